@@ -40,6 +40,8 @@ stGitFileRequest ComposeGitFileRequest(const wxString& sFileName, int iGitSpecia
                         : (iGitSpecialCompareMode & VD_GIT_PANE_KEEP_SIDE) ? L"-gitcng"
                                                                          : L"-gitc";
     request.args = {sw, dropName ? wxString() : sFileName, "-isi", "-title1", "LOCAL", "-title2", "REMOTE", "-korta"};
+    if (dropName)
+        request.sVersionsFile = sFileName;
     return request;
 }
 

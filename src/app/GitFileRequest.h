@@ -12,6 +12,8 @@ struct stGitFileRequest {
     std::vector<wxString> args;
     // The special mode of the new session's set-up.
     int iSpecialMode = 0;
+    // The file of a versions or review request, which its command line leaves out: the set-up takes it.
+    wxString sVersionsFile;
 };
 
 // The Git creation flags a session made for a special mode starts with: 1 diff (0x10), 2 versions (0x20 or
@@ -20,7 +22,7 @@ unsigned GitCreationFlagsOf(int iSpecialMode);
 
 // Composes the Git session (mode 9) a pane asks for on sFileName: the switch ("-gitdiff" for a diff, "-gitcng"
 // for a request to keep one side, else "-gitc"), the file (left empty by the diff variants that drop it), and the
-// LOCAL and REMOTE titles.
+// LOCAL and REMOTE titles; the file the diff variants drop goes to the set-up instead.
 stGitFileRequest ComposeGitFileRequest(const wxString& sFileName, int iGitSpecialCompareMode);
 
 // A request to keep one side of a conflicted file: starts the take-one-side worker on the composed words with a

@@ -19,6 +19,10 @@ void CGitWrapper::LoadInitalExcludeFolders()
     AddDefaultGitExcludeFolders(defaults);
     for (const std::wstring& folder : defaults)
         m_pExcludedFolders->push_back(folder);
+    // Stored at once: the first run fills the list only once, and a run that ends before anything else
+    // writes the settings would lose it.
+    if (m_storeExcludedFolders)
+        m_storeExcludedFolders(*m_pExcludedFolders);
 }
 
 bool CGitWrapper::ApplyExludedChanges(const vdxStringList& lstSrc)

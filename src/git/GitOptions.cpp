@@ -183,10 +183,12 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
                 m_sGitEmail = sEmail;
             report = out;
         }
+        LoadInitalExcludeFolders();
         SaveGitOptions(true);
         m_bRunInitialScanning = true;
         return;
     }
+    LoadInitalExcludeFolders();
     if (m_bGitDefMerge || m_bGitDefDiff) {
         vdConfig& store = *vdConfig::Instance();
         store.SetGitDefMerge(m_bGitDefMerge);

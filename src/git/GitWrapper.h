@@ -159,7 +159,7 @@ public:
 
     // Appends the default excluded folder (the home folder's ".local/share").
     static void AddDefaultGitExcludeFolders(CStringListW& vwsExcludedFolders);
-    // Fills an empty live list with the defaults; nothing is stored.
+    // Fills an empty live list with the defaults and stores it.
     void LoadInitalExcludeFolders();
     // Makes the folders the live list, stores it, and drops the known repositories below them; the folders
     // no longer excluded are searched again. False (nothing done) without a main window.

@@ -12,6 +12,8 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/ui/MessageBox.h"
+#include "app/ui/ProgramGit.h"
+#include "git/GitWrapper.h"
 #include "git/ui/GitPanes.h"
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
@@ -392,6 +394,8 @@ void VeldaneXFrame::StoreLayoutAndSettings()
         config->SetExpPath(m_pPlacesView->GetPath());
     }
     config->SetSessionProperty(m_pSessionTree ? m_pSessionTree->GetSessionListStringArray() : wxArrayString());
+    // The Git options and the known repositories go with the rest (the settings are flushed there too).
+    ProgramGit().SaveGitOptions(m_bGitWithWindows);
     config->Flush();
 }
 

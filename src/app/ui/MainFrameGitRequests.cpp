@@ -23,10 +23,20 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
             korta_util::VDxMessageBox(_("Unable to Run thread"), _("Veldane"), wxOK);
         return;
     }
+    const stGitFileRequest request = ComposeGitFileRequest(sFileName, iGitSpecialCompareMode);
+    // A versions request names nothing a command line would carry: the session opens on the file's versions
+    // itself (through the command line it became a text session that never fetched them).
+    if (request.iSpecialMode & VD_GIT_SPECIAL_ANY_VERSIONS) {
+        const int special = request.iSpecialMode & ~VD_GIT_SPECIAL_DIFF;
+        vdOpenSession* opened = nullptr;
+        NewSessionMode(VD_MODE_GIT, -1, GitCreationFlagsOf(special), &opened, -1);
+        if (auto* page = dynamic_cast<vdSessionPage*>(opened))
+            page->GetSessionFrame()->InitSession(false, special, request.sVersionsFile.wc_str(), false, false);
+        return;
+    }
     // The words go to the application's own processor, as a command line handed over by another run would.
     if (!m_pCmdProcessor)
         return;
-    const stGitFileRequest request = ComposeGitFileRequest(sFileName, iGitSpecialCompareMode);
     m_pCmdProcessor->ResetCmdLineOptions();
     if (ParseCommandLine(*m_pCmdProcessor, request.args, wxGetCwd()) != 0)
         return;
@@ -36,9 +46,12 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
         return;
     m_pCmdProcessor->m_pParentSession = opened->GetSessionSetup();
     m_pCmdProcessor->ProcessParameter();
-    // The session takes the Git kind asked for and, for a conflict or a diff, compares at once.
+    // The session takes the Git kind asked for and, for a conflict or a diff, compares at once; a versions or
+    // review session is handed its file, which its command line left out.
     if (auto* page = dynamic_cast<vdSessionPage*>(opened))
-        page->GetSessionFrame()->InitSession(true, request.iSpecialMode, nullptr, false, false);
+        page->GetSessionFrame()->InitSession(true, request.iSpecialMode,
+                                             request.sVersionsFile.empty() ? nullptr : request.sVersionsFile.wc_str(),
+                                             false, false);
 }
 
 void VeldaneXFrame::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)

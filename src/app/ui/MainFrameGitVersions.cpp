@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 
+#include "app/ui/ProgramGit.h"
 #include "app/ui/ReadyGit.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/GitVersionQueries.h"
@@ -32,6 +33,16 @@ std::vector<std::wstring> NonEmpty(const CStringListW& lines)
 
 class GitCoreVersionQueries : public vd::GitVersionQueries {
 public:
+    std::vector<std::wstring> KnownRepositories() override
+    {
+        mapRepositories known;
+        ProgramGit().m_gitRepositories.CopyList(known);
+        std::vector<std::wstring> paths;
+        for (const auto& [key, item] : known)
+            if (!item.wsFullPath_.empty())
+                paths.push_back(item.wsFullPath_);
+        return paths;
+    }
     std::wstring RepositoryOf(const std::wstring& path) override
     {
         CGitWrapper git;

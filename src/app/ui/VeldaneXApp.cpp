@@ -19,6 +19,8 @@
 #include "app/StartupSettings.h"
 #include "app/ui/AppCommands.h"
 #include "app/ui/CrashReport.h"
+#include "app/ui/ProgramGit.h"
+#include "git/GitWrapper.h"
 #include "folders/ui/RulesComboWidth.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
@@ -149,6 +151,10 @@ bool VeldaneXApp::OnInit()
     m_main = VeldaneXFrame::GetInstance();
     m_main->SetFileExtensions(m_extensions.get());
     m_main->SetCommandLineProcessor(&m_cmdProcessor);
+    // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.
+    m_main->SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
+    ProgramGit().m_sProgramPath = ProgramToolPath();
+    ProgramGit().LoadGitOptions(!m_cmdState.m_bDoNotShowApp);
     m_services->m_bHasMainWindow = true;
     const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);
     // The status bar fills itself for the session on top once the loop runs.
@@ -168,6 +174,10 @@ bool VeldaneXApp::OnInit()
     if (m_cmdProcessor.m_cmdLineOptions.forceFocus || (m_cmdProcessor.m_cmdLineOptions.iAuxFlags_ & 1))
         BringToFront();
     m_main->SetAppStarted();
+    // Git found where the integration was never set up: the question comes once the window shows. The delayed
+    // start follows it either way, so the start-up sessions take their Git state after the answer.
+    if (ProgramGit().m_bGitFirstDetect && !m_cmdState.m_bDoNotShowApp)
+        korta_util::PostMessage(m_main, vdxWM_GIT_FIRSTRUN, 0, 0);
     // The rest waits until the main window shows: the event reaches the application through the frame.
     korta_util::PostMessage(GetTopWindow(), vdxEVT_GIT_DELAYED_INIT, 0, 0);
     return true;

@@ -130,6 +130,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     CreateOutputPane();
     WriteStartNotices();
     CreateSidePanes();
+    ConnectProgramGit();
     m_auiManager->Update();
     AutoHideSidePanes();
     ReopenLastSessions();
@@ -158,6 +159,7 @@ VeldaneXFrame::~VeldaneXFrame()
     m_closeWaits->Stop();
     if (m_pLegendAndFiltersNB)
         m_pLegendAndFiltersNB->SetHost(nullptr);
+    DisconnectProgramGit();
     m_sessionHost.reset();
     // Session pages go while the notebook is whole: the toolkit's own teardown would free the notebook
     // before the pages that still refer to it.

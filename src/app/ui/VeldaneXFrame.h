@@ -137,6 +137,29 @@ public:
     void SetCommandLineProcessor(CCmdLineProcessor* pProcessor) { m_pCmdProcessor = pProcessor; }
     // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
     void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
+    // The program's Git core and the frame (MainFrameGitFirstRun.cpp): the core's excluded folders are the
+    // frame's path history's, stored with it; the first-run question is answered here (vdxWM_GIT_FIRSTRUN).
+    void ConnectProgramGit();
+    void DisconnectProgramGit();
+    // Whether the program runs with its windows (not only writing a compare result to a file): only then do
+    // the first run and the close change the Git options and the user's Git configuration. Off until set.
+    void SetGitWithWindows(bool bWithWindows) { m_bGitWithWindows = bWithWindows; }
+    // Arranges the Git panes and their neighbours after the first-run question (bFirstRun) or after the
+    // options switched Git (bFirstRun false: the repositories and conflicts panes come back when both hid).
+    void SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser);
+    // vdxWM_GIT_FIRSTRUN: asks the first-run question while it is due, then starts the first repository scan
+    // when the answer asked for one and the repositories pane exists.
+    void OnRunInitialScanning(wxCommandEvent& event);
+    // vdxWM_GIT_ADD_DATA_TO_REP_LIST: a repository the search found joins the known repositories (bit 0 of the
+    // mode: the list is loaded now, bit 1: it is saved).
+    void OnAddDataToRepositoriesList(wxCommandEvent& event);
+    // vdxWM_GIT_UPDATE_REPOSITORIES: the repositories pane searches the posted paths with the posted flags.
+    void OnUpdateRepositories(wxCommandEvent& event);
+    // The Git panes forget what they list (Git switched off).
+    void ClearGitData();
+    // vdxWM_GIT_UPDATE_REP_COMBOBOXES (a search changed the known repositories): every Git version session's
+    // repository combo takes them, in tab order.
+    void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
@@ -1065,6 +1088,7 @@ private:
     bool m_bClosingVDx = false;
     bool m_bCompleteExit = false;
     bool m_bGitClosingStarted = false;
+    bool m_bGitWithWindows = false;
 
     bool m_bAppStarted = false;
     CFileExtensions* m_pExtensions = nullptr;

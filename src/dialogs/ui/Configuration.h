@@ -12,6 +12,7 @@
 
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/encoding/EncodingList.h"
+#include "foundation/text/StringList.h"
 #include "widgets/ui/VdDialog.h"
 
 class CIgnoreRulesListCtrl;
@@ -215,6 +216,11 @@ public:
     wxCheckBox* m_pGitIncludeMountedCheck = nullptr;
     wxCheckBox* m_pGitIncludeRemovableCheck = nullptr;
     wxCheckBox* m_pGitShowGitConfirmationCheck = nullptr;
+    wxButton* m_pGitExcludeFoldersBtn = nullptr;
+    // The page's copy of the folders the repository search passes over; set once a change was confirmed in their
+    // dialog (which applied it to the program already), so that every later Apply saves the Git options.
+    vdxStringList m_lstExcludeFolders;
+    bool m_bExcludeListChanged = false;
 
     // Date & time format: the folder views' date format, its alignment and the preview the timer renders.
     wxTextCtrl* m_sDateTimeFormat = nullptr;
@@ -372,6 +378,7 @@ private:
     void OnChangeGitEnableItem(bool bSetApply);
     void EnableMappedRemovable(wxWindow* control);
     void OnGitBrowse(wxCommandEvent& event);
+    void OnExcludeFolders(wxCommandEvent& event);
     void InitGitData();
     // Sets a key of the user's global Git configuration; false when git refused or could not run.
     bool SetGlobalGitValue(const wxString& key, const wxString& value) const;

@@ -16,6 +16,7 @@
 #include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/services/GitSettingsHost.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "foundation/ui/FileDialogs.h"
@@ -34,7 +35,8 @@ namespace {
 enum {
     kIdGitPage = 10032, kIdGitEnable = 10033, kIdGitPathLabel = 10034, kIdGitPath = 10035, kIdGitBrowse = 10036,
     kIdGitUserName = 10037, kIdGitEmail = 10038, kIdGitUserNameLabel = 10039, kIdGitEmailLabel = 10040,
-    kIdGitDefDiff = 10041, kIdGitDefMerge = 10042, kIdGitAutoScan = 10043, kIdGitRemovable = 10046,
+    kIdGitDefDiff = 10041, kIdGitDefMerge = 10042, kIdGitAutoScan = 10043, kIdGitExclude = 10044,
+    kIdGitRemovable = 10046,
     kIdGitStageConfirm = 10047, kIdGitDownload = 10048, kIdGitMounted = 10056
 };
 const char* const kGitDownloadAddress = "https://git-scm.com/download/linux";
@@ -85,8 +87,14 @@ wxWindow* Configuration::CreateGitPage(wxWindow* parent)
         AddCheckBox(page, column, _("Set &Veldane as diff tool for all repositories"), kIdGitDefDiff);
     m_pGitSetAsMergeToolCheck =
         AddCheckBox(page, column, _("&Set Veldane as merge tool for all repositories"), kIdGitDefMerge);
-    m_pGitAutomaticallyScanCheck = AddCheckBox(
-        page, column, _("&Automatically scan local drives for Git repositories on startup"), kIdGitAutoScan);
+    auto* scanRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pGitAutomaticallyScanCheck =
+        AddCheckBox(page, scanRow, _("&Automatically scan local drives for Git repositories on startup"),
+                    kIdGitAutoScan, wxALIGN_CENTER_VERTICAL | wxALL);
+    scanRow->GetItem(m_pGitAutomaticallyScanCheck)->SetProportion(1);
+    m_pGitExcludeFoldersBtn = new kortaThemes::kortaButton(0, page, kIdGitExclude, _("E&xclude folders..."));
+    scanRow->Add(m_pGitExcludeFoldersBtn, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
+    column->Add(scanRow, 0, wxEXPAND);
     m_pGitIncludeMountedCheck =
         new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, page, kIdGitMounted,
                                        _("Include &mounted drives (may decrease performance)"));
@@ -134,6 +142,7 @@ wxWindow* Configuration::CreateGitPage(wxWindow* parent)
             SetVCSDir(WithoutTrailingSlash(folder));
     });
     m_pGitBrowseBtn->Bind(wxEVT_BUTTON, &Configuration::OnGitBrowse, this);
+    m_pGitExcludeFoldersBtn->Bind(wxEVT_BUTTON, &Configuration::OnExcludeFolders, this);
     for (wxWindow* control : {static_cast<wxWindow*>(m_pGitUserNameEdit), static_cast<wxWindow*>(m_pGitEmailAddressEdit)})
         control->Bind(wxEVT_TEXT, onChange);
     for (wxCheckBox* box : {m_pGitSetAsDiffToolCheck, m_pGitAutomaticallyScanCheck, m_pGitIncludeRemovableCheck,
@@ -191,7 +200,7 @@ void Configuration::OnChangeGitEnableItem(bool bSetApply)
     for (wxWindow* control : std::initializer_list<wxWindow*>{
              m_pGitBrowseBtn, m_pGitUserNameEdit, m_pGitEmailAddressEdit, m_pGitShowGitConfirmationCheck,
              m_pGitAutomaticallyScanCheck, m_pGitFullPathCombo, m_pGitIncludeMountedCheck,
-             m_pGitIncludeRemovableCheck})
+             m_pGitIncludeRemovableCheck, m_pGitExcludeFoldersBtn})
         control->Enable(m_pGitEnableGitCheck->GetValue());
     EnableMappedRemovable(m_pGitIncludeMountedCheck);
     EnableMappedRemovable(m_pGitIncludeRemovableCheck);
@@ -245,7 +254,21 @@ void Configuration::InitGitData()
     m_pGitIncludeRemovableCheck->SetValue(c.GitScanRemovable());
     m_pGitUserNameEdit->SetValue(c.GitName());
     m_pGitEmailAddressEdit->SetValue(c.GitEmail());
+    m_lstExcludeFolders.clear();
+    if (vd::GitSettingsHost* host = vd::GetGitSettingsHost())
+        m_lstExcludeFolders = host->ExcludedFolders();
     OnChangeGitEnableItem(false);
+}
+
+void Configuration::OnExcludeFolders(wxCommandEvent&)
+{
+    vd::GitSettingsHost* host = vd::GetGitSettingsHost();
+    vdxStringList edited = m_lstExcludeFolders;
+    if (!host || !host->EditExcludedFolders(edited))
+        return;
+    m_lstExcludeFolders = edited;
+    m_bExcludeListChanged = true;
+    OnChangeGitItem();
 }
 
 bool Configuration::SetGlobalGitValue(const wxString& key, const wxString& value) const
@@ -280,17 +303,47 @@ void Configuration::ApplyGitChanges()
             SetVCSDir(WithoutTrailingSlash(folder));
         }
     }
-    c.SetGit(m_pGitEnableGitCheck->GetValue());
+    // What changed decides whether the Git core saves, and whether the repository search starts (1) or stops (0).
+    const bool wasOn = c.Git(), isOn = m_pGitEnableGitCheck->GetValue();
+    const bool stateChanged = wasOn != isOn;
+    bool changed = stateChanged;
+    int scanRequest = stateChanged ? (c.GitAutoScanRepositories() ? int(isOn) : 0) : -1;
+    c.SetGit(isOn);
     c.SetGitPath(GetVCSDir());
     SaveFoundGitPaths();
-    c.SetGitDefMerge(m_pGitSetAsMergeToolCheck->GetValue());
-    c.SetGitDefDiff(m_pGitSetAsDiffToolCheck->GetValue());
-    c.SetGitAutoScanRepositories(m_pGitAutomaticallyScanCheck->GetValue());
-    c.SetGitScanMounted(m_pGitIncludeMountedCheck->GetValue());
-    c.SetGitScanRemovable(m_pGitIncludeRemovableCheck->GetValue());
+    const auto take = [&changed](bool value, bool (vdConfig::*get)() const,
+                                  void (vdConfig::*set)(const bool&), vdConfig& cfg) {
+        if (value == (cfg.*get)())
+            return false;
+        (cfg.*set)(value);
+        changed = true;
+        return true;
+    };
+    take(m_pGitSetAsMergeToolCheck->GetValue(), &vdConfig::GitDefMerge, &vdConfig::SetGitDefMerge, c);
+    take(m_pGitSetAsDiffToolCheck->GetValue(), &vdConfig::GitDefDiff, &vdConfig::SetGitDefDiff, c);
+    const bool autoScan = m_pGitAutomaticallyScanCheck->GetValue();
+    if (take(autoScan, &vdConfig::GitAutoScanRepositories, &vdConfig::SetGitAutoScanRepositories, c) &&
+        scanRequest != 1)
+        scanRequest = autoScan ? 1 : 0;
+    int scanFlags = 0;
+    const bool mounted = m_pGitIncludeMountedCheck->GetValue();
+    if (take(mounted, &vdConfig::GitScanMounted, &vdConfig::SetGitScanMounted, c)) {
+        scanRequest = 1;
+        scanFlags = mounted ? 0x20000 : 0x40000;
+    }
+    const bool removable = m_pGitIncludeRemovableCheck->GetValue();
+    if (take(removable, &vdConfig::GitScanRemovable, &vdConfig::SetGitScanRemovable, c)) {
+        scanRequest = 1;
+        scanFlags |= removable ? 0x8000 : 0x10000;
+    }
     const int stage = c.ShowGitStageConfirmDlg();
-    c.SetShowGitStageConfirmDlg(m_pGitShowGitConfirmationCheck->GetValue() ? stage | kShowStageConfirm
-                                                                           : stage & ~kShowStageConfirm);
+    const int newStage =
+        m_pGitShowGitConfirmationCheck->GetValue() ? stage | kShowStageConfirm : stage & ~kShowStageConfirm;
+    if (newStage != stage) {
+        c.SetShowGitStageConfirmDlg(newStage);
+        changed = true;
+    }
+    const bool save = m_bExcludeListChanged || changed;
     // The global Git configuration keeps its name and address when the field is emptied.
     const struct {
         wxTextCtrl* field;
@@ -306,4 +359,11 @@ void Configuration::ApplyGitChanges()
         if (text.empty() || SetGlobalGitValue(entry.key, text))
             (c.*entry.set)(text);
     }
+    if (save && scanRequest == 0 && isOn && stateChanged) {
+        // Git just switched on while the automatic scan is off: one search all the same.
+        scanRequest = 1;
+        scanFlags = 0x40;
+    }
+    if (vd::GitSettingsHost* host = vd::GetGitSettingsHost())
+        host->ApplyGitSettings(save, save ? scanRequest : -1, scanFlags, stateChanged);
 }

@@ -25,6 +25,8 @@ public:
     virtual std::vector<std::wstring> StagedFiles(const std::wstring& repository) = 0;
     // Paths inside the repository of the files git tracks there, in git's order.
     virtual std::vector<std::wstring> TrackedFiles(const std::wstring& repository) = 0;
+    // The repositories the program knows (its searches found or the user added), in the list's order.
+    virtual std::vector<std::wstring> KnownRepositories() { return {}; }
 };
 
 // The installed answerer, or null.

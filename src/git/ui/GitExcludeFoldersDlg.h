@@ -45,6 +45,8 @@ public:
 
     const wxString& GetInitDir() const { return m_sInitDir; }
     wxListBox* GetList() const { return m_pExcludedFoldersList; }
+    // The list was changed since it was loaded.
+    bool m_bChanged = false;
 
 private:
     void OnLbnSelChange(wxCommandEvent& event);
@@ -62,6 +64,5 @@ private:
     wxButton* m_pOkBtn = nullptr;
     CStringListW m_vwsExcludedFolders;
     wxString m_sInitDir;
-    bool m_bChanged = false;
     CGitWrapper* m_pGit = nullptr;
 };

@@ -3,11 +3,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
 #include "foundation/services/ProgramEvents.h"
+#include "git/GitListItem.h"
+#include "git/GitScanMessages.h"
+#include "git/GitScanRepositories.h"
+#include "git/GitScanTarget.h"
+#include "git/GitWrapper.h"
 #include "git/ResolvedGitFile.h"
 
 CVD_GitPane::CVD_GitPane(wxWindow* parent, int id, const wxString& sRootLabel, const wxPoint& pos,
@@ -22,10 +29,183 @@ CVD_GitPane::CVD_GitPane(wxWindow* parent, int id, const wxString& sRootLabel, c
     SetSizer(sizer);
 }
 
+// The search workers' side of the repositories pane: each report is copied and handed to the window thread, so a
+// worker never waits for the window; once the pane is going, reports are dropped.
+class CVD_WS_GitRepositoriesPane::Target : public CGitScanTarget {
+public:
+    explicit Target(CVD_WS_GitRepositoriesPane* pane) : m_pane(pane) {}
+
+    void Detach()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_pane = nullptr;
+    }
+    int AddItem(const stGitListItem& item) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_pane)
+            return 0;
+        m_reported.insert(item.wsFullPath_);
+        CVD_WS_GitRepositoriesPane* pane = m_pane;
+        pane->CallAfter([pane, item] { pane->AddOrUpdateRepository(item); });
+        return static_cast<int>(m_reported.size());
+    }
+    void ClearItems() override
+    {
+        Hand([](CVD_WS_GitRepositoriesPane* pane) { pane->ClearRepositories(); }, true);
+    }
+    void SearchFinished() override
+    {
+        Hand([](CVD_WS_GitRepositoriesPane* pane) { pane->FinishSearchPass(); }, false);
+    }
+    void ReplaceItems(const std::vector<stGitListItem>& items) override
+    {
+        Hand([items](CVD_WS_GitRepositoriesPane* pane) { pane->ReplaceRepositories(items); }, false);
+    }
+    void HideRepository(const std::wstring& folder) override
+    {
+        Hand([folder](CVD_WS_GitRepositoriesPane* pane) { pane->RemoveRepositoriesBelow(folder); }, false);
+    }
+    bool HasWindow() const override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_pane != nullptr;
+    }
+
+private:
+    void Hand(std::function<void(CVD_WS_GitRepositoriesPane*)> work, bool bRestartCount)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (bRestartCount)
+            m_reported.clear();
+        if (CVD_WS_GitRepositoriesPane* pane = m_pane)
+            pane->CallAfter([pane, work] { work(pane); });
+    }
+
+    mutable std::mutex m_lock;
+    CVD_WS_GitRepositoriesPane* m_pane;
+    std::set<std::wstring> m_reported;
+};
+
 CVD_WS_GitRepositoriesPane::CVD_WS_GitRepositoriesPane(wxWindow* parent, int id, const wxPoint& pos,
                                                        const wxSize& size, long style)
-    : CVD_GitPane(parent, id, _("Repositories"), pos, size, style)
+    : CVD_GitPane(parent, id, _("Repositories"), pos, size, style), m_target(std::make_unique<Target>(this))
 {
+}
+
+CVD_WS_GitRepositoriesPane::~CVD_WS_GitRepositoriesPane()
+{
+    m_target->Detach();
+    m_target->AbortThread();
+}
+
+CGitScanTarget& CVD_WS_GitRepositoriesPane::ScanTarget() { return *m_target; }
+
+bool CVD_WS_GitRepositoriesPane::StartSearchRepositoriesThread(CGitWrapper& git, const std::wstring& sPath,
+                                                               int iScanFlags)
+{
+    if (!git.m_bGit)
+        return false;
+    auto* block = new stGitSearchThreadParams;
+    block->searchParams_.wsRepostiory_ = sPath;
+    block->pAbortableWnd_ = m_target.get();
+    block->iScanFlags_ = iScanFlags;
+    block->pGit_ = &git;
+    return StartGitSearchWorker(kSearchRepositoriesThread, block);
+}
+
+void CVD_WS_GitRepositoriesPane::DelayedInitialization()
+{
+    CVD_GitPane::DelayedInitialization();
+    if (m_pGit)
+        StartSearchRepositoriesThread(*m_pGit, L"",
+                                      m_pGit->m_bGitAutoScanRepositories ? 0 : vdgit::scan::kJustCopySavedList);
+}
+
+bool CVD_WS_GitRepositoriesPane::IsScanningRunning() const
+{
+    return m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();
+}
+
+void CVD_WS_GitRepositoriesPane::AbortScanning()
+{
+    Target* target = m_target.get();
+    // The target's destructor waits for this stop as for the workers.
+    std::thread([target] { target->AbortThread(); }).detach();
+}
+
+std::vector<std::wstring> CVD_WS_GitRepositoriesPane::GetRepositoryPaths() const { return m_paths; }
+
+void CVD_WS_GitRepositoriesPane::AddOrUpdateRepository(const stGitListItem& item)
+{
+    if (item.wsFullPath_.empty())
+        return;
+    m_refreshed.insert(item.wsFullPath_);
+    const wxString label = item.wsName_.empty() ? wxString(item.wsFullPath_) : wxString(item.wsName_);
+    const auto found = std::find(m_paths.begin(), m_paths.end(), item.wsFullPath_);
+    const wxTreeItemId root = m_pTree->GetRootItem();
+    if (found == m_paths.end()) {
+        m_pTree->AppendItem(root, label);
+        m_paths.push_back(item.wsFullPath_);
+        m_pTree->Expand(root);
+        return;
+    }
+    wxTreeItemIdValue cookie;
+    wxTreeItemId row = m_pTree->GetFirstChild(root, cookie);
+    for (auto at = m_paths.begin(); at != found && row.IsOk(); ++at)
+        row = m_pTree->GetNextChild(root, cookie);
+    if (row.IsOk())
+        m_pTree->SetItemText(row, label);
+}
+
+void CVD_WS_GitRepositoriesPane::ClearRepositories()
+{
+    m_pTree->DeleteChildren(m_pTree->GetRootItem());
+    m_paths.clear();
+    m_refreshed.clear();
+}
+
+void CVD_WS_GitRepositoriesPane::FinishSearchPass()
+{
+    const std::set<std::wstring> keep = std::move(m_refreshed);
+    std::vector<std::wstring> paths = m_paths;
+    for (const std::wstring& path : paths)
+        if (!keep.count(path))
+            RemoveRepositoriesBelow(path);
+    m_refreshed.clear();
+}
+
+void CVD_WS_GitRepositoriesPane::ReplaceRepositories(const std::vector<stGitListItem>& items)
+{
+    ClearRepositories();
+    for (const stGitListItem& item : items)
+        AddOrUpdateRepository(item);
+}
+
+void CVD_WS_GitRepositoriesPane::RemoveRepositoriesBelow(const std::wstring& sFolder)
+{
+    const std::wstring folder = CGitWrapper::gitpath(sFolder);
+    const auto below = [&folder](const std::wstring& path) {
+        const std::wstring p = CGitWrapper::gitpath(path);
+        return p == folder || (p.size() > folder.size() && p.compare(0, folder.size(), folder) == 0 &&
+                               p[folder.size()] == L'/');
+    };
+    const wxTreeItemId root = m_pTree->GetRootItem();
+    wxTreeItemIdValue cookie;
+    wxTreeItemId row = m_pTree->GetFirstChild(root, cookie);
+    std::vector<wxTreeItemId> gone;
+    std::vector<std::wstring> kept;
+    for (const std::wstring& path : m_paths) {
+        if (below(path))
+            gone.push_back(row);
+        else
+            kept.push_back(path);
+        row = m_pTree->GetNextChild(root, cookie);
+    }
+    for (const wxTreeItemId& id : gone)
+        if (id.IsOk())
+            m_pTree->Delete(id);
+    m_paths = std::move(kept);
 }
 
 CVD_BranchBrowserPane::CVD_BranchBrowserPane(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,

@@ -1,5 +1,7 @@
 #include "session/ui/GitRepositoryBar.h"
 
+#include <algorithm>
+
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -90,10 +92,17 @@ void vdGitRepositoryBar::SelectGitRepository(const std::wstring& fileToSelect, c
     if (m_fillBranches)
         m_fillBranches(repository, branchToSelect);
     // The file list is out of date from here until it is filled again: its tools wait.
+    EnableClose(false);
+    const int chosen = ListFiles(repository, fileToSelect);
+    if (chosen >= 0 && bReport)
+        m_report(vd::kGitFileCombo);
+}
+
+int vdGitRepositoryBar::ListFiles(const std::wstring& repository, const std::wstring& fileToSelect)
+{
     m_pFile->Clear();
     m_files.clear();
     m_pFile->Disable();
-    EnableClose(false);
     vd::GitVersionQueries* git = vd::GetGitVersionQueries();
     int chosen = -1;
     if (git)
@@ -107,11 +116,40 @@ void vdGitRepositoryBar::SelectGitRepository(const std::wstring& fileToSelect, c
                 chosen = index;
         }
     m_pFile->Enable();
-    if (chosen >= 0) {
+    if (chosen >= 0)
         m_pFile->SetCurSelNew(chosen);
-        if (bReport)
-            m_report(vd::kGitFileCombo);
+    return chosen;
+}
+
+void vdGitRepositoryBar::RefreshFiles()
+{
+    const std::wstring repository = SelectedRepository();
+    if (!repository.empty())
+        ListFiles(repository, GetVersionComboText(vd::kGitFileCombo, -1));
+}
+
+void vdGitRepositoryBar::OnUpdateRepositoriesComboboxes(const std::vector<std::wstring>& known)
+{
+    const std::wstring chosen = SelectedRepository();
+    const auto isKnown = [&known](const std::wstring& path) {
+        return std::find(known.begin(), known.end(), path) != known.end();
+    };
+    for (int i = static_cast<int>(m_repositories.size()) - 1; i >= 0; --i) {
+        const std::wstring& path = m_repositories[static_cast<std::size_t>(i)];
+        if (path == chosen || isKnown(path))
+            continue;
+        m_pRepository->DeleteString(i);
+        m_repositories.erase(m_repositories.begin() + i);
     }
+    for (const std::wstring& path : known)
+        if (std::find(m_repositories.begin(), m_repositories.end(), path) == m_repositories.end()) {
+            m_pRepository->Append(path);
+            m_repositories.push_back(path);
+        }
+    // Deleting entries before it moved the chosen one.
+    for (std::size_t i = 0; i < m_repositories.size(); ++i)
+        if (!chosen.empty() && m_repositories[i] == chosen)
+            m_pRepository->SetCurSelNew(static_cast<int>(i));
 }
 
 std::wstring vdGitRepositoryBar::SelectedRepository() const

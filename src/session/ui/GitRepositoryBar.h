@@ -26,6 +26,13 @@ public:
     // with bReport both choices are reported.
     void AddRepository(const std::wstring& repository, bool bSelect, const std::wstring& fileToSelect,
                        const std::wstring& branchToSelect, bool bReport);
+    // The repository combo follows the program's known repositories: entries no longer known go (but the one
+    // chosen, which the session works on), new ones are appended in the list's order. Nothing is reported.
+    void OnUpdateRepositoriesComboboxes(const std::vector<std::wstring>& known);
+    // The chosen repository's files listed again, the chosen file kept; nothing is reported.
+    void RefreshFiles();
+    // The repositories listed, by combo entry.
+    const std::vector<std::wstring>& Repositories() const { return m_repositories; }
     // The Close tool closes the files of the session's panes.
     void SetCloseHandler(std::function<void()> close) { m_close = std::move(close); }
     // The selected file's path inside the repository with iField 2, else its full path (file combo); the
@@ -44,6 +51,8 @@ private:
     // (reported as chosen) when git tracks it.
     void SelectGitRepository(const std::wstring& fileToSelect, const std::wstring& branchToSelect, bool bReport);
     std::wstring SelectedRepository() const;
+    // The repository's tracked files in the file combo, `fileToSelect` selected when listed; its entry or -1.
+    int ListFiles(const std::wstring& repository, const std::wstring& fileToSelect);
 
     Report m_report;
     FillBranches m_fillBranches;

@@ -49,6 +49,7 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
         return false;
     }
     m_pBar->AddRepository(repository, true, file, L"", false);
+    OnUpdateRepositoriesComboboxes();
     // What the bar's choice records when the user makes it; here the bar was set up without telling anyone.
     if (vdSessionDetails* d = m_pSession->GetSessionDetails()) {
         d->SetVCRepositoryPath(repository);
@@ -59,6 +60,29 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
     if (CTextModes* tm = m_pSession->GetTextModes())
         tm->TryToCloseCommitFilesOnGitFileComboChange(vd::kGitFileCombo, active, active, L"", L"", false, false);
     return true;
+}
+
+void vdGitVersionSession::OnUpdateRepositoriesComboboxes()
+{
+    if (vd::GitVersionQueries* git = vd::GetGitVersionQueries())
+        m_pBar->OnUpdateRepositoriesComboboxes(git->KnownRepositories());
+}
+
+void vdGitVersionSession::UpdateGitCombos()
+{
+    std::wstring repository, file;
+    if (!m_pBar->GetGitSelectedFile(repository, file))
+        return;
+    for (int pane = 1; pane <= 2; ++pane) {
+        vdGitVersionCombos* combos = Combos(pane);
+        const unsigned commitId = pane == 1 ? vd::kGitCommitCombo1 : vd::kGitCommitCombo2;
+        const unsigned branchId = pane == 1 ? vd::kGitBranchCombo1 : vd::kGitBranchCombo2;
+        const wxString branch = combos->GetVersionComboText(branchId, -1);
+        wxString commit = combos->GetVersionComboText(commitId, 2);
+        combos->GetGitBranches(repository, true);
+        combos->OnSelChangeGitBranchCombo(branch, &commit, true, false, true);
+    }
+    m_pBar->RefreshFiles();
 }
 
 void vdGitVersionSession::Report(unsigned comboId)

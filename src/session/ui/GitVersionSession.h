@@ -27,6 +27,12 @@ public:
     // be asked.
     bool Start(const std::wstring& file, std::wstring& reason);
 
+    // The repository combo takes the program's known repositories.
+    void OnUpdateRepositoriesComboboxes();
+    // The repository changed on disk: both panes' branches and versions are listed again with the same branch
+    // and version chosen where they are still there, and the file combo is refilled; nothing is loaded.
+    void UpdateGitCombos();
+
     std::wstring GetVersionComboText(unsigned uiComboId, int iField) override;
     bool GetSelectedBranchAndCommit(int pane, stCommitLogItem& selected) override;
     bool GetSelectedFile(std::wstring& repository, std::wstring& file) override;

@@ -48,6 +48,7 @@ TEST_F(GitFileRequest, TheSwitchTheFileTheSpecialModeAndTheCreationFlagsFollowTh
         const std::vector<wxString> expected = {c.sw,     c.fileKept ? file : wxString(), "-isi", "-title1", "LOCAL",
                                                 "-title2", "REMOTE",                      "-korta"};
         EXPECT_EQ(r.args, expected) << c.name;
+        EXPECT_EQ(r.sVersionsFile, c.fileKept ? wxString() : file) << c.name << ": the set-up takes the file";
         EXPECT_EQ(r.iSpecialMode, c.special) << c.name;
         EXPECT_EQ(GitCreationFlagsOf(r.iSpecialMode), c.creationFlags) << c.name;
     }

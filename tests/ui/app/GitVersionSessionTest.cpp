@@ -3,11 +3,16 @@
 // and the working tree, and another branch or commit picked in a pane's combos is loaded and compared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "SessionPageFixture.h"
+#include "app/ui/ProgramGit.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessages.h"
+#include "git/GitWrapper.h"
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/ui/GitRepositoryBar.h"
@@ -184,6 +189,90 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     const std::wstring info = s->GetTextModes()->GetGitDiffInfo(2);
     EXPECT_NE(info.find(L"Branch: main; Commit: "), std::wstring::npos) << wxString(info).utf8_string();
     EXPECT_NE(info.find(L" - first)"), std::wstring::npos) << wxString(info).utf8_string();
+}
+
+// A Git pane's request to compare a file's versions, through the main frame as the pane makes it: the session opens
+// on that file (its command line leaves the file out), the tip of the branch against the working tree.
+TEST_F(GitVersionSession, APanesVersionsRequestOpensTheSessionOnTheFile)
+{
+    StartFrame();
+    const std::string file = (repo_ / "f.txt").string();
+    frame_->TryToAddSessionFromDragAndDrop(wxString::FromUTF8(file), true,
+                                           VD_GIT_PANE_DIFF | VD_GIT_PANE_DIFF_VARIANT_A | VD_GIT_PANE_DIFF_VARIANT_B);
+    Pump();
+    page_ = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
+    ASSERT_NE(page_, nullptr);
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    ASSERT_NE(s->GetGitVersionSession(), nullptr);
+    EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
+    EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1);
+}
+
+// The repository combo lists the session's repository and those the program knows; when a search changed the
+// known ones, the combo follows them but keeps the repository the session works on.
+TEST_F(GitVersionSession, TheRepositoryComboFollowsTheKnownRepositoriesAndKeepsItsOwn)
+{
+    CGitRepositoriesList& known = ProgramGit().m_gitRepositories;
+    known.ResetList();
+    const auto know = [&known](const wchar_t* path) {
+        stGitListItem item;
+        item.wsFullPath_ = path;
+        known.AddItem(item);
+    };
+    know(L"/srv/other");
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->GetGitVersionSession(), nullptr);
+    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    const std::wstring own = bar->GetVersionComboText(vd::kGitRepositoryCombo, -1);
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(bar->Repositories(), (std::vector<std::wstring>{own, L"/srv/other"}));
+
+    known.ResetList();
+    know(L"/srv/third");
+    korta_util::PostMessage(frame_, vdxWM_GIT_UPDATE_REP_COMBOBOXES, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return bar->Repositories() == std::vector<std::wstring>{own, L"/srv/third"}; }));
+    EXPECT_EQ(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1), own);
+    EXPECT_EQ(bar->RepositoryCombo()->GetCount(), 2u);
+    known.ResetList();
+}
+
+// A commit made on disk after the session opened: refreshing the selectors lists it and the new file, keeps each
+// pane's branch and version and the chosen file, and loads nothing.
+TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeepTheChoices)
+{
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitVersionSession* git = s->GetGitVersionSession();
+    const vdSessionDetails* d = s->GetSessionDetails();
+    const std::wstring left = d->GetFileName(1);
+    const wxString rightShown = git->Combos(2)->CommitCombo()->GetStringSelection();
+    const auto commitTexts = [&](int pane) {
+        std::vector<wxString> texts;
+        for (unsigned i = 0; i < git->Combos(pane)->CommitCombo()->GetCount(); ++i)
+            texts.push_back(git->Combos(pane)->CommitCombo()->GetString(i));
+        return texts;
+    };
+    const std::size_t before = commitTexts(1).size();
+
+    repo_.write("h.txt", "new file\n");
+    ASSERT_EQ(Git(repo_, {"add", "h.txt", "f.txt"}), 0);
+    ASSERT_EQ(Git(repo_, {"commit", "-qm", "third"}), 0);
+    git->UpdateGitCombos();
+    Pump();
+
+    const std::vector<wxString> after = commitTexts(1);
+    EXPECT_EQ(after.size(), before + 1);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const wxString& t) { return t.EndsWith(" - third"); }));
+    EXPECT_EQ(git->Combos(1)->BranchCombo()->GetStringSelection(), "main");
+    EXPECT_EQ(git->Combos(2)->BranchCombo()->GetStringSelection(), "main");
+    EXPECT_EQ(git->Combos(2)->CommitCombo()->GetStringSelection(), rightShown);
+    vdGitRepositoryBar* bar = git->RepositoryBar();
+    EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "f.txt");
+    EXPECT_NE(bar->FileCombo()->FindString("h.txt"), wxNOT_FOUND);
+    EXPECT_EQ(d->GetFileName(1), left) << "nothing is loaded by a refresh";
 }
 
 TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)

@@ -309,8 +309,7 @@ TEST(ProgramProcess, SeveralInstancesRunSideBySideAndTheNewestTakesHandOvers)
 {
     SingleInstanceHome h;
     const auto allow = [&](bool several) {
-        h.home.write(".korta/vdx/vdx.conf", std::string("[Settings]\nConfig Version=5\nAllowMultipleInstance=") +
-                                                (several ? "true" : "false") + "\n");
+        h.home.write(".korta/vdx/vdx.conf", SettingsText(several));
     };
     TempDir work, io;
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt"})

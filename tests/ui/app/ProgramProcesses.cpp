@@ -120,9 +120,15 @@ bool Listening(const wxString& service)
     return ok;
 }
 
+std::string SettingsText(bool bAllowMultipleInstances)
+{
+    return std::string("[Settings]\nConfig Version=5\nAllowMultipleInstance=") +
+           (bAllowMultipleInstances ? "true" : "false") + "\n[GITSettings]\nRun first scanning=false\n";
+}
+
 SingleInstanceHome::SingleInstanceHome()
 {
-    home.write(".korta/vdx/vdx.conf", "[Settings]\nConfig Version=5\nAllowMultipleInstance=false\n");
+    home.write(".korta/vdx/vdx.conf", SettingsText(false));
     ::chmod(runtime.path().c_str(), 0700);
 }
 

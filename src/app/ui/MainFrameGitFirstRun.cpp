@@ -1,0 +1,243 @@
+// The main frame's side of the program's Git core: the excluded folders kept in the frame's path history, the
+// first-run question and the first repository scan after it, the Git panes' layout, and the options saved at close.
+#include <wx/app.h>
+#include <wx/intl.h>
+
+#include <memory>
+
+#include "app/ui/MainFrameSessionHost.h"
+#include "app/ui/ProgramGit.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "foundation/services/GitSettingsHost.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "git/GitScanMessages.h"
+#include "git/GitScanTarget.h"
+#include "git/GitWrapper.h"
+#include "git/ui/GitDetected.h"
+#include "git/ui/GitExcludeFoldersDlg.h"
+#include "git/ui/GitPanes.h"
+#include "session/ui/GitVersionSession.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+#include "widgets/ui/VdxAuiManager.h"
+
+namespace {
+
+// The prefix the stored list of excluded folders is kept under.
+const wxString kExcludedPrefix = "m_slGitExcluded";
+constexpr int kExcludedHistoryMode = 3;
+
+// The options dialog's way to the program's Git core and the frame's Git panes.
+class FrameGitSettings : public vd::GitSettingsHost {
+public:
+    vdxStringList ExcludedFolders() override
+    {
+        const CGitWrapper& git = ProgramGit();
+        return git.m_pExcludedFolders ? *git.m_pExcludedFolders : vdxStringList();
+    }
+
+    bool EditExcludedFolders(vdxStringList& folders) override
+    {
+        CVDGitExcludeFoldersDlg dialog(&folders, &ProgramGit(), wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                                       10000, _("Exclude folders"), wxDefaultPosition, wxSize(400, 300),
+                                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+        if (dialog.ShowModal() != CVDGitExcludeFoldersDlg::kResultOk || !dialog.m_bChanged)
+            return false;
+        folders.clear();
+        dialog.GetExcludedFolders(&folders);
+        return true;
+    }
+
+    void ApplyGitSettings(bool bSave, int iScanRequest, int iScanFlags, bool bStateChanged) override
+    {
+        CGitWrapper& git = ProgramGit();
+        const vdConfig& c = *vdConfig::Instance();
+        git.m_sGitPath = c.GitPath().ToStdWstring();
+        git.m_vwsFoundGitPaths.clear();
+        for (const wxString& folder : c.FoundGitPaths())
+            git.m_vwsFoundGitPaths.push_back(folder.ToStdWstring());
+        git.m_bGit = c.Git();
+        git.m_sGitName = c.GitName().ToStdWstring();
+        git.m_sGitEmail = c.GitEmail().ToStdWstring();
+        git.m_bGitDefMerge = c.GitDefMerge();
+        git.m_bGitDefDiff = c.GitDefDiff();
+        git.m_bGitBranchSortByStatus = c.GitBranchSortByStatus();
+        git.m_bGitShowChangesConflicts = c.GitShowChangesConflicts();
+        git.m_bGitReinvokeOnAF = c.GitReinvokeOnAF();
+        git.m_bGitAutoScanRepositories = c.GitAutoScanRepositories();
+        git.m_bGitScanMapped = c.GitScanMapped();
+        git.m_bGitScanRemovable = c.GitScanRemovable();
+        git.m_bGitScanMounted = c.GitScanMounted();
+        git.m_bGitReviewMode = c.GitReviewMode();
+        git.m_uiShowGitStageConfirmDlg = static_cast<unsigned>(c.ShowGitStageConfirmDlg());
+        VeldaneXFrame* frame = VeldaneXFrame::Existing();
+        if (!bSave || !frame)
+            return;
+        git.SaveGitOptions(true);
+        if (!git.m_bGit)
+            frame->ClearGitData();
+        if (iScanRequest == 0 || iScanRequest == 1)
+            git.StartStopGitRepAutoScan(iScanRequest, iScanFlags);
+        if (bStateChanged)
+            frame->SetupGitLayoutOnFirstRun(false, false);
+    }
+};
+
+FrameGitSettings& TheGitSettings()
+{
+    static FrameGitSettings host;
+    return host;
+}
+
+} // namespace
+
+void VeldaneXFrame::ConnectProgramGit()
+{
+    CGitWrapper& git = ProgramGit();
+    CPathHistory& history = m_sessionHost->PathHistory();
+    git.m_pExcludedFolders = &history.m_lstMainGitExcluded;
+    git.m_storeExcludedFolders = [&history](const vdxStringList& folders) {
+        history.WriteHistoryBlock(kExcludedHistoryMode, &folders, kExcludedPrefix, false);
+        vdConfig::Instance()->Flush();
+    };
+    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane)) {
+        git.m_pRepositoriesTarget = &pane->ScanTarget();
+        pane->SetGitCore(&git);
+    }
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_FIRSTRUN), &VeldaneXFrame::OnRunInitialScanning, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_ADD_DATA_TO_REP_LIST), &VeldaneXFrame::OnAddDataToRepositoriesList,
+         this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_UPDATE_REPOSITORIES), &VeldaneXFrame::OnUpdateRepositories, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_UPDATE_REP_COMBOBOXES),
+         &VeldaneXFrame::OnUpdateRepositoriesComboboxes, this);
+    vd::InstallGitSettingsHost(&TheGitSettings());
+}
+
+void VeldaneXFrame::DisconnectProgramGit()
+{
+    vd::InstallGitSettingsHost(nullptr);
+    CGitWrapper& git = ProgramGit();
+    git.m_pExcludedFolders = nullptr;
+    git.m_storeExcludedFolders = nullptr;
+    git.m_pRepositoriesTarget = nullptr;
+}
+
+void VeldaneXFrame::OnRunInitialScanning(wxCommandEvent&)
+{
+    CGitWrapper& git = ProgramGit();
+    if (git.m_bGitFirstDetect) {
+        bool existingUser = false;
+        if (OnFirstGitRun(git, this, m_bGitWithWindows, existingUser))
+            SetupGitLayoutOnFirstRun(true, existingUser);
+    }
+    if (!git.m_bRunInitialScanning || !m_pGitRepositoriesPane)
+        return;
+    git.m_bRunInitialScanning = false;
+    if (git.m_bGitAutoScanRepositories || git.m_bForceToStartFirstScanning) {
+        // A search still running is stopped and waited for before the first full one starts (its workers never
+        // wait for this thread, and a stop left running beside the new search would end it as well).
+        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane);
+        if (pane && pane->IsScanningRunning())
+            pane->ScanTarget().AbortThread();
+        git.StartStopGitRepAutoScan(1, 0);
+    }
+}
+
+void VeldaneXFrame::OnAddDataToRepositoriesList(wxCommandEvent& event)
+{
+    const std::unique_ptr<stGitRepListAdd> record(static_cast<stGitRepListAdd*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!record)
+        return;
+    CGitRepositoriesList& known = ProgramGit().m_gitRepositories;
+    known.AddItem(record->item_);
+    if (record->iMode_ & 1)
+        known.m_bLoaded = true;
+    if (record->iMode_ & 2)
+        known.SaveList(false);
+}
+
+void VeldaneXFrame::OnUpdateRepositories(wxCommandEvent& event)
+{
+    const std::unique_ptr<stGitUpdateRepositories> record(
+        static_cast<stGitUpdateRepositories*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane); pane && record)
+        pane->StartSearchRepositoriesThread(ProgramGit(), record->wsPaths_, record->iScanFlags_);
+}
+
+void VeldaneXFrame::OnUpdateRepositoriesComboboxes(wxCommandEvent& event)
+{
+    delete static_cast<stPostMessageParams*>(event.GetClientData());
+    event.SetClientData(nullptr);
+    for (int page = 0; page < GetSessionsCount(); ++page)
+        if (auto* session = dynamic_cast<vdSessionPage*>(GetSessionAt(page)))
+            if (vdGitVersionSession* versions = session->GetSessionFrame()->GetGitVersionSession();
+                versions && !session->GetSessionFrame()->m_bSessionClosed)
+                versions->OnUpdateRepositoriesComboboxes();
+}
+
+void VeldaneXFrame::ClearGitData()
+{
+    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane))
+        pane->ClearRepositories();
+}
+
+void VeldaneXFrame::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser)
+{
+    if (!m_auiManager || !m_bGitWithWindows)
+        return;
+    const wxString repositories = _("Repositories"), branches = _("Branch browser"), conflicts = _("Conflicts"),
+                   legend = _("Legend & Filters"), places = _("Places & Sessions");
+    for (const wxString& name : {repositories, branches, conflicts, legend, places}) {
+        const wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
+        if (!pane.IsOk() || !pane.window)
+            return;
+    }
+    const auto asAutoHide = [this](const wxString& name) {
+        m_auiManager->GetPane(name).Show();
+        m_auiManager->SetAutoHide(name, true);
+    };
+    const auto docked = [this](const wxString& name, int row) {
+        wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
+        if (vdxAuiManager::IsAutoHide(pane))
+            m_auiManager->SetAutoHide(name, false);
+        wxAuiPaneInfo& again = m_auiManager->GetPane(name);
+        again.Dock().Show();
+        if (row >= 0)
+            again.Row(row);
+    };
+    const auto hidden = [this](const wxString& name) {
+        if (vdxAuiManager::IsAutoHide(m_auiManager->GetPane(name)))
+            m_auiManager->SetAutoHide(name, false);
+        m_auiManager->GetPane(name).Hide();
+    };
+    const bool gitOn = ProgramGit().m_bGit;
+    if (bFirstRun) {
+        hidden(conflicts);
+        asAutoHide(places);
+        asAutoHide(legend);
+        if (!gitOn) {
+            hidden(repositories);
+            hidden(branches);
+        } else if (bExistingUser) {
+            docked(repositories, -1);
+            asAutoHide(branches);
+        } else {
+            docked(repositories, -1);
+            docked(branches, 1);
+        }
+    } else if (gitOn && !m_auiManager->GetPane(repositories).IsShown() &&
+               !m_auiManager->GetPane(conflicts).IsShown() &&
+               !vdxAuiManager::IsAutoHide(m_auiManager->GetPane(repositories)) &&
+               !vdxAuiManager::IsAutoHide(m_auiManager->GetPane(conflicts))) {
+        docked(repositories, -1);
+        docked(conflicts, -1);
+    }
+    m_auiManager->Update();
+    if (GetSessionsCount() == 0)
+        RelayoutEmptyFrame();
+    Layout();
+}

@@ -1,0 +1,414 @@
+// The program's one Git core in the real main frame, with the real git and a private home: the first-run
+// question its event asks, the panes the answer arranges, the excluded folders it fills and stores, the options
+// dialog's Exclude button and Git switch, and the options saved when the frame closes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <wx/aui/framemanager.h>
+#include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+
+#include "OptionsDialogFixture.h"
+#include "app/PathHistory.h"
+#include "app/ui/ProgramGit.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/UserFolders.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessages.h"
+#include "git/GitProcess.h"
+#include "git/GitWrapper.h"
+#include "git/ui/GitDetected.h"
+#include "git/ui/GitExcludeFoldersDlg.h"
+#include "git/ui/GitPanes.h"
+#include "git/GitScanTarget.h"
+#include "git/GitText.h"
+#include "support/GitRepo.h"
+#include "support/ModalClicks.h"
+#include "support/ModalScript.h"
+#include "support/ScopedEnv.h"
+#include "support/TempHome.h"
+#include "widgets/ui/VdxAuiManager.h"
+
+namespace vdtest {
+namespace {
+
+// Made before the frame and its settings store, so that both (and git's global configuration) live in it.
+struct PrivateHome {
+    TempHome home;
+};
+
+class ProgramGitCore : public PrivateHome, public OptionsDialogTest {
+protected:
+    void SetUp() override
+    {
+        OptionsDialogTest::SetUp();
+        services_.m_bHasMainWindow = true;
+        frame_->SetGitWithWindows(true);
+        CGitWrapper& git = ProgramGit();
+        git.m_sProgramPath = L"/usr/bin/vdx";
+        git.m_gitRepositories.ResetList();
+    }
+    void TearDown() override
+    {
+        // The core lives as long as the process: what one test set must not reach the next.
+        CGitWrapper& git = ProgramGit();
+        git.m_bGit = git.m_bGitFirstDetect = git.m_bRunInitialScanning = false;
+        git.m_bGitDefDiff = git.m_bGitDefMerge = false;
+        git.m_sGitName.clear();
+        git.m_sGitEmail.clear();
+        git.m_sGitPath.clear();
+        git.m_gitRepositories.ResetList();
+    }
+
+    static std::string GlobalConfig(const std::string& key)
+    {
+        return vdgit::RunProcess({"git", "config", "--global", "--get", key}, "", {}).out;
+    }
+    wxString Home() const { return korta_util::AddRemoveSlashes(korta_util::GetHomeDirectory(-1), 1, 0); }
+    wxAuiPaneInfo& Pane(const wxString& name) { return frame_->GetAuiManager()->GetPane(name); }
+    bool Docked(const wxString& name) { return Pane(name).IsShown() && !vdxAuiManager::IsAutoHide(Pane(name)); }
+    bool AutoHidden(const wxString& name) { return vdxAuiManager::IsAutoHide(Pane(name)); }
+    bool Hidden(const wxString& name) { return !Pane(name).IsShown() && !vdxAuiManager::IsAutoHide(Pane(name)); }
+    void PostFirstRun() { korta_util::PostMessage(frame_, vdxWM_GIT_FIRSTRUN, 0, 0); }
+    // The excluded folders as the next start reads them back from the settings.
+    static vdxStringList StoredExcluded()
+    {
+        CPathHistory history(*vdConfig::Instance());
+        vdxStringList stored;
+        history.ReadHistoryBlock(3, &stored, "m_slGitExcluded");
+        return stored;
+    }
+    static wxArrayString UsrBin()
+    {
+        wxArrayString folders;
+        folders.Add("/usr/bin");
+        return folders;
+    }
+    static bool Known(CGitWrapper& git, std::wstring path)
+    {
+        mapRepositories::iterator found;
+        return git.m_gitRepositories.FindItem(path, found, true);
+    }
+};
+
+// Each answer: the integration, the user's identity in git's global configuration, the panes around the sessions,
+// the default excluded folder, and the question not asked again.
+TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesTheProgram)
+{
+    struct Case {
+        const char* name;
+        const char* detectedName; // in the global configuration before the start; null: none
+        const wchar_t* typedName;  // typed into the dialog; null: left as it came
+        int button;
+        bool gitOn;
+        std::string userName; // in the global configuration afterwards
+        bool repositoriesDocked;
+        bool branchesDocked, branchesAutoHidden;
+    };
+    const Case cases[] = {
+        {"No: Git stays off, the tools are entered all the same", "Ann Example", nullptr, CGitDetected::kNoId, false,
+         "Ann Example\n", false, false, false},
+        {"Yes with the detected name: an existing user", "Ann Example", nullptr, CGitDetected::kYesId, true,
+         "Ann Example\n", true, false, true},
+        {"Yes with a name typed: a new user", nullptr, L"Bo New", CGitDetected::kYesId, true, "Bo New\n", true, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DestroyFrame();
+        vdConfig::Cleanup();
+        TempHome home;
+        vdConfig::SetupPaths("", "");
+        StartFrame();
+        frame_->SetGitWithWindows(true);
+        if (c.detectedName) {
+            ASSERT_EQ(vdgit::RunProcess({"git", "config", "--global", "user.name", c.detectedName}, "", {}).exitCode,
+                      0);
+        }
+        CGitWrapper& git = ProgramGit();
+        git.m_gitRepositories.ResetList();
+        git.m_bGit = false;
+        git.m_sGitPath.clear();
+        git.m_sGitName.clear();
+        git.LoadGitOptions(true);
+        ASSERT_TRUE(git.m_bGitFirstDetect) << "git is on this machine's path";
+        ASSERT_TRUE(vdConfig::Instance()->HistoryGitExcludePath().IsEmpty());
+        // A repository in the home folder, which the first scan after a Yes walks.
+        const std::filesystem::path mine = home.home().path() / "projects" / "mine";
+        std::filesystem::create_directories(mine);
+        ASSERT_EQ(Git(mine, {"init", "-q"}), 0);
+
+        int shown = 0;
+        {
+            ModalScript answer([&](wxDialog* dialog) {
+                ++shown;
+                if (c.typedName)
+                    dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CGitDetected::kUserNameId))->SetValue(c.typedName);
+                wxCommandEvent click(wxEVT_BUTTON, c.button);
+                click.SetEventObject(dialog->FindWindow(c.button));
+                dialog->GetEventHandler()->ProcessEvent(click);
+            });
+            PostFirstRun();
+            ASSERT_TRUE(PumpUntil([&] { return shown == 1 && !git.m_bGitFirstDetect; }));
+            Pump();
+        }
+        EXPECT_EQ(git.m_bGit, c.gitOn);
+        EXPECT_EQ(vdConfig::Instance()->Git(), c.gitOn);
+        EXPECT_FALSE(vdConfig::Instance()->GitPathFirstRun());
+        EXPECT_EQ(GlobalConfig("user.name"), c.userName);
+        EXPECT_EQ(GlobalConfig("merge.tool"), "veldane\n");
+        EXPECT_EQ(GlobalConfig("diff.tool"), "veldane\n");
+
+        EXPECT_TRUE(Hidden(_("Conflicts")));
+        EXPECT_TRUE(AutoHidden(_("Places & Sessions")));
+        EXPECT_TRUE(AutoHidden(_("Legend & Filters")));
+        EXPECT_EQ(Docked(_("Repositories")), c.repositoriesDocked);
+        EXPECT_EQ(Hidden(_("Repositories")), !c.repositoriesDocked);
+        EXPECT_EQ(Docked(_("Branch browser")), c.branchesDocked);
+        EXPECT_EQ(AutoHidden(_("Branch browser")), c.branchesAutoHidden);
+        if (c.branchesDocked) {
+            EXPECT_EQ(Pane(_("Branch browser")).dock_row, 1);
+        }
+
+        // Yes starts the first repository scan: the home folder's repository is listed.
+        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+        ASSERT_NE(pane, nullptr);
+        const std::vector<std::wstring> listed =
+            c.gitOn ? std::vector<std::wstring>{vdgit::FromBytes(mine.string())} : std::vector<std::wstring>{};
+        EXPECT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetRepositoryPaths() == listed; }))
+            << pane->GetRepositoryPaths().size() << " rows";
+
+        // The list of excluded folders starts with the default, in the frame's history and stored.
+        const vdxStringList expected{Home() + ".local/share"};
+        ASSERT_NE(git.m_pExcludedFolders, nullptr);
+        EXPECT_EQ(*git.m_pExcludedFolders, expected);
+        EXPECT_EQ(StoredExcluded(), expected);
+
+        // Asked once: the event again shows nothing, and the next start does not look for git.
+        {
+            ModalClicks none(CGitDetected::kNoId);
+            PostFirstRun();
+            Pump();
+            EXPECT_EQ(none.shown, 0);
+        }
+        git.m_sGitPath.clear();
+        git.LoadGitOptions(true);
+        EXPECT_FALSE(git.m_bGitFirstDetect);
+        DestroyFrame();
+        vdConfig::Cleanup();
+    }
+}
+
+// A change confirmed in the Exclude dialog is the program's at once and stored; the next Apply saves the Git
+// options (here seen as the tool entries written) though no other setting of the page changed. A cancelled
+// dialog changes nothing, and an Apply without changes saves nothing.
+TEST_F(ProgramGitCore, TheOptionsExcludeButtonEditsTheProgramsListAndMakesApplySave)
+{
+    CGitWrapper& git = ProgramGit();
+    ASSERT_NE(git.m_pExcludedFolders, nullptr);
+    *git.m_pExcludedFolders = vdxStringList{"/srv/mirror"};
+    config_->SetGit(true);
+    config_->SetGitDefMerge(true);
+    config_->SetGitPath("/usr/bin");
+    config_->SetFoundGitPaths(UsrBin());
+    ASSERT_EQ(GlobalConfig("merge.tool"), "");
+
+    Configuration& dialog = Open(Configuration::kPageGitIntegration);
+    ASSERT_NE(dialog.m_pGitExcludeFoldersBtn, nullptr);
+    EXPECT_TRUE(dialog.m_pGitExcludeFoldersBtn->IsEnabled());
+    EXPECT_EQ(dialog.m_lstExcludeFolders, (vdxStringList{"/srv/mirror"}));
+    {
+        int listed = -1;
+        ModalScript cancel([&](wxDialog* d) {
+            listed = static_cast<int>(dynamic_cast<CVDGitExcludeFoldersDlg*>(d)->GetList()->GetCount());
+            ClickButton(d, CVDGitExcludeFoldersDlg::kAddDefaultId);
+            ClickButton(d, CVDGitExcludeFoldersDlg::kCancelId);
+        });
+        Press(dialog.m_pGitExcludeFoldersBtn);
+        EXPECT_EQ(cancel.shown, 1);
+        EXPECT_EQ(listed, 1);
+    }
+    EXPECT_EQ(*git.m_pExcludedFolders, (vdxStringList{"/srv/mirror"}));
+    EXPECT_FALSE(dialog.m_bExcludeListChanged);
+    Click(wxID_APPLY);
+    EXPECT_EQ(GlobalConfig("merge.tool"), "") << "nothing changed: nothing saved";
+
+    const vdxStringList edited{"/srv/mirror", Home() + ".local/share"};
+    {
+        ModalScript ok([&](wxDialog* d) {
+            ClickButton(d, CVDGitExcludeFoldersDlg::kAddDefaultId);
+            ClickButton(d, CVDGitExcludeFoldersDlg::kOkId);
+        });
+        Press(dialog.m_pGitExcludeFoldersBtn);
+        EXPECT_EQ(ok.shown, 1);
+    }
+    EXPECT_EQ(*git.m_pExcludedFolders, edited);
+    EXPECT_EQ(StoredExcluded(), edited);
+    EXPECT_EQ(dialog.m_lstExcludeFolders, edited);
+    EXPECT_TRUE(dialog.m_bExcludeListChanged);
+    EXPECT_TRUE(dialog.IsApplyEnabled());
+    Click(wxID_APPLY);
+    EXPECT_EQ(GlobalConfig("merge.tool"), "veldane\n");
+    EXPECT_TRUE(git.m_bGitDefMerge);
+}
+
+// Git switched on in the options: the core takes the stored settings, and with the repositories and conflicts
+// panes both hidden the two come back docked; switched off again, they stay where the user has them.
+TEST_F(ProgramGitCore, SwitchingGitOnInTheOptionsReachesTheCoreAndBringsTheGitPanesBack)
+{
+    config_->SetGit(false);
+    config_->SetGitPath("/usr/bin");
+    config_->SetFoundGitPaths(UsrBin());
+    ASSERT_TRUE(Hidden(_("Repositories")));
+    ASSERT_TRUE(Hidden(_("Conflicts")));
+
+    Configuration& dialog = Open(Configuration::kPageGitIntegration);
+    dialog.m_pGitEnableGitCheck->SetValue(true);
+    wxCommandEvent checked(wxEVT_CHECKBOX, dialog.m_pGitEnableGitCheck->GetId());
+    checked.SetEventObject(dialog.m_pGitEnableGitCheck);
+    checked.SetInt(1);
+    dialog.m_pGitEnableGitCheck->GetEventHandler()->ProcessEvent(checked);
+    Pump();
+    Click(wxID_APPLY);
+    EXPECT_TRUE(ProgramGit().m_bGit);
+    EXPECT_EQ(ProgramGit().m_sGitPath, L"/usr/bin");
+    EXPECT_TRUE(Docked(_("Repositories")));
+    EXPECT_TRUE(Docked(_("Conflicts")));
+
+    // With one of the two still on screen, switching Git off and on again leaves the panes as the user has them.
+    Pane(_("Conflicts")).Hide();
+    frame_->GetAuiManager()->Update();
+    for (const bool on : {false, true}) {
+        dialog.m_pGitEnableGitCheck->SetValue(on);
+        dialog.m_pGitEnableGitCheck->GetEventHandler()->ProcessEvent(checked);
+        Pump();
+        Click(wxID_APPLY);
+        EXPECT_EQ(ProgramGit().m_bGit, on);
+    }
+    EXPECT_TRUE(Docked(_("Repositories")));
+    EXPECT_TRUE(Hidden(_("Conflicts")));
+}
+
+// The frame's close saves the core's options into the settings.
+TEST_F(ProgramGitCore, TheFramesCloseSavesTheGitOptions)
+{
+    CGitWrapper& git = ProgramGit();
+    git.m_bGitReviewMode = false;
+    git.m_sGitEmail = L"ann@example.org";
+    ASSERT_TRUE(config_->GitReviewMode());
+    frame_->Close(true);
+    Pump();
+    frame_ = nullptr;
+    EXPECT_FALSE(vdConfig::Instance()->GitReviewMode());
+    EXPECT_EQ(vdConfig::Instance()->GitEmail(), L"ann@example.org");
+    git.m_bGitReviewMode = true;
+}
+
+// A search of a folder through the repositories pane: the rows are the repositories of the tree, none nested in
+// another, none below an excluded folder; the known repositories take them too. A folder excluded afterwards takes
+// its rows out of the pane and its repositories out of the known list.
+TEST_F(ProgramGitCore, TheRepositoriesPaneListsWhatASearchFindsAndDropsWhatIsExcludedLater)
+{
+    namespace fs = std::filesystem;
+    TempDir tree;
+    const auto makeRepo = [](const fs::path& folder) {
+        fs::create_directories(folder);
+        ASSERT_EQ(Git(folder, {"init", "-q"}), 0);
+        std::ofstream(folder / "f.txt") << "one\n";
+        ASSERT_EQ(Git(folder, {"add", "-A"}), 0);
+        ASSERT_EQ(Git(folder, {"commit", "-qm", "first"}), 0);
+    };
+    const fs::path root = tree.path();
+    makeRepo(root / "a" / "r1");
+    makeRepo(root / "a" / "r1" / "sub" / "nested");
+    makeRepo(root / "b" / "with space" / "r2");
+    makeRepo(root / "ex" / "r3");
+    const auto w = [](const fs::path& p) { return vdgit::FromBytes(p.string()); };
+
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    ASSERT_NE(git.m_pExcludedFolders, nullptr);
+    *git.m_pExcludedFolders = vdxStringList{wxString(w(root / "ex"))};
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(git.m_pRepositoriesTarget, &pane->ScanTarget());
+
+    ASSERT_TRUE(pane->StartSearchRepositoriesThread(git, w(root), 0));
+    const std::vector<std::wstring> found{w(root / "a" / "r1"), w(root / "b" / "with space" / "r2")};
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetRepositoryPaths() == found; }))
+        << pane->GetRepositoryPaths().size() << " rows";
+    mapRepositories known;
+    ASSERT_TRUE(PumpUntil([&] {
+        known.clear();
+        git.m_gitRepositories.CopyList(known);
+        return known.size() == found.size();
+    }));
+    for (const std::wstring& path : found)
+        EXPECT_TRUE(Known(git, path)) << wxString(path);
+
+    ASSERT_TRUE(git.ApplyExludedChanges(vdxStringList{wxString(w(root / "ex")), wxString(w(root / "b"))}));
+    const std::vector<std::wstring> left{w(root / "a" / "r1")};
+    EXPECT_TRUE(PumpUntil([&] { return pane->GetRepositoryPaths() == left; }));
+    EXPECT_FALSE(Known(git, w(root / "b" / "with space" / "r2")));
+    EXPECT_TRUE(Known(git, w(root / "a" / "r1")));
+
+    // Git switched off in the options empties the pane.
+    config_->SetGit(true);
+    config_->SetGitPath("/usr/bin");
+    config_->SetFoundGitPaths(UsrBin());
+    Configuration& dialog = Open(Configuration::kPageGitIntegration);
+    dialog.m_pGitEnableGitCheck->SetValue(false);
+    wxCommandEvent unchecked(wxEVT_CHECKBOX, dialog.m_pGitEnableGitCheck->GetId());
+    unchecked.SetEventObject(dialog.m_pGitEnableGitCheck);
+    dialog.m_pGitEnableGitCheck->GetEventHandler()->ProcessEvent(unchecked);
+    Click(wxID_APPLY);
+    EXPECT_FALSE(git.m_bGit);
+    EXPECT_TRUE(pane->GetRepositoryPaths().empty());
+}
+
+// The known repositories are saved, and the repositories pane's first search after the window shows lists them
+// from the saved list alone while automatic scanning is off.
+TEST_F(ProgramGitCore, ThePanesFirstSearchListsTheSavedRepositories)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    const std::wstring path = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    git.m_bGitAutoScanRepositories = false;
+    stGitListItem item;
+    item.wsFullPath_ = path;
+    item.wsName_ = L"saved";
+    git.m_gitRepositories.AddItem(item);
+    git.m_gitRepositories.SaveList(false);
+    git.m_gitRepositories.ResetList();
+    git.m_gitRepositories.m_bLoaded = false;
+
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->GetRepositoryPaths().empty());
+    frame_->GitPanesDelayedInitialization();
+    EXPECT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetRepositoryPaths().size() == 1; }));
+    ASSERT_EQ(pane->GetRepositoryPaths().size(), 1u);
+    EXPECT_EQ(CGitWrapper::gitpath(pane->GetRepositoryPaths()[0]), path);
+}
+
+// The name Git's tool entries give the program: the one on the search path, else the running executable, never an
+// empty word (git would run nothing as its tool).
+TEST(ProgramToolPath, TheSearchPathsProgramElseTheRunningExecutable)
+{
+    TempDir bin;
+    bin.write("vdx", "#!/bin/sh\n");
+    std::filesystem::permissions(bin.path() / "vdx", std::filesystem::perms::owner_all);
+    {
+        ScopedEnv path("PATH", "/nonexistent-folder");
+        EXPECT_EQ(ProgramToolPath(), wxStandardPaths::Get().GetExecutablePath().ToStdWstring());
+    }
+    ScopedEnv path("PATH", bin.path().string());
+    EXPECT_EQ(ProgramToolPath(), vdgit::FromBytes((bin.path() / "vdx").string()));
+}
+
+} // namespace
+} // namespace vdtest
