@@ -58,13 +58,6 @@ void VeldaneXFrame::OnSetRefreshBtnState(wxCommandEvent& event)
     // The repositories pane keeps no refresh button of its own yet: the record is only released.
 }
 
-void VeldaneXFrame::OnUpdateRepositoriesComboboxes(wxCommandEvent& event)
-{
-    std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    // The repositories pane has no repository lists to fill yet: the record is only released.
-}
-
 void VeldaneXFrame::OnInvokeGit(wxCommandEvent& event)
 {
     // The record is the waiting worker's: it is answered, never freed.

@@ -106,12 +106,6 @@ void VeldaneXFrame::ConnectProgramGit()
         git.m_pRepositoriesTarget = &pane->ScanTarget();
         pane->SetGitCore(&git);
     }
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_FIRSTRUN), &VeldaneXFrame::OnRunInitialScanning, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_ADD_DATA_TO_REP_LIST), &VeldaneXFrame::OnAddDataToRepositoriesList,
-         this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_UPDATE_REPOSITORIES), &VeldaneXFrame::OnUpdateRepositories, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_UPDATE_REP_COMBOBOXES),
-         &VeldaneXFrame::OnUpdateRepositoriesComboboxes, this);
     vd::InstallGitSettingsHost(&TheGitSettings());
 }
 

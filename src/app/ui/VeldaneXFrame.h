@@ -643,7 +643,6 @@ public:
     void OnGitModeNew(wxCommandEvent& event);
     void OnGitUpdatePanes(wxCommandEvent& event);
     void OnSetRefreshBtnState(wxCommandEvent& event);
-    void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
     // Runs the worker's git command line (to its end, or started with its process object) and sets bProcessed_.
     void OnInvokeGit(wxCommandEvent& event);
     void OnGitBlameLogFinish(wxCommandEvent& event);
