@@ -4,29 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "SessionPageFixture.h"
+#include "foundation/display/ColourMath.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "support/Screenshot.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace vdtest {
 namespace {
 
-double Luminance(const wxColour& c)
-{
-    auto linear = [](unsigned char channel) {
-        const double v = channel / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
-}
-
-double Contrast(const wxColour& a, const wxColour& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double Contrast(const wxColour& a, const wxColour& b) { return vd::ContrastRatio(vd::ToRgb(a), vd::ToRgb(b)); }
 
 // The label of the session frame that shows the given text.
 wxStaticText* LabelShowing(wxWindow* frame, const wxString& text)
