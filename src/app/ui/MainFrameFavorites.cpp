@@ -1,11 +1,13 @@
 // VeldaneXFrame: File > Favorites: the favourites dialog for the active session, reaching its panes by mode.
 #include "app/ui/VeldaneXFrame.h"
 
+#include "binary/ui/BinaryCompareFrm.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/FavoritesDialog.h"
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "session/ui/BinarySessionSide.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
@@ -62,6 +64,12 @@ public:
             if (vdxTableCompareFrm* pane = m_session->TablePane(iFrameNum)) {
                 pane->SetFileName(sPath, true);
                 paneFilled = true;
+            }
+        } else if (korta_util::IsBSModes(mode) && iFrameNum < 3) {
+            // The pane readies its go button itself once the name is in.
+            if (vdBinarySessionSide* side = m_session->GetBinarySide(); side && side->Pane(iFrameNum)) {
+                side->Pane(iFrameNum)->ClearBinaryCtrl();
+                side->Pane(iFrameNum)->SetFileName(false, sPath);
             }
         } else if (korta_util::IsDSModes(mode) && (iFrameNum < 3 || mode == VD_MODE_FOLDER_3WAY)) {
             if (vdxDirAddressBar* bar = m_session->GetFMSSMSAddressBar(iFrameNum)) {

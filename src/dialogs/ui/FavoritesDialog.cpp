@@ -12,6 +12,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/services/ActivateDisabler.h"
 #include "foundation/services/Prompt.h"
 
 namespace {
@@ -320,6 +321,8 @@ void Favorites::OnButtonBrowseClick(wxCommandEvent&)
     }
     wxFileDialog chooser(this, _("Choose a file"), folder, name, wxFileSelectorDefaultWildcardStr,
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    // The main frame gets the focus back as the chooser closes: no file-change check for that.
+    const korta_util::CVDOnActivateDisabler quiet;
     if (chooser.ShowModal() == wxID_OK)
         m_textFilePath->SetValue(chooser.GetPath());
 }

@@ -31,8 +31,10 @@ wxString ExplorerFilter()
 
 } // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(vdPlacesPanel, kortaThemes::kortaPanel);
+
 vdPlacesPanel::vdPlacesPanel(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style)
+    : kortaThemes::kortaPanel(parent, id, pos, size, style)
 {
     ExplorerFilter();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -42,8 +44,8 @@ vdPlacesPanel::vdPlacesPanel(wxWindow* parent, int id, const wxPoint& pos, const
     m_pSplitWnd->SetMinimumPaneSize(kMinPane);
     sizer->Add(m_pSplitWnd, 1, wxEXPAND);
 
-    listTreeBoxContainer_ = new wxPanel(m_pSplitWnd, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                        wxTAB_TRAVERSAL | wxBORDER_NONE);
+    listTreeBoxContainer_ = new kortaThemes::kortaPanel(m_pSplitWnd, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                        wxTAB_TRAVERSAL | wxBORDER_NONE);
     auto* listSizer = new wxBoxSizer(wxVERTICAL);
     m_pPlaceList = new placeListCtrl(2, listTreeBoxContainer_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_NONE);

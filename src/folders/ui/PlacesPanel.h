@@ -2,14 +2,16 @@
 // mode ("PlacesSplit"), the file list of the folder selected in the tree.
 #pragma once
 
-#include <wx/panel.h>
+#include "themes/ui/KortaPanel.h"
 
 class placeListCtrl;
 class vdSplitterWindow;
 class vdxDirCtrl;
 
-class vdPlacesPanel : public wxPanel {
+class vdPlacesPanel : public kortaThemes::kortaPanel {
 public:
+    // For creation by class name: no window.
+    vdPlacesPanel() = default;
     vdPlacesPanel(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxBORDER_NONE);
 
@@ -40,4 +42,6 @@ private:
     wxPanel* listTreeBoxContainer_ = nullptr;
     placeListCtrl* m_pPlaceList = nullptr;
     wxString m_sPath;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(vdPlacesPanel);
 };

@@ -24,14 +24,10 @@ constexpr int kFrameMargin = 10;
 constexpr int kMinColumnShare = 10;
 
 // The status pictures, one per row in two-way panes and two side by side in the middle pane of a three-way
-// session; made once for every pane.
+// session; the program's caches, shared with the legend pane.
 CStatusToIndex& StatusPictures(bool bTwoPictures)
 {
-    static CStatusToIndex one, two;
-    CStatusToIndex& list = bTwoPictures ? two : one;
-    if (!list.IsInited())
-        list.InitSrcList(bTwoPictures ? 2 : 1);
-    return list;
+    return FolderStatusPictures(bTwoPictures);
 }
 
 const wchar_t* SideText(const directory_result_file_data* row, int side, int which)

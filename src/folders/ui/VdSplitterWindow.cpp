@@ -3,10 +3,16 @@
 
 #include "foundation/services/ProgramEvents.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(vdSplitterWindow, wxSplitterWindow);
+wxIMPLEMENT_DYNAMIC_CLASS(vdSplitterWindow, kortaThemes::kortaSplitterWindow);
 
-vdSplitterWindow::vdSplitterWindow(int, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
-    : wxSplitterWindow(parent, id, pos, size, style)
+vdSplitterWindow::vdSplitterWindow()
+{
+    Bind(wxEVT_PAINT, &vdSplitterWindow::OnPaint, this);
+}
+
+vdSplitterWindow::vdSplitterWindow(int theme_index, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                                   long style)
+    : kortaThemes::kortaSplitterWindow(theme_index, parent, id, pos, size, style)
 {
     Bind(wxEVT_PAINT, &vdSplitterWindow::OnPaint, this);
 }

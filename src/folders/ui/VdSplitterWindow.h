@@ -2,11 +2,11 @@
 // and the file list to be refreshed too.
 #pragma once
 
-#include <wx/splitter.h>
+#include "themes/ui/KortaSplitterWindow.h"
 
-class vdSplitterWindow : public wxSplitterWindow {
+class vdSplitterWindow : public kortaThemes::kortaSplitterWindow {
 public:
-    vdSplitterWindow() = default;
+    vdSplitterWindow();
     vdSplitterWindow(int theme_index, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style);
 
 private:

@@ -1,6 +1,9 @@
 // Colour calculations shared by the owner-drawn views and the folder-compare row painter.
 #include "foundation/display/ColourMath.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kShadeStep = 20;          // how much darker or brighter one step makes a channel
@@ -64,6 +67,22 @@ Rgb FmsTextRgb(unsigned char status, bool dim, const FolderCompareColours* colou
     if (dim)
         korta_util::VD_DimColor(colour, korta_util::IsLightColor(colours->matchTextBg), kFolderDimFactor);
     return colour;
+}
+
+double RelativeLuminance(const Rgb& c)
+{
+    // sRGB channels made linear, weighted as the eye sees them.
+    auto linear = [](unsigned char channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double ContrastRatio(const Rgb& a, const Rgb& b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace vd

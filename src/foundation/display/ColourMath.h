@@ -1,4 +1,5 @@
-// Colour calculations on plain RGB values: darker, brighter, light tests, dimming, folder-compare text colours.
+// Colour calculations on plain RGB values: darker, brighter, light tests, dimming, contrast, folder-compare text
+// colours.
 #pragma once
 
 namespace vd {
@@ -10,6 +11,12 @@ struct Rgb {
     unsigned char b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+
+// How far two colours stand apart for the eye, from 1 (the same) to 21 (black on white): the ratio of their
+// relative luminances, each plus 0.05, the lighter over the darker. Text reads well from 4.5 up.
+double ContrastRatio(const Rgb& a, const Rgb& b);
+// The relative luminance of a screen colour: 0 for black to 1 for white.
+double RelativeLuminance(const Rgb& c);
 
 // The folder-compare colours of a theme's compare colour set, as plain values.
 struct FolderCompareColours {

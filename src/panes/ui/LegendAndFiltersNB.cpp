@@ -12,6 +12,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "panes/ui/GitLegendStatic.h"
 #include "panes/ui/LegendRows.h"
 
 #include "themes/CompareColours.h"
@@ -20,6 +21,7 @@
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/StatusToIndex.h"
 
 using kortaThemes::Color;
 using kortaThemes::Compare;
@@ -135,6 +137,16 @@ constexpr int kBorder = 5;
 constexpr int kPollTimerId = 8;
 // Room for a folder status picture: the pictures come from the folder compare's status image list.
 const wxSize kStatusPictureSize(16, 16);
+
+// The picture a two-way folder compare shows for a first-side status; empty when there is none.
+wxBitmap StatusPicture(int code)
+{
+    constexpr int kTwoWayFolderMode = 1;
+    int index = -1, selected = -1;
+    GetDirStatusBitMapID(code, -1, index, selected, 0, kTwoWayFolderMode, false, false);
+    wxImageList* list = FolderStatusPictures(false).GetImageList();
+    return index >= 0 && list ? list->GetBitmap(index) : wxNullBitmap;
+}
 
 wxStaticText* Heading(wxWindow* page, wxSizer* sizer, const wxString& text)
 {
@@ -266,9 +278,9 @@ void LegendAndFiltersNB::FillFolderPage(wxWindow* page)
                 break;
             auto* line = new wxBoxSizer(wxHORIZONTAL);
             line->Add(kBorder, kBorder, 0, wxALL, kBorder);
-            // The folder compare's status image list is not loaded here: the picture stays empty.
-            line->Add(new wxStaticBitmap(page, wxID_ANY, wxNullBitmap, wxDefaultPosition, kStatusPictureSize), 0,
-                      wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+            line->Add(new wxStaticBitmap(page, wxID_ANY, StatusPicture(status.code), wxDefaultPosition,
+                                         kStatusPictureSize),
+                      0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
             line->Add(new kortaThemes::kortaStaticText(page, wxID_ANY, wxGetTranslation(status.caption)), 0,
                       wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
             sizer->Add(line, 0, wxGROW);
@@ -301,6 +313,10 @@ void LegendAndFiltersNB::FillTablePage(wxWindow* page)
 void LegendAndFiltersNB::FillGitPage(wxWindow* page)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    constexpr int kGitLegendId = 10452, kGitLegendHeight = 200, kGitLegendMargin = 3;
+    m_pGitSttc = new CVDGitLegendStatic(page, kGitLegendId, _("Merge Tools"), wxDefaultPosition,
+                                        wxSize(-1, kGitLegendHeight), wxBORDER_NONE);
+    sizer->Add(m_pGitSttc, 0, wxGROW | wxALL, kGitLegendMargin);
     m_gitButtons = AddShowButtons(page, sizer, kGitShowRows, false);
     Gap(sizer);
     AddSwatches(page, sizer, kGitRows, m_gitSwatches);

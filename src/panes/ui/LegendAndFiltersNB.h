@@ -15,6 +15,7 @@
 class wxCheckBox;
 class wxRadioButton;
 class wxStaticText;
+class CVDGitLegendStatic;
 struct LegendSwatchRow;
 struct LegendShowRow;
 
@@ -32,6 +33,7 @@ public:
     // A page with its controls. The pages are filled the first time they are shown or asked for here: most runs
     // never open the pane, and its controls are a good part of the main frame's start-up.
     wxWindow* GetFilledPage(int page);
+    CVDGitLegendStatic* GetGitLegend() const { return m_pGitSttc; }
     bool IsPageFilled(int page) const { return page >= 0 && page < kPageCount && m_filled[page]; }
 
     // The main frame's side; without one the pane shows no session.
@@ -111,6 +113,7 @@ private:
     std::vector<Swatch> m_gitSwatches;
     // The merge-only swatches of the Git page, hidden in Git diff and version sessions.
     std::vector<wxWindow*> m_gitMergeOnlySwatches;
+    CVDGitLegendStatic* m_pGitSttc = nullptr;
     std::vector<FolderBox> m_folderBoxes;
     std::vector<ShowButton> m_textBinButtons;
     std::vector<ShowButton> m_gitButtons;

@@ -8,6 +8,8 @@
 #include "foundation/services/Prompt.h"
 #include "panes/ui/LegendAndFiltersNB.h"
 
+#include "panes/ui/GitLegendStatic.h"
+
 namespace {
 
 // Table show-filter commands of the command table, by show id.
@@ -96,6 +98,14 @@ void LegendAndFiltersNB::UpdatePanes()
 
 void LegendAndFiltersNB::UpdatePage(int page)
 {
+    // The Git legend is on screen and enabled only while its page is chosen.
+    if (m_pGitSttc) {
+        const bool git = page == kPageMergeTools;
+        m_pGitSttc->Enable(git);
+        m_pGitSttc->Show(git);
+        if (git)
+            m_pGitSttc->Refresh();
+    }
     if (!IsPageFilled(page))
         return;
     switch (page) {

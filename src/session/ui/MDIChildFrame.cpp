@@ -65,7 +65,7 @@ stKORTASendMessageParams* TakeParams(wxCommandEvent& event)
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(vdMDIChildFrame, wxPanel)
+wxBEGIN_EVENT_TABLE(vdMDIChildFrame, kortaThemes::kortaPanel)
     EVT_MENU(kGoToolId, vdMDIChildFrame::OnGoClicked)
     EVT_UPDATE_UI(kGoToolId, vdMDIChildFrame::OnUpdatePGGo)
     EVT_COMMAND(wxID_ANY, vdxEVT_THREAD_COMPLETED_EVENT, vdMDIChildFrame::DisplayResult)

@@ -24,6 +24,7 @@
 #include "text/BookmarkList.h"
 #include "table/ui/TableGridSession.h"
 #include "text/TextCompareSession.h"
+#include "themes/ui/KortaPanel.h"
 #include "textview/ListRecords.h"
 #include "textview/TextRow.h"
 #include "textview/ui/InPlaceEdit.h"
@@ -84,7 +85,7 @@ struct stSessionMenuState;
 class CTextSelection;
 }
 
-class vdMDIChildFrame : public wxPanel,
+class vdMDIChildFrame : public kortaThemes::kortaPanel,
                         public vdTextCompareSession,
                         public vdSessionSetup,
                         public TextPaneSession,

@@ -12,6 +12,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
 #include "session/ui/GoButton.h"
+#include "session/ui/SessionNotice.h"
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
 #include "textview/ui/RelPane.h"
@@ -110,8 +111,7 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
     m_relPaneViews[1] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane23);
     m_relPaneViews[2] = std::make_unique<vdTextRelPaneWindow>(m_pRelPaneGit);
     m_pTxtCompareFrm3 = new vdxTextCompareFrm(this, 3, false);
-    m_pErrorNotice = new wxStaticText(this, wxID_ANY, wxString());
-    m_pErrorNotice->SetForegroundColour(*wxRED);
+    m_pErrorNotice = new vdSessionNotice(this);
     m_pErrorNotice->Hide();
 
     m_pTxtALFrm = new wxPanel(this, wxID_ANY);

@@ -16,6 +16,7 @@
 #include "model/Result.h"
 #include "session/SessionHost.h"
 #include "session/ui/GoButton.h"
+#include "session/ui/SessionNotice.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
@@ -64,8 +65,7 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);
     // The notice line is the session's one; a table session's frame is built for tables from the start.
     if (!m_pErrorNotice) {
-        m_pErrorNotice = new wxStaticText(this, wxID_ANY, wxString());
-        m_pErrorNotice->SetForegroundColour(*wxRED);
+        m_pErrorNotice = new vdSessionNotice(this);
         m_pErrorNotice->Hide();
         m_pTableSizer->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
     }

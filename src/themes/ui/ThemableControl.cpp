@@ -7,6 +7,8 @@
 
 #include <wx/window.h>
 
+#include "themes/ui/RemoteFileControls.h"
+
 namespace kortaThemes {
 
 std::set<ThemableControl*> ThemableControl::controls;
@@ -71,6 +73,10 @@ void ThemableControl::ApplyThemes()
         if (auto* window = dynamic_cast<wxWindow*>(object))
             window->Refresh(false, nullptr);
     }
+    // A transfer queue's rows were laid out again for their new fonts: its scrolled area follows them.
+    for (ThemableControl* object : controls)
+        if (auto* queue = dynamic_cast<rizorEvoQueueControl*>(object))
+            queue->FitInside();
 }
 
 } // namespace kortaThemes

@@ -112,3 +112,23 @@ int CStatusToIndex::CreateStatusImage(wxImageList* pImgStatusSrc, wxImageList* p
     copy(b, w);
     return pImgStatusList->Add(wxBitmap(both));
 }
+
+CStatusToIndex& FolderStatusPictures(bool bTwoPictures)
+{
+    static CStatusToIndex one, two;
+    CStatusToIndex& list = bTwoPictures ? two : one;
+    if (!list.IsInited())
+        list.InitSrcList(bTwoPictures ? 2 : 1);
+    return list;
+}
+
+void GetDirStatusBitMapID(int nStatus1, int nStatus2, int& nBitmapID, int& nSelBitmapID, int bRootItem, int iMode,
+                          bool bContainsHidden, bool bNoCompareOnLoad)
+{
+    // Three-way folder compares show the row's two codes side by side.
+    constexpr int kThreeWayFolderMode = 2;
+    const bool two = iMode == kThreeWayFolderMode && nStatus2 >= 0;
+    nBitmapID = FolderStatusPictures(two).GetStatusIndex(nStatus1, two ? nStatus2 : -1, bRootItem, bContainsHidden,
+                                                         bNoCompareOnLoad);
+    nSelBitmapID = nBitmapID;
+}

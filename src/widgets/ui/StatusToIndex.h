@@ -37,3 +37,11 @@ private:
     bool m_bInited = false;
     int m_iIconsCount = 1;
 };
+
+// The program's two caches of status pictures: one picture a row (two-way compares and synchronisation) and
+// two side by side (the middle pane of three-way compares); each readied on first use.
+CStatusToIndex& FolderStatusPictures(bool bTwoPictures);
+// The picture of a row's status (nStatus2 -1 for none) in both indexes, -1 for none: from the two-picture
+// cache in compare mode 2 with a second status, else from the one-picture cache.
+void GetDirStatusBitMapID(int nStatus1, int nStatus2, int& nBitmapID, int& nSelBitmapID, int bRootItem, int iMode,
+                          bool bContainsHidden, bool bNoCompareOnLoad);

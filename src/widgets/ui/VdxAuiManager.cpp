@@ -9,6 +9,7 @@
 #include <wx/wupdlock.h>
 
 #include "foundation/services/ProgramEvents.h"
+#include "widgets/AutoHideLayoutText.h"
 #include "widgets/ui/AutoHideBar.h"
 
 namespace {
@@ -233,6 +234,11 @@ wxRect vdxAuiManager::SlideRect(const wxAuiPaneInfo& pane, const wxAutoHideBar& 
     wxSize size = pane.best_size;
     if (size.x <= 0 || size.y <= 0)
         size = pane.window->GetBestSize();
+    const wxSize own = GetAutoHideSize(pane.name);
+    if (own.x > 0)
+        size.x = own.x;
+    if (own.y > 0)
+        size.y = own.y;
     switch (bar.GetDirection()) {
     case wxAUI_DOCK_LEFT: {
         const int width = std::min(size.x, std::max(0, client.x - edge.GetRight() - 1));
@@ -373,4 +379,34 @@ void vdxAuiManager::OnPaneButton(wxAuiManagerEvent& event)
     if (event.GetButton() == wxAUI_BUTTON_PIN && pane && !pane->IsFloating() && SetAutoHide(pane->name, true))
         return;
     event.Skip();
+}
+
+wxSize vdxAuiManager::GetAutoHideSize(const wxString& name) const
+{
+    const auto it = m_autoHideSizes.find(name);
+    return it == m_autoHideSizes.end() ? wxSize(-1, -1) : it->second;
+}
+
+wxString vdxAuiManager::SavePerspective()
+{
+    return vd::AddAutoHideSizes(
+        wxAuiManager::SavePerspective(),
+        [this](const wxString& name) {
+            const wxSize size = GetAutoHideSize(name);
+            return vd::AutoHideSize{size.x, size.y};
+        },
+        autoHideVisible);
+}
+
+bool vdxAuiManager::LoadPerspective(const wxString& perspective, bool update)
+{
+    std::map<wxString, vd::AutoHideSize> sizes;
+    const wxString plain = vd::TakeAutoHideSizes(perspective, sizes);
+    if (!wxAuiManager::LoadPerspective(plain, false))
+        return false;
+    for (const auto& [name, size] : sizes)
+        m_autoHideSizes[name] = wxSize(size.first, size.second);
+    if (update)
+        Update();
+    return true;
 }

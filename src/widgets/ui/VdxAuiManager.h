@@ -42,6 +42,15 @@ public:
     wxAutoHidePanel* GetAutoHidePanel(const wxString& name) const;
     // The side bar of an edge (wxAUI_DOCK_LEFT/TOP/RIGHT/BOTTOM), null until a pane has been hidden there.
     wxAutoHideBar* GetAutoHideBar(int direction) const;
+    // A pane's slide-out size: the width serves left and right panes, the height top and bottom ones; -1 (the
+    // default) leaves the dimension to the pane's docked size.
+    void SetAutoHideSize(const wxString& name, const wxSize& size) { m_autoHideSizes[name] = size; }
+    wxSize GetAutoHideSize(const wxString& name) const;
+
+    // The toolkit's layout text with each pane's slide-out size ("autow", "autoh"); a slid-out pane is saved
+    // slid in. They hide the toolkit's own, which know neither key.
+    wxString SavePerspective();
+    bool LoadPerspective(const wxString& perspective, bool update = true);
 
     // Lays the managed window out, side bars and slid-out panes included. Hides the toolkit's Update so that
     // every caller through this class gets the side bars right.
@@ -81,6 +90,7 @@ private:
     std::array<wxWeakRef<wxAutoHideBar>, 4> m_bars;
     // The slid-out panels by pane name; weak for the same reason.
     std::map<wxString, wxWeakRef<wxAutoHidePanel>> m_panels;
+    std::map<wxString, wxSize> m_autoHideSizes;
     // Ticks once a period while a prolonged show lasts; owned by the manager, so it ends with it.
     wxTimer m_prolongTimer;
     int m_prolongCyclesLeft = 0;

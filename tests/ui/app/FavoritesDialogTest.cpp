@@ -11,11 +11,16 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "binary/ui/BinaryCompareFrm.h"
 #include "dialogs/ui/FavoritesDialog.h"
+#include "foundation/services/AppServices.h"
+#include "session/ui/BinarySessionSide.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/ModalScript.h"
 #include "support/RunModalScript.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
+#include "support/TypeIntoFileChooser.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -212,6 +217,62 @@ TEST_F(FavoritesDialog, AThreeWaySessionHasThirdButtonsAndNoSessionDisablesThePa
     });
 }
 
+// The real file chooser, with where it started and whether the main frame's activation work was held meanwhile.
+class WatchedFileChooser : public TypeIntoFileChooser {
+public:
+    using TypeIntoFileChooser::TypeIntoFileChooser;
+    wxString directory, filename;
+    int activationHold = -1;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        // The favourites dialog itself comes up as it is.
+        auto* chooser = dynamic_cast<wxFileDialog*>(dialog);
+        if (!chooser)
+            return wxID_NONE;
+        if (shown == 0) {
+            directory = chooser->GetDirectory();
+            filename = chooser->GetFilename();
+            activationHold = vd::GetAppServices() ? vd::GetAppServices()->m_iDisableOnActivate.load() : -1;
+        }
+        return TypeIntoFileChooser::Enter(dialog);
+    }
+};
+
+TEST_F(FavoritesDialog, BrowseStartsAtTheFieldsFileAndPutsTheChosenOneIntoTheField)
+{
+    TempDir dir;
+    const wxString known = wxString::FromUTF8(dir.write("known.txt", "k\n").string());
+    const wxString chosen = wxString::FromUTF8(dir.write("chosen.txt", "c\n").string());
+    ASSERT_NE(vd::GetAppServices(), nullptr);
+    struct Case {
+        const char* name;
+        wxString field, directory, filename;
+    };
+    const Case cases[] = {
+        {"an existing file", known, known.BeforeLast('/'), "known.txt"},
+        {"a missing file", known + ".gone", "", ""},
+        {"a remote path", "ftp://host/known.txt", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatchedFileChooser chooser(chosen);
+        Run(VD_MODE_TEXT, [&](Favorites& d) {
+            d.m_textFilePath->SetValue(c.field);
+            Press(d.m_buttonBrowse);
+            EXPECT_EQ(d.m_textFilePath->GetValue(), chosen);
+            Press(d.m_buttonCancel);
+        });
+        EXPECT_EQ(chooser.shown, 1);
+        EXPECT_EQ(chooser.title, _("Choose a file"));
+        EXPECT_EQ(chooser.directory, c.directory);
+        EXPECT_EQ(chooser.filename, c.filename);
+        EXPECT_GE(chooser.activationHold, 1) << "the frame's activation work held while the chooser is up";
+        EXPECT_EQ(vd::GetAppServices()->m_iDisableOnActivate.load(), 0) << "and released after it";
+    }
+}
+
 class FavoritesInASession : public SessionPageTest {
 protected:
     // File > Favorites, worked as the user does while it is up.
@@ -271,6 +332,44 @@ TEST_F(FavoritesInASession, AFavouriteIsAddedUsedInAnotherPaneAndRemoved)
         Press(d.m_buttonOk);
     });
     EXPECT_TRUE(Stored(false).empty());
+}
+
+TEST_F(FavoritesInASession, AFavouriteOpensIntoABinaryPaneWhichThenComparesIt)
+{
+    TempDir dir;
+    const std::string one = dir.write("one.bin", "0123456789abcdef0123").string();
+    const std::string two = dir.write("two.bin", "0123456789abcdef0124").string();
+    const wxString three = wxString::FromUTF8(dir.write("three.bin", "0123X56789abcdef0123").string());
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-p", one, two}));
+    vdMDIChildFrame* session = nullptr;
+    auto side = [&]() -> vdBinarySessionSide* { return session ? session->GetBinarySide() : nullptr; };
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        session = page ? page->GetSessionFrame() : nullptr;
+        return side() && !side()->IsRunning() && side()->Pane(1)->m_lItemCount > 0;
+    }));
+    vdConfig::Instance()->SetFavoriteFilePaths(wxArrayString());
+
+    WorkFavorites([&](Favorites& d) {
+        EXPECT_EQ(d.GetTitle(), _("Favorite Files"));
+        EXPECT_FALSE(d.m_buttonOpenAsThird->IsShown());
+        d.m_textFilePath->SetValue(three);
+        Press(d.m_buttonAdd);
+        Select(d.m_listFavoritePaths, 0);
+        Press(d.m_buttonOpenAsFirst);
+        Press(d.m_buttonOk);
+    });
+    EXPECT_EQ(side()->Pane(1)->GetFileName(), three);
+    EXPECT_EQ(session->m_strFile1, three.ToStdWstring());
+    EXPECT_EQ(side()->Pane(2)->GetFileName(), wxString::FromUTF8(two)) << "the other pane keeps its file";
+
+    // Go compares the favourite against the second file.
+    Command(ID_VIEW_GO);
+    EXPECT_TRUE(PumpUntil([&] {
+        return !side()->IsRunning() && side()->Pane(1)->m_lItemCount > 0 &&
+               session->GetSessionDetails()->GetFileName(1) == three.ToStdWstring();
+    }));
 }
 
 } // namespace

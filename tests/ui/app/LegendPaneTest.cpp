@@ -3,9 +3,13 @@
 // unless the session is busy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/statbmp.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
@@ -13,9 +17,13 @@
 #include "MainFrameFixture.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
+#include "panes/ui/GitLegendStatic.h"
 #include "panes/ui/LegendAndFiltersNB.h"
 #include "session/SessionDetails.h"
 #include "support/RecordingPrompt.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/StatusToIndex.h"
 
 namespace vdtest {
 namespace {
@@ -317,6 +325,110 @@ TEST_F(LegendPane, TheGitPageHidesTheMergeSwatchesOfADiffSession)
     Details(git)->SetGitDiffMode(false);
     Poll();
     EXPECT_TRUE(shown("Manually merged block"));
+}
+
+} // namespace
+} // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+// The colour of one pixel of the Git legend drawn alone into a bitmap of the given size.
+wxColour LegendPixel(const CVDGitLegendStatic& legend, const wxSize& size, const wxPoint& at)
+{
+    wxBitmap bitmap(size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        legend.Draw(dc, wxRect(size));
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
+}
+
+bool SameImage(const wxBitmap& a, const wxBitmap& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+    return std::equal(x.GetData(), x.GetData() + x.GetWidth() * x.GetHeight() * 3, y.GetData());
+}
+
+TEST_F(LegendPane, TheFolderPageShowsEachStatusAsTheFolderRowsDo)
+{
+    wxWindow* page = legend_->GetFilledPage(LegendAndFiltersNB::kPageFolder);
+    std::vector<wxStaticBitmap*> pictures;
+    for (wxWindow* child : page->GetChildren())
+        if (auto* picture = dynamic_cast<wxStaticBitmap*>(child))
+            pictures.push_back(picture);
+    // In the order of the captions under the check boxes.
+    const int codes[] = {1, 2, 20, 5, 6, 12, 3, 16, 15, 4};
+    ASSERT_EQ(pictures.size(), std::size(codes));
+    wxImageList* rows = FolderStatusPictures(false).GetImageList();
+    ASSERT_NE(rows, nullptr);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        int index = -1, selected = -1;
+        GetDirStatusBitMapID(codes[i], -1, index, selected, 0, 1, false, false);
+        ASSERT_GE(index, 0) << codes[i];
+        EXPECT_EQ(selected, index);
+        EXPECT_TRUE(SameImage(pictures[i]->GetBitmap(), rows->GetBitmap(index))) << "status " << codes[i];
+    }
+    EXPECT_FALSE(SameImage(pictures[0]->GetBitmap(), pictures[2]->GetBitmap())) << "equal and different files";
+}
+
+TEST_F(LegendPane, TheGitPageCarriesTheLegendShownOnlyThere)
+{
+    EXPECT_EQ(legend_->GetGitLegend(), nullptr) << "made with its page";
+    wxWindow* page = legend_->GetFilledPage(LegendAndFiltersNB::kPageMergeTools);
+    CVDGitLegendStatic* git = legend_->GetGitLegend();
+    ASSERT_NE(git, nullptr);
+    EXPECT_EQ(git->GetParent(), page);
+    EXPECT_EQ(git->GetId(), 10452);
+    EXPECT_EQ(git->GetStaticText(), _("Merge Tools"));
+    EXPECT_EQ(page->GetSizer()->GetItem(size_t(0))->GetWindow(), git) << "at the top of the page";
+    EXPECT_EQ(git->GetMinSize().y, 200);
+
+    legend_->SetSelection(LegendAndFiltersNB::kPageMergeTools);
+    Pump();
+    EXPECT_TRUE(git->IsShown());
+    EXPECT_TRUE(git->IsEnabled());
+    legend_->SetSelection(LegendAndFiltersNB::kPageTable);
+    Pump();
+    EXPECT_FALSE(git->IsShown());
+    EXPECT_FALSE(git->IsEnabled());
+}
+
+TEST_F(LegendPane, TheGitLegendDrawsTheMergeOrTheDiffBoxesDimmedInLightThemes)
+{
+    legend_->GetFilledPage(LegendAndFiltersNB::kPageMergeTools);
+    CVDGitLegendStatic* git = legend_->GetGitLegend();
+    ASSERT_NE(git, nullptr);
+    // The built-in themes, Midnight current.
+    using kortaThemes::ThemeLibrary;
+    ThemeLibrary::Done();
+    ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+    auto& library = ThemeLibrary::Get();
+    library.LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
+    ASSERT_EQ(library.GetCurrentIterator()->get()->name_, ThemeLibrary::MIDNIGHT);
+    const wxSize size(300, 200);
+    // Near the bottom left corner, inside the frame: the lower box of the merge legend, the upper one of the diff.
+    const wxPoint low(3, 196);
+    EXPECT_TRUE(git->GetDrawBottom());
+    EXPECT_EQ(LegendPixel(*git, size, low), wxColour(86, 94, 81));
+    EXPECT_EQ(LegendPixel(*git, size, wxPoint(0, 199)), wxColour(55, 55, 55)) << "the frame";
+    EXPECT_EQ(LegendPixel(*git, size, wxPoint(299, 0)),
+              kortaThemes::wxCol(library.GetCurrent(false)->windowLayout_.dockablePanelBackground.color_));
+    git->SetDrawBottom(false);
+    EXPECT_EQ(LegendPixel(*git, size, low), wxColour(84, 84, 84));
+    EXPECT_EQ(LegendPixel(*git, size, wxPoint(149, 196)), wxColour(55, 55, 55)) << "the line between the halves";
+
+    ASSERT_TRUE(library.SetCurrent(ThemeLibrary::MODERN_LIGHT));
+    const wxColour dimmed = LegendPixel(*git, size, low);
+    EXPECT_GT(dimmed.Red(), 84);
+    EXPECT_GT(dimmed.Green(), 84);
+    EXPECT_GT(dimmed.Blue(), 84);
+    git->SetDrawBottom(true);
+    EXPECT_NE(LegendPixel(*git, size, low), wxColour(86, 94, 81));
+    ThemeLibrary::Done();
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/choice.h>
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -22,6 +24,12 @@
 #include "folders/ui/VdxDirCtrl.h"
 #include "support/ConfigHome.h"
 #include "support/TempDir.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/KortaChoice.h"
+#include "themes/ui/KortaTextCtrl.h"
+#include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/CodePageControls.h"
+#include "widgets/ui/VDStatic.h"
 
 namespace {
 
@@ -356,3 +364,88 @@ TEST_F(PlacesPanelSplit, AnIdlePanelStopsRepainting)
     idle();
     EXPECT_LE(paints, 2) << "repaints of an unchanged tree in 0.8 s";
 }
+
+namespace {
+
+// The panel, its splitter and the list's holder stand on the theme's panel colour, and follow a switch.
+TEST_F(PlacesPanelSplit, ThePanelAndItsSplitterTakeTheThemeColoursWhenTheThemeChanges)
+{
+    using kortaThemes::ThemeLibrary;
+    ThemeLibrary::Done();
+    ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+    // Each step below is a real switch.
+    ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::MODERN_LIGHT);
+    config->SetPlacesSplitMode(true);
+    panel->EnsureTree();
+    panel->Split();
+    Pump();
+    vdSplitterWindow* splitter = panel->GetSplitter();
+    ASSERT_TRUE(splitter->IsSplit());
+    wxWindow* holder = splitter->GetWindow2();
+    for (const char* name : {ThemeLibrary::MIDNIGHT, ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ThemeLibrary::Get().SetCurrent(name));
+        kortaThemes::ThemableControl::ApplyThemes();
+        const kortaThemes::WindowLayout& w = ThemeLibrary::Get().GetCurrent(false)->windowLayout_;
+        const wxColour ground = kortaThemes::wxCol(w.dockablePanelBackground.color_);
+        EXPECT_EQ(panel->GetBackgroundColour(), ground);
+        EXPECT_EQ(holder->GetBackgroundColour(), ground);
+        // The sash as the splitter paints it: the panel colour with the theme's divider line.
+        const wxSize size = splitter->GetClientSize();
+        wxBitmap bitmap(size, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxRED_BRUSH);
+            dc.Clear();
+            splitter->DrawSash(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        const int sash = splitter->GetSashPosition();
+        const int thick = splitter->GetSashSize();
+        ASSERT_GT(thick, 0);
+        std::vector<wxColour> across;
+        for (int y = sash; y < sash + thick; ++y)
+            across.emplace_back(image.GetRed(size.x / 2, y), image.GetGreen(size.x / 2, y),
+                                image.GetBlue(size.x / 2, y));
+        EXPECT_NE(std::find(across.begin(), across.end(), ground), across.end());
+        EXPECT_NE(std::find(across.begin(), across.end(), kortaThemes::wxCol(w.splitterWindowDivider.color_)),
+                  across.end());
+        EXPECT_EQ(std::find(across.begin(), across.end(), *wxRED), across.end()) << "every sash row painted";
+    }
+    ThemeLibrary::Done();
+}
+
+// The widget classes that are made by name, each of its own class and a kind of its themed base.
+TEST(WidgetClassRecords, EachIsMadeByItsNameAsAKindOfItsThemedBase)
+{
+    struct Case {
+        const char* name;
+        const wxClassInfo* self;
+        const wxClassInfo* base;
+    };
+    const Case cases[] = {
+        {"CVDChoice", wxCLASSINFO(CVDChoice), wxCLASSINFO(kortaThemes::kortaChoice)},
+        {"CVDCPEdit", wxCLASSINFO(CVDCPEdit), wxCLASSINFO(kortaThemes::kortaTextCtrl)},
+        {"vdPlacesPanel", wxCLASSINFO(vdPlacesPanel), wxCLASSINFO(kortaThemes::kortaPanel)},
+        {"vdSplitterWindow", wxCLASSINFO(vdSplitterWindow), wxCLASSINFO(kortaThemes::kortaSplitterWindow)},
+        {"CVDStatic", wxCLASSINFO(CVDStatic), wxCLASSINFO(kortaThemes::kortaStaticText)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxObject* object = wxCreateDynamicObject(c.name);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetClassInfo(), c.self);
+        EXPECT_TRUE(object->IsKindOf(c.base));
+        EXPECT_FALSE(static_cast<wxWindow*>(object)->GetHandle()) << "default-constructed: no window";
+        // The toolkit's choice cannot be destroyed before it has a window.
+        if (auto* choice = dynamic_cast<wxChoice*>(object)) {
+            wxFrame frame(nullptr, wxID_ANY, "choice");
+            ASSERT_TRUE(choice->Create(&frame, wxID_ANY));
+            choice->Destroy();
+            continue;
+        }
+        delete object;
+    }
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/panel.h>
+#include <wx/regex.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -413,6 +414,31 @@ TEST_F(AutoHidePanes, ASavedLayoutBringsThePaneBackToItsSideBar)
     ASSERT_NE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT), nullptr);
     EXPECT_TRUE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT)->IsShownOnScreen());
     EXPECT_TRUE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT)->HasPane("Legend"));
+}
+
+TEST_F(AutoHidePanes, ASavedLayoutKeepsTheSlideOutSizeAndBringsThePaneBackSlidIn)
+{
+    manager->SetAutoHideSize("Legend", wxSize(320, -1));
+    ASSERT_TRUE(manager->SetAutoHide("Legend", true));
+    ASSERT_TRUE(manager->ShowAutoHidePane("Legend"));
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return Out(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(manager->GetAutoHidePanel("Legend")->GetSize().x, 320) << "the own width, not the docked 200";
+    const wxString layout = manager->SavePerspective();
+    EXPECT_TRUE(wxRegEx("name=Legend;[^|]*;besth=[0-9]+;autow=320;autoh=-1;minw=").Matches(layout)) << layout;
+    EXPECT_NE(layout.Find("name=Centre;"), wxNOT_FOUND);
+
+    manager->SetAutoHideSize("Legend", wxSize(-1, -1));
+    ASSERT_TRUE(manager->SetAutoHide("Legend", false));
+    ASSERT_TRUE(manager->LoadPerspective(layout, false));
+    manager->Update();
+    PumpFor(milliseconds(100));
+    EXPECT_EQ(manager->GetAutoHideSize("Legend"), wxSize(320, -1));
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(manager->GetPane("Legend")));
+    EXPECT_FALSE(Out()) << "a restored pane waits on its bar";
+    EXPECT_FALSE(legend->IsShown());
+    ASSERT_TRUE(manager->ShowAutoHidePane("Legend"));
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return Out(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(manager->GetAutoHidePanel("Legend")->GetSize().x, 320);
 }
 
 } // namespace

@@ -94,3 +94,24 @@ TEST(ColourMath, DimmedFolderCompareTextFollowsTheMatchBackground)
     set.matchTextBg = {30, 30, 30};
     EXPECT_EQ(vd::FmsTextRgb(11, true, &set, {}), (Rgb{120, 0, 0}));
 }
+
+TEST(ColourMath, ContrastRunsFromOneForEqualColoursToTwentyOneForBlackOnWhite)
+{
+    struct Case {
+        Rgb a, b;
+        double ratio;
+    } cases[] = {
+        {{0, 0, 0}, {255, 255, 255}, 21.0},
+        {{90, 90, 90}, {90, 90, 90}, 1.0},
+        // Grey #777777 on white falls just short of the 4.5 readable text needs.
+        {{0x77, 0x77, 0x77}, {255, 255, 255}, 4.48},
+        // Pure red on black: only the red channel lights.
+        {{255, 0, 0}, {0, 0, 0}, 5.25},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(vd::ContrastRatio(c.a, c.b), c.ratio, 0.01);
+        EXPECT_DOUBLE_EQ(vd::ContrastRatio(c.a, c.b), vd::ContrastRatio(c.b, c.a)) << "either way round";
+    }
+    EXPECT_DOUBLE_EQ(vd::RelativeLuminance({0, 0, 0}), 0.0);
+    EXPECT_DOUBLE_EQ(vd::RelativeLuminance({255, 255, 255}), 1.0);
+}
