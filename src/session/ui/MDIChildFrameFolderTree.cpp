@@ -449,31 +449,6 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
     SelectItemDirCtrl(pane, item);
 }
 
-bool vdMDIChildFrame::OpenFolderRow(int pane, const wxTreeItemId& item, bool /*bShift*/)
-{
-    const directory_result_file_data* row = GetFolderRow(pane, item);
-    if (!row || row->btAutodetect == 4 || (row->dwStatus & fs::kFolder))
-        return false;
-    const bool threeWay = GetCompareMode() == VD_MODE_FOLDER_3WAY;
-    auto* request = new stKORTASendMessageParams;
-    wxString* paths[3] = {&request->fileName1, &request->fileName2, &request->fileName3};
-    int sides = 0;
-    for (int side = 1; side <= (threeWay ? 3 : 2); ++side) {
-        if (!HasSide(row, side))
-            continue;
-        *paths[side - 1] = CDirResultNewList::SideFilePath(row, row, side);
-        ++sides;
-    }
-    // A file on one side alone has nothing to be compared with.
-    if (sides < 2) {
-        delete request;
-        return true;
-    }
-    request->compareMode = 0; // the main frame picks the mode the files ask for
-    vd::PostToMainFrame(vdxEVT_START_NEW_SESSION_FROM_FMS, vd::PostedRecord::Data(request));
-    return true;
-}
-
 void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
 {
     if (m_bMirroringFolderPanes)

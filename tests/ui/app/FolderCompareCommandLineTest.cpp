@@ -190,19 +190,54 @@ TEST_F(FolderCompareCommandLine, DoubleClickOnAFileRowOpensThePairInANewTab)
     const std::size_t before = frame_->GetNotebook()->GetPageCount();
     CVDTreeCtrlEx* tree = f->FolderTree(1);
 
-    // A file on one side alone has nothing to be compared with.
+    // A file on one side alone opens with the other side empty.
+    const int home = frame_->GetNotebook()->GetPageIndex(frame_->GetNotebook()->GetCurrentPage());
     Activate(tree, Row(tree, "only.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == before + 1; }));
+    vdMDIChildFrame* alone = frame_->GetActiveSessionFrame();
+    ASSERT_NE(alone, f);
+    EXPECT_EQ(wxString(alone->GetSessionDetails()->GetFileName(1)), wxString::FromUTF8(a + "/only.txt"));
+    EXPECT_FALSE(alone->GetSessionDetails()->IsFileNameSet(2));
+    frame_->GetNotebook()->SetSelection(static_cast<size_t>(home));
     Pump();
-    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), before);
 
     Activate(tree, Row(tree, "notes.txt"));
-    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == before + 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == before + 2; }));
     vdMDIChildFrame* opened = frame_->GetActiveSessionFrame();
     ASSERT_NE(opened, nullptr);
     ASSERT_NE(opened, f);
     EXPECT_EQ(opened->GetCompareMode(), VD_MODE_TEXT);
     EXPECT_EQ(wxString(opened->GetSessionDetails()->GetFileName(1)), wxString::FromUTF8(a + "/notes.txt"));
     EXPECT_EQ(wxString(opened->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(b + "/notes.txt"));
+}
+
+// View > Differences shows only the rows that differ (one-sided ones too), View > Matching only the equal ones,
+// View > All every row again; the session keeps the filter chosen.
+TEST_F(FolderCompareCommandLine, TheViewFiltersShowTheDifferingOrTheMatchingRows)
+{
+    const std::string a = Tree("a", {{"same.txt", "1"}, {"diff.txt", "1"}, {"left.txt", "L"}});
+    const std::string b = Tree("b", {{"same.txt", "1"}, {"diff.txt", "22"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    const struct {
+        int command;
+        int filter;
+        bool same, diff, left;
+    } steps[] = {
+        {ID_VIEW_DIFFERENCES, 33, false, true, true},
+        {ID_VIEW_MATCHING, 342, true, false, false},
+        {ID_VIEW_ALL, 0, true, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.filter);
+        Command(step.command);
+        EXPECT_EQ(f->GetSessionDetails()->GetFilterDirHide(-1), step.filter);
+        for (int pane : {1, 2}) {
+            EXPECT_EQ(Row(f->FolderTree(pane), "same.txt").IsOk(), step.same) << "pane " << pane;
+            EXPECT_EQ(Row(f->FolderTree(pane), "diff.txt").IsOk(), step.diff) << "pane " << pane;
+        }
+        EXPECT_EQ(Row(f->FolderTree(1), "left.txt").IsOk(), step.left);
+    }
 }
 
 // Closing a pane's folder drops it from the session and empties every pane's rows; closing the last one leaves
