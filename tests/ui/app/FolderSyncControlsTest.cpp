@@ -8,6 +8,7 @@
 #include <wx/combobox.h>
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/toplevel.h>
 
@@ -197,6 +198,73 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
     EXPECT_EQ(Bytes(fs::path(b) / "left-only.txt"), "L");
     EXPECT_EQ(Bytes(fs::path(b) / "right-only.txt"), "R") << "kept, as the edited set says";
     EXPECT_FALSE(fs::exists(fs::path(a) / "right-only.txt"));
+}
+
+// A rule set edited in one synchronisation session reaches the other open ones at once: renamed there too, still
+// their current set, and their rows take its new actions.
+TEST_F(FolderSyncControls, RulesEditedInOneSessionReachTheOtherSyncSessions)
+{
+    wxString rulesFile;
+    vSyncRules program;
+    ReadDefaultRules(rulesFile, program);
+    InstallProgramRuleSets(rulesFile, program);
+    struct Uninstall {
+        ~Uninstall() { UninstallProgramRuleSets(); }
+    } uninstall;
+
+    const std::string a = Tree("a", {{"sub/same.txt", "s"}, {"top.txt", "1"}});
+    const std::string b = Tree("b", {{"sub/same.txt", "s"}, {"sub/right-only.txt", "R"}, {"top.txt", "2"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    wxAuiNotebook* book = frame_->GetNotebook();
+    const int home = book->GetPageIndex(book->GetCurrentPage());
+    Check(f->SyncFolderCheck(), true);
+    Choose(f->SyncRulesCombo(), "Update Left To Right");
+
+    // The other session: the sub-folders opened from their row, made a synchronisation with the same set.
+    const std::size_t pages = book->GetPageCount();
+    f->OpenFolderRow(1, Row(f->FolderTree(1), "sub"), false);
+    ASSERT_TRUE(PumpUntil([&] { return book->GetPageCount() == pages + 1; }));
+    vdMDIChildFrame* g = frame_->GetActiveSessionFrame();
+    ASSERT_NE(g, f);
+    ASSERT_TRUE(PumpUntil([&] { return g->m_bComparisonCompleted && Row(g->FolderTree(2), "right-only.txt").IsOk(); }));
+    Check(g->SyncFolderCheck(), true);
+    Choose(g->SyncRulesCombo(), "Update Left To Right");
+    const auto orphanAction = [&] {
+        return g->GetFolderRow(2, Row(g->FolderTree(2), "right-only.txt"))->btActionRight;
+    };
+    ASSERT_NE(orphanAction(), 4) << "the set deletes the right side's orphans";
+
+    book->SetSelection(static_cast<size_t>(home));
+    Pump();
+    bool edited = false;
+    wxTheApp->CallAfter([&] {
+        CVD_SyncRulesDlg* d = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<CVD_SyncRulesDlg*>(w); found && found->IsModal())
+                d = found;
+        ASSERT_NE(d, nullptr);
+        auto* orphanRight = dynamic_cast<wxChoice*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RIGHT_ORPHAN));
+        orphanRight->SetStringSelection("None");
+        wxCommandEvent pick(wxEVT_CHOICE, orphanRight->GetId());
+        pick.SetEventObject(orphanRight);
+        orphanRight->GetEventHandler()->ProcessEvent(pick);
+        auto* name = dynamic_cast<wxComboBox*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
+        name->ChangeValue("Keep Right Orphans");
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, name->GetId());
+        enter.SetEventObject(name);
+        name->GetEventHandler()->ProcessEvent(enter);
+        edited = true;
+        wxCommandEvent ok(wxEVT_BUTTON, CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN);
+        d->FindWindow(CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN)->GetEventHandler()->ProcessEvent(ok);
+    });
+    Click(f->m_pCustomBtn);
+    ASSERT_TRUE(edited);
+
+    EXPECT_EQ(g->SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans") << "renamed in the other session";
+    EXPECT_EQ(g->SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND);
+    EXPECT_EQ(g->GetSessionDetails()->m_sCurrentRules, L"Keep Right Orphans");
+    EXPECT_EQ(orphanAction(), 4) << "its row keeps the orphan now";
 }
 
 // A row's action picked in its action cell is kept in the session's current rule set, so the run, which assigns
