@@ -13,6 +13,7 @@
 #include "session/SessionDetails.h"
 #include "support/PopupKeys.h"
 #include "support/Screenshot.h"
+#include "themes/ThemeLibrary.h"
 
 namespace vdtest {
 namespace {
@@ -113,6 +114,8 @@ TEST_F(FolderRowsOpened, AThreeWaySessionOpensTextThreeWayAndBinaryOnTheFirstTwo
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetCompareMode(), VD_MODE_TEXT_3WAY);
     EXPECT_EQ(Name(text, 3), At("c/t.txt"));
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    TakeScreenshot("folder-row-opened-as-three-way-text");
 
     ShowTab(home);
     before = frame_->GetNotebook()->GetPageCount();
