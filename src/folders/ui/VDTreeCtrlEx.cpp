@@ -322,13 +322,14 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
         taken.emplace_back(c->iNum, chosen);
         total += chosen;
     }
-    // The name column takes what is left of the pane; when the other columns need more than the pane has, it
-    // keeps two fifths of the pane and the pane scrolls sideways.
+    // The name column takes what is left of the pane, down to a narrow floor: a wider floor pushed the last
+    // columns (a sync session's actions) past the pane's right edge. Only what still does not fit scrolls.
+    constexpr int kMinNameWidth = 80;
     if (!restore && !taken.empty() && m_columns.IsColOn(kColName))
         for (auto& t : taken)
             if (t.first == m_columns.Find(kColName)->iNum) {
                 const int others = total - t.second;
-                t.second = std::max(frame - others, frame * 2 / 5);
+                t.second = std::max(frame - others, kMinNameWidth);
             }
     for (const auto& t : taken)
         SetColumnWidthNew(t.first, t.second, !restore);

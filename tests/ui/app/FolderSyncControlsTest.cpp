@@ -122,6 +122,36 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
 }
 
+// Ticking " Sync Folders" adds the action column to both panes: it lies whole inside each pane, wide enough
+// for the widest action, the name column giving up the room.
+TEST_F(FolderSyncControls, TheActionColumnFitsInsideEachPane)
+{
+    const std::string a = Tree("a", {{"a-file-with-a-rather-long-name-on-the-left.txt", "L"}});
+    const std::string b = Tree("b", {{"right.txt", "R"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    Check(f->SyncFolderCheck(), true);
+    Pump();
+    for (int pane : {1, 2}) {
+        SCOPED_TRACE(pane);
+        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        const stDirTreeColumnData* action = tree->Columns().Find(kColAction);
+        ASSERT_TRUE(action && tree->IsColOn(kColAction));
+        int right = 0;
+        for (int at = 0; at <= action->iNum; ++at)
+            right += tree->GetColumnWidth(at);
+        EXPECT_LE(right, tree->GetMainWindow()->GetClientSize().x) << "the action column ends inside the pane";
+        int widest = 0;
+        for (const char* text : {"Copy->", "<-Copy", "Delete", "None"}) {
+            int w = 0, h = 0;
+            tree->GetTextExtent(text, &w, &h);
+            widest = std::max(widest, w);
+        }
+        EXPECT_GT(tree->GetColumnWidth(action->iNum), widest);
+    }
+    TakeScreenshot("folder-sync-action-column");
+}
+
 // The rules editor opened from the row: a rule set renamed and changed there is the session's current set at once,
 // is in the program's rules file on disk, and the next synchronisation does what it now says.
 TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
