@@ -16,6 +16,7 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -451,7 +452,8 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
 
 void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
 {
-    if (m_bMirroringFolderPanes)
+    // With the vertical scroll coupling turned off each pane keeps its own position.
+    if (m_bMirroringFolderPanes || !vd::TextViewSettings().m_bUseVSyncScroll)
         return;
     m_bMirroringFolderPanes = true;
     for (int other = 1; other <= 3; ++other)

@@ -21,6 +21,7 @@
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
@@ -238,6 +239,40 @@ TEST_F(FolderCompareCommandLine, TheViewFiltersShowTheDifferingOrTheMatchingRows
         }
         EXPECT_EQ(Row(f->FolderTree(1), "left.txt").IsOk(), step.left);
     }
+}
+
+// Scrolling one pane moves the other with it while the vertical scroll coupling is on, and leaves it where it is
+// once the coupling is turned off.
+TEST_F(FolderCompareCommandLine, ThePanesScrollTogetherOnlyWhileTheCouplingIsOn)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < 80; ++i)
+        files.push_back({"file-" + std::to_string(100 + i) + ".txt", "x"});
+    const std::string a = Tree("a", files), b = Tree("b", files);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* one = f->FolderTree(1);
+    CVDTreeCtrlEx* two = f->FolderTree(2);
+    const auto scrollOne = [&] {
+        for (int n = 0; n < 5; ++n) {
+            wxScrollWinEvent down(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+            down.SetEventObject(one->GetMainWindow());
+            one->GetMainWindow()->GetEventHandler()->ProcessEvent(down);
+        }
+        Pump();
+    };
+    ASSERT_TRUE(vd::TextViewSettings().m_bUseVSyncScroll);
+    scrollOne();
+    ASSERT_GT(one->GetScrollPos(wxVERTICAL), 0);
+    EXPECT_TRUE(PumpUntil([&] { return two->GetScrollPos(wxVERTICAL) == one->GetScrollPos(wxVERTICAL); }));
+
+    Command(ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL);
+    ASSERT_FALSE(vd::TextViewSettings().m_bUseVSyncScroll);
+    const int before = two->GetScrollPos(wxVERTICAL);
+    scrollOne();
+    EXPECT_GT(one->GetScrollPos(wxVERTICAL), before);
+    EXPECT_EQ(two->GetScrollPos(wxVERTICAL), before) << "pane 2 stays";
+    Command(ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL);
 }
 
 // Closing a pane's folder drops it from the session and empties every pane's rows; closing the last one leaves
