@@ -169,6 +169,8 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
     FillTree(nullptr);
     ShowFolderOutcome();
     UpdateSyncControls();
+    if (vdSessionHost* host = GetSessionHost())
+        host->WriteToOutput(UpdateOutputWindow(0).ToStdWstring());
 }
 
 void vdMDIChildFrame::ShowFolderOutcome()
@@ -182,6 +184,10 @@ void vdMDIChildFrame::ShowFolderOutcome()
     d.m_bCompareNothing = dm->CompareNothing();
     d.m_bSame = std::none_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(),
                              [](const stDirTreeListIndex& entry) { return entry.iCompareMisMatchStat; });
+    // The summary counts the compared root's files and folders by state.
+    d.m_pnNumFilesD3M.fill(0);
+    if (const directory_result_file_data* root = dm->GetDirResult()->GetRootItem(); root && root->pnNumFiles)
+        std::copy(root->pnNumFiles, root->pnNumFiles + d.m_pnNumFilesD3M.size(), d.m_pnNumFilesD3M.begin());
     m_bComparisonCompleted = true;
     SetGoBtnState(VD_GO_REFRESH, false);
     UpdateTabCaption(false);

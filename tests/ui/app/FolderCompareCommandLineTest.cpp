@@ -144,6 +144,8 @@ TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)
     vdMDIChildFrame* f = Open({a, b, c});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
+    EXPECT_NE(OutputText().find("  Identical: 1  1  0\n  Content Different: 0  1  1\n"), std::string::npos)
+        << "a count for each of the three sides:\n" << OutputText();
     ASSERT_NE(f->FolderTree(3), nullptr);
     EXPECT_EQ(Cells(*f, 3, "f.txt").at(kColSize), "2");
     EXPECT_TRUE(Cells(*f, 2, "f.txt").at(kColStatus).empty()) << "the status column starts hidden";
@@ -273,6 +275,36 @@ TEST_F(FolderCompareCommandLine, ThePanesScrollTogetherOnlyWhileTheCouplingIsOn)
     EXPECT_GT(one->GetScrollPos(wxVERTICAL), before);
     EXPECT_EQ(two->GetScrollPos(wxVERTICAL), before) << "pane 2 stays";
     Command(ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL);
+}
+
+// After a compare the output pane names the folders and counts the files and folders by state, one count a side,
+// only the states that occur; a recursive compare says so and counts the compared sub-folder.
+TEST_F(FolderCompareCommandLine, TheOutputPaneCountsTheComparedFilesAndFolders)
+{
+    const std::string a = Tree("a", {{"same.txt", "1"}, {"diff.txt", "1"}, {"left.txt", "L"}, {"sub/x.txt", "x"}});
+    const std::string b = Tree("b", {{"same.txt", "1"}, {"diff.txt", "22"}, {"r1.txt", "R"}, {"r2.txt", "R"}, {"sub/x.txt", "x"}});
+    const struct {
+        bool recursive;
+        std::string files, folders;
+    } cases[] = {
+        {false, "  Files:\n  Identical: 1  1\n  Content Different: 1  1\n  First Only: 1\n  Second Only: 2\n",
+         "  Folders:\n  Same Name, Content Not Compared: 1  1\n"},
+        {true, "  Files:\n  Identical: 2  2\n  Content Different: 1  1\n  First Only: 1\n  Second Only: 2\n",
+         "  Folders  (recursive):\n  Identical folders: 1  1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recursive);
+        std::vector<std::string> args{a, b};
+        if (c.recursive)
+            args.insert(args.begin(), "-r");
+        vdMDIChildFrame* f = OpenTrees(args);
+        ASSERT_NE(f, nullptr);
+        const std::string out = OutputText();
+        EXPECT_NE(out.find("First folder name: " + a + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("Second folder name: " + b + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find(c.files + "  \n" + c.folders), std::string::npos) << out;
+        DestroyFrame();
+    }
 }
 
 // Closing a pane's folder drops it from the session and empties every pane's rows; closing the last one leaves

@@ -63,14 +63,6 @@ protected:
         pick.SetEventObject(combo);
         combo->GetEventHandler()->ProcessEvent(pick);
     }
-    std::string OutputText() const
-    {
-        std::string text;
-        vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
-        for (long i = 0; i < list->GetItemCount(); ++i)
-            text += list->GetLine(i).utf8_string() + "\n";
-        return text;
-    }
 };
 
 TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTold)
