@@ -3,6 +3,8 @@
 // afterwards the trees on disk are the ones the rule set asks for.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -62,6 +64,52 @@ protected:
         wxCommandEvent pick(wxEVT_COMBOBOX, combo->GetId());
         pick.SetEventObject(combo);
         combo->GetEventHandler()->ProcessEvent(pick);
+    }
+    // The program's rule sets, read from (and saved to) a rules file of the test's home, for the test's length.
+    struct ProgramRules {
+        wxString file;
+        vSyncRules sets;
+        ProgramRules()
+        {
+            ReadDefaultRules(file, sets);
+            InstallProgramRuleSets(file, sets);
+        }
+        ~ProgramRules() { UninstallProgramRuleSets(); }
+    };
+    // Presses "Customize Rules" of f; in the editor keeps the right side's orphans, renames the shown set "Keep
+    // Right Orphans" and presses OK. inspect sees the editor before the edits, shot names a screenshot taken
+    // after them. False when no editor came up.
+    bool KeepRightOrphansInTheEditor(vdMDIChildFrame* f, const std::function<void(CVD_SyncRulesDlg&)>& inspect = {},
+                                     const std::string& shot = {})
+    {
+        bool edited = false;
+        wxTheApp->CallAfter([&] {
+            CVD_SyncRulesDlg* d = nullptr;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* found = dynamic_cast<CVD_SyncRulesDlg*>(w); found && found->IsModal())
+                    d = found;
+            ASSERT_NE(d, nullptr) << "Customize Rules opened the editor";
+            if (inspect)
+                inspect(*d);
+            auto* orphanRight = dynamic_cast<wxChoice*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RIGHT_ORPHAN));
+            orphanRight->SetStringSelection("None");
+            wxCommandEvent pick(wxEVT_CHOICE, orphanRight->GetId());
+            pick.SetEventObject(orphanRight);
+            orphanRight->GetEventHandler()->ProcessEvent(pick);
+            auto* name = dynamic_cast<wxComboBox*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
+            name->ChangeValue("Keep Right Orphans");
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, name->GetId());
+            enter.SetEventObject(name);
+            name->GetEventHandler()->ProcessEvent(enter);
+            d->Update();
+            if (!shot.empty())
+                TakeScreenshot(shot);
+            edited = true;
+            wxCommandEvent ok(wxEVT_BUTTON, CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN);
+            d->FindWindow(CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN)->GetEventHandler()->ProcessEvent(ok);
+        });
+        Click(f->m_pCustomBtn);
+        return edited;
     }
 };
 
@@ -144,18 +192,28 @@ TEST_F(FolderSyncControls, TheActionColumnFitsInsideEachPane)
     TakeScreenshot("folder-sync-action-column");
 }
 
+// `vdx -s DIR1 DIR2` opens a synchronisation session: the switch ticked, the action column shown, Start Sync
+// ready on the compared folders.
+TEST_F(FolderSyncControls, TheSyncSwitchOpensASynchronisationSession)
+{
+    const std::string a = Tree("a", {{"left.txt", "L"}});
+    const std::string b = Tree("b", {{"right.txt", "R"}});
+    vdMDIChildFrame* f = Open({"-s", a, b});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    EXPECT_TRUE(f->SyncFolderCheck()->GetValue());
+    EXPECT_EQ(f->GetSessionDetails()->GetDirModes()->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    for (int pane : {1, 2})
+        EXPECT_TRUE(f->FolderTree(pane)->IsColOn(kColAction)) << pane;
+    EXPECT_TRUE(f->SyncRulesCombo()->IsEnabled());
+    EXPECT_TRUE(f->SyncStartButton()->IsEnabled());
+}
+
 // The rules editor opened from the row: a rule set renamed and changed there is the session's current set at once,
 // is in the program's rules file on disk, and the next synchronisation does what it now says.
 TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
 {
-    wxString rulesFile;
-    vSyncRules program;
-    ReadDefaultRules(rulesFile, program);
-    InstallProgramRuleSets(rulesFile, program);
-    struct Uninstall {
-        ~Uninstall() { UninstallProgramRuleSets(); }
-    } uninstall;
-
+    ProgramRules rules;
     const std::string a = Tree("a", {{"changed.txt", "newer on the left"}, {"left-only.txt", "L"}});
     const std::string b = Tree("b", {{"changed.txt", "older"}, {"right-only.txt", "R"}});
     SameTimes(a);
@@ -168,41 +226,21 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
     Check(f->SyncFolderCheck(), true);
     Choose(f->SyncRulesCombo(), "Update Left To Right");
 
-    bool edited = false;
-    wxTheApp->CallAfter([&] {
-        CVD_SyncRulesDlg* d = nullptr;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<CVD_SyncRulesDlg*>(w); found && found->IsModal())
-                d = found;
-        ASSERT_NE(d, nullptr) << "Customize Rules opened the editor";
-        EXPECT_EQ(d->GetTitle(), "Rule Customization");
-        auto* name = dynamic_cast<wxComboBox*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
-        EXPECT_EQ(name->GetValue(), "Update Left To Right") << "the session's current set is shown";
-        // The right side's orphans are kept instead of deleted.
-        auto* orphanRight = dynamic_cast<wxChoice*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RIGHT_ORPHAN));
-        orphanRight->SetStringSelection("None");
-        wxCommandEvent pick(wxEVT_CHOICE, orphanRight->GetId());
-        pick.SetEventObject(orphanRight);
-        orphanRight->GetEventHandler()->ProcessEvent(pick);
-        name->ChangeValue("Keep Right Orphans");
-        wxCommandEvent enter(wxEVT_TEXT_ENTER, name->GetId());
-        enter.SetEventObject(name);
-        name->GetEventHandler()->ProcessEvent(enter);
-        d->Update();
-        TakeScreenshot("folder-sync-rules-editor");
-        edited = true;
-        wxCommandEvent ok(wxEVT_BUTTON, CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN);
-        d->FindWindow(CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN)->GetEventHandler()->ProcessEvent(ok);
-    });
-    Click(f->m_pCustomBtn);
-    ASSERT_TRUE(edited);
+    ASSERT_TRUE(KeepRightOrphansInTheEditor(
+        f,
+        [](CVD_SyncRulesDlg& d) {
+            EXPECT_EQ(d.GetTitle(), "Rule Customization");
+            auto* name = dynamic_cast<wxComboBox*>(d.FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
+            EXPECT_EQ(name->GetValue(), "Update Left To Right") << "the session's current set is shown";
+        },
+        "folder-sync-rules-editor"));
 
     EXPECT_EQ(f->SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans") << "the edited set is current";
     EXPECT_EQ(f->SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND) << "renamed, not added";
     EXPECT_EQ(f->GetSessionDetails()->m_sCurrentRules, L"Keep Right Orphans");
     // What the program keeps on disk for its next sessions.
     vSyncRules onDisk;
-    CVD_RulesList::ReadRulesFile(onDisk, rulesFile.wc_str(), nullptr, false);
+    CVD_RulesList::ReadRulesFile(onDisk, rules.file.wc_str(), nullptr, false);
     ASSERT_EQ(onDisk.size(), 5u);
     const stRules* saved = CVD_RulesList::FindRulesByName(onDisk, L"Keep Right Orphans");
     ASSERT_NE(saved, nullptr);
@@ -226,14 +264,7 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
 // their current set, and their rows take its new actions.
 TEST_F(FolderSyncControls, RulesEditedInOneSessionReachTheOtherSyncSessions)
 {
-    wxString rulesFile;
-    vSyncRules program;
-    ReadDefaultRules(rulesFile, program);
-    InstallProgramRuleSets(rulesFile, program);
-    struct Uninstall {
-        ~Uninstall() { UninstallProgramRuleSets(); }
-    } uninstall;
-
+    ProgramRules rules;
     const std::string a = Tree("a", {{"sub/same.txt", "s"}, {"top.txt", "1"}});
     const std::string b = Tree("b", {{"sub/same.txt", "s"}, {"sub/right-only.txt", "R"}, {"top.txt", "2"}});
     vdMDIChildFrame* f = Open({a, b});
@@ -259,29 +290,7 @@ TEST_F(FolderSyncControls, RulesEditedInOneSessionReachTheOtherSyncSessions)
 
     book->SetSelection(static_cast<size_t>(home));
     Pump();
-    bool edited = false;
-    wxTheApp->CallAfter([&] {
-        CVD_SyncRulesDlg* d = nullptr;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<CVD_SyncRulesDlg*>(w); found && found->IsModal())
-                d = found;
-        ASSERT_NE(d, nullptr);
-        auto* orphanRight = dynamic_cast<wxChoice*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RIGHT_ORPHAN));
-        orphanRight->SetStringSelection("None");
-        wxCommandEvent pick(wxEVT_CHOICE, orphanRight->GetId());
-        pick.SetEventObject(orphanRight);
-        orphanRight->GetEventHandler()->ProcessEvent(pick);
-        auto* name = dynamic_cast<wxComboBox*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
-        name->ChangeValue("Keep Right Orphans");
-        wxCommandEvent enter(wxEVT_TEXT_ENTER, name->GetId());
-        enter.SetEventObject(name);
-        name->GetEventHandler()->ProcessEvent(enter);
-        edited = true;
-        wxCommandEvent ok(wxEVT_BUTTON, CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN);
-        d->FindWindow(CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN)->GetEventHandler()->ProcessEvent(ok);
-    });
-    Click(f->m_pCustomBtn);
-    ASSERT_TRUE(edited);
+    ASSERT_TRUE(KeepRightOrphansInTheEditor(f));
 
     EXPECT_EQ(g->SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans") << "renamed in the other session";
     EXPECT_EQ(g->SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND);
