@@ -4,11 +4,36 @@
 #include "app/DateSizeOutput.h"
 #include "app/FileExtensions.h"
 #include "app/FolderStatus.h"
+#include "config/Config.h"
+#include "folders/FolderRowOpen.h"
 #include "folders/FolderRowTexts.h"
 #include "foundation/compare/CompareMode.h"
 
+namespace {
+
+// A folder row opened as a compare learns its kind from the same list.
+void InstallRowOpenTypes(CFileExtensions* pExtensions)
+{
+    vd::stRowOpenServices services;
+    if (pExtensions) {
+        services.detectType = [pExtensions](const wxString& path) {
+            unsigned char type = 0;
+            const auto mode = static_cast<unsigned char>(vdConfig::Instance()->ForceLoadUndetectedFilesInSpecifiedMode());
+            return pExtensions->DetectFileType(0, nullptr, path, type, mode, 1, 0, nullptr, 0) ? type : 0;
+        };
+        services.extensionType = [pExtensions](const wxString& pattern) {
+            stFilesExtensions found;
+            return pExtensions->GetExtensionData(pattern, found) ? static_cast<int>(found.wAutodetect) : 0;
+        };
+    }
+    vd::SetRowOpenTypeServices(std::move(services));
+}
+
+} // namespace
+
 void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
 {
+    InstallRowOpenTypes(pExtensions);
     vd::SetFolderRowTextMaker([pExtensions](directory_result_file_data* row, int iCompareMode) {
         // The status and type texts are shared by every row that says the same, for the program's life.
         static CStatusTexts texts;

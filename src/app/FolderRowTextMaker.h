@@ -3,5 +3,6 @@
 
 class CFileExtensions;
 
-// Registers the maker the folder panes ask before they show a row; extensions tell the rows' types.
+// Registers the maker the folder panes ask before they show a row; extensions tell the rows' types, for the
+// texts and for the compares rows open as.
 void InstallFolderRowTextMaker(CFileExtensions* pExtensions);

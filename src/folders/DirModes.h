@@ -203,6 +203,12 @@ public:
     unsigned* m_pSyncChildrenPrompt = nullptr;
     // In a sync session: the session's rule sets go to the program's list and its rules file.
     void UpdateGlobalRulesWithSFRules();
+    // Another session changed the program's rule sets: a sync session merges them into its own now, or, while
+    // it compares, at its next assignment of actions (TestSyncUpdate). True when merged now.
+    bool UpdateSFRulesWithGlobalRules();
+    // Performs a merge that was put off; true when it did.
+    bool TestSyncUpdate();
+    bool m_bSyncUpdateRequired = false;
     void TestParentActions(directory_result_file_data* pChanged, directory_result_file_data* pItem, int& bUpdated,
                            bool& bTold);
     void SetChildrenActions(directory_result_file_data* pFolder, unsigned char btLeft, unsigned char btRight,

@@ -108,6 +108,32 @@ void CDirModes::UpdateGlobalRulesWithSFRules()
         vd::StoreProgramRuleSets(m_lstRules);
 }
 
+bool CDirModes::UpdateSFRulesWithGlobalRules()
+{
+    if (GetCompareMode() != VD_MODE_FOLDER_SYNC)
+        return false;
+    if (IsInProgress()) {
+        m_bSyncUpdateRequired = true;
+        return false;
+    }
+    // The chosen set stays chosen under a new name.
+    const stRules* current = CVD_RulesList::FindRulesByName(m_lstRules, m_sCurrentRule.wc_str());
+    const std::wstring guid = current ? current->wsRulesGUID : std::wstring();
+    CVD_RulesList::UpdateRulesList(m_lstRules, vd::DefaultRuleSets(), false);
+    if (const stRules* same = guid.empty() ? nullptr : CVD_RulesList::FindRulesByGUID(m_lstRules, guid.c_str());
+        same && !(same->btFlags & kRulesDeleted))
+        m_sCurrentRule = same->wsRulesName;
+    m_bSyncUpdateRequired = false;
+    return true;
+}
+
+bool CDirModes::TestSyncUpdate()
+{
+    if (!m_bSyncUpdateRequired || IsInProgress())
+        return false;
+    return UpdateSFRulesWithGlobalRules();
+}
+
 void CDirModes::AddChangedRuleFromTree(directory_result_file_data* pItem, int& bUpdated, int bTestOther)
 {
     if (m_sCurrentRule.empty() || !pItem || (pItem->btAuxFlags & vd::folderstatus::kRootRow) || !Shown(pItem))

@@ -53,6 +53,49 @@ std::wstring TableSummary(const CTableMode& tm)
     return out + L"\n\n";
 }
 
+// A counter line: the label and the count of each side (three in a three-way compare); empty when all are 0.
+std::wstring SideLine(const std::wstring& label, int side1, int side2, int side3, bool threeWay)
+{
+    if (!side1 && !side2 && !(threeWay && side3))
+        return {};
+    std::wstring line = label + L": " + std::to_wstring(side1) + L"  " + std::to_wstring(side2);
+    if (threeWay)
+        line += L"  " + std::to_wstring(side3);
+    return line + L"\n";
+}
+
+// The folder compare's summary: files, then folders, by state and side, from the counters of the compared root.
+std::wstring FolderSummary(const vdSessionDetails& d)
+{
+    const auto& n = d.m_pnNumFilesD3M;
+    const bool threeWay = d.GetCompareMode() == VD_MODE_FOLDER_3WAY;
+    // The per-side counters start at slot; "Different Permissions" and "Content Different" stay untranslated.
+    const auto sides = [&](const std::wstring& label, std::size_t slot) {
+        return SideLine(label, n[slot], n[slot + 1], n[slot + 2], threeWay);
+    };
+    const auto only = [&](std::size_t slot) {
+        std::wstring out;
+        const char* labels[3] = {"First Only", "Second Only", "Third Only"};
+        for (int k = 0; k < 3; ++k)
+            if (d.IsFileNameSet(k + 1) && (k < 2 || threeWay) && n[slot + static_cast<std::size_t>(k)])
+                out += T(labels[k]) + L": " + std::to_wstring(n[slot + static_cast<std::size_t>(k)]) + L"\n";
+        return out;
+    };
+    std::wstring out = L"\n" + T("Files:") + L"\n";
+    out += sides(T("Identical"), 9);
+    out += SideLine(T("Different"), n[3] + n[6], n[4] + n[7], n[5] + n[8], threeWay);
+    out += sides(L"Different Permissions", 21);
+    out += sides(L"Content Different", 27);
+    out += only(0);
+    out += L"\n" + T("Folders") + (d.GetRecursy(-1) ? L"  (recursive):" : L":") + L"\n";
+    out += sides(T("Identical folders"), 39);
+    out += sides(T("Different folders"), 42);
+    out += sides(T("Same Name, Content Not Compared"), 48);
+    out += sides(L"Different Permissions", 51);
+    out += only(30);
+    return out;
+}
+
 } // namespace
 
 std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
@@ -72,6 +115,11 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
         if (interrupted || d->m_bCompareNothing || !table->m_pResultRow)
             return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
         return out + TableSummary(*table);
+    }
+    if (d->IsDSModes()) {
+        if (interrupted || d->m_bCompareNothing || !d->GetDirModes())
+            return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
+        return out + FolderSummary(*d);
     }
     const vdTextCompareTarget* text = s.GetTextMode();
     if (!text || !text->GetMTW() || !text->GetMTW()->GetInited() || interrupted || d->m_bCompareNothing)

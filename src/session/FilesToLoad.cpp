@@ -35,3 +35,24 @@ void stFilesToLoad::Reset(int bSelected, int bCandidate, unsigned char btFile)
     if (bSelected)
         Selected(btFile)->Clear();
 }
+
+void stFilesToLoad::SetCandidates(unsigned char btSelectedFrame, const wchar_t* const (&names)[3],
+                                  const wchar_t* const (&paths)[3], const unsigned char (&types)[3])
+{
+    if (!names[0] && !names[1] && !names[2])
+        return;
+    for (unsigned char side = 1; side <= 3; ++side) {
+        const wchar_t* name = names[side - 1];
+        const wchar_t* path = paths[side - 1];
+        if (!name || !path || !*path)
+            continue;
+        const unsigned char type = types[side - 1];
+        *Candidate(side) = {type & 0x01 ? std::wstring() : std::wstring(name), path, type, side};
+        if (btSelectedFrame == 0 || btSelectedFrame == side) {
+            sName = name;
+            sPath = path;
+            btType = type;
+            btInitialFrame = side;
+        }
+    }
+}

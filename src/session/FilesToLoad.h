@@ -27,4 +27,9 @@ struct stFilesToLoad {
     // Pane 1..3's candidate or selection; null for any other number.
     stFileToLoad* Candidate(unsigned char btFile);
     stFileToLoad* Selected(unsigned char btFile);
+    // A row pointed at in pane btSelectedFrame offers each side it has (a name and a non-empty folder) as that
+    // pane's candidate (a folder row without its name); the pick under way becomes the pointed pane's side
+    // (with btSelectedFrame 0 the last side offered). All names null: nothing changes.
+    void SetCandidates(unsigned char btSelectedFrame, const wchar_t* const (&names)[3],
+                       const wchar_t* const (&paths)[3], const unsigned char (&types)[3]);
 };

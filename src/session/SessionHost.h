@@ -37,6 +37,8 @@ public:
     virtual void CallHVWithFiles(const std::vector<std::wstring>& /*paths*/) {}
     // The pane pair a session works in changed: the merge commands' labels name the new pair.
     virtual void LoadMergeMenu() {}
+    // A session saved the program's sync rule sets: the other open sync sessions take them.
+    virtual void UpdateSessionsWithGlobalRules(int /*iSessionIDToIgnore*/) {}
     // A file being read mixes line terminators (the counts of each kind): true when it is to be normalised, to
     // the kind in mode (0 CR LF, 1 CR, 2 LF). Without a host the file stays as it is. Called from workers.
     virtual bool ShowInconsistentLineEndingsDialog(const std::wstring& /*path*/, int& /*mode*/, std::uint64_t /*crlf*/,

@@ -1,6 +1,6 @@
 // Files and folders dropped on the program: on a pane they load into that pane of the session on top; dropped
-// on the main window elsewhere, or a file pair opened from a folder result, they open a new session that compares
-// them, of the kind their contents ask for.
+// on the main window elsewhere they open a new session that compares them, of the kind their contents ask for.
+// A row opened from a folder result opens a new session too, of the kind the row asked for.
 // A dropped name is only ever a path.
 #include <memory>
 
@@ -20,6 +20,7 @@
 #include "session/SessionSetup.h"
 #include "session/ui/BinarySessionSide.h"
 #include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
 #include "session/ui/TextCompareFrm.h"
 
 namespace {
@@ -42,19 +43,12 @@ private:
 void VeldaneXFrame::BindDropTargets()
 {
     SetDropTarget(new MainFrameDropTarget(this));
-    // A file pair opened from a folder result compares in a tab of its own, of the kind the files ask for, as
-    // files dropped on the window do.
+    // A row opened from a folder result compares in a tab of its own, in the mode the row asked for.
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_START_NEW_SESSION_FROM_FMS), [this](wxCommandEvent& event) {
         const std::unique_ptr<stKORTASendMessageParams> request(
             static_cast<stKORTASendMessageParams*>(event.GetClientData()));
-        if (!request)
-            return;
-        wxArrayString names;
-        for (const wxString* path : {&request->fileName1, &request->fileName2, &request->fileName3})
-            if (!path->empty())
-                names.Add(*path);
-        if (names.size() >= 2)
-            OpenDroppedItems(names);
+        if (request)
+            OpenFolderRowSession(*request);
     });
 }
 
@@ -137,5 +131,32 @@ bool VeldaneXFrame::OpenDroppedItems(const wxArrayString& names)
     }
     for (size_t i = 0; i < items.size(); ++i)
         LoadDroppedItem(static_cast<int>(i) + 1, choice.iMode, items[i]);
+    return true;
+}
+
+bool VeldaneXFrame::OpenFolderRowSession(const stKORTASendMessageParams& request)
+{
+    const int mode = request.compareMode;
+    vdOpenSession* opened = nullptr;
+    if (mode <= VD_MODE_NONE || !NewSessionMode(mode, -1, 0, &opened, -1) || !opened)
+        return false;
+    if (const int page = PageIndexOf(GetSessionWindow(opened)); page >= 0)
+        GetNotebook()->SetSelection(static_cast<size_t>(page));
+    vdSessionSetup* setup = opened->GetSessionSetup();
+    auto* page = dynamic_cast<vdSessionPage*>(opened);
+    if (!setup || !page || !setup->GetSessionDetails())
+        return false;
+    // A side the row is not on stays empty; a binary compare takes the first two sides.
+    const int panes = mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    const wxString* paths[3] = {&request.fileName1, &request.fileName2, &request.fileName3};
+    for (int pane = 1; pane <= panes; ++pane) {
+        const wxString& path = *paths[pane - 1];
+        if (path.empty())
+            continue;
+        setup->GetSessionDetails()->SetFileName(pane, path.ToStdWstring());
+        setup->SetAddressText(pane, path.ToStdWstring());
+    }
+    setup->UpdateTabCaption();
+    page->GetSessionFrame()->InitSession(true, 0, nullptr, false, false);
     return true;
 }

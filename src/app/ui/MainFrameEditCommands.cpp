@@ -4,6 +4,7 @@
 
 #include <wx/menu.h>
 
+#include "app/ui/FolderShowFilter.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
@@ -164,7 +165,7 @@ void VeldaneXFrame::OnAll(wxCommandEvent&)
     UpdateViewModePage(1);
     if (korta_util::IsTableMode(session->GetCompareMode()))
         session->ShowTableItems(0);
-    else
+    else if (!ShowFolderRows(*this, *session, 0))
         session->ShowTextLines(0);
 }
 

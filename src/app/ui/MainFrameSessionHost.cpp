@@ -96,6 +96,11 @@ void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& path
 
 void MainFrameSessionHost::LoadMergeMenu() { m_frame->LoadMergeMenu(); }
 
+void MainFrameSessionHost::UpdateSessionsWithGlobalRules(int iSessionIDToIgnore)
+{
+    m_frame->UpdateSessionsWithGlobalRules(iSessionIDToIgnore);
+}
+
 bool MainFrameSessionHost::ShowInconsistentLineEndingsDialog(const std::wstring& path, int& mode, std::uint64_t crlf,
                                                              std::uint64_t cr, std::uint64_t lf)
 {

@@ -34,6 +34,7 @@ public:
     void SetStatusPaneText(int field, const std::wstring& text) override;
     void CallHVWithFiles(const std::vector<std::wstring>& paths) override;
     void LoadMergeMenu() override;
+    void UpdateSessionsWithGlobalRules(int iSessionIDToIgnore) override;
     bool ShowInconsistentLineEndingsDialog(const std::wstring& path, int& mode, std::uint64_t crlf, std::uint64_t cr,
                                            std::uint64_t lf) override;
     // Queued to the frame; a request of a session closed meanwhile is dropped.

@@ -3,6 +3,7 @@
 // on and synchronising to the current difference, and the row and column show filters of tables.
 #include "app/ui/VeldaneXFrame.h"
 
+#include "app/ui/FolderShowFilter.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
@@ -178,6 +179,8 @@ void VeldaneXFrame::ShowDiff(int /*bCompare*/, int iRowOrColumn)
     if (!s)
         return;
     UpdateViewModePage(2);
+    if (ShowFolderRows(*this, *s, 1))
+        return;
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(1);
     else if (s->GetSessionDetails() && korta_util::IsTableMode(s->GetCompareMode()))
@@ -190,6 +193,8 @@ void VeldaneXFrame::ShowMatch(int /*bCompare*/, int iRowOrColumn)
     if (!s)
         return;
     UpdateViewModePage(3);
+    if (ShowFolderRows(*this, *s, 2))
+        return;
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(2);
     else if (s->GetSessionDetails() && korta_util::IsTableMode(s->GetCompareMode()))

@@ -49,6 +49,7 @@ class wxTreeEvent;
 class wxListEvent;
 struct OUTWINSTRUCT;
 struct directory_result_file_data;
+struct stKORTASendMessageParams;
 struct stTMSIgnoreOptions;
 class MainFrameSessionHost;
 class vdPlacesPanel;
@@ -331,6 +332,8 @@ public:
     // The Merge menu for the session on top: out of the bar for binary and Git sessions, its pair items for the
     // pane pair worked in.
     void LoadMergeMenu();
+    // Every open sync session but the one named takes the program's rule sets (MainFrameSyncRules.cpp).
+    void UpdateSessionsWithGlobalRules(int iSessionIDToIgnore);
     // Every mode menu for the session on top, then the View menu and the accelerators.
     void VDxUpdateAppMenuBar();
     // The Mode menu marks the compare mode (1 to 9, 0 none), the legend turns to it, and the menus follow it.
@@ -887,6 +890,8 @@ private:
     vdMDIChildFrame* OpenSessionForPath(const wxString& path, bool isDir, bool b3Way);
     // Binary sessions keep their inputs by name: paths go to the panes from firstPane (at most pane 2).
     static void GiveBinarySessionFiles(vdSessionSetup& setup, const std::vector<wxString>& paths, int firstPane);
+    // A new tab of the request's mode on its paths, compared at once (a folder row opened as a compare).
+    bool OpenFolderRowSession(const stKORTASendMessageParams& request);
     int PageIndexOf(const wxWindow* page) const;
     // Hands the session on top to the application services (null for none or a closed one).
     void SyncActiveSession();

@@ -15,8 +15,10 @@ public:
     virtual void FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded) = 0;
     // A row of one pane was selected: the other panes select the same result row.
     virtual void FolderRowSelected(int pane, const wxTreeItemId& item) = 0;
-    // A double click or Enter on a file row: opens its pair; true when it was taken.
+    // A double click on a row: opens it as a compare of its own; true when it was taken.
     virtual bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) = 0;
+    // A right click on a row: its sides are offered for a later open.
+    virtual void FolderRowRightClicked(int /*pane*/, const wxTreeItemId& /*item*/) {}
     // A pane scrolled: the others take its vertical position.
     virtual void FolderPaneScrolled(int pane, int iPosition) = 0;
     // The header of a pane was clicked on a column.

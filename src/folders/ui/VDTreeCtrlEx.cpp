@@ -77,6 +77,7 @@ CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHos
     m_RootItem = AddRoot("Directory Root");
     LoadImageList();
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &CVDTreeCtrlEx::OnItemActivated, this);
+    Bind(wxEVT_TREE_ITEM_MENU, &CVDTreeCtrlEx::OnItemMenu, this);
     Bind(wxEVT_TREE_ITEM_EXPANDED, &CVDTreeCtrlEx::OnItemExpanded, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSED, &CVDTreeCtrlEx::OnItemCollapsed, this);
     Bind(wxEVT_TREE_SEL_CHANGED, &CVDTreeCtrlEx::OnSelChanged, this);
@@ -90,6 +91,7 @@ CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHos
             main->Bind(type, &CVDTreeCtrlEx::OnMainScrolled, this);
         main->Bind(wxEVT_MOUSEWHEEL, &CVDTreeCtrlEx::OnMainWheel, this);
         main->Bind(wxEVT_LEFT_DOWN, &CVDTreeCtrlEx::OnMainLeftDown, this);
+        main->Bind(wxEVT_CHAR, &CVDTreeCtrlEx::OnMainChar, this);
     }
     // The combo lives in the rows' window: that window has a native window of its own, stacked over anything drawn
     // straight on this control, so a combo placed here beside it would be covered by the rows. Its events still
@@ -316,13 +318,14 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
         taken.emplace_back(c->iNum, chosen);
         total += chosen;
     }
-    // The name column takes what is left of the pane; when the other columns need more than the pane has, it
-    // keeps two fifths of the pane and the pane scrolls sideways.
+    // The name column takes what is left of the pane, down to a narrow floor: a wider floor pushed the last
+    // columns (a sync session's actions) past the pane's right edge. Only what still does not fit scrolls.
+    constexpr int kMinNameWidth = 80;
     if (!restore && !taken.empty() && m_columns.IsColOn(kColName))
         for (auto& t : taken)
             if (t.first == m_columns.Find(kColName)->iNum) {
                 const int others = total - t.second;
-                t.second = std::max(frame - others, frame * 2 / 5);
+                t.second = std::max(frame - others, kMinNameWidth);
             }
     for (const auto& t : taken)
         SetColumnWidthNew(t.first, t.second, !restore);
@@ -333,9 +336,25 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
 
 void CVDTreeCtrlEx::OnItemActivated(wxTreeEvent& event)
 {
-    // A folder row toggles (the base does it when the event is not taken); a file row opens its pair.
-    if (!m_pHost || !m_pHost->OpenFolderRow(m_TreeClassIndex, event.GetItem(), wxGetKeyState(WXK_SHIFT)))
+    // Enter leaves the row to the base, which toggles a folder; a double click opens the row as a compare.
+    const bool enter = m_bEnterActivates;
+    m_bEnterActivates = false;
+    if (enter || !m_pHost || !m_pHost->OpenFolderRow(m_TreeClassIndex, event.GetItem(), wxGetKeyState(WXK_SHIFT)))
         event.Skip();
+}
+
+void CVDTreeCtrlEx::OnMainChar(wxKeyEvent& event)
+{
+    m_bEnterActivates = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+    event.Skip();
+}
+
+void CVDTreeCtrlEx::OnItemMenu(wxTreeEvent& event)
+{
+    // The menu itself is the main frame's: the event goes on up.
+    if (m_pHost && event.GetItem().IsOk())
+        m_pHost->FolderRowRightClicked(m_TreeClassIndex, event.GetItem());
+    event.Skip();
 }
 
 void CVDTreeCtrlEx::OnItemExpanded(wxTreeEvent& event)

@@ -80,6 +80,10 @@ private:
     void CreateColumns();
     void RaiseMax(int& maximum, const wxString& text);
     void OnItemActivated(wxTreeEvent& event);
+    // Enter activates a row as a double click does, but only toggles it: the key is noted before the base
+    // handles it.
+    void OnMainChar(wxKeyEvent& event);
+    void OnItemMenu(wxTreeEvent& event);
     void OnItemExpanded(wxTreeEvent& event);
     void OnItemCollapsed(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
@@ -103,4 +107,5 @@ private:
     bool m_bRestoreColumns = true;
     bool m_bLeftBtnClickOnColHeader = false;
     CVD_TreeCombo* m_pCombo = nullptr;
+    bool m_bEnterActivates = false;
 };

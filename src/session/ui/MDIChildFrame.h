@@ -810,7 +810,17 @@ public:
     directory_result_file_data* GetFolderRow(int pane, const wxTreeItemId& item) const override;
     void FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded) override;
     void FolderRowSelected(int pane, const wxTreeItemId& item) override;
+    // A double click on a row opens it as a compare of its own (MDIChildFrameFolderOpen.cpp).
     bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) override;
+    void FolderRowRightClicked(int pane, const wxTreeItemId& item) override;
+    // The row of a pane's tree row offers its sides as the panes' candidates for a later open.
+    void SelectItemOnLeftMouseDown(const wxTreeItemId& item, int btSelectedFrame);
+    // Opens the row in a new session of the kind its type asks, on the paths its sides and the picked files
+    // give; false when nothing was opened.
+    bool TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& item, bool bArchiveAsBin);
+    // Asks the main frame for a new session of mode iMode on the paths (empty: that side stays empty).
+    void StartDirComparisonOnDifferentPanel(int iMode, const wxString& sPath1, const wxString& sPath2,
+                                            const wxString& sPath3);
     void FolderPaneScrolled(int pane, int iPosition) override;
     void SortFolderRows(int pane, unsigned int uiColumnID) override;
     // With the session's equal-widths option on, the other panes' same column takes the dragged width.
@@ -903,6 +913,8 @@ public:
     wxCheckBox* SyncFolderCheck() const { return m_pSyncFolderCheck; }
     // The shown result's outcome to the record, the tab and the status bar.
     void ShowFolderOutcome();
+    // The program's rule sets changed in another session: merged in, or on the next assignment while busy.
+    void UpdateSFRulesWithGlobalRules();
 
 private:
     CDirModes* FolderModesForOps() const;

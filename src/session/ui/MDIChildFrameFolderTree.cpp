@@ -16,6 +16,7 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -168,6 +169,8 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
     FillTree(nullptr);
     ShowFolderOutcome();
     UpdateSyncControls();
+    if (vdSessionHost* host = GetSessionHost())
+        host->WriteToOutput(UpdateOutputWindow(0).ToStdWstring());
 }
 
 void vdMDIChildFrame::ShowFolderOutcome()
@@ -181,6 +184,10 @@ void vdMDIChildFrame::ShowFolderOutcome()
     d.m_bCompareNothing = dm->CompareNothing();
     d.m_bSame = std::none_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(),
                              [](const stDirTreeListIndex& entry) { return entry.iCompareMisMatchStat; });
+    // The summary counts the compared root's files and folders by state.
+    d.m_pnNumFilesD3M.fill(0);
+    if (const directory_result_file_data* root = dm->GetDirResult()->GetRootItem(); root && root->pnNumFiles)
+        std::copy(root->pnNumFiles, root->pnNumFiles + d.m_pnNumFilesD3M.size(), d.m_pnNumFilesD3M.begin());
     m_bComparisonCompleted = true;
     SetGoBtnState(VD_GO_REFRESH, false);
     UpdateTabCaption(false);
@@ -449,34 +456,10 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
     SelectItemDirCtrl(pane, item);
 }
 
-bool vdMDIChildFrame::OpenFolderRow(int pane, const wxTreeItemId& item, bool /*bShift*/)
-{
-    const directory_result_file_data* row = GetFolderRow(pane, item);
-    if (!row || row->btAutodetect == 4 || (row->dwStatus & fs::kFolder))
-        return false;
-    const bool threeWay = GetCompareMode() == VD_MODE_FOLDER_3WAY;
-    auto* request = new stKORTASendMessageParams;
-    wxString* paths[3] = {&request->fileName1, &request->fileName2, &request->fileName3};
-    int sides = 0;
-    for (int side = 1; side <= (threeWay ? 3 : 2); ++side) {
-        if (!HasSide(row, side))
-            continue;
-        *paths[side - 1] = CDirResultNewList::SideFilePath(row, row, side);
-        ++sides;
-    }
-    // A file on one side alone has nothing to be compared with.
-    if (sides < 2) {
-        delete request;
-        return true;
-    }
-    request->compareMode = 0; // the main frame picks the mode the files ask for
-    vd::PostToMainFrame(vdxEVT_START_NEW_SESSION_FROM_FMS, vd::PostedRecord::Data(request));
-    return true;
-}
-
 void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
 {
-    if (m_bMirroringFolderPanes)
+    // With the vertical scroll coupling turned off each pane keeps its own position.
+    if (m_bMirroringFolderPanes || !vd::TextViewSettings().m_bUseVSyncScroll)
         return;
     m_bMirroringFolderPanes = true;
     for (int other = 1; other <= 3; ++other)

@@ -82,6 +82,8 @@ void vdMDIChildFrame::ApplySyncRules()
         return;
     if (dm->m_lstRules.empty())
         ReadSessionRules(1);
+    else if (dm->TestSyncUpdate())
+        FillSessionRulesCombo();
     const stRules* found = nullptr;
     dm->SetActions(1, result->GetRootItem(), found);
 }
@@ -161,6 +163,22 @@ void vdMDIChildFrame::OnSyncCustomClicked(wxCommandEvent&)
     if (m_bComparisonCompleted)
         FillTree(nullptr);
     dm->UpdateGlobalRulesWithSFRules();
+    if (vdSessionHost* host = GetSessionHost())
+        host->UpdateSessionsWithGlobalRules(m_pSessionDetails->GetSessionID());
+    UpdateSyncControls();
+}
+
+void vdMDIChildFrame::UpdateSFRulesWithGlobalRules()
+{
+    CDirModes* dm = SyncModes();
+    if (!dm || !dm->UpdateSFRulesWithGlobalRules())
+        return;
+    // The rows take the merged sets' actions as they would after this session's own editor.
+    FillSessionRulesCombo();
+    m_pSessionDetails->m_sCurrentRules = dm->m_sCurrentRule.ToStdWstring();
+    ApplySyncRules();
+    if (m_bComparisonCompleted)
+        FillTree(nullptr);
     UpdateSyncControls();
 }
 

@@ -192,4 +192,41 @@ TEST(FolderSync, AStopInTheDeletionsSkipsTheCopiesAndTheSummarySaysSo)
     EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 0u);
 }
 
+// Rule sets another session saved reach a sync session: merged by their ids, the chosen set followed through a
+// rename, the rows' actions from the merged set at the next assignment. A folder compare takes nothing.
+TEST(FolderSync, TheProgramsRuleSetsReachASessionWhoseChosenSetFollowsARename)
+{
+    SyncSession s;
+    s.Choose("Update Left To Right");
+    vSyncRules program = s.modes.m_lstRules;
+    stRules* edited = CVD_RulesList::FindRulesByName(program, L"Update Left To Right");
+    ASSERT_NE(edited, nullptr);
+    edited->wsRulesName = L"Keep Right Orphans";
+    // Orphans on the right (state 5) are left alone.
+    std::erase_if(edited->actions, [](const stAction& a) { return a.btState == 5 && a.wsPath1.empty() && a.wsPath2.empty(); });
+    edited->actions.push_back({1, 5, 4, 4, L"", L""});
+    vd::SetDefaultRuleSetsSource([&program] { return program; });
+    struct Reset {
+        ~Reset() { vd::SetDefaultRuleSetsSource({}); }
+    } reset;
+
+    CDirModes folder{nullptr, 0, 0};
+    EXPECT_FALSE(folder.UpdateSFRulesWithGlobalRules());
+    EXPECT_TRUE(folder.m_lstRules.empty());
+
+    ASSERT_TRUE(s.modes.UpdateSFRulesWithGlobalRules());
+    EXPECT_EQ(s.modes.m_sCurrentRule, "Keep Right Orphans");
+    EXPECT_EQ(CVD_RulesList::FindRulesByName(s.modes.m_lstRules, L"Update Left To Right"), nullptr);
+    EXPECT_EQ(s.modes.m_lstRules.size(), program.size()) << "merged by id, not added";
+    EXPECT_FALSE(s.modes.TestSyncUpdate()) << "nothing was put off";
+    s.Choose(s.modes.m_sCurrentRule);
+    const directory_result_file_data* orphan = nullptr;
+    for (const directory_result_file_data* r = s.Root()->pFirstFile; r; r = r->pNextItem)
+        if (r->ptsFileName2 && std::wstring(r->ptsFileName2) == L"ronly.txt")
+            orphan = r;
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_EQ(orphan->btActionLeft, 4);
+    EXPECT_EQ(orphan->btActionRight, 4);
+}
+
 } // namespace

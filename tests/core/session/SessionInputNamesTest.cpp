@@ -182,4 +182,40 @@ TEST(FilesToLoad, ResetClearsWhatTheFlagsNameOfOnePaneOrThePickUnderWay)
     }
 }
 
+// A row pointed at offers its sides as the panes' candidates; a side without a folder offers nothing and
+// leaves the pane's earlier candidate; a folder row offers its folder without the name.
+TEST(FilesToLoad, ARowPointedAtOffersEachSideItHasAsItsPanesCandidate)
+{
+    stFilesToLoad f;
+    *f.Candidate(3) = {L"old", L"/c/", 0, 3};
+    const wchar_t* names[3] = {L"a.txt", L"b.txt", nullptr};
+    const wchar_t* paths[3] = {L"/a/", L"", L"/c/"};
+    const unsigned char types[3] = {0, 0, 0};
+    f.SetCandidates(1, names, paths, types);
+    EXPECT_EQ(f.Candidate(1)->sName, L"a.txt");
+    EXPECT_EQ(f.Candidate(1)->sPath, L"/a/");
+    EXPECT_EQ(f.Candidate(1)->btInitialFrame, 1);
+    EXPECT_TRUE(f.Candidate(2)->sPath.empty()) << "an empty folder offers nothing";
+    EXPECT_EQ(f.Candidate(3)->sName, L"old") << "a side the row is not on keeps its pane's candidate";
+    EXPECT_EQ(f.sName, L"a.txt");
+    EXPECT_EQ(f.btInitialFrame, 1);
+
+    // Pane 0: the pick under way is the last side offered; a folder's candidate has no name, the pick has it.
+    const wchar_t* dirNames[3] = {L"sub", L"sub", L"sub"};
+    const wchar_t* dirPaths[3] = {L"/a/sub/", L"/b/sub/", L"/c/sub/"};
+    const unsigned char dirTypes[3] = {0x01, 0x01, 0x03};
+    f.SetCandidates(0, dirNames, dirPaths, dirTypes);
+    for (unsigned char pane = 1; pane <= 3; ++pane)
+        EXPECT_TRUE(f.Candidate(pane)->sName.empty()) << int(pane);
+    EXPECT_EQ(f.Candidate(3)->btType, 0x03);
+    EXPECT_EQ(f.sName, L"sub");
+    EXPECT_EQ(f.sPath, L"/c/sub/");
+    EXPECT_EQ(f.btInitialFrame, 3);
+
+    // A row without names changes nothing.
+    const wchar_t* none[3] = {nullptr, nullptr, nullptr};
+    f.SetCandidates(2, none, dirPaths, dirTypes);
+    EXPECT_EQ(f.Candidate(2)->sPath, L"/b/sub/");
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
@@ -143,6 +144,8 @@ TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)
     vdMDIChildFrame* f = Open({a, b, c});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
+    EXPECT_NE(OutputText().find("  Identical: 1  1  0\n  Content Different: 0  1  1\n"), std::string::npos)
+        << "a count for each of the three sides:\n" << OutputText();
     ASSERT_NE(f->FolderTree(3), nullptr);
     EXPECT_EQ(Cells(*f, 3, "f.txt").at(kColSize), "2");
     EXPECT_TRUE(Cells(*f, 2, "f.txt").at(kColStatus).empty()) << "the status column starts hidden";
@@ -190,19 +193,118 @@ TEST_F(FolderCompareCommandLine, DoubleClickOnAFileRowOpensThePairInANewTab)
     const std::size_t before = frame_->GetNotebook()->GetPageCount();
     CVDTreeCtrlEx* tree = f->FolderTree(1);
 
-    // A file on one side alone has nothing to be compared with.
+    // A file on one side alone opens with the other side empty.
+    const int home = frame_->GetNotebook()->GetPageIndex(frame_->GetNotebook()->GetCurrentPage());
     Activate(tree, Row(tree, "only.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == before + 1; }));
+    vdMDIChildFrame* alone = frame_->GetActiveSessionFrame();
+    ASSERT_NE(alone, f);
+    EXPECT_EQ(wxString(alone->GetSessionDetails()->GetFileName(1)), wxString::FromUTF8(a + "/only.txt"));
+    EXPECT_FALSE(alone->GetSessionDetails()->IsFileNameSet(2));
+    frame_->GetNotebook()->SetSelection(static_cast<size_t>(home));
     Pump();
-    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), before);
 
     Activate(tree, Row(tree, "notes.txt"));
-    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == before + 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == before + 2; }));
     vdMDIChildFrame* opened = frame_->GetActiveSessionFrame();
     ASSERT_NE(opened, nullptr);
     ASSERT_NE(opened, f);
     EXPECT_EQ(opened->GetCompareMode(), VD_MODE_TEXT);
     EXPECT_EQ(wxString(opened->GetSessionDetails()->GetFileName(1)), wxString::FromUTF8(a + "/notes.txt"));
     EXPECT_EQ(wxString(opened->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(b + "/notes.txt"));
+}
+
+// View > Differences shows only the rows that differ (one-sided ones too), View > Matching only the equal ones,
+// View > All every row again; the session keeps the filter chosen.
+TEST_F(FolderCompareCommandLine, TheViewFiltersShowTheDifferingOrTheMatchingRows)
+{
+    const std::string a = Tree("a", {{"same.txt", "1"}, {"diff.txt", "1"}, {"left.txt", "L"}});
+    const std::string b = Tree("b", {{"same.txt", "1"}, {"diff.txt", "22"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    const struct {
+        int command;
+        int filter;
+        bool same, diff, left;
+    } steps[] = {
+        {ID_VIEW_DIFFERENCES, 33, false, true, true},
+        {ID_VIEW_MATCHING, 342, true, false, false},
+        {ID_VIEW_ALL, 0, true, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.filter);
+        Command(step.command);
+        EXPECT_EQ(f->GetSessionDetails()->GetFilterDirHide(-1), step.filter);
+        for (int pane : {1, 2}) {
+            EXPECT_EQ(Row(f->FolderTree(pane), "same.txt").IsOk(), step.same) << "pane " << pane;
+            EXPECT_EQ(Row(f->FolderTree(pane), "diff.txt").IsOk(), step.diff) << "pane " << pane;
+        }
+        EXPECT_EQ(Row(f->FolderTree(1), "left.txt").IsOk(), step.left);
+    }
+}
+
+// Scrolling one pane moves the other with it while the vertical scroll coupling is on, and leaves it where it is
+// once the coupling is turned off.
+TEST_F(FolderCompareCommandLine, ThePanesScrollTogetherOnlyWhileTheCouplingIsOn)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < 80; ++i)
+        files.push_back({"file-" + std::to_string(100 + i) + ".txt", "x"});
+    const std::string a = Tree("a", files), b = Tree("b", files);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* one = f->FolderTree(1);
+    CVDTreeCtrlEx* two = f->FolderTree(2);
+    const auto scrollOne = [&] {
+        for (int n = 0; n < 5; ++n) {
+            wxScrollWinEvent down(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+            down.SetEventObject(one->GetMainWindow());
+            one->GetMainWindow()->GetEventHandler()->ProcessEvent(down);
+        }
+        Pump();
+    };
+    ASSERT_TRUE(vd::TextViewSettings().m_bUseVSyncScroll);
+    scrollOne();
+    ASSERT_GT(one->GetScrollPos(wxVERTICAL), 0);
+    EXPECT_TRUE(PumpUntil([&] { return two->GetScrollPos(wxVERTICAL) == one->GetScrollPos(wxVERTICAL); }));
+
+    Command(ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL);
+    ASSERT_FALSE(vd::TextViewSettings().m_bUseVSyncScroll);
+    const int before = two->GetScrollPos(wxVERTICAL);
+    scrollOne();
+    EXPECT_GT(one->GetScrollPos(wxVERTICAL), before);
+    EXPECT_EQ(two->GetScrollPos(wxVERTICAL), before) << "pane 2 stays";
+    Command(ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL);
+}
+
+// After a compare the output pane names the folders and counts the files and folders by state, one count a side,
+// only the states that occur; a recursive compare says so and counts the compared sub-folder.
+TEST_F(FolderCompareCommandLine, TheOutputPaneCountsTheComparedFilesAndFolders)
+{
+    const std::string a = Tree("a", {{"same.txt", "1"}, {"diff.txt", "1"}, {"left.txt", "L"}, {"sub/x.txt", "x"}});
+    const std::string b = Tree("b", {{"same.txt", "1"}, {"diff.txt", "22"}, {"r1.txt", "R"}, {"r2.txt", "R"}, {"sub/x.txt", "x"}});
+    const struct {
+        bool recursive;
+        std::string files, folders;
+    } cases[] = {
+        {false, "  Files:\n  Identical: 1  1\n  Content Different: 1  1\n  First Only: 1\n  Second Only: 2\n",
+         "  Folders:\n  Same Name, Content Not Compared: 1  1\n"},
+        {true, "  Files:\n  Identical: 2  2\n  Content Different: 1  1\n  First Only: 1\n  Second Only: 2\n",
+         "  Folders  (recursive):\n  Identical folders: 1  1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recursive);
+        std::vector<std::string> args{a, b};
+        if (c.recursive)
+            args.insert(args.begin(), "-r");
+        vdMDIChildFrame* f = OpenTrees(args);
+        ASSERT_NE(f, nullptr);
+        const std::string out = OutputText();
+        EXPECT_NE(out.find("First folder name: " + a + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("Second folder name: " + b + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find(c.files + "  \n" + c.folders), std::string::npos) << out;
+        DestroyFrame();
+    }
 }
 
 // Closing a pane's folder drops it from the session and empties every pane's rows; closing the last one leaves

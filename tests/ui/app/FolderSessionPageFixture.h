@@ -13,6 +13,7 @@
 
 #include "SessionPageFixture.h"
 #include "app/FolderRowTextMaker.h"
+#include "app/ui/OutputPane.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "support/PumpUntil.h"
@@ -64,6 +65,15 @@ protected:
         vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
         EXPECT_TRUE(f && WaitShown(*f)) << "the folders are compared and shown";
         return f;
+    }
+    // The lines of the main frame's output pane, each ended by a line feed.
+    std::string OutputText() const
+    {
+        std::string text;
+        vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            text += list->GetLine(i).utf8_string() + "\n";
+        return text;
     }
     static bool WaitShown(vdMDIChildFrame& f)
     {

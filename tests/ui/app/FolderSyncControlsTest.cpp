@@ -3,11 +3,14 @@
 // afterwards the trees on disk are the ones the rule set asks for.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/toplevel.h>
 
@@ -62,13 +65,51 @@ protected:
         pick.SetEventObject(combo);
         combo->GetEventHandler()->ProcessEvent(pick);
     }
-    std::string OutputText() const
+    // The program's rule sets, read from (and saved to) a rules file of the test's home, for the test's length.
+    struct ProgramRules {
+        wxString file;
+        vSyncRules sets;
+        ProgramRules()
+        {
+            ReadDefaultRules(file, sets);
+            InstallProgramRuleSets(file, sets);
+        }
+        ~ProgramRules() { UninstallProgramRuleSets(); }
+    };
+    // Presses "Customize Rules" of f; in the editor keeps the right side's orphans, renames the shown set "Keep
+    // Right Orphans" and presses OK. inspect sees the editor before the edits, shot names a screenshot taken
+    // after them. False when no editor came up.
+    bool KeepRightOrphansInTheEditor(vdMDIChildFrame* f, const std::function<void(CVD_SyncRulesDlg&)>& inspect = {},
+                                     const std::string& shot = {})
     {
-        std::string text;
-        vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
-        for (long i = 0; i < list->GetItemCount(); ++i)
-            text += list->GetLine(i).utf8_string() + "\n";
-        return text;
+        bool edited = false;
+        wxTheApp->CallAfter([&] {
+            CVD_SyncRulesDlg* d = nullptr;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* found = dynamic_cast<CVD_SyncRulesDlg*>(w); found && found->IsModal())
+                    d = found;
+            ASSERT_NE(d, nullptr) << "Customize Rules opened the editor";
+            if (inspect)
+                inspect(*d);
+            auto* orphanRight = dynamic_cast<wxChoice*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RIGHT_ORPHAN));
+            orphanRight->SetStringSelection("None");
+            wxCommandEvent pick(wxEVT_CHOICE, orphanRight->GetId());
+            pick.SetEventObject(orphanRight);
+            orphanRight->GetEventHandler()->ProcessEvent(pick);
+            auto* name = dynamic_cast<wxComboBox*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
+            name->ChangeValue("Keep Right Orphans");
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, name->GetId());
+            enter.SetEventObject(name);
+            name->GetEventHandler()->ProcessEvent(enter);
+            d->Update();
+            if (!shot.empty())
+                TakeScreenshot(shot);
+            edited = true;
+            wxCommandEvent ok(wxEVT_BUTTON, CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN);
+            d->FindWindow(CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN)->GetEventHandler()->ProcessEvent(ok);
+        });
+        Click(f->m_pCustomBtn);
+        return edited;
     }
 };
 
@@ -121,18 +162,58 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
 }
 
+// Ticking " Sync Folders" adds the action column to both panes: it lies whole inside each pane, wide enough
+// for the widest action, the name column giving up the room.
+TEST_F(FolderSyncControls, TheActionColumnFitsInsideEachPane)
+{
+    const std::string a = Tree("a", {{"a-file-with-a-rather-long-name-on-the-left.txt", "L"}});
+    const std::string b = Tree("b", {{"right.txt", "R"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    Check(f->SyncFolderCheck(), true);
+    Pump();
+    for (int pane : {1, 2}) {
+        SCOPED_TRACE(pane);
+        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        const stDirTreeColumnData* action = tree->Columns().Find(kColAction);
+        ASSERT_TRUE(action && tree->IsColOn(kColAction));
+        int right = 0;
+        for (int at = 0; at <= action->iNum; ++at)
+            right += tree->GetColumnWidth(at);
+        EXPECT_LE(right, tree->GetMainWindow()->GetClientSize().x) << "the action column ends inside the pane";
+        int widest = 0;
+        for (const char* text : {"Copy->", "<-Copy", "Delete", "None"}) {
+            int w = 0, h = 0;
+            tree->GetTextExtent(text, &w, &h);
+            widest = std::max(widest, w);
+        }
+        EXPECT_GT(tree->GetColumnWidth(action->iNum), widest);
+    }
+    TakeScreenshot("folder-sync-action-column");
+}
+
+// `vdx -s DIR1 DIR2` opens a synchronisation session: the switch ticked, the action column shown, Start Sync
+// ready on the compared folders.
+TEST_F(FolderSyncControls, TheSyncSwitchOpensASynchronisationSession)
+{
+    const std::string a = Tree("a", {{"left.txt", "L"}});
+    const std::string b = Tree("b", {{"right.txt", "R"}});
+    vdMDIChildFrame* f = Open({"-s", a, b});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    EXPECT_TRUE(f->SyncFolderCheck()->GetValue());
+    EXPECT_EQ(f->GetSessionDetails()->GetDirModes()->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    for (int pane : {1, 2})
+        EXPECT_TRUE(f->FolderTree(pane)->IsColOn(kColAction)) << pane;
+    EXPECT_TRUE(f->SyncRulesCombo()->IsEnabled());
+    EXPECT_TRUE(f->SyncStartButton()->IsEnabled());
+}
+
 // The rules editor opened from the row: a rule set renamed and changed there is the session's current set at once,
 // is in the program's rules file on disk, and the next synchronisation does what it now says.
 TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
 {
-    wxString rulesFile;
-    vSyncRules program;
-    ReadDefaultRules(rulesFile, program);
-    InstallProgramRuleSets(rulesFile, program);
-    struct Uninstall {
-        ~Uninstall() { UninstallProgramRuleSets(); }
-    } uninstall;
-
+    ProgramRules rules;
     const std::string a = Tree("a", {{"changed.txt", "newer on the left"}, {"left-only.txt", "L"}});
     const std::string b = Tree("b", {{"changed.txt", "older"}, {"right-only.txt", "R"}});
     SameTimes(a);
@@ -145,41 +226,21 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
     Check(f->SyncFolderCheck(), true);
     Choose(f->SyncRulesCombo(), "Update Left To Right");
 
-    bool edited = false;
-    wxTheApp->CallAfter([&] {
-        CVD_SyncRulesDlg* d = nullptr;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<CVD_SyncRulesDlg*>(w); found && found->IsModal())
-                d = found;
-        ASSERT_NE(d, nullptr) << "Customize Rules opened the editor";
-        EXPECT_EQ(d->GetTitle(), "Rule Customization");
-        auto* name = dynamic_cast<wxComboBox*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
-        EXPECT_EQ(name->GetValue(), "Update Left To Right") << "the session's current set is shown";
-        // The right side's orphans are kept instead of deleted.
-        auto* orphanRight = dynamic_cast<wxChoice*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RIGHT_ORPHAN));
-        orphanRight->SetStringSelection("None");
-        wxCommandEvent pick(wxEVT_CHOICE, orphanRight->GetId());
-        pick.SetEventObject(orphanRight);
-        orphanRight->GetEventHandler()->ProcessEvent(pick);
-        name->ChangeValue("Keep Right Orphans");
-        wxCommandEvent enter(wxEVT_TEXT_ENTER, name->GetId());
-        enter.SetEventObject(name);
-        name->GetEventHandler()->ProcessEvent(enter);
-        d->Update();
-        TakeScreenshot("folder-sync-rules-editor");
-        edited = true;
-        wxCommandEvent ok(wxEVT_BUTTON, CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN);
-        d->FindWindow(CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN)->GetEventHandler()->ProcessEvent(ok);
-    });
-    Click(f->m_pCustomBtn);
-    ASSERT_TRUE(edited);
+    ASSERT_TRUE(KeepRightOrphansInTheEditor(
+        f,
+        [](CVD_SyncRulesDlg& d) {
+            EXPECT_EQ(d.GetTitle(), "Rule Customization");
+            auto* name = dynamic_cast<wxComboBox*>(d.FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
+            EXPECT_EQ(name->GetValue(), "Update Left To Right") << "the session's current set is shown";
+        },
+        "folder-sync-rules-editor"));
 
     EXPECT_EQ(f->SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans") << "the edited set is current";
     EXPECT_EQ(f->SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND) << "renamed, not added";
     EXPECT_EQ(f->GetSessionDetails()->m_sCurrentRules, L"Keep Right Orphans");
     // What the program keeps on disk for its next sessions.
     vSyncRules onDisk;
-    CVD_RulesList::ReadRulesFile(onDisk, rulesFile.wc_str(), nullptr, false);
+    CVD_RulesList::ReadRulesFile(onDisk, rules.file.wc_str(), nullptr, false);
     ASSERT_EQ(onDisk.size(), 5u);
     const stRules* saved = CVD_RulesList::FindRulesByName(onDisk, L"Keep Right Orphans");
     ASSERT_NE(saved, nullptr);
@@ -197,6 +258,44 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
     EXPECT_EQ(Bytes(fs::path(b) / "left-only.txt"), "L");
     EXPECT_EQ(Bytes(fs::path(b) / "right-only.txt"), "R") << "kept, as the edited set says";
     EXPECT_FALSE(fs::exists(fs::path(a) / "right-only.txt"));
+}
+
+// A rule set edited in one synchronisation session reaches the other open ones at once: renamed there too, still
+// their current set, and their rows take its new actions.
+TEST_F(FolderSyncControls, RulesEditedInOneSessionReachTheOtherSyncSessions)
+{
+    ProgramRules rules;
+    const std::string a = Tree("a", {{"sub/same.txt", "s"}, {"top.txt", "1"}});
+    const std::string b = Tree("b", {{"sub/same.txt", "s"}, {"sub/right-only.txt", "R"}, {"top.txt", "2"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    wxAuiNotebook* book = frame_->GetNotebook();
+    const int home = book->GetPageIndex(book->GetCurrentPage());
+    Check(f->SyncFolderCheck(), true);
+    Choose(f->SyncRulesCombo(), "Update Left To Right");
+
+    // The other session: the sub-folders opened from their row, made a synchronisation with the same set.
+    const std::size_t pages = book->GetPageCount();
+    f->OpenFolderRow(1, Row(f->FolderTree(1), "sub"), false);
+    ASSERT_TRUE(PumpUntil([&] { return book->GetPageCount() == pages + 1; }));
+    vdMDIChildFrame* g = frame_->GetActiveSessionFrame();
+    ASSERT_NE(g, f);
+    ASSERT_TRUE(PumpUntil([&] { return g->m_bComparisonCompleted && Row(g->FolderTree(2), "right-only.txt").IsOk(); }));
+    Check(g->SyncFolderCheck(), true);
+    Choose(g->SyncRulesCombo(), "Update Left To Right");
+    const auto orphanAction = [&] {
+        return g->GetFolderRow(2, Row(g->FolderTree(2), "right-only.txt"))->btActionRight;
+    };
+    ASSERT_NE(orphanAction(), 4) << "the set deletes the right side's orphans";
+
+    book->SetSelection(static_cast<size_t>(home));
+    Pump();
+    ASSERT_TRUE(KeepRightOrphansInTheEditor(f));
+
+    EXPECT_EQ(g->SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans") << "renamed in the other session";
+    EXPECT_EQ(g->SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND);
+    EXPECT_EQ(g->GetSessionDetails()->m_sCurrentRules, L"Keep Right Orphans");
+    EXPECT_EQ(orphanAction(), 4) << "its row keeps the orphan now";
 }
 
 // A row's action picked in its action cell is kept in the session's current rule set, so the run, which assigns

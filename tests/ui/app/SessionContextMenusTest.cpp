@@ -17,6 +17,7 @@
 #include "FolderSessionPageFixture.h"
 #include "commands/SessionContextMenu.h"
 #include "folders/FolderColumns.h"
+#include "support/PopupKeys.h"
 #include "support/ScopedEnv.h"
 #include "support/Screenshot.h"
 #include "text/TextModes.h"
@@ -51,29 +52,6 @@ std::string Shape(const wxMenu& menu)
 
 const std::string kModes = "Text Mode;3-Way Text Mode;|Binary (fast) Mode;Binary (smart) Mode;|Folder Mode;"
                            "3-Way Folder Mode;|Table Mode;|Git resolve conflicts;Git diff versions;";
-
-// Presses keys in the popup that the next call opens, once it is up (a screenshot of it first, when named).
-class PopupKeys {
-public:
-    explicit PopupKeys(std::vector<int> keys, std::string shot = {}) : keys_(std::move(keys)), shot_(std::move(shot))
-    {
-        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (!shot_.empty())
-                TakeScreenshot(shot_);
-            wxUIActionSimulator sim;
-            for (int key : keys_) {
-                sim.Char(key);
-                wxMilliSleep(30);
-            }
-        });
-        timer_.StartOnce(400);
-    }
-
-private:
-    std::vector<int> keys_;
-    std::string shot_;
-    wxTimer timer_;
-};
 
 class SessionContextMenus : public FolderSessionPage {
 protected:

@@ -1,0 +1,23 @@
+// The View menu's show filters of a folder session: hide bits of the session's folder filter.
+#include "app/ui/FolderShowFilter.h"
+
+#include "app/ui/VeldaneXApp.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+
+bool ShowFolderRows(VeldaneXFrame& frame, vdMDIChildFrame& session, int iShowMode)
+{
+    // All rows; equal files and folders hidden; differing, newer, older and one-sided ones hidden.
+    static constexpr int kFilters[3] = {0, 33, 342};
+    vdSessionDetails* d = session.GetSessionDetails();
+    if (!d || !korta_util::IsDSModes(session.GetCompareMode()) || iShowMode < 0 || iShowMode > 2 ||
+        session.IsInProgress() || session.FolderComparing())
+        return false;
+    d->SetFilterDirHide(kFilters[iShowMode], -1);
+    VeldaneXApp::m_giFilterDirHide = kFilters[iShowMode];
+    session.UpdateTreeItems();
+    frame.UpdateFolderLegend();
+    return true;
+}

@@ -1,0 +1,19 @@
+// VeldaneXFrame: a rule-set change saved by one folder synchronisation session reaches the others.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+
+void VeldaneXFrame::UpdateSessionsWithGlobalRules(int iSessionIDToIgnore)
+{
+    for (int i = 0; i < GetSessionsCount(); ++i) {
+        auto* page = dynamic_cast<vdSessionPage*>(GetSessionAt(i));
+        vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
+        if (!f || f->m_bSessionClosed || f->GetCompareMode() != VD_MODE_FOLDER_SYNC || !f->GetSessionDetails() ||
+            !f->GetSessionDetails()->GetDirModes() || f->GetSessionDetails()->GetSessionID() == iSessionIDToIgnore)
+            continue;
+        f->UpdateSFRulesWithGlobalRules();
+    }
+}
