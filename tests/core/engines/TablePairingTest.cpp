@@ -179,6 +179,17 @@ TEST(TablePairing, CountedLikenessPairsWhatTheComparerPairs)
                 EXPECT_EQ(Pair(&table, 2, window, 0, columns - 1, 0, columns - 1, false, part),
                           Pair(&table, 2, window, 0, columns - 1, 0, columns - 1, true, part))
                     << "columns, " << name;
+                // Blocks of one row or column a side.
+                for (int k = 0; k < 3; ++k) {
+                    const int l = 1 + static_cast<int>(rng() % n0), r = 1 + static_cast<int>(rng() % n1);
+                    EXPECT_EQ(Pair(&table, 1, window, l, l, r, r, false, part),
+                              Pair(&table, 1, window, l, l, r, r, true, part))
+                        << "row " << l << " against " << r << ", " << name;
+                    const int c0 = static_cast<int>(rng() % columns), c1 = static_cast<int>(rng() % columns);
+                    EXPECT_EQ(Pair(&table, 2, window, c0, c0, c1, c1, false, part),
+                              Pair(&table, 2, window, c0, c0, c1, c1, true, part))
+                        << "column " << c0 << " against " << c1 << ", " << name;
+                }
             }
     }
 }
