@@ -464,7 +464,10 @@ private:
     struct TableHashes {
         std::vector<std::uint64_t> hashes;
         int readable = 0;
+        bool outOfMemory = false;
     };
+    // Never throws: memory running out is told in the result.
     TableHashes HashTableSide(unsigned char btFileNum, int count) const;
+    void ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out) const;
     TableHashes m_tableHashes[2];
 };

@@ -158,12 +158,15 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
     {
         const int count0 = aFiledata[0].m_NumAllocatedLines, count1 = aFiledata[1].m_NumAllocatedLines;
         const unsigned char file0 = aFiledata[0].m_btFileNum, file1 = aFiledata[1].m_btFileNum;
+        // A side read on two threads at once would share its tables' lookup state: one thread then.
         std::thread second;
         try {
-            second = std::thread([&] { m_tableHashes[1] = HashTableSide(file1, count1); });
+            if (file0 != file1)
+                second = std::thread([&] { m_tableHashes[1] = HashTableSide(file1, count1); });
         } catch (const std::system_error&) {
-            m_tableHashes[1] = HashTableSide(file1, count1);
         }
+        if (!second.joinable())
+            m_tableHashes[1] = HashTableSide(file1, count1);
         m_tableHashes[0] = HashTableSide(file0, count0);
         if (second.joinable())
             second.join();
@@ -188,6 +191,17 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
 CDiff::TableHashes CDiff::HashTableSide(unsigned char btFileNum, int count) const
 {
     TableHashes out;
+    try {
+        ReadTableHashes(btFileNum, count, out);
+    } catch (const std::bad_alloc&) {
+        out = TableHashes();
+        out.outOfMemory = true;
+    }
+    return out;
+}
+
+void CDiff::ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out) const
+{
     const bool columns = m_iTablePass == 2;
     // Column texts are long and built across every row: hashed all in one walk when the tables can. Both sides
     // of the column pass key by TableTextHash either way.
@@ -195,7 +209,7 @@ CDiff::TableHashes CDiff::HashTableSide(unsigned char btFileNum, int count) cons
         out.hashes.size() >= static_cast<std::size_t>(count)) {
         out.hashes.resize(static_cast<std::size_t>(count));
         out.readable = count;
-        return out;
+        return;
     }
     out.hashes.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
     const bool ignoreCase = m_pTableItems->IgnoreCase();
@@ -209,7 +223,6 @@ CDiff::TableHashes CDiff::HashTableSide(unsigned char btFileNum, int count) cons
         out.hashes[static_cast<std::size_t>(out.readable)] =
             columns ? TableTextHash(kTableTextHashStart, comparable) : std::hash<std::string_view>()(comparable);
     }
-    return out;
 }
 
 int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
@@ -228,6 +241,8 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
                           static_cast<std::uint64_t>(count), true);
     std::string text, comparable, other, otherComparable;
     const TableHashes& ahead = m_tableHashes[sideIndex];
+    if (ahead.outOfMemory)
+        return kOutOfMemory;
     bool codes = false;
     int hashed = 0;
     for (; hashed < count; ++hashed) {

@@ -77,8 +77,16 @@ std::array<int, 2> CTableWrapper::LoadBothWithoutPrompt(const std::array<const C
     m_bInited = false;
     m_changedCells.clear();
     std::array<int, 2> result{korta::kLoadNoFile, korta::kLoadNoFile};
-    // Each thread touches its own side's table only.
-    const auto load = [&](std::size_t s) { result[s] = LoadOrOneColumn(m_tables[s], files[s], tlp[s]); };
+    // Each thread touches its own side's table only, and nothing may leave a thread.
+    const auto load = [&](std::size_t s) {
+        try {
+            result[s] = LoadOrOneColumn(m_tables[s], files[s], tlp[s]);
+        } catch (const std::bad_alloc&) {
+            result[s] = kErrorOutOfMemory;
+        } catch (...) {
+            result[s] = -2;
+        }
+    };
     std::thread second;
     try {
         second = std::thread(load, std::size_t{1});
