@@ -124,8 +124,7 @@ int main(int argc, char** argv)
             ++c.errors;
         }
     std::string out;
-    for (const vd::stFileRowLine& line : vd::ListFileRows(root, count == 3, c))
-        out += line.sState + "\t" + line.sPath + "\n";
+    vd::AppendFileRowLines(root, count == 3, c, out);
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::printf("%llu same, %llu different, %llu only in first, %llu only in second, %llu errors\n",
                 static_cast<unsigned long long>(c.same), static_cast<unsigned long long>(c.different),

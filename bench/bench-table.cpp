@@ -4,6 +4,7 @@
 // one deleted and one inserted). Time and peak memory go to standard error.
 #include <sys/resource.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -67,13 +68,15 @@ int main(int argc, char** argv)
     wxInitializer init;
     const auto start = std::chrono::steady_clock::now();
     CTableMode tm(nullptr);
-    for (int side = 1; side <= 2; ++side) {
-        const int loaded = tm.LoadTable(side, wxString(files[side - 1]).ToStdWstring(), delimiter, firstRowMode);
-        if (loaded != 0) {
-            std::fprintf(stderr, "bench-table: %s: %s\n", files[side - 1], korta::TableData::LoadErrorText(loaded));
+    const std::array<int, 2> loaded =
+        tm.LoadTables({wxString(files[0]).ToStdWstring(), wxString(files[1]).ToStdWstring()}, {delimiter, delimiter},
+                      {firstRowMode, firstRowMode});
+    for (int side = 1; side <= 2; ++side)
+        if (loaded[side - 1] != 0) {
+            std::fprintf(stderr, "bench-table: %s: %s\n", files[side - 1],
+                         korta::TableData::LoadErrorText(loaded[side - 1]));
             return 2;
         }
-    }
     int error = 0;
     if (!tm.Compare(nullptr, &error)) {
         std::fprintf(stderr, "bench-table: the compare failed (%d)\n", error);

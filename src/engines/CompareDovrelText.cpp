@@ -315,6 +315,24 @@ LenTypeText CCompareDovrelText::CompareLinesLCSA(const DataTypeText* pArray1, Le
     }, LenTypeText{0});
 }
 
+LenTypeText CCompareDovrelText::CountLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1,
+                                               const DataTypeText* pArray2, LenTypeText ArrayLength2)
+{
+    return Guarded([&]() -> LenTypeText {
+        if (!m_pParentSession)
+            return 0;
+        std::int64_t prefix = 0, suffix = 0;
+        if (!Prepare(pArray1, ArrayLength1, pArray2, ArrayLength2, TrimsLines(), prefix, suffix))
+            return 0;
+        m_i64CommonBeginLen = prefix;
+        m_i64CommonEndLen = suffix;
+        ContCoef = 0;
+        MaxK = vd::lcs::SubsequenceLength(pArray1, ArrayLength1, pArray2, ArrayLength2, 256);
+        LCSLength = MaxK;
+        return static_cast<LenTypeText>(GetEqualBytesCount(true));
+    }, LenTypeText{0});
+}
+
 LenTypeText CCompareDovrelText::CompareLinesLCSW(const DataTypeText* pArray1, LenTypeText ArrayLength1,
                                                  const DataTypeText* pArray2, LenTypeText ArrayLength2)
 {

@@ -38,6 +38,10 @@ public:
     // The units two lines have in common (the trimmed ends included where the session trims).
     LenTypeText CompareLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
                                  LenTypeText ArrayLength2);
+    // What CompareLinesLCSA counts, from the subsequence sweep alone (no pairs read back or corrected, the
+    // continuity left at 0): for measures that need the number only.
+    LenTypeText CountLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
+                                 LenTypeText ArrayLength2);
     LenTypeText CompareLinesLCSW(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
                                  LenTypeText ArrayLength2);
 

@@ -209,6 +209,10 @@ public:
         m_iDiffBlockSizeInFile = iInFile;
         m_iDiffBlockSizeInLine = iInLine;
     }
+    // Table likeness is the line comparer's subsequence count; by default only its forward sweep runs (the count
+    // needs no pairs read back). On, the whole comparer measures each (the same numbers, slower): for
+    // cross-checks of the two.
+    void SetTableLikenessBySweep(bool bSweep) { m_bTableLikenessBySweep = bSweep; }
 
     virtual void InitLineTables(unsigned char btFile0, unsigned char btFile1);
     virtual void FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween);
@@ -446,6 +450,7 @@ private:
     CCompareDovrelText* m_pLCSTextComparator = nullptr;
     CCompareDovrelTextNew* m_pLCSTextComparatorNew = nullptr;
     const DiffTableItems* m_pTableItems = nullptr;
+    bool m_bTableLikenessBySweep = false;
     // The classes of a table pass by the hash of their comparable texts, while the pass hashes: each names the
     // item that started it, whose text is fetched again to tell colliding items apart, so no text is kept.
     struct TableClass {
@@ -454,4 +459,15 @@ private:
         int item;
     };
     std::unordered_multimap<std::uint64_t, TableClass> m_tableClasses;
+    // Each side's item hashes worked out before the classes are given (both sides at once); `readable` is how
+    // many items could be read.
+    struct TableHashes {
+        std::vector<std::uint64_t> hashes;
+        int readable = 0;
+        bool outOfMemory = false;
+    };
+    // Never throws: memory running out is told in the result.
+    TableHashes HashTableSide(unsigned char btFileNum, int count) const;
+    void ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out) const;
+    TableHashes m_tableHashes[2];
 };

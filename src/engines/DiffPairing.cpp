@@ -307,9 +307,25 @@ long CDiff::TableSimilarity(const std::string& l, int lenL, const std::string& r
 {
     if (lenL <= 0 || lenR <= 0)
         return 0;
-    if (IsAscii(l, lenL) && IsAscii(r, lenR))
-        return ChunkedLCS(reinterpret_cast<const unsigned char*>(l.data()), lenL,
-                          reinterpret_cast<const unsigned char*>(r.data()), lenR, false);
+    if (IsAscii(l, lenL) && IsAscii(r, lenR)) {
+        const auto* a = reinterpret_cast<const unsigned char*>(l.data());
+        const auto* b = reinterpret_cast<const unsigned char*>(r.data());
+        // Parts long enough for the spilling comparer go to the driver, and so does the cross-check.
+        const int part = m_iDiffBlockSizeInLine;
+        const bool spills = std::max(lenL, lenR) > CBinaryComparator::kSpillingLineLimit &&
+                            (part <= 0 || part > CBinaryComparator::kSpillingLineLimit);
+        if (m_bTableLikenessBySweep || spills)
+            return ChunkedLCS(a, lenL, b, lenR, false);
+        // The count alone, from the in-memory comparer the driver would pick for parts this short.
+        if (!m_pLCSTextComparator)
+            m_pLCSTextComparator = new CCompareDovrelText(m_pParentSession, false);
+        CCompareDovrelText& counter = *m_pLCSTextComparator;
+        return Chunked(a, lenL, b, lenR, part, [&counter](const unsigned char* x, int nx, const unsigned char* y, int ny) {
+            counter.ResetLinesData();
+            counter.SetResult(nullptr);
+            return static_cast<long>(counter.CountLinesLCSA(x, nx, y, ny));
+        });
+    }
     // Texts beyond ASCII are measured by whole characters.
     const std::wstring a = wxString::FromUTF8(l.data(), static_cast<std::size_t>(lenL)).ToStdWstring();
     const std::wstring b = wxString::FromUTF8(r.data(), static_cast<std::size_t>(lenR)).ToStdWstring();

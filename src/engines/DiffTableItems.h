@@ -24,16 +24,15 @@ inline std::uint64_t TableTextHash(std::uint64_t h, std::string_view piece)
 // cells that only join alike ("a" "bc" and "ab" "c") make different texts.
 inline void AppendTableItemPart(std::string& text, std::string_view cell)
 {
-    for (std::size_t from = 0;;) {
-        const std::size_t slash = cell.find('\\', from);
-        if (slash == std::string_view::npos) {
-            text.append(cell.data() + from, cell.size() - from);
-            break;
+    // Cells are short: a byte walk, not a search call a cell.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < cell.size(); ++i)
+        if (cell[i] == '\\') {
+            text.append(cell.data() + from, i + 1 - from);
+            text += '\\';
+            from = i + 1;
         }
-        text.append(cell.data() + from, slash + 1 - from);
-        text += '\\';
-        from = slash + 1;
-    }
+    text.append(cell.data() + from, cell.size() - from);
     text += "\\|";
 }
 // TableTextHash of the bytes AppendTableItemPart appends for the cell.

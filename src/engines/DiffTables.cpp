@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <unicode/uchar.h>
@@ -152,6 +154,23 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
         ResetIgnoredLists();
         return kOutOfMemory;
     }
+    // Reading and hashing the items is the long part and each side's stands alone: side 1 on a thread of its own.
+    {
+        const int count0 = aFiledata[0].m_NumAllocatedLines, count1 = aFiledata[1].m_NumAllocatedLines;
+        const unsigned char file0 = aFiledata[0].m_btFileNum, file1 = aFiledata[1].m_btFileNum;
+        // A side read on two threads at once would share its tables' lookup state: one thread then.
+        std::thread second;
+        try {
+            if (file0 != file1)
+                second = std::thread([&] { m_tableHashes[1] = HashTableSide(file1, count1); });
+        } catch (const std::system_error&) {
+        }
+        if (!second.joinable())
+            m_tableHashes[1] = HashTableSide(file1, count1);
+        m_tableHashes[0] = HashTableSide(file0, count0);
+        if (second.joinable())
+            second.join();
+    }
     m_FirstFreeEqvIndex = 1;
     m_tableClasses.clear();
     m_tableClasses.reserve(static_cast<std::size_t>(m_nIgnoredListLeftSize) + m_nIgnoredListRightSize);
@@ -159,12 +178,51 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
     if (r == 0)
         r = HashTableItems(1, &aFiledata[1]);
     decltype(m_tableClasses)().swap(m_tableClasses);
+    for (TableHashes& h : m_tableHashes)
+        h = TableHashes();
     if (r != 0) {
         freememory_final();
         return r == kStopped ? r : kOutOfMemory;
     }
     aFiledata[0].m_EqvMax = aFiledata[1].m_EqvMax = m_FirstFreeEqvIndex;
     return 0;
+}
+
+CDiff::TableHashes CDiff::HashTableSide(unsigned char btFileNum, int count) const
+{
+    TableHashes out;
+    try {
+        ReadTableHashes(btFileNum, count, out);
+    } catch (const std::bad_alloc&) {
+        out = TableHashes();
+        out.outOfMemory = true;
+    }
+    return out;
+}
+
+void CDiff::ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out) const
+{
+    const bool columns = m_iTablePass == 2;
+    // Column texts are long and built across every row: hashed all in one walk when the tables can. Both sides
+    // of the column pass key by TableTextHash either way.
+    if (columns && m_pTableItems->GetColumnHashes(btFileNum, out.hashes) &&
+        out.hashes.size() >= static_cast<std::size_t>(count)) {
+        out.hashes.resize(static_cast<std::size_t>(count));
+        out.readable = count;
+        return;
+    }
+    out.hashes.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+    const bool ignoreCase = m_pTableItems->IgnoreCase();
+    std::string text, comparable;
+    for (; out.readable < count; ++out.readable) {
+        const int item = columns ? out.readable : out.readable + 1;
+        text.clear();
+        if (!m_pTableItems->GetItemText(btFileNum, columns, item, text))
+            break;
+        Comparable(text, ignoreCase, comparable);
+        out.hashes[static_cast<std::size_t>(out.readable)] =
+            columns ? TableTextHash(kTableTextHashStart, comparable) : std::hash<std::string_view>()(comparable);
+    }
 }
 
 int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
@@ -182,11 +240,9 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
                                          : wxTRANSLATE("Build hash table for right file."),
                           static_cast<std::uint64_t>(count), true);
     std::string text, comparable, other, otherComparable;
-    // Column texts are long and built across every row: hashed all in one walk when the tables can, and a text
-    // built only to settle a hash match. Both sides of the column pass key by TableTextHash either way.
-    std::vector<std::uint64_t> hashes;
-    const bool hashedAhead = columns && m_pTableItems->GetColumnHashes(side->m_btFileNum, hashes) &&
-                             hashes.size() >= static_cast<std::size_t>(count);
+    const TableHashes& ahead = m_tableHashes[sideIndex];
+    if (ahead.outOfMemory)
+        return kOutOfMemory;
     bool codes = false;
     int hashed = 0;
     for (; hashed < count; ++hashed) {
@@ -196,6 +252,9 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
             side->m_NumBufferedLines = side->m_NumValidLines = hashed;
             return kStopped;
         }
+        // The side's items end at the first that cannot be read.
+        if (hashed >= ahead.readable)
+            break;
         bool haveText = false;
         const auto fetch = [&] {
             text.clear();
@@ -205,13 +264,7 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
             haveText = true;
             return true;
         };
-        std::uint64_t hash = 0;
-        if (hashedAhead)
-            hash = hashes[static_cast<std::size_t>(hashed)];
-        else if (!fetch())
-            break;
-        else
-            hash = columns ? TableTextHash(kTableTextHashStart, comparable) : std::hash<std::string_view>()(comparable);
+        const std::uint64_t hash = ahead.hashes[static_cast<std::size_t>(hashed)];
         int cls = 0;
         bool unreadable = false;
         for (auto [it, end] = m_tableClasses.equal_range(hash); it != end && !cls; ++it) {

@@ -500,6 +500,22 @@ Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, 
     }
 }
 
+template <class Sym>
+std::int32_t SubsequenceLength(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet)
+{
+    if (m <= 0 || n <= 0)
+        return 0;
+    // Addressed from 1, as in Run; the levels the full sweep reaches are these.
+    Sweep<Sym> sweep(a - 1, m, b - 1, n, alphabet);
+    const auto none = [](const Link&) {};
+    for (std::int32_t i = 1; i <= m; ++i)
+        sweep.Step(i, none);
+    return sweep.MaxK();
+}
+
+template std::int32_t SubsequenceLength<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*,
+                                                      std::int32_t, std::uint32_t);
+
 template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
                                            std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
                                            std::int64_t*, std::size_t, LinkSpill*);

@@ -55,6 +55,11 @@ Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, 
                     std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
                     LinkSpill* spill = nullptr);
 
+// The length of the subsequence Subsequence finds (the number of its levels, m <= n), from the sweep alone:
+// no links are kept and nothing is read back.
+template <class Sym>
+std::int32_t SubsequenceLength(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet);
+
 // The pairs of a subsequence that match: all of them, or none when the read-back broke off.
 inline std::size_t Matched(const std::vector<Pair>& pairs)
 {

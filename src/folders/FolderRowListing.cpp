@@ -1,6 +1,8 @@
 // The file rows of a folder compare result as state letters and relative paths.
 #include "folders/FolderRowListing.h"
 
+#include <string_view>
+
 #include <wx/string.h>
 
 #include "folders/FolderRowSides.h"
@@ -32,34 +34,38 @@ std::string Utf8(const wchar_t* p)
     return out;
 }
 
-void Walk(const directory_result_file_data* folder, bool threeWay, stRowCounts& c, std::vector<stFileRowLine>& out)
+// Hands every line to emit(state, folder path, name), the path and name in UTF-8 (a folder row with a scan
+// trouble gives its path and an empty name).
+template <class Emit>
+void Walk(const directory_result_file_data* folder, bool threeWay, stRowCounts& c, Emit& emit)
 {
     // The file rows of a folder share their folder's path text: converted once while it stays the same.
     const wchar_t* relPath = nullptr;
-    std::string relPathUtf8;
+    std::string relPathUtf8, nameUtf8;
+    char state[2];
     for (const directory_result_file_data* f = folder->pFirstFile; f; f = f->pNextItem) {
-        stFileRowLine line;
-        line.sState = PairStateLetter(f, 1, 2);
+        state[0] = PairStateLetter(f, 1, 2);
         if (threeWay)
-            line.sState += PairStateLetter(f, 2, 3);
-        for (char s : line.sState)
+            state[1] = PairStateLetter(f, 2, 3);
+        const std::string_view letters(state, threeWay ? 2 : 1);
+        for (char s : letters)
             Count(s, c);
         const wchar_t* name = f->ptsFileName1 ? f->ptsFileName1 : f->ptsFileName2 ? f->ptsFileName2 : f->ptsFileName3;
         if (!relPath || f->ptsRelPath != relPath) {
             relPath = f->ptsRelPath;
             relPathUtf8 = Utf8(relPath);
         }
-        line.sPath = relPathUtf8 + Utf8(name);
-        out.push_back(std::move(line));
+        nameUtf8 = Utf8(name);
+        emit(letters, relPathUtf8, nameUtf8);
     }
     for (const directory_result_file_data* f = folder->pFirstFolder; f; f = f->pNextItem) {
         for (int side = 1; side <= (threeWay ? 3 : 2); ++side)
             if (Exists(f, side) && Error(f, side)) {
                 ++c.errors;
-                out.push_back({"?", Utf8(f->ptsRelPath)});
+                emit(std::string_view("?"), Utf8(f->ptsRelPath), std::string());
                 break;
             }
-        Walk(f, threeWay, c, out);
+        Walk(f, threeWay, c, emit);
     }
 }
 
@@ -83,9 +89,26 @@ char PairStateLetter(const directory_result_file_data* r, int a, int b)
 std::vector<stFileRowLine> ListFileRows(const directory_result_file_data* pFolder, bool bThreeWay, stRowCounts& counts)
 {
     std::vector<stFileRowLine> out;
+    auto add = [&out](std::string_view state, const std::string& path, const std::string& name) {
+        out.push_back({std::string(state), path + name});
+    };
     if (pFolder)
-        Walk(pFolder, bThreeWay, counts, out);
+        Walk(pFolder, bThreeWay, counts, add);
     return out;
+}
+
+void AppendFileRowLines(const directory_result_file_data* pFolder, bool bThreeWay, stRowCounts& counts,
+                        std::string& out)
+{
+    auto add = [&out](std::string_view state, const std::string& path, const std::string& name) {
+        out.append(state);
+        out += '\t';
+        out += path;
+        out += name;
+        out += '\n';
+    };
+    if (pFolder)
+        Walk(pFolder, bThreeWay, counts, add);
 }
 
 } // namespace vd

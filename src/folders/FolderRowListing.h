@@ -26,5 +26,8 @@ char PairStateLetter(const directory_result_file_data* pRow, int a, int b);
 // on a side gives a line of its own ("?" and its path). The counts take every letter.
 std::vector<stFileRowLine> ListFileRows(const directory_result_file_data* pFolder, bool bThreeWay,
                                         stRowCounts& counts);
+// The same lines appended to `out` as "STATE<TAB>path" and a line feed each, without a record a line.
+void AppendFileRowLines(const directory_result_file_data* pFolder, bool bThreeWay, stRowCounts& counts,
+                        std::string& out);
 
 } // namespace vd

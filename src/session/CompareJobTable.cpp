@@ -1,5 +1,6 @@
 // The table path of the compare job: the two tables read from their files (a spreadsheet from its selected
 // sheet), compared into a row list and a column list, and the grid's tables and changed cells set up from them.
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,9 +54,13 @@ bool OpenTableDocument(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm,
     return true;
 }
 
-// Reads every side still to be read; false, with the notice, when a file cannot be read.
+// Reads every side still to be read (two at once side by side); false, with the notice, when a file cannot be
+// read.
 bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool justRefill)
 {
+    std::array<const CTextFile*, kTableSides> files{};
+    std::array<korta::stLoadTableParams, kTableSides> tlp;
+    std::array<bool, kTableSides> wanted{};
     for (int side = 0; side < kTableSides; ++side) {
         const CTextFile* file = side == 0 ? tm.m_pF1.get() : tm.m_pF2.get();
         if (!d.IsFileNameSet(side + 1) || !file)
@@ -65,15 +70,31 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
         // The side's own settings: its separator (found from the text when none is set), its header row,
         // and TAB for the text of a spreadsheet.
         const auto n = static_cast<unsigned char>(side + 1);
-        korta::stLoadTableParams tlp;
-        tlp.wsOriginalName = d.GetFileName(n);
-        tlp.wsRealName = file->GetFilePathNew(-1);
-        tlp.wcDelimiterSymbol = d.GetDelimiter(n);
-        tlp.iFirstRowMode = d.GetFirstRowMode(n) & 1;
-        tlp.iNonTXTFile = vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) == 2 ? 0x02 : 0;
-        const bool loaded = tm.m_TableWrapper.LoadWithoutPrompt(side, file, tlp) == 0;
+        korta::stLoadTableParams& p = tlp[static_cast<std::size_t>(side)];
+        p.wsOriginalName = d.GetFileName(n);
+        p.wsRealName = file->GetFilePathNew(-1);
+        p.wcDelimiterSymbol = d.GetDelimiter(n);
+        p.iFirstRowMode = d.GetFirstRowMode(n) & 1;
+        p.iNonTXTFile = vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) == 2 ? 0x02 : 0;
+        files[static_cast<std::size_t>(side)] = file;
+        wanted[static_cast<std::size_t>(side)] = true;
+    }
+    std::array<int, kTableSides> result{};
+    if (wanted[0] && wanted[1])
+        result = tm.m_TableWrapper.LoadBothWithoutPrompt(files, tlp);
+    else
+        for (int side = 0; side < kTableSides; ++side)
+            if (wanted[static_cast<std::size_t>(side)])
+                result[static_cast<std::size_t>(side)] =
+                    tm.m_TableWrapper.LoadWithoutPrompt(side, files[static_cast<std::size_t>(side)],
+                                                        tlp[static_cast<std::size_t>(side)]);
+    for (int side = 0; side < kTableSides; ++side) {
+        const auto at = static_cast<std::size_t>(side);
+        if (!wanted[at])
+            continue;
+        const bool loaded = result[at] == 0;
         // The controller's own compare after a merge, and taking every change back, need to know how.
-        tm.SideRead(side + 1, loaded, tlp.wcDelimiterSymbol, tlp.iFirstRowMode);
+        tm.SideRead(side + 1, loaded, tlp[at].wcDelimiterSymbol, tlp[at].iFirstRowMode);
         if (!loaded) {
             SetCannotLoad(s);
             return false;

@@ -9,11 +9,52 @@
 
 namespace korta {
 
+CellList& CellList::operator=(const CellList& o)
+{
+    if (this == &o)
+        return *this;
+    const std::size_t words = o.m_size + (o.m_marks ? (o.m_size + 15u) / 16u : 0u);
+    m_data = words ? std::make_unique<std::uint16_t[]>(words) : nullptr;
+    if (words)
+        std::memcpy(m_data.get(), o.m_data.get(), words * sizeof(std::uint16_t));
+    m_size = o.m_size;
+    m_marks = o.m_marks;
+    return *this;
+}
+
+void CellList::Assign(const std::vector<std::uint16_t>& positions)
+{
+    const std::size_t n = std::min(positions.size(), kMaxCells);
+    m_data = n ? std::make_unique_for_overwrite<std::uint16_t[]>(n) : nullptr;
+    if (n)
+        std::memcpy(m_data.get(), positions.data(), n * sizeof(std::uint16_t));
+    m_size = static_cast<std::uint16_t>(n);
+    m_marks = false;
+}
+
+void CellList::SetEdited(std::size_t i, bool edited)
+{
+    if (i >= m_size || (!m_marks && !edited))
+        return;
+    if (!m_marks) {
+        // The first mark: the block grows by the words of marks, all clear.
+        const std::size_t words = (m_size + 15u) / 16u;
+        auto grown = std::make_unique<std::uint16_t[]>(m_size + words);
+        std::memcpy(grown.get(), m_data.get(), m_size * sizeof(std::uint16_t));
+        m_data = std::move(grown);
+        m_marks = true;
+    }
+    std::uint16_t& word = m_data[m_size + i / 16];
+    const auto bit = static_cast<std::uint16_t>(1u << (i % 16));
+    word = static_cast<std::uint16_t>(edited ? (word | bit) : (word & ~bit));
+}
+
 TableData::TableData() = default;
 
 void TableData::Clear()
 {
     m_Rows.clear();
+    m_loadedText.reset();
     m_Columns.clear();
     m_rowMap.Reset();
     m_colMap.Reset();
@@ -146,32 +187,13 @@ int TableData::GetVirtualColNumber(const CELLCOORD& coord) const
     return c < m_colMap.VirtualCount() ? c : -1;
 }
 
-unsigned TableData::CellLength(const TableRow& row, std::size_t cell, bool withDelimiter)
-{
-    if (cell >= row.cells.size())
-        return 0;
-    const unsigned start = row.cells[cell].getPos();
-    const std::size_t textLength = row.Current().size();
-    long end;
-    if (cell + 1 < row.cells.size()) {
-        end = row.cells[cell + 1].getPos();
-    } else {
-        end = static_cast<long>(textLength) - static_cast<long>(row.TerminatorLength());
-    }
-    const long withDelim = std::max<long>(end - static_cast<long>(start), 0);
-    if (withDelimiter)
-        return static_cast<unsigned>(withDelim);
-    const long d = row.cells[cell].getDelimiterLength();
-    return static_cast<unsigned>(withDelim < d ? withDelim : withDelim - d);
-}
-
 bool TableData::GetCellTextA(int ulRow, int ushCell, std::string& sText) const
 {
     const TableRow* row = GetRow(ulRow);
     if (!row || row->cells.empty() || ushCell < 0 || static_cast<std::size_t>(ushCell) >= row->cells.size())
         return false;
-    const std::string& text = row->Current();
-    const unsigned pos = row->cells[static_cast<std::size_t>(ushCell)].getPos();
+    const std::string_view text = row->Current();
+    const unsigned pos = row->cells.Pos(static_cast<std::size_t>(ushCell));
     const unsigned len = CellLength(*row, static_cast<std::size_t>(ushCell), false);
     if (pos + len > text.size())
         return false;
@@ -183,11 +205,11 @@ std::vector<std::string> TableData::CellsOf(const TableRow& row) const
 {
     std::vector<std::string> cells;
     cells.reserve(row.cells.size());
-    const std::string& text = row.Current();
+    const std::string_view text = row.Current();
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
-        const unsigned pos = row.cells[i].getPos();
+        const unsigned pos = row.cells.Pos(i);
         const unsigned len = CellLength(row, i, false);
-        cells.push_back(pos + len <= text.size() ? text.substr(pos, len) : std::string());
+        cells.push_back(pos + len <= text.size() ? std::string(text.substr(pos, len)) : std::string());
     }
     return cells;
 }
@@ -226,11 +248,11 @@ bool TableData::GetRowTextA(const CELLCOORD& coord, std::string* psText, int iSt
     const bool plain = whole && !pIgnoreItems && !pIgnoredCell && psText;
     const int first = std::max(iStartCell, 0);
     const int last = iEndCell >= 0 && iEndCell < GetColumnCount() ? iEndCell : GetColumnCount();
-    const std::string& text = row->Current();
+    const std::string_view text = row->Current();
     if (plain) {
         *psText = text;
         if (pRowData)
-            pRowData->cellList_.push_back(text);
+            pRowData->cellList_.emplace_back(text);
         return true;
     }
     if (psText)
@@ -250,11 +272,11 @@ bool TableData::AppendCell(const TableRow& row, std::size_t at, std::string* psT
 {
     if (at >= row.cells.size())
         return false;
-    const std::string& text = row.Current();
-    const unsigned pos = row.cells[at].getPos();
+    const std::string_view text = row.Current();
+    const unsigned pos = row.cells.Pos(at);
     const unsigned withDelimiter = CellLength(row, at, true);
     // The bare length as CellLength gives it, without a second walk to the cell's end.
-    const unsigned d = row.cells[at].getDelimiterLength();
+    const unsigned d = row.DelimiterLength(at);
     const unsigned bare = withDelimiter < d ? withDelimiter : withDelimiter - d;
     const unsigned len = bAddCellDelimiter ? withDelimiter : bare;
     if (pos + len > text.size())
@@ -304,56 +326,6 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
     return !psText || any;
 }
 
-bool TableData::GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
-                            const std::function<void(std::string_view)>& part) const
-{
-    const TableRow* r = GetRow(GetRealRowNumber(CELLCOORD{0, row, true}));
-    if (!r)
-        return false;
-    const std::string& text = r->Current();
-    const int end = std::min(GetColumnCount(), static_cast<int>(r->cells.size()));
-    for (int i = 0; i < end; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (at < skip.size() && skip[at])
-            continue;
-        // The cells AppendCell would append, as it measures them.
-        const unsigned pos = r->cells[at].getPos();
-        const unsigned bare = CellLength(*r, at, false);
-        if (pos + bare > text.size())
-            continue;
-        const std::string_view cell(text.data() + pos, bare);
-        if (pIgnoredCell && pIgnoredCell->iLength() > 0 && cell.find(pIgnoredCell->psData) != std::string_view::npos)
-            continue;
-        part(cell);
-    }
-    return true;
-}
-
-bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes,
-                                const std::function<std::uint64_t(std::size_t, std::uint64_t, std::string_view)>& more,
-                                std::uint64_t start) const
-{
-    const std::size_t columns = m_Columns.size();
-    hashes.assign(columns, start);
-    bool any = false;
-    for (int r = FirstColumnRow(); r <= GetRowCount(); ++r) {
-        if (r == 0 && !HasHeaderRow())
-            continue;
-        any = true;
-        const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
-        const std::string& text = row.Current();
-        const std::size_t cells = std::min(columns, row.cells.size());
-        for (std::size_t c = 0; c < cells; ++c) {
-            const unsigned pos = row.cells[c].getPos();
-            const unsigned bare = CellLength(row, c, false);
-            // As AppendCell: a cell that would reach past its row's text adds nothing.
-            if (pos + bare <= text.size())
-                hashes[c] = more(c, hashes[c], std::string_view(text.data() + pos, bare));
-        }
-    }
-    return any;
-}
-
 bool TableData::GetColumnA(const CELLCOORD& coord, RowColDataA& out) const
 {
     const int c = GetRealColNumber(coord);
@@ -388,7 +360,7 @@ void TableData::AddVirtRowItem(int& nVirtRowNum, const stAddVirtTableItem& item)
         row.ucReserved = static_cast<std::uint8_t>(item.bPairExists ? (row.ucReserved | kHasCounterpart)
                                                                     : (row.ucReserved & ~kHasCounterpart));
         if (item.bSetResultNumber)
-            row.ulResultNumber = static_cast<std::uint64_t>(item.nResultNumber);
+            row.ulResultNumber = static_cast<std::uint32_t>(item.nResultNumber);
         m_rowMap.SetEntry(nVirtRowNum, n, item.btVirtualType);
         return;
     }
@@ -427,7 +399,7 @@ int TableData::CreateRowMaps()
         if (r < 1 || r > GetRowCount())
             continue;
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
-        row.ulVirtualRowNum = static_cast<std::uint64_t>(v);
+        row.ulVirtualRowNum = static_cast<std::uint32_t>(v);
         if (row.ucReserved & kKeepCursor) {
             cursor = v;
             row.ucReserved &= static_cast<std::uint8_t>(~kKeepCursor);

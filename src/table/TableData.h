@@ -2,9 +2,11 @@
 // cells by byte offsets, the column records, the view maps of the last compare, loading, saving and edits.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,18 +33,92 @@ constexpr std::uint8_t kRowZeroSlot = 0x02;
 constexpr std::size_t kMaxRowLength = 0xFFFF;
 constexpr std::size_t kMaxCells = 0xFFFF;
 
-// One cell: bits 0-2 the length of the delimiter after it, bit 3 edited, bits 16-31 its offset in the row text,
-// bits 32-63 an auxiliary value.
-struct CellItem {
-    std::uint64_t _ulAuxPos = 0;
-    unsigned getDelimiterLength() const { return static_cast<unsigned>(_ulAuxPos & 0x7); }
-    void setDelimiterLength(unsigned n) { _ulAuxPos = (_ulAuxPos & ~std::uint64_t{0x7}) | (n & 0x7); }
-    bool getEditedState() const { return (_ulAuxPos & 0x8) != 0; }
-    void setEditedState(bool b) { _ulAuxPos = b ? (_ulAuxPos | 0x8) : (_ulAuxPos & ~std::uint64_t{0x8}); }
-    unsigned getPos() const { return static_cast<unsigned>((_ulAuxPos >> 16) & 0xFFFF); }
-    void setPos(unsigned p) { _ulAuxPos = (_ulAuxPos & ~(std::uint64_t{0xFFFF} << 16)) | (std::uint64_t{p & 0xFFFF} << 16); }
-    std::uint32_t getAuxPos() const { return static_cast<std::uint32_t>(_ulAuxPos >> 32); }
-    void setAuxPos(std::uint32_t v) { _ulAuxPos = (_ulAuxPos & 0xFFFFFFFFu) | (std::uint64_t{v} << 32); }
+// The cells of a row: each one's offset in the row text, and the cells an edit marked. One block of exactly
+// the row's size, since a loaded table holds one list a row.
+class CellList {
+public:
+    CellList() = default;
+    CellList(const CellList& o) { *this = o; }
+    CellList& operator=(const CellList& o);
+    CellList(CellList&& o) noexcept = default;
+    CellList& operator=(CellList&& o) noexcept = default;
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    unsigned Pos(std::size_t i) const { return m_data[i]; }
+    bool Edited(std::size_t i) const { return m_marks && ((m_data[m_size + i / 16] >> (i % 16)) & 1u) != 0; }
+    void SetEdited(std::size_t i, bool edited);
+    // Takes the offsets (at most kMaxCells); no cell is marked.
+    void Assign(const std::vector<std::uint16_t>& positions);
+    void clear() { *this = CellList(); }
+
+private:
+    // The offsets, then (once a cell is marked) the marks, 16 to a word.
+    std::unique_ptr<std::uint16_t[]> m_data;
+    std::uint16_t m_size = 0;
+    bool m_marks = false;
+};
+
+// A text a row owns, or none; copies copy the text.
+class OwnedText {
+public:
+    OwnedText() = default;
+    OwnedText(const OwnedText& o) : m_text(o.m_text ? std::make_unique<std::string>(*o.m_text) : nullptr) {}
+    OwnedText& operator=(const OwnedText& o)
+    {
+        if (this != &o)
+            m_text = o.m_text ? std::make_unique<std::string>(*o.m_text) : nullptr;
+        return *this;
+    }
+    OwnedText(OwnedText&&) noexcept = default;
+    OwnedText& operator=(OwnedText&&) noexcept = default;
+
+    bool Has() const { return m_text != nullptr; }
+    const std::string* Get() const { return m_text.get(); }
+    std::string* Get() { return m_text.get(); }
+    std::string& Set(std::string text)
+    {
+        m_text = std::make_unique<std::string>(std::move(text));
+        return *m_text;
+    }
+    void Reset() { m_text.reset(); }
+
+private:
+    std::unique_ptr<std::string> m_text;
+};
+
+// A row's text: a stretch of the text its side was loaded from (shared by all rows, so a loaded table holds its
+// file's text once), or a string of the row's own once an edit changes it.
+class RowText {
+public:
+    std::string_view View() const
+    {
+        if (const std::string* own = m_own.Get())
+            return *own;
+        return {m_data, m_size};
+    }
+    std::size_t size() const { return View().size(); }
+    bool empty() const { return View().empty(); }
+    // Shows a stretch of a text that outlives the row.
+    void Refer(std::string_view shared)
+    {
+        m_own.Reset();
+        m_data = shared.data();
+        m_size = static_cast<std::uint32_t>(shared.size());
+    }
+    void Assign(std::string text) { m_own.Set(std::move(text)); }
+    // The text to change in place: the row's own, copied from the shared text first when it has none.
+    std::string& Own()
+    {
+        if (std::string* own = m_own.Get())
+            return *own;
+        return m_own.Set(std::string(m_data, m_size));
+    }
+
+private:
+    const char* m_data = nullptr;
+    std::uint32_t m_size = 0;
+    OwnedText m_own;
 };
 
 struct TableRow {
@@ -50,16 +126,21 @@ struct TableRow {
     char cSymb = 0;
     std::uint8_t ucRowDataNew = 0; // kRowEndsCR, kRowEndsLF, kRowEdited
     std::uint8_t ucReserved = 0;   // kKeepCursor, kHasCounterpart, kRowZeroSlot
-    std::uint64_t ulResultNumber = 0;
-    std::uint64_t ulVirtualRowNum = 0;
-    std::vector<CellItem> cells;
-    std::string text;   // UTF-8 with its own terminator
-    std::string edited; // the pending edit's text, when kRowEdited is set
-    bool hasEdit = false;
+    // The length of the delimiter after each cell but the last.
+    std::uint8_t ucDelimiterLength = 0;
+    std::uint32_t ulResultNumber = 0;
+    std::uint32_t ulVirtualRowNum = 0;
+    CellList cells;
+    RowText text;       // UTF-8 with its own terminator
+    OwnedText edited;   // the pending edit's text, when kRowEdited is set
 
+    bool HasEdit() const { return edited.Has(); }
     std::uint16_t CellsCount() const { return static_cast<std::uint16_t>(cells.size()); }
+    unsigned DelimiterLength(std::size_t cell) const { return cell + 1 < cells.size() ? ucDelimiterLength : 0u; }
     // The text reads use: the pending edit's when there is one.
-    const std::string& Current() const { return hasEdit ? edited : text; }
+    std::string_view Current() const { return edited.Has() ? std::string_view(*edited.Get()) : text.View(); }
+    // The current text to change in place (the row then keeps a text of its own).
+    std::string& CurrentToChange() { return edited.Has() ? *edited.Get() : text.Own(); }
     unsigned TerminatorLength() const
     {
         return ((ucRowDataNew & kRowEndsCR) ? 1u : 0u) + ((ucRowDataNew & kRowEndsLF) ? 1u : 0u);
@@ -138,6 +219,8 @@ public:
     // Loading and saving (TableFile.cpp).
     int LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& tlp);
     int LoadTableDataFromBytes(const std::string& bytes, stLoadTableParams& tlp);
+    // The same, the rows keeping their texts in the given bytes themselves where no conversion is needed.
+    int LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tlp);
     // The table as its file would hold it, in the side's encoding; false when a character cannot be written.
     bool SaveToBytes(std::string& out) const;
     // Writes the table over the destination through a side file beside it; false when it is read-only, the
@@ -193,14 +276,13 @@ public:
     bool GetColumnA(const CELLCOORD& coord, RowColDataA& out) const;
     // Real row `row`'s cells as GetRowTextA takes a whole row's, the cells `skip` marks left out, each handed to
     // `part`; false when there is no such row. Unlike an ignore list, the mask is only read.
-    bool GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
-                     const std::function<void(std::string_view)>& part) const;
+    template <class Part>
+    bool GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell, Part&& part) const;
     // Every column's text as GetColumnTextA gives it whole (no ignore lists), folded through `more` (column, hash
     // so far, cell) cell by cell from `start`, in one walk over the rows; false when the table has no rows a
     // column takes.
-    bool GetColumnHashes(std::vector<std::uint64_t>& hashes,
-                         const std::function<std::uint64_t(std::size_t, std::uint64_t, std::string_view)>& more,
-                         std::uint64_t start) const;
+    template <class More>
+    bool GetColumnHashes(std::vector<std::uint64_t>& hashes, More&& more, std::uint64_t start) const;
 
     // Edits (TableEdits.cpp).
     bool AppendRow(const RowColDataA& cells);
@@ -239,8 +321,8 @@ public:
 
 private:
     friend class TableFileCodec;
-    // Cuts a UTF-8 line (terminator included) into a row; false when the row is too long.
-    bool CutLine(TableRow& row, std::string&& line, std::uint8_t terminator, long long rowNumber, bool quoteAware);
+    // Cuts the row's text (a UTF-8 line, terminator included) into cells; false when the row is too long.
+    bool CutLine(TableRow& row, std::uint8_t terminator, long long rowNumber, bool quoteAware);
     void AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber);
     // Rebuilds a row's text from cells joined by the delimiter, keeping its terminator; false when too long.
     bool FormRow(TableRow& row, const std::vector<std::string>& cells);
@@ -258,6 +340,10 @@ private:
     void KeepRowsApart();
 
     std::vector<TableRow> m_Rows;
+    // The text the rows were loaded from, which rows without their own text show stretches of. Shared, so a
+    // copy of the table keeps it as long as any rows show it.
+    std::shared_ptr<const std::string> m_loadedText;
+    std::vector<std::uint16_t> m_cutCells; // CutLine's offsets, kept between rows
     std::vector<TableColumn> m_Columns;
     TableViewMap m_rowMap{TableViewMap::kRows};
     TableViewMap m_colMap{TableViewMap::kColumns};
@@ -270,5 +356,72 @@ private:
     std::string m_delimiter, m_comment, m_quote; // UTF-8 symbols, empty for none
     std::wstring m_wsTempName, m_wsRealName;
 };
+
+inline unsigned TableData::CellLength(const TableRow& row, std::size_t cell, bool withDelimiter)
+{
+    if (cell >= row.cells.size())
+        return 0;
+    const unsigned start = row.cells.Pos(cell);
+    long end;
+    if (cell + 1 < row.cells.size())
+        end = row.cells.Pos(cell + 1);
+    else
+        end = static_cast<long>(row.Current().size()) - static_cast<long>(row.TerminatorLength());
+    const long withDelim = std::max<long>(end - static_cast<long>(start), 0);
+    if (withDelimiter)
+        return static_cast<unsigned>(withDelim);
+    const long d = row.DelimiterLength(cell);
+    return static_cast<unsigned>(withDelim < d ? withDelim : withDelim - d);
+}
+
+template <class Part>
+bool TableData::GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
+                            Part&& part) const
+{
+    const TableRow* r = GetRow(GetRealRowNumber(CELLCOORD{0, row, true}));
+    if (!r)
+        return false;
+    const std::string_view text = r->Current();
+    const int end = std::min(GetColumnCount(), static_cast<int>(r->cells.size()));
+    for (int i = 0; i < end; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at < skip.size() && skip[at])
+            continue;
+        // The cells AppendCell would append, as it measures them.
+        const unsigned pos = r->cells.Pos(at);
+        const unsigned bare = CellLength(*r, at, false);
+        if (pos + bare > text.size())
+            continue;
+        const std::string_view cell(text.data() + pos, bare);
+        if (pIgnoredCell && pIgnoredCell->iLength() > 0 && cell.find(pIgnoredCell->psData) != std::string_view::npos)
+            continue;
+        part(cell);
+    }
+    return true;
+}
+
+template <class More>
+bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes, More&& more, std::uint64_t start) const
+{
+    const std::size_t columns = m_Columns.size();
+    hashes.assign(columns, start);
+    bool any = false;
+    for (int r = FirstColumnRow(); r <= GetRowCount(); ++r) {
+        if (r == 0 && !HasHeaderRow())
+            continue;
+        any = true;
+        const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        const std::string_view text = row.Current();
+        const std::size_t cells = std::min(columns, row.cells.size());
+        for (std::size_t c = 0; c < cells; ++c) {
+            const unsigned pos = row.cells.Pos(c);
+            const unsigned bare = CellLength(row, c, false);
+            // As AppendCell: a cell that would reach past its row's text adds nothing.
+            if (pos + bare <= text.size())
+                hashes[c] = more(c, hashes[c], std::string_view(text.data() + pos, bare));
+        }
+    }
+    return any;
+}
 
 } // namespace korta

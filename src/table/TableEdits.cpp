@@ -61,17 +61,13 @@ TableRow TableData::NewRow() const
 bool TableData::FormRow(TableRow& row, const std::vector<std::string>& cells)
 {
     std::string text;
-    std::vector<CellItem> items;
+    std::vector<std::uint16_t> items;
     items.reserve(cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        CellItem item;
-        item.setPos(static_cast<unsigned>(std::min<std::size_t>(text.size(), kMaxRowLength)));
+        items.push_back(static_cast<std::uint16_t>(std::min<std::size_t>(text.size(), kMaxRowLength)));
         text += cells[i];
-        if (i + 1 < cells.size()) {
-            item.setDelimiterLength(static_cast<unsigned>(m_delimiter.size()));
+        if (i + 1 < cells.size())
             text += m_delimiter;
-        }
-        items.push_back(item);
     }
     if (!cells.empty()) {
         if (row.ucRowDataNew & kRowEndsCR)
@@ -81,8 +77,12 @@ bool TableData::FormRow(TableRow& row, const std::vector<std::string>& cells)
     }
     if (text.size() > kMaxRowLength || cells.size() > kMaxCells)
         return false;
-    (row.hasEdit ? row.edited : row.text) = std::move(text);
-    row.cells = std::move(items);
+    if (row.HasEdit())
+        row.edited.Set(std::move(text));
+    else
+        row.text.Assign(std::move(text));
+    row.cells.Assign(items);
+    row.ucDelimiterLength = static_cast<std::uint8_t>(m_delimiter.size() & 0x7);
     for (std::size_t i = 0; i < cells.size() && i < m_Columns.size(); ++i) {
         TableColumn& col = m_Columns[i];
         const std::uint64_t len = cells[i].size() + (i + 1 < cells.size() ? m_delimiter.size() : 0);
@@ -103,7 +103,7 @@ bool TableData::AppendRow(const RowColDataA& cells)
         m_Rows.push_back(std::move(slot));
     }
     TableRow row = NewRow();
-    row.ulVirtualRowNum = static_cast<std::uint64_t>(m_rowMap.VirtualCount());
+    row.ulVirtualRowNum = static_cast<std::uint32_t>(m_rowMap.VirtualCount());
     std::vector<std::string> list = cells.cellList_;
     if (list.size() > m_Columns.size() && !m_Columns.empty())
         list.resize(m_Columns.size());
@@ -146,8 +146,8 @@ bool TableData::InsertRowText(int realRow, const std::string& text)
         m_Rows.push_back(std::move(slot));
     }
     TableRow row;
-    std::string line = text;
-    if (!CutLine(row, std::move(line), TerminatorOf(text), realRow, !m_quote.empty()))
+    row.text.Assign(text);
+    if (!CutLine(row, TerminatorOf(text), realRow, !m_quote.empty()))
         return false;
     m_Rows.insert(m_Rows.begin() + realRow, std::move(row));
     m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
@@ -184,8 +184,8 @@ void TableData::KeepRowsApart()
         }
     for (int r = FirstColumnRow(); r <= N; ++r) {
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
-        std::string& text = row.hasEdit ? row.edited : row.text;
-        if (r < N && row.TerminatorLength() == 0 && !text.empty()) {
+        if (r < N && row.TerminatorLength() == 0 && !row.Current().empty()) {
+            std::string& text = row.CurrentToChange();
             row.ucRowDataNew |= common;
             if (common & kRowEndsCR)
                 text += '\r';
@@ -193,6 +193,7 @@ void TableData::KeepRowsApart()
                 text += '\n';
             row.ucReserved |= kTerminatorLent;
         } else if (r == N && (row.ucReserved & kTerminatorLent)) {
+            std::string& text = row.CurrentToChange();
             const auto lent = static_cast<std::ptrdiff_t>(std::min<std::size_t>(row.TerminatorLength(), text.size()));
             text.erase(text.end() - lent, text.end());
             row.ucRowDataNew &= static_cast<std::uint8_t>(~(kRowEndsCR | kRowEndsLF));
@@ -412,7 +413,7 @@ bool TableData::RemoveColumn(const CELLCOORD& coord, bool bStickCursor)
         list.erase(list.begin() + c);
         if (list.empty()) {
             // The only cell goes: the row keeps its terminator and no cells.
-            std::string& text = row.hasEdit ? row.edited : row.text;
+            std::string& text = row.CurrentToChange();
             text = text.substr(text.size() - row.TerminatorLength());
             row.cells.clear();
         } else {
@@ -444,16 +445,16 @@ bool TableData::ReplaceCell(const CELLCOORD& coord, const std::string& cell, int
     std::vector<std::string> list = CellsOf(row);
     std::vector<bool> edited(row.cells.size());
     for (std::size_t i = 0; i < row.cells.size(); ++i)
-        edited[i] = row.cells[i].getEditedState();
+        edited[i] = row.cells.Edited(i);
     list[static_cast<std::size_t>(c)] = cell;
     if (!FormRow(row, list))
         return false;
     for (std::size_t i = 0; i < row.cells.size(); ++i)
-        row.cells[i].setEditedState(edited[i]);
+        row.cells.SetEdited(i, edited[i]);
     if (iSetEditedState & 1)
-        row.cells[static_cast<std::size_t>(c)].setEditedState(true);
+        row.cells.SetEdited(static_cast<std::size_t>(c), true);
     else if (iSetEditedState & 2)
-        row.cells[static_cast<std::size_t>(c)].setEditedState(false);
+        row.cells.SetEdited(static_cast<std::size_t>(c), false);
     TableColumn& col = m_Columns[static_cast<std::size_t>(c)];
     if (cell.size() > col.ulMaxLength) {
         col.ulMaxLength = cell.size();
@@ -468,26 +469,23 @@ void TableData::SetEditedRow(const stSetGetEditedData& data)
         return;
     TableRow& row = m_Rows[static_cast<std::size_t>(data.index)];
     row.ucRowDataNew &= static_cast<std::uint8_t>(~kRowEdited);
-    row.edited.clear();
-    row.hasEdit = false;
+    row.edited.Reset();
     if (data.btEdited == 0) {
-        row.text = data.pStr;
+        row.text.Assign(data.pStr);
         return;
     }
     row.ucRowDataNew |= kRowEdited;
-    row.edited = data.pStr;
-    row.hasEdit = true;
+    row.edited.Set(data.pStr);
 }
 
 void TableData::SaveAndValidateChanges()
 {
     for (int r = HasHeaderRow() ? 0 : 1; r <= GetRowCount(); ++r) {
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
-        if (!(row.ucRowDataNew & kRowEdited) || !row.hasEdit)
+        if (!(row.ucRowDataNew & kRowEdited) || !row.HasEdit())
             continue;
-        row.text = std::move(row.edited);
-        row.edited.clear();
-        row.hasEdit = false;
+        row.text.Assign(std::move(*row.edited.Get()));
+        row.edited.Reset();
         row.ucRowDataNew &= static_cast<std::uint8_t>(~kRowEdited);
     }
 }

@@ -128,6 +128,16 @@ bool IsUtf8(const std::string& bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     for (std::size_t i = 0; i < n;) {
+        // Mostly ASCII: eight bytes at a time while no high bit is set.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned c = p[i];
         if (c < 0x80) {
             ++i;
@@ -211,10 +221,15 @@ int TableData::LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& 
     }
     if (tlp.wsRealName.empty())
         tlp.wsRealName = path;
-    return LoadTableDataFromBytes(bytes, tlp);
+    return LoadTableDataFromBytes(std::move(bytes), tlp);
 }
 
 int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParams& tlp)
+{
+    return LoadTableDataFromBytes(std::string(bytes), tlp);
+}
+
+int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tlp)
 {
     if (tlp.wsOriginalName.empty())
         return kLoadNoFile;
@@ -240,7 +255,7 @@ int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParam
         return kLoadOddUtf16;
 
     std::string converted;
-    const std::string* text = &bytes;
+    std::string* text = &bytes;
     try {
         if (IsUtf16(cp)) {
             if (!Utf16ToUtf8(bytes, 0, cp == ENC_UTF16BE, converted))
@@ -285,14 +300,20 @@ int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParam
     m_uiCodePage = cp;
     m_iEncodingType = tlp.iEncodingType;
     int result = kLoadOk;
+    const std::uint64_t totalLength = bytes.size();
     try {
+        // The rows show stretches of this text rather than keeping copies of their lines.
+        auto loaded = std::make_shared<const std::string>(std::move(*text));
+        m_loadedText = loaded;
+        if (text != &bytes)
+            std::string().swap(bytes);
         if (!HasHeaderRow()) {
             TableRow slot;
             slot.ucDiff = 2;
             slot.ucReserved = kRowZeroSlot;
             m_Rows.push_back(std::move(slot));
         }
-        const std::string& t = *text;
+        const std::string& t = *loaded;
         // One row a line: counting the line feeds first spares the rows' moves while the list grows.
         const auto lines = std::count(t.begin() + static_cast<std::ptrdiff_t>(std::min(skip, t.size())), t.end(), '\n');
         m_Rows.reserve(m_Rows.size() + static_cast<std::size_t>(lines) + 1);
@@ -313,7 +334,8 @@ int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParam
             }
             ++lineNumber;
             TableRow row;
-            if (!CutLine(row, t.substr(start, next - start), terminator, lineNumber, !m_quote.empty())) {
+            row.text.Refer(std::string_view(t).substr(start, next - start));
+            if (!CutLine(row, terminator, lineNumber, !m_quote.empty())) {
                 tlp.iLongLine = lineNumber;
                 result = kLoadLineTooLong;
                 break;
@@ -329,52 +351,62 @@ int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParam
         result = 88;
     }
     m_ucConvertToUTF8 = 0;
-    m_ui64TotalLength = bytes.size();
+    m_ui64TotalLength = totalLength;
     return result;
 }
 
-bool TableData::CutLine(TableRow& row, std::string&& line, std::uint8_t terminator, long long rowNumber,
-                        bool quoteAware)
+bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNumber, bool quoteAware)
 {
-    if (line.size() > kMaxRowLength)
+    const std::string_view t = row.text.View();
+    if (t.size() > kMaxRowLength)
         return false;
     row.ucRowDataNew = terminator;
-    row.text = std::move(line);
-    const std::string& t = row.text;
     const std::size_t body = t.size() - row.TerminatorLength();
     const std::string& d = m_delimiter;
     bool inQuotes = false, inComment = false;
     std::size_t cellStart = 0;
-    auto record = [&](std::size_t endWithDelimiter, unsigned delimiterLength) {
-        CellItem item;
-        item.setPos(static_cast<unsigned>(cellStart));
-        item.setDelimiterLength(delimiterLength);
-        row.cells.push_back(item);
-        AddColumnStats(row.cells.size() - 1, endWithDelimiter - cellStart, rowNumber);
+    std::vector<std::uint16_t>& cells = m_cutCells;
+    cells.clear();
+    auto record = [&](std::size_t endWithDelimiter) {
+        cells.push_back(static_cast<std::uint16_t>(cellStart));
+        AddColumnStats(cells.size() - 1, endWithDelimiter - cellStart, rowNumber);
         cellStart = endWithDelimiter;
     };
-    // Rows of similar tables have as many cells as the one before: one allocation a row.
-    row.cells.reserve(std::max<std::size_t>(m_Columns.size(), 1));
+    row.ucDelimiterLength = static_cast<std::uint8_t>(d.size() & 0x7);
     const bool quotes = quoteAware && !m_quote.empty();
     if (!quotes && m_comment.empty()) {
-        // Only the delimiter matters: jump from one to the next.
+        // Only the delimiter matters. Cells are short: a byte walk beats a search call a cell.
+        if (d.size() == 1) {
+            const char* p = t.data();
+            for (std::size_t i = 0; i < body; ++i) {
+                if (p[i] != d[0])
+                    continue;
+                if (cells.size() + 1 >= kMaxCells)
+                    break;
+                record(i + 1);
+            }
+            record(body);
+            row.cells.Assign(cells);
+            return true;
+        }
         for (std::size_t i = 0; i < body;) {
             const void* hit = std::memchr(t.data() + i, d[0], body - i);
-            if (!hit || row.cells.size() + 1 >= kMaxCells)
+            if (!hit || cells.size() + 1 >= kMaxCells)
                 break;
             i = static_cast<std::size_t>(static_cast<const char*>(hit) - t.data());
             if (t.compare(i, d.size(), d) != 0) {
                 ++i;
                 continue;
             }
-            record(i + d.size(), static_cast<unsigned>(d.size()));
+            record(i + d.size());
             i += d.size();
         }
-        record(body, 0);
+        record(body);
+        row.cells.Assign(cells);
         return true;
     }
     for (std::size_t i = 0; i < body; ++i) {
-        if (row.cells.size() + 1 >= kMaxCells)
+        if (cells.size() + 1 >= kMaxCells)
             break;
         const char c = t[i];
         if (quotes && c == m_quote[0]) {
@@ -387,10 +419,11 @@ bool TableData::CutLine(TableRow& row, std::string&& line, std::uint8_t terminat
         }
         if (inQuotes || inComment || c != d[0] || t.compare(i, d.size(), d) != 0)
             continue;
-        record(i + d.size(), static_cast<unsigned>(d.size()));
+        record(i + d.size());
         i += d.size() - 1;
     }
-    record(body, 0);
+    record(body);
+    row.cells.Assign(cells);
     return true;
 }
 

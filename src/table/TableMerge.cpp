@@ -167,7 +167,7 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
         const korta::TableRow* row = dst->GetRow(b.lower + 1);
         if (!row || b.lower + 1 > dst->GetRowCount())
             break;
-        removed.push_back(row->Current());
+        removed.emplace_back(row->Current());
         if (!dst->RemoveRow(CELLCOORD{0, b.lower + 1, true}, false))
             break;
     }
@@ -177,7 +177,7 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
     else if (b.first > 0)
         for (int r = b.first; r <= b.last; ++r)
             if (const korta::TableRow* row = src->GetRow(r))
-                lines.push_back(row->Current());
+                lines.emplace_back(row->Current());
     // A row whose cells line up with the destination's columns keeps its bytes; one from a table with other
     // columns or another separator is cut and padded to them.
     bool aligned = src->Delimiter() == dst->Delimiter();
@@ -424,7 +424,7 @@ bool CTableMerge::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFil
     std::vector<std::string> removed;
     std::vector<std::string> lines;
     for (int r = 1; r <= src->GetRowCount(); ++r)
-        lines.push_back(src->GetRow(r)->Current());
+        lines.emplace_back(src->GetRow(r)->Current());
     const int inserted = WriteRows(b, removed, &lines);
     merge_item item;
     item.iActiveLineLeft = item.iActiveLineRight = 1;

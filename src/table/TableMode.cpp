@@ -82,6 +82,25 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     return result;
 }
 
+std::array<int, 2> CTableMode::LoadTables(const std::array<std::wstring, 2>& paths,
+                                          const std::array<wchar_t, 2>& delimiters,
+                                          const std::array<int, 2>& firstRowModes)
+{
+    std::array<korta::stLoadTableParams, 2> tlp;
+    for (std::size_t s = 0; s < 2; ++s) {
+        SetInputFile(static_cast<int>(s) + 1, paths[s]);
+        tlp[s].wsOriginalName = tlp[s].wsRealName = paths[s];
+        tlp[s].wcDelimiterSymbol = delimiters[s];
+        tlp[s].iFirstRowMode = firstRowModes[s] & 1;
+    }
+    const std::array<int, 2> result = m_TableWrapper.LoadBothWithoutPrompt({m_pF1.get(), m_pF2.get()}, tlp);
+    for (std::size_t s = 0; s < 2; ++s)
+        SideRead(static_cast<int>(s) + 1, result[s] == 0, delimiters[s], firstRowModes[s]);
+    // As after LoadTable of side 1, then side 2.
+    m_bCannotOpen = result[1] != 0 && !paths[1].empty();
+    return result;
+}
+
 void CTableMode::SideRead(int side, bool bLoaded, wchar_t delimiter, int firstRowMode)
 {
     if (side != 1 && side != 2)

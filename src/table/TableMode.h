@@ -2,6 +2,8 @@
 // lists, the tables behind them and the sheets of spreadsheet inputs. The grid windows build on it.
 #pragma once
 
+#include <array>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -60,6 +62,9 @@ public:
     // Loads side 1 or 2 from a delimited text (separator 0: found from the text; bit 0 of the first-row mode:
     // a header row): 0, or the load's code. A new side starts the merge undo afresh.
     int LoadTable(int side, const std::wstring& path, wchar_t delimiter = 0, int firstRowMode = 0);
+    // LoadTable of both sides at once (their files read side by side): each side's code.
+    std::array<int, 2> LoadTables(const std::array<std::wstring, 2>& paths, const std::array<wchar_t, 2>& delimiters,
+                                  const std::array<int, 2>& firstRowModes);
     // Side 1 or 2 was read anew (by LoadTable or by the session's compare job) with these settings, which a
     // later read of the same file uses again; the merge undo starts afresh.
     void SideRead(int side, bool bLoaded, wchar_t delimiter, int firstRowMode);

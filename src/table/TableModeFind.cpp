@@ -19,10 +19,10 @@ struct WideRow {
 WideRow Widen(const korta::TableRow& row)
 {
     WideRow out;
-    const std::string& bytes = row.Current();
+    const std::string_view bytes = row.Current();
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
         out.cellStart.push_back(out.text.size());
-        const std::size_t from = row.cells[c].getPos();
+        const std::size_t from = row.cells.Pos(c);
         const std::size_t length = korta::TableData::CellLength(row, c, true);
         out.text += wxString::FromUTF8(bytes.data() + from, length).ToStdWstring();
     }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include <wx/string.h>
 
@@ -24,6 +26,16 @@ bool Listed(const int* list, int count, long long n)
 }
 
 std::string Lowered(const std::string& s) { return LowerUtf8(s); }
+
+// Without anyone to ask, a text with no candidate separator is a table of one column.
+int LoadOrOneColumn(korta::TableData& table, const CTextFile* pFile, korta::stLoadTableParams& tlp)
+{
+    const int result = table.LoadTableDataFromFile(pFile, tlp);
+    if (result != korta::kLoadNoDelimiter)
+        return result;
+    tlp.wcDelimiterSymbol = L',';
+    return table.LoadTableDataFromFile(pFile, tlp);
+}
 
 } // namespace
 
@@ -52,12 +64,38 @@ int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile, korta::stLoa
 
 int CTableWrapper::LoadWithoutPrompt(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp)
 {
-    int result = UTF8_Convertor(side, pFile, tlp);
-    // Without anyone to ask, a text with no candidate separator is a table of one column.
-    if (result == korta::kLoadNoDelimiter) {
-        tlp.wcDelimiterSymbol = L',';
-        result = UTF8_Convertor(side, pFile, tlp);
+    if (!ValidSide(side))
+        return -1;
+    m_bInited = false;
+    m_changedCells.clear();
+    return LoadOrOneColumn(m_tables[static_cast<std::size_t>(side)], pFile, tlp);
+}
+
+std::array<int, 2> CTableWrapper::LoadBothWithoutPrompt(const std::array<const CTextFile*, 2>& files,
+                                                        std::array<korta::stLoadTableParams, 2>& tlp)
+{
+    m_bInited = false;
+    m_changedCells.clear();
+    std::array<int, 2> result{korta::kLoadNoFile, korta::kLoadNoFile};
+    // Each thread touches its own side's table only, and nothing may leave a thread.
+    const auto load = [&](std::size_t s) {
+        try {
+            result[s] = LoadOrOneColumn(m_tables[s], files[s], tlp[s]);
+        } catch (const std::bad_alloc&) {
+            result[s] = kErrorOutOfMemory;
+        } catch (...) {
+            result[s] = -2;
+        }
+    };
+    std::thread second;
+    try {
+        second = std::thread(load, std::size_t{1});
+    } catch (const std::system_error&) {
+        load(1); // no thread to be had: one side after the other
     }
+    load(0);
+    if (second.joinable())
+        second.join();
     return result;
 }
 

@@ -62,6 +62,10 @@ public:
     int UTF8_Convertor(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp);
     // The same where nobody can be asked for a separator: a text without any is read as one column.
     int LoadWithoutPrompt(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp);
+    // LoadWithoutPrompt of sides 0 and 1 at once, each read on its own thread; a side without a file gives
+    // kLoadNoFile.
+    std::array<int, 2> LoadBothWithoutPrompt(const std::array<const CTextFile*, 2>& files,
+                                             std::array<korta::stLoadTableParams, 2>& tlp);
     // LoadWithoutPrompt with the file's own names, the separator found, no header row.
     int UTF8_Convertor(int side, const CTextFile* pFile);
     // Writes side 0 or 1 to a file in its own encoding; false with the reason when it could not.

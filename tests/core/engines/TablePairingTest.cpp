@@ -1,6 +1,7 @@
 // Pairing of table rows and columns inside a changed block: which items the block lists as unpaired.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,14 @@ std::string List(const int* items, int count)
 
 // The block's lists after pairing ("left" names the right items the left side lacks), or "whole" when the
 // block was not paired.
-std::string Pair(const TableItemsFake* table, int mode, int window, int from0, int to0, int from1, int to1)
+std::string Pair(const TableItemsFake* table, int mode, int window, int from0, int to0, int from1, int to1,
+                 bool bySweep = false, int part = 512)
 {
     StubSession session(VD_MODE_TABLE);
     CResult result(&session);
     CDiff diff(&session);
-    diff.SetDiffBlockSizes(window, 512);
+    diff.SetDiffBlockSizes(window, part);
+    diff.SetTableLikenessBySweep(bySweep);
     diff.SetTableItems(table);
     stChangeInfoTemp node;
     node.From0 = from0;
@@ -131,6 +134,64 @@ TEST(TablePairing, RowsAndColumnsOfAChangedBlock)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Pair(&c.table, c.mode, c.window, c.from0, c.to0, c.from1, c.to1), c.lists) << c.name;
+}
+
+// Random tables with changed cells, rows put in, taken out and swapped, paired as one changed block: likeness
+// counted by the sweep alone pairs exactly the rows and columns the whole comparer's counts pair.
+TEST(TablePairing, CountedLikenessPairsWhatTheComparerPairs)
+{
+    std::mt19937 rng(1229);
+    const std::vector<std::string> words = {"", "a", "ab", "abc", "x1", "x2", "0.5", "12,5", "long text here",
+                                            std::string(70, 'q'), std::string(130, 'r')};
+    auto cell = [&] { return words[rng() % words.size()] + ","; };
+    for (int round = 0; round < 60; ++round) {
+        const int rows = 1 + static_cast<int>(rng() % 12), columns = 1 + static_cast<int>(rng() % 6);
+        Side left;
+        left.cells.emplace_back();
+        for (int r = 0; r < rows; ++r) {
+            left.cells.emplace_back();
+            for (int c = 0; c < columns; ++c)
+                left.cells.back().push_back(cell());
+        }
+        Side right = left;
+        for (int e = 0; e < 4; ++e) {
+            auto& body = right.cells;
+            const std::size_t at = 1 + rng() % (body.size() - 1);
+            switch (rng() % 4) {
+            case 0: body[at][rng() % body[at].size()] = cell(); break;
+            case 1: body.insert(body.begin() + static_cast<long>(at), body[at]), body[at][0] = cell(); break;
+            case 2:
+                if (body.size() > 2)
+                    body.erase(body.begin() + static_cast<long>(at));
+                break;
+            default: std::swap(body[at], body[1 + rng() % (body.size() - 1)]); break;
+            }
+        }
+        const TableItemsFake table = Table(left, right, round % 5 == 0);
+        const int n0 = static_cast<int>(left.cells.size()) - 1, n1 = static_cast<int>(right.cells.size()) - 1;
+        for (const int window : {20, 3, 1})
+            for (const int part : {512, 40}) {
+                const std::string name = "round " + std::to_string(round) + ", window " + std::to_string(window) +
+                                         ", parts of " + std::to_string(part);
+                EXPECT_EQ(Pair(&table, 1, window, 1, n0, 1, n1, false, part),
+                          Pair(&table, 1, window, 1, n0, 1, n1, true, part))
+                    << "rows, " << name;
+                EXPECT_EQ(Pair(&table, 2, window, 0, columns - 1, 0, columns - 1, false, part),
+                          Pair(&table, 2, window, 0, columns - 1, 0, columns - 1, true, part))
+                    << "columns, " << name;
+                // Blocks of one row or column a side.
+                for (int k = 0; k < 3; ++k) {
+                    const int l = 1 + static_cast<int>(rng() % n0), r = 1 + static_cast<int>(rng() % n1);
+                    EXPECT_EQ(Pair(&table, 1, window, l, l, r, r, false, part),
+                              Pair(&table, 1, window, l, l, r, r, true, part))
+                        << "row " << l << " against " << r << ", " << name;
+                    const int c0 = static_cast<int>(rng() % columns), c1 = static_cast<int>(rng() % columns);
+                    EXPECT_EQ(Pair(&table, 2, window, c0, c0, c1, c1, false, part),
+                              Pair(&table, 2, window, c0, c0, c1, c1, true, part))
+                        << "column " << c0 << " against " << c1 << ", " << name;
+                }
+            }
+    }
 }
 
 TEST(TablePairing, WithoutATableNothingIsPaired)

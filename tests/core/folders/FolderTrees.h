@@ -3,11 +3,14 @@
 
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "folders/FolderResult.h"
@@ -103,8 +106,18 @@ inline CompareRun RunFolderCompare(const std::vector<std::filesystem::path>& sid
     builder.GetDirResult(paths[0], paths[1], paths[2], 0, 0, started, 0, nullptr, crcMode, integrity, 0, false, 0);
     CompareRun run;
     run.result = started ? builder.WaitForCompare() : 0;
-    for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), sides.size() == 3, run.counts))
+    std::string listed;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), sides.size() == 3, run.counts)) {
         run.lines.push_back(line.sState + "\t" + line.sPath);
+        listed += run.lines.back() + "\n";
+    }
+    // The bench's listing straight into one text: the same lines in the same order, the same counts.
+    std::string appended;
+    vd::stRowCounts counted;
+    vd::AppendFileRowLines(builder.GetRootItem(), sides.size() == 3, counted, appended);
+    EXPECT_EQ(appended, listed);
+    EXPECT_EQ(std::tie(counted.same, counted.different, counted.first, counted.second, counted.errors),
+              std::tie(run.counts.same, run.counts.different, run.counts.first, run.counts.second, run.counts.errors));
     std::sort(run.lines.begin(), run.lines.end());
     return run;
 }

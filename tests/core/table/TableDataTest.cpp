@@ -245,10 +245,34 @@ TEST(TableEdits, HeaderRowsAndPendingEdits)
     std::string cell;
     ASSERT_TRUE(l.table.GetCellTextA(1, 0, cell));
     EXPECT_EQ(cell, "zero") << "reads see the pending edit";
-    EXPECT_TRUE(l.table.GetRow(1)->hasEdit);
+    EXPECT_TRUE(l.table.GetRow(1)->HasEdit());
     l.table.SaveAndValidateChanges();
-    EXPECT_FALSE(l.table.GetRow(1)->hasEdit);
-    EXPECT_EQ(l.table.GetRow(1)->text, "zero\n");
+    EXPECT_FALSE(l.table.GetRow(1)->HasEdit());
+    EXPECT_EQ(l.table.GetRow(1)->text.View(), "zero\n");
+}
+
+// Loaded rows show stretches of the text they were loaded from; edits give a row a text of its own. A copy of the
+// table must keep reading its own rows when the original drops its text or is edited, and edit marks travel with
+// the cells.
+TEST(TableEdits, ACopyKeepsItsRowsWhenTheOriginalChanges)
+{
+    Loaded l = Load("a,b,c\r\nd,e,f\r\ng,h,i\r\n", L',');
+    ASSERT_EQ(l.result, korta::kLoadOk);
+    ASSERT_TRUE(l.table.ReplaceCell(CELLCOORD{1, 2, true}, "E", 1));
+    TableData copy = l.table;
+    ASSERT_TRUE(l.table.ReplaceCell(CELLCOORD{0, 1, true}, "A", 1));
+    l.table.RemoveRow(CELLCOORD{0, 3, true}, false);
+    EXPECT_EQ(Cells(l.table), "A|b|c/d|E|f");
+    EXPECT_EQ(Cells(copy), "a|b|c/d|E|f/g|h|i") << "the copy is the table as it was copied";
+    EXPECT_TRUE(copy.GetRow(2)->cells.Edited(1)) << "the mark of the edited cell was copied";
+    EXPECT_FALSE(copy.GetRow(2)->cells.Edited(0));
+    EXPECT_FALSE(copy.GetRow(1)->cells.Edited(0)) << "an edit after the copy leaves the copy's marks alone";
+    EXPECT_EQ(Saved(copy), "a,b,c\r\nd,E,f\r\ng,h,i\r\n");
+    // The original reads another text: the copy's rows still show theirs.
+    l.table = Load("x;y\n", L';').table;
+    EXPECT_EQ(Cells(l.table), "x|y");
+    EXPECT_EQ(Cells(copy), "a|b|c/d|E|f/g|h|i");
+    EXPECT_EQ(Saved(copy), "a,b,c\r\nd,E,f\r\ng,h,i\r\n");
 }
 
 TEST(TableSave, WritesThroughASideFileAndRefusesWhatItCannotWrite)
