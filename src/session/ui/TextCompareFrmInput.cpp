@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/files/FileTests.h"
@@ -198,6 +199,13 @@ void vdxTextCompareFrm::CloseFolderClicked()
     auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
     if (!session)
         return;
+    // A Git session's files belong together (the sides of one conflict, one file's versions): Close ends the
+    // session, through the main frame once this click is handled, as its own Close Session would.
+    if (session->IsGitMode(0)) {
+        if (wxWindow* top = wxGetTopLevelParent(this))
+            top->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, ID_SESSION_CLOSE_ACTIVE_SESSION));
+        return;
+    }
     OnCloseFile();
     session->Layout();
 }

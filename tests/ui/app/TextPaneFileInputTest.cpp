@@ -9,7 +9,6 @@
 #include <wx/aui/auibar.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
@@ -35,19 +34,6 @@ std::string Bytes(const std::string& path)
 
 class TextPaneFileInput : public SessionPageTest {
 protected:
-    // A click on one of the pane's own tools, through the display.
-    static void ClickTool(vdxTextCompareFrm* pane, int tool)
-    {
-        wxAuiToolBar* bar = pane->GetFileTools();
-        ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(bar->IsShownOnScreen());
-        const wxRect rect = bar->GetToolRect(tool);
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(bar->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
-        Pump();
-        mouse.MouseClick();
-        Pump();
-    }
     // The tool's state as the bar shows it once the idle update has run.
     static bool ToolEnabled(vdxTextCompareFrm* pane, int tool)
     {
@@ -161,7 +147,7 @@ TEST_F(TextPaneFileInput, TheCloseToolClosesThePanesFileUnlessTheSaveIsCancelled
     MergeFirst(*tm, 1, true);
     {
         RecordingPrompt cancel(wxID_CANCEL);
-        ClickTool(pane, vdxTextCompareFrm::kCloseTool);
+        ClickPaneTool(pane, vdxTextCompareFrm::kCloseTool);
         EXPECT_EQ(cancel.asked, 1);
     }
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), rightName);
@@ -172,7 +158,7 @@ TEST_F(TextPaneFileInput, TheCloseToolClosesThePanesFileUnlessTheSaveIsCancelled
     // No drops the merge: the pane is empty, its box too, Close goes off, the caption no longer names the file.
     {
         RecordingPrompt no(wxID_NO);
-        ClickTool(pane, vdxTextCompareFrm::kCloseTool);
+        ClickPaneTool(pane, vdxTextCompareFrm::kCloseTool);
         EXPECT_EQ(no.asked, 1);
     }
     ASSERT_TRUE(PumpUntil([page] { return !page->IsInProgress() && !page->IsCompareRunning(false, false); }));
@@ -196,7 +182,7 @@ TEST_F(TextPaneFileInput, TheCloseToolClosesThePanesFileUnlessTheSaveIsCancelled
             files->SetPath(wxString::FromUTF8(other));
             EXPECT_TRUE(PumpUntil([&] { return files->GetPath() == wxString::FromUTF8(other); }));
         });
-        ClickTool(pane, vdxTextCompareFrm::kOpenTool);
+        ClickPaneTool(pane, vdxTextCompareFrm::kOpenTool);
         EXPECT_EQ(choose.shown, 1);
     }
     ASSERT_TRUE(PumpUntil([page] { return !page->IsInProgress() && !page->IsCompareRunning(false, false); }));
