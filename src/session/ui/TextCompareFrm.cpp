@@ -133,7 +133,7 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
 
 void vdxTextCompareFrm::FitCodePage(int barWidth)
 {
-    int room = barWidth - kBarBorders - m_pFileTools->GetBestSize().x; // for the path box and the code page
+    int room = barWidth - kBarBorders; // for the path box, its tools and the code page
     if (m_pPaneTools->IsShown())
         room -= m_pPaneTools->GetBestSize().x;
     // The combo shows nothing while the pane has no file.
@@ -148,6 +148,14 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
     // Room for the whole name while the path box keeps its least width beside it; in a narrower bar for the short
     // name. The path box gives way to the combo.
     const int boxLeast = m_pFileCombo->GetBestSize().x;
+    // Open and Close give way first in a narrow bar (the File menu has both): the path box keeps its least
+    // width beside the short code page.
+    const int tools = m_pFileTools->GetBestSize().x;
+    const bool showTools = !m_bGitVersionCombos && room - tools - width(ShortCodePageName(shown)) >= boxLeast;
+    if (m_pFileTools->IsShown() != showTools)
+        m_pFileTools->Show(showTools);
+    if (showTools)
+        room -= tools;
     const int comboWidth = room - width(shown) >= boxLeast ? width(shown) : width(ShortCodePageName(shown));
     m_pCodePage->SetMinSize(wxSize(comboWidth, -1));
     m_pFileCombo->SetMinSize(wxSize(std::clamp(room - comboWidth, 0, boxLeast), -1));
