@@ -110,15 +110,12 @@ void CTextLayoutCache::FollowSurface(cairo_t* cr)
     m_seenScale = scale;
 }
 
-bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text,
-                            double x, double y)
+PangoLayout* CTextLayoutCache::LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
 {
     auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
     const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
-    if (!cr || !info || !info->description || !colour.IsOk())
-        return false;
-    if (text.empty())
-        return true;
+    if (!cr || !info || !info->description)
+        return nullptr;
     FollowSurface(cr);
 
     const unsigned decoration = (font.GetUnderlined() ? 1u : 0u) | (font.GetStrikethrough() ? 2u : 0u);
@@ -136,10 +133,35 @@ bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxC
         it = m_entries.emplace(std::move(key), Entry{layout, 0}).first;
     }
     it->second.lastUse = ++m_uses;
+    return it->second.layout;
+}
+
+bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text,
+                            double x, double y)
+{
+    if (!colour.IsOk() || !gc.GetNativeContext() || !font.IsOk() || !font.GetNativeFontInfo() ||
+        !font.GetNativeFontInfo()->description)
+        return false;
+    if (text.empty())
+        return true;
+    PangoLayout* layout = LayoutFor(gc, font, text);
+    if (!layout)
+        return false;
+    auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
     cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
                           colour.Alpha() / 255.0);
     cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, it->second.layout);
+    pango_cairo_show_layout(cr, layout);
+    return true;
+}
+
+bool CTextLayoutCache::Extent(wxGraphicsContext& gc, const wxFont& font, const wxString& text, int& width,
+                              int& height)
+{
+    PangoLayout* layout = LayoutFor(gc, font, text);
+    if (!layout)
+        return false;
+    pango_layout_get_pixel_size(layout, &width, &height);
     return true;
 }
 

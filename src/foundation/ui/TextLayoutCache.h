@@ -40,6 +40,10 @@ public:
     bool Draw(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text, double x,
               double y);
 
+    // The size `text` takes as the graphics context measures it (its GetTextExtent, in whole pixels), from the
+    // same kept layout a draw uses; false as for Draw.
+    bool Extent(wxGraphicsContext& gc, const wxFont& font, const wxString& text, int& width, int& height);
+
     std::size_t Size() const { return m_entries.size(); }
     void Clear();
 
@@ -71,6 +75,9 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    // The kept layout of the text in that font, made when missing; null when the context is not a cairo one or
+    // the font not a native one.
+    PangoLayout* LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     // Keeps the layouts' context in step with the paint's surface.
     void FollowSurface(cairo_t* cr);
     void DropLeastRecentHalf();

@@ -4,6 +4,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "session/ui/TextCompareFrm.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 
@@ -31,7 +32,11 @@ void vdMDIChildFrame::CloseActiveFile()
     const int pane = tm->m_nActiveView;
     if (pane < 1 || pane > 3)
         return;
-    tm->CloseFile(static_cast<unsigned char>(pane), 1, 1, 0, 0, 1);
+    // The pane empties its box and turns its Close tool off with the file.
+    if (vdxTextCompareFrm* frame = TextPane(pane))
+        frame->CloseFile();
+    else
+        tm->CloseFile(static_cast<unsigned char>(pane), 1, 1, 0, 0, 1);
     Layout();
     RefreshPaneLists(true);
 }
@@ -43,6 +48,9 @@ bool vdMDIChildFrame::CloseAllFiles()
         return false;
     if (!tm->CloseFiles(0, 0, 0, 1, false))
         return false;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (vdxTextCompareFrm* frame = TextPane(pane))
+            frame->SetLoadFileStatus(false);
     UpdateTabCaption(false);
     Layout();
     RefreshPaneLists(true);

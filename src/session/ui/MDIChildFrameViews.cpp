@@ -11,6 +11,7 @@
 #include "foundation/encoding/CPData.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
@@ -224,6 +225,23 @@ double vdMDIChildFrame::GetControlCharWidth()
     return vdTextCompareSession::GetControlCharWidth();
 }
 
+namespace {
+
+// Hands a worker's encoding to its pane on the window thread: the message carries a copy of it, freed with the
+// message when the pane is gone first.
+void PostCodePage(vdxTextCompareFrm* pane, const korta_util::CVD_CPData& cpData)
+{
+    auto* params = new stPostMessageParams;
+    params->lParam = reinterpret_cast<std::uintptr_t>(new korta_util::CVD_CPData(cpData));
+    vd::PostToHandler(pane, vdxWM_AB_SET_CODEPAGE, -1, vd::PostedRecord::Data(params, [](void* p) {
+        auto* record = static_cast<stPostMessageParams*>(p);
+        delete reinterpret_cast<korta_util::CVD_CPData*>(static_cast<std::uintptr_t>(record->lParam));
+        delete record;
+    }));
+}
+
+} // namespace
+
 void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool)
 {
     if (!m_pSessionDetails)
@@ -241,6 +259,8 @@ void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData
     };
     if (wxIsMainThread())
         show();
+    else if (vdxTextCompareFrm* p = text ? TextPane(pane) : nullptr)
+        PostCodePage(p, cpData);
     else
         CallAfter(show);
 }

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "config/Config.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
@@ -88,14 +89,19 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pListSlot, 1, wxEXPAND);
     SetSizer(sizer);
-    if (bNoGUI)
+    BindPostedMessages();
+    // A pane without windows stands in for a session that is never shown.
+    if (bNoGUI) {
+        Hide();
         return;
+    }
     // The bar follows the theme like the panes below it, not the toolkit's light default.
     m_pAddressBarCtrl = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent);
     const auto* session = dynamic_cast<vdMDIChildFrame*>(parent);
     m_pFileCombo = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
                                    vdxComboBox::kPathComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
                                    wxTE_PROCESS_ENTER);
+    m_pFileTools = CreateFileTools();
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
     m_pCodePage = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
                                   vdxComboBox::kCodePageComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
@@ -112,6 +118,7 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     m_codePageFont = m_pCodePage->GetFont();
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPathBoxBorder);
+    bar->Add(m_pFileTools, 0, wxALIGN_CENTER_VERTICAL);
     bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kCodePageBorder);
     bar->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
     m_pAddressBarCtrl->SetSizer(bar);
@@ -126,7 +133,7 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
 
 void vdxTextCompareFrm::FitCodePage(int barWidth)
 {
-    int room = barWidth - kBarBorders; // for the path box and the code page together
+    int room = barWidth - kBarBorders; // for the path box, its tools and the code page
     if (m_pPaneTools->IsShown())
         room -= m_pPaneTools->GetBestSize().x;
     // The combo shows nothing while the pane has no file.
@@ -141,6 +148,14 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
     // Room for the whole name while the path box keeps its least width beside it; in a narrower bar for the short
     // name. The path box gives way to the combo.
     const int boxLeast = m_pFileCombo->GetBestSize().x;
+    // Open and Close give way first in a narrow bar (the File menu has both): the path box keeps its least
+    // width beside the short code page.
+    const int tools = m_pFileTools->GetBestSize().x;
+    const bool showTools = !m_bGitVersionCombos && room - tools - width(ShortCodePageName(shown)) >= boxLeast;
+    if (m_pFileTools->IsShown() != showTools)
+        m_pFileTools->Show(showTools);
+    if (showTools)
+        room -= tools;
     const int comboWidth = room - width(shown) >= boxLeast ? width(shown) : width(ShortCodePageName(shown));
     m_pCodePage->SetMinSize(wxSize(comboWidth, -1));
     m_pFileCombo->SetMinSize(wxSize(std::clamp(room - comboWidth, 0, boxLeast), -1));
@@ -190,8 +205,21 @@ void vdxTextCompareFrm::SetMap(wxWindow* pMap, bool bLeft)
 
 void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
 {
-    if (m_pAddressBarCtrl)
-        m_pAddressBarCtrl->Enable(bEnable);
+    if (!m_pAddressBarCtrl)
+        return;
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    const vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
+    // The files of a Git conflict or of Git's diff tool come from Git: their boxes take no other name, and a
+    // diff's files are not the user's to close.
+    const bool diff = d && (d->GetGitCreationFlags() & VD_GIT_CREATE_DIFF) != 0;
+    const bool allowed = bEnable && !diff && !(session && session->IsGitConflictMode());
+    // The code page and the go tool follow the bar as a whole.
+    m_pAddressBarCtrl->Enable(bEnable);
+    m_pFileCombo->Enable(allowed);
+    m_pFileTools->EnableTool(kOpenTool, allowed);
+    m_bCloseAllowed = bEnable && !diff;
+    m_pFileTools->EnableTool(kCloseTool, m_bCloseAllowed && m_bFileLoaded);
+    m_pFileTools->Refresh(false);
 }
 
 void vdxTextCompareFrm::DelayedInitialization()
@@ -206,9 +234,13 @@ void vdxTextCompareFrm::InitToolbarsState()
     auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
     if (!session || !session->IsGitMode(0) || !(session->IsGitConflictMode() || session->IsGitDiffMode()))
         return;
-    // The box itself is closed: the bar as a whole is opened again after every compare.
-    if (m_pFileCombo)
-        m_pFileCombo->Enable(false);
+    // Open and Close as well: every compare's end opens the bar again by the same rule.
+    if (!m_pFileCombo)
+        return;
+    m_pFileCombo->Enable(false);
+    m_pFileTools->EnableTool(kOpenTool, false);
+    m_pFileTools->EnableTool(kCloseTool, false);
+    m_pFileTools->Refresh(false);
 }
 
 void vdxTextCompareFrm::SetCodePage(const korta_util::CVD_CPData& cpData)
@@ -317,58 +349,3 @@ bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)
 }
 
 bool vdxTextCompareFrm::IsBrowserViewShown() const { return m_pBrowser && m_pBrowser->IsShown(); }
-
-bool vdxTextCompareFrm::OpenFileDialog()
-{
-    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
-    CTextModes* tm = session && session->GetSessionDetails() ? session->GetTextModes() : nullptr;
-    if (!tm)
-        return false;
-    SetOpenStartFolder(*session);
-    if (tm->OnButtonOpen(static_cast<unsigned char>(m_iFrameNum)) == 0)
-        return false;
-    session->SaveLastUsedFileOrFolder();
-    session->UpdateTabCaption(false);
-    return true;
-}
-
-void vdxTextCompareFrm::SetOpenStartFolder(vdMDIChildFrame& session)
-{
-    vdSessionDetails& d = *session.GetSessionDetails();
-    const vdConfig* config = vdConfig::Instance();
-    // The very first run starts at the toolkit's home folder, later runs at the one HOME names.
-    const wxString home = korta_util::AddRemoveSlashes(
-        config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
-    wxString lastUsed[3];
-    vdMDIChildFrame::GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], session.GetCompareMode());
-    const int pane = m_iFrameNum;
-    const std::wstring shown = m_pFileCombo ? m_pFileCombo->GetWindowText().ToStdWstring() : std::wstring();
-    const std::wstring start =
-        vd::OpenStartFolder(pane, config->BrowseFolderPathToUse() != 0, shown, d.m_sInitDir[0],
-                            pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(),
-                            home.ToStdWstring());
-    if (pane >= 1 && pane <= 3)
-        d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
-}
-
-bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
-{
-    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
-    if (!session || !session->GetSessionDetails())
-        return false;
-    const bool remote = korta_util::IsFTPFile(sPath.wc_str(), nullptr);
-    wxString path = korta_util::AddRemoveSlashes(sPath, 0, 0);
-    path.Trim(true).Trim(false);
-    CTextModes* tm = session->GetTextModes();
-    if (!tm || (!remote && !korta_util::IsFileExistW(path.wc_str(), true))) {
-        session->WarnFolderInFilePane();
-        return false;
-    }
-    std::wstring name = path.ToStdWstring();
-    if (session->IsGitConflictMode() && m_iFrameNum <= 2)
-        return LoadDroppedGitFile(name);
-    const unsigned loaded = tm->LoadFileText(static_cast<unsigned char>(m_iFrameNum), &name, true, false, false, false,
-                                             true, false, false, false);
-    session->UpdateTabCaption(false);
-    return loaded != 0;
-}

@@ -28,6 +28,8 @@ public:
     int GetFrameNum() const { return m_iFrameNum; }
     wxPanel* GetAddressBar() const { return m_pAddressBarCtrl; }
     vdxComboBox* GetFileCombo() const { return m_pFileCombo; }
+    // Open and Close beside the path box; null in a pane without windows.
+    wxAuiToolBar* GetFileTools() const { return m_pFileTools; }
     // The go tool beside the path box, shown when the panes lie one above the other.
     wxAuiToolBar* GetPaneTools() const { return m_pPaneTools; }
     void ShowPaneTools(bool bShow);
@@ -75,7 +77,42 @@ public:
     // the session compares when it has its inputs. False when nothing was chosen or the pane has no session.
     bool OpenFileDialog();
 
+    // The pane's file as the path box keeps it; empty while the box shows nothing, whatever it kept before.
+    wxString GetFileName() const;
+    // Shows a path in the box (shortened to its width) and counts the pane as loaded; an empty path changes
+    // nothing. With bSendUpdateMessage the box tells the session, which re-evaluates its Go button.
+    void SetFileName(const wxString& sPath, bool bSendUpdateMessage);
+    // True while the pane holds a file it loaded itself (Open, drop, remote answer) or was given by SetFileName.
+    bool IsFileLoaded() const { return m_bFileLoaded; }
+    void SetLoadFileStatus(bool bLoaded) { m_bFileLoaded = bLoaded; }
+    // The Close tool follows whether the pane has a file to close.
+    void SetButtonsStatus(bool bEnable);
+    // The main frame's Close for this pane: closes the file, then empties the box as if typed empty.
+    bool CloseFile();
+    // Closes the pane's file (offering to save merged changes) and empties the box; false when the user kept it
+    // or the session cannot close now.
+    bool OnCloseFile();
+    // The Close tool: the file is closed and the session laid out again.
+    void CloseFolderClicked();
+    // A remote file chosen for this pane becomes its file; the controller fetches it. False when nothing was
+    // loaded (no path, no session).
+    bool TryToLoadFTPFile(const wxString& sRemotePath, const wxString& sAccountId);
+
+    // Tools of the path bar, by their ids.
+    static constexpr int kOpenTool = 4;
+    static constexpr int kCloseTool = 16;
+
 private:
+    // Open and Close, and the handlers of the pane's posted messages.
+    wxAuiToolBar* CreateFileTools();
+    // Panes made without their windows still take (and free) what is posted to them.
+    void BindPostedMessages();
+    // After each load of the pane's own: r is the controller's result (0 nothing loaded, 2 loaded and
+    // compared).
+    void ApplyLoadResult(unsigned r);
+    // Answers of the remote Open dialog and encodings posted by the session; each handler frees its record.
+    void OnSetFTPName(wxCommandEvent& event);
+    void OnSetCodePage(wxCommandEvent& event);
     // Where the Open dialog starts, kept as the pane's start folder in the session record.
     void SetOpenStartFolder(vdMDIChildFrame& session);
     // The code-page combo's width, and the path box's least width, in an address bar of that width.
@@ -97,4 +134,7 @@ private:
     bool m_bDropHereDue = false; // its making is queued
     vdWebView* m_pBrowser = nullptr;
     bool m_bGitVersionCombos = false; // the bar shows a version session's combos
+    wxAuiToolBar* m_pFileTools = nullptr; // Open and Close beside the path box
+    bool m_bFileLoaded = false;
+    bool m_bCloseAllowed = true; // the bar's state lets Close work (not while disabled, never in a Git diff)
 };

@@ -1,6 +1,7 @@
 // The tree list's paint pass: the exposed rows in the current theme, with selection and current-row
 // marks, separators, connecting lines, expanders, images, type icons, the action marker and the texts.
 #include <algorithm>
+#include <vector>
 
 #include <wx/dcbuffer.h>
 #include <wx/dirctrl.h>
@@ -57,6 +58,53 @@ void DrawCellText(wxDC& dc, const wxFont& font, const wxString& text, int x, int
         dc.DrawText(text, x, y);
 }
 
+// The text's size as the context measures it, from the kept layout a paint draws anyway: laying a text out
+// only to measure it cost as much as drawing the row.
+wxSize CellTextExtent(wxDC& dc, const wxFont& font, const wxString& text)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    int w = 0, h = 0;
+    if (!text.empty() && gc && vd::CTextLayoutCache::Instance().Extent(*gc, font, text, w, h))
+        return wxSize(w, h);
+    wxCoord cw = 0, ch = 0;
+    dc.GetTextExtent(text, &cw, &ch);
+    return wxSize(cw, ch);
+}
+
+// Lines of one pen gathered and stroked as one path: a stroke of its own for each line of a row cost more than
+// the row's text. The dash pattern starts afresh with each line as it did; lines that cross or meet must go in
+// separate strokes, since one stroke paints a shared pixel once where two painted it twice.
+class LineBatch {
+public:
+    explicit LineBatch(wxDC& dc) : m_dc(dc) {}
+    LineBatch(const LineBatch&) = delete;
+    LineBatch& operator=(const LineBatch&) = delete;
+    ~LineBatch() { Flush(); }
+    void Add(int x1, int y1, int x2, int y2)
+    {
+        m_from.emplace_back(x1, y1);
+        m_to.emplace_back(x2, y2);
+    }
+    void Flush()
+    {
+        if (m_from.empty())
+            return;
+        if (wxGraphicsContext* gc = m_dc.GetGraphicsContext()) {
+            gc->StrokeLines(m_from.size(), m_from.data(), m_to.data());
+        } else {
+            for (std::size_t i = 0; i < m_from.size(); ++i)
+                m_dc.DrawLine(wxRound(m_from[i].m_x), wxRound(m_from[i].m_y), wxRound(m_to[i].m_x),
+                              wxRound(m_to[i].m_y));
+        }
+        m_from.clear();
+        m_to.clear();
+    }
+
+private:
+    wxDC& m_dc;
+    std::vector<wxPoint2DDouble> m_from, m_to;
+};
+
 } // namespace
 
 void kortaTreeListMainWindow::OnPaint(wxPaintEvent&)
@@ -100,6 +148,11 @@ void kortaTreeListMainWindow::PaintTo(wxDC& dc, const wxRect& exposed)
                                              }) -
                             m_rows.begin());
     }
+    // Rows shown for the first time are measured here with the paint's own context: a window context made for
+    // each of them cost more than its paint.
+    for (std::size_t i = first; i < last && m_rows[i]->m_y < bottom; ++i)
+        if (m_rows[i]->m_laidOut && !m_rows[i]->m_sized)
+            CalculateSize(m_rows[i], dc);
     for (std::size_t i = first; i < last && m_rows[i]->m_y < bottom; ++i)
         PaintRow(curTheme, m_rows[i], dc, x_maincol);
 }
@@ -116,8 +169,9 @@ void kortaTreeListMainWindow::PaintRow(const kortaThemes::Theme* curTheme, korta
         const wxColour divider =
             curTheme ? kortaThemes::wxCol(curTheme->windowLayout_.splitterWindowDivider.color_) : *wxLIGHT_GREY;
         dc.SetPen(wxPen(divider, 1, wxPENSTYLE_SOLID));
-        dc.DrawLine(0, y_top, totalWidth, y_top);
-        dc.DrawLine(0, y_top + h, totalWidth, y_top + h);
+        LineBatch lines(dc);
+        lines.Add(0, y_top, totalWidth, y_top);
+        lines.Add(0, y_top + h, totalWidth, y_top + h);
     }
     PaintItem(curTheme, item, dc);
     dc.SetBrush(*wxWHITE_BRUSH);
@@ -140,18 +194,22 @@ void kortaTreeListMainWindow::PaintConnectors(kortaTreeListItem* item, wxDC& dc,
     const int mainWidth = Header()->GetColumnWidth(m_main_column);
     dc.SetClippingRegion(x_maincol, y_top, mainWidth, h);
     if (!(style & kNoLines)) {
+        LineBatch lines(dc);
         int x2 = x - m_indent;
         if (x2 <= x_maincol + 1)
             x2 = x_maincol + 2;
         if (buttons && item->HasChildren()) {
-            dc.DrawLine(x2, y_mid, x - m_btnWidth2, y_mid);
+            lines.Add(x2, y_mid, x - m_btnWidth2, y_mid);
             const int right = x + (m_btnWidth - m_btnWidth2);
-            dc.DrawLine(right, y_mid, right + 5, y_mid);
+            lines.Add(right, y_mid, right + 5, y_mid);
         } else if (buttons) {
-            dc.DrawLine(x2, y_mid, x + (m_btnWidth - m_btnWidth2) + 5, y_mid);
+            lines.Add(x2, y_mid, x + (m_btnWidth - m_btnWidth2) + 5, y_mid);
         } else {
-            dc.DrawLine(x2, y_mid, x - m_indent / 2, y_mid);
+            lines.Add(x2, y_mid, x - m_indent / 2, y_mid);
         }
+        // Where a vertical line meets the horizontal one, each paints the corner pixel on its own: they go in
+        // strokes of their own.
+        lines.Flush();
         // The vertical connectors that cross this row: from the parent down to this row's middle, on past
         // it when a sibling follows, and the lines of the ancestors whose later siblings lie below.
         for (kortaTreeListItem* a = item; a->m_parent; a = a->m_parent) {
@@ -160,13 +218,13 @@ void kortaTreeListMainWindow::PaintConnectors(kortaTreeListItem* item, wxDC& dc,
                 break;
             const bool more = parent->IndexOf(a) + 1 < parent->m_children.size();
             if (a == item)
-                dc.DrawLine(parent->m_x, y_top, parent->m_x, more ? y_top + h : y_mid);
+                lines.Add(parent->m_x, y_top, parent->m_x, more ? y_top + h : y_mid);
             else if (more)
-                dc.DrawLine(parent->m_x, y_top, parent->m_x, y_top + h);
+                lines.Add(parent->m_x, y_top, parent->m_x, y_top + h);
         }
         if (item->IsExpanded() && !item->m_children.empty()) {
             const int oldY = m_imgWidth > 0 ? y_mid + m_imgHeight2 : y_mid + h / 2;
-            dc.DrawLine(x, oldY, x, y_top + h);
+            lines.Add(x, oldY, x, y_top + h);
         }
     }
     if (item->HasChildren()) {
@@ -229,8 +287,8 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     dc.SetClippingRegion(0, item->m_y, totalWidth, h);
 
     wxString mainText = GetItemText(item, m_main_column);
-    wxCoord text_w = 0, text_h = 0;
-    dc.GetTextExtent(mainText.empty() ? wxString(" ") : mainText, &text_w, &text_h);
+    const wxSize mainExtent = CellTextExtent(dc, font, mainText.empty() ? wxString(" ") : mainText);
+    const wxCoord text_w = mainExtent.x, text_h = mainExtent.y;
 
     dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -280,7 +338,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
         const wxString text = column == m_main_column ? mainText : GetItemText(item, column);
         if (info.GetAlignment() == kAlignRight || info.GetAlignment() == kAlignCentre) {
-            const int w = dc.GetTextExtent(text).x;
+            const int w = CellTextExtent(dc, font, text).x;
             const int room = colWidth - (w + image_w + off_w + 2);
             x += std::max(0, info.GetAlignment() == kAlignRight ? room : room / 2);
         }
@@ -325,8 +383,8 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         }
         const int shift = item->m_nFileFolder == -1 ? 0 : kTypeIconShift;
         DrawCellText(dc, font, text, text_x + shift, item->m_y + text_extraH);
+        // The next column's clip lies within the row: it is set alone, not intersected with the row's.
         dc.DestroyClippingRegion();
-        dc.SetClippingRegion(0, item->m_y, totalWidth, h);
         x_colstart += colWidth;
     }
     if (ownFont)

@@ -11,6 +11,7 @@
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -50,6 +51,27 @@ TEST_F(GitConflictLoad, AConflictedFileDroppedOnAPaneIsResolvedThere)
     EXPECT_EQ(d->GetAlias(2), L"REMOTE; f.txt");
     EXPECT_EQ(wxString(d->GetGitFilePath(6)).utf8_string(), path);
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file) << "loading writes nothing";
+}
+
+TEST_F(GitConflictLoad, ThePanesCloseToolEndsTheWholeSession)
+{
+    RecordingPrompt prompt(wxID_NO);
+    const GitConflict c = MakeGitConflict(repo_, "one\ntwo\nthree\n", "one\ntwo main\nthree\n",
+                                          "one\nTWO side\nthree\n");
+    vdMDIChildFrame* s = EmptyGitSession();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->TextPane(1)->LoadDroppedFile(wxString::FromUTF8((repo_ / "f.txt").string())));
+    CTextModes& tm = *s->GetTextModes();
+    ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && tm.GetResult12() && tm.GetGitConflitsCount() == 1; }));
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    // The conflict's own path boxes take no other name, but its files can be put away.
+    EXPECT_FALSE(s->TextPane(2)->GetFileCombo()->IsEnabled());
+    s->TextPane(2)->GetFileTools()->UpdateWindowUI();
+    ASSERT_TRUE(s->TextPane(2)->GetFileTools()->GetToolEnabled(vdxTextCompareFrm::kCloseTool));
+    ClickPaneTool(s->TextPane(2), vdxTextCompareFrm::kCloseTool);
+    EXPECT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == pages - 1; }))
+        << "the session closes, not just its pane";
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
 }
 
 TEST_F(GitConflictLoad, AFileWithoutConflictsIsLoadedOnlyWhenTheUserSaysSo)

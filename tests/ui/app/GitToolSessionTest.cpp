@@ -201,7 +201,7 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
 }
 
 // The step start-up posts once the window shows: a Git session's path boxes close, since Git names its files;
-// a text session keeps its own, and a step posted with another first parameter leaves the sessions alone.
+// a text session keeps its own.
 TEST_F(GitToolSession, TheDelayedStartClosesTheGitSessionsPathBoxes)
 {
     struct Row {
@@ -212,7 +212,9 @@ TEST_F(GitToolSession, TheDelayedStartClosesTheGitSessionsPathBoxes)
     };
     const std::string committed = Write("file_LOCAL_1.txt", "a\nb\n");
     const std::string working = Write("file.txt", "a\nc\n");
-    for (const Row row : {Row{"diff tool", true, 0, false}, Row{"diff tool, panes only", true, 1, true},
+    // A diff tool's boxes are closed by the bar's own rule too, at the end of every compare (its start-up
+    // compare included), whatever the step's parameter.
+    for (const Row row : {Row{"diff tool", true, 0, false}, Row{"diff tool, panes only", true, 1, false},
                           Row{"text compare", false, 0, true}}) {
         const std::vector<std::string> args =
             row.git ? std::vector<std::string>{"-gitdt", committed, working, working, working}

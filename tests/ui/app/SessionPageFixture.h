@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <wx/aui/auibar.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include "MainFrameFixture.h"
 #include "app/CmdLineProcessor.h"
@@ -17,6 +19,7 @@
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
+#include "session/ui/TextCompareFrm.h"
 #include "model/Merge3Mode.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
@@ -114,6 +117,19 @@ protected:
         frame_->Show();
         frame_->SetAppStarted();
         frame_->CheckNewSessionOption();
+    }
+    // A click on one of a text pane's own tools (Open, Close), through the display.
+    static void ClickPaneTool(vdxTextCompareFrm* pane, int tool)
+    {
+        wxAuiToolBar* bar = pane->GetFileTools();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->IsShownOnScreen());
+        const wxRect rect = bar->GetToolRect(tool);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(bar->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+        Pump();
+        mouse.MouseClick();
+        Pump();
     }
     vdSessionPage* Page(int i) const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i)); }
     // A new empty session opened by the command, on top (the main frame started first when need be).

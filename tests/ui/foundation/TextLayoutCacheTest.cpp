@@ -2,6 +2,7 @@
 // and font, and no more than the cache's bound kept.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include <wx/app.h>
@@ -86,6 +87,43 @@ TEST(TextLayoutCache, DrawsWhatTheGraphicsContextDraws)
     // The kept layout of a text drawn elsewhere and in another colour is drawn there and in that colour.
     EXPECT_TRUE(SamePixels(Drawn("plain text", Mono(), *wxRED, &cache, 40, 3), Drawn("plain text", Mono(), *wxRED, nullptr, 40, 3)));
     EXPECT_TRUE(SamePixels(Drawn("plain text", Mono(), *wxBLUE, &cache, 9, 12), Drawn("plain text", Mono(), *wxBLUE, nullptr, 9, 12)));
+}
+
+TEST(TextLayoutCache, MeasuresWhatTheGraphicsContextMeasures)
+{
+    vd::CTextLayoutCache cache;
+    wxBitmap bitmap(kCanvas, 24);
+    wxMemoryDC dc(bitmap);
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    ASSERT_NE(gc, nullptr);
+    const wxFont proportional(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
+    struct Case {
+        const char* name;
+        wxString text;
+        wxFont font;
+    } cases[] = {
+        {"plain", "Column 3 row 12345", proportional},
+        {"one blank", " ", proportional},
+        {"bold", "delta epsilon", proportional.Bold()},
+        {"underlined", "underlined", Mono().Underlined()},
+        {"a larger font", "size", proportional.Scaled(1.7f)},
+        {"wide characters", wxString::FromUTF8("\xE6\xBC\xA2\xE5\xAD\x97 mixed"), proportional},
+        {"marks", wxString::FromUTF8("a\xC2\xBB" "b\xC2\xB7" "c"), Mono()},
+    };
+    for (const Case& c : cases) {
+        dc.SetFont(c.font);
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(c.text, &w, &h);
+        ASSERT_GT(w, 0) << c.name;
+        // Measured anew, then from the kept layout, and once more after a draw of it.
+        for (int pass = 0; pass < 2; ++pass) {
+            int cw = -1, ch = -1;
+            ASSERT_TRUE(cache.Extent(*gc, c.font, c.text, cw, ch)) << c.name;
+            EXPECT_EQ(wxSize(cw, ch), wxSize(w, h)) << c.name << ", pass " << pass;
+            EXPECT_TRUE(cache.Draw(*gc, c.font, *wxBLACK, c.text, 0, 0));
+        }
+    }
+    EXPECT_EQ(cache.Size(), std::size(cases)) << "a measure keeps the layout a draw then uses";
 }
 
 TEST(TextLayoutCache, OneLayoutPerTextAndFontAndNoMoreThanItsBound)

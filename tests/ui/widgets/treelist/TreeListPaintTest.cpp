@@ -2,8 +2,15 @@
 // selected row, a row's background index and the row lines; screenshots in a dark and a light theme.
 #include <gtest/gtest.h>
 
-#include <wx/dcmemory.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "support/GoldenFile.h"
 #include "support/Screenshot.h"
 #include "themes/CompareColours.h"
 #include "themes/Theme.h"
@@ -55,6 +62,32 @@ TEST_F(TreeListPaint, RowsInTheThemesColours)
               kortaThemes::wxCol(Theme()->windowLayout_.splitterWindowDivider.color_))
         << "a row line above each row";
     EXPECT_EQ(At(image, wxPoint(600, rect.y + 3)), background) << "nothing right of the columns";
+}
+
+// A reviewed page: connectors, expanders, row lines, a selected row, a coloured row and text, a bold row, a
+// centred column and a wide character, pixel for pixel; VD_WRITE_GOLDEN=1 writes it anew for review.
+TEST_F(TreeListPaint, APageLooksAsReviewed)
+{
+    tree_->ExpandAll(root_);
+    tree_->SelectItem(a2_);
+    tree_->SetItemTextColorIndex(b1_, Colours().folderCompare.differenceText.dataIndex_);
+    tree_->SetItemBackgroundColorIndex(b_, Colours().folderCompare.mergeBlock.bg_.dataIndex_);
+    tree_->SetItemBold(c_, true);
+    tree_->SetItemText(a3_, 1, wxString::FromUTF8("\xE6\xBC\xA2 12"));
+    ASSERT_TRUE(Settled());
+    const wxImage image = Paint();
+    const std::filesystem::path golden = vdtest::GoldenRoot() / "folders" / "treelist-page.png";
+    if (const char* write = std::getenv("VD_WRITE_GOLDEN"); write && std::string(write) == "1") {
+        ASSERT_TRUE(image.SaveFile(golden.string(), wxBITMAP_TYPE_PNG));
+        return;
+    }
+    wxImage want;
+    ASSERT_TRUE(want.LoadFile(golden.string(), wxBITMAP_TYPE_PNG)) << golden;
+    ASSERT_EQ(image.GetSize(), want.GetSize());
+    int differing = 0;
+    for (int i = 0; i < image.GetWidth() * image.GetHeight() * 3; i += 3)
+        differing += !std::equal(image.GetData() + i, image.GetData() + i + 3, want.GetData() + i);
+    EXPECT_EQ(differing, 0) << "pixels unlike the reviewed page";
 }
 
 TEST_F(TreeListPaint, WithoutRowsOnlyTheBackground)
