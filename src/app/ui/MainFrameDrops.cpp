@@ -18,9 +18,9 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
-#include "session/ui/BinarySessionSide.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 
 namespace {
 

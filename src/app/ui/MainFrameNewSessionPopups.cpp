@@ -10,7 +10,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/MenuItems.h"
 

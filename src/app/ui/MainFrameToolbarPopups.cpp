@@ -11,7 +11,7 @@
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/MenuItems.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "dialogs/ui/Configuration.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "widgets/ui/BmpProvider.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/FavoritesDialog.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/ModalScript.h"
 #include "support/RunModalScript.h"
 #include "support/Screenshot.h"

@@ -19,7 +19,7 @@
 #include "foundation/text/HexCodec.h"
 #include "session/PaneHistory.h"
 #include "session/SessionHost.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "widgets/ui/VdxComboBox.h"

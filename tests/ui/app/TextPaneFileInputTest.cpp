@@ -9,7 +9,7 @@
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "session/SessionDetails.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 
