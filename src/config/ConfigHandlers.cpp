@@ -2,7 +2,7 @@
 #include "config/ConfigHandlers.h"
 
 #include "foundation/text/HexCodec.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -44,6 +44,16 @@ ORDER_CASES = [
 ]
 
 
+# (the sub-folders of an area that orders "a b" bottom-up, the including file, the included header, refused)
+SUBFOLDER_CASES = [
+    (["a", "b"], "b/B.cpp", "low/a/A.h", False),  # down the order
+    (["a", "b"], "a/A.cpp", "low/b/B.h", True),   # up the order
+    (["a", "b"], "a/A.cpp", "low/a/A2.h", False),
+    (["a", "b", "c"], "a/A.cpp", "low/a/A2.h", True),  # a sub-folder the order does not name
+    (["a", "b"], "Top.cpp", "low/a/A.h", True),   # a file outside the ordered sub-folders
+]
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     open(path, "w").write(text)
@@ -100,5 +110,15 @@ for areas, refused in ORDER_CASES:
         if (run.returncode != 0) != refused:
             failures += 1
             print(f"FAIL areas {areas}: exit {run.returncode}\n{run.stdout}")
+for folders, source, include, refused in SUBFOLDER_CASES:
+    with tempfile.TemporaryDirectory() as root:
+        write(os.path.join(root, "src", "low", "CMakeLists.txt"), "vd_area(low SUBFOLDERS a b LIBS m)\n")
+        for folder in folders:
+            os.makedirs(os.path.join(root, "src", "low", folder), exist_ok=True)
+        write(os.path.join(root, "src", "low", source), f'#include "{include}"\n')
+        run = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+        if (run.returncode != 0) != refused:
+            failures += 1
+            print(f"FAIL low/{source} including {include} with {folders}: exit {run.returncode}\n{run.stdout}")
 print("all cases as expected" if not failures else f"{failures} case(s) wrong")
 sys.exit(1 if failures else 0)

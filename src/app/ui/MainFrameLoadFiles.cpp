@@ -9,7 +9,7 @@
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"

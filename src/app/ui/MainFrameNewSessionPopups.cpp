@@ -11,7 +11,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "sessionframe/ui/MDIChildFrame.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/MenuItems.h"
 
 namespace {

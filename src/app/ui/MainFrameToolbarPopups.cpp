@@ -8,7 +8,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/MenuItems.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"

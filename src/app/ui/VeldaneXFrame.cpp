@@ -18,7 +18,7 @@
 #include "config/Config.h"
 #include "folders/ui/PlacesPanel.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/system/SiblingPrograms.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessageSink.h"

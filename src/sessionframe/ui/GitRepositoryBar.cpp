@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/services/GitVersionQueries.h"
 #include "foundation/ui/CommandImages.h"
 #include "text/GitVersionSelectors.h"

@@ -5,7 +5,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/sizer.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
 #include "session/CompareSession.h"
 #include "foundation/ui/VdxAuiToolBar.h"

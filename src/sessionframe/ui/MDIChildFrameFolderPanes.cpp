@@ -8,7 +8,7 @@
 #include <wx/sizer.h>
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/ui/DirAddressBar.h"

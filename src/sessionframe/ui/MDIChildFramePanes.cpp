@@ -8,7 +8,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/PaneGeometry.h"
 #include "sessionframe/ui/MDIChildFrame.h"

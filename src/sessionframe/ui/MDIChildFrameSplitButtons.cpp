@@ -5,7 +5,7 @@
 
 #include "foundation/services/AppServices.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
 #include "textview/SplitButtonLayout.h"

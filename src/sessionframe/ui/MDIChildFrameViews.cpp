@@ -8,7 +8,7 @@
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -20,7 +20,7 @@
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "textview/Navigation.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlDiffMap.h"
 #include "textview/ui/ListCtrlText3Ex.h"

@@ -5,7 +5,7 @@
 #include <wx/imaglist.h>
 
 #include "commands/CommandIds.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/BuiltInImages.h"
 #include "session/SessionDetails.h"
 #include "widgets/ui/BmpProvider.h"

@@ -8,7 +8,7 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/services/ActivateDisabler.h"
 #include "foundation/text/HexCodec.h"
 #include "session/NewSessionDefaults.h"

@@ -10,11 +10,11 @@
 #include <wx/stattext.h>
 
 #include "config/Config.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "session/OpenStartFolder.h"
 #include "session/SessionDetails.h"
 #include "widgets/ui/DropTarget.h"

@@ -14,7 +14,7 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/text/HexCodec.h"
 #include "session/PaneHistory.h"

@@ -3,7 +3,7 @@
 #include "SessionFrameFixture.h"
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "session/TextSettingsChange.h"

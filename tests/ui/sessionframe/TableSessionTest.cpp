@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "table/TableCellLook.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"

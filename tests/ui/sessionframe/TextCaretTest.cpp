@@ -22,7 +22,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "model/MainTextWrapper.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextViewSwitches.h"

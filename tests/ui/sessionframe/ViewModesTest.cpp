@@ -4,7 +4,7 @@
 
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 
 namespace {

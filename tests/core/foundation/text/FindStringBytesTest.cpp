@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/compare/CompareIgnoreRanges.h"
-#include "foundation/compare/FindStringBytes.h"
+#include "foundation/text/FindStringBytes.h"
 
 using namespace korta_util;
 

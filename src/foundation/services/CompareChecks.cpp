@@ -1,5 +1,5 @@
 // Guards of compare code, rule-id and sync tests, file-to-frame mapping, silent trace hooks and test logs.
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // Titles, filters, start locations and final names of the session file dialogs.
 #include <gtest/gtest.h>
 
-#include "foundation/display/FileDialogPlan.h"
+#include "foundation/paths/FileDialogPlan.h"
 #include "support/TempDir.h"
 
 TEST(FileDialogPlan, TitlesByFileNumber)

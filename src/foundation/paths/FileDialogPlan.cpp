@@ -1,5 +1,5 @@
 // Titles, filters and start locations of the session file dialogs, computed without showing a window.
-#include "foundation/display/FileDialogPlan.h"
+#include "foundation/paths/FileDialogPlan.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFile.h"
-#include "foundation/services/LargeModeDecision.h"
+#include "foundation/system/LargeModeDecision.h"
 #include "foundation/system/MemoryStatus.h"
 #include "support/StubSession.h"
 #include "support/TempDir.h"

@@ -1,5 +1,5 @@
 // Writers and readers of the string-list, rectangle and ignore-rule list text forms.
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 
 #include <cerrno>
 #include <cstdlib>

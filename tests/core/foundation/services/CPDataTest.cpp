@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/services/AppServices.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/encoding/CodePageSettings.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/encoding/UnicodeConverter.h"

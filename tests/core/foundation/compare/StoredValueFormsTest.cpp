@@ -1,7 +1,7 @@
 // String-list, rectangle and ignore-rule text forms as stored in settings and sessions.
 #include <gtest/gtest.h>
 
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Find text to search bytes, and the hexadecimal digit helpers it reads with.
-#include "foundation/compare/FindStringBytes.h"
+#include "foundation/text/FindStringBytes.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Scale factor lookup and length scaling over the application's scale record.
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 
 #include "foundation/services/AppServices.h"
 

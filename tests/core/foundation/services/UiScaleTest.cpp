@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/services/AppServices.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The code-page descriptor: defaults from the settings, the type/code-page rules and the text form.
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -1,5 +1,5 @@
 // The large-file decision: line counts and sizes against the memory the compare tables would need.
-#include "foundation/services/LargeModeDecision.h"
+#include "foundation/system/LargeModeDecision.h"
 
 #include <wx/intl.h>
 

@@ -1,5 +1,5 @@
 // CTextFormatDetector: decides how a compared file's bytes are read as text: conversion type and line terminators.
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFormatDetector.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/FileMapCommon.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include <wx/file.h>
 
 #include "foundation/services/AppServices.h"
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The home folder, the program's per-user folder below it and the folders of the sibling products.
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 
 #include <cstdlib>
 #include <wx/filename.h>

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "support/StubSession.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/WholeFileMap.h"
 #include "foundation/files/WindowedFileMap.h"
 #include "foundation/files/TextFile.h"
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFormatDetector.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
