@@ -150,6 +150,14 @@ int ListAToListW(const std::vector<char>& vasFile, CStringListW& lstItems, const
     return static_cast<int>(lstItems.size());
 }
 
+int Utf8ListToListW(const char* data, std::size_t size, char delimiter, CStringListW& lstItems)
+{
+    ForEachDelimited(data, size, delimiter, [&](const char* item, std::size_t itemSize) {
+        lstItems.push_back(NarrowToWide(item, itemSize, true));
+    });
+    return static_cast<int>(lstItems.size());
+}
+
 void CopyStringListW(wxArrayString& dst, const wxArrayString& src, bool bReset)
 {
     CopyItems(dst, src, bReset);

@@ -39,6 +39,8 @@ int StringToArray(const wxString& wsText, std::vector<wxString>& vwsLines, const
 int AStringToListW(const std::vector<char>& vasFile, CStringListW& lstItems);
 // Appends the items between delimiter bytes (inner empty items kept, a final empty one not).
 int ListAToListW(const std::vector<char>& vasFile, CStringListW& lstItems, const char& cDelimiter);
+// Appends the UTF-8 items between delimiter bytes, as ListAToListW does.
+int Utf8ListToListW(const char* data, std::size_t size, char delimiter, CStringListW& lstItems);
 
 // Copies items (each up to a first U+0000) in order; with bReset the destination is emptied first.
 void CopyStringListW(wxArrayString& dst, const wxArrayString& src, bool bReset);
