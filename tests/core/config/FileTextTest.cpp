@@ -115,6 +115,7 @@ TEST_F(ConfigStoreTest, WhatTheStoreWritesFromAnyFileReadsBackTheSame)
         {"bytes that are no UTF-8 in a key and a value",
          "[Settings]\nConfig Version=5\nTabStopValue\xc3\xcb\xf5\xac\x97\x90\x88\xa7" "abs=true\nState=11|20|300|400\n"
          "[Files]\nOpen Files List=2F746D702F61|i\xf5\xac\x97\x90" "D702F62\n"},
+        {"section headers cut short", "[Settings]\nConfig Version=5\n[\n["},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
