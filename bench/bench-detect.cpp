@@ -8,9 +8,9 @@
 
 #include "BenchSession.h"
 #include "DefaultSettings.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/files/TextFile.h"
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFormatDetector.h"
 
 int main(int argc, char** argv)
 {

@@ -20,11 +20,11 @@
 
 #include "DefaultSettings.h"
 #include "engines/Diff.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/files/TextFile.h"
 #include "engines/HeadlessTextSession.h"
 #include "engines/LineCompareEngines.h"
-#include "foundation/services/LargeModeDecision.h"
+#include "foundation/system/LargeModeDecision.h"
 #include "model/ComparedFileLoad.h"
 #include "model/HighlightRangeHelpers.h"
 #include "model/HighlightResult.h"

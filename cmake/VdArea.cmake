@@ -36,7 +36,8 @@ set_property(GLOBAL PROPERTY VD_CORE_AREAS "")
 set_property(GLOBAL PROPERTY VD_UI_AREAS "")
 
 function(vd_area area)
-  cmake_parse_arguments(A "" "" "USES;UI_USES;TEST_USES;LIBS;UI_LIBS" ${ARGN})
+  # SUBFOLDERS orders an area's sub-folders bottom-up; only scripts/check-layering reads it.
+  cmake_parse_arguments(A "" "" "USES;UI_USES;TEST_USES;LIBS;UI_LIBS;SUBFOLDERS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
   list(FILTER core_sources EXCLUDE REGEX "^${dir}/ui/")

@@ -3,9 +3,9 @@
 // encoding guess, binary test and line-terminator tests it builds on.
 #include "FuzzSupport.h"
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/encoding/EncodingSniffing.h"
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFormatDetector.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,7 +2,7 @@
 // written list form reads back as the same rules.
 #include "FuzzSupport.h"
 
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -3,9 +3,9 @@
 #include "FuzzSupport.h"
 
 #include "config/ConfigHandlers.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/text/HexCodec.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

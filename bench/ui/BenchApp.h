@@ -11,8 +11,8 @@
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 
 namespace vdbench {
 

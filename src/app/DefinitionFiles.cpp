@@ -12,7 +12,7 @@
 #include "commands/MenuConfigFile.h"
 #include "config/Config.h"
 #include "foundation/paths/NativePath.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 
 namespace {
 

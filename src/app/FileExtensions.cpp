@@ -13,7 +13,7 @@
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 
 namespace korta_util {
 

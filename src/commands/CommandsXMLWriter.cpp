@@ -9,7 +9,7 @@
 
 #include "commands/CommandTable.h"
 #include "foundation/paths/NativePath.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/Prompt.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <wx/tokenzr.h>
 
 #include "foundation/paths/NativePath.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "commands/RecoveringXml.h"
 #include "foundation/paths/NativePath.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/text/HexCodec.h"
 #include "foundation/text/XmlNodeHelpers.h"
 

@@ -13,6 +13,8 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <vector>
+
 namespace {
 
 const wxString kVersionSection = "Settings";
@@ -69,6 +71,26 @@ void vdConfig::Cleanup()
     instance_ = nullptr;
 }
 
+vdConfig::vdConfig(TextsOnly, const std::string& mainText, const std::string& volatileText)
+    : m_bTextsOnly(true)
+{
+    OpenText(false, vdconfig::MergeRepeatedSections(mainText));
+    OpenText(true, vdconfig::MergeRepeatedSections(volatileText));
+    LoadFromConfig();
+}
+
+std::unique_ptr<vdConfig> vdConfig::FromTexts(const std::string& mainText, const std::string& volatileText)
+{
+    return std::unique_ptr<vdConfig>(new vdConfig(TextsOnly{}, mainText, volatileText));
+}
+
+std::pair<std::string, std::string> vdConfig::SavedTexts()
+{
+    SaveToConfig();
+    return {fileConfig_ ? SavedText(*fileConfig_) : std::string(),
+            volatileConfig_ ? SavedText(*volatileConfig_) : std::string()};
+}
+
 vdConfig::vdConfig()
 {
     OpenFile(false);
@@ -92,6 +114,8 @@ korta_util::CodePageSettings vdConfig::ProvideCodePageSettings()
 
 vdConfig::~vdConfig()
 {
+    if (m_bTextsOnly)
+        return;
     vdconfig::DefaultConfigView::Uninstall();
     PublishProgramPaths(false);
     SaveToConfig();
@@ -117,7 +141,12 @@ void vdConfig::OpenFile(bool vol)
         vdconfig::CreateEmptyFile(path);
         m_bVeryFirstTime = true;
     }
-    std::unique_ptr<wxFileConfig> ini = vdconfig::IniFromText(FileText(path));
+    OpenText(vol, FileText(path));
+}
+
+void vdConfig::OpenText(bool vol, const std::string& text)
+{
+    std::unique_ptr<wxFileConfig> ini = vdconfig::IniFromText(text);
     if (!ini) {
         // A file the toolkit cannot take whole is damaged like any other: kept aside, then rebuilt.
         UpgradeConfig(vol);
@@ -130,15 +159,19 @@ void vdConfig::OpenFile(bool vol)
 
 void vdConfig::UpgradeConfig(bool vol)
 {
-    const wxString& path = vol ? volatilePath_ : configPath_;
-    vdconfig::KeepBackupOf(path);
-    vdconfig::CreateEmptyFile(path);
+    if (!m_bTextsOnly) {
+        const wxString& path = vol ? volatilePath_ : configPath_;
+        vdconfig::KeepBackupOf(path);
+        vdconfig::CreateEmptyFile(path);
+    }
     (vol ? volatileConfig_ : fileConfig_) = vdconfig::EmptyIni();
     WriteString(kVersionSection, kVersionKey, vol ? kVolatileVersion : kMainVersion, vol);
 }
 
 bool vdConfig::WriteFiles()
 {
+    if (m_bTextsOnly)
+        return true;
     bool ok = true;
     if (fileConfig_)
         ok = vdconfig::ReplaceFileContents(configPath_, SavedText(*fileConfig_)) && ok;
@@ -188,24 +221,6 @@ void vdConfig::GetGroupKeys(const wxString& section, vdxStringList& keys, bool v
     config->SetPath(previous);
 }
 
-template <typename T>
-void vdConfig::LoadSetting(T& var, const wxString& section, const wxString& key, const wxString& defaultValue,
-                           const wxString& extra, const wxString& validation, bool vol)
-{
-    FromString(var, GetString(section, key, defaultValue, vol), extra, validation);
-}
-
-template <typename T>
-void vdConfig::SaveSetting(const T& var, const wxString& section, const wxString& key,
-                           const wxString& defaultValue, const wxString& extra, const wxString& validation,
-                           bool vol)
-{
-    wxString written;
-    ToString(var, written, extra, validation);
-    if (written != GetString(section, key, defaultValue, vol))
-        WriteString(section, key, written, vol);
-}
-
 #define VD_MAIN false
 #define VD_VOLATILE true
 
@@ -218,20 +233,96 @@ wxString CatalogueText(const char* text)
     return wxString::FromAscii(text);
 }
 
+// One row's texts, widened once for every load and save of every store.
+struct CatalogueRow {
+    wxString section, key, def, extra;
+};
+
+const std::vector<CatalogueRow>& Catalogue()
+{
+    static const std::vector<CatalogueRow> rows = {
+#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
+    {CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra)},
+#include "config/Settings.def"
+#undef VD_SETTING
+    };
+    return rows;
+}
+
+// Reads and writes a batch of catalogue entries with each file's path left at the section of the last one:
+// the toolkit's relative-path lookups (one path change there and one back per entry) cost most of a whole
+// load or save. Back at the root when done, where every other access starts.
+class SectionCursor {
+public:
+    SectionCursor(wxFileConfig* mainFile, wxFileConfig* volatileFile) : files_{mainFile, volatileFile} {}
+    ~SectionCursor()
+    {
+        for (int i = 0; i < 2; ++i)
+            if (files_[i] && !at_[i].empty())
+                files_[i]->SetPath("/");
+    }
+
+    wxString Read(bool vol, const CatalogueRow& row)
+    {
+        wxString value;
+        if (wxFileConfig* file = At(vol, row.section))
+            file->Read(row.key, &value, row.def);
+        else
+            value = row.def;
+        return value;
+    }
+
+    void Write(bool vol, const CatalogueRow& row, const wxString& value)
+    {
+        if (wxFileConfig* file = At(vol, row.section))
+            file->Write(row.key, value);
+    }
+
+private:
+    // Moving to a section makes its group as a relative lookup does, so the files come out the same.
+    wxFileConfig* At(bool vol, const wxString& section)
+    {
+        const int i = vol ? 1 : 0;
+        if (files_[i] && at_[i] != section) {
+            files_[i]->SetPath("/" + section);
+            at_[i] = section;
+        }
+        return files_[i];
+    }
+
+    wxFileConfig* files_[2];
+    wxString at_[2];
+};
+
+template <typename T>
+void SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool vol)
+{
+    wxString written;
+    ToString(var, written, row.extra, {});
+    if (written != files.Read(vol, row))
+        files.Write(vol, row, written);
+}
+
 } // namespace
 
 void vdConfig::LoadFromConfig()
 {
-#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
-    LoadSetting(m_##name, CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra), {}, file);
+    SectionCursor files(fileConfig_.get(), volatileConfig_.get());
+    const CatalogueRow* row = Catalogue().data();
+#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
+    FromString(m_##name, files.Read(file, *row), row->extra, {});                                                \
+    ++row;
 #include "config/Settings.def"
 #undef VD_SETTING
 }
 
 void vdConfig::SaveToConfig()
 {
-#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
-    SaveSetting(m_##name, CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra), {}, file);
+    SectionCursor files(fileConfig_.get(), volatileConfig_.get());
+    const CatalogueRow* row = Catalogue().data();
+#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
+    SaveValue(files, m_##name, *row, file);                                                                      \
+    ++row;
 #include "config/Settings.def"
 #undef VD_SETTING
 }

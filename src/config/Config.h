@@ -9,6 +9,8 @@
 #include "foundation/text/StringList.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 class wxFileConfig;
 
@@ -23,6 +25,13 @@ public:
     static void Cleanup();
 
     ~vdConfig();
+
+    // A store over the two files' texts alone: no file is read or written, no run folder made and nothing
+    // published to the rest of the program. SavedTexts() gives what the store would write to the two files,
+    // so what any bytes load as can be checked quickly.
+    static std::unique_ptr<vdConfig> FromTexts(const std::string& mainText, const std::string& volatileText);
+    // Saves every setting into its INI object and returns the main and the volatile file's texts.
+    std::pair<std::string, std::string> SavedTexts();
 
     // Saves every setting into its INI object and rewrites both files.
     void Flush();
@@ -54,6 +63,8 @@ private:                                                                        
 
 protected:
     vdConfig();
+    struct TextsOnly {};
+    vdConfig(TextsOnly, const std::string& mainText, const std::string& volatileText);
     vdConfig(const vdConfig&) = delete;
     vdConfig& operator=(const vdConfig&) = delete;
 
@@ -65,6 +76,8 @@ private:
     void SaveToConfig();
     void UpgradeConfig(bool vol);
     void OpenFile(bool vol);
+    // Takes one file's text (repeated sections folded); a damaged or old text is replaced by an empty file.
+    void OpenText(bool vol, const std::string& text);
     bool WriteFiles();
 
     wxFileConfig* FileFor(bool vol) const;
@@ -74,13 +87,6 @@ private:
     // Appends the entry names of one section (not its subgroups) to keys.
     void GetGroupKeys(const wxString& section, vdxStringList& keys, bool vol) const;
 
-    template <typename T>
-    void LoadSetting(T& var, const wxString& section, const wxString& key, const wxString& defaultValue,
-                     const wxString& extra, const wxString& validation, bool vol);
-    template <typename T>
-    void SaveSetting(const T& var, const wxString& section, const wxString& key, const wxString& defaultValue,
-                     const wxString& extra, const wxString& validation, bool vol);
-
     wxString CreateSessionTempDir() const;
     // Lets the foundation's temporary files and shared data lookups use this store's folders (or, with
     // false, stop doing so before the store goes).
@@ -89,6 +95,8 @@ private:
     static korta_util::CodePageSettings ProvideCodePageSettings();
 
     bool m_bVeryFirstTime = false;
+    // Made by FromTexts: touches no file and owns none of the program's folders.
+    bool m_bTextsOnly = false;
 
     static vdConfig* instance_;
     static wxString configPath_;

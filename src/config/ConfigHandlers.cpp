@@ -1,8 +1,10 @@
 // The stored text form of every setting value type: FromString reads it, ToString writes it.
 #include "config/ConfigHandlers.h"
 
+#include <string>
+
 #include "foundation/text/HexCodec.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -63,7 +65,7 @@ void FromString(int& var, const wxString& varString, const wxString&, const wxSt
 
 void ToString(const int& var, wxString& varString, const wxString&, const wxString&)
 {
-    varString = wxString::Format("%d", var);
+    varString = std::to_wstring(var); // the same digits as "%d", without formatting through the locale
 }
 
 void FromString(wxInt64& var, const wxString& varString, const wxString&, const wxString&)
@@ -98,12 +100,12 @@ void ToString(const unsigned char& var, wxString& varString, const wxString&, co
 
 void FromString(bool& var, const wxString& varString, const wxString&, const wxString&)
 {
-    var = !varString.IsSameAs("false", false);
+    var = !varString.IsSameAs(L"false", false); // wide: no conversion of the literal on every read
 }
 
 void ToString(const bool& var, wxString& varString, const wxString&, const wxString&)
 {
-    varString = var ? "true" : "false";
+    varString = var ? L"true" : L"false";
 }
 
 void FromString(wxArrayString& var, const wxString& varString, const wxString& extraInfo, const wxString&)

@@ -6,8 +6,7 @@
 #include "foundation/text/HexCodec.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/services/SimpleLogger.h"
-#include "foundation/system/SystemLookup.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>

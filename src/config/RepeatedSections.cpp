@@ -30,6 +30,10 @@ bool HeaderKey(std::string_view line, std::string& key)
             ++i;
         name += line[i];
     }
+    // The reader skips a header without its closing bracket as a malformed line and opens no group: such a
+    // line is body text here too, never folded away.
+    if (i == line.size())
+        return false;
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= name.size()) {

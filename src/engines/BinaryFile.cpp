@@ -10,9 +10,9 @@
 
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/BinFindParams.h"
-#include "foundation/compare/FindStringBytes.h"
-#include "foundation/encoding/CPData.h"
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/text/FindStringBytes.h"
+#include "foundation/services/CPData.h"
+#include "foundation/files/TextFormatDetector.h"
 
 namespace {
 

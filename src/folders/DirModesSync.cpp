@@ -9,7 +9,7 @@
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"

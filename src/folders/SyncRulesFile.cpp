@@ -11,7 +11,7 @@
 #include <wx/intl.h>
 
 #include "foundation/paths/NativePath.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/text/HexCodec.h"
 

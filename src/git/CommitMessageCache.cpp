@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "foundation/files/WholeFile.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "git/GitText.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // Starting and stopping the repositories pane's search from the options, and the tool-entry clean-up.
 #include <thread>
 
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 #include "git/GitScanRepositories.h"
 #include "git/GitScanTarget.h"
 #include "git/GitWrapper.h"

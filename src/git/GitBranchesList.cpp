@@ -4,7 +4,7 @@
 
 #include <wx/filename.h>
 
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 #include "foundation/files/FileOps.h"
 #include "git/GitLists.h"
 #include "git/GitText.h"

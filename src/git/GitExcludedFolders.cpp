@@ -1,7 +1,7 @@
 // The folders the repository search never enters: their default, and applying an edited list.
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 #include "foundation/paths/PathHelpers.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "git/GitScanTarget.h"
 #include "git/GitWrapper.h"
 

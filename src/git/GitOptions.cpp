@@ -5,7 +5,7 @@
 #include <wx/arrstr.h>
 
 #include "config/Config.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/system/SiblingPrograms.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/WholeFile.h"
 #include "foundation/paths/PathHelpers.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitLists.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/types.h>
 
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"

@@ -4,11 +4,11 @@
 
 #include <wx/log.h>
 
-#include "foundation/compare/CompareChecks.h"
+#include "foundation/services/CompareChecks.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/paths/PathHelpers.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitScanRepositories.h"

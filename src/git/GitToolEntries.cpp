@@ -3,7 +3,7 @@
 #include <cwctype>
 #include <filesystem>
 
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/system/SiblingPrograms.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"

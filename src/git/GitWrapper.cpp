@@ -7,7 +7,7 @@
 
 #include <wx/arrstr.h>
 
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/system/SiblingPrograms.h"
 #include "git/GitArguments.h"
 #include "git/GitProcess.h"

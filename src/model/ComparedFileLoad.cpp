@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/encoding/EncodingTable.h"
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/threads/ProgressData.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "model/TextResultWrapper.h"
 #include "model/Utf8WorkingCopy.h"
 

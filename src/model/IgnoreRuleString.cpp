@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/text/NumberFormat.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 #include "foundation/text/SubstringHelpers.h"
 #include "foundation/encoding/Utf8Codec.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/threads/ProgressData.h"

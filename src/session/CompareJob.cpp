@@ -17,7 +17,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFile.h"
-#include "foundation/services/LargeModeDecision.h"
+#include "foundation/system/LargeModeDecision.h"
 #include "foundation/services/OutOfMemoryNotice.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"

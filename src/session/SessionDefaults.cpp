@@ -3,7 +3,7 @@
 
 #include "config/Config.h"
 #include "foundation/text/HexCodec.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 
 namespace {

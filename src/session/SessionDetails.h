@@ -11,7 +11,7 @@
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/TextIgnoreOptions.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "session/FTPData.h"
 #include "session/OwnedController.h"
 #include "table/NonTxtConverter.h"

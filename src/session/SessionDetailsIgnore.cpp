@@ -9,7 +9,7 @@
 #include <wx/string.h>
 
 #include "foundation/services/Prompt.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 #include "session/SessionFrameLink.h"
 

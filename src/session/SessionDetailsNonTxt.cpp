@@ -6,7 +6,7 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/PaneNumbers.h"
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"

@@ -8,7 +8,7 @@
 #include <wx/filefn.h>
 
 #include "config/Config.h"
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFormatDetector.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/files/OpenForReading.h"
 #include "foundation/files/TextFile.h"

@@ -8,7 +8,7 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"

@@ -9,10 +9,12 @@ CHECKER = sys.argv[1]
 
 # (area of the including file, its folder below the area, included header, whether the checker must refuse it)
 CASES = [
-    ("low", "", "high/High.h", True),           # display-free code never reaches up
-    ("low", "ui", "high/High.h", False),        # a window joins an area named after UI_USES
-    ("low", "ui", "high/ui/HighWnd.h", False),  # ... and its windows
-    ("low", "", "high/ui/HighWnd.h", True),
+    ("low", "", "side/Side.h", True),           # display-free code cannot use what only the windows join
+    ("low", "ui", "side/Side.h", False),        # a window joins an area named after UI_USES
+    ("low", "ui", "side/ui/SideWnd.h", False),  # ... and its windows
+    ("low", "", "side/ui/SideWnd.h", True),
+    ("low", "", "high/High.h", True),           # code never reaches up
+    ("low", "ui", "high/High.h", True),
     ("high", "", "low/Low.h", False),           # ordinary USES
     ("high", "", "low/ui/LowWnd.h", True),      # display-free code never includes a window header
     ("high", "ui", "other/Other.h", True),      # undeclared in both lists
@@ -32,18 +34,38 @@ USE_CASES = [
 ]
 
 
+# Areas and their declarations, each use needed by a file of the area (core or window, as declared); whether the
+# checker must refuse the order they form.
+ORDER_CASES = [
+    ({"a": "USES b", "b": "USES c", "c": ""}, False),
+    ({"a": "USES b", "b": "UI_USES a"}, True),           # a loop through the windows alone still is one
+    ({"a": "USES b", "b": "USES c", "c": "USES a"}, True),
+    ({"a": "UI_USES b c", "b": "USES c", "c": ""}, False),
+]
+
+
+# (the sub-folders of an area that orders "a b" bottom-up, the including file, the included header, refused)
+SUBFOLDER_CASES = [
+    (["a", "b"], "b/B.cpp", "low/a/A.h", False),  # down the order
+    (["a", "b"], "a/A.cpp", "low/b/B.h", True),   # up the order
+    (["a", "b"], "a/A.cpp", "low/a/A2.h", False),
+    (["a", "b", "c"], "a/A.cpp", "low/a/A2.h", True),  # a sub-folder the order does not name
+    (["a", "b"], "Top.cpp", "low/a/A.h", True),   # a file outside the ordered sub-folders
+]
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     open(path, "w").write(text)
 
 
 def tree(root, area_file, include, other_call="vd_area(other)"):
-    for area, call in (("low", "vd_area(low USES UI_USES high LIBS m)"), ("high", "vd_area(high USES low)"),
-                       ("other", other_call)):
+    for area, call in (("low", "vd_area(low UI_USES side LIBS m)"), ("side", "vd_area(side)"),
+                       ("high", "vd_area(high USES low)"), ("other", other_call)):
         os.makedirs(os.path.join(root, "src", area, "ui"), exist_ok=True)
         open(os.path.join(root, "src", area, "CMakeLists.txt"), "w").write(call + "\n")
     # The uses the tree declares are each needed by one file.
-    write(os.path.join(root, "src", "low", "ui", "Needs.cpp"), '#include "high/High.h"\n')
+    write(os.path.join(root, "src", "low", "ui", "Needs.cpp"), '#include "side/Side.h"\n')
     write(os.path.join(root, "src", "high", "Needs.cpp"), '#include "low/Low.h"\n')
     if area_file is None:
         return
@@ -71,5 +93,32 @@ for call, folder, refused in USE_CASES:
         if (run.returncode != 0) != refused:
             failures += 1
             print(f"FAIL {call} with a file in {folder!r}: exit {run.returncode}\n{run.stdout}")
+for areas, refused in ORDER_CASES:
+    with tempfile.TemporaryDirectory() as root:
+        for area, decl in areas.items():
+            write(os.path.join(root, "src", area, "CMakeLists.txt"), f"vd_area({area} {decl})\n")
+            kind, used = None, []
+            for word in decl.split():
+                if word in ("USES", "UI_USES"):
+                    kind = word
+                else:
+                    used.append((kind, word))
+            for n, (kind, other) in enumerate(used):
+                folder = "ui" if kind == "UI_USES" else ""
+                write(os.path.join(root, "src", area, folder, f"Needs{n}.cpp"), f'#include "{other}/X.h"\n')
+        run = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+        if (run.returncode != 0) != refused:
+            failures += 1
+            print(f"FAIL areas {areas}: exit {run.returncode}\n{run.stdout}")
+for folders, source, include, refused in SUBFOLDER_CASES:
+    with tempfile.TemporaryDirectory() as root:
+        write(os.path.join(root, "src", "low", "CMakeLists.txt"), "vd_area(low SUBFOLDERS a b LIBS m)\n")
+        for folder in folders:
+            os.makedirs(os.path.join(root, "src", "low", folder), exist_ok=True)
+        write(os.path.join(root, "src", "low", source), f'#include "{include}"\n')
+        run = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+        if (run.returncode != 0) != refused:
+            failures += 1
+            print(f"FAIL low/{source} including {include} with {folders}: exit {run.returncode}\n{run.stdout}")
 print("all cases as expected" if not failures else f"{failures} case(s) wrong")
 sys.exit(1 if failures else 0)

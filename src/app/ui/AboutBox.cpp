@@ -9,7 +9,7 @@
 
 #include "app/CommandLineRun.h"
 #include "commands/CommandIds.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/FittedDialog.h"
 

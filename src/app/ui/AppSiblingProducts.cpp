@@ -3,7 +3,7 @@
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
 

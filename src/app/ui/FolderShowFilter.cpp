@@ -5,7 +5,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 bool ShowFolderRows(VeldaneXFrame& frame, vdMDIChildFrame& session, int iShowMode)
 {

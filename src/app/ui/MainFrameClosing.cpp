@@ -19,7 +19,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
 #include "session/SessionProp.h"
-#include "session/ui/SessionTreeCtrl.h"
+#include "sessionframe/ui/SessionTreeCtrl.h"
 
 namespace {
 

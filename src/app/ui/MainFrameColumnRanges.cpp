@@ -6,8 +6,8 @@
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
-#include "session/ui/ColumnRangesDlg.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/ColumnRangesDlg.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 
 void VeldaneXFrame::OnColumnRanges(wxCommandEvent& event)

@@ -9,7 +9,7 @@
 #include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "foundation/paths/RemotePath.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"

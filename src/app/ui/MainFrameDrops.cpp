@@ -18,10 +18,10 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
-#include "session/ui/BinarySessionSide.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 
 namespace {
 

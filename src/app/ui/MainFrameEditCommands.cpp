@@ -9,8 +9,8 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 #include "widgets/ui/VdxComboBox.h"
 
 vdMDIChildFrame* VeldaneXFrame::GetActiveSessionFrame() const

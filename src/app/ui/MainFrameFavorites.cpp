@@ -7,9 +7,9 @@
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "session/ui/BinarySessionSide.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 

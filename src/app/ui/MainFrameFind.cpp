@@ -5,8 +5,8 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/ProgramEvents.h"
-#include "session/ui/FindDlg.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/FindDlg.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 vdMDIChildFrame* VeldaneXFrame::FindTargetSession() const
 {

@@ -4,7 +4,7 @@
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
 #include "config/Config.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 void VeldaneXFrame::OnFlipFrames(wxCommandEvent& event)
 {

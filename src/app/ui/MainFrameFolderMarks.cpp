@@ -4,7 +4,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 void VeldaneXFrame::OnFilterDMSameFiles(wxCommandEvent&) { ChangeFMSFiltering(1, true, true); }
 void VeldaneXFrame::OnFilterDMDifferentFiles(wxCommandEvent&) { ChangeFMSFiltering(2, true, true); }

@@ -16,7 +16,7 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
 

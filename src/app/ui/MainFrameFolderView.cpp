@@ -14,8 +14,8 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 
 namespace {
 

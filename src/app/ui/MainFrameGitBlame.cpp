@@ -16,8 +16,8 @@
 #include "git/GitBlame.h"
 #include "git/GitLists.h"
 #include "git/GitWrapper.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 #include "text/TextModes.h"
 
 namespace {

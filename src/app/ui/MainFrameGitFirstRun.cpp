@@ -18,9 +18,9 @@
 #include "git/ui/GitDetected.h"
 #include "git/ui/GitExcludeFoldersDlg.h"
 #include "git/ui/GitPanes.h"
-#include "session/ui/GitVersionSession.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 #include "widgets/ui/VdxAuiManager.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/ui/MessageBox.h"
 #include "git/ui/GitPanes.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 
 void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
                                                    int iGitSpecialCompareMode)

@@ -14,8 +14,8 @@
 #include "foundation/services/GitVersionQueries.h"
 #include "foundation/threads/Thread.h"
 #include "git/GitWrapper.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 #include "text/TextModes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
 

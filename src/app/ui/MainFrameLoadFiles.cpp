@@ -9,7 +9,7 @@
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"
@@ -19,7 +19,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 #include "widgets/ui/BmpProvider.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/ui/MessageBox.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/ViewMode.h"
 #include "panes/ui/LegendAndFiltersNB.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 
 namespace {

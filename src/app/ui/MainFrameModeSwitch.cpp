@@ -7,8 +7,8 @@
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 

@@ -13,8 +13,8 @@
 #include "dialogs/ui/Configuration.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionTreeCtrl.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionTreeCtrl.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VDXEditCtrlEx.h"
 #include "widgets/ui/VdxComboBox.h"

@@ -3,7 +3,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
 

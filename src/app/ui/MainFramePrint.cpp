@@ -8,9 +8,9 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
-#include "reports/ui/Printout.h"
+#include "sessionframe/ui/Printout.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 

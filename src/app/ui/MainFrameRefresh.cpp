@@ -2,7 +2,7 @@
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 void VeldaneXFrame::OnRefreshCmd(wxCommandEvent& event)
 {

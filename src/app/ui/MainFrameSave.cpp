@@ -3,8 +3,8 @@
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 
 namespace {
 

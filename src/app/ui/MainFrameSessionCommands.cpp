@@ -7,7 +7,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 
 void VeldaneXFrame::SetTextIgnoreOption(int stTMSIgnoreOptions::*option, bool bOn)

@@ -10,8 +10,8 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "session/HistoryParams.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 #include "widgets/ui/PathComboSession.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "session/SessionSetup.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
-#include "session/ui/SessionTreeCtrl.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
+#include "sessionframe/ui/SessionTreeCtrl.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/SiblingHandOff.h"
 #include "commands/CommandIds.h"
 #include "commands/SessionContextMenu.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 void VeldaneXFrame::OnEditInSiblingEditor(wxCommandEvent&) { SendFilesToHV(); }
 

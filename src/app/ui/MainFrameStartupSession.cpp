@@ -10,8 +10,8 @@
 #include "foundation/services/AppServices.h"
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 

@@ -17,7 +17,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitWrapper.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/MenuItems.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "commands/ToolbarCfgFile.h"
 #include "commands/ui/MainMenus.h"
 #include "config/Config.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 
 void VeldaneXFrame::CreateToolbarManager()
 {

@@ -11,7 +11,7 @@
 #include "commands/MenuDefinition.h"
 #include "commands/ui/MenuBarBuilder.h"
 #include "config/Config.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 
 void VeldaneXFrame::InitToolbarAndMenuCommandTables()
 {

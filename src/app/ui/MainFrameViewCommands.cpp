@@ -9,7 +9,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "table/TableShownItems.h"
 #include "text/TextModes.h"
 

@@ -11,7 +11,7 @@
 #include "commands/ui/MainMenus.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/VdxAuiManager.h"
 

@@ -13,9 +13,9 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
-#include "session/ui/TextViewSwitches.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
+#include "sessionframe/ui/TextViewSwitches.h"
 #include "themes/Font.h"
 #include "themes/ThemeLibrary.h"
 

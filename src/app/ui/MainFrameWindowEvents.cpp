@@ -5,7 +5,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 
 void VeldaneXFrame::OnUpdateToggleWordWrap(wxUpdateUIEvent& event)
 {

@@ -19,7 +19,7 @@
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "foundation/ui/CommandImages.h"

@@ -3,7 +3,7 @@
 
 #include <wx/intl.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/MenuItems.h"
 
 namespace vd {

@@ -2,7 +2,7 @@
 #include "commands/ui/MenuBarBuilder.h"
 
 #include "commands/ui/MainMenus.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/MenuItems.h"
 
 namespace {

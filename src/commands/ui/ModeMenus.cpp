@@ -11,7 +11,7 @@
 #include "commands/MenuConfigFile.h"
 #include "commands/ui/MainMenus.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
 
 using korta_util::IsBSModes;

@@ -16,7 +16,7 @@
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
 #include "themes/ui/KortaButton.h"

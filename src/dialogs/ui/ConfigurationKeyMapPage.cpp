@@ -17,7 +17,7 @@
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/Prompt.h"
 #include "themes/ui/KortaButton.h"
 #include "themes/ui/KortaCheckBox.h"

@@ -12,8 +12,8 @@
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
-#include "session/ui/MDIChildFrame.h"
+#include "foundation/services/UiScale.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "widgets/ui/BmpProvider.h"
 
 namespace {

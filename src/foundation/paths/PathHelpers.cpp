@@ -418,4 +418,21 @@ bool IsPathUnder(const wxString& sBase, const wxString& sPath)
     return !rel.empty() && *rel.begin() != "..";
 }
 
+bool Find(const CStringListW& lst, const wxString& sItem, bool bPaths)
+{
+    const std::wstring item = sItem.ToStdWstring();
+    for (const std::wstring& entry : lst) {
+        // As paths the comparison is exact too: no prefix test.
+        if (bPaths ? TestPaths(entry.c_str(), item.c_str(), false) == 0 : entry == item)
+            return true;
+    }
+    return false;
+}
+
+void AddUniquePatlsthToList(CStringListW& lst, const wxString& sItem, bool bPaths)
+{
+    if (!Find(lst, sItem, bPaths))
+        lst.push_back(sItem.ToStdWstring());
+}
+
 } // namespace korta_util

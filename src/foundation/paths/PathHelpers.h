@@ -52,4 +52,11 @@ bool IsSafeRelativeName(const wxString& sRelative);
 // True when the path, made absolute and lexically normalised, lies at or below the base folder.
 bool IsPathUnder(const wxString& sBase, const wxString& sPath);
 
+// Lookups in a list of paths.
+// True when some item equals sItem character for character (case matters); with bPaths the
+// items are compared as paths, which is the same exact comparison.
+bool Find(const CStringListW& lst, const wxString& sItem, bool bPaths);
+// Appends sItem unless an equal item is already in the list.
+void AddUniquePatlsthToList(CStringListW& lst, const wxString& sItem, bool bPaths);
+
 } // namespace korta_util

@@ -1,4 +1,4 @@
-// The program's temporary and shared data folders, with a private built-in temporary folder.
+// The program's temporary and shared data folders, with a private built-in temporary folder, and its own folder.
 #include "foundation/paths/ProgramPaths.h"
 
 #include <atomic>
@@ -9,7 +9,6 @@
 #include <wx/filename.h>
 
 #include "foundation/paths/NativePath.h"
-#include "foundation/system/SystemLookup.h"
 
 namespace vd {
 
@@ -86,3 +85,25 @@ bool EnsurePrivateFolder(const wxString& sFolder)
 }
 
 } // namespace vd
+
+namespace korta {
+
+namespace {
+
+// The link target is read into a buffer of this size; a longer target comes back cut.
+constexpr std::size_t kExeLinkBuffer = 4096;
+
+} // namespace
+
+wxString GetAppPath(bool withSep)
+{
+    char buffer[kExeLinkBuffer + 1] = {0};
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, kExeLinkBuffer);
+    if (n < 0)
+        return wxString();
+    const wxString exe = korta_util::NativeToPath(std::string(buffer, static_cast<std::size_t>(n)));
+    wxFileName fn(exe);
+    return withSep ? fn.GetPathWithSep() : fn.GetPath();
+}
+
+} // namespace korta

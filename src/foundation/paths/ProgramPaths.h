@@ -1,4 +1,5 @@
-// Where the program keeps its temporary files and finds its shared data, as the configuration sets them.
+// Where the program keeps its temporary files and finds its shared data, as the configuration sets them, and
+// the folder it runs from.
 #pragma once
 
 #include <wx/string.h>
@@ -24,3 +25,10 @@ void InstallProgramPaths(ProgramPaths* paths);
 bool EnsurePrivateFolder(const wxString& sFolder);
 
 } // namespace vd
+
+namespace korta {
+
+// The folder of the running executable (the final target of /proc/self/exe); empty on failure.
+wxString GetAppPath(bool withSep);
+
+} // namespace korta

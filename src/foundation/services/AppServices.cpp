@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/services/SessionContext.h"
 
 namespace vd {

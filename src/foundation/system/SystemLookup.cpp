@@ -1,4 +1,4 @@
-// Finding things on the local system: the running program's folder, `which`, programs and installed locales.
+// Finding things on the local system: `which`, programs and installed locales.
 #include "foundation/system/SystemLookup.h"
 
 #include <initializer_list>
@@ -12,9 +12,6 @@
 namespace korta {
 
 namespace {
-
-// The link target is read into a buffer of this size; a longer target comes back cut.
-constexpr std::size_t kExeLinkBuffer = 4096;
 
 wxArrayString Candidates(const char* name)
 {
@@ -42,17 +39,6 @@ wxArrayString RunWhich(const wxString& sWhich, const wxString& file)
     // "--": a name starting with "-" would be read as an option, and the usage text printed on
     // standard output taken for a path.
     return RunForLines(sWhich, {"--", file});
-}
-
-wxString GetAppPath(bool withSep)
-{
-    char buffer[kExeLinkBuffer + 1] = {0};
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, kExeLinkBuffer);
-    if (n < 0)
-        return wxString();
-    const wxString exe = korta_util::NativeToPath(std::string(buffer, static_cast<std::size_t>(n)));
-    wxFileName fn(exe);
-    return withSep ? fn.GetPathWithSep() : fn.GetPath();
 }
 
 wxString FindFileInArray(const wxArrayString& files)

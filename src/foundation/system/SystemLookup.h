@@ -1,4 +1,4 @@
-// Finding things on the local system: the running program's folder, `which`, programs and installed locales.
+// Finding things on the local system: `which`, programs and installed locales.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -6,8 +6,6 @@
 
 namespace korta {
 
-// The folder of the running executable (the final target of /proc/self/exe); empty on failure.
-wxString GetAppPath(bool withSep);
 // The first entry that names an existing regular file (links followed), or empty.
 wxString FindFileInArray(const wxArrayString& files);
 // The `which` executable from the fixed places, or empty.

@@ -6,7 +6,7 @@
 #include <random>
 #include <sys/stat.h>
 
-#include "foundation/compare/FindStringBytes.h"
+#include "foundation/text/FindStringBytes.h"
 #include "foundation/encoding/Utf8Codec.h"
 
 namespace korta {

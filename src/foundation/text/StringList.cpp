@@ -4,13 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
-#include <fstream>
-#include <iterator>
 
 #include <wx/tokenzr.h>
 
-#include "foundation/files/FileOps.h"
-#include "foundation/paths/PathHelpers.h"
 #include "foundation/encoding/WideNarrowConversion.h"
 #include "foundation/text/SubstringHelpers.h"
 
@@ -154,27 +150,12 @@ int ListAToListW(const std::vector<char>& vasFile, CStringListW& lstItems, const
     return static_cast<int>(lstItems.size());
 }
 
-void ReadLinesFromGitFile(const wchar_t* pwcszFilePath, CStringListW& awsOutput, bool bResetList)
+int Utf8ListToListW(const char* data, std::size_t size, char delimiter, CStringListW& lstItems)
 {
-    if (bResetList)
-        awsOutput.clear();
-    if (!pwcszFilePath || !*pwcszFilePath)
-        return;
-    const wxString path(pwcszFilePath);
-    const wxCharBuffer fsPath = path.fn_str();
-    if (!fsPath.data())
-        return;
-    std::string content;
-    {
-        std::ifstream in(fsPath.data(), std::ios::binary);
-        if (!in)
-            return;
-        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    VD_RemoveFile(pwcszFilePath); // the output file is used once, whether or not it was usable
-    ForEachDelimited(content.data(), content.size(), '\0', [&](const char* item, std::size_t size) {
-        awsOutput.push_back(NarrowToWide(item, size, true));
+    ForEachDelimited(data, size, delimiter, [&](const char* item, std::size_t itemSize) {
+        lstItems.push_back(NarrowToWide(item, itemSize, true));
     });
+    return static_cast<int>(lstItems.size());
 }
 
 void CopyStringListW(wxArrayString& dst, const wxArrayString& src, bool bReset)
@@ -200,23 +181,6 @@ void CopyStringListW(CStringListW& dst, const wxArrayString& src, bool bReset)
 void CopyVDxStringListW(vdxStringList& dst, const vdxStringList& src, bool bReset)
 {
     CopyItems(dst, src, bReset);
-}
-
-bool Find(const CStringListW& lst, const wxString& sItem, bool bPaths)
-{
-    const std::wstring item = sItem.ToStdWstring();
-    for (const std::wstring& entry : lst) {
-        // As paths the comparison is exact too: no prefix test.
-        if (bPaths ? TestPaths(entry.c_str(), item.c_str(), false) == 0 : entry == item)
-            return true;
-    }
-    return false;
-}
-
-void AddUniquePatlsthToList(CStringListW& lst, const wxString& sItem, bool bPaths)
-{
-    if (!Find(lst, sItem, bPaths))
-        lst.push_back(sItem.ToStdWstring());
 }
 
 } // namespace korta_util

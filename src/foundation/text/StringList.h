@@ -39,8 +39,8 @@ int StringToArray(const wxString& wsText, std::vector<wxString>& vwsLines, const
 int AStringToListW(const std::vector<char>& vasFile, CStringListW& lstItems);
 // Appends the items between delimiter bytes (inner empty items kept, a final empty one not).
 int ListAToListW(const std::vector<char>& vasFile, CStringListW& lstItems, const char& cDelimiter);
-// Appends the zero-separated UTF-8 items of a file, then deletes the file.
-void ReadLinesFromGitFile(const wchar_t* pwcszFilePath, CStringListW& awsOutput, bool bResetList);
+// Appends the UTF-8 items between delimiter bytes, as ListAToListW does.
+int Utf8ListToListW(const char* data, std::size_t size, char delimiter, CStringListW& lstItems);
 
 // Copies items (each up to a first U+0000) in order; with bReset the destination is emptied first.
 void CopyStringListW(wxArrayString& dst, const wxArrayString& src, bool bReset);
@@ -48,11 +48,5 @@ void CopyStringListW(wxArrayString& dst, const CStringListW& src, bool bReset);
 void CopyStringListW(CStringListW& dst, const CStringListW& src, bool bReset);
 void CopyStringListW(CStringListW& dst, const wxArrayString& src, bool bReset);
 void CopyVDxStringListW(vdxStringList& dst, const vdxStringList& src, bool bReset);
-
-// True when some item equals sItem character for character (case matters); with bPaths the
-// items are compared as paths, which is the same exact comparison.
-bool Find(const CStringListW& lst, const wxString& sItem, bool bPaths);
-// Appends sItem unless an equal item is already in the list.
-void AddUniquePatlsthToList(CStringListW& lst, const wxString& sItem, bool bPaths);
 
 } // namespace korta_util

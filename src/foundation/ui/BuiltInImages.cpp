@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/display/ImageCatalogue.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/EmbeddedImages.h"
 #include "foundation/ui/ResImgLists.h"
 

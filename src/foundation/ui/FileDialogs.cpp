@@ -6,7 +6,7 @@
 #include <wx/filedlg.h>
 
 #include "foundation/services/ActivateDisabler.h"
-#include "foundation/display/FileDialogPlan.h"
+#include "foundation/paths/FileDialogPlan.h"
 
 namespace korta_util {
 

@@ -8,7 +8,7 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/ui/TextMeasure.h"
 #include "git/GitBlame.h"

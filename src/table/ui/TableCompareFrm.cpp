@@ -8,7 +8,7 @@
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableGridSession.h"
 #include "widgets/ui/VdxComboBox.h"

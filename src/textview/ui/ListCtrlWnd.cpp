@@ -6,7 +6,7 @@
 #include <wx/utils.h>
 
 #include "config/Config.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"

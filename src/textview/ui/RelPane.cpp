@@ -5,7 +5,7 @@
 
 #include <wx/dcbuffer.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "textview/BlockBorders.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/RowFill.h"

@@ -13,7 +13,7 @@
 #include <wx/settings.h>
 
 #include "foundation/compare/ViewMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/RectDrawing.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "model/HighlightResult.h"

@@ -5,7 +5,7 @@
 
 #include <wx/dcbuffer.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "textview/MergeArrows.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ToolkitThemeValues.h"

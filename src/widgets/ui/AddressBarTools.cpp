@@ -5,7 +5,7 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/GitModeBits.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "widgets/ui/BmpProvider.h"
 
 namespace {

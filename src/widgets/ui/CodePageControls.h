@@ -3,7 +3,7 @@
 // disabled while the pane has no input.
 #pragma once
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "themes/ui/KortaChoice.h"
 #include "themes/ui/KortaTextCtrl.h"
 

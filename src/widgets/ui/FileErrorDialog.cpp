@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 
 #include "config/Config.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/BuiltInImages.h"
 #include "foundation/ui/FittedDialog.h"
 

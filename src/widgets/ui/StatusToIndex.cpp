@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/ResImgLists.h"
 #include "widgets/FolderStatusPictures.h"
 

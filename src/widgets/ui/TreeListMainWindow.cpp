@@ -7,7 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/BuiltInImages.h"
 #include "widgets/ui/TreeListCtrl.h"
 #include "widgets/ui/TreeListEditText.h"

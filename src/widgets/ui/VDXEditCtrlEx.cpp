@@ -9,7 +9,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/DefaultFont.h"
 

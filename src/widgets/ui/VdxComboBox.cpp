@@ -14,7 +14,7 @@
 #include "widgets/ui/PathComboSession.h"
 
 #include "foundation/display/PathShortening.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/ComboPathShortening.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <wx/combobox.h>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "model/CompareModes.h"
 #include "themes/ui/KortaComboBox.h"
 

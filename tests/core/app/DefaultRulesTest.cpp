@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/DefaultRules.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "support/ConfigHome.h"
 
 namespace vdtest {

@@ -12,7 +12,7 @@
 #include "app/AppPathRoutines.h"
 #include "app/DefinitionFiles.h"
 #include "commands/CommandTable.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "support/ConfigHome.h"
 #include "support/TempDir.h"
 

@@ -115,6 +115,7 @@ TEST_F(ConfigStoreTest, WhatTheStoreWritesFromAnyFileReadsBackTheSame)
         {"bytes that are no UTF-8 in a key and a value",
          "[Settings]\nConfig Version=5\nTabStopValue\xc3\xcb\xf5\xac\x97\x90\x88\xa7" "abs=true\nState=11|20|300|400\n"
          "[Files]\nOpen Files List=2F746D702F61|i\xf5\xac\x97\x90" "D702F62\n"},
+        {"section headers cut short", "[Settings]\nConfig Version=5\n[\n["},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +131,44 @@ TEST_F(ConfigStoreTest, WhatTheStoreWritesFromAnyFileReadsBackTheSame)
         vdConfig::Cleanup();
         EXPECT_EQ(readBytes(MainFile()), main);
         EXPECT_EQ(readBytes(VolatileFile()), volatileText);
+    }
+}
+
+// The fast round trip over texts must answer as the store of real files does, and touch no file itself.
+TEST_F(ConfigStoreTest, AStoreOfTextsWritesWhatTheStoreOfFilesWrites)
+{
+    const struct {
+        const char* name;
+        std::string main, volatileText;
+    } cases[] = {
+        {"current files", "[Settings]\nConfig Version=5\nTabStopValue=7\n", "[Settings]\nConfig Version=6\nLastActiveCfgPage=3\n"},
+        {"files of another version", "[Settings]\nConfig Version=4\nTabStopValue=7\n", "[Settings]\nConfig Version=1\n"},
+        {"empty files", "", ""},
+        {"a file the toolkit cannot take whole", "[Settings]\nConfig Version=5\n=x\nTabStopValue=7\n",
+         "[Settings]\nConfig Version=6\n"},
+        {"repeated sections and bytes that are no UTF-8",
+         "[Settings]\nConfig Version=5\nTabStopValue\xc3\xcb=true\n[Files]\nOpen Files List=2F746D702F61|i\xf5\n"
+         "[Settings]\nShowTabs=true\n",
+         "[Settings]\nConfig Version=6\n[Settings]\nLastActiveCfgPage=2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdConfig::Cleanup();
+        fs::remove_all(UserFolder());
+        fs::create_directories(UserFolder());
+        std::ofstream(MainFile(), std::ios::binary) << c.main;
+        std::ofstream(VolatileFile(), std::ios::binary) << c.volatileText;
+
+        const auto texts = vdConfig::FromTexts(c.main, c.volatileText)->SavedTexts();
+        EXPECT_EQ(readBytes(MainFile()), c.main) << "a store of texts writes no file";
+        EXPECT_EQ(readBytes(VolatileFile()), c.volatileText);
+        EXPECT_EQ(std::distance(fs::directory_iterator(UserFolder()), fs::directory_iterator()), 2)
+            << "and keeps no file aside";
+
+        Restart();
+        vdConfig::Cleanup();
+        EXPECT_EQ(texts.first, readBytes(MainFile()));
+        EXPECT_EQ(texts.second, readBytes(VolatileFile()));
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/BackupCopy.h"
 #include "foundation/files/TextFile.h"

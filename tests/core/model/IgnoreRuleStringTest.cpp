@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 
 namespace {

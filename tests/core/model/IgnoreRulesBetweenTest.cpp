@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/TestTextSession.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 #include "model/IgnoreRulesBetween.h"
 

@@ -5,7 +5,7 @@
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/text/StoredValueForms.h"
+#include "foundation/compare/StoredValueForms.h"
 #include "session/CompareSession.h"
 #include "support/ConfigHome.h"
 

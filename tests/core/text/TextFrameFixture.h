@@ -17,7 +17,7 @@
 #include <wx/defs.h>
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/services/MessageParams.h"
 #include "model/MainTextWrapper.h"
 #include "model/TextSessionContext.h"

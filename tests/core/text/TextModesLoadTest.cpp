@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "TextFrameFixture.h"
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "model/UndoCopies.h"
 #include "support/TempDir.h"
 #include "support/ConfigHome.h"

@@ -16,7 +16,7 @@
 #include "binary/ui/BinaryCompareFrm.h"
 #include "binary/ui/BinaryCtrl.h"
 #include "commands/CommandIds.h"
-#include "session/ui/BinarySessionSide.h"
+#include "sessionframe/ui/BinarySessionSide.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"

@@ -11,7 +11,7 @@
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
-#include "session/ui/ColumnRangesDlg.h"
+#include "sessionframe/ui/ColumnRangesDlg.h"
 #include "support/ControlInput.h"
 #include "support/ModalScript.h"
 #include "ThemedScreenshots.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionPageFixture.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/ModalAnswers.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"

@@ -6,7 +6,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
 

@@ -12,7 +12,7 @@
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "model/Merge3Mode.h"
-#include "session/ui/DetectFilesOnChage.h"
+#include "sessionframe/ui/DetectFilesOnChage.h"
 #include "support/DocumentFixtures.h"
 #include "support/ModalClicks.h"
 #include "support/RecordingPrompt.h"

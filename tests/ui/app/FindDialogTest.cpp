@@ -11,7 +11,7 @@
 #include "EditCommandsFixture.h"
 #include "app/StartupSettings.h"
 #include "commands/CommandIds.h"
-#include "session/ui/FindDlg.h"
+#include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
 #include "ThemedScreenshots.h"
 #include "table/TableMode.h"

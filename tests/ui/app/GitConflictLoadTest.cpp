@@ -7,7 +7,7 @@
 
 #include "SessionPageFixture.h"
 #include "foundation/compare/CompareMode.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"

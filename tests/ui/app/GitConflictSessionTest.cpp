@@ -15,7 +15,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/TextResultWrapper.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/FileSizeLimit.h"
 #include "git/GitProcess.h"
 #include "support/GitRepo.h"

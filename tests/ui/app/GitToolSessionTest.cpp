@@ -10,7 +10,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessages.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "foundation/compare/CompareMode.h"
 #include "textview/GitCheckBox.h"

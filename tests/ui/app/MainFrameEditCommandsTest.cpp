@@ -21,14 +21,14 @@
 #include "support/Screenshot.h"
 #include "model/MainTextWrapper.h"
 #include "text/TextModes.h"
-#include "session/ui/FindDlg.h"
+#include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
 #include "text/ui/GoToLineDlg.h"
 #include "textview/Navigation.h"
 #include "textview/TextRow.h"
 #include "textview/TextSelection.h"
 #include "textview/ui/ListCtrlText3Ex.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {

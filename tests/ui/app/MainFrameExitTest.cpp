@@ -8,7 +8,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionProp.h"
-#include "session/ui/SessionTreeCtrl.h"
+#include "sessionframe/ui/SessionTreeCtrl.h"
 #include "support/ModalAnswers.h"
 
 namespace vdtest {

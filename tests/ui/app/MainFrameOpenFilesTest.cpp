@@ -7,7 +7,7 @@
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
 #include "session/SessionDetails.h"
-#include "session/ui/MDIChildFrame.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "support/TypeIntoFileChooser.h"
 
 namespace vdtest {

@@ -13,7 +13,7 @@
 #include "commands/CommandIds.h"
 #include "panes/ui/FilePreviewNB.h"
 #include "panes/ui/LegendAndFiltersNB.h"
-#include "session/ui/TextViewSwitches.h"
+#include "sessionframe/ui/TextViewSwitches.h"
 #include "themes/ThemeFile.h"
 #include "themes/ThemeLoader.h"
 #include "textview/ui/ListCtrlText3Ex.h"

@@ -7,7 +7,7 @@
 
 #include "MainFrameFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/SessionTreeCtrl.h"
+#include "sessionframe/ui/SessionTreeCtrl.h"
 #include "support/ModalAnswers.h"
 
 namespace vdtest {

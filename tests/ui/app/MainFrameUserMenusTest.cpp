@@ -16,7 +16,7 @@
 #include "commands/MenuConfigFile.h"
 #include "commands/MenuDefinition.h"
 #include "commands/ui/MainMenus.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/ui/ResImgLists.h"
 
 namespace vdtest {

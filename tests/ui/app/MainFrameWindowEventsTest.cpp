@@ -3,8 +3,8 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "foundation/paths/FileUrl.h"
-#include "session/ui/TextCompareFrm.h"
-#include "session/ui/WebView.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/WebView.h"
 
 namespace vdtest {
 namespace {

@@ -12,7 +12,7 @@
 #include "OptionsDialogFixture.h"
 #include "commands/CommandTable.h"
 #include "commands/KeyMapEntries.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "support/ControlInput.h"
 #include "widgets/ui/BmpProvider.h"
 #include "support/Screenshot.h"

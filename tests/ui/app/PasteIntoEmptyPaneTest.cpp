@@ -14,7 +14,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "session/SessionDetails.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
 #include "support/PumpUntil.h"
 #include "widgets/ui/VdxComboBox.h"

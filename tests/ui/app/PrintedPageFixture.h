@@ -9,7 +9,7 @@
 #include <wx/image.h>
 
 #include "foundation/services/AppServices.h"
-#include "reports/ui/Printout.h"
+#include "sessionframe/ui/Printout.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"

@@ -9,8 +9,8 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
-#include "session/ui/SessionProperties.h"
-#include "session/ui/TextIgnoreOptions.h"
+#include "sessionframe/ui/SessionProperties.h"
+#include "sessionframe/ui/TextIgnoreOptions.h"
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
 
 namespace vdtest {

@@ -15,7 +15,7 @@
 #include "EditCommandsFixture.h"
 #include "ThemedScreenshots.h"
 #include "commands/CommandIds.h"
-#include "session/ui/SaveMerge.h"
+#include "sessionframe/ui/SaveMerge.h"
 #include "support/ControlInput.h"
 #include "support/ModalScript.h"
 #include "support/RunModalScript.h"

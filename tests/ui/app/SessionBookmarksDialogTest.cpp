@@ -12,7 +12,7 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "ThemedScreenshots.h"
-#include "session/ui/BookmarkDialog.h"
+#include "sessionframe/ui/BookmarkDialog.h"
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"

@@ -6,7 +6,7 @@
 #include "app/ui/VeldaneXApp.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "session/SessionDetails.h"
-#include "session/ui/BinarySessionSide.h"
+#include "sessionframe/ui/BinarySessionSide.h"
 #include "table/TableMode.h"
 
 namespace vdtest {

@@ -8,7 +8,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "support/ModalAnswers.h"
 #include "textview/ui/ListCtrlText3Ex.h"

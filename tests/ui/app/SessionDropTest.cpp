@@ -10,7 +10,7 @@
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "widgets/ui/DropTarget.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"

@@ -8,8 +8,8 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/TextCompareFrm.h"
-#include "session/ui/FindDlg.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"

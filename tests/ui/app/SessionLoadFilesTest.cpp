@@ -8,7 +8,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "support/ModalAnswers.h"
 #include "folders/ui/PlacesPanel.h"
 #include "folders/ui/VdxDirCtrl.h"

@@ -9,7 +9,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "textview/ui/RelPane.h"
 #include "widgets/ui/VdxComboBox.h"
 

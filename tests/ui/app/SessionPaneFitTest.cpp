@@ -11,7 +11,7 @@
 
 #include "SessionPageFixture.h"
 #include "foundation/compare/CompareMode.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
 

@@ -10,8 +10,8 @@
 #include "SessionPageFixture.h"
 #include "app/ui/OutputPane.h"
 #include "commands/CommandIds.h"
-#include "session/ui/SessionProperties.h"
-#include "session/ui/SessionTreeCtrl.h"
+#include "sessionframe/ui/SessionProperties.h"
+#include "sessionframe/ui/SessionTreeCtrl.h"
 
 namespace vdtest {
 namespace {

@@ -10,7 +10,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "support/Screenshot.h"
 

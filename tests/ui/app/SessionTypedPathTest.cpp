@@ -8,8 +8,8 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/GoButton.h"
-#include "session/ui/TextCompareFrm.h"
+#include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/FileErrorDialog.h"

@@ -15,7 +15,7 @@
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
 #include "support/ModalAnswers.h"
-#include "session/ui/FindDlg.h"
+#include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
 #include "text/ui/GoToLineDlg.h"
 #include "textview/ui/InPlaceEdit.h"

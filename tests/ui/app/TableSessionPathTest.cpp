@@ -10,7 +10,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/GoButton.h"
+#include "sessionframe/ui/GoButton.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 #include "table/ui/TableCompareFrm.h"

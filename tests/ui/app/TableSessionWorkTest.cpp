@@ -29,7 +29,7 @@
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableHeaderCtrl.h"
-#include "session/ui/FindDlg.h"
+#include "sessionframe/ui/FindDlg.h"
 #include "support/ControlInput.h"
 #include "text/ui/GoToLineDlg.h"
 #include "themes/CompareColours.h"

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "support/ModalAnswers.h"
-#include "foundation/display/FileDialogPlan.h"
+#include "foundation/paths/FileDialogPlan.h"
 #include "foundation/ui/FileDialogs.h"
 #include "foundation/ui/WindowAppServices.h"
 

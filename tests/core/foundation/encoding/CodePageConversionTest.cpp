@@ -9,7 +9,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/utf16.h>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/encoding/WideNarrowConversion.h"
 #include "foundation/encoding/SymbolConversion.h"

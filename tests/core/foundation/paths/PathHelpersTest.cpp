@@ -237,3 +237,17 @@ TEST(PathHelpers, OutsideNamesStayUnderTheirBase)
     EXPECT_FALSE(IsPathUnder(base, base + "/link/x")); // a planted link leads out
     EXPECT_FALSE(IsPathUnder(base, base + "ment"));
 }
+
+TEST(PathHelpers, UniqueAddToAPathListIsCaseSensitive)
+{
+    CStringListW lst;
+    for (bool paths : {true, false}) {
+        lst.clear();
+        korta_util::AddUniquePatlsthToList(lst, "/a/b", paths);
+        korta_util::AddUniquePatlsthToList(lst, "/a/b", paths);
+        korta_util::AddUniquePatlsthToList(lst, "/A/B", paths);
+        korta_util::AddUniquePatlsthToList(lst, "/a/b/", paths);
+        EXPECT_EQ(lst, (CStringListW{L"/a/b", L"/A/B", L"/a/b/"}));
+    }
+    EXPECT_FALSE(korta_util::Find(CStringListW{}, "", false));
+}

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/encoding/CPData.h"
+#include "foundation/services/CPData.h"
 #include "foundation/services/AppServices.h"
 #include "support/RecordingPrompt.h"
 #include "support/StubSession.h"

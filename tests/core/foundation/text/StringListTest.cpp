@@ -1,4 +1,4 @@
-// Splitting texts into lists, lines of child-process output, copies between list types, unique add.
+// Splitting texts into lists, lines of child-process output and copies between list types.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -112,35 +112,6 @@ TEST(StringList, DelimitedChildOutput)
     }
 }
 
-TEST(StringList, GitOutputFileIsReadAsUtf8AndDeleted)
-{
-    vdtest::TempDir dir;
-    static const char kOutput[] = "M\0src/\xc3\xa9t\xc3\xa9.txt\0\0?? new\0";
-    const auto file = dir.write("status.out", std::string(kOutput, sizeof kOutput - 1));
-    CStringListW out{L"old"};
-    korta_util::ReadLinesFromGitFile(file.wstring().c_str(), out, true);
-    EXPECT_EQ(out, (CStringListW{L"M", L"src/\u00e9t\u00e9.txt", L"", L"?? new"}));
-    EXPECT_FALSE(std::filesystem::exists(file));
-
-    // An empty file is deleted too, and adds nothing.
-    const auto empty = dir.write("empty.out", "");
-    korta_util::ReadLinesFromGitFile(empty.wstring().c_str(), out, false);
-    EXPECT_EQ(out.size(), 4u);
-    EXPECT_FALSE(std::filesystem::exists(empty));
-}
-
-TEST(StringList, GitOutputFileMissing)
-{
-    vdtest::TempDir dir;
-    CStringListW out{L"old"};
-    korta_util::ReadLinesFromGitFile((dir / "missing").wstring().c_str(), out, false);
-    EXPECT_EQ(out, CStringListW{L"old"});
-    korta_util::ReadLinesFromGitFile((dir / "missing").wstring().c_str(), out, true);
-    EXPECT_TRUE(out.empty());
-    korta_util::ReadLinesFromGitFile(nullptr, out, false);
-    EXPECT_TRUE(out.empty());
-}
-
 TEST(StringList, CopiesKeepOrderAndStopAtNul)
 {
     const CStringListW src{L"one", std::wstring(L"tw\0o", 4), L"three"};
@@ -166,20 +137,6 @@ TEST(StringList, CopiesKeepOrderAndStopAtNul)
     EXPECT_EQ(v, (vdxStringList{"a", "b", "c"}));
     korta_util::CopyVDxStringListW(v, w, true);
     EXPECT_EQ(v, w);
-}
-
-TEST(StringList, UniqueAddIsCaseSensitive)
-{
-    CStringListW lst;
-    for (bool paths : {true, false}) {
-        lst.clear();
-        korta_util::AddUniquePatlsthToList(lst, "/a/b", paths);
-        korta_util::AddUniquePatlsthToList(lst, "/a/b", paths);
-        korta_util::AddUniquePatlsthToList(lst, "/A/B", paths);
-        korta_util::AddUniquePatlsthToList(lst, "/a/b/", paths);
-        EXPECT_EQ(lst, (CStringListW{L"/a/b", L"/A/B", L"/a/b/"}));
-    }
-    EXPECT_FALSE(korta_util::Find(CStringListW{}, "", false));
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+// The home folder, the program's per-user folder below it and the folders of the sibling products.
+#include "foundation/files/UserFolders.h"
+
+#include <cstdlib>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include "foundation/files/FileTests.h"
+#include "foundation/paths/NativePath.h"
+
+namespace korta_util {
+
+namespace {
+
+wxString HomeVariable()
+{
+    const char* home = std::getenv("HOME");
+    return home ? NativeToPath(home) : wxString();
+}
+
+const wchar_t* ProductFolder(int iSpecialMode)
+{
+    switch (iSpecialMode) {
+    case 1:
+        return L"/.korta/hvx";
+    case 2:
+        return L"/.korta/pfx";
+    case 3:
+        return L"/.korta/mgx";
+    default:
+        return L"/.korta/vdx";
+    }
+}
+
+// A missing folder is created with its parents; the outcome of that creation.
+bool MakeFolderChain(const wxString& sFolder)
+{
+    wxLogNull quiet; // the caller decides what to tell the user
+    return wxFileName::Mkdir(sFolder, 0777, wxPATH_MKDIR_FULL);
+}
+
+} // namespace
+
+wxString GetHomeDirectory(int iSpecialMode)
+{
+    wxString home = HomeVariable();
+    if (home.EndsWith("/"))
+        home.RemoveLast();
+    if (iSpecialMode >= 0 && !home.empty())
+        home += ProductFolder(iSpecialMode);
+    return home;
+}
+
+wxString GetVdxUserDirectoryPath(bool bAppendTrailingSlash)
+{
+    wxFileName folder;
+    folder.SetPath(HomeVariable() + "/.korta/vdx");
+    wxString path = folder.GetPath(wxPATH_GET_VOLUME);
+    if (bAppendTrailingSlash)
+        path += "/";
+    return path;
+}
+
+wxString ReplaceVDSysFile(const wxString& wsFileID) { return GetVdxUserDirectoryPath(true) + wsFileID; }
+
+bool IsExistsVdxUserDirectory() { return PathExists(GetVdxUserDirectoryPath(false).wc_str()) != 0; }
+
+bool vdxUserDirectoryIsEmpty()
+{
+    bool hasFiles = false, hasFolders = false;
+    if (!VD_IsFolder(GetVdxUserDirectoryPath(false).wc_str(), &hasFiles, &hasFolders))
+        return false;
+    return !hasFiles && !hasFolders;
+}
+
+wxString GetCommandsXmlPath() { return GetVdxUserDirectoryPath(true) + "commands.xml"; }
+
+wxString GetMenuConfigXmlPath() { return GetVdxUserDirectoryPath(true) + "MenuConfig.xml"; }
+
+bool CreateVdxUserDirectory()
+{
+    bool result = false;
+    const wxString base = GetHomeDirectory(-1) + "/.korta";
+    if (!PathExists(base.wc_str()))
+        result = MakeFolderChain(base);
+    const wxString own = GetVdxUserDirectoryPath(false);
+    if (!PathExists(own.wc_str()))
+        result = MakeFolderChain(own);
+    return result;
+}
+
+} // namespace korta_util

@@ -1,0 +1,627 @@
+// The binary side of a session frame: layout, the refresh and run of a compare, its completion, navigation.
+#include "sessionframe/ui/BinarySessionSide.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/sizer.h>
+
+#include <mutex>
+
+#include "binary/BinModes.h"
+#include "binary/ui/BMSShowConfirmDlg.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "binary/ui/BinaryCtrl.h"
+#include "engines/BinaryComparator.h"
+#include "engines/BinaryFile.h"
+#include "engines/BinaryResultWrapper.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/threads/Thread.h"
+#include "model/Result.h"
+#include "session/SessionDetails.h"
+#include "session/SessionHost.h"
+#include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "textview/Navigation.h"
+#include "textview/ui/RowFill.h"
+
+namespace {
+
+// The generic worker's type that runs a binary compare and reports its end to the session.
+constexpr int kBinaryThreadType = 3;
+// Space around the go tool.
+constexpr int kGoBorder = 2;
+
+struct stBinaryWorkerParams {
+    vdBinarySessionSide* side = nullptr;
+    bool bNoCompareOnLoad = false;
+};
+
+void RegisterBinaryWorker()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        vd::SetThreadBody(kBinaryThreadType, [](void* p) {
+            std::unique_ptr<stBinaryWorkerParams> params(static_cast<stBinaryWorkerParams*>(p));
+            if (params && params->side)
+                params->side->RunOnWorker(params->bNoCompareOnLoad);
+            return 0;
+        });
+    });
+}
+
+bool OnMainThread() { return wxIsMainThread(); }
+
+} // namespace
+
+vdBinarySessionSide::vdBinarySessionSide(vdMDIChildFrame& frame) : m_frame(frame) { RegisterBinaryWorker(); }
+
+vdBinarySessionSide::~vdBinarySessionSide() { EndWorker(); }
+
+void vdBinarySessionSide::EndWorker()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_askLock);
+        m_bClosing = true;
+    }
+    m_asked.notify_all();
+    if (m_thread) {
+        StopBinaryCompare();
+        m_thread->Wait();
+        m_thread.reset();
+    }
+    m_bBinaryComparisonRunning = false;
+}
+
+vdSessionDetails* vdBinarySessionSide::Record() const { return m_frame.GetSessionDetails(); }
+
+// ---- layout ----
+
+void vdBinarySessionSide::CreateBinaryCompareFrm()
+{
+    const bool vertical = m_frame.GetVerticalMode();
+    if (m_pBMSSizer) {
+        m_frame.SetSizer(m_pBMSSizer, false);
+        m_pBMSSizer->ShowItems(true);
+        ChangeBMSViewMode(vertical);
+        return;
+    }
+    if (!Record())
+        return;
+    m_pBMSSizer = new wxBoxSizer(wxVERTICAL);
+    m_frame.SetSizer(m_pBMSSizer, false);
+    m_toolbarGoButtonBMS = CreateGoStrip(&m_frame, m_pBMSSizer, kGoBorder);
+    m_pPaneSizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
+    m_pBinCompareFrm1 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 1, m_frame.GetSessionId());
+    m_pBinCompareFrm2 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 2, m_frame.GetSessionId());
+    m_pPaneSizer->Add(m_pBinCompareFrm1, 1, wxEXPAND);
+    m_pPaneSizer->Add(m_pBinCompareFrm2, 1, wxEXPAND);
+    m_pBMSSizer->Add(m_pPaneSizer, 1, wxEXPAND);
+    // Scrolling one view moves the other to the same rows.
+    m_pBinCompareFrm1->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm2->GetBinaryListCtrl());
+    m_pBinCompareFrm2->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm1->GetBinaryListCtrl());
+    m_frame.Layout();
+}
+
+void vdBinarySessionSide::ChangeBMSViewMode(bool bVertical)
+{
+    if (!m_pPaneSizer || !Record())
+        return;
+    m_pPaneSizer->SetOrientation(bVertical ? wxHORIZONTAL : wxVERTICAL);
+    m_frame.SetVerticalMode(bVertical);
+    m_frame.Layout();
+    for (int pane = 1; pane <= 2; ++pane)
+        if (vdxBinaryCompareFrm* p = Pane(pane); p && p->m_lItemCount > 0)
+            p->DrawList(static_cast<unsigned char>(pane - 1));
+}
+
+vdxBinaryCompareFrm* vdBinarySessionSide::Pane(int pane) const
+{
+    return pane == 1 ? m_pBinCompareFrm1 : pane == 2 ? m_pBinCompareFrm2 : nullptr;
+}
+
+std::wstring vdBinarySessionSide::GetPaneFileName(int pane) const
+{
+    const vdxBinaryCompareFrm* p = Pane(pane);
+    return p ? p->GetFileName().ToStdWstring() : std::wstring();
+}
+
+void vdBinarySessionSide::InitialUpdate()
+{
+    vdSessionDetails* d = Record();
+    if (CBinModes* modes = d ? d->GetBinModes() : nullptr)
+        modes->OnInitialUpdateBM(false);
+    for (int pane = 1; pane <= 2; ++pane)
+        if (vdxBinaryCompareFrm* p = Pane(pane); p && d && d->IsFileNameSet(pane) && !d->GetFileName(pane).empty())
+            p->SetFileName(false, d->SelectFileName(static_cast<unsigned char>(pane), 0));
+}
+
+int vdBinarySessionSide::OnEnterPath(int pane, bool bIgnoreExisting)
+{
+    vdxBinaryCompareFrm* p = Pane(pane);
+    vdSessionDetails* d = Record();
+    if (!p || !d)
+        return 0;
+    const wxString typed = p->GetFileName();
+    if (typed.empty())
+        return 1;
+    if (d->IsFileNameSet(pane) && !bIgnoreExisting && typed.IsSameAs(d->GetFileName(pane), false))
+        return 1;
+    p->TryToLoadFileBin(typed);
+    return p->m_bFileLoaded ? 1 : 0;
+}
+
+// ---- the run ----
+
+void vdBinarySessionSide::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
+{
+    vdSessionDetails* d = Record();
+    // A refresh never takes the files or rows from under a run that still uses them.
+    if (!d || m_frame.IsInProgress() || m_bBinaryComparisonRunning) {
+        ResetLoadingSession();
+        return;
+    }
+    d->SetBinaryComparator(nullptr);
+    if (nFrameNum == -1) {
+        m_files = {};
+        d->ResetBinary();
+    } else {
+        // The other pane's file stays open for the worker; the rows over both go until the run ends.
+        for (int pane = 1; pane <= 2; ++pane)
+            m_files.file[pane - 1] = d->TakeBinaryFile(pane);
+        d->ResetBinary();
+    }
+    CBinModes* modes = d->GetBinModes();
+    bool nameChanged = false;
+    for (int slot = 1; slot <= 2; ++slot) {
+        if (d->IsFileNameSet(slot) || !d->GetFileName(slot).empty() || !modes)
+            continue;
+        std::wstring typed;
+        modes->GetWindowTextC(static_cast<unsigned char>(slot), typed);
+        d->CopyStringToFileName(static_cast<unsigned char>(slot), typed);
+        d->SetFileNameSet(slot, true);
+        nameChanged = true;
+    }
+    const std::wstring name1 = d->GetFileName(1), name2 = d->GetFileName(2);
+    const int panes = BinaryPanesToLoad(name1, name2);
+    if (const std::wstring missing = BinaryMissingNames(name1, name2); !missing.empty()) {
+        ClearViews(panes);
+        m_frame.FileNotExist(missing);
+        SetGoBtnState(VD_GO_READY);
+        ResetLoadingSession();
+        return;
+    }
+    m_run.m_nFrameToLoad = panes;
+    m_frame.SetFileNames(panes == 2 ? wxString() : wxString(name1), panes == 1 ? wxString() : wxString(name2),
+                         wxString());
+    m_run.m_bComparisonCompleted = false;
+    m_run.m_bSessionAbortState = 1;
+    for (int pane = 1; pane <= 2; ++pane)
+        if (vdxBinaryCompareFrm* p = Pane(pane))
+            p->SetAddressBarState(false);
+    ClearViews(panes);
+    m_pBinNavigation = std::make_unique<vd::CNavigation>(this);
+    m_pBinNavigation->SetViewMode(VD_VIEW_PAIR12);
+    m_pBinNavigation->SetCompareMode(GetCompareMode());
+    if (nameChanged)
+        UpdateTabCaption(false);
+    BinaryCompare(bNoCompareOnLoad);
+    SetGoBtnState(bNoCompareOnLoad ? VD_GO_READY : VD_GO_REFRESH);
+}
+
+void vdBinarySessionSide::ClearViews(int nFrameNum)
+{
+    for (int pane = 1; pane <= 2; ++pane)
+        if (vdxBinaryCompareFrm* p = Pane(pane); p && (nFrameNum == -1 || nFrameNum == pane)) {
+            p->SetItemCountBin(0);
+            p->ClearBinaryCtrl();
+        }
+}
+
+void vdBinarySessionSide::BinaryCompare(bool bNoCompareOnLoad)
+{
+    vdSessionDetails* d = Record();
+    if (!d) {
+        ResetLoadingSession();
+        return;
+    }
+    if (m_bBinaryComparisonRunning)
+        return;
+    m_bBinaryComparisonRunning = true;
+    m_run.m_bBinSessionAborted = false;
+    d->m_nNumBlocks = 0;
+    d->m_i64NumBytes1 = d->m_i64NumBytes2 = d->m_nNumLines1 = d->m_nNumLines2 = 0;
+    m_outcome = {};
+    m_bLoadOnly = bNoCompareOnLoad;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->SetProgressStopData(d->GetSessionID(), 0);
+    d->SetBinaryComparator(std::make_unique<CBinaryComparator>(m_frame.GetSessionContext(), false));
+    auto* params = new stBinaryWorkerParams{this, bNoCompareOnLoad};
+    auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, kBinaryThreadType);
+    thread->SetMDIChildIndex(m_frame.GetSessionContext());
+    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        // No completion follows a thread that never ran: the session goes back to idle here.
+        delete params;
+        m_bBinaryComparisonRunning = false;
+        m_run.m_bComparisonCompleted = true;
+        EnableAddressBars();
+        SetGoBtnState(VD_GO_READY);
+        ResetLoadingSession();
+        return;
+    }
+    m_thread = std::move(thread);
+}
+
+void vdBinarySessionSide::RunOnWorker(bool bNoCompareOnLoad)
+{
+    vdSessionDetails* d = Record();
+    vdBinaryCompareRun run(m_frame.GetSessionContext(), this, d, m_files, d ? d->GetBinaryComparator() : nullptr,
+                           d ? d->GetResult() : nullptr);
+    run.Run(bNoCompareOnLoad);
+    m_outcome = run.Outcome();
+}
+
+void vdBinarySessionSide::DisplayResult()
+{
+    if (m_thread) {
+        m_thread->Wait();
+        m_thread.reset();
+    }
+    vdSessionDetails* d = Record();
+    vdSessionHost* host = GetSessionHost();
+    m_bBinaryComparisonRunning = false;
+    if (!d) {
+        if (host)
+            host->ResetLoaingSession();
+        return;
+    }
+    for (int pane = 1; pane <= 2; ++pane)
+        if (m_files.file[pane - 1])
+            d->SetBinaryFile(pane, std::move(m_files.file[pane - 1]));
+    if (d->GetBinaryFile(1) && d->GetBinaryFile(2))
+        d->InitBinaryResultWrapper(m_bLoadOnly || m_outcome.compareNothing);
+    // The status bar tells the outcome from the record.
+    d->m_bCompareNothing = m_bLoadOnly || m_outcome.compareNothing || !m_outcome.compared;
+    d->m_bSame = m_outcome.same;
+    d->m_bCannotOpen = !m_outcome.error.empty() || (m_run.m_bBinSessionAborted && !m_outcome.compared);
+    d->m_bSessionProgressAborted = m_run.m_bBinSessionAborted;
+    if (CBinaryComparator* cmp = d->GetBinaryComparator(); cmp && (d->IsFileNameSet(1) || d->IsFileNameSet(2))) {
+        stBinaryCompareSide left, right;
+        left.name = GetPaneFileName(1);
+        right.name = GetPaneFileName(2);
+        left.named = d->IsFileNameSet(1) && !left.name.empty();
+        right.named = d->IsFileNameSet(2) && !right.name.empty();
+        // The summary counts the bytes of each side.
+        if (const vdxBinaryFile* file = d->GetBinaryFile(1))
+            left.size = static_cast<std::int64_t>(file->Size());
+        if (const vdxBinaryFile* file = d->GetBinaryFile(2))
+            right.size = static_cast<std::int64_t>(file->Size());
+        d->m_i64NumBytes1 = left.size;
+        d->m_i64NumBytes2 = right.size;
+        d->m_nNumLines1 = m_outcome.rows1;
+        d->m_nNumLines2 = m_outcome.rows2;
+        const bool declined = m_run.m_nBMSDlgReturnValue == 2 || (m_run.m_iShowBMSConfirm & 2) != 0;
+        const bool aborted = m_outcome.aborted || m_run.m_bBinSessionAborted || !m_outcome.compared;
+        std::wstring text, statistics;
+        if (!m_bLoadOnly) {
+            cmp->WriteOutputString(d->GetResult(), declined && !m_outcome.compared, aborted,
+                                   m_run.m_bBinSessionAborted && m_outcome.compared, left, right, text, statistics);
+            if (host && !text.empty())
+                host->WriteToOutput(text);
+            d->m_strResult = text;
+            m_frame.TextState().m_sStatistics = statistics;
+        }
+        m_run.m_nBMSDlgReturnValue = 0;
+    }
+    ShowRows();
+    m_run.m_bComparisonCompleted = true;
+    for (int pane = 1; pane <= 2; ++pane)
+        if (vdxBinaryCompareFrm* p = Pane(pane))
+            p->SetAddressBarState(true);
+    if (host)
+        host->UpdateStatusBarOnResult(GetCompareMode());
+    if (!m_run.m_bBinSessionAborted && m_outcome.compared && !m_outcome.same && m_pBinNavigation) {
+        m_pBinNavigation->SetFirstNext(true);
+        m_pBinNavigation->GoNext();
+    }
+    if (host)
+        host->ResetLoaingSession();
+}
+
+void vdBinarySessionSide::ShowRows()
+{
+    const std::int64_t rows[2] = {m_outcome.rows1, m_outcome.rows2};
+    for (int pane = 1; pane <= 2; ++pane) {
+        vdxBinaryCompareFrm* p = Pane(pane);
+        if (!p)
+            continue;
+        p->SetItemCountBin(GetRowSource() ? rows[pane - 1] : 0);
+        p->DrawList(static_cast<unsigned char>(pane - 1));
+    }
+}
+
+void vdBinarySessionSide::StopBinaryCompare()
+{
+    vdSessionDetails* d = Record();
+    if (!d)
+        return;
+    m_run.m_bSessionAbortState = 0;
+    d->m_bSessionProgressAborted = true;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->SetProgressStopData(d->GetSessionID(), 1);
+    m_run.m_bBinSessionAborted = true;
+    m_run.m_bComparisonCompleted = true;
+}
+
+int vdBinarySessionSide::CloseBinarySession(std::wstring* psFileName1, std::wstring* psFileName2)
+{
+    if (!m_pBinCompareFrm1)
+        return 1;
+    if (psFileName1)
+        *psFileName1 = GetPaneFileName(1);
+    if (psFileName2)
+        *psFileName2 = GetPaneFileName(2);
+    WriteHistory(true);
+    m_pBinCompareFrm1->CloseFile();
+    if (m_pBinCompareFrm2)
+        m_pBinCompareFrm2->CloseFile();
+    if (vdSessionDetails* d = Record())
+        d->ResetBinary();
+    return 1;
+}
+
+void vdBinarySessionSide::GoNext()
+{
+    if (m_pBinNavigation && !m_bBinaryComparisonRunning)
+        m_pBinNavigation->GoNext();
+}
+
+void vdBinarySessionSide::GoPrev()
+{
+    if (m_pBinNavigation && !m_bBinaryComparisonRunning)
+        m_pBinNavigation->GoPrev();
+}
+
+bool vdBinarySessionSide::CanGoNext() const
+{
+    return m_pBinNavigation && !m_bBinaryComparisonRunning && m_pBinNavigation->GetGotoNext();
+}
+
+bool vdBinarySessionSide::CanGoPrev() const
+{
+    return m_pBinNavigation && !m_bBinaryComparisonRunning && m_pBinNavigation->GetGotoPrev();
+}
+
+// ---- vdBinarySessionFrame ----
+
+vdBinaryPathCombo* vdBinarySessionSide::GetPathCombo(int pane)
+{
+    vdxBinaryCompareFrm* p = Pane(pane);
+    return p ? p->GetPathCombo() : nullptr;
+}
+
+vdBinaryHexView* vdBinarySessionSide::GetHexView(int pane)
+{
+    vdxBinaryCompareFrm* p = Pane(pane);
+    return p ? p->GetHexView() : nullptr;
+}
+
+vdxBinaryFile* vdBinarySessionSide::GetBinaryFile(int pane)
+{
+    vdSessionDetails* d = Record();
+    return d && !m_bBinaryComparisonRunning ? d->GetBinaryFile(pane) : nullptr;
+}
+
+vdxBinaryResultWrapper* vdBinarySessionSide::GetBinaryResultWrapper() { return GetRowSource(); }
+
+void vdBinarySessionSide::SetGoBtnState(int iState) { m_frame.SetGoBtnState(iState, false); }
+
+// The binary panes show no drop-here page: an empty pane invites a drop with its empty path box.
+void vdBinarySessionSide::UnloadDropHere(int) {}
+
+void vdBinarySessionSide::UpdateTabCaption(bool bFull) { m_frame.UpdateTabCaption(bFull); }
+
+bool vdBinarySessionSide::ClearHistory(int pane, const std::wstring& path) { return m_frame.ClearHistory(pane, path); }
+
+void vdBinarySessionSide::WriteHistory(bool) { m_frame.WriteHistory(); }
+
+void vdBinarySessionSide::ReadHistory() { m_frame.ReadHistory(); }
+
+void vdBinarySessionSide::FlipNames()
+{
+    vdSessionDetails* d = Record();
+    if (!d)
+        return;
+    const vdSessionDetails::stSlotInput one = d->GetSlotInput(1), two = d->GetSlotInput(2);
+    const std::wstring name1 = d->GetFileName(1), name2 = d->GetFileName(2);
+    const bool set1 = d->IsFileNameSet(1), set2 = d->IsFileNameSet(2);
+    d->SetSlotInput(1, two);
+    d->SetSlotInput(2, one);
+    d->CopyStringToFileName(1, name2);
+    d->CopyStringToFileName(2, name1);
+    d->SetFileNameSet(1, set2);
+    d->SetFileNameSet(2, set1);
+    std::swap(d->m_tFileDate[0], d->m_tFileDate[1]);
+}
+
+void vdBinarySessionSide::SetFileNameToDelete(const std::wstring& path)
+{
+    vd::AppServices* app = vd::GetAppServices();
+    if (app && Record())
+        app->SendFileNameToDelete(path.c_str(), Record()->GetSessionID());
+}
+
+void vdBinarySessionSide::ClosePaneFile(int pane)
+{
+    if (vdxBinaryCompareFrm* p = Pane(pane))
+        p->CloseFile();
+}
+
+void vdBinarySessionSide::ResetLoadingSession()
+{
+    if (!OnMainThread()) {
+        m_frame.CallAfter([this] { ResetLoadingSession(); });
+        return;
+    }
+    if (vdSessionHost* host = GetSessionHost())
+        host->ResetLoaingSession();
+}
+
+bool vdBinarySessionSide::ManualFileCompare() const
+{
+    return vd::TextViewSettings().m_bManualFileCompare;
+}
+
+// Loading a file does not show it before the compare: the panes wait for both files.
+bool vdBinarySessionSide::LoadFileBeforeCompare() const { return false; }
+
+void vdBinarySessionSide::WarnFolderInFilePane() { m_frame.WarnFolderInFilePane(); }
+
+// ---- vdBinaryRunFrame ----
+
+void vdBinarySessionSide::SendSetGoStateMessage(int iState)
+{
+    m_frame.CallAfter([this, iState] { SetGoBtnState(iState); });
+}
+
+// Remote files are not fetched by binary sessions: the name stays remote and its pane is not opened.
+bool vdBinarySessionSide::FetchRemote(int, const std::wstring&, std::wstring&) { return false; }
+
+void vdBinarySessionSide::ShowFileName(int pane, const std::wstring& path) { SetPaneFileName(pane, path); }
+
+void vdBinarySessionSide::AskSmartCompare()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_askLock);
+        m_bAnswered = false;
+    }
+    m_frame.CallAfter([this] {
+        vdxBMS_ShowConfirmDlg dialog(this, &m_frame, vdxBMS_ShowConfirmDlg::kId, _("Veldane"));
+        dialog.ShowModal();
+        {
+            std::lock_guard<std::mutex> lock(m_askLock);
+            m_bAnswered = true;
+        }
+        m_asked.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(m_askLock);
+    m_asked.wait(lock, [this] { return m_bAnswered || m_bClosing; });
+    // A session that closes while asking answers No.
+    if (!m_bAnswered)
+        StoreSmartCompareAnswer(m_run, false, false);
+}
+
+void vdBinarySessionSide::SetPaneFileName(int pane, const std::wstring& name)
+{
+    if (vdxBinaryCompareFrm* p = Pane(pane))
+        p->SetFileName(!OnMainThread(), name);
+}
+
+void vdBinarySessionSide::EnableAddressBars()
+{
+    if (!OnMainThread()) {
+        m_frame.CallAfter([this] { EnableAddressBars(); });
+        return;
+    }
+    for (int pane = 1; pane <= 2; ++pane)
+        if (vdxBinaryCompareFrm* p = Pane(pane))
+            p->SetAddressBarState(true);
+}
+
+bool vdBinarySessionSide::DrawItemBM_Print(unsigned char btMode, int pane, std::int64_t row,
+                                           const stBinaryPrintPlace& place, wxDC& dc)
+{
+    vdxBinaryCompareFrm* p = Pane(pane);
+    vdxBinaryCtrl* view = p ? p->GetBinaryListCtrl() : nullptr;
+    return view && view->DrawItemBM_Print(btMode, place, row, dc);
+}
+
+// ---- vdBinaryViewHost ----
+
+vdxBinaryResultWrapper* vdBinarySessionSide::GetRowSource()
+{
+    vdSessionDetails* d = Record();
+    return d && !m_bBinaryComparisonRunning ? d->GetBinaryResultWrapper() : nullptr;
+}
+
+int vdBinarySessionSide::GetCompareMode() const { return m_frame.GetCompareMode(); }
+
+bool vdBinarySessionSide::IsFilePreview() const { return m_bLoadOnly || m_outcome.compareNothing; }
+
+int vdBinarySessionSide::AddressBase() const
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    return d && d->m_bDecimalOffset ? 10 : 16;
+}
+
+void vdBinarySessionSide::GetNavigatedBlock(int side, long long& pos, long long& end) const
+{
+    pos = end = -1;
+    if (!m_pBinNavigation || m_bBinaryComparisonRunning)
+        return;
+    pos = side == 0 ? m_pBinNavigation->GetDiffPos1(VD_VIEW_PAIR12) : m_pBinNavigation->GetDiffPos2(VD_VIEW_PAIR12);
+    end = side == 0 ? m_pBinNavigation->GetDiffEnd1(VD_VIEW_PAIR12) : m_pBinNavigation->GetDiffEnd2(VD_VIEW_PAIR12);
+}
+
+bool vdBinarySessionSide::IsSymbolFound(std::uint64_t offset) const
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    const CBinModes* modes = d ? d->GetBinModes() : nullptr;
+    return modes && modes->IsSymbolFound(offset);
+}
+
+void vdBinarySessionSide::OnRowClicked(int pane, std::int64_t row)
+{
+    m_state.m_nActiveView = pane;
+    m_state.m_nActiveLine = static_cast<int>(row);
+    if (m_pBinNavigation) {
+        m_pBinNavigation->SetActiveView(pane);
+        m_pBinNavigation->SetActiveLine(static_cast<int>(row));
+        m_pBinNavigation->SetClick(true);
+    }
+}
+
+const kortaThemes::Theme* vdBinarySessionSide::CurrentTheme() const { return vd::CurrentPaintTheme(); }
+
+// ---- NavigationHost ----
+
+bool vdBinarySessionSide::HasSessionRecord() { return Record() != nullptr; }
+
+bool vdBinarySessionSide::HasBinaryPane(int pane) { return Pane(pane) != nullptr; }
+
+CResult* vdBinarySessionSide::GetBinaryResult()
+{
+    vdSessionDetails* d = Record();
+    return d && !m_bBinaryComparisonRunning && GetRowSource() ? d->GetResult() : nullptr;
+}
+
+long long vdBinarySessionSide::GetBinSelectedItem(int pane)
+{
+    vdxBinaryCompareFrm* p = Pane(pane);
+    return p ? p->GetBinaryListCtrl()->GetSelectedItem() : -1;
+}
+
+int vdBinarySessionSide::GetBinCtrlTopIndex(int pane)
+{
+    vdxBinaryCompareFrm* p = Pane(pane);
+    return p ? static_cast<int>(p->GetBinaryListCtrl()->GetBinCtrlTopIndex()) : 0;
+}
+
+int vdBinarySessionSide::GetBinCtrlCountPerPage(int pane)
+{
+    vdxBinaryCompareFrm* p = Pane(pane);
+    return p ? static_cast<int>(p->GetBinaryListCtrl()->GetBinCtrlCountPerPage()) : 0;
+}
+
+void vdBinarySessionSide::BinEnsureVisibleCenter(int pane, int row, bool bSelect)
+{
+    if (vdxBinaryCompareFrm* p = Pane(pane))
+        p->GetBinaryListCtrl()->EnsureVisibleCenter(row, bSelect);
+}
+
+void vdBinarySessionSide::BinRefresh(int pane)
+{
+    if (vdxBinaryCompareFrm* p = Pane(pane)) {
+        p->GetBinaryListCtrl()->Refresh(false);
+        p->GetBinaryListCtrl()->Update();
+    }
+}

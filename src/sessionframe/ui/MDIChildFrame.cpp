@@ -1,0 +1,871 @@
+// vdMDIChildFrame: construction, the set-up chain, go tool and cursor, the compare run's events and the result.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <map>
+#include <memory>
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/bookctrl.h>
+#include <wx/cursor.h>
+#include <wx/filefn.h>
+#include <wx/gbsizer.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include "folders/FolderOpExecutor.h"
+#include "foundation/compare/CompareIgnoreRanges.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/StatusInfo.h"
+#include "model/MainTextWrapper.h"
+#include "session/DiffInfo.h"
+#include "session/ModeCommands.h"
+#include "session/OpenSession.h"
+#include "session/SessionHost.h"
+#include "session/TabCaption.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/FolderOpFrameHost.h"
+#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/GoButton.h"
+#include "table/ui/TableCompareFrm.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextViewWindows.h"
+#include "text/TextModes.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "widgets/ui/VdxComboBox.h"
+#include "widgets/DragDropState.h"
+
+namespace {
+
+// Each made once and kept to the end: making a stock cursor reads it from the cursor theme.
+const wxCursor& StockCursor(wxStockCursor id)
+{
+    static auto* made = new std::map<wxStockCursor, wxCursor>;
+    auto it = made->find(id);
+    if (it == made->end())
+        it = made->emplace(id, wxCursor(id)).first;
+    return it->second;
+}
+
+// Show-filter command of the command line's differences-only switch.
+constexpr int kShowDifferencesCommand = 30033;
+
+// The records of session-state events belong to their handler.
+stKORTASendMessageParams* TakeParams(wxCommandEvent& event)
+{
+    return static_cast<stKORTASendMessageParams*>(event.GetClientData());
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(vdMDIChildFrame, kortaThemes::kortaPanel)
+    EVT_MENU(kGoToolId, vdMDIChildFrame::OnGoClicked)
+    EVT_UPDATE_UI(kGoToolId, vdMDIChildFrame::OnUpdatePGGo)
+    EVT_COMMAND(wxID_ANY, vdxEVT_THREAD_COMPLETED_EVENT, vdMDIChildFrame::DisplayResult)
+    EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_BUT, vdMDIChildFrame::OnEvtEnableBut)
+    EVT_COMMAND(wxID_ANY, vdxEVT_WRITE_TO_OUTPUT, vdMDIChildFrame::OnEvtWriteToOutput)
+    EVT_COMMAND(wxID_ANY, vdxEVT_CURSOR_STATE, vdMDIChildFrame::OnEvtCursorState)
+    EVT_COMMAND(wxID_ANY, vdxEVT_INIT_ALL, vdMDIChildFrame::OnEvtInitAll)
+    EVT_COMMAND(wxID_ANY, vdxWM_TMS_INIT_ALL, vdMDIChildFrame::OnWMTMSInitAll)
+    EVT_COMMAND(wxID_ANY, vdxEVT_TEXT_REFRESH, vdMDIChildFrame::OnEvtTextRefresh)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_WINDOW_TEXT_C, vdMDIChildFrame::OnEvtSetWindowText)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_CODE_ICON, vdMDIChildFrame::OnEvtSetCodeIcon)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_FILE_NAME, vdMDIChildFrame::OnEvtSetFileName)
+    EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_GO_BUTTON, vdMDIChildFrame::OnSetGoButtonState)
+    EVT_COMMAND(wxID_ANY, vdxEVT_RUNCMDSILENT_CLOSE, vdMDIChildFrame::OnRunCmdSilentClose)
+    EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME, vdMDIChildFrame::OnUpdateFrame)
+    EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME_STARTUP, vdMDIChildFrame::OnUpdateFrameStartup)
+    EVT_COMMAND(wxID_ANY, vdxWM_TMS_COMPARE_EVT, vdMDIChildFrame::OnTMSCompareEvent)
+    EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_ON, vdMDIChildFrame::OnSetProgressMarqueeOn)
+    EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_OFF, vdMDIChildFrame::OnSetProgressMarqueeOff)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_GO_BTN_STATE, vdMDIChildFrame::OnSetGoBtnState)
+    EVT_COMMAND(wxID_ANY, vdxEVT_JUMP_TO_FRAME, vdMDIChildFrame::OnJumpToFrame)
+    EVT_COMMAND(wxID_ANY, vdxEVT_FOLDERTHREAD_COMPLETED_EVENT, vdMDIChildFrame::OnFolderThreadComplete)
+wxEND_EVENT_TABLE()
+
+vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
+                                 int eCompareMode, unsigned int uiGitCreationFlags, int iStatusIcon, bool bNoGUI,
+                                 bool bOnStartup)
+{
+    m_pSessionDetails = std::make_unique<vdSessionDetails>(eCompareMode, this);
+    m_pSessionDetails->SetSessionName(title.ToStdWstring());
+    m_nIndex = index;
+    if (iStatusIcon >= 0)
+        m_iGitStatusIcon = iStatusIcon;
+    CommonInit1();
+    CreateEx(parent, title, bNoGUI);
+    CommonInit2(true, uiGitCreationFlags, bNoGUI, bOnStartup);
+}
+
+vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
+                                 int eCompareMode, unsigned int uiGitCreationFlags, bool bForceToCompare,
+                                 wxString strFile1, wxString strFile2, wxString strFile3, bool launchedInternally,
+                                 bool bNoGUI, bool bOnStartup)
+{
+    m_pSessionDetails = std::make_unique<vdSessionDetails>(eCompareMode, this);
+    m_pSessionDetails->SetIsLaunchedFromInternalAction(launchedInternally);
+    m_nIndex = index;
+    m_strFile1 = strFile1.ToStdWstring();
+    m_strFile2 = strFile2.ToStdWstring();
+    m_strFile3 = strFile3.ToStdWstring();
+    CommonInit1();
+    CreateEx(parent, title, bNoGUI);
+    CommonInit2(bForceToCompare, uiGitCreationFlags, bNoGUI, bOnStartup);
+    if (launchedInternally) {
+        const std::wstring f1 = m_strFile1, f2 = m_strFile2, f3 = m_strFile3;
+        m_pSessionDetails->SetFirstObject(f1);
+        m_pSessionDetails->SetSecondObject(f2);
+        m_pSessionDetails->SetThirdObject(f3);
+    }
+    if (korta_util::IsBSModes(eCompareMode))
+        m_pSessionDetails->m_bDecimalOffset = strFile3.IsSameAs(wxS("true"), false);
+}
+
+vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
+                                 bool bForceToCompare, wxString strProp, bool launchedInternally, bool bNoGUI,
+                                 bool bOnStartup)
+{
+    const std::wstring stored = strProp.ToStdWstring();
+    const int mode = vdSessionDetails::GetSessionType(stored, nullptr);
+    m_pSessionDetails = std::make_unique<vdSessionDetails>(mode, this);
+    m_pSessionDetails->SetIsLaunchedFromInternalAction(launchedInternally);
+    m_nIndex = index;
+    // The configured defaults first: the stored string then puts back what the session kept.
+    CommonInit1();
+    m_pSessionDetails->StringToSession(stored, -1);
+    m_strUUID = m_pSessionDetails->GetSessionUUID();
+    CreateEx(parent, title, bNoGUI);
+    const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
+    // The flags' own bit stands for a fresh session; a reloaded one keeps the value its string gave.
+    const bool bLoadedFromKorta = m_pSessionDetails->GetLoadedFromKorta();
+    CommonInit2(bForceToCompare, flags, bNoGUI, bOnStartup);
+    // A Git diff, version or pane session comes back as the single-file Git session it was, on its result file.
+    if (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_FROM_PANE)) {
+        std::wstring result = m_pSessionDetails->GetGitFilePath(4);
+        if (result.empty())
+            result = m_pSessionDetails->GetGitFilePath(6);
+        AddSingleFileGitModeSession(result, bNoGUI, (flags & VD_GIT_CREATE_DIFF) != 0);
+        m_pSessionDetails->SetLoadedFromKorta(bLoadedFromKorta);
+        UpdateTabCaption(false);
+    }
+}
+
+vdMDIChildFrame::~vdMDIChildFrame()
+{
+    // The worker must be gone before the window it posts to, the controller before the views it drives.
+    CloseSession();
+    for (CListCtrlText3Ex* list : {m_pList1, m_pList2, m_pList3})
+        if (list)
+            list->SetVDSession(nullptr);
+}
+
+void vdMDIChildFrame::CloseSession()
+{
+    m_bSessionClosed = 1;
+    StopCompare();
+    JoinCompareThread();
+    EndFolderOp();
+    if (m_pBinarySide)
+        m_pBinarySide->EndWorker();
+    DeleteSessionData();
+}
+
+void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI)
+{
+    m_bNoGUI = bNoGUI;
+    auto* book = dynamic_cast<wxBookCtrlBase*>(parent);
+    m_bNoParentOnCreate = book == nullptr;
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "frame");
+    SetSessionEventHandler(this);
+    BindPaneListCommands();
+    BindNavigationCommands();
+    BindDiffCharCommands();
+    BindPaneGeometry();
+    BindPathBoxes();
+    BindInputs();
+    if (book)
+        book->AddPage(this, title, !bNoGUI);
+    else
+        Show(!bNoGUI);
+}
+
+void vdMDIChildFrame::CommonInit2(bool bForceToCompare, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup)
+{
+    Init(bForceToCompare, uiGitCreationFlags, bNoGUI, bOnStartup);
+    if (!bNoGUI)
+        Update();
+}
+
+void vdMDIChildFrame::StoreGitCreationFlags(unsigned int flags)
+{
+    if (flags == 0)
+        return;
+    // Git versions and reviews name their files themselves: their panes invite no drops.
+    m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
+    vdSessionDetails& d = *m_pSessionDetails;
+    d.SetGitCreationFlags(flags);
+    d.SetGitDiffMode((flags & VD_GIT_CREATE_DIFF) != 0);
+    d.SetGitVersionMode((flags & VD_GIT_CREATE_VERSIONS) != 0);
+    d.SetGitStartedFromPane((flags & VD_GIT_CREATE_FROM_PANE) != 0);
+    d.SetGitReviewMode((flags & VD_GIT_CREATE_REVIEW) != 0);
+    d.SetLoadedFromKorta((flags & VD_GIT_CREATE_LOADED_FROM_KORTA) != 0);
+}
+
+void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup)
+{
+    if (!m_pSessionDetails)
+        return;
+    m_bFirstCompareDone = false;
+    m_bCallOnGoClick = false;
+    m_bDisableAbortOperation = false;
+    m_iGoButtonState = VD_GO_NOT_USABLE;
+    // A drag left over from before belongs to no pane of this session.
+    vd::ResetDragDropState();
+    StoreGitCreationFlags(uiGitCreationFlags);
+    const int mode = GetCompareMode();
+    if (mode >= 1 && mode <= 9)
+        m_pSessionDetails->SetCompareObjectCount(korta_util::Is3WayMode(mode) ? 3 : 2);
+    m_pSessionDetails->SetSessionUUID(m_strUUID);
+    InitModes();
+    if (korta_util::IsDSModes(mode)) {
+        if (!bNoGUI)
+            CreateFolderCompareFrm(1, 1, 1);
+        ShowFolderNames();
+        ReadHistory();
+    }
+    if (korta_util::IsTableMode(mode)) {
+        if (!bNoGUI)
+            CreateTableCompareFrm(mode, 1, 1, -1);
+        SetFileNames(m_strFile1, m_strFile2, wxString());
+        ShowTableNames();
+    }
+    if (korta_util::IsBSModes(mode)) {
+        SetFileNames(m_strFile1, m_strFile2, wxString());
+        if (!bNoGUI)
+            ShowBinaryLayout();
+    }
+    if (IsTSModes(0) || IsGitMode(0)) {
+        CreateTextCompareFrm(mode, false, -1, bNoGUI);
+        if (!bNoGUI) {
+            CreatePaneViews();
+            CreateSplitButtons();
+            SetSplitButtonIcons(false, false);
+        }
+        Init_VDSession_Instance();
+        ReadStoredColumnRanges();
+        for (int n = 0; n < 3; ++n)
+            m_pSessionDetails->m_sInitDir[n] = n == 0 ? m_strFile1 : n == 1 ? m_strFile2 : m_strFile3;
+    }
+    if (!bNoGUI) {
+        wxCommandEvent update(bOnStartup ? vdxEVT_UPDATE_FRAME_STARTUP : vdxEVT_UPDATE_FRAME, -1);
+        GetEventHandler()->ProcessEvent(update);
+    }
+    m_bComparisonCompleted = false;
+}
+
+void vdMDIChildFrame::ReadStoredColumnRanges()
+{
+    // A stored session keeps its column ranges as text with their switch: the columns they mark are made here, or
+    // ranges switched on would mark none and the compare would take every column.
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int on = d.m_CompareIgnoreData.nSwitchTextCompareIgnore;
+    if (on & kCompareOnlyListedColumns)
+        d.SetStructurDataFromTextCompIgnor(d.m_sCompareRange, 1, 1, true);
+    if (on & kIgnoreListedColumns)
+        d.SetStructurDataFromTextCompIgnor(d.m_sIgnoreRange, 0, 1, true);
+}
+
+int vdMDIChildFrame::InitInstance(unsigned char btPart, int /*bIgnoreFileSearch*/, int bForceCompare,
+                                  int /*bReadSessionIni*/, bool bOnStartup, bool /*bNonGitReviewDiffMode*/)
+{
+    if (!m_pSessionDetails)
+        return 0;
+    switch (btPart) {
+    case 0:
+        ResetPaneOrder();
+        break;
+    case 1:
+        SetUpReadOnlyMerge();
+        break;
+    case 2:
+        DateFilesOnRefresh(m_pSessionDetails->IsDSModes(), 1, 1, 0);
+        break;
+    case 6:
+        FillInputs(bOnStartup);
+        break;
+    case 7: {
+        // The first compare of a session brings its first difference into view; only a merge's refresh moves on.
+        TextState().m_bNavigateAfterStartOnCompare = 1;
+        TextState().m_bNavigateAfterMergeOnCompare = 0;
+        if (bForceCompare) {
+            Compare(0);
+            break;
+        }
+        const vdSessionDetails& d = *m_pSessionDetails;
+        const bool anyName = !d.GetFileName(1).empty() || !d.GetFileName(2).empty() || !d.GetFileName(3).empty();
+        SetGoBtnState(bOnStartup ? VD_GO_NOT_USABLE : anyName ? VD_GO_READY : VD_GO_REFRESH, false);
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+int vdMDIChildFrame::Init_VDSession_Instance()
+{
+    for (unsigned char part = 0; part <= 5; ++part)
+        InitInstance(part, 0, 1, 1, false, false);
+    return 1;
+}
+
+void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    // The names the frame was created for become the slots' names.
+    const std::wstring given[3] = {m_strFile1, m_strFile2, m_strFile3};
+    // A two-way session never takes a third name, even when one was given.
+    const int inputs = korta_util::Is3WayMode(GetCompareMode()) || GetCompareMode() == VD_MODE_GIT ? 3 : 2;
+    for (int n = 1; n <= inputs; ++n)
+        if (!given[n - 1].empty() && !d.IsFileNameSet(n))
+            d.SetFileName(n, given[n - 1]);
+    for (int n = 1; n <= 3; ++n) {
+        vdxTextCompareFrm* pane = TextPane(n);
+        if (pane && pane->GetFileCombo() && d.IsFileNameSet(n)) {
+            const wxString name = d.SelectFileName(static_cast<unsigned char>(n), 0);
+            pane->GetFileCombo()->SetWindowText(name, name, true);
+            m_btComboFocus = n;
+        }
+    }
+    ShowDropHereOfEmptyPanes();
+    UpdateTabCaption(false);
+    // A session given nothing to compare waits for its first input: once the window has settled, the first pane
+    // is clicked and its path box takes the focus. Folder sessions and output runs are not waited on.
+    const bool named = d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
+    if (!named && !d.m_iOutput && !korta_util::IsDSModes(GetCompareMode()))
+        QueueJumpToFrame(kFirstInputFocusDelayMs, 1, true);
+}
+
+void vdMDIChildFrame::UpdateFrame(bool bOnStartup)
+{
+    InitInstance(6, 0, 1, 1, bOnStartup, false);
+    InitInstance(7, 0, 0, 1, false, false);
+    // A new session waits for its first path: typing can start at once.
+    SetComboFocus(1);
+}
+
+void vdMDIChildFrame::OnUpdateFrame(wxCommandEvent&) { UpdateFrame(false); }
+
+void vdMDIChildFrame::OnUpdateFrameStartup(wxCommandEvent&) { UpdateFrame(true); }
+
+vdxTextCompareFrm* vdMDIChildFrame::TextPane(int pane) const
+{
+    return pane == 1 ? m_pTxtCompareFrm1 : pane == 2 ? m_pTxtCompareFrm2 : pane == 3 ? m_pTxtCompareFrm3 : nullptr;
+}
+
+void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
+{
+    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2, m_toolbarGoButtonFMS1,
+                              m_toolbarGoButtonFMS2, m_toolbarGoButtonTable,
+                              m_pBinarySide ? m_pBinarySide->GoToolBar() : nullptr})
+        if (bar)
+            f(bar);
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n); pane && pane->GetPaneTools())
+            f(pane->GetPaneTools());
+}
+
+void vdMDIChildFrame::SetGoBtnState(int iState, bool /*bIgnoreForSync*/)
+{
+    m_iGoButtonState = iState;
+    int image = 0;
+    std::wstring tip;
+    const bool enabled = GetPlayGoImageAndToolTip(image, &m_iGoButtonState, &tip);
+    const int mode = GetCompareMode();
+    if (mode < 1 || mode > 9)
+        return;
+    ForEachGoToolBar([&](wxAuiToolBar* bar) { ApplyGoImage(bar, image, tip, enabled); });
+}
+
+void vdMDIChildFrame::OnUpdatePGGo(wxUpdateUIEvent& event)
+{
+    int image = 0;
+    event.Enable(GetPlayGoImageAndToolTip(image, nullptr, nullptr));
+}
+
+void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
+{
+    if (!m_pSessionDetails)
+        return;
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        ShowNotice(wxString());
+        if (!CompareFolders(bNoCompareOnLoad) && !m_sCompareError.empty())
+            ShowNotice(m_sCompareError);
+        return;
+    }
+    if (korta_util::IsBSModes(GetCompareMode())) {
+        if (m_pBinarySide)
+            m_pBinarySide->OnBinaryRefresh(-1, bNoCompareOnLoad != 0);
+        return;
+    }
+    // Names typed into the path boxes are the inputs.
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n); pane && pane->GetFileCombo() && pane->IsShown()) {
+            const std::wstring typed = pane->GetFileCombo()->GetWindowText().ToStdWstring();
+            if (typed != m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0))
+                m_pSessionDetails->SetFileName(n, typed);
+        }
+    TakeTypedTableNames();
+    ShowNotice(wxString());
+    if (StartCompare(bNoCompareOnLoad)) {
+        for (int n = 1; n <= 3; ++n)
+            if (vdxTextCompareFrm* pane = TextPane(n))
+                pane->SetAddressBarState(false);
+        for (vdxTableCompareFrm* side : {GetTableFrm1(), GetTableFrm2()})
+            if (side)
+                side->SetAddressBarState(side->GetFrameNum(), false);
+        UpdateTabCaption(false);
+    } else if (!m_sCompareError.empty()) {
+        ShowNotice(m_sCompareError);
+    }
+}
+
+void vdMDIChildFrame::SetCursorState(int iState)
+{
+    if (!m_pSessionDetails)
+        return;
+    const bool busy = (iState & 1) != 0;
+    const wxCursor& control = StockCursor(busy ? wxCURSOR_WAIT : wxCURSOR_ARROW);
+    const wxCursor& pane = StockCursor(busy ? wxCURSOR_WAIT : GetVerticalMode() ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS);
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* p = TextPane(n))
+            p->GetListSlot()->SetCursor(control);
+    for (wxWindow* rel : {m_pRelPane12, m_pRelPane23, m_pRelPaneGit})
+        if (rel)
+            rel->SetCursor(pane);
+}
+
+void vdMDIChildFrame::enable_but(int /*arg*/, bool /*bSetNames*/)
+{
+    if (!m_pSessionDetails || m_bSessionClosed)
+        return;
+    // A failing compare asks from its worker; windows are touched on the main thread only.
+    if (!wxIsMainThread()) {
+        vd::PostToHandler(this, vdxEVT_ENABLE_BUT, -1, vd::PostedRecord());
+        return;
+    }
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n))
+            pane->SetAddressBarState(true);
+}
+
+void vdMDIChildFrame::OnEvtEnableBut(wxCommandEvent&)
+{
+    enable_but(1, true);
+}
+
+void vdMDIChildFrame::OnEvtCursorState(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    if (params)
+        SetCursorState(params->iAux1);
+}
+
+void vdMDIChildFrame::OnSetGoButtonState(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    if (params)
+        SetGoBtnState(params->iAux1, params->bAux1);
+}
+
+void vdMDIChildFrame::OnSetGoBtnState(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    if (!params)
+        return;
+    if (params->bAux2)
+        SetGoBtnState(VD_GO_READY, false);
+    else
+        SetGoBtnState(params->bAux3 ? VD_GO_ABORT : VD_GO_REFRESH, false);
+    if (params->bAux1)
+        SetGoStateOnClose();
+}
+
+void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
+{
+    // The worker waits for this on every path; a closing session only releases it.
+    if (m_pSessionDetails && !m_bSessionClosed) {
+        InitAllAfterCompare();
+        // The panes show the code pages their files were read in.
+        if (CTextModes* tm = GetTextModes())
+            for (int pane = 1; pane <= 3; ++pane)
+                tm->SetCodeIcon(pane);
+        if (korta_util::IsTableMode(GetCompareMode()))
+            ShowTableResult();
+        for (wxSizer* sizer : {static_cast<wxSizer*>(m_pTMSViewAddressBarsSizer),
+                               static_cast<wxSizer*>(m_pTMSViewTextControlsSizer),
+                               static_cast<wxSizer*>(m_pTMSViewSizerMain)})
+            if (sizer)
+                sizer->Layout();
+        Layout();
+    }
+}
+
+void vdMDIChildFrame::OnEvtTextRefresh(wxCommandEvent&)
+{
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n))
+            pane->Refresh(true);
+    RefreshPaneLists(true);
+}
+
+void vdMDIChildFrame::OnEvtWriteToOutput(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    if (params && params->pwsAux1) {
+        if (vdSessionHost* host = GetSessionHost())
+            host->WriteToOutput(params->pwsAux1);
+        delete[] params->pwsAux1;
+        params->pwsAux1 = nullptr;
+    }
+}
+
+void vdMDIChildFrame::OnEvtSetWindowText(wxCommandEvent& event)
+{
+    const int* selector = static_cast<const int*>(event.GetClientData());
+    vdxTextCompareFrm* pane = m_pSessionDetails && selector && *selector >= 1 && *selector <= 3 ? TextPane(*selector)
+                                                                                                : nullptr;
+    if (pane && pane->GetFileCombo()) {
+        const wxString name = m_pSessionDetails->GetFileName(*selector);
+        pane->GetFileCombo()->SetWindowText(name, name, true);
+    }
+}
+
+void vdMDIChildFrame::OnEvtSetCodeIcon(wxCommandEvent&)
+{
+    // The panes show no code-page box yet; the waiting worker is released all the same.
+}
+
+void vdMDIChildFrame::SetProgressMarquee(bool bOn)
+{
+    if (!GetSessionHost())
+        return;
+    STATUSINFO info;
+    info.text_ = (bOn ? _("Extracting data from file") : _("Complete")).ToStdWstring();
+    info.iMarquee = bOn ? 1 : 2;
+    vdxPostPrgrsMessage(info, false);
+}
+
+void vdMDIChildFrame::OnSetProgressMarqueeOn(wxCommandEvent&) { SetProgressMarquee(true); }
+
+void vdMDIChildFrame::OnSetProgressMarqueeOff(wxCommandEvent&) { SetProgressMarquee(false); }
+
+int vdMDIChildFrame::SendTMSCompareEvent(int bTestSave, int bJustReFill, bool bEncodingChanged,
+                                         bool bTMSNoCompareOnLoad)
+{
+    auto* params = new stKORTASendMessageParams;
+    params->iAux1 = bTestSave;
+    params->bAux1 = bJustReFill != 0;
+    params->bAux2 = bEncodingChanged;
+    params->bAux3 = bTMSNoCompareOnLoad;
+    vd::PostToHandler(this, vdxWM_TMS_COMPARE_EVT, -1, vd::PostedRecord::Data(params));
+    return 0;
+}
+
+void vdMDIChildFrame::OnTMSCompareEvent(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    CTextModes* tm = GetTextModes();
+    if (!params || !tm || !m_pSessionDetails || m_bSessionClosed)
+        return;
+    tm->Compare(params->bAux1 ? 1 : 0, params->bAux2 ? 1 : 0, params->bAux3 ? 1 : 0, kCompareFull, -1, -1, 255, 0,
+                false, false, true);
+}
+
+wxString vdMDIChildFrame::UpdateOutputWindow(int /*iErrorType*/) const { return GetDiffInfoString(*this, true); }
+
+void vdMDIChildFrame::RefreshOutputWindow()
+{
+    vdSessionHost* host = GetSessionHost();
+    if (m_pSessionDetails && host)
+        host->WriteToOutput(GetDiffInfoString(*this, true));
+}
+
+int vdMDIChildFrame::SendRefresh(bool bRefresh, int iMode, int bTestRescan, int bReFill)
+{
+    vdSessionHost* host = GetSessionHost();
+    if (!host)
+        return 0;
+    auto request = std::make_unique<stRCFromThread>();
+    request->pSession = this;
+    request->bRefresh = bRefresh;
+    request->iMode = iMode;
+    request->bTestRescan = bTestRescan;
+    request->bReFill = bReFill;
+    host->RefreshCompareFromThread(std::move(request));
+    return 0;
+}
+
+void vdMDIChildFrame::RunRefreshRequest(const stRCFromThread& request)
+{
+    if (request.bRefresh) {
+        OnRefresh();
+        return;
+    }
+    if (!m_pSessionDetails)
+        return;
+    if (korta_util::IsTSModes(request.iMode, 0)) {
+        if (CTextModes* tm = GetTextModes())
+            tm->Compare(request.bReFill ? 1 : 0, 0, 0, kCompareFull, -1, -1, 255, 0, false, false, true);
+    } else if ((korta_util::IsDSModes(request.iMode) || korta_util::IsTableMode(request.iMode)) &&
+               request.iMode == GetCompareMode()) {
+        Compare(0);
+    }
+}
+
+void vdMDIChildFrame::ResetResultOutput()
+{
+    if (!m_pSessionDetails || !korta_util::IsTSModes(GetCompareMode(), 0))
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->ResetResultOutput();
+}
+
+void vdMDIChildFrame::OnRunCmdSilentClose(wxCommandEvent&) { CloseSession(); }
+
+void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    // Joining a newer compare from a late report would wait for a worker that waits for this thread.
+    if (!IsReportOfCurrentCompare(params ? params->iAux2 : 0))
+        return;
+    JoinCompareThread();
+    vdSessionHost* host = GetSessionHost();
+    if (!m_pSessionDetails) {
+        if (host)
+            host->ResetLoaingSession();
+        return;
+    }
+    const int mode = GetCompareMode();
+    if (korta_util::IsTableMode(mode)) {
+        DisplayTableResult();
+        return;
+    }
+    if (korta_util::IsBSModes(mode)) {
+        if (m_pBinarySide)
+            m_pBinarySide->DisplayResult();
+        return;
+    }
+    if (!korta_util::IsTSModes(mode, 0) && mode != VD_MODE_GIT)
+        return;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int named = (d.IsFileNameSet(1) ? 1 : 0) + (d.IsFileNameSet(2) ? 1 : 0) + (d.IsFileNameSet(3) ? 1 : 0);
+    const bool writeSummary = mode == VD_MODE_TEXT_3WAY ? named >= 2 : d.IsFileNameSet(1) && d.IsFileNameSet(2);
+    MarkResultShown(writeSummary);
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n))
+            pane->SetAddressBarState(true);
+    ShowNotice(GetErrorNotice());
+    Layout();
+    Refresh(true);
+    if (host && !m_bCompareAborted)
+        host->UpdateStatusBarOnResult(mode);
+    if (m_bCompareAborted) {
+        // The pane whose load was stopped shows its newest path again.
+        if (CTextModes* tm = GetTextModes(); tm && m_nFrameToLoad > 0)
+            tm->SetCurSelC(static_cast<unsigned char>(m_nFrameToLoad), 0);
+    } else {
+        // A finished compare leaves the user in the pane to load; after a merge the pane is not clicked,
+        // so the caret stays where the merge left it.
+        JumpToFrame(-1, !TextState().m_bNavigateAfterMergeOnCompare, true, false);
+        // A flip puts the caret back on the line it was on only now: the click above would move it again.
+        if (CTextModes* tm = GetTextModes())
+            tm->RestoreFlipFocus();
+        TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
+    }
+    // Only now has the worker let go of the session, so keys typed during the compare can act.
+    ReplayHeldKeys();
+}
+
+void vdMDIChildFrame::MarkResultShown(bool bWriteSummary)
+{
+    if (vdSessionHost* host = GetSessionHost(); host && bWriteSummary)
+        host->WriteToOutput(GetDiffInfoString(*this, true));
+    // The page that holds the session tells the main frame the summary is there to show again.
+    if (auto* page = dynamic_cast<vdOpenSession*>(GetParent()); page && bWriteSummary)
+        page->m_bIsOutputWndClear = false;
+    SetCursorState(0);
+    m_bComparisonCompleted = true;
+}
+
+wxString vdMDIChildFrame::GetErrorNotice() const { return m_bCompareAborted ? wxString(m_sCompareError) : wxString(); }
+
+void vdMDIChildFrame::ShowNotice(const wxString& text)
+{
+    if (!m_pErrorNotice)
+        return;
+    m_pErrorNotice->SetLabel(text);
+    m_pErrorNotice->Show(!text.empty());
+    Layout();
+}
+
+void vdMDIChildFrame::UpdateTabCaption(bool bUseSessionName)
+{
+    if (!m_bUpdateTabCaption || !m_pSessionDetails)
+        return;
+    if (bUseSessionName) {
+        SetSessionTitle(m_pSessionDetails->GetSessionName(), false);
+        return;
+    }
+    SetSessionTitle(BuildTabCaption(*this), false);
+}
+
+void vdMDIChildFrame::SetSessionTitle(const wxString& strTitle, bool /*bSetAsSessionName*/)
+{
+    if (!m_bNoParentOnCreate) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
+            if (const int page = book->FindPage(this); page != wxNOT_FOUND)
+                book->SetPageText(static_cast<size_t>(page), strTitle);
+    } else if (auto* page = dynamic_cast<wxAuiMDIChildFrame*>(GetParent())) {
+        // A page of the main frame's notebook carries the caption on its tab.
+        page->SetTitle(strTitle);
+    }
+    if (m_pSessionDetails)
+        m_pSessionDetails->SetSessionName(strTitle.ToStdWstring());
+}
+
+void vdMDIChildFrame::ProcessFrameCommand(int iCommandId, bool bQueued)
+{
+    if (const int mode = ModeOfCommand(iCommandId); mode && !bQueued) {
+        ChangeMode(mode);
+        return;
+    }
+    if (iCommandId == kShowDifferencesCommand) {
+        SetShowMode(1);
+        return;
+    }
+    // Other commands are the main frame's to handle for this session.
+    wxCommandEvent command(wxEVT_MENU, iCommandId);
+    if (wxWindow* top = wxGetTopLevelParent(this))
+        bQueued ? top->GetEventHandler()->AddPendingEvent(command) : (void)top->GetEventHandler()->ProcessEvent(command);
+}
+
+void vdMDIChildFrame::ChangeMode(int iMode)
+{
+    const int previous = GetCompareMode();
+    SetCompareMode(iMode);
+    InitModes();
+    if (IsTSModes(0) || IsGitMode(0)) {
+        CreateTextCompareFrm(iMode, korta_util::IsTSModes(previous, 0), previous, m_bNoGUI);
+        ShowDropHereOfEmptyPanes();
+    }
+    if (korta_util::IsBSModes(iMode) && !m_bNoGUI)
+        ShowBinaryLayout();
+    UpdateTabCaption(false);
+}
+
+void vdMDIChildFrame::ResetTMSIgnoreOptions()
+{
+    if (m_pSessionDetails)
+        m_pSessionDetails->m_stTMSIgnoreOptions = stTMSIgnoreOptions();
+}
+
+void vdMDIChildFrame::SetFMSCompareMode(int iMethod)
+{
+    if (m_pSessionDetails)
+        m_pSessionDetails->SetFMSCompareMethod(iMethod);
+}
+
+void vdMDIChildFrame::SetRecursy(bool bRecursive)
+{
+    if (m_pSessionDetails)
+        m_pSessionDetails->SetRecursy(bRecursive ? 1 : 0, -1);
+}
+
+void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
+{
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        if (vdxComboBox* box = PathBox(iPane))
+            box->SetWindowText(wsText, wsText, true);
+        return;
+    }
+    if (vdxBinaryCompareFrm* pane = m_pBinarySide ? m_pBinarySide->Pane(iPane) : nullptr;
+        pane && korta_util::IsBSModes(GetCompareMode())) {
+        // A binary pane loads the file it is given, the second file named starting the compare; a name that
+        // cannot be read is only shown, the user having been told already.
+        if (wxFileExists(wsText))
+            pane->TryToLoadFileBin(wsText);
+        else if (pane->GetFileCombo())
+            pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
+        return;
+    }
+    if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
+        pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
+    else if (vdxTableCompareFrm* side = TablePane(iPane))
+        side->SetFileName(wsText, false);
+}
+
+void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason)
+{
+    wxWindow* top = wxGetTopLevelParent(this);
+    if (!top || top->IsShown()) {
+        FileNotExist(wsPath, wsReason);
+        return;
+    }
+    // A session made from the command line exists before its window is on screen; the notices wait until the
+    // session is first painted, where the user sees them over the session they speak of. Shown earlier, a notice
+    // would lie under the main window as it maps, or over nothing.
+    const bool first = m_lstPendingFileErrors.empty();
+    m_lstPendingFileErrors.emplace_back(wsPath, wsReason);
+    if (first)
+        Bind(wxEVT_PAINT, &vdMDIChildFrame::OnFirstPaintFileErrors, this);
+}
+
+void vdMDIChildFrame::OnFirstPaintFileErrors(wxPaintEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_PAINT, &vdMDIChildFrame::OnFirstPaintFileErrors, this);
+    CallAfter([session = wxWeakRef<vdMDIChildFrame>(this)] {
+        if (!session)
+            return;
+        std::vector<std::pair<std::wstring, std::wstring>> pending;
+        pending.swap(session->m_lstPendingFileErrors);
+        for (const auto& [path, reason] : pending)
+            if (session && !session->m_bSessionClosed)
+                session->FileNotExist(path, reason);
+    });
+}
+
+void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bool /*bNoGUI*/, bool bGitDiffMode)
+{
+    if (!m_pSessionDetails)
+        return;
+    m_pSessionDetails->SetGitFilePath(4, wsPath);
+    m_pSessionDetails->SetGitFilePath(6, wsPath);
+    m_pSessionDetails->SetGitSingleFileMode(true);
+    if (bGitDiffMode)
+        m_pSessionDetails->SetGitDiffMode(true);
+    if (GetCompareMode() == VD_MODE_GIT)
+        ChangeMode(VD_MODE_GIT);
+    else
+        m_pSessionDetails->SwitchToGitMode(false, 0);
+}
+
+void vdMDIChildFrame::InitReadOnlyMerge()
+{
+    if (SetUpReadOnlyMerge())
+        FillInputs(false);
+}
+
+void vdMDIChildFrame::OpenGitMode(unsigned int uiGitCreationFlags)
+{
+    StoreGitCreationFlags(uiGitCreationFlags);
+    ChangeMode(VD_MODE_GIT);
+}

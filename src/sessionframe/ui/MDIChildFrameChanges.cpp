@@ -1,0 +1,29 @@
+// The session frame's side of files changed on disk: the question and the compare after a reload.
+#include <wx/toplevel.h>
+
+#include "sessionframe/ui/DetectFilesOnChage.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+
+namespace {
+
+constexpr int kChangedFileDialogId = 15005;
+
+} // namespace
+
+int vdMDIChildFrame::AskToReloadChangedFile(int, const std::wstring& path)
+{
+    CCDetectFilesOnChage dialog(wxGetTopLevelParent(this), this, kChangedFileDialogId,
+                                _("File changed, reload file?"), wxDefaultPosition, wxSize(400, 300),
+                                wxCAPTION | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.SetChangedFile(path);
+    dialog.OnInitDialog();
+    const int answer = dialog.ShowModal();
+    // Closing the dialog by its frame is no answer: the file is kept and asked about no more this time.
+    return answer == wxID_OK ? wxID_OK : wxID_CANCEL;
+}
+
+void vdMDIChildFrame::RefreshAfterReload()
+{
+    // Only the reloaded sides were marked stale: the others keep their merges and edits.
+    Compare(0);
+}

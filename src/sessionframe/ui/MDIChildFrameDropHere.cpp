@@ -1,0 +1,69 @@
+// vdMDIChildFrame: the drop-here panels. While a pane has no file its text gives way to a panel that invites a
+// drop; the pane's first load takes it away, closing the pane's file brings it back.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <wx/gbsizer.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+
+int& vdMDIChildFrame::BrowserMode(int pane)
+{
+    return pane == 1 ? m_iBrowserMode1 : pane == 2 ? m_iBrowserMode2 : m_iBrowserMode3;
+}
+
+int vdMDIChildFrame::GetBrowserMode(int iFrameNum) const
+{
+    switch (iFrameNum) {
+    case 1: return m_iBrowserMode1;
+    case 2: return m_iBrowserMode2;
+    case 3: return m_iBrowserMode3;
+    default: return -1;
+    }
+}
+
+bool vdMDIChildFrame::ShowDropHerePanel(int pane, bool bShow)
+{
+    vdxTextCompareFrm* frm = TextPane(pane);
+    if (!frm || !frm->ShowDropHere(bShow))
+        return false;
+    if (m_pTMSViewTextControlsSizer)
+        m_pTMSViewTextControlsSizer->Layout();
+    return true;
+}
+
+void vdMDIChildFrame::LoadDropHere(int iFrameNum)
+{
+    if (!m_bDropHereEnabled || iFrameNum < 1 || iFrameNum > 3)
+        return;
+    int& mode = BrowserMode(iFrameNum);
+    mode = m_pSessionDetails ? GetCompareMode() : -1;
+    // Pane 3 takes a file only in a three-way text session or a Git conflict session.
+    const bool paneUsed = iFrameNum < 3 ? IsTSOrGitMode(0) : IsTSModes(2) || (IsGitMode(0) && IsGitConflictMode());
+    if (!paneUsed || !ShowDropHerePanel(iFrameNum, true))
+        mode = -1;
+}
+
+void vdMDIChildFrame::UnloadDropHere(int iFrameNum)
+{
+    if (!m_bDropHereEnabled || iFrameNum < 1 || iFrameNum > 3)
+        return;
+    int& mode = BrowserMode(iFrameNum);
+    if (mode < 0)
+        return;
+    mode = -1;
+    ShowDropHerePanel(iFrameNum, false);
+}
+
+void vdMDIChildFrame::ShowDropHereOfEmptyPanes()
+{
+    // A conflicted file fills all three panes: its sides and the merged text.
+    const bool conflicted = m_pSessionDetails && m_pSessionDetails->GetGitSingleFileMode() &&
+                            GetCompareMode() == VD_MODE_GIT && !m_pSessionDetails->GetGitFilePath(4).empty();
+    for (int pane = 1; pane <= 3; ++pane)
+        if (conflicted || (m_pSessionDetails && m_pSessionDetails->IsFileNameSet(pane)))
+            UnloadDropHere(pane);
+        else
+            LoadDropHere(pane);
+}

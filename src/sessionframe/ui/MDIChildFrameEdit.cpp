@@ -1,0 +1,215 @@
+// vdMDIChildFrame: editing a line of a text pane in place: opening the editor over the active row, writing
+// what the user typed back into the compared file, and the caret of edit steps.
+#include "foundation/compare/ViewMode.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <wx/intl.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/Prompt.h"
+#include "model/MainTextWrapper.h"
+#include "model/UndoRedo.h"
+#include "session/SessionDetails.h"
+#include "text/TextModes.h"
+#include "textview/EditedLine.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace {
+
+// Room between the gutter columns and the text, as the row painter leaves it.
+constexpr int kTextIndent = 5;
+
+int TabLength(const vdSessionDetails* d) { return d && d->m_nTabLength > 0 ? d->m_nTabLength : 4; }
+
+} // namespace
+
+int vdMDIChildFrame::OnEditString(int)
+{
+    m_bEditorOpenedByMark = false;
+    CTextModes* tm = GetTextModes();
+    CListCtrlText3Ex* list = tm ? GetPaneList(tm->m_nActiveView) : nullptr;
+    if (!list)
+        return 0;
+    int row = static_cast<int>(list->GetFirstSelectedItem());
+    if (row < 0)
+        row = tm->m_nViewMode == VD_VIEW_PAIR23 ? tm->m_nActiveLine23 : tm->m_nActiveLine12;
+    return OpenLineEditor(tm->m_nActiveView, row, nullptr);
+}
+
+int vdMDIChildFrame::EditLineDetail(bool bTop, CListCtrlText3Ex* view)
+{
+    CTextModes* tm = GetTextModes();
+    vd::stLineDetail detail;
+    if (!tm || !view || !GetLineDetail(bTop, detail))
+        return 0;
+    // Pair 1-2 shows file 1 above file 2, pair 2-3 file 3 above file 2; the row shows a real line of it.
+    const int pane = detail.side == 0 ? 1 : detail.side == 3 ? 3 : 2;
+    const int virtualLine = tm->GetMTW()->GetVirtualLineNum(detail.side, detail.line, nullptr, 0);
+    if (detail.line < 1 || virtualLine < 1)
+        return 0;
+    tm->m_nActiveView = pane;
+    return OpenLineEditor(pane, RowOfLine(pane, virtualLine - 1), view);
+}
+
+int vdMDIChildFrame::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
+{
+    CTextModes* tm = GetTextModes();
+    vdSessionDetails* d = m_pSessionDetails.get();
+    if (!tm || !d || IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0)
+        return 0;
+    CListCtrlText3Ex* list = GetPaneList(pane);
+    if (!list)
+        return 0;
+    // A wrapped line shows on several rows: the editor takes the whole line, over its first row.
+    const int line = LineOfRow(pane, row);
+    row = RowOfLine(pane, line);
+    const unsigned char file = tm->EditFileOfPane(pane);
+    int realLine = 0;
+    std::string stored;
+    if (row < 0 || line < 0 || file > 3 || !tm->GetEditLineData(file, line, realLine, stored))
+        return 0;
+    // Refused before anything is typed, so that no typing is lost.
+    if (!tm->IsEditAllowed(file)) {
+        vd::GetPrompt().MessageBox(
+            wxGetTranslation("The file of this pane is kept read-only for merging: its lines cannot be edited.")
+                .ToStdWstring(),
+            wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+        return 0;
+    }
+    if (!over)
+        list->EnsureVisible(row, 0, 0);
+
+    stEditLine& e = m_stEditLine;
+    e = stEditLine();
+    e.btFile = file;
+    e.nActiveLine = row;
+    e.pParent = over ? over : list;
+    e.sRealLine = stored;
+    e.pwsFormattedLine = vd::EditableLine(stored, TabLength(d));
+    e.nUndoRealLine = realLine;
+    // Over the row's text cell: right of the line numbers and difference marks, as the painter lays it out.
+    const vd::stTextPaneState* state = GetPaneState();
+    const int gutter = (state && state->showLineNumbers ? list->GetColumnWidth(0) : 0) +
+                       (state && state->diffIndicator ? list->GetColumnWidth(1) : 0);
+    wxRect rowRect;
+    list->GetItemRect(row, &rowRect, 0);
+    const int left = gutter + (gutter > 0 ? kTextIndent : 0);
+    e.rect = wxRect(left, rowRect.y, std::max(rowRect.width - left, 1), rowRect.height);
+    // Over a line-detail row: right of its line number, across the whole row.
+    if (over) {
+        const int number = over->GetColumnWidth(0);
+        e.rect = wxRect(number, 0, std::max(over->GetClientSize().GetWidth() - number, 1), over->GetItemHeight());
+    }
+
+    TextState().m_bEditing = true;
+    ShowInPlaceEdit(&e, static_cast<unsigned char>(pane), 0, 0, (over ? over : list)->GetFont());
+    if (!m_pInPlaceEdit || !m_pInPlaceEdit->IsShown()) {
+        TextState().m_bEditing = false;
+        return 0;
+    }
+    // The editor starts scrolled as the row is, so its characters stand over the row's.
+    vd::EditCtrlText& model = m_pInPlaceEdit->TextModel();
+    model.m_nScrollPos = std::min(GetScrollColumns(pane), model.GetEditWindowTextLength());
+    model.m_nScrollPix = model.WidthOf(0, model.m_nScrollPos);
+    m_pInPlaceEdit->Refresh(false);
+    return 1;
+}
+
+void vdMDIChildFrame::ShowInPlaceEdit(stEditLine* pEditData, unsigned char, int bForTabControl,
+                                      unsigned int nTabSessionID, const wxFont& font)
+{
+    if (m_pInPlaceEdit) {
+        m_pInPlaceEdit->Destroy();
+        m_pInPlaceEdit = nullptr;
+    }
+    m_pInPlaceEdit = new CInPlaceEdit(this);
+    m_pInPlaceEdit->ShowEditCtrl(kInPlaceEditStyle, pEditData, m_stEditLine.pParent, kInPlaceEditId, bForTabControl,
+                                 nTabSessionID, font);
+}
+
+std::string vdMDIChildFrame::FormatEditStringW(const std::wstring& text) const
+{
+    return vd::StoredEditedLine(m_stEditLine.sRealLine, text, TabLength(m_pSessionDetails.get()));
+}
+
+int vdMDIChildFrame::GetPositionCursorInEditControl(const std::wstring& line)
+{
+    // The caret of the pane's own text cursor when it stands on the edited row, else none.
+    const korta_util::CWordSelection& s = TextState().m_stWordSelection;
+    // On a wrapped line the caret may stand on any of its rows; its position counts from the line's start.
+    const int pane = GetTextModes() ? GetTextModes()->m_nActiveView : 0;
+    if (!s.bStarted || s.nCursorPos < 0 || s.btCursorFrame != pane ||
+        LineOfRow(pane, s.nControlLine) != LineOfRow(pane, m_stEditLine.nActiveLine))
+        return -1;
+    return std::min(s.nCursorPos, static_cast<int>(line.size())) + 1;
+}
+
+bool vdMDIChildFrame::MarkedCharacterDifference(int& start, int& end)
+{
+    const korta_util::CWordSelection& s = TextState().m_stWordSelection;
+    if (!s.bOnActDeffChar || s.nControlLine != m_stEditLine.nActiveLine)
+        return false;
+    start = s.nStartPos;
+    end = s.nEndPos;
+    return true;
+}
+
+bool vdMDIChildFrame::ShowWhitespace() { return m_pSessionDetails && m_pSessionDetails->m_bShowTabs; }
+
+void vdMDIChildFrame::WriteBackEdit(const std::wstring& text)
+{
+    CTextModes* tm = GetTextModes();
+    TextState().m_bEditing = false;
+    if (!tm || !m_pSessionDetails)
+        return;
+    const stEditLine& e = m_stEditLine;
+    const std::string stored = FormatEditStringW(text);
+    // Large-file tables take the line as a merge, which the panes show once compared again.
+    if (tm->GetMTW()->IsLargeFile()) {
+        if (tm->WriteEditedLine(e.btFile, LineOfRow(tm->m_nActiveView, e.nActiveLine), stored) && !IsCompareRunning())
+            tm->CompareAll();
+        return;
+    }
+    stEditCaret before{e.btFile, e.nUndoRealLine, 0};
+    tm->ReplaceLines(e.btFile, e.nUndoRealLine, e.nUndoRealLine, {stored}, before);
+    RefreshPaneLists(false);
+}
+
+void vdMDIChildFrame::InPlaceEditClosed()
+{
+    TextState().m_bEditing = false;
+    RefreshPaneLists(false);
+}
+
+bool vdMDIChildFrame::IsEditUndoEnabled()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails || m_bSessionClosed || !korta_util::IsTSModes(GetCompareMode(), 0))
+        return false;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    return (tm->TestUndoEnable() || tm->NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
+           TextState().m_bEnToolbarOnComp && GetShowMode() == 0;
+}
+
+stEditCaret vdMDIChildFrame::EditCaret()
+{
+    CTextModes* tm = GetTextModes();
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    if (!tm || !ws.bStarted || ws.nCursorLine < 0)
+        return {};
+    const int pane = ws.btCursorFrame;
+    const unsigned char file = tm->EditFileOfPane(pane);
+    const int line = LineOfRow(pane, ws.nCursorLine);
+    if (file > 3 || line < 0)
+        return {};
+    return {file, tm->GetMTW()->GetRealLineNum(file, line + 1, false, true), std::max(ws.nCursorPos, 0)};
+}
+
+void vdMDIChildFrame::PlaceEditCaret(const stEditCaret& caret)
+{
+    if (caret.file > 3 || caret.realLine <= 0)
+        return;
+    m_typedCaret = {caret.file == 0 ? 1 : caret.file == 3 ? 3 : 2, caret.file, caret.realLine, caret.pos};
+    PlaceTypedCaret();
+    RefreshPaneLists(false);
+}

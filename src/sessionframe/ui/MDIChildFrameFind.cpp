@@ -1,0 +1,62 @@
+// vdMDIChildFrame: the commands of the pane lists: go to a line, copy and the bookmark commands.
+#include "foundation/compare/ViewMode.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "table/TableMode.h"
+#include "model/MainTextWrapper.h"
+#include "text/TextModes.h"
+#include "text/ui/GoToLineDlg.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+void vdMDIChildFrame::BindPaneListCommands()
+{
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnGoToLineCommand, this, ID_EDIT_GO_TO_LINE_COLUMN);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnCopyCommand, this, ID_EDIT_COPY);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) AddBookmark(tm->m_nActiveView); },
+         ID_EDIT_ADD_BOOKMARK);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) DeleteBookmark(tm->m_nActiveView); },
+         ID_EDIT_DELETE_BOOKMARK);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(true); }, ID_NEXT_BOOKMARK);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(false); }, ID_PREV_BOOKMARK);
+}
+
+bool vdMDIChildFrame::CanUsePaneCommands()
+{
+    const bool tables = korta_util::IsTableMode(GetCompareMode()) && GetTableGridMode() &&
+                        GetTableGridMode()->m_TableWrapper.IsInited();
+    return ((GetTextModes() && GetPaneState()) || tables) && !m_bSessionClosed && !IsInProgress();
+}
+
+bool vdMDIChildFrame::GoToLine(unsigned nLine, int nCol)
+{
+    CTextModes* tm = GetTextModes();
+    CListCtrlText3Ex* list = tm ? GetPaneList(tm->m_nActiveView) : nullptr;
+    if (!list || !GetPaneState() || !tm->SetPosLineCol(nLine, nCol, 1, 0))
+        return false;
+    list->SetFocus();
+    return true;
+}
+
+void vdMDIChildFrame::OnGoToLineCommand(wxCommandEvent& event)
+{
+    if (!ShowGoToLineDialog())
+        event.Skip();
+}
+
+bool vdMDIChildFrame::ShowGoToLineDialog()
+{
+    if (korta_util::IsTableMode(GetCompareMode()))
+        return ShowTableGoToDialog();
+    CTextModes* tm = GetTextModes();
+    CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
+    const int pane = tm ? tm->m_nActiveView : 0;
+    if (!mtw || !GetPaneState() || !GetPaneList(pane))
+        return false;
+    const unsigned char side = pane == 1 ? 0 : pane == 3 ? 3 : tm->m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
+    vdxGoToLineDlg dlg(this, tm->GetBookmarkRealLine(-1, pane), mtw->GetRealCount(side, false));
+    if (dlg.ShowModal() == wxID_OK)
+        GoToLine(dlg.GetLine(), dlg.GetColumn());
+    return true;
+}

@@ -1,0 +1,99 @@
+// vdMDIChildFrame: the inputs of a folder session's panes: a folder taken into a pane or closed from its address
+// bar, and two panes exchanging their folders.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include "folders/DirModes.h"
+#include "folders/ui/DirAddressBar.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
+#include "session/SessionDetails.h"
+
+bool vdMDIChildFrame::LoadFolderIntoPane(int pane, const wxString& sFolder)
+{
+    if (m_bSessionClosed || IsInProgress() || !LoadDroppedFolder(pane, sFolder))
+        return false;
+    InsertString(pane, 0, sFolder.ToStdWstring());
+    SetGoBtnState(VD_GO_READY, false);
+    SaveLastUsedFileOrFolder();
+    UpdateTabCaption(false);
+    return true;
+}
+
+void vdMDIChildFrame::CloseFolderPane(int pane)
+{
+    if (!m_pSessionDetails || m_bSessionClosed || pane < 1 || pane > 3)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+    // A running compare reads the sides and their rows: it ends before the pane lets go of its folder.
+    if (CDirModes* dm = d.GetDirModes()) {
+        dm->Stop();
+        dm->SetSidePath(pane, wxString());
+    }
+    d.SetFileName(pane, std::wstring());
+    d.SetFileNameSet(pane, false);
+    d.m_tFileDate[slot] = 0;
+    if (d.m_bFTPFile[slot]) {
+        d.m_stFTPData[slot].ResetFTPData();
+        d.m_bFTPFile[slot] = 0;
+    }
+    std::wstring* names[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+    names[slot]->clear();
+    DirTreeFrame* frames[3] = {GetDirFrm1(), GetDirFrm2(), GetDirFrm3()};
+    if (frames[slot])
+        frames[slot]->ClearFolderName();
+    // The rows paired this folder with the others; with one side gone they no longer hold, and the other panes'
+    // rows would point at rows of the closed one.
+    ClearTree();
+    m_folderSelection.DeleteSelectedList();
+    LoadDropHere(pane);
+    UpdateTabCaption(false);
+    SetGoStateOnClose();
+}
+
+wxString vdMDIChildFrame::LastUsedFolder(int pane) const
+{
+    wxString last[3];
+    GetLastUsedPaths(last[0], last[1], last[2], GetCompareMode());
+    return pane >= 1 && pane <= 3 ? last[pane - 1] : wxString();
+}
+
+bool vdMDIChildFrame::FlipFolderPanes()
+{
+    if (!m_pSessionDetails || m_bSessionClosed || IsInProgress())
+        return false;
+    vdSessionDetails& d = *m_pSessionDetails;
+    CDirModes* dm = d.GetDirModes();
+    if (!dm || dm->IsInProgress())
+        return false;
+    // A three-way compare keeps its base in the middle: the outer sides change places.
+    const int left = 1, right = GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    const std::size_t l = static_cast<std::size_t>(vd::ZeroBasedOf(left));
+    const std::size_t r = static_cast<std::size_t>(vd::ZeroBasedOf(right));
+    const std::wstring leftName = d.GetFileName(left), rightName = d.GetFileName(right);
+    const bool leftSet = d.IsFileNameSet(left), rightSet = d.IsFileNameSet(right);
+    d.SetFileName(left, rightName);
+    d.SetFileNameSet(left, rightSet);
+    d.SetFileName(right, leftName);
+    d.SetFileNameSet(right, leftSet);
+    std::swap(d.m_tFileDate[l], d.m_tFileDate[r]);
+    std::swap(d.m_bFTPFile[l], d.m_bFTPFile[r]);
+    std::swap(d.m_stFTPData[l], d.m_stFTPData[r]);
+    std::wstring* names[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+    std::swap(*names[l], *names[r]);
+    // What the user hid stays with its folder.
+    dm->FlipHiddenLists(left, right);
+    for (int pane : {left, right}) {
+        DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : GetDirFrm3();
+        const std::wstring& name = d.GetFileName(pane);
+        if (frm && name.empty())
+            frm->ClearFolderName();
+        else if (frm)
+            frm->SetFolderName(name, false);
+        if (!name.empty())
+            InsertString(pane, 0, name);
+    }
+    UpdateTabCaption(false);
+    return CompareFolders(0);
+}

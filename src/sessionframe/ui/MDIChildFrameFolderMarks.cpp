@@ -1,0 +1,147 @@
+// vdMDIChildFrame: the selected rows of a folder session, kept the same in every pane, and the rows the user
+// marks, hides and shows again.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include "folders/DirModes.h"
+#include "folders/FolderResult.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "session/SessionHost.h"
+
+namespace {
+
+CDirModes* ShownFolderModes(vdSessionDetails* d, int mode, bool closed)
+{
+    return d && !closed && korta_util::IsDSModes(mode) ? d->GetDirModes() : nullptr;
+}
+
+} // namespace
+
+void vdMDIChildFrame::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
+{
+    m_folderSelection.DeleteSelectedList();
+    CVDTreeCtrlEx* source = FolderTree(treeIndex);
+    if (!source)
+        return;
+    const bool mirroring = m_bMirroringFolderPanes;
+    m_bMirroringFolderPanes = true;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (CVDTreeCtrlEx* tree = pane == treeIndex ? nullptr : FolderTree(pane)) {
+            tree->UnselectAll();
+            tree->Refresh();
+        }
+    // A row the result does not know (the tree's own root) leaves nothing selected anywhere.
+    if (item.IsOk() && !FolderIndexEntry(treeIndex, item)) {
+        source->UnselectAll();
+        source->Refresh();
+        m_bMirroringFolderPanes = mirroring;
+        return;
+    }
+    wxArrayTreeItemIds selected;
+    source->GetSelections(selected);
+    for (const wxTreeItemId id : selected) {
+        if (!id.IsOk())
+            continue;
+        const stDirTreeListIndex* entry = FolderIndexEntry(treeIndex, id);
+        if (!entry || !entry->pItem)
+            break;
+        for (int pane = 1; pane <= 3; ++pane) {
+            CVDTreeCtrlEx* tree = pane == treeIndex ? nullptr : FolderTree(pane);
+            const wxTreeItemId& mirror = entry->lTreeListIndex[pane - 1];
+            if (tree && mirror.IsOk() && !tree->IsSelected(mirror))
+                tree->SelectItem(mirror, wxTreeItemId(), false);
+        }
+        m_folderSelection.AddItemToSelectedList(entry->pItem, true);
+        m_folderSelection.SetLast(entry->pItem);
+    }
+    m_bMirroringFolderPanes = mirroring;
+}
+
+void vdMDIChildFrame::MarkFolderRows(bool bAdd)
+{
+    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    if (!dm || dm->IsInProgress())
+        return;
+    dm->AddPathsToHideListStep1(7, bAdd ? 1 : 0, m_folderSelection);
+    FillTree(nullptr);
+}
+
+void vdMDIChildFrame::ResetMarkedFolderRows()
+{
+    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    if (!dm || dm->IsInProgress())
+        return;
+    dm->RemoveMarkedPaths();
+    m_folderSelection.DeleteSelectedList();
+    FillTree(nullptr);
+}
+
+void vdMDIChildFrame::HideMarkedFolderRows()
+{
+    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    if (!dm || dm->IsInProgress())
+        return;
+    dm->HideFiles();
+    // The selection may name rows that are gone from view.
+    m_folderSelection.DeleteSelectedList();
+    ReNumber(0);
+    FillTree(nullptr);
+}
+
+void vdMDIChildFrame::ShowHiddenFolderRows()
+{
+    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    if (!dm || dm->IsInProgress())
+        return;
+    for (unsigned char pane = 1; pane <= 3; ++pane)
+        dm->RemoveHiddenFilesFromList(pane);
+    if (dm->GetDirResult()->GetRootItem())
+        dm->GetDirResult()->ResetVisible();
+    // Nothing is hidden any more, so no folder holds hidden rows.
+    ReNumber(2);
+    FillTree(nullptr);
+    dm->m_nHasHiddenFilesOnCompare = 0;
+}
+
+bool vdMDIChildFrame::IsMarkFilesEnabled(int pane) const
+{
+    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    const CVDTreeCtrlEx* tree = FolderTree(pane);
+    return dm && !dm->IsInProgress() && GetLastSelectedItem() && tree && tree->GetCount() > 0;
+}
+
+bool vdMDIChildFrame::IsHideMarkedEnabled() const
+{
+    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    return dm && !dm->IsInProgress() && dm->AreMarkedHiddenFiles(1);
+}
+
+bool vdMDIChildFrame::IsShowHiddenEnabled() const
+{
+    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    return dm && !dm->IsInProgress() && dm->AreMarkedHiddenFiles(0);
+}
+
+bool vdMDIChildFrame::FolderComparing() const
+{
+    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    return dm && dm->IsInProgress();
+}
+
+void vdMDIChildFrame::UpdateTreeItems()
+{
+    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    if (!dm || dm->IsInProgress())
+        return;
+    dm->Session().Settings().m_nFilterDirHide = m_pSessionDetails->GetFilterDirHide(-1);
+    m_folderSelection.DeleteSelectedList();
+    // Rows the old filter left out are judged again by the new one.
+    if (dm->GetDirResult()->GetRootItem())
+        dm->GetDirResult()->ResetVisible();
+    ReNumber(0);
+    FillTree(nullptr);
+    for (int pane = 1; pane <= 3; ++pane)
+        if (CVDTreeCtrlEx* tree = FolderTree(pane))
+            tree->SetVerticalScrollPosition(0);
+}

@@ -1,0 +1,114 @@
+// vdMDIChildFrame: a folder result row opened as a compare of its own in a new session tab, and the files
+// offered by a right click on a row for the next such open.
+#include "config/Config.h"
+#include "folders/DirModes.h"
+#include "folders/FolderMergeUndo.h"
+#include "folders/FolderRecords.h"
+#include "folders/FolderRowOpen.h"
+#include "folders/ui/FolderTreeIndex.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/MessageBox.h"
+#include "model/CompareModes.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+
+namespace {
+
+bool IsArchiveSide(const vdSessionDetails& d, int side)
+{
+    return korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[static_cast<std::size_t>(side - 1)]));
+}
+
+} // namespace
+
+bool vdMDIChildFrame::OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift)
+{
+    // Whatever comes of it, a double click opens and never toggles the row.
+    TryToLoadFiles(static_cast<unsigned char>(pane), item, bShift);
+    return true;
+}
+
+void vdMDIChildFrame::FolderRowRightClicked(int pane, const wxTreeItemId& item)
+{
+    SelectItemOnLeftMouseDown(item, pane);
+}
+
+void vdMDIChildFrame::SelectItemOnLeftMouseDown(const wxTreeItemId& item, int btSelectedFrame)
+{
+    const stDirTreeListIndex* entry = FolderIndexEntry(btSelectedFrame, item);
+    if (!entry || !entry->pItem || !m_pSessionDetails)
+        return;
+    const directory_result_file_data* row = entry->pItem;
+    const wchar_t* const names[3] = {row->ptsFileName1, row->ptsFileName2, row->ptsFileName3};
+    const wchar_t* const paths[3] = {row->ptsDir1_filepathT, row->ptsDir2_filepathT, row->ptsDir3_filepathT};
+    unsigned char types[3] = {};
+    for (int side = 1; side <= 3; ++side)
+        types[side - 1] = static_cast<unsigned char>(((row->btItemState & vd::folderstatus::kOwnsPaths) ? 0x01 : 0) |
+                                                     (IsArchiveSide(*m_pSessionDetails, side) ? 0x02 : 0));
+    m_stFilesToLoad.SetCandidates(static_cast<unsigned char>(btSelectedFrame), names, paths, types);
+}
+
+bool vdMDIChildFrame::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& item, bool /*bArchiveAsBin*/)
+{
+    const stDirTreeListIndex* entry = FolderIndexEntry(btFrameNum, item);
+    if (!entry || !entry->pItem)
+        return false;
+    if (!m_pSessionDetails)
+        return true;
+    vdSessionDetails& d = *m_pSessionDetails;
+    vd::stRowOpenSession session;
+    session.iCompareMode = GetCompareMode();
+    for (int side = 1; side <= 3; ++side) {
+        const std::size_t i = static_cast<std::size_t>(side - 1);
+        session.bFolderSet[i] = d.IsFileNameSet(side);
+        session.bRemote[i] = d.m_bFTPFile[i] != 0;
+        session.bShowsArchive[i] = IsArchiveSide(d, side);
+        session.sSessionFolder[i] = d.GetFileName(side);
+        session.sPanePath[i] = d.SelectFileName(static_cast<unsigned char>(side), 0);
+    }
+    session.bChecksum = d.GetUseCRC(-1) && d.GetCRCConfirmed(-1);
+    vd::stRowOpenPick picks[3];
+    for (unsigned char n = 1; n <= 3; ++n) {
+        const stFileToLoad& slot = *m_stFilesToLoad.Selected(n);
+        picks[n - 1] = {slot.sName, slot.sPath, slot.btType, slot.btInitialFrame};
+    }
+    const bool redetect = vdConfig::Instance()->ForceLoadUndetectedFilesInSpecifiedMode() == 1;
+    const vd::stRowOpenPlan plan = vd::PlanRowOpen(*entry->pItem, session, picks, vd::RowOpenTypeServices(), redetect);
+    // A pick serves one open only.
+    if (plan.bPicksTaken) {
+        for (unsigned char n = 1; n <= 3; ++n)
+            ResetFileToLoad(1, 0, n);
+        ResetFileToLoad(1, 0, 0);
+    }
+    switch (plan.outcome) {
+    case vd::RowOpenOutcome::OnlyOneFile:
+        korta_util::VDxMessageBox(_("There is only one file"), _("Veldane"), wxOK | wxCENTRE, this);
+        return false;
+    case vd::RowOpenOutcome::Open: break;
+    default: return false;
+    }
+    if (CDirModes* dm = d.GetDirModes())
+        for (const auto& [side, path] : plan.remoteOpened) {
+            stDMSUndoRedo record;
+            record.btDSTFrame = static_cast<unsigned char>(side);
+            vdSetUndoPath(record.wcszDSTFileName, path);
+            dm->AddItemIntoDMSUndoRedo(record);
+        }
+    StartDirComparisonOnDifferentPanel(plan.iMode, plan.paths[0], plan.paths[1], plan.paths[2]);
+    return true;
+}
+
+void vdMDIChildFrame::StartDirComparisonOnDifferentPanel(int iMode, const wxString& sPath1, const wxString& sPath2,
+                                                         const wxString& sPath3)
+{
+    // The main frame opens the tab once this event's handling is over.
+    auto* request = new stKORTASendMessageParams;
+    request->compareMode = iMode;
+    request->fileName1 = sPath1;
+    request->fileName2 = sPath2;
+    request->fileName3 = sPath3;
+    vd::PostToMainFrame(vdxEVT_START_NEW_SESSION_FROM_FMS, vd::PostedRecord::Data(request));
+}

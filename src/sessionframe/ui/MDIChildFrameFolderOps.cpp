@@ -1,0 +1,206 @@
+// vdMDIChildFrame: folder merges, deletes and synchronisations of a folder session, run by the folder executor
+// on a worker while the window shows its progress, and the result rows shown again when it ends.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <wx/app.h>
+#include <wx/intl.h>
+
+#include "config/Config.h"
+#include "config/SavedAnswers.h"
+#include "folders/DirModes.h"
+#include "folders/FolderOpExecutor.h"
+#include "folders/FolderResult.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/StatusInfo.h"
+#include "model/CompareModes.h"
+#include "session/SessionDetails.h"
+#include "session/SessionHost.h"
+#include "sessionframe/ui/FolderOpFrameHost.h"
+
+namespace {
+
+// The run a worker carries out: 0 a merge, 1 a synchronisation, 2 a delete.
+constexpr int kRunMerge = 0;
+constexpr int kRunSync = 1;
+constexpr int kRunDelete = 2;
+
+} // namespace
+
+CDirModes* vdMDIChildFrame::FolderModesForOps() const
+{
+    if (!m_pSessionDetails || m_bSessionClosed || !korta_util::IsDSModes(GetCompareMode()))
+        return nullptr;
+    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    if (!dm || dm->IsInProgress() || FolderOpRunning() || !dm->GetDirResult() || !dm->GetDirResult()->GetRootItem())
+        return nullptr;
+    return dm;
+}
+
+std::vector<directory_result_file_data*> vdMDIChildFrame::SelectedFolderRows() const
+{
+    std::vector<directory_result_file_data*> rows;
+    for (const stTreeSelectedItems& node : m_folderSelection.Items())
+        rows.push_back(node.pItem);
+    return rows;
+}
+
+std::unique_ptr<vdFolderOpFrameHost> vdMDIChildFrame::MakeFolderOpHost(CDirModes& dm)
+{
+    return std::make_unique<vdFolderOpFrameHost>(dm, this, GetCompareMode(), m_nCurrentFrame);
+}
+
+bool vdMDIChildFrame::CanMergeFolderRow(int nStatus, int iDestFrame) const
+{
+    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    const directory_result_file_data* row = GetLastSelectedItem();
+    if (!dm || !row || nStatus < 0 || nStatus > 2 || FolderOpRunning())
+        return false;
+    return (row->dwStatus & (std::uint64_t(1) << nStatus)) && !korta_util::IsRarArchive(dm->GetArchiveType(iDestFrame));
+}
+
+bool vdMDIChildFrame::CanDeleteFolderRows() const
+{
+    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm || FolderOpRunning())
+        return false;
+    auto rar = [dm](int pane) { return korta_util::IsRarArchive(dm->GetArchiveType(pane)); };
+    if (!rar(1) || !rar(2))
+        return true;
+    return !rar(3) && GetCompareMode() == VD_MODE_FOLDER_3WAY;
+}
+
+bool vdMDIChildFrame::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree)
+{
+    CDirModes* dm = FolderModesForOps();
+    if (!dm || nPair < 1)
+        return false;
+    auto host = MakeFolderOpHost(*dm);
+    unsigned saved = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
+    const bool newer = m_pSessionDetails->m_bOnReplaceNewerFile;
+    const std::vector<directory_result_file_data*> rows = SelectedFolderRows();
+    std::unique_ptr<CDirMergeD3M> merge =
+        bLeftToRight ? dm->OnMergeLeftToRight(host.get(), nPair, bWholeTree, rows, saved, newer)
+                     : dm->OnMergeRightToLeft(host.get(), nPair, bWholeTree, rows, saved, newer);
+    vd::UpdatePromptOnMerge(static_cast<int>(saved));
+    if (!merge)
+        return false;
+    m_folderOpHost = std::move(host);
+    MergeFolders(std::move(merge), false);
+    return true;
+}
+
+bool vdMDIChildFrame::AcceptAllDM(int iDirection)
+{
+    // Direction to pair and way: 1 to 2, 1 to 3, 2 to 1, 2 to 3, 3 to 1, 3 to 2.
+    static constexpr struct {
+        int pair;
+        bool leftToRight;
+    } kDirections[6] = {{1, true}, {3, true}, {1, false}, {2, true}, {3, false}, {2, false}};
+    if (iDirection < 0 || iDirection > 5)
+        return false;
+    return MergeFolderRows(kDirections[iDirection].pair, kDirections[iDirection].leftToRight, true);
+}
+
+bool vdMDIChildFrame::DeleteFolderRows()
+{
+    CDirModes* dm = FolderModesForOps();
+    if (!dm)
+        return false;
+    auto host = MakeFolderOpHost(*dm);
+    std::unique_ptr<CDirMergeD3M> del = dm->PrepareDelete(host.get(), SelectedFolderRows(), 0);
+    if (!del)
+        return false;
+    m_folderOpHost = std::move(host);
+    MergeFolders(std::move(del), true);
+    return true;
+}
+
+void vdMDIChildFrame::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, bool bDelete)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!pMergeData || !dm || FolderOpRunning())
+        return;
+    const int mode = bDelete ? kRunDelete : pMergeData->GetSyncMode() ? kRunSync : kRunMerge;
+    m_folderOpData = std::move(pMergeData);
+    dm->Session().ClearStop();
+    // The go tool keeps its refresh state: the sync row's Cancel stops a synchronisation.
+    in_progress = true;
+    CDirMergeD3M* run = m_folderOpData.get();
+    m_folderOp = std::thread([this, run, mode] {
+        int bUpdated = 1, result = 0;
+        if (mode == kRunMerge) {
+            result = run->merge(run->m_ullTotalSize, bUpdated, nullptr);
+        } else if (mode == kRunDelete) {
+            int iUpdateResult = -1;
+            result = run->delete_files_or_folders(bUpdated, run->m_iSecureDelete, iUpdateResult, 0, nullptr);
+        } else {
+            result = CDirModes::RunSynchronization(*run, m_sFolderSyncSummary);
+        }
+        // The window thread takes the outcome; a window gone by then drops the call with its queue.
+        CallAfter([this, mode, result, bUpdated] { FolderOpEnded(mode, result, bUpdated); });
+    });
+}
+
+void vdMDIChildFrame::EndFolderOp()
+{
+    if (!m_folderOp.joinable())
+        return;
+    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr)
+        dm->Session().RequestStop();
+    m_folderOp.join();
+    m_folderOpData.reset();
+    m_folderOpHost.reset();
+    in_progress = false;
+}
+
+void vdMDIChildFrame::FolderOpEnded(int iMode, int iResult, int bUpdated)
+{
+    if (!m_folderOp.joinable())
+        return; // the session ended the run itself
+    m_folderOp.join();
+    const bool refreshWanted = m_folderOpHost && m_folderOpHost->m_bRefreshWanted;
+    const wxString errors = m_folderOpData ? m_folderOpData->m_sMergeStatErrors : wxString();
+    m_folderOpData.reset();
+    m_folderOpHost.reset();
+    in_progress = false;
+    // The run's gauge goes from the status bar.
+    STATUSINFO done;
+    done.bForceToHide = 1;
+    done.iCompareMode = GetCompareMode();
+    vdxPostPrgrsMessage(done, false);
+    if (!m_pSessionDetails || m_bSessionClosed)
+        return;
+    UpdateSyncControls();
+    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionHost* host = GetSessionHost();
+    if (iMode == kRunSync) {
+        if (host && d.m_bSyncShowLogInOutWnd)
+            host->WriteToOutput(m_sFolderSyncSummary.ToStdWstring());
+        // A synchronisation always compares again at its end.
+        CompareFoldersAfresh();
+        return;
+    }
+    // What could not be copied or deleted, and why, for the user to read.
+    if (host && !errors.empty())
+        host->WriteToOutput((errors + "\n").ToStdWstring());
+    if (!iResult)
+        return;
+    if (refreshWanted || (!bUpdated && d.m_bRefreshAfterMerge)) {
+        CompareFoldersAfresh();
+        return;
+    }
+    // The rows were brought up to date while the run went: show them as they are now.
+    m_folderSelection.DeleteSelectedList();
+    ReNumber(0);
+    FillTree(nullptr);
+    ShowFolderOutcome();
+}
+
+void vdMDIChildFrame::CompareFoldersAfresh()
+{
+    // The rows of the last compare are dropped rather than matched again, so that items gone from disk go from
+    // the panes too.
+    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr; dm && dm->GetDirResult())
+        dm->GetDirResult()->SetReCompare(1);
+    Compare(0);
+}

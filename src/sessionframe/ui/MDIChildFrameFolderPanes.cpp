@@ -1,0 +1,323 @@
+// The layout of a folder session: three folder panes in sash windows under their address bars and go tools, and
+// the synchronisation row (check box, rule sets, buttons and progress) below them.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/gbsizer.h>
+#include <wx/laywin.h>
+#include <wx/sizer.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/UiScale.h"
+#include "folders/DirModes.h"
+#include "folders/FolderColumns.h"
+#include "folders/ui/DirAddressBar.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "sessionframe/ui/GoButton.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaComboBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaSplitterWindow.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaStatusBar.h"
+
+namespace {
+
+constexpr int kSashPanelId = 16021;
+constexpr int kSashIds[3] = {16022, 16024, 16026};
+constexpr int kDirPaneId = 10004;
+constexpr int kSyncCheckId = 29999;
+constexpr int kRulesComboId = 29997;
+constexpr int kCustomButtonId = 29996;
+constexpr int kProgressLabelId = 29995;
+constexpr int kProgressGaugeId = 29994;
+constexpr int kStartButtonId = 29993;
+constexpr int kCancelButtonId = 29992;
+// The sash windows' size before the first layout shares the room out.
+constexpr int kSashDefaultSize = 100;
+// The progress gauge's size, before scaling.
+constexpr int kGaugeWidth = 150;
+constexpr int kGaugeHeight = 22;
+// The go tools stand this much taller than the address bars, before scaling.
+constexpr int kGoBarExtraHeight = 14;
+// Gaps and borders of the synchronisation row.
+constexpr int kSyncBorder = 2;
+constexpr int kSpacerBorder = 5;
+
+
+// The window of pane n (1 to 3), null for another number.
+template <class Window>
+Window* OneOfThree(int n, Window* first, Window* second, Window* third)
+{
+    return n == 1 ? first : n == 2 ? second : n == 3 ? third : nullptr;
+}
+
+// Shows or hides every item of a sizer, the windows of nested sizers too.
+void ShowItems(wxSizer* sizer, bool show)
+{
+    if (sizer)
+        sizer->ShowItems(show);
+}
+
+} // namespace
+
+void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecondFrameRatio*/,
+                                             int /*nThirdFrameRatio*/)
+{
+    const int mode = m_pSessionDetails ? GetCompareMode() : -1;
+    const bool threeWay = mode == VD_MODE_FOLDER_3WAY;
+    if (m_pFMSSizer) {
+        const bool maximized = m_bPane1 || m_bPane2 || m_bPane3;
+        m_bPane1 = m_bPane2 = m_bPane3 = 0;
+        SetSizer(m_pFMSSizer, false);
+        m_pFMSSizer->ShowItems(true);
+        if (threeWay) {
+            // A three-way compare has no actions to offer, so no synchronisation either.
+            ShowItems(m_pSMSSizer1, false);
+        } else if (m_pSMSSizer1) {
+            ShowItems(m_pSMSSizer1, true);
+            EnableDisableSyncMode(mode == VD_MODE_FOLDER_SYNC);
+        }
+        ChangeFMSViewMode(false, threeWay, 1, 1, 1);
+        if (maximized)
+            MaximizeFrame(1, true);
+        return;
+    }
+
+    m_pFMSSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(m_pFMSSizer, false);
+    m_pFMSViewASizer = new wxGridBagSizer(0, 0);
+    m_pFMSViewASizer->SetEmptyCellSize(wxSize(0, 0));
+    m_pFMSViewCSizer = new wxGridBagSizer(0, 0);
+    m_pFMSViewCSizer->SetEmptyCellSize(wxSize(0, 0));
+
+    vdxDirAddressBar** bars[3] = {&m_pFMSAddressBar1, &m_pFMSAddressBar2, &m_pFMSAddressBar3};
+    wxAuiToolBar** goBars[2] = {&m_toolbarGoButtonFMS1, &m_toolbarGoButtonFMS2};
+    for (int n = 1; n <= 3; ++n) {
+        vdxDirAddressBar*& bar = *bars[n - 1];
+        if (!bar)
+            bar = new vdxDirAddressBar(this, GetSessionId(), mode, n, this, n, wxString(), wxBORDER_NONE);
+        if (n == 3)
+            continue;
+        wxAuiToolBar*& go = *goBars[n - 1];
+        if (!go)
+            go = CreateGoToolBar(this, bar->GetBestSize().GetHeight() +
+                                           static_cast<int>(vd::VDScale(kGoBarExtraHeight)));
+    }
+    m_pFMSSizer->Add(m_pFMSViewASizer, 0, wxEXPAND | wxALL, 0);
+    if (!m_pFMSSashPanel)
+        m_pFMSSashPanel = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this,
+                                                      kSashPanelId);
+    m_pFMSSizer->Add(m_pFMSSashPanel, 1, wxEXPAND | wxALL, 0);
+    m_pFMSSashPanel->SetSizer(m_pFMSViewCSizer);
+
+    wxSashLayoutWindow** sashes[3] = {&m_pFMSSash1, &m_pFMSSash2, &m_pFMSSash3};
+    DirTreeFrame** panes[3] = {&m_pFMSDirCompareFrm1, &m_pFMSDirCompareFrm2, &m_pFMSDirCompareFrm3};
+    for (int n = 1; n <= 3; ++n) {
+        wxSashLayoutWindow*& sash = *sashes[n - 1];
+        if (!sash) {
+            // Themed: the bars between the panes take the theme's divider colour, not the toolkit's light one.
+            sash = new kortaThemes::kortaSashLayoutWindow(0, m_pFMSSashPanel, kSashIds[n - 1], wxDefaultPosition,
+                                                          wxSize(kSashDefaultSize, kSashDefaultSize),
+                                                          wxSW_3DSASH | wxNO_BORDER);
+            sash->SetAlignment(wxLAYOUT_LEFT);
+            sash->SetOrientation(wxLAYOUT_VERTICAL);
+            sash->SetDefaultSize(wxSize(kSashDefaultSize, kSashDefaultSize));
+            sash->SetSashVisible(wxSASH_RIGHT, n == 1);
+        }
+        DirTreeFrame*& pane = *panes[n - 1];
+        if (!pane) {
+            pane = new DirTreeFrame(this, mode, *bars[n - 1], sash, kDirPaneId, n);
+            // The pane fills its sash window, whose sash stays free at the side.
+            auto* fill = new wxBoxSizer(wxVERTICAL);
+            fill->Add(pane, 1, wxEXPAND);
+            sash->SetSizer(fill);
+        }
+        if (m_bDropHereEnabled)
+            LoadDropHere(n);
+        if (n == 2)
+            sash->SetSashVisible(wxSASH_RIGHT, threeWay);
+    }
+
+    // The row stands on a strip in the theme's colours, with themed controls: the session's own ground and the
+    // toolkit's controls stay light in a dark theme. The outer sizer holds only the strip, so hiding its items
+    // hides the whole row.
+    auto* strip = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const int rowFlags = wxALL | wxALIGN_CENTER_VERTICAL;
+    m_pSyncFolderCheck = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::DEFAULT, strip,
+                                                        kSyncCheckId, _(" Sync Folders"));
+    row->Add(m_pSyncFolderCheck, 0, rowFlags, kSyncBorder);
+    auto* rulesHolder = new kortaThemes::kortaComboBoxOutlineContainer(
+        0, strip, kRulesComboId, wxString(), wxDefaultPosition, wxDefaultSize, m_comboRulesStrings, wxCB_READONLY);
+    m_pRulesCmbxContainer = rulesHolder;
+    m_pRulesCmbx = rulesHolder->GetComboBox();
+    row->Add(m_pRulesCmbxContainer, 0, rowFlags, kSyncBorder);
+    m_pCustomBtn = new kortaThemes::kortaButton(0, strip, kCustomButtonId, _("Customize Rules"));
+    row->Add(m_pCustomBtn, 0, rowFlags, kSyncBorder);
+    row->Add(kSpacerBorder, kSpacerBorder, 1, wxALL, kSpacerBorder);
+    m_pProgresStatic = new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::DEFAULT, strip,
+                                                        kProgressLabelId, _("Progress"), wxDefaultPosition,
+                                                        wxDefaultSize, wxALIGN_RIGHT);
+    row->Add(m_pProgresStatic, 0, rowFlags, kSyncBorder);
+    m_pProgressCtrl = new kortaThemes::kortaGauge(
+        0, strip, kProgressGaugeId, 100, wxDefaultPosition,
+        wxSize(static_cast<int>(vd::VDScale(kGaugeWidth)), static_cast<int>(vd::VDScale(kGaugeHeight))),
+        wxGA_HORIZONTAL | wxGA_SMOOTH);
+    m_pProgressCtrl->SetValue(0);
+    row->Add(m_pProgressCtrl, 0, rowFlags, kSyncBorder);
+    m_pStartBtn = new kortaThemes::kortaButton(0, strip, kStartButtonId, _("Start Sync"));
+    m_bStartBtnEnable = false;
+    row->Add(m_pStartBtn, 0, rowFlags, kSyncBorder);
+    m_pCancelBtn = new kortaThemes::kortaButton(0, strip, kCancelButtonId, _("Cancel Sync"));
+    m_bCancelBtnEnable = false;
+    row->Add(m_pCancelBtn, 0, rowFlags, kSyncBorder);
+    strip->SetSizer(row);
+    m_pSMSSizer1 = new wxBoxSizer(wxHORIZONTAL);
+    m_pSMSSizer1->Add(strip, 1, wxEXPAND);
+    m_pFMSSizer->Add(m_pSMSSizer1, 0, wxEXPAND | wxALL, 0);
+
+    BindSyncControls();
+    ReadSessionRules(1);
+    if (threeWay) {
+        ShowItems(m_pSMSSizer1, false);
+    } else {
+        EnableDisableSyncMode(mode == VD_MODE_FOLDER_SYNC);
+    }
+    Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSashMain, this);
+    for (wxSashLayoutWindow* sash : {m_pFMSSash1, m_pFMSSash2, m_pFMSSash3})
+        sash->Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSash, this, sash->GetId());
+    ChangeFMSViewMode(true, threeWay, 1, 1, 1);
+    Layout();
+}
+
+void vdMDIChildFrame::ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int /*iProp1*/, int /*iProp2*/,
+                                        int /*iProp3*/)
+{
+    if (!m_pFMSViewASizer || !m_pFMSViewCSizer)
+        return;
+    if (bInitialUpdate) {
+        // Address row: bar 1, go tool 1, bar 2, go tool 2, bar 3.
+        wxWindow* row[] = {m_pFMSAddressBar1, m_toolbarGoButtonFMS1, m_pFMSAddressBar2, m_toolbarGoButtonFMS2,
+                           m_pFMSAddressBar3};
+        for (int col = 0; col < 5; ++col)
+            m_pFMSViewASizer->Add(row[col], wxGBPosition(0, col), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
+        int col = 0;
+        for (wxSashLayoutWindow* sash : {m_pFMSSash1, m_pFMSSash2, m_pFMSSash3})
+            m_pFMSViewCSizer->Add(sash, wxGBPosition(0, col++), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
+        for (int c : {0, 2, 4})
+            m_pFMSViewASizer->AddGrowableCol(c, 1);
+        for (int c : {0, 1, 2})
+            m_pFMSViewCSizer->AddGrowableCol(c, 1);
+        m_pFMSViewCSizer->AddGrowableRow(0, 1);
+    }
+    // The third pane takes part only in a three-way compare; a column of hidden windows takes no room.
+    m_pFMSAddressBar3->Show(b3Way);
+    m_pFMSSash3->Show(b3Way);
+    m_pFMSSash2->SetSashVisible(wxSASH_RIGHT, b3Way);
+    m_pFMSSashPanel->Layout();
+    Layout();
+}
+
+void vdMDIChildFrame::ShowFolderNames()
+{
+    DirTreeFrame* first = GetDirFrm1();
+    DirTreeFrame* second = GetDirFrm2();
+    if (first && second) {
+        first->SetFolderName(m_strFile1, false);
+        second->SetFolderName(m_strFile2, false);
+        const bool named = !first->GetFolderName().empty() || !second->GetFolderName().empty();
+        SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
+    }
+    DirTreeFrame* third = GetDirFrm3();
+    if (!third || !m_pSessionDetails || m_pSessionDetails->GetCompareObjectCount() != 3)
+        return;
+    third->SetFolderName(m_strFile3, false);
+    if (second) {
+        const bool named = !second->GetFolderName().empty() || !third->GetFolderName().empty();
+        SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
+    }
+}
+
+void vdMDIChildFrame::EnableDisableSyncMode(bool bSync)
+{
+    if (m_pSessionDetails) {
+        SetCompareMode(bSync ? VD_MODE_FOLDER_SYNC : VD_MODE_FOLDER);
+        // The folder controller reads the mode from its own session: a sync asks for its rule sets and notices.
+        if (CDirModes* dm = m_pSessionDetails->GetDirModes())
+            dm->Session().SetCompareMode(GetCompareMode());
+    }
+    if (m_pSyncFolderCheck)
+        m_pSyncFolderCheck->SetValue(bSync);
+    // A sync session shows each row's actions by its rule set.
+    for (int pane = 1; pane <= 2; ++pane)
+        if (CVDTreeCtrlEx* tree = FolderTree(pane))
+            tree->ShowHideColumn(kColAction, bSync);
+    if (bSync) {
+        ApplySyncRules();
+        if (m_bComparisonCompleted)
+            FillTree(nullptr);
+    }
+    UpdateSyncControls();
+}
+
+void vdMDIChildFrame::OnSizeSashMain(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_pFMSSashPanel && GetSizer() == m_pFMSSizer)
+        m_pFMSSashPanel->Layout();
+}
+
+void vdMDIChildFrame::OnSizeSash(wxSizeEvent& event)
+{
+    event.Skip();
+    if (auto* sash = dynamic_cast<wxWindow*>(event.GetEventObject()))
+        sash->Layout();
+}
+
+DirTreeFrame* vdMDIChildFrame::GetDirFrm1() const
+{
+    return korta_util::IsDSModes(GetCompareMode()) ? m_pFMSDirCompareFrm1 : nullptr;
+}
+
+DirTreeFrame* vdMDIChildFrame::GetDirFrm2() const
+{
+    return korta_util::IsDSModes(GetCompareMode()) ? m_pFMSDirCompareFrm2 : nullptr;
+}
+
+DirTreeFrame* vdMDIChildFrame::GetDirFrm3() const
+{
+    return GetCompareMode() == VD_MODE_FOLDER_3WAY ? m_pFMSDirCompareFrm3 : nullptr;
+}
+
+vdxDirAddressBar* vdMDIChildFrame::GetFMSSMSAddressBar(int iFrameToSelect) const
+{
+    if (!korta_util::IsDSModes(GetCompareMode()))
+        return nullptr;
+    return OneOfThree(iFrameToSelect, m_pFMSAddressBar1, m_pFMSAddressBar2, m_pFMSAddressBar3);
+}
+
+wxSashLayoutWindow* vdMDIChildFrame::GetFMSSMSSash(int iFrameToSelect) const
+{
+    if (!korta_util::IsDSModes(GetCompareMode()))
+        return nullptr;
+    return OneOfThree(iFrameToSelect, m_pFMSSash1, m_pFMSSash2, m_pFMSSash3);
+}
+
+wxString vdMDIChildFrame::GetFolder1() const
+{
+    return m_pFMSDirCompareFrm1 ? m_pFMSDirCompareFrm1->GetFolderName() : wxString();
+}
+
+wxString vdMDIChildFrame::GetFolder2() const
+{
+    return m_pFMSDirCompareFrm2 ? m_pFMSDirCompareFrm2->GetFolderName() : wxString();
+}
+
+wxString vdMDIChildFrame::GetFolder3() const
+{
+    return GetCompareMode() == VD_MODE_FOLDER_3WAY && m_pFMSDirCompareFrm3 ? m_pFMSDirCompareFrm3->GetFolderName()
+                                                                           : wxString();
+}

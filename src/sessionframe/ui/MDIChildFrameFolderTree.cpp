@@ -1,0 +1,554 @@
+// vdMDIChildFrame: the result trees of a folder session: starting the compare, filling the panes row-aligned
+// from the result's visible rows, and keeping expansion, selection and scrolling the same in every pane.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+
+#include "folders/DirModes.h"
+#include "folders/FilePairText.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowResult.h"
+#include "folders/FolderRowSort.h"
+#include "folders/FolderRowTexts.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "session/SessionDetails.h"
+#include "session/SessionHost.h"
+#include "sessionframe/ui/GoButton.h"
+#include "themes/Compare.h"
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace {
+
+namespace fs = vd::folderstatus;
+
+// Placeholder pictures of a pane whose side lacks the row.
+constexpr int kPlaceholderNotCompared = 22;
+constexpr int kPlaceholderFolder = 1;
+constexpr int kPlaceholderFile = 7;
+constexpr int kPlaceholderMiddleThreeWayFile = 36;
+constexpr int kPlaceholderMiddleThreeWayFolder = 0;
+constexpr int kPlaceholderMiddleNotComparedThreeWay = 124;
+
+bool IsRootPathRow(const directory_result_file_data* row) { return (row->btAuxFlags & fs::kRootRow) != 0; }
+
+bool HasSide(const directory_result_file_data* row, int side)
+{
+    return (row->dwStatus & (std::uint64_t(1) << (side - 1))) != 0;
+}
+
+const wchar_t* NameFor(const directory_result_file_data* row, int pane)
+{
+    const wchar_t* n1 = row->ptsFileName1;
+    const wchar_t* n2 = row->ptsFileName2;
+    const wchar_t* n3 = row->ptsFileName3;
+    const wchar_t* order[3][3] = {{n1, n2, n3}, {n2, n1, n3}, {n3, n1, n2}};
+    for (const wchar_t* n : order[pane - 1])
+        if (n)
+            return n;
+    return nullptr;
+}
+
+// The middle pane's colour: the class both neighbours agree on in a three-way compare, else the one of the
+// neighbour that takes part.
+int MiddleColourClass(const directory_result_file_data* row, int status12, int status23, bool side1, bool side3,
+                      bool threeWay)
+{
+    if (side1 && side3 && threeWay) {
+        const int c12 = FolderStatusColourClass(status12, false);
+        return status23 != 0 && c12 == FolderStatusColourClass(status23, false) && c12 >= 1 && c12 <= 5 ? c12 : 0;
+    }
+    if (side1 && !side3)
+        return FolderStatusColourClass(status12, false);
+    if (side3 && !side1)
+        return FolderStatusColourClass(status23, false);
+    return FolderStatusColourClass(row->btSt2, false);
+}
+
+// The controller compares by the session's folder options as they are when the compare starts.
+void TakeFolderOptions(const vdSessionDetails& d, CDirModes& dm)
+{
+    const int mode = d.GetCompareMode();
+    stFolderSettings& s = dm.Session().Settings();
+    s.m_bFMS_DisplayRootDir = d.GetUseShortRoot(-1);
+    s.m_bUseCRC = d.GetUseCRC(-1);
+    s.m_iCRCMethodOnly = d.GetCRCMethodOnly(-1);
+    s.m_bCRCConfirmed = d.GetCRCConfirmed(-1);
+    s.m_iFMSCompareMode = mode == VD_MODE_FOLDER_SYNC ? d.GetSMSCompareMethod() : d.GetFMSCompareMethod();
+    s.m_sDirCompIgnoreFilter = d.GetDirCompIgnoreFilter(-1);
+    s.m_sDirCompMatchFilter = d.GetDirCompMatchFilter(-1);
+    s.m_bTextModeCompareResultInDirMode = d.GetTextModeCompareResultInDirMode(-1);
+    s.m_nFilterDirHide = d.GetFilterDirHide(-1);
+    s.m_bFMS_IgnoreTimestampDifferences = d.GetIgnoreTimestampDifferences(-1);
+    s.m_bFMS_IgnoreIdentical = d.GetIgnoreIdentical(-1);
+    (mode == VD_MODE_FOLDER_3WAY ? s.m_bRecursyD3M : s.m_bRecursy) = d.GetRecursy(-1);
+    vd::UsePlainTextCompare(dm.Session(), d.m_stTMSIgnoreOptions);
+}
+
+} // namespace
+
+CVDTreeCtrlEx* vdMDIChildFrame::FolderTree(int pane) const
+{
+    DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
+    return frm ? frm->m_pTreeListCtrl : nullptr;
+}
+
+bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    CDirModes* dm = d.GetDirModes();
+    if (!dm || dm->IsInProgress())
+        return false;
+    const int mode = GetCompareMode();
+    const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    TakeFolderOptions(d, *dm);
+    // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
+    for (int n = 1; n <= panes; ++n) {
+        wxString name = d.GetFileName(n);
+        if (vdxComboBox* box = PathBox(n); box && !box->GetWindowText().empty())
+            name = box->GetWindowText();
+        if (name.empty() || !dm->LoadFileDir(name, n, false, true, false)) {
+            dm->SetSidePath(n, wxString());
+            continue;
+        }
+        if (name != wxString(d.GetFileName(n)))
+            d.SetFileName(n, name.ToStdWstring());
+        std::wstring* slots[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+        *slots[n - 1] = name.ToStdWstring();
+    }
+    for (int n = panes + 1; n <= 3; ++n)
+        dm->SetSidePath(n, wxString());
+    dm->InitAll();
+    if (dm->CompareNothing()) {
+        m_sCompareError = _("Nothing to compare").ToStdWstring();
+        return false;
+    }
+    // The worker's end comes back to the window thread as an event; nested compares say so by the event id.
+    dm->m_onCompareEnd = [this](bool bNested, directory_result_file_data*) {
+        vd::PostToHandler(this, vdxEVT_FOLDERTHREAD_COMPLETED_EVENT, bNested ? 1 : 0, vd::PostedRecord());
+    };
+    for (int n = 1; n <= 3; ++n)
+        if (CVDTreeCtrlEx* tree = FolderTree(n)) {
+            tree->LoadImageList();
+            tree->m_bNoCompareOnLoad = bNoCompareOnLoad != 0;
+        }
+    ClearTree();
+    // The compare may free the rows the selection points at.
+    m_folderSelection.DeleteSelectedList();
+    if (!dm->Compare(0, 0, bNoCompareOnLoad != 0)) {
+        m_sCompareError = _("Nothing to compare").ToStdWstring();
+        return false;
+    }
+    m_bComparisonCompleted = false;
+    SetGoBtnState(VD_GO_ABORT, false);
+    ShowFolderNames();
+    return true;
+}
+
+void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
+{
+    if (!m_pSessionDetails || m_bSessionClosed)
+        return;
+    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    if (!dm || dm->IsInProgress())
+        return;
+    // Joins the ended worker; its outcome decides whether a result stands.
+    dm->WaitForCompare();
+    ApplySyncRules();
+    ReNumber(0);
+    FillTree(nullptr);
+    ShowFolderOutcome();
+    UpdateSyncControls();
+    if (vdSessionHost* host = GetSessionHost())
+        host->WriteToOutput(UpdateOutputWindow(0).ToStdWstring());
+}
+
+void vdMDIChildFrame::ShowFolderOutcome()
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm)
+        return;
+    // The status bar tells the outcome from the record, as it does for the other kinds of session.
+    vdSessionDetails& d = *m_pSessionDetails;
+    d.m_bCannotOpen = false;
+    d.m_bCompareNothing = dm->CompareNothing();
+    d.m_bSame = std::none_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(),
+                             [](const stDirTreeListIndex& entry) { return entry.iCompareMisMatchStat; });
+    // The summary counts the compared root's files and folders by state.
+    d.m_pnNumFilesD3M.fill(0);
+    if (const directory_result_file_data* root = dm->GetDirResult()->GetRootItem(); root && root->pnNumFiles)
+        std::copy(root->pnNumFiles, root->pnNumFiles + d.m_pnNumFilesD3M.size(), d.m_pnNumFilesD3M.begin());
+    m_bComparisonCompleted = true;
+    SetGoBtnState(VD_GO_REFRESH, false);
+    UpdateTabCaption(false);
+    if (vdSessionHost* host = GetSessionHost())
+        host->UpdateStatusBarOnResult(GetCompareMode());
+}
+
+int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirResultNewList* list = dm && dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr;
+    if (!list)
+        return 0;
+    directory_result_file_data* root = list->GetFirstFolderItem();
+    std::uint32_t counter = root ? 1 : 0;
+    if (root) {
+        root->pPrevVisibleItem = root->pNextVisibleItem = nullptr;
+        root->nItemNum = 0;
+        bool hidden = false;
+        const bool running = (root->btInsertUpdated & 0x40) != 0;
+        list->SetShouldSearchForHidden(dm->AreMarkedHiddenFiles(0));
+        list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked);
+    }
+    m_nItemsCount = static_cast<int>(counter);
+    // The status bar tells how many items the user hid, and forgets the note once none is.
+    const wxString note = dm->HiddenStatusText();
+    if (note != dm->m_sHiddenStatus) {
+        dm->m_sHiddenStatus = note;
+        if (vdSessionHost* host = GetSessionHost())
+            host->SetStatusPaneText(1, note.ToStdWstring());
+    }
+    return m_nItemsCount;
+}
+
+int vdMDIChildFrame::ClearTree()
+{
+    for (int n = 1; n <= 3; ++n)
+        if (CVDTreeCtrlEx* tree = FolderTree(n)) {
+            tree->DeleteChildrenItem();
+            tree->Refresh();
+        }
+    m_lTreeListIndex.clear();
+    for (auto& map : m_mpTreeRowToIndex)
+        map.clear();
+    // The rows are gone: stepping through the differences starts again.
+    for (wxTreeItemId& row : m_lastStepRows)
+        row = wxTreeItemId();
+    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr) {
+        dm->m_bFirstNavigation = true;
+        dm->m_iResultListIndex = 0;
+        dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = false;
+    }
+    return 0;
+}
+
+void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/)
+{
+    if (!m_pSessionDetails)
+        return;
+    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+    const int mode = GetCompareMode();
+    const bool threeWay = mode == VD_MODE_FOLDER_3WAY;
+    CVDTreeCtrlEx* trees[3] = {FolderTree(1), FolderTree(2), threeWay ? FolderTree(3) : nullptr};
+    bool valid[3];
+    for (int n = 1; n <= 3; ++n)
+        valid[n - 1] = trees[n - 1] && dm && !dm->GetSidePath(n).empty();
+
+    const bool mirroring = m_bMirroringFolderPanes;
+    m_bMirroringFolderPanes = true;
+    for (CVDTreeCtrlEx* tree : trees)
+        if (tree)
+            tree->Freeze();
+    ClearTree();
+    directory_result_file_data* start = dm && dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
+    m_pLastFirstVisibleItem = start;
+    const bool named[3] = {m_pSessionDetails->IsFileNameSet(1), m_pSessionDetails->IsFileNameSet(2),
+                           threeWay && m_pSessionDetails->IsFileNameSet(3)};
+    std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
+    for (directory_result_file_data* row = start; row; row = row->pNextVisibleItem) {
+        vd::MakeFolderRowTexts(row, mode);
+        stDirTreeListIndex entry;
+        entry.pItem = row;
+        entry.bIsFilled = (row->btItemState & 0x02) != 0;
+        bool counts[3];
+        for (int n = 1; n <= 3; ++n)
+            counts[n - 1] = (n < 3 || threeWay) && (HasSide(row, n) || named[n - 1]);
+        const auto parentEntry = row->pParent ? entryOf.find(row->pParent) : entryOf.end();
+        auto parentRow = [&](int pane) {
+            return parentEntry == entryOf.end() ? wxTreeItemId()
+                                                : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1];
+        };
+        entry.iCompareMisMatchStat = dm->IsNotIdenticalOrName(1, row->dwStatus, false) != 0;
+        dm->GetDirResultStatusData(row, false);
+        const bool root = IsRootPathRow(row);
+        const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
+        for (int pane = 1; pane <= 3; ++pane) {
+            if (!valid[pane - 1])
+                continue;
+            CVDTreeCtrlEx* tree = trees[pane - 1];
+            wxTreeItemId item;
+            if (counts[pane - 1]) {
+                const wchar_t* name = NameFor(row, pane);
+                if (!name || !*name)
+                    continue;
+                int image = 0, colourClass = 0;
+                if (pane == 2) {
+                    // The middle pane shows the row as seen from each neighbour.
+                    unsigned char status12 = 0, status23 = 0;
+                    korta_util::GetDirStatus2(row, status12, status23);
+                    image = tree->StatusImage(status12, threeWay && named[2] ? status23 : -1, root, hidden);
+                    colourClass = MiddleColourClass(row, status12, status23, counts[0], counts[2], threeWay);
+                } else {
+                    const int code = pane == 1 ? row->btSt1 : row->btSt3;
+                    image = tree->StatusImage(code, -1, root, hidden);
+                    colourClass = FolderStatusColourClass(code, false);
+                }
+                item = tree->AppendTreeListItem(theme, parentRow(pane), row, name, image, root ? 0 : colourClass);
+            } else if (counts[0] || counts[1] || counts[2]) {
+                // The pane keeps a row, with no name, so that the panes stay aligned.
+                const bool folder = row->btAutodetect == 4;
+                int picture = folder ? kPlaceholderFolder : kPlaceholderFile;
+                if (tree->m_bNoCompareOnLoad)
+                    picture = pane == 2 && threeWay && named[0] && named[2] ? kPlaceholderMiddleNotComparedThreeWay
+                                                                            : kPlaceholderNotCompared;
+                else if (pane == 2 && threeWay && named[0] && named[2])
+                    picture = folder ? kPlaceholderMiddleThreeWayFolder : kPlaceholderMiddleThreeWayFile;
+                item = tree->AppendTreeListItem(theme, parentRow(pane), row, wxString(), picture,
+                                                kRowColourPlaceholder);
+                entry.iCompareMisMatchStat = true;
+            }
+            entry.lTreeListIndex[pane - 1] = item;
+        }
+        if (entry.iCompareMisMatchStat)
+            dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
+        const std::size_t at = m_lTreeListIndex.size();
+        for (int pane = 1; pane <= 3; ++pane)
+            if (entry.lTreeListIndex[pane - 1].IsOk())
+                m_mpTreeRowToIndex[pane - 1][entry.lTreeListIndex[pane - 1].GetID()] = at;
+        entryOf[row] = at;
+        m_lTreeListIndex.push_back(entry);
+    }
+    for (CVDTreeCtrlEx* tree : trees)
+        if (tree)
+            tree->FMSSetColumnWidthForAll(-1);
+    // Rows the result holds expanded are expanded in every pane; a folder not compared yet stays closed.
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex)
+        if ((entry.pItem->btItemState & 0x02) && (entry.pItem->pFirstFile || entry.pItem->pFirstFolder))
+            for (int pane = 1; pane <= 3; ++pane)
+                if (valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
+                    trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
+    // The row selected last is selected again.
+    if (const auto kept = entryOf.find(m_strLastSelected1); m_strLastSelected1 && kept != entryOf.end())
+        for (int pane = 1; pane <= 3; ++pane)
+            if (const wxTreeItemId& item = m_lTreeListIndex[kept->second].lTreeListIndex[pane - 1];
+                valid[pane - 1] && item.IsOk())
+                trees[pane - 1]->SelectItem(item, wxTreeItemId(), true);
+    for (CVDTreeCtrlEx* tree : trees)
+        if (tree)
+            tree->FillStripColor(theme, false);
+    // A marked row keeps a background of its own, over the stripes, until it is hidden or the marks are reset.
+    const std::size_t marked = kortaThemes::GetCompare(theme).folderCompare.markedColor.dataIndex_;
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex)
+        if (entry.pItem->dwStatus & fs::kMarked)
+            for (int pane = 1; pane <= 3; ++pane)
+                if (valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
+                    trees[pane - 1]->SetItemBackgroundColorIndex(entry.lTreeListIndex[pane - 1], marked);
+    for (CVDTreeCtrlEx* tree : trees)
+        if (tree)
+            tree->Thaw();
+    m_bExpandAll = false;
+    m_bMirroringFolderPanes = mirroring;
+    Layout();
+}
+
+const stDirTreeListIndex* vdMDIChildFrame::FolderIndexEntry(int pane, const wxTreeItemId& item) const
+{
+    if (pane < 1 || pane > 3 || !item.IsOk())
+        return nullptr;
+    const auto& map = m_mpTreeRowToIndex[pane - 1];
+    const auto found = map.find(item.GetID());
+    return found == map.end() || found->second >= m_lTreeListIndex.size() ? nullptr : &m_lTreeListIndex[found->second];
+}
+
+directory_result_file_data* vdMDIChildFrame::GetFolderRow(int pane, const wxTreeItemId& item) const
+{
+    const stDirTreeListIndex* entry = FolderIndexEntry(pane, item);
+    return entry ? entry->pItem : nullptr;
+}
+
+void vdMDIChildFrame::FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded)
+{
+    if (m_bMirroringFolderPanes)
+        return;
+    const stDirTreeListIndex* entry = FolderIndexEntry(pane, item);
+    if (!entry)
+        return;
+    directory_result_file_data* row = entry->pItem;
+    if (bExpanded)
+        row->btItemState |= 0x02;
+    else
+        row->btItemState &= static_cast<unsigned char>(~0x02);
+    m_bMirroringFolderPanes = true;
+    for (int other = 1; other <= 3; ++other) {
+        CVDTreeCtrlEx* tree = other == pane ? nullptr : FolderTree(other);
+        const wxTreeItemId mirror = entry->lTreeListIndex[other - 1];
+        if (!tree || !mirror.IsOk())
+            continue;
+        if (bExpanded)
+            tree->Expand(mirror);
+        else
+            tree->Collapse(mirror);
+    }
+    m_bMirroringFolderPanes = false;
+    if (bExpanded)
+        ExpandCollapeTreeListRow(item, pane, false);
+}
+
+void vdMDIChildFrame::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool /*bIsThroughKey*/)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    directory_result_file_data* row = GetFolderRow(pane, item);
+    if (!dm || !row || row->btAutodetect != 4 || dm->IsInProgress())
+        return;
+    // A folder whose contents were not compared yet (the compare was not recursive) is compared now; the rows
+    // under it come with the compare's end.
+    if (dm->Session().View().GetRecursy(-1) || (row->btAuxFlags & 0x14) || row->pFirstFile || row->pFirstFolder)
+        return;
+    wxString names[3];
+    const wchar_t* dirs[3] = {row->ptsDir1_filepathT, row->ptsDir2_filepathT, row->ptsDir3_filepathT};
+    for (int side = 1; side <= 3; ++side)
+        if (m_pSessionDetails->IsFileNameSet(side) && HasSide(row, side) && dirs[side - 1]) {
+            names[side - 1] = dirs[side - 1];
+            if (!names[side - 1].EndsWith("/"))
+                names[side - 1] += "/";
+        }
+    m_strLastSelected1 = row;
+    if (dm->GetNestedResult(names[0], names[1], names[2], row))
+        SetGoBtnState(VD_GO_ABORT, false);
+}
+
+void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
+{
+    if (m_bMirroringFolderPanes)
+        return;
+    const stDirTreeListIndex* entry = FolderIndexEntry(pane, item);
+    if (!entry) {
+        SelectItemDirCtrl(pane, item);
+        return;
+    }
+    m_strLastSelected1 = entry->pItem;
+    // The next step through the differences starts from the row the user chose.
+    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr) {
+        dm->m_bFirstNavigation = true;
+        dm->m_bIsAnyItemSelected = true;
+        const std::size_t at = static_cast<std::size_t>(entry - m_lTreeListIndex.data());
+        if (at == 0) {
+            dm->m_bIsPreNavigationEnable = false;
+            dm->m_bIsNextNavigationEnable = true;
+        } else if (at + 1 == m_lTreeListIndex.size()) {
+            dm->m_bIsPreNavigationEnable = true;
+            dm->m_bIsNextNavigationEnable = false;
+        }
+    }
+    m_nCurrentFrame = pane;
+    SelectItemDirCtrl(pane, item);
+}
+
+void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
+{
+    // With the vertical scroll coupling turned off each pane keeps its own position.
+    if (m_bMirroringFolderPanes || !vd::TextViewSettings().m_bUseVSyncScroll)
+        return;
+    m_bMirroringFolderPanes = true;
+    for (int other = 1; other <= 3; ++other)
+        if (CVDTreeCtrlEx* tree = other == pane ? nullptr : FolderTree(other))
+            tree->SetVerticalScrollPosition(iPosition);
+    m_bMirroringFolderPanes = false;
+}
+
+void vdMDIChildFrame::SortFolderRows(int pane, unsigned int uiColumnID)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    // The compare links rows into the same lists while it runs.
+    if (!dm || dm->IsInProgress() || !dm->GetDirResult()->GetRootItem())
+        return;
+    // The same column again turns the order round.
+    int& direction = m_pSessionDetails->m_iSortDirection;
+    direction = dm->m_uiSortColumn == uiColumnID && direction != 0 ? -direction : 1;
+    dm->m_uiSortColumn = uiColumnID;
+    if (!vd::SortFolderRows(dm->GetDirResult()->GetRootItem(), pane, uiColumnID, direction))
+        return;
+    ReNumber(0);
+    FillTree(nullptr);
+}
+
+void vdMDIChildFrame::FolderColumnResized(int pane, unsigned int uiColumnID, int iWidth)
+{
+    if (!m_pSessionDetails || !m_pSessionDetails->GetSyncColWidth(-1))
+        return;
+    const int panes = GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    for (int n = 1; n <= panes; ++n) {
+        CVDTreeCtrlEx* tree = n == pane ? nullptr : FolderTree(n);
+        // A column the pane does not show keeps its width.
+        if (!tree || !tree->Columns().IsColOn(uiColumnID))
+            continue;
+        tree->SetColumnWidthNew(tree->Columns().Find(uiColumnID)->iNum, iWidth, false);
+    }
+}
+
+const CDirModes* vdMDIChildFrame::FolderModesShown() const
+{
+    if (!m_pSessionDetails || !korta_util::IsDSModes(GetCompareMode()) || m_bSessionClosed)
+        return nullptr;
+    return m_pSessionDetails->GetDirModes();
+}
+
+void vdMDIChildFrame::StepFolderDifference(bool bNext)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm || dm->IsInProgress())
+        return;
+    std::vector<bool> mismatch;
+    mismatch.reserve(m_lTreeListIndex.size());
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex)
+        mismatch.push_back(entry.iCompareMisMatchStat);
+    int selected = -1;
+    if (CVDTreeCtrlEx* tree = FolderTree(1))
+        if (const stDirTreeListIndex* entry = FolderIndexEntry(1, tree->GetSelection()))
+            selected = static_cast<int>(entry - m_lTreeListIndex.data());
+    if (selected < 0)
+        for (int pane = 2; pane <= 3 && selected < 0; ++pane)
+            if (CVDTreeCtrlEx* tree = FolderTree(pane))
+                if (const stDirTreeListIndex* entry = FolderIndexEntry(pane, tree->GetSelection()))
+                    selected = static_cast<int>(entry - m_lTreeListIndex.data());
+    int highlight = -1;
+    const int result = bNext ? dm->GetNextTreeListItem(mismatch, selected, &highlight)
+                             : dm->GetPreTreeListItem(mismatch, selected, &highlight);
+    if (result != 0)
+        return;
+    // The highlight is a background of its own, not the selection: the old one goes back first.
+    for (int pane = 1; pane <= 3; ++pane) {
+        CVDTreeCtrlEx* tree = FolderTree(pane);
+        if (tree && m_lastStepRows[pane - 1].IsOk())
+            tree->SetItemBackgroundColorIndex(m_lastStepRows[pane - 1], m_lastStepBackgrounds[pane - 1]);
+        m_lastStepRows[pane - 1] = wxTreeItemId();
+    }
+    if (highlight < 0 || static_cast<std::size_t>(highlight) >= m_lTreeListIndex.size())
+        return;
+    const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+    const std::size_t colour = kortaThemes::GetCompare(theme).folderCompare.mergeBlock.fg_.dataIndex_;
+    const stDirTreeListIndex& entry = m_lTreeListIndex[static_cast<std::size_t>(highlight)];
+    for (int pane = 1; pane <= 3; ++pane) {
+        CVDTreeCtrlEx* tree = FolderTree(pane);
+        const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
+        if (!tree || !item.IsOk())
+            continue;
+        m_lastStepRows[pane - 1] = item;
+        m_lastStepBackgrounds[pane - 1] = tree->GetItemBackgroundColorIndex(item);
+        tree->SetItemBackgroundColorIndex(item, colour);
+        tree->EnsureVisible(item);
+        tree->Refresh();
+    }
+}

@@ -1,0 +1,80 @@
+// The last set-up of a session the main frame opened at program start, or for a drop or a Git request: the Git kind
+// asked for, the set-up stages after the chain, the controller's first update, whether the compare starts now,
+// and the Git panes' delayed set-up a session may owe.
+#include <wx/app.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessages.h"
+#include "session/SessionDetails.h"
+#include "session/SessionHost.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// Git file paths by kind.
+constexpr int kGitPathReviewed = 11;
+constexpr int kGitPathVersion = 12;
+
+bool HasText(const wchar_t* text) { return text && *text; }
+
+} // namespace
+
+void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode,
+                                  const wchar_t* pwcszVersionCompareFile, bool bOnStartUp, bool bNonGitReviewDiffMode)
+{
+    if (!GetSessionHost() || !m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    for (int pane = 1; pane <= 3; ++pane)
+        UnloadDropHere(pane);
+    // The kinds asked for are added to those the session was made with, never taken away.
+    if (iSpecialMode & VD_GIT_SPECIAL_REVIEW)
+        d.SetGitReviewMode(true);
+    if (iSpecialMode & VD_GIT_SPECIAL_ANY_VERSIONS)
+        d.SetGitVersionMode(true);
+    if (iSpecialMode & VD_GIT_SPECIAL_DIFF)
+        d.SetGitDiffMode(true);
+    if (d.GetGitReviewMode() && HasText(pwcszVersionCompareFile))
+        d.SetGitFilePath(kGitPathReviewed, pwcszVersionCompareFile);
+    if (IsGitMode(0))
+        SetGoBtnState(VD_GO_NOT_USABLE, false);
+    if (d.GetGitVersionMode() && HasText(pwcszVersionCompareFile))
+        d.SetGitFilePath(kGitPathVersion, pwcszVersionCompareFile);
+
+    InitInstance(0, 0, 1, 0, false, false);
+    bool anyNamed = false;
+    for (int n = 1; n <= 3; ++n)
+        anyNamed = anyNamed || (d.IsFileNameSet(n) && !d.GetFileName(n).empty());
+    for (unsigned char stage = 1; stage <= 5; ++stage)
+        InitInstance(stage, 0, 1, 1, false, false);
+    // Git version, review and diff sessions get their inputs from Git, never from a drop.
+    if (IsGitVersionMode() || d.GetGitReviewMode() || IsGitDiffMode())
+        m_bDropHereEnabled = false;
+    if (CTextModes* tm = GetTextModes(); tm && IsTSOrGitMode(0))
+        tm->OnInitialUpdateTM(true, anyNamed, false, bOnStartUp);
+    InitInstance(6, 0, 1, 1, bOnStartUp, bNonGitReviewDiffMode);
+
+    const bool version = d.GetGitVersionMode();
+    if (bOnStartUp && IsGitConflictMode())
+        d.SetLoadedFromKorta(true);
+    // A Git version session opened at program start waits for its versions; other sessions opened then wait for
+    // the go tool, or compare at once when their caller resolves them and nothing else is to be fetched first.
+    const bool startup = bOnStartUp && version;
+    const bool compareNow = bResolveGitConflictMode && !IsGitReviewMode() && !version && !bNonGitReviewDiffMode;
+    InitInstance(7, 0, compareNow ? 1 : 0, 1, startup, false);
+    // A version session's selectors start on the file it was opened for.
+    if (version)
+        InitGitVersionSession(d.GetGitFilePath(kGitPathVersion));
+}
+
+void vdMDIChildFrame::SetAllCtrlsInited(bool /*bSet*/, bool bTestDelayedInit)
+{
+    if (!wxTheApp || !NeedsGitDelayedInitialization(bTestDelayedInit))
+        return;
+    // The application sets the main frame's Git panes up once the event reaches it.
+    if (wxWindow* top = wxTheApp->GetTopWindow())
+        korta_util::PostMessage(top, vdxEVT_GIT_DELAYED_INIT, 0, 0);
+}

@@ -1,0 +1,275 @@
+// vdMDIChildFrame: the text layout: panes, address bars, relation panes and go tools in their grids, either
+// side by side (vertical) or one above the other (horizontal).
+#include "foundation/compare/GitModeBits.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/gbsizer.h>
+#include <wx/sizer.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/display/UiScale.h"
+#include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/SessionNotice.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/TextViewWindows.h"
+#include "textview/ui/RelPane.h"
+#include "widgets/ui/AddressBarTools.h"
+
+namespace {
+
+// Thickness of a relation pane before scaling.
+constexpr unsigned kRelPaneWidth = 13;
+
+CRelPane* MakeRelPane(vdMDIChildFrame* frame, int id)
+{
+    auto* pane = new CRelPane(frame, frame, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    pane->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    return pane;
+}
+
+void Place(wxGridBagSizer* grid, wxWindow* w, int row, int col, int rowSpan = 1, int colSpan = 1)
+{
+    if (w)
+        grid->Add(w, wxGBPosition(row, col), wxGBSpan(rowSpan, colSpan), wxEXPAND);
+}
+
+// Drops the growth settings and items of a grid, keeping the windows.
+void ResetGrid(wxGridBagSizer* grid)
+{
+    for (size_t r = 0; r < 8; ++r)
+        if (grid->IsRowGrowable(r))
+            grid->RemoveGrowableRow(r);
+    for (size_t c = 0; c < 6; ++c)
+        if (grid->IsColGrowable(c))
+            grid->RemoveGrowableCol(c);
+    grid->Clear(false);
+    // A laid-out grid remembers its row and column counts; growth may then name any row or column again.
+    grid->SetRows(0);
+    grid->SetCols(0);
+}
+
+} // namespace
+
+void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const bool wanted = iNewMode == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical;
+    const unsigned flags = d.GetGitCreationFlags();
+    if (iNewMode == VD_MODE_GIT && !(flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS)))
+        d.SetGitCreationFlags(flags | VD_GIT_CREATE_CONFLICTS);
+
+    if (m_pTMSSizer) {
+        SetSizer(m_pTMSSizer, false);
+        bool old = false;
+        bool changed = false;
+        if (iPrevMode >= 0) {
+            old = iPrevMode == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical;
+            changed = old != wanted;
+        }
+        SetSplitButtonIcons(true, false);
+        if (!bNoGUI)
+            ChangeTMSViewMode(false, wanted, iNewMode == VD_MODE_TEXT_3WAY, bTextToTextChange && !changed, true, 1,
+                              1, 1, iPrevMode >= 0 ? (old ? 1 : 0) : -1);
+        return;
+    }
+    if (bNoGUI) {
+        for (int n = 1; n <= 3; ++n)
+            (n == 1 ? m_pTxtCompareFrm1 : n == 2 ? m_pTxtCompareFrm2 : m_pTxtCompareFrm3) =
+                new vdxTextCompareFrm(this, n, true);
+        return;
+    }
+    m_pTMSSizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_pTMSSizer->Add(column, 1, wxEXPAND);
+    m_pTMSViewSizerMain = new wxGridBagSizer(0, 0);
+    m_pTMSViewAddressBarsSizer = new wxGridBagSizer(0, 0);
+    m_pTMSViewTextControlsSizer = new wxGridBagSizer(0, 0);
+    m_pTMSViewSizerMain->SetEmptyCellSize(wxSize(0, 1));
+    m_pTMSViewSizerMain->Add(m_pTMSViewAddressBarsSizer, wxGBPosition(2, 0), wxDefaultSpan, wxEXPAND);
+    m_pTMSViewSizerMain->Add(m_pTMSViewTextControlsSizer, wxGBPosition(3, 0), wxDefaultSpan, wxEXPAND);
+    m_pTMSViewSizerMain->AddGrowableCol(0);
+    m_pTMSViewSizerMain->AddGrowableRow(3);
+
+    m_pAddressBarReviewTMS = new wxPanel(this, wxID_ANY);
+    m_pTxtCompareFrm1 = new vdxTextCompareFrm(this, 1, false);
+    m_pRelPane12 = MakeRelPane(this, kRelPane12Id);
+    const int goHeight = m_pTxtCompareFrm1->GetAddressBar()->GetBestSize().GetHeight() + static_cast<int>(vd::VDScale(14));
+    m_toolbarGoButtonTMS1 = CreateGoToolBar(this, goHeight);
+    m_toolbarGoButtonTMS2 = CreateGoToolBar(this, goHeight);
+    // Reached by Tab from the last path box, the go tool takes Enter and Space.
+    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
+        bar->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, this);
+    m_pTxtCompareFrm2 = new vdxTextCompareFrm(this, 2, false);
+    m_pRelPane23 = MakeRelPane(this, kRelPane23Id);
+    m_pRelPaneGit = MakeRelPane(this, kRelPaneGitId);
+    m_relPaneViews[0] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane12);
+    m_relPaneViews[1] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane23);
+    m_relPaneViews[2] = std::make_unique<vdTextRelPaneWindow>(m_pRelPaneGit);
+    m_pTxtCompareFrm3 = new vdxTextCompareFrm(this, 3, false);
+    m_pErrorNotice = new vdSessionNotice(this);
+    m_pErrorNotice->Hide();
+
+    m_pTxtALFrm = new wxPanel(this, wxID_ANY);
+    m_pTxtALFrm->SetSizer(new wxBoxSizer(wxVERTICAL));
+
+    ChangeTMSViewMode(true, wanted, iNewMode == VD_MODE_TEXT_3WAY, false, false, 1, 1, 1, -1);
+    column->Add(m_pTMSViewSizerMain, 1, wxEXPAND);
+    column->Add(m_pTxtALFrm, 0, wxEXPAND);
+    column->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, 2);
+    SetSizer(m_pTMSSizer, false);
+    Layout();
+}
+
+void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mode, bool bForbidCRChange,
+                                        bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical)
+{
+    if (!m_pTMSViewAddressBarsSizer || !m_pTMSViewTextControlsSizer || !m_pSessionDetails || !m_pTxtCompareFrm1 ||
+        !m_pTxtCompareFrm2 || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS1 || !m_toolbarGoButtonTMS2 ||
+        !m_pAddressBarReviewTMS || !m_pRelPane12 || !m_pRelPane23)
+        return;
+    const bool current = iOldVertical >= 0 ? iOldVertical != 0 : GetVerticalMode();
+    const bool same = current == bVertical;
+    const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
+    const bool review = (flags & VD_GIT_CREATE_REVIEW) != 0;
+    const bool conflicts = (flags & VD_GIT_CREATE_CONFLICTS) != 0;
+    wxGridBagSizer* bars = m_pTMSViewAddressBarsSizer;
+    wxGridBagSizer* panes = m_pTMSViewTextControlsSizer;
+
+    if (bInitalUpdate) {
+        bars->SetEmptyCellSize(wxSize(0, 1));
+        panes->SetEmptyCellSize(wxSize(0, 1));
+        // The frame is not laid out yet: only the least sizes hold, or the panes' and bars' own widths (a
+        // long list, a long path) would share out the frame and push the last pane past its edge.
+        LimitPaneSizes(b3Mode, false);
+    } else {
+        if (!bForceToResetVHMode && same) {
+            UpdateTMSCompareMode(b3Mode, bVertical);
+            bars->Layout();
+            panes->Layout();
+            return;
+        }
+        LimitPaneSizes(b3Mode, true);
+    }
+
+    const int rel = static_cast<int>(vd::VDScale(kRelPaneWidth));
+    for (CRelPane* relPane : {m_pRelPane12, m_pRelPane23})
+        relPane->SetMinSize(bVertical ? wxSize(rel, -1) : wxSize(-1, rel));
+    m_pRelPaneGit->SetMinSize(wxSize(-1, rel));
+
+    if (!bForbidCRChange) {
+        ResetGrid(bars);
+        ResetGrid(panes);
+        if (!bVertical) {
+            bars->AddGrowableCol(review ? 1 : 0, 1);
+            panes->AddGrowableCol(0, 1);
+            panes->AddGrowableRow(0, iProp1);
+            panes->AddGrowableRow(3, iProp2);
+            panes->AddGrowableRow(7, iProp3);
+        } else {
+            if (review) {
+                bars->AddGrowableCol(1, iProp1);
+            } else {
+                bars->AddGrowableCol(0, iProp1);
+                bars->AddGrowableCol(3, iProp2);
+                bars->AddGrowableCol(5, iProp3);
+            }
+            panes->AddGrowableRow(0, 1);
+            panes->AddGrowableRow(2, 1);
+            panes->AddGrowableCol(0, iProp1);
+            panes->AddGrowableCol(2, iProp2);
+            panes->AddGrowableCol(4, iProp3);
+        }
+    } else {
+        bars->Clear(false);
+        panes->Clear(false);
+    }
+
+    wxWindow* bar1 = m_pTxtCompareFrm1->GetAddressBar();
+    wxWindow* bar2 = m_pTxtCompareFrm2->GetAddressBar();
+    wxWindow* bar3 = m_pTxtCompareFrm3->GetAddressBar();
+    if (!bVertical) {
+        Place(bars, bar1, 0, 0);
+        if (review) {
+            Place(bars, m_pAddressBarReviewTMS, 0, 1);
+            Place(bars, m_toolbarGoButtonTMS1, 0, 2);
+        }
+        Place(panes, m_pTxtCompareFrm1, 0, 0);
+        Place(panes, m_pRelPane12, 1, 0);
+        Place(panes, bar2, 2, 0);
+        Place(panes, m_pTxtCompareFrm2, 3, 0);
+        Place(panes, m_pRelPane23, 4, 0);
+        Place(panes, bar3, 5, 0);
+        Place(panes, m_pRelPaneGit, 6, 0);
+        Place(panes, m_pTxtCompareFrm3, 7, 0);
+    } else {
+        Place(bars, bar1, 0, 0);
+        Place(bars, m_pAddressBarReviewTMS, 0, 1);
+        Place(bars, m_toolbarGoButtonTMS1, 0, 2);
+        Place(bars, bar2, 0, 3);
+        Place(bars, m_toolbarGoButtonTMS2, 0, 4);
+        Place(bars, bar3, 0, 5);
+        Place(panes, m_pTxtCompareFrm1, 0, 0);
+        Place(panes, m_pRelPane12, 0, 1);
+        Place(panes, m_pTxtCompareFrm2, 0, 2);
+        Place(panes, m_pRelPane23, 0, 3);
+        if (!conflicts) {
+            Place(panes, m_pTxtCompareFrm3, 0, 4);
+            Place(panes, m_pRelPaneGit, 1, 0, 2, 4);
+        } else {
+            Place(panes, m_pRelPaneGit, 1, 0, 1, 3);
+            Place(panes, m_pTxtCompareFrm3, 2, 0, 1, 3);
+        }
+    }
+    // One above the other, each pane's bar carries the navigation and go tools (the changed-character or conflict
+    // tools only on a Git session's first pane); side by side, the go buttons stand between the bars instead.
+    // A Git conflict session's first bar steps from conflict to conflict instead.
+    const unsigned firstPaneGit = GetCompareMode() != VD_MODE_GIT ? 0u : conflicts ? unsigned{VD_GIT_CREATE_CONFLICTS} : 1u;
+    for (vdxTextCompareFrm* pane : {m_pTxtCompareFrm1, m_pTxtCompareFrm2, m_pTxtCompareFrm3}) {
+        wxAuiToolBar* tools = pane->GetPaneTools();
+        // Taken off first, so that a bar built with its go tool gets the tools in their order.
+        DeletePGBarTools(tools);
+        if (!bVertical)
+            AddPGBarTools(tools, false, pane == m_pTxtCompareFrm1 ? firstPaneGit : 0);
+        pane->ShowPaneTools(!bVertical);
+    }
+
+    UpdateTMSCompareMode(b3Mode, bVertical);
+    if (!bInitalUpdate) {
+        if (!bForceToResetVHMode)
+            SetVerticalMode(bVertical);
+        // The plain arrows point along the new orientation.
+        SetSplitButtonIcons(true, false);
+    }
+    SetGoBtnState(m_iGoButtonState, false);
+    bars->Layout();
+    panes->Layout();
+    Layout();
+}
+
+void vdMDIChildFrame::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
+{
+    if (!m_pSessionDetails || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS2)
+        return;
+    const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
+    const bool review = (flags & VD_GIT_CREATE_REVIEW) != 0;
+    const bool conflicts = GetCompareMode() == VD_MODE_GIT && (flags & VD_GIT_CREATE_CONFLICTS) != 0;
+    const bool anyGit = GetCompareMode() == VD_MODE_GIT &&
+                        (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_CONFLICTS)) != 0;
+    m_pRelPane23->Show(b3Mode && !anyGit);
+    m_pRelPaneGit->Show(conflicts);
+    m_pAddressBarReviewTMS->Show(review);
+    m_pTxtCompareFrm1->GetAddressBar()->Show(!review);
+    m_pTxtCompareFrm2->GetAddressBar()->Show(!review);
+    m_pTxtCompareFrm3->GetAddressBar()->Show(b3Mode && !review);
+    m_toolbarGoButtonTMS1->Show(bVertical);
+    m_toolbarGoButtonTMS2->Show(b3Mode && bVertical);
+    m_pTxtCompareFrm3->Show(b3Mode || conflicts);
+    m_pRelPane12->Show(true);
+    m_pTxtCompareFrm1->Show(true);
+    m_pTxtCompareFrm2->Show(true);
+}

@@ -1,0 +1,221 @@
+// vdMDIChildFrame: the next and previous difference commands of a session and when they are offered, and the
+// move to a difference after a compare is shown.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <wx/utils.h>
+
+#include "folders/DirModes.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/compare/CompareMode.h"
+#include "model/ChangeInfo.h"
+#include "model/Result.h"
+#include "session/SessionDetails.h"
+#include "table/TableMode.h"
+#include "table/TableNavigation.h"
+#include "table/TableWrapper.h"
+#include "table/ui/TableCtrl.h"
+#include "sessionframe/ui/BinarySessionSide.h"
+#include "text/TextModes.h"
+#include "widgets/ui/AddressBarTools.h"
+
+namespace {
+
+bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
+
+// A missing list counts as empty, and so does a list whose first node carries no block.
+bool HoldsBlocks(const CResult* result)
+{
+    const ChangeInfoInterface* first = result ? result->GetList(true, false) : nullptr;
+    return first && first->Chr() != 0;
+}
+
+} // namespace
+
+void vdMDIChildFrame::BindNavigationCommands()
+{
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoNext, this, kToolGoNextDiff);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrev, this, kToolGoPrevDiff);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextEnabled()); }, kToolGoNextDiff);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevEnabled()); }, kToolGoPrevDiff);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnNextGitConflict, this, kToolGoNextGitConflict);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPrevGitConflict, this, kToolGoPrevGitConflict);
+    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdateNextGitConflict, this, kToolGoNextGitConflict);
+    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdatePrevGitConflict, this, kToolGoPrevGitConflict);
+}
+
+bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
+
+vdBinarySessionSide* vdMDIChildFrame::BinaryNavigation() const
+{
+    return m_pSessionDetails && korta_util::IsBSModes(GetCompareMode()) && !m_bSessionClosed ? m_pBinarySide.get()
+                                                                                             : nullptr;
+}
+
+void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
+{
+    if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
+        StepFolderDifference(true);
+    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || BinaryNavigation()))
+        OnGoNext(false);
+    else if (CTableCtrl* grid = ActiveTableGrid())
+        grid->GoToDifference(true);
+    event.Skip();
+}
+
+void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
+{
+    if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
+        StepFolderDifference(false);
+    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || BinaryNavigation()))
+        OnGoPrev();
+    else if (CTableCtrl* grid = ActiveTableGrid())
+        grid->GoToDifference(false);
+    event.Skip();
+}
+
+CTableCtrl* vdMDIChildFrame::ActiveTableGrid() const
+{
+    CTableMode* tm = GetTableGridMode();
+    if (!tm || !korta_util::IsTableMode(GetCompareMode()) || m_bSessionClosed || IsInProgress())
+        return nullptr;
+    CTableCtrl* grid = GetTableGrid(tm->m_nActiveView == 2 ? 2 : 1);
+    return grid && grid->Wrapper() ? grid : nullptr;
+}
+
+bool vdMDIChildFrame::IsTableCompareNothing() const
+{
+    const CTableMode* tm = GetTableGridMode();
+    return !tm || tm->m_bCompareNothing;
+}
+
+bool vdMDIChildFrame::TableHasDifference(bool bForward) const
+{
+    const CTableCtrl* grid = ActiveTableGrid();
+    const CTableWrapper* w = grid ? grid->Wrapper() : nullptr;
+    if (!w)
+        return false;
+    return vd::FindTableDifference(*w, grid->GetActiveRow(), bForward) >= 0;
+}
+
+void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
+{
+    if (vdBinarySessionSide* binary = BinaryNavigation()) {
+        binary->GoNext();
+        return;
+    }
+    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->OnGoNext(false, false, bAfterMerge);
+}
+
+void vdMDIChildFrame::OnGoPrev()
+{
+    if (vdBinarySessionSide* binary = BinaryNavigation()) {
+        binary->GoPrev();
+        return;
+    }
+    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->OnGoPrev(false);
+}
+
+// Text and Git sessions offer a direction while it is open, every line is shown and the compare found
+// something to compare; binary sessions while their navigator finds a block that way.
+bool vdMDIChildFrame::GetGoNextEnabled()
+{
+    if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
+        return GetShowMode() == 0 && TableHasDifference(true);
+    if (const CDirModes* dm = FolderModesShown())
+        return dm->m_bIsNextNavigationEnable;
+    if (const vdBinarySessionSide* binary = BinaryNavigation())
+        return binary->CanGoNext();
+    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
+        return false;
+    const vd::stTextFrameState& state = TextState();
+    return state.m_bGoToNext && !m_pSessionDetails->m_bCompareNothing && state.m_bEnToolbarOnComp;
+}
+
+bool vdMDIChildFrame::GetGoPrevEnabled()
+{
+    if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
+        return GetShowMode() == 0 && TableHasDifference(false);
+    if (const CDirModes* dm = FolderModesShown())
+        return dm->m_bIsPreNavigationEnable;
+    if (const vdBinarySessionSide* binary = BinaryNavigation())
+        return binary->CanGoPrev();
+    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
+        return false;
+    const vd::stTextFrameState& state = TextState();
+    return state.m_bGoToPrevious && !m_pSessionDetails->m_bCompareNothing && state.m_bEnToolbarOnComp;
+}
+
+void vdMDIChildFrame::OnNextGitConflict(wxCommandEvent&)
+{
+    if (!m_pSessionDetails || GetCompareMode() != VD_MODE_GIT)
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->OnGoNext(true, false, false);
+}
+
+void vdMDIChildFrame::OnPrevGitConflict(wxCommandEvent&)
+{
+    if (!m_pSessionDetails || GetCompareMode() != VD_MODE_GIT)
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->OnGoPrev(true);
+}
+
+void vdMDIChildFrame::OnUpdateNextGitConflict(wxUpdateUIEvent& event) { event.Enable(GetUpdateGoNextEnabledConflict()); }
+
+void vdMDIChildFrame::OnUpdatePrevGitConflict(wxUpdateUIEvent& event) { event.Enable(GetUpdateGoPrevEnabledConflict()); }
+
+bool vdMDIChildFrame::GetUpdateGoNextEnabledConflict()
+{
+    if (!m_pSessionDetails || !TextState().m_bGoToNextConflict || m_pSessionDetails->m_bCompareNothing ||
+        !m_bEnToolbarOnComp)
+        return false;
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetTextShowMode() == 0;
+}
+
+bool vdMDIChildFrame::GetUpdateGoPrevEnabledConflict()
+{
+    if (!m_pSessionDetails || !TextState().m_bGoToPreviousConflict || m_pSessionDetails->m_bCompareNothing ||
+        !m_bEnToolbarOnComp)
+        return false;
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetTextShowMode() == 0;
+}
+
+void vdMDIChildFrame::TestOnNavigate(int bOnStart, int bAfterMerge)
+{
+    if (!m_pSessionDetails)
+        return;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = GetCompareMode();
+    CTextModes* tm = GetTextModes();
+    if (!IsTextOrGit(mode) || !tm || !d.IsFileNameSet(2) || !(d.IsFileNameSet(1) || d.IsFileNameSet(3)))
+        return;
+    if (mode == VD_MODE_TEXT) {
+        if (!tm->GetResult12() || (!HoldsBlocks(tm->GetResult12()) && d.IsFileNameSet(1)))
+            return;
+    } else {
+        if (!tm->GetResult12() && !tm->GetResult23())
+            return;
+        if (!HoldsBlocks(tm->GetResult12()) && d.IsFileNameSet(1) && !HoldsBlocks(tm->GetResult23()) &&
+            d.IsFileNameSet(3))
+            return;
+    }
+    vd::stTextFrameState& state = TextState();
+    state.m_bNavigateAfterStartOnCompare = 0;
+    state.m_bNavigateAfterMergeOnCompare = 0;
+    const vd::AppServices* app = vd::GetAppServices();
+    if (bOnStart && app && app->m_bNavigateAfterStart && GetGoNextEnabled()) {
+        OnGoNext(bAfterMerge != 0);
+        return;
+    }
+    if (bAfterMerge && app && app->m_bNavigateAfterMerge && !state.m_stWordSelection.bOnActDeffChar &&
+        !state.m_stWordSelection.bForbidNavigation)
+        OnGoNext(true);
+    state.m_stWordSelection.bForbidNavigation = false;
+}

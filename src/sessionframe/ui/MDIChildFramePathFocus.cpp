@@ -1,0 +1,252 @@
+// vdMDIChildFrame: the keyboard's way through the path boxes. Enter loads the typed path and starts the compare;
+// Tab goes from one pane's path box to the next and then to the go tool; typing takes the typed text as the
+// pane's path and readies the go tool; leaving a box (or clicking the go tool while in it) marks a changed path
+// to be read before the next compare.
+#include <array>
+
+#include <wx/aui/auibar.h>
+#include <wx/filefn.h>
+
+#include "folders/ui/DirTreeFrame.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
+#include "session/SessionDetails.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "table/ui/TableCompareFrm.h"
+#include "widgets/DragDropState.h"
+#include "foundation/ui/VdxAuiToolBar.h"
+#include "widgets/ui/VdxComboBox.h"
+
+vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
+{
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
+        return frm ? frm->GetCombo() : nullptr;
+    }
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        vdxTableCompareFrm* side = TablePane(pane);
+        return side ? side->GetFileCombo() : nullptr;
+    }
+    if (korta_util::IsBSModes(GetCompareMode())) {
+        vdxBinaryCompareFrm* side = m_pBinarySide ? m_pBinarySide->Pane(pane) : nullptr;
+        return side ? side->GetFileCombo() : nullptr;
+    }
+    vdxTextCompareFrm* frm = TextPane(pane);
+    return frm ? frm->GetFileCombo() : nullptr;
+}
+
+int vdMDIChildFrame::PathComboPanes() const
+{
+    const int mode = GetCompareMode();
+    if (korta_util::IsDSModes(mode))
+        return mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    if (korta_util::IsTableMode(mode))
+        return 2;
+    return PathBoxPanes(mode);
+}
+
+bool vdMDIChildFrame::FocusPathBox(int pane, bool bTextEvent)
+{
+    vdxComboBox* box = PathBox(pane);
+    if (!box || !box->IsShownOnScreen())
+        return false;
+    const wxString full = box->GetWindowText();
+    if (!full.empty()) {
+        if (bTextEvent)
+            box->SetValue(full);
+        else
+            box->ChangeValue(full);
+    }
+    box->SetFocus();
+    return true;
+}
+
+void vdMDIChildFrame::SetTextFocus(int pane)
+{
+    const int mode = GetCompareMode();
+    if (!korta_util::IsTSModes(mode, 0))
+        return;
+    if (pane == 1)
+        FocusPathBox(2, false);
+    else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && FocusPathBox(3, false)))
+        FocusGoTool();
+    else if (pane == 3)
+        FocusGoTool();
+}
+
+void vdMDIChildFrame::SetBinFocus(int pane)
+{
+    if (korta_util::IsBSModes(GetCompareMode()))
+        FocusAfterPairPane(pane, true);
+}
+
+void vdMDIChildFrame::SetTableFocus(int pane)
+{
+    if (korta_util::IsTableMode(GetCompareMode()))
+        FocusAfterPairPane(pane, false);
+}
+
+void vdMDIChildFrame::FocusAfterPairPane(int pane, bool bTextEvent)
+{
+    if (pane == 1)
+        FocusPathBox(2, bTextEvent);
+    else if (pane == 2)
+        FocusGoTool();
+}
+
+void vdMDIChildFrame::SetDirFocus(int pane)
+{
+    const int mode = GetCompareMode();
+    if (!korta_util::IsDSModes(mode))
+        return;
+    if (pane == 1)
+        FocusPathBox(2, true);
+    else if (pane == 2 && !(mode == VD_MODE_FOLDER_3WAY && FocusPathBox(3, true)))
+        FocusGoTool();
+    else if (pane == 3)
+        FocusGoTool();
+}
+
+void vdMDIChildFrame::FocusGoTool()
+{
+    const int mode = GetCompareMode();
+    const std::array<wxAuiToolBar*, 2> bars =
+        korta_util::IsDSModes(mode)      ? std::array{m_toolbarGoButtonFMS1, m_toolbarGoButtonFMS2}
+        : korta_util::IsTableMode(mode) ? std::array<wxAuiToolBar*, 2>{m_toolbarGoButtonTable, nullptr}
+                                        : std::array{m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2};
+    for (wxAuiToolBar* bar : bars)
+        if (bar && bar->IsShownOnScreen()) {
+            bar->SetFocus();
+            // Drawn as under the pointer, the tool shows that Enter presses it.
+            if (auto* tools = dynamic_cast<vdxAuiToolBar*>(bar))
+                tools->SetHoverItemFocus(kGoToolId);
+            return;
+        }
+}
+
+void vdMDIChildFrame::OnGoToolKey(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE) {
+        PlayToolBar(true);
+        return;
+    }
+    event.Skip();
+}
+
+void vdMDIChildFrame::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
+{
+    if (!m_pSessionDetails)
+        return;
+    m_btComboFocus = pane;
+    // The go tool starts the compare, once the pane has taken the path (a table session once both sides have
+    // theirs).
+    const bool taken = OnEnterPress(false, true, false, false, false, true) != 0 &&
+                       (!korta_util::IsTableMode(GetCompareMode()) ||
+                        (!GetTableFile1().empty() && !GetTableFile2().empty()));
+    if (!taken)
+        return;
+    RemoveFocusGoButton();
+    PlayToolBar(true);
+}
+
+void vdMDIChildFrame::TabInPathCombo(int pane)
+{
+    const int mode = GetCompareMode();
+    if (korta_util::IsTSModes(mode, 0))
+        SetTextFocus(pane);
+    else if (korta_util::IsTableMode(mode))
+        SetTableFocus(pane);
+    else if (korta_util::IsBSModes(mode))
+        SetBinFocus(pane);
+    else if (korta_util::IsDSModes(mode))
+        SetDirFocus(pane);
+}
+
+void vdMDIChildFrame::PathComboTextChanged(int pane, const wxString& text)
+{
+    if (!m_pSessionDetails || pane < 1 || pane > 3)
+        return;
+    ChangeTextWrapper();
+    if (!m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] && !text.empty())
+        m_bGetFilePaths = 1;
+}
+
+bool vdMDIChildFrame::ShowsAlias() const
+{
+    if (!m_pSessionDetails)
+        return false;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (m_pSessionDetails->IsAliasSet(slot))
+            return true;
+    return false;
+}
+
+bool vdMDIChildFrame::IsPaneFileSet(int pane) const
+{
+    return m_pSessionDetails && m_pSessionDetails->IsFileNameSet(pane);
+}
+
+void vdMDIChildFrame::ChangeTextWrapper()
+{
+    vd::ClearTreeAndExternalDrag();
+    if (!m_pSessionDetails)
+        return;
+    bool changed = false;
+    for (int pane = 1; pane <= PathComboPanes(); ++pane) {
+        vdxComboBox* box = PathBox(pane);
+        if (!box || !box->IsTextTyped())
+            continue;
+        const wxString typed = box->GetValue();
+        if (typed.empty())
+            continue;
+        // What was typed is the pane's path from now on (a text holding the shortening marker never is).
+        box->SetWindowText(typed, typed, false);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    // A typed folder or binary path waits for the go command: it is not compared as a load would be.
+    if (korta_util::IsDSModes(GetCompareMode()) || korta_util::IsBSModes(GetCompareMode()))
+        m_bCallOnGoClick = false;
+    if (!m_btDownloadingState && !IsInProgress() && m_nFMSThreadsCounter < 1)
+        SetGoBtnState(VD_GO_READY, false);
+}
+
+void vdMDIChildFrame::KillFocusWrapper(int pane, bool bForce)
+{
+    vdxComboBox* box = PathBox(pane);
+    if (!box || !m_pSessionDetails)
+        return;
+    const wxString text = box->GetWindowText();
+    const wxString current = m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0);
+    if (bForce || text != current) {
+        m_btComboFocus = 0;
+        if (!text.empty() && !m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]) {
+            box->ResetContextMenu();
+            m_bGetFilePaths = 1;
+        }
+    }
+}
+
+bool vdMDIChildFrame::LoadDroppedFolder(int pane, const wxString& path)
+{
+    const int mode = GetCompareMode();
+    DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
+    if (!m_pSessionDetails || !frm || (pane == 3 && mode != VD_MODE_FOLDER_3WAY))
+        return false;
+    // A dropped folder is listed, not compared, whatever the last go command started.
+    m_bCallOnGoClick = false;
+    if (!wxDirExists(path))
+        return false;
+    vd::ClearTreeAndExternalDrag();
+    std::wstring* slots[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+    *slots[vd::ZeroBasedOf(pane)] = path.ToStdWstring();
+    m_pSessionDetails->SetFileName(pane, path.ToStdWstring());
+    ShowFolderNames();
+    return true;
+}

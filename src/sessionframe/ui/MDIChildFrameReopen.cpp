@@ -1,0 +1,189 @@
+// vdMDIChildFrame: a session turned into another compare mode in place. Its tab, record and panes stay; the old
+// mode's files are closed (after the save questions) and their names handed to the new mode's panes.
+#include "foundation/compare/PaneNumbers.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <wx/aui/tabmdi.h>
+#include <wx/bookctrl.h>
+#include <wx/sizer.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// The modes whose panes this frame can build again in place: text, three-way text and binary.
+bool IsRebuildableMode(int mode)
+{
+    return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || korta_util::IsBSModes(mode);
+}
+
+} // namespace
+
+wxString vdMDIChildFrame::GetSessionTitle() const
+{
+    if (auto* page = dynamic_cast<wxAuiMDIChildFrame*>(GetParent()))
+        return page->GetTitle();
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
+        if (const int page = book->FindPage(this); page != wxNOT_FOUND)
+            return book->GetPageText(static_cast<size_t>(page));
+    return m_pSessionDetails ? wxString(m_pSessionDetails->GetSessionName()) : wxString();
+}
+
+void vdMDIChildFrame::SetFileNames(const wxString& sName1, const wxString& sName2, const wxString& sName3)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const wxString* names[3] = {&sName1, &sName2, &sName3};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::wstring name = names[vd::ZeroBasedOf(slot)]->ToStdWstring();
+        // An empty third name leaves the slot as it was: a two-way session keeps what a three-way one had there.
+        if (slot == 3 && name.empty())
+            continue;
+        d.CopyStringToFileName(static_cast<unsigned char>(slot), name);
+        if (!name.empty())
+            d.SetFileNameSet(slot, true);
+    }
+}
+
+bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxString* psFileName2,
+                                       wxString* psFileName3)
+{
+    CTextModes* tm = m_pSessionDetails ? GetTextModes() : nullptr;
+    if (tm && !tm->TryToSaveFiles(false, false, false, 0, false))
+        return false;
+    if (!m_pTxtCompareFrm1 || !m_pTxtCompareFrm2)
+        return true;
+    const vdSessionDetails* d = m_pSessionDetails.get();
+    // The panes' names as the record holds them: a converted document is named by its own file.
+    const auto paneName = [d](int pane) {
+        if (!d)
+            return wxString();
+        const bool document = d->m_wNonTXT[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] != 0;
+        return wxString(document ? d->GetNonTXTName(pane) : d->GetFileName(pane));
+    };
+    if (psFileName1)
+        *psFileName1 = paneName(1);
+    if (psFileName2)
+        *psFileName2 = paneName(2);
+    if (psFileName3 && b3Mode && m_pTxtCompareFrm3)
+        *psFileName3 = paneName(3);
+    WriteHistory();
+    if (tm)
+        tm->CloseFiles(1, 1, 1, 0, true);
+    return true;
+}
+
+int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int uiGitCreationFlags)
+{
+    // Only the text and binary panes can be built again here; any other switch is refused before anything changes.
+    if (!m_pSessionDetails || !IsRebuildableMode(iNewMode) || !IsRebuildableMode(iOldMode) || IsCompareRunning())
+        return 0;
+    wxString names[3];
+    const wxString title = GetSessionTitle();
+    const bool old3Way = korta_util::Is3WayMode(iOldMode);
+    if (korta_util::IsBSModes(iOldMode)) {
+        if (m_pBinarySide && m_pBinarySide->IsRunning())
+            return 0;
+        std::wstring binary[2];
+        if (m_pBinarySide)
+            m_pBinarySide->CloseBinarySession(&binary[0], &binary[1]);
+        names[0] = binary[0];
+        names[1] = binary[1];
+    } else if (!CloseTextSession(old3Way, &names[0], &names[1], &names[2])) {
+        return 0;
+    }
+    // The text layout stays: the new mode's panes are the same windows, re-arranged below.
+    SetCompareMode(iNewMode);
+    const bool new3Way = korta_util::Is3WayMode(iNewMode);
+    if (new3Way != old3Way && m_bDropHereEnabled) {
+        // The third pane appears asking for its file, or goes with its panel.
+        if (new3Way)
+            LoadDropHere(3);
+        else
+            UnloadDropHere(3);
+    }
+    SetSessionTitle(title, false);
+    m_strFile1 = names[0].ToStdWstring();
+    m_strFile2 = names[1].ToStdWstring();
+    // The third name is kept over a two-way spell, so that going back to three-way brings the file back.
+    if (old3Way)
+        m_strFile3 = names[2].ToStdWstring();
+    ReInit(iOldMode, uiGitCreationFlags);
+    return 1;
+}
+
+void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    d.SetGitCreationFlags(uiGitCreationFlags);
+    const int mode = GetCompareMode();
+    SetCompareMode(mode);
+    if (mode >= 1 && mode <= 9)
+        d.SetCompareObjectCount(korta_util::Is3WayMode(mode) ? 3 : 2);
+    InitModes();
+    // The record's controller of the new mode serves the panes from here on.
+    CTextModes* tm = GetTextModes();
+    const bool twoWay = mode == VD_MODE_TEXT || mode == VD_MODE_GIT;
+    if (korta_util::IsDSModes(mode) && !m_bNoGUI) {
+        HideOtherLayouts(m_pFMSSizer);
+        CreateFolderCompareFrm(1, 1, 1);
+        ReadHistory();
+    }
+    if (korta_util::IsBSModes(mode) && !m_bNoGUI) {
+        SetFileNames(m_strFile1, m_strFile2, wxString());
+        ShowBinaryLayout();
+    }
+    if (korta_util::IsTableMode(mode) && !m_bNoGUI) {
+        HideOtherLayouts(m_pTableSizer);
+        CreateTableCompareFrm(mode, 1, 1, iPrevMode);
+        SetFileNames(m_strFile1, m_strFile2, wxString());
+        ShowTableNames();
+    }
+    if (IsTSModes(0) || IsGitMode(0)) {
+        // Coming back from another layout, the text windows show again; the text layout then hides those the
+        // mode does not use.
+        if (m_pTMSSizer && GetSizer() != m_pTMSSizer) {
+            HideOtherLayouts(m_pTMSSizer);
+            m_pTMSSizer->ShowItems(true);
+        }
+        if (m_pBinarySide && m_pBinarySide->Sizer())
+            m_pBinarySide->Sizer()->ShowItems(false);
+        const bool prevText = korta_util::IsTSModes(iPrevMode, 0);
+        CreateTextCompareFrm(mode, prevText, iPrevMode, m_bNoGUI);
+        ReadStoredColumnRanges();
+        Init_VDSession_Instance();
+        ReadHistory();
+        for (int n = 0; n < 3; ++n)
+            d.m_sInitDir[static_cast<std::size_t>(n)] = n == 0 ? m_strFile1 : n == 1 ? m_strFile2 : m_strFile3;
+        if (!m_bNoGUI) {
+            // A session turned three-way gets the maps of the third pane.
+            CreatePaneViews();
+            CreateSplitButtons();
+            SetSplitButtonIcons(true, false);
+        }
+        SetFileNames(m_strFile1, m_strFile2, twoWay ? wxString() : wxString(m_strFile3));
+        if (tm) {
+            tm->OnInitialUpdateTM(false, d.m_bVertical != d.m_bVertical3Mode, true, false);
+            if (!prevText)
+                tm->UpdateControls(tm->m_bShowList_Left, tm->m_bShowList_Right, 0, 0, false);
+        }
+    }
+    m_bComparisonCompleted = false;
+    Layout();
+}
+
+void vdMDIChildFrame::HideOtherLayouts(const wxSizer* pKept)
+{
+    wxSizer* binary = m_pBinarySide ? m_pBinarySide->Sizer() : nullptr;
+    for (wxSizer* layout : {static_cast<wxSizer*>(m_pTMSSizer), static_cast<wxSizer*>(m_pFMSSizer),
+                            static_cast<wxSizer*>(m_pTableSizer), binary})
+        if (layout && layout != pKept)
+            layout->ShowItems(false);
+}

@@ -1,0 +1,98 @@
+// vdMDIChildFrame: the save command of a text session, Save As of the active pane, and the open-file, "Save files"
+// and save-as dialogs that the text controller asks for.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <vector>
+
+#include <wx/filename.h>
+
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/ui/FileDialogs.h"
+#include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "table/TableMode.h"
+#include "text/SaveFilesChoice.h"
+#include "text/TextModes.h"
+#include "sessionframe/ui/SaveMerge.h"
+
+namespace {
+
+// The size of the name buffer of the save dialog.
+constexpr std::size_t kNameBuffer = 4096;
+
+} // namespace
+
+void vdMDIChildFrame::MSave(int bSaveAsFTP)
+{
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        SaveTables();
+        return;
+    }
+    if (CTextModes* tm = GetTextModes(); tm && !m_bSessionClosed)
+        tm->OnMSave(bSaveAsFTP);
+}
+
+bool vdMDIChildFrame::CanSaveChanges()
+{
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        CTableMode* tm = GetTableGridMode();
+        return tm && !m_bSessionClosed && !IsInProgress() && tm->OnUpdateMSave() != 0;
+    }
+    CTextModes* tm = GetTextModes();
+    return tm && !m_bSessionClosed && IsToolbarEnabledOnCompare() && tm->OnUpdateMSave() != 0;
+}
+
+void vdMDIChildFrame::OnFileSaveAs()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails || m_bSessionClosed || IsInProgress())
+        return;
+    if (!tm->SaveActivePaneAs())
+        return;
+    UpdateTabCaption(false);
+    tm->CompareAll();
+}
+
+bool vdMDIChildFrame::ChooseFile(int pane, std::wstring& folder, std::wstring& path)
+{
+    // The settings say where the dialog opens: at the pane's last used file, or at the path its box shows.
+    wxString start;
+    if (vdConfig::Instance()->BrowseFolderPathToUse() == 0) {
+        wxString lastUsed[3];
+        GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
+        if (pane >= 1 && pane <= 3)
+            start = lastUsed[pane - 1];
+    } else if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo()) {
+        start = frm->GetFileCombo()->GetWindowText();
+    }
+    if (start.empty())
+        start = folder;
+    std::vector<wxChar> buffer(kNameBuffer, 0);
+    if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(pane), start, buffer.data(), nullptr))
+        return false;
+    folder = start.ToStdWstring();
+    path = buffer.data();
+    return !path.empty();
+}
+
+bool vdMDIChildFrame::ChooseFilesToSave(vd::stSaveFilesChoice& choice)
+{
+    CSaveMerge dialog(this, choice);
+    return dialog.ShowModal() == wxID_OK;
+}
+
+bool vdMDIChildFrame::ChooseSaveName(int pane, std::wstring& path)
+{
+    std::vector<wxChar> buffer(kNameBuffer, 0);
+    path.copy(buffer.data(), std::min(path.size(), kNameBuffer - 1));
+    wxString remembered(path);
+    if (!korta_util::KORTA_GetSaveFileNameW(static_cast<unsigned char>(pane), remembered, buffer.data()))
+        return false;
+    // Only a full path names the file meant; anything else would land wherever the program runs.
+    const wxFileName chosen(buffer.data());
+    if (!chosen.IsAbsolute() || !chosen.HasName())
+        return false;
+    path = chosen.GetFullPath().ToStdWstring();
+    return true;
+}

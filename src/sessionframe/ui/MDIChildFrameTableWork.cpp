@@ -1,0 +1,298 @@
+// vdMDIChildFrame: what a user does in a table session: merges of the rows, columns or cell chosen in the grids,
+// taking a whole side over, undoing, and saving the changed sides, each followed by the grids showing the new
+// compare at the place the user was.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include <algorithm>
+
+#include "config/Config.h"
+#include "config/SavedAnswers.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "session/SessionHost.h"
+#include "table/TableMode.h"
+#include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableCtrl.h"
+#include "text/SaveFilesChoice.h"
+#include "text/ui/GoToLineDlg.h"
+
+namespace {
+
+// The undo-frames bits of in-place edits: side 1, side 2.
+constexpr unsigned char kEditedSide1 = 1, kEditedSide2 = 2;
+// The save question's Cancel, as the controller hands it back.
+constexpr int kTableAnswerCancel = 16;
+
+} // namespace
+
+CTableMode* vdMDIChildFrame::WorkingTableMode()
+{
+    CTableMode* tm = GetTableGridMode();
+    // While a cell is being edited the tables take no other change.
+    if (!tm || m_bSessionClosed || IsInProgress() || !korta_util::IsTableMode(GetCompareMode()) ||
+        !tm->m_TableWrapper.IsInited() || tm->m_mergeState.editing)
+        return nullptr;
+    // The merges read what the grids have chosen and the session's switches as they stand now.
+    if (CTableCtrl* grid = tm->m_nActiveView == 2 ? m_pTable2 : m_pTable1)
+        grid->TellChoice();
+    tm->m_mergeState.promptOnMerge = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
+    tm->m_mergeState.readOnlyMerge = m_pSessionDetails ? m_pSessionDetails->m_btReadOnlyMerge : 0;
+    tm->m_mergeState.showFilter = m_pSessionDetails ? m_pSessionDetails->GetTableShowMode(-1) : 0;
+    return tm;
+}
+
+void vdMDIChildFrame::ShowChangedTables(CTableMode& tm)
+{
+    // The merge question's remembered answer goes back to the settings, whatever was answered.
+    vd::UpdatePromptOnMerge(static_cast<int>(tm.m_mergeState.promptOnMerge));
+    const int row = tm.m_iActiveRow, column = tm.m_iActiveCol, view = tm.m_nActiveView;
+    const int top = m_pTable1 ? m_pTable1->GetTopIndex() : 0;
+    ShowTableResult();
+    CTableCtrl* grid = view == 2 ? m_pTable2 : m_pTable1;
+    if (grid && row >= 0 && grid->RowCount() > 0) {
+        grid->ScrollRowsTo(top);
+        grid->SetActiveCell(std::min(row, grid->RowCount() - 1), std::max(0, column));
+    }
+    if (vdSessionHost* host = GetSessionHost())
+        host->UpdateStatusBarOnResult(GetCompareMode());
+    UpdateTabCaption(false);
+}
+
+void vdMDIChildFrame::OnTableGridChanged()
+{
+    if (CTableMode* tm = GetTableGridMode())
+        ShowChangedTables(*tm);
+}
+
+void vdMDIChildFrame::MergeTable(bool bLeftToRight, int mergeMode)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm)
+        return;
+    // The kind chosen in the grids (rows, columns or the active cell) decides what is merged.
+    if (bLeftToRight)
+        tm->MergeLeftToRight_LineModeSelector(mergeMode, true);
+    else
+        tm->MergeRightToLeft_LineModeSelector(mergeMode, true);
+    ShowChangedTables(*tm);
+}
+
+bool vdMDIChildFrame::AcceptAllTables(bool bLeftToRight)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm)
+        return false;
+    const bool taken = tm->AcceptAll(bLeftToRight);
+    ShowChangedTables(*tm);
+    return taken;
+}
+
+void vdMDIChildFrame::UndoTableChange(bool bAll)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm)
+        return;
+    if (bAll ? !tm->ToOriginal() : !tm->EditMergeUndoRedo())
+        return;
+    ShowChangedTables(*tm);
+}
+
+void vdMDIChildFrame::SaveTables()
+{
+    CTableMode* tm = WorkingTableMode();
+    vdSessionDetails* d = m_pSessionDetails.get();
+    if (!tm || !d || (!tm->m_pF1 && !tm->m_pF2))
+        return;
+    vd::stSaveFilesChoice choice;
+    const unsigned char edits = tm->GetUndoFrames();
+    for (int side = 1; side <= 2; ++side) {
+        const int slot = side - 1;
+        choice.ftp[slot] = d->m_bFTPFile[slot] != 0;
+        choice.nonTxt[slot] = d->m_wNonTXT[slot];
+        choice.names[slot] = tm->GetFileName(side);
+    }
+    // The boxes start ticked for the sides with merges or edits not yet saved.
+    choice.save[0] = tm->m_nRL_Undo > 0 || (edits & kEditedSide1);
+    choice.save[1] = tm->m_nLR_Undo > 0 || (edits & kEditedSide2);
+    if (!ChooseFilesToSave(choice))
+        return;
+    for (int side = 1; side <= 2; ++side) {
+        const int slot = side - 1;
+        if (!choice.save[slot] || choice.names[slot].empty())
+            continue;
+        int declined = 0;
+        if (tm->SkipReadOnly3Mode(choice.names[slot], &declined))
+            continue;
+        std::wstring name = tm->GetFileName(side);
+        int answer = 0, result = 0;
+        // A failed write shows its error and keeps the side's changes; the other side is still offered.
+        if (tm->SaveFileAs(name, choice.names[slot], static_cast<unsigned char>(side), answer, &result, true))
+            d->SetFileName(side, name);
+    }
+    ShowTableNames();
+    UpdateTabCaption(false);
+}
+
+namespace {
+
+// The grid row (shown item) of an aligned row, and the grid column of an aligned column; -1 when not shown.
+void ShowChosenCell(CTableCtrl* grid, const CTableMode& tm, int alignedRow, int alignedColumn)
+{
+    if (!grid || alignedRow < 0)
+        return;
+    const int item = tm.m_shown.ItemOfRow(alignedRow);
+    const int column = alignedColumn < 0 ? std::max(0, tm.m_iActiveCol) : tm.m_shown.ItemOfColumn(alignedColumn);
+    if (item >= 0)
+        grid->SetActiveCell(item, std::max(0, column));
+}
+
+} // namespace
+
+bool vdMDIChildFrame::FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm)
+        return false;
+    // The search goes on from the active row, past the text found there last.
+    const int side = tm->m_nActiveView == 2 ? 1 : 0;
+    if (tm->m_selection.activeLine >= 0)
+        tm->m_selection.rows[side] = {tm->m_selection.activeLine};
+    if (!tm->FindNext(wxString(text), matchCase, wholeWord, down))
+        return false;
+    // The find leaves the occurrence as the selected text of its cell (a real column of the side).
+    const stTableSelection::Text found = tm->m_selection.text;
+    int column = -1;
+    for (int c = 0; c < tm->m_TableWrapper.GetVirtualColumnCount() && column < 0; ++c)
+        if (tm->m_TableWrapper.GetRealColumnNum(side, c) == found.cell)
+            column = c;
+    ShowChosenCell(side == 1 ? m_pTable2 : m_pTable1, *tm, found.line, column);
+    tm->m_selection.text = found;
+    return true;
+}
+
+bool vdMDIChildFrame::GoToTableRow(unsigned nRow, int nColumn)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm || !tm->SetPosLineCol(nRow, nColumn, std::wstring(), true, -1))
+        return false;
+    const int side = tm->m_nActiveView == 2 ? 1 : 0;
+    ShowChosenCell(side == 1 ? m_pTable2 : m_pTable1, *tm, tm->m_selection.activeLine,
+                   nColumn > 0 ? nColumn - 1 : -1);
+    return true;
+}
+
+bool vdMDIChildFrame::ShowTableGoToDialog()
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm)
+        return false;
+    const int side = tm->m_nActiveView == 2 ? 1 : 0;
+    const int line = tm->m_selection.activeLine;
+    const int current = line < 0 ? 1 : std::max(1, tm->m_TableWrapper.GetRealRowNum(side, line + 1));
+    vdxGoToLineDlg dlg(this, current, static_cast<int>(tm->m_TableWrapper.GetRealRowCount(side)));
+    if (dlg.ShowModal() == wxID_OK)
+        GoToTableRow(dlg.GetLine(), dlg.GetColumn());
+    return true;
+}
+
+void vdMDIChildFrame::OnTableSheetChosen(int side, const wxString& sheet)
+{
+    CTableMode* tm = GetTableGridMode();
+    if (!tm || IsInProgress() || sheet.ToStdWstring() == tm->GetSelectedSheet(side))
+        return;
+    // The sheet shown now goes with its changes: they are offered for saving first, and Cancel stays on it.
+    int answer = -1;
+    tm->SaveMerging(static_cast<unsigned char>(side), true, &answer, false, false);
+    if (answer == kTableAnswerCancel) {
+        if (vdxTableCompareFrm* panel = TablePane(side))
+            panel->ShowSheets(tm->GetSheetNames(side), tm->GetSelectedSheet(side));
+        return;
+    }
+    if (tm->SelectSheet(side, sheet.ToStdWstring()))
+        Compare(0);
+}
+
+bool vdMDIChildFrame::CanEditTables(TableEdit what)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm || tm->m_selection.kind == kTableSelectNone)
+        return false;
+    switch (what) {
+    case TableEdit::Copy: return true;
+    case TableEdit::Paste: return tm->GetPasteEnabled(true);
+    case TableEdit::Cut:
+    case TableEdit::Delete:
+    default: return tm->CanDeleteLine();
+    }
+}
+
+bool vdMDIChildFrame::EditTables(TableEdit what)
+{
+    if (!CanEditTables(what))
+        return false;
+    CTableMode* tm = WorkingTableMode();
+    switch (what) {
+    case TableEdit::Copy: return tm->CopySelector() == 0;
+    case TableEdit::Cut: tm->CutSelector(); break;
+    case TableEdit::Delete: tm->DeleteSelector(); break;
+    case TableEdit::Paste: PasteIntoTables(*tm); break;
+    }
+    ShowChangedTables(*tm);
+    return true;
+}
+
+void vdMDIChildFrame::PasteIntoTables(CTableMode& tm)
+{
+    std::string text;
+    CELLCOORD cell;
+    unsigned char file = 0;
+    // A row of cells copied from a spreadsheet comes tab-separated on one line: it fills the cells from the
+    // active one on. Any other text goes into the active cell whole, or becomes rows or columns.
+    if (tm.m_selection.kind == kTableSelectCell && tm.ReadClipboard(text) && tm.GetEditCell(cell, file)) {
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        if (text.find('\t') != std::string::npos && text.find_first_of("\r\n") == std::string::npos) {
+            std::vector<std::string> cells;
+            std::size_t from = 0;
+            for (std::size_t tab; (tab = text.find('\t', from)) != std::string::npos; from = tab + 1)
+                cells.push_back(text.substr(from, tab - from));
+            cells.push_back(text.substr(from));
+            tm.PasteCells(file + 1, cell.nRow, cell.nCol, cells);
+            return;
+        }
+    }
+    tm.PasteSelector(0);
+}
+
+bool vdMDIChildFrame::CloseTableSession(wxString* psFileName1, wxString* psFileName2)
+{
+    CTableMode* tm = GetTableGridMode();
+    if (tm && !tm->TryToSaveTables(false))
+        return false;
+    if (!m_pTableCompareFrm1 || !m_pTableCompareFrm2)
+        return true;
+    if (psFileName1)
+        *psFileName1 = GetTableFile1();
+    if (psFileName2)
+        *psFileName2 = GetTableFile2();
+    WriteHistory();
+    if (tm) {
+        // The questions were asked above: what is left unsaved was declined.
+        tm->m_nLR_Undo = tm->m_nRL_Undo = 0;
+        tm->InitUndoRedo();
+        tm->CloseTables(true, true, true, false, true);
+    }
+    if (vdSessionDetails* d = m_pSessionDetails.get())
+        for (int slot = 0; slot < 2; ++slot) {
+            d->m_bFTPFile[slot] = 0;
+            d->m_wNonTXT[slot] = 0;
+        }
+    for (CTableCtrl* grid : {m_pTable1, m_pTable2})
+        if (grid) {
+            grid->SetItemCountEx(1, 0, false, 1, 0);
+            grid->Refresh(false);
+        }
+    if (m_pTable1)
+        m_pTable1->UpdateBottomGrids();
+    return true;
+}

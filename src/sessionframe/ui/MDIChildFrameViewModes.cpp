@@ -1,0 +1,250 @@
+// vdMDIChildFrame: the view modes every compare mode shares: the orientation of the panes and switching it,
+// the show filters, and the relation lines of a text session.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/ProgramEvents.h"
+#include "session/SessionDetails.h"
+#include "session/TextSettingsChange.h"
+#include "table/ui/TableCtrl.h"
+#include "table/ui/TableMapCtrl.h"
+#include "text/TextModes.h"
+
+namespace {
+
+bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
+
+// Growth of an enlarged pane against the others' 1.
+constexpr int kEnlargedShare = 7;
+
+} // namespace
+
+bool vdMDIChildFrame::GetVerticalMode() const
+{
+    if (!m_pSessionDetails)
+        return true;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    switch (GetCompareMode()) {
+    case VD_MODE_TEXT:
+    case VD_MODE_TABLE:
+    case VD_MODE_GIT: return d.m_bVertical;
+    case VD_MODE_TEXT_3WAY: return d.m_bVertical3Mode;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: return d.m_bBinVertical;
+    default: return true;
+    }
+}
+
+void vdMDIChildFrame::SetVerticalMode(bool bVertical)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    switch (GetCompareMode()) {
+    case VD_MODE_TEXT:
+    case VD_MODE_TABLE:
+    case VD_MODE_GIT: d.m_bVertical = bVertical; break;
+    case VD_MODE_TEXT_3WAY: d.m_bVertical3Mode = bVertical; break;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: d.m_bBinVertical = bVertical; break;
+    default: break;
+    }
+}
+
+void vdMDIChildFrame::ViewHorizontal(bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode)
+{
+    SwitchOrientation(false, bIsMaximized, nFrameNum, bForceToResetVHMode);
+}
+
+void vdMDIChildFrame::ViewVertical(bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode)
+{
+    SwitchOrientation(true, bIsMaximized, nFrameNum, bForceToResetVHMode);
+}
+
+void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode)
+{
+    if (!m_pSessionDetails)
+        return;
+    const int mode = GetCompareMode();
+    // The enlarged pane keeps its own flag (the maximise commands set it); the others are cleared.
+    int props[3] = {1, 1, 1};
+    const bool enlarge =
+        bIsMaximized && (nFrameNum == 1 || nFrameNum == 2 || (nFrameNum == 3 && mode == VD_MODE_TEXT_3WAY));
+    int* flags[3] = {&m_bPane1, &m_bPane2, &m_bPane3};
+    for (int n = 1; n <= 3; ++n)
+        if (!enlarge || n != nFrameNum)
+            *flags[n - 1] = 0;
+    if (enlarge)
+        props[nFrameNum - 1] = kEnlargedShare;
+    const bool force = bIsMaximized || bForceToResetVHMode;
+    // Binary sessions have no panes of their own yet; folder sessions keep theirs side by side.
+    if (IsTextOrGit(mode))
+        ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1], props[2], -1);
+    else if (korta_util::IsTableMode(mode))
+        ChangeTableViewMode(false, bVertical, false, force, props[0], props[1], -1);
+    SetGoBtnState(m_iGoButtonState, false);
+    SendCursorStateEvt(0);
+}
+
+void vdMDIChildFrame::ChangeViewMode(bool bHorizontal)
+{
+    if (bHorizontal)
+        ViewHorizontal(false, 0, false);
+    else
+        ViewVertical(false, 0, false);
+}
+
+int vdMDIChildFrame::GetShowMode() const
+{
+    if (!m_pSessionDetails)
+        return -1;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = GetCompareMode();
+    if (IsTextOrGit(mode))
+        return d.GetTextShowMode();
+    if (korta_util::IsTableMode(mode))
+        return d.GetTableShowMode(-1);
+    if (korta_util::IsDSModes(mode))
+        return d.GetFilterDirHide(-1);
+    if (korta_util::IsBSModes(mode))
+        return d.GetBinShowMode();
+    return -1;
+}
+
+void vdMDIChildFrame::SetShowMode(int iShowMode, int iTableShowMode)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = GetCompareMode();
+    if (IsTextOrGit(mode))
+        d.SetTextShowMode(iShowMode);
+    else if (korta_util::IsTableMode(mode))
+        d.SetTableShowMode(iTableShowMode, true, true);
+    else if (korta_util::IsDSModes(mode))
+        d.SetFilterDirHide(iShowMode, -1);
+    else if (korta_util::IsBSModes(mode))
+        d.SetBinShowMode(iShowMode);
+}
+
+void vdMDIChildFrame::SetShowMode(int iMode) { SetShowMode(iMode, -1); }
+
+void vdMDIChildFrame::ShowTableItems(int iTableShowMode)
+{
+    if (!m_pSessionDetails || !korta_util::IsTableMode(GetCompareMode()) || iTableShowMode < 0)
+        return;
+    // Each choice starts from showing everything: rows and columns are filtered by one choice at a time.
+    m_pSessionDetails->SetTableShowMode(iTableShowMode, true, true);
+    // Before the first compare the filter waits for it.
+    if (!m_pTable1 || !m_pTable2 || IsInProgress() || !m_pTable1->Wrapper())
+        return;
+    CTableCtrl::ApplyShowFilter(m_pTable1, m_pTable2, m_pSessionDetails->GetTableShowMode(-1),
+                                m_pSessionDetails->m_bTableAutoResize);
+    if (m_pTableMap)
+        m_pTableMap->Refresh(false);
+}
+
+int vdMDIChildFrame::ChangeRelationStateMode()
+{
+    if (!m_pSessionDetails)
+        return 0;
+    // The main frame lays its panes out again after the change (or, where nothing changes, anyway).
+    auto askToResize = [this] {
+        if (!wxGetTopLevelParent(this))
+            return 0;
+        PostUpdateSize();
+        return 1;
+    };
+    CTextModes* tm = GetTextModes();
+    if (!tm || !IsTextOrGit(GetCompareMode()) || !m_pRelPane12)
+        return askToResize();
+    tm->SetRelModeChangeData();
+    vdSessionDetails& d = *m_pSessionDetails;
+    d.m_bRelationLinesMode = !d.m_bRelationLinesMode;
+    vdConfig::Instance()->SetRelationLinesMode(d.m_bRelationLinesMode);
+    SetTextRelPanesSizes(GetVerticalMode());
+    SetGoBtnState(VD_GO_REFRESH, false);
+    Layout();
+    askToResize();
+    // The rows are aligned (or not) by the compare: a new one follows once this event is through.
+    SendTMSCompareEvent(0, 1, false, false);
+    return 1;
+}
+
+bool vdMDIChildFrame::CanChangeShowMode()
+{
+    if (!m_pSessionDetails || m_bSessionClosed || !IsTextOrGit(GetCompareMode()) || !GetTextModes())
+        return false;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    return (d.IsFileNameSet(1) || d.IsFileNameSet(3)) && d.IsFileNameSet(2) && TextState().m_bEnToolbarOnComp;
+}
+
+void vdMDIChildFrame::ShowTextLines(int iShowMode)
+{
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !tm || !IsTextOrGit(GetCompareMode()) || iShowMode < 0 || iShowMode > 2)
+        return;
+    switch (iShowMode) {
+    case 1: tm->OnShowDiff(); break;
+    case 2: tm->OnShowMatch(); break;
+    default: tm->OnShowAll(); break;
+    }
+    if (m_pSessionDetails->m_bRelationLinesMode) {
+        for (wxWindow* links : {m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? m_pRelPane23 : nullptr})
+            if (links)
+                links->Refresh();
+    }
+}
+
+void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
+{
+    vdSessionDetails* d = m_pSessionDetails.get();
+    if (!d || !change.Any() || !IsTextOrGit(GetCompareMode()))
+        return;
+    // Each switch runs as the menu's does, from the value the views still show; the menu's switch also makes
+    // its choice the default of new sessions, which an edited session must not.
+    if (change.newFiles)
+        ShowEditedInputs();
+    vdConfig& c = *vdConfig::Instance();
+    if (change.wrap) {
+        const bool stored = c.WrapLongLines();
+        d->m_bWrapLongLines = !d->m_bWrapLongLines;
+        OnToggleWordWrap();
+        c.SetWrapLongLines(stored);
+    }
+    if (change.relationLines) {
+        const bool stored = c.RelationLinesMode();
+        d->m_bRelationLinesMode = !d->m_bRelationLinesMode;
+        ChangeRelationStateMode();
+        c.SetRelationLinesMode(stored);
+    }
+    if (change.scaledMap) {
+        const bool stored = c.ScrollMap();
+        d->m_bShowScaledMap = !d->m_bShowScaledMap;
+        ToggleScaledMap();
+        c.SetScrollMap(stored);
+    }
+    if (change.redraw)
+        RefreshPaneLists(true);
+}
+
+void vdMDIChildFrame::ShowEditedInputs()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails)
+        return;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int panes = GetCompareMode() == VD_MODE_TEXT ? 2 : 3;
+    for (int pane = 1; pane <= panes; ++pane) {
+        const auto box = static_cast<unsigned char>(pane);
+        std::wstring shown;
+        tm->GetWindowTextC(box, shown);
+        const std::wstring name = d.IsFileNameSet(pane) ? d.GetFileName(pane) : std::wstring();
+        // A name that differs only in letter case names the same file: the box keeps it.
+        if (name.empty() || wxString(name).IsSameAs(shown, false))
+            continue;
+        tm->SetWindowTextC(box, name);
+        tm->InsertStringC(box, 0, name);
+    }
+}

@@ -1,0 +1,158 @@
+// The text layouts whose rows the panes' painter draws: side by side (and its one-frame form) and differences
+// in context. Rows are a tab's height plus 5 tall, as the lists' rows.
+#include <algorithm>
+
+#include <wx/dc.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "sessionframe/ui/PrintRows.h"
+#include "sessionframe/ui/Printout.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "themes/Compare.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace {
+
+constexpr int kRowPadding = 5;
+// The sample the average character width of the page font is measured on.
+constexpr const char* kWidthSample =
+    "AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789~!@#$%^&*()_+|/<>{}[] ";
+
+} // namespace
+
+bool vdxPrintout::PrepareTextLayout(wxDC& dc)
+{
+    const vd::AppServices* app = vd::GetAppServices();
+    const bool sbs = app && app->m_bSBSResult, dic = app && app->m_bDICResult, ofo = app && app->m_bOFOResult;
+    vd::stTextPaneState state;
+    if ((!sbs && !dic && !ofo) || !PrintPaneState(m_pParentSession, state))
+        return false;
+    dc.SetFont(printFont);
+    m_nRowHeight = dc.GetTextExtent("\t").GetHeight() + kRowPadding;
+    if (sbs || ofo) {
+        m_layout = sbs ? Layout::SideBySide : Layout::OneFrame;
+        m_nOneFramePane = sbs ? 0 : std::clamp(m_pParentSession->GetActiveView(), 1, 3);
+        long long rows = 0;
+        for (int pane : SideBySidePanes())
+            rows = std::max<long long>(rows, PaneRows(pane));
+        m_nPrintCountAllLine = rows;
+        return true;
+    }
+    const vdSessionDetails* d = m_pParentSession->GetSessionDetails();
+    stDicInput in;
+    in.file1 = d->IsFileNameSet(1);
+    in.file2 = d->IsFileNameSet(2);
+    in.file3 = d->IsFileNameSet(3);
+    in.threeWay = d->GetCompareMode() == VD_MODE_TEXT_3WAY;
+    in.relationLines = d->m_bRelationLinesMode;
+    in.showMode = d->GetTextShowMode();
+    m_layout = Layout::DiffInContext;
+    m_dicRows = DiffInContextRows(*state.mtw, in);
+    m_nPrintCountAllLine = static_cast<long long>(m_dicRows.size());
+    return true;
+}
+
+std::vector<int> vdxPrintout::SideBySidePanes() const
+{
+    if (m_nOneFramePane > 0)
+        return {m_nOneFramePane};
+    const vdSessionDetails* d = m_pParentSession->GetSessionDetails();
+    std::vector<int> panes;
+    const int last = d->GetCompareMode() == VD_MODE_TEXT_3WAY ? 3 : 2;
+    for (int pane = 1; pane <= last; ++pane)
+        if (d->IsFileNameSet(pane))
+            panes.push_back(pane);
+    return panes;
+}
+
+int vdxPrintout::PaneRows(int pane) const
+{
+    CListCtrlText3Ex* list = m_pParentSession->GetPaneList(pane);
+    return list ? std::max(0, list->GetItemCount(false)) : 0;
+}
+
+void vdxPrintout::OnPrintSBS(wxDC& dc, int page)
+{
+    vd::stTextPaneState state;
+    const std::vector<int> panes = SideBySidePanes();
+    if (panes.empty() || m_nPrintCountLineOnPage < 1 || !PrintPaneState(m_pParentSession, state))
+        return;
+    const auto& colours = PrintColours().textCompare;
+    const wxColour matchBg = kortaThemes::wxCol(colours.matchText.bg_);
+    const wxColour matchFg = kortaThemes::wxCol(colours.matchText.fg_);
+    const wxColour gapColour = kortaThemes::wxCol(colours.activeSplitter3Way);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const int x0 = static_cast<int>(leftMarginLogical);
+    const int width = static_cast<int>(rightMarginLogical) - x0 + 1;
+    // The gap between panes: two average characters, four where relation lines run through it.
+    const double symbol = static_cast<double>(dc.GetTextExtent(kWidthSample).GetWidth()) / 84.0;
+    const int gap = panes.size() < 2 ? 0 : static_cast<int>((state.relationLines ? 4 : 2) * symbol);
+    const int paneCount = static_cast<int>(panes.size());
+    const int paneWidth = (width - gap * (paneCount - 1)) / paneCount;
+    std::vector<int> counts;
+    for (int pane : panes)
+        counts.push_back(PaneRows(pane));
+    const long long first = static_cast<long long>(page - 1) * m_nPrintCountLineOnPage + 1;
+    const long long last = std::min(m_nPrintCountAllLine, static_cast<long long>(page) * m_nPrintCountLineOnPage);
+    int y = ContentTop();
+    for (long long n = first; n <= last; ++n, y += m_nRowHeight) {
+        int x = x0;
+        for (int i = 0; i < paneCount; ++i) {
+            const wxRect rect(x, y, paneWidth, m_nRowHeight);
+            const bool drawn = n <= counts[static_cast<std::size_t>(i)] &&
+                               PaintTextRow(dc, m_pParentSession, state, panes[static_cast<std::size_t>(i)],
+                                            static_cast<int>(n - 1), rect, *m_paintBuffers);
+            if (!drawn)
+                FillPrintRect(dc, rect, matchBg);
+            dc.SetTextForeground(matchFg);
+            x += paneWidth;
+            if (i + 1 < paneCount) {
+                FillPrintRect(dc, wxRect(x, y, gap, m_nRowHeight), gapColour);
+                x += gap;
+            }
+        }
+    }
+}
+
+void vdxPrintout::OnPrintDIC(wxDC& dc, int page)
+{
+    vd::stTextPaneState state;
+    if (!PrintPaneState(m_pParentSession, state))
+        return;
+    // Every line is painted as itself: no show filter maps the rows and long lines are not wrapped.
+    state.showFilter = 0;
+    state.wrapped = nullptr;
+    DrawDicPage(dc, page, [&](const stDicRow& row, const wxRect& rect) {
+        state.viewMode = row.pair;
+        PaintTextRow(dc, m_pParentSession, state, row.pane, row.line - 1, rect, *m_paintBuffers);
+    });
+}
+
+void vdxPrintout::DrawDicPage(wxDC& dc, int page, const std::function<void(const stDicRow&, const wxRect&)>& paintLine)
+{
+    if (m_nPrintCountLineOnPage < 1)
+        return;
+    const auto& colours = PrintColours().textCompare;
+    const wxColour matchFg = kortaThemes::wxCol(colours.matchText.fg_);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const wxSize tab = dc.GetTextExtent("\t");
+    const int x = static_cast<int>(leftMarginLogical);
+    const int indent = x + 2 * tab.GetWidth();
+    const int width = static_cast<int>(rightMarginLogical) - indent + 1;
+    const std::size_t first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(m_nPrintCountLineOnPage);
+    const std::size_t end = std::min(m_dicRows.size(), first + static_cast<std::size_t>(m_nPrintCountLineOnPage));
+    int y = ContentTop();
+    for (std::size_t i = first; i < end; ++i, y += m_nRowHeight) {
+        const stDicRow& row = m_dicRows[i];
+        // Captions, headers and signs stand on the white page, in black whatever the theme.
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(row.text, x, y);
+        if (row.kind != stDicRow::Line)
+            continue;
+        paintLine(row, wxRect(indent, y, width, m_nRowHeight));
+        dc.SetTextForeground(matchFg);
+    }
+}

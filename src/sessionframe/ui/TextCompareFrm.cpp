@@ -1,0 +1,351 @@
+// vdxTextCompareFrm: the address bar (path box, code page and go tool) and the list slot of a text pane.
+#include "sessionframe/ui/TextCompareFrm.h"
+
+#include <algorithm>
+
+#include <wx/aui/auibar.h>
+#include <wx/intl.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "config/Config.h"
+#include "foundation/compare/GitModeBits.h"
+#include "foundation/services/CPData.h"
+#include "foundation/files/FileTests.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
+#include "foundation/files/UserFolders.h"
+#include "session/OpenStartFolder.h"
+#include "session/SessionDetails.h"
+#include "widgets/ui/DropTarget.h"
+#include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/WebView.h"
+#include "text/TextModes.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace {
+
+// The borders of the path box (all round) and of the code page (left, right).
+constexpr int kPathBoxBorder = 1;
+constexpr int kCodePageBorder = 4;
+constexpr int kBarBorders = 2 * kPathBoxBorder + 2 * kCodePageBorder;
+// Room between the drop-here texts and the pane's edges.
+constexpr int kDropHereMargin = 8;
+
+// The short form of a code page's name: its common name, without the description after " - ".
+wxString ShortCodePageName(const wxString& name)
+{
+    const int dash = name.Find(" - ");
+    return dash == wxNOT_FOUND ? name : name.Left(static_cast<size_t>(dash));
+}
+
+// The invitation an empty pane shows in place of its text.
+wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
+{
+    // In the text compare colours of the theme, as the text it stands in for, and re-coloured with it.
+    auto* panel = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY,
+                                              wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    panel->SetName("DropHere");
+    const wxString heading = pane == 1   ? _("Drop the first file here")
+                             : pane == 2 ? _("Drop the second file here")
+                                         : _("Drop the third file here");
+    auto* title = new kortaThemes::kortaStaticText(panel, wxID_ANY, heading, wxDefaultPosition, wxDefaultSize,
+                                                   wxALIGN_CENTRE_HORIZONTAL);
+    title->SetFont(title->GetFont().Scaled(1.6f));
+    auto* hint = new kortaThemes::kortaStaticText(panel, wxID_ANY, _("or type its path in the box above"),
+                                                  wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->AddStretchSpacer(2);
+    sizer->Add(title, 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, kDropHereMargin);
+    sizer->Add(hint, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kDropHereMargin);
+    sizer->AddStretchSpacer(3);
+    panel->SetSizer(sizer);
+    // Narrow panes (three side by side beside the docked panes) wrap the texts rather than cut them.
+    panel->Bind(wxEVT_SIZE, [panel, title, hint, heading](wxSizeEvent& event) {
+        event.Skip();
+        const int room = std::max(event.GetSize().x - 2 * kDropHereMargin, 1);
+        title->SetLabel(heading);
+        title->Wrap(room);
+        hint->SetLabel(_("or type its path in the box above"));
+        hint->Wrap(room);
+        panel->Layout();
+    });
+    return panel;
+}
+
+} // namespace
+
+vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI)
+    : kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
+                 wxDefaultSize, wxNO_BORDER),
+      m_iFrameNum(iFrameNum)
+{
+    SetName("TextFrame");
+    m_pListSlot = new wxPanel(this, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pListSlot, 1, wxEXPAND);
+    SetSizer(sizer);
+    BindPostedMessages();
+    // A pane without windows stands in for a session that is never shown.
+    if (bNoGUI) {
+        Hide();
+        return;
+    }
+    // The bar follows the theme like the panes below it, not the toolkit's light default.
+    m_pAddressBarCtrl = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent);
+    const auto* session = dynamic_cast<vdMDIChildFrame*>(parent);
+    m_pFileCombo = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
+                                   vdxComboBox::kPathComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
+                                   wxTE_PROCESS_ENTER);
+    m_pFileTools = CreateFileTools();
+    m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
+    m_pCodePage = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
+                                  vdxComboBox::kCodePageComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
+                                  wxCB_READONLY);
+    m_pCodePage->Disable();
+    // Not passed on: the combo's list of one entry gives way to the menu of all encodings.
+    m_pCodePage->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnCodePageClick(); });
+    // Where the toolkit opens the list itself, the list is closed again and the menu takes its place.
+    m_pCodePage->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
+        m_pCodePage->Dismiss();
+        CallAfter(&vdxTextCompareFrm::OnCodePageClick);
+    });
+    // Asked of the combo at every resize, its theme font costs a style lookup each time; it is taken once.
+    m_codePageFont = m_pCodePage->GetFont();
+    auto* bar = new wxBoxSizer(wxHORIZONTAL);
+    bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPathBoxBorder);
+    bar->Add(m_pFileTools, 0, wxALIGN_CENTER_VERTICAL);
+    bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kCodePageBorder);
+    bar->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
+    m_pAddressBarCtrl->SetSizer(bar);
+    m_pPaneTools->Hide();
+    // Files dropped on the pane (its text, or its panel while empty) load into it; the path box has its own.
+    SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_LIST));
+    m_pAddressBarCtrl->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitCodePage(event.GetSize().x);
+        event.Skip();
+    });
+}
+
+void vdxTextCompareFrm::FitCodePage(int barWidth)
+{
+    int room = barWidth - kBarBorders; // for the path box, its tools and the code page
+    if (m_pPaneTools->IsShown())
+        room -= m_pPaneTools->GetBestSize().x;
+    // The combo shows nothing while the pane has no file.
+    const wxString shown = m_pCodePage->GetCount() == 0 ? wxString() : m_sCodePage;
+    const int height = m_pCodePage->GetBestSize().y;
+    const auto width = [this, height](const wxString& name) {
+        int x = 0;
+        m_pCodePage->GetTextExtent(name.empty() ? wxString(" ") : name, &x, nullptr, nullptr, nullptr,
+                                   &m_codePageFont);
+        return vdxComboBox::WidthForText(x, height);
+    };
+    // Room for the whole name while the path box keeps its least width beside it; in a narrower bar for the short
+    // name. The path box gives way to the combo.
+    const int boxLeast = m_pFileCombo->GetBestSize().x;
+    // Open and Close give way first in a narrow bar (the File menu has both): the path box keeps its least
+    // width beside the short code page.
+    const int tools = m_pFileTools->GetBestSize().x;
+    const bool showTools = !m_bGitVersionCombos && room - tools - width(ShortCodePageName(shown)) >= boxLeast;
+    if (m_pFileTools->IsShown() != showTools)
+        m_pFileTools->Show(showTools);
+    if (showTools)
+        room -= tools;
+    const int comboWidth = room - width(shown) >= boxLeast ? width(shown) : width(ShortCodePageName(shown));
+    m_pCodePage->SetMinSize(wxSize(comboWidth, -1));
+    m_pFileCombo->SetMinSize(wxSize(std::clamp(room - comboWidth, 0, boxLeast), -1));
+}
+
+void vdxTextCompareFrm::ShowPaneTools(bool bShow)
+{
+    if (!m_pPaneTools || m_bGitVersionCombos)
+        return;
+    m_pPaneTools->Show(bShow);
+    FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
+    m_pAddressBarCtrl->Layout();
+}
+
+void vdxTextCompareFrm::SetList(wxWindow* pList, wxWindow* pScrollBar)
+{
+    wxSizer* sizer = m_pListSlot->GetSizer();
+    if (!sizer) {
+        sizer = new wxBoxSizer(wxVERTICAL);
+        m_pListSlot->SetSizer(sizer);
+    }
+    sizer->Clear(true);
+    if (pList)
+        sizer->Add(pList, 1, wxEXPAND);
+    if (pScrollBar)
+        sizer->Add(pScrollBar, 0, wxEXPAND);
+    m_pListSlot->Layout();
+}
+
+void vdxTextCompareFrm::SetMap(wxWindow* pMap, bool bLeft)
+{
+    wxSizer* sizer = m_pListSlot->GetSizer();
+    wxSizerItem* first = sizer && pMap ? sizer->GetItem(static_cast<size_t>(0)) : nullptr;
+    wxWindow* list = first ? first->GetWindow() : nullptr;
+    if (!list)
+        return;
+    sizer->Detach(list);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    if (bLeft)
+        row->Add(pMap, 0, wxEXPAND);
+    row->Add(list, 1, wxEXPAND);
+    if (!bLeft)
+        row->Add(pMap, 0, wxEXPAND);
+    sizer->Insert(0, row, 1, wxEXPAND);
+    m_pListSlot->Layout();
+}
+
+void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
+{
+    if (!m_pAddressBarCtrl)
+        return;
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    const vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
+    // The files of a Git conflict or of Git's diff tool come from Git: their boxes take no other name, and a
+    // diff's files are not the user's to close.
+    const bool diff = d && (d->GetGitCreationFlags() & VD_GIT_CREATE_DIFF) != 0;
+    const bool allowed = bEnable && !diff && !(session && session->IsGitConflictMode());
+    // The code page and the go tool follow the bar as a whole.
+    m_pAddressBarCtrl->Enable(bEnable);
+    m_pFileCombo->Enable(allowed);
+    m_pFileTools->EnableTool(kOpenTool, allowed);
+    m_bCloseAllowed = bEnable && !diff;
+    m_pFileTools->EnableTool(kCloseTool, m_bCloseAllowed && m_bFileLoaded);
+    m_pFileTools->Refresh(false);
+}
+
+void vdxTextCompareFrm::DelayedInitialization()
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    if (session && session->IsGitMode(0))
+        InitToolbarsState();
+}
+
+void vdxTextCompareFrm::InitToolbarsState()
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    if (!session || !session->IsGitMode(0) || !(session->IsGitConflictMode() || session->IsGitDiffMode()))
+        return;
+    // Open and Close as well: every compare's end opens the bar again by the same rule.
+    if (!m_pFileCombo)
+        return;
+    m_pFileCombo->Enable(false);
+    m_pFileTools->EnableTool(kOpenTool, false);
+    m_pFileTools->EnableTool(kCloseTool, false);
+    m_pFileTools->Refresh(false);
+}
+
+void vdxTextCompareFrm::SetCodePage(const korta_util::CVD_CPData& cpData)
+{
+    if (!m_pCodePage)
+        return;
+    m_sCodePage = cpData.wsCodePageName_;
+    m_pCodePage->SetCodePage(cpData);
+    FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
+    m_pAddressBarCtrl->Layout();
+}
+
+void vdxTextCompareFrm::OnCodePageClick()
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    if (session && m_pCodePage && m_pCodePage->IsEnabled())
+        session->ShowEncodingsMenu(m_iFrameNum);
+}
+
+std::wstring vdxTextCompareFrm::GetCodePage() const
+{
+    return m_sCodePage.ToStdWstring();
+}
+
+void vdxTextCompareFrm::EnableCodePage(bool bEnable)
+{
+    if (m_pCodePage)
+        m_pCodePage->Enable(bEnable && m_pCodePage->GetCount() > 0);
+}
+
+bool vdxTextCompareFrm::ShowDropHere(bool bShow)
+{
+    if (!m_pAddressBarCtrl)
+        return false;
+    const bool wasShown = IsDropHereShown();
+    m_bDropHereWanted = bShow;
+    if (bShow && !m_pDropHere && !m_bDropHereDue) {
+        m_bDropHereDue = true;
+        CallAfter([this] {
+            m_bDropHereDue = false;
+            if (!m_bDropHereWanted || m_pDropHere)
+                return;
+            m_pDropHere = MakeDropHerePanel(this, m_iFrameNum);
+            m_pDropHere->Bind(wxEVT_LEFT_DOWN, &vdxTextCompareFrm::OnDropHereClick, this);
+            for (wxWindow* text : m_pDropHere->GetChildren())
+                text->Bind(wxEVT_LEFT_DOWN, &vdxTextCompareFrm::OnDropHereClick, this);
+            GetSizer()->Add(m_pDropHere, 1, wxEXPAND);
+            Layout();
+        });
+    }
+    if (m_pDropHere)
+        m_pDropHere->Show(bShow);
+    if (m_pDropHere || wasShown != bShow) {
+        m_pListSlot->Show(!bShow);
+        Layout();
+    }
+    return true;
+}
+
+void vdxTextCompareFrm::OnDropHereClick(wxMouseEvent& event)
+{
+    event.Skip();
+    // A click chooses the empty pane, and takes the focus from a path box, so that Paste makes the clipboard's
+    // text the pane's file.
+    if (auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent())) {
+        session->SetActivePane(m_iFrameNum);
+        m_pDropHere->SetFocus();
+    }
+}
+
+bool vdxTextCompareFrm::IsDropHereShown() const
+{
+    return m_pDropHere ? m_pDropHere->IsShown() : m_bDropHereWanted;
+}
+
+bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)
+{
+    if (!m_pAddressBarCtrl)
+        return false;
+    if (bShow && !m_pBrowser) {
+        constexpr int kFirstBrowserId = 1415;
+        m_pBrowser = new vdWebView(this, kFirstBrowserId + m_iFrameNum - 1, wxString());
+        if (!m_pBrowser->IsCreated()) {
+            m_pBrowser->Destroy();
+            m_pBrowser = nullptr;
+            return false;
+        }
+        // The page takes the mouse: the pane's drop target stays with its text.
+        m_pBrowser->ShowTopWindow(false);
+        GetSizer()->Add(m_pBrowser, 1, wxEXPAND);
+    }
+    if (!m_pBrowser)
+        return true;
+    if (bShow) {
+        // A file goes by its path, so that the view knows it as the one page it may show.
+        wxString path = url;
+        if (path.StartsWith("file:/") && !path.StartsWith("file://"))
+            path = path.Mid(5);
+        m_pBrowser->LoadURLNew(path, ENC_NONE);
+    }
+    m_pBrowser->ShowWebView(bShow);
+    // The drop-here panel, when it is up, keeps the pane: it is shown only while the pane has no file.
+    m_pListSlot->Show(!bShow && !IsDropHereShown());
+    Layout();
+    return true;
+}
+
+bool vdxTextCompareFrm::IsBrowserViewShown() const { return m_pBrowser && m_pBrowser->IsShown(); }

@@ -1,0 +1,170 @@
+// The layout of folder sessions: three folder panes in sash windows under their address bars, the third only in a
+// three-way session, the synchronisation row with its check box following the mode, and a second build that
+// reuses every window.
+#include "SessionFrameFixture.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/laywin.h>
+
+#include "folders/ui/DirAddressBar.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "foundation/compare/CompareMode.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace {
+
+class FolderPanes : public SessionFrame {
+protected:
+    vdMDIChildFrame* OpenFolders(int mode)
+    {
+        vdMDIChildFrame* f = Open(mode, {std::wstring(), std::wstring()});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        book_->Layout();
+        Pump(std::chrono::milliseconds(50));
+        return f;
+    }
+    static bool ShownOnScreen(wxWindow* w) { return w && w->IsShownOnScreen(); }
+};
+
+TEST_F(FolderPanes, EachFolderModeShowsItsPanesAndItsSynchronisationRow)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        bool third;
+        bool syncRow;
+        bool syncChecked;
+    };
+    const Case cases[] = {
+        {"folder session", VD_MODE_FOLDER, false, true, false},
+        {"three-way folder session", VD_MODE_FOLDER_3WAY, true, false, false},
+        {"synchronisation session", VD_MODE_FOLDER_SYNC, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = OpenFolders(c.mode);
+        EXPECT_EQ(f->GetCompareMode(), c.mode);
+        ASSERT_NE(f->GetDirFrm1(), nullptr);
+        ASSERT_NE(f->GetDirFrm2(), nullptr);
+        EXPECT_EQ(f->GetDirFrm3() != nullptr, c.third);
+        EXPECT_EQ(f->GetDirFrm1()->m_pAddressBar, f->GetFMSSMSAddressBar(1));
+        EXPECT_EQ(f->GetDirFrm1()->GetParent(), f->GetFMSSMSSash(1)) << "each pane lives in its sash window";
+        EXPECT_EQ(f->GetFMSSMSSash(4), nullptr);
+        EXPECT_TRUE(ShownOnScreen(f->GetDirFrm2()));
+        EXPECT_EQ(ShownOnScreen(f->m_pFMSSash3), c.third);
+        EXPECT_EQ(ShownOnScreen(f->m_pFMSAddressBar3), c.third);
+        EXPECT_TRUE(f->m_pFMSSash1->GetSashVisible(wxSASH_RIGHT));
+        EXPECT_EQ(f->m_pFMSSash2->GetSashVisible(wxSASH_RIGHT), c.third);
+        EXPECT_FALSE(f->m_pFMSSash3->GetSashVisible(wxSASH_RIGHT));
+        EXPECT_EQ(ShownOnScreen(f->m_pSyncFolderCheck), c.syncRow);
+        EXPECT_EQ(ShownOnScreen(f->m_pStartBtn), c.syncRow);
+        EXPECT_EQ(f->m_pSyncFolderCheck->GetValue(), c.syncChecked);
+        EXPECT_FALSE(f->m_bStartBtnEnable);
+        EXPECT_FALSE(f->m_bCancelBtnEnable);
+        EXPECT_EQ(f->m_pRulesCmbx->GetCount(), 5u) << "the built-in rule sets";
+        // The panes share the width: side by side, of one width each.
+        const wxRect r1 = f->m_pFMSSash1->GetRect(), r2 = f->m_pFMSSash2->GetRect();
+        EXPECT_EQ(r1.y, r2.y);
+        EXPECT_GT(r2.x, r1.x + r1.width / 2);
+        EXPECT_NEAR(r1.width, r2.width, 2);
+        EXPECT_GT(r1.height, 100) << "the panes take the height the rows leave";
+        // A folder name shows in the pane's address bar; an empty one changes nothing.
+        f->GetDirFrm1()->SetFolderName("/srv/left", false);
+        f->GetDirFrm1()->SetFolderName("", true);
+        EXPECT_EQ(f->GetFolder1(), "/srv/left");
+        EXPECT_EQ(f->GetDirFrm1()->GetCombo()->GetValue(), "/srv/left");
+        Screenshot(std::string("folder-panes-mode-") + std::to_string(c.mode));
+        book_->DeleteAllPages();
+        Pump(std::chrono::milliseconds(20));
+    }
+}
+
+TEST_F(FolderPanes, BuildingAgainReusesTheWindowsAndRestoresAMaximisedPane)
+{
+    vdMDIChildFrame* f = OpenFolders(VD_MODE_FOLDER);
+    DirTreeFrame* pane1 = f->GetDirFrm1();
+    wxCheckBox* check = f->m_pSyncFolderCheck;
+    const std::size_t children = f->GetChildren().size();
+    f->m_bPane2 = 1;
+    f->SetCompareMode(VD_MODE_FOLDER_SYNC);
+    f->CreateFolderCompareFrm(1, 1, 1);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_EQ(f->GetDirFrm1(), pane1);
+    EXPECT_EQ(f->m_pSyncFolderCheck, check);
+    EXPECT_EQ(f->GetChildren().size(), children) << "no second set of windows";
+    EXPECT_EQ(f->m_pRulesCmbx->GetCount(), 5u) << "the rule sets listed once";
+    EXPECT_EQ(f->m_bPane1 + f->m_bPane2 + f->m_bPane3, 0) << "the maximised pane is restored";
+    EXPECT_TRUE(check->GetValue());
+    EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    // Into three-way: the synchronisation row goes and the third pane comes.
+    f->SetCompareMode(VD_MODE_FOLDER_3WAY);
+    f->CreateFolderCompareFrm(1, 1, 1);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_FALSE(ShownOnScreen(f->m_pSyncFolderCheck));
+    EXPECT_TRUE(ShownOnScreen(f->m_pFMSSash3));
+    EXPECT_NE(f->GetDirFrm3(), nullptr);
+    EXPECT_EQ(f->GetChildren().size(), children);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderPanes, ThePanesTakeTheSessionsFoldersAndTheGoToolWaitsForOne)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<std::wstring> folders;
+        int goState;
+    };
+    const Case cases[] = {
+        {"no folders", VD_MODE_FOLDER, {L"", L""}, VD_GO_NOT_USABLE},
+        {"one folder", VD_MODE_FOLDER, {L"/srv/a", L""}, VD_GO_READY},
+        {"three-way, the third only", VD_MODE_FOLDER_3WAY, {L"", L"", L"/srv/c"}, VD_GO_READY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Open(c.mode, c.folders);
+        EXPECT_EQ(f->GetFolder1(), c.folders[0]);
+        EXPECT_EQ(f->GetFolder2(), c.folders[1]);
+        EXPECT_EQ(f->GetFolder3(), c.folders.size() > 2 ? c.folders[2] : std::wstring());
+        EXPECT_EQ(f->GetDirFrm1()->GetCombo()->GetValue(), c.folders[0]);
+        // The frame's first update sets the go tool again; the folders' own rule is this.
+        f->ShowFolderNames();
+        EXPECT_EQ(f->m_iGoButtonState, c.goState);
+        book_->DeleteAllPages();
+        Pump(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderPanes, ASessionTurnedIntoAFolderSessionAndBackShowsOnlyTheLayoutOfItsMode)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", "a\n"), File("b.txt", "b\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    Pump(std::chrono::milliseconds(20));
+    ASSERT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm1));
+    f->SetCompareMode(VD_MODE_FOLDER);
+    f->ReInit(VD_MODE_TEXT, 0);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_TRUE(ShownOnScreen(f->GetDirFrm1()));
+    EXPECT_FALSE(ShownOnScreen(f->m_pTxtCompareFrm1));
+    Screenshot("text-turned-folder");
+    f->SetCompareMode(VD_MODE_TEXT);
+    f->ReInit(VD_MODE_FOLDER, 0);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm1));
+    EXPECT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm2));
+    EXPECT_FALSE(ShownOnScreen(f->m_pTxtCompareFrm3)) << "a two-way session keeps its third pane hidden";
+    EXPECT_FALSE(ShownOnScreen(f->m_pFMSDirCompareFrm1));
+    EXPECT_FALSE(ShownOnScreen(f->m_pSyncFolderCheck));
+}
+
+} // namespace

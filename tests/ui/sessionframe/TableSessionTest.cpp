@@ -1,0 +1,119 @@
+// A table session in its window: both sides named in their path boxes, the compare on its worker, the grids
+// showing the tables with changed rows and cells marked, the summary in the Output pane, and an error shown for an
+// input that cannot be read.
+#include "SessionFrameFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/CPData.h"
+#include "table/TableCellLook.h"
+#include "table/TableWrapper.h"
+#include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableCtrl.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace {
+
+using TableSession = SessionFrame;
+
+TEST_F(TableSession, ComparesOnItsWorkerAndShowsBothTablesWithTheirChanges)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id,name\n1,apple\n2,pear\n"),
+                                              File("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n")});
+    ASSERT_NE(f->GetTableFrm1(), nullptr);
+    EXPECT_EQ(f->GetTableFile1(), wxString(f->m_strFile1));
+    EXPECT_EQ(f->GetTableFile2(), wxString(f->m_strFile2));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+
+    f->Compare(0);
+    EXPECT_TRUE(f->IsCompareRunning());
+    EXPECT_FALSE(f->GetTableFrm1()->GetFileCombo()->IsEnabled()) << "no typing while the compare runs";
+    ASSERT_TRUE(WaitForResult(*f));
+    Screenshot("table-session");
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
+    EXPECT_TRUE(f->GetTableFrm1()->GetFileCombo()->IsEnabled());
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    // Both sides show the four aligned rows: the fig row is held open on the left.
+    ASSERT_EQ(left.RowCount(), 4);
+    ASSERT_EQ(right.RowCount(), 4);
+    const CTableWrapper* w = left.Wrapper();
+    ASSERT_NE(w, nullptr);
+    vd::CChangedCellIndex changed;
+    changed.Build(w->GetChangedCells(), 0);
+    EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 2, 1)), vd::CELL_MATCH);
+    EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 3, 1)), vd::CELL_CHANGED);
+    EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 3, 0)), vd::CELL_ROW_CHANGED)
+        << "the id is the same";
+    EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 4, 0)), vd::CELL_PLACEHOLDER);
+    ASSERT_EQ(host_.lines.size(), 1u);
+    EXPECT_NE(host_.lines[0].find(L"First file name: " + f->m_strFile1), std::wstring::npos);
+    // One block: the pear row changed and the fig row came after it.
+    EXPECT_NE(host_.lines[0].find(L"2 Line(s) match   1 Block(s) diff   1 : 2 Line(s) diff"), std::wstring::npos)
+        << host_.lines[0];
+    EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos);
+}
+
+TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInputs)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), (dir_ / "gone.csv").wstring()});
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_FALSE(f->GetErrorNotice().empty());
+    ASSERT_EQ(host_.lines.size(), 1u);
+    EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos) << host_.lines[0];
+    EXPECT_EQ(f->m_pTable1->RowCount(), 0) << "nothing of a failed compare is shown";
+
+    // The name typed into the box is compared next.
+    f->GetTableFrm2()->GetFileCombo()->SetValue(File("b.csv", "id\n1\n"));
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    ASSERT_EQ(host_.lines.size(), 2u);
+    EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
+    EXPECT_EQ(f->m_pTable2->RowCount(), 2);
+}
+
+// A finished compare moves the focus to the side to load.
+TEST_F(TableSession, AFinishedCompareMovesToTheSideToLoad)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), File("b.csv", "id\n2\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->m_pTable1->SetFocus();
+    Pump();
+    ASSERT_TRUE(f->m_pTable1->IsDescendant(wxWindow::FindFocus())) << "the first side has the focus before";
+    f->m_nFrameToLoad = 2;
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == f->m_pTable2 || f->m_pTable2->IsDescendant(focus));
+}
+
+// The code page found for a side shows in its pane's box, also when the reader tells it from its worker; a number
+// that is no table pane shows nowhere.
+TEST_F(TableSession, ASidesCodePageShowsInItsPaneOnlyAndAlsoWhenToldFromAWorker)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), File("b.csv", "id\n2\n")});
+    korta_util::CVD_CPData latin;
+    latin.wsCodePageName_ = L"Western European (ISO-8859-1)";
+    korta_util::CVD_CPData utf16;
+    utf16.wsCodePageName_ = L"Unicode (UTF-16LE)";
+    f->SetCodePage(1, latin, false);
+    std::thread([&] { f->SetCodePage(2, utf16, true); }).join();
+    Pump(std::chrono::milliseconds(50));
+    korta_util::CVD_CPData other;
+    other.wsCodePageName_ = L"Cyrillic (KOI8-R)";
+    for (int pane : {0, 3})
+        f->SetCodePage(pane, other, false);
+    Pump(std::chrono::milliseconds(50));
+    Screenshot("table-code-pages");
+    EXPECT_EQ(f->GetTableFrm1()->GetCodePage(), wxString(latin.wsCodePageName_));
+    EXPECT_EQ(f->GetTableFrm2()->GetCodePage(), wxString(utf16.wsCodePageName_));
+}
+
+} // namespace
