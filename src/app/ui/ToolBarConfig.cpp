@@ -10,7 +10,7 @@
 
 #include "app/ui/ToolbarManager.h"
 #include "commands/ToolbarCommandList.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/ResImgLists.h"
 #include "widgets/ui/BmpIds.h"

@@ -5,7 +5,7 @@
 
 #include <wx/dcbuffer.h>
 
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"

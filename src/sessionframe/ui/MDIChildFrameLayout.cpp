@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/display/UiScale.h"
+#include "foundation/services/UiScale.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/SessionNotice.h"
 #include "sessionframe/ui/TextCompareFrm.h"

@@ -14,7 +14,7 @@
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/RemoteAnswer.h"

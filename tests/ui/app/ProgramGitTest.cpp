@@ -14,7 +14,7 @@
 #include "app/PathHistory.h"
 #include "app/ui/ProgramGit.h"
 #include "foundation/paths/PathHelpers.h"
-#include "foundation/paths/UserFolders.h"
+#include "foundation/files/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/GitProcess.h"
