@@ -92,8 +92,6 @@ private:
     // bInMemory keeps very long lines in the in-memory one.
     CCompareDovrelText* LineComparer(CCompareDovrelText*& slot, CCompareDovrelTextNew*& spillSlot, std::uint64_t count0,
                                      std::uint64_t count1, bool bUseBallast, bool bInMemory);
-    // The session compares changed lines position by position (a text session's setting).
-    bool ByteToByteForHighlighting() const;
     // Makes both sides' bytes available to a smart compare; false (with the reason) when they cannot be.
     bool HoldInMemory(const stBinaryCompareSide& side, const unsigned char*& bytes,
                       std::unique_ptr<unsigned char[]>& copy, std::wstring& error) const;
@@ -103,6 +101,11 @@ private:
     std::wstring m_strFile1;
     std::wstring m_strFile2;
     vd::SessionContext* m_pParentSession = nullptr;
+    // What the session said when the comparator was made: a compare on a worker keeps them whatever the
+    // window switches meanwhile.
+    int m_iCompareMode = -1;
+    bool m_bHasDetails = false;
+    bool m_bByteToByteHighlighting = false; // a text session compares changed lines position by position
     int m_nCompVersion = -1;
     std::uint64_t m_ui64MemoryFigure = 0;
 };

@@ -328,8 +328,9 @@ TEST_F(BinarySession, ALongSmartCompareAsksFirstAndFollowsTheAnswer)
         ASSERT_TRUE(PumpUntil([this, &answers] { return answers.shown == 1 && Side() && !Side()->IsRunning(); }));
         EXPECT_EQ(Pane(1)->m_lItemCount > 0, row.compared);
         EXPECT_EQ(Frame()->GetSessionDetails()->m_bCompareNothing, !row.compared);
-        if (row.compared)
+        if (row.compared) {
             EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+        }
         DestroyFrame();
     }
 }
