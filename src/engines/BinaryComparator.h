@@ -33,6 +33,7 @@ struct stBinaryCompareOutcome {
     std::int64_t rows1 = 0;       // hex rows of 16 bytes per side
     std::int64_t rows2 = 0;
     std::wstring error;           // why the compare could not run, for the user
+    std::wstring unopened;        // a named file its pane could not open, for the file notice
 };
 
 class CBinaryComparator {
@@ -65,6 +66,8 @@ public:
     std::int64_t GetEqualBytesCount() const { return m_ui64EqualBytesCount; }
     int GetContCoef() const { return m_ContCoef; }
     int GetCompVersion() const { return m_nCompVersion; }
+    // The session's mode when the comparator was made, which its compare runs in.
+    int CompareMode() const { return m_iCompareMode; }
 
     // Intra-line entry points; the comparers live in the caller's slots and are made on first use.
     bool CompareLinesA(const unsigned char* pLine0, std::uint64_t dwCharCount0, const unsigned char* pLine1,

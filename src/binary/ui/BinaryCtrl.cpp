@@ -261,7 +261,10 @@ void vdxBinaryCtrl::OnKeyDown(wxKeyEvent& event)
 void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    // Past the last row the view keeps the theme's match background, as the text panes do, not the toolkit's.
+    const kortaThemes::Theme* theme = m_pParentSession ? m_pParentSession->CurrentTheme() : nullptr;
+    dc.SetBackground(wxBrush(theme ? kortaThemes::wxCol(kortaThemes::GetCompare(theme).binaryCompare.matchText.bg_)
+                                   : GetBackgroundColour()));
     dc.Clear();
     if (!m_pParentSession || m_scroll.FontHeight() <= 0)
         return;

@@ -32,6 +32,7 @@
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/DropTarget.h"
+#include "widgets/ui/FileErrorDialog.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -466,9 +467,19 @@ TEST_F(BinarySession, AnUnreadableFileIsToldAndNeitherPaneShowsRows)
         GTEST_SKIP() << "no file here that its owner cannot read";
     }
     StartFrame();
+    bool namesPath = false;
+    ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+        auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->FirstLine(), "Cannot open file:");
+        namesPath = ShowsText(notice, wxString::FromUTF8(unreadable));
+    });
     ASSERT_TRUE(RunCommandLine({"-p", one_, unreadable}));
     ASSERT_TRUE(PumpUntil([this] { return Side() && !Side()->IsRunning(); }));
     Pump();
+    // Told as a missing file is: one notice that names it.
+    EXPECT_EQ(notices.shown, 1);
+    EXPECT_TRUE(namesPath);
     EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
     EXPECT_FALSE(Frame()->GetGoNextEnabled());
     wxStatusBar* bar = frame_->GetStatusBar();
@@ -483,6 +494,83 @@ TEST_F(BinarySession, AnUnreadableFileIsToldAndNeitherPaneShowsRows)
         EXPECT_LT(DrawnShare(ViewShows(Pane(pane)->GetBinaryListCtrl())), 0.001) << pane;
     }
     TakeScreenshot("binary-unreadable");
+}
+
+TEST_F(BinarySession, AFileGoneOrUnreadableAtARefreshIsToldInTheFileNotice)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::string& path);
+        const char* reason;
+    } cases[] = {{"missing", [](const std::string& path) { std::filesystem::remove(path); }, nullptr},
+                 {"unreadable", [](const std::string& path) { ::chmod(path.c_str(), 0); }, "Permission denied"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reason && ::geteuid() == 0)
+            continue; // permissions keep nothing from this user (the command line test covers an unmappable file)
+        two_ = Write("two.bin", Changed(Generated(kFileBytes)));
+        ASSERT_TRUE(OpenFromCommandLine("-p"));
+        bool namesPath = false, givesReason = false;
+        ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+            auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->FirstLine(), "Cannot open file:");
+            namesPath = ShowsText(notice, wxString::FromUTF8(two_));
+            givesReason = !c.reason || ShowsText(notice, c.reason);
+        });
+        c.spoil(two_);
+        Command(ID_VIEW_REFRESH);
+        ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+        Pump();
+        EXPECT_EQ(notices.shown, 1);
+        EXPECT_TRUE(namesPath);
+        EXPECT_TRUE(givesReason);
+        EXPECT_EQ(Pane(2)->m_lItemCount, 0);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        EXPECT_FALSE(Frame()->GetGoNextEnabled()) << "no difference of the last compare is offered";
+        ::chmod(two_.c_str(), 0644);
+        DestroyFrame();
+    }
+}
+
+TEST_F(BinarySession, TheViewBelowItsRowsTakesTheThemeSwitchedTo)
+{
+    // Four rows: most of the view lies below them.
+    std::string small = Generated(64);
+    one_ = Write("one.bin", small);
+    small[20] = static_cast<char>(~small[20]);
+    two_ = Write("two.bin", small);
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdxBinaryCtrl* view = Pane(1)->GetBinaryListCtrl();
+    int paints = 0;
+    view->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    // The bottom left corner of the view, below the last of its rows (the file has fewer rows than fit).
+    const auto below = [&] {
+        const int before = paints;
+        view->Refresh();
+        PumpUntil([&] { return paints > before; });
+        Pump();
+        const wxSize size = view->GetClientSize();
+        const wxImage grab = ViewShows(view);
+        return grab.IsOk() ? wxColour(grab.GetRed(2, size.y - 3), grab.GetGreen(2, size.y - 3), grab.GetBlue(2, size.y - 3))
+                           : wxColour();
+    };
+    ASSERT_LT(Pane(1)->m_lItemCount * view->FontHeight(), view->GetClientSize().y - 4);
+    const wxColour toolkit = view->GetBackgroundColour();
+    for (const char* theme : {kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        SwitchTheme(theme);
+        const wxColour match =
+            kortaThemes::wxCol(kortaThemes::GetCompare(Side()->CurrentTheme()).binaryCompare.matchText.bg_);
+        EXPECT_EQ((*kortaThemes::ThemeLibrary::Get().GetCurrentIterator())->name_, theme);
+        EXPECT_EQ(below().GetAsString(wxC2S_HTML_SYNTAX), match.GetAsString(wxC2S_HTML_SYNTAX));
+    }
+    // The dark theme's background is not the toolkit's, so a view left unthemed would show above.
+    EXPECT_NE(below().GetAsString(wxC2S_HTML_SYNTAX), toolkit.GetAsString(wxC2S_HTML_SYNTAX));
+    TakeScreenshot("binary-dark-below-rows");
 }
 
 TEST_F(BinarySession, ThePropertiesDialogHandsANewNameAndTheOffsetBaseToTheOpenSession)
