@@ -91,8 +91,10 @@ bool vdBinaryCompareRun::OpenPane(int pane, bool& opened)
         slot.reset();
     }
     slot = std::make_unique<vdxBinaryFile>(m_pSession, static_cast<unsigned char>(pane), path.c_str(), 1);
-    if (!slot->Open(&m_pFrame->RunState().m_bBMFLargeFile))
+    if (!slot->Open(&m_pFrame->RunState().m_bBMFLargeFile)) {
+        m_outcome.unopened = path;
         return false;
+    }
     m_pFrame->ShowFileName(pane, path);
     opened = true;
     return true;
@@ -157,7 +159,8 @@ int vdBinaryCompareRun::Run(bool bNoCompareOnLoad)
         return 0;
     }
     stBinaryRunState& state = m_pFrame->RunState();
-    const int mode = m_pSession->GetCompareMode();
+    // The run follows the mode its comparator was made in, whatever the window switches to meanwhile.
+    const int mode = m_pComparator->CompareMode();
     if (mode != VD_MODE_BINARY_FAST)
         state.m_bBMFLargeFile = 0;
     const int largeBefore = state.m_bBMFLargeFile;

@@ -48,6 +48,12 @@ std::wstring Names(const std::wstring& first, const std::wstring& second)
         .ToStdWstring();
 }
 
+bool ByteToByteForHighlighting(const vd::SessionContext* session)
+{
+    const auto* text = dynamic_cast<const vd::TextSessionContext*>(session);
+    return text && text->UseByteToByteForHighlighting();
+}
+
 std::wstring Number(std::int64_t v) { return wxString::Format("%lld", static_cast<long long>(v)).ToStdWstring(); }
 
 // Peak memory a smart compare of these sizes is expected to take in memory.
@@ -61,7 +67,9 @@ std::uint64_t EstimatedSweepBytes(std::int64_t size1, std::int64_t size2)
 } // namespace
 
 CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, bool /*bCopyFilesToMemory*/)
-    : m_pParentSession(pParentSession)
+    : m_pParentSession(pParentSession), m_iCompareMode(pParentSession ? pParentSession->GetCompareMode() : -1),
+      m_bHasDetails(pParentSession && pParentSession->HasSessionDetails()),
+      m_bByteToByteHighlighting(ByteToByteForHighlighting(pParentSession))
 {
 }
 
@@ -123,7 +131,7 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
 {
     stBinaryCompareOutcome out;
     m_ui64EqualBytesCount = 0;
-    if (!m_pParentSession || !m_pParentSession->HasSessionDetails() || !pResult) {
+    if (!m_pParentSession || !m_bHasDetails || !pResult) {
         out.aborted = true;
         return out;
     }
@@ -131,7 +139,7 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
     m_strFile2 = right.name;
     out.rows1 = left.mapped ? (left.size + kBytesPerRow - 1) / kBytesPerRow : 0;
     out.rows2 = right.mapped ? (right.size + kBytesPerRow - 1) / kBytesPerRow : 0;
-    const int mode = m_pParentSession->GetCompareMode();
+    const int mode = m_iCompareMode;
     std::uint64_t memory = m_ui64MemoryFigure;
     std::uint64_t available = 0, swap = 0, availableSwap = 0;
     if (memory == 0 && !vd::GetTotalAndAvailablePhysicalMemory(memory, available, swap, availableSwap))
@@ -149,11 +157,11 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
         } else {
             std::unique_ptr<CCompareDovrel> cmp;
             if (m_nCompVersion == 0)
-                cmp = std::make_unique<CCompareDovrel>(m_pParentSession);
+                cmp = std::make_unique<CCompareDovrel>(m_pParentSession, mode);
             else if (m_nCompVersion == 1)
-                cmp = std::make_unique<CCompareDovrelNew>(m_pParentSession);
+                cmp = std::make_unique<CCompareDovrelNew>(m_pParentSession, mode);
             else
-                cmp = std::make_unique<CCompareDovrel3>(m_pParentSession);
+                cmp = std::make_unique<CCompareDovrel3>(m_pParentSession, mode);
             cmp->SetResult(pResult);
             cmp->lpFilename0_New = left.name;
             cmp->lpFilename1_New = right.name;
@@ -181,7 +189,7 @@ bool CBinaryComparator::WriteOutputString(CResult* pResult, bool bDeclined, bool
                                           const stBinaryCompareSide& left, const stBinaryCompareSide& right,
                                           std::wstring& sText, std::wstring& sStatistics) const
 {
-    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+    if (!m_pParentSession || !m_bHasDetails)
         return false;
     if (bDeclined || bAborted) {
         sText += Names(left.name, right.name);
@@ -213,12 +221,6 @@ bool CBinaryComparator::WriteOutputString(CResult* pResult, bool bDeclined, bool
     return true;
 }
 
-bool CBinaryComparator::ByteToByteForHighlighting() const
-{
-    const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
-    return text && text->UseByteToByteForHighlighting();
-}
-
 CCompareDovrelText* CBinaryComparator::LineComparer(CCompareDovrelText*& slot, CCompareDovrelTextNew*& spillSlot,
                                                     std::uint64_t count0, std::uint64_t count1, bool bUseBallast,
                                                     bool bInMemory)
@@ -242,10 +244,10 @@ bool CBinaryComparator::CompareLinesA(const unsigned char* pLine0, std::uint64_t
                                       CCompareDovrelText*& pTextComparator,
                                       CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
-    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+    if (!m_pParentSession || !m_bHasDetails)
         return false;
     // A session set to compare changed lines position by position does so whatever their length.
-    const bool forced = ByteToByteForHighlighting();
+    const bool forced = m_bByteToByteHighlighting;
     const bool positional =
         forced || bByteToByteComparison || dwCharCount0 > kLcsLineLimit || dwCharCount1 > kLcsLineLimit;
     CCompareDovrelText* cmp =
@@ -264,9 +266,9 @@ bool CBinaryComparator::CompareLinesW2(const wchar_t* pLine0, std::uint64_t dwWi
                                        int bByteToByteComparison, CCompareDovrelText*& pTextComparator,
                                        CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
-    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+    if (!m_pParentSession || !m_bHasDetails)
         return false;
-    const bool forced = ByteToByteForHighlighting();
+    const bool forced = m_bByteToByteHighlighting;
     const bool positional =
         forced || bByteToByteComparison || dwWideCharCount0 > kLcsLineLimit || dwWideCharCount1 > kLcsLineLimit;
     CCompareDovrelText* cmp =

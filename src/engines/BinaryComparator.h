@@ -33,6 +33,7 @@ struct stBinaryCompareOutcome {
     std::int64_t rows1 = 0;       // hex rows of 16 bytes per side
     std::int64_t rows2 = 0;
     std::wstring error;           // why the compare could not run, for the user
+    std::wstring unopened;        // a named file its pane could not open, for the file notice
 };
 
 class CBinaryComparator {
@@ -65,6 +66,8 @@ public:
     std::int64_t GetEqualBytesCount() const { return m_ui64EqualBytesCount; }
     int GetContCoef() const { return m_ContCoef; }
     int GetCompVersion() const { return m_nCompVersion; }
+    // The session's mode when the comparator was made, which its compare runs in.
+    int CompareMode() const { return m_iCompareMode; }
 
     // Intra-line entry points; the comparers live in the caller's slots and are made on first use.
     bool CompareLinesA(const unsigned char* pLine0, std::uint64_t dwCharCount0, const unsigned char* pLine1,
@@ -92,8 +95,6 @@ private:
     // bInMemory keeps very long lines in the in-memory one.
     CCompareDovrelText* LineComparer(CCompareDovrelText*& slot, CCompareDovrelTextNew*& spillSlot, std::uint64_t count0,
                                      std::uint64_t count1, bool bUseBallast, bool bInMemory);
-    // The session compares changed lines position by position (a text session's setting).
-    bool ByteToByteForHighlighting() const;
     // Makes both sides' bytes available to a smart compare; false (with the reason) when they cannot be.
     bool HoldInMemory(const stBinaryCompareSide& side, const unsigned char*& bytes,
                       std::unique_ptr<unsigned char[]>& copy, std::wstring& error) const;
@@ -103,6 +104,11 @@ private:
     std::wstring m_strFile1;
     std::wstring m_strFile2;
     vd::SessionContext* m_pParentSession = nullptr;
+    // What the session said when the comparator was made: a compare on a worker keeps them whatever the
+    // window switches meanwhile.
+    int m_iCompareMode = -1;
+    bool m_bHasDetails = false;
+    bool m_bByteToByteHighlighting = false; // a text session compares changed lines position by position
     int m_nCompVersion = -1;
     std::uint64_t m_ui64MemoryFigure = 0;
 };

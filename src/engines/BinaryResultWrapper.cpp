@@ -25,7 +25,8 @@ wxString Tr(const char* text) { return wxGetTranslation(text); }
 
 vdxBinaryResultWrapper::vdxBinaryResultWrapper(vd::SessionContext* pParentSession, bool bAlwaysMatching,
                                                const vdxBinaryPanes* pPanes)
-    : m_pParentSession(pParentSession), m_pPanes(pPanes), m_bAlwaysMatching(bAlwaysMatching)
+    : m_pPanes(pPanes), m_bSmart(pParentSession && pParentSession->GetCompareMode() == VD_MODE_BINARY_SMART),
+      m_bAlwaysMatching(bAlwaysMatching)
 {
 }
 
@@ -34,11 +35,6 @@ vdxBinaryResultWrapper::~vdxBinaryResultWrapper()
     for (Side& side : m_side)
         if (side.file)
             side.file->SetReader(nullptr);
-}
-
-bool vdxBinaryResultWrapper::Smart() const
-{
-    return m_pParentSession && m_pParentSession->GetCompareMode() == VD_MODE_BINARY_SMART;
 }
 
 void vdxBinaryResultWrapper::TakeFile(Side& side, vdxBinaryFile* file)
@@ -64,7 +60,7 @@ bool vdxBinaryResultWrapper::Init(CResult* pResult, vdxBinaryFile* pFile0, vdxBi
         TakeFile(m_side[1], pFile1);
     if (m_side[0].size == 0 || m_side[1].size == 0)
         LastError = kNoBytes;
-    if (Smart()) {
+    if (m_bSmart) {
         for (Side& side : m_side) {
             // A side that failed to open has no known size and gets no table.
             const std::uint64_t size = side.size == kUnknownLength ? 0 : side.size;
@@ -106,7 +102,7 @@ bool vdxBinaryResultWrapper::Init(CResult* pResult, vdxBinaryFile* pFile0, vdxBi
 
 void vdxBinaryResultWrapper::FillTable(Side& side, std::int64_t From, std::int64_t To)
 {
-    if (!Smart() || !side.marks || From < 1 || To < From)
+    if (!m_bSmart || !side.marks || From < 1 || To < From)
         return;
     // Positions beyond the side's end (a result of other files) mark nothing.
     const auto last = static_cast<std::uint64_t>(To - 1);
@@ -228,11 +224,11 @@ const wchar_t* vdxBinaryResultWrapper::GetFieldString(std::int64_t str_num, unsi
     if (!Addr(str_num, filenum, row))
         return nullptr;
     const Side& side = m_side[filenum];
-    if (side.size == 0 || (Smart() && !side.marks)) {
+    if (side.size == 0 || (m_bSmart && !side.marks)) {
         LastError = kNoMarks;
         return nullptr;
     }
-    const std::uint16_t marks = Smart() ? RowMarks(side, str_num) : 0;
+    const std::uint16_t marks = m_bSmart ? RowMarks(side, str_num) : 0;
     const std::wstring differs = Tr("!").ToStdWstring(), matches = Tr("=").ToStdWstring();
     const std::uint64_t n = RowBytes(side, str_num);
     s_field.clear();

@@ -80,7 +80,6 @@ private:
         stChangeInfoTemp last;
     };
 
-    bool Smart() const;
     void TakeFile(Side& side, vdxBinaryFile* file);
     // The row's first byte; false with LastError set when the row cannot be shown.
     bool Addr(std::int64_t str_num, unsigned char filenum, const unsigned char*& ret_addr);
@@ -90,8 +89,9 @@ private:
     std::uint16_t RowMarks(const Side& side, std::int64_t str_num) const;
     Side* SideFor(unsigned char filenum);
 
-    vd::SessionContext* m_pParentSession = nullptr;
     const vdxBinaryPanes* m_pPanes = nullptr;
+    // The rows follow the mode of the compare they were made for, not a mode switched since.
+    bool m_bSmart = false;
     bool m_bAlwaysMatching = false;
     Side m_side[2];
     std::wstring szAddr, s_hex, s_ascii, s_field;

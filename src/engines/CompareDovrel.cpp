@@ -26,9 +26,17 @@ constexpr std::int64_t kProgressFrom = 12800;
 
 } // namespace
 
-CCompareDovrel::CCompareDovrel(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
+CCompareDovrel::CCompareDovrel(vd::SessionContext* pParentSession)
+    : CCompareDovrel(pParentSession, pParentSession ? pParentSession->GetCompareMode() : -1)
+{
+}
+
+CCompareDovrel::CCompareDovrel(vd::SessionContext* pParentSession, int iCompareMode)
+    : m_pParentSession(pParentSession), m_iCompareMode(iCompareMode),
+      m_bSmart(pParentSession && iCompareMode == kSmartBinaryMode)
 {
     pResult = new CResult(pParentSession);
+    pResult->TakeCompareMode(iCompareMode);
     m_bOwnResult = true;
     m_pcBallastBuffer = new (std::nothrow) char[kReserveBytes]();
     if (vd::AppServices* app = vd::GetAppServices())
@@ -50,6 +58,8 @@ void CCompareDovrel::SetResult(CResult* pResultToSet)
         delete pResult;
     pResult = pResultToSet;
     m_bOwnResult = false;
+    if (pResult)
+        pResult->TakeCompareMode(m_iCompareMode);
 }
 
 bool CCompareDovrel::Stopped() const
@@ -105,7 +115,7 @@ int CCompareDovrel::Compare(const DataType* pArray1, std::int64_t ArrayLength1, 
         std::swap(ArrLen1, ArrLen2);
         bIsArraysSwapped = 1;
     }
-    if (m_pParentSession && m_pParentSession->GetCompareMode() == kSmartBinaryMode) {
+    if (m_bSmart) {
         if ((!pArr1 && !pArr2) || (ArrLen1 == 0 && ArrLen2 == 0))
             return 0;
         const std::int64_t m = ArrLen1, n = ArrLen2;
@@ -229,7 +239,7 @@ vd::lcs::Outcome CCompareDovrel::RunSubsequence(std::int32_t m, std::int32_t n, 
 
 std::int64_t CCompareDovrel::GetEqualBytesCount() const
 {
-    if (!m_pParentSession || m_pParentSession->GetCompareMode() != kSmartBinaryMode)
+    if (!m_bSmart)
         return LCSLength;
     return pResult ? LCSLength + pResult->m_i64CommonBeginLen + pResult->m_i64CommonEndLen : 0;
 }

@@ -20,7 +20,9 @@ using LenType = std::int32_t;
 
 class CCompareDovrel {
 public:
+    // The session's compare mode is read once, here; a driver that took it earlier hands it in.
     explicit CCompareDovrel(vd::SessionContext* pParentSession);
+    CCompareDovrel(vd::SessionContext* pParentSession, int iCompareMode);
     virtual ~CCompareDovrel();
     CCompareDovrel(const CCompareDovrel&) = delete;
     CCompareDovrel& operator=(const CCompareDovrel&) = delete;
@@ -78,6 +80,10 @@ protected:
     bool Stopped() const;
 
     vd::SessionContext* m_pParentSession = nullptr;
+    // The session was in smart binary mode when the comparer was made; a mode switched meanwhile never
+    // reaches a compare that runs.
+    int m_iCompareMode = -1;
+    bool m_bSmart = false;
     const DataType* pArr1 = nullptr; // 0-based here: element 0 is the first byte
     const DataType* pArr2 = nullptr;
     std::vector<vd::lcs::Pair> m_lcs;

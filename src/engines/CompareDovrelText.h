@@ -69,6 +69,7 @@ protected:
     }
     virtual void CloseSpill() {}
     vd::SessionContext* Session() const { return m_pParentSession; }
+    const stLineCompareOptions& Options() const { return m_options; }
 
 private:
     // Sessions whose lines lose their common ends before the compare.

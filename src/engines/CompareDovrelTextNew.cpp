@@ -32,7 +32,7 @@ bool CCompareDovrelTextNew::OpenSpill(vd::lcs::LinkSpill*& spill)
     m_fileError.clear();
     spill = nullptr;
     vd::SessionContext* session = Session();
-    if (!session || !session->HasSessionDetails())
+    if (!session || !Options().hasDetails)
         return false;
     if (!m_files.Open(*session)) {
         m_fileError = m_files.FailureMessage();

@@ -29,15 +29,19 @@ inline std::int32_t Gallop(const std::int32_t* pos, std::int32_t from, std::int3
         lo += step;
         step *= 2;
     }
-    std::int32_t hi = std::min(lo + step, to); // pos[hi] >= j, or hi == to
-    while (hi - lo > 1) {
-        const std::int32_t mid = lo + (hi - lo) / 2;
-        if (pos[mid] < j)
-            lo = mid;
-        else
-            hi = mid;
+    const std::int32_t hi = std::min(lo + step, to); // pos[hi] >= j, or hi == to
+    // The answer lies in (lo, hi]. The halving picks its half by a conditional move instead of a branch:
+    // the comparisons are close to coin tosses, and mispredicted branches cost most of a search.
+    const std::int32_t* base = pos + lo + 1;
+    std::int32_t n = hi - lo - 1;
+    if (n == 0)
+        return hi;
+    while (n > 1) {
+        const std::int32_t half = n / 2;
+        base = base[half] < j ? base + half : base;
+        n -= half;
     }
-    return hi;
+    return static_cast<std::int32_t>(base - pos) + (*base < j ? 1 : 0);
 }
 
 // The ascending positions of every symbol in one sequence, with the start cursor (moves forward only,
@@ -162,12 +166,14 @@ public:
     const Thresholds& Col() const { return m_col; }
 
     // Step i: the row strip (row i from column i on), then the column strip (column i from row i + 1 down).
+    // Only levels up to `top` are swept: a level's thresholds depend on the levels below it alone, so those
+    // levels come out as in a full step while the ones above are left stale.
     template <class Sink>
-    void Step(std::int32_t i, Sink&& sink)
+    void Step(std::int32_t i, Sink&& sink, std::int32_t top)
     {
         const std::uint32_t aL = m_a[i];
         const std::uint32_t bL = i <= m_n ? static_cast<std::uint32_t>(m_b[i]) : 0;
-        const std::int32_t m = m_m, n = m_n;
+        const std::int32_t n = m_n;
         std::int64_t j;
         if (m_col[m_low] == i) {
             j = m_listB.ClosestFromStart(aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
@@ -176,8 +182,8 @@ public:
             j = m_listB.ClosestFromStart(aL, i);
         }
         for (std::int32_t k = m_low; j != n + 1; ++k) {
-            k = m_row.FirstAtLeast(k, m, j); // thresholds below j leave j as it is
-            if (k > m)
+            k = m_row.FirstAtLeast(k, top, j); // thresholds below j leave j as it is
+            if (k > top)
                 break;
             const std::int32_t v = m_row[k];
             if (j < v) {
@@ -196,9 +202,9 @@ public:
         } else {
             x = m_listA.ClosestFromStart(bL, static_cast<std::int64_t>(i) + 1);
         }
-        for (std::int32_t k = m_low; x != m + 1; ++k) {
-            k = m_col.FirstAtLeast(k, m, x);
-            if (k > m)
+        for (std::int32_t k = m_low; x != m_m + 1; ++k) {
+            k = m_col.FirstAtLeast(k, top, x);
+            if (k > top)
                 break;
             const std::int32_t v = m_col[k];
             if (x < v) {
@@ -335,7 +341,7 @@ public:
         for (std::int32_t i = 1; i <= m_m; ++i) {
             if (sweepStep && !sweepStep(i))
                 return Outcome::Stopped;
-            m_sweep.Step(i, keep);
+            m_sweep.Step(i, keep, m_m);
             if (static_cast<std::size_t>(inStretch) >= m_stretchLinks && i < m_m) {
                 if (m_spill && !m_spill->Write(kept))
                     return Outcome::SpillFailed;
@@ -442,13 +448,12 @@ private:
             // The buffer of the first sweep is used again: fresh memory costs a page fault per page.
             std::vector<Link>& kept = m_kept;
             kept.clear();
-            auto keep = [&kept, level](const Link& l) {
-                if (l.level <= level && -l.level <= level)
-                    kept.push_back(l);
-            };
+            auto keep = [&kept](const Link& l) { kept.push_back(l); };
+            // Only the levels up to the one asked for are swept again, and only while they can still change:
+            // levels below `low` never do.
             const std::int32_t end = s + 1 < m_saved.size() ? m_saved[s + 1].step : m_m + 1;
-            for (std::int32_t i = m_saved[s].step; i < end; ++i)
-                m_sweep.Step(i, keep);
+            for (std::int32_t i = m_saved[s].step; i < end && m_sweep.Low() <= level; ++i)
+                m_sweep.Step(i, keep, level);
             m_stretch.Index(kept);
             m_loaded = static_cast<std::int32_t>(s);
         }

@@ -144,7 +144,7 @@ bool CResult::AddNodeToCurrent(stChangeInfoTemp& chiNode, char** ppBallastBuffer
     ++counter;
 
     if (m_pParentSession) {
-        const int mode = m_pParentSession->GetCompareMode();
+        const int mode = m_iFillingMode != -1 ? m_iFillingMode : m_pParentSession->GetCompareMode();
         const bool shifted = korta_util::IsTSModes(mode, 0) || mode == VD_MODE_BINARY_SMART ||
                              korta_util::IsTableMode(mode) || korta_util::IsGitMode(mode) ||
                              m_pParentSession->TextLite();

@@ -41,6 +41,9 @@ public:
 
     // Filling.
     bool AddNodeToCurrent(stChangeInfoTemp& chiNode, char** ppBallastBuffer);
+    // The compare that fills the result says the mode it runs in; blocks are then placed by that mode, not by
+    // one the session switched to meanwhile. Without it the session's mode of the moment is read.
+    void TakeCompareMode(int iCompareMode) { m_iFillingMode = iCompareMode; }
     wxInt64 GetCounter() const { return counter; }
 
     // Cursor and reading.
@@ -107,6 +110,7 @@ private:
     int Additional = 0;
     vd::SessionContext* m_pParentSession = nullptr;
     int m_iResultMode = 3;
+    int m_iFillingMode = -1; // the mode of the compare filling the result; -1 none said
     ChangeInfoInterface** m_pAuxTable = nullptr;
     wxInt64 m_iAuxTableSize = 0;
     wxInt64 m_i64LatestAvailMemory = -1;

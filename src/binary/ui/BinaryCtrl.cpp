@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <string>
 
 #include "binary/BinaryViewHost.h"
@@ -260,14 +261,19 @@ void vdxBinaryCtrl::OnKeyDown(wxKeyEvent& event)
 void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    // Past the last row the view keeps the theme's match background, as the text panes do, not the toolkit's.
+    const kortaThemes::Theme* theme = m_pParentSession ? m_pParentSession->CurrentTheme() : nullptr;
+    dc.SetBackground(wxBrush(theme ? kortaThemes::wxCol(kortaThemes::GetCompare(theme).binaryCompare.matchText.bg_)
+                                   : GetBackgroundColour()));
     dc.Clear();
     if (!m_pParentSession || m_scroll.FontHeight() <= 0)
         return;
     dc.SetFont(m_Font.IsOk() ? m_Font : GetFont());
     int w0 = 0, w1 = 0, w2 = 0;
     ColumnWidths(w0, w1, w2);
-    const std::int64_t last = m_scroll.PaintLast();
+    // The layout asks for one row past the last; a row the view does not have is never drawn, even where
+    // its file still has bytes (a pane left without rows by a run that could not read the other file).
+    const std::int64_t last = std::min(m_scroll.PaintLast(), m_scroll.Count() - 1);
     int y = 0;
     for (std::int64_t r = m_scroll.First(); r <= last; ++r, y += m_scroll.FontHeight())
         DrawRow(dc, r, y, w0 + w1 + w2, r == m_scroll.Selected() && r >= 0);
@@ -289,7 +295,12 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
         return false;
     const std::wstring hexText = hex;
     const std::wstring text0 = Copy(rows->GetAsciiString(row, 0));
+    const bool changed0 = rows->LastError == vdxBinaryResultWrapper::kChangedOnDisk;
     const std::wstring text1 = Copy(rows->GetAsciiString(row, 1));
+    const bool changed1 = rows->LastError == vdxBinaryResultWrapper::kChangedOnDisk;
+    // Bytes the other file no longer has where they were compared say nothing about this row: it is shown
+    // as not compared rather than as differing everywhere.
+    const bool otherUnread = side ? changed0 : changed1;
     const std::wstring& mine = side ? text1 : text0;
     const std::wstring& other = side ? text0 : text1;
     long long pos = -1, end = -1;
@@ -324,7 +335,7 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
     data.selectedLine = selected;
     data.diffBlockStart = first;
     data.diffBlockEnd = lastInRow;
-    data.bNoCompareLoad = rows->GetAlwaysMatching();
+    data.bNoCompareLoad = rows->GetAlwaysMatching() || otherUnread;
     painter.AddText(theme, data);
 
     const int height = m_scroll.FontHeight();

@@ -185,6 +185,10 @@ void vdBinarySessionSide::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
     const int panes = BinaryPanesToLoad(name1, name2);
     if (const std::wstring missing = BinaryMissingNames(name1, name2); !missing.empty()) {
         ClearViews(panes);
+        // The cleared views show no compare: nothing of the last one may still be offered.
+        d->m_bCompareNothing = true;
+        d->m_bSame = false;
+        m_pBinNavigation.reset();
         m_frame.FileNotExist(missing);
         SetGoBtnState(VD_GO_READY);
         ResetLoadingSession();
@@ -319,6 +323,9 @@ void vdBinarySessionSide::DisplayResult()
             p->SetAddressBarState(true);
     if (host)
         host->UpdateStatusBarOnResult(GetCompareMode());
+    // A file there but not readable is told as a missing one is; the notice gives the system's reason.
+    if (!m_outcome.unopened.empty())
+        m_frame.ShowFileError(m_outcome.unopened, std::wstring());
     if (!m_run.m_bBinSessionAborted && m_outcome.compared && !m_outcome.same && m_pBinNavigation) {
         m_pBinNavigation->SetFirstNext(true);
         m_pBinNavigation->GoNext();

@@ -6,12 +6,16 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engines/BinaryComparator.h"
 #include "engines/BinaryFile.h"
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/Result.h"
+#include "support/ByteBlocks.h"
 #include "support/StubSession.h"
 #include "support/TempDir.h"
 
@@ -53,6 +57,28 @@ struct Rows {
     W wrapper;
     std::unique_ptr<vdxBinaryFile> file0, file1;
 };
+
+// Both opened files of the rows as a compare takes them.
+void CompareSides(Rows& rows, stBinaryCompareSide (&sides)[2])
+{
+    for (int s = 0; s < 2; ++s) {
+        vdxBinaryFile& file = s ? *rows.file1 : *rows.file0;
+        std::uint64_t n = 0;
+        sides[s].name = file.GetFilePath();
+        sides[s].buffer = file.GetBuffer(&n, nullptr, nullptr, 0, 0);
+        sides[s].size = static_cast<std::int64_t>(n);
+        sides[s].mapped = sides[s].named = true;
+    }
+}
+
+// The marks of every row of one side, one character a byte.
+std::wstring SideMarks(Rows& rows, unsigned char side, std::size_t bytes)
+{
+    std::wstring marks;
+    for (std::int64_t r = 0; r * 16 < static_cast<std::int64_t>(bytes); ++r)
+        marks += rows.Text(rows.wrapper.GetFieldString(r, side));
+    return marks;
+}
 
 std::string Counting(std::size_t n)
 {
@@ -153,28 +179,63 @@ TEST(BinaryResultWrapper, ASmartCompareMarksExactlyTheChangedBytes)
     const auto one = dir.write("one.bin", a);
     const auto two = dir.write("two.bin", b);
     Rows rows(VD_MODE_BINARY_SMART, one, two);
-    std::uint64_t n0 = 0, n1 = 0;
     stBinaryCompareSide sides[2];
-    for (int s = 0; s < 2; ++s) {
-        vdxBinaryFile& file = s ? *rows.file1 : *rows.file0;
-        sides[s].name = file.GetFilePath();
-        sides[s].buffer = file.GetBuffer(s ? &n1 : &n0, nullptr, nullptr, 0, 0);
-        sides[s].size = static_cast<std::int64_t>(s ? n1 : n0);
-        sides[s].mapped = sides[s].named = true;
-    }
+    CompareSides(rows, sides);
     CBinaryComparator comparer(&rows.session, false);
     ASSERT_TRUE(comparer.CompareBin(sides[0], sides[1], &rows.result, false).compared);
     ASSERT_TRUE(rows.wrapper.Init(&rows.result, rows.file0.get(), rows.file1.get(), false));
-    std::wstring marks0, marks1;
-    for (std::int64_t r = 0; r * 16 < static_cast<std::int64_t>(a.size()); ++r)
-        marks0 += rows.Text(rows.wrapper.GetFieldString(r, 0));
-    for (std::int64_t r = 0; r * 16 < static_cast<std::int64_t>(b.size()); ++r)
-        marks1 += rows.Text(rows.wrapper.GetFieldString(r, 1));
     std::wstring expect0(a.size(), L'='), expect1(b.size(), L'=');
     expect0[37] = expect1[37] = L'!';
     expect1[70] = expect1[71] = L'!';
-    EXPECT_EQ(marks0, expect0);
-    EXPECT_EQ(marks1, expect1);
+    EXPECT_EQ(SideMarks(rows, 0, a.size()), expect0);
+    EXPECT_EQ(SideMarks(rows, 1, b.size()), expect1);
+}
+
+TEST(BinaryResultWrapper, AModeSwitchedWhileACompareRunsReachesNeitherTheCompareNorItsRows)
+{
+    vdtest::TempDir dir;
+    std::string a = Counting(100), b = a;
+    b[37] = '#';
+    b.insert(70, "++");
+    const auto one = dir.write("one.bin", a);
+    const auto two = dir.write("two.bin", b);
+    struct Outcome {
+        std::vector<stChangeInfoTemp> blocks;
+        std::int64_t equal = 0;
+        std::wstring marks0, marks1;
+    };
+    // The comparator and the rows are made in one mode; the session may switch before the compare runs.
+    auto run = [&](int made, int switched) {
+        Rows rows(made, one, two);
+        stBinaryCompareSide sides[2];
+        CompareSides(rows, sides);
+        CBinaryComparator comparer(&rows.session, false);
+        rows.session.mode_ = switched;
+        Outcome o;
+        EXPECT_TRUE(comparer.CompareBin(sides[0], sides[1], &rows.result, false).compared);
+        EXPECT_TRUE(rows.wrapper.Init(&rows.result, rows.file0.get(), rows.file1.get(), false));
+        o.blocks = vdtest::ByteBlocks(rows.result);
+        o.equal = comparer.GetEqualBytesCount();
+        o.marks0 = SideMarks(rows, 0, a.size());
+        o.marks1 = SideMarks(rows, 1, b.size());
+        return o;
+    };
+    for (const auto& [made, switched] : {std::pair{VD_MODE_BINARY_SMART, VD_MODE_BINARY_FAST},
+                                         std::pair{VD_MODE_BINARY_FAST, VD_MODE_BINARY_SMART}}) {
+        const Outcome kept = run(made, made);
+        const Outcome seen = run(made, switched);
+        ASSERT_EQ(seen.blocks.size(), kept.blocks.size()) << made;
+        for (std::size_t k = 0; k < kept.blocks.size(); ++k) {
+            const stChangeInfoTemp &x = seen.blocks[k], &y = kept.blocks[k];
+            EXPECT_EQ(std::tie(x.chr, x.From0, x.To0, x.From1, x.To1), std::tie(y.chr, y.From0, y.To0, y.From1, y.To1))
+                << made << " block " << k;
+        }
+        EXPECT_EQ(seen.equal, kept.equal) << made;
+        EXPECT_EQ(seen.marks0, kept.marks0) << made;
+        EXPECT_EQ(seen.marks1, kept.marks1) << made;
+    }
+    // The two modes do give different answers here, so a switch that got through would show above.
+    EXPECT_NE(run(VD_MODE_BINARY_SMART, VD_MODE_BINARY_SMART).marks1, run(VD_MODE_BINARY_FAST, VD_MODE_BINARY_FAST).marks1);
 }
 
 TEST(BinaryResultWrapper, FilesThatGoAwayOrChangeAreRefusedNotRead)

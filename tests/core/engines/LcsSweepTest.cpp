@@ -203,7 +203,27 @@ TEST(LcsSweep, RandomInputsGiveTheReferencePairs)
         for (auto& c : a)
             c = static_cast<std::uint8_t>(rng() % alphabet);
         std::vector<std::uint8_t> b;
-        switch (round % 4) {
+        switch (round % 7) {
+        case 4: // a stretch moved elsewhere
+            b = a;
+            if (m > 2) {
+                const std::size_t from = rng() % (m - 1), count = 1 + rng() % (m - from - 1);
+                std::vector<std::uint8_t> moved(b.begin() + static_cast<std::ptrdiff_t>(from),
+                                                b.begin() + static_cast<std::ptrdiff_t>(from + count));
+                b.erase(b.begin() + static_cast<std::ptrdiff_t>(from),
+                        b.begin() + static_cast<std::ptrdiff_t>(from + count));
+                const std::size_t to = rng() % (b.size() + 1);
+                b.insert(b.begin() + static_cast<std::ptrdiff_t>(to), moved.begin(), moved.end());
+            }
+            break;
+        case 5: // all equal
+            b = a;
+            break;
+        case 6: // all different: no symbol in common (below 248 symbols)
+            b.resize(rng() % 40);
+            for (auto& c : b)
+                c = static_cast<std::uint8_t>(alphabet + rng() % 8);
+            break;
         case 0: // unrelated
             b.resize(m + rng() % 40);
             for (auto& c : b)

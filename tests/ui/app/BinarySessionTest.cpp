@@ -1,10 +1,16 @@
 // Binary sessions in the main frame: two generated files opened from the command line (fast and smart) and by
 // the Mode menu, compared on the worker and shown in both hex views; the question before a long smart compare;
 // next and previous difference, find, both
-// layouts, a file dropped on a pane and a folder refused, the views' menu; screenshots in the dark default and a
-// light theme.
+// layouts, a file dropped on a pane and a folder refused, the views' menu; empty, missing, unreadable files and
+// one that changes size while shown; screenshots in the dark default and a light theme.
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,12 +22,17 @@
 #include "binary/ui/BinaryCompareFrm.h"
 #include "binary/ui/BinaryCtrl.h"
 #include "commands/CommandIds.h"
+#include "engines/BinaryResultWrapper.h"
 #include "sessionframe/ui/BinarySessionSide.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "support/ScreenPixels.h"
+#include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/DropTarget.h"
+#include "widgets/ui/FileErrorDialog.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -45,6 +56,35 @@ std::string Changed(std::string s)
     s.replace(kChanges[1], 4, "WXYZ");
     s[kChanges[2]] = static_cast<char>(s[kChanges[2]] + 1);
     return s;
+}
+
+// What the display shows in a rectangle, read by another client of the display once this one's drawing has
+// reached it (a grab through the program's own connection can still see the rows painted before).
+wxImage DisplayShows(const wxRect& area)
+{
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("vd-binary-grab-" + std::to_string(::getpid()) + ".png")).string();
+    wxImage shown;
+    if (std::system(("import -window root '" + file + "'").c_str()) == 0 && shown.LoadFile(file, wxBITMAP_TYPE_PNG))
+        shown = shown.GetSubImage(area);
+    std::filesystem::remove(file);
+    return shown;
+}
+
+// The share of a grab's pixels that differ from its top left one: none when no row is drawn.
+double DrawnShare(const wxImage& grab)
+{
+    if (!grab.IsOk())
+        return 1;
+    wxImage bare(grab.GetSize());
+    bare.SetRGB(wxRect(bare.GetSize()), grab.GetRed(0, 0), grab.GetGreen(0, 0), grab.GetBlue(0, 0));
+    return DifferingShare(grab, bare);
+}
+
+// What a hex view shows on the display.
+wxImage ViewShows(wxWindow* view)
+{
+    return DisplayShows(wxRect(view->ClientToScreen(wxPoint(0, 0)), view->GetClientSize()));
 }
 
 class BinarySession : public SessionPageTest {
@@ -289,8 +329,9 @@ TEST_F(BinarySession, ALongSmartCompareAsksFirstAndFollowsTheAnswer)
         ASSERT_TRUE(PumpUntil([this, &answers] { return answers.shown == 1 && Side() && !Side()->IsRunning(); }));
         EXPECT_EQ(Pane(1)->m_lItemCount > 0, row.compared);
         EXPECT_EQ(Frame()->GetSessionDetails()->m_bCompareNothing, !row.compared);
-        if (row.compared)
+        if (row.compared) {
             EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+        }
         DestroyFrame();
     }
 }
@@ -326,6 +367,210 @@ TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
         EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
         DestroyFrame();
     }
+}
+
+TEST_F(BinarySession, AFileThatChangesSizeWhileShownIsNotReadAndTheSessionOffersToCompareAgain)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+    } rows[] = {{"cut", Generated(40)}, {"grown", Changed(Generated(kFileBytes)) + std::string(500, 'g')}};
+    services_.m_bDetectFileOnChange = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(OpenFromCommandLine("-p"));
+        vdxBinaryCtrl* views[2] = {Pane(1)->GetBinaryListCtrl(), Pane(2)->GetBinaryListCtrl()};
+        int paints[2] = {0, 0};
+        for (int k = 0; k < 2; ++k)
+            views[k]->Bind(wxEVT_PAINT, [&paints, k](wxPaintEvent& e) {
+                ++paints[k];
+                e.Skip();
+            });
+        // What a view shows once it has painted again.
+        const auto shown = [&views, &paints](int k) {
+            const int before = paints[k];
+            views[k]->Refresh();
+            PumpUntil([&paints, k, before] { return paints[k] > before; });
+            Pump();
+            return ViewShows(views[k]);
+        };
+        // The share of a grab's pixels in the colour that marks differing bytes.
+        const wxColour differing =
+            kortaThemes::wxCol(kortaThemes::GetCompare(Side()->CurrentTheme()).binaryCompare.differenceText.bg_);
+        const auto marked = [&differing](const wxImage& grab) {
+            long count = 0;
+            const long pixels = static_cast<long>(grab.GetWidth()) * grab.GetHeight();
+            const unsigned char* p = grab.GetData();
+            for (long i = 0; p && i < pixels; ++i, p += 3)
+                count += p[0] == differing.Red() && p[1] == differing.Green() && p[2] == differing.Blue();
+            return pixels ? static_cast<double>(count) / static_cast<double>(pixels) : 0.0;
+        };
+        ASSERT_GT(DrawnShare(shown(1)), 0.01) << "rows are shown before the change";
+        const double markedBefore = marked(shown(0));
+        std::filesystem::path two(two_);
+        const auto before = std::filesystem::last_write_time(two);
+        Write("two.bin", row.bytes);
+        // A later time than the one the compare saw, as a rewrite by another program leaves.
+        std::filesystem::last_write_time(two, before + std::chrono::seconds(5));
+
+        // Painting, a jump to the end, the next difference, printing and a find meet the changed file.
+        EXPECT_LT(DrawnShare(shown(1)), 0.001) << "none of the old bytes are shown";
+        EXPECT_LE(marked(shown(0)), markedBefore)
+            << "the first file's bytes are not marked as differing from bytes that are not read";
+        TakeScreenshot(std::string("binary-changed-") + row.name);
+        wxKeyEvent end(wxEVT_KEY_DOWN);
+        end.m_keyCode = WXK_END;
+        views[1]->GetEventHandler()->ProcessEvent(end);
+        RecordingPrompt notices;
+        Command(ID_EDIT_NEXT_DIFFERENCE);
+        stBinFindParams find;
+        find.btFrameNum = 2;
+        find.btFindASCII = 1;
+        find.btUpDown = 1;
+        find.sSearchData = "WXYZ";
+        Frame()->GetSessionDetails()->GetBinModes()->FindNext(&find);
+        wxBitmap page(800, 40, 24);
+        {
+            wxMemoryDC dc(page);
+            views[1]->DrawItemBM_Print(1, stBinaryPrintPlace{0, 0, 800}, 0, dc);
+        }
+        vdxBinaryResultWrapper* rowsOf = Frame()->GetSessionDetails()->GetBinaryResultWrapper();
+        ASSERT_NE(rowsOf, nullptr);
+        EXPECT_EQ(rowsOf->GetHexString(0, 1), nullptr);
+        EXPECT_EQ(rowsOf->LastError, vdxBinaryResultWrapper::kChangedOnDisk);
+        EXPECT_NE(rowsOf->GetHexString(0, 0), nullptr) << "the other file is still shown";
+
+        // Coming back to the program asks about the changed file; Yes compares it as it is now.
+        ModalAnswers reload(wxID_OK);
+        wxActivateEvent active(wxEVT_ACTIVATE, true);
+        frame_->GetEventHandler()->ProcessEvent(active);
+        Pump();
+        EXPECT_EQ(reload.shown, 1);
+        ASSERT_TRUE(PumpUntil([this, &row] {
+            return !Side()->IsRunning() &&
+                   Pane(2)->m_lItemCount == static_cast<std::int64_t>((row.bytes.size() + 15) / 16);
+        }));
+        EXPECT_GT(DrawnShare(shown(1)), 0.01);
+        DestroyFrame();
+    }
+}
+
+TEST_F(BinarySession, AnUnreadableFileIsToldAndNeitherPaneShowsRows)
+{
+    std::string unreadable;
+    if (::geteuid() != 0) {
+        unreadable = Write("locked.bin", "abc");
+        ::chmod(unreadable.c_str(), 0);
+    } else if (std::filesystem::is_regular_file("/sys/kernel/profiling")) {
+        unreadable = "/sys/kernel/profiling"; // a file the kernel serves but will not map
+    } else {
+        GTEST_SKIP() << "no file here that its owner cannot read";
+    }
+    StartFrame();
+    bool namesPath = false;
+    ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+        auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->FirstLine(), "Cannot open file:");
+        namesPath = ShowsText(notice, wxString::FromUTF8(unreadable));
+    });
+    ASSERT_TRUE(RunCommandLine({"-p", one_, unreadable}));
+    ASSERT_TRUE(PumpUntil([this] { return Side() && !Side()->IsRunning(); }));
+    Pump();
+    // Told as a missing file is: one notice that names it.
+    EXPECT_EQ(notices.shown, 1);
+    EXPECT_TRUE(namesPath);
+    EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+    EXPECT_FALSE(Frame()->GetGoNextEnabled());
+    wxStatusBar* bar = frame_->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    bool told = false;
+    for (int field = 0; field < bar->GetFieldsCount(); ++field)
+        told = told || bar->GetStatusText(field) == "Cannot Open File(s)";
+    EXPECT_TRUE(told);
+    // The readable file's first row was painted as differing everywhere, from a view that has no rows.
+    for (int pane = 1; pane <= 2; ++pane) {
+        EXPECT_EQ(Pane(pane)->m_lItemCount, 0) << pane;
+        EXPECT_LT(DrawnShare(ViewShows(Pane(pane)->GetBinaryListCtrl())), 0.001) << pane;
+    }
+    TakeScreenshot("binary-unreadable");
+}
+
+TEST_F(BinarySession, AFileGoneOrUnreadableAtARefreshIsToldInTheFileNotice)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::string& path);
+        const char* reason;
+    } cases[] = {{"missing", [](const std::string& path) { std::filesystem::remove(path); }, nullptr},
+                 {"unreadable", [](const std::string& path) { ::chmod(path.c_str(), 0); }, "Permission denied"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reason && ::geteuid() == 0)
+            continue; // permissions keep nothing from this user (the command line test covers an unmappable file)
+        two_ = Write("two.bin", Changed(Generated(kFileBytes)));
+        ASSERT_TRUE(OpenFromCommandLine("-p"));
+        bool namesPath = false, givesReason = false;
+        ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+            auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->FirstLine(), "Cannot open file:");
+            namesPath = ShowsText(notice, wxString::FromUTF8(two_));
+            givesReason = !c.reason || ShowsText(notice, c.reason);
+        });
+        c.spoil(two_);
+        Command(ID_VIEW_REFRESH);
+        ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning(); }));
+        Pump();
+        EXPECT_EQ(notices.shown, 1);
+        EXPECT_TRUE(namesPath);
+        EXPECT_TRUE(givesReason);
+        EXPECT_EQ(Pane(2)->m_lItemCount, 0);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        EXPECT_FALSE(Frame()->GetGoNextEnabled()) << "no difference of the last compare is offered";
+        ::chmod(two_.c_str(), 0644);
+        DestroyFrame();
+    }
+}
+
+TEST_F(BinarySession, TheViewBelowItsRowsTakesTheThemeSwitchedTo)
+{
+    // Four rows: most of the view lies below them.
+    std::string small = Generated(64);
+    one_ = Write("one.bin", small);
+    small[20] = static_cast<char>(~small[20]);
+    two_ = Write("two.bin", small);
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdxBinaryCtrl* view = Pane(1)->GetBinaryListCtrl();
+    int paints = 0;
+    view->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    // The bottom left corner of the view, below the last of its rows (the file has fewer rows than fit).
+    const auto below = [&] {
+        const int before = paints;
+        view->Refresh();
+        PumpUntil([&] { return paints > before; });
+        Pump();
+        const wxSize size = view->GetClientSize();
+        const wxImage grab = ViewShows(view);
+        return grab.IsOk() ? wxColour(grab.GetRed(2, size.y - 3), grab.GetGreen(2, size.y - 3), grab.GetBlue(2, size.y - 3))
+                           : wxColour();
+    };
+    ASSERT_LT(Pane(1)->m_lItemCount * view->FontHeight(), view->GetClientSize().y - 4);
+    const wxColour toolkit = view->GetBackgroundColour();
+    for (const char* theme : {kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        SwitchTheme(theme);
+        const wxColour match =
+            kortaThemes::wxCol(kortaThemes::GetCompare(Side()->CurrentTheme()).binaryCompare.matchText.bg_);
+        EXPECT_EQ((*kortaThemes::ThemeLibrary::Get().GetCurrentIterator())->name_, theme);
+        EXPECT_EQ(below().GetAsString(wxC2S_HTML_SYNTAX), match.GetAsString(wxC2S_HTML_SYNTAX));
+    }
+    // The dark theme's background is not the toolkit's, so a view left unthemed would show above.
+    EXPECT_NE(below().GetAsString(wxC2S_HTML_SYNTAX), toolkit.GetAsString(wxC2S_HTML_SYNTAX));
+    TakeScreenshot("binary-dark-below-rows");
 }
 
 TEST_F(BinarySession, ThePropertiesDialogHandsANewNameAndTheOffsetBaseToTheOpenSession)
