@@ -514,7 +514,7 @@ std::int32_t SubsequenceLength(const Sym* a, std::int32_t m, const Sym* b, std::
     Sweep<Sym> sweep(a - 1, m, b - 1, n, alphabet);
     const auto none = [](const Link&) {};
     for (std::int32_t i = 1; i <= m; ++i)
-        sweep.Step(i, none);
+        sweep.Step(i, none, m); // every level, as the full sweep steps
     return sweep.MaxK();
 }
 
