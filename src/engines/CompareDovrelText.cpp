@@ -297,18 +297,26 @@ bool CCompareDovrelText::CompareLinesW2(const DataTypeText* pArray1, LenTypeText
     }, false);
 }
 
+bool CCompareDovrelText::PrepareLineCount(const DataTypeText*& a, LenTypeText& m, const DataTypeText*& b,
+                                          LenTypeText& n)
+{
+    if (!m_pParentSession)
+        return false;
+    std::int64_t prefix = 0, suffix = 0;
+    if (!Prepare(a, m, b, n, TrimsLines(), prefix, suffix))
+        return false;
+    m_i64CommonBeginLen = prefix;
+    m_i64CommonEndLen = suffix;
+    ContCoef = 0;
+    return true;
+}
+
 LenTypeText CCompareDovrelText::CompareLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1,
                                                  const DataTypeText* pArray2, LenTypeText ArrayLength2)
 {
     return Guarded([&]() -> LenTypeText {
-        if (!m_pParentSession)
+        if (!PrepareLineCount(pArray1, ArrayLength1, pArray2, ArrayLength2))
             return 0;
-        std::int64_t prefix = 0, suffix = 0;
-        if (!Prepare(pArray1, ArrayLength1, pArray2, ArrayLength2, TrimsLines(), prefix, suffix))
-            return 0;
-        m_i64CommonBeginLen = prefix;
-        m_i64CommonEndLen = suffix;
-        ContCoef = 0;
         if (!SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, true))
             return LenTypeText{0};
         return static_cast<LenTypeText>(GetEqualBytesCount(true));
@@ -319,14 +327,8 @@ LenTypeText CCompareDovrelText::CountLinesLCSA(const DataTypeText* pArray1, LenT
                                                const DataTypeText* pArray2, LenTypeText ArrayLength2)
 {
     return Guarded([&]() -> LenTypeText {
-        if (!m_pParentSession)
+        if (!PrepareLineCount(pArray1, ArrayLength1, pArray2, ArrayLength2))
             return 0;
-        std::int64_t prefix = 0, suffix = 0;
-        if (!Prepare(pArray1, ArrayLength1, pArray2, ArrayLength2, TrimsLines(), prefix, suffix))
-            return 0;
-        m_i64CommonBeginLen = prefix;
-        m_i64CommonEndLen = suffix;
-        ContCoef = 0;
         MaxK = vd::lcs::SubsequenceLength(pArray1, ArrayLength1, pArray2, ArrayLength2, 256);
         LCSLength = MaxK;
         return static_cast<LenTypeText>(GetEqualBytesCount(true));

@@ -78,6 +78,9 @@ private:
     template <class Unit>
     bool Prepare(const Unit*& a, LenTypeText& m, const Unit*& b, LenTypeText& n, bool trim, std::int64_t& prefix,
                  std::int64_t& suffix);
+    // The common start of the two line counts: ordered and trimmed as the session asks, the trimmed ends kept
+    // and the continuity cleared. False when there is nothing to compare.
+    bool PrepareLineCount(const DataTypeText*& a, LenTypeText& m, const DataTypeText*& b, LenTypeText& n);
     template <class Unit>
     bool Positional(const Unit* a, LenTypeText m, const Unit* b, LenTypeText n);
     // The subsequence of narrow lines with its word correction and continuity score; false when the
