@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -64,8 +66,25 @@ TEST_F(TreeListPaint, RowsInTheThemesColours)
     EXPECT_EQ(At(image, wxPoint(600, rect.y + 3)), background) << "nothing right of the columns";
 }
 
+// The page's size and a digest of its pixels: the reviewed picture is kept as this text, and the picture
+// itself goes to VD_SCREENSHOT_DIR for a person to look at, never into the tree.
+std::string PageDigest(const wxImage& image)
+{
+    std::uint64_t digest = 14695981039346656037ull; // 64-bit FNV-1a over the RGB bytes
+    const unsigned char* bytes = image.GetData();
+    for (std::size_t i = 0, n = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3; i < n; ++i) {
+        digest ^= bytes[i];
+        digest *= 1099511628211ull;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%dx%d %016llx\n", image.GetWidth(), image.GetHeight(),
+                  static_cast<unsigned long long>(digest));
+    return text;
+}
+
 // A reviewed page: connectors, expanders, row lines, a selected row, a coloured row and text, a bold row, a
-// centred column and a wide character, pixel for pixel; VD_WRITE_GOLDEN=1 writes it anew for review.
+// centred column and a wide character, pixel for pixel; VD_WRITE_GOLDEN=1 writes its digest anew, and
+// VD_SCREENSHOT_DIR receives the page to review.
 TEST_F(TreeListPaint, APageLooksAsReviewed)
 {
     tree_->ExpandAll(root_);
@@ -76,18 +95,9 @@ TEST_F(TreeListPaint, APageLooksAsReviewed)
     tree_->SetItemText(a3_, 1, wxString::FromUTF8("\xE6\xBC\xA2 12"));
     ASSERT_TRUE(Settled());
     const wxImage image = Paint();
-    const std::filesystem::path golden = vdtest::GoldenRoot() / "folders" / "treelist-page.png";
-    if (const char* write = std::getenv("VD_WRITE_GOLDEN"); write && std::string(write) == "1") {
-        ASSERT_TRUE(image.SaveFile(golden.string(), wxBITMAP_TYPE_PNG));
-        return;
-    }
-    wxImage want;
-    ASSERT_TRUE(want.LoadFile(golden.string(), wxBITMAP_TYPE_PNG)) << golden;
-    ASSERT_EQ(image.GetSize(), want.GetSize());
-    int differing = 0;
-    for (int i = 0; i < image.GetWidth() * image.GetHeight() * 3; i += 3)
-        differing += !std::equal(image.GetData() + i, image.GetData() + i + 3, want.GetData() + i);
-    EXPECT_EQ(differing, 0) << "pixels unlike the reviewed page";
+    if (const char* dir = std::getenv("VD_SCREENSHOT_DIR"))
+        image.SaveFile((std::filesystem::path(dir) / "treelist-page.png").string(), wxBITMAP_TYPE_PNG);
+    vdtest::ExpectGolden(vdtest::GoldenRoot() / "folders" / "treelist-page.txt", PageDigest(image));
 }
 
 TEST_F(TreeListPaint, WithoutRowsOnlyTheBackground)
