@@ -4,6 +4,7 @@
 // resolves conflicts by their check boxes and hands its saved file back to git. A merge whose result file is
 // missing gets the file created.
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -76,17 +77,37 @@ protected:
         git.SetDiffMergeToolVD(L"~", false, false);
         ASSERT_EQ(Git("git config --global merge.tool && git config --global diff.tool"), 0);
     }
-    // Starts the shell line, waits for the program's window and gives the program's process; 0 when none came.
+    // A test that stops half way leaves neither its program nor its shell line running for the next one.
+    ~GitToolProcess() override
+    {
+        for (const pid_t pid : programs_)
+            if (IsProgram(pid))
+                ::kill(pid, SIGKILL);
+        for (const pid_t pid : shells_)
+            Stop(pid);
+    }
+    static bool IsProgram(pid_t pid)
+    {
+        const std::vector<std::string> args = CommandLineOf(pid);
+        return !args.empty() && args[0] == ProgramPath();
+    }
+    // Starts the shell line, waits for the window of a program it started (not one left from before) and gives
+    // the program's process; 0 when none came.
     pid_t StartAndWaitForWindow(const std::string& line, pid_t& shell)
     {
+        std::vector<pid_t> before;
+        for (const pid_t pid : ProcessesWithWindows())
+            if (IsProgram(pid))
+                before.push_back(pid);
         shell = StartShell(line, repo_.path(), env_, io_ / "tool.out", io_ / "tool.err");
+        shells_.push_back(shell);
         for (int i = 0; i < 600; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            for (const pid_t pid : ProcessesWithWindows()) {
-                const std::vector<std::string> args = CommandLineOf(pid);
-                if (!args.empty() && args[0] == ProgramPath())
+            for (const pid_t pid : ProcessesWithWindows())
+                if (IsProgram(pid) && std::find(before.begin(), before.end(), pid) == before.end()) {
+                    programs_.push_back(pid);
                     return pid;
-            }
+                }
         }
         return 0;
     }
@@ -98,6 +119,7 @@ protected:
             Stop(program);
             Stop(shell);
         }
+        shells_.erase(std::remove(shells_.begin(), shells_.end(), shell), shells_.end());
         return status.value_or(-1);
     }
     // Closes the program's window; the exit status of the shell line after it.
@@ -132,15 +154,19 @@ protected:
         return readBytes(repo_ / "file.txt");
     }
     // The unticked check boxes the program's window shows, pane 1's (left) before pane 2's, each pane's from
-    // the top; waits until there are that many.
+    // the top; waits until there are that many and they stay where they are between two looks (the panes may
+    // still be laid out again after the first paint, and a click must land where a box is).
     std::vector<std::pair<int, int>> UntickedBoxes(pid_t program, std::size_t count)
     {
-        std::vector<std::pair<int, int>> boxes;
-        for (int i = 0; i < 200 && boxes.size() != count; ++i) {
+        std::vector<std::pair<int, int>> boxes, last;
+        for (int i = 0; i < 200; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             boxes = FindPicture(program, untickedBox_);
+            std::sort(boxes.begin(), boxes.end());
+            if (boxes.size() == count && boxes == last)
+                break;
+            last = boxes;
         }
-        std::sort(boxes.begin(), boxes.end());
         return boxes;
     }
     // Saves with the keys and answers the save's question Yes, as a user does: the question's default is
@@ -185,6 +211,7 @@ protected:
         return handedOver_;
     }
 
+    std::vector<pid_t> programs_, shells_;
     SingleInstanceHome home_;
     TempDir repo_, io_;
     ProcessEnv env_;
