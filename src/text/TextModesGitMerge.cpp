@@ -113,7 +113,9 @@ void CTextModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int mer
         return;
     vd::stTextFrameState& state = m_pParentSession->TextState();
     const bool git = bLeftToRight ? d->GetCompareMode() == VD_MODE_GIT : m_pParentSession->IsGitMode(0) != 0;
-    if (state.m_bEditing || !git)
+    // While a compare runs, the update after the merge could not run: the merged text would change under
+    // rows and boxes that no longer show it. Nothing is taken until the compare is done.
+    if (state.m_bEditing || !git || m_pParentSession->IsInProgress())
         return;
     int missingLeft = 0, missingRight = 0;
     ChangeInfoInterface* found =

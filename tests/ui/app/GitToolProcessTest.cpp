@@ -7,6 +7,9 @@
 #include <csignal>
 #include <fstream>
 #include <mutex>
+#include <string>
+#include <sstream>
+#include <iterator>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,31 @@ protected:
         }
         return boxes;
     }
+    // Waits until the program has used no processor time for a third of a second (its start-up compares done).
+    static bool WaitUntilIdle(pid_t program)
+    {
+        const auto used = [program]() -> long long {
+            std::ifstream in("/proc/" + std::to_string(program) + "/stat");
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::istringstream fields(text.substr(text.rfind(')') + 2)); // the name may hold blanks
+            std::string field;
+            long long ticks = 0;
+            for (int i = 3; i <= 15 && fields >> field; ++i)
+                if (i == 14 || i == 15)
+                    ticks += std::stoll(field); // user and system time
+            return ticks;
+        };
+        long long last = used();
+        for (int quiet = 0, i = 0; i < 300; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const long long now = used();
+            quiet = now - last <= 1 ? quiet + 1 : 0;
+            last = now;
+            if (quiet >= 7)
+                return true;
+        }
+        return false;
+    }
     // Saves with the keys and answers the save's question Yes, as a user does: the question's default is
     // Cancel, and Yes lies two buttons back from it.
     void SaveAndConfirm(pid_t program)
@@ -298,6 +326,8 @@ TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTh
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
     std::vector<std::pair<int, int>> boxes = UntickedBoxes(program, 4);
     ASSERT_EQ(boxes.size(), 4u);
+    // A box takes no click while the session still compares: the click waits until the program is idle.
+    ASSERT_TRUE(WaitUntilIdle(program));
     const int half = vd::kGitBoxSize / 2;
     ClickAt(boxes[0].first + half, boxes[0].second + half); // ours, the first conflict
     boxes = UntickedBoxes(program, 3);
