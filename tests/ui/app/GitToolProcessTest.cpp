@@ -157,16 +157,18 @@ protected:
         return readBytes(repo_ / "file.txt");
     }
     // The unticked check boxes the program's window shows, pane 1's (left) before pane 2's, each pane's from
-    // the top; waits until there are that many and they stay where they are between two looks (the panes may
-    // still be laid out again after the first paint, and a click must land where a box is).
-    std::vector<std::pair<int, int>> UntickedBoxes(pid_t program, std::size_t count)
+    // the top; waits until there are that many and they stay where they are for `looks` looks in a row, 50 ms
+    // apart (after the start-up compare the session closes its path boxes and lays the panes out again, later
+    // under load, and a click must land where a box is).
+    std::vector<std::pair<int, int>> UntickedBoxes(pid_t program, std::size_t count, int looks = 2)
     {
         std::vector<std::pair<int, int>> boxes, last;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0, same = 0; i < 400; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             boxes = FindPicture(program, untickedBox_);
             std::sort(boxes.begin(), boxes.end());
-            if (boxes.size() == count && boxes == last)
+            same = boxes.size() == count && boxes == last ? same + 1 : 0;
+            if (same + 1 >= looks)
                 break;
             last = boxes;
         }
@@ -324,10 +326,11 @@ TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTh
     pid_t shell = 0;
     const pid_t program = StartAndWaitForWindow("git mergetool", shell);
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
-    std::vector<std::pair<int, int>> boxes = UntickedBoxes(program, 4);
-    ASSERT_EQ(boxes.size(), 4u);
-    // A box takes no click while the session still compares: the click waits until the program is idle.
+    // A box takes no click while the session still compares: the click waits until the program is idle and
+    // the boxes have stood still for a second.
     ASSERT_TRUE(WaitUntilIdle(program));
+    std::vector<std::pair<int, int>> boxes = UntickedBoxes(program, 4, 20);
+    ASSERT_EQ(boxes.size(), 4u);
     const int half = vd::kGitBoxSize / 2;
     ClickAt(boxes[0].first + half, boxes[0].second + half); // ours, the first conflict
     boxes = UntickedBoxes(program, 3);
