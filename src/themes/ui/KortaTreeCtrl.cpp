@@ -23,12 +23,17 @@ kortaTreeCtrl::kortaTreeCtrl(int theme_index, wxWindow* parent, wxWindowID id, c
     ApplyTheme();
 }
 
+void ApplyTreeTheme(wxWindow& tree, const ThemePropertyTreeCtrl& theme, ThemedScrollbars& scrollbars)
+{
+    tree.SetBackgroundColour(wxCol(theme.color.background.normal));
+    tree.SetForegroundColour(wxCol(theme.color.text.normal));
+    tree.SetFont(GetWxFont(theme.font));
+    scrollbars.SetColours(theme.color.background.normal, theme.scrollBar);
+}
+
 void kortaTreeCtrl::ApplyTheme()
 {
-    SetBackgroundColour(wxCol(theme_.color.background.normal));
-    SetForegroundColour(wxCol(theme_.color.text.normal));
-    SetFont(GetWxFont(theme_.font));
-    scrollbars_.SetColours(theme_.color.background.normal, theme_.scrollBar);
+    ApplyTreeTheme(*this, theme_, scrollbars_);
 }
 
 void kortaTreeCtrl::OnWindowDestroy(wxWindowDestroyEvent& event)

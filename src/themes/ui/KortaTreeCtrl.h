@@ -11,6 +11,9 @@
 
 namespace kortaThemes {
 
+// A themed tree's colours, font and scroll bars from its theme entry; every themed tree takes them so.
+void ApplyTreeTheme(wxWindow& tree, const ThemePropertyTreeCtrl& theme, ThemedScrollbars& scrollbars);
+
 class kortaTreeCtrl : public wxTreeCtrl, public ThemableControl {
 public:
     kortaTreeCtrl();

@@ -1,6 +1,7 @@
 // Colours, fonts and scroll bars of the remote-file library's tree, queue and queue rows.
 #include "themes/ui/RemoteFileControls.h"
 
+#include "themes/ui/KortaTreeCtrl.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace kortaThemes {
@@ -23,10 +24,7 @@ rizorEvoTreeControl::rizorEvoTreeControl(int theme_index, korta::NetManager* net
 
 void rizorEvoTreeControl::ApplyTheme()
 {
-    SetBackgroundColour(wxCol(theme_.color.background.normal));
-    SetForegroundColour(wxCol(theme_.color.text.normal));
-    SetFont(GetWxFont(theme_.font));
-    scrollbars_.SetColours(theme_.color.background.normal, theme_.scrollBar);
+    ApplyTreeTheme(*this, theme_, scrollbars_);
     Refresh(false);
 }
 
