@@ -13,6 +13,9 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <array>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -236,18 +239,99 @@ wxString CatalogueText(const char* text)
 // One row's texts, widened once for every load and save of every store.
 struct CatalogueRow {
     wxString section, key, def, extra;
+    bool vol;
 };
 
 const std::vector<CatalogueRow>& Catalogue()
 {
     static const std::vector<CatalogueRow> rows = {
 #define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
-    {CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra)},
+    {CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra), file},
 #include "config/Settings.def"
 #undef VD_SETTING
     };
     return rows;
 }
+
+// Every setting's default as its value, read from the catalogue's text once per run. A default whose text
+// is the one its value is written as is "canonical": a setting absent from its file and still at such a
+// default is written as nothing, so a save can pass it by without forming its text.
+struct CatalogueDefaults {
+#define VD_SETTING(type, name, section, key, def, extra, file) type name{};
+#include "config/Settings.def"
+#undef VD_SETTING
+    std::vector<char> canonical;
+};
+
+const CatalogueDefaults& Defaults()
+{
+    static const CatalogueDefaults defaults = [] {
+        CatalogueDefaults made;
+        const CatalogueRow* row = Catalogue().data();
+        wxString written;
+#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
+    FromString(made.name, row->def, row->extra, {});                                                             \
+    ToString(made.name, written, row->extra, {});                                                                \
+    made.canonical.push_back(written == row->def);                                                               \
+    ++row;
+#include "config/Settings.def"
+#undef VD_SETTING
+        return made;
+    }();
+    return defaults;
+}
+
+// The catalogue rows by their entry's path in their file ("Section/Key"), one index per file.
+const std::unordered_map<std::wstring, std::size_t>& RowsByPath(bool vol)
+{
+    static const auto indexes = [] {
+        std::array<std::unordered_map<std::wstring, std::size_t>, 2> made;
+        const std::vector<CatalogueRow>& rows = Catalogue();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            made[rows[i].vol ? 1 : 0].emplace((rows[i].section + "/" + rows[i].key).ToStdWstring(), i);
+        return made;
+    }();
+    return indexes[vol ? 1 : 0];
+}
+
+// Which catalogue rows have an entry in their file. Most loads meet files that hold few of them (a first
+// run, a file rebuilt from defaults), and an entry's lookup in the toolkit's object costs far more than a
+// walk over the entries that are there.
+class HeldRows {
+public:
+    HeldRows(wxFileConfig* mainFile, wxFileConfig* volatileFile) : held_(Catalogue().size(), 0)
+    {
+        for (wxFileConfig* file : {mainFile, volatileFile})
+            if (file) {
+                Walk(*file, RowsByPath(file == volatileFile), wxString());
+                file->SetPath("/");
+            }
+    }
+
+    bool Held(std::size_t row) const { return held_[row] != 0; }
+
+private:
+    void Walk(wxFileConfig& file, const std::unordered_map<std::wstring, std::size_t>& rows, const wxString& group)
+    {
+        file.SetPath("/" + group);
+        const wxString prefix = group.empty() ? group : group + "/";
+        wxString name;
+        long cookie = 0;
+        for (bool more = file.GetFirstEntry(name, cookie); more; more = file.GetNextEntry(name, cookie)) {
+            const auto found = rows.find((prefix + name).ToStdWstring());
+            if (found != rows.end())
+                held_[found->second] = 1;
+        }
+        std::vector<wxString> subgroups;
+        for (bool more = file.GetFirstGroup(name, cookie); more; more = file.GetNextGroup(name, cookie))
+            if (!name.empty() && name != "." && name != "..") // never a way back up the tree
+                subgroups.push_back(prefix + name);
+        for (const wxString& subgroup : subgroups)
+            Walk(file, rows, subgroup);
+    }
+
+    std::vector<char> held_;
+};
 
 // Reads and writes a batch of catalogue entries with each file's path left at the section of the last one:
 // the toolkit's relative-path lookups (one path change there and one back per entry) cost most of a whole
@@ -307,22 +391,32 @@ void SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool
 
 void vdConfig::LoadFromConfig()
 {
+    const CatalogueDefaults& defaults = Defaults();
+    const HeldRows held(fileConfig_.get(), volatileConfig_.get());
     SectionCursor files(fileConfig_.get(), volatileConfig_.get());
-    const CatalogueRow* row = Catalogue().data();
+    const CatalogueRow* rows = Catalogue().data();
+    std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    FromString(m_##name, files.Read(file, *row), row->extra, {});                                                \
-    ++row;
+    if (held.Held(i))                                                                                            \
+        FromString(m_##name, files.Read(file, rows[i]), rows[i].extra, {});                                      \
+    else                                                                                                         \
+        m_##name = defaults.name;                                                                                \
+    ++i;
 #include "config/Settings.def"
 #undef VD_SETTING
 }
 
 void vdConfig::SaveToConfig()
 {
+    const CatalogueDefaults& defaults = Defaults();
+    const HeldRows held(fileConfig_.get(), volatileConfig_.get());
     SectionCursor files(fileConfig_.get(), volatileConfig_.get());
-    const CatalogueRow* row = Catalogue().data();
+    const CatalogueRow* rows = Catalogue().data();
+    std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    SaveValue(files, m_##name, *row, file);                                                                      \
-    ++row;
+    if (held.Held(i) || !defaults.canonical[i] || !(m_##name == defaults.name))                                 \
+        SaveValue(files, m_##name, rows[i], file);                                                               \
+    ++i;
 #include "config/Settings.def"
 #undef VD_SETTING
 }
