@@ -362,7 +362,7 @@ const std::map<std::wstring, Rule>& Rules()
             const Modes s(in);
             if (!Open(in) || !s.Text() || !in.textController || in.busy || !in.ready)
                 return A::Enable(false);
-            if (in.textViewMode == 1)
+            if (in.textViewMode == VD_VIEW_PAIR12)
                 return A::Enable(in.inputSet[0] && in.inputSet[1] && !in.same12);
             return A::Enable(s.m == VD_MODE_TEXT_3WAY && in.inputSet[1] && in.inputSet[2] && !in.same23);
         };
@@ -624,8 +624,8 @@ const std::map<std::wstring, Rule>& Rules()
                 if (!Open(in) || !in.record)
                     return A::Enable(false);
                 if (s.PlainText() && in.textController)
-                    return A::Enable((in.textViewMode == 1 && in.inputSet[0] && in.inputSet[1]) ||
-                                     (in.textViewMode == 2 && in.inputSet[1] && in.inputSet[2]));
+                    return A::Enable((in.textViewMode == VD_VIEW_PAIR12 && in.inputSet[0] && in.inputSet[1]) ||
+                                     (in.textViewMode == VD_VIEW_PAIR23 && in.inputSet[1] && in.inputSet[2]));
                 if (s.Table() && in.tableController)
                     return A::Enable(in.inputSet[0] && in.inputSet[1]);
                 return A::Enable(false);

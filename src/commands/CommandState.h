@@ -2,6 +2,8 @@
 // decided from a snapshot of the active session and the queries its controllers answer.
 #pragma once
 
+#include "foundation/compare/ViewMode.h"
+
 #include <string>
 #include <vector>
 
@@ -64,7 +66,7 @@ struct CommandStateInputs {
     bool onReplaceNewerFile = false, refreshAfterMerge = false;
     // The controllers.
     bool textController = false, tableController = false, folderController = false;
-    int textViewMode = 1, textActiveView = 1, tableActiveView = 1;
+    int textViewMode = VD_VIEW_PAIR12, textActiveView = 1, tableActiveView = 1;
     bool same12 = true, same23 = true;
     // Text paths of the panes, binary and folder and table paths (non-empty).
     bool textPath[3] = {false, false, false}, binaryPath[2] = {false, false};

@@ -16,7 +16,7 @@ class CDirResultNew;
 class vdFolderSession {
 public:
     // iCompareMode: 1 folder, 2 three-way folder, 7 folder synchronisation.
-    explicit vdFolderSession(int iCompareMode = 1) : m_iCompareMode(iCompareMode) {}
+    explicit vdFolderSession(int iCompareMode = VD_MODE_FOLDER) : m_iCompareMode(iCompareMode) {}
     virtual ~vdFolderSession() = default;
 
     int GetCompareMode() const { return m_iCompareMode; }

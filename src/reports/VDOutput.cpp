@@ -54,10 +54,10 @@ void CVDOutput::GetAddVariables(int F)
     if (m_b_this_3or11or3 && threeWay)
         curr_file = 3;
     if (m_b_this_2or21)
-        curr_file = m_nViewMode == 1 ? 1 : 2;
+        curr_file = m_nViewMode == VD_VIEW_PAIR12 ? 1 : 2;
     // The parts of a row: its own file first, then the partners it is compared with.
     const bool activeTwo = m_nActiveView == 2;
-    if (m_nViewMode == 1) {
+    if (m_nViewMode == VD_VIEW_PAIR12) {
         if (f1)
             curr_file1 = 0;
         if (f2) {
@@ -86,17 +86,17 @@ void CVDOutput::GetAddVariables(int F)
     }
 
     m_btFile = 1;
-    m_bFirstPair = m_b_Frame1 || (m_nViewMode == 1 && m_b_Frame2);
+    m_bFirstPair = m_b_Frame1 || (m_nViewMode == VD_VIEW_PAIR12 && m_b_Frame2);
     if (m_b_this_L)
         m_bFirstPair = 1;
     if (m_b_this_R)
         m_btFile = 3;
     if (m_b_this_11) {
         m_bFirstPair = 1;
-        if (m_nViewMode == 2)
+        if (m_nViewMode == VD_VIEW_PAIR23)
             m_btFile = 3;
     }
-    if (m_b_this_21 && m_nViewMode == 1) {
+    if (m_b_this_21 && m_nViewMode == VD_VIEW_PAIR12) {
         m_bFirstPair = 1;
         m_btFile = 2;
     }
@@ -126,9 +126,9 @@ bool CVDOutput::GetCharHighlightingStart(int nLineIndex, int btFrameID, int nSta
     GetAddVariables(btFrameID);
     const bool activeOnly = GetHighlightActiveFramesOnly();
     if (bCentre && activeOnly) {
-        if (m_nViewMode == 2)
+        if (m_nViewMode == VD_VIEW_PAIR23)
             bSkipPair12 = 1;
-        else if (m_nViewMode == 1)
+        else if (m_nViewMode == VD_VIEW_PAIR12)
             bSkipPair23 = 1;
     }
     CMainTextWrapper* mtw = nullptr;

@@ -2,6 +2,8 @@
 // line collected for the HTML report, in the same terms as the text views' row painter uses.
 #pragma once
 
+#include "foundation/compare/ViewMode.h"
+
 class CHighlightResult;
 class vdCompareSession;
 
@@ -34,7 +36,7 @@ public:
 
     vdCompareSession* m_pParentSession = nullptr;
     int m_bPressed = 0, m_nActiveLine = 0;
-    int m_nViewMode = 1;
+    int m_nViewMode = VD_VIEW_PAIR12;
     int m_nActiveView = 1;
     int m_b_Frame1 = 0, m_b_Frame2 = 0, m_b_Frame3 = 0;
     int m_bFirstPair = 0;
@@ -50,5 +52,5 @@ public:
     int m_cxClient = 0;
 
 private:
-    int m_nTextViewMode = 1, m_nTextActiveView = 1;
+    int m_nTextViewMode = VD_VIEW_PAIR12, m_nTextActiveView = 1;
 };

@@ -65,7 +65,7 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
     // A caller that chose the pair itself names the pair it left, or a clicked view flagged its choice: that is
     // a change of pair too.
     const bool changed = m_nViewMode != before || m_bNeedToBeUpdated ||
-                         (iOldViewModeOnClick > 0 && iOldViewModeOnClick != m_nViewMode);
+                         (iOldViewModeOnClick != VD_VIEW_NONE && iOldViewModeOnClick != m_nViewMode);
     if (changed)
         m_bNeedToBeUpdated = 1;
 
