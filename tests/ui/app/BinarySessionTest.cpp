@@ -429,11 +429,27 @@ TEST_F(BinarySession, AFileThatChangesSizeWhileShownIsNotReadAndTheSessionOffers
         find.btUpDown = 1;
         find.sSearchData = "WXYZ";
         Frame()->GetSessionDetails()->GetBinModes()->FindNext(&find);
-        wxBitmap page(800, 40, 24);
-        {
-            wxMemoryDC dc(page);
-            views[1]->DrawItemBM_Print(1, stBinaryPrintPlace{0, 0, 800}, 0, dc);
-        }
+        // The changed file's row is refused and leaves the page blank; the other file's row still prints.
+        auto printed = [](vdxBinaryCtrl* view, bool& drawn) {
+            wxBitmap page(800, 40, 24);
+            {
+                wxMemoryDC dc(page);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                drawn = view->DrawItemBM_Print(1, stBinaryPrintPlace{0, 0, 800}, 0, dc);
+            }
+            const wxImage image = page.ConvertToImage();
+            long inked = 0;
+            const unsigned char* p = image.GetData();
+            for (long i = 0; i < static_cast<long>(image.GetWidth()) * image.GetHeight(); ++i, p += 3)
+                inked += p[0] != 255 || p[1] != 255 || p[2] != 255;
+            return inked;
+        };
+        bool drawn = true;
+        EXPECT_EQ(printed(views[1], drawn), 0) << "nothing of the changed file is printed";
+        EXPECT_FALSE(drawn) << "a row that could not be read is not reported as printed";
+        EXPECT_GT(printed(views[0], drawn), 0);
+        EXPECT_TRUE(drawn);
         vdxBinaryResultWrapper* rowsOf = Frame()->GetSessionDetails()->GetBinaryResultWrapper();
         ASSERT_NE(rowsOf, nullptr);
         EXPECT_EQ(rowsOf->GetHexString(0, 1), nullptr);
