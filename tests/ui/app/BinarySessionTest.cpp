@@ -144,6 +144,12 @@ TEST_F(BinarySession, TheCommandLineOpensAFastOrSmartSessionThatComparesAtOnce)
         ASSERT_NE(d->GetBinaryResultWrapper(), nullptr);
         // The compare's end brings the first difference into view.
         EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+        // The summary counts each file's bytes, a file its pane maps whole too.
+        const auto size2 = static_cast<std::int64_t>(std::filesystem::file_size(two_));
+        EXPECT_EQ(d->m_i64NumBytes1, static_cast<std::int64_t>(kFileBytes));
+        EXPECT_EQ(d->m_i64NumBytes2, size2);
+        const std::wstring total = std::to_wstring(kFileBytes) + L" : " + std::to_wstring(size2) + L" Byte(s) total";
+        EXPECT_NE(f->TextState().m_sStatistics.find(total), std::wstring::npos) << f->TextState().m_sStatistics;
         TakeScreenshot(std::string("binary-session") + row.sw);
         DestroyFrame();
     }
