@@ -27,11 +27,11 @@ constexpr int kSmartBinaryMode = 6;
 constexpr std::int64_t kInMemoryLimit = 76800;
 // Above 85 KiB on either side the cost decides: in memory while it fits, else spilling links to files.
 constexpr std::int64_t kSpillingLimit = 87040;
-// What a smart compare holds in memory whatever the sizes: the link stretch and its index.
-constexpr std::uint64_t kSweepFixedBytes = 80ull << 20;
-// Per input byte: position lists, thresholds and their final copies, the subsequence, the stretch index and
-// the result's blocks (measured: a 1 MiB pair peaks near 180 MiB).
-constexpr std::uint64_t kSweepBytesPerInputByte = 48;
+// What a smart compare holds in memory whatever the sizes: the link stretch, its index and the saved states.
+constexpr std::uint64_t kSweepFixedBytes = 128ull << 20;
+// Per input byte: position lists, thresholds, the subsequence, the states saved within a span and the
+// result's blocks (bench-binary with scattered edits peaks near 122 MiB at 1 MiB, 662 MiB at 16 MiB).
+constexpr std::uint64_t kSweepBytesPerInputByte = 24;
 // The share of physical memory a compare in memory may take; the program and the system keep the rest.
 constexpr std::uint64_t kSweepMemoryShare = 4;
 // Positions of the subsequence comparers are 32-bit.

@@ -41,6 +41,8 @@ public:
     int ReadByte(unsigned char& Byte, std::uint64_t offset);
     // The size in windowed mode, 0 in whole mode.
     std::uint64_t Size() const { return FileMappingNew.GetSize(); }
+    // The size the file was opened with, in either mode; 0 when not open.
+    std::uint64_t OpenSize() const { return OpenedSize(); }
     // The open file no longer has the size it was opened with (rewritten, cut or grown on disk): its bytes
     // are not read any more, since a map beyond a file's new end faults.
     bool HasChangedSize() const;

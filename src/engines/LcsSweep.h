@@ -35,8 +35,10 @@ public:
 
 enum class Outcome { Done, Stopped, OutOfMemory, SpillFailed };
 
-// Link records held in memory at once by default (12 bytes each).
-constexpr std::size_t kStretchLinks = std::size_t{1} << 22;
+// Link records held in memory at once by default (12 bytes each, and 8 more in the read-back's index).
+constexpr std::size_t kStretchLinks = std::size_t{1} << 20;
+// Bytes the states saved by the first sweep may take by default; past them its spans of steps grow.
+constexpr std::size_t kSavedStateBytes = std::size_t{48} << 20;
 
 // Called once per step of the sweep with the step's number and once per level of the read-back with the level
 // read, from the top one down (the first call thus tells how many levels there are to read); false stops.
@@ -48,12 +50,13 @@ using StepFn = std::function<bool(std::int64_t)>;
 // subsequence matches nothing (see Matched).
 // `links` receives the number of link records the sweep made. At most about `stretchLinks` of them are
 // held at once; the read-back sweeps a stretch of steps again when it needs links no longer held, or,
-// given a spill, reads them back from it (SpillFailed when the spill fails).
+// given a spill, reads them back from it (SpillFailed when the spill fails). Without a spill the states
+// saved for that take about `stateBytes` (the read-back saves some more for one span at a time).
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep,
                     std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
-                    LinkSpill* spill = nullptr);
+                    LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes);
 
 // The length of the subsequence Subsequence finds (the number of its levels, m <= n), from the sweep alone:
 // no links are kept and nothing is read back.

@@ -32,6 +32,12 @@ bool vdxBinaryCtrl::DrawItemBM_Print(unsigned char /*btMode*/, const stBinaryPri
     if (!rows || row < 0 || row + 1 > GetItemCount())
         return false;
     const unsigned char side = m_nWndNum != 0 ? 1 : 0;
+    // A row inside the view whose bytes cannot be read (its file changed size on disk, or cannot be read
+    // at all) is not printed: an empty line would pass for the file's row.
+    const unsigned char* readable = nullptr;
+    rows->GetRowBytes(row, side, readable);
+    if (!readable)
+        return false;
     const auto& colours = kortaThemes::GetCompare(m_pParentSession->CurrentTheme()).binaryCompare;
     const wxColour matchFg = kortaThemes::wxCol(colours.matchText.fg_), matchBg = kortaThemes::wxCol(colours.matchText.bg_);
     const wxColour diffFg = kortaThemes::wxCol(colours.differenceText.fg_),

@@ -294,11 +294,11 @@ void vdBinarySessionSide::DisplayResult()
         right.name = GetPaneFileName(2);
         left.named = d->IsFileNameSet(1) && !left.name.empty();
         right.named = d->IsFileNameSet(2) && !right.name.empty();
-        // The summary counts the bytes of each side.
+        // The summary counts the bytes of each side, whether its pane maps the file whole or in windows.
         if (const vdxBinaryFile* file = d->GetBinaryFile(1))
-            left.size = static_cast<std::int64_t>(file->Size());
+            left.size = static_cast<std::int64_t>(file->OpenSize());
         if (const vdxBinaryFile* file = d->GetBinaryFile(2))
-            right.size = static_cast<std::int64_t>(file->Size());
+            right.size = static_cast<std::int64_t>(file->OpenSize());
         d->m_i64NumBytes1 = left.size;
         d->m_i64NumBytes2 = right.size;
         d->m_nNumLines1 = m_outcome.rows1;

@@ -124,15 +124,17 @@ std::string Show(const std::vector<Pair>& pairs)
     return out;
 }
 
-// The sweep's pairs with at most `stretch` links held at once (0: the default).
+// The sweep's pairs with at most `stretch` links held at once and about `stateBytes` of states saved by
+// the first sweep (0: the defaults).
 template <class Sym>
 std::vector<Pair> Sweep(const std::vector<Sym>& a, const std::vector<Sym>& b, std::uint32_t alphabet,
-                        std::size_t stretch, std::int64_t* links = nullptr)
+                        std::size_t stretch, std::int64_t* links = nullptr, std::size_t stateBytes = 0)
 {
     std::vector<Pair> pairs;
     const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
                                               static_cast<std::int32_t>(b.size()), alphabet, pairs, nullptr, nullptr,
-                                              links, stretch ? stretch : vd::lcs::kStretchLinks);
+                                              links, stretch ? stretch : vd::lcs::kStretchLinks, nullptr,
+                                              stateBytes ? stateBytes : vd::lcs::kSavedStateBytes);
     EXPECT_EQ(outcome, vd::lcs::Outcome::Done);
     return pairs;
 }
@@ -247,7 +249,11 @@ TEST(LcsSweep, RandomInputsGiveTheReferencePairs)
             std::swap(a, b); // the sweep takes the shorter input first
         const std::vector<Pair> expected = ReferenceSweep().Run(a, b, 256);
         const std::size_t stretch = round % 3 == 0 ? 0 : 1 + rng() % 12;
-        ASSERT_EQ(Show(Sweep(a, b, 256, stretch)), Show(expected)) << "round " << round << " stretch " << stretch;
+        // A small budget for saved states makes the first sweep join its spans, and the read-back save
+        // the states inside them.
+        const std::size_t stateBytes = round % 4 == 1 ? 1 + rng() % 6000 : 0;
+        ASSERT_EQ(Show(Sweep(a, b, 256, stretch, nullptr, stateBytes)), Show(expected))
+            << "round " << round << " stretch " << stretch << " state bytes " << stateBytes;
     }
 }
 
@@ -270,6 +276,11 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
         for (const std::int64_t stretches : {3, 40})
             EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / stretches + 1))), Show(expected))
                 << alphabet << " in " << stretches << " stretches";
+        // Saved states over their budget: spans of many stretches, each swept again for its own states.
+        for (const std::size_t stateBytes : {std::size_t{1}, std::size_t{20000}})
+            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 200 + 1), nullptr, stateBytes)),
+                      Show(expected))
+                << alphabet << " with " << stateBytes << " bytes of saved states";
         // The same stretches read back from spill files instead of swept again.
         StubSession session;
         vd::lcs::SpillFiles files;

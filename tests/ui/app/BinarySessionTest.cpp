@@ -144,6 +144,12 @@ TEST_F(BinarySession, TheCommandLineOpensAFastOrSmartSessionThatComparesAtOnce)
         ASSERT_NE(d->GetBinaryResultWrapper(), nullptr);
         // The compare's end brings the first difference into view.
         EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+        // The summary counts each file's bytes, a file its pane maps whole too.
+        const auto size2 = static_cast<std::int64_t>(std::filesystem::file_size(two_));
+        EXPECT_EQ(d->m_i64NumBytes1, static_cast<std::int64_t>(kFileBytes));
+        EXPECT_EQ(d->m_i64NumBytes2, size2);
+        const std::wstring total = std::to_wstring(kFileBytes) + L" : " + std::to_wstring(size2) + L" Byte(s) total";
+        EXPECT_NE(f->TextState().m_sStatistics.find(total), std::wstring::npos) << f->TextState().m_sStatistics;
         TakeScreenshot(std::string("binary-session") + row.sw);
         DestroyFrame();
     }
@@ -429,11 +435,27 @@ TEST_F(BinarySession, AFileThatChangesSizeWhileShownIsNotReadAndTheSessionOffers
         find.btUpDown = 1;
         find.sSearchData = "WXYZ";
         Frame()->GetSessionDetails()->GetBinModes()->FindNext(&find);
-        wxBitmap page(800, 40, 24);
-        {
-            wxMemoryDC dc(page);
-            views[1]->DrawItemBM_Print(1, stBinaryPrintPlace{0, 0, 800}, 0, dc);
-        }
+        // The changed file's row is refused and leaves the page blank; the other file's row still prints.
+        auto printed = [](vdxBinaryCtrl* view, bool& drawn) {
+            wxBitmap page(800, 40, 24);
+            {
+                wxMemoryDC dc(page);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                drawn = view->DrawItemBM_Print(1, stBinaryPrintPlace{0, 0, 800}, 0, dc);
+            }
+            const wxImage image = page.ConvertToImage();
+            long inked = 0;
+            const unsigned char* p = image.GetData();
+            for (long i = 0; i < static_cast<long>(image.GetWidth()) * image.GetHeight(); ++i, p += 3)
+                inked += p[0] != 255 || p[1] != 255 || p[2] != 255;
+            return inked;
+        };
+        bool drawn = true;
+        EXPECT_EQ(printed(views[1], drawn), 0) << "nothing of the changed file is printed";
+        EXPECT_FALSE(drawn) << "a row that could not be read is not reported as printed";
+        EXPECT_GT(printed(views[0], drawn), 0);
+        EXPECT_TRUE(drawn);
         vdxBinaryResultWrapper* rowsOf = Frame()->GetSessionDetails()->GetBinaryResultWrapper();
         ASSERT_NE(rowsOf, nullptr);
         EXPECT_EQ(rowsOf->GetHexString(0, 1), nullptr);
