@@ -163,6 +163,43 @@ TEST_F(TableGrid, RowsAndColumnsAlignWithOneSidedOnesAndChangedCellsColoured)
     }
 }
 
+// The row numbers carry a tip naming what each side has in the row; a cell has none. Reports read the column
+// titles the headers show.
+TEST_F(TableGrid, RowNumbersTellWhatEachSideHasAndTheHeadersGiveTheColumnTitles)
+{
+    vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
+    CTableCtrl& right = *f->m_pTable2;
+    auto tipAt = [&](CTableCtrl& grid, int item, bool numberColumn) {
+        const vd::stTableGridGeometry g = grid.GridGeometry();
+        wxMouseEvent move(wxEVT_MOTION);
+        move.m_x = numberColumn ? g.numberWidth / 2 : grid.CellRect(item, 1).x + 3;
+        move.m_y = vd::RowTop(g, item) + g.rowHeight / 2;
+        move.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(move);
+        return grid.GetToolTipText();
+    };
+    EXPECT_EQ(tipAt(right, 1, true), "First - Different, Second - Different") << "the changed row";
+    EXPECT_EQ(tipAt(right, 2, true), "First - Present, Second - Absent") << "the row only on the left";
+    EXPECT_EQ(tipAt(right, 4, true), "First - Absent, Second - Present") << "the row only on the right";
+    EXPECT_EQ(tipAt(*f->m_pTable1, 4, true), "First - Absent, Second - Present") << "both sides tell the same";
+    EXPECT_EQ(tipAt(right, 1, false), "") << "a cell has no tip";
+    EXPECT_EQ(tipAt(right, 2, true), "First - Present, Second - Absent") << "back on a number it comes again";
+
+    CTableMode* tm = f->GetSessionDetails()->GetTableMode();
+    ASSERT_NE(tm, nullptr);
+    std::vector<std::wstring> titles{L"kept"};
+    tm->GetColumnHeaders(titles, 2);
+    const std::vector<std::wstring> rightTitles = right.GetHeaderT()->Titles();
+    ASSERT_EQ(rightTitles.size(), 4u);
+    std::vector<std::wstring> expected{L"kept"};
+    expected.insert(expected.end(), rightTitles.begin(), rightTitles.end());
+    EXPECT_EQ(titles, expected) << "appended after what the list held, in column order";
+    EXPECT_EQ(rightTitles[1].substr(0, 1), L"B") << "a side without a header row has lettered columns";
+    std::vector<std::wstring> left;
+    tm->GetColumnHeaders(left, 1);
+    EXPECT_EQ(left, f->m_pTable1->GetHeaderT()->Titles());
+}
+
 TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
 {
     const std::string longText(60, 'w');
