@@ -275,7 +275,8 @@ int CTableCtrl::ContentWidth(int item, int& captionWidth, bool& headerRow) const
     std::string bytes;
     if (!data->GetCellTextA(static_cast<int>(record->ulMaxRowNum), real, bytes))
         return placeholder;
-    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size()) + " ";
+    // Measured as the painter shows it: on one line.
+    const wxString text = TableCellShownText(std::move(bytes)) + " ";
     return std::min(self->GetTextExtent(text).GetWidth() + vd::kContentPadding, kMaxAutoWidth);
 }
 

@@ -29,6 +29,7 @@
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableHeaderCtrl.h"
 #include "table/ui/TableMapCtrl.h"
+#include "table/ui/TableRowPainter.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
@@ -198,6 +199,33 @@ TEST_F(TableGrid, RowNumbersTellWhatEachSideHasAndTheHeadersGiveTheColumnTitles)
     std::vector<std::wstring> left;
     tm->GetColumnHeaders(left, 1);
     EXPECT_EQ(left, f->m_pTable1->GetHeaderT()->Titles());
+}
+
+// A session reads quoted cells whole: a separator and a line break inside quotes stay in their cell, and the
+// grids show one row for each record.
+TEST_F(TableGrid, QuotedCellsKeepTheirSeparatorsAndLineBreaksInOneRow)
+{
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        vdMDIChildFrame* f = ComparedTables("id,name,note\r\n1,\"Smith, John\",\"two\r\nlines\"\r\n2,\"say \"\"hi\"\"\",x\r\n",
+                                            "id,name,note\r\n1,\"Smith, John\",\"two\r\nrows\"\r\n2,\"say \"\"hi\"\"\",x\r\n");
+        CTableCtrl& left = *f->m_pTable1;
+        ASSERT_EQ(left.RowCount(), 3) << "a line break inside quotes does not start a row";
+        ASSERT_EQ(left.GetHeaderT()->GetColumnCount(), 3u) << "a separator inside quotes does not cut";
+        const CTableWrapper& w = f->GetSessionDetails()->GetTableMode()->m_TableWrapper;
+        std::string cell;
+        ASSERT_TRUE(w.GetTableData(0)->GetCellTextA(2, 2, cell));
+        EXPECT_EQ(cell, "\"two\r\nlines\"");
+        // The cell shows on one line with a mark for its break, and its column is wide enough for that line.
+        const wxString shown = TableCellShownText(cell);
+        EXPECT_EQ(shown, wxString::FromUTF8("\"two\u200B\u21B5lines\""));
+        EXPECT_GE(left.GetHeaderT()->GetColumnWidth(2), left.GetTextExtent(shown).GetWidth());
+        EXPECT_EQ(w.GetDiff(0, 2), 1) << "the record whose second line changed";
+        EXPECT_EQ(w.GetDiff(0, 3), 0) << "doubled quotes read alike on both sides";
+        Screenshot(std::string("table-grid-quoted-") +
+                   (std::string(theme) == kortaThemes::ThemeLibrary::MIDNIGHT ? "dark" : "light"));
+    }
 }
 
 TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
