@@ -76,6 +76,7 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
         p.wcDelimiterSymbol = d.GetDelimiter(n);
         p.iFirstRowMode = d.GetFirstRowMode(n) & 1;
         p.iNonTXTFile = vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) == 2 ? 0x02 : 0;
+        p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
         files[static_cast<std::size_t>(side)] = file;
         wanted[static_cast<std::size_t>(side)] = true;
     }

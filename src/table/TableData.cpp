@@ -320,6 +320,11 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
         if (r == 0 && !HasHeaderRow())
             continue;
         any = true;
+        // A row too short to reach the column has an empty cell there, as the grid shows it.
+        if (pCollData && static_cast<std::size_t>(c) >= row.cells.size()) {
+            pCollData->cellList_.emplace_back();
+            continue;
+        }
         AppendCell(row, static_cast<std::size_t>(c), psText, pCollData, bAddCrLfAsDelimiter, pIgnoredCell,
                    bAddCellDelimiter);
     }

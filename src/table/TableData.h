@@ -190,6 +190,10 @@ struct stLoadTableParams {
     long long iLongLine = 0;       // out: the line that was too long, for -48
 };
 
+// The quote of delimited text: a cell that starts with it may hold the delimiter, line breaks and (doubled)
+// the quote itself. A spreadsheet's text carries its cells as they are, quotes included, so it has none.
+inline wchar_t DelimitedTextQuote(int iNonTXTFile) { return (iNonTXTFile & 0x02) ? 0 : L'"'; }
+
 struct stSaveTableParams {
     std::wstring wsDestinationName;
     int iNormalizeLineEndingsMode = -1;
@@ -294,8 +298,10 @@ public:
     // Inserts a row whose text is given whole (its cells cut at this table's delimiter) before real row
     // realRow (one past the last appends): merges and their undo, which must put back exactly what they took.
     bool InsertRowText(int realRow, const std::string& text);
-    // Cuts a text into its lines at CR LF, LF or a lone CR, each line with its terminator.
-    static std::vector<std::string> SplitLines(const std::string& text);
+    // Cuts a text into its lines at CR LF, LF or a lone CR, each line with its terminator; a line break inside a
+    // quoted cell stays in its line, as the loader reads rows (bRows: no longer than a row; else a column's cells
+    // in one line, of any length).
+    std::vector<std::string> SplitLines(const std::string& text, bool bRows = true) const;
     bool AppendColumn(const RowColDataA& cells);
     bool InsertColumn(const CELLCOORD& coord, const RowColDataA& cells);
     bool InsertColumnToTableAsString(int uiRealColNum, bool bReal, const std::string& column,
@@ -420,6 +426,9 @@ bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes, More&& more,
             if (pos + bare <= text.size())
                 hashes[c] = more(c, hashes[c], std::string_view(text.data() + pos, bare));
         }
+        // The columns a short row does not reach get an empty cell, as in GetColumnTextA's cells.
+        for (std::size_t c = cells; c < columns; ++c)
+            hashes[c] = more(c, hashes[c], std::string_view());
     }
     return any;
 }

@@ -9,14 +9,25 @@ namespace korta {
 namespace {
 
 // Cuts raw text at a delimiter, CR and LF passed over; the last part is a cell only when it holds a byte other
-// than CR and LF, so a text ending in a delimiter gets no empty last cell.
-std::vector<std::string> SplitRaw(const std::string& text, const std::string& delim)
+// than CR and LF, so a text ending in a delimiter gets no empty last cell. A cell that starts with the quote runs
+// to its closing quote (a doubled one stays inside), its delimiters and line breaks kept, as the loader cuts.
+std::vector<std::string> SplitRaw(const std::string& text, const std::string& delim, const std::string& quote)
 {
     std::vector<std::string> cells;
     std::string cell;
-    bool content = false;
+    bool content = false, inQuotes = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (inQuotes) {
+            cell += c;
+            if (c == quote[0]) {
+                if (i + 1 < text.size() && text[i + 1] == quote[0])
+                    cell += text[++i];
+                else
+                    inQuotes = false;
+            }
+            continue;
+        }
         if (c == '\r' || c == '\n')
             continue;
         if (!delim.empty() && text.compare(i, delim.size(), delim) == 0) {
@@ -26,6 +37,8 @@ std::vector<std::string> SplitRaw(const std::string& text, const std::string& de
             i += delim.size() - 1;
             continue;
         }
+        if (quote.size() == 1 && c == quote[0] && cell.empty())
+            inQuotes = true;
         cell += c;
         content = true;
     }
@@ -155,24 +168,6 @@ bool TableData::InsertRowText(int realRow, const std::string& text)
     return true;
 }
 
-std::vector<std::string> TableData::SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-            end += 2;
-        else
-            ++end;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
-
 void TableData::KeepRowsApart()
 {
     const int N = GetRowCount();
@@ -207,7 +202,7 @@ bool TableData::InsertRowToTable(int uiRealRowNum, bool bReal, const std::string
     if (line.empty())
         return false;
     RowColDataA cells;
-    cells.cellList_ = SplitRaw(line, srcDelim.empty() ? m_delimiter : srcDelim);
+    cells.cellList_ = SplitRaw(line, srcDelim.empty() ? m_delimiter : srcDelim, m_quote);
     // Columns this side has and the other has not get an empty cell, so the row lines up with its neighbours.
     std::size_t at = 0;
     for (std::size_t c = 0; c < m_Columns.size() && cells.cellList_.size() < m_Columns.size(); ++c) {
@@ -361,7 +356,7 @@ bool TableData::InsertColumnToTableAsString(int uiRealColNum, bool bReal, const 
         return false;
     RowColDataA cells;
     cells.bRow_ = false;
-    cells.cellList_ = SplitRaw(column, inDelim.empty() ? m_delimiter : inDelim);
+    cells.cellList_ = SplitRaw(column, inDelim.empty() ? m_delimiter : inDelim, m_quote);
     const std::size_t wanted = static_cast<std::size_t>(GetRowCount()) + (HasHeaderRow() ? 1 : 0);
     std::size_t at = HasHeaderRow() ? 1 : 0;
     for (int r = 1; r <= GetRowCount() && cells.cellList_.size() < wanted; ++r) {

@@ -177,7 +177,74 @@ std::size_t LineEnd(const std::string& t, std::size_t start)
     return start;
 }
 
+// Where the row that starts at `start` ends: at its first line break outside a quoted cell. A quote opens a
+// quoted cell only as the cell's first byte (a quote inside a plain cell, an inch mark say, is a character);
+// inside, a doubled quote is one quote character and a single one closes the cell. A line break inside belongs
+// to the cell. Quotes still open at the end of the text, or past the longest row, were no cell's: the row ends at
+// its first line break then, as without quotes, so one stray quote cannot swallow the rest of the file.
+std::size_t RowEnd(const std::string& t, std::size_t start, char quote, const std::string& delimiter,
+                   std::size_t limit = kMaxRowLength)
+{
+    const char* p = t.data();
+    const std::size_t n = t.size();
+    // Most lines hold no quote at all: they end at their first line break.
+    const std::size_t lineEnd = LineEnd(t, start);
+    if (!std::memchr(p + start, quote, lineEnd - start))
+        return lineEnd;
+    // A row too long with the line breaks it reached over is its first line alone after all.
+    const auto within = [&](std::size_t end) { return end - start + 2 > limit ? lineEnd : end; };
+    bool cellStart = true;
+    for (std::size_t i = start; i < n;) {
+        const char c = p[i];
+        if (c == '\r' || c == '\n')
+            return within(i);
+        if (cellStart && c == quote) {
+            // The closing quote is looked for only as far as a row can reach.
+            const std::size_t reach = n - start > limit ? start + limit : n;
+            std::size_t j = i + 1;
+            for (;;) {
+                const void* hit = j < reach ? std::memchr(p + j, quote, reach - j) : nullptr;
+                if (!hit)
+                    return lineEnd;
+                j = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
+                if (j + 1 < n && p[j + 1] == quote) {
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            i = j + 1;
+            cellStart = false;
+            continue;
+        }
+        if (c == delimiter[0] && t.compare(i, delimiter.size(), delimiter) == 0) {
+            i += delimiter.size();
+            cellStart = true;
+            continue;
+        }
+        cellStart = false;
+        ++i;
+    }
+    return within(n);
+}
+
 } // namespace
+
+std::vector<std::string> TableData::SplitLines(const std::string& text, bool bRows) const
+{
+    const bool quoted = m_quote.size() == 1 && m_comment.empty() && !m_delimiter.empty() &&
+                        text.find(m_quote[0]) != std::string::npos;
+    const std::size_t limit = bRows ? kMaxRowLength : text.size() + 2;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = quoted ? RowEnd(text, start, m_quote[0], m_delimiter, limit) : LineEnd(text, start);
+        if (end < text.size())
+            end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
 
 const char* TableData::LoadErrorText(int code)
 {
@@ -314,13 +381,17 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
             m_Rows.push_back(std::move(slot));
         }
         const std::string& t = *loaded;
+        // Rows reach over line breaks only inside quoted cells; a text without a quote is cut at every break.
+        // Comments end the cutting of a line, so with a comment symbol every line break ends its row.
+        const bool quoteCut = !m_quote.empty() && t.find(m_quote[0], std::min(skip, t.size())) != std::string::npos;
+        const bool quoted = quoteCut && m_quote.size() == 1 && m_comment.empty();
         // One row a line: counting the line feeds first spares the rows' moves while the list grows.
         const auto lines = std::count(t.begin() + static_cast<std::ptrdiff_t>(std::min(skip, t.size())), t.end(), '\n');
         m_Rows.reserve(m_Rows.size() + static_cast<std::size_t>(lines) + 1);
         std::size_t start = skip;
         long long lineNumber = 0;
         while (start < t.size()) {
-            std::size_t end = LineEnd(t, start);
+            std::size_t end = quoted ? RowEnd(t, start, m_quote[0], m_delimiter) : LineEnd(t, start);
             std::uint8_t terminator = 0;
             std::size_t next;
             if (end == t.size()) {
@@ -335,7 +406,9 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
             ++lineNumber;
             TableRow row;
             row.text.Refer(std::string_view(t).substr(start, next - start));
-            if (!CutLine(row, terminator, lineNumber, !m_quote.empty())) {
+            // Only a row holding a quote needs the quote-aware cut.
+            const bool rowQuoted = quoteCut && std::memchr(t.data() + start, m_quote[0], end - start) != nullptr;
+            if (!CutLine(row, terminator, lineNumber, rowQuoted)) {
                 tlp.iLongLine = lineNumber;
                 result = kLoadLineTooLong;
                 break;
@@ -409,15 +482,28 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
         if (cells.size() + 1 >= kMaxCells)
             break;
         const char c = t[i];
-        if (quotes && c == m_quote[0]) {
-            inQuotes = !inQuotes;
-            continue;
-        }
         if (!m_comment.empty() && c == m_comment[0]) {
             inComment = true;
             continue;
         }
-        if (inQuotes || inComment || c != d[0] || t.compare(i, d.size(), d) != 0)
+        if (inComment)
+            continue;
+        // As the loader finds a row's end: a quote opens a quoted cell only as its first byte, a doubled one
+        // inside stays in it, a single one closes it.
+        if (inQuotes) {
+            if (c == m_quote[0]) {
+                if (i + 1 < body && t[i + 1] == m_quote[0])
+                    ++i;
+                else
+                    inQuotes = false;
+            }
+            continue;
+        }
+        if (quotes && c == m_quote[0] && i == cellStart) {
+            inQuotes = true;
+            continue;
+        }
+        if (c != d[0] || t.compare(i, d.size(), d) != 0)
             continue;
         record(i + d.size());
         i += d.size() - 1;

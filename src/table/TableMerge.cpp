@@ -17,21 +17,6 @@ bool IsRowOperation(unsigned char op)
 
 bool IsColumnOperation(unsigned char op) { return op == kTableUndoColumnBlock || op == kTableUndoColumnLines; }
 
-// The lines of a column or cell undo block, each without its "\n".
-std::vector<std::string> NewlineParts(const std::string& block)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start < block.size()) {
-        std::size_t end = block.find('\n', start);
-        if (end == std::string::npos)
-            end = block.size();
-        parts.push_back(block.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
 } // namespace
 
 CTableMerge::CTableMerge(CTableWrapper& wrapper, CUndoRedo& undo) : m_wrapper(wrapper), m_undo(undo) {}
@@ -463,7 +448,7 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
             if (!t->RemoveRow(CELLCOORD{0, p, true}, false))
                 break;
         int at = p;
-        for (const std::string& line : korta::TableData::SplitLines(block))
+        for (const std::string& line : t->SplitLines(block))
             if (t->InsertRowText(at, line))
                 ++at;
         return true;
@@ -474,14 +459,16 @@ bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsi
             if (!t->RemoveColumn(CELLCOORD{p - 1, 0, true}, false))
                 break;
         int at = p - 1;
-        for (const std::string& line : NewlineParts(block))
+        for (const std::string& line : t->SplitLines(block, false))
             if (t->InsertColumnToTableAsString(at, true, line, t->Delimiter()))
                 ++at;
         return true;
     }
     if (record.st_btOperation == kTableUndoCell) {
-        const std::vector<std::string> parts = NewlineParts(block);
-        t->ReplaceCell(record.ccRestoreTo, parts.empty() ? std::string() : parts.front(), 2);
+        // The old text and the one line feed its record ends with: the text may hold line breaks of its own.
+        if (!block.empty() && block.back() == '\n')
+            block.pop_back();
+        t->ReplaceCell(record.ccRestoreTo, block, 2);
     }
     return true;
 }

@@ -260,6 +260,11 @@ public:
     // Tool tip of a grid row (TableModeToolTips.cpp): "First - <state>, Second - <state>"; empty when a side
     // has no file or the row's kinds have no words.
     wxString GetToolTipText(int nItem, unsigned char btFrameNum) const;
+    // Appends the non-empty column titles side iFrameNum's grid header shows (2 side 2, else side 1), in column
+    // order; vsHeaders is not cleared. Nothing without windows.
+    void GetColumnHeaders(std::vector<std::wstring>& vsHeaders, int iFrameNum) const;
+    // The window side hands over how a side's header titles are read (every column, in order).
+    std::function<std::vector<std::wstring>(int side)> m_columnTitlesHook;
     // Status bar picture: 1 a side failed to load, 4 the tables are equal, 16 nothing to compare (in place of 4).
     unsigned char GetStatusBarSet() const;
 

@@ -181,7 +181,21 @@ int CTableMode::PasteLines(bool bRows, int iPasteMode)
     std::vector<std::string> lines;
     if (!ReadClipboard(text))
         return kNotDone;
-    vd::SplitNonEmptyLines(text, lines);
+    const korta::TableData* table =
+        m_nActiveView == 1 || m_nActiveView == 2 ? m_TableWrapper.GetTableData(m_nActiveView - 1) : nullptr;
+    if (bRows && table) {
+        // Rows as the side reads them: a quoted cell's line break stays in its row. Blank lines paste nothing.
+        for (std::string& line : table->SplitLines(text)) {
+            const std::size_t n = line.size();
+            line.resize(n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n' ? n - 2
+                        : n >= 1 && (line[n - 1] == '\n' || line[n - 1] == '\r') ? n - 1
+                                                                                : n);
+            if (!line.empty())
+                lines.push_back(std::move(line));
+        }
+    } else {
+        vd::SplitNonEmptyLines(text, lines);
+    }
     if (lines.empty())
         return kNotDone;
     if (m_nActiveView == 1 || m_nActiveView == 2)

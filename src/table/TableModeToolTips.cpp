@@ -1,5 +1,5 @@
-// CTableMode: the tool tip over a grid row (what each side has there) and the state bits behind the status
-// bar's picture.
+// CTableMode: the tool tip over a grid row (what each side has there), a side's column titles for reports and
+// the state bits behind the status bar's picture.
 #include "table/TableMode.h"
 
 #include <wx/intl.h>
@@ -33,6 +33,15 @@ wxString CTableMode::GetToolTipText(int nItem, unsigned char btFrameNum) const
         return wxString();
     return wxGetTranslation("First - ") + wxGetTranslation(first) + ", " + wxGetTranslation("Second - ") +
            wxGetTranslation(second);
+}
+
+void CTableMode::GetColumnHeaders(std::vector<std::wstring>& vsHeaders, int iFrameNum) const
+{
+    if (!m_columnTitlesHook)
+        return;
+    for (std::wstring& title : m_columnTitlesHook(iFrameNum == 2 ? 2 : 1))
+        if (!title.empty())
+            vsHeaders.push_back(std::move(title));
 }
 
 unsigned char CTableMode::GetStatusBarSet() const

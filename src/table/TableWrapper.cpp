@@ -106,6 +106,7 @@ int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile)
     korta::stLoadTableParams tlp;
     tlp.wsOriginalName = pFile->GetFilePath();
     tlp.wsRealName = pFile->GetFilePathNew(-1);
+    tlp.wcQuoteSymbol = korta::DelimitedTextQuote(tlp.iNonTXTFile);
     return LoadWithoutPrompt(side, pFile, tlp);
 }
 

@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileTests.h"
@@ -20,6 +21,7 @@
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
+#include "table/ui/TableHeaderCtrl.h"
 #include "table/ui/TableMapCtrl.h"
 
 namespace {
@@ -145,6 +147,11 @@ void vdMDIChildFrame::ShowTableResult()
         };
         tm->m_readClipboardHook = [](std::string& utf8) { return korta_util::PasteFunction(utf8); };
     }
+    // Reports read the column titles the headers show.
+    tm->m_columnTitlesHook = [g1 = wxWeakRef<CTableCtrl>(m_pTable1), g2 = wxWeakRef<CTableCtrl>(m_pTable2)](int side) {
+        const CTableCtrl* grid = side == 2 ? g2.get() : g1.get();
+        return grid && grid->GetHeaderT() ? grid->GetHeaderT()->Titles() : std::vector<std::wstring>();
+    };
     // A new compare is shown through the filter the session keeps.
     tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, m_pSessionDetails->GetTableShowMode(-1), &tm->m_hiddenRows);
     ShowTableBottomGrids();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
+#include <wx/tooltip.h>
 
 #include "table/TableIgnoreOptions.h"
 #include "table/TableMode.h"
@@ -274,7 +275,8 @@ int CTableCtrl::ContentWidth(int item, int& captionWidth, bool& headerRow) const
     std::string bytes;
     if (!data->GetCellTextA(static_cast<int>(record->ulMaxRowNum), real, bytes))
         return placeholder;
-    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size()) + " ";
+    // Measured as the painter shows it: on one line.
+    const wxString text = TableCellShownText(std::move(bytes)) + " ";
     return std::min(self->GetTextExtent(text).GetWidth() + vd::kContentPadding, kMaxAutoWidth);
 }
 
@@ -574,20 +576,21 @@ void CTableCtrl::OnMouseMove(wxMouseEvent& event)
         return;
     }
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
-    const CTableWrapper* w = Wrapper();
+    // Over a row number the tip tells what each side has in that row; anywhere else there is none.
     wxString tip;
-    // A cell wider than its column shows its text whole in the tip.
-    if (w && hit.row >= 0 && hit.column >= 0) {
-        std::string bytes;
-        const korta::TableData* data = w->GetTableData(Side());
-        const int realRow = w->GetRealRowNum(Side(), Shown().AlignedRow(hit.row) + 1);
-        const int realColumn = w->GetRealColumnNum(Side(), Shown().AlignedColumn(hit.column));
-        if (data && realRow > 0 && realColumn >= 0 && data->GetCellTextA(realRow, realColumn, bytes))
-            tip = wxString::FromUTF8(bytes.data(), bytes.size());
-    }
-    if (tip != m_wsPrevTooltipText) {
+    CTableMode* tm = m_pParentSession && !m_pParentSession->IsTableGridBusy() ? m_pParentSession->GetTableGridMode()
+                                                                              : nullptr;
+    if (tm && Wrapper() && hit.column == vd::kNumberColumn && hit.row >= 0)
+        tip = tm->GetToolTipText(Shown().AlignedRow(hit.row), static_cast<unsigned char>(Side() + 1));
+    if (tip != m_wsPrevTooltipText || hit.row != m_iPrevTooltipItem) {
         m_wsPrevTooltipText = tip;
-        SetToolTip(tip);
+        m_iPrevTooltipItem = hit.row;
+        if (tip.empty()) {
+            UnsetToolTip();
+        } else {
+            wxToolTip::SetDelay(100);
+            SetToolTip(tip);
+        }
     }
     event.Skip();
 }

@@ -42,6 +42,16 @@ std::vector<int> CTableHeaderCtrl::Widths() const
     return widths;
 }
 
+std::vector<std::wstring> CTableHeaderCtrl::Titles() const
+{
+    std::vector<std::wstring> titles;
+    vd::stHeaderData data;
+    for (unsigned position = 0; position < GetColumnCount(); ++position)
+        if (GetColumnData(0, data, static_cast<int>(position)))
+            titles.push_back(data.wsName);
+    return titles;
+}
+
 int CTableHeaderCtrl::GetColumnsWidthBeforeCell(unsigned long ulCell, unsigned long* pulCellWidth) const
 {
     const std::vector<int> widths = Widths();

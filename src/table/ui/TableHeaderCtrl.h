@@ -2,6 +2,7 @@
 // columns; a column border dragged in one side's header gives the other side's column the same width.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "textview/ui/HeaderCtrlEx.h"
@@ -26,6 +27,8 @@ public:
     int GetColumnsWidthBeforeCell(unsigned long ulCell, unsigned long* pulCellWidth = nullptr) const;
     // The header's column widths in column order.
     std::vector<int> Widths() const;
+    // The title of every column in column order, as the header holds them.
+    std::vector<std::wstring> Titles() const;
     // Rebuilds the header with the given captions and widths (one column each).
     void SetColumns(const std::vector<wxString>& captions, const std::vector<int>& widths);
     void ClearColumns();

@@ -58,14 +58,7 @@ wxString CellText(const korta::TableData* data, int realRow, int realColumn)
     std::string bytes;
     if (!data || realRow < 1 || realColumn < 0 || !data->GetCellTextA(realRow, realColumn, bytes))
         return wxString();
-    if (bytes.size() > kMaxShownChars * 4)
-        bytes.resize(kMaxShownChars * 4);
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty())
-        text = wxString::From8BitData(bytes.data(), bytes.size());
-    if (text.length() > kMaxShownChars)
-        text.Truncate(kMaxShownChars);
-    return text;
+    return TableCellShownText(bytes);
 }
 
 // The text of a cell, its changed characters on a darker (or brighter) ground.
@@ -95,6 +88,24 @@ void DrawCellText(wxDC& dc, const wxRect& cell, const wxString& text, const vd::
 }
 
 } // namespace
+
+wxString TableCellShownText(std::string bytes)
+{
+    if (bytes.size() > kMaxShownChars * 4)
+        bytes.resize(kMaxShownChars * 4);
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        text = wxString::From8BitData(bytes.data(), bytes.size());
+    if (text.length() > kMaxShownChars)
+        text.Truncate(kMaxShownChars);
+    // A quoted cell may hold line breaks; a grid row is one line, so each break shows as one mark (character for
+    // character, so the changed characters' place stays right).
+    for (std::size_t i = 0; i < text.length(); ++i)
+        if (text[i] == '\n' || text[i] == '\r')
+            text[i] = text[i] == '\r' && i + 1 < text.length() && text[i + 1] == '\n' ? wxUniChar(0x200B)
+                                                                                     : wxUniChar(0x21B5);
+    return text;
+}
 
 wxColour TableGridBackground(const kortaThemes::Compare& c) { return wxCol(c.tableCompare.matchText.bg_); }
 

@@ -2,6 +2,7 @@
 // marked, the active cell, grid lines and the empty area right of the last column.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <wx/dc.h>
@@ -34,5 +35,8 @@ struct stTableRowPaint {
 
 // Paints the row; the right-most painted cell edge is returned, for the grid lines below the last row.
 int PaintTableRow(wxDC& dc, const stTableRowPaint& p);
+// A cell's bytes as a grid shows them on one line: at most the first 1,024 characters, a line break inside the
+// cell shown as one mark.
+wxString TableCellShownText(std::string bytes);
 // The background of the grid where no row is: the theme's match background.
 wxColour TableGridBackground(const kortaThemes::Compare& c);

@@ -167,7 +167,7 @@ TEST_F(TableCompareJob, EqualTablesAreTheSameAndALoadWithoutCompareLeavesTheList
         bool nothing;
     };
     const Case cases[] = {
-        // Quoting is off in a session: the quoted separator cuts like any other.
+        // A session reads quoted cells: the separator inside quotes stays in its cell, quotes and all.
         {"the same cells, semicolons and quotes", "id;name\n1;\"a;b\"\n", 0, true, false},
         {"different cells, loaded only", "id;name\n1;c\n", 1, false, true},
     };
@@ -181,7 +181,7 @@ TEST_F(TableCompareJob, EqualTablesAreTheSameAndALoadWithoutCompareLeavesTheList
         EXPECT_EQ(s.Details()->m_bCompareNothing, c.nothing) << c.name;
         EXPECT_TRUE(Blocks(s.Table().m_pResultRow.get()).empty()) << c.name;
         EXPECT_TRUE(s.Table().m_TableWrapper.IsInited()) << c.name << ": the grid's tables are set up";
-        EXPECT_EQ(s.Table().m_TableWrapper.GetTable(1).at(1).at(1), c.loadOnly ? L"c" : L"\"a") << c.name;
+        EXPECT_EQ(s.Table().m_TableWrapper.GetTable(1).at(1).at(1), c.loadOnly ? L"c" : L"\"a;b\"") << c.name;
     }
 }
 

@@ -146,6 +146,14 @@ TEST(TableClipboard, CutsAndPastesAreMergesIntoTheActiveSideAndUndoable)
              EXPECT_EQ(tm.PasteSelector(2), -1);
          },
          "id,v\n1,a\n7,x\n8,y\n2,b\n"},
+        {"paste a row whose quoted cell holds a separator and a line break",
+         [](CTableMode& tm) {
+             tm.PutOnClipboard("7,\"x,\ny\"\n");
+             tm.m_selection.kind = kTableSelectRow;
+             tm.m_selection.rows[1] = {1};
+             EXPECT_EQ(tm.PasteSelector(2), -1);
+         },
+         "id,v\n1,a\n7,\"x,\ny\"\n2,b\n"},
         {"paste over a cell",
          [](CTableMode& tm) {
              tm.PutOnClipboard("new");

@@ -79,6 +79,11 @@ TEST(TableCompare, SmallPairsGiveTheExpectedPairingAndCellMarks)
          "0=0 1=1 2=2", ""},
         {"an empty cell inside a row", "a,b,c\n1,,3\n", "a,b,c\n1,3\n", 0, "1=1 2~2", "0=0 1~1 2~2",
          "2.2/2.2 2.3/2.3"},
+        {"a column a short row does not reach, text below it", "a,b,c\n1\n2,x,y\n", "a,b,c\n1,,\n2,x,y\n", 0,
+         "1=1 2=2 3=3", "0=0 1=1 2=2", ""},
+        // A quoted cell holds the separator; its quotes stay in the text compared.
+        {"quoted cells holding the separator", "id,v\n1,\"a,b\"\n2,\"c\"\n", "id,v\n1,\"a,b\"\n2,\"c,d\"\n", 0,
+         "1=1 2=2 3~3", "0=0 1~1", "3.2/3.2"},
     };
     for (const Case& c : cases) {
         CTableWrapper w;

@@ -81,7 +81,15 @@ TEST(TableLoad, DelimitedTextLoadsIntoCellsAndSavesBackByteForByte)
         {"quoting off: a separator inside quotes cuts", "\"a,b\",c\n", L',', 0, 0, "\"a|b\"|c", 3},
         {"quoted separator stays in the cell", "\"a,b\",c\n", L',', L'"', 0, "\"a,b\"|c", 2},
         {"doubled quotes switch twice", "\"a\"\"b,c\",d\n", L',', L'"', 0, "\"a\"\"b,c\"|d", 2},
-        {"a line break inside quotes ends the row", "\"a\nb\",c\n", L',', L'"', 0, "\"a/b\",c", 1},
+        {"a line break inside quotes stays in the cell", "\"a\nb\",c\n", L',', L'"', 0, "\"a\nb\"|c", 2},
+        {"CR LF inside quotes in a CR LF file", "id,text\r\n1,\"two\r\nlines\",y\r\n2,b,c\r\n", L',', L'"', 0,
+         "id|text/1|\"two\r\nlines\"|y/2|b|c", 3},
+        {"doubled quotes and a separator over two lines", "k,\"say \"\"hi,\r\nthere\"\"\"\r\nz,w\r\n", L',', L'"', 0,
+         "k|\"say \"\"hi,\r\nthere\"\"\"/z|w", 2},
+        {"a quote inside a plain cell is a character", "12\" pipe,3\n6\" pipe,4\n", L',', L'"', 0,
+         "12\" pipe|3/6\" pipe|4", 2},
+        {"text after a closing quote stays in its cell", "\"ab\"c,d\n", L',', L'"', 0, "\"ab\"c|d", 2},
+        {"quotes left open at the end: lines are rows", "a,\"b\nc,d\n", L',', L'"', 0, "a|\"b/c|d", 2},
         {"comment keeps the rest of the line in its cell", "a,b#c,d\n", L',', 0, L'#', "a|b#c,d", 2},
         {"byte order mark dropped and kept", "\xEF\xBB\xBFid,v\n1,2\n", 0, 0, 0, "id|v/1|2", 2},
         {"UTF-8 cells", "n\xC3\xA4me,\xE2\x82\xAC\n", 0, 0, 0, "n\xC3\xA4me|\xE2\x82\xAC", 2},
@@ -94,6 +102,24 @@ TEST(TableLoad, DelimitedTextLoadsIntoCellsAndSavesBackByteForByte)
         EXPECT_EQ(l.table.GetColumnCount(), c.columns) << c.name;
         EXPECT_EQ(Saved(l.table), c.bytes) << c.name << ": the round trip changed the bytes";
     }
+}
+
+TEST(TableLoad, QuotesOpenPastTheLongestRowLeaveEachLineARow)
+{
+    // Quotes that would make a row longer than a row can be were no cell's: every line is a row of its own, none
+    // of them too long, and the bytes come back.
+    std::string bytes = "\"a\n", cells = "\"a";
+    for (int i = 0; i < 40; ++i) {
+        bytes += std::string(2000, 'x') + "\n";
+        cells += "/" + std::string(2000, 'x');
+    }
+    bytes += "b\",c\nd,e\n";
+    cells += "/b\"|c/d|e";
+    Loaded l = Load(bytes, L',', 0, L'"');
+    ASSERT_EQ(l.result, korta::kLoadOk);
+    EXPECT_EQ(l.table.GetRowCount(), 43);
+    EXPECT_EQ(Cells(l.table), cells);
+    EXPECT_EQ(Saved(l.table), bytes);
 }
 
 TEST(TableLoad, OtherEncodingsLoadAsUtf8AndSaveInTheirOwn)

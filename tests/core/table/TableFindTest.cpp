@@ -170,4 +170,22 @@ TEST_F(TableFind, RowToolTipsSayWhatEachSideHas)
     EXPECT_EQ(tm.GetStatusBarSet(), 17) << "nothing to compare stands in place of equal";
 }
 
+TEST_F(TableFind, ColumnTitlesSkipEmptyOnesAndAreAppended)
+{
+    std::vector<std::wstring> titles{L"x"};
+    tm.GetColumnHeaders(titles, 1);
+    EXPECT_EQ(titles, std::vector<std::wstring>{L"x"}) << "without windows there are none";
+    int asked = 0;
+    tm.m_columnTitlesHook = [&](int side) {
+        asked = side;
+        return std::vector<std::wstring>{L"id", L"", L"name"};
+    };
+    tm.GetColumnHeaders(titles, 2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(titles, (std::vector<std::wstring>{L"x", L"id", L"name"}));
+    tm.GetColumnHeaders(titles, 7);
+    EXPECT_EQ(asked, 1) << "any other frame number reads side 1";
+    EXPECT_EQ(titles.size(), 5u);
+}
+
 } // namespace

@@ -108,6 +108,16 @@ TEST(TableModeMerge, EachKindOfMergeBothWaysIsSavedAndUndone)
         {"the changed column", "id\tv\n1\ta\n2\tb\n", "id\tv\n1\tq\n2\tr\n", blockColumn, "id\tv\n1\tq\n2\tr\n",
          "id\tv\n1\ta\n2\tb\n"},
         {"the active cells", "k;v\r\n1;\xE4\r\n", "k;v\r\n1;\xF6\r\n", cell, "k;v\r\n1;\xF6\r\n", "k;v\r\n1;\xE4\r\n"},
+        // Quoted cells holding the separator, line breaks and doubled quotes: the untouched rows keep their bytes.
+        {"a changed row under a quoted row over two lines", "id,v\r\n1,\"a,\r\nb\"\r\n2,\"q \"\"x\"\"\"\r\n",
+         "id,v\r\n1,\"a,\r\nb\"\r\n2,\"q \"\"y\"\"\"\r\n", blockRow, "id,v\r\n1,\"a,\r\nb\"\r\n2,\"q \"\"y\"\"\"\r\n",
+         "id,v\r\n1,\"a,\r\nb\"\r\n2,\"q \"\"x\"\"\"\r\n"},
+        {"a changed column of quoted cells", "k,v\n1,\"a,\nb\"\n2,\"c\"\"d\"\n", "k,v\n1,\"a;\nb\"\n2,\"c\"\"e\"\n", blockColumn,
+         "k,v\n1,\"a;\nb\"\n2,\"c\"\"e\"\n", "k,v\n1,\"a,\nb\"\n2,\"c\"\"d\"\n"},
+        {"a changed row over two lines", "k,v\r\n1,\"two\r\nlines\"\r\n2,z\r\n", "k,v\r\n1,\"two\r\nrows\"\r\n2,z\r\n",
+         blockRow, "k,v\r\n1,\"two\r\nrows\"\r\n2,z\r\n", "k,v\r\n1,\"two\r\nlines\"\r\n2,z\r\n"},
+        {"a quoted cell over two lines", "k,v\n1,\"two\nlines\"\n2,\"z,y\"\n", "k,v\n1,\"two\nrows\"\n2,\"z,y\"\n", cell,
+         "k,v\n1,\"two\nrows\"\n2,\"z,y\"\n", "k,v\n1,\"two\nlines\"\n2,\"z,y\"\n"},
     };
     for (const Case& c : cases)
         for (const bool l2r : {true, false}) {

@@ -29,6 +29,7 @@
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableHeaderCtrl.h"
 #include "table/ui/TableMapCtrl.h"
+#include "table/ui/TableRowPainter.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
@@ -160,6 +161,70 @@ TEST_F(TableGrid, RowsAndColumnsAlignWithOneSidedOnesAndChangedCellsColoured)
         EXPECT_GE(marked, right.GetTextExtent("lum").GetWidth() - 1) << "the changed characters are marked";
         for (int x = textStart; x < textStart + pWidth - 1; ++x)
             EXPECT_EQ(At(r, x, y), diff) << "the common first letter is not, at x " << x;
+    }
+}
+
+// The row numbers carry a tip naming what each side has in the row; a cell has none. Reports read the column
+// titles the headers show.
+TEST_F(TableGrid, RowNumbersTellWhatEachSideHasAndTheHeadersGiveTheColumnTitles)
+{
+    vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
+    CTableCtrl& right = *f->m_pTable2;
+    auto tipAt = [&](CTableCtrl& grid, int item, bool numberColumn) {
+        const vd::stTableGridGeometry g = grid.GridGeometry();
+        wxMouseEvent move(wxEVT_MOTION);
+        move.m_x = numberColumn ? g.numberWidth / 2 : grid.CellRect(item, 1).x + 3;
+        move.m_y = vd::RowTop(g, item) + g.rowHeight / 2;
+        move.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(move);
+        return grid.GetToolTipText();
+    };
+    EXPECT_EQ(tipAt(right, 1, true), "First - Different, Second - Different") << "the changed row";
+    EXPECT_EQ(tipAt(right, 2, true), "First - Present, Second - Absent") << "the row only on the left";
+    EXPECT_EQ(tipAt(right, 4, true), "First - Absent, Second - Present") << "the row only on the right";
+    EXPECT_EQ(tipAt(*f->m_pTable1, 4, true), "First - Absent, Second - Present") << "both sides tell the same";
+    EXPECT_EQ(tipAt(right, 1, false), "") << "a cell has no tip";
+    EXPECT_EQ(tipAt(right, 2, true), "First - Present, Second - Absent") << "back on a number it comes again";
+
+    CTableMode* tm = f->GetSessionDetails()->GetTableMode();
+    ASSERT_NE(tm, nullptr);
+    std::vector<std::wstring> titles{L"kept"};
+    tm->GetColumnHeaders(titles, 2);
+    const std::vector<std::wstring> rightTitles = right.GetHeaderT()->Titles();
+    ASSERT_EQ(rightTitles.size(), 4u);
+    std::vector<std::wstring> expected{L"kept"};
+    expected.insert(expected.end(), rightTitles.begin(), rightTitles.end());
+    EXPECT_EQ(titles, expected) << "appended after what the list held, in column order";
+    EXPECT_EQ(rightTitles[1].substr(0, 1), L"B") << "a side without a header row has lettered columns";
+    std::vector<std::wstring> left;
+    tm->GetColumnHeaders(left, 1);
+    EXPECT_EQ(left, f->m_pTable1->GetHeaderT()->Titles());
+}
+
+// A session reads quoted cells whole: a separator and a line break inside quotes stay in their cell, and the
+// grids show one row for each record.
+TEST_F(TableGrid, QuotedCellsKeepTheirSeparatorsAndLineBreaksInOneRow)
+{
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        vdMDIChildFrame* f = ComparedTables("id,name,note\r\n1,\"Smith, John\",\"two\r\nlines\"\r\n2,\"say \"\"hi\"\"\",x\r\n",
+                                            "id,name,note\r\n1,\"Smith, John\",\"two\r\nrows\"\r\n2,\"say \"\"hi\"\"\",x\r\n");
+        CTableCtrl& left = *f->m_pTable1;
+        ASSERT_EQ(left.RowCount(), 3) << "a line break inside quotes does not start a row";
+        ASSERT_EQ(left.GetHeaderT()->GetColumnCount(), 3u) << "a separator inside quotes does not cut";
+        const CTableWrapper& w = f->GetSessionDetails()->GetTableMode()->m_TableWrapper;
+        std::string cell;
+        ASSERT_TRUE(w.GetTableData(0)->GetCellTextA(2, 2, cell));
+        EXPECT_EQ(cell, "\"two\r\nlines\"");
+        // The cell shows on one line with a mark for its break, and its column is wide enough for that line.
+        const wxString shown = TableCellShownText(cell);
+        EXPECT_EQ(shown, wxString::FromUTF8("\"two\u200B\u21B5lines\""));
+        EXPECT_GE(left.GetHeaderT()->GetColumnWidth(2), left.GetTextExtent(shown).GetWidth());
+        EXPECT_EQ(w.GetDiff(0, 2), 1) << "the record whose second line changed";
+        EXPECT_EQ(w.GetDiff(0, 3), 0) << "doubled quotes read alike on both sides";
+        Screenshot(std::string("table-grid-quoted-") +
+                   (std::string(theme) == kortaThemes::ThemeLibrary::MIDNIGHT ? "dark" : "light"));
     }
 }
 
