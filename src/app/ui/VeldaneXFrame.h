@@ -743,6 +743,24 @@ public:
     int OnUpdatePreview(int pane) const;
     int OnUpdatePrintPaneFile(int pane) const;
 
+    // ---- merge, delete and secure-delete availability of folder rows (MainFrameMergeAvailability.cpp) ----
+    // The selected folder row may go from side nStatus + 1 (0..2) into pane iDestFrame (1..3): it lives on that
+    // side and the target is no RAR archive. With no row selected, the row picked last answers.
+    bool UpdateMergeCmd(int nStatus, int iDestFrame);
+    // Selected folder rows may be deleted: not when both two-way sides are RAR archives, unless a three-way
+    // session has a plain third side.
+    bool UpdateDeleteCmd();
+    // The right-click menu's merge directions of a folder session (the controller keeps them); with an update
+    // request, also its answer.
+    void UpdateMergeLeftToRight(wxUpdateUIEvent* pCmdUI);
+    void UpdateMergeRightToLeft(wxUpdateUIEvent* pCmdUI);
+    // The selection (or the active pane's file) may go to the sibling secure-delete product: it is installed and
+    // the session on top offers something to hand over.
+    bool GetUpdateSecureDeleteFOFState(int iMode);
+    // The session's half of that answer: idle and ready, a folder session with a row picked under a parent row,
+    // or a text, binary or table session whose active pane has a file and may be written.
+    bool SecureDeleteSelectionState() const;
+
     // ---- folder view commands: result-tree columns, sort, explore, expand, compare method (MainFrameFolderView.cpp) ----
     void OnHideFirstFileName(wxCommandEvent& event);
     void OnHideFirstSize(wxCommandEvent& event);
@@ -814,6 +832,7 @@ private:
 
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
+    void UpdateMergeDirection(wxUpdateUIEvent* pCmdUI, bool bLeftToRight);
     void LoadWorkspaceWindow();
     void CreateOutputPane();
     void CreateSidePanes();

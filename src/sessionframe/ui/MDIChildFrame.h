@@ -879,12 +879,6 @@ public:
     bool FolderOpRunning() const { return m_folderOp.joinable(); }
     // Stops a running merge, delete or synchronisation and waits for it (the session closes).
     void EndFolderOp();
-    // The selected row may be merged from side nStatus + 1 into pane iDestFrame (1..3): it is there on the source
-    // side and the target is no RAR archive.
-    bool CanMergeFolderRow(int nStatus, int iDestFrame) const;
-    // Selected rows may be deleted: unless sides 1 and 2 are both RAR archives (a three-way session may still
-    // delete on its third side when that one is not).
-    bool CanDeleteFolderRows() const;
     // The summary of the last synchronisation.
     const wxString& FolderSyncSummary() const { return m_sFolderSyncSummary; }
     // ---- the sync row (MDIChildFrameSyncControls.cpp) ----
