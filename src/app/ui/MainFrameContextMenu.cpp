@@ -192,8 +192,5 @@ void VeldaneXFrame::BindContextMenus()
             BindTabStripRightClick();
             event.Skip();
         });
-    // Explore and manual alignment are rows of the frame's event table.
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SendFilesToHV(); }, vd::kMenuOpenRowInHarvik);
     BindFolderMenus();
-    BindToolbarPopups();
 }
