@@ -274,6 +274,11 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Size;"), std::string::npos);
     Command(804);
     EXPECT_TRUE(tree->IsColOn(kColSize));
+    // The checksums were never confirmed (no checksum compare ran): their column does not come up.
+    ASSERT_FALSE(f->GetSessionDetails()->GetCRCConfirmed(-1));
+    ASSERT_FALSE(tree->IsColOn(kColCRC));
+    Command(817); // pane 1's "CRC"
+    EXPECT_FALSE(tree->IsColOn(kColCRC));
 
     // Pane 1's status starts hidden: both panes offer to sort by it, until it is shown.
     EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Status 1-2;|Sort items using Status 1-2;|"),
