@@ -13,6 +13,7 @@
 #include "commands/FolderMenuIds.h"
 #include "folders/DirModes.h"
 #include "session/SessionDetails.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
@@ -223,6 +224,7 @@ TEST_F(FolderViewCommands, ExpandAllOpensEveryFolderRowInEveryPaneAndMarkedRowsK
         f->FillTree(nullptr);
         Pump();
         EXPECT_TRUE(trees[1]->IsExpanded(Row(trees[1], "deeper")));
+        TakeScreenshot(recursive ? "expand-all-recursive" : "expand-all-compared-again");
         DestroyFrame();
         std::filesystem::remove_all(left_);
         std::filesystem::remove_all(right_);
