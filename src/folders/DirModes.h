@@ -103,6 +103,19 @@ public:
     // True until the first step after the user clicked a row.
     bool m_bFirstNavigation = true;
     bool m_bIsAnyItemSelected = false;
+    // What the merge queries last read of the selected row: a folder, and on which sides it lives. Kept while
+    // nothing is selected, so the answers stay those of the row picked last.
+    int m_bDir = 0, m_b1 = 0, m_b2 = 0, m_b3 = 0;
+    void NoteSelectedRow(const directory_result_file_data& row)
+    {
+        m_bDir = (row.dwStatus & 0x1000000) != 0;
+        m_b1 = (row.dwStatus & 0x1) != 0;
+        m_b2 = (row.dwStatus & 0x2) != 0;
+        m_b3 = (row.dwStatus & 0x4) != 0;
+    }
+    // The right-click menu's merge directions, as the frame's direction queries left them.
+    bool m_bMergeLeftToRightEnabled = false;
+    bool m_bMergeRightToLeftEnabled = false;
     int m_iResultListIndex = 0;
     // The column the result was sorted by last (0: none), so that a second click turns the order round.
     unsigned m_uiSortColumn = 0;

@@ -18,7 +18,7 @@ namespace {
 // The controller answers of the active session that the rules ask on demand.
 class SessionQueries : public vd::CommandStateQueries {
 public:
-    SessionQueries(const VeldaneXFrame* frame, vdMDIChildFrame* s)
+    SessionQueries(VeldaneXFrame* frame, vdMDIChildFrame* s)
         : m_frame(frame), m_s(s), m_tm(s ? s->GetTextModes() : nullptr),
           m_table(s && s->GetSessionDetails() ? s->GetSessionDetails()->GetTableMode() : nullptr)
     {
@@ -87,8 +87,8 @@ public:
     bool MarkFilesEnabled() override { return m_s && m_s->IsMarkFilesEnabled(m_s->m_nCurrentFrame); }
     bool HideMarkedEnabled() override { return m_s && m_s->IsHideMarkedEnabled(); }
     bool ShowHiddenEnabled() override { return m_s && m_s->IsShowHiddenEnabled(); }
-    bool FolderMerge(int status, int destFrame) override { return m_s && m_s->CanMergeFolderRow(status, destFrame); }
-    bool FolderDelete() override { return m_s && m_s->CanDeleteFolderRows(); }
+    bool FolderMerge(int status, int destFrame) override { return m_frame && m_frame->UpdateMergeCmd(status, destFrame); }
+    bool FolderDelete() override { return m_frame && m_frame->UpdateDeleteCmd(); }
     bool CanChangeIgnore() override { return m_frame && m_frame->CanChangeIgnore(); }
     bool PrintPreview() override { return m_frame && m_frame->OnUpdateFilePrintPreview(); }
     bool PrintResult() override { return m_frame && m_frame->OnUpdatePrintResult(); }
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    const VeldaneXFrame* m_frame;
+    VeldaneXFrame* m_frame;
     vdMDIChildFrame* m_s;
     CTextModes* m_tm;
     CTableMode* m_table;

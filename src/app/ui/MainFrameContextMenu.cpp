@@ -11,6 +11,7 @@
 #include "commands/CommandIds.h"
 #include "commands/SessionContextMenu.h"
 #include "commands/ui/ContextMenuBuilder.h"
+#include "folders/DirModes.h"
 #include "folders/FolderRecords.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
@@ -82,8 +83,12 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned c
                     EnabledNow(*this, ID_MERGE_SECOND_FIRST_TO_BEFORE), EnabledNow(*this, ID_MERGE_SECOND_FIRST_TO_AFTER)};
     }
     if (korta_util::IsDSModes(mode)) {
-        s.folderLeftToRight = EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND);
-        s.folderRightToLeft = EnabledNow(*this, ID_MERGE_SECOND_TO_FIRST);
+        UpdateMergeLeftToRight(nullptr);
+        UpdateMergeRightToLeft(nullptr);
+        if (const CDirModes* dm = d->GetDirModes()) {
+            s.folderLeftToRight = dm->m_bMergeLeftToRightEnabled;
+            s.folderRightToLeft = dm->m_bMergeRightToLeftEnabled;
+        }
         s.markEnabled = f->IsMarkFilesEnabled(f->m_nCurrentFrame);
         s.hideMarkedEnabled = f->IsHideMarkedEnabled();
         s.showHiddenEnabled = f->IsShowHiddenEnabled();
@@ -187,8 +192,5 @@ void VeldaneXFrame::BindContextMenus()
             BindTabStripRightClick();
             event.Skip();
         });
-    // Explore and manual alignment are rows of the frame's event table.
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SendFilesToHV(); }, vd::kMenuOpenRowInHarvik);
     BindFolderMenus();
-    BindToolbarPopups();
 }

@@ -43,13 +43,15 @@ private:
 void VeldaneXFrame::BindDropTargets()
 {
     SetDropTarget(new MainFrameDropTarget(this));
+}
+
+void VeldaneXFrame::OnStartNewSessionFromFMS(wxCommandEvent& event)
+{
     // A row opened from a folder result compares in a tab of its own, in the mode the row asked for.
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_START_NEW_SESSION_FROM_FMS), [this](wxCommandEvent& event) {
-        const std::unique_ptr<stKORTASendMessageParams> request(
-            static_cast<stKORTASendMessageParams*>(event.GetClientData()));
-        if (request)
-            OpenFolderRowSession(*request);
-    });
+    const std::unique_ptr<stKORTASendMessageParams> request(
+        static_cast<stKORTASendMessageParams*>(event.GetClientData()));
+    if (request)
+        OpenFolderRowSession(*request);
 }
 
 bool VeldaneXFrame::AcceptsDrops() const

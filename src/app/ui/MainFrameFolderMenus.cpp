@@ -149,7 +149,11 @@ bool VeldaneXFrame::RunTreeColumnCommand(int id)
             CVDTreeCtrlEx* tree = f->FolderTree(item.pane);
             if (!tree)
                 return false;
-            tree->ShowHideColumn(item.column, !tree->IsColOn(item.column));
+            const bool show = !tree->IsColOn(item.column);
+            // Checksums are shown only once the compare confirmed them; hiding them always works.
+            if (show && item.column == kColCRC && !f->GetSessionDetails()->GetCRCConfirmed(-1))
+                return true;
+            tree->ShowHideColumn(item.column, show);
             return true;
         }
     const int lockIds[] = {911, 912, 913};

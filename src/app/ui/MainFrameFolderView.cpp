@@ -115,12 +115,21 @@ void VeldaneXFrame::OnExpandAllItems(wxCommandEvent&)
 {
     vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame());
     CVDTreeCtrlEx* tree = s ? s->FolderTree(1) : nullptr;
-    if (!tree)
+    if (!tree || s->IsInProgress())
         return;
     s->SetRecursy(true);
-    s->m_bExpandAll = true;
-    s->ExpandCollapeTreeListRow(tree->GetRootItem(), 1, false);
+    if (s->AnyFolderRowNotCompared()) {
+        // Some folders were never compared: the session compares again, recursively now, and its fill opens
+        // every row.
+        s->m_bExpandAll = true;
+        s->PlayToolBar(true);
+    } else {
+        s->SetRecursiveCollapse(true);
+    }
     VeldaneXApp::SendRefreshMessage();
+    // Rows that opened take the theme's background, and marked rows keep theirs.
+    s->FillFolderStripes();
+    s->HighlightMarked();
 }
 
 // The method items only show the session's method; choosing one changes nothing.

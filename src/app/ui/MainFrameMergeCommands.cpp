@@ -156,8 +156,7 @@ void VeldaneXFrame::OnTableMerge(wxCommandEvent& event)
         return;
     const int id = event.GetId();
     const bool leftToRight = id == ID_COLUMN_MERGE_LEFT_TO_RIGHT || id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_AFTER ||
-                             id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_BEFORE || id == ID_CELL_MERGE_LEFT_TO_RIGHT ||
-                             id == ID_TB_ROW_MERGE_LEFT_TO_RIGHT || id == ID_TB_COLUMN_MERGE_LEFT_TO_RIGHT;
+                             id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_BEFORE || id == ID_CELL_MERGE_LEFT_TO_RIGHT;
     const int place = id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_BEFORE || id == ID_COLUMN_MERGE_RIGHT_TO_LEFT_BEFORE ? 1
                       : id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_AFTER || id == ID_COLUMN_MERGE_RIGHT_TO_LEFT_AFTER ? 2
                                                                                                               : 0;

@@ -251,7 +251,6 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
 void VeldaneXFrame::BindSettingsHandlers()
 {
     m_committedDisplay = CurrentDisplaySettings();
-    BindThemeMenu();
     BindToolbarCommands();
 }
 

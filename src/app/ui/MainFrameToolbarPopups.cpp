@@ -121,22 +121,13 @@ void VeldaneXFrame::OnShowFilterTB(bool matching)
         ShowDiff(1, -1);
 }
 
-void VeldaneXFrame::BindToolbarPopups()
-{
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnShowFilterTB(false); }, ID_VIEW_DIFFERENCES_TB);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnShowFilterTB(true); }, ID_VIEW_MATCHING_TB);
-    // Bound at run time, ahead of the event table's direct merge of these ids: the buttons offer the places.
-    const struct {
-        int id;
-        bool row, leftToRight;
-    } merges[] = {{ID_TB_ROW_MERGE_LEFT_TO_RIGHT, true, true},
-                  {ID_TB_ROW_MERGE_RIGHT_TO_LEFT, true, false},
-                  {ID_TB_COLUMN_MERGE_LEFT_TO_RIGHT, false, true},
-                  {ID_TB_COLUMN_MERGE_RIGHT_TO_LEFT, false, false}};
-    for (const auto& m : merges)
-        Bind(wxEVT_MENU, [this, row = m.row, ltr = m.leftToRight](wxCommandEvent&) {
-            PopUpToolbarMenu(MakeRCMergeMenu(row, ltr));
-        }, m.id);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { PopUpToolbarMenu(MakeBrowserViewMenu()); },
-         ID_VIEW_TOGGLE_BROWSER_VIEW_TBAR);
-}
+void VeldaneXFrame::OnShowDiffTB(wxCommandEvent&) { OnShowFilterTB(false); }
+void VeldaneXFrame::OnShowMatchTB(wxCommandEvent&) { OnShowFilterTB(true); }
+
+// A table's row and column merge buttons offer the three places of the merge; a pick merges.
+void VeldaneXFrame::OnTBRowMergeLeftToRight(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(true, true)); }
+void VeldaneXFrame::OnTBRowMergeRightToLeft(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(true, false)); }
+void VeldaneXFrame::OnTBColumnMergeLeftToRight(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(false, true)); }
+void VeldaneXFrame::OnTBColumnMergeRightToLeft(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(false, false)); }
+
+void VeldaneXFrame::OnToggleBrowserViewTBar(wxCommandEvent&) { PopUpToolbarMenu(MakeBrowserViewMenu()); }

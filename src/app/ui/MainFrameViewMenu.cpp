@@ -17,13 +17,11 @@
 
 namespace {
 
-// Item kFirstThemeId + i stands for the library's theme i; the ids end the list at 21 themes.
-constexpr int kFirstThemeId = 30287;
-constexpr int kLastThemeId = 30307;
-
-// Item kFirstToolbarId + i shows or hides the frame's toolbar i; eleven ids.
-constexpr int kFirstToolbarId = 30790;
-constexpr int kLastToolbarId = 30800;
+// The theme and toolbar items of the View menu (the frame's event table routes their ids).
+constexpr int kFirstThemeId = VeldaneXFrame::kFirstThemeId;
+constexpr int kLastThemeId = VeldaneXFrame::kLastThemeId;
+constexpr int kFirstToolbarId = VeldaneXFrame::kFirstToolbarId;
+constexpr int kLastToolbarId = VeldaneXFrame::kLastToolbarId;
 
 // The item of the View menu with the label and the menu that holds it; null (and no menu) when the bar, the
 // View menu or the item is missing.
@@ -192,11 +190,3 @@ void VeldaneXFrame::OnUpdateToolbarsMenu(wxUpdateUIEvent& event)
     event.Check(pane && pane->IsOk() && pane->IsShown());
 }
 
-void VeldaneXFrame::BindThemeMenu()
-{
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnChooseTheme, this, kFirstThemeId, kLastThemeId);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnChooseManageThemes, this, ID_VIEW_MANAGE_THEMES);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateUITheme, this, kFirstThemeId, kLastThemeId);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowHideToolbar, this, kFirstToolbarId, kLastToolbarId);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateToolbarsMenu, this, kFirstToolbarId, kLastToolbarId);
-}

@@ -326,7 +326,13 @@ public:
     void PopUpToolbarMenu(std::unique_ptr<wxMenu> menu);
     // The differences or matches button: a table session's filter menu, else the filter at once.
     void OnShowFilterTB(bool matching);
-    void BindToolbarPopups();
+    void OnShowDiffTB(wxCommandEvent& event);
+    void OnShowMatchTB(wxCommandEvent& event);
+    void OnTBRowMergeLeftToRight(wxCommandEvent& event);
+    void OnTBRowMergeRightToLeft(wxCommandEvent& event);
+    void OnTBColumnMergeLeftToRight(wxCommandEvent& event);
+    void OnTBColumnMergeRightToLeft(wxCommandEvent& event);
+    void OnToggleBrowserViewTBar(wxCommandEvent& event);
 
     // ---- the menus that follow the session on top (MainFrameModeMenus.cpp) ----
     // The Merge menu for the session on top: out of the bar for binary and Git sessions, its pair items for the
@@ -556,6 +562,12 @@ public:
     // Hides the toolbar the context menu names in its item's help text.
     void OnHideToolbar(wxCommandEvent& event);
     static constexpr int kCustomizeToolbarId = 15350;
+    // Item kFirstThemeId + i stands for the library's theme i; the ids end the list at 21 themes. Item
+    // kFirstToolbarId + i shows or hides the frame's toolbar i; eleven ids.
+    static constexpr int kFirstThemeId = 30287;
+    static constexpr int kLastThemeId = 30307;
+    static constexpr int kFirstToolbarId = 30790;
+    static constexpr int kLastToolbarId = 30800;
     // Opens the toolbar customisation on a copy of the toolbars; an OK that changed them saves and rebuilds them.
     void OnCustomizeToolbar(wxCommandEvent& event);
     // The toolbar manager: the docked toolbars from the user's toolbar file; null before the frame made it.
@@ -743,6 +755,24 @@ public:
     int OnUpdatePreview(int pane) const;
     int OnUpdatePrintPaneFile(int pane) const;
 
+    // ---- merge, delete and secure-delete availability of folder rows (MainFrameMergeAvailability.cpp) ----
+    // The selected folder row may go from side nStatus + 1 (0..2) into pane iDestFrame (1..3): it lives on that
+    // side and the target is no RAR archive. With no row selected, the row picked last answers.
+    bool UpdateMergeCmd(int nStatus, int iDestFrame);
+    // Selected folder rows may be deleted: not when both two-way sides are RAR archives, unless a three-way
+    // session has a plain third side.
+    bool UpdateDeleteCmd();
+    // The right-click menu's merge directions of a folder session (the controller keeps them); with an update
+    // request, also its answer.
+    void UpdateMergeLeftToRight(wxUpdateUIEvent* pCmdUI);
+    void UpdateMergeRightToLeft(wxUpdateUIEvent* pCmdUI);
+    // The selection (or the active pane's file) may go to the sibling secure-delete product: it is installed and
+    // the session on top offers something to hand over.
+    bool GetUpdateSecureDeleteFOFState(int iMode);
+    // The session's half of that answer: idle and ready, a folder session with a row picked under a parent row,
+    // or a text, binary or table session whose active pane has a file and may be written.
+    bool SecureDeleteSelectionState() const;
+
     // ---- folder view commands: result-tree columns, sort, explore, expand, compare method (MainFrameFolderView.cpp) ----
     void OnHideFirstFileName(wxCommandEvent& event);
     void OnHideFirstSize(wxCommandEvent& event);
@@ -814,6 +844,7 @@ private:
 
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
+    void UpdateMergeDirection(wxUpdateUIEvent* pCmdUI, bool bLeftToRight);
     void LoadWorkspaceWindow();
     void CreateOutputPane();
     void CreateSidePanes();
@@ -857,7 +888,6 @@ private:
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
     void OnEditPreferences(wxCommandEvent& event);
-    void BindThemeMenu();
     // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
     void OnChooseTheme(wxCommandEvent& event);
     // Opens the theme manager: a shown one is raised; a hidden one is replaced by a new one on its category.
@@ -892,6 +922,8 @@ private:
     static void GiveBinarySessionFiles(vdSessionSetup& setup, const std::vector<wxString>& paths, int firstPane);
     // A new tab of the request's mode on its paths, compared at once (a folder row opened as a compare).
     bool OpenFolderRowSession(const stKORTASendMessageParams& request);
+    // The request a folder row posts to be opened as a compare of its own.
+    void OnStartNewSessionFromFMS(wxCommandEvent& event);
     int PageIndexOf(const wxWindow* page) const;
     // Hands the session on top to the application services (null for none or a closed one).
     void SyncActiveSession();

@@ -795,9 +795,14 @@ public:
     const stDirTreeListIndex* FolderIndexEntry(int pane, const wxTreeItemId& item) const;
     // A sub-folder row asked to be expanded: compares its contents first when the compare was not recursive.
     void ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool bIsThroughKey);
-    // With bExpand false every folder row of every pane closes and the result keeps none expanded
-    // (MDIChildFrameFolderCollapse.cpp); expanding is the expand-all command's.
+    // Every folder row of every pane opens (bExpand) or closes, and the result keeps that state
+    // (MDIChildFrameFolderCollapse.cpp). A folder whose contents were not compared stays as it is.
     void SetRecursiveCollapse(bool bExpand);
+    // Every row's background from the current theme again, and the marked rows' own background over it.
+    void FillFolderStripes();
+    void HighlightMarked();
+    // A folder row the result holds without its contents: the compare was not recursive there.
+    bool AnyFolderRowNotCompared() const;
     void OnFolderThreadComplete(wxCommandEvent& event);
     // The folder controller of a folder session whose result is shown, or null.
     const CDirModes* FolderModesShown() const;
@@ -861,6 +866,7 @@ public:
     directory_result_file_data* m_strLastSelected1 = nullptr;
     directory_result_file_data* m_pLastFirstVisibleItem = nullptr;
     int m_nItemsCount = 0;
+    // The next fill opens every folder row (an expand-all that had to compare again first).
     bool m_bExpandAll = false;
     // Set while one pane's change is copied to the others, so their events do not echo back.
     bool m_bMirroringFolderPanes = false;
@@ -879,12 +885,6 @@ public:
     bool FolderOpRunning() const { return m_folderOp.joinable(); }
     // Stops a running merge, delete or synchronisation and waits for it (the session closes).
     void EndFolderOp();
-    // The selected row may be merged from side nStatus + 1 into pane iDestFrame (1..3): it is there on the source
-    // side and the target is no RAR archive.
-    bool CanMergeFolderRow(int nStatus, int iDestFrame) const;
-    // Selected rows may be deleted: unless sides 1 and 2 are both RAR archives (a three-way session may still
-    // delete on its third side when that one is not).
-    bool CanDeleteFolderRows() const;
     // The summary of the last synchronisation.
     const wxString& FolderSyncSummary() const { return m_sFolderSyncSummary; }
     // ---- the sync row (MDIChildFrameSyncControls.cpp) ----

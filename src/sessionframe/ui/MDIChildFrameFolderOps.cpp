@@ -49,26 +49,6 @@ std::unique_ptr<vdFolderOpFrameHost> vdMDIChildFrame::MakeFolderOpHost(CDirModes
     return std::make_unique<vdFolderOpFrameHost>(dm, this, GetCompareMode(), m_nCurrentFrame);
 }
 
-bool vdMDIChildFrame::CanMergeFolderRow(int nStatus, int iDestFrame) const
-{
-    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
-    const directory_result_file_data* row = GetLastSelectedItem();
-    if (!dm || !row || nStatus < 0 || nStatus > 2 || FolderOpRunning())
-        return false;
-    return (row->dwStatus & (std::uint64_t(1) << nStatus)) && !korta_util::IsRarArchive(dm->GetArchiveType(iDestFrame));
-}
-
-bool vdMDIChildFrame::CanDeleteFolderRows() const
-{
-    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
-    if (!dm || FolderOpRunning())
-        return false;
-    auto rar = [dm](int pane) { return korta_util::IsRarArchive(dm->GetArchiveType(pane)); };
-    if (!rar(1) || !rar(2))
-        return true;
-    return !rar(3) && GetCompareMode() == VD_MODE_FOLDER_3WAY;
-}
-
 bool vdMDIChildFrame::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree)
 {
     CDirModes* dm = FolderModesForOps();

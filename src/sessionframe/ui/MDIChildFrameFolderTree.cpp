@@ -3,6 +3,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/intl.h>
 
@@ -345,22 +346,39 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
             if (const wxTreeItemId& item = m_lTreeListIndex[kept->second].lTreeListIndex[pane - 1];
                 valid[pane - 1] && item.IsOk())
                 trees[pane - 1]->SelectItem(item, wxTreeItemId(), true);
+    FillFolderStripes();
+    HighlightMarked();
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
+            tree->Thaw();
+    // An expand-all that compared again first opens the rows now that they are there.
+    if (std::exchange(m_bExpandAll, false))
+        SetRecursiveCollapse(true);
+    m_bMirroringFolderPanes = mirroring;
+    Layout();
+}
+
+void vdMDIChildFrame::FillFolderStripes()
+{
+    const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+    const int panes = GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane)
+        if (CVDTreeCtrlEx* tree = FolderTree(pane))
             tree->FillStripColor(theme, false);
+}
+
+void vdMDIChildFrame::HighlightMarked()
+{
     // A marked row keeps a background of its own, over the stripes, until it is hidden or the marks are reset.
+    const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+    if (!theme)
+        return;
     const std::size_t marked = kortaThemes::GetCompare(theme).folderCompare.markedColor.dataIndex_;
     for (const stDirTreeListIndex& entry : m_lTreeListIndex)
         if (entry.pItem->dwStatus & fs::kMarked)
             for (int pane = 1; pane <= 3; ++pane)
-                if (valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
-                    trees[pane - 1]->SetItemBackgroundColorIndex(entry.lTreeListIndex[pane - 1], marked);
-    for (CVDTreeCtrlEx* tree : trees)
-        if (tree)
-            tree->Thaw();
-    m_bExpandAll = false;
-    m_bMirroringFolderPanes = mirroring;
-    Layout();
+                if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[pane - 1].IsOk())
+                    tree->SetItemBackgroundColorIndex(entry.lTreeListIndex[pane - 1], marked);
 }
 
 const stDirTreeListIndex* vdMDIChildFrame::FolderIndexEntry(int pane, const wxTreeItemId& item) const

@@ -10,7 +10,9 @@
 #include "sessionframe/ui/Printout.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "textview/BlockBorders.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/RelPane.h"
 #include "themes/Compare.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -97,6 +99,9 @@ void vdxPrintout::OnPrintSBS(wxDC& dc, int page)
         counts.push_back(PaneRows(pane));
     const long long first = static_cast<long long>(page - 1) * m_nPrintCountLineOnPage + 1;
     const long long last = std::min(m_nPrintCountAllLine, static_cast<long long>(page) * m_nPrintCountLineOnPage);
+    std::vector<int> gapX;
+    for (int i = 0; i + 1 < paneCount; ++i)
+        gapX.push_back(x0 + (i + 1) * paneWidth + i * gap);
     int y = ContentTop();
     for (long long n = first; n <= last; ++n, y += m_nRowHeight) {
         int x = x0;
@@ -115,6 +120,43 @@ void vdxPrintout::OnPrintSBS(wxDC& dc, int page)
             }
         }
     }
+    if (state.relationLines && state.showFilter == 0 && gap > 0)
+        DrawRelationLines(dc, state, panes, gapX, gap, first);
+}
+
+void vdxPrintout::DrawRelationLines(wxDC& dc, const vd::stTextPaneState& state, const std::vector<int>& panes,
+                                    const std::vector<int>& gapX, int gap, long long firstRow)
+{
+    const int top = static_cast<int>(firstRow - 1);
+    const int rows = m_nPrintCountLineOnPage;
+    const wxPen previous = dc.GetPen();
+    dc.SetPen(*wxThePenList->FindOrCreatePen(kortaThemes::wxCol(PrintColours().textCompare.relationalLines), 1,
+                                             wxPENSTYLE_SOLID));
+    // Pair 1-2 links panes 1 and 2, pair 2-3 panes 2 and 3, each only where both are printed next to each other.
+    for (int pair = 1; pair <= 2; ++pair) {
+        const auto at = std::find(panes.begin(), panes.end(), pair);
+        if (at == panes.end() || at + 1 == panes.end() || *(at + 1) != pair + 1)
+            continue;
+        CResult* result = pair == 1 ? state.result12 : state.result23;
+        int firstBlock = -1, lastBlock = -1;
+        if (!result || !vd::GetVisibleResultsRP(state, pair, {top, rows}, {top, rows}, firstBlock, lastBlock) ||
+            firstBlock < 0)
+            continue;
+        const wxRect area(gapX[static_cast<std::size_t>(at - panes.begin())], ContentTop(), gap, rows * m_nRowHeight);
+        // A block running on over the page's edge is cut there.
+        wxDCClipper clip(dc, area);
+        for (int n = firstBlock; n <= lastBlock; ++n) {
+            int number = n;
+            stChangeInfoTemp ci;
+            if (vd::GetBlocksBorders(state, result, pair == 1 ? 0 : 2, number, ci, top, top, m_nRowHeight))
+                CRelPane::DrawLinkingLine(&dc, area, area.y + static_cast<int>(ci.From0),
+                                          area.y + static_cast<int>(ci.To0), area.y + static_cast<int>(ci.From1),
+                                          area.y + static_cast<int>(ci.To1));
+            else if (number < 0)
+                break;
+        }
+    }
+    dc.SetPen(previous);
 }
 
 void vdxPrintout::OnPrintDIC(wxDC& dc, int page)

@@ -15,6 +15,9 @@
 
 struct stRowPaintBuffers;
 class vdMDIChildFrame;
+namespace vd {
+struct stTextPaneState;
+}
 class vdxPrint;
 
 class vdxPrintout : public wxPrintout {
@@ -92,6 +95,10 @@ private:
     bool PrepareTextLayout(wxDC& dc);
     // Side by side (or the one frame): the panes' rows next to each other as the panes show them.
     void OnPrintSBS(wxDC& dc, int page);
+    // In relation-lines mode each difference block on the page is linked across the gap of its pair, as the
+    // relation panes link it on screen. `gapX` holds the x of the gap after each printed pane.
+    void DrawRelationLines(wxDC& dc, const vd::stTextPaneState& state, const std::vector<int>& panes,
+                           const std::vector<int>& gapX, int gap, long long firstRow);
     // Differences in context: the hunks' rows, each line painted after its file's sign.
     void OnPrintDIC(wxDC& dc, int page);
     void OnPrintDICTable(wxDC& dc, int page);

@@ -22,8 +22,9 @@ public:
     int GetSwitchOn() const { return m_bSwitchOn; }
     void SetDisableCaptureMouse(bool b) { m_bDisableCaptureMouse = b; }
     void ResetCapture();
-    // One linking figure over `area`: the block's top and bottom rows on the left and on the right side.
-    int DrawLinkingLine(wxDC* pDC, const wxRect& area, int nFromTop, int nFromBottom, int nToTop, int nToBottom);
+    // One linking figure over `area`: the block's top and bottom rows on the left and on the right side. The
+    // printed pages draw theirs with it too.
+    static int DrawLinkingLine(wxDC* pDC, const wxRect& area, int nFromTop, int nFromBottom, int nToTop, int nToBottom);
     // The whole paint: background, the active pair's band and the linking figures.
     void PaintPane(wxDC& dc);
     // Places the merge buttons for the pane's size, the orientation of the panes and the session's merge mode.

@@ -14,6 +14,7 @@
 #include "FolderSessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "folders/DirModes.h"
 #include "folders/ui/FolderDeletePrompt.h"
 #include "foundation/compare/CompareMode.h"
 #include "support/SmallDisk.h"
@@ -189,6 +190,127 @@ TEST_F(FolderMergeCommands, ACopyTheTargetFolderRefusesIsToldOnceAndLeavesItAsIt
     EXPECT_FALSE(ShowsMatching(*f, 2, "one.txt")) << "the row still shows the difference";
     if (!disk.Mounted())
         fs::permissions(right, fs::perms::owner_all, fs::perm_options::add);
+}
+
+TEST_F(FolderMergeCommands, MergeAndDeleteFollowTheRowsSidesAndNeverWriteIntoARarArchive)
+{
+    // A side named as a RAR archive is one: its contents cannot be written, whatever the file holds.
+    const struct {
+        const char* name;
+        std::vector<std::string> sides; // a trailing ".rar" makes that side an archive file
+        bool firstToSecond, secondToFirst, remove;
+    } cases[] = {
+        {"two plain folders", {"p1", "p2"}, true, false, true},
+        {"a RAR archive as the target", {"p1", "r2.rar"}, false, false, true},
+        {"both two-way sides RAR archives", {"r1.rar", "r2.rar"}, false, false, false},
+        {"three-way, a plain third side beside two RAR archives", {"r1.rar", "r2.rar", "p3"}, false, false, true},
+        {"three-way, all three RAR archives", {"r1.rar", "r2.rar", "r3.rar"}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first side alone holds left.txt.
+        std::vector<std::string> args;
+        for (const std::string& side : c.sides) {
+            if (side.size() > 4 && side.compare(side.size() - 4, 4, ".rar") == 0) {
+                Write(side, "Rar! not readable here");
+                args.push_back((dir_.path() / side).string());
+            } else {
+                args.push_back(Tree(side, {{args.empty() ? "left.txt" : "other.txt", side}}));
+            }
+        }
+        StartFrame();
+        ASSERT_TRUE(RunCommandLine(args));
+        VeldaneXApp::StartStartupSession(frame_);
+        vdMDIChildFrame* f = Page(0) ? Page(0)->GetSessionFrame() : nullptr;
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(PumpUntil([f] { return f->m_bComparisonCompleted.load(); }));
+        if (CVDTreeCtrlEx* tree = f->FolderTree(1); tree && Row(tree, "left.txt").IsOk())
+            Select(*f, {"left.txt"});
+        EXPECT_EQ(Enabled(ID_MERGE_FIRST_TO_SECOND), c.firstToSecond);
+        EXPECT_EQ(Enabled(ID_MERGE_SECOND_TO_FIRST), c.secondToFirst);
+        EXPECT_EQ(Enabled(ID_EDIT_DELETE_FILE_FOLDER_SELECTED), c.remove);
+        DestroyFrame();
+        for (const std::string& side : c.sides)
+            fs::remove_all(dir_.path() / side);
+    }
+}
+
+TEST_F(FolderMergeCommands, WithNothingSelectedTheMergesAnswerForTheRowPickedLast)
+{
+    const std::string a = Tree("a", {{"both.txt", "left"}, {"only-left.txt", "L"}});
+    const std::string b = Tree("b", {{"both.txt", "right"}, {"only-right.txt", "R"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char* row;
+        int pane;
+        bool firstToSecond, secondToFirst;
+    } picks[] = {
+        {"only-right.txt", 2, false, true},
+        {"both.txt", 1, true, true},
+        {"only-left.txt", 1, true, false},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.row);
+        Select(*f, {p.row}, p.pane);
+        EXPECT_EQ(Enabled(ID_MERGE_FIRST_TO_SECOND), p.firstToSecond);
+        EXPECT_EQ(Enabled(ID_MERGE_SECOND_TO_FIRST), p.secondToFirst);
+        // Resetting the marks fills the panes again and leaves nothing selected.
+        Command(ID_OPTIONS_RESET_MARKED);
+        ASSERT_EQ(f->GetLastSelectedItem(), nullptr);
+        EXPECT_EQ(Enabled(ID_MERGE_FIRST_TO_SECOND), p.firstToSecond);
+        EXPECT_EQ(Enabled(ID_MERGE_SECOND_TO_FIRST), p.secondToFirst);
+    }
+}
+
+TEST_F(FolderMergeCommands, TheRightClickDirectionsNeedTheInputsAndNeverServeASynchronisation)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        bool enabled;
+    } cases[] = {
+        {"synchronisation", {"-s", "s1", "s2"}, false},
+        {"two-way", {"s1", "s2"}, true},
+        {"three-way", {"s1", "s2", "s3"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args;
+        for (const std::string& a : c.args)
+            args.push_back(a.front() == '-' ? a : Tree(a, {{a + ".txt", a}}));
+        vdMDIChildFrame* f = OpenTrees(args);
+        ASSERT_NE(f, nullptr);
+        CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+        ASSERT_NE(dm, nullptr);
+        for (const bool leftToRight : {true, false}) {
+            wxUpdateUIEvent update(ID_MERGE_FIRST_TO_SECOND);
+            leftToRight ? frame_->UpdateMergeLeftToRight(&update) : frame_->UpdateMergeRightToLeft(&update);
+            EXPECT_EQ(update.GetEnabled(), c.enabled) << leftToRight;
+            EXPECT_EQ(leftToRight ? dm->m_bMergeLeftToRightEnabled : dm->m_bMergeRightToLeftEnabled, c.enabled);
+        }
+        DestroyFrame();
+        for (const std::string& a : c.args)
+            fs::remove_all(dir_.path() / a);
+    }
+}
+
+TEST_F(FolderMergeCommands, ASelectionIsOfferedToTheSecureDeleteProductOnlyWhilePickedAndTheSessionReady)
+{
+    const std::string a = Tree("a", {{"f.txt", "left"}});
+    const std::string b = Tree("b", {{"f.txt", "right"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(frame_->SecureDeleteSelectionState()) << "nothing picked";
+    Select(*f, {"f.txt"});
+    EXPECT_TRUE(frame_->SecureDeleteSelectionState());
+    EXPECT_FALSE(frame_->GetUpdateSecureDeleteFOFState(0)) << "the product is not installed here";
+    f->DisEnToolBar(0);
+    EXPECT_FALSE(frame_->SecureDeleteSelectionState()) << "a session that takes no commands";
+    f->DisEnToolBar(1);
+    EXPECT_TRUE(frame_->SecureDeleteSelectionState());
+    Command(ID_OPTIONS_RESET_MARKED);
+    EXPECT_FALSE(frame_->SecureDeleteSelectionState()) << "the selection is gone";
 }
 
 // Answers the delete prompts in turn: each answer names the side radio button to click first (0 none) and the

@@ -13,7 +13,11 @@
 #include "commands/FolderMenuIds.h"
 #include "folders/DirModes.h"
 #include "session/SessionDetails.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "themes/Compare.h"
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
 
 namespace vdtest {
 namespace {
@@ -185,6 +189,46 @@ TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
     const wxTreeItemId sub = Row(trees[0], "sub");
     ASSERT_TRUE(sub.IsOk());
     EXPECT_FALSE(trees[0]->IsExpanded(sub));
+}
+
+TEST_F(FolderViewCommands, ExpandAllOpensEveryFolderRowInEveryPaneAndMarkedRowsKeepTheirColour)
+{
+    const auto& colours = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
+    // Compared recursively the rows are all there; otherwise the folders are compared first, recursively now.
+    for (const bool recursive : {true, false}) {
+        SCOPED_TRACE(recursive ? "recursive compare" : "folders not compared yet");
+        left_ = Tree("left", {{"sub/deeper/a.txt", "1"}, {"sub/b.txt", "b"}, {"top.txt", "t"}});
+        right_ = Tree("right", {{"sub/deeper/a.txt", "2"}, {"sub/b.txt", "b"}, {"top.txt", "T"}});
+        vdMDIChildFrame* f = recursive ? OpenTrees({"-r", left_, right_}) : OpenTrees({left_, right_});
+        ASSERT_NE(f, nullptr);
+        CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+        Command(vd::kMenuCollapseAll);
+        ASSERT_TRUE(Row(trees[0], "sub").IsOk());
+        ASSERT_FALSE(trees[0]->IsExpanded(Row(trees[0], "sub")));
+        trees[0]->SelectItem(Row(trees[0], "top.txt"));
+        Command(ID_OPTIONS_MARK);
+
+        Command(vd::kMenuExpandAll);
+        for (CVDTreeCtrlEx* tree : trees)
+            ASSERT_TRUE(PumpUntil([&] {
+                return f->m_bComparisonCompleted && Row(tree, "a.txt").IsOk() && tree->IsExpanded(Row(tree, "sub")) &&
+                       tree->IsExpanded(Row(tree, "deeper"));
+            }));
+        Pump();
+        for (CVDTreeCtrlEx* tree : trees) {
+            EXPECT_TRUE(tree->IsExpanded(Row(tree, "sub")) && tree->IsExpanded(Row(tree, "deeper")));
+            EXPECT_EQ(tree->GetItemBackgroundColorIndex(Row(tree, "top.txt")), colours.markedColor.dataIndex_);
+            EXPECT_EQ(tree->GetItemBackgroundColorIndex(Row(tree, "a.txt")), colours.matchText.bg_.dataIndex_);
+        }
+        // The rows stay open through the next fill.
+        f->FillTree(nullptr);
+        Pump();
+        EXPECT_TRUE(trees[1]->IsExpanded(Row(trees[1], "deeper")));
+        TakeScreenshot(recursive ? "expand-all-recursive" : "expand-all-compared-again");
+        DestroyFrame();
+        std::filesystem::remove_all(left_);
+        std::filesystem::remove_all(right_);
+    }
 }
 
 TEST_F(FolderViewCommands, FolderThreadsOfAnotherSessionHoldTheShowFiltersOfTheSessionOnTop)

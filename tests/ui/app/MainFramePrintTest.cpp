@@ -249,6 +249,19 @@ TEST_F(PrintedPages, SideBySidePagesPaintThePanesRowsNextToEachOtherAndFillWhatA
     }
     EXPECT_EQ(page.Inked(top + rows2 * h + 1, static_cast<int>(printout.BottomMargin()) - 1), 0)
         << "nothing below the document's last row";
+
+    // The block of the three lines only file 2 has is linked across the gap, from the end of pane 1's rows to
+    // pane 2's rows 3 to 5, in the relation lines' colour; the rows where the files agree are not.
+    const std::uint32_t lineColour = Rgb(kortaThemes::wxCol(colours.relationalLines));
+    ASSERT_NE(lineColour, gapColour);
+    int gapWidth = 0;
+    while (Rgb(page.At(gapX + gapWidth, top + h / 2)) == gapColour)
+        ++gapWidth;
+    const auto linked = [&](int fromRow, int toRow) {
+        return Colours(page, wxRect(gapX, top + fromRow * h, gapWidth, (toRow - fromRow) * h)).count(lineColour) > 0;
+    };
+    EXPECT_FALSE(linked(0, 1));
+    EXPECT_TRUE(linked(2, 5));
 }
 
 TEST_F(PrintedPages, OneFramePagesPrintOnlyTheActivePaneOverTheWholeWidth)

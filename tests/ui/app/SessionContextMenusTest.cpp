@@ -235,6 +235,26 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
     EXPECT_EQ(f->m_nCurrentFrame, 2) << "the frame heard the tree of pane 2";
 }
 
+TEST_F(SessionContextMenus, AThreeWayRowMergesBetweenTheSidesItLivesOnWithoutTheFirst)
+{
+    // The row is on sides 2 and 3 only: the pair 2-3 merges stand although nothing of it is on side 1.
+    const std::string a = Tree("a", {{"first.txt", "1"}});
+    const std::string b = Tree("b", {{"first.txt", "1"}, {"later.txt", "two"}});
+    const std::string c = Tree("c", {{"first.txt", "1"}, {"later.txt", "three"}});
+    vdMDIChildFrame* f = OpenTrees({a, b, c});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->FolderTree(2);
+    wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree->GetId());
+    event.SetEventObject(tree);
+    event.SetItem(Row(tree, "later.txt"));
+    ASSERT_TRUE(event.GetItem().IsOk());
+    bool handled = false;
+    const std::string menu = ShapeOf(frame_->MakeFolderRowMenu(event, handled));
+    EXPECT_NE(menu.find("|Merge Second to Third;Merge Third to Second;|"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("-Merge First To Second;Merge Second to First;|"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("|-Merge First to Third;Merge Third to First;"), std::string::npos) << menu;
+}
+
 TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
 {
     const std::string a = Tree("a", {{"f.txt", "left"}});
@@ -254,6 +274,11 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Size;"), std::string::npos);
     Command(804);
     EXPECT_TRUE(tree->IsColOn(kColSize));
+    // The checksums were never confirmed (no checksum compare ran): their column does not come up.
+    ASSERT_FALSE(f->GetSessionDetails()->GetCRCConfirmed(-1));
+    ASSERT_FALSE(tree->IsColOn(kColCRC));
+    Command(817); // pane 1's "CRC"
+    EXPECT_FALSE(tree->IsColOn(kColCRC));
 
     // Pane 1's status starts hidden: both panes offer to sort by it, until it is shown.
     EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Status 1-2;|Sort items using Status 1-2;|"),

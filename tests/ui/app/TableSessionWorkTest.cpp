@@ -19,6 +19,8 @@
 #include "config/Config.h"
 #include "session/SessionDetails.h"
 #include "support/ModalAnswers.h"
+#include "support/PopupKeys.h"
+#include "support/PumpUntil.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -88,6 +90,24 @@ TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
     Command(ID_MERGE_UNDO_ALL_CHANGES);
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
     EXPECT_EQ(Cell(f, 1, 3, 2), "7");
+}
+
+TEST_F(TableSessionWork, TheToolbarsRowMergeButtonOffersThePlacesAndOnlyAPickMerges)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 1, 2);
+    {
+        PopupKeys close({WXK_ESCAPE});
+        Command(ID_TB_ROW_MERGE_LEFT_TO_RIGHT);
+    }
+    Pump();
+    EXPECT_EQ(Cell(f, 2, 2, 1), "plum") << "the button itself merges nothing";
+    {
+        PopupKeys pick({WXK_DOWN, WXK_RETURN}); // "Row to second"
+        Command(ID_TB_ROW_MERGE_LEFT_TO_RIGHT);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Cell(f, 2, 2, 1) == "pear"; }));
 }
 
 TEST_F(TableSessionWork, ThreeRowsPickedOntoOneReplaceItAndKeepEachRow)
