@@ -1,12 +1,11 @@
 // VeldaneXFrame: the folder session's view commands: the columns of the result trees, sorting, opening a pane's
-// folder on the desktop, expanding every row, the compare-method items and ignoring time-stamp differences.
+// folder on the desktop, expanding every row, recursion, the compare-method items and ignoring time stamps.
 #include "app/ui/VeldaneXFrame.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/filefn.h>
 
 #include "app/AppPathRoutines.h"
-#include "app/ui/VeldaneXApp.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderResult.h"
@@ -114,13 +113,18 @@ void VeldaneXFrame::OnExpoloreThirdFolder(wxCommandEvent&) { ExploreFolder(3); }
 void VeldaneXFrame::OnExpandAllItems(wxCommandEvent&)
 {
     vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame());
-    CVDTreeCtrlEx* tree = s ? s->FolderTree(1) : nullptr;
-    if (!tree)
+    if (!s || !s->FolderTree(1))
         return;
-    s->SetRecursy(true);
-    s->m_bExpandAll = true;
-    s->ExpandCollapeTreeListRow(tree->GetRootItem(), 1, false);
-    VeldaneXApp::SendRefreshMessage();
+    // No refresh follows: the go tool is the compare's Stop while it runs, so a refresh would stop it; its end
+    // fills the panes again.
+    s->ExpandAllItems();
+}
+
+void VeldaneXFrame::OnRecursiveFolderCompare(wxCommandEvent& event)
+{
+    if (vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame()))
+        s->OnRecurse();
+    event.Skip();
 }
 
 // The method items only show the session's method; choosing one changes nothing.

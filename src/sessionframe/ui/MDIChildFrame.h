@@ -789,15 +789,29 @@ public:
     int ClearTree();
     // Renumbers the result's visible rows; their count.
     int ReNumber(int iRemoveHiddenAndMarked);
+    // The visible rows of the folder result, its root row included (0 without a result); kept in m_nVisibleCount.
+    unsigned GetVisibleCount();
+    // With bSetStatisticalData, the status-bar text of that count ("Number of lines = N"), also kept as the
+    // controller's statistics; otherwise, or without a folder controller, empty.
+    wxString GetVisibleCount(int bSetStatisticalData);
+    unsigned m_nVisibleCount = 0;
     // The tree list of pane 1..3 (pane 3 only in a three-way session), or null.
     CVDTreeCtrlEx* FolderTree(int pane) const;
     // The index entry of a pane's tree row, or null.
     const stDirTreeListIndex* FolderIndexEntry(int pane, const wxTreeItemId& item) const;
     // A sub-folder row asked to be expanded: compares its contents first when the compare was not recursive.
     void ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool bIsThroughKey);
-    // With bExpand false every folder row of every pane closes and the result keeps none expanded
-    // (MDIChildFrameFolderCollapse.cpp); expanding is the expand-all command's.
+    // With bExpand false every folder row of every pane closes and the result keeps none expanded; with bExpand
+    // true every folder row below the compared folders opens in every pane (MDIChildFrameFolderCollapse.cpp).
     void SetRecursiveCollapse(bool bExpand);
+    // The expand-all command: the whole tree is compared from its root, every row opened once it is filled, and
+    // a session that was not recursive before is not recursive after.
+    void ExpandAllItems();
+    // The end of an expand-all: a recursion the command turned on for its compare is turned off again.
+    void EndExpandAll();
+    // Compares the contents of a folder row (the root: the whole tree) on the controller's worker; false when
+    // the compare did not start.
+    bool CompareUnderRow(CDirModes& dm, directory_result_file_data* row);
     void OnFolderThreadComplete(wxCommandEvent& event);
     // The folder controller of a folder session whose result is shown, or null.
     const CDirModes* FolderModesShown() const;
@@ -844,7 +858,21 @@ public:
     void MarkFolderRows(bool bAdd);
     void ResetMarkedFolderRows();
     void HideMarkedFolderRows();
-    void ShowHiddenFolderRows();
+    void RemoveHiddenFiles();
+    // The hidden paths of each folder pane as a stored session keeps them: the controller's, or those a stored
+    // session gave and no compare has taken yet. False outside a folder session.
+    bool GetFolderHidePaths(std::array<std::wstring, 3>& paths) const;
+    // Hands the hidden paths a stored session gave to the folder controller, once, before its first compare.
+    void TakeStoredHidePaths(CDirModes& dm);
+    // The recursion command: the session's recursion option for its mode turns round; the go button asks for a
+    // compare when a side is named. False when the session is no folder session or a compare runs.
+    bool OnRecurse();
+    // A folder named for the compare does not exist: the folder notice, unless the settings turned it off. The
+    // names come joined by " , ", each on a line of its own in the notice.
+    void FolderNotExist(wxString strFolderName);
+    // A file was given to a folder pane: asks whether to switch modes and on Yes opens the file in a session of
+    // the kind its type asks. False on No.
+    bool LoadFileFromDMW(const wxString& sFilePath, unsigned char btFrameNum);
     bool IsMarkFilesEnabled(int pane) const;
     bool IsHideMarkedEnabled() const;
     bool IsShowHiddenEnabled() const;
@@ -862,6 +890,8 @@ public:
     directory_result_file_data* m_pLastFirstVisibleItem = nullptr;
     int m_nItemsCount = 0;
     bool m_bExpandAll = false;
+    // Set with m_bExpandAll when the command turned recursion on for its compare only.
+    bool m_bExpandAllItemsSelected = false;
     // Set while one pane's change is copied to the others, so their events do not echo back.
     bool m_bMirroringFolderPanes = false;
 

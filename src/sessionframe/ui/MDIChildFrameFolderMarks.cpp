@@ -89,7 +89,7 @@ void vdMDIChildFrame::HideMarkedFolderRows()
     FillTree(nullptr);
 }
 
-void vdMDIChildFrame::ShowHiddenFolderRows()
+void vdMDIChildFrame::RemoveHiddenFiles()
 {
     CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
     if (!dm || dm->IsInProgress())
@@ -144,4 +144,29 @@ void vdMDIChildFrame::UpdateTreeItems()
     for (int pane = 1; pane <= 3; ++pane)
         if (CVDTreeCtrlEx* tree = FolderTree(pane))
             tree->SetVerticalScrollPosition(0);
+}
+
+bool vdMDIChildFrame::GetFolderHidePaths(std::array<std::wstring, 3>& paths) const
+{
+    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), false);
+    if (!dm)
+        return false;
+    for (unsigned char pane = 1; pane <= 3; ++pane) {
+        wxString held;
+        dm->GetHidePaths(pane, held);
+        const std::wstring& stored = m_pSessionDetails->m_sHide[pane - 1];
+        paths[pane - 1] = held.empty() ? stored : held.ToStdWstring();
+    }
+    return true;
+}
+
+void vdMDIChildFrame::TakeStoredHidePaths(CDirModes& dm)
+{
+    // From here on the controller is the home of the hidden paths: the user may show them again.
+    for (unsigned char pane = 1; pane <= 3; ++pane) {
+        std::wstring& stored = m_pSessionDetails->m_sHide[pane - 1];
+        if (!stored.empty())
+            dm.LoadHidePaths(pane, stored);
+        stored.clear();
+    }
 }
