@@ -864,6 +864,11 @@ public:
     bool GetFolderHidePaths(std::array<std::wstring, 3>& paths) const;
     // Hands the hidden paths a stored session gave to the folder controller, once, before its first compare.
     void TakeStoredHidePaths(CDirModes& dm);
+    // The column layout of each folder pane as a stored session keeps it ("|" and the layout), or the one a
+    // stored session gave and no pane has taken yet. False outside a folder session.
+    bool GetFolderColumnLayouts(std::array<std::wstring, 3>& layouts) const;
+    // The panes take the column layouts a stored session gave, once.
+    void TakeStoredColumnLayouts();
     // The recursion command: the session's recursion option for its mode turns round; the go button asks for a
     // compare when a side is named. False when the session is no folder session or a compare runs.
     bool OnRecurse();

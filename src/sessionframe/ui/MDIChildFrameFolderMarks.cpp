@@ -1,5 +1,5 @@
-// vdMDIChildFrame: the selected rows of a folder session, kept the same in every pane, and the rows the user
-// marks, hides and shows again.
+// vdMDIChildFrame: the selected rows of a folder session, kept the same in every pane, the rows the user marks,
+// hides and shows again, and what of them and of the panes' columns a stored session keeps.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "folders/DirModes.h"
@@ -169,4 +169,27 @@ void vdMDIChildFrame::TakeStoredHidePaths(CDirModes& dm)
             dm.LoadHidePaths(pane, stored);
         stored.clear();
     }
+}
+
+bool vdMDIChildFrame::GetFolderColumnLayouts(std::array<std::wstring, 3>& layouts) const
+{
+    if (!ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), false))
+        return false;
+    const std::wstring* stored[3] = {&m_sColumnsData1, &m_sColumnsData2, &m_sColumnsData3};
+    for (int pane = 1; pane <= 3; ++pane) {
+        const CVDTreeCtrlEx* tree = FolderTree(pane);
+        const wxString layout = tree ? tree->Columns().SaveColumnsData() : wxString();
+        layouts[pane - 1] = layout.empty() ? *stored[pane - 1] : ("|" + layout).ToStdWstring();
+    }
+    return true;
+}
+
+void vdMDIChildFrame::TakeStoredColumnLayouts()
+{
+    std::wstring* stored[3] = {&m_sColumnsData1, &m_sColumnsData2, &m_sColumnsData3};
+    for (int pane = 1; pane <= 3; ++pane)
+        if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && !stored[pane - 1]->empty()) {
+            tree->RestoreColumns(*stored[pane - 1]);
+            stored[pane - 1]->clear();
+        }
 }

@@ -143,6 +143,7 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     for (int n = panes + 1; n <= 3; ++n)
         dm->SetSidePath(n, wxString());
     TakeStoredHidePaths(*dm);
+    TakeStoredColumnLayouts();
     dm->InitAll();
     if (dm->CompareNothing()) {
         m_sCompareError = _("Nothing to compare").ToStdWstring();

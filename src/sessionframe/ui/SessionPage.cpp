@@ -93,6 +93,7 @@ wxString vdSessionPage::GetSettings(bool)
                 frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
     source.bHidePaths = f.GetFolderHidePaths(source.hidePaths);
+    f.GetFolderColumnLayouts(source.columnsData);
     source.iShowMode = f.GetShowMode();
     source.bGitConflictOrDiffMode = f.IsGitConflictMode() || f.IsGitDiffMode();
     return GetSessionSettings(f.GetSessionDetails(), source);

@@ -13,6 +13,7 @@
 #include "commands/CommandIds.h"
 #include "commands/FolderMenuIds.h"
 #include "folders/DirModes.h"
+#include "folders/FolderColumns.h"
 #include "folders/FolderResult.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -311,9 +312,9 @@ TEST_F(FolderViewCommands, TheRecursiveCommandIsOffOutsideFolderSessions)
     EXPECT_EQ(f->GetSessionDetails()->GetRecursy(-1), before);
 }
 
-// A stored session keeps the items the user hid; the session opened from it hides them in its first compare and
-// can show them again.
-TEST_F(FolderViewCommands, HiddenItemsAreStoredWithTheSessionAndHiddenAgainWhenItOpens)
+// A stored session keeps the items the user hid and the columns a pane shows; the session opened from it hides
+// them in its first compare, can show the items again, and shows the columns as they were.
+TEST_F(FolderViewCommands, AStoredSessionKeepsItsHiddenItemsAndColumns)
 {
     vdMDIChildFrame* f = OpenPair();
     ASSERT_NE(f, nullptr);
@@ -321,30 +322,33 @@ TEST_F(FolderViewCommands, HiddenItemsAreStoredWithTheSessionAndHiddenAgainWhenI
     Command(ID_OPTIONS_MARK);
     Command(ID_OPTIONS_HIDE_MARKED);
     ASSERT_FALSE(Row(f->FolderTree(1), "c.txt").IsOk());
+    Command(ID_FOLDER_HIDE_FIRST_SIZE, 0);
+    ASSERT_FALSE(f->FolderTree(1)->IsColOn(kColSize));
     auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
     ASSERT_NE(page, nullptr);
-    vdSessionDetails stored(VD_MODE_FOLDER, nullptr);
-    stored.StringToSession(page->GetSettings(false).ToStdWstring(), VD_MODE_FOLDER);
-    EXPECT_NE(stored.m_sHide[0].find(L"c.txt"), std::wstring::npos) << "the first pane's hidden file is stored";
+    const wxString settings = page->GetSettings(false);
 
-    // The stored session opens on the same folders with its hidden paths, as the session reader gives them.
+    // The stored session read into a new session, as the session list opens one.
     vdOpenSession* opened = nullptr;
     frame_->NewSessionMode(VD_MODE_FOLDER, -1, 0, &opened, -1);
     auto* again = dynamic_cast<vdSessionPage*>(opened);
     ASSERT_NE(again, nullptr);
     vdMDIChildFrame* g = again->GetSessionFrame();
-    g->GetSessionDetails()->m_sHide = stored.m_sHide;
+    g->GetSessionDetails()->StringToSession(settings.ToStdWstring(), VD_MODE_FOLDER);
+    EXPECT_NE(g->GetSessionDetails()->m_sHide[0].find(L"c.txt"), std::wstring::npos);
     g->SetAddressText(1, wxString::FromUTF8(left_).ToStdWstring());
     g->SetAddressText(2, wxString::FromUTF8(right_).ToStdWstring());
     g->Compare(0);
     ASSERT_TRUE(WaitShown(*g));
     EXPECT_TRUE(Row(g->FolderTree(1), "a.txt").IsOk());
     EXPECT_FALSE(Row(g->FolderTree(1), "c.txt").IsOk()) << "hidden in the first compare";
-    EXPECT_TRUE(Enabled(ID_OPTIONS_SHOW_HIDDEN));
-    // Saved again before anything changed, the session keeps what it hides.
-    vdSessionDetails resaved(VD_MODE_FOLDER, nullptr);
-    resaved.StringToSession(again->GetSettings(false).ToStdWstring(), VD_MODE_FOLDER);
-    EXPECT_EQ(resaved.m_sHide[0], stored.m_sHide[0]);
+    EXPECT_FALSE(g->FolderTree(1)->IsColOn(kColSize)) << "the first pane's size column stays hidden";
+    EXPECT_TRUE(g->FolderTree(2)->IsColOn(kColSize));
+    EXPECT_EQ(g->FolderTree(1)->GetColumnWidth(g->FolderTree(1)->Columns().Find(kColSize)->iNum), 0);
+    // Stored again before anything changed, the session keeps what it hides and shows (its own UUID aside).
+    const auto afterUuid = [](const wxString& text) { return text.AfterFirst(';').AfterFirst(';'); };
+    EXPECT_EQ(afterUuid(again->GetSettings(false)), afterUuid(settings));
+
     Command(ID_OPTIONS_SHOW_HIDDEN);
     EXPECT_TRUE(Row(g->FolderTree(1), "c.txt").IsOk()) << "and shows it again";
     g->Compare(0);
