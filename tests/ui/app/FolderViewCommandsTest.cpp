@@ -300,6 +300,18 @@ TEST_F(FolderViewCommands, TheRecursiveCommandTurnsTheOptionRoundAndTheNextCompa
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !Row(f->FolderTree(1), "a.txt").IsOk(); }))
         << "and a compare after the second turn lists the top level only";
     EXPECT_TRUE(Row(f->FolderTree(1), "sub").IsOk());
+
+    // A folder session with no side named turns round too, and its go tool stays as it was.
+    vdOpenSession* opened = nullptr;
+    frame_->NewSessionMode(VD_MODE_FOLDER, -1, 0, &opened, -1);
+    auto* empty = dynamic_cast<vdSessionPage*>(opened);
+    ASSERT_NE(empty, nullptr);
+    vdMDIChildFrame* g = empty->GetSessionFrame();
+    const int go = g->m_iGoButtonState;
+    const int recursion = g->GetSessionDetails()->GetRecursy(-1);
+    Command(ID_NOGRP_RECURSIVE_FOLDER_COMPARE);
+    EXPECT_EQ(g->GetSessionDetails()->GetRecursy(-1), recursion ? 0 : 1);
+    EXPECT_EQ(g->m_iGoButtonState, go);
 }
 
 TEST_F(FolderViewCommands, TheRecursiveCommandIsOffOutsideFolderSessions)
