@@ -541,6 +541,10 @@ const std::map<std::wstring, Rule>& Rules()
                 return a;
             };
         };
+        r[L"ID_NOGRP_RECURSIVE_FOLDER_COMPARE"] = [](auto& in, Q&) {
+            const bool folder = Modes(in).AnyFolder() && in.folderController;
+            return A::EnableCheck(folder, folder && in.folderRecursive, true);
+        };
         r[L"ID_MERGE_PROMPT_REPLACEMENT_NEWER_FILE"] = folderOptionRule(&CommandStateInputs::onReplaceNewerFile);
         r[L"ID_MERGE_REFRESH_AFTER_MERGE"] = folderOptionRule(&CommandStateInputs::refreshAfterMerge);
         r[L"ID_MERGE_PROMPT_ON_MERGE"] = [](auto& in, Q&) {

@@ -64,6 +64,7 @@ struct CommandStateInputs {
     bool tableIgnoreCase = false;
     int columnRangeSwitch = 0; // bit 1 compare ranges, bit 2 ignore ranges
     bool onReplaceNewerFile = false, refreshAfterMerge = false;
+    bool folderRecursive = false; // the folder compare of the record's mode takes sub-folders
     // The controllers.
     bool textController = false, tableController = false, folderController = false;
     int textViewMode = VD_VIEW_PAIR12, textActiveView = 1, tableActiveView = 1;

@@ -341,6 +341,7 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
         ClearRoot(m_pRoot3);
         --session.m_nFMSThreadsCounter;
         m_iCompareResult = 0;
+        m_bReCompare = 1;
         return 0;
     }
     m_pFilters = m_bShouldSearchForIgnored
@@ -375,7 +376,11 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
         ClearRoot(m_pRoot1);
         ClearRoot(m_pRoot2);
         ClearRoot(m_pRoot3);
-        if (result)
+        // A stopped compare leaves rows half compared: the next build starts afresh instead of updating them;
+        // only a whole build that ended makes them whole again.
+        if (!result)
+            m_bReCompare = 1;
+        else if (!parentExist)
             m_bReCompare = 0;
         m_pDirDataList->SetReComapre(0);
         m_iCompareResult = result;

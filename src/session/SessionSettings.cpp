@@ -107,7 +107,7 @@ void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d,
     f.push_back(Int(o.m_nIgnoreFromBegin));
     f.push_back(Int(o.m_nIgnoreTillEnd));
     f.push_back(Int(d.GetFilterDirHide(-1)));
-    for (const std::wstring& hidden : d.m_sHide)
+    for (const std::wstring& hidden : src.bHidePaths ? src.hidePaths : d.m_sHide)
         f.push_back(hidden);
     f.push_back(src.columnsData[0]);
     f.push_back(src.columnsData[1]);

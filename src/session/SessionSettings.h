@@ -13,6 +13,10 @@ struct stSessionSettingsSource {
     bool bSnippets = false;                // a session of pasted text is never stored
     std::array<std::wstring, 3> paneFiles; // the names the panes show (files, folders or tables)
     std::array<std::wstring, 3> columnsData; // the column layouts of folder panes
+    // The folder panes' hidden paths as the session's folder controller holds them; when not given, the ones
+    // the record read from a stored session.
+    std::array<std::wstring, 3> hidePaths;
+    bool bHidePaths = false;
     int iShowMode = 0;                     // the text show filter
     bool bGitConflictOrDiffMode = false;   // a Git session stores its result path as the third input
 };

@@ -177,6 +177,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.columnRangeSwitch = d->m_CompareIgnoreData.nSwitchTextCompareIgnore;
     in.onReplaceNewerFile = d->m_bOnReplaceNewerFile;
     in.refreshAfterMerge = d->m_bRefreshAfterMerge;
+    in.folderRecursive = korta_util::IsDSModes(in.mode) && d->GetRecursy(-1) != 0;
     in.tableController = d->GetTableMode() != nullptr;
     // A table session keeps its walk and its compare state in its controller.
     if (korta_util::IsTableMode(in.mode) && d->GetTableMode()) {

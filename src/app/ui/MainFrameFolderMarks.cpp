@@ -36,7 +36,7 @@ void VeldaneXFrame::OnFilterDMHideMarkedFiles(wxCommandEvent&)
 void VeldaneXFrame::OnFilterDMShowHiddenFiles(wxCommandEvent&)
 {
     if (vdMDIChildFrame* session = GetActiveSessionFrame())
-        session->ShowHiddenFolderRows();
+        session->RemoveHiddenFiles();
 }
 
 bool VeldaneXFrame::GetFMSFilteringState(int iFilterBit, bool& bChecked) const

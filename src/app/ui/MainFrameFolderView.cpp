@@ -1,12 +1,11 @@
 // VeldaneXFrame: the folder session's view commands: the columns of the result trees, sorting, opening a pane's
-// folder on the desktop, expanding every row, the compare-method items and ignoring time-stamp differences.
+// folder on the desktop, expanding every row, recursion, the compare-method items and ignoring time stamps.
 #include "app/ui/VeldaneXFrame.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/filefn.h>
 
 #include "app/AppPathRoutines.h"
-#include "app/ui/VeldaneXApp.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderResult.h"
@@ -114,22 +113,18 @@ void VeldaneXFrame::OnExpoloreThirdFolder(wxCommandEvent&) { ExploreFolder(3); }
 void VeldaneXFrame::OnExpandAllItems(wxCommandEvent&)
 {
     vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame());
-    CVDTreeCtrlEx* tree = s ? s->FolderTree(1) : nullptr;
-    if (!tree || s->IsInProgress())
+    if (!s || !s->FolderTree(1))
         return;
-    s->SetRecursy(true);
-    if (s->AnyFolderRowNotCompared()) {
-        // Some folders were never compared: the session compares again, recursively now, and its fill opens
-        // every row.
-        s->m_bExpandAll = true;
-        s->PlayToolBar(true);
-    } else {
-        s->SetRecursiveCollapse(true);
-    }
-    VeldaneXApp::SendRefreshMessage();
-    // Rows that opened take the theme's background, and marked rows keep theirs.
-    s->FillFolderStripes();
-    s->HighlightMarked();
+    // No refresh follows: the go tool is the compare's Stop while it runs, so a refresh would stop it; its end
+    // fills the panes again.
+    s->ExpandAllItems();
+}
+
+void VeldaneXFrame::OnRecursiveFolderCompare(wxCommandEvent& event)
+{
+    if (vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame()))
+        s->OnRecurse();
+    event.Skip();
 }
 
 // The method items only show the session's method; choosing one changes nothing.

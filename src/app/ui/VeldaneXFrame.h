@@ -807,7 +807,10 @@ public:
     void OnExpoloreThirdFolder(wxCommandEvent& event);
     // Opens the folder of the pane's path in the desktop's file manager; nothing for a folder that is gone.
     void ExploreFolder(int pane);
+    // Compares the folder session on top with its sub-folders and opens every row.
     void OnExpandAllItems(wxCommandEvent& event);
+    // Turns the recursion of the folder session on top round; the next compare takes it.
+    void OnRecursiveFolderCompare(wxCommandEvent& event);
     // Closes every folder row of the folder session on top; other sessions: nothing.
     void OnCollapseAllItems(wxCommandEvent& event);
     // The sync action (1 copy left to right, 2 copy right to left, 3 delete, 4 none) of the first selected row, on

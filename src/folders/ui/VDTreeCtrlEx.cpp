@@ -255,6 +255,19 @@ void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)
     FMSSetColumnWidthForAll(-1);
 }
 
+void CVDTreeCtrlEx::RestoreColumns(const wxString& sLayout)
+{
+    if (!m_columns.ReadColumnsData(sLayout))
+        return;
+    for (const stDirTreeColumnData& c : m_columns.Columns())
+        if (c.iNum >= 0 && !(c.uiState & kColExcluded) && !(c.uiState & kColShown))
+            kortaTreeListCtrl::SetColumnWidth(c.iNum, 0);
+    if (!m_columns.IsColOn(kColAction) && m_pCombo)
+        m_pCombo->Hide();
+    m_bRestoreColumns = true;
+    FMSSetColumnWidthForAll(-1);
+}
+
 void CVDTreeCtrlEx::SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked)
 {
     if (nPos < 0 || GetColumnCount() == 0)

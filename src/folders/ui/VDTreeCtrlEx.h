@@ -61,6 +61,9 @@ public:
     void FillStripColor(const kortaThemes::Theme* theme, bool bStripes);
 
     void ShowHideColumn(std::uint32_t uiColID, bool bShow);
+    // A stored column layout ("|"-separated id, state and width per column): the columns it hides are hidden,
+    // the others take its widths. An empty text changes nothing.
+    void RestoreColumns(const wxString& sLayout);
     // Lays the column widths out over the pane's width (-1: the width it has).
     void FMSSetColumnWidthForAll(int nFrameWidth);
     void SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked);

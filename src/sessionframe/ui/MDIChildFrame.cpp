@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
@@ -785,8 +786,12 @@ void vdMDIChildFrame::SetFMSCompareMode(int iMethod)
 
 void vdMDIChildFrame::SetRecursy(bool bRecursive)
 {
-    if (m_pSessionDetails)
-        m_pSessionDetails->SetRecursy(bRecursive ? 1 : 0, -1);
+    if (!m_pSessionDetails)
+        return;
+    m_pSessionDetails->SetRecursy(bRecursive ? 1 : 0, -1);
+    // A compare of one folder row takes the controller's copy of the options, made when the last compare began.
+    if (CDirModes* dm = m_pSessionDetails->GetDirModes(); dm && !dm->IsInProgress())
+        dm->Session().View().SetRecursy(bRecursive ? 1 : 0, -1);
 }
 
 void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)

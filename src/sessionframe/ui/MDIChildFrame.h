@@ -789,20 +789,32 @@ public:
     int ClearTree();
     // Renumbers the result's visible rows; their count.
     int ReNumber(int iRemoveHiddenAndMarked);
+    // The visible rows of the folder result, its root row included (0 without a result); kept in m_nVisibleCount.
+    unsigned GetVisibleCount();
+    // With bSetStatisticalData, the status-bar text of that count ("Number of lines = N"), also kept as the
+    // controller's statistics; otherwise, or without a folder controller, empty.
+    wxString GetVisibleCount(int bSetStatisticalData);
+    unsigned m_nVisibleCount = 0;
     // The tree list of pane 1..3 (pane 3 only in a three-way session), or null.
     CVDTreeCtrlEx* FolderTree(int pane) const;
     // The index entry of a pane's tree row, or null.
     const stDirTreeListIndex* FolderIndexEntry(int pane, const wxTreeItemId& item) const;
     // A sub-folder row asked to be expanded: compares its contents first when the compare was not recursive.
     void ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool bIsThroughKey);
-    // Every folder row of every pane opens (bExpand) or closes, and the result keeps that state
-    // (MDIChildFrameFolderCollapse.cpp). A folder whose contents were not compared stays as it is.
+    // With bExpand false every folder row of every pane closes and the result keeps none expanded; with bExpand
+    // true every folder row below the compared folders opens in every pane (MDIChildFrameFolderCollapse.cpp).
     void SetRecursiveCollapse(bool bExpand);
     // Every row's background from the current theme again, and the marked rows' own background over it.
     void FillFolderStripes();
     void HighlightMarked();
-    // A folder row the result holds without its contents: the compare was not recursive there.
-    bool AnyFolderRowNotCompared() const;
+    // The expand-all command: the whole tree is compared from its root, every row opened once it is filled, and
+    // a session that was not recursive before is not recursive after.
+    void ExpandAllItems();
+    // The end of an expand-all: a recursion the command turned on for its compare is turned off again.
+    void EndExpandAll();
+    // Compares the contents of a folder row (the root: the whole tree) on the controller's worker; false when
+    // the compare did not start.
+    bool CompareUnderRow(CDirModes& dm, directory_result_file_data* row);
     void OnFolderThreadComplete(wxCommandEvent& event);
     // The folder controller of a folder session whose result is shown, or null.
     const CDirModes* FolderModesShown() const;
@@ -849,7 +861,26 @@ public:
     void MarkFolderRows(bool bAdd);
     void ResetMarkedFolderRows();
     void HideMarkedFolderRows();
-    void ShowHiddenFolderRows();
+    void RemoveHiddenFiles();
+    // The hidden paths of each folder pane as a stored session keeps them: the controller's, or those a stored
+    // session gave and no compare has taken yet. False outside a folder session.
+    bool GetFolderHidePaths(std::array<std::wstring, 3>& paths) const;
+    // Hands the hidden paths a stored session gave to the folder controller, once, before its first compare.
+    void TakeStoredHidePaths(CDirModes& dm);
+    // The column layout of each folder pane as a stored session keeps it ("|" and the layout), or the one a
+    // stored session gave and no pane has taken yet. False outside a folder session.
+    bool GetFolderColumnLayouts(std::array<std::wstring, 3>& layouts) const;
+    // The panes take the column layouts a stored session gave, once.
+    void TakeStoredColumnLayouts();
+    // The recursion command: the session's recursion option for its mode turns round; the go button asks for a
+    // compare when a side is named. False when the session is no folder session or a compare runs.
+    bool OnRecurse();
+    // A folder named for the compare does not exist: the folder notice, unless the settings turned it off. The
+    // names come joined by " , ", each on a line of its own in the notice.
+    void FolderNotExist(wxString strFolderName);
+    // A file was given to a folder pane: asks whether to switch modes and on Yes opens the file in a session of
+    // the kind its type asks. False on No.
+    bool LoadFileFromDMW(const wxString& sFilePath, unsigned char btFrameNum);
     bool IsMarkFilesEnabled(int pane) const;
     bool IsHideMarkedEnabled() const;
     bool IsShowHiddenEnabled() const;
@@ -868,6 +899,8 @@ public:
     int m_nItemsCount = 0;
     // The next fill opens every folder row (an expand-all that had to compare again first).
     bool m_bExpandAll = false;
+    // Set with m_bExpandAll when the command turned recursion on for its compare only.
+    bool m_bExpandAllItemsSelected = false;
     // Set while one pane's change is copied to the others, so their events do not echo back.
     bool m_bMirroringFolderPanes = false;
 

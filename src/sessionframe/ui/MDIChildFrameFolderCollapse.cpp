@@ -1,60 +1,80 @@
-// vdMDIChildFrame: every folder row of the result trees opened or closed at once.
+// vdMDIChildFrame: every folder row of the result trees closed or opened at once, and the expand-all command
+// that compares the whole tree first.
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include "folders/DirModes.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderResult.h"
 #include "folders/ui/VDTreeCtrlEx.h"
-
-namespace {
-
-bool HasContents(const directory_result_file_data& row) { return row.pFirstFile || row.pFirstFolder; }
-
-} // namespace
+#include "session/SessionDetails.h"
 
 void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
 {
     // The panes mirror each other row by row: each is changed here, so nothing mirrors while it happens.
+    const bool mirroring = m_bMirroringFolderPanes;
     m_bMirroringFolderPanes = true;
     for (int pane = 1; pane <= 3; ++pane)
         if (CVDTreeCtrlEx* tree = FolderTree(pane))
             tree->Freeze();
-    const auto change = [this, bExpand](stDirTreeListIndex& entry) {
-        if (bExpand && !(entry.pItem->btAutodetect == 4 && HasContents(*entry.pItem)))
-            return;
-        if (bExpand)
-            entry.pItem->btItemState |= 0x02;
-        else
-            entry.pItem->btItemState &= static_cast<unsigned char>(~0x02);
-        for (int pane = 1; pane <= 3; ++pane) {
-            CVDTreeCtrlEx* tree = FolderTree(pane);
-            const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
-            if (!tree || !item.IsOk() || tree->IsExpanded(item) == bExpand)
+    if (bExpand) {
+        // The compared folders' own row heads the tree and is open already; every folder below opens, in order
+        // from the top so that a row opens under an open parent.
+        for (stDirTreeListIndex& entry : m_lTreeListIndex) {
+            if (!entry.pItem || !entry.lTreeListIndex[0].IsOk() || (entry.pItem->btAuxFlags & vd::folderstatus::kRootRow))
                 continue;
-            if (bExpand)
-                tree->Expand(item);
-            else
-                tree->Collapse(item);
+            if (!entry.pItem->pParent)
+                continue;
+            if (entry.pItem->pFirstFile || entry.pItem->pFirstFolder)
+                entry.pItem->btItemState |= 0x02;
+            for (int pane = 1; pane <= 3; ++pane) {
+                CVDTreeCtrlEx* tree = FolderTree(pane);
+                const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
+                if (tree && item.IsOk() && tree->HasChildren(item) && !tree->IsExpanded(item))
+                    tree->Expand(item);
+            }
         }
-    };
-    // Parents open before their rows; closing goes deepest first, so a row closed under a closed parent stays
-    // closed when the parent opens again.
-    if (bExpand)
-        for (stDirTreeListIndex& entry : m_lTreeListIndex)
-            change(entry);
-    else
-        for (auto entry = m_lTreeListIndex.rbegin(); entry != m_lTreeListIndex.rend(); ++entry)
-            change(*entry);
+    } else {
+        // Deepest rows first: a row closed under a closed parent stays closed when the parent opens again.
+        for (auto entry = m_lTreeListIndex.rbegin(); entry != m_lTreeListIndex.rend(); ++entry) {
+            entry->pItem->btItemState &= static_cast<unsigned char>(~0x02);
+            for (int pane = 1; pane <= 3; ++pane) {
+                CVDTreeCtrlEx* tree = FolderTree(pane);
+                const wxTreeItemId& item = entry->lTreeListIndex[pane - 1];
+                if (tree && item.IsOk() && tree->IsExpanded(item))
+                    tree->Collapse(item);
+            }
+        }
+    }
     for (int pane = 1; pane <= 3; ++pane)
         if (CVDTreeCtrlEx* tree = FolderTree(pane))
             tree->Thaw();
-    m_bMirroringFolderPanes = false;
+    m_bMirroringFolderPanes = mirroring;
 }
 
-bool vdMDIChildFrame::AnyFolderRowNotCompared() const
+void vdMDIChildFrame::ExpandAllItems()
 {
-    for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
-        const directory_result_file_data& row = *entry.pItem;
-        if (row.btAutodetect == 4 && !(row.btAuxFlags & 0x14) && !HasContents(row))
-            return true;
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm || dm->IsInProgress() || m_bSessionClosed)
+        return;
+    // Rows of folders not compared yet exist only once the tree is compared with its sub-folders; the command
+    // asks for that compare alone and leaves a non-recursive session as it found it.
+    const bool wasRecursive = m_pSessionDetails->GetRecursy(-1) != 0;
+    SetRecursy(true);
+    m_bExpandAll = true;
+    m_bExpandAllItemsSelected = !wasRecursive;
+    directory_result_file_data* root = dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
+    if (root && CompareUnderRow(*dm, root))
+        return;
+    // Nothing to compare: the rows there are open at once.
+    SetRecursiveCollapse(true);
+    EndExpandAll();
+}
+
+void vdMDIChildFrame::EndExpandAll()
+{
+    if (m_bExpandAllItemsSelected && m_bExpandAll && m_pSessionDetails && m_pSessionDetails->GetRecursy(-1)) {
+        SetRecursy(false);
+        m_bExpandAllItemsSelected = false;
     }
-    return false;
+    m_bExpandAll = false;
 }

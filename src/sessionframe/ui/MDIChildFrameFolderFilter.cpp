@@ -1,5 +1,5 @@
-// vdMDIChildFrame: the show-only filter of a folder session, edited in its dialog; a changed filter readies the
-// next compare, which takes it.
+// vdMDIChildFrame: the show-only filter of a folder session, edited in its dialog, and its recursion option; a
+// changed filter or recursion readies the next compare, which takes it.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/intl.h>
@@ -26,5 +26,21 @@ bool vdMDIChildFrame::OnFileFilter(wxWindow* parent)
     if (CDirModes* dm = m_pSessionDetails->GetDirModes(); dm && dm->GetDirResult())
         dm->GetDirResult()->SetReCompare(1);
     SetGoBtnState(VD_GO_REFRESH, false);
+    return true;
+}
+
+bool vdMDIChildFrame::OnRecurse()
+{
+    if (!m_pSessionDetails || m_bSessionClosed || !korta_util::IsDSModes(GetCompareMode()) || m_nFMSThreadsCounter > 0)
+        return false;
+    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    if (!dm || dm->IsInProgress())
+        return false;
+    SetRecursy(m_pSessionDetails->GetRecursy(-1) == 0);
+    // The rows were compared to the old depth: the next run compares again instead of reusing them.
+    if (dm->GetDirResult())
+        dm->GetDirResult()->SetReCompare(1);
+    if (m_pSessionDetails->IsFileNameSet(1) || m_pSessionDetails->IsFileNameSet(2))
+        SetGoBtnState(VD_GO_REFRESH, false);
     return true;
 }

@@ -1,8 +1,14 @@
 // vdMDIChildFrame: the inputs of a folder session's panes: a folder taken into a pane or closed from its address
-// bar, and two panes exchanging their folders.
+// bar, two panes exchanging their folders, a folder that is not there and a file given to a folder pane.
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include <wx/intl.h>
+
+#include "config/Config.h"
 #include "folders/DirModes.h"
+#include "folders/FolderRowOpen.h"
+#include "foundation/services/Prompt.h"
+#include "widgets/ui/FileErrorDialog.h"
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
@@ -54,6 +60,9 @@ void vdMDIChildFrame::CloseFolderPane(int pane)
 
 wxString vdMDIChildFrame::LastUsedFolder(int pane) const
 {
+    // The settings may ask the folder dialog to start where the pane's text points instead.
+    if (vdConfig::Instance()->BrowseFolderPathToUse() != 0)
+        return wxString();
     wxString last[3];
     GetLastUsedPaths(last[0], last[1], last[2], GetCompareMode());
     return pane >= 1 && pane <= 3 ? last[pane - 1] : wxString();
@@ -96,4 +105,34 @@ bool vdMDIChildFrame::FlipFolderPanes()
     }
     UpdateTabCaption(false);
     return CompareFolders(0);
+}
+
+void vdMDIChildFrame::FolderNotExist(wxString strFolderName)
+{
+    if (!vdConfig::Instance()->AddressBarFileNotExist())
+        return;
+    strFolderName.Replace(" , ", "\n");
+    vdxFileErrorDialog notice(this, wxID_ANY, kFileErrorFolder, _("Veldane Error!"), wxDefaultPosition,
+                              wxSize(500, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    notice.SetFileName(strFolderName);
+    notice.ShowModal();
+}
+
+bool vdMDIChildFrame::LoadFileFromDMW(const wxString& sFilePath, unsigned char /*btFrameNum*/)
+{
+    const int answer = vd::GetPrompt().MessageBox(
+        _("You are attempting to load a file in folder mode.\nWould you like to switch modes?").ToStdWstring(),
+        _("Veldane").ToStdWstring(), wxYES_NO | wxCENTRE);
+    if (answer != wxID_YES)
+        return false;
+    int type = 2;
+    if (const auto& detect = vd::RowOpenTypeServices().detectType)
+        type = detect(sFilePath);
+    // A folder session's panes cannot turn into file panes in place: the file opens, as the first file, in a
+    // session of its own kind beside this one.
+    if (type == 1)
+        StartDirComparisonOnDifferentPanel(VD_MODE_TEXT, sFilePath, wxString(), wxString());
+    else if (type == 2)
+        StartDirComparisonOnDifferentPanel(VD_MODE_BINARY_FAST, sFilePath, wxString(), wxString());
+    return true;
 }

@@ -1,5 +1,5 @@
-// vdMDIChildFrame: the selected rows of a folder session, kept the same in every pane, and the rows the user
-// marks, hides and shows again.
+// vdMDIChildFrame: the selected rows of a folder session, kept the same in every pane, the rows the user marks,
+// hides and shows again, and what of them and of the panes' columns a stored session keeps.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "folders/DirModes.h"
@@ -89,7 +89,7 @@ void vdMDIChildFrame::HideMarkedFolderRows()
     FillTree(nullptr);
 }
 
-void vdMDIChildFrame::ShowHiddenFolderRows()
+void vdMDIChildFrame::RemoveHiddenFiles()
 {
     CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
     if (!dm || dm->IsInProgress())
@@ -144,4 +144,52 @@ void vdMDIChildFrame::UpdateTreeItems()
     for (int pane = 1; pane <= 3; ++pane)
         if (CVDTreeCtrlEx* tree = FolderTree(pane))
             tree->SetVerticalScrollPosition(0);
+}
+
+bool vdMDIChildFrame::GetFolderHidePaths(std::array<std::wstring, 3>& paths) const
+{
+    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), false);
+    if (!dm)
+        return false;
+    for (unsigned char pane = 1; pane <= 3; ++pane) {
+        wxString held;
+        dm->GetHidePaths(pane, held);
+        const std::wstring& stored = m_pSessionDetails->m_sHide[pane - 1];
+        paths[pane - 1] = held.empty() ? stored : held.ToStdWstring();
+    }
+    return true;
+}
+
+void vdMDIChildFrame::TakeStoredHidePaths(CDirModes& dm)
+{
+    // From here on the controller is the home of the hidden paths: the user may show them again.
+    for (unsigned char pane = 1; pane <= 3; ++pane) {
+        std::wstring& stored = m_pSessionDetails->m_sHide[pane - 1];
+        if (!stored.empty())
+            dm.LoadHidePaths(pane, stored);
+        stored.clear();
+    }
+}
+
+bool vdMDIChildFrame::GetFolderColumnLayouts(std::array<std::wstring, 3>& layouts) const
+{
+    if (!ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), false))
+        return false;
+    const std::wstring* stored[3] = {&m_sColumnsData1, &m_sColumnsData2, &m_sColumnsData3};
+    for (int pane = 1; pane <= 3; ++pane) {
+        const CVDTreeCtrlEx* tree = FolderTree(pane);
+        const wxString layout = tree ? tree->Columns().SaveColumnsData() : wxString();
+        layouts[pane - 1] = layout.empty() ? *stored[pane - 1] : ("|" + layout).ToStdWstring();
+    }
+    return true;
+}
+
+void vdMDIChildFrame::TakeStoredColumnLayouts()
+{
+    std::wstring* stored[3] = {&m_sColumnsData1, &m_sColumnsData2, &m_sColumnsData3};
+    for (int pane = 1; pane <= 3; ++pane)
+        if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && !stored[pane - 1]->empty()) {
+            tree->RestoreColumns(*stored[pane - 1]);
+            stored[pane - 1]->clear();
+        }
 }

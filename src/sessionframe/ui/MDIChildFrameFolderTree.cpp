@@ -9,6 +9,7 @@
 
 #include "folders/DirModes.h"
 #include "folders/FilePairText.h"
+#include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowSort.h"
@@ -114,10 +115,23 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     TakeFolderOptions(d, *dm);
     // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
+    wxString inputs[3];
     for (int n = 1; n <= panes; ++n) {
-        wxString name = d.GetFileName(n);
+        inputs[n - 1] = d.GetFileName(n);
         if (vdxComboBox* box = PathBox(n); box && !box->GetWindowText().empty())
-            name = box->GetWindowText();
+            inputs[n - 1] = box->GetWindowText();
+    }
+    // A named folder that is not there is told, and nothing is loaded: a compare of the others alone would show
+    // the missing side's files as deleted.
+    const bool listedOnly[3] = {false, false, false}; // remote paths are not checked on this machine
+    if (const wxString missing = vd::MissingFolders(inputs, mode, listedOnly); !missing.empty()) {
+        m_sCompareError.clear();
+        FolderNotExist(missing);
+        SetGoBtnState(VD_GO_READY, false);
+        return false;
+    }
+    for (int n = 1; n <= panes; ++n) {
+        const wxString& name = inputs[n - 1];
         if (name.empty() || !dm->LoadFileDir(name, n, false, true, false)) {
             dm->SetSidePath(n, wxString());
             continue;
@@ -129,6 +143,8 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     }
     for (int n = panes + 1; n <= 3; ++n)
         dm->SetSidePath(n, wxString());
+    TakeStoredHidePaths(*dm);
+    TakeStoredColumnLayouts();
     dm->InitAll();
     if (dm->CompareNothing()) {
         m_sCompareError = _("Nothing to compare").ToStdWstring();
@@ -220,7 +236,38 @@ int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
         if (vdSessionHost* host = GetSessionHost())
             host->SetStatusPaneText(1, note.ToStdWstring());
     }
+    // And how many rows it shows, whenever a filter, a hide or a compare changed them.
+    const wxString before = dm->m_sStatisticalData;
+    if (const wxString count = GetVisibleCount(1); count != before)
+        if (vdSessionHost* host = GetSessionHost())
+            host->SetStatusPaneText(3, count.ToStdWstring());
     return m_nItemsCount;
+}
+
+unsigned vdMDIChildFrame::GetVisibleCount()
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
+    m_nVisibleCount = 0;
+    if (!result || !result->GetList())
+        return 0;
+    if (const directory_result_file_data* root = result->GetRootItem()) {
+        std::uint64_t below = 0;
+        result->GetList()->GetVisibleCount(root, below);
+        m_nVisibleCount = 1 + static_cast<unsigned>(below);
+    }
+    return m_nVisibleCount;
+}
+
+wxString vdMDIChildFrame::GetVisibleCount(int bSetStatisticalData)
+{
+    const unsigned count = GetVisibleCount();
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    // A compare fills the rows on its worker; the count waits for its end.
+    if (!dm || !bSetStatisticalData || !dm->m_bUpdateStatistical || dm->IsInProgress())
+        return wxString();
+    dm->m_sStatisticalData = _("Number of lines = ") + wxString::Format("%u", count);
+    return dm->m_sStatisticalData;
 }
 
 int vdMDIChildFrame::ClearTree()
@@ -346,14 +393,15 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
             if (const wxTreeItemId& item = m_lTreeListIndex[kept->second].lTreeListIndex[pane - 1];
                 valid[pane - 1] && item.IsOk())
                 trees[pane - 1]->SelectItem(item, wxTreeItemId(), true);
+    // The expand-all command's compare has ended: every row opens, then takes its background.
+    if (m_bExpandAll)
+        SetRecursiveCollapse(true);
     FillFolderStripes();
     HighlightMarked();
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
             tree->Thaw();
-    // An expand-all that compared again first opens the rows now that they are there.
-    if (std::exchange(m_bExpandAll, false))
-        SetRecursiveCollapse(true);
+    EndExpandAll();
     m_bMirroringFolderPanes = mirroring;
     Layout();
 }
@@ -434,6 +482,12 @@ void vdMDIChildFrame::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pan
     // under it come with the compare's end.
     if (dm->Session().View().GetRecursy(-1) || (row->btAuxFlags & 0x14) || row->pFirstFile || row->pFirstFolder)
         return;
+    m_strLastSelected1 = row;
+    CompareUnderRow(*dm, row);
+}
+
+bool vdMDIChildFrame::CompareUnderRow(CDirModes& dm, directory_result_file_data* row)
+{
     wxString names[3];
     const wchar_t* dirs[3] = {row->ptsDir1_filepathT, row->ptsDir2_filepathT, row->ptsDir3_filepathT};
     for (int side = 1; side <= 3; ++side)
@@ -442,9 +496,10 @@ void vdMDIChildFrame::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pan
             if (!names[side - 1].EndsWith("/"))
                 names[side - 1] += "/";
         }
-    m_strLastSelected1 = row;
-    if (dm->GetNestedResult(names[0], names[1], names[2], row))
-        SetGoBtnState(VD_GO_ABORT, false);
+    if (!dm.GetNestedResult(names[0], names[1], names[2], row))
+        return false;
+    SetGoBtnState(VD_GO_ABORT, false);
+    return true;
 }
 
 void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)

@@ -14,10 +14,12 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/files/OpenForReading.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
+#include "model/CompareModes.h"
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -143,6 +145,13 @@ int vdMDIChildFrame::OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool b
     SetGoBtnState(VD_GO_READY, false);
     // A folder pane takes the folder as typed, its trailing '/' included.
     const wxString folder = text.empty() ? text : CompletedInput(text);
+    // A plain file is no folder: the user may switch to a session for it; the pane keeps what it had.
+    if (!folder.empty() && wxFileExists(folder) && !korta_util::IsArchive(korta_util::IsArchiveOrFolderOrFile(folder, 1))) {
+        const bool switched = LoadFileFromDMW(folder, slot);
+        const wxString kept = d.IsFileNameSet(pane) ? d.SelectFileName(slot, 0) : wxString();
+        box->SetWindowText(kept, kept, true);
+        return switched || d.IsFileNameSet(pane) ? 1 : 0;
+    }
     if (!folder.empty() && LoadDroppedFolder(pane, folder)) {
         InsertString(pane, 0, folder.ToStdWstring());
         box->SetWindowText(folder, folder, true);

@@ -92,6 +92,8 @@ wxString vdSessionPage::GetSettings(bool)
             source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
                 frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
+    source.bHidePaths = f.GetFolderHidePaths(source.hidePaths);
+    f.GetFolderColumnLayouts(source.columnsData);
     source.iShowMode = f.GetShowMode();
     source.bGitConflictOrDiffMode = f.IsGitConflictMode() || f.IsGitDiffMode();
     return GetSessionSettings(f.GetSessionDetails(), source);
@@ -209,7 +211,13 @@ wxString vdSessionPage::GetHiddenStatus() const
     return dm ? dm->HiddenStatusText() : wxString();
 }
 
-wxString vdSessionPage::GetStatistics() const { return wxString(m_pSession->TextState().m_sStatistics); }
+wxString vdSessionPage::GetStatistics() const
+{
+    // A folder session tells how many result rows it shows.
+    if (korta_util::IsDSModes(m_pSession->GetCompareMode()))
+        return m_pSession->GetVisibleCount(1);
+    return wxString(m_pSession->TextState().m_sStatistics);
+}
 
 bool vdSessionPage::GetCaretPosition(long& nLine, long& nColumn) const
 {

@@ -95,7 +95,9 @@ TEST(CommandState, WithoutASessionOnlyTheAlwaysEnabledCommandsAndThePanesAnswerE
         L"ID_EDIT_SELECTALL",         L"ID_NEW_SESSION",             L"ID_FILE_FIND_DUPLICATES",
         L"ID_FILE_FIND_DUPLICATES_TB", L"ID_VIEW_OUTPUT_WINDOW",     L"ID_VIEW_WORKSPACE_MANAGER",
         L"ID_WINDOW_NEXT_SESSION_TAB", L"ID_WINDOW_PREVIOUS_SESSION_TAB"};
-    const std::set<std::wstring> checks = {L"ID_VIEW_OUTPUT_WINDOW", L"ID_VIEW_WORKSPACE_MANAGER"};
+    // The recursion tool is written unchecked, so that it does not stay pressed after its session.
+    const std::set<std::wstring> checks = {L"ID_VIEW_OUTPUT_WINDOW", L"ID_VIEW_WORKSPACE_MANAGER",
+                                           L"ID_NOGRP_RECURSIVE_FOLDER_COMPARE"};
     CommandStateInputs none;
     none.pageCount = 1; // a start page, no session
     AllYes q;
@@ -209,6 +211,31 @@ TEST(CommandState, ModeChecksOptionsAndSyncControls)
     sync.syncCheckBox = true;
     EXPECT_EQ(vd::DecideCommandState(29999, sync, q), CommandAnswer::EnableCheck(true, true));
     EXPECT_EQ(vd::DecideCommandState(29999, folder, q), CommandAnswer::EnableCheck(false, false));
+}
+
+TEST(CommandState, TheRecursionToolIsOnInFolderSessionsAndPressedWhileTheyRecurse)
+{
+    AllYes q;
+    struct Case {
+        int mode;
+        bool controller, recursive;
+        CommandAnswer answer;
+    };
+    const Case cases[] = {
+        {VD_MODE_FOLDER, true, true, CommandAnswer::EnableCheck(true, true, true)},
+        {VD_MODE_FOLDER, true, false, CommandAnswer::EnableCheck(true, false, true)},
+        {VD_MODE_FOLDER_3WAY, true, true, CommandAnswer::EnableCheck(true, true, true)},
+        {VD_MODE_FOLDER_SYNC, true, true, CommandAnswer::EnableCheck(true, true, true)},
+        {VD_MODE_FOLDER, false, true, CommandAnswer::EnableCheck(false, false, true)},
+        {VD_MODE_TEXT, true, true, CommandAnswer::EnableCheck(false, false, true)},
+    };
+    for (const Case& c : cases) {
+        CommandStateInputs in = OpenSession(c.mode);
+        in.folderController = c.controller;
+        in.folderRecursive = c.recursive;
+        EXPECT_EQ(vd::DecideCommandState(IdOf(L"ID_NOGRP_RECURSIVE_FOLDER_COMPARE"), in, q), c.answer)
+            << c.mode << " " << c.controller << " " << c.recursive;
+    }
 }
 
 TEST(CommandState, TextThreeWayAndGitSessionsFollowTheirInputs)

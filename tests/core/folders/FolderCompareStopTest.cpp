@@ -1,4 +1,5 @@
 // A stop during a large folder compare ends it soon, without a verdict and with no worker left.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -102,6 +103,48 @@ TEST(FolderCompareStop, SecondBuildIsRefusedWhileOneRuns)
     }
     EXPECT_FALSE(again);
     EXPECT_EQ(builder.WaitForCompare(), 1);
+}
+
+// What a stopped compare left is no result to build on: the next compare of the same folders lists every row.
+TEST(FolderCompareStop, TheCompareAfterAStopGivesTheWholeResult)
+{
+    vdtest::TempDir dir;
+    auto tree = LargeTree();
+    vdtest::WriteTree(dir / "a", tree);
+    tree[7].bytes = std::string(200, 'y'); // one difference, deep in the tree
+    vdtest::WriteTree(dir / "b", tree);
+    const vdtest::CompareRun fresh = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
+    ASSERT_EQ(fresh.result, 1);
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.View().SetRecursy(1);
+    session.View().SetFMSCompareMode(kFMSFull);
+    CDirResultNew builder(&session);
+    const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
+    bool started = false;
+    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    while (builder.IsCompareRunning() && builder.ProgressPosition() < 200)
+        std::this_thread::yield();
+    ASSERT_TRUE(builder.IsCompareRunning()) << "the compare ended before the stop";
+    session.RequestStop();
+    ASSERT_EQ(builder.WaitForCompare(), 0);
+    EXPECT_EQ(builder.GetReCompare(), 1) << "the next build starts afresh";
+
+    session.ClearStop();
+    started = false;
+    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    ASSERT_EQ(builder.WaitForCompare(), 1);
+    vd::stRowCounts counts;
+    std::vector<std::string> lines;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), false, counts))
+        lines.push_back(line.sState + "\t" + line.sPath);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, fresh.lines);
+    EXPECT_EQ(counts.different, 1u);
+    EXPECT_EQ(builder.GetReCompare(), 0);
 }
 
 } // namespace

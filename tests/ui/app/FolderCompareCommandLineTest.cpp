@@ -23,6 +23,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
+#include "config/Config.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -222,19 +223,23 @@ TEST_F(FolderCompareCommandLine, TheViewFiltersShowTheDifferingOrTheMatchingRows
     const std::string b = Tree("b", {{"same.txt", "1"}, {"diff.txt", "22"}});
     vdMDIChildFrame* f = OpenTrees({a, b});
     ASSERT_NE(f, nullptr);
+    // The status bar counts the rows shown, the compared folders' own row included.
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(3), "Number of lines = 4");
     const struct {
         int command;
         int filter;
         bool same, diff, left;
+        const char* count;
     } steps[] = {
-        {ID_VIEW_DIFFERENCES, 33, false, true, true},
-        {ID_VIEW_MATCHING, 342, true, false, false},
-        {ID_VIEW_ALL, 0, true, true, true},
+        {ID_VIEW_DIFFERENCES, 33, false, true, true, "Number of lines = 3"},
+        {ID_VIEW_MATCHING, 342, true, false, false, "Number of lines = 2"},
+        {ID_VIEW_ALL, 0, true, true, true, "Number of lines = 4"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.filter);
         Command(step.command);
         EXPECT_EQ(f->GetSessionDetails()->GetFilterDirHide(-1), step.filter);
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(3), step.count);
         for (int pane : {1, 2}) {
             EXPECT_EQ(Row(f->FolderTree(pane), "same.txt").IsOk(), step.same) << "pane " << pane;
             EXPECT_EQ(Row(f->FolderTree(pane), "diff.txt").IsOk(), step.diff) << "pane " << pane;
@@ -428,6 +433,26 @@ TEST_F(FolderCompareCommandLine, ADraggedColumnWidthReachesTheOtherPanesWhenThey
     f->GetSessionDetails()->SetSyncColWidth(0, -1);
     drag(1, kColSize, 90);
     EXPECT_EQ(width(2, kColSize), 123) << "widths out of step: each pane keeps its own";
+}
+
+// The folder dialog starts in the pane's last used folder, or, as the settings may ask, where the pane's text
+// points (the bar falls back to its text when the session names no last folder).
+TEST_F(FolderCompareCommandLine, TheFolderDialogStartsWhereTheSettingsSay)
+{
+    const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "1"}});
+    const std::string last = Tree("last", {{"h.txt", "1"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    vdConfig& config = *vdConfig::Instance();
+    const int setting = config.BrowseFolderPathToUse();
+    const wxString lastBefore = config.LastUsedFolder2Path();
+    config.SetLastUsedFolder2Path(wxString::FromUTF8(last));
+    config.SetBrowseFolderPathToUse(0);
+    EXPECT_EQ(f->LastUsedFolder(2), wxString::FromUTF8(last));
+    config.SetBrowseFolderPathToUse(1);
+    EXPECT_EQ(f->LastUsedFolder(2), wxString());
+    config.SetBrowseFolderPathToUse(setting);
+    config.SetLastUsedFolder2Path(lastBefore);
 }
 
 // "Open" asks for a folder where the pane's text points; a cancel keeps the pane's folder, a chosen folder

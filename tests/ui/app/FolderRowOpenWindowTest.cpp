@@ -11,9 +11,12 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "folders/ui/DirTreeFrame.h"
 #include "support/PopupKeys.h"
+#include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -190,6 +193,53 @@ TEST_F(FolderRowsOpened, AFilePickedFromAPaneTakesItsSideInTheNextOpenOnly)
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(Name(opened, 1), At("a/zz.txt"));
     EXPECT_EQ(Name(opened, 2), At("b/zz.txt"));
+}
+
+TEST_F(FolderRowsOpened, AFileTypedIntoAFolderPaneAsksAndOpensInASessionOfItsKind)
+{
+    const std::string bin("\x01\x00\x02\x00\xff", 5);
+    const std::string a = Tree("a", {{"notes.txt", "alpha\n"}, {"image.dat", bin}});
+    const std::string b = Tree("b", {{"notes.txt", "beta\n"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    const int home = CurrentTab();
+    const wxString folder = wxString(f->GetSessionDetails()->GetFileName(1));
+    const struct {
+        const char* file;
+        int answer;
+        int mode; // of the tab opened; 0: none opens
+    } cases[] = {
+        {"a/notes.txt", wxID_NO, 0},
+        {"a/notes.txt", wxID_YES, VD_MODE_TEXT},
+        {"a/image.dat", wxID_YES, VD_MODE_BINARY_FAST},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.answer == wxID_YES ? " yes" : " no"));
+        ShowTab(home);
+        const std::size_t before = frame_->GetNotebook()->GetPageCount();
+        RecordingPrompt prompt(c.answer);
+        vdxComboBox* box = f->GetDirFrm1()->GetCombo();
+        box->SetWindowText(At(c.file), At(c.file), false);
+        f->m_btComboFocus = 1;
+        f->OnEnterPress(false, true, false, false, false, true);
+        Pump();
+        // The question once; a session opened before may ask its own questions meanwhile.
+        const std::wstring question = L"You are attempting to load a file in folder mode.\nWould you like to switch modes?";
+        EXPECT_EQ(std::count(prompt.messages.begin(), prompt.messages.end(), question), 1);
+        EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(1)), folder) << "the folder pane keeps its folder";
+        EXPECT_EQ(box->GetWindowText(), folder);
+        if (!c.mode) {
+            wxMilliSleep(50);
+            Pump();
+            EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), before) << "No opens nothing";
+            continue;
+        }
+        vdMDIChildFrame* opened = Opened(before);
+        ASSERT_NE(opened, nullptr) << "a new tab";
+        EXPECT_EQ(opened->GetCompareMode(), c.mode);
+        EXPECT_EQ(Name(opened, 1), At(c.file)) << "the file is the first file";
+        EXPECT_EQ(Name(opened, 2), wxString());
+    }
 }
 
 } // namespace

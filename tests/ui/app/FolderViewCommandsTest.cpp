@@ -7,12 +7,16 @@
 #include <wx/checkbox.h>
 
 #include "FolderSessionPageFixture.h"
+#include "ThemedScreenshots.h"
 #include "commands/SessionContextMenu.h"
 #include "folders/FolderRecords.h"
 #include "commands/CommandIds.h"
 #include "commands/FolderMenuIds.h"
 #include "folders/DirModes.h"
+#include "folders/FolderColumns.h"
+#include "folders/FolderResult.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/SessionPage.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "themes/Compare.h"
@@ -253,6 +257,155 @@ TEST_F(FolderViewCommands, FolderThreadsOfAnotherSessionHoldTheShowFiltersOfTheS
     EXPECT_TRUE(Enabled(ID_OPTIONS_HIDE_SAME_FILE));
     Command(ID_OPTIONS_HIDE_SAME_FILE);
     EXPECT_EQ(d.GetFilterDirHide(-1), mask ^ 1);
+}
+
+TEST_F(FolderViewCommands, ExpandAllComparesEverySubFolderOnceAndOpensEveryRowInEveryPane)
+{
+    left_ = Tree("left", {{"sub/deeper/a.txt", "1"}, {"sub/b.txt", "b"}, {"other/c.txt", "c"}, {"top.txt", "t"}});
+    right_ = Tree("right", {{"sub/deeper/a.txt", "22"}, {"sub/b.txt", "b"}, {"other/c.txt", "cc"}, {"top.txt", "t"}});
+    struct Case {
+        const char* name;
+        bool recursive; // the session's option before the command
+    };
+    for (const Case c : {Case{"a session that lists the top level only", false}, Case{"a recursive session", true}}) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = OpenTrees(c.recursive ? std::vector<std::string>{"-r", left_, right_}
+                                                   : std::vector<std::string>{left_, right_});
+        ASSERT_NE(f, nullptr);
+        CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+        CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+        ASSERT_EQ(Row(trees[0], "a.txt").IsOk(), c.recursive);
+        if (c.recursive) {
+            // A folder the user closed opens again too.
+            trees[1]->Collapse(Row(trees[1], "sub"));
+            ASSERT_FALSE(trees[0]->IsExpanded(Row(trees[0], "sub")));
+        }
+        Command(ID_FOLDER_EXPAND_ALL);
+        ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && Row(trees[1], "a.txt").IsOk(); }))
+            << "the deepest file is compared and shown";
+        wxMilliSleep(20);
+        Pump();
+        for (CVDTreeCtrlEx* tree : trees)
+            for (const char* folder : {"sub", "deeper", "other"}) {
+                const wxTreeItemId row = Row(tree, folder);
+                ASSERT_TRUE(row.IsOk()) << folder;
+                EXPECT_TRUE(tree->IsExpanded(row)) << folder << " is open";
+            }
+        const wxTreeItemId a = Row(trees[0], "a.txt");
+        EXPECT_EQ(trees[0]->GetItemTextColorIndex(a),
+                  kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false))
+                      .folderCompare.differenceText.dataIndex_)
+            << "the files below are compared, not only listed";
+        EXPECT_EQ(f->GetSessionDetails()->GetRecursy(-1), c.recursive ? 1 : 0)
+            << "the session's recursion is as it was before the command";
+        EXPECT_FALSE(f->m_bExpandAll);
+        if (!c.recursive)
+            ThemedScreenshots(frame_, "folder-expand-all");
+        frame_->GetNotebook()->DeletePage(frame_->GetNotebook()->GetPageIndex(frame_->GetNotebook()->GetCurrentPage()));
+        Pump();
+    }
+}
+
+TEST_F(FolderViewCommands, TheRecursiveCommandTurnsTheOptionRoundAndTheNextCompareTakesIt)
+{
+    left_ = Tree("left", {{"sub/a.txt", "1"}, {"top.txt", "t"}});
+    right_ = Tree("right", {{"sub/a.txt", "22"}, {"top.txt", "t"}});
+    vdMDIChildFrame* f = OpenTrees({left_, right_});
+    ASSERT_NE(f, nullptr);
+    vdSessionDetails& d = *f->GetSessionDetails();
+    auto checked = [&] {
+        wxUpdateUIEvent update(ID_NOGRP_RECURSIVE_FOLDER_COMPARE);
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update.GetSetChecked() && update.GetChecked();
+    };
+    ASSERT_EQ(d.GetRecursy(-1), 0);
+    EXPECT_TRUE(Enabled(ID_NOGRP_RECURSIVE_FOLDER_COMPARE));
+    EXPECT_FALSE(checked());
+    f->SetGoBtnState(VD_GO_READY, false);
+
+    Command(ID_NOGRP_RECURSIVE_FOLDER_COMPARE);
+    EXPECT_EQ(d.GetRecursy(-1), 1);
+    EXPECT_TRUE(checked());
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH) << "the go tool asks for the compare";
+    EXPECT_FALSE(Row(f->FolderTree(1), "a.txt").IsOk()) << "the command starts no compare by itself";
+    f->Compare(0);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(f->FolderTree(2), "a.txt").IsOk(); }))
+        << "the next compare takes the sub-folders";
+
+    Command(ID_NOGRP_RECURSIVE_FOLDER_COMPARE);
+    EXPECT_EQ(d.GetRecursy(-1), 0);
+    EXPECT_FALSE(checked());
+    f->Compare(0);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !Row(f->FolderTree(1), "a.txt").IsOk(); }))
+        << "and a compare after the second turn lists the top level only";
+    EXPECT_TRUE(Row(f->FolderTree(1), "sub").IsOk());
+
+    // A folder session with no side named turns round too, and its go tool stays as it was.
+    vdOpenSession* opened = nullptr;
+    frame_->NewSessionMode(VD_MODE_FOLDER, -1, 0, &opened, -1);
+    auto* empty = dynamic_cast<vdSessionPage*>(opened);
+    ASSERT_NE(empty, nullptr);
+    vdMDIChildFrame* g = empty->GetSessionFrame();
+    const int go = g->m_iGoButtonState;
+    const int recursion = g->GetSessionDetails()->GetRecursy(-1);
+    Command(ID_NOGRP_RECURSIVE_FOLDER_COMPARE);
+    EXPECT_EQ(g->GetSessionDetails()->GetRecursy(-1), recursion ? 0 : 1);
+    EXPECT_EQ(g->m_iGoButtonState, go);
+}
+
+TEST_F(FolderViewCommands, TheRecursiveCommandIsOffOutsideFolderSessions)
+{
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(f, nullptr);
+    const int before = f->GetSessionDetails()->GetRecursy(-1);
+    EXPECT_FALSE(Enabled(ID_NOGRP_RECURSIVE_FOLDER_COMPARE));
+    Command(ID_NOGRP_RECURSIVE_FOLDER_COMPARE);
+    EXPECT_EQ(f->GetSessionDetails()->GetRecursy(-1), before);
+}
+
+// A stored session keeps the items the user hid and the columns a pane shows; the session opened from it hides
+// them in its first compare, can show the items again, and shows the columns as they were.
+TEST_F(FolderViewCommands, AStoredSessionKeepsItsHiddenItemsAndColumns)
+{
+    vdMDIChildFrame* f = OpenPair();
+    ASSERT_NE(f, nullptr);
+    Select(*f, {"c.txt"}, 1);
+    Command(ID_OPTIONS_MARK);
+    Command(ID_OPTIONS_HIDE_MARKED);
+    ASSERT_FALSE(Row(f->FolderTree(1), "c.txt").IsOk());
+    Command(ID_FOLDER_HIDE_FIRST_SIZE, 0);
+    ASSERT_FALSE(f->FolderTree(1)->IsColOn(kColSize));
+    auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    const wxString settings = page->GetSettings(false);
+
+    // The stored session read into a new session, as the session list opens one.
+    vdOpenSession* opened = nullptr;
+    frame_->NewSessionMode(VD_MODE_FOLDER, -1, 0, &opened, -1);
+    auto* again = dynamic_cast<vdSessionPage*>(opened);
+    ASSERT_NE(again, nullptr);
+    vdMDIChildFrame* g = again->GetSessionFrame();
+    g->GetSessionDetails()->StringToSession(settings.ToStdWstring(), VD_MODE_FOLDER);
+    EXPECT_NE(g->GetSessionDetails()->m_sHide[0].find(L"c.txt"), std::wstring::npos);
+    g->SetAddressText(1, wxString::FromUTF8(left_).ToStdWstring());
+    g->SetAddressText(2, wxString::FromUTF8(right_).ToStdWstring());
+    g->Compare(0);
+    ASSERT_TRUE(WaitShown(*g));
+    EXPECT_TRUE(Row(g->FolderTree(1), "a.txt").IsOk());
+    EXPECT_FALSE(Row(g->FolderTree(1), "c.txt").IsOk()) << "hidden in the first compare";
+    EXPECT_FALSE(g->FolderTree(1)->IsColOn(kColSize)) << "the first pane's size column stays hidden";
+    EXPECT_TRUE(g->FolderTree(2)->IsColOn(kColSize));
+    EXPECT_EQ(g->FolderTree(1)->GetColumnWidth(g->FolderTree(1)->Columns().Find(kColSize)->iNum), 0);
+    // Stored again before anything changed, the session keeps what it hides and shows (its own UUID aside).
+    const auto afterUuid = [](const wxString& text) { return text.AfterFirst(';').AfterFirst(';'); };
+    EXPECT_EQ(afterUuid(again->GetSettings(false)), afterUuid(settings));
+
+    Command(ID_OPTIONS_SHOW_HIDDEN);
+    EXPECT_TRUE(Row(g->FolderTree(1), "c.txt").IsOk()) << "and shows it again";
+    g->Compare(0);
+    ASSERT_TRUE(PumpUntil([&] { return g->m_bComparisonCompleted && Row(g->FolderTree(1), "a.txt").IsOk(); }));
+    EXPECT_TRUE(Row(g->FolderTree(1), "c.txt").IsOk()) << "a later compare does not hide it again";
 }
 
 } // namespace

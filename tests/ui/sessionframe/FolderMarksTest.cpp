@@ -135,7 +135,7 @@ TEST_F(FolderMarks, MarkedRowsAreHiddenFromEveryPaneAndShownAgain)
     const std::vector<std::string> afterRefresh = Names(one);
     EXPECT_EQ(std::find(afterRefresh.begin(), afterRefresh.end(), "drop.txt"), afterRefresh.end());
 
-    f->ShowHiddenFolderRows();
+    f->RemoveHiddenFiles();
     EXPECT_EQ(Names(one), all1);
     EXPECT_EQ(Names(two), all2);
     EXPECT_FALSE(f->IsShowHiddenEnabled());

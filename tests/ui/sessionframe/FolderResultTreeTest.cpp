@@ -5,7 +5,12 @@
 
 #include <ctime>
 
+#include <wx/stattext.h>
+
 #include "FolderSessionFixture.h"
+#include "config/Config.h"
+#include "support/ModalAnswers.h"
+#include "widgets/ui/FileErrorDialog.h"
 #include "folders/DirModes.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderColumns.h"
@@ -17,6 +22,17 @@
 #include "themes/CompareColours.h"
 
 namespace {
+
+// Whether a label of the window or of its children reads `text`.
+bool ShowsLabel(wxWindow* w, const wxString& text)
+{
+    if (auto* label = dynamic_cast<wxStaticText*>(w); label && label->GetLabel() == text)
+        return true;
+    for (wxWindow* child : w->GetChildren())
+        if (ShowsLabel(child, text))
+            return true;
+    return false;
+}
 
 struct ShownRow {
     std::string name;
@@ -290,12 +306,56 @@ TEST_F(FolderResultTree, IdenticalFoldersAreToldTheSame)
 
 TEST_F(FolderResultTree, NothingToCompareWithoutTwoFolders)
 {
-    vdMDIChildFrame* f = Open(VD_MODE_FOLDER, {Folder("only", {{"a", "1"}}), L"/no/such/folder"});
+    vdMDIChildFrame* f = Open(VD_MODE_FOLDER, {Folder("only", {{"a", "1"}}), L""});
     f->Compare(0);
     Pump(std::chrono::milliseconds(20));
     EXPECT_FALSE(f->GetSessionDetails()->GetDirModes()->IsInProgress());
     EXPECT_EQ(wxString(f->m_sCompareError), _("Nothing to compare"));
     EXPECT_TRUE(Rows(*f, 1).empty());
+}
+
+TEST_F(FolderResultTree, AFolderThatIsNotThereIsToldByNameAndNothingIsCompared)
+{
+    const std::wstring only = Folder("only", {{"a", "1"}});
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> folders;
+        bool noticeOn;
+        int notices;
+        const char* listed; // the names the notice shows, one a line
+    };
+    const Case cases[] = {
+        {"one missing", {only, L"/no/such/folder"}, true, 1, "/no/such/folder"},
+        {"both missing", {L"/no/first", L"/no/second"}, true, 1, "/no/first\n/no/second"},
+        {"the notice turned off", {only, L"/no/such/folder"}, false, 0, ""},
+    };
+    const bool setting = vdConfig::Instance()->AddressBarFileNotExist();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdConfig::Instance()->SetAddressBarFileNotExist(c.noticeOn);
+        vdMDIChildFrame* f = Open(VD_MODE_FOLDER, c.folders);
+        bool listed = false;
+        wxString firstLine;
+        vdtest::ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+            auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+            ASSERT_NE(notice, nullptr);
+            firstLine = notice->FirstLine();
+            listed = ShowsLabel(notice, wxString::FromUTF8(c.listed));
+        });
+        f->Compare(0);
+        Pump(std::chrono::milliseconds(20));
+        EXPECT_EQ(notices.shown, c.notices);
+        if (c.notices) {
+            EXPECT_EQ(firstLine, "Cannot open folder:");
+            EXPECT_TRUE(listed) << "the notice names every missing folder";
+        }
+        CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+        EXPECT_FALSE(dm->IsInProgress());
+        EXPECT_TRUE(dm->GetSidePath(1).empty() && dm->GetSidePath(2).empty()) << "nothing is loaded";
+        EXPECT_TRUE(Rows(*f, 1).empty()) << "the folder there is not shown against an empty side";
+        EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    }
+    vdConfig::Instance()->SetAddressBarFileNotExist(setting);
 }
 
 } // namespace
