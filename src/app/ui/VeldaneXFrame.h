@@ -837,6 +837,16 @@ private:
     void BindDockedPaneCommands();
     void OnDockedPaneCommand(wxCommandEvent& event);
     void OnUpdateDockedPaneCommand(wxUpdateUIEvent& event);
+    // The Git panes' switches of the View and Git menus: each shows its pane docked or hides it; enabled, and
+    // checked while the pane shows, only with Git on.
+    void OnGitShowRepos(wxCommandEvent& event);
+    void OnGitShowConflicts(wxCommandEvent& event);
+    void OnGitShowBranches(wxCommandEvent& event);
+    void OnUpdateGitShowRepos(wxUpdateUIEvent& event);
+    void OnUpdateGitShowConflicts(wxUpdateUIEvent& event);
+    void OnUpdateGitShowBranches(wxUpdateUIEvent& event);
+    void ShowGitPane(const wxString& sPaneName);
+    void UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxString& sPaneName);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnProlongShowAutoHidePane(wxCommandEvent& event);
     void BindOutputAndTabMenus();
