@@ -148,6 +148,9 @@ public:
     // Arranges the Git panes and their neighbours after the first-run question (bFirstRun) or after the
     // options switched Git (bFirstRun false: the repositories and conflicts panes come back when both hid).
     void SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser);
+    // Runs a stop request of a Git search on the cancel worker (thread type 19), which owns the request; a
+    // worker that cannot start is reported and the request freed.
+    void StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
     // vdxWM_GIT_FIRSTRUN: asks the first-run question while it is due, then starts the first repository scan
     // when the answer asked for one and the repositories pane exists.
     void OnRunInitialScanning(wxCommandEvent& event);

@@ -36,7 +36,12 @@ vdGitVersionSession::vdGitVersionSession(vdMDIChildFrame* session)
     }
 }
 
-vdGitVersionSession::~vdGitVersionSession() { *m_alive = false; }
+vdGitVersionSession::~vdGitVersionSession()
+{
+    *m_alive = false;
+    // The bar's workers end at their next check; nothing they report reaches the closing session.
+    m_pBar->StopWorkers();
+}
 
 bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
 {
@@ -50,6 +55,7 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
     }
     m_pBar->AddRepository(repository, true, file, L"", false);
     OnUpdateRepositoriesComboboxes();
+    m_pBar->DelayedInitialization();
     // What the bar's choice records when the user makes it; here the bar was set up without telling anyone.
     if (vdSessionDetails* d = m_pSession->GetSessionDetails()) {
         d->SetVCRepositoryPath(repository);
@@ -65,7 +71,7 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
 void vdGitVersionSession::OnUpdateRepositoriesComboboxes()
 {
     if (vd::GitVersionQueries* git = vd::GetGitVersionQueries())
-        m_pBar->OnUpdateRepositoriesComboboxes(git->KnownRepositories());
+        m_pBar->OnUpdateRepositoriesComboboxes(git->KnownRepositoryRecords());
 }
 
 void vdGitVersionSession::UpdateGitCombos()
