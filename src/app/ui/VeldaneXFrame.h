@@ -164,6 +164,9 @@ public:
     // vdxWM_GIT_UPDATE_REP_COMBOBOXES (a search changed the known repositories): every Git version session's
     // repository combo takes them, in tab order.
     void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
+    // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
+    // versions' files.
+    void OnGitInitReviewCompare(wxCommandEvent& event);
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }

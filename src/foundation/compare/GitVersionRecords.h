@@ -56,7 +56,8 @@ struct stGitSearchData {
     std::wstring wsFilePath_;
     std::wstring wsBranch1_;
     std::wstring wsBranch2_;
-    std::wstring wsCommit1_;    // a path to navigate to once a tree is built
+    std::wstring wsCommit1_;    // a path to navigate to once a tree is built; a review's first version
+    std::wstring wsCommit2_;    // a review's second version (wsCommit1_ its first): local files
     int iStatusIcon_ = -1;
     int iSessionIdToUse_ = -1;
     bool bRefreshMode_ = false;

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kRepositoryWindowId = 512;
 constexpr int kFileWindowId = 256;
+constexpr int kOpenToolId = 26127;
 constexpr int kCloseToolId = 26128;
+constexpr int kOpenImage = 30001;  // the Open First command's picture
 constexpr int kCloseImage = 30159; // the Close File command's picture
 // A bar's first search: the repositories the program knows, without a walk.
 constexpr int kSavedRepositoriesSearch = 0x40;
@@ -40,6 +42,9 @@ vdGitRepositoryBar::vdGitRepositoryBar(wxWindow* parent, int iSessionId, Report 
                               wxCB_READONLY);
     m_pTools = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
     const unsigned scale = korta_util::GetScale();
+    m_pTools->AddTool(kOpenToolId, wxString(), vd::GetCommandImage(kOpenImage, scale, imagesNormal),
+                      vd::GetCommandImage(kOpenImage, scale, imagesDisabled), wxITEM_NORMAL, _("Open"), wxString(),
+                      nullptr);
     m_pTools->AddTool(kCloseToolId, wxString(), vd::GetCommandImage(kCloseImage, scale, imagesNormal),
                       vd::GetCommandImage(kCloseImage, scale, imagesDisabled), wxITEM_NORMAL, _("Close"), wxString(),
                       nullptr);
@@ -67,6 +72,13 @@ vdGitRepositoryBar::vdGitRepositoryBar(wxWindow* parent, int iSessionId, Report 
                 m_close();
         },
         kCloseToolId);
+    m_pTools->Bind(
+        wxEVT_TOOL,
+        [this](wxCommandEvent&) {
+            if (m_open)
+                m_open();
+        },
+        kOpenToolId);
     m_pFile->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();
         m_report(vd::kGitFileCombo);
@@ -344,8 +356,21 @@ void vdGitRepositoryBar::EnableClose(bool bEnable)
     UpdateTools();
 }
 
+void vdGitRepositoryBar::OnSetVersionPath(const std::wstring& pathInside)
+{
+    for (std::size_t i = 0; i < m_files.size(); ++i)
+        if (m_files[i].wsRelativePath_ == pathInside) {
+            m_pFile->SetCurSelNew(static_cast<int>(i));
+            m_report(vd::kGitFileCombo);
+            return;
+        }
+}
+
+bool vdGitRepositoryBar::IsOpenEnabled() const { return m_pTools->GetToolEnabled(kOpenToolId); }
+
 void vdGitRepositoryBar::UpdateTools()
 {
+    m_pTools->EnableTool(kOpenToolId, m_bGitFileComboEnabled);
     m_pTools->EnableTool(kCloseToolId, m_bLoaded && m_bGitFileComboEnabled);
     m_pTools->Refresh(false);
 }

@@ -50,8 +50,12 @@ public:
 
     // The repositories listed, by combo entry.
     std::vector<std::wstring> Repositories() const;
-    // The Close tool closes the files of the session's panes.
+    // The Close tool closes the files of the session's panes; the Open tool picks a file of the repository.
     void SetCloseHandler(std::function<void()> close) { m_close = std::move(close); }
+    void SetOpenHandler(std::function<void()> open) { m_open = std::move(open); }
+    // Selects the file of that path inside the repository, as the user would pick it, when it is listed.
+    void OnSetVersionPath(const std::wstring& pathInside);
+    bool IsOpenEnabled() const;
     // The selected file's path inside the repository with iField 2, else its full path (file combo); the
     // repository's path (repository combo); empty otherwise or without a selection.
     std::wstring GetVersionComboText(unsigned uiComboId, int iField) const;
@@ -82,6 +86,7 @@ private:
     Report m_report;
     FillBranches m_fillBranches;
     std::function<void()> m_close;
+    std::function<void()> m_open;
     vdxComboBox* m_pRepository = nullptr;
     vdxComboBox* m_pFile = nullptr;
     wxAuiToolBar* m_pTools = nullptr;

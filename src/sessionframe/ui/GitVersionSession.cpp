@@ -19,6 +19,10 @@ vdGitVersionSession::vdGitVersionSession(vdMDIChildFrame* session)
                                         for (int pane = 1; pane <= 2; ++pane)
                                             Combos(pane)->GetGitBranches(repository, true);
                                     });
+    m_pBar->SetOpenHandler([this] {
+        if (CTextModes* tm = m_pSession->GetTextModes())
+            tm->OnButtonOpen(1);
+    });
     m_pBar->SetCloseHandler([this] {
         if (CTextModes* tm = m_pSession->GetTextModes())
             for (unsigned char pane = 1; pane <= 2; ++pane)
@@ -157,3 +161,13 @@ void vdGitVersionSession::UpdateBranchesAndCommits(int pane, bool bKeep, const s
 }
 
 void vdGitVersionSession::EnableRepositoryClose(bool bEnable) { m_pBar->EnableClose(bEnable); }
+
+void vdGitVersionSession::SetVersionPath(const std::wstring& pathInside)
+{
+    // After the dialog that asked for it has gone, as a posted path would arrive.
+    std::weak_ptr<bool> alive = m_alive;
+    m_pSession->CallAfter([this, alive, pathInside] {
+        if (!alive.expired())
+            m_pBar->OnSetVersionPath(pathInside);
+    });
+}

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <wx/aui/auibar.h>
+
 #include "SessionPageFixture.h"
 #include "app/ui/ProgramGit.h"
 #include "config/Config.h"
@@ -21,6 +23,8 @@
 #include "sessionframe/ui/GitVersionSession.h"
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
+#include "support/TypeIntoFileChooser.h"
+#include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 #include "themes/ui/KortaComboBox.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -367,10 +371,12 @@ TEST_F(GitVersionSession, APickedRepositoryGetsItsFilesFromAWorkerWhileTheFileCo
 
     Pick(bar->RepositoryCombo(), 1);
     EXPECT_FALSE(bar->IsGitFileComboEnabled());
+    EXPECT_FALSE(bar->IsOpenEnabled());
     EXPECT_EQ(bar->FileCombo()->GetCount(), 0u);
     EXPECT_FALSE(bar->FileCombo()->IsEnabled());
     EXPECT_FALSE(bar->IsCloseEnabled());
     ASSERT_TRUE(PumpUntil([&] { return bar->IsGitFileComboEnabled(); }));
+    EXPECT_TRUE(bar->IsOpenEnabled());
     EXPECT_EQ(bar->FileCombo()->GetCount(), 1u);
     EXPECT_EQ(bar->FileCombo()->GetString(0), "only.txt");
     EXPECT_EQ(bar->GetVersionComboText(vd::kGitFileCombo, -1), L"") << "nothing chosen for the user";
@@ -401,6 +407,50 @@ TEST_F(GitVersionSession, ASessionClosedWhileItsBarSearchesClosesAndHearsNothing
     page_ = nullptr;
     EXPECT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == before - 1; }));
     Pump();
+}
+
+// The Open tool takes a file picked in the real chooser: one inside the repository becomes the file combo's
+// choice, as if picked there; one outside is refused with a message and changes nothing.
+TEST_F(GitVersionSession, TheOpenToolTakesAFileOfTheRepositoryAndRefusesOneOutside)
+{
+    TempDir outside;
+    const std::string stray = outside.write("stray.txt", "x\n").string();
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    const vdSessionDetails* d = s->GetSessionDetails();
+    ASSERT_TRUE(bar->IsOpenEnabled());
+    wxAuiToolBar* tools = nullptr;
+    for (wxWindow* child : bar->GetChildren())
+        if (auto* found = dynamic_cast<wxAuiToolBar*>(child))
+            tools = found;
+    ASSERT_NE(tools, nullptr);
+    const auto open = [tools] {
+        wxCommandEvent click(wxEVT_TOOL, 26127);
+        click.SetEventObject(tools);
+        tools->GetEventHandler()->ProcessEvent(click);
+    };
+    const std::wstring before = d->GetVCFileName();
+
+    {
+        RecordingPrompt prompt;
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stray));
+        open();
+        ASSERT_TRUE(PumpUntil([&] { return prompt.asked == 1; }));
+        EXPECT_EQ(chooser.shown, 1);
+        EXPECT_EQ(prompt.message, L"You cannot select any files which are outside of the selected repository.");
+        Pump();
+        EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "f.txt");
+        EXPECT_EQ(d->GetVCFileName(), before);
+    }
+    {
+        const std::wstring wanted = wxString::FromUTF8((repo_ / "g.txt").string()).ToStdWstring();
+        TypeIntoFileChooser chooser(wanted);
+        open();
+        EXPECT_TRUE(PumpUntil([&] { return d->GetVCFileName() == wanted; }));
+        EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "g.txt");
+    }
 }
 
 TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)
