@@ -5,12 +5,13 @@
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "foundation/services/UiScale.h"
 #include "foundation/services/GitVersionQueries.h"
 #include "foundation/ui/CommandImages.h"
 #include "text/GitVersionSelectors.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -33,14 +34,14 @@ std::wstring LastComponent(const std::wstring& path)
 } // namespace
 
 vdGitRepositoryBar::vdGitRepositoryBar(wxWindow* parent, int iSessionId, Report report, FillBranches fillBranches)
-    : wxPanel(parent, wxID_ANY), m_report(std::move(report)), m_fillBranches(std::move(fillBranches))
+    : kortaThemes::kortaPanel(parent, wxID_ANY), m_report(std::move(report)), m_fillBranches(std::move(fillBranches))
 {
     SetName("GitRepositoryBar");
     m_pRepository = new vdxComboBox(iSessionId, this, kRepositoryWindowId, korta_util::GIT_COMBO, 0, wxDefaultSize,
                                     wxCB_READONLY);
     m_pFile = new vdxComboBox(iSessionId, this, kFileWindowId, korta_util::GIT_COMBO, 0, wxDefaultSize,
                               wxCB_READONLY);
-    m_pTools = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
+    m_pTools = new kortaThemes::kortaAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
     const unsigned scale = korta_util::GetScale();
     m_pTools->AddTool(kOpenToolId, wxString(), vd::GetCommandImage(kOpenImage, scale, imagesNormal),
                       vd::GetCommandImage(kOpenImage, scale, imagesDisabled), wxITEM_NORMAL, _("Open"), wxString(),
@@ -51,9 +52,9 @@ vdGitRepositoryBar::vdGitRepositoryBar(wxWindow* parent, int iSessionId, Report 
     m_pTools->Realize();
     m_pTools->EnableTool(kCloseToolId, false);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY, _("Repository")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    sizer->Add(new kortaThemes::kortaStaticText(this, wxID_ANY, _("Repository")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     sizer->Add(m_pRepository, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    sizer->Add(new wxStaticText(this, wxID_ANY, _("File")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    sizer->Add(new kortaThemes::kortaStaticText(this, wxID_ANY, _("File")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     sizer->Add(m_pFile, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
     sizer->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
     SetSizer(sizer);

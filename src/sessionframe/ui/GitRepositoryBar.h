@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include <wx/panel.h>
-
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/services/GitVersionQueries.h"
+#include "themes/ui/KortaPanel.h"
 
 class vdxComboBox;
 class wxAuiToolBar;
 
-class vdGitRepositoryBar : public wxPanel, public vd::GitBarReceiver {
+// Themed, labels and tools included: in dark themes a plain panel's labels were black on the dark ground.
+class vdGitRepositoryBar : public kortaThemes::kortaPanel, public vd::GitBarReceiver {
 public:
     // A selector's change by its combo id; reported once the events in hand are through.
     using Report = std::function<void(unsigned comboId)>;

@@ -13,7 +13,9 @@
 #include "SessionPageFixture.h"
 #include "app/ui/ProgramGit.h"
 #include "config/Config.h"
+#include "foundation/display/ColourMath.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/GitWrapper.h"
 #include "foundation/compare/GitModeBits.h"
@@ -26,6 +28,7 @@
 #include "support/TypeIntoFileChooser.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
+#include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaComboBox.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -450,6 +453,31 @@ TEST_F(GitVersionSession, TheOpenToolTakesAFileOfTheRepositoryAndRefusesOneOutsi
         open();
         EXPECT_TRUE(PumpUntil([&] { return d->GetVCFileName() == wanted; }));
         EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "g.txt");
+    }
+}
+
+// The repository bar follows the theme: its labels read on its ground in a dark and in a light theme (a plain
+// panel left them black on the dark ground).
+TEST_F(GitVersionSession, TheRepositoryBarsLabelsReadOnItsGroundInDarkAndLightThemes)
+{
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        SwitchTheme(theme);
+        Pump();
+        int labels = 0;
+        for (wxWindow* child : bar->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+                ++labels;
+                EXPECT_GE(vd::ContrastRatio(vd::ToRgb(label->GetForegroundColour()),
+                                            vd::ToRgb(bar->GetBackgroundColour())),
+                          4.5)
+                    << label->GetLabel();
+            }
+        EXPECT_EQ(labels, 2);
     }
 }
 
