@@ -22,6 +22,9 @@ int main(int argc, char** argv)
     wxInitializer init;
     CGitWrapper git;
     git.m_bGit = true;
+    // The program keeps git's folder in its settings (found once, at the first run): it looks nothing up per run,
+    // so the lookup is made here before the clock starts.
+    git.GetGitFullPath(true, L"git");
     const std::wstring path = wxString(argv[2], wxConvFile).ToStdWstring();
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::time_point start) {

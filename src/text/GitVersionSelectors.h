@@ -35,6 +35,8 @@ public:
                                           const std::wstring& fullHash) = 0;
     // The repository bar's Close tool.
     virtual void EnableRepositoryClose(bool bEnable) = 0;
+    // The file combo selects the file of that path inside the repository, reported as the user's choice.
+    virtual void SetVersionPath(const std::wstring& pathInside) = 0;
 };
 
 } // namespace vd

@@ -23,6 +23,7 @@ class CVD_CPData;
 class CMainTextWrapper;
 namespace vd {
 class CNavigation;
+class GitVersionSelectors;
 }
 class vdTextNavigationHost;
 class CResult;
@@ -31,6 +32,7 @@ class CMerge3Mode;
 class CUndoRedo;
 struct LineTableItem;
 struct stUndoRedoData;
+struct stGitSearchData;
 struct stGitCheckBoxData;
 struct stGitVersionsRequest;
 struct stConflictToResultItem;
@@ -426,6 +428,9 @@ public:
     // -1 without a session, else 0.
     int LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath, bool bUseOpenDialog, bool bCompare,
                     bool bOnStartUp);
+    // A version session's Open: a file chosen inside the repository becomes the file combo's choice; one outside
+    // is refused with a message. 0.
+    int ChooseVersionFile(unsigned char ucFrameNum, vd::GitVersionSelectors& selectors);
 
     // ---- Git version sessions (TextModesGitVersions.cpp) ----
     // A Git selector changed (its combo id): a commit loads both panes' versions, a branch is recorded, a file or
@@ -435,6 +440,9 @@ public:
     void StartTryToLoadCommitFilesThread(int iComboNum, unsigned int uiId);
     // The worker's answer, on the main thread: the versions loaded into the panes and compared.
     void FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer);
+    // A Git review: the record's wsCommit1_ and wsCommit2_ are the two versions' files (temporary, removed with the
+    // session), wsFilePath_ the reviewed file; both are loaded into panes 1 and 2 and compared.
+    void GitInitReviewCompare(const stGitSearchData* pGitVersion, bool bUpdateStatic);
     void TryToCloseCommitFilesOnGitFileComboChange(int iComboId, const std::wstring& wsBranch1, std::wstring wsBranch2,
                                                    const std::wstring& wsCommit1, std::wstring wsCommit2,
                                                    bool bKeepBranchesAndCommits, bool bAllowCloseAll);

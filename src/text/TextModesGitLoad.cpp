@@ -1,5 +1,6 @@
 // Loading a conflicted file into a Git conflict session from one of its panes (a drop, the Open dialog): the
-// session becomes the file's single-file Git session, its panes titled as git's local and remote sides.
+// session becomes the file's single-file Git session, its panes titled as git's local and remote sides. A version
+// session's Open picks a file of its repository instead.
 #include "text/TextModes.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "foundation/files/GitConflictMarkers.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
+#include "text/GitVersionSelectors.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ int CTextModes::LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath,
     if (!m_pParentSession || !d)
         return -1;
     std::wstring path = sPath;
+    vd::GitVersionSelectors* selectors = m_bVersionModeOnCreate ? m_pParentSession->GetGitSelectors() : nullptr;
+    if (bUseOpenDialog && selectors)
+        return ChooseVersionFile(ucFrameNum, *selectors);
     if (bUseOpenDialog) {
         std::wstring folder = d->m_sInitDirGit, chosen;
         if (m_pParentSession->ChooseFile(ucFrameNum, folder, chosen) && !chosen.empty()) {
@@ -52,5 +57,25 @@ int CTextModes::LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath,
     } else {
         m_pParentSession->SetGoBtnState(2);
     }
+    return 0;
+}
+
+int CTextModes::ChooseVersionFile(unsigned char ucFrameNum, vd::GitVersionSelectors& selectors)
+{
+    vdSessionDetails* d = Details();
+    const std::wstring repository = selectors.GetVersionComboText(vd::kGitRepositoryCombo, -1);
+    if (!d || repository.empty())
+        return 0;
+    std::wstring folder = repository + L"/", chosen;
+    if (!m_pParentSession->ChooseFile(ucFrameNum, folder, chosen) || chosen.empty())
+        return 0;
+    if (chosen.compare(0, repository.size() + 1, repository + L"/") != 0) {
+        vd::GetPrompt().MessageBox(Tr("You cannot select any files which are outside of the selected repository."),
+                                   Tr("Veldane"), wxOK | wxICON_WARNING);
+        return 0;
+    }
+    d->ResetAliasData(ucFrameNum);
+    if (repository.size() + 1 < chosen.size())
+        selectors.SetVersionPath(chosen.substr(repository.size() + 1));
     return 0;
 }

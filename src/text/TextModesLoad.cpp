@@ -331,8 +331,10 @@ unsigned CTextModes::OnButtonOpen(unsigned char btn_num)
 {
     if (!m_pParentSession)
         return 0;
-    // A Git conflict session opens a conflicted file as a whole: both panes come from it.
-    if (m_bIsGitModeOnCreate && (btn_num == 1 || btn_num == 2))
+    // A Git conflict session opens a conflicted file as a whole: both panes come from it; a version session picks
+    // a file of its repository.
+    if ((m_bIsGitModeOnCreate || (m_bVersionModeOnCreate && m_pParentSession->GetGitSelectors())) &&
+        (btn_num == 1 || btn_num == 2))
         return LoadGitFile(btn_num, L"", true, true, false) == 0 && Details() && !Details()->GetGitFilePath(6).empty()
                    ? 1
                    : 0;

@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 
+#include "app/ui/MainFrameGitBarWorkers.h"
 #include "app/ui/ProgramGit.h"
 #include "app/ui/ReadyGit.h"
 #include "app/ui/VeldaneXFrame.h"
@@ -33,15 +34,19 @@ std::vector<std::wstring> NonEmpty(const CStringListW& lines)
 
 class GitCoreVersionQueries : public vd::GitVersionQueries {
 public:
-    std::vector<std::wstring> KnownRepositories() override
+    std::vector<stGitListItem> KnownRepositoryRecords() override
     {
         mapRepositories known;
         ProgramGit().m_gitRepositories.CopyList(known);
-        std::vector<std::wstring> paths;
+        std::vector<stGitListItem> records;
         for (const auto& [key, item] : known)
             if (!item.wsFullPath_.empty())
-                paths.push_back(item.wsFullPath_);
-        return paths;
+                records.push_back(item);
+        return records;
+    }
+    std::unique_ptr<vd::GitBarWorkers> MakeBarWorkers(vd::GitBarReceiver& receiver) override
+    {
+        return MakeGitBarWorkers(receiver);
     }
     std::wstring RepositoryOf(const std::wstring& path) override
     {

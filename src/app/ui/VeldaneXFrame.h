@@ -148,6 +148,9 @@ public:
     // Arranges the Git panes and their neighbours after the first-run question (bFirstRun) or after the
     // options switched Git (bFirstRun false: the repositories and conflicts panes come back when both hid).
     void SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser);
+    // Runs a stop request of a Git search on the cancel worker (thread type 19), which owns the request; a
+    // worker that cannot start is reported and the request freed.
+    void StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
     // vdxWM_GIT_FIRSTRUN: asks the first-run question while it is due, then starts the first repository scan
     // when the answer asked for one and the repositories pane exists.
     void OnRunInitialScanning(wxCommandEvent& event);
@@ -161,6 +164,9 @@ public:
     // vdxWM_GIT_UPDATE_REP_COMBOBOXES (a search changed the known repositories): every Git version session's
     // repository combo takes them, in tab order.
     void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
+    // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
+    // versions' files.
+    void OnGitInitReviewCompare(wxCommandEvent& event);
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
@@ -871,6 +877,16 @@ private:
     void BindDockedPaneCommands();
     void OnDockedPaneCommand(wxCommandEvent& event);
     void OnUpdateDockedPaneCommand(wxUpdateUIEvent& event);
+    // The Git panes' switches of the View and Git menus: each shows its pane docked or hides it; enabled, and
+    // checked while the pane shows, only with Git on.
+    void OnGitShowRepos(wxCommandEvent& event);
+    void OnGitShowConflicts(wxCommandEvent& event);
+    void OnGitShowBranches(wxCommandEvent& event);
+    void OnUpdateGitShowRepos(wxUpdateUIEvent& event);
+    void OnUpdateGitShowConflicts(wxUpdateUIEvent& event);
+    void OnUpdateGitShowBranches(wxUpdateUIEvent& event);
+    void ShowGitPane(const wxString& sPaneName);
+    void UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxString& sPaneName);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnProlongShowAutoHidePane(wxCommandEvent& event);
     void BindOutputAndTabMenus();

@@ -5,48 +5,65 @@
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "foundation/services/UiScale.h"
 #include "foundation/services/GitVersionQueries.h"
 #include "foundation/ui/CommandImages.h"
 #include "text/GitVersionSelectors.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
 constexpr int kRepositoryWindowId = 512;
 constexpr int kFileWindowId = 256;
+constexpr int kOpenToolId = 26127;
 constexpr int kCloseToolId = 26128;
+constexpr int kOpenImage = 30001;  // the Open First command's picture
 constexpr int kCloseImage = 30159; // the Close File command's picture
+// A bar's first search: the repositories the program knows, without a walk.
+constexpr int kSavedRepositoriesSearch = 0x40;
+
+std::wstring LastComponent(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L'/');
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
 
 } // namespace
 
 vdGitRepositoryBar::vdGitRepositoryBar(wxWindow* parent, int iSessionId, Report report, FillBranches fillBranches)
-    : wxPanel(parent, wxID_ANY), m_report(std::move(report)), m_fillBranches(std::move(fillBranches))
+    : kortaThemes::kortaPanel(parent, wxID_ANY), m_report(std::move(report)), m_fillBranches(std::move(fillBranches))
 {
     SetName("GitRepositoryBar");
     m_pRepository = new vdxComboBox(iSessionId, this, kRepositoryWindowId, korta_util::GIT_COMBO, 0, wxDefaultSize,
                                     wxCB_READONLY);
     m_pFile = new vdxComboBox(iSessionId, this, kFileWindowId, korta_util::GIT_COMBO, 0, wxDefaultSize,
                               wxCB_READONLY);
-    m_pTools = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
+    m_pTools = new kortaThemes::kortaAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
     const unsigned scale = korta_util::GetScale();
+    m_pTools->AddTool(kOpenToolId, wxString(), vd::GetCommandImage(kOpenImage, scale, imagesNormal),
+                      vd::GetCommandImage(kOpenImage, scale, imagesDisabled), wxITEM_NORMAL, _("Open"), wxString(),
+                      nullptr);
     m_pTools->AddTool(kCloseToolId, wxString(), vd::GetCommandImage(kCloseImage, scale, imagesNormal),
                       vd::GetCommandImage(kCloseImage, scale, imagesDisabled), wxITEM_NORMAL, _("Close"), wxString(),
                       nullptr);
     m_pTools->Realize();
     m_pTools->EnableTool(kCloseToolId, false);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY, _("Repository")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    sizer->Add(new kortaThemes::kortaStaticText(this, wxID_ANY, _("Repository")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     sizer->Add(m_pRepository, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    sizer->Add(new wxStaticText(this, wxID_ANY, _("File")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    sizer->Add(new kortaThemes::kortaStaticText(this, wxID_ANY, _("File")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     sizer->Add(m_pFile, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
     sizer->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
     SetSizer(sizer);
+    if (vd::GitVersionQueries* git = vd::GetGitVersionQueries())
+        m_workers = git->MakeBarWorkers(*this);
     m_pRepository->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();
-        SelectGitRepository(L"", L"", true);
+        // The user's choice: its files come from a worker, after any search of the bar's has stopped.
+        SelectGitRepository(L"", true, L"", true);
         m_report(vd::kGitRepositoryCombo);
     });
     m_pTools->Bind(
@@ -56,107 +73,259 @@ vdGitRepositoryBar::vdGitRepositoryBar(wxWindow* parent, int iSessionId, Report 
                 m_close();
         },
         kCloseToolId);
+    m_pTools->Bind(
+        wxEVT_TOOL,
+        [this](wxCommandEvent&) {
+            if (m_open)
+                m_open();
+        },
+        kOpenToolId);
     m_pFile->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();
         m_report(vd::kGitFileCombo);
     });
 }
 
+// The workers are told first: a report still queued finds no bar.
+vdGitRepositoryBar::~vdGitRepositoryBar() { m_workers.reset(); }
+
+void vdGitRepositoryBar::DelayedInitialization()
+{
+    if (m_workers)
+        m_workers->StartABSearchRepositoriesThread(nullptr, kSavedRepositoriesSearch);
+}
+
+void vdGitRepositoryBar::StopWorkers()
+{
+    if (m_workers)
+        m_workers->SetAlwaysAborted(true);
+}
+
+bool vdGitRepositoryBar::IsScanningRunning() const { return m_workers && m_workers->IsScanningRunning(); }
+
 void vdGitRepositoryBar::AddRepository(const std::wstring& repository, bool bSelect, const std::wstring& fileToSelect,
                                        const std::wstring& branchToSelect, bool bReport)
 {
     if (repository.empty())
         return;
+    stGitListItem record;
+    record.wsFullPath_ = repository;
+    record.wsName_ = LastComponent(repository);
+    record.bUpdated_ = true;
     int index = -1;
     for (std::size_t i = 0; i < m_repositories.size(); ++i)
-        if (m_repositories[i] == repository)
+        if (m_repositories[i].wsFullPath_ == repository)
             index = static_cast<int>(i);
     if (index < 0) {
         index = static_cast<int>(m_pRepository->Append(repository));
-        m_repositories.push_back(repository);
+        m_repositories.push_back(record);
     }
     if (!bSelect)
         return;
     m_pRepository->SetCurSelNew(index);
-    SelectGitRepository(fileToSelect, branchToSelect, bReport);
+    SelectGitRepository(fileToSelect, false, branchToSelect, bReport);
     if (bReport)
         m_report(vd::kGitRepositoryCombo);
 }
 
-void vdGitRepositoryBar::SelectGitRepository(const std::wstring& fileToSelect, const std::wstring& branchToSelect,
-                                             bool bReport)
+void vdGitRepositoryBar::OnGitAddRepositoryDataToList(int iMark, const stGitListItem* pRecord)
+{
+    if (!pRecord) {
+        // 4 opens a search and changes nothing; its end (2) drops what no report refreshed.
+        if (!(iMark & 4) && (iMark & 2))
+            RemoveNotUpdatedItems();
+        return;
+    }
+    int index = -1;
+    for (std::size_t i = 0; i < m_repositories.size(); ++i)
+        if (m_repositories[i].wsFullPath_ == pRecord->wsFullPath_)
+            index = static_cast<int>(i);
+    if (index < 0) {
+        index = static_cast<int>(m_pRepository->Append(pRecord->wsFullPath_));
+        m_repositories.emplace_back();
+    }
+    if (index < 0 || index >= static_cast<int>(m_repositories.size()))
+        return;
+    stGitListItem& kept = m_repositories[static_cast<std::size_t>(index)];
+    kept = *pRecord;
+    kept.bUpdated_ = true;
+    if (pRecord->iSelectThisPath_ != 1)
+        return;
+    m_pRepository->SetCurSelNew(index);
+    if (!pRecord->wsFileToCompareVersions_.empty() && !m_bSelectingGitRepo) {
+        m_bSelectingGitRepo = true;
+        SelectGitRepository(pRecord->wsFileToCompareVersions_, false, pRecord->wsSelectedActiveBranch_, true);
+        m_bSelectingGitRepo = false;
+    }
+    m_report(vd::kGitRepositoryCombo);
+}
+
+void vdGitRepositoryBar::RemoveNotUpdatedItems()
+{
+    for (int i = static_cast<int>(m_repositories.size()) - 1; i >= 0; --i) {
+        if (m_repositories[static_cast<std::size_t>(i)].bUpdated_)
+            continue;
+        const bool wasSelected = m_pRepository->GetSelection() == i;
+        m_pRepository->DeleteString(i);
+        m_repositories.erase(m_repositories.begin() + i);
+        if (wasSelected)
+            m_pRepository->SetSelection(wxNOT_FOUND);
+    }
+}
+
+void vdGitRepositoryBar::SelectGitRepository(const std::wstring& fileToSelect, bool bViaThread,
+                                             const std::wstring& branchToSelect, bool bReport)
 {
     const std::wstring repository = SelectedRepository();
     if (repository.empty())
         return;
     if (m_fillBranches)
         m_fillBranches(repository, branchToSelect);
-    // The file list is out of date from here until it is filled again: its tools wait.
-    EnableClose(false);
-    const int chosen = ListFiles(repository, fileToSelect);
-    if (chosen >= 0 && bReport)
+    EnableGitFileCombo(false);
+    m_bReportListedFile = bReport;
+    if (bViaThread && m_workers) {
+        m_workers->StartABGitFileComboRefresh(repository, fileToSelect, true);
+        return;
+    }
+    std::vector<stGitListItem> files;
+    if (m_workers) {
+        files = m_workers->ListFilesNow(repository, fileToSelect);
+    } else if (vd::GitVersionQueries* git = vd::GetGitVersionQueries()) {
+        // Without workers (no Git core) the tracked files stand in.
+        stGitListItem header;
+        header.wsRelativePath_ = fileToSelect;
+        files.push_back(header);
+        for (const std::wstring& inside : git->TrackedFiles(repository)) {
+            stGitListItem file;
+            file.wsRelativePath_ = inside;
+            file.wsFullPath_ = repository + L"/" + inside;
+            file.wsName_ = LastComponent(inside);
+            files.push_back(file);
+        }
+    }
+    OnGitUpdateFileComboWithFiles(files);
+}
+
+void vdGitRepositoryBar::EnableGitFileCombo(bool bEnable)
+{
+    m_bGitFileComboEnabled = bEnable;
+    if (!bEnable) {
+        m_pFile->Clear();
+        m_files.clear();
+    }
+    m_pFile->Enable(bEnable);
+    UpdateTools();
+}
+
+void vdGitRepositoryBar::OnGitUpdateFileComboWithFiles(const std::vector<stGitListItem>& files)
+{
+    if (files.size() < 2)
+        return;
+    // A list for a repository no longer chosen (the user moved on while it was made) is not this bar's.
+    const std::wstring repository = SelectedRepository();
+    const std::wstring& first = files[1].wsFullPath_;
+    if (repository.empty() || first.compare(0, repository.size() + 1, repository + L"/") != 0)
+        return;
+    const int previous = m_pFile->GetSelection();
+    EnableGitFileCombo(false);
+    bool bFoundByPath = false;
+    int chosen = PutFiles(files, bFoundByPath);
+    if (chosen < 0) {
+        const int count = static_cast<int>(m_files.size());
+        if (count < previous)
+            chosen = count - 1;
+        else if (previous >= 1)
+            chosen = previous;
+    }
+    EnableGitFileCombo(true);
+    if (chosen >= 0 && chosen < static_cast<int>(m_files.size()))
+        m_pFile->SetCurSelNew(chosen);
+    const bool report = m_bReportListedFile && bFoundByPath;
+    m_bReportListedFile = false;
+    if (report)
         m_report(vd::kGitFileCombo);
 }
 
-int vdGitRepositoryBar::ListFiles(const std::wstring& repository, const std::wstring& fileToSelect)
+int vdGitRepositoryBar::PutFiles(const std::vector<stGitListItem>& files, bool& bFoundByPath)
 {
-    m_pFile->Clear();
-    m_files.clear();
-    m_pFile->Disable();
-    vd::GitVersionQueries* git = vd::GetGitVersionQueries();
+    const std::wstring& wanted = files.front().wsRelativePath_;
     int chosen = -1;
-    if (git)
-        for (const std::wstring& inside : git->TrackedFiles(repository)) {
-            if (inside.empty())
-                continue;
-            const std::wstring full = repository + L"/" + inside;
-            const int index = static_cast<int>(m_pFile->Append(inside));
-            m_files.push_back(full);
-            if (chosen < 0 && !fileToSelect.empty() && full == fileToSelect)
-                chosen = index;
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        const stGitListItem& file = files[i];
+        const int index = static_cast<int>(m_pFile->Append(file.wsRelativePath_));
+        if (index < 0)
+            continue;
+        m_files.push_back(file);
+        if (chosen < 0 && !wanted.empty() && file.wsFullPath_ == wanted) {
+            chosen = index;
+            bFoundByPath = true;
         }
-    m_pFile->Enable();
-    if (chosen >= 0)
-        m_pFile->SetCurSelNew(chosen);
+    }
     return chosen;
 }
 
 void vdGitRepositoryBar::RefreshFiles()
 {
     const std::wstring repository = SelectedRepository();
-    if (!repository.empty())
-        ListFiles(repository, GetVersionComboText(vd::kGitFileCombo, -1));
+    if (repository.empty())
+        return;
+    // A refresh keeps the chosen file by its path and reports nothing: the panes stay as they are.
+    m_bReportListedFile = false;
+    const std::wstring file = GetVersionComboText(vd::kGitFileCombo, -1);
+    if (m_workers)
+        m_workers->StartABGitFileComboRefresh(repository, file, true);
+    else
+        SelectGitRepository(file, false, L"", false);
 }
 
-void vdGitRepositoryBar::OnUpdateRepositoriesComboboxes(const std::vector<std::wstring>& known)
+void vdGitRepositoryBar::OnUpdateRepositoriesComboboxes(const std::vector<stGitListItem>& known)
 {
     const std::wstring chosen = SelectedRepository();
-    const auto isKnown = [&known](const std::wstring& path) {
-        return std::find(known.begin(), known.end(), path) != known.end();
-    };
+    for (stGitListItem& record : m_repositories)
+        record.bUpdated_ = false;
+    std::vector<bool> taken(known.size(), false);
+    for (std::size_t k = 0; k < known.size(); ++k)
+        for (stGitListItem& record : m_repositories)
+            if (record.wsFullPath_ == known[k].wsFullPath_) {
+                record = known[k];
+                record.bUpdated_ = true;
+                taken[k] = true;
+            }
     for (int i = static_cast<int>(m_repositories.size()) - 1; i >= 0; --i) {
-        const std::wstring& path = m_repositories[static_cast<std::size_t>(i)];
-        if (path == chosen || isKnown(path))
+        stGitListItem& record = m_repositories[static_cast<std::size_t>(i)];
+        // The session's own repository stays, known or not; it counts as refreshed for the next sweep.
+        if (record.bUpdated_ || record.wsFullPath_ == chosen) {
+            record.bUpdated_ = true;
             continue;
+        }
         m_pRepository->DeleteString(i);
         m_repositories.erase(m_repositories.begin() + i);
     }
-    for (const std::wstring& path : known)
-        if (std::find(m_repositories.begin(), m_repositories.end(), path) == m_repositories.end()) {
-            m_pRepository->Append(path);
-            m_repositories.push_back(path);
+    for (std::size_t k = 0; k < known.size(); ++k)
+        if (!taken[k] && m_pRepository->Append(known[k].wsFullPath_) >= 0) {
+            m_repositories.push_back(known[k]);
+            m_repositories.back().bUpdated_ = true;
         }
     // Deleting entries before it moved the chosen one.
     for (std::size_t i = 0; i < m_repositories.size(); ++i)
-        if (!chosen.empty() && m_repositories[i] == chosen)
+        if (!chosen.empty() && m_repositories[i].wsFullPath_ == chosen)
             m_pRepository->SetCurSelNew(static_cast<int>(i));
+}
+
+std::vector<std::wstring> vdGitRepositoryBar::Repositories() const
+{
+    std::vector<std::wstring> paths;
+    for (const stGitListItem& record : m_repositories)
+        paths.push_back(record.wsFullPath_);
+    return paths;
 }
 
 std::wstring vdGitRepositoryBar::SelectedRepository() const
 {
     const int sel = m_pRepository->GetSelection();
-    return sel >= 0 && sel < static_cast<int>(m_repositories.size()) ? m_repositories[static_cast<std::size_t>(sel)]
-                                                                      : std::wstring();
+    return sel >= 0 && sel < static_cast<int>(m_repositories.size())
+               ? m_repositories[static_cast<std::size_t>(sel)].wsFullPath_
+               : std::wstring();
 }
 
 std::wstring vdGitRepositoryBar::GetVersionComboText(unsigned uiComboId, int iField) const
@@ -168,7 +337,8 @@ std::wstring vdGitRepositoryBar::GetVersionComboText(unsigned uiComboId, int iFi
     const int sel = m_pFile->GetSelection();
     if (sel < 0 || sel >= static_cast<int>(m_files.size()))
         return {};
-    return iField == 2 ? m_pFile->GetString(sel).ToStdWstring() : m_files[static_cast<std::size_t>(sel)];
+    const stGitListItem& file = m_files[static_cast<std::size_t>(sel)];
+    return iField == 2 ? file.wsRelativePath_ : file.wsFullPath_;
 }
 
 bool vdGitRepositoryBar::GetGitSelectedFile(std::wstring& repository, std::wstring& file) const
@@ -183,7 +353,26 @@ bool vdGitRepositoryBar::GetGitSelectedFile(std::wstring& repository, std::wstri
 
 void vdGitRepositoryBar::EnableClose(bool bEnable)
 {
-    m_pTools->EnableTool(kCloseToolId, bEnable);
+    m_bLoaded = bEnable;
+    UpdateTools();
+}
+
+void vdGitRepositoryBar::OnSetVersionPath(const std::wstring& pathInside)
+{
+    for (std::size_t i = 0; i < m_files.size(); ++i)
+        if (m_files[i].wsRelativePath_ == pathInside) {
+            m_pFile->SetCurSelNew(static_cast<int>(i));
+            m_report(vd::kGitFileCombo);
+            return;
+        }
+}
+
+bool vdGitRepositoryBar::IsOpenEnabled() const { return m_pTools->GetToolEnabled(kOpenToolId); }
+
+void vdGitRepositoryBar::UpdateTools()
+{
+    m_pTools->EnableTool(kOpenToolId, m_bGitFileComboEnabled);
+    m_pTools->EnableTool(kCloseToolId, m_bLoaded && m_bGitFileComboEnabled);
     m_pTools->Refresh(false);
 }
 

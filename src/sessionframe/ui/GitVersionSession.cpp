@@ -19,6 +19,10 @@ vdGitVersionSession::vdGitVersionSession(vdMDIChildFrame* session)
                                         for (int pane = 1; pane <= 2; ++pane)
                                             Combos(pane)->GetGitBranches(repository, true);
                                     });
+    m_pBar->SetOpenHandler([this] {
+        if (CTextModes* tm = m_pSession->GetTextModes())
+            tm->OnButtonOpen(1);
+    });
     m_pBar->SetCloseHandler([this] {
         if (CTextModes* tm = m_pSession->GetTextModes())
             for (unsigned char pane = 1; pane <= 2; ++pane)
@@ -36,7 +40,12 @@ vdGitVersionSession::vdGitVersionSession(vdMDIChildFrame* session)
     }
 }
 
-vdGitVersionSession::~vdGitVersionSession() { *m_alive = false; }
+vdGitVersionSession::~vdGitVersionSession()
+{
+    *m_alive = false;
+    // The bar's workers end at their next check; nothing they report reaches the closing session.
+    m_pBar->StopWorkers();
+}
 
 bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
 {
@@ -50,6 +59,7 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
     }
     m_pBar->AddRepository(repository, true, file, L"", false);
     OnUpdateRepositoriesComboboxes();
+    m_pBar->DelayedInitialization();
     // What the bar's choice records when the user makes it; here the bar was set up without telling anyone.
     if (vdSessionDetails* d = m_pSession->GetSessionDetails()) {
         d->SetVCRepositoryPath(repository);
@@ -65,7 +75,7 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
 void vdGitVersionSession::OnUpdateRepositoriesComboboxes()
 {
     if (vd::GitVersionQueries* git = vd::GetGitVersionQueries())
-        m_pBar->OnUpdateRepositoriesComboboxes(git->KnownRepositories());
+        m_pBar->OnUpdateRepositoriesComboboxes(git->KnownRepositoryRecords());
 }
 
 void vdGitVersionSession::UpdateGitCombos()
@@ -151,3 +161,13 @@ void vdGitVersionSession::UpdateBranchesAndCommits(int pane, bool bKeep, const s
 }
 
 void vdGitVersionSession::EnableRepositoryClose(bool bEnable) { m_pBar->EnableClose(bEnable); }
+
+void vdGitVersionSession::SetVersionPath(const std::wstring& pathInside)
+{
+    // After the dialog that asked for it has gone, as a posted path would arrive.
+    std::weak_ptr<bool> alive = m_alive;
+    m_pSession->CallAfter([this, alive, pathInside] {
+        if (!alive.expired())
+            m_pBar->OnSetVersionPath(pathInside);
+    });
+}

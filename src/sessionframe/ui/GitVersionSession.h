@@ -39,6 +39,7 @@ public:
     void UpdateBranchesAndCommits(int pane, bool bKeep, const std::wstring& branch,
                                   const std::wstring& fullHash) override;
     void EnableRepositoryClose(bool bEnable) override;
+    void SetVersionPath(const std::wstring& pathInside) override;
 
 private:
     void Report(unsigned comboId);

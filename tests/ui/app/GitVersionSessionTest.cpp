@@ -8,9 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include <wx/aui/auibar.h>
+
 #include "SessionPageFixture.h"
 #include "app/ui/ProgramGit.h"
+#include "config/Config.h"
+#include "foundation/display/ColourMath.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/GitWrapper.h"
 #include "foundation/compare/GitModeBits.h"
@@ -20,6 +25,10 @@
 #include "sessionframe/ui/GitVersionSession.h"
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
+#include "support/TypeIntoFileChooser.h"
+#include "support/RecordingPrompt.h"
+#include "support/TempDir.h"
+#include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaComboBox.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -48,6 +57,8 @@ class GitVersionSession : public SessionPageTest {
 protected:
     void SetUp() override
     {
+        // As in the program: the Git workers and the file listing run only while the main window exists.
+        services_.m_bHasMainWindow = true;
         ASSERT_EQ(Git(repo_, {"init", "-q"}), 0);
         repo_.write("f.txt", "one\ntwo\nthree\n");
         repo_.write("g.txt", "other file\n");
@@ -261,6 +272,9 @@ TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeep
     ASSERT_EQ(Git(repo_, {"add", "h.txt", "f.txt"}), 0);
     ASSERT_EQ(Git(repo_, {"commit", "-qm", "third"}), 0);
     git->UpdateGitCombos();
+    vdGitRepositoryBar* bar = git->RepositoryBar();
+    // The file list comes from a worker.
+    EXPECT_TRUE(PumpUntil([&] { return bar->FileCombo()->FindString("h.txt") != wxNOT_FOUND; }));
     Pump();
 
     const std::vector<wxString> after = commitTexts(1);
@@ -269,10 +283,202 @@ TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeep
     EXPECT_EQ(git->Combos(1)->BranchCombo()->GetStringSelection(), "main");
     EXPECT_EQ(git->Combos(2)->BranchCombo()->GetStringSelection(), "main");
     EXPECT_EQ(git->Combos(2)->CommitCombo()->GetStringSelection(), rightShown);
-    vdGitRepositoryBar* bar = git->RepositoryBar();
     EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "f.txt");
-    EXPECT_NE(bar->FileCombo()->FindString("h.txt"), wxNOT_FOUND);
     EXPECT_EQ(d->GetFileName(1), left) << "nothing is loaded by a refresh";
+}
+
+// What a repository search reports: a repository reported twice stays one entry with the newer record, the start
+// mark changes nothing, the end mark keeps what this pass refreshed; a record to select with a file to compare
+// chooses its repository, lists its files at once with that file selected, and reports both choices.
+TEST_F(GitVersionSession, SearchReportsKeepOneEntryPerRepositoryAndSelectTheOneAskedFor)
+{
+    TempDir second;
+    ASSERT_EQ(Git(second, {"init", "-q"}), 0);
+    second.write("s1.txt", "s1\n");
+    second.write("sub/s2.txt", "s2\n");
+    second.write("loose.txt", "not added yet\n");
+    ASSERT_EQ(Git(second, {"add", "s1.txt", "sub/s2.txt"}), 0);
+    ASSERT_EQ(Git(second, {"commit", "-qm", "s"}), 0);
+    const std::wstring secondPath = wxString::FromUTF8(second.path().string()).ToStdWstring();
+
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    const std::wstring own = bar->GetVersionComboText(vd::kGitRepositoryCombo, -1);
+
+    stGitListItem reported;
+    reported.wsFullPath_ = secondPath;
+    reported.wsName_ = L"first name";
+    bar->OnGitAddRepositoryDataToList(4, nullptr);
+    bar->OnGitAddRepositoryDataToList(0, &reported);
+    reported.wsName_ = L"second name";
+    bar->OnGitAddRepositoryDataToList(0, &reported);
+    bar->OnGitAddRepositoryDataToList(2, nullptr);
+    EXPECT_EQ(bar->Repositories(), (std::vector<std::wstring>{own, secondPath}));
+    EXPECT_EQ(bar->RepositoryCombo()->GetCount(), 2u);
+    EXPECT_EQ(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1), own) << "a plain report selects nothing";
+
+    reported.iSelectThisPath_ = 1;
+    reported.wsFileToCompareVersions_ = secondPath + L"/sub/s2.txt";
+    bar->OnGitAddRepositoryDataToList(0, &reported);
+    EXPECT_EQ(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1), secondPath);
+    // Listed at once: the files of the work tree in path order, folders walked, .git not entered.
+    std::vector<wxString> files;
+    for (unsigned i = 0; i < bar->FileCombo()->GetCount(); ++i)
+        files.push_back(bar->FileCombo()->GetString(i));
+    EXPECT_EQ(files, (std::vector<wxString>{"loose.txt", "s1.txt", "sub/s2.txt"}));
+    EXPECT_EQ(bar->GetVersionComboText(vd::kGitFileCombo, 2), L"sub/s2.txt");
+    EXPECT_EQ(bar->GetVersionComboText(vd::kGitFileCombo, -1), secondPath + L"/sub/s2.txt");
+    EXPECT_TRUE(bar->IsGitFileComboEnabled());
+    // Both choices reach the session, which closes the versions of the other repository's file.
+    EXPECT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetVCFileName() == secondPath + L"/sub/s2.txt"; }));
+    EXPECT_EQ(s->GetSessionDetails()->GetVCRepositoryPath(), secondPath);
+    EXPECT_EQ(s->GetGitVersionSession()->Combos(1)->BranchCombo()->GetStringSelection(), "main");
+}
+
+// With Git on, the bar's first search lists the repositories the program knows; a repository the user picks
+// then gets its files from a worker: until they are in, the file combo is empty and disabled and the Close tool
+// waits. A file list that arrives for a repository no longer chosen is not put in.
+TEST_F(GitVersionSession, APickedRepositoryGetsItsFilesFromAWorkerWhileTheFileComboWaits)
+{
+    TempDir second;
+    ASSERT_EQ(Git(second, {"init", "-q"}), 0);
+    second.write("only.txt", "x\n");
+    ASSERT_EQ(Git(second, {"add", "only.txt"}), 0);
+    ASSERT_EQ(Git(second, {"commit", "-qm", "s"}), 0);
+    const std::wstring secondPath = wxString::FromUTF8(second.path().string()).ToStdWstring();
+    CGitRepositoriesList& known = ProgramGit().m_gitRepositories;
+    known.ResetList();
+    vdConfig::Instance()->SetGit(true);
+    struct Restore {
+        ~Restore()
+        {
+            vdConfig::Instance()->SetGit(false);
+            ProgramGit().m_gitRepositories.ResetList();
+        }
+    } restore;
+
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    EXPECT_TRUE(bar->IsCloseEnabled());
+    stGitListItem item;
+    item.wsFullPath_ = secondPath;
+    item.wsName_ = second.path().filename().wstring();
+    known.AddItem(item);
+    bar->DelayedInitialization();
+    ASSERT_TRUE(PumpUntil([&] { return bar->RepositoryCombo()->GetCount() == 2 && !bar->IsScanningRunning(); }));
+    EXPECT_EQ(bar->Repositories()[1], secondPath);
+
+    Pick(bar->RepositoryCombo(), 1);
+    EXPECT_FALSE(bar->IsGitFileComboEnabled());
+    EXPECT_FALSE(bar->IsOpenEnabled());
+    EXPECT_EQ(bar->FileCombo()->GetCount(), 0u);
+    EXPECT_FALSE(bar->FileCombo()->IsEnabled());
+    EXPECT_FALSE(bar->IsCloseEnabled());
+    ASSERT_TRUE(PumpUntil([&] { return bar->IsGitFileComboEnabled(); }));
+    EXPECT_TRUE(bar->IsOpenEnabled());
+    EXPECT_EQ(bar->FileCombo()->GetCount(), 1u);
+    EXPECT_EQ(bar->FileCombo()->GetString(0), "only.txt");
+    EXPECT_EQ(bar->GetVersionComboText(vd::kGitFileCombo, -1), L"") << "nothing chosen for the user";
+    EXPECT_TRUE(bar->FileCombo()->IsEnabled());
+
+    // A late list of the first repository's files changes nothing now.
+    stGitListItem header, stale;
+    stale.wsFullPath_ = wxString::FromUTF8((repo_ / "f.txt").string()).ToStdWstring();
+    stale.wsRelativePath_ = L"f.txt";
+    bar->OnGitUpdateFileComboWithFiles({header, stale});
+    EXPECT_EQ(bar->FileCombo()->GetCount(), 1u);
+    EXPECT_EQ(bar->FileCombo()->GetString(0), "only.txt");
+}
+
+// A session closed while its bar's search still runs closes; the search's later reports reach nothing.
+TEST_F(GitVersionSession, ASessionClosedWhileItsBarSearchesClosesAndHearsNothingMore)
+{
+    vdConfig::Instance()->SetGit(true);
+    struct Restore {
+        ~Restore() { vdConfig::Instance()->SetGit(false); }
+    } restore;
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    s->GetGitVersionSession()->RepositoryBar()->DelayedInitialization();
+    const int before = frame_->GetSessionsCount();
+    frame_->CloseSessionByNum(before - 1, nullptr, true);
+    page_ = nullptr;
+    EXPECT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == before - 1; }));
+    Pump();
+}
+
+// The Open tool takes a file picked in the real chooser: one inside the repository becomes the file combo's
+// choice, as if picked there; one outside is refused with a message and changes nothing.
+TEST_F(GitVersionSession, TheOpenToolTakesAFileOfTheRepositoryAndRefusesOneOutside)
+{
+    TempDir outside;
+    const std::string stray = outside.write("stray.txt", "x\n").string();
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    const vdSessionDetails* d = s->GetSessionDetails();
+    ASSERT_TRUE(bar->IsOpenEnabled());
+    wxAuiToolBar* tools = nullptr;
+    for (wxWindow* child : bar->GetChildren())
+        if (auto* found = dynamic_cast<wxAuiToolBar*>(child))
+            tools = found;
+    ASSERT_NE(tools, nullptr);
+    const auto open = [tools] {
+        wxCommandEvent click(wxEVT_TOOL, 26127);
+        click.SetEventObject(tools);
+        tools->GetEventHandler()->ProcessEvent(click);
+    };
+    const std::wstring before = d->GetVCFileName();
+
+    {
+        RecordingPrompt prompt;
+        TypeIntoFileChooser chooser(wxString::FromUTF8(stray));
+        open();
+        ASSERT_TRUE(PumpUntil([&] { return prompt.asked == 1; }));
+        EXPECT_EQ(chooser.shown, 1);
+        EXPECT_EQ(prompt.message, L"You cannot select any files which are outside of the selected repository.");
+        Pump();
+        EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "f.txt");
+        EXPECT_EQ(d->GetVCFileName(), before);
+    }
+    {
+        const std::wstring wanted = wxString::FromUTF8((repo_ / "g.txt").string()).ToStdWstring();
+        TypeIntoFileChooser chooser(wanted);
+        open();
+        EXPECT_TRUE(PumpUntil([&] { return d->GetVCFileName() == wanted; }));
+        EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "g.txt");
+    }
+}
+
+// The repository bar follows the theme: its labels read on its ground in a dark and in a light theme (a plain
+// panel left them black on the dark ground).
+TEST_F(GitVersionSession, TheRepositoryBarsLabelsReadOnItsGroundInDarkAndLightThemes)
+{
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        SwitchTheme(theme);
+        Pump();
+        int labels = 0;
+        for (wxWindow* child : bar->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+                ++labels;
+                EXPECT_GE(vd::ContrastRatio(vd::ToRgb(label->GetForegroundColour()),
+                                            vd::ToRgb(bar->GetBackgroundColour())),
+                          4.5)
+                    << label->GetLabel();
+            }
+        EXPECT_EQ(labels, 2);
+    }
 }
 
 TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)

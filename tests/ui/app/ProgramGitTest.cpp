@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <wx/aui/framemanager.h>
 #include <wx/stdpaths.h>
@@ -13,6 +14,7 @@
 #include "OptionsDialogFixture.h"
 #include "app/PathHistory.h"
 #include "app/ui/ProgramGit.h"
+#include "commands/CommandIds.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
@@ -85,6 +87,11 @@ protected:
         wxArrayString folders;
         folders.Add("/usr/bin");
         return folders;
+    }
+    static std::string ReadFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     static bool Known(CGitWrapper& git, std::wstring path)
     {
@@ -170,6 +177,31 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         EXPECT_EQ(AutoHidden(_("Branch browser")), c.branchesAutoHidden);
         if (c.branchesDocked) {
             EXPECT_EQ(Pane(_("Branch browser")).dock_row, 1);
+        }
+        // The arrangement is in the settings files at once: a run that ends without closing its frame comes
+        // back with it. Read from the files, not the live store, and put over a layout with the panes hidden.
+        {
+            std::string main, vol;
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(vdConfig::Instance()->ConfigPath(false).ToStdString())) {
+                const std::string path = entry.path().string();
+                if (path.size() > 4 && path.compare(path.size() - 4, 4, "_vol") == 0) {
+                    vol = ReadFile(path);
+                    main = ReadFile(path.substr(0, path.size() - 4));
+                }
+            }
+            const wxString stored = vdConfig::FromTexts(main, vol)->framesPerNew();
+            ASSERT_FALSE(stored.empty());
+            for (const wxString& name : {_("Repositories"), _("Branch browser")}) {
+                if (AutoHidden(name))
+                    frame_->GetAuiManager()->SetAutoHide(name, false);
+                Pane(name).Hide();
+            }
+            frame_->GetAuiManager()->Update();
+            frame_->GetAuiManager()->LoadPerspective(stored, true);
+            EXPECT_EQ(Docked(_("Repositories")), c.repositoriesDocked);
+            EXPECT_EQ(Docked(_("Branch browser")), c.branchesDocked);
+            EXPECT_EQ(AutoHidden(_("Branch browser")), c.branchesAutoHidden);
         }
 
         // Yes starts the first repository scan: the home folder's repository is listed.
@@ -289,6 +321,52 @@ TEST_F(ProgramGitCore, SwitchingGitOnInTheOptionsReachesTheCoreAndBringsTheGitPa
     }
     EXPECT_TRUE(Docked(_("Repositories")));
     EXPECT_TRUE(Hidden(_("Conflicts")));
+}
+
+// The Git panes' switches, in the View menu and the Git menu alike: checked exactly while the pane is on screen,
+// each click hides a shown pane or docks a hidden one; with Git off they are disabled and unchecked.
+TEST_F(ProgramGitCore, EachGitPaneSwitchIsCheckedWhileItsPaneShowsAndTogglesIt)
+{
+    struct Switch {
+        int view, git;
+        const char* pane;
+    };
+    const Switch switches[] = {{ID_VIEW_GIT_REPOSITORIES, ID_GIT_SHOW_REPOS, "Repositories"},
+                               {ID_VIEW_GIT_CONFLICTS, ID_GIT_SHOW_CONFLICTS, "Conflicts"},
+                               {ID_VIEW_GIT_BROWSER, ID_GIT_SHOW_BRANCHES, "Branch browser"}};
+    const auto state = [this](int id) {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(update);
+        return std::make_pair(update.GetEnabled(), update.GetChecked());
+    };
+    const auto click = [this](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(command);
+        Pump();
+    };
+    config_->SetGit(true);
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.pane);
+        const wxString name = wxGetTranslation(s.pane);
+        ASSERT_TRUE(Hidden(name));
+        for (const int id : {s.view, s.git})
+            EXPECT_EQ(state(id), std::make_pair(true, false));
+        click(s.view);
+        EXPECT_TRUE(Docked(name));
+        for (const int id : {s.view, s.git})
+            EXPECT_EQ(state(id), std::make_pair(true, true));
+        click(s.git);
+        EXPECT_TRUE(Hidden(name));
+        EXPECT_EQ(state(s.view), std::make_pair(true, false));
+    }
+    // Shown while Git is switched off: the switch says neither, and a click leaves the pane hidden.
+    click(ID_VIEW_GIT_REPOSITORIES);
+    config_->SetGit(false);
+    EXPECT_EQ(state(ID_VIEW_GIT_REPOSITORIES), std::make_pair(false, false));
+    click(ID_VIEW_GIT_REPOSITORIES);
+    EXPECT_TRUE(Hidden(_("Repositories")));
 }
 
 // The frame's close saves the core's options into the settings.

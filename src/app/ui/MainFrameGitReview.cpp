@@ -1,0 +1,37 @@
+// VeldaneXFrame: a Git review handed to a session: the two versions, as files, loaded into the session named by
+// the request (the active one for -1) and compared by its text or binary controller.
+#include "app/ui/VeldaneXFrame.h"
+
+#include <memory>
+
+#include "binary/BinModes.h"
+#include "foundation/compare/GitVersionRecords.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
+#include "text/TextModes.h"
+
+void VeldaneXFrame::OnGitInitReviewCompare(wxCommandEvent& event)
+{
+    const std::unique_ptr<stGitSearchData> request(static_cast<stGitSearchData*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!request)
+        return;
+    vdOpenSession* open =
+        request->iSessionIdToUse_ == -1 ? GetActiveSession() : GetSessionById(request->iSessionIdToUse_);
+    auto* page = dynamic_cast<vdSessionPage*>(open);
+    vdMDIChildFrame* session = page ? page->GetSessionFrame() : nullptr;
+    if (!session || session->m_bSessionClosed)
+        return;
+    session->UnloadDropHere(1);
+    session->UnloadDropHere(2);
+    if (CTextModes* text = session->GetTextModes()) {
+        text->GitInitReviewCompare(request.get(), true);
+        return;
+    }
+    vdSessionDetails* d = session->GetSessionDetails();
+    if (CBinModes* binary = d ? d->GetBinModes() : nullptr) {
+        const stBinaryReviewRequest versions{request->wsCommit1_, request->wsCommit2_, request->wsFilePath_};
+        binary->GitInitReviewCompare(&versions, true);
+    }
+}
