@@ -392,7 +392,6 @@ void vdStagedCopies::Work()
         --m_nSleeping;
         if (m_next >= m_slots.size())
             return; // quitting with nothing left to start
-        // A few copies at a time: one lock taken per copy would cost more than a small file's copy.
         const std::size_t first = m_next;
         const std::size_t count = std::min<std::size_t>(kTakeFiles, m_slots.size() - m_next);
         m_next += count;
@@ -402,6 +401,11 @@ void vdStagedCopies::Work()
         guard.unlock();
         std::uint64_t bytes = 0;
         for (Slot* slot : taken) {
+            // A discard does not wait for the rest of a taken run, which may hold large files.
+            if (m_bDropping.load(std::memory_order_relaxed)) {
+                slot->staged.bDropped = true;
+                continue;
+            }
             slot->staged = StageOneCopy(slot->job);
             bytes += slot->staged.size;
         }
@@ -428,6 +432,11 @@ bool vdStagedCopies::Collect()
     }
     bool all = true;
     for (Slot& s : slots) {
+        if (s.staged.bDropped) {
+            if (OnDone)
+                OnDone(s.job.tag, false);
+            continue;
+        }
         if (s.staged.error == StageError::None) {
             m_waiting.push_back({std::move(s.staged.temp), s.job.target, s.job.bNoReplace, s.staged.dev, s.job.tag});
             continue;
@@ -485,7 +494,7 @@ bool vdStagedCopies::Flush()
                                                                             : StageError::WriteFailed;
         ::unlink(w.temp.c_str());
     };
-    if (m_nWorkers > 1 && m_waiting.size() >= kAheadFiles) {
+    if (m_nWorkers > 1 && m_waiting.size() >= kShareRenames) {
         // Renames share out by folder: one folder's are done by one thread in the order added, so a later
         // copy to the same target still lands last.
         std::vector<unsigned> part(m_waiting.size());
@@ -553,8 +562,10 @@ void vdStagedCopies::Discard()
         for (std::size_t i = m_next; i < m_slots.size(); ++i)
             unstarted.push_back(m_slots[i].job.tag);
         m_slots.resize(m_next);
+        m_bDropping = true;
         guard.unlock();
         Collect();
+        m_bDropping = false;
         if (OnDone)
             for (const std::size_t tag : unstarted)
                 OnDone(tag, false);

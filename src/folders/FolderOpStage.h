@@ -2,6 +2,7 @@
 // renamed into place, and the sweep that removes temporary files a killed run left behind.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
@@ -52,10 +53,13 @@ public:
     // Workers of a merge run: creating and writing many small files is bound by the kernel's per-file work,
     // which several threads share out; more than a few only crowd one disk.
     static constexpr unsigned kWorkers = 4;
-    // Copies a worker may write ahead of the caller: bounds what a stop has to wait for or drop.
-    static constexpr std::size_t kAheadFiles = 256;
-    // Copies a worker takes at once.
-    static constexpr std::size_t kTakeFiles = 8;
+    // Copies queued ahead of the workers: bounds what a stop drops and the names held.
+    static constexpr std::size_t kAheadFiles = 1024;
+    // Consecutive copies a worker takes at once: one lock taken per copy would cost more than a small file's
+    // copy, and copies next to each other share a folder, whose lock the workers would otherwise fight over.
+    static constexpr std::size_t kTakeFiles = 128;
+    // Batches at least this large have their renames shared out among the workers.
+    static constexpr std::size_t kShareRenames = 64;
 
     // nWorkers > 0 writes the temporary files on that many threads: Add then only queues a copy, and a copy
     // that could not be staged is told through OnDone (not arrived) at the next Flush.
@@ -96,6 +100,7 @@ public:
         unsigned long long dev = 0;
         std::uint64_t size = 0;
         StageError error = StageError::None;
+        bool bDropped = false; // not written: a discard came first
     };
 
 private:
@@ -138,6 +143,7 @@ private:
     unsigned m_nSleeping = 0;   // workers waiting for copies
     bool m_bCallerWaits = false; // the caller waits for copies to finish
     bool m_quit = false;
+    std::atomic<bool> m_bDropping{false}; // a discard waits: workers leave what they took unwritten
 };
 
 // Stages one copy: the source's bytes, mode and times in a new temporary file beside the target.

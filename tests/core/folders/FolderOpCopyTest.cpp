@@ -252,7 +252,7 @@ TEST(FolderOpStage, WorkersStageEveryCopyAndTellEachOutcome)
 {
     vdtest::TempDir dir;
     std::vector<vdtest::TreeEntry> src, dst;
-    constexpr int kFiles = 40;
+    constexpr int kFiles = 64; // enough for the renames to be shared out
     for (int i = 0; i < kFiles; ++i) {
         // Empty, small and larger than one read of the fallback copy.
         const std::size_t size = i % 3 == 0 ? 0 : i % 3 == 1 ? 10 + i : (300 << 10) + i;
@@ -306,14 +306,15 @@ TEST(FolderOpStage, WorkersStageEveryCopyAndTellEachOutcome)
     EXPECT_TRUE(std::filesystem::is_directory(dir / "b/folder-in-the-way"));
     EXPECT_FALSE(AnyStageFile(dir.path()));
 
-    // Dropped while the workers write: more copies than may run ahead, so some never start.
+    // Dropped while the workers write: more copies than may be queued, so some never start.
     const auto before = TreeState(dir / "b");
-    std::vector<int> discarded(3 * vd::folderop::vdStagedCopies::kAheadFiles, 0);
+    std::vector<int> discarded(2 * vd::folderop::vdStagedCopies::kAheadFiles, 0);
     vd::folderop::vdStagedCopies dropped(vd::folderop::vdStagedCopies::kWorkers);
     dropped.OnDone = [&](std::size_t tag, bool arrived) { discarded[tag] += arrived ? 100 : 1; };
-    for (std::size_t i = 0; i < discarded.size(); ++i)
-        ASSERT_TRUE(dropped.Add(a + "/s" + std::to_string(i % kFiles), b + "/t" + std::to_string(i % kFiles), 0,
-                                false, i));
+    for (std::size_t i = 0; i < discarded.size(); ++i) {
+        const std::string small = a + "/s" + std::to_string(1 + 3 * (i % 20)); // the small sources
+        ASSERT_TRUE(dropped.Add(small, b + "/t" + std::to_string(i % kFiles), 0, false, i));
+    }
     dropped.Discard();
     EXPECT_EQ(std::count(discarded.begin(), discarded.end(), 1), static_cast<long>(discarded.size()));
     EXPECT_EQ(TreeState(dir / "b"), before);
