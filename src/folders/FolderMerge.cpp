@@ -105,7 +105,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
         wxString sTo;
     };
     std::vector<Staged> staged;
-    vd::folderop::vdStagedCopies stage;
+    vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
     stage.OnDone = [&](std::size_t tag, bool arrived) {
         const Staged& s = staged[tag];
         if (bStopping)

@@ -104,7 +104,7 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
         return false;
     if (!IsFolderNative(to) && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL))
         return false;
-    vd::folderop::vdStagedCopies stage;
+    vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
     const bool all = CopyDirLevel(from, to, stage);
     const bool flushed = stage.Flush();
     for (const std::string& failed : stage.Failed())

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <string_view>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -271,6 +273,7 @@ vdStagedCopies::~vdStagedCopies()
 {
     OnDone = nullptr; // the owner may be gone already
     Discard();
+    StopWorkers();
     if (m_journalFd >= 0) {
         ::close(m_journalFd);
         ::unlink(m_journal.c_str());
@@ -283,64 +286,186 @@ void vdStagedCopies::Fail(StageError e, const std::string& target)
     m_failed.push_back(target);
 }
 
-bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
-                         bool bNoReplace, std::size_t tag)
+vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
 {
-    if ((m_waiting.size() >= kBatchFiles || m_bytes >= kBatchBytes) && !Flush())
-        return false;
-    const int in = ::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC);
+    vdStagedCopies::Staged out;
+    const auto failed = [&out](int err) {
+        out.error = err == ENOSPC || err == EDQUOT ? StageError::NoSpace : StageError::WriteFailed;
+        return out;
+    };
+    const int in = ::open(job.source.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (in >= 0)
             ::close(in);
-        Fail(StageError::SourceUnreadable, targetNative);
-        return false;
+        out.error = StageError::SourceUnreadable;
+        return out;
     }
     struct stat tst {};
-    if (::lstat(targetNative.c_str(), &tst) == 0 && !S_ISREG(tst.st_mode)) {
+    if (::lstat(job.target.c_str(), &tst) == 0 && !S_ISREG(tst.st_mode)) {
         // A folder, link or device in the target's place stays what it is.
         ::close(in);
-        Fail(StageError::TargetNotFile, targetNative);
-        return false;
+        out.error = StageError::TargetNotFile;
+        return out;
     }
-    Note(korta_util::NativeFolderOf(targetNative));
-    std::string temp = korta_util::NativeFolderOf(targetNative) + "/." + korta_util::NativeNameOf(targetNative) +
+    std::string temp = korta_util::NativeFolderOf(job.target) + "/." + korta_util::NativeNameOf(job.target) +
                        kStageMark + "XXXXXX";
-    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) {
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
         const int err = errno;
         ::close(in);
-        Fail(err == ENOSPC || err == EDQUOT ? StageError::NoSpace : StageError::WriteFailed, targetNative);
-        return false;
+        return failed(err);
     }
     struct stat ost {};
-    bool ok = ::fstat(out, &ost) == 0 && CopyBytes(in, out, static_cast<std::uint64_t>(st.st_size));
+    bool ok = ::fstat(fd, &ost) == 0 && CopyBytes(in, fd, static_cast<std::uint64_t>(st.st_size));
     int err = ok ? 0 : errno;
     ::close(in);
     if (ok) {
+        const std::time_t mtime = job.mtime;
         const timespec times[2] = {{mtime ? mtime : st.st_atim.tv_sec, 0}, mtime ? timespec{mtime, 0} : st.st_mtim};
-        ok = ::fchmod(out, st.st_mode & 07777) == 0 && ::futimens(out, times) == 0;
+        ok = ::fchmod(fd, st.st_mode & 07777) == 0 && ::futimens(fd, times) == 0;
         err = ok ? 0 : errno;
     }
     // Delayed allocation may report a full disk only at close.
-    if (::close(out) != 0 && ok) {
+    if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        Fail(err == ENOSPC || err == EDQUOT ? StageError::NoSpace : StageError::WriteFailed, targetNative);
+        return failed(err);
+    }
+    out.temp = std::move(temp);
+    out.dev = static_cast<unsigned long long>(ost.st_dev);
+    out.size = static_cast<std::uint64_t>(st.st_size);
+    return out;
+}
+
+bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
+                         bool bNoReplace, std::size_t tag)
+{
+    if (m_nWorkers > 0) {
+        std::unique_lock<std::mutex> guard(m_lock);
+        const bool full = m_slots.size() >= kBatchFiles || m_bytes >= kBatchBytes;
+        guard.unlock();
+        // What the full batch could not put in place is told through OnDone; this copy goes on.
+        if (full)
+            Flush();
+        // The folder is noted here, on the caller's thread, before any worker can write into it.
+        Note(korta_util::NativeFolderOf(targetNative));
+        guard.lock();
+        if (m_slots.size() - m_finished >= kAheadFiles) {
+            // Waits till half are done, so the caller and the workers do not wake each other for every copy.
+            m_bCallerWaits = true;
+            m_idle.wait(guard, [this] { return m_slots.size() - m_finished < kAheadFiles / 2; });
+            m_bCallerWaits = false;
+        }
+        m_slots.push_back({{sourceNative, targetNative, mtime, bNoReplace, tag}, {}});
+        if (m_threads.empty())
+            for (unsigned i = 0; i < m_nWorkers; ++i)
+                m_threads.emplace_back([this] { Work(); });
+        const bool wake = m_nSleeping > 0;
+        guard.unlock();
+        if (wake)
+            m_wake.notify_one();
+        return true;
+    }
+    if (m_waiting.size() >= kBatchFiles || m_bytes >= kBatchBytes)
+        Flush();
+    Note(korta_util::NativeFolderOf(targetNative));
+    Staged staged = StageOneCopy({sourceNative, targetNative, mtime, bNoReplace, tag});
+    if (staged.error != StageError::None) {
+        Fail(staged.error, targetNative);
         return false;
     }
-    m_waiting.push_back({temp, targetNative, bNoReplace, static_cast<unsigned long long>(ost.st_dev), tag});
-    m_bytes += static_cast<std::uint64_t>(st.st_size);
+    m_waiting.push_back({std::move(staged.temp), targetNative, bNoReplace, staged.dev, tag});
+    m_bytes += staged.size;
     return true;
+}
+
+void vdStagedCopies::Work()
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    for (;;) {
+        ++m_nSleeping;
+        m_wake.wait(guard, [this] { return m_quit || m_next < m_slots.size(); });
+        --m_nSleeping;
+        if (m_next >= m_slots.size())
+            return; // quitting with nothing left to start
+        const std::size_t first = m_next;
+        const std::size_t count = std::min<std::size_t>(kTakeFiles, m_slots.size() - m_next);
+        m_next += count;
+        std::vector<Slot*> taken;
+        for (std::size_t i = 0; i < count; ++i)
+            taken.push_back(&m_slots[first + i]);
+        guard.unlock();
+        std::uint64_t bytes = 0;
+        for (Slot* slot : taken) {
+            // A discard does not wait for the rest of a taken run, which may hold large files.
+            if (m_bDropping.load(std::memory_order_relaxed)) {
+                slot->staged.bDropped = true;
+                continue;
+            }
+            slot->staged = StageOneCopy(slot->job);
+            bytes += slot->staged.size;
+        }
+        guard.lock();
+        m_finished += count;
+        m_bytes += bytes;
+        if (m_bCallerWaits)
+            m_idle.notify_all();
+    }
+}
+
+bool vdStagedCopies::Collect()
+{
+    if (m_nWorkers == 0)
+        return true;
+    std::deque<Slot> slots;
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_bCallerWaits = true;
+        m_idle.wait(guard, [this] { return m_finished == m_slots.size(); });
+        m_bCallerWaits = false;
+        slots.swap(m_slots);
+        m_next = m_finished = 0;
+    }
+    bool all = true;
+    for (Slot& s : slots) {
+        if (s.staged.bDropped) {
+            if (OnDone)
+                OnDone(s.job.tag, false);
+            continue;
+        }
+        if (s.staged.error == StageError::None) {
+            m_waiting.push_back({std::move(s.staged.temp), s.job.target, s.job.bNoReplace, s.staged.dev, s.job.tag});
+            continue;
+        }
+        all = false;
+        Fail(s.staged.error, s.job.target);
+        if (OnDone)
+            OnDone(s.job.tag, false);
+    }
+    return all;
+}
+
+void vdStagedCopies::StopWorkers()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_quit = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& t : m_threads)
+        t.join();
+    m_threads.clear();
 }
 
 bool vdStagedCopies::Flush()
 {
+    const bool staged = Collect();
     if (m_waiting.empty())
-        return true;
+        return staged;
     bool flushed = true;
     if (m_waiting.size() == 1) {
         // One file: its own flush costs less than the whole file system's.
@@ -359,22 +484,46 @@ bool vdStagedCopies::Flush()
                 ::close(fd);
         }
     }
+    // Each copy's outcome: None once it is in place.
+    std::vector<StageError> outcome(m_waiting.size(), StageError::None);
+    const auto put = [this, flushed, &outcome](std::size_t i) {
+        const Waiting& w = m_waiting[i];
+        if (flushed && RenameInto(w.temp, w.target, w.bNoReplace))
+            return;
+        outcome[i] = !flushed ? StageError::FlushFailed : errno == EEXIST ? StageError::TargetExists
+                                                                            : StageError::WriteFailed;
+        ::unlink(w.temp.c_str());
+    };
+    if (m_nWorkers > 1 && m_waiting.size() >= kShareRenames) {
+        // Renames share out by folder: one folder's are done by one thread in the order added, so a later
+        // copy to the same target still lands last.
+        std::vector<unsigned> part(m_waiting.size());
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const std::string& t = m_waiting[i].target;
+            part[i] = static_cast<unsigned>(std::hash<std::string_view>()(
+                          std::string_view(t).substr(0, t.rfind('/')))) % m_nWorkers;
+        }
+        std::vector<std::thread> renamers;
+        for (unsigned k = 0; k < m_nWorkers; ++k)
+            renamers.emplace_back([&, k] {
+                for (std::size_t i = 0; i < part.size(); ++i)
+                    if (part[i] == k)
+                        put(i);
+            });
+        for (std::thread& t : renamers)
+            t.join();
+    } else {
+        for (std::size_t i = 0; i < m_waiting.size(); ++i)
+            put(i);
+    }
     bool all = true;
     std::set<std::string> folders;
     std::set<unsigned long long> devices;
     std::vector<bool> arrived(m_waiting.size(), false);
     for (std::size_t i = 0; i < m_waiting.size(); ++i) {
         const Waiting& w = m_waiting[i];
-        if (!flushed) {
-            ::unlink(w.temp.c_str());
-            Fail(StageError::FlushFailed, w.target);
-            all = false;
-            continue;
-        }
-        if (!RenameInto(w.temp, w.target, w.bNoReplace)) {
-            const StageError e = errno == EEXIST ? StageError::TargetExists : StageError::WriteFailed;
-            ::unlink(w.temp.c_str());
-            Fail(e, w.target);
+        if (outcome[i] != StageError::None) {
+            Fail(outcome[i], w.target);
             all = false;
             continue;
         }
@@ -401,11 +550,26 @@ bool vdStagedCopies::Flush()
     if (OnDone)
         for (std::size_t i = 0; i < done.size(); ++i)
             OnDone(done[i].tag, arrived[i]);
-    return all && flushed;
+    return staged && all && flushed;
 }
 
 void vdStagedCopies::Discard()
 {
+    if (m_nWorkers > 0) {
+        // Copies not started are dropped; those being written are waited for, their files removed below.
+        std::vector<std::size_t> unstarted;
+        std::unique_lock<std::mutex> guard(m_lock);
+        for (std::size_t i = m_next; i < m_slots.size(); ++i)
+            unstarted.push_back(m_slots[i].job.tag);
+        m_slots.resize(m_next);
+        m_bDropping = true;
+        guard.unlock();
+        Collect();
+        m_bDropping = false;
+        if (OnDone)
+            for (const std::size_t tag : unstarted)
+                OnDone(tag, false);
+    }
     std::vector<Waiting> dropped;
     dropped.swap(m_waiting);
     m_bytes = 0;

@@ -2,11 +2,16 @@
 // renamed into place, and the sweep that removes temporary files a killed run left behind.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/string.h>
@@ -45,14 +50,29 @@ public:
     // Bytes waiting before a flush, so a large tree does not hold the page cache hostage.
     static constexpr std::uint64_t kBatchBytes = 256ull << 20;
 
-    vdStagedCopies() = default;
+    // Workers of a merge run: creating and writing many small files is bound by the kernel's per-file work,
+    // which several threads share out; more than a few only crowd one disk.
+    static constexpr unsigned kWorkers = 4;
+    // Copies queued ahead of the workers: bounds what a stop drops and the names held.
+    static constexpr std::size_t kAheadFiles = 1024;
+    // Consecutive copies a worker takes at once: one lock taken per copy would cost more than a small file's
+    // copy, and copies next to each other share a folder, whose lock the workers would otherwise fight over.
+    static constexpr std::size_t kTakeFiles = 128;
+    // Batches at least this large have their renames shared out among the workers.
+    static constexpr std::size_t kShareRenames = 64;
+
+    // nWorkers > 0 writes the temporary files on that many threads: Add then only queues a copy, and a copy
+    // that could not be staged is told through OnDone (not arrived) at the next Flush.
+    explicit vdStagedCopies(unsigned nWorkers = 0) : m_nWorkers(nWorkers) {}
     ~vdStagedCopies();
     vdStagedCopies(const vdStagedCopies&) = delete;
     vdStagedCopies& operator=(const vdStagedCopies&) = delete;
 
     // Writes the source's bytes and mode to a temporary file in the target's folder with the given times (a
     // zero modification time keeps the source's). bNoReplace: an existing target makes the later rename fail
-    // and the target stay. A full batch is flushed first. False when the copy could not be staged.
+    // and the target stay. A full batch is flushed first (what it could not put in place is told through
+    // OnDone). False when the copy could not be staged; with workers the copy is only queued, and a failure to
+    // stage it is told through OnDone at the next flush.
     bool Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime, bool bNoReplace,
              std::size_t tag = 0);
     // Told, for every copy that waited, whether it arrived (a flush) or not (a flush that failed, a discard).
@@ -60,12 +80,28 @@ public:
     // Puts every waiting copy in place: one flush of the file system, then the renames, then the folders.
     // False when any did not arrive; LastError tells the latest reason.
     bool Flush();
-    // Drops what waits, removing its temporary files.
+    // Drops what waits, removing its temporary files; copies the workers are writing are waited for first.
     void Discard();
     StageError LastError() const { return m_error; }
     // Targets that did not arrive (for the caller's notice).
     const std::vector<std::string>& Failed() const { return m_failed; }
     std::uint64_t BytesWaiting() const { return m_bytes; }
+
+    struct Job {
+        std::string source;
+        std::string target;
+        std::time_t mtime = 0;
+        bool bNoReplace = false;
+        std::size_t tag = 0;
+    };
+    // What staging one copy gave: its temporary file, or why there is none.
+    struct Staged {
+        std::string temp;
+        unsigned long long dev = 0;
+        std::uint64_t size = 0;
+        StageError error = StageError::None;
+        bool bDropped = false; // not written: a discard came first
+    };
 
 private:
     struct Waiting {
@@ -75,7 +111,16 @@ private:
         unsigned long long dev = 0; // the file system it waits on, flushed once per batch
         std::size_t tag = 0;
     };
+    struct Slot {
+        Job job;
+        Staged staged;
+    };
     void Fail(StageError e, const std::string& target);
+    void Work();
+    // Waits for every queued copy, then moves what the workers staged into the waiting list (in the order
+    // added) and tells the copies that could not be staged; false when there was one.
+    bool Collect();
+    void StopWorkers();
 
     // Notes a folder in this set's journal before its first temporary file goes there.
     void Note(const std::string& folder);
@@ -87,7 +132,22 @@ private:
     std::vector<std::string> m_failed;
     std::uint64_t m_bytes = 0;
     StageError m_error = StageError::None;
+
+    // The workers' queue: m_slots[m_next..] wait to start; references stay valid as the deque grows at its end.
+    unsigned m_nWorkers = 0;
+    std::vector<std::thread> m_threads;
+    std::mutex m_lock;
+    std::condition_variable m_wake, m_idle;
+    std::deque<Slot> m_slots;
+    std::size_t m_next = 0, m_finished = 0;
+    unsigned m_nSleeping = 0;   // workers waiting for copies
+    bool m_bCallerWaits = false; // the caller waits for copies to finish
+    bool m_quit = false;
+    std::atomic<bool> m_bDropping{false}; // a discard waits: workers leave what they took unwritten
 };
+
+// Stages one copy: the source's bytes, mode and times in a new temporary file beside the target.
+vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job);
 
 // One file copied safely on its own: staged, flushed and renamed; the target keeps its old bytes on any failure.
 bool CopyOneFile(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,

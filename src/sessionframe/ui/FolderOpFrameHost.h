@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <wx/string.h>
+
 #include "folders/FolderOpModesHost.h"
 
 class wxWindow;
@@ -30,4 +32,7 @@ private:
     wxWindow* m_pParent;
     int m_iCompareMode;
     int m_iFocusedPane;
+    // The last step posted: a run calls once per row, the bar moves once per percent.
+    wxString m_sPostedCaption;
+    int m_iPostedPercent = -1;
 };

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/FolderOpStage.h"
@@ -242,6 +244,81 @@ TEST(FolderOpStage, SweepRemovesOnlyStagingLeftovers)
     EXPECT_TRUE(left.count(".vdpart-abcdef"));
     EXPECT_TRUE(left.count("f.txt"));
     EXPECT_FALSE(AnyStageFile(dir / "linked"));
+}
+
+// Copies written by workers: each told once, in the order added, with its own reason; nothing visible under
+// a target's name before the flush; a later copy to the same target wins; a discard leaves every target old.
+TEST(FolderOpStage, WorkersStageEveryCopyAndTellEachOutcome)
+{
+    vdtest::TempDir dir;
+    std::vector<vdtest::TreeEntry> src, dst;
+    constexpr int kFiles = 64; // enough for the renames to be shared out
+    for (int i = 0; i < kFiles; ++i) {
+        // Empty, small and larger than one read of the fallback copy.
+        const std::size_t size = i % 3 == 0 ? 0 : i % 3 == 1 ? 10 + i : (300 << 10) + i;
+        std::string bytes(size, static_cast<char>('a' + i % 26));
+        src.push_back({"s" + std::to_string(i), bytes + std::to_string(i), i});
+        if (i % 2 == 0)
+            dst.push_back({"t" + std::to_string(i), "old " + std::to_string(i), 1});
+    }
+    src.push_back({"late", "the later copy", 60});
+    vdtest::WriteTree(dir / "a", src);
+    vdtest::WriteTree(dir / "b", dst);
+    std::filesystem::create_directories(dir / "b/folder-in-the-way");
+    const std::string a = (dir / "a").string(), b = (dir / "b").string();
+
+    struct Told {
+        int times = 0;
+        bool arrived = false;
+        vd::folderop::StageError why = vd::folderop::StageError::None;
+    };
+    std::vector<Told> told(kFiles + 3);
+    vd::folderop::vdStagedCopies stage(vd::folderop::vdStagedCopies::kWorkers);
+    stage.OnDone = [&](std::size_t tag, bool arrived) {
+        ++told[tag].times;
+        told[tag].arrived = arrived;
+        told[tag].why = arrived ? vd::folderop::StageError::None : stage.LastError();
+    };
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_TRUE(stage.Add(a + "/s" + std::to_string(i), b + "/t" + std::to_string(i), 0, false, i));
+    ASSERT_TRUE(stage.Add(a + "/missing", b + "/from-missing", 0, false, kFiles));
+    ASSERT_TRUE(stage.Add(a + "/s1", b + "/folder-in-the-way", 0, false, kFiles + 1));
+    ASSERT_TRUE(stage.Add(a + "/late", b + "/t0", 0, false, kFiles + 2)); // after t0's first copy
+    for (int i = 0; i < kFiles; i += 2)
+        EXPECT_EQ(vdtest::readBytes(dir / "b" / ("t" + std::to_string(i))), "old " + std::to_string(i));
+    EXPECT_FALSE(std::filesystem::exists(dir / "b/t1"));
+
+    EXPECT_FALSE(stage.Flush()); // two copies could not be staged
+    for (std::size_t i = 0; i < told.size(); ++i)
+        EXPECT_EQ(told[i].times, 1) << i;
+    for (int i = 0; i < kFiles; ++i) {
+        EXPECT_TRUE(told[i].arrived) << i;
+        if (i == 0)
+            continue;
+        const auto state = TreeState(dir / "b")["t" + std::to_string(i)];
+        EXPECT_EQ(state, (FileState{src[i].bytes, vdtest::kTreeTimeBase + i})) << i;
+    }
+    EXPECT_EQ(told[kFiles].why, vd::folderop::StageError::SourceUnreadable);
+    EXPECT_EQ(told[kFiles + 1].why, vd::folderop::StageError::TargetNotFile);
+    EXPECT_TRUE(told[kFiles + 2].arrived);
+    EXPECT_EQ(vdtest::readBytes(dir / "b/t0"), "the later copy");
+    EXPECT_EQ(stage.Failed(), (std::vector<std::string>{b + "/from-missing", b + "/folder-in-the-way"}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "b/folder-in-the-way"));
+    EXPECT_FALSE(AnyStageFile(dir.path()));
+
+    // Dropped while the workers write: more copies than may be queued, so some never start.
+    const auto before = TreeState(dir / "b");
+    std::vector<int> discarded(2 * vd::folderop::vdStagedCopies::kAheadFiles, 0);
+    vd::folderop::vdStagedCopies dropped(vd::folderop::vdStagedCopies::kWorkers);
+    dropped.OnDone = [&](std::size_t tag, bool arrived) { discarded[tag] += arrived ? 100 : 1; };
+    for (std::size_t i = 0; i < discarded.size(); ++i) {
+        const std::string small = a + "/s" + std::to_string(1 + 3 * (i % 20)); // the small sources
+        ASSERT_TRUE(dropped.Add(small, b + "/t" + std::to_string(i % kFiles), 0, false, i));
+    }
+    dropped.Discard();
+    EXPECT_EQ(std::count(discarded.begin(), discarded.end(), 1), static_cast<long>(discarded.size()));
+    EXPECT_EQ(TreeState(dir / "b"), before);
+    EXPECT_FALSE(AnyStageFile(dir.path()));
 }
 
 } // namespace
