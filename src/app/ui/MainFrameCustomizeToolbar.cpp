@@ -1,5 +1,6 @@
-// The toolbar customisation command: the dialog edits a copy; only an OK that changed something is saved.
-#include <wx/intl.h>
+// The toolbar customisation, from the toolbar's menu and from the options dialog: the dialog edits a copy; only an
+// OK that changed something is saved.
+#include <memory>
 
 #include "app/ui/ToolBarConfig.h"
 #include "app/ui/ToolbarManager.h"
@@ -9,9 +10,27 @@ void VeldaneXFrame::OnCustomizeToolbar(wxCommandEvent&)
 {
     if (!m_toolbarManager)
         return;
-    ToolBarConfig dialog(m_toolbarManager.get(), this, ToolBarConfig::kDialogId, _("Toolbar Customization"));
-    dialog.SetToolbardataLocal(m_toolbarManager->GetToolbarDataMap());
-    if (dialog.ShowModal() == wxID_OK && dialog.IsTBModified() &&
-        m_toolbarManager->SaveToolbarChangesAndReload(dialog.GetToolbarDataLocal()))
+    ToolbarDataMap data = m_toolbarManager->GetToolbarDataMap();
+    if (ToolBarConfig::EditToolbars(*m_toolbarManager, this, data) &&
+        m_toolbarManager->SaveToolbarChangesAndReload(data))
         LoadViewMenu();
+}
+
+void VeldaneXFrame::LinkToolbarCustomization(std::function<bool(wxWindow*)>& customize, std::function<bool()>& apply)
+{
+    // The options dialog's working copy: taken afresh from the toolbars in use at every customisation, handed to
+    // the toolbars at the dialog's writes. It lives as long as the dialog's links.
+    auto copy = std::make_shared<ToolbarDataMap>();
+    customize = [this, copy](wxWindow* parent) {
+        if (!m_toolbarManager)
+            return false;
+        *copy = m_toolbarManager->GetToolbarDataMap();
+        return ToolBarConfig::EditToolbars(*m_toolbarManager, parent, *copy);
+    };
+    apply = [this, copy] {
+        if (!m_toolbarManager || !m_toolbarManager->SaveToolbarChangesAndReload(*copy))
+            return false;
+        LoadViewMenu();
+        return true;
+    };
 }

@@ -1,10 +1,12 @@
 // VeldaneXFrame: the Mode menu. The active session becomes a session of another compare mode in its own tab: its
 // files are closed after the save questions and loaded again into the new mode's panes, which wait for Go. Text
-// sessions switch between their two forms and to and from the binary ones.
+// sessions switch between their two forms and to and from the binary ones; text, binary and folder sessions turn
+// into two- or three-way folder sessions.
 #include "app/ui/VeldaneXFrame.h"
 
 #include "binary/BinModes.h"
 #include "commands/CommandIds.h"
+#include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -120,6 +122,36 @@ void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCrea
     if (vdxTextCompareFrm* pane = session->m_pTxtCompareFrm1; pane && pane->GetFileCombo()) {
         vdxComboBox* box = pane->GetFileCombo();
         box->ChangeValue(box->GetValue());
+        box->SetFocus();
+    }
+}
+
+void VeldaneXFrame::OnFolderModeCommand(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    OnDirMode(id == ID_MODE_FOLDER_THREE_WAY || id == ID_MODE_FOLDER_THREE_WAY_POP);
+}
+
+void VeldaneXFrame::OnDirMode(bool b3Way)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session)
+        return;
+    const int mode = session->GetCompareMode();
+    const int target = b3Way ? VD_MODE_FOLDER_3WAY : VD_MODE_FOLDER;
+    // A synchronisation already is a folder session: the plain switch leaves it as it is.
+    const bool differs = b3Way ? mode != VD_MODE_FOLDER_3WAY : mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_SYNC;
+    if (differs) {
+        if (!session->TryToReOpenSession(target, mode, 0))
+            return;
+        SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
+        session->UpdateTabCaption(false);
+        session->Layout();
+        UpdateActiveSessionMenus();
+    }
+    if (DirTreeFrame* pane = session->GetDirFrm1(); pane && pane->GetCombo()) {
+        vdxComboBox* box = pane->GetCombo();
+        box->SetValue(box->GetValue());
         box->SetFocus();
     }
 }

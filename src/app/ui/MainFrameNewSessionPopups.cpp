@@ -41,6 +41,10 @@ const PopupItem kBinaryModeItems[] = {
     {wxTRANSLATE("Binary (fast)"), ID_MODE_BINARY_FAST_POP, ID_MODE_BINARY_FAST},
     {wxTRANSLATE("Binary (smart)"), ID_MODE_BINARY_SMART_POP, ID_MODE_BINARY_SMART},
 };
+const PopupItem kFolderModeItems[] = {
+    {wxTRANSLATE("Folder"), ID_MODE_FOLDER_POP, ID_MODE_FOLDER},
+    {wxTRANSLATE("3-Way Folder"), ID_MODE_FOLDER_THREE_WAY_POP, ID_MODE_FOLDER_THREE_WAY},
+};
 
 template <std::size_t N>
 wxMenu* MenuOf(const PopupItem (&items)[N])
@@ -64,6 +68,8 @@ wxMenu* VeldaneXFrame::MakeSessionPopup(SessionPopup which)
         return MenuOf(kTextModeItems);
     case SessionPopup::kBinaryModes:
         return MenuOf(kBinaryModeItems);
+    case SessionPopup::kFolderModes:
+        return MenuOf(kFolderModeItems);
     }
     return nullptr;
 }
@@ -106,5 +112,6 @@ void VeldaneXFrame::OnSessionPopupTool(wxCommandEvent& event)
     const int id = event.GetId();
     ShowSessionPopup(id == ID_TOOLBAR_TEXT_MODES_POP_UP     ? SessionPopup::kTextModes
                      : id == ID_TOOLBAR_BINARY_MODES_POP_UP ? SessionPopup::kBinaryModes
+                     : id == ID_TOOLBAR_FOLDER_MODES_POP_UP ? SessionPopup::kFolderModes
                                                             : SessionPopup::kNewSession);
 }

@@ -69,6 +69,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
             }
         };
         links.programVersion = kVdxVersion;
+        LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
         m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();

@@ -76,6 +76,16 @@ ToolBarConfig::ToolBarConfig(const CToolbarManager* manager, wxWindow* parent, w
     PrepareCommandList();
 }
 
+bool ToolBarConfig::EditToolbars(const CToolbarManager& manager, wxWindow* parent, ToolbarDataMap& data)
+{
+    ToolBarConfig dialog(&manager, parent, kDialogId, _("Toolbar Customization"));
+    dialog.SetToolbardataLocal(data);
+    if (dialog.ShowModal() != wxID_OK || !dialog.IsTBModified())
+        return false;
+    data = dialog.GetToolbarDataLocal();
+    return true;
+}
+
 ToolBarConfig::~ToolBarConfig()
 {
     DeleteCommandRows();

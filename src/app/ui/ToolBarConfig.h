@@ -27,6 +27,10 @@ public:
                   long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     ~ToolBarConfig() override;
 
+    // The customisation as the frame and the options dialog run it: modal over `data`, titled "Toolbar
+    // Customization"; true, with `data` holding the edit, only when OK ended it after a change.
+    static bool EditToolbars(const CToolbarManager& manager, wxWindow* parent, ToolbarDataMap& data);
+
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
 

@@ -279,7 +279,7 @@ public:
     // The open-in-editor command: the active session's files go to the editor.
     void SendFilesToHV();
     // ---- the new-session and mode popups of the toolbars (MainFrameNewSessionPopups.cpp) ----
-    enum class SessionPopup { kNewSession, kTextModes, kBinaryModes };
+    enum class SessionPopup { kNewSession, kTextModes, kBinaryModes, kFolderModes };
     // The popup's items: each a normal item with its mode's picture, issuing its command when picked; the
     // caller owns it.
     static wxMenu* MakeSessionPopup(SessionPopup which);
@@ -576,6 +576,8 @@ public:
     static constexpr int kLastToolbarId = 30800;
     // Opens the toolbar customisation on a copy of the toolbars; an OK that changed them saves and rebuilds them.
     void OnCustomizeToolbar(wxCommandEvent& event);
+    // The options dialog's customisation: over a copy of the toolbars in use, kept until the dialog writes.
+    void LinkToolbarCustomization(std::function<bool(wxWindow*)>& customize, std::function<bool()>& apply);
     // The toolbar manager: the docked toolbars from the user's toolbar file; null before the frame made it.
     CToolbarManager* GetToolbarManager() const { return m_toolbarManager.get(); }
     // False without toolbars, or when one of them is hidden.
@@ -1016,6 +1018,11 @@ private:
     // The switch to text (b3Way false) or three-way text: the session re-opens in the target mode and its panes
     // load the names it kept, uncompared; the first path box takes the focus.
     void OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags);
+    // Mode > Folder Compare and 3-Way Folder Compare, and the folder-modes popup's items.
+    void OnFolderModeCommand(wxCommandEvent& event);
+    // The switch to a folder (b3Way false) or three-way folder session; a synchronisation counts as a folder
+    // session. The first folder pane's path box takes the focus.
+    void OnDirMode(bool b3Way);
     // Closing the files of the active text session, which stays open (MainFrameCloseFiles.cpp).
     void OnFileClose(wxCommandEvent& event);
     void OnCloseAllFiles(wxCommandEvent& event);

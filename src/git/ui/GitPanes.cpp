@@ -16,13 +16,15 @@
 #include "git/GitScanTarget.h"
 #include "git/GitWrapper.h"
 #include "git/ResolvedGitFile.h"
+#include "themes/ui/KortaTreeCtrl.h"
 
 CVD_GitPane::CVD_GitPane(wxWindow* parent, int id, const wxString& sRootLabel, const wxPoint& pos,
                          const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style | wxTAB_TRAVERSAL)
 {
-    m_pTree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxBORDER_NONE);
+    // Themed: a plain tree stays white in a dark theme.
+    m_pTree = new kortaThemes::kortaTreeCtrl(0, this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                             wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxBORDER_NONE);
     m_pTree->AddRoot(sRootLabel);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pTree, 1, wxEXPAND);

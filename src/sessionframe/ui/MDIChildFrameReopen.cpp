@@ -21,6 +21,12 @@ bool IsRebuildableMode(int mode)
     return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || korta_util::IsBSModes(mode);
 }
 
+// A folder session is built from any of those, and from another folder session, whose panes it keeps.
+bool IsFolderSwitch(int iNewMode, int iOldMode)
+{
+    return korta_util::IsDSModes(iNewMode) && (IsRebuildableMode(iOldMode) || korta_util::IsDSModes(iOldMode));
+}
+
 } // namespace
 
 wxString vdMDIChildFrame::GetSessionTitle() const
@@ -80,11 +86,21 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
 
 int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int uiGitCreationFlags)
 {
-    // Only the text and binary panes can be built again here; any other switch is refused before anything changes.
-    if (!m_pSessionDetails || !IsRebuildableMode(iNewMode) || !IsRebuildableMode(iOldMode) || IsCompareRunning())
+    // Only the text and binary panes can be built again here, and folder panes from those or from each other; any
+    // other switch is refused before anything changes.
+    const bool folderSwitch = IsFolderSwitch(iNewMode, iOldMode);
+    if (!m_pSessionDetails || IsCompareRunning() ||
+        (!folderSwitch && (!IsRebuildableMode(iNewMode) || !IsRebuildableMode(iOldMode))))
         return 0;
-    wxString names[3];
     const wxString title = GetSessionTitle();
+    if (korta_util::IsDSModes(iOldMode)) {
+        // The folder panes stay with their paths; only the layout and the controller change.
+        SetCompareMode(iNewMode);
+        SetSessionTitle(title, false);
+        ReInit(iOldMode, uiGitCreationFlags);
+        return 1;
+    }
+    wxString names[3];
     const bool old3Way = korta_util::Is3WayMode(iOldMode);
     if (korta_util::IsBSModes(iOldMode)) {
         if (m_pBinarySide && m_pBinarySide->IsRunning())
@@ -100,7 +116,7 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     // The text layout stays: the new mode's panes are the same windows, re-arranged below.
     SetCompareMode(iNewMode);
     const bool new3Way = korta_util::Is3WayMode(iNewMode);
-    if (new3Way != old3Way && m_bDropHereEnabled) {
+    if (new3Way != old3Way && m_bDropHereEnabled && !folderSwitch) {
         // The third pane appears asking for its file, or goes with its panel.
         if (new3Way)
             LoadDropHere(3);
@@ -134,6 +150,9 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     if (korta_util::IsDSModes(mode) && !m_bNoGUI) {
         HideOtherLayouts(m_pFMSSizer);
         CreateFolderCompareFrm(1, 1, 1);
+        // The names handed over become the folder panes' inputs, as a load would make them.
+        SetFileNames(m_strFile1, m_strFile2, korta_util::Is3WayMode(mode) ? wxString(m_strFile3) : wxString());
+        ShowFolderNames();
         ReadHistory();
     }
     if (korta_util::IsBSModes(mode) && !m_bNoGUI) {

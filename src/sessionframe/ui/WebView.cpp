@@ -1,6 +1,9 @@
 // vdWebView: the overlay that follows the view, the loader of a file in an encoding, and invalidate requests.
 #include "sessionframe/ui/WebView.h"
 
+#include <cstdint>
+#include <memory>
+
 #include <wx/file.h>
 #include <wx/sizer.h>
 #include <wx/strconv.h>
@@ -35,6 +38,7 @@ vdWebView::vdWebView(wxWindow* parent, int id, const wxString& url)
     Bind(wxEVT_SIZE, &vdWebView::OnSize, this);
     Bind(wxEVT_DESTROY, &vdWebView::OnDestroy, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_INVALIDATE_ITEM), &vdWebView::OnInvalidateItem, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SHOW_DND), &vdWebView::OnShowDnD, this);
     if (!m_pBrowser || id == kStartPageId)
         return;
     const int topId = korta_util::GetTopIdFromBrowserId(id);
@@ -68,6 +72,8 @@ bool vdWebView::Show(bool show)
 void vdWebView::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    if (const wxRect rect(GetPosition(), event.GetSize()); !rect.IsEmpty())
+        m_rctLast = rect;
     if (m_pTopWindow && m_bTopWindowShowState)
         PlaceTopWindow();
 }
@@ -91,6 +97,20 @@ void vdWebView::OnInvalidateItem(wxCommandEvent& event)
     // The show and hide bits are not the view's: the session shows it through Show.
     if (const auto flags = vd::TakeInvalidateFlags(event))
         vd::ApplyInvalidateFlags(*this, *flags);
+}
+
+void vdWebView::OnShowDnD(wxCommandEvent& event)
+{
+    const std::unique_ptr<std::int64_t> value(static_cast<std::int64_t*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (value && *value == 1) {
+        if (!m_rctLast.IsEmpty())
+            SetSize(m_rctLast);
+        return;
+    }
+    if (const wxRect now(GetPosition(), GetSize()); !now.IsEmpty())
+        m_rctLast = now;
+    SetSize(wxRect(0, 0, 0, 0));
 }
 
 bool vdWebView::MayNavigate(const wxString& url) const

@@ -36,12 +36,17 @@ private:
     void OnDestroy(wxWindowDestroyEvent& event);
     // A posted invalidate request: lays out, repaints and updates the view as its flag word asks.
     void OnInvalidateItem(wxCommandEvent& event);
+    // vdxWM_SHOW_DND, carrying a 64-bit value it owns: 1 gives the view back the rectangle it last had, any other
+    // value shrinks it to nothing at 0,0.
+    void OnShowDnD(wxCommandEvent& event);
     void PlaceTopWindow();
     bool MayNavigate(const wxString& url) const;
 
     wxWindow* m_pBrowser = nullptr;
     wxWindow* m_pTopWindow = nullptr;
     bool m_bTopWindowShowState = false;
+    // The last rectangle the view was given that was not empty.
+    wxRect m_rctLast;
     int m_idWnd;
     wxString m_sPageAddress;
 };

@@ -41,6 +41,8 @@ CVDButtonEx::CVDButtonEx(wxWindow* parent, unsigned int id, unsigned char btMode
     Bind(wxEVT_PAINT, &CVDButtonEx::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent& e) { e.Skip(); });
     Bind(wxEVT_LEFT_DOWN, &CVDButtonEx::OnLeftDown, this);
+    // Over a button the pointer is the plain arrow, whatever the strip around it shows.
+    Bind(wxEVT_MOTION, [this](wxMouseEvent&) { SetCursor(wxCursor(wxCURSOR_ARROW)); });
 }
 
 wxSize CVDButtonEx::DoGetBestSize() const

@@ -26,10 +26,11 @@ public:
     const ThemedScrollbars& GetThemedScrollbars() const { return scrollbars_; }
 
 protected:
+    // Themed scroll bars and the colours, once the window exists.
+    void FinishCreation();
     ThemePropertylListBox theme_;
 
 private:
-    void FinishCreation();
     void OnWindowDestroy(wxWindowDestroyEvent& event);
     ThemedScrollbars scrollbars_;
     wxDECLARE_EVENT_TABLE();

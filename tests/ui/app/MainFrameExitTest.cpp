@@ -4,7 +4,12 @@
 
 #include <wx/weakref.h>
 
+#include <memory>
+
+#include <wx/menu.h>
+
 #include "MainFrameFixture.h"
+#include "app/ui/TaskBarIcon.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionProp.h"
@@ -103,6 +108,48 @@ TEST_F(MainFrameExitTest, CancelledExitChangesNothing)
     refusing->m_saveAnswer = true;
     EXPECT_TRUE(CloseFrame());
     EXPECT_EQ(Stored().size(), 2u);
+}
+
+TEST_F(MainFrameExitTest, TheTrayIconRestoresTheWindowAndItsExitAsksTheSessionsFirst)
+{
+    vdConfig::Instance()->SetReloadPreviouslySession(false);
+    StartFrame();
+    vdxTaskBarIcon icon;
+    const std::unique_ptr<wxMenu> menu(icon.CreatePopupMenu());
+    ASSERT_EQ(menu->GetMenuItemCount(), 2u);
+    EXPECT_EQ(menu->FindItemByPosition(0)->GetId(), vdxTaskBarIcon::kRestoreId);
+    EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabel(), "&Restore Veldane");
+    EXPECT_EQ(menu->FindItemByPosition(1)->GetId(), vdxTaskBarIcon::kExitId);
+    EXPECT_EQ(menu->FindItemByPosition(1)->GetItemLabel(), "E&xit");
+
+    // A single press on the icon and the menu's first item both bring a window put away back.
+    const auto press = [&icon] {
+        wxTaskBarIconEvent down(wxEVT_TASKBAR_LEFT_DOWN, &icon);
+        icon.ProcessEvent(down);
+    };
+    const auto pick = [&icon](int id) {
+        wxCommandEvent item(wxEVT_MENU, id);
+        icon.ProcessEvent(item);
+        Pump();
+    };
+    for (const auto& restore : std::vector<std::function<void()>>{press, [&] { pick(vdxTaskBarIcon::kRestoreId); }}) {
+        frame_->Hide();
+        restore();
+        EXPECT_TRUE(frame_->IsShown());
+    }
+
+    // Exit goes through the sessions' questions: a refusal keeps the program, an agreement ends it.
+    TestSessionFrame* refusing = Open(VD_MODE_TEXT, "/tmp/p", "/tmp/q");
+    refusing->m_saveAnswer = false;
+    pick(vdxTaskBarIcon::kExitId);
+    ASSERT_EQ(VeldaneXFrame::Existing(), frame_);
+    EXPECT_FALSE(VeldaneXFrame::IsVDxClosed());
+    refusing->m_saveAnswer = true;
+    pick(vdxTaskBarIcon::kExitId);
+    const bool gone = PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; });
+    EXPECT_TRUE(gone);
+    if (gone)
+        frame_ = nullptr;
 }
 
 TEST_F(MainFrameExitTest, MoreThanTenSessionsFillTheGroupAndTellTheLimitOnce)

@@ -265,9 +265,10 @@ TEST_F(OptionsDialogSwitchPages, FindDuplicatesColumnsAndWarningShowCancelAndWri
 
 TEST_F(OptionsDialogSwitchPages, ToolbarCustomisationIsHandedOverAtEveryLaterWrite)
 {
-    // Without the frame's toolbars the button does nothing.
+    // Without the frame's toolbars (no link to them) the button does nothing.
     Configuration& dialog = Open(Configuration::kPageToolbarsMenus);
     TakeScreenshot("options-toolbars");
+    dialog.SetFrameLinks(Configuration::FrameLinks());
     Press(dialog.itemButtonCustomizeToolbars);
     EXPECT_FALSE(dialog.IsApplyEnabled());
 

@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <wx/image.h>
+#include <wx/utils.h>
 
 #include "SessionPageFixture.h"
 #include "foundation/display/ColourMath.h"
 #include "foundation/ui/ToolkitColours.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
+#include "themes/ui/KortaComboBox.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -58,6 +65,42 @@ TEST_F(SessionPageTest, TheSessionGroundAndItsNoticeFollowEveryThemeSwitch)
             << ground.GetAsString(wxC2S_HTML_SYNTAX);
         if (name == "Midnight" || name == "Modern Light")
             TakeScreenshot("session-ground-" + name);
+    }
+}
+
+TEST_F(SessionPageTest, EmptyPathAndCodePageBoxesShowTheirThemesGroundOnScreenAfterEverySwitch)
+{
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-tx"}));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdMDIChildFrame* session = Page(0)->GetSessionFrame();
+    ASSERT_TRUE(PumpUntil([&] { return session->m_pTxtCompareFrm2 && session->m_pTxtCompareFrm2->IsShownOnScreen(); }));
+    const std::string shot = (dir_.path() / "screen.png").string();
+    for (const char* name : {"Modern Light", "Midnight", "Modern Light"}) {
+        SCOPED_TRACE(name);
+        SwitchTheme(name);
+        // The native fields repaint over a few passes after a switch.
+        for (int pass = 0; pass < 5; ++pass) {
+            Pump();
+            wxMilliSleep(50);
+        }
+        ASSERT_EQ(std::system(("import -window root '" + shot + "'").c_str()), 0);
+        const wxImage screen(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(screen.IsOk());
+        for (vdxComboBox* box : {session->m_pTxtCompareFrm1->GetFileCombo(), session->m_pTxtCompareFrm2->GetFileCombo(),
+                                 session->m_pTxtCompareFrm1->GetCodePageCombo(),
+                                 session->m_pTxtCompareFrm2->GetCodePageCombo()}) {
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->GetValue().empty());
+            const kortaThemes::ThemePropertyComboBox fresh(box->GetThemeIndex());
+            // Inside the text field, right of any caret and left of the drop-down button.
+            const wxRect r = box->GetScreenRect();
+            const wxPoint at(r.x + std::min(r.width / 2, (r.width - 30) * 2 / 3), r.y + r.height / 2);
+            const wxColour shown(screen.GetRed(at.x, at.y), screen.GetGreen(at.x, at.y), screen.GetBlue(at.x, at.y));
+            EXPECT_EQ(shown.GetAsString(wxC2S_HTML_SYNTAX),
+                      kortaThemes::wxCol(fresh.color.background).GetAsString(wxC2S_HTML_SYNTAX))
+                << "box " << box->GetId() << " at " << at.x << "," << at.y;
+        }
     }
 }
 

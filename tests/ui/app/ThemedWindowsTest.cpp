@@ -19,6 +19,7 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
+#include "git/ui/GitPanes.h"
 #include "support/Screenshot.h"
 #include "themes/BuiltinThemes.h"
 #include "themes/ui/KortaButton.h"
@@ -381,6 +382,34 @@ TEST_F(ThemedWindows, TheSessionPropertiesDialogIsThemedInEveryBuiltInTheme)
     }
     for (const std::string& line : below)
         std::cout << "below " << kReadableContrast << ":1 in the theme's own colours: " << line << "\n";
+}
+
+TEST_F(ThemedWindows, TheGitPanesTreesTakeTheThemeSwitchedTo)
+{
+    StartFrame();
+    std::vector<wxTreeCtrl*> trees;
+    for (wxWindow* pane : {static_cast<wxWindow*>(frame_->GetGitRepositoriesPane()),
+                           static_cast<wxWindow*>(frame_->GetGitConflictsPane())}) {
+        ASSERT_NE(pane, nullptr);
+        for (wxWindow* child : pane->GetChildren())
+            if (auto* tree = dynamic_cast<wxTreeCtrl*>(child))
+                trees.push_back(tree);
+    }
+    ASSERT_EQ(trees.size(), 2u);
+    const std::vector<std::string> names = ThemeNames();
+    for (const char* theme : {"Modern Light", "Midnight"}) {
+        SCOPED_TRACE(theme);
+        const auto at = std::find(names.begin(), names.end(), theme);
+        ASSERT_NE(at, names.end());
+        Pick(static_cast<size_t>(at - names.begin()));
+        for (wxTreeCtrl* tree : trees) {
+            auto* themed = dynamic_cast<kortaTreeCtrl*>(tree);
+            ASSERT_NE(themed, nullptr) << "a plain tree keeps the toolkit's white";
+            const ThemePropertyTreeCtrl fresh(themed->GetThemeIndex());
+            EXPECT_EQ(FromWxCol(tree->GetBackgroundColour()), fresh.color.background.normal);
+            EXPECT_EQ(FromWxCol(tree->GetForegroundColour()), fresh.color.text.normal);
+        }
+    }
 }
 
 } // namespace

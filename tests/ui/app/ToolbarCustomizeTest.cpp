@@ -3,11 +3,18 @@
 // Cancel or an OK without a change.
 #include <gtest/gtest.h>
 
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
 #include "MainFrameFixture.h"
+#include "app/ui/RestoreDefTB.h"
 #include "app/ui/ToolBarConfig.h"
 #include "app/ui/ToolbarManager.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/ToolbarCfgFile.h"
+#include "dialogs/ui/Configuration.h"
+#include "support/ControlInput.h"
 #include "support/ModalScript.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
@@ -100,6 +107,20 @@ protected:
     }
     RecordingPrompt prompt_{wxID_YES};
 };
+
+// The labels of the View menu's toolbars submenu.
+std::vector<wxString> ToolbarsMenuLabels(wxFrame* frame)
+{
+    std::vector<wxString> labels;
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenu* view = bar->GetMenu(static_cast<size_t>(bar->FindMenu(_("&View"))));
+    const int id = view->FindItem(_("&Toolbars"));
+    wxMenuItem* item = id == wxNOT_FOUND ? nullptr : bar->FindItem(id);
+    if (item && item->GetSubMenu())
+        for (const wxMenuItem* entry : item->GetSubMenu()->GetMenuItems())
+            labels.push_back(entry->GetItemLabelText());
+    return labels;
+}
 
 TEST_F(ToolbarCustomize, AnOkWithEditsSavesTheToolbarsAndCancelOrNoChangeLeavesTheFileAlone)
 {
@@ -250,6 +271,94 @@ TEST_F(ToolbarCustomize, NamesAreCheckedBuiltInToolbarsStayAndItemsMoveAsABlock)
         EXPECT_EQ(Rows(d->m_toolBarItemListCtrl), off);
         Click(d, wxID_CANCEL);
     }));
+    EXPECT_EQ(frame_->GetToolbarManager()->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
+}
+
+TEST_F(ToolbarCustomize, TheOptionsDialogsButtonKeepsTheEditUntilTheDialogWrites)
+{
+    StartFrame();
+    const std::string before = File();
+    vdConfig::Instance()->SetnLastActiveCfgPage(Configuration::kPageToolbarsMenus);
+    Command(ID_EDIT_PREFERENCES);
+    Configuration* options = frame_->GetPreferencesDialog();
+    ASSERT_NE(options, nullptr);
+    const auto press = [&](const std::function<void(ToolBarConfig*)>& script) {
+        ModalScript modal([&](wxDialog* d) {
+            auto* dialog = dynamic_cast<ToolBarConfig*>(d);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetParent(), options);
+            EXPECT_EQ(dialog->GetId(), ToolBarConfig::kDialogId);
+            EXPECT_EQ(dialog->GetTitle(), "Toolbar Customization");
+            script(dialog);
+        });
+        ClickButton(options, options->itemButtonCustomizeToolbars->GetId());
+        Pump();
+        return modal.shown;
+    };
+    // Cancelled, nothing is pending.
+    ASSERT_EQ(press([](ToolBarConfig* d) {
+                  d->m_addToolBarItemTextCtrl->SetValue("Mine");
+                  Click(d, 13166);
+                  Click(d, wxID_CANCEL);
+              }),
+              1);
+    EXPECT_FALSE(options->IsApplyEnabled());
+
+    ASSERT_EQ(press([](ToolBarConfig* d) {
+                  d->m_addToolBarItemTextCtrl->SetValue("Mine");
+                  Click(d, 13166);
+                  PutOn(d, "Open First");
+                  Click(d, wxID_OK);
+              }),
+              1);
+    EXPECT_TRUE(options->IsApplyEnabled());
+    EXPECT_EQ(File(), before) << "nothing is saved before the options are written";
+    EXPECT_EQ(frame_->GetToolbarManager()->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
+
+    ClickButton(options, wxID_APPLY);
+    Pump();
+    EXPECT_NE(File().find("Mine"), std::string::npos);
+    EXPECT_EQ(Commands(frame_->GetToolbarManager()->GetToolbarDataMap(), "Mine"), (std::vector<int>{30001}));
+    const std::vector<wxString> menu = ToolbarsMenuLabels(frame_);
+    EXPECT_NE(std::find(menu.begin(), menu.end(), "Mine"), menu.end()) << "the View menu lists the new toolbar";
+    ClickButton(options, wxID_CANCEL);
+    Pump();
+}
+
+TEST_F(ToolbarCustomize, TheRestoreQuestionIsMadeByNameAndOnlyAnswers)
+{
+    StartFrame();
+    std::unique_ptr<wxObject> made(wxCreateDynamicObject("RestoreDefTB"));
+    ASSERT_NE(dynamic_cast<RestoreDefTB*>(made.get()), nullptr);
+    EXPECT_TRUE(made->IsKindOf(wxCLASSINFO(vdDialog)));
+    EXPECT_EQ(static_cast<RestoreDefTB*>(made.get())->itemCheckResDefaults, nullptr) << "no window before Create";
+
+    ToolBarConfig config(frame_->GetToolbarManager(), frame_, ToolBarConfig::kDialogId, "Toolbar Customization");
+    for (const int button : {wxID_OK, wxID_CANCEL}) {
+        SCOPED_TRACE(button);
+        RestoreDefTB question(&config, &config);
+        EXPECT_EQ(question.TBCfgObj, &config);
+        ASSERT_NE(question.itemCheckResDefaults, nullptr);
+        EXPECT_EQ(question.itemCheckResDefaults->GetLabel(), "Restore default toolbars");
+        EXPECT_EQ(question.itemCheckResCustom->GetLabel(), "Remove user toolbars");
+        auto* text = dynamic_cast<wxStaticText*>(question.FindWindow(10036));
+        ASSERT_NE(text, nullptr);
+        EXPECT_LE(text->GetSize().GetWidth(), 300) << "the question wraps";
+        EXPECT_GT(text->GetSize().GetHeight(), text->GetCharHeight()) << "on more than one line";
+        int result = 0;
+        {
+            ModalScript modal([&](wxDialog* d) {
+                // Both boxes start unchecked; ticking them changes no answer.
+                EXPECT_FALSE(question.itemCheckResDefaults->GetValue());
+                EXPECT_FALSE(question.itemCheckResCustom->GetValue());
+                question.itemCheckResDefaults->SetValue(true);
+                Click(d, button);
+            });
+            result = question.ShowModal();
+        }
+        EXPECT_EQ(result, button);
+    }
+    // The toolbars are untouched by the question.
     EXPECT_EQ(frame_->GetToolbarManager()->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
 }
 

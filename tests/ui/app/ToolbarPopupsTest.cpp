@@ -1,6 +1,7 @@
 // The drop-down menus of toolbar buttons in real sessions: a table session's filter and merge-place menus and a
 // text session's browser-view toggles, the filter buttons filtering a text session at once, and the folder-sync
-// button switching a folder session or opening a synchronisation.
+// button switching a folder session or opening a synchronisation, the folder-modes menu turning a session into a
+// folder compare of either form.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,9 @@
 
 #include "FolderSessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -106,6 +110,67 @@ TEST_F(ToolbarPopups, TheFolderSyncButtonSwitchesAFolderSessionOrOpensASynchroni
     auto* opened = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(2));
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetSessionFrame()->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+}
+
+TEST_F(ToolbarPopups, TheFolderModesMenuTurnsTheSessionIntoAFolderCompareOfEitherForm)
+{
+    const std::unique_ptr<wxMenu> menu(VeldaneXFrame::MakeSessionPopup(VeldaneXFrame::SessionPopup::kFolderModes));
+    EXPECT_EQ(Items(menu), "Folder;3-Way Folder;");
+    ASSERT_EQ(menu->GetMenuItemCount(), 2u);
+    EXPECT_EQ(menu->FindItemByPosition(0)->GetId(), ID_MODE_FOLDER_POP);
+    EXPECT_EQ(menu->FindItemByPosition(1)->GetId(), ID_MODE_FOLDER_THREE_WAY_POP);
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetItemLabelText();
+
+    const std::string a = Tree("a", {{"f.txt", "left"}, {"same.txt", "x"}});
+    const std::string b = Tree("b", {{"f.txt", "right"}, {"same.txt", "x"}});
+    SameTimes(a);
+    SameTimes(b);
+    vdMDIChildFrame* f = OpenSession({Write("x.txt", "x\n"), Write("y.txt", "y\n")});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GetCompareMode(), VD_MODE_TEXT);
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+
+    // A text session becomes a folder session in its own tab, whose panes then compare folders.
+    Command(ID_MODE_FOLDER_POP);
+    ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
+    ASSERT_NE(f->GetDirFrm1(), nullptr);
+    EXPECT_TRUE(f->GetDirFrm1()->IsShown());
+    EXPECT_FALSE(f->m_pTxtCompareFrm1->IsShown()) << "the text panes go";
+    EXPECT_TRUE(PumpUntil([f] { return f->GetDirFrm1()->GetCombo()->HasFocus(); })) << "the first path box";
+    // The folders it is given are compared.
+    f->SetFileNames(wxString::FromUTF8(a), wxString::FromUTF8(b), wxString());
+    f->ShowFolderNames();
+    f->SetGoBtnState(VD_GO_READY, false);
+    Command(ID_VIEW_GO);
+    ASSERT_TRUE(WaitShown(*f)) << f->m_sCompareError;
+    EXPECT_TRUE(Row(f->FolderTree(1), "f.txt").IsOk());
+
+    struct Step {
+        int command;
+        int mode;
+        bool third; // the third pane shows
+    };
+    for (const Step& step : {Step{ID_MODE_FOLDER_THREE_WAY_POP, VD_MODE_FOLDER_3WAY, true},
+                             Step{ID_MODE_FOLDER_POP, VD_MODE_FOLDER, false},
+                             Step{ID_MODE_FOLDER_THREE_WAY, VD_MODE_FOLDER_3WAY, true},
+                             Step{ID_MODE_FOLDER, VD_MODE_FOLDER, false}}) {
+        SCOPED_TRACE(step.command);
+        Command(step.command);
+        EXPECT_EQ(f->GetCompareMode(), step.mode);
+        EXPECT_EQ(f->GetDirFrm3() && f->GetDirFrm3()->IsShown(), step.third);
+        EXPECT_EQ(f->GetDirFrm1()->GetCombo()->GetWindowText(), wxString::FromUTF8(a)) << "the paths stay";
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
+    }
+
+    // A synchronisation already is a folder session: "Folder" leaves it one, "3-Way Folder" turns it three-way.
+    Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
+    ASSERT_TRUE(PumpUntil([f] { return f->GetCompareMode() == VD_MODE_FOLDER_SYNC; }));
+    Command(ID_MODE_FOLDER_POP);
+    EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    Command(ID_MODE_FOLDER_THREE_WAY_POP);
+    EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <wx/webview.h>
 
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "foundation/paths/FileUrl.h"
@@ -89,6 +90,39 @@ TEST_F(WebView, TheOverlayFollowsTheViewWhileWanted)
     view->ShowWebView(true);
     EXPECT_TRUE(view->IsShown());
     EXPECT_FALSE(view->GetTopWindow()->IsShown());
+}
+
+TEST_F(WebView, ADropRequestShrinksTheViewToNothingAndTheNextGivesItsRectangleBack)
+{
+    vdWebView* view = Make(1417);
+    view->SetSize(10, 20, 200, 100);
+    view->Show(true);
+    const auto send = [view](std::int64_t* value) {
+        wxCommandEvent request(vdxWM_SHOW_DND);
+        request.SetClientData(value);
+        view->GetEventHandler()->ProcessEvent(request);
+        EXPECT_EQ(request.GetClientData(), nullptr) << "the handler takes the value";
+    };
+    struct Case {
+        std::int64_t* value;
+        wxRect after;
+    } cases[] = {
+        {new std::int64_t(0), wxRect(0, 0, 0, 0)},
+        {new std::int64_t(1), wxRect(10, 20, 200, 100)},
+        {new std::int64_t(1), wxRect(10, 20, 200, 100)}, // a second 1 leaves it there
+        {new std::int64_t(2), wxRect(0, 0, 0, 0)},
+        {nullptr, wxRect(0, 0, 0, 0)},
+        {new std::int64_t(1), wxRect(10, 20, 200, 100)},
+    };
+    for (Case& c : cases) {
+        send(c.value);
+        EXPECT_EQ(view->GetRect(), c.after);
+    }
+    // The rectangle it was moved to last is the one that comes back.
+    view->SetSize(30, 40, 120, 80);
+    send(new std::int64_t(0));
+    send(new std::int64_t(1));
+    EXPECT_EQ(view->GetRect(), wxRect(30, 40, 120, 80));
 }
 
 TEST_F(WebView, AFileInAnEncodingIsShownUnderItsEscapedAddressOtherwiseLoadedAsGiven)

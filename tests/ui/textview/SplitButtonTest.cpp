@@ -132,3 +132,28 @@ TEST_F(SplitButtonStrip, TheArrowIsCentredAndPalerWhileDisabled)
 }
 
 } // namespace
+
+// The toolkit's own cursor kinds, as the display library numbers them (this test has no GTK headers).
+extern "C" int gdk_cursor_get_cursor_type(GdkCursor* cursor);
+constexpr int kGdkHand2 = 60;
+constexpr int kGdkLeftPtr = 68;
+
+namespace {
+
+TEST_F(SplitButtonStrip, ThePointerOverAButtonIsTheArrowWhateverTheStripShows)
+{
+    ComparedTextPair pair("a\n", "b\n");
+    TestTextViewSession session(pair);
+    CRelPane* pane = MakeStrip(session, kRelPane12Id, wxSize(kSide, 400));
+    pane->SetCursor(wxCursor(wxCURSOR_HAND));
+    CVDButtonEx* button = buttons_[0];
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetEventObject(button);
+    move.SetPosition(wxPoint(kSide / 2, kSide / 2));
+    button->GetEventHandler()->ProcessEvent(move);
+    ASSERT_TRUE(button->GetCursor().IsOk());
+    EXPECT_EQ(gdk_cursor_get_cursor_type(button->GetCursor().GetCursor()), kGdkLeftPtr);
+    EXPECT_EQ(gdk_cursor_get_cursor_type(pane->GetCursor().GetCursor()), kGdkHand2) << "the strip keeps its own";
+}
+
+} // namespace
