@@ -29,9 +29,20 @@ void FindMissingLines(CResult* result, int L, int R, bool& foundL, bool& foundR)
 
 } // namespace
 
+bool CTextResultWrapper::PairNamesMissingLines(bool secondPair) const
+{
+    const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
+    const CResult* result = text ? text->GetPairResult(secondPair) : nullptr;
+    for (const ChangeInfoInterface* b = result ? result->GetList() : nullptr; b; b = b->Next())
+        if (b->MissingRightLine() > 0 || b->MissingLeftLine() > 0)
+            return true;
+    return false;
+}
+
 stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left, LineTableItem* right, int L, int R,
                                                             unsigned char leftTable, unsigned char rightTable,
-                                                            bool leftReturned, bool rightReturned)
+                                                            bool leftReturned, bool rightReturned,
+                                                            bool lookForMissing)
 {
     stVirtualRowPair row;
     if (!IsValidParent(true, false))
@@ -66,7 +77,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
     int AL, AR;
     AlignedLines(leftTable, rightTable, AL, AR);
     bool foundL = false, foundR = false;
-    if (const auto* text = dynamic_cast<const vd::TextSessionContext*>(s))
+    if (const auto* text = lookForMissing ? dynamic_cast<const vd::TextSessionContext*>(s) : nullptr)
         FindMissingLines(text->GetPairResult(leftTable == 2 && rightTable == 3), L, R, foundL, foundR);
 
     unsigned char& typeL = row.typeL;
