@@ -461,8 +461,15 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
                 if (vtr[v].nRealLineNum > 0)
                     vtr[v].nRealLineNum = static_cast<int>(vtr[v].nRealLineNum + delta);
         m_aVirtualLineCount[e] = total;
-        // Rows after the new ones keep their lines; only their numbers may have moved.
-        LinkRows(e, start + 1, total != oldTotal || (edited[e] && delta != 0) ? total : start + made);
+        LinkRows(e, start + 1, start + made);
+        // Rows after the new ones keep their line records; the records learn their rows' new numbers.
+        if (total != oldTotal)
+            for (unsigned int v = start + made + 1; v <= total; ++v)
+                if (LineTableItem* item = vtr[v].nRealLineNum > 0 ? vtr[v].pLineTableData : nullptr;
+                    item && static_cast<unsigned>(vtr[v].nRealLineNum) <= m_aRealLineCount[e]) {
+                    item->dwVirtualLineNum = v;
+                    item->SetStickCursor(false);
+                }
         MarkRowKinds(e, total);
         MarkBlockEdges(e, start + 1, old ? start + made : total);
     }
