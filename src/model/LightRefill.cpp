@@ -139,11 +139,11 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
     if (w.walkLeft && w.first && w.second)
         left = GetVirtualLineTypeLite(cursor[0].current, cursor[1].current, static_cast<int>(cursor[0].real),
                                       static_cast<int>(cursor[1].real), 0, 1, cursor[0].returned, cursor[1].returned,
-                                      w.missing12);
+                                      w.missing12, &state.blocks[0]);
     if (w.walkRight && w.second && w.third)
         right = GetVirtualLineTypeLite(cursor[2].current, cursor[3].current, static_cast<int>(cursor[2].real),
                                        static_cast<int>(cursor[3].real), 2, 3, cursor[2].returned, cursor[3].returned,
-                                       w.missing23);
+                                       w.missing23, &state.blocks[1]);
     unsigned char type[4] = {left.typeL, left.typeR, right.typeL, right.typeR};
     char kind[4] = {left.kindL, left.kindR, right.kindL, right.kindR};
     const bool faked[4] = {left.alignedFakedL, left.alignedFakedR, right.alignedFakedL, right.alignedFakedR};

@@ -9,6 +9,7 @@
 #include "model/TextResultWrapper.h"
 #include "model/Utf8WorkingCopy.h"
 
+class ChangeInfoInterface;
 class progressData;
 namespace korta_util {
 class CVD_CPData;
@@ -45,6 +46,8 @@ struct stLiteWalkState {
     // the side's count of lines runs behind its records, so the rows after an edit can change anywhere.
     // Only walks without such skips are rebuilt around edits.
     unsigned int resyncs = 0;
+    // Where the search of each pair's blocks for missing lines goes on (see GetVirtualLineTypeLite).
+    const ChangeInfoInterface* blocks[2] = {};
 };
 
 class CText3ModeResultWrapper : public CTextResultWrapper {
