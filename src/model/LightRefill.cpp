@@ -1,171 +1,506 @@
 // The light refill: the rows of every table rebuilt from the line tables as they stand after an edit,
-// without comparing again.
+// without comparing again; after an edit it described, only around that edit.
 #include "model/Text3ModeResultWrapper.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/SessionContext.h"
+#include "model/LineHelpers.h"
 #include "model/RowKinds.h"
 #include "model/RowStepping.h"
 
 namespace {
 
-// One table's place in the walk.
-struct TableCursor {
-    LineTableItem* current = nullptr;
-    LineTableItem* previous = nullptr;
-    LineTableItem* head = nullptr;
-    unsigned int real = 1;
-    bool returned = false;
+// Walk states are kept at most this many steps apart: an edit redoes about twice as many rows, and a
+// million-row table keeps a few thousand states.
+constexpr unsigned int kStateSpacing = 256;
 
-    void StepOn()
-    {
-        ++real;
-        previous = current;
-        current = current->pNext;
-        returned = false;
-    }
-    // Keeps the previous line for the next row; its line number goes back with it. There is nothing to
-    // go back to before the first line, nor twice in a row.
-    void StepBack()
-    {
-        if (previous == head || previous == current)
-            return;
-        current = previous;
-        --real;
-        returned = true;
-    }
-};
+void StepOn(stLiteCursor& c)
+{
+    ++c.real;
+    c.previous = c.current;
+    c.current = c.current->pNext;
+    c.returned = false;
+}
 
-// Side a's line belongs to an earlier block than side b's: b steps back to wait, or a skips ahead.
-void CatchUp(TableCursor& a, TableCursor& b)
+// Keeps the previous line for the next row; its line number goes back with it. There is nothing to go back
+// to before the first line, nor twice in a row.
+void StepBack(stLiteCursor& c)
+{
+    if (c.previous == c.head || c.previous == c.current)
+        return;
+    c.current = c.previous;
+    --c.real;
+    c.returned = true;
+}
+
+// Side a's line belongs to an earlier block than side b's: b steps back to wait, or a skips ahead. True
+// when a skipped a line it had not shown.
+bool CatchUp(stLiteCursor& a, stLiteCursor& b)
 {
     const auto rA = a.current->dwResultNumber;
     const auto rB = b.current->dwResultNumber;
     if (!a.current->pNext) {
-        b.StepBack();
-        return;
+        StepBack(b);
+        return false;
     }
     const auto rN = a.current->pNext->dwResultNumber;
     if (rN > rB)
-        return;
+        return false;
     if (rN < rB && b.previous->dwResultNumber != 0 && !(a.current->cSymb == VD_KIND_NONE && rA == rN)) {
-        b.StepBack();
-        return;
+        StepBack(b);
+        return false;
     }
     if (rA == rN || a.returned) {
-        // The line stays counted where it was; the side only skips ahead to its next line.
+        // A side that stepped back to a line it had shown moves past it again, and counts it again: its
+        // count stays the number of its current line. A side that skips a line it has not shown keeps its
+        // count, so that the rows still show that line.
+        const bool shown = a.returned;
+        if (shown)
+            ++a.real;
         a.returned = false;
         a.previous = a.current;
         a.current = a.current->pNext;
+        return !shown;
     }
+    return false;
 }
 
 // Brings the two sides of a pair back into step when their lines' block numbers show that one side ran
 // ahead of the other (an edit moved lines in or out of a block).
-void Resynchronise(TableCursor& left, TableCursor& right)
+bool Resynchronise(stLiteCursor& left, stLiteCursor& right)
 {
     if (!left.current || !right.current || !left.previous || !right.previous)
-        return;
+        return false;
     const auto rL = left.current->dwResultNumber;
     const auto rR = right.current->dwResultNumber;
     if (rL != 0 && rL < rR)
-        CatchUp(left, right);
-    else if (rR != 0 && rR < rL)
-        CatchUp(right, left);
+        return CatchUp(left, right);
+    if (rR != 0 && rR < rL)
+        return CatchUp(right, left);
+    return false;
+}
+
+bool SameCursor(const stLiteCursor& a, const stLiteCursor& b)
+{
+    return a.current == b.current && a.previous == b.previous && a.real == b.real && a.returned == b.returned;
 }
 
 } // namespace
+
+struct CText3ModeResultWrapper::LiteWalkSetup {
+    bool takes[4] = {};
+    bool first = false, second = false, third = false;
+    bool walkLeft = false, walkRight = false;
+    bool RL = false, threeWay = false;
+    bool missing12 = true, missing23 = true;
+    unsigned int capacity = 0;
+    unsigned int added = 0;
+    bool anyLines = false;
+};
+
+unsigned int CText3ModeResultWrapper::LiteCapacity(const LiteWalkSetup& w) const
+{
+    return (w.first ? m_aRealLineCount[0] : 0) + (w.second ? std::max(m_aRealLineCount[1], m_aRealLineCount[2]) : 0) +
+           (w.third ? m_aRealLineCount[3] : 0);
+}
+
+CText3ModeResultWrapper::LiteWalkSetup CText3ModeResultWrapper::LiteSetup(unsigned int added) const
+{
+    const vd::SessionContext* s = m_pParentSession;
+    LiteWalkSetup w;
+    w.first = s->IsFileNameSet(1) != 0;
+    w.second = s->IsFileNameSet(2) != 0;
+    w.third = s->IsFileNameSet(3) != 0;
+    const bool takes[4] = {w.first, w.second, w.second && m_b3Mode && (w.third || !w.first), w.third};
+    w.walkLeft = takes[0] || takes[1];
+    w.walkRight = m_b3Mode && (w.second || w.third) && (takes[2] || takes[3]);
+    w.RL = s->RelationLinesMode();
+    w.threeWay = s->GetCompareMode() == VD_MODE_TEXT_3WAY;
+    for (unsigned char t = 0; t < 4; ++t) {
+        // A table with lines but no first record has nothing to show; an empty one takes part, as in a compare.
+        w.takes[t] = takes[t] && !(!(m_aLineTable[t] && m_aLineTable[t]->pNext) && m_aRealLineCount[t] != 0);
+        w.anyLines = w.anyLines || m_aRealLineCount[t] != 0;
+    }
+    w.capacity = LiteCapacity(w);
+    w.added = added;
+    w.missing12 = PairNamesMissingLines(false);
+    w.missing23 = PairNamesMissingLines(true);
+    return w;
+}
+
+bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& state, const LiteRowSink& row)
+{
+    stLiteCursor* cursor = state.cursor;
+    stVirtualRowPair left, right;
+    if (w.walkLeft && w.first && w.second)
+        left = GetVirtualLineTypeLite(cursor[0].current, cursor[1].current, static_cast<int>(cursor[0].real),
+                                      static_cast<int>(cursor[1].real), 0, 1, cursor[0].returned, cursor[1].returned,
+                                      w.missing12, &state.blocks[0]);
+    if (w.walkRight && w.second && w.third)
+        right = GetVirtualLineTypeLite(cursor[2].current, cursor[3].current, static_cast<int>(cursor[2].real),
+                                       static_cast<int>(cursor[3].real), 2, 3, cursor[2].returned, cursor[3].returned,
+                                       w.missing23, &state.blocks[1]);
+    unsigned char type[4] = {left.typeL, left.typeR, right.typeL, right.typeR};
+    char kind[4] = {left.kindL, left.kindR, right.kindL, right.kindR};
+    const bool faked[4] = {left.alignedFakedL, left.alignedFakedR, right.alignedFakedL, right.alignedFakedR};
+    if (w.first && w.second && w.third)
+        vd::ReconcileMiddleRows(type, kind);
+
+    for (unsigned char t = 0; t < 4; ++t) {
+        if (!w.takes[t])
+            continue;
+        stLiteCursor& c = cursor[t];
+        const unsigned int count = m_aRealLineCount[t];
+        const bool gapKind = kind[t] == VD_KIND_GAP_LEFT || kind[t] == VD_KIND_GAP_RIGHT;
+        // Relational lines show no gaps and no placeholders but those of moved lines or of a three-way compare.
+        const bool shown = !w.RL || ((type[t] <= VD_ROW_DIFF || faked[t] || w.threeWay) && !gapKind);
+        if (shown) {
+            stNewVirtToRealMap e;
+            e.btVirtualLineType = type[t];
+            bool write = true;
+            if (c.current && c.real != 0 && type[t] <= VD_ROW_DIFF && c.real <= count) {
+                LineTableItem* item = c.current;
+                item->cSymb = kind[t];
+                item->SetDiff(type[t]);
+                item->btLineDataNew &= static_cast<unsigned char>(~kLineChangedByEdit);
+                item->ucGitFlags = 0;
+                item->dwVirtualLineNum = state.rows[t];
+                item->SetConflict(false);
+                item->SetStickCursor(false);
+                e.nRealLineNum = static_cast<int>(c.real);
+            } else {
+                // An empty table's rows are all placeholders opposite the other side's lines.
+                write = c.real <= count + w.added || count == 0;
+                e.nRealLineNum = type[t] == VD_ROW_MATCH ? 0 : korta_util::GetNegativeFromDiff(type[t], 0, 0);
+            }
+            // Rows beyond the map's room are dropped, as the fill of a compare drops them.
+            if (write && state.rows[t] < w.capacity) {
+                row(t, e);
+                ++state.rows[t];
+            }
+        }
+        if (const int slot = CounterSlot(type[t], kind[t], w.RL); slot >= 0)
+            ++state.counts[t][slot];
+        if (c.current && vd::MovesOn(t, type[t], kind[t]))
+            StepOn(c);
+    }
+    if (w.takes[0] && w.takes[1] && Resynchronise(cursor[0], cursor[1]))
+        ++state.resyncs;
+    if (w.takes[2] && w.takes[3] && Resynchronise(cursor[2], cursor[3]))
+        ++state.resyncs;
+
+    ++state.step;
+    bool linesLeft = false;
+    for (unsigned char t = 0; t < 4; ++t)
+        linesLeft = linesLeft || (w.takes[t] && cursor[t].real <= m_aRealLineCount[t]);
+    return state.step <= w.capacity && linesLeft;
+}
+
+stLiteWalkState CText3ModeResultWrapper::LiteStart() const
+{
+    stLiteWalkState state;
+    for (unsigned char t = 0; t < 4; ++t) {
+        state.cursor[t].head = state.cursor[t].previous = m_aLineTable[t];
+        state.cursor[t].current = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr;
+    }
+    return state;
+}
+
+bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkState& state,
+                                          std::vector<stLiteWalkState>& states, const LiteRowSink& row,
+                                          const LiteStop& stop,
+                                          std::vector<std::pair<LineTableItem*, LineTableItem>>* touched)
+{
+    // Whether every table stood on a matching line after the step.
+    bool settled = true;
+    auto watch = [&](unsigned char t, const stNewVirtToRealMap& e) {
+        settled = settled && e.btVirtualLineType == VD_ROW_MATCH && e.nRealLineNum > 0;
+        row(t, e);
+    };
+    for (bool more = true; more;) {
+        unsigned int rowsBefore[4];
+        std::copy(std::begin(state.rows), std::end(state.rows), rowsBefore);
+        settled = true;
+        if (touched)
+            for (unsigned char t = 0; t < 4; ++t)
+                if (LineTableItem* item = w.takes[t] ? state.cursor[t].current : nullptr;
+                    item && (touched->empty() || std::none_of(touched->end() - std::min<std::size_t>(touched->size(), 8),
+                                                              touched->end(), [&](const auto& p) { return p.first == item; })))
+                    touched->emplace_back(item, *item);
+        more = LiteStep(w, state, watch);
+        for (unsigned char t = 0; t < 4; ++t)
+            settled = settled && (!w.takes[t] || (state.rows[t] > rowsBefore[t] && !state.cursor[t].returned));
+        if (settled && state.step >= states.back().step + kStateSpacing)
+            states.push_back(state);
+        if (stop && stop(state, settled))
+            return true;
+    }
+    return false;
+}
 
 int CText3ModeResultWrapper::FillLineTableNewLite(unsigned int added)
 {
     if (!IsValidParent(true, false))
         return 0;
-    vd::SessionContext* s = m_pParentSession;
     for (unsigned char t = 0; t < 4; ++t)
         UpdateRealLineCount(t);
-
-    const bool first = s->IsFileNameSet(1) != 0;
-    const bool second = s->IsFileNameSet(2) != 0;
-    const bool third = s->IsFileNameSet(3) != 0;
-    bool takes[4] = {first, second, second && m_b3Mode && (third || !first), third};
-    const bool walkLeft = takes[0] || takes[1];
-    const bool walkRight = m_b3Mode && (second || third) && (takes[2] || takes[3]);
-    const bool RL = s->RelationLinesMode();
-    const bool threeWay = s->GetCompareMode() == VD_MODE_TEXT_3WAY;
-
-    TableCursor cursor[4];
-    unsigned int rows[4] = {};
-    for (unsigned char t = 0; t < 4; ++t) {
-        cursor[t].head = cursor[t].previous = m_aLineTable[t];
-        cursor[t].current = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr;
-        // A table with lines but no first record has nothing to show; an empty one takes part, as in a compare.
-        if (!cursor[t].current && m_aRealLineCount[t] != 0)
-            takes[t] = false;
-    }
+    const LiteWalkSetup w = LiteSetup(added);
 
     ResetMaps(-1, 0, 0);
     ResetVirtualCounters(-1);
-    const unsigned int capacity = (first ? m_aRealLineCount[0] : 0) +
-                                  (second ? std::max(m_aRealLineCount[1], m_aRealLineCount[2]) : 0) +
-                                  (third ? m_aRealLineCount[3] : 0);
     for (unsigned char t = 0; t < 4; ++t) {
-        if (!takes[t])
+        if (!w.takes[t])
             continue;
-        CreateVirtToRealTable(t, nullptr, static_cast<int>(capacity) + 1);
-        m_aVirtualLineCount[t] = capacity;
+        CreateVirtToRealTable(t, nullptr, static_cast<int>(w.capacity) + 1);
+        m_aVirtualLineCount[t] = w.capacity;
     }
 
-    bool anyLines = false;
-    for (unsigned char t = 0; t < 4; ++t)
-        anyLines = anyLines || m_aRealLineCount[t] != 0;
-
-    for (unsigned int row = 0; anyLines;) {
-        stVirtualRowPair left, right;
-        if (walkLeft && first && second)
-            left = GetVirtualLineTypeLite(cursor[0].current, cursor[1].current, static_cast<int>(cursor[0].real),
-                                          static_cast<int>(cursor[1].real), 0, 1, cursor[0].returned,
-                                          cursor[1].returned);
-        if (walkRight && second && third)
-            right = GetVirtualLineTypeLite(cursor[2].current, cursor[3].current, static_cast<int>(cursor[2].real),
-                                           static_cast<int>(cursor[3].real), 2, 3, cursor[2].returned,
-                                           cursor[3].returned);
-        unsigned char type[4] = {left.typeL, left.typeR, right.typeL, right.typeR};
-        char kind[4] = {left.kindL, left.kindR, right.kindL, right.kindR};
-        const bool faked[4] = {left.alignedFakedL, left.alignedFakedR, right.alignedFakedL, right.alignedFakedR};
-        if (first && second && third)
-            vd::ReconcileMiddleRows(type, kind);
-
-        for (unsigned char t = 0; t < 4; ++t) {
-            if (!takes[t])
-                continue;
-            // An empty table's rows are all placeholders opposite the other side's lines, as a compare made them.
-            AddLineToVirtualTable(t, cursor[t].real, cursor[t].current, rows[t], type[t], kind[t], 0, false,
-                                  m_aRealLineCount[t] != 0, added, faked[t], RL, threeWay, 0, 0, 0);
-            SetCounters(t, type[t], kind[t], RL);
-            if (cursor[t].current && vd::MovesOn(t, type[t], kind[t]))
-                cursor[t].StepOn();
-        }
-        if (takes[0] && takes[1])
-            Resynchronise(cursor[0], cursor[1]);
-        if (takes[2] && takes[3])
-            Resynchronise(cursor[2], cursor[3]);
-
-        ++row;
-        bool linesLeft = false;
-        for (unsigned char t = 0; t < 4; ++t)
-            linesLeft = linesLeft || (takes[t] && cursor[t].real <= m_aRealLineCount[t]);
-        if (row > capacity || !linesLeft)
-            break;
-    }
+    stLiteWalkState state = LiteStart();
+    std::vector<stLiteWalkState> states{state};
+    if (w.anyLines)
+        RunLiteWalk(w, state, states,
+                    [&](unsigned char t, const stNewVirtToRealMap& e) {
+                        if (m_aVirtToRealMap[t])
+                            m_aVirtToRealMap[t][state.rows[t] + 1] = e;
+                    },
+                    nullptr);
 
     for (unsigned char t = 0; t < 4; ++t) {
-        if (takes[t])
-            CreateMapsNew(t, static_cast<int>(rows[t]), static_cast<int>(capacity), nullptr,
-                          static_cast<int>(capacity), -1);
+        if (w.takes[t])
+            CreateMapsNew(t, static_cast<int>(state.rows[t]), static_cast<int>(w.capacity), nullptr,
+                          static_cast<int>(w.capacity), -1);
         else
             m_aVirtualLineCount[t] = 0;
+        m_aMatchLineCount[t] = state.counts[t][0];
+        m_aDiffLineCount[t] = state.counts[t][1];
+        m_aDiffFakedLineCount[t] = state.counts[t][2];
+        m_aEqualFakedLineCount[t] = state.counts[t][3];
     }
+    // Rows that depend on line numbers (missing lines a block lists, a manual alignment) move when lines
+    // come or go before them: such sessions always rebuild every row.
+    int AL12, AR12, AL23, AR23;
+    AlignedLines(0, 1, AL12, AR12);
+    AlignedLines(2, 3, AL23, AR23);
+    const bool numbered = w.missing12 || w.missing23 || (AL12 >= 0 && AR12 >= 0) || (AL23 >= 0 && AR23 >= 0);
+    // The last step may have stopped at the map's room; nothing after it is known.
+    if (!numbered && state.step <= w.capacity && state.resyncs == 0)
+        m_liteStates = std::move(states);
+    m_liteLineMoves = 0;
     return 1;
+}
+
+bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount,
+                                               unsigned int newCount, unsigned int lineMoves)
+{
+    if (m_liteStates.empty() || t > 3 || first < 1 || lineMoves != m_liteLineMoves ||
+        !IsValidParent(true, false))
+        return false;
+    // The tables that hold the edited file: a three-way compare holds its middle file twice.
+    bool holds[4] = {};
+    holds[t] = true;
+    if (m_b3Mode && (t == 1 || t == 2))
+        holds[1] = holds[2] = m_aLineTable[1] && m_aLineTable[2];
+    const long long delta = static_cast<long long>(newCount) - static_cast<long long>(oldCount);
+
+    // The edit must be what the line tables show: the lines before it and after it are the records they were.
+    std::vector<LineTableItem*> fresh[4];
+    for (unsigned char e = 0; e < 4; ++e) {
+        if (!holds[e])
+            continue;
+        const std::vector<LineTableItem*>& aux = m_aLineTableAux[e];
+        const unsigned int count = m_aRealLineCount[e];
+        // A table that empties or fills up changes which tables the walk takes.
+        if (aux.size() != static_cast<std::size_t>(count) + 1 || aux[0] != m_aLineTable[e] ||
+            first - 1 + oldCount > count || !aux[first - 1] || count + delta <= 0 || count == 0)
+            return false;
+        LineTableItem* p = aux[first - 1]->pNext;
+        for (unsigned int i = 0; i < newCount; ++i, p = p->pNext) {
+            if (!p)
+                return false;
+            fresh[e].push_back(p);
+        }
+        const unsigned int after = first + oldCount;
+        if (p != (after <= count ? aux[after] : nullptr) || (after <= count && !p))
+            return false;
+    }
+
+    LiteWalkSetup w = LiteSetup(0);
+    int AL12, AR12, AL23, AR23;
+    AlignedLines(0, 1, AL12, AR12);
+    AlignedLines(2, 3, AL23, AR23);
+    if (w.missing12 || w.missing23 || (AL12 >= 0 && AR12 >= 0) || (AL23 >= 0 && AR23 >= 0))
+        return false;
+    // The tables of the edited file that the walk takes.
+    bool edited[4] = {}, walked = false;
+    for (unsigned char e = 0; e < 4; ++e) {
+        edited[e] = holds[e] && w.takes[e];
+        walked = walked || edited[e];
+    }
+    if (!walked)
+        return false;
+
+    // The last kept state from which the walk reads nothing the edit changed (a step looks one line ahead),
+    // and the first after the edit where the old walk read nothing it changed either.
+    const std::vector<LineTableItem*>* aux = m_aLineTableAux;
+    auto inStep = [&](const stLiteCursor& c, unsigned char e) {
+        return c.real < aux[e].size() && c.current == aux[e][c.real] && c.real >= 1 && c.previous == aux[e][c.real - 1];
+    };
+    std::size_t from = 0;
+    for (std::size_t i = m_liteStates.size(); i-- > 1;) {
+        bool before = true;
+        for (unsigned char e = 0; e < 4 && before; ++e)
+            before = !edited[e] || (m_liteStates[i].cursor[e].real + 2 <= first && inStep(m_liteStates[i].cursor[e], e));
+        if (before) {
+            from = i;
+            break;
+        }
+    }
+    std::size_t next = from + 1;
+    auto beyond = [&](const stLiteWalkState& s) {
+        for (unsigned char e = 0; e < 4; ++e)
+            if (edited[e] && (s.cursor[e].real < first + oldCount + 2 || !inStep(s.cursor[e], e)))
+                return false;
+        return true;
+    };
+    while (next < m_liteStates.size() && !beyond(m_liteStates[next]))
+        ++next;
+
+    // From here on the tables change.
+    for (unsigned char e = 0; e < 4; ++e) {
+        if (!holds[e])
+            continue;
+        std::vector<LineTableItem*>& lines = m_aLineTableAux[e];
+        lines.erase(lines.begin() + first, lines.begin() + first + oldCount);
+        lines.insert(lines.begin() + first, fresh[e].begin(), fresh[e].end());
+        m_aRealLineCount[e] = static_cast<unsigned int>(m_aRealLineCount[e] + delta);
+    }
+    w.capacity = LiteCapacity(w);
+
+    // The walk from the state before the edit, until it stands where the old walk stood at a kept state.
+    stLiteWalkState state = from == 0 ? LiteStart() : m_liteStates[from];
+    std::vector<stLiteWalkState> states(m_liteStates.begin(), m_liteStates.begin() + static_cast<long>(from) + 1);
+    std::vector<stNewVirtToRealMap> rows[4];
+    auto shifted = [&](const stLiteWalkState& old) {
+        stLiteWalkState s = old;
+        for (unsigned char e = 0; e < 4; ++e)
+            if (edited[e])
+                s.cursor[e].real = static_cast<unsigned int>(s.cursor[e].real + delta);
+        return s;
+    };
+    // The step that reaches a kept state must have shown matching lines as well, so that the blocks of
+    // differing rows end where they ended.
+    bool resynced = false;
+    auto reached = [&](const stLiteWalkState& s, bool settled) {
+        // A side that steps back or skips ahead here may do what a rebuild of every row would not.
+        if (s.resyncs != 0) {
+            resynced = true;
+            return true;
+        }
+        if (!settled)
+            return false;
+        for (; next < m_liteStates.size(); ++next) {
+            const stLiteWalkState old = shifted(m_liteStates[next]);
+            bool ahead = false, same = true;
+            for (unsigned char e = 0; e < 4; ++e) {
+                if (!w.takes[e])
+                    continue;
+                ahead = ahead || s.cursor[e].real > old.cursor[e].real;
+                same = same && SameCursor(s.cursor[e], old.cursor[e]);
+            }
+            if (same)
+                return true;
+            if (!ahead)
+                return false;
+        }
+        return false;
+    };
+    std::vector<std::pair<LineTableItem*, LineTableItem>> touched;
+    const bool met =
+        RunLiteWalk(w, state, states, [&](unsigned char e, const stNewVirtToRealMap& r) { rows[e].push_back(r); },
+                    reached, &touched);
+    if (resynced) {
+        // The records go back to what the last rebuild left, for the rebuild of every row that follows.
+        for (auto it = touched.rbegin(); it != touched.rend(); ++it)
+            *it->first = it->second;
+        ForgetLiteStates();
+        return false;
+    }
+
+    const stLiteWalkState* old = met ? &m_liteStates[next] : nullptr;
+    for (unsigned char e = 0; e < 4; ++e) {
+        if (!w.takes[e])
+            continue;
+        const unsigned int start = from == 0 ? 0 : m_liteStates[from].rows[e];
+        const unsigned int oldTotal = m_aVirtualLineCount[e];
+        const unsigned int oldEnd = old ? old->rows[e] : oldTotal;
+        const auto made = static_cast<unsigned int>(rows[e].size());
+        const unsigned int total = oldTotal - (oldEnd - start) + made;
+        if (total + 2 > m_mapRoom[e]) {
+            const unsigned int room = total + total / 8 + 64;
+            auto* grown = static_cast<stNewVirtToRealMap*>(std::realloc(m_aVirtToRealMap[e], room * sizeof(stNewVirtToRealMap)));
+            if (!grown) {
+                ForgetLiteStates();
+                return false;
+            }
+            std::memset(static_cast<void*>(grown + m_mapRoom[e]), 0, (room - m_mapRoom[e]) * sizeof(stNewVirtToRealMap));
+            m_aVirtToRealMap[e] = grown;
+            m_mapRoom[e] = room;
+        }
+        stNewVirtToRealMap* vtr = m_aVirtToRealMap[e];
+        std::memmove(static_cast<void*>(vtr + start + made + 1), vtr + oldEnd + 1,
+                     (oldTotal - oldEnd) * sizeof(stNewVirtToRealMap));
+        std::copy(rows[e].begin(), rows[e].end(), vtr + start + 1);
+        if (total < oldTotal)
+            std::memset(static_cast<void*>(vtr + total + 1), 0, (oldTotal - total) * sizeof(stNewVirtToRealMap));
+        if (edited[e] && delta != 0)
+            for (unsigned int v = start + made + 1; v <= total; ++v)
+                if (vtr[v].nRealLineNum > 0)
+                    vtr[v].nRealLineNum = static_cast<int>(vtr[v].nRealLineNum + delta);
+        m_aVirtualLineCount[e] = total;
+        LinkRows(e, start + 1, start + made);
+        // Rows after the new ones keep their line records; the records learn their rows' new numbers.
+        if (total != oldTotal)
+            for (unsigned int v = start + made + 1; v <= total; ++v)
+                if (LineTableItem* item = vtr[v].nRealLineNum > 0 ? vtr[v].pLineTableData : nullptr;
+                    item && static_cast<unsigned>(vtr[v].nRealLineNum) <= m_aRealLineCount[e]) {
+                    item->dwVirtualLineNum = v;
+                    item->SetStickCursor(false);
+                }
+        MarkRowKinds(e, total);
+        MarkBlockEdges(e, start + 1, old ? start + made : total);
+    }
+
+    // The counts and the kept states after the new rows follow what the old walk had there.
+    unsigned int* counters[4] = {m_aMatchLineCount, m_aDiffLineCount, m_aDiffFakedLineCount, m_aEqualFakedLineCount};
+    for (unsigned char e = 0; e < 4; ++e)
+        for (int k = 0; k < 4; ++k)
+            counters[k][e] = old ? counters[k][e] - old->counts[e][k] + state.counts[e][k] : state.counts[e][k];
+    if (old) {
+        const long long steps = static_cast<long long>(state.step) - old->step;
+        long long moved[4], counted[4][4];
+        for (unsigned char e = 0; e < 4; ++e) {
+            moved[e] = static_cast<long long>(state.rows[e]) - old->rows[e];
+            for (int k = 0; k < 4; ++k)
+                counted[e][k] = static_cast<long long>(state.counts[e][k]) - old->counts[e][k];
+        }
+        if (states.back().step != state.step)
+            states.push_back(state);
+        for (std::size_t i = next + 1; i < m_liteStates.size(); ++i) {
+            stLiteWalkState s = shifted(m_liteStates[i]);
+            s.step = static_cast<unsigned int>(s.step + steps);
+            for (unsigned char e = 0; e < 4; ++e) {
+                s.rows[e] = static_cast<unsigned int>(s.rows[e] + moved[e]);
+                for (int k = 0; k < 4; ++k)
+                    s.counts[e][k] = static_cast<unsigned int>(s.counts[e][k] + counted[e][k]);
+            }
+            states.push_back(s);
+        }
+    }
+    m_liteStates = std::move(states);
+    m_liteLineMoves = 0;
+    return true;
 }

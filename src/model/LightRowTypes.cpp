@@ -12,11 +12,22 @@ namespace {
 
 // Whether the pair's result has a block holding line L on the left or R on the right, and which of its
 // missing-line lists names the line: foundR when the right side misses L, else foundL when the left misses R.
-void FindMissingLines(CResult* result, int L, int R, bool& foundL, bool& foundR)
+// With `from`, the walk starts at *from (the first block when null) and moves *from on past the blocks that
+// lie wholly before both lines with a margin: a walk over rows asks for lines that only grow, but for the one
+// line a side steps back, so those blocks can hold none of the lines it asks for later.
+void FindMissingLines(CResult* result, int L, int R, bool& foundL, bool& foundR, const ChangeInfoInterface** from)
 {
     foundL = foundR = false;
+    const ChangeInfoInterface* first = result ? result->GetList() : nullptr;
+    if (from && *from)
+        first = *from;
+    if (from) {
+        while (first && first->To0() + 2 < L && first->To1() + 2 < R && first->From0() <= L && first->From1() <= R)
+            first = first->Next();
+        *from = first;
+    }
     // Walks the list itself: the result's reading cursor belongs to whoever is stepping through blocks.
-    for (const ChangeInfoInterface* b = result ? result->GetList() : nullptr; b; b = b->Next()) {
+    for (const ChangeInfoInterface* b = first; b; b = b->Next()) {
         if (b->From0() > L || b->From1() > R)
             return;
         if ((L >= b->From0() && L <= b->To0()) || (R >= b->From1() && R <= b->To1())) {
@@ -29,9 +40,20 @@ void FindMissingLines(CResult* result, int L, int R, bool& foundL, bool& foundR)
 
 } // namespace
 
+bool CTextResultWrapper::PairNamesMissingLines(bool secondPair) const
+{
+    const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
+    const CResult* result = text ? text->GetPairResult(secondPair) : nullptr;
+    for (const ChangeInfoInterface* b = result ? result->GetList() : nullptr; b; b = b->Next())
+        if (b->MissingRightLine() > 0 || b->MissingLeftLine() > 0)
+            return true;
+    return false;
+}
+
 stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left, LineTableItem* right, int L, int R,
                                                             unsigned char leftTable, unsigned char rightTable,
-                                                            bool leftReturned, bool rightReturned)
+                                                            bool leftReturned, bool rightReturned,
+                                                            bool lookForMissing, const ChangeInfoInterface** scanFrom)
 {
     stVirtualRowPair row;
     if (!IsValidParent(true, false))
@@ -66,8 +88,8 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
     int AL, AR;
     AlignedLines(leftTable, rightTable, AL, AR);
     bool foundL = false, foundR = false;
-    if (const auto* text = dynamic_cast<const vd::TextSessionContext*>(s))
-        FindMissingLines(text->GetPairResult(leftTable == 2 && rightTable == 3), L, R, foundL, foundR);
+    if (const auto* text = lookForMissing ? dynamic_cast<const vd::TextSessionContext*>(s) : nullptr)
+        FindMissingLines(text->GetPairResult(leftTable == 2 && rightTable == 3), L, R, foundL, foundR, scanFrom);
 
     unsigned char& typeL = row.typeL;
     unsigned char& typeR = row.typeR;

@@ -167,6 +167,14 @@ public:
     int FillHLTable(int bUniCode, CResult* pTextResult, bool& bAbortOnNoMemory);
     // After an edit: the views' maps are rebuilt and, for a changed line (no lines added), its entry.
     void UpdateMaps(unsigned int nAddedLinesCount, int iLineUpdateHL, int iHLUpdateFile);
+    // After an edit that put `newCount` lines in place of `oldCount` lines of a file from real line `first` on
+    // by `lineMoves` line insertions and removals: the rows around the edit are rebuilt and the ones after it
+    // moved, or every row rebuilt when that cannot be done.
+    void UpdateMapsAroundEdit(unsigned char ucFileNum, int first, int oldCount, int newCount, int lineMoves);
+    // Whether edits rebuild only the rows around them (on by default; off rebuilds every row, for checks).
+    void SetRefillAroundEdits(bool on) { m_bRefillAroundEdits = on; }
+    // Whether the last rows an edit asked for were rebuilt only around it.
+    bool LastRefillWasAroundEdit() const { return m_bRefilledAroundEdit; }
     // Rebuilds the entry of real line iLine of table iFile; false when the line has none.
     bool UpdateHLTableResult(bool bUniCode, int iFile, int iLine);
     // Prepares the text of a line record for intra-line comparing.
@@ -214,4 +222,6 @@ private:
     int m_bIgnorePreviousHL23 = 0;
     std::unique_ptr<CTextResultWrapper> m_pTextWrapperLarge;
     std::unique_ptr<vd::TextCompareEngines> m_engines;
+    bool m_bRefillAroundEdits = true;
+    bool m_bRefilledAroundEdit = false;
 };

@@ -457,6 +457,23 @@ void CMainTextWrapper::UpdateMaps(unsigned int nAddedLinesCount, int iLineUpdate
         UpdateHLTableResult(true, iHLUpdateFile, iLineUpdateHL);
 }
 
+void CMainTextWrapper::UpdateMapsAroundEdit(unsigned char ucFileNum, int first, int oldCount, int newCount,
+                                            int lineMoves)
+{
+    m_bRefilledAroundEdit = false;
+    if (!Usable())
+        return;
+    if (m_bRefillAroundEdits && !m_bLargeFile && m_pTextWrapper && first >= 1 && oldCount >= 0 && newCount >= 0 && lineMoves >= 0 &&
+        m_pTextWrapper->RefillAroundEdit(ucFileNum, static_cast<unsigned>(first), static_cast<unsigned>(oldCount),
+                                         static_cast<unsigned>(newCount), static_cast<unsigned>(lineMoves))) {
+        m_iCompareMode = VD_MODE_TABLE;
+        m_bForceToRefill = true;
+        m_bRefilledAroundEdit = true;
+        return;
+    }
+    UpdateMaps(0, -1, -1);
+}
+
 bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)
 {
     if (!m_pParentSession || !m_pParentSession->HasSessionDetails() || !m_engines)

@@ -68,6 +68,7 @@ void CText3ModeResultWrapper::FreeMaps(unsigned char t)
 {
     std::free(m_aVirtToRealMap[t]);
     m_aVirtToRealMap[t] = nullptr;
+    m_mapRoom[t] = 0;
     m_diffRows[t].Clear();
     m_matchRows[t].Clear();
 }
@@ -76,6 +77,7 @@ void CText3ModeResultWrapper::CloseFileData(unsigned char t, bool)
 {
     if (t > 3)
         return;
+    ForgetLiteStates();
     for (bool& c : m_pbCompared)
         c = false;
     m_aConvertToUTF8[t] = 1;
@@ -130,6 +132,7 @@ void CText3ModeResultWrapper::ResetAuxTable(unsigned char t, bool bUpdateRealLin
 {
     if (t > 3)
         return;
+    ForgetLiteStates();
     std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
     aux.clear();
     if (!m_aLineTable[t])
@@ -342,6 +345,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
 {
     if (!IsValidParent(true, false) || !data || t > 3)
         return nullptr;
+    ++m_liteLineMoves;
     LineTableItem* item = NewItem(t);
     item->btDiffNew = data->btDiffNew;
     item->cSymb = data->cSymb;
@@ -425,6 +429,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
         after->pNext = nullptr;
         return after;
     }
+    ++m_liteLineMoves;
     std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
     const std::size_t next = static_cast<std::size_t>(realLine) + 1;
     if (next >= aux.size() || aux[next] != victim)
@@ -485,6 +490,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
         return kNoSession;
     if (!m_b3Mode && m_pParentSession->TextLite())
         m_b3Mode = 1;
+    ForgetLiteStates();
     int empty = 1;
     if (!bGitMergeUpdate) {
         for (unsigned char p = 0; p < 3; ++p)
@@ -505,6 +511,8 @@ int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
 {
     if (!m_pParentSession || t > 3)
         return -1;
+    // Saving clears the marks of lines put in by edits, which the light refill reads.
+    ForgetLiteStates();
     const unsigned char table = t == 2 ? 1 : t;
     if (!m_aLineTable[table])
         return -1;
@@ -605,6 +613,7 @@ void CText3ModeResultWrapper::UpdateRealLineCount(unsigned char t)
 
 void CText3ModeResultWrapper::ResetMaps(int table, int bRemoveAll, int)
 {
+    ForgetLiteStates();
     for (int t = table < 0 ? 0 : table; t <= (table < 0 ? 3 : table) && t < 4; ++t) {
         if (bRemoveAll && m_aLineTable[t])
             DeleteLineTable(static_cast<unsigned char>(t), true, nullptr);
@@ -624,6 +633,7 @@ void CText3ModeResultWrapper::DeleteLineTable(unsigned char t, int bUsingThread,
 {
     if (t > 3)
         return;
+    ForgetLiteStates();
     const bool whole = (!pStartItem && bUsingThread) || (pStartItem && pStartItem == m_aLineTable[t]);
     if (whole) {
         // Items and loaded texts live in the table's blocks: dropping the blocks frees the whole table
@@ -654,6 +664,8 @@ int CText3ModeResultWrapper::CreateVirtToRealTable(unsigned char t, unsigned cha
 {
     if (t > 3)
         return 0;
+    ForgetLiteStates();
+    m_mapRoom[t] = 0;
     std::free(m_aVirtToRealMap[t]);
     m_aVirtToRealMap[t] = nullptr;
     if (nSize > 0) {
@@ -665,6 +677,7 @@ int CText3ModeResultWrapper::CreateVirtToRealTable(unsigned char t, unsigned cha
             static_cast<stNewVirtToRealMap*>(std::calloc(static_cast<std::size_t>(nSize) + 2, sizeof(stNewVirtToRealMap)));
         if (!m_aVirtToRealMap[t])
             return 88;
+        m_mapRoom[t] = static_cast<unsigned int>(nSize) + 2;
     }
     return 0;
 }
@@ -709,7 +722,85 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
         return -1;
     if (nVirtualLineNum < 1)
         return 0;
+    const auto rows = static_cast<unsigned int>(nVirtualLineNum);
+    LinkRows(t, 1, rows);
+    MarkRowKinds(t, rows);
+    MarkBlockEdges(t, 1, rows);
+    return 0;
+}
 
+namespace {
+
+// The type a row shows, placeholders unpacked.
+unsigned char ShownType(const stNewVirtToRealMap& e)
+{
+    unsigned char type = e.btVirtualLineType;
+    if (e.nRealLineNum < 0) {
+        unsigned char git, ld;
+        UnpackPlaceholder(e.nRealLineNum, type, git, ld);
+    }
+    return type;
+}
+
+bool IsMatchRow(const stNewVirtToRealMap& e, unsigned char type)
+{
+    return (type == VD_ROW_MATCH && e.nRealLineNum != 0) || type >= VD_ROW_GAP_LEFT;
+}
+
+} // namespace
+
+void CText3ModeResultWrapper::LinkRows(unsigned char t, unsigned int from, unsigned int to)
+{
+    stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    const std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
+    // Rows of real lines follow the lines in order: a row takes the record of its line, and a row past
+    // the table's last line the record of the last line seen before it. Rows from the first on walk the
+    // list from its head; later ones start from the line of the nearest row above them.
+    unsigned int lastReal = 0;
+    for (unsigned int v = from - 1; v >= 1 && lastReal == 0; --v)
+        if (vtr[v].nRealLineNum > 0 && static_cast<unsigned>(vtr[v].nRealLineNum) <= m_aRealLineCount[t])
+            lastReal = static_cast<unsigned>(vtr[v].nRealLineNum);
+    LineTableItem* item = m_aLineTable[t];
+    if (lastReal > 0)
+        item = lastReal < aux.size() ? aux[lastReal] : nullptr;
+    for (unsigned int v = from; v <= to; ++v) {
+        stNewVirtToRealMap& e = vtr[v];
+        if (e.nRealLineNum <= 0)
+            continue;
+        const auto real = static_cast<unsigned int>(e.nRealLineNum);
+        if (real <= m_aRealLineCount[t]) {
+            while (item && lastReal < real) {
+                item = item->pNext;
+                ++lastReal;
+            }
+            if (item) {
+                item->dwVirtualLineNum = v;
+                if (item->GetStickCursor())
+                    item->SetStickCursor(false); // the view puts its caret on this row
+            }
+        }
+        e.pLineTableData = item;
+    }
+}
+
+void CText3ModeResultWrapper::MarkRowKinds(unsigned char t, unsigned int rows)
+{
+    m_diffRows[t].Reset(rows);
+    m_matchRows[t].Reset(rows);
+    const stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    for (unsigned int v = 1; v <= rows && vtr; ++v) {
+        const unsigned char type = ShownType(vtr[v]);
+        if (IsDiffRow(type))
+            m_diffRows[t].Set(v);
+        else if (IsMatchRow(vtr[v], type))
+            m_matchRows[t].Set(v);
+    }
+    m_diffRows[t].Seal();
+    m_matchRows[t].Seal();
+}
+
+void CText3ModeResultWrapper::MarkBlockEdges(unsigned char t, unsigned int from, unsigned int to)
+{
     const unsigned char S = t == 1 ? kGitTopB : kGitTopA;
     const unsigned char E = t == 1 ? kGitBottomB : kGitBottomA;
     stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
@@ -753,37 +844,10 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
             setMarks(last, endMarks, false);
         inBlock = false;
     };
-
-    LineTableItem* item = m_aLineTable[t];
-    unsigned int lastReal = 0;
-    for (unsigned int v = 1; v <= static_cast<unsigned int>(nVirtualLineNum); ++v) {
-        stNewVirtToRealMap& e = vtr[v];
-        unsigned char type = e.btVirtualLineType;
-        if (e.nRealLineNum < 0) {
-            unsigned char git, ld;
-            UnpackPlaceholder(e.nRealLineNum, type, git, ld);
-        } else if (e.nRealLineNum > 0) {
-            const auto real = static_cast<unsigned int>(e.nRealLineNum);
-            if (real <= m_aRealLineCount[t]) {
-                while (item && lastReal < real) {
-                    item = item->pNext;
-                    ++lastReal;
-                }
-                if (item) {
-                    item->dwVirtualLineNum = v;
-                    if (item->GetStickCursor())
-                        item->SetStickCursor(false); // the view puts its caret on this row
-                }
-            }
-            e.pLineTableData = item;
-        }
+    for (unsigned int v = from; v <= to; ++v) {
+        const unsigned char type = ShownType(vtr[v]);
         const bool diff = IsDiffRow(type);
-        const bool match = (type == VD_ROW_MATCH && e.nRealLineNum != 0) || type >= VD_ROW_GAP_LEFT;
-        if (diff) {
-            m_diffRows[t].Set(v);
-        } else if (match) {
-            m_matchRows[t].Set(v);
-        }
+        const bool match = IsMatchRow(vtr[v], type);
         const bool changeStarts = (marksOf(v) & kGitChangeStart) != 0;
         if (inBlock && (match || changeStarts))
             close(v - 1, changeStarts);
@@ -796,8 +860,5 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
         }
     }
     if (inBlock)
-        close(static_cast<unsigned int>(nVirtualLineNum), false);
-    m_diffRows[t].Seal();
-    m_matchRows[t].Seal();
-    return 0;
+        close(to, false);
 }

@@ -9,6 +9,7 @@
 #include "model/TextResultWrapper.h"
 #include "model/Utf8WorkingCopy.h"
 
+class ChangeInfoInterface;
 class progressData;
 namespace korta_util {
 class CVD_CPData;
@@ -22,6 +23,31 @@ struct stNewVirtToRealMap {
     int nRealLineNum = 0;               // above 0 the real line; 0 none; below 0 a packed placeholder row
     unsigned char btVirtualLineType = 0;
     LineTableItem* pLineTableData = nullptr;
+};
+
+// Where the light refill stands in one table: the line it looks at, the one before, and that line's number.
+struct stLiteCursor {
+    LineTableItem* current = nullptr;
+    LineTableItem* previous = nullptr;
+    LineTableItem* head = nullptr;
+    unsigned int real = 1;
+    bool returned = false;
+};
+
+// The whole state of the light refill after a number of steps: enough to go on from there. Kept after the
+// steps that leave every table on a matching line, so that an edit redoes the rows from the last such point
+// before it to the first one after it whose state the new walk reaches again.
+struct stLiteWalkState {
+    stLiteCursor cursor[4];
+    unsigned int step = 0;
+    unsigned int rows[4] = {};
+    unsigned int counts[4][4] = {}; // matching, differing, placeholder and faked equal rows so far
+    // Lines a side skipped without showing them, to get back into step with the other side: from there on
+    // the side's count of lines runs behind its records, so the rows after an edit can change anywhere.
+    // Only walks without such skips are rebuilt around edits.
+    unsigned int resyncs = 0;
+    // Where the search of each pair's blocks for missing lines goes on (see GetVirtualLineTypeLite).
+    const ChangeInfoInterface* blocks[2] = {};
 };
 
 class CText3ModeResultWrapper : public CTextResultWrapper {
@@ -83,6 +109,12 @@ public:
     // Rebuilds the rows of every table from the line tables as they stand after an edit: 1 when done, 0
     // without a session. Lines an edit added past a table's end (added) still get their rows.
     int FillLineTableNewLite(unsigned int added);
+    // After an edit that put `newCount` lines in place of the `oldCount` lines of table t from real line
+    // `first` on, and that took `lineMoves` line insertions and removals to do it: rebuilds only the rows
+    // from the last matching row before the edit to the first one after it where the rows run as before,
+    // and moves the rows after that. False (nothing done) when the rows must be rebuilt whole.
+    bool RefillAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount, unsigned int newCount,
+                          unsigned int lineMoves);
     // Fills table 3 with the rows of the Git result file, each marked with the borders of the Git changes of
     // both sides: 0 when done or nothing to fill, -39 without a session, text file or change list, -1 stopped.
     int FillLineTableGit(CResult* pResult, CTextFile* pTextData);
@@ -116,6 +148,39 @@ public:
                        bool bUTF8PositionsMode);
 
 private:
+    // What the light refill walks and how: the tables it fills, its options and its bound on steps.
+    struct LiteWalkSetup;
+    LiteWalkSetup LiteSetup(unsigned int added) const;
+    // The most rows a table of the walk can get: every line of every file.
+    unsigned int LiteCapacity(const LiteWalkSetup& setup) const;
+    using LiteRowSink = std::function<void(unsigned char, const stNewVirtToRealMap&)>;
+    // Told the state after each step and whether every table showed a matching line in it.
+    using LiteStop = std::function<bool(const stLiteWalkState&, bool)>;
+    // The light refill's state before its first step.
+    stLiteWalkState LiteStart() const;
+    // One step of the light refill from `state`: the row each table gets goes to `row(t, entry)`. False when
+    // the walk is over.
+    bool LiteStep(const LiteWalkSetup& setup, stLiteWalkState& state, const LiteRowSink& row);
+    // Steps from `state` until the walk is over or `stop` (if any) says so after a step, adding the states
+    // worth keeping to `states`; true when stopped.
+    // With `touched`, each line record is copied there before the walk first changes it.
+    bool RunLiteWalk(const LiteWalkSetup& setup, stLiteWalkState& state, std::vector<stLiteWalkState>& states,
+                     const LiteRowSink& row, const LiteStop& stop,
+                     std::vector<std::pair<LineTableItem*, LineTableItem>>* touched = nullptr);
+    // Links the rows from..to (1-based, inclusive) of a table to their line records, as a fill leaves them.
+    void LinkRows(unsigned char t, unsigned int from, unsigned int to);
+    // Marks the kind (differing, matching) of each of a table's rows anew.
+    void MarkRowKinds(unsigned char t, unsigned int rows);
+    // Puts the marks of where each block of differing rows starts and ends on rows from..to, which begin
+    // after a matching row (or at the first row) and end on one (or at the last row).
+    void MarkBlockEdges(unsigned char t, unsigned int from, unsigned int to);
+    // The line tables or the rows changed other than by a described edit: the kept walk states are void.
+    void ForgetLiteStates()
+    {
+        m_liteStates.clear();
+        m_liteLineMoves = 0;
+    }
+
     void FreeItem(unsigned char table, LineTableItem* item);
     LineTableItem* NewItem(unsigned char table) { return m_pools[table].New(); }
     void FreeMaps(unsigned char table);
@@ -128,4 +193,10 @@ private:
     LineTableItem* m_aLineTable[4] = {};
     LineItemPool m_pools[4];
     TextArena m_arenas[4];
+    // Rows the map of each table has room for.
+    unsigned int m_mapRoom[4] = {};
+    // Walk states of the last light refill (see stLiteWalkState); empty when they no longer hold.
+    std::vector<stLiteWalkState> m_liteStates;
+    // Line insertions and removals since the last light refill.
+    unsigned int m_liteLineMoves = 0;
 };

@@ -152,20 +152,30 @@ void CTextResultWrapper::SetFST(int bFirst, int bSecond, int bThird)
     m_bThird = bThird && m_pParentSession->IsFileNameSet(3);
 }
 
+int CTextResultWrapper::CounterSlot(unsigned char type, char kind, bool bRL)
+{
+    if (type > kDiffTypeMask)
+        return -1;
+    if (bRL && (type > VD_ROW_DIFF || kind == VD_KIND_GAP_LEFT || kind == VD_KIND_GAP_RIGHT))
+        return -1;
+    if (type == VD_ROW_MATCH)
+        return 0;
+    if (type == VD_ROW_DIFF)
+        return 1;
+    return type <= VD_ROW_LAST_DIFF_FAKED ? 2 : 3;
+}
+
 void CTextResultWrapper::SetCounters(unsigned char t, unsigned char type, char kind, bool bRL)
 {
-    if (t > 3 || type > kDiffTypeMask)
+    if (t > 3)
         return;
-    if (bRL && (type > VD_ROW_DIFF || kind == VD_KIND_GAP_LEFT || kind == VD_KIND_GAP_RIGHT))
-        return;
-    if (type == VD_ROW_MATCH)
-        ++m_aMatchLineCount[t];
-    else if (type == VD_ROW_DIFF)
-        ++m_aDiffLineCount[t];
-    else if (type <= VD_ROW_LAST_DIFF_FAKED)
-        ++m_aDiffFakedLineCount[t];
-    else
-        ++m_aEqualFakedLineCount[t];
+    switch (CounterSlot(type, kind, bRL)) {
+    case 0: ++m_aMatchLineCount[t]; break;
+    case 1: ++m_aDiffLineCount[t]; break;
+    case 2: ++m_aDiffFakedLineCount[t]; break;
+    case 3: ++m_aEqualFakedLineCount[t]; break;
+    default: break;
+    }
 }
 
 bool CTextResultWrapper::GetShowProgress(long long count, long long minCount, int iForceToSetValue,

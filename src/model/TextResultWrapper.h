@@ -172,10 +172,18 @@ public:
                                         unsigned char rightTable);
     // The row type and kind of both sides of a pair after an edit, from the items' stored types and kinds and
     // their previous rows, without the blocks of a new compare. A side that kept its line on the previous row
-    // is "returned". May mark the opposite item of a line inserted by an edit.
+    // is "returned". May mark the opposite item of a line inserted by an edit. Without `lookForMissing` the
+    // pair's blocks are taken to name no missing lines (see PairNamesMissingLines). A walk over the rows passes
+    // `scanFrom` (null at its start), where the search of the pair's blocks goes on from one row to the next.
     stVirtualRowPair GetVirtualLineTypeLite(LineTableItem* left, LineTableItem* right, int L, int R,
                                             unsigned char leftTable, unsigned char rightTable, bool leftReturned,
-                                            bool rightReturned);
+                                            bool rightReturned, bool lookForMissing = true,
+                                            const ChangeInfoInterface** scanFrom = nullptr);
+    // Whether a block of the session's result of a pair lists lines missing on one side.
+    bool PairNamesMissingLines(bool secondPair) const;
+    // Which of the four counts of a table a row of this type and kind adds to (matching, differing,
+    // placeholder, faked equal), or -1 for none.
+    static int CounterSlot(unsigned char type, char kind, bool bRelationalLinesMode);
     void AddLineToVirtualTable(unsigned char table, unsigned int nRealLineNum, LineTableItem* pItem,
                                unsigned int& nVirtualLineNum, unsigned char btVirtualLineType, char cType,
                                int nResultNumber, bool bSetResultNumber, bool bForLite, unsigned int nAddedLinesCount,

@@ -663,9 +663,26 @@ private:
     LineTableItem* EditRecord(unsigned char file, int realLine);
     bool CanEditTables(unsigned char file);
     void StoreLineText(unsigned char file, int realLine, unsigned char edited, const std::string& text);
-    LineTableItem* InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine, const std::string& text);
-    // The views after an edit: row maps rebuilt when lines came or went, else the changed lines' highlights.
-    void AfterTableEdit(unsigned char file, bool linesMoved, int firstChanged, int lastChanged);
+    // `pair`: in a three-way session the copy of `after` in the other table of the middle file, null to have it
+    // looked up; set to the new line's copy, for the next line put after this one.
+    LineTableItem* InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine, const std::string& text,
+                                   LineTableItem*& pair);
+    // Lines of one file an edit put in place of others: from real line `first`, `newCount` lines where
+    // `oldCount` were, done by `lineMoves` line insertions and removals.
+    struct stEditSpan {
+        int first = 0;
+        int oldCount = 0;
+        int newCount = 0;
+        int lineMoves = 0;
+        // Widens the span over a line an edit step changed, took out or put back (numbers as they are then).
+        void Changed(int line);
+        void TakenOut(int line);
+        void PutBackAfter(int line);
+    };
+    // The views after an edit: when lines came or went, the rows around `span` rebuilt (all rows without
+    // one), else the changed lines' highlights.
+    void AfterTableEdit(unsigned char file, bool linesMoved, const stEditSpan* span, int firstChanged,
+                        int lastChanged);
     bool ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const stEditCaret& now, stEditCaret& caret);
     bool WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,
                    const std::vector<std::string>* pLines);

@@ -78,7 +78,7 @@ void CTextModes::StoreLineText(unsigned char file, int realLine, unsigned char e
 }
 
 LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine,
-                                           const std::string& text)
+                                           const std::string& text, LineTableItem*& pair)
 {
     // The table gives a line without terminator one of the file's kind when a line comes after it: the line's
     // text as it stands is kept as its edited text, which that fitting does not touch. Only a last line can
@@ -99,7 +99,6 @@ LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* af
     data.dwLineLength = text.size();
     data.psLine = const_cast<char*>(text.c_str());
     data.pEdited = text.empty() ? nullptr : &exact;
-    LineTableItem* pair = nullptr;
     unsigned realLine = static_cast<unsigned>(afterLine + 1);
     return m_pMTW->InsertItemToLineTable(file, &data, after, pair, 1, &realLine, false);
 }
@@ -140,6 +139,7 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
         StoreLineText(file, firstReal + i, 1, lines[static_cast<std::size_t>(i)]);
         changed = true;
     }
+    stEditSpan span{firstReal, oldCount, newCount, 0};
     // Lines beyond the new text go from the bottom up, so that the lines above them keep their numbers.
     for (int i = oldCount - 1; i >= newCount; --i) {
         unsigned char edited = 0;
@@ -149,28 +149,75 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
                                          records[static_cast<std::size_t>(i - 1)], 1, false))
             break;
         record(line - 1, VD_UNDO_PUT_BACK, std::move(old), edited);
+        ++span.lineMoves;
         changed = true;
     }
-    // New lines beyond the old ones follow each other after the last old line.
+    // New lines beyond the old ones follow each other after the last old line. A line just put in has no row
+    // yet to find its copy in a three-way middle table by: each copy goes after the one before.
     LineTableItem* anchor = records.back();
+    LineTableItem* pair = nullptr;
     for (int i = oldCount; i < newCount; ++i) {
-        anchor = InsertLineAfter(file, anchor, firstReal + i - 1, lines[static_cast<std::size_t>(i)]);
+        anchor = InsertLineAfter(file, anchor, firstReal + i - 1, lines[static_cast<std::size_t>(i)], pair);
         if (!anchor)
             break;
         record(firstReal + i, VD_UNDO_TAKE_OUT, std::string(), 0);
+        ++span.lineMoves;
         changed = true;
     }
     if (!changed)
         return false;
     m_editRedo.Clear();
-    AfterTableEdit(file, oldCount != newCount, firstReal, firstReal + common - 1);
+    AfterTableEdit(file, span.lineMoves > 0, &span, firstReal, firstReal + common - 1);
     return true;
 }
 
-void CTextModes::AfterTableEdit(unsigned char file, bool linesMoved, int firstChanged, int lastChanged)
+void CTextModes::stEditSpan::Changed(int line)
+{
+    if (first == 0) {
+        *this = {line, 1, 1, lineMoves};
+        return;
+    }
+    const int end = std::max(first + newCount, line + 1);
+    first = std::min(first, line);
+    oldCount += end - first - newCount;
+    newCount = end - first;
+}
+
+void CTextModes::stEditSpan::TakenOut(int line)
+{
+    Changed(line);
+    // The line is gone from the span: the span's new lines lose it, its old ones keep theirs.
+    --newCount;
+    ++lineMoves;
+}
+
+void CTextModes::stEditSpan::PutBackAfter(int line)
+{
+    // The new line is line + 1: the span's new lines gain it where the old lines had nothing.
+    if (first == 0) {
+        *this = {line + 1, 0, 1, lineMoves + 1};
+        return;
+    }
+    if (line + 1 < first) {
+        oldCount += first - (line + 1);
+        newCount += first - (line + 1);
+        first = line + 1;
+    } else if (line + 1 > first + newCount) {
+        oldCount += line + 1 - (first + newCount);
+        newCount = line + 1 - first;
+    }
+    ++newCount;
+    ++lineMoves;
+}
+
+void CTextModes::AfterTableEdit(unsigned char file, bool linesMoved, const stEditSpan* span, int firstChanged,
+                                int lastChanged)
 {
     if (linesMoved) {
-        m_pMTW->UpdateMaps(0, -1, -1);
+        if (span)
+            m_pMTW->UpdateMapsAroundEdit(file, span->first, span->oldCount, span->newCount, span->lineMoves);
+        else
+            m_pMTW->UpdateMaps(0, -1, -1);
         // The map rebuild asks the next compare to read the files anew, which would drop the edits: the
         // tables as they stand now are what the next compare compares.
         m_pMTW->GetForceToRefill(true);
@@ -245,10 +292,16 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
     bool insertedSinceMaps = false, movedSinceMaps = false;
     int lowestRemoved = 0x7fffffff;
     LineTableItem* lastPutBack = nullptr;
+    LineTableItem* lastPutBackPair = nullptr;
     int lastPutBackLine = -1;
+    // What changed since the rows were last built, for rebuilding only the rows around it; a step over
+    // more than one file rebuilds them all.
+    stEditSpan span;
+    bool oneFile = true;
     auto freshMaps = [&] {
         m_pMTW->UpdateMaps(0, -1, -1);
         m_pMTW->GetForceToRefill(true);
+        span = {};
         insertedSinceMaps = false;
         lowestRemoved = 0x7fffffff;
         lastPutBack = nullptr;
@@ -288,6 +341,7 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
             lowestRemoved = line;
             lastPutBack = nullptr;
             movedSinceMaps = true;
+            span.TakenOut(line);
             break;
         }
         case VD_UNDO_PUT_BACK: {
@@ -295,17 +349,19 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
             if (lastPutBack && lastPutBackLine == item.nLineNumber) {
                 anchor = lastPutBack;
             } else {
+                lastPutBackPair = nullptr;
                 if (insertedSinceMaps || item.nLineNumber >= lowestRemoved)
                     freshMaps();
                 anchor = EditRecord(file, item.nLineNumber);
             }
             if (!anchor)
                 continue;
-            lastPutBack = InsertLineAfter(file, anchor, item.nLineNumber, item.psLineToRestore);
+            lastPutBack = InsertLineAfter(file, anchor, item.nLineNumber, item.psLineToRestore, lastPutBackPair);
             if (!lastPutBack)
                 continue;
             lastPutBackLine = item.nLineNumber + 1;
             insertedSinceMaps = movedSinceMaps = true;
+            span.PutBackAfter(item.nLineNumber);
             inverse.btRestoreLine = VD_UNDO_TAKE_OUT;
             inverse.nLineNumber = item.nLineNumber + 1;
             inverse.psLineToRestore.clear();
@@ -313,13 +369,16 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
         }
         default: continue;
         }
+        oneFile = oneFile && file == step.front().btFrameNumber;
         into.Append(std::move(inverse), &now);
     }
     // The caret goes back to where the step's first entry found it.
     const stEditUndoItem& oldest = step.back();
     if (oldest.btCursorDataSet == 1)
         caret = {oldest.btCursorFile, oldest.nRealLine, oldest.nCursorPos};
-    AfterTableEdit(step.front().btFrameNumber, movedSinceMaps, firstText, lastText);
+    // Rows rebuilt in the middle of the step leave only what came after to rebuild.
+    AfterTableEdit(step.front().btFrameNumber, movedSinceMaps, oneFile && span.lineMoves > 0 ? &span : nullptr,
+                   firstText, lastText);
     return true;
 }
 

@@ -1,0 +1,298 @@
+// The rows a session shows after edits that add or remove lines: rebuilt only around the edit, they must be
+// exactly the rows a rebuild of every row gives (types, lines, counts, marks and the line records' state),
+// through typing, pastes, cuts, undo and redo, in two- and three-way sessions and with the options that
+// change how rows are laid out.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TextSessionFixture.h"
+#include "model/LineTableItem.h"
+#include "model/MainTextWrapper.h"
+#include "support/ConfigHome.h"
+#include "support/GoldenFile.h"
+
+class TextEditRows : public vdtest::ConfigHome {};
+
+namespace {
+
+using vdtest::Table;
+
+// Everything the views and the next edit read from the rows and line records of every table.
+std::string Rows(CTextModes& tm)
+{
+    CMainTextWrapper& w = *tm.GetMTW();
+    std::ostringstream out;
+    for (unsigned char t = 0; t < 4; ++t) {
+        const unsigned rows = w.GetVirtCount(t);
+        out << "table " << int(t) << ": " << rows << " rows, " << w.GetRealCount(t, false) << " lines, counts "
+            << w.GetMatchCount(t) << '/' << w.GetDiffCount(t) << '/' << w.GetDiffAndFakeCount(t) << '\n';
+        for (unsigned v = 1; v <= rows; ++v) {
+            unsigned char type = 0, git = 0;
+            unsigned real = 0;
+            LineTableItem* item = w.GetLineData(t, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, &git);
+            unsigned length = 0;
+            const char* text = w.GetLine(t, static_cast<int>(v), 0, &length);
+            out << v << ' ' << int(type) << ' ' << real << " g" << int(git) << " m"
+                << w.GetMatchNumByVirtLineNum(t, static_cast<int>(v)) << " d"
+                << w.GetDiffAndFakeNumByVirtLineNum(t, static_cast<int>(v)) << ' '
+                << (text ? std::string(text, length) : std::string("-\n"));
+            if (item)
+                out << "  [" << int(item->cSymb) << ' ' << int(item->btDiffNew) << ' ' << int(item->btLineDataNew)
+                    << ' ' << int(item->ucGitFlags) << ' ' << item->dwVirtualLineNum << ' ' << item->dwResultNumber
+                    << "]\n";
+        }
+        for (int r = 1; r <= w.GetRealCount(t, false); ++r) {
+            LineTableItem* item = w.GetLineDataOnly(t, r, 1, 0);
+            out << 'L' << r << (item ? " " + std::to_string(item->dwVirtualLineNum) : std::string(" none")) << '\n';
+        }
+    }
+    return out.str();
+}
+
+// A file of `lines` numbered lines, and a copy with about one line in twenty changed, added or removed,
+// up to `run` in a row; `blank` puts an empty line among them now and then.
+std::pair<std::string, std::string> Pair(int lines, unsigned seed, bool blank, int run)
+{
+    std::mt19937 rng(seed);
+    std::string a, b;
+    for (int i = 1; i <= lines; ++i) {
+        const std::string line = blank && i % 13 == 0 ? "\n" : "line " + std::to_string(i) + "\n";
+        a += line;
+        const unsigned r = rng() % 100;
+        const int count = 1 + static_cast<int>(rng() % static_cast<unsigned>(run));
+        if (r < 2) {
+            for (int k = 0; k < count; ++k)
+                b += "changed " + std::to_string(i) + "." + std::to_string(k) + "\n";
+        } else if (r < 4) {
+            b += line;
+            for (int k = 0; k < count; ++k)
+                b += blank && k == 1 ? "\n" : "added " + std::to_string(i) + "." + std::to_string(k) + "\n";
+        } else if (r >= 6) {
+            b += line;
+        }
+    }
+    return {a, b};
+}
+
+struct Options {
+    const char* name;
+    int mode;
+    bool ignoreBlankLines;
+    bool relationLines;
+    std::vector<unsigned char> files; // the files edited
+    // The most lines a block of the compare has on one side: blocks of unequal sides bring the pairs out of
+    // step in the rows rebuilt after an edit, and such sessions rebuild every row.
+    int run;
+};
+
+// Sessions on the same pair of files (three in three-way sessions), made with the options.
+bool OpenAll(const Options& o, unsigned seed, int lines, const std::vector<vdtest::TextSession*>& sessions)
+{
+    const auto [a, b] = Pair(lines, seed, o.ignoreBlankLines, o.run);
+    const std::string c = Pair(lines, seed + 1, o.ignoreBlankLines, o.run).second;
+    for (vdtest::TextSession* s : sessions) {
+        s->frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = o.ignoreBlankLines;
+        s->frame.record.m_bRelationLinesMode = o.relationLines;
+        if (!(o.mode == VD_MODE_TEXT_3WAY ? s->Open(b, a, c) : s->Open(a, b)))
+            return false;
+    }
+    return true;
+}
+
+// `edits` random edits, each made the same in every session: typing, pastes of up to eleven lines, cuts
+// over up to four lines, undo and redo; with `wholeLines` the pastes and cuts take whole lines, as a user
+// who selects lines does, else they start and end anywhere in a line. After each, `check(step, what)`.
+void EditAll(const Options& o, unsigned seed, int edits, const std::vector<vdtest::TextSession*>& sessions,
+             bool wholeLines, const std::function<void(int, const std::string&)>& check)
+{
+    std::mt19937 rng(seed * 7 + 1);
+    for (int step = 0; step < edits; ++step) {
+        const unsigned char file = o.files[rng() % o.files.size()];
+        const int lines = sessions.front()->tm.GetMTW()->GetRealCount(file, false);
+        const unsigned kind = rng() % 10;
+        const unsigned start = rng(), end = rng(), breaks = rng(), from = rng(), to = rng();
+        std::string what;
+        for (vdtest::TextSession* s : sessions) {
+            if (kind < 2) {
+                what = "undo";
+                s->tm.UndoEditStep();
+            } else if (kind < 3) {
+                what = "redo";
+                s->tm.RedoEditStep();
+            } else {
+                const int first = 1 + static_cast<int>(start % static_cast<unsigned>(std::max(lines, 1)));
+                const int last = std::min(lines, first + static_cast<int>(end % 4));
+                const int count = kind < 5 ? 0 : static_cast<int>(breaks % 12);
+                std::string text;
+                for (int k = 0; k < count; ++k)
+                    text += "pasted " + std::to_string(k) + "\n";
+                const bool typing = wholeLines && count == 0 && kind != 9;
+                text += kind == 9 || (wholeLines && !typing) ? "" : "typed";
+                what = "replace " + std::to_string(first) + "-" + std::to_string(last) + " in file " +
+                       std::to_string(file) + " by " + std::to_string(count) + " breaks";
+                const int startPos = wholeLines && !typing ? 0 : static_cast<int>(from % 3);
+                const int endLine = typing ? first : last;
+                const int endPos = wholeLines ? (typing ? startPos : 0) : static_cast<int>(to % 5);
+                stEditCaret caret;
+                s->tm.ReplaceText(file, first, startPos, endLine, endPos, text, caret);
+            }
+        }
+        check(step, what);
+    }
+}
+
+const Options kOptions[] = {
+    {"two files, both edited", VD_MODE_TEXT, false, false, {0, 1}, 1},
+    {"blank lines ignored", VD_MODE_TEXT, true, false, {0, 1}, 1},
+    {"relation lines", VD_MODE_TEXT, false, true, {0, 1}, 1},
+    {"three files, the middle and the sides edited", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 1},
+    {"blocks of up to three lines a side", VD_MODE_TEXT, false, false, {0, 1}, 3},
+};
+
+// A stable 64-bit digest of a text (FNV-1a).
+std::string Digest(const std::string& text)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text)
+        h = (h ^ c) * 1099511628211ull;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+} // namespace
+
+// Two sessions: one rebuilds rows around each edit, the other every row; after each edit both show the same.
+// Edits of whole lines in sessions whose blocks have lone lines are the ones rebuilt around them (see
+// stLiteWalkState::resyncs); edits anywhere in a line, and longer blocks, mostly rebuild every row.
+TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
+{
+    int total = 0;
+    for (const Options& o : kOptions) {
+        for (const bool wholeLines : {true, false}) {
+            for (unsigned seed = 1; seed <= 2; ++seed) {
+                vdtest::TextSession around(o.mode), whole(o.mode);
+                ASSERT_TRUE(OpenAll(o, seed, 400, {&around, &whole})) << o.name;
+                whole.tm.GetMTW()->SetRefillAroundEdits(false);
+                ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << o.name << ": the same compare";
+                int spliced = 0;
+                EditAll(o, seed, 60, {&around, &whole}, wholeLines, [&](int step, const std::string& what) {
+                    spliced += around.tm.GetMTW()->LastRefillWasAroundEdit() ? 1 : 0;
+                    ASSERT_EQ(Rows(around.tm), Rows(whole.tm))
+                        << o.name << ", seed " << seed << ", edit " << step << ": " << what;
+                });
+                total += spliced;
+            }
+        }
+    }
+    EXPECT_GT(total, 60) << "edits rebuilt only around them were among those checked";
+}
+
+// The edits of a user in a long file whose differences are lone lines: typing, Enter, pastes of whole lines and
+// cuts of them, undo and redo. Each that moves lines, but the first after the compare (which leaves nothing to
+// start from), rebuilds only the rows around it, and the rows are those a rebuild of every row gives. A cut that
+// joins lines of two stretches (here the first two lines) makes a side skip lines to get back into step, and
+// from there on every row is rebuilt, as before.
+TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
+{
+    std::string a, b;
+    for (int i = 1; i <= 3000; ++i) {
+        const std::string line = "line " + std::to_string(i) + "\n";
+        a += line;
+        switch (i % 30) {
+        case 10: b += "changed " + std::to_string(i) + "\n"; break;
+        case 20: b += line + "inserted " + std::to_string(i) + "\n"; break;
+        case 0: break;
+        default: b += line;
+        }
+    }
+    vdtest::TextSession around, whole;
+    ASSERT_TRUE(around.Open(a, b));
+    ASSERT_TRUE(whole.Open(a, b));
+    whole.tm.GetMTW()->SetRefillAroundEdits(false);
+    struct Edit {
+        const char* what;
+        unsigned char file;
+        int startLine, startPos, endLine, endPos; // 0: undo, -1: redo
+        const char* text;                         // null: fifty lines
+        int around; // 1 rows rebuilt around the edit, 0 every row, -1 none (only text changed)
+    };
+    const Edit edits[] = {
+        {"Enter in the middle, the first edit", 0, 1500, 2, 1500, 2, "\n", 0},
+        {"fifty lines pasted", 0, 1500, 0, 1500, 0, nullptr, 1},
+        {"a letter typed", 0, 1502, 1, 1502, 1, "z", -1},
+        {"Enter at a line's end", 0, 1502, 9, 1502, 9, "\n", 1},
+        {"a pasted line in the second file", 1, 2000, 0, 2000, 0, "new\n", 1},
+        {"a line after the last", 1, 3000, 0, 3000, 0, "end\n", 1},
+        {"undo", 0, 0, 0, 0, 0, "", 1},
+        {"redo", 0, -1, 0, 0, 0, "", 1},
+        {"the first line cut", 0, 1, 0, 2, 0, "", 0},
+        {"undo", 0, 0, 0, 0, 0, "", 0},
+        {"a line joined to the next", 0, 1700, 7, 1701, 0, "", 0},
+        {"undo", 0, 0, 0, 0, 0, "", 0},
+        {"a line pasted after that", 0, 2500, 0, 2500, 0, "late\n", 0},
+    };
+    std::string fifty;
+    for (int k = 0; k < 50; ++k)
+        fifty += "pasted line " + std::to_string(k) + "\n";
+    for (const Edit& e : edits) {
+        for (vdtest::TextSession* s : {&around, &whole}) {
+            stEditCaret caret;
+            if (e.startLine == 0)
+                ASSERT_TRUE(s->tm.UndoEditStep()) << e.what;
+            else if (e.startLine < 0)
+                ASSERT_TRUE(s->tm.RedoEditStep()) << e.what;
+            else
+                ASSERT_TRUE(s->tm.ReplaceText(e.file, e.startLine, e.startPos, e.endLine, e.endPos,
+                                              e.text ? e.text : fifty, caret))
+                    << e.what;
+        }
+        if (e.around >= 0)
+            EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), e.around == 1) << e.what;
+        ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << e.what;
+    }
+    EXPECT_EQ(Table(around.tm, 0), Table(whole.tm, 0));
+}
+
+// After an edit, a side that waited beside a longer block shows each of its lines once and no rows past them:
+// it used to show the line before the wait twice, then run out of lines early and fill the pane with empty rows
+// up to the lines of both files, the last lines never shown.
+TEST_F(TextEditRows, ASideThatWaitedBesideALongerBlockShowsEachLineOnce)
+{
+    std::string a, b;
+    for (int i = 1; i <= 12; ++i) {
+        a += "l" + std::to_string(i) + "\n";
+        if (i == 4)
+            b += "c4a\nc4b\nc4c\n";
+        else if (i != 9)
+            b += "l" + std::to_string(i) + "\n";
+    }
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(a, b));
+    stEditCaret caret;
+    ASSERT_TRUE(s.tm.ReplaceText(0, 2, 0, 2, 0, "x\n", caret));
+    CMainTextWrapper& w = *s.tm.GetMTW();
+    for (unsigned char t = 0; t < 2; ++t) {
+        std::vector<unsigned> shown;
+        for (unsigned v = 1; v <= w.GetVirtCount(t); ++v) {
+            unsigned char type = 0;
+            unsigned real = 0;
+            w.GetLineData(t, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, nullptr);
+            if (real > 0)
+                shown.push_back(real);
+        }
+        std::vector<unsigned> every(static_cast<std::size_t>(w.GetRealCount(t, false)));
+        for (std::size_t k = 0; k < every.size(); ++k)
+            every[k] = static_cast<unsigned>(k + 1);
+        EXPECT_EQ(shown, every) << "table " << int(t) << ": each line once, in order";
+        EXPECT_EQ(w.GetVirtCount(t), 16u) << "table " << int(t) << ": 13 lines a side, and placeholders beside the "
+                                          << "inserted line, the longer block and the deleted line";
+    }
+}

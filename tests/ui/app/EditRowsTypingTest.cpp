@@ -1,0 +1,66 @@
+// Enter typed through the display server into the program's session, above a block whose sides differ in
+// length: the pane shows each of its lines once, the longer side's extra lines beside placeholder rows, and no
+// empty rows after its last line.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include "EditCommandsFixture.h"
+#include "ThemedScreenshots.h"
+#include "model/MainTextWrapper.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace vdtest {
+namespace {
+
+class EditRowsTyping : public MainFrameEditCommands {};
+
+TEST_F(EditRowsTyping, EnterAboveALongerBlockShowsEachLineOnce)
+{
+    std::string left, right;
+    for (int i = 1; i <= 12; ++i) {
+        left += "l" + std::to_string(i) + "\n";
+        if (i == 4)
+            right += "c4a\nc4b\nc4c\n";
+        else if (i != 9)
+            right += "l" + std::to_string(i) + "\n";
+    }
+    vdMDIChildFrame* f = Open({left, right});
+    ASSERT_NE(f, nullptr);
+    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CMainTextWrapper* w = f->GetTextModes()->GetMTW();
+    const int row = 1; // "l2"
+    wxUIActionSimulator input;
+    const int y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
+    int x = 0;
+    while (x < list->GetClientSize().GetWidth() && list->PositionAt(row, x) < 1)
+        ++x;
+    input.MouseMove(list->ClientToScreen(wxPoint(x, y)));
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] {
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        return ws.bStarted && ws.btCursorFrame == 1 && ws.nCursorLine == row && ws.nCursorPos == 1;
+    })) << "the caret stands inside \"l2\"";
+    input.Char(WXK_RETURN);
+    // Twelve lines and the empty one after the last break; Enter adds one.
+    const int lines = w->GetRealCount(0, false);
+    ASSERT_EQ(lines, 13);
+    ASSERT_TRUE(PumpUntil([&] { return w->GetRealCount(0, false) == lines + 1 && !f->IsCompareRunning(); }));
+    std::vector<unsigned> shown, every;
+    for (unsigned v = 1; v <= w->GetVirtCount(0); ++v) {
+        unsigned char type = 0;
+        unsigned real = 0;
+        w->GetLineData(0, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, nullptr);
+        if (real > 0)
+            shown.push_back(real);
+    }
+    for (unsigned k = 1; k <= 14; ++k)
+        every.push_back(k);
+    EXPECT_EQ(shown, every) << "each line of the left file once, in order";
+    EXPECT_EQ(list->GetItemCount(false), 16) << "14 lines and placeholders beside the block's longer side; no empty "
+                                               "rows after the last line";
+    ThemedScreenshots(frame_, "enter-above-a-longer-block");
+}
+
+} // namespace
+} // namespace vdtest
