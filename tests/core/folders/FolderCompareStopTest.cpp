@@ -25,6 +25,15 @@ std::vector<vdtest::TreeEntry> LargeTree()
 // Every verdict bit a folder row gets from its children: newer, older, identical, different, content.
 constexpr std::uint64_t kVerdictBits = 0x3FFF8ull | (0x7ull << 27);
 
+// Both folders named, the tree compared with its sub-folders and by content.
+void NameBothSidesForARecursiveFullCompare(vdFolderSession& session)
+{
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.View().SetRecursy(1);
+    session.View().SetFMSCompareMode(kFMSFull);
+}
+
 TEST(FolderCompareStop, StopDuringTheCompareEndsItWithoutVerdict)
 {
     vdtest::TempDir dir;
@@ -32,10 +41,7 @@ TEST(FolderCompareStop, StopDuringTheCompareEndsItWithoutVerdict)
     vdtest::WriteTree(dir / "a", tree);
     vdtest::WriteTree(dir / "b", tree);
     vdFolderSession session;
-    session.SetFileNameSet(1, true);
-    session.SetFileNameSet(2, true);
-    session.View().SetRecursy(1);
-    session.View().SetFMSCompareMode(kFMSFull);
+    NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     bool started = false;
     builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/"), wxString(), 0,
@@ -88,10 +94,7 @@ TEST(FolderCompareStop, SecondBuildIsRefusedWhileOneRuns)
     vdtest::WriteTree(dir / "a", tree);
     vdtest::WriteTree(dir / "b", tree);
     vdFolderSession session;
-    session.SetFileNameSet(1, true);
-    session.SetFileNameSet(2, true);
-    session.View().SetRecursy(1);
-    session.View().SetFMSCompareMode(kFMSFull);
+    NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
     bool started = false;
@@ -116,10 +119,7 @@ TEST(FolderCompareStop, TheCompareAfterAStopGivesTheWholeResult)
     const vdtest::CompareRun fresh = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
     ASSERT_EQ(fresh.result, 1);
     vdFolderSession session;
-    session.SetFileNameSet(1, true);
-    session.SetFileNameSet(2, true);
-    session.View().SetRecursy(1);
-    session.View().SetFMSCompareMode(kFMSFull);
+    NameBothSidesForARecursiveFullCompare(session);
     CDirResultNew builder(&session);
     const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
     bool started = false;
