@@ -150,7 +150,7 @@ void AddPair(CMainTextWrapper& mtw, const stDicInput& in, int pair, std::vector<
         }
         if (hunk.empty())
             continue;
-        rows.push_back({stDicRow::Blank});
+        rows.push_back({stDicRow::Blank, wxString()});
         rows.push_back({stDicRow::Header, DiffInContextHeader(pair, h.startL, h.startR, h.countL, h.countR)});
         rows.insert(rows.end(), hunk.begin(), hunk.end());
     }
@@ -223,7 +223,7 @@ std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDic
         // A hunk's header stands above its first row shown.
         if (next < hunks.size() && hunks[next].first <= k && !headed) {
             const Hunk& h = hunks[next];
-            rows.push_back({stDicRow::Blank});
+            rows.push_back({stDicRow::Blank, wxString()});
             rows.push_back({stDicRow::Header, DiffInContextHeader(1, h.startL, h.startR, h.countL, h.countR)});
             headed = true;
         }

@@ -4,8 +4,6 @@
 // change how rows are laid out.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -156,16 +154,6 @@ const Options kOptions[] = {
     {"blocks of up to three lines a side", VD_MODE_TEXT, false, false, {0, 1}, 3},
 };
 
-// A stable 64-bit digest of a text (FNV-1a).
-std::string Digest(const std::string& text)
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : text)
-        h = (h ^ c) * 1099511628211ull;
-    char out[17];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
-    return out;
-}
 
 } // namespace
 
@@ -254,8 +242,9 @@ TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
                                               e.text ? e.text : fifty, caret))
                     << e.what;
         }
-        if (e.around >= 0)
+        if (e.around >= 0) {
             EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), e.around == 1) << e.what;
+        }
         ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << e.what;
     }
     EXPECT_EQ(Table(around.tm, 0), Table(whole.tm, 0));

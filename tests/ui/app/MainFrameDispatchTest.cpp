@@ -77,8 +77,9 @@ TEST_F(MainFrameSessionCloseIds, TheCatchAllClosesTheActiveAllOrAllButTheActiveS
         active->m_uuid = "active";
         Command(c.id);
         ASSERT_EQ(frame_->GetSessionsCount(), c.left);
-        if (c.left > 0)
+        if (c.left > 0) {
             EXPECT_EQ(Session(0)->m_uuid == "active" || Session(c.left - 1)->m_uuid == "active", c.activeStays);
+        }
     }
 }
 
