@@ -12,6 +12,7 @@
 #include "foundation/files/BackupCopy.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/AppServices.h"
+#include "support/EncodedTexts.h"
 #include "support/TempDir.h"
 #include "support/TestTextSession.h"
 
@@ -58,14 +59,6 @@ public:
     mutable int reads = 0;
 };
 
-// The bytes of UTF-8 text in another encoding, converted by the system's iconv.
-std::string Iconv(const vdtest::TempDir& dir, const std::string& utf8, const char* to)
-{
-    const fs::path in = dir.write("iconv-in", utf8);
-    const fs::path out = dir / "iconv-out";
-    const std::string command = std::string("iconv -f UTF-8 -t ") + to + " '" + in.string() + "' > '" + out.string() + "'";
-    return std::system(command.c_str()) == 0 ? vdtest::readBytes(out) : std::string();
-}
 
 int Convert(ConvertingSession& s, const fs::path& file, unsigned char fileNum = 0)
 {
@@ -94,24 +87,9 @@ std::string LineText(ConvertingSession& s, unsigned char table, int line)
 TEST(Conversion, EastAsianFilesAreDetectedAndSavedByteForByte)
 {
     vdtest::TempDir dir;
-    std::string japanese, chinese, traditional, korean;
-    for (int i = 0; i < 60; ++i) {
-        japanese += "日本語のテキストです。漢字とかなを含みます。ファイルの比較 " + std::to_string(i) + "\n";
-        chinese += "这是一个简体中文的文本文件。我们比较两个文件的内容。" + std::to_string(i) + "\n";
-        traditional += "這是一個繁體中文的文字檔案。我們比較兩個檔案的內容。" + std::to_string(i) + "\n";
-        korean += "이것은 한국어 텍스트 파일입니다. 두 파일의 내용을 비교합니다. " + std::to_string(i) + "\n";
-    }
-    struct Row {
-        const char* iconvName;
-        const std::string& text;
-        unsigned codePage;
-    } rows[] = {
-        {"SHIFT_JIS", japanese, ENC_CP932},  {"EUC-JP", japanese, ENC_CP51932}, {"GBK", chinese, ENC_GB18030},
-        {"GB18030", chinese, ENC_GB18030},   {"BIG5", traditional, ENC_CP950},  {"EUC-KR", korean, ENC_CP51949},
-    };
-    for (const Row& row : rows) {
+    for (const vdtest::EastAsianSample& row : vdtest::EastAsianSamples()) {
         SCOPED_TRACE(row.iconvName);
-        const std::string bytes = Iconv(dir, row.text, row.iconvName);
+        const std::string bytes = vdtest::Iconv(dir, row.text, row.iconvName);
         ASSERT_GT(bytes.size(), 2000u) << "iconv failed";
         const fs::path file = dir.write(std::string("in-") + row.iconvName, bytes);
         ConvertingSession s;

@@ -12,23 +12,13 @@
 #include "foundation/files/WindowedFileMap.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/files/TextFormatDetector.h"
+#include "support/EncodedTexts.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The bytes of UTF-8 text in another encoding, converted by the system's iconv.
-std::string Iconv(const vdtest::TempDir& dir, const std::string& utf8, const char* to)
-{
-    const fs::path in = dir.write("iconv-in", utf8);
-    const fs::path out = dir / "iconv-out";
-    const std::string command =
-        std::string("iconv -f UTF-8 -t ") + to + " '" + in.string() + "' > '" + out.string() + "'";
-    if (std::system(command.c_str()) != 0)
-        return {};
-    return vdtest::readBytes(out);
-}
 
 struct Detected {
     int conversion;
@@ -92,10 +82,10 @@ TEST(TextFormatDetector, DetectionTableOnRealFiles)
     const Row rows[] = {
         {"empty file", "", 1, 0},
         {"UTF-8 mark", "\xEF\xBB\xBFh\xC3\xA9llo\r\nworld\r\n", 2, 1},
-        {"UTF-16LE mark", "\xFF\xFE" + Iconv(dir, "hello\nworld\n", "UTF-16LE"), 3, 3},
-        {"UTF-16BE mark", "\xFE\xFF" + Iconv(dir, "hello\r\nworld\r\n", "UTF-16BE"), 4, 1},
-        {"UTF-16LE without mark", Iconv(dir, "hello\r\nworld\r\n", "UTF-16LE"), 3, 1},
-        {"UTF-16BE without mark", Iconv(dir, "hello\nworld\nagain\n", "UTF-16BE"), 4, 3},
+        {"UTF-16LE mark", "\xFF\xFE" + vdtest::Iconv(dir, "hello\nworld\n", "UTF-16LE"), 3, 3},
+        {"UTF-16BE mark", "\xFE\xFF" + vdtest::Iconv(dir, "hello\r\nworld\r\n", "UTF-16BE"), 4, 1},
+        {"UTF-16LE without mark", vdtest::Iconv(dir, "hello\r\nworld\r\n", "UTF-16LE"), 3, 1},
+        {"UTF-16BE without mark", vdtest::Iconv(dir, "hello\nworld\nagain\n", "UTF-16BE"), 4, 3},
         {"UTF-16LE bytes a b CR LF", std::string("a\0b\0\r\0\n\0", 8), 3, 1},
         {"UTF-16BE bytes a CR LF b", std::string("\0a\0\r\0\n\0b", 8), 4, 1},
         {"UTF-16BE text without a line end reads as LE", std::string("\0a\0b", 4), 3, 1},
@@ -105,10 +95,10 @@ TEST(TextFormatDetector, DetectionTableOnRealFiles)
         {"ASCII declaring charset=utf-8", "<meta charset=utf-8>\n<p>text</p>\n", 2, 3},
         {"ASCII declaring encoding=\"UTF-8\"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a/>\n", 2, 3},
         {"UTF-8 without mark", "na\xC3\xAFve caf\xC3\xA9\nline two\n", 2, 3},
-        {"CP1252", Iconv(dir, western, "CP1252"), 1, 1},
+        {"CP1252", vdtest::Iconv(dir, western, "CP1252"), 1, 1},
         {"ISO-8859-1, a high byte but no UTF-8 sign", "caf\xE9\nvoil\xE0\n", 1, 3},
-        {"Shift-JIS", Iconv(dir, japanese, "SHIFT_JIS"), 1, 3},
-        {"GBK", Iconv(dir, chinese, "GBK"), 1, 3},
+        {"Shift-JIS", vdtest::Iconv(dir, japanese, "SHIFT_JIS"), 1, 3},
+        {"GBK", vdtest::Iconv(dir, chinese, "GBK"), 1, 3},
         {"last byte CR decides Mac at once", "a\r\nb\r\nc\nd\ne\r", 1, 2},
         {"one CR LF and one LF tie", "a\r\nb\nc", 1, 1},
         {"two LF beat one CR LF", "a\nb\nc\r\nd", 1, 3},
@@ -143,24 +133,9 @@ TEST(TextFormatDetector, DetectionTableOnRealFiles)
 TEST(TextFormatDetector, EastAsianFilesGetTheirCodePage)
 {
     vdtest::TempDir dir;
-    std::string japanese, chinese, traditional, korean;
-    for (int i = 0; i < 60; ++i) {
-        japanese += "日本語のテキストです。漢字とかなを含みます。ファイルの比較 " + std::to_string(i) + "\n";
-        chinese += "这是一个简体中文的文本文件。我们比较两个文件的内容。" + std::to_string(i) + "\n";
-        traditional += "這是一個繁體中文的文字檔案。我們比較兩個檔案的內容。" + std::to_string(i) + "\n";
-        korean += "이것은 한국어 텍스트 파일입니다. 두 파일의 내용을 비교합니다. " + std::to_string(i) + "\n";
-    }
-    struct Row {
-        const char* iconvName;
-        const std::string& text;
-        unsigned codePage;
-    } rows[] = {
-        {"SHIFT_JIS", japanese, ENC_CP932},  {"EUC-JP", japanese, ENC_CP51932}, {"GBK", chinese, ENC_GB18030},
-        {"GB18030", chinese, ENC_GB18030},   {"BIG5", traditional, ENC_CP950},  {"EUC-KR", korean, ENC_CP51949},
-    };
-    for (const Row& row : rows) {
+    for (const vdtest::EastAsianSample& row : vdtest::EastAsianSamples()) {
         SCOPED_TRACE(row.iconvName);
-        const std::string bytes = Iconv(dir, row.text, row.iconvName);
+        const std::string bytes = vdtest::Iconv(dir, row.text, row.iconvName);
         ASSERT_GT(bytes.size(), 2000u) << "iconv failed";
         const fs::path file = dir.write(std::string("east-") + row.iconvName, bytes);
         const Detected found = DetectOpened(file, 0);
