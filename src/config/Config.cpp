@@ -387,20 +387,30 @@ void SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool
         files.Write(vol, row, written);
 }
 
+// What a load or a save of every catalogue row works with.
+struct CataloguePass {
+    CataloguePass(wxFileConfig* mainFile, wxFileConfig* volatileFile)
+        : held(mainFile, volatileFile), files(mainFile, volatileFile)
+    {
+    }
+
+    const CatalogueDefaults& defaults = Defaults();
+    const HeldRows held;
+    SectionCursor files;
+    const CatalogueRow* rows = Catalogue().data();
+};
+
 } // namespace
 
 void vdConfig::LoadFromConfig()
 {
-    const CatalogueDefaults& defaults = Defaults();
-    const HeldRows held(fileConfig_.get(), volatileConfig_.get());
-    SectionCursor files(fileConfig_.get(), volatileConfig_.get());
-    const CatalogueRow* rows = Catalogue().data();
+    CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
     std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (held.Held(i))                                                                                            \
-        FromString(m_##name, files.Read(file, rows[i]), rows[i].extra, {});                                      \
+    if (pass.held.Held(i))                                                                                       \
+        FromString(m_##name, pass.files.Read(file, pass.rows[i]), pass.rows[i].extra, {});                       \
     else                                                                                                         \
-        m_##name = defaults.name;                                                                                \
+        m_##name = pass.defaults.name;                                                                           \
     ++i;
 #include "config/Settings.def"
 #undef VD_SETTING
@@ -408,14 +418,11 @@ void vdConfig::LoadFromConfig()
 
 void vdConfig::SaveToConfig()
 {
-    const CatalogueDefaults& defaults = Defaults();
-    const HeldRows held(fileConfig_.get(), volatileConfig_.get());
-    SectionCursor files(fileConfig_.get(), volatileConfig_.get());
-    const CatalogueRow* rows = Catalogue().data();
+    CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
     std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (held.Held(i) || !defaults.canonical[i] || !(m_##name == defaults.name))                                 \
-        SaveValue(files, m_##name, rows[i], file);                                                               \
+    if (pass.held.Held(i) || !pass.defaults.canonical[i] || !(m_##name == pass.defaults.name))                  \
+        SaveValue(pass.files, m_##name, pass.rows[i], file);                                                     \
     ++i;
 #include "config/Settings.def"
 #undef VD_SETTING
