@@ -7,19 +7,12 @@
 
 #include <libxml/tree.h>
 
+#include "TestThemeFrame.h"
 #include "themes/Font.h"
+#include "themes/ui/KortaTextCtrl.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 using namespace kortaThemes;
-
-// Stands in for the themed outline container, known to the helpers by its class name only.
-class kortaTextCtrlOutlineContainer : public wxPanel {
-public:
-    kortaTextCtrlOutlineContainer() = default;
-    explicit kortaTextCtrlOutlineContainer(wxWindow* parent) : wxPanel(parent) {}
-    wxDECLARE_DYNAMIC_CLASS(kortaTextCtrlOutlineContainer);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(kortaTextCtrlOutlineContainer, wxPanel);
 
 namespace {
 
@@ -93,9 +86,12 @@ TEST(ToolkitThemeValues, AFontSurvivesTheRoundTripThroughTheToolkit)
     EXPECT_TRUE(read);
 }
 
-TEST(ToolkitThemeValues, TheBackgroundAroundAControlIsItsPanels)
+// The themed outline container needs a theme to be made.
+class ToolkitThemeBackground : public vdtest::TestThemeFrame {};
+
+TEST_F(ToolkitThemeBackground, TheBackgroundAroundAControlIsItsPanels)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "panel");
+    wxFrame* frame = frame_;
     auto* panel = new wxPanel(frame);
     panel->SetBackgroundColour(wxColour(10, 20, 30));
     auto* text = new wxTextCtrl(panel, wxID_ANY);
@@ -104,14 +100,13 @@ TEST(ToolkitThemeValues, TheBackgroundAroundAControlIsItsPanels)
     EXPECT_EQ(GetDisabledColor(text, Color(255, 255, 255)), Color(70, 78, 85));
 
     // A frame drawn around a control is looked through; the panel behind it is what shows.
-    auto* outline = new kortaTextCtrlOutlineContainer(panel);
+    auto* outline = new kortaTextCtrlOutlineContainer(0, panel, wxID_ANY);
     outline->SetBackgroundColour(wxColour(200, 0, 0));
-    auto* framed = new wxTextCtrl(outline, wxID_ANY);
+    wxWindow* framed = outline->GetTextControl();
     EXPECT_EQ(wxGetParentPanelBgColor(framed), wxColour(10, 20, 30));
     EXPECT_EQ(wxGetParentPanelBgColor(outline), wxColour(10, 20, 30));
     EXPECT_EQ(wxGetParentPanelBgColor(frame), *wxBLACK);
     EXPECT_EQ(wxGetParentPanelBgColor(nullptr), *wxBLACK);
-    frame->Destroy();
 }
 
 TEST(ToolkitThemeValues, OutlinesAreOnePixelOnTheRectanglesEdge)
