@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -13,6 +14,7 @@
 #include "foundation/services/Prompt.h"
 #include "git/GitWrapper.h"
 #include "foundation/ui/FittedDialog.h"
+#include "widgets/ui/BmpProvider.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGitDetected, wxDialog);
 
@@ -67,8 +69,13 @@ void CGitDetected::CreateControls()
 {
     auto* main = new wxBoxSizer(wxVERTICAL);
     SetSizer(main);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    main->Add(top, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_btnIconLarge = new wxStaticBitmap(this, kIconId, vdBmpProvider::GetGitIcon(VDBMP_KORTA_NEW_GITMODE_C, sizeTypeGit32),
+                                        wxDefaultPosition, wxSize(32, 32));
+    top->Add(m_btnIconLarge, 0, wxALIGN_TOP | wxALL, 5);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    main->Add(column, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(column, 0, wxALL, 0);
     column->Add(new wxStaticText(this, wxID_STATIC,
                                  _("Git appears to be installed on this system. Would you like Veldane\nto "
                                    "automatically enable Git support and import your existing Git configuration?")),

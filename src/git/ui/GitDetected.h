@@ -9,6 +9,7 @@
 class CGitWrapper;
 class wxButton;
 class wxCheckBox;
+class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -24,6 +25,7 @@ public:
     static constexpr int kMergeToolId = 10004;
     static constexpr int kYesId = 10006;
     static constexpr int kNoId = 10007;
+    static constexpr int kIconId = 10414;
     static constexpr int kUserNameLabelId = 10448;
     static constexpr int kEmailLabelId = 10449;
     static constexpr int kResultYes = 4; // the program's answer codes
@@ -58,6 +60,7 @@ private:
     void OnNoBtnClick(wxCommandEvent& event);
     void TakeField(wxTextCtrl* field, wxString& value, wxStaticText* label, const std::vector<wxString>& texts);
 
+    wxStaticBitmap* m_btnIconLarge = nullptr;
     wxStaticText* m_pUserNameSttc = nullptr;
     wxStaticText* m_pEmailSttc = nullptr;
     wxTextCtrl* m_pUserNameEdit = nullptr;

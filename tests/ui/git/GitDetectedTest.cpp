@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -11,6 +12,7 @@
 #include "git/ui/GitDetected.h"
 #include "support/ConfigHome.h"
 #include "support/ModalClicks.h"
+#include "widgets/ui/BmpProvider.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ T* Child(wxWindow* dialog, int id)
 
 TEST(GitDetected, LabelsFollowWhatWasDetectedAndFieldsAreTrimmed)
 {
+    // The program's pictures, as its start-up loads them.
+    struct Pictures {
+        Pictures() { vdBmpProvider::Init(100); }
+        ~Pictures() { vdBmpProvider::DeInit(); }
+    } pictures;
     CGitDetected dialog(nullptr, CGitDetected::kDialogId, L"Enable Git integration?");
     dialog.m_szUsername = L"Ann Example";
     dialog.InitDialog();
@@ -31,6 +38,13 @@ TEST(GitDetected, LabelsFollowWhatWasDetectedAndFieldsAreTrimmed)
     EXPECT_EQ(mailLabel->GetLabelText(), L"\nEnter your email:");
     EXPECT_EQ(Child<wxTextCtrl>(&dialog, CGitDetected::kUserNameId)->GetValue(), L"Ann Example");
     EXPECT_TRUE(Child<wxCheckBox>(&dialog, CGitDetected::kDiffToolId)->GetValue());
+    // The Git picture stands left of the question and the fields.
+    auto* icon = Child<wxStaticBitmap>(&dialog, CGitDetected::kIconId);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->GetBitmap().IsOk());
+    EXPECT_EQ(icon->GetBitmap().GetSize(), wxSize(32, 32));
+    dialog.Layout();
+    EXPECT_LT(icon->GetRect().GetRight(), nameLabel->GetPosition().x);
 
     auto* mail = Child<wxTextCtrl>(&dialog, CGitDetected::kEmailId);
     mail->SetValue(L"  ann@example.org  ");
