@@ -45,6 +45,7 @@ namespace vd {
 struct CommandStateInputs;
 }
 class wxMenu;
+class wxHtmlHelpController;
 class wxTreeEvent;
 class wxListEvent;
 struct OUTWINSTRUCT;
@@ -649,8 +650,15 @@ public:
     void OnShowFileInBrowser3(wxCommandEvent& event);
     // Hands a non-empty path to the desktop's default web browser; false for an empty one or when none started.
     static bool OpenFileInWebBrowser(const wxString& filePath);
+    // The help index: the program's own help pages, in the help window.
     void OnIndex(wxCommandEvent& event);
     void OnUserForumsSupport(wxCommandEvent& event);
+    // The page the help index opens.
+    static const wxString kHelpIndexPage;
+    // The help window's controller (the window itself is made when a page is shown).
+    wxHtmlHelpController* GetHelpController() const { return m_helpCtrl.get(); }
+    // Shows a page of the program's help book; false when the book or the page is not there.
+    bool ShowHelpPage(const wxString& page);
     void OnMGx(wxCommandEvent& event);
     void OnPFx(wxCommandEvent& event);
     void OnPFX_FF(wxCommandEvent& event);
@@ -851,6 +859,9 @@ public:
 private:
     // Every print job of the sessions shares them; made on first need.
     std::unique_ptr<wxPrintData> printData_;
+    std::unique_ptr<wxHtmlHelpController> m_helpCtrl;
+    void MakeHelpController();
+    bool m_bHelpBookAdded = false;
     std::unique_ptr<wxPageSetupDialogData> pageSetupDlgData_;
 
     VeldaneXFrame(const wxString& title, int winid);
