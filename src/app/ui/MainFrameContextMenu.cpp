@@ -186,11 +186,9 @@ void VeldaneXFrame::BindContextMenus()
     if (wxWindow* client = GetClientWindow())
         client->Bind(wxEVT_RIGHT_DOWN, &VeldaneXFrame::OnRightClick, this);
     BindTabStripRightClick();
-    Bind(wxEVT_CONTEXT_MENU, &VeldaneXFrame::OnTableCellMenu, this);
     if (wxAuiNotebook* book = GetNotebook())
         book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
             BindTabStripRightClick();
             event.Skip();
         });
-    BindFolderMenus();
 }
