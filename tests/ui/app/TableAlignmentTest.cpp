@@ -7,6 +7,8 @@
 #include "TableSessionFixture.h"
 #include "commands/SessionContextMenu.h"
 #include "table/TableMode.h"
+#include "table/ui/TableCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -76,6 +78,29 @@ TEST_F(TableAlignment, ARowPickedOnEachSideIsComparedOppositeTheOtherUntilTheRes
     EXPECT_EQ(f->GetTextAligned(1), -1);
     menu = frame_->MakeTableCellMenu(&Grid(f, 1));
     EXPECT_EQ(ItemState(menu, vd::kMenuResetAlignment), "off");
+}
+
+TEST_F(TableAlignment, ASideNamingAnotherFileDropsTheAlignment)
+{
+    vdMDIChildFrame* f = Tables("k\nr1\nr2\nr3\n", "k\nr2\nr3\nr1\n");
+    ASSERT_NE(f, nullptr);
+    PickCell(f, 1, 1, 1);
+    Command(vd::kMenuAlignManually);
+    PickCell(f, 2, 4, 1);
+    Command(vd::kMenuAlignManually);
+    ASSERT_TRUE(PumpUntil([&] { return !f->IsCompareRunning() && AlignedRows(f) == "1=1 +2 +3 2=4 3- 4-"; }));
+
+    // The same rows in another file: row 4 of it was never picked, so the plain compare comes back.
+    const std::string other = Write("other.csv", "k\nr2\nr3\nr1\n");
+    f->GetTableFrm2()->GetFileCombo()->SetValue(wxString::FromUTF8(other));
+    f->m_bComparisonCompleted = false;
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return !f->IsCompareRunning() && f->m_bComparisonCompleted; }));
+    Pump();
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(other).ToStdWstring());
+    EXPECT_EQ(AlignedRows(f), "1=1 2- 3=2 4=3 +4");
+    EXPECT_EQ(f->GetTextAligned(0), -1);
+    EXPECT_EQ(f->GetTextAligned(1), -1);
 }
 
 } // namespace
