@@ -13,6 +13,7 @@
 
 #include "MainFrameFixture.h"
 #include "commands/CommandIds.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -66,6 +67,7 @@ TEST_F(HelpCommands, TheIndexShowsTheProgramsOwnUsingPageInTheHelpWindow)
     // The page is the program's own, read from its shared data folder, not a web address.
     const wxString opened = page->GetOpenedPage();
     EXPECT_FALSE(opened.StartsWith("http")) << opened;
+    TakeScreenshot("help-index");
     wxMilliSleep(300);
     Pump();
     EXPECT_EQ(Noted(), "") << "the index starts no browser";

@@ -6,6 +6,7 @@
 
 #include "TableSessionFixture.h"
 #include "commands/SessionContextMenu.h"
+#include "support/Screenshot.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -62,6 +63,7 @@ TEST_F(TableAlignment, ARowPickedOnEachSideIsComparedOppositeTheOtherUntilTheRes
     // The grids show the anchor of the side aligned last as the active row.
     EXPECT_EQ(Mode(f).m_nActiveView, 2);
     EXPECT_EQ(Mode(f).m_iActiveRow, 3) << "grid row 3 holds the pair 2=4";
+    TakeScreenshot("table-aligned-by-hand");
     menu = frame_->MakeTableCellMenu(&Grid(f, 2));
     EXPECT_EQ(ItemState(menu, vd::kMenuResetAlignment), "on");
 
