@@ -117,6 +117,19 @@ void RecordOutcome(vdSessionDetails& d, CTableMode& tm, bool loadOnly)
     tm.m_bSame = d.m_bSame;
 }
 
+// A side that names another file than the one compared last has none of the rows its anchor meant: the
+// alignment goes.
+void ForgetAnchorsOfChangedSides(vdCompareSession& s, const vdSessionDetails& d, const CTableMode& tm)
+{
+    for (int n = 1; n <= kTableSides; ++n) {
+        const std::wstring named = d.IsFileNameSet(n) ? std::wstring(d.GetFileName(n)) : std::wstring();
+        if (!IsDocument(d, n) && named != tm.GetFileName(n)) {
+            s.m_nTextAlignedLeft = s.m_nTextAlignedCentral = s.m_nTextAlignedRight = -1;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int TablePath(JobRun& run, bool bOutputMode)
@@ -132,6 +145,8 @@ int TablePath(JobRun& run, bool bOutputMode)
         s.m_nTextAlignedLeft = s.m_nTextAlignedCentral = s.m_nTextAlignedRight = -1;
 
     // A refill keeps the sides' files; a compare reads them as the record names them now.
+    if (!justRefill)
+        ForgetAnchorsOfChangedSides(s, d, tm);
     if (!justRefill)
         for (int n = 1; n <= kTableSides; ++n)
             if (!IsDocument(d, n))

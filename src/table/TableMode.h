@@ -35,6 +35,12 @@ namespace vd {
 class SessionContext;
 }
 
+// The rows a user aligned by hand: real rows (from 1) of side 1 (left) and side 2 (central), -1 for none; the
+// third is never set by a table. The session frame keeps them; the compare reads them.
+struct stTableAlignAnchors {
+    int left = -1, central = -1, right = -1;
+};
+
 class CTableMode {
 public:
     explicit CTableMode(vd::SessionContext* pFrame);
@@ -251,6 +257,14 @@ public:
     // Keeps the selection of the side it is on, and gives a side back the one it had when the user left it.
     void SetRestoreSelection();
     void RestoreSelection(int iTo);
+
+    // Manual alignment (TableModeAlignment.cpp), anchors as stTableAlignAnchors says.
+    // The active cell's row becomes its side's anchor (a placeholder row gives the nearest real row above it);
+    // true when both sides now have one and the tables are to be compared again. Nothing before a compare,
+    // while a cell is edited or without an active row.
+    bool AlignManually(stTableAlignAnchors& anchors) const;
+    // Clears every anchor; true when one was set (the tables are then to be compared again).
+    bool ResetAlignment(stTableAlignAnchors& anchors) const;
 
     // Swaps sides 1 and 2 (TableModeSwap.cpp): 1 done, 0 refused (a compare runs, or the user kept changes).
     int FlipFrames(int nLeftFrame, int nRightFrame);

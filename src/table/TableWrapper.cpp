@@ -265,11 +265,16 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
         if (result == 0) {
             if (pColumns)
                 SetUnpairedColumnsAside(pColumns);
-            CDiff rowsEngine(m_pSession);
-            rowsEngine.SetTableItems(this);
-            rowsEngine.m_pLineTable0 = rowsEngine.m_pLineTable1 = nullptr;
-            rowsEngine.m_pResultRow = pRows;
-            result = rowsEngine.TestTables(l, r);
+            int anchor0 = -1, anchor1 = -1;
+            if (RowAnchors(anchor0, anchor1)) {
+                result = CompareRowsAroundAnchors(l, r, pRows, anchor0, anchor1);
+            } else {
+                CDiff rowsEngine(m_pSession);
+                rowsEngine.SetTableItems(this);
+                rowsEngine.m_pLineTable0 = rowsEngine.m_pLineTable1 = nullptr;
+                rowsEngine.m_pResultRow = pRows;
+                result = rowsEngine.TestTables(l, r);
+            }
         }
         m_ignoreColumns = m_userIgnoreColumns;
         RefreshColumnMasks();

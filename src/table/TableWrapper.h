@@ -129,6 +129,12 @@ private:
     static void ItemKinds(const stChangeInfoTemp* b, long long before, long long L, long long R, unsigned kind[2],
                           char symb[2], bool aligned[2]);
     bool CellsDiffer(const std::string& a, const std::string& b) const;
+    // The rows of side 0 and side 1 the user aligned by hand (real, from 1); false unless both are set and
+    // within their tables.
+    bool RowAnchors(int& row0, int& row1) const;
+    // The row pass in three runs: the rows before the anchors, the anchor rows, the rows after them; the
+    // blocks of each are put in pRows at their places. 0, or the engine's code.
+    int CompareRowsAroundAnchors(unsigned char left, unsigned char right, CResult* pRows, int row0, int row1);
 
     // Stands in for a missing session frame, so the compare's measuring and stop tests have a session.
     HeadlessTableSession m_headless;

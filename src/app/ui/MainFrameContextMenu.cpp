@@ -77,6 +77,7 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned c
         if (!tm)
             return nullptr;
         s.activeView = tm->m_nActiveView;
+        f->TableAlignmentMenuState(s);
         // The row merges answer through the same handlers as the menu bar.
         s.pair12 = {EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND),        EnabledNow(*this, ID_MERGE_SECOND_TO_FIRST),
                     EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND_BEFORE), EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND_AFTER),
@@ -186,11 +187,9 @@ void VeldaneXFrame::BindContextMenus()
     if (wxWindow* client = GetClientWindow())
         client->Bind(wxEVT_RIGHT_DOWN, &VeldaneXFrame::OnRightClick, this);
     BindTabStripRightClick();
-    Bind(wxEVT_CONTEXT_MENU, &VeldaneXFrame::OnTableCellMenu, this);
     if (wxAuiNotebook* book = GetNotebook())
         book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
             BindTabStripRightClick();
             event.Skip();
         });
-    BindFolderMenus();
 }

@@ -11,6 +11,7 @@
 #include "binary/ui/BinaryCompareFrm.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/InputPaths.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -153,7 +154,8 @@ bool VeldaneXFrame::OpenFolderRowSession(const stKORTASendMessageParams& request
     const wxString* paths[3] = {&request.fileName1, &request.fileName2, &request.fileName3};
     for (int pane = 1; pane <= panes; ++pane) {
         const wxString& path = *paths[pane - 1];
-        if (path.empty())
+        // The empty-side placeholder a synchronisation of a side without a folder brings stays empty.
+        if (path.empty() || path == korta_util::kEmptyFilePlaceholder)
             continue;
         setup->GetSessionDetails()->SetFileName(pane, path.ToStdWstring());
         setup->SetAddressText(pane, path.ToStdWstring());

@@ -2,6 +2,8 @@
 // named handlers. Handlers bound at run time are searched before these rows, so the catch-all update row
 // here answers only what no specific handler took.
 #include <wx/aui/tabmdi.h>
+#include <wx/listctrl.h>
+#include <wx/treectrl.h>
 
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
@@ -242,6 +244,22 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_FOLDER_HIDE_THIRD_TYPE, VeldaneXFrame::OnHideThirdType)
     EVT_MENU(ID_FOLDER_STATUS_12, VeldaneXFrame::OnStatus12)
     EVT_MENU(ID_FOLDER_STATUS_23, VeldaneXFrame::OnStatus23)
+    EVT_MENU(vd::kMenuSyncFirstToSecond, VeldaneXFrame::OnSyncFTS)
+    EVT_MENU(vd::kMenuSyncSecondToFirst, VeldaneXFrame::OnSyncSTF)
+    EVT_MENU(vd::kMenuSyncFirstToThird, VeldaneXFrame::OnSyncFTT)
+    EVT_MENU(vd::kMenuSyncThirdToFirst, VeldaneXFrame::OnSyncTTF)
+    EVT_MENU(vd::kMenuSyncSecondToThird, VeldaneXFrame::OnSyncSTT)
+    EVT_MENU(vd::kMenuSyncThirdToSecond, VeldaneXFrame::OnSyncTTS)
+    EVT_MENU(vd::kMenuSyncFirstToSecond + vd::kMenuSyncSelectOffset, VeldaneXFrame::OnSyncFTS_Select)
+    EVT_MENU(vd::kMenuSyncSecondToFirst + vd::kMenuSyncSelectOffset, VeldaneXFrame::OnSyncSTF_Select)
+    EVT_MENU(vd::kMenuSyncFirstToThird + vd::kMenuSyncSelectOffset, VeldaneXFrame::OnSyncFTT_Select)
+    EVT_MENU(vd::kMenuSyncThirdToFirst + vd::kMenuSyncSelectOffset, VeldaneXFrame::OnSyncTTF_Select)
+    EVT_MENU(vd::kMenuSyncSecondToThird + vd::kMenuSyncSelectOffset, VeldaneXFrame::OnSyncSTT_Select)
+    EVT_MENU(vd::kMenuSyncThirdToSecond + vd::kMenuSyncSelectOffset, VeldaneXFrame::OnSyncTTS_Select)
+    EVT_MENU(vd::kMenuRunVeldane, VeldaneXFrame::OnRunVeldane)
+    EVT_MENU(ID_FOLDER_LOCK_WIDTH_FIRST, VeldaneXFrame::OnLockWidthFirst)
+    EVT_MENU(ID_FOLDER_LOCK_WIDTH_SECOND, VeldaneXFrame::OnLockWidthSecond)
+    EVT_MENU(ID_FOLDER_LOCK_WIDTH_THIRD, VeldaneXFrame::OnLockWidthThird)
     EVT_MENU(ID_FOLDER_SORT_BY_NAME, VeldaneXFrame::OnSortByFileName)
     EVT_MENU(ID_FOLDER_SORT_BY_SIZE, VeldaneXFrame::OnSortBySize)
     EVT_MENU(ID_FOLDER_SORT_BY_DATE, VeldaneXFrame::OnSortByDate)
@@ -456,6 +474,10 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_UPDATE_UI(ID_VIEW_TOOLBAR_SHOWALLTOOLBARS, VeldaneXFrame::OnUpdateShowAllToolBars)
     EVT_MENU(ID_CFGMENU_SHOWALL, VeldaneXFrame::OnShowAllToolbars)
     EVT_UPDATE_UI(ID_CFGMENU_SHOWALL, VeldaneXFrame::OnUpdateShowAllToolBars)
+    // Right clicks that rise from a session's windows: a table cell, a folder row, a folder column header.
+    EVT_CONTEXT_MENU(VeldaneXFrame::OnTableCellMenu)
+    EVT_TREE_ITEM_MENU(wxID_ANY, VeldaneXFrame::OnFolderTreeItemMenu)
+    EVT_LIST_COL_RIGHT_CLICK(wxID_ANY, VeldaneXFrame::OnFolderColumnRightClick)
     // Every menu command no earlier row or run-time binding took ends here, never in the base classes.
     EVT_MENU(wxID_ANY, VeldaneXFrame::OnMenuCommand)
     // Every update request no specific handler answered: the command-state rules.

@@ -128,59 +128,18 @@ void VeldaneXFrame::OnFolderColumnRightClick(wxListEvent& event)
         f->FillTree(nullptr);
 }
 
-bool VeldaneXFrame::RunTreeColumnCommand(int id)
+void VeldaneXFrame::LockFolderColumn(int pane)
 {
     vdMDIChildFrame* f = GetActiveSessionFrame();
     if (!f || !f->GetSessionDetails() || !korta_util::IsDSModes(f->GetCompareMode()))
-        return false;
-    // The column items of panes 1, 2, 3 by column id.
-    struct Item {
-        int id, pane;
-        std::uint32_t column;
-    };
-    static const Item kItems[] = {
-        {803, 1, kColName}, {804, 1, kColSize}, {805, 1, kColDate}, {815, 1, kColAction}, {817, 1, kColCRC},
-        {812, 1, kColType}, {909, 1, kColStatus}, {806, 2, kColName}, {807, 2, kColSize}, {808, 2, kColDate},
-        {816, 2, kColAction}, {818, 2, kColCRC}, {813, 2, kColType}, {910, 2, kColStatus}, {809, 3, kColName},
-        {810, 3, kColSize}, {811, 3, kColDate}, {819, 3, kColCRC}, {814, 3, kColType},
-    };
-    for (const Item& item : kItems)
-        if (item.id == id) {
-            CVDTreeCtrlEx* tree = f->FolderTree(item.pane);
-            if (!tree)
-                return false;
-            const bool show = !tree->IsColOn(item.column);
-            // Checksums are shown only once the compare confirmed them; hiding them always works.
-            if (show && item.column == kColCRC && !f->GetSessionDetails()->GetCRCConfirmed(-1))
-                return true;
-            tree->ShowHideColumn(item.column, show);
-            return true;
-        }
-    const int lockIds[] = {911, 912, 913};
-    for (int pane = 1; pane <= 3; ++pane)
-        if (id == lockIds[pane - 1]) {
-            CVDTreeCtrlEx* tree = f->FolderTree(pane);
-            if (!tree || g_headerColumn.pane != pane || g_headerColumn.position < 0)
-                return false;
-            tree->Columns().ToggleLocked(g_headerColumn.position);
-            return true;
-        }
-    if (id == 1105 || id == 1106) {
-        f->SortFolderRows(id == 1105 ? 1 : 2, kColStatus);
-        return true;
-    }
-    return false;
+        return;
+    // The lock acts on the column whose header menu was opened last, in that pane only.
+    CVDTreeCtrlEx* tree = f->FolderTree(pane);
+    if (!tree || g_headerColumn.pane != pane || g_headerColumn.position < 0)
+        return;
+    tree->Columns().ToggleLocked(g_headerColumn.position);
 }
 
-void VeldaneXFrame::BindFolderMenus()
-{
-    Bind(wxEVT_TREE_ITEM_MENU, &VeldaneXFrame::OnFolderTreeItemMenu, this);
-    Bind(wxEVT_LIST_COL_RIGHT_CLICK, &VeldaneXFrame::OnFolderColumnRightClick, this);
-    const auto run = [this](wxCommandEvent& event) {
-        if (!RunTreeColumnCommand(event.GetId()))
-            event.Skip();
-    };
-    Bind(wxEVT_MENU, run, 803, 819);
-    Bind(wxEVT_MENU, run, 909, 913);
-    Bind(wxEVT_MENU, run, 1105, 1106);
-}
+void VeldaneXFrame::OnLockWidthFirst(wxCommandEvent&) { LockFolderColumn(1); }
+void VeldaneXFrame::OnLockWidthSecond(wxCommandEvent&) { LockFolderColumn(2); }
+void VeldaneXFrame::OnLockWidthThird(wxCommandEvent&) { LockFolderColumn(3); }

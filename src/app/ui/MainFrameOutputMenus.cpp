@@ -68,12 +68,6 @@ void VeldaneXFrame::OnAbout(wxCommandEvent&)
     about.ShowModal();
 }
 
-void VeldaneXFrame::DisplayHelpTopic()
-{
-    // One online help for the whole program; the dialogs' Help buttons open it too.
-    wxLaunchDefaultBrowser("https://www.veldane.example/help");
-}
-
 void VeldaneXFrame::WriteToOutput(const wxString& text, OUTWINSTRUCT* outwinstruct, bool bJustAddString)
 {
     if (!m_pOutputPane)

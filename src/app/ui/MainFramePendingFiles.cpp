@@ -29,17 +29,24 @@ void VeldaneXFrame::OnLoadThirdFile1(wxCommandEvent&) { PickPendingFile(1, 3); }
 void VeldaneXFrame::OnLoadThirdFile2(wxCommandEvent&) { PickPendingFile(2, 3); }
 void VeldaneXFrame::OnLoadThirdFile3(wxCommandEvent&) { PickPendingFile(3, 3); }
 
-// Table sessions have no manual alignment yet; the items act on text sessions.
 void VeldaneXFrame::OnAlignManually(wxCommandEvent&)
 {
     vdMDIChildFrame* s = GetActiveSessionFrame();
-    if (s && s->GetSessionDetails() && korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
+    if (!s || !s->GetSessionDetails())
+        return;
+    if (korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
         s->GetTextModes()->AlignManually();
+    else if (korta_util::IsTableMode(s->GetCompareMode()))
+        s->AlignTableManually();
 }
 
 void VeldaneXFrame::OnResetAlignment(wxCommandEvent&)
 {
     vdMDIChildFrame* s = GetActiveSessionFrame();
-    if (s && s->GetSessionDetails() && korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
+    if (!s || !s->GetSessionDetails())
+        return;
+    if (korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
         s->GetTextModes()->ResetAlignment();
+    else if (korta_util::IsTableMode(s->GetCompareMode()))
+        s->ResetTableAlignment();
 }

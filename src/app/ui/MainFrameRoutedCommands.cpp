@@ -1,4 +1,4 @@
-// VeldaneXFrame: online help, the line-endings question that file conversions ask, and the notices of the
+// VeldaneXFrame: the line-endings question that file conversions ask, and the notices of the
 // sibling products that are not installed.
 #include <algorithm>
 #include <cstdint>
@@ -42,8 +42,6 @@ void VeldaneXFrame::BindRoutedSessionCommands()
 {
     m_iAlwaysShowInconsistentLEDialog = vdConfig::Instance()->AlwaysShowInconsistentLEDialog();
 }
-
-void VeldaneXFrame::OnOnlineHelp(wxCommandEvent&) { DisplayHelpTopic(); }
 
 int VeldaneXFrame::ShowInconsistentLineEndingsDialog(const wxString& sFilePath, int& iSelection, int iCRLF, int iCR,
                                                      int iLF)

@@ -1,5 +1,5 @@
 // VeldaneXFrame: the commands that reach beyond the compare session: remote files, the Git switches, the
-// find-duplicates window, opening a pane's file in the web browser, help pages and the sibling products.
+// find-duplicates window, opening a pane's file in the web browser and the sibling products.
 #include "app/ui/VeldaneXFrame.h"
 
 #include <memory>
@@ -20,9 +20,6 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
-
-// The maker's user-forum page: a setting of the build, like the online help's address.
-const char kUserForumAddress[] = "https://www.veldane.example/forum";
 
 VeldaneXApp* TheApp() { return dynamic_cast<VeldaneXApp*>(wxTheApp); }
 
@@ -126,14 +123,6 @@ void VeldaneXFrame::OnOpenFileInBrowser(wxCommandEvent&)
 void VeldaneXFrame::OnShowFileInBrowser1(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(*this, 1)); }
 void VeldaneXFrame::OnShowFileInBrowser2(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(*this, 2)); }
 void VeldaneXFrame::OnShowFileInBrowser3(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(*this, 3)); }
-
-void VeldaneXFrame::OnIndex(wxCommandEvent&)
-{
-    // The program ships no help pages of its own: the index is the online help.
-    DisplayHelpTopic();
-}
-
-void VeldaneXFrame::OnUserForumsSupport(wxCommandEvent&) { wxLaunchDefaultBrowser(kUserForumAddress); }
 
 // ---- the sibling products
 

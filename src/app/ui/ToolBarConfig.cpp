@@ -88,6 +88,11 @@ bool ToolBarConfig::EditToolbars(const CToolbarManager& manager, wxWindow* paren
 
 ToolBarConfig::~ToolBarConfig()
 {
+    // A tip still up outlives the dialog: it must not clear a pointer of a dialog that is gone.
+    if (m_tip) {
+        m_tip->SetTipWindowPtr(nullptr);
+        m_tip->Close();
+    }
     DeleteCommandRows();
     if (m_toolBarItemListCtrl)
         m_toolBarItemListCtrl->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
@@ -503,4 +508,25 @@ void ToolBarConfig::OnDefaultClicked(wxCommandEvent& event)
     m_bIsModified = true;
     m_toolBarItemChoiceStrings.Clear();
     InitializeUI();
+}
+
+void ToolBarConfig::OnCommandListMouseMove(wxMouseEvent& event)
+{
+    // Only a row the user can see under the pointer brings a tip.
+    if (!m_commandListCtrl || !wxRect(m_commandListCtrl->GetClientSize()).Contains(event.GetPosition()))
+        return;
+    int flags = 0;
+    const long row = m_commandListCtrl->HitTest(event.GetPosition(), flags);
+    if (row < 0 || row >= m_commandListCtrl->GetItemCount())
+        return;
+    if (m_tip) {
+        m_tip->SetTipWindowPtr(nullptr);
+        m_tip->Close();
+        m_tip = nullptr;
+    }
+    constexpr int kTipWidth = 100, kTipHeight = 20;
+    m_tip = new wxTipWindow(nullptr, m_commandListCtrl->GetItemText(row, 0), kTipWidth, &m_tip);
+    // The tip goes once the pointer leaves the rectangle it came up in.
+    const wxPoint at = m_commandListCtrl->ClientToScreen(event.GetPosition());
+    m_tip->SetBoundingRect(wxRect(at, wxSize(kTipWidth, kTipHeight)));
 }

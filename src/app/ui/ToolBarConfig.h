@@ -10,6 +10,7 @@
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/tipwin.h>
 
 #include "commands/Toolbar.h"
 #include "widgets/ui/VdDialog.h"
@@ -63,6 +64,11 @@ public:
     void OnOKClicked(wxCommandEvent& event);
     void OnCancelClicked(wxCommandEvent& event);
     void OnDefaultClicked(wxCommandEvent& event);
+    // The command list's hover tip: the row under the pointer in a tip window of its own. No event is bound to
+    // it, so the list shows no tip while the user moves over it.
+    void OnCommandListMouseMove(wxMouseEvent& event);
+    // The tip window shown, null when none is; the window clears it when it closes.
+    wxTipWindow* m_tip = nullptr;
 
     wxChoice* m_toolBarItemChoice = nullptr;
     wxBitmapButton* m_delToolbarItemBtn = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include <wx/html/helpctrl.h>
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
 
@@ -196,6 +197,7 @@ void VeldaneXFrame::Init()
     m_auiManager->SetManagedWindow(this);
     m_auiManager->SetDockSizeConstraint(0.75, 0.75);
     kortaThemes::InstallThemedDockArt(*m_auiManager);
+    MakeHelpController();
     if (wxAuiNotebook* sessions = GetNotebook()) {
         sessions->SetArtProvider(new kortaThemes::kortaTabArt(kortaThemes::ThemePropertyTabArt::FILE_TABS));
         if (wxAuiManager* sessionDocks = wxAuiManager::GetManager(sessions))

@@ -45,6 +45,7 @@ namespace vd {
 struct CommandStateInputs;
 }
 class wxMenu;
+class wxHtmlHelpController;
 class wxTreeEvent;
 class wxListEvent;
 struct OUTWINSTRUCT;
@@ -320,8 +321,8 @@ public:
     void ShowTreeColumnShowHideContextMenu(int nFrameId, unsigned int btLocked);
     // A column chooser item: shows or hides its column, locks the header menu's column, or sorts by a pair's
     // status; false for another id or without a folder session.
-    bool RunTreeColumnCommand(int id);
-    void BindFolderMenus();
+    // Locks or frees the width of the column whose header menu the pane opened last.
+    void LockFolderColumn(int pane);
     // ---- the drop-down menus of toolbar buttons (MainFrameToolbarPopups.cpp) ----
     // The differences (or matches) filters of a table session; null for another session or one busy comparing.
     std::unique_ptr<wxMenu> MakeTBFilterMenu(bool matching);
@@ -649,8 +650,15 @@ public:
     void OnShowFileInBrowser3(wxCommandEvent& event);
     // Hands a non-empty path to the desktop's default web browser; false for an empty one or when none started.
     static bool OpenFileInWebBrowser(const wxString& filePath);
+    // The help index: the program's own help pages, in the help window.
     void OnIndex(wxCommandEvent& event);
     void OnUserForumsSupport(wxCommandEvent& event);
+    // The page the help index opens.
+    static const wxString kHelpIndexPage;
+    // The help window's controller (the window itself is made when a page is shown).
+    wxHtmlHelpController* GetHelpController() const { return m_helpCtrl.get(); }
+    // Shows a page of the program's help book; false when the book or the page is not there.
+    bool ShowHelpPage(const wxString& page);
     void OnMGx(wxCommandEvent& event);
     void OnPFx(wxCommandEvent& event);
     void OnPFX_FF(wxCommandEvent& event);
@@ -801,6 +809,29 @@ public:
     void OnHideThirdType(wxCommandEvent& event);
     void OnStatus12(wxCommandEvent& event);
     void OnStatus23(wxCommandEvent& event);
+    // A synchronisation of two sides of the folder session on top in a new tab: the sides' folders, or with
+    // bSelectItem those of the selected row; false when nothing opened.
+    bool CreateSyncSession(unsigned char btLeft, unsigned char btRight, int bSelectItem);
+    // The path side btFrame gives such a synchronisation: empty when a selected row is not on that side, the
+    // empty-side placeholder when the side has nothing. Always 0.
+    int SF_SelectFileName(unsigned char btFrame, wxString& sName, int bSelectItem);
+    void OnSyncFTS(wxCommandEvent& event);
+    void OnSyncSTF(wxCommandEvent& event);
+    void OnSyncFTT(wxCommandEvent& event);
+    void OnSyncTTF(wxCommandEvent& event);
+    void OnSyncSTT(wxCommandEvent& event);
+    void OnSyncTTS(wxCommandEvent& event);
+    void OnSyncFTS_Select(wxCommandEvent& event);
+    void OnSyncSTF_Select(wxCommandEvent& event);
+    void OnSyncFTT_Select(wxCommandEvent& event);
+    void OnSyncTTF_Select(wxCommandEvent& event);
+    void OnSyncSTT_Select(wxCommandEvent& event);
+    void OnSyncTTS_Select(wxCommandEvent& event);
+    // "Run in Veldane": the rows picked for frames 1 to 3 compared in a new session.
+    void OnRunVeldane(wxCommandEvent& event);
+    void OnLockWidthFirst(wxCommandEvent& event);
+    void OnLockWidthSecond(wxCommandEvent& event);
+    void OnLockWidthThird(wxCommandEvent& event);
     // Shows or hides a column of a pane's result tree; the checksum column shows only once checksums were made.
     void ShowFolderColumn(int pane, unsigned int column, bool bShow);
     void OnSortByFileName(wxCommandEvent& event);
@@ -851,6 +882,9 @@ public:
 private:
     // Every print job of the sessions shares them; made on first need.
     std::unique_ptr<wxPrintData> printData_;
+    std::unique_ptr<wxHtmlHelpController> m_helpCtrl;
+    void MakeHelpController();
+    bool m_bHelpBookAdded = false;
     std::unique_ptr<wxPageSetupDialogData> pageSetupDlgData_;
 
     VeldaneXFrame(const wxString& title, int winid);

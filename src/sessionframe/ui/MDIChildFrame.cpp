@@ -508,8 +508,10 @@ void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
         if (CTextModes* tm = GetTextModes())
             for (int pane = 1; pane <= 3; ++pane)
                 tm->SetCodeIcon(pane);
-        if (korta_util::IsTableMode(GetCompareMode()))
+        if (korta_util::IsTableMode(GetCompareMode())) {
             ShowTableResult();
+            ShowTableAnchors();
+        }
         for (wxSizer* sizer : {static_cast<wxSizer*>(m_pTMSViewAddressBarsSizer),
                                static_cast<wxSizer*>(m_pTMSViewTextControlsSizer),
                                static_cast<wxSizer*>(m_pTMSViewSizerMain)})

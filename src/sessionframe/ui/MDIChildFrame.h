@@ -80,6 +80,7 @@ class CVDButtonEx;
 class vdTextScaleMapWindow;
 class VDScrollBar;
 class wxMenu;
+struct stTableAlignAnchors;
 namespace vd {
 struct stSessionMenuState;
 class CTextSelection;
@@ -986,6 +987,16 @@ public:
     CTableMode* WorkingTableMode();
     // After a change: the grids show the new compare with the active cell and the page kept.
     void ShowChangedTables(CTableMode& tm);
+    // Manual alignment of table rows (MDIChildFrameTableAlignment.cpp): the active cell's row becomes its
+    // side's anchor and, once both sides have one, the tables are compared again with the anchors opposite
+    // each other; the reset clears them and compares again. The context menu's two items follow them.
+    stTableAlignAnchors TableAnchors() const;
+    void AlignTableManually();
+    void ResetTableAlignment();
+    void TableAlignmentMenuState(vd::stSessionMenuState& s);
+    // After the compare an alignment asked for: the anchor row of the side aligned last is the active one.
+    void ShowTableAnchors();
+    unsigned char m_ucTableSideToRestore = 0; // 0 side 1, 1 side 2
     // The Edit menu's clipboard commands in a table session, on the rows, columns or cell chosen last on the
     // active side; cuts, deletions and pastes are merges into that side, undone as merges are.
     enum class TableEdit { Copy, Cut, Paste, Delete };

@@ -268,26 +268,27 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     EXPECT_NE(shown.find("|[ ]Lock column width;"), std::string::npos) << shown;
     EXPECT_EQ(ShapeOf(frame_->MakeTreeColumnMenu(3, 0)), "") << "a two-way session has no third pane";
 
-    Command(804); // pane 1's "Size"
+    // Each item sends the check mark a click gives it: off for a shown column, on for a hidden one.
+    Command(804, 0); // pane 1's "Size"
     EXPECT_FALSE(tree->IsColOn(kColSize));
     EXPECT_TRUE(f->FolderTree(2)->IsColOn(kColSize)) << "the other pane keeps its column";
     EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Size;"), std::string::npos);
-    Command(804);
+    Command(804, 1);
     EXPECT_TRUE(tree->IsColOn(kColSize));
     // The checksums were never confirmed (no checksum compare ran): their column does not come up.
     ASSERT_FALSE(f->GetSessionDetails()->GetCRCConfirmed(-1));
     ASSERT_FALSE(tree->IsColOn(kColCRC));
-    Command(817); // pane 1's "CRC"
+    Command(817, 1); // pane 1's "CRC"
     EXPECT_FALSE(tree->IsColOn(kColCRC));
 
     // Pane 1's status starts hidden: both panes offer to sort by it, until it is shown.
     EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Status 1-2;|Sort items using Status 1-2;|"),
               std::string::npos);
     EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(2, 0)).find("|Sort items using Status 1-2;|"), std::string::npos);
-    Command(909);
+    Command(909, 1);
     EXPECT_TRUE(tree->IsColOn(kColStatus));
     EXPECT_EQ(ShapeOf(frame_->MakeTreeColumnMenu(2, 0)).find("Sort items"), std::string::npos);
-    Command(909);
+    Command(909, 0);
     EXPECT_FALSE(tree->IsColOn(kColStatus));
 
     // A right click on the header of the size column, then the lock item: the column's width is locked.

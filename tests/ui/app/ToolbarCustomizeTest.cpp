@@ -5,6 +5,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
+#include <wx/tipwin.h>
+#include <wx/weakref.h>
 
 #include "MainFrameFixture.h"
 #include "app/ui/RestoreDefTB.h"
@@ -360,6 +362,58 @@ TEST_F(ToolbarCustomize, TheRestoreQuestionIsMadeByNameAndOnlyAnswers)
     }
     // The toolbars are untouched by the question.
     EXPECT_EQ(frame_->GetToolbarManager()->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
+}
+
+// The hover tip of the command list is an operation no event reaches: a real motion shows nothing, a call shows
+// the row under the pointer, another row replaces the tip, a point off the rows keeps it, and a closed tip is
+// forgotten; a tip left up goes with the dialog.
+TEST_F(ToolbarCustomize, TheCommandListsHoverTipComesOnlyWhenItsOperationIsCalled)
+{
+    StartFrame();
+    wxWeakRef<wxTipWindow> leftUp;
+    ASSERT_TRUE(Customize([&leftUp](ToolBarConfig* d) {
+        wxListCtrl* list = d->m_commandListCtrl;
+        ASSERT_GT(list->GetItemCount(), 2);
+        const auto over = [list](long row) {
+            wxRect r;
+            EXPECT_TRUE(list->GetItemRect(row, r));
+            wxMouseEvent move(wxEVT_MOTION);
+            move.SetPosition(r.GetPosition() + wxPoint(4, r.height / 2));
+            move.SetEventObject(list);
+            return move;
+        };
+        wxMouseEvent first = over(0);
+        list->GetEventHandler()->ProcessEvent(first);
+        Pump();
+        EXPECT_EQ(d->m_tip, nullptr) << "no event is bound to the tip";
+
+        d->OnCommandListMouseMove(first);
+        ASSERT_NE(d->m_tip, nullptr);
+        wxWeakRef<wxTipWindow> shown(d->m_tip);
+        wxMouseEvent second = over(1);
+        d->OnCommandListMouseMove(second);
+        Pump();
+        ASSERT_NE(d->m_tip, nullptr);
+        EXPECT_NE(d->m_tip, shown.get()) << "another row brings a tip of its own";
+        EXPECT_FALSE(shown) << "the first tip went";
+
+        wxTipWindow* kept = d->m_tip;
+        wxMouseEvent below(wxEVT_MOTION);
+        below.SetPosition(wxPoint(4, list->GetClientSize().y + 50));
+        d->OnCommandListMouseMove(below);
+        EXPECT_EQ(d->m_tip, kept) << "off the rows the tip stays as it is";
+
+        d->m_tip->Close();
+        Pump();
+        EXPECT_EQ(d->m_tip, nullptr) << "a closed tip clears the pointer";
+        // A tip still up when the dialog ends goes with it (it would clear the pointer of a dialog that is gone).
+        d->OnCommandListMouseMove(first);
+        ASSERT_NE(d->m_tip, nullptr);
+        leftUp = d->m_tip;
+        Click(d, wxID_CANCEL);
+    }));
+    Pump();
+    EXPECT_FALSE(leftUp) << "the tip left up went with the dialog";
 }
 
 } // namespace

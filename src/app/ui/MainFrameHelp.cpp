@@ -1,0 +1,53 @@
+// VeldaneXFrame: the help commands. The help index shows the program's own help pages in the help window; the
+// online help and the user forum are the maker's web pages, opened in the desktop's browser.
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/utils.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+
+namespace {
+
+// The maker's pages: settings of the build.
+const char kOnlineHelpAddress[] = "https://www.veldane.example/help";
+const char kUserForumAddress[] = "https://www.veldane.example/forum";
+
+// The help window's parts: tool bar, flat tool bar, contents, index, search, bookmarks and opening files.
+constexpr int kHelpWindowStyle = 127;
+
+} // namespace
+
+const wxString VeldaneXFrame::kHelpIndexPage = "UsingVeldane.html";
+
+void VeldaneXFrame::MakeHelpController()
+{
+    m_helpCtrl = std::make_unique<wxHtmlHelpController>(kHelpWindowStyle, nullptr);
+}
+
+bool VeldaneXFrame::ShowHelpPage(const wxString& page)
+{
+    wxHtmlHelpController* help = m_helpCtrl.get();
+    if (!help)
+        return false;
+    // The pages ship in the shared data folder; the book is read once, when first asked for.
+    if (!m_bHelpBookAdded) {
+        const wxFileName book(vdConfig::Instance()->SharePath(true) + "help", "veldane.hhp");
+        if (!book.FileExists() || !help->AddBook(book, false))
+            return false;
+        m_bHelpBookAdded = true;
+    }
+    return help->Display(page);
+}
+
+void VeldaneXFrame::OnIndex(wxCommandEvent&) { ShowHelpPage(kHelpIndexPage); }
+
+void VeldaneXFrame::OnOnlineHelp(wxCommandEvent&) { DisplayHelpTopic(); }
+
+void VeldaneXFrame::OnUserForumsSupport(wxCommandEvent&) { wxLaunchDefaultBrowser(kUserForumAddress); }
+
+void VeldaneXFrame::DisplayHelpTopic()
+{
+    // One online help for the whole program; the dialogs' Help buttons open it too.
+    wxLaunchDefaultBrowser(kOnlineHelpAddress);
+}

@@ -1,0 +1,116 @@
+// VeldaneXFrame: the folder result's menu items that open a new session from a folder session: a
+// synchronisation of two of its sides (its folders, or the folders of the selected row), and "Run in Veldane",
+// which compares the rows picked for the frames of a new compare.
+#include <vector>
+
+#include "app/DroppedItems.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "folders/DirModes.h"
+#include "folders/FolderRecords.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/paths/InputPaths.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/services/Prompt.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+
+namespace {
+
+// The row type of a folder row.
+constexpr unsigned char kFolderRow = 4;
+
+} // namespace
+
+int VeldaneXFrame::SF_SelectFileName(unsigned char btFrame, wxString& sName, int bSelectItem)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    const vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
+    if (!d || !d->GetDirModes())
+        return 0;
+    sName.clear();
+    if (btFrame < 1 || btFrame > 3) {
+        if (!bSelectItem)
+            sName = korta_util::kEmptyFilePlaceholder;
+        return 0;
+    }
+    if (!bSelectItem) {
+        if (d->IsFileNameSet(btFrame))
+            sName = d->SelectFileName(btFrame, 0);
+    } else if (!s->GetFolderSelection().Items().empty()) {
+        const directory_result_file_data* row = s->GetFolderSelection().Items().front().pItem;
+        const wchar_t* const folders[3] = {row->ptsDir1_filepathT, row->ptsDir2_filepathT, row->ptsDir3_filepathT};
+        const wchar_t* const names[3] = {row->ptsFileName1, row->ptsFileName2, row->ptsFileName3};
+        const wchar_t* folder = folders[btFrame - 1];
+        const wchar_t* name = names[btFrame - 1];
+        if ((row->dwStatus & (1u << (btFrame - 1))) && d->IsFileNameSet(btFrame) && folder && *folder && name &&
+            *name) {
+            wxString path = korta_util::AddRemoveSlashes(folder, 1, 0);
+            if (row->btAutodetect != kFolderRow)
+                path += name;
+            sName = korta_util::AddRemoveSlashes(path, 0, 0);
+        }
+        // A selected row that is not on this side names nothing: no session opens.
+        return 0;
+    }
+    if (sName.empty())
+        sName = korta_util::kEmptyFilePlaceholder;
+    return 0;
+}
+
+bool VeldaneXFrame::CreateSyncSession(unsigned char btLeft, unsigned char btRight, int bSelectItem)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (!s || !s->GetSessionDetails())
+        return false;
+    wxString left, right;
+    SF_SelectFileName(btLeft, left, bSelectItem);
+    if (left.empty())
+        return false;
+    SF_SelectFileName(btRight, right, bSelectItem);
+    if (right.empty())
+        return false;
+    s->StartDirComparisonOnDifferentPanel(VD_MODE_FOLDER_SYNC, left, right, wxString());
+    return true;
+}
+
+void VeldaneXFrame::OnSyncFTS(wxCommandEvent&) { CreateSyncSession(1, 2, 0); }
+void VeldaneXFrame::OnSyncSTF(wxCommandEvent&) { CreateSyncSession(2, 1, 0); }
+void VeldaneXFrame::OnSyncFTT(wxCommandEvent&) { CreateSyncSession(1, 3, 0); }
+void VeldaneXFrame::OnSyncTTF(wxCommandEvent&) { CreateSyncSession(3, 1, 0); }
+void VeldaneXFrame::OnSyncSTT(wxCommandEvent&) { CreateSyncSession(2, 3, 0); }
+void VeldaneXFrame::OnSyncTTS(wxCommandEvent&) { CreateSyncSession(3, 2, 0); }
+void VeldaneXFrame::OnSyncFTS_Select(wxCommandEvent&) { CreateSyncSession(1, 2, 1); }
+void VeldaneXFrame::OnSyncSTF_Select(wxCommandEvent&) { CreateSyncSession(2, 1, 1); }
+void VeldaneXFrame::OnSyncFTT_Select(wxCommandEvent&) { CreateSyncSession(1, 3, 1); }
+void VeldaneXFrame::OnSyncTTF_Select(wxCommandEvent&) { CreateSyncSession(3, 1, 1); }
+void VeldaneXFrame::OnSyncSTT_Select(wxCommandEvent&) { CreateSyncSession(2, 3, 1); }
+void VeldaneXFrame::OnSyncTTS_Select(wxCommandEvent&) { CreateSyncSession(3, 2, 1); }
+
+void VeldaneXFrame::OnRunVeldane(wxCommandEvent&)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (!s || !s->GetSessionDetails())
+        return;
+    // The rows picked for frames 1 to 3; the picks serve this compare only.
+    wxString items[3];
+    std::vector<wxString> present;
+    present.reserve(3);
+    for (unsigned char n = 1; n <= 3; ++n) {
+        const stFileToLoad& slot = *s->m_stFilesToLoad.Selected(n);
+        if (!slot.sPath.empty() && (!slot.sName.empty() || (slot.btType & 0x01)))
+            items[n - 1] = korta_util::AddRemoveSlashes(slot.sPath, 1, 0) + slot.sName;
+        s->ResetFileToLoad(1, 0, n);
+        if (!items[n - 1].empty())
+            present.push_back(items[n - 1]);
+    }
+    if (present.empty())
+        return;
+    const stDroppedItemsMode choice =
+        CompareModeOfDroppedItems(present, m_pExtensions, vdConfig::Instance()->ForceLoadFilesinTextMode());
+    if (choice.bNullCharFound)
+        vd::GetPrompt().MessageBox(_("Null Character Found").ToStdWstring(), _("Veldane").ToStdWstring(), wxOK);
+    // The picks fill the new session's sides in order: a frame left out leaves no gap.
+    present.resize(3);
+    s->StartDirComparisonOnDifferentPanel(choice.iMode, present[0], present[1], present[2]);
+}

@@ -1,0 +1,86 @@
+// vdMDIChildFrame: manual alignment in a table session. The frame keeps the anchor rows (the compare reads
+// them); after the compare that honours them the grids show the anchor row of the side aligned last.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include "commands/SessionContextMenu.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "table/TableMode.h"
+#include "table/ui/TableCtrl.h"
+
+stTableAlignAnchors vdMDIChildFrame::TableAnchors() const
+{
+    // The session's own copy: the one the compare reads, and forgets when a side names another file.
+    return {GetTextAligned(0), GetTextAligned(1), GetTextAligned(2)};
+}
+
+void vdMDIChildFrame::AlignTableManually()
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm || TextState().m_bEditing)
+        return;
+    stTableAlignAnchors anchors = TableAnchors();
+    const bool complete = tm->AlignManually(anchors);
+    SetAlignmentPoints(anchors.left, anchors.central, anchors.right);
+    if (!complete)
+        return; // waits for the other side's anchor
+    m_ucTableSideToRestore = static_cast<unsigned char>(tm->m_nActiveView - 1);
+    TextState().m_bFirstAlignedCompareCall = 1;
+    Compare(0);
+}
+
+void vdMDIChildFrame::ResetTableAlignment()
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm || TextState().m_bEditing)
+        return;
+    stTableAlignAnchors anchors = TableAnchors();
+    if (!tm->ResetAlignment(anchors))
+        return;
+    SetAlignmentPoints(anchors.left, anchors.central, anchors.right);
+    Compare(0);
+}
+
+void vdMDIChildFrame::TableAlignmentMenuState(vd::stSessionMenuState& s)
+{
+    const vd::stTextFrameState& st = TextState();
+    const CTableMode* tm = GetTableGridMode();
+    const int side = tm ? tm->m_nActiveView : 0;
+    const bool nameSet =
+        m_pSessionDetails && (side == 1 || side == 2) && m_pSessionDetails->IsFileNameSet(side) &&
+        !m_pSessionDetails->GetFileName(side).empty();
+    s.canAlign = tm && !IsInProgress() && !st.m_bEditing && !tm->m_mergeState.editing && tm->m_iActiveRow >= 0 &&
+                 nameSet;
+    const stTableAlignAnchors anchors = TableAnchors();
+    s.alignmentSet = anchors.left >= 1 || anchors.central >= 1;
+}
+
+void vdMDIChildFrame::ShowTableAnchors()
+{
+    vd::stTextFrameState& st = TextState();
+    CTableMode* tm = GetTableGridMode();
+    if (!st.m_bFirstAlignedCompareCall || !tm || !m_pTable1 || !m_pTable2)
+        return;
+    st.m_bFirstAlignedCompareCall = 0;
+    const int side = m_ucTableSideToRestore == 1 ? 1 : 0;
+    const int anchor = GetTextAligned(side);
+    const CTableWrapper& w = tm->m_TableWrapper;
+    if (anchor < 1 || !w.IsInited())
+        return;
+    // The anchor row's place among the aligned rows, then the grid row that shows it.
+    for (int virt = 1; virt <= w.GetVirtualRowCount(); ++virt)
+        if (w.GetRealRowNum(side, virt) == anchor && w.GetDiff(side, virt) <= 1) {
+            const int item = tm->m_shown.ItemOfRow(virt - 1);
+            if (item < 0)
+                return;
+            // The compare is still finishing: the grids take no cell from the user yet, so the shared active
+            // cell is set here and the page brought to it, the anchor row half a page down.
+            tm->m_nActiveView = side + 1;
+            tm->m_iActiveRow = item;
+            CTableCtrl* grid = side == 1 ? m_pTable2 : m_pTable1;
+            grid->ScrollRowsTo(item - grid->GetCountPerPage() / 2);
+            m_pTable1->Refresh(false);
+            m_pTable2->Refresh(false);
+            return;
+        }
+}

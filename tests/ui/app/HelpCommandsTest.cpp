@@ -1,0 +1,101 @@
+// The Help menu's commands: the help index shows the program's own pages in the help window; the online help,
+// the user forum and the dialogs' Help buttons open the maker's pages in the desktop's browser.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+
+#include "MainFrameFixture.h"
+#include "commands/CommandIds.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+constexpr int kHelpIndexId = 30151;
+
+class HelpCommands : public MainFrameTest {
+protected:
+    void TearDown() override
+    {
+        if (!path_.empty())
+            wxSetEnv("PATH", path_);
+    }
+    // The desktop's opener is a stand-in on the path that notes each address it was given, one a line.
+    std::string NotingOpener()
+    {
+        noted_ = (bin_.path() / "noted").string();
+        const std::string opener =
+            bin_.write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + noted_ + "'\n").string();
+        ::chmod(opener.c_str(), 0755);
+        path_ = wxGetenv("PATH");
+        wxSetEnv("PATH", wxString::FromUTF8(bin_.path().string()) + ":" + path_);
+        return noted_;
+    }
+    std::string Noted() const
+    {
+        std::ifstream in(noted_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    TempDir bin_;
+    std::string noted_;
+    wxString path_;
+};
+
+TEST_F(HelpCommands, TheIndexShowsTheProgramsOwnUsingPageInTheHelpWindow)
+{
+    StartFrame();
+    NotingOpener();
+    wxHtmlHelpController* help = frame_->GetHelpController();
+    ASSERT_NE(help, nullptr) << "the frame owns its help controller from the start";
+    EXPECT_EQ(help->GetFrame(), nullptr) << "no help window before it is asked for";
+    Command(kHelpIndexId);
+    ASSERT_TRUE(PumpUntil([&] { return help->GetFrame() && help->GetFrame()->IsShown(); }))
+        << "no help window came up";
+    wxHtmlWindow* page = help->GetHelpWindow() ? help->GetHelpWindow()->GetHtmlWindow() : nullptr;
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return page->GetOpenedPage().EndsWith("UsingVeldane.html"); }))
+        << page->GetOpenedPage();
+    EXPECT_EQ(page->GetOpenedPageTitle(), "Using Veldane");
+    // The page is the program's own, read from its shared data folder, not a web address.
+    const wxString opened = page->GetOpenedPage();
+    EXPECT_FALSE(opened.StartsWith("http")) << opened;
+    TakeScreenshot("help-index");
+    wxMilliSleep(300);
+    Pump();
+    EXPECT_EQ(Noted(), "") << "the index starts no browser";
+    help->GetFrame()->Close();
+    Pump();
+}
+
+TEST_F(HelpCommands, OnlineHelpAndTheForumOpenTheMakersPagesInTheBrowser)
+{
+    StartFrame();
+    NotingOpener();
+    struct Row {
+        int id;
+        const char* address;
+    };
+    const Row rows[] = {
+        {ID_HELP_ONLINE, "https://www.veldane.example/help"},
+        {ID_HELP_USER_FORUMS_SUPPORT, "https://www.veldane.example/forum"},
+    };
+    std::string expected;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.address);
+        Command(row.id);
+        expected += std::string(row.address) + "\n";
+        EXPECT_TRUE(PumpUntil([&] { return Noted() == expected; })) << Noted();
+    }
+    EXPECT_EQ(frame_->GetHelpController()->GetFrame(), nullptr) << "neither opens the help window";
+}
+
+} // namespace
+} // namespace vdtest
