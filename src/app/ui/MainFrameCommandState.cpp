@@ -152,6 +152,8 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
         return;
     in.record = true;
     in.mode = d->GetCompareMode();
+    // In a read-only merge the protected pane takes no edits while it is the active one.
+    in.activePaneReadOnly = d->m_btReadOnlyMerge != 0 && s->GetActiveFrame() == d->m_btReadOnlyMerge;
     for (int slot = 1; slot <= 3; ++slot) {
         in.inputSet[slot - 1] = d->IsFileNameSet(slot);
         in.namePresent[slot - 1] = !d->GetFileName(slot).empty();

@@ -220,6 +220,12 @@ TEST_F(TableSessionViews, TheEditMenuCopiesCutsPastesAndDeletesThroughTheDesktop
     EXPECT_EQ(Clipboard(), "3,kiwi,9\n");
     EXPECT_EQ(Rows(f, 2), 3);
     PickRow(f, 1, 2);
+    // A read-only merge protects its side from deletion while that side is active.
+    f->GetSessionDetails()->m_btReadOnlyMerge = 1;
+    EXPECT_FALSE(Enabled(ID_EDIT_DELETE_LINE_SELECTED));
+    f->GetSessionDetails()->m_btReadOnlyMerge = 2;
+    ASSERT_TRUE(Enabled(ID_EDIT_DELETE_LINE_SELECTED));
+    f->GetSessionDetails()->m_btReadOnlyMerge = 0;
     Command(ID_EDIT_DELETE_LINE_SELECTED);
     EXPECT_EQ(Rows(f, 1), 3);
     EXPECT_EQ(Bytes(leftPath_), kLeft) << "nothing written before a save";
