@@ -63,21 +63,22 @@ void MoveBlockLines(CResult* result, int side, const stLineMove& move)
     if (!result || move.count == 0 || move.line < 1)
         return;
     for (ChangeInfoInterface* b = result->GetList(); b; b = b->Next()) {
-        if (side == 0) {
-            const wxInt64 from = MovedFrom(b->From0(), move), to = MovedTo(b->To0(), move);
+        const wxInt64 from = MovedFrom(side == 0 ? b->From0() : b->From1(), move);
+        const wxInt64 to = MovedTo(side == 0 ? b->To0() : b->To1(), move);
+        // The right list names the side-0 lines that have no partner on side 1, the left list the side-1 ones.
+        const bool right = side == 0;
+        const int kept = MovedList(
+            right ? b->MissingRightLine() : b->MissingLeftLine(), move,
+            [&](int i) { return right ? b->ArrMissingRightLine(i) : b->ArrMissingLeftLine(i); },
+            [&](int i, int v) { right ? b->SetArrMissingRightLine(i, v) : b->SetArrMissingLeftLine(i, v); });
+        if (right) {
             b->SetFrom0(from);
             b->SetTo0(to);
-            // The right list names the side-0 lines that have no partner on side 1.
-            b->SetMissingRightLine(MovedList(
-                b->MissingRightLine(), move, [&](int i) { return b->ArrMissingRightLine(i); },
-                [&](int i, int v) { b->SetArrMissingRightLine(i, v); }));
+            b->SetMissingRightLine(kept);
         } else {
-            const wxInt64 from = MovedFrom(b->From1(), move), to = MovedTo(b->To1(), move);
             b->SetFrom1(from);
             b->SetTo1(to);
-            b->SetMissingLeftLine(MovedList(
-                b->MissingLeftLine(), move, [&](int i) { return b->ArrMissingLeftLine(i); },
-                [&](int i, int v) { b->SetArrMissingLeftLine(i, v); }));
+            b->SetMissingLeftLine(kept);
         }
     }
 }

@@ -259,11 +259,14 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned int added)
         return 0;
     // A row's kind depends on the rows its lines had before (see GetVirtualLineTypeLite), so the rows of one
     // pass after an edit can differ from those of the next pass, and a later edit anywhere would move rows
-    // nobody touched. The rows are rebuilt until they stand still; a manual alignment's rows do not settle,
-    // and are rebuilt once.
-    std::uint64_t last = LiteFillPass(added);
-    for (int pass = 1; pass < kSettlePasses && !ManuallyAligned(); ++pass) {
-        const std::uint64_t now = LiteFillPass(added);
+    // nobody touched, where the next edit rebuilds only the rows around it. The rows are rebuilt until they
+    // stand still. Rows that keep no walk states (see LiteFillPass) are rebuilt whole at every edit: once is
+    // enough for them.
+    LiteFillPass(added);
+    std::uint64_t last = m_liteStates.empty() ? 0 : LiteRowsDigest();
+    for (int pass = 1; pass < kSettlePasses && !m_liteStates.empty(); ++pass) {
+        LiteFillPass(added);
+        const std::uint64_t now = LiteRowsDigest();
         if (now == last)
             break;
         last = now;
@@ -295,7 +298,7 @@ std::uint64_t CText3ModeResultWrapper::LiteRowsDigest() const
     return h;
 }
 
-std::uint64_t CText3ModeResultWrapper::LiteFillPass(unsigned int added)
+void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
 {
     for (unsigned char t = 0; t < 4; ++t)
         UpdateRealLineCount(t);
@@ -340,7 +343,6 @@ std::uint64_t CText3ModeResultWrapper::LiteFillPass(unsigned int added)
     else
         m_liteStates.clear();
     m_liteLineMoves = 0;
-    return LiteRowsDigest();
 }
 
 bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount,

@@ -156,8 +156,8 @@ private:
     using LiteRowSink = std::function<void(unsigned char, const stNewVirtToRealMap&)>;
     // Told the state after each step and whether every table showed a matching line in it.
     using LiteStop = std::function<bool(const stLiteWalkState&, bool)>;
-    // One rebuild of every row (see FillLineTableNewLite): a digest of the rows and line records it left.
-    std::uint64_t LiteFillPass(unsigned int added);
+    // One rebuild of every row (see FillLineTableNewLite), and a digest of the rows and line records it left.
+    void LiteFillPass(unsigned int added);
     std::uint64_t LiteRowsDigest() const;
     bool ManuallyAligned() const;
     // One walk of RefillAroundEdit; `changed` tells whether a row or a line record came out otherwise than it was.
