@@ -18,6 +18,17 @@ namespace {
 // million-row table keeps a few thousand states.
 constexpr unsigned int kStateSpacing = 256;
 
+// Passes of the walk over the same rows before they are taken as they stand: one to build them, usually one
+// more to find them unchanged.
+constexpr int kSettlePasses = 4;
+
+// What a walk writes into a line record and the next walk reads back.
+std::uint64_t RecordMark(const LineTableItem& item)
+{
+    return (item.dwVirtualLineNum << 24) ^ (static_cast<std::uint64_t>(static_cast<unsigned char>(item.cSymb)) << 16) ^
+           (static_cast<std::uint64_t>(item.btDiffNew) << 8) ^ item.btLineDataNew;
+}
+
 void StepOn(stLiteCursor& c)
 {
     ++c.real;
@@ -246,6 +257,49 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned int added)
 {
     if (!IsValidParent(true, false))
         return 0;
+    // A row's kind depends on the rows its lines had before (see GetVirtualLineTypeLite), so the rows of one
+    // pass after an edit can differ from those of the next pass, and a later edit anywhere would move rows
+    // nobody touched, where the next edit rebuilds only the rows around it. The rows are rebuilt until they
+    // stand still. Rows that keep no walk states (see LiteFillPass) are rebuilt whole at every edit: once is
+    // enough for them.
+    LiteFillPass(added);
+    std::uint64_t last = m_liteStates.empty() ? 0 : LiteRowsDigest();
+    for (int pass = 1; pass < kSettlePasses && !m_liteStates.empty(); ++pass) {
+        LiteFillPass(added);
+        const std::uint64_t now = LiteRowsDigest();
+        if (now == last)
+            break;
+        last = now;
+    }
+    return 1;
+}
+
+bool CText3ModeResultWrapper::ManuallyAligned() const
+{
+    int AL12, AR12, AL23, AR23;
+    AlignedLines(0, 1, AL12, AR12);
+    AlignedLines(2, 3, AL23, AR23);
+    return (AL12 >= 0 && AR12 >= 0) || (AL23 >= 0 && AR23 >= 0);
+}
+
+std::uint64_t CText3ModeResultWrapper::LiteRowsDigest() const
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (unsigned char t = 0; t < 4; ++t) {
+        mix(m_aVirtualLineCount[t]);
+        for (unsigned int v = 1; m_aVirtToRealMap[t] && v <= m_aVirtualLineCount[t]; ++v) {
+            mix(static_cast<std::uint32_t>(m_aVirtToRealMap[t][v].nRealLineNum));
+            mix(m_aVirtToRealMap[t][v].btVirtualLineType);
+        }
+        for (const LineTableItem* item = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr; item; item = item->pNext)
+            mix(RecordMark(*item));
+    }
+    return h;
+}
+
+void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
+{
     for (unsigned char t = 0; t < 4; ++t)
         UpdateRealLineCount(t);
     const LiteWalkSetup w = LiteSetup(added);
@@ -280,22 +334,35 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned int added)
         m_aDiffFakedLineCount[t] = state.counts[t][2];
         m_aEqualFakedLineCount[t] = state.counts[t][3];
     }
-    // Rows that depend on line numbers (missing lines a block lists, a manual alignment) move when lines
-    // come or go before them: such sessions always rebuild every row.
-    int AL12, AR12, AL23, AR23;
-    AlignedLines(0, 1, AL12, AR12);
-    AlignedLines(2, 3, AL23, AR23);
-    const bool numbered = w.missing12 || w.missing23 || (AL12 >= 0 && AR12 >= 0) || (AL23 >= 0 && AR23 >= 0);
-    // The last step may have stopped at the map's room; nothing after it is known.
-    if (!numbered && state.step <= w.capacity && state.resyncs == 0)
+    // The last step may have stopped at the map's room; nothing after it is known. Rows beside the missing
+    // lines a block lists depend on line numbers, which follow their lines through edits (BlockLineMoves.h),
+    // so they are rebuilt around edits like any others. A manual alignment's gaps keep changing from one
+    // rebuild to the next, far from any edit: such sessions rebuild every row.
+    if (state.step <= w.capacity && state.resyncs == 0 && !ManuallyAligned())
         m_liteStates = std::move(states);
+    else
+        m_liteStates.clear();
     m_liteLineMoves = 0;
-    return 1;
 }
 
 bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount,
                                                unsigned int newCount, unsigned int lineMoves)
 {
+    bool changed = false;
+    if (!RewalkAroundEdit(t, first, oldCount, newCount, lineMoves, changed))
+        return false;
+    // As a rebuild of every row does, the rows around the edit are walked again until they stand still; the
+    // rows beyond them did not change, so they stand still already.
+    for (int pass = 1; pass < kSettlePasses && changed; ++pass)
+        if (!RewalkAroundEdit(t, first, newCount, newCount, 0, changed))
+            return false;
+    return true;
+}
+
+bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount,
+                                               unsigned int newCount, unsigned int lineMoves, bool& changed)
+{
+    changed = false;
     if (m_liteStates.empty() || t > 3 || first < 1 || lineMoves != m_liteLineMoves ||
         !IsValidParent(true, false))
         return false;
@@ -329,10 +396,7 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
     }
 
     LiteWalkSetup w = LiteSetup(0);
-    int AL12, AR12, AL23, AR23;
-    AlignedLines(0, 1, AL12, AR12);
-    AlignedLines(2, 3, AL23, AR23);
-    if (w.missing12 || w.missing23 || (AL12 >= 0 && AR12 >= 0) || (AL23 >= 0 && AR23 >= 0))
+    if (ManuallyAligned())
         return false;
     // The tables of the edited file that the walk takes.
     bool edited[4] = {}, walked = false;
@@ -430,6 +494,9 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
         return false;
     }
 
+    for (const auto& [item, before] : touched)
+        changed = changed || RecordMark(*item) != RecordMark(before);
+
     const stLiteWalkState* old = met ? &m_liteStates[next] : nullptr;
     for (unsigned char e = 0; e < 4; ++e) {
         if (!w.takes[e])
@@ -438,6 +505,11 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
         const unsigned int oldTotal = m_aVirtualLineCount[e];
         const unsigned int oldEnd = old ? old->rows[e] : oldTotal;
         const auto made = static_cast<unsigned int>(rows[e].size());
+        changed = changed || made != oldEnd - start ||
+                  !std::equal(rows[e].begin(), rows[e].end(), m_aVirtToRealMap[e] + start + 1,
+                              [](const stNewVirtToRealMap& a, const stNewVirtToRealMap& b) {
+                                  return a.nRealLineNum == b.nRealLineNum && a.btVirtualLineType == b.btVirtualLineType;
+                              });
         const unsigned int total = oldTotal - (oldEnd - start) + made;
         if (total + 2 > m_mapRoom[e]) {
             const unsigned int room = total + total / 8 + 64;

@@ -156,6 +156,13 @@ private:
     using LiteRowSink = std::function<void(unsigned char, const stNewVirtToRealMap&)>;
     // Told the state after each step and whether every table showed a matching line in it.
     using LiteStop = std::function<bool(const stLiteWalkState&, bool)>;
+    // One rebuild of every row (see FillLineTableNewLite), and a digest of the rows and line records it left.
+    void LiteFillPass(unsigned int added);
+    std::uint64_t LiteRowsDigest() const;
+    bool ManuallyAligned() const;
+    // One walk of RefillAroundEdit; `changed` tells whether a row or a line record came out otherwise than it was.
+    bool RewalkAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount, unsigned int newCount,
+                          unsigned int lineMoves, bool& changed);
     // The light refill's state before its first step.
     stLiteWalkState LiteStart() const;
     // One step of the light refill from `state`: the row each table gets goes to `row(t, entry)`. False when

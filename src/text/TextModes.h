@@ -10,6 +10,7 @@
 #include "foundation/compare/BlameRecords.h"
 #include "foundation/compare/ViewMode.h"
 #include "foundation/threads/CompareParams.h"
+#include "model/BlockLineMoves.h"
 #include "model/LineHelpers.h"
 #include "model/TextSessionContext.h"
 #include "session/TextCompareTarget.h"
@@ -683,6 +684,11 @@ private:
     // one), else the changed lines' highlights.
     void AfterTableEdit(unsigned char file, bool linesMoved, const stEditSpan* span, int firstChanged,
                         int lastChanged);
+    // A line put in at real line `line` of `file` (or taken out of it): the compare's blocks and the manual
+    // alignment points follow their lines. Lines that come or go in a run are renumbered as one, before the
+    // rows are built again (ApplyLineMoves).
+    void LineMoved(unsigned char file, int line, bool inserted);
+    void ApplyLineMoves();
     bool ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const stEditCaret& now, stEditCaret& caret);
     bool WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,
                    const std::vector<std::string>* pLines);
@@ -742,6 +748,9 @@ private:
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
     CEditUndoList m_editUndo; // edit steps, taken back before merges
     CEditUndoList m_editRedo; // edit steps undone, until the next edit
+    // The run of lines moved since the blocks were last renumbered, and its file.
+    vd::stLineMove m_lineMove;
+    unsigned char m_lineMoveFile = 0;
     std::unique_ptr<vdTextNavigationHost> m_pNavigationHost;
     std::unique_ptr<vd::CNavigation> m_pNavigator;
     vdTextSessionFrame* m_pParentSession = nullptr;

@@ -100,7 +100,10 @@ LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* af
     data.psLine = const_cast<char*>(text.c_str());
     data.pEdited = text.empty() ? nullptr : &exact;
     unsigned realLine = static_cast<unsigned>(afterLine + 1);
-    return m_pMTW->InsertItemToLineTable(file, &data, after, pair, 1, &realLine, false);
+    LineTableItem* added = m_pMTW->InsertItemToLineTable(file, &data, after, pair, 1, &realLine, false);
+    if (added)
+        LineMoved(file, afterLine + 1, true);
+    return added;
 }
 
 bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, const std::vector<std::string>& lines,
@@ -148,6 +151,7 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
         if (!m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1),
                                          records[static_cast<std::size_t>(i - 1)], 1, false))
             break;
+        LineMoved(file, line, false);
         record(line - 1, VD_UNDO_PUT_BACK, std::move(old), edited);
         ++span.lineMoves;
         changed = true;
@@ -213,6 +217,7 @@ void CTextModes::stEditSpan::PutBackAfter(int line)
 void CTextModes::AfterTableEdit(unsigned char file, bool linesMoved, const stEditSpan* span, int firstChanged,
                                 int lastChanged)
 {
+    ApplyLineMoves();
     if (linesMoved) {
         if (span)
             m_pMTW->UpdateMapsAroundEdit(file, span->first, span->oldCount, span->newCount, span->lineMoves);
@@ -299,6 +304,7 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
     stEditSpan span;
     bool oneFile = true;
     auto freshMaps = [&] {
+        ApplyLineMoves();
         m_pMTW->UpdateMaps(0, -1, -1);
         m_pMTW->GetForceToRefill(true);
         span = {};
@@ -338,6 +344,7 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
             inverse.psLineToRestore = CurrentText(victim, &inverse.btRestoreEdited);
             if (!m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
                 continue;
+            LineMoved(file, line, false);
             lowestRemoved = line;
             lastPutBack = nullptr;
             movedSinceMaps = true;

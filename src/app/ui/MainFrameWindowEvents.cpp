@@ -97,16 +97,7 @@ bool VeldaneXFrame::UpdateBrowserView(bool& bChecked, int iTestFrame)
 {
     bChecked = false;
     vdMDIChildFrame* session = GetActiveSessionFrame();
-    vdSessionDetails* details = session ? session->GetSessionDetails() : nullptr;
-    CTextModes* text = session ? session->GetTextModes() : nullptr;
-    if (!details || !text || iTestFrame < 1 || iTestFrame > 3)
-        return false;
-    // Before the files are read there is nothing to show either way.
-    if (!text->GetMTW() || !text->GetMTW()->GetInited())
-        return false;
-    const bool fileSet = details->IsFileNameSet(iTestFrame);
-    bChecked = fileSet && (session->m_btViewInBrowser & (1u << (iTestFrame - 1))) != 0;
-    return fileSet;
+    return session && session->TextBrowserViewState(iTestFrame, bChecked);
 }
 
 bool VeldaneXFrame::ToggleBrowserView(int iFrameNum)

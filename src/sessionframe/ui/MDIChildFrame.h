@@ -675,6 +675,9 @@ public:
     // Switches text pane iFrameToToggle (1..3) between its text and its file as a web page, making it the active
     // pane; 0 without a session record or text controller.
     int ToggleTextBrowserView(int iFrameToToggle);
+    // Whether text pane `pane` (1..3) can be switched (its file is set and read), and in bChecked whether it shows
+    // its file as a web page.
+    bool TextBrowserViewState(int pane, bool& bChecked);
     // With bCloseOnly: the web view of pane nFrameNum (negative: every pane) gives the text back. Otherwise toggles
     // the web view of pane nFrameNum (0 or less: the active pane); a pane without a file is not switched on.
     // 0 outside text and Git sessions, else 1. The last two arguments are always 0.

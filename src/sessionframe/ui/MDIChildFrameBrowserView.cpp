@@ -27,6 +27,20 @@ int vdMDIChildFrame::ToggleTextBrowserView(int iFrameToToggle)
     return ViewInVDBrowser(0, iFrameToToggle, 0, 0);
 }
 
+bool vdMDIChildFrame::TextBrowserViewState(int pane, bool& bChecked)
+{
+    bChecked = false;
+    CTextModes* text = GetTextModes();
+    if (!m_pSessionDetails || !text || pane < 1 || pane > 3)
+        return false;
+    // Before the files are read there is nothing to show either way.
+    if (!text->GetMTW() || !text->GetMTW()->GetInited())
+        return false;
+    const bool fileSet = m_pSessionDetails->IsFileNameSet(pane);
+    bChecked = fileSet && (m_btViewInBrowser & PaneBit(pane)) != 0;
+    return fileSet;
+}
+
 void vdMDIChildFrame::ShowTextInPane(int pane)
 {
     if (m_btViewInBrowser && pane >= 1 && pane <= 3)

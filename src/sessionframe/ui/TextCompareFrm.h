@@ -101,9 +101,10 @@ public:
     // Tools of the path bar, by their ids.
     static constexpr int kOpenTool = 4;
     static constexpr int kCloseTool = 16;
+    static constexpr int kBrowserTool = 8192; // the pane's file as a web page, and back
 
 private:
-    // Open and Close, and the handlers of the pane's posted messages.
+    // Open, Close and Toggle browser view; the handlers of the pane's posted messages.
     wxAuiToolBar* CreateFileTools();
     // Panes made without their windows still take (and free) what is posted to them.
     void BindPostedMessages();

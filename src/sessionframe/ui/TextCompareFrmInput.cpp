@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "commands/CommandIds.h"
+#include "foundation/compare/GitModeBits.h"
 #include "config/Config.h"
 #include "foundation/services/CPData.h"
 #include "foundation/files/FileTests.h"
@@ -32,6 +33,8 @@ namespace {
 // The tools' pictures, by command id: the open-folder button and Close File.
 constexpr int kOpenImage = 30219;
 constexpr int kCloseImage = 30159;
+// Toggle Browser View's picture.
+constexpr int kBrowserImage = 30144;
 // CTextModes::CloseFile's answer when the user kept the file (cancelled the save question).
 constexpr int kCloseCancelled = 16;
 
@@ -47,6 +50,23 @@ wxAuiToolBar* vdxTextCompareFrm::CreateFileTools()
     tools->AddTool(kCloseTool, wxString(), vd::GetCommandImage(kCloseImage, 100, imagesNormal),
                    vd::GetCommandImage(kCloseImage, 100, imagesDisabled), wxITEM_NORMAL, _("Close"), wxString(),
                    nullptr);
+    // Git's diff files and the conflicts layout are not shown as pages.
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    const vdSessionDetails* details = session ? session->GetSessionDetails() : nullptr;
+    if (!details || !(details->GetGitCreationFlags() & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_CONFLICTS))) {
+        tools->AddTool(kBrowserTool, wxString(), vd::GetCommandImage(kBrowserImage, 100, imagesNormal),
+                       vd::GetCommandImage(kBrowserImage, 100, imagesDisabled), wxITEM_NORMAL,
+                       _("Toggle browser view"), wxString(), nullptr);
+        tools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) {
+            if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
+                frame->ToggleTextBrowserView(m_iFrameNum);
+        }, kBrowserTool);
+        tools->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+            bool shown = false;
+            auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent());
+            event.Enable(frame && frame->TextBrowserViewState(m_iFrameNum, shown));
+        }, kBrowserTool);
+    }
     tools->Realize();
     tools->EnableTool(kCloseTool, false);
     tools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { OpenFileDialog(); }, kOpenTool);

@@ -13,6 +13,7 @@
 #include "TextSessionFixture.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
+#include "model/Result.h"
 #include "support/ConfigHome.h"
 #include "support/GoldenFile.h"
 
@@ -55,17 +56,34 @@ std::string Rows(CTextModes& tm)
 }
 
 // A file of `lines` numbered lines, and a copy with about one line in twenty changed, added or removed,
-// up to `run` in a row; `blank` puts an empty line among them now and then.
-std::pair<std::string, std::string> Pair(int lines, unsigned seed, bool blank, int run)
+// up to `run` in a row; `blank` puts an empty line among them now and then. With `paired` a changed stretch
+// keeps its first and last lines like the lines they replace and has lines of its own between them, or has
+// none where the first file has some, so that the compare pairs the lines at its ends and lists the others as
+// missing lines.
+std::pair<std::string, std::string> Pair(int lines, unsigned seed, bool blank, int run, bool paired = false)
 {
     std::mt19937 rng(seed);
     std::string a, b;
+    auto numbered = [](int i) { return "line " + std::to_string(i) + "\n"; };
+    auto edited = [](int i) { return "line " + std::to_string(i) + " edited\n"; };
     for (int i = 1; i <= lines; ++i) {
-        const std::string line = blank && i % 13 == 0 ? "\n" : "line " + std::to_string(i) + "\n";
+        const std::string line = blank && i % 13 == 0 ? "\n" : numbered(i);
         a += line;
         const unsigned r = rng() % 100;
         const int count = 1 + static_cast<int>(rng() % static_cast<unsigned>(run));
-        if (r < 2) {
+        if (paired && r < 2 && i + count < lines) {
+            b += edited(i);
+            if (i % 2 != 0) {
+                for (int k = 0; k < count; ++k)
+                    b += "changed " + std::to_string(i) + "." + std::to_string(k) + "\n";
+            } else {
+                for (int k = 1; k <= count; ++k)
+                    a += numbered(i + k);
+                i += count;
+            }
+            a += numbered(i + 1);
+            b += edited(++i);
+        } else if (r < 2) {
             for (int k = 0; k < count; ++k)
                 b += "changed " + std::to_string(i) + "." + std::to_string(k) + "\n";
         } else if (r < 4) {
@@ -88,13 +106,24 @@ struct Options {
     // The most lines a block of the compare has on one side: blocks of unequal sides bring the pairs out of
     // step in the rows rebuilt after an edit, and such sessions rebuild every row.
     int run;
+    bool paired = false; // blocks list missing lines (see Pair)
 };
+
+// Whether a pair's blocks list lines without a partner.
+bool ListsMissingLines(CTextModes& tm)
+{
+    for (CResult* r : {tm.GetResult12(), tm.GetResult23()})
+        for (const ChangeInfoInterface* b = r ? r->GetList() : nullptr; b; b = b->Next())
+            if (b->MissingLeftLine() > 0 || b->MissingRightLine() > 0)
+                return true;
+    return false;
+}
 
 // Sessions on the same pair of files (three in three-way sessions), made with the options.
 bool OpenAll(const Options& o, unsigned seed, int lines, const std::vector<vdtest::TextSession*>& sessions)
 {
-    const auto [a, b] = Pair(lines, seed, o.ignoreBlankLines, o.run);
-    const std::string c = Pair(lines, seed + 1, o.ignoreBlankLines, o.run).second;
+    const auto [a, b] = Pair(lines, seed, o.ignoreBlankLines, o.run, o.paired);
+    const std::string c = Pair(lines, seed + 1, o.ignoreBlankLines, o.run, o.paired).second;
     for (vdtest::TextSession* s : sessions) {
         s->frame.record.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = o.ignoreBlankLines;
         s->frame.record.m_bRelationLinesMode = o.relationLines;
@@ -152,6 +181,8 @@ const Options kOptions[] = {
     {"relation lines", VD_MODE_TEXT, false, true, {0, 1}, 1},
     {"three files, the middle and the sides edited", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 1},
     {"blocks of up to three lines a side", VD_MODE_TEXT, false, false, {0, 1}, 3},
+    {"blocks listing missing lines", VD_MODE_TEXT, false, false, {0, 1}, 2, true},
+    {"three files, blocks listing missing lines", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 2, true},
 };
 
 
@@ -170,6 +201,8 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
                 ASSERT_TRUE(OpenAll(o, seed, 400, {&around, &whole})) << o.name;
                 whole.tm.GetMTW()->SetRefillAroundEdits(false);
                 ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << o.name << ": the same compare";
+                if (o.paired)
+                    ASSERT_TRUE(ListsMissingLines(around.tm)) << o.name;
                 int spliced = 0;
                 EditAll(o, seed, 60, {&around, &whole}, wholeLines, [&](int step, const std::string& what) {
                     spliced += around.tm.GetMTW()->LastRefillWasAroundEdit() ? 1 : 0;
@@ -284,4 +317,85 @@ TEST_F(TextEditRows, ASideThatWaitedBesideALongerBlockShowsEachLineOnce)
         EXPECT_EQ(w.GetVirtCount(t), 16u) << "table " << int(t) << ": 13 lines a side, and placeholders beside the "
                                           << "inserted line, the longer block and the deleted line";
     }
+}
+
+// A block pairs the lines at its ends and lists the line between them that one side lacks: its row shows a
+// placeholder opposite that line. Lines put in above it, or taken out, move the block's lines; the placeholder
+// stays beside the same line (it used to be looked for by the line's old number, so the rows lost it and
+// showed the next line beside it instead).
+TEST_F(TextEditRows, APlaceholderBesideAListedMissingLineStaysBesideItWhenLinesMoveAbove)
+{
+    const std::string left = "a\nthe quick brown fox 5\nthe lazy dog 6\nb\nc\n";
+    const std::string right = "a\nthe quick brown fox 5!\nsomething else\nthe lazy dog 6!\nb\nc\n";
+    // What each row shows on both sides, "-" for a placeholder.
+    auto shown = [](CTextModes& tm) {
+        CMainTextWrapper& w = *tm.GetMTW();
+        std::string out;
+        for (unsigned v = 1; v <= w.GetVirtCount(0); ++v) {
+            for (unsigned char t = 0; t < 2; ++t) {
+                unsigned length = 0;
+                const char* text = w.GetLine(t, static_cast<int>(v), 0, &length);
+                out += text && length > 0 ? std::string(text, length - 1) : std::string("-");
+                out += t == 0 ? " | " : "\n";
+            }
+        }
+        return out;
+    };
+    // The rows below the edit: the block with its placeholder, the lines after it and the empty last row.
+    const std::string below = "the quick brown fox 5 | the quick brown fox 5!\n- | something else\n"
+                              "the lazy dog 6 | the lazy dog 6!\nb | b\nc | c\n- | -\n";
+    const struct {
+        const char* what;
+        unsigned char file;
+        const char* text; // typed before the first line
+        const char* rowsAbove;
+    } cases[] = {
+        // The first line takes the text typed before it; the lines after it are new.
+        {"two lines put in above, in the file with the lone line", 1, "x\ny\n", "a | x\n- | y\n- | a\n"},
+        {"two lines put in above, in the other file", 0, "x\ny\n", "x | a\ny | -\na | -\n"},
+    };
+    for (const auto& c : cases) {
+        for (const bool around : {true, false}) {
+            vdtest::TextSession s;
+            ASSERT_TRUE(s.Open(left, right));
+            ASSERT_TRUE(ListsMissingLines(s.tm));
+            s.tm.GetMTW()->SetRefillAroundEdits(around);
+            const std::string before = shown(s.tm);
+            stEditCaret caret;
+            ASSERT_TRUE(s.tm.ReplaceText(c.file, 1, 0, 1, 0, c.text, caret)) << c.what;
+            EXPECT_EQ(shown(s.tm), c.rowsAbove + below) << c.what << (around ? ", rows rebuilt around the edit" : "");
+            // Undo takes the lines out again: the numbers go back.
+            ASSERT_TRUE(s.tm.UndoEditStep());
+            EXPECT_EQ(shown(s.tm), before) << c.what << ", undone";
+        }
+    }
+}
+
+// A manual alignment point names a line by its number: lines put in above it or taken out move the point with
+// its line, and undo moves it back.
+TEST_F(TextEditRows, AlignmentPointsFollowTheirLines)
+{
+    std::string a, b;
+    for (int i = 1; i <= 20; ++i) {
+        a += "l" + std::to_string(i) + "\n";
+        b += "r" + std::to_string(i) + "\n";
+    }
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(a, b));
+    s.frame.SetAlignmentPoints(8, 12, -1);
+    const vd::stTextFrameState& state = s.frame.TextState();
+    stEditCaret caret;
+    ASSERT_TRUE(s.tm.ReplaceText(0, 3, 0, 3, 0, "x\ny\nz\n", caret));
+    EXPECT_EQ(state.m_nTextAlignedLeft, 11) << "three lines above the left point";
+    EXPECT_EQ(state.m_nTextAlignedCentral, 12);
+    ASSERT_TRUE(s.tm.ReplaceText(1, 10, 0, 14, 0, "", caret));
+    // Line 10 takes the text of line 14 and lines 11 to 14 go: the point's line went with them.
+    EXPECT_EQ(state.m_nTextAlignedCentral, 11) << "its line taken out, the point goes to the line after them";
+    ASSERT_TRUE(s.tm.ReplaceText(0, 12, 0, 12, 0, "below\n", caret));
+    EXPECT_EQ(state.m_nTextAlignedLeft, 11) << "a line put in below the point";
+    ASSERT_TRUE(s.tm.UndoEditStep());
+    ASSERT_TRUE(s.tm.UndoEditStep());
+    EXPECT_EQ(state.m_nTextAlignedCentral, 15) << "undone, the lines come back above the line it went to";
+    ASSERT_TRUE(s.tm.UndoEditStep());
+    EXPECT_EQ(state.m_nTextAlignedLeft, 8);
 }

@@ -319,6 +319,10 @@ public:
         return controller ? controller->GetMTW()->GetTextData(table, true, false) : nullptr;
     }
     CUndoRedo* GetMergeUndoStore() const override { return controller ? controller->GetUndoRedo() : nullptr; }
+    CResult* GetPairResult(bool secondPair) const override
+    {
+        return !controller ? nullptr : secondPair ? controller->GetResult23() : controller->GetResult12();
+    }
     bool RelationLinesMode() const override { return record.m_bRelationLinesMode; }
 
     // The worker's last touch of its session is this call, as it reports its end: the compare counts as done

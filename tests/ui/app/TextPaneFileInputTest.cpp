@@ -13,12 +13,14 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "foundation/paths/FileUrl.h"
 #include "foundation/services/CPData.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/RemoteAnswer.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/WebView.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -191,6 +193,33 @@ TEST_F(TextPaneFileInput, TheCloseToolClosesThePanesFileUnlessTheSaveIsCancelled
     EXPECT_TRUE(pane->IsFileLoaded());
     EXPECT_TRUE(ToolEnabled(pane, vdxTextCompareFrm::kCloseTool));
     EXPECT_TRUE(TabCaption().Contains("other.txt")) << TabCaption();
+}
+
+// The bar's browser tool shows the pane's file as a web page and gives the text back; a pane without a file
+// has nothing to show, and its tool is off.
+TEST_F(TextPaneFileInput, TheBrowserToolShowsThePanesFileAsAPageAndGivesTheTextBack)
+{
+    const std::string left = Write("left.html", "<html><body><p>left</p></body></html>\n");
+    const std::string right = Write("right.html", "<html><body><p>right</p></body></html>\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, right}, page), nullptr);
+    vdMDIChildFrame* f = page->GetSessionFrame();
+    vdxTextCompareFrm* pane = f->m_pTxtCompareFrm1;
+    ASSERT_TRUE(ToolEnabled(pane, vdxTextCompareFrm::kBrowserTool));
+    ClickPaneTool(pane, vdxTextCompareFrm::kBrowserTool);
+    ASSERT_TRUE(pane->IsBrowserViewShown()) << "no browser engine for the view";
+    EXPECT_EQ(pane->GetBrowserView()->GetPageAddress(), korta_util::FileUrlFromPath(wxString::FromUTF8(left)));
+    EXPECT_EQ(f->m_btViewInBrowser, 1) << "pane 1 only";
+    ClickPaneTool(pane, vdxTextCompareFrm::kBrowserTool);
+    EXPECT_FALSE(pane->IsBrowserViewShown());
+    EXPECT_EQ(f->m_btViewInBrowser, 0);
+
+    vdxTextCompareFrm* second = f->m_pTxtCompareFrm2;
+    ClickPaneTool(second, vdxTextCompareFrm::kCloseTool);
+    ASSERT_TRUE(PumpUntil([page] { return !page->IsInProgress() && !page->IsCompareRunning(false, false); }));
+    ASSERT_FALSE(second->IsFileLoaded());
+    EXPECT_FALSE(ToolEnabled(second, vdxTextCompareFrm::kBrowserTool)) << "no file to show";
+    EXPECT_TRUE(ToolEnabled(pane, vdxTextCompareFrm::kBrowserTool));
 }
 
 TEST_F(TextPaneFileInput, SetFileNameShowsAPathAndAnEmptyBoxNamesNoFile)
