@@ -98,14 +98,16 @@ std::vector<stFileRowLine> ListFileRows(const directory_result_file_data* pFolde
 }
 
 void AppendFileRowLines(const directory_result_file_data* pFolder, bool bThreeWay, stRowCounts& counts,
-                        std::string& out)
+                        std::string& out, const std::function<void(std::string&)>& drain)
 {
-    auto add = [&out](std::string_view state, const std::string& path, const std::string& name) {
+    auto add = [&out, &drain](std::string_view state, const std::string& path, const std::string& name) {
         out.append(state);
         out += '\t';
         out += path;
         out += name;
         out += '\n';
+        if (drain && out.size() >= kRowLinesBlock)
+            drain(out);
     };
     if (pFolder)
         Walk(pFolder, bThreeWay, counts, add);

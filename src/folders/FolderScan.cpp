@@ -73,29 +73,49 @@ struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
+struct FreeText {
+    void operator()(wchar_t* p) const { std::free(p); }
+};
+
 struct Entry {
-    std::wstring name;
+    // Made once in the form the scan node keeps, and handed over to it.
+    std::unique_ptr<wchar_t, FreeText> name;
     bool bFolder = false;
     bool bDescend = false; // a folder to list below
     std::string sNative;   // the full path in bytes, for links, folders and checksummed files
     std::uint64_t size = 0;
     std::int64_t mtimeSeconds = -1;
     unsigned char btError = 0;
-    dev_t dev = 0;
-    ino_t ino = 0;
 };
+
+// A listed name as the malloc'ed wide text a node keeps; bBad as NameFromBytes tells it.
+wchar_t* NodeName(const char* bytes, bool& bBad)
+{
+    bBad = false;
+    std::size_t n = 0;
+    bool ascii = true;
+    for (; bytes[n]; ++n)
+        ascii = ascii && static_cast<unsigned char>(bytes[n]) < 0x80;
+    if (!ascii)
+        return DupWideText(NameFromBytes(bytes, bBad).c_str());
+    auto* out = static_cast<wchar_t*>(std::malloc((n + 1) * sizeof(wchar_t)));
+    if (out)
+        for (std::size_t i = 0; i <= n; ++i)
+            out[i] = static_cast<unsigned char>(bytes[i]);
+    return out;
+}
 
 bool IsInside(const std::string& real, const std::string& root)
 {
     return (real + "/").compare(0, root.size(), root) == 0;
 }
 
-directory_file_data* MakeNode(const Entry& e, directory_file_data* parent)
+directory_file_data* MakeNode(Entry& e, directory_file_data* parent)
 {
     auto* node = new (std::nothrow) directory_file_data{};
     if (!node)
         return nullptr;
-    node->FileData.ptszFileName = DupWideText(e.name.c_str());
+    node->FileData.ptszFileName = e.name.release();
     node->FileData.nFileSize = e.bFolder ? 0 : e.size;
     if (e.mtimeSeconds >= 0)
         node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
@@ -237,7 +257,9 @@ void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& 
             continue;
         Entry e;
         bool bad = false;
-        e.name = NameFromBytes(d->d_name, bad);
+        e.name.reset(NodeName(d->d_name, bad));
+        if (!e.name)
+            break; // no memory: the listing ends here, as when a node cannot be made
         struct stat st {};
         if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone between the listing and the look: nothing left to compare
@@ -268,10 +290,11 @@ void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& 
     }
     dir.reset();
     // Pairing walks the sides' lists in step, so each list is kept in code-point order.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return std::wcscmp(a.name.get(), b.name.get()) < 0; });
     directory_file_data* lastFile = nullptr;
     directory_file_data* lastFolder = nullptr;
-    for (const Entry& e : entries) {
+    for (Entry& e : entries) {
         if (Stopped())
             break;
         directory_file_data* node = MakeNode(e, pFolder);
