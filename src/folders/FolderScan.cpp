@@ -249,7 +249,12 @@ void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& 
                 return true;
         return false;
     };
-    std::vector<Entry> entries;
+    // One list per worker, kept between folders: its room is made once, not for every folder.
+    thread_local std::vector<Entry> entries;
+    struct Emptied {
+        std::vector<Entry>& list;
+        ~Emptied() { list.clear(); }
+    } emptied{entries};
     while (dirent* d = ::readdir(dir.get())) {
         if (Stopped())
             return;
