@@ -93,7 +93,7 @@ void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExt
         int icon = pData->nIconFileNormal;
         if (extensions.DetectFileType(0, nullptr, path, kind, btForceMode, 0, 1, &icon, pData->pParent == nullptr)) {
             pData->btAutodetect = kind;
-            pData->nIconFileNormal = icon;
+            pData->nIconFileNormal = static_cast<std::int16_t>(icon);
             if (kind == 4 || kind == 5)
                 pData->dwStatus |= vd::folderstatus::kFolder;
         }

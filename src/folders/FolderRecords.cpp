@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <new>
 
+#include "folders/ScanNodeSlabs.h"
 #include "foundation/paths/PathHelpers.h"
 
 namespace korta_util {
@@ -152,7 +153,9 @@ int InitScanDirFileData(directory_file_data*& pData, bool& bWasAdded, bool /*bFo
     if (!bWasAdded && pData) {
         FreeText(pData->ptszPath);
         ClearDirFindData(pData->FileData);
+        const unsigned char inSlab = pData->btInSlab;
         *pData = directory_file_data{};
+        pData->btInSlab = inSlab;
     } else {
         pData = new (std::nothrow) directory_file_data{};
         if (!pData)
@@ -167,8 +170,11 @@ void FreeScanDirFileData(directory_file_data*& pData)
     if (pData) {
         FreeText(pData->ptszPath);
         ClearDirFindData(pData->FileData);
+        if (pData->btInSlab)
+            vd::ReleaseSlabNode(pData);
+        else
+            delete pData;
     }
-    delete pData;
     pData = nullptr;
 }
 

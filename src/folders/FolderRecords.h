@@ -26,7 +26,9 @@ struct directory_file_data {
     directory_file_data* pFirstFolder = nullptr;
     directory_file_data* pNextItem = nullptr;
     directory_file_data* pParent = nullptr;
-    std::uint64_t dwItemsCount = 0;
+    std::uint32_t dwItemsCount = 0;
+    // Made by a listing in one of its slabs (vd::CScanNodeCursor) rather than with new.
+    unsigned char btInSlab = 0;
 };
 
 // Status bits of a result row (per side: bit n for side 1, n + 1 for side 2, n + 2 for side 3).
@@ -114,7 +116,7 @@ struct directory_result_file_data {
     std::unique_ptr<stRowExtras> pExtras;
     int nItemNum = -1;
     std::uint32_t nNumberOfItems = 0;
-    int nIconFileNormal = 0; // -1 none; a fresh row is all zero
+    std::int16_t nIconFileNormal = 0; // an image-list index; -1 none; a fresh row is all zero
     unsigned char btSt1 = 0, btSt2 = 0, btSt3 = 0;
     unsigned char btAutodetect = 0;
     unsigned char btItemState = 0;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "folders/FileHash.h"
+#include "folders/ScanNodeSlabs.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/NativePath.h"
 
@@ -110,9 +111,9 @@ bool IsInside(const std::string& real, const std::string& root)
     return (real + "/").compare(0, root.size(), root) == 0;
 }
 
-directory_file_data* MakeNode(Entry& e, directory_file_data* parent)
+directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNodeCursor& nodes)
 {
-    auto* node = new (std::nothrow) directory_file_data{};
+    directory_file_data* node = nodes.NewNode();
     if (!node)
         return nullptr;
     node->FileData.ptszFileName = e.name.release();
@@ -143,7 +144,7 @@ std::uint64_t CountBelow(directory_file_data* folder)
         ++n;
     for (directory_file_data* f = folder->pFirstFolder; f; f = f->pNextItem)
         n += 1 + CountBelow(f);
-    folder->dwItemsCount = n;
+    folder->dwItemsCount = static_cast<std::uint32_t>(n);
     return n;
 }
 
@@ -181,7 +182,7 @@ std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData,
     const std::uint64_t below = CountBelow(pFolder);
     if (!bFirstCall)
         return below;
-    pFolder->dwItemsCount = below + 1;
+    pFolder->dwItemsCount = static_cast<std::uint32_t>(below + 1);
     return pFolder->FileData.btScanError ? 0 : below + 1;
 }
 
@@ -189,10 +190,11 @@ void CFolderScan::RunListing(Task first)
 {
     if (!m_options.bRecursive || m_options.nWorkers <= 1) {
         std::vector<Task> stack{std::move(first)};
+        vd::CScanNodeCursor nodes;
         while (!stack.empty() && !Stopped()) {
             Task t = std::move(stack.back());
             stack.pop_back();
-            ListFolder(t, [&](Task sub) { stack.push_back(std::move(sub)); });
+            ListFolder(t, nodes, [&](Task sub) { stack.push_back(std::move(sub)); });
         }
         return;
     }
@@ -203,6 +205,7 @@ void CFolderScan::RunListing(Task first)
     std::deque<Task> queue{std::move(first)};
     int busy = 0;
     auto work = [&] {
+        vd::CScanNodeCursor nodes;
         std::unique_lock<std::mutex> guard(lock);
         for (;;) {
             wake.wait(guard, [&] { return !queue.empty() || busy == 0; });
@@ -214,7 +217,7 @@ void CFolderScan::RunListing(Task first)
             guard.unlock();
             std::vector<Task> found;
             if (!Stopped())
-                ListFolder(t, [&](Task sub) { found.push_back(std::move(sub)); });
+                ListFolder(t, nodes, [&](Task sub) { found.push_back(std::move(sub)); });
             guard.lock();
             for (Task& sub : found)
                 queue.push_back(std::move(sub));
@@ -230,7 +233,7 @@ void CFolderScan::RunListing(Task first)
         w.join();
 }
 
-void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& descend)
+void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const std::function<void(Task)>& descend)
 {
     directory_file_data* pFolder = task.node;
     const std::string& sNativeFolder = task.native;
@@ -302,7 +305,7 @@ void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& 
     for (Entry& e : entries) {
         if (Stopped())
             break;
-        directory_file_data* node = MakeNode(e, pFolder);
+        directory_file_data* node = MakeNode(e, pFolder, nodes);
         if (!node)
             break;
         directory_file_data*& last = e.bFolder ? lastFolder : lastFile;
