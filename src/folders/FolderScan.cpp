@@ -113,7 +113,10 @@ bool IsInside(const std::string& real, const std::string& root)
 
 directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNodeCursor& nodes)
 {
+    // Without a slab (no mapping left) the node is an ordinary one.
     directory_file_data* node = nodes.NewNode();
+    if (!node)
+        node = new (std::nothrow) directory_file_data{};
     if (!node)
         return nullptr;
     node->FileData.ptszFileName = e.name.release();

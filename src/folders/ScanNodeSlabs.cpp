@@ -13,7 +13,9 @@ namespace vd {
 
 namespace {
 
-// A slab's header sits at its aligned start, so a node finds its slab from its own address.
+// A slab's header sits at its aligned start, so a node finds its slab from its own address. Small enough to go
+// back soon after the compare has passed its folders; a tree of ten million entries takes some 14,000 slabs,
+// well within the system's count of mappings (nodes beyond it are made without slabs).
 constexpr std::size_t kSlabBytes = std::size_t(64) << 10;
 std::atomic<std::uint64_t> g_liveSlabs{0};
 

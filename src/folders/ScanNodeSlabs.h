@@ -19,7 +19,7 @@ public:
     CScanNodeCursor(const CScanNodeCursor&) = delete;
     CScanNodeCursor& operator=(const CScanNodeCursor&) = delete;
 
-    // A zeroed node marked as a slab's, or null when no memory.
+    // A zeroed node marked as a slab's, or null when no slab can be mapped.
     directory_file_data* NewNode();
 
 private:
