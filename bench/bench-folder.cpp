@@ -123,9 +123,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench-folder: %s could not be read\n", paths[side - 1].c_str());
             ++c.errors;
         }
+    // Written out a block at a time: the listing is the bench's, not the compare's memory.
     std::string out;
-    vd::AppendFileRowLines(root, count == 3, c, out);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    out.reserve(2 * vd::kRowLinesBlock);
+    const auto write = [](std::string& text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        text.clear();
+    };
+    vd::AppendFileRowLines(root, count == 3, c, out, write);
+    write(out);
     std::printf("%llu same, %llu different, %llu only in first, %llu only in second, %llu errors\n",
                 static_cast<unsigned long long>(c.same), static_cast<unsigned long long>(c.different),
                 static_cast<unsigned long long>(c.first), static_cast<unsigned long long>(c.second),

@@ -54,9 +54,15 @@ done
 echo "  bench-folder summary (content): $(tail -n 1 "$work/vd-content.out")"
 echo "  diff -rq lines: $(wc -l <"$work/diff.out"), rsync -rn -i lines: $(wc -l <"$work/rsync.out")"
 echo "  stop: $(tail -n 1 "$work/stop.txt")"
-python3 - "$work" "$rows" <<'PY'
-import sys
+python3 - "$work" "$rows" "$a" "$b" <<'PY'
+import os, sys
 work, rows = sys.argv[1], int(sys.argv[2])
+# The names as the rows keep them: every file and folder name of each side, a wide character (4 bytes) each
+# and its end mark.
+name_bytes = 0
+for side in sys.argv[3:5]:
+    for _, dirs, files in os.walk(side):
+        name_bytes += sum(4 * (len(os.fsdecode(n)) + 1) for n in dirs + files)
 def best(name):
     r = min((l.split() for l in open(f"{work}/{name}.runs")), key=lambda r: float(r[0]))
     return float(r[0]), int(r[2])
@@ -66,5 +72,8 @@ empty = best("vd-empty")
 print(f"  by content / diff -rq: {content[0] / max(diff[0], 1e-3):.2f}x (goal <= 1.0)")
 print(f"  by size and date / rsync -rn -i: {size_date[0] / max(rsync[0], 1e-3):.2f}x (goal <= 0.3)")
 peak = max(content[1], size_date[1])
-print(f"  peak above an empty compare: {(peak - empty[1]) * 1024 / max(rows, 1):.0f} bytes a row, names included")
+per_row = (peak - empty[1]) * 1024 / max(rows, 1)
+names = name_bytes / max(rows, 1)
+print(f"  peak above an empty compare: {per_row:.0f} bytes a row, names included; the names {names:.0f}, "
+      f"above them {per_row - names:.0f} (goal <= 300)")
 PY

@@ -6,6 +6,7 @@
 #include "app/FolderStatus.h"
 #include "config/Config.h"
 #include "folders/FolderRowOpen.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderRowTexts.h"
 #include "foundation/compare/CompareMode.h"
 
@@ -38,8 +39,6 @@ void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
         // The status and type texts are shared by every row that says the same, for the program's life.
         static CStatusTexts texts;
         static const CDateSizeOutput dates;
-        wchar_t** sizes[3] = {&row->ptszSize1, &row->ptszSize2, &row->ptszSize3};
-        wchar_t** times[3] = {&row->ptszTime1, &row->ptszTime2, &row->ptszTime3};
         const std::uint64_t bytes[3] = {row->file1_filesize, row->file2_filesize, row->file3_filesize};
         const wxDateTime* modified[3] = {&row->file1_modified, &row->file2_modified, &row->file3_modified};
         for (int side = 0; side < 3; ++side) {
@@ -47,12 +46,12 @@ void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
                 continue;
             // Made afresh each time: a compare again may have found other sizes and times for the row.
             if (row->btAutodetect != 4)
-                CDateSizeOutput::GetSizeOutPutData(*sizes[side], bytes[side], true);
+                CDateSizeOutput::GetSizeOutPutData(vd::folderrow::SizeTextSlot(row, side + 1), bytes[side], true);
             if (modified[side]->IsValid())
-                dates.GetTimeOutPutData(*times[side], *modified[side], true);
+                dates.GetTimeOutPutData(vd::folderrow::TimeTextSlot(row, side + 1), *modified[side], true);
         }
         texts.GetStatusOutPutData(row, iCompareMode == VD_MODE_FOLDER_3WAY, iCompareMode);
-        if (!row->ptsType && pExtensions)
+        if (!vd::folderrow::TypeText(row) && pExtensions)
             texts.GetTypeOutPutData(row, *pExtensions, 0);
     });
 }

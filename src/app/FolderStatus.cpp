@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "app/FileExtensions.h"
+#include "folders/FolderRowSides.h"
 
 namespace korta_util {
 
@@ -51,9 +52,9 @@ void CStatusTexts::GetStatusOutPutData(directory_result_file_data* pData, bool b
         for (const stStatusList& e : m_pStatusStringsList)
             if (e.dwStatus == pData->dwStatus && e.btSt1 == pData->btSt1 && e.btSt2 == pData->btSt2 &&
                 e.btSt3 == pData->btSt3 && e.bThreePane == bThreePane && e.iCompareMode == iCompareMode) {
-                pData->ptsStatus12 = e.ptcszStatus12.c_str();
-                pData->ptsStatus23 = e.ptcszStatus23.c_str();
-                pData->ptsStatus13 = e.ptcszStatus13.c_str();
+                vd::folderrow::StatusTextSlot(pData, 12) = e.ptcszStatus12.c_str();
+                vd::folderrow::StatusTextSlot(pData, 23) = e.ptcszStatus23.c_str();
+                vd::folderrow::StatusTextSlot(pData, 13) = e.ptcszStatus13.c_str();
                 return;
             }
     stStatusList entry{pData->dwStatus, pData->btSt1, pData->btSt2, pData->btSt3, bThreePane, iCompareMode, {}, {}, {}};
@@ -65,9 +66,9 @@ void CStatusTexts::GetStatusOutPutData(directory_result_file_data* pData, bool b
                                wxGetTranslation("Third - ") + SideText(pData->btSt3))
                                   .ToStdWstring();
     const stStatusList& kept = m_pStatusStringsList.emplace_back(std::move(entry));
-    pData->ptsStatus12 = kept.ptcszStatus12.c_str();
-    pData->ptsStatus23 = kept.ptcszStatus23.c_str();
-    pData->ptsStatus13 = kept.ptcszStatus13.c_str();
+    vd::folderrow::StatusTextSlot(pData, 12) = kept.ptcszStatus12.c_str();
+    vd::folderrow::StatusTextSlot(pData, 23) = kept.ptcszStatus23.c_str();
+    vd::folderrow::StatusTextSlot(pData, 13) = kept.ptcszStatus13.c_str();
 }
 
 void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExtensions& extensions,
@@ -92,7 +93,7 @@ void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExt
         int icon = pData->nIconFileNormal;
         if (extensions.DetectFileType(0, nullptr, path, kind, btForceMode, 0, 1, &icon, pData->pParent == nullptr)) {
             pData->btAutodetect = kind;
-            pData->nIconFileNormal = icon;
+            pData->nIconFileNormal = static_cast<std::int16_t>(icon);
             if (kind == 4 || kind == 5)
                 pData->dwStatus |= vd::folderstatus::kFolder;
         }
@@ -100,7 +101,7 @@ void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExt
     std::lock_guard<std::mutex> lock(m_typesLock);
     for (const stTypesList& e : m_pTypesStringsList)
         if (e.btAutodetect == pData->btAutodetect) {
-            pData->ptsType = e.ptcszType.c_str();
+            vd::folderrow::TypeTextSlot(pData) = e.ptcszType.c_str();
             return;
         }
     wxString text;
@@ -110,5 +111,6 @@ void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExt
         text = wxGetTranslation("Text");
     else if (pData->btAutodetect == 2)
         text = wxGetTranslation("Binary");
-    pData->ptsType = m_pTypesStringsList.emplace_back(stTypesList{pData->btAutodetect, text.ToStdWstring()}).ptcszType.c_str();
+    vd::folderrow::TypeTextSlot(pData) =
+        m_pTypesStringsList.emplace_back(stTypesList{pData->btAutodetect, text.ToStdWstring()}).ptcszType.c_str();
 }

@@ -148,7 +148,8 @@ int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_fil
     const int from = btMainFrame, to = from == a ? b : a;
     Size(pItem, to) = Size(pItem, from);
     Time(pItem, to) = Time(pItem, from);
-    SetText(Crc(pItem, to), Crc(pItem, from));
+    if (Crc(pItem, to) || Crc(pItem, from))
+        SetText(CrcSlot(pItem, to), CrcSlot(pItem, from));
     CopySideStatus(pItem->dwStatus, from, to);
     if (pItem->pParent)
         CopyParentPaths(nPair, btMainFrame, pItem, pItem->pParent, iFrom, iTo);

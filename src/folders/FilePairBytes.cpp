@@ -49,10 +49,11 @@ int CompareOpenFiles(wxFile& hFile0, wxFile& hFile1, std::uint64_t ui64FileSize0
         return 6;
     }
     const std::size_t block = static_cast<std::size_t>(std::min(ui64FileSize0, kIdentityBlock));
-    // The buffer lives as long as its owner: a fresh one per pair would cost a map and its page faults.
+    // The buffer lives as long as its owner: a fresh one per pair would cost a map and its page faults. It
+    // grows to the largest pair met, so the workers of a tree of small files hold small buffers.
     if (buffer.size() < 2 * block) {
         try {
-            buffer.resize(2 * kIdentityBlock);
+            buffer.resize(2 * block);
         } catch (const std::bad_alloc&) {
             special(1);
             return 8;

@@ -37,7 +37,7 @@ void SameNames(const directory_file_data* a, const directory_file_data* b, NodeP
     }
 }
 
-std::uint64_t PathHash(const std::string& path) { return std::hash<std::string>()(path); }
+std::uint32_t PathHash(const std::string& path) { return static_cast<std::uint32_t>(std::hash<std::string>()(path)); }
 
 } // namespace
 
@@ -101,16 +101,24 @@ FilePairVerdicts::FilePairVerdicts(const directory_file_data* root1, const direc
             full.compare(0, m_roots[0].size(), m_roots[0]) != 0 ||
             full.compare(m_roots[0].size(), dir.size(), dir) != 0)
             continue;
-        p.name = full.substr(m_roots[0].size() + dir.size());
+        const std::size_t nameAt = m_roots[0].size() + dir.size();
+        if (m_names.size() + (full.size() - nameAt) > UINT32_MAX)
+            continue; // beyond what a pair can point at: left to the compare
+        p.nameAt = static_cast<std::uint32_t>(m_names.size());
+        p.nameLength = static_cast<std::uint32_t>(full.size() - nameAt);
+        m_names.append(full, nameAt, std::string::npos);
         if (Side(p, 1).sNative != CDirResultNewList::SideNativePath(nodes.second->pParent->ptszPath,
-                                                                      nodes.second->FileData.ptszFileName))
+                                                                      nodes.second->FileData.ptszFileName)) {
+            m_names.resize(p.nameAt);
             continue;
+        }
         p.size = nodes.first->FileData.nFileSize;
         p.mtimeMillis[0] = folderrow::Millis(nodes.first->FileData.ftLastWriteTime);
         p.mtimeMillis[1] = folderrow::Millis(nodes.second->FileData.ftLastWriteTime);
         m_index.emplace_back(PathHash(full), static_cast<std::uint32_t>(m_count));
         ++m_count;
     }
+    m_names.shrink_to_fit();
     std::sort(m_index.begin(), m_index.end());
     for (int w = 0; w < workers && m_count > 0; ++w)
         m_workers.emplace_back([this] { RunWorker(); });
@@ -126,7 +134,8 @@ FilePairVerdicts::~FilePairVerdicts()
 stPairSide FilePairVerdicts::Side(const Pair& p, int k) const
 {
     stPairSide s;
-    s.sNative = m_roots[k] + m_folders[p.folder] + p.name;
+    s.sNative = m_roots[k] + m_folders[p.folder];
+    s.sNative.append(m_names, p.nameAt, p.nameLength);
     s.size = p.size;
     s.mtimeMillis = p.mtimeMillis[k];
     return s;
@@ -157,13 +166,14 @@ void FilePairVerdicts::RunWorker()
 stPairVerdict FilePairVerdicts::Verdict(const stPairSide& side1, const stPairSide& side2,
                                         std::vector<unsigned char>& buffer)
 {
-    const std::uint64_t h = PathHash(side1.sNative);
+    const std::uint32_t h = PathHash(side1.sNative);
     auto it = std::lower_bound(m_index.begin(), m_index.end(), std::make_pair(h, std::uint32_t{0}));
     for (; it != m_index.end() && it->first == h; ++it) {
         Pair& p = m_pairs[it->second];
-        const stPairSide a = Side(p, 0), b = Side(p, 1);
-        if (a.sNative != side1.sNative || b.sNative != side2.sNative || a.size != side1.size ||
-            b.size != side2.size || a.mtimeMillis != side1.mtimeMillis || b.mtimeMillis != side2.mtimeMillis)
+        // Sizes and times first: the paths are put together only for a pair that can be the one.
+        if (p.size != side1.size || p.size != side2.size || p.mtimeMillis[0] != side1.mtimeMillis ||
+            p.mtimeMillis[1] != side2.mtimeMillis || Side(p, 0).sNative != side1.sNative ||
+            Side(p, 1).sNative != side2.sNative)
             continue;
         int expected = kPending;
         if (p.state.compare_exchange_strong(expected, kRunning, std::memory_order_acq_rel)) {

@@ -35,11 +35,13 @@ public:
 
 private:
     // A pair as the scan saw it, kept apart from the scan trees (the compare takes their nodes over as it goes).
+    // One is kept for most files of a compare by content, so the name lives in a shared text.
     struct Pair {
-        std::uint32_t folder = 0; // in m_folders
-        std::string name;         // the file's name in the system's bytes
         std::uint64_t size = 0;
         std::int64_t mtimeMillis[2] = {0, 0};
+        std::uint32_t folder = 0; // in m_folders
+        std::uint32_t nameAt = 0; // the file's name in the system's bytes: in m_names from here
+        std::uint32_t nameLength = 0;
         std::atomic<int> state{0}; // pending, running, done
         stPairVerdict verdict;
     };
@@ -49,10 +51,12 @@ private:
 
     std::string m_roots[2];            // each side's root folder path, ending in '/'
     std::vector<std::string> m_folders; // folder paths below the roots, each ending in '/' (the roots' own "")
+    std::string m_names;                // the pairs' names one after another
     std::unique_ptr<Pair[]> m_pairs;
     std::size_t m_count = 0;
-    // Hash of the first side's path, index of its pair; sorted by hash.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_index;
+    // Hash of the first side's path (its low half), index of its pair; sorted by hash. A hash only narrows
+    // the search: the paths themselves are compared.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_index;
     const std::atomic<bool>* m_pStop = nullptr;
     std::atomic<std::size_t> m_next{0};
     std::atomic<bool> m_bLeave{false};

@@ -163,7 +163,10 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
         return false;
     };
     bool stopped = false;
-    // Files.
+    // Files. While the level's list was empty at the start and every row went behind the last one, the rows
+    // are in name order and the next one is placed behind the tail without a walk of the list.
+    PVD_FMS_RDATA appendTail = nullptr;
+    bool appendOnly = level->pFirstFile == nullptr;
     Step s;
     for (int k = 0; k < 3; ++k)
         s.node[k] = loaded[k] && roots[k] ? roots[k]->pFirstFile : nullptr;
@@ -181,7 +184,10 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
             FillDirFileItemWithData(s.taken[0], s.taken[1], s.taken[2], s.node[0], s.node[1], s.node[2], pending);
             PVD_FMS_RDATA lastFile = nullptr;
             const int inserted = list.InsertFileItem(level->pFirstFile, pending, level, lastFile, pendingAdded, 1,
-                                                     pLastInsertedItem, btCRCMode, m_bFMSNoCompareOnLoad, nullptr);
+                                                     pLastInsertedItem, btCRCMode, m_bFMSNoCompareOnLoad, nullptr,
+                                                     appendOnly ? appendTail : nullptr);
+            appendOnly = appendOnly && inserted && lastFile && !lastFile->pNextItem;
+            appendTail = appendOnly ? lastFile : nullptr;
             if (inserted) {
                 ++m_nResultItemsCount;
                 ++m_nAddedHere;

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <new>
 
+#include "folders/ScanNodeSlabs.h"
 #include "foundation/paths/PathHelpers.h"
 
 namespace korta_util {
@@ -60,6 +61,19 @@ bool Counts(int k, std::uint64_t s, const bool p[4], const bool l[4], bool folde
     }
 }
 
+// Extras left holding nothing go, so a row keeps them only while it has checksums or shown texts.
+void DropEmptyExtras(directory_result_file_data* pData)
+{
+    const stRowExtras* e = pData->pExtras.get();
+    if (!e)
+        return;
+    for (int k = 0; k < 3; ++k)
+        if (e->ptszCRC[k] || e->ptszTime[k] || e->ptszSize[k])
+            return;
+    if (!e->ptsStatus12 && !e->ptsStatus23 && !e->ptsStatus13 && !e->ptsType)
+        pData->pExtras.reset();
+}
+
 } // namespace
 
 void ClearDirFindData(vdFindData& data)
@@ -72,9 +86,12 @@ void ClearDirFileData(directory_result_file_data* pData)
 {
     if (!pData)
         return;
-    for (wchar_t** p : {&pData->ptsFileName1, &pData->ptsFileName2, &pData->ptsFileName3, &pData->ptszCRC1,
-                        &pData->ptszCRC2, &pData->ptszCRC3})
+    for (wchar_t** p : {&pData->ptsFileName1, &pData->ptsFileName2, &pData->ptsFileName3})
         FreeText(*p);
+    if (pData->pExtras)
+        for (wchar_t*& p : pData->pExtras->ptszCRC)
+            FreeText(p);
+    DropEmptyExtras(pData);
     pData->pPrevVisibleItem = pData->pNextVisibleItem = nullptr;
     delete[] pData->pnNumFiles;
     pData->pnNumFiles = nullptr;
@@ -91,10 +108,14 @@ void ClearOutPutDirFileData(directory_result_file_data* pData)
 {
     if (!pData)
         return;
-    pData->ptsStatus12 = pData->ptsStatus23 = pData->ptsStatus13 = pData->ptsType = nullptr;
-    for (wchar_t** p : {&pData->ptszTime1, &pData->ptszTime2, &pData->ptszTime3, &pData->ptszSize1,
-                        &pData->ptszSize2, &pData->ptszSize3})
-        FreeText(*p);
+    if (stRowExtras* e = pData->pExtras.get()) {
+        e->ptsStatus12 = e->ptsStatus23 = e->ptsStatus13 = e->ptsType = nullptr;
+        for (int k = 0; k < 3; ++k) {
+            FreeText(e->ptszTime[k]);
+            FreeText(e->ptszSize[k]);
+        }
+        DropEmptyExtras(pData);
+    }
     pData->nIconFileNormal = -1;
     pData->btActionLeft = pData->btActionRight = pData->btActionsFlag = 0;
 }
@@ -132,7 +153,9 @@ int InitScanDirFileData(directory_file_data*& pData, bool& bWasAdded, bool /*bFo
     if (!bWasAdded && pData) {
         FreeText(pData->ptszPath);
         ClearDirFindData(pData->FileData);
+        const unsigned char inSlab = pData->btInSlab;
         *pData = directory_file_data{};
+        pData->btInSlab = inSlab;
     } else {
         pData = new (std::nothrow) directory_file_data{};
         if (!pData)
@@ -147,8 +170,11 @@ void FreeScanDirFileData(directory_file_data*& pData)
     if (pData) {
         FreeText(pData->ptszPath);
         ClearDirFindData(pData->FileData);
+        if (pData->btInSlab)
+            vd::ReleaseSlabNode(pData);
+        else
+            delete pData;
     }
-    delete pData;
     pData = nullptr;
 }
 
@@ -202,12 +228,29 @@ void CreateNumFiles(int bFile, std::uint64_t dwStatus, int* pNumFilesDst, std::u
 {
     if (!pNumFilesDst)
         return;
-    const bool p[4] = {false, Bit(dwStatus, 0), Bit(dwStatus, 1), Bit(dwStatus, 2)};
-    const bool l[4] = {false, Bit(dwExists, 0), Bit(dwExists, 1), Bit(dwExists, 2)};
+    // The entries a child counts into depend only on its low status bits and the loaded sides, and the rows of
+    // one folder mostly share them: the last few answers are kept per thread.
+    const std::uint64_t key = (dwStatus & ((std::uint64_t(1) << fs::kFolderCounters) - 1)) |
+                              (dwExists & 0x7) << 32 | std::uint64_t(bFile == 0) << 35 |
+                              std::uint64_t(bRecursive) << 36 | std::uint64_t(1) << 37;
+    struct Answer {
+        std::uint64_t key = 0;
+        std::uint32_t entries = 0;
+    };
+    thread_local Answer kept[16];
+    Answer& slot = kept[(key ^ key >> 7 ^ key >> 32) & 15];
+    if (slot.key != key) {
+        const bool p[4] = {false, Bit(dwStatus, 0), Bit(dwStatus, 1), Bit(dwStatus, 2)};
+        const bool l[4] = {false, Bit(dwExists, 0), Bit(dwExists, 1), Bit(dwExists, 2)};
+        std::uint32_t entries = 0;
+        for (int k = 0; k < fs::kFolderCounters; ++k)
+            if (Counts(k, dwStatus, p, l, bFile == 0, bRecursive))
+                entries |= std::uint32_t(1) << k;
+        slot = {key, entries};
+    }
     int* block = pNumFilesDst + (Bit(dwStatus, fs::kFolderBit) ? fs::kFolderCounters : 0);
-    for (int k = 0; k < fs::kFolderCounters; ++k)
-        if (Counts(k, dwStatus, p, l, bFile == 0, bRecursive))
-            ++block[k];
+    for (std::uint32_t left = slot.entries; left; left &= left - 1)
+        ++block[__builtin_ctz(left)];
 }
 
 void CopyNumFiles(const int* pNumFilesSrc, int* pNumFilesDst)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -25,7 +26,9 @@ struct directory_file_data {
     directory_file_data* pFirstFolder = nullptr;
     directory_file_data* pNextItem = nullptr;
     directory_file_data* pParent = nullptr;
-    std::uint64_t dwItemsCount = 0;
+    std::uint32_t dwItemsCount = 0;
+    // Made by a listing in one of its slabs (vd::CScanNodeCursor) rather than with new.
+    unsigned char btInSlab = 0;
 };
 
 // Status bits of a result row (per side: bit n for side 1, n + 1 for side 2, n + 2 for side 3).
@@ -73,26 +76,36 @@ inline constexpr unsigned char kFileUnderFolder = 0x40;
 inline constexpr unsigned char kSyncIdentical = 0x80;
 } // namespace vd::folderstatus
 
-// One row of a folder compare result, up to three sides side by side.
+// What few rows carry: the checksums of a compare by checksum, and the texts the folder windows make for the
+// rows they show. A large compare's rows mostly never get either, so these live beside the row, made on first
+// write (vd::folderrow's ...Slot accessors) and freed with it.
+struct stRowExtras {
+    wchar_t* ptszCRC[3] = {nullptr, nullptr, nullptr};
+    // Shared texts from the application's caches: never freed through a row.
+    const wchar_t* ptsStatus12 = nullptr;
+    const wchar_t* ptsStatus23 = nullptr;
+    const wchar_t* ptsStatus13 = nullptr;
+    const wchar_t* ptsType = nullptr;
+    // Owned texts (malloc'ed).
+    wchar_t* ptszTime[3] = {nullptr, nullptr, nullptr};
+    wchar_t* ptszSize[3] = {nullptr, nullptr, nullptr};
+};
+
+// One row of a folder compare result, up to three sides side by side. Fields are ordered by size so that the
+// record has no padding: a compare of a large tree holds one per file.
 struct directory_result_file_data {
     wchar_t* ptsFileName1 = nullptr;
     wchar_t* ptsFileName2 = nullptr;
     wchar_t* ptsFileName3 = nullptr;
-    wchar_t* ptszCRC1 = nullptr;
-    wchar_t* ptszCRC2 = nullptr;
-    wchar_t* ptszCRC3 = nullptr;
     // Owned when btItemState has kOwnsPaths (folder rows); otherwise the folder row's strings.
     wchar_t* ptsDir1_filepathT = nullptr;
     wchar_t* ptsDir2_filepathT = nullptr;
     wchar_t* ptsDir3_filepathT = nullptr;
     wchar_t* ptsRelPath = nullptr;
-    unsigned char btSt1 = 0, btSt2 = 0, btSt3 = 0;
-    unsigned char btAutodetect = 0;
     std::uint64_t dwStatus = 0;
     // Modification times (0 where absent) and sizes per side; a folder row's sizes sum its direct rows.
     wxDateTime file1_modified, file2_modified, file3_modified;
     std::uint64_t file1_filesize = 0, file2_filesize = 0, file3_filesize = 0;
-    std::uint64_t nNumberOfItems = 0;
     int* pnNumFiles = nullptr; // array new, kNumFilesCount entries
     directory_result_file_data* pParent = nullptr;
     directory_result_file_data* pNextItem = nullptr;
@@ -100,28 +113,20 @@ struct directory_result_file_data {
     directory_result_file_data* pFirstFolder = nullptr;
     directory_result_file_data* pPrevVisibleItem = nullptr;
     directory_result_file_data* pNextVisibleItem = nullptr;
+    std::unique_ptr<stRowExtras> pExtras;
+    int nItemNum = -1;
+    std::uint32_t nNumberOfItems = 0;
+    std::int16_t nIconFileNormal = 0; // an image-list index; -1 none; a fresh row is all zero
+    unsigned char btSt1 = 0, btSt2 = 0, btSt3 = 0;
+    unsigned char btAutodetect = 0;
     unsigned char btItemState = 0;
     // Sides received at insertion (bits 0-2), sides refilled in this pass (3-5), being compared (6).
     unsigned char btInsertUpdated = 0;
     unsigned char btUpdated = 0;
     unsigned char btAuxFlags = 0;
-    int nItemNum = -1;
     // Scan trouble per side (vd::folderstatus::kScan...); a row with one is shown with it, not compared.
     unsigned char btError1 = 0, btError2 = 0, btError3 = 0;
-    int nIconFileNormal = 0; // -1 none; a fresh row is all zero
     unsigned char btActionsFlag = 0, btActionLeft = 0, btActionRight = 0;
-    // Shared texts from the application's caches: never freed through a row.
-    const wchar_t* ptsStatus12 = nullptr;
-    const wchar_t* ptsStatus23 = nullptr;
-    const wchar_t* ptsStatus13 = nullptr;
-    const wchar_t* ptsType = nullptr;
-    // Owned texts (malloc'ed).
-    wchar_t* ptszTime1 = nullptr;
-    wchar_t* ptszTime2 = nullptr;
-    wchar_t* ptszTime3 = nullptr;
-    wchar_t* ptszSize1 = nullptr;
-    wchar_t* ptszSize2 = nullptr;
-    wchar_t* ptszSize3 = nullptr;
 };
 
 namespace korta_util {

@@ -160,8 +160,8 @@ void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, 
         vdFindData& d = node->FileData;
         if (!Name(pDirFileData, side))
             std::swap(Name(pDirFileData, side), d.ptszFileName);
-        wchar_t*& crc = Crc(pDirFileData, side);
-        if (d.ptszCRC && (!crc || std::wcscmp(crc, d.ptszCRC) != 0)) {
+        if (d.ptszCRC && (!Crc(pDirFileData, side) || std::wcscmp(Crc(pDirFileData, side), d.ptszCRC) != 0)) {
+            wchar_t*& crc = CrcSlot(pDirFileData, side);
             FreeText(crc);
             std::swap(crc, d.ptszCRC);
         }

@@ -296,7 +296,8 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
                                       directory_result_file_data* pFileDataToAdd, directory_result_file_data* pParent,
                                       directory_result_file_data*& ai_pLastAdded, bool& bFileWasAdded,
                                       int bCompareFiles, directory_result_file_data*& pLastInsertedItem,
-                                      unsigned char btCRCMode, bool bFMSNoCompareOnLoad, void* pProgress)
+                                      unsigned char btCRCMode, bool bFMSNoCompareOnLoad, void* pProgress,
+                                      directory_result_file_data* pAppendTail)
 {
     bFileWasAdded = false;
     if (!pParent || !pFileDataToAdd || !m_pParentSession || IsFolderRow(pFileDataToAdd))
@@ -338,7 +339,17 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
     };
     directory_result_file_data* after = nullptr;
     directory_result_file_data* twin = nullptr;
-    for (directory_result_file_data* listed = ai_pListToAddTo; listed; listed = listed->pNextItem) {
+    // A list the caller has only appended to, in name order: every row in it sorts before the tail, so a row
+    // that sorts after the tail goes behind it, as the walk below would find, without walking the list.
+    bool behindTail = false;
+    if (pAppendTail && !pAppendTail->pNextItem) {
+        const int cmp = CompareRowNames(pAppendTail, row, behindTail);
+        behindTail = behindTail && cmp < 0;
+    }
+    if (behindTail)
+        after = pAppendTail;
+    for (directory_result_file_data* listed = behindTail ? nullptr : ai_pListToAddTo; listed;
+         listed = listed->pNextItem) {
         bool comparable = false;
         const int cmp = CompareRowNames(listed, row, comparable);
         if (!comparable)
@@ -416,8 +427,10 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
         Error(twin, side) = Error(row, side);
         FreeText(Name(twin, side));
         Name(twin, side) = DupWideText(Name(row, side));
-        FreeText(Crc(twin, side));
-        Crc(twin, side) = DupWideText(Crc(row, side));
+        if (Crc(twin, side) || Crc(row, side)) {
+            FreeText(CrcSlot(twin, side));
+            CrcSlot(twin, side) = DupWideText(Crc(row, side));
+        }
     }
     for (int side = 1; side <= 3; ++side)
         Dir(twin, side) = Dir(pParent, side);

@@ -40,7 +40,8 @@ public:
     int InsertFileItem(directory_result_file_data*& ai_pListToAddTo, directory_result_file_data* pFileDataToAdd,
                        directory_result_file_data* pParent, directory_result_file_data*& ai_pLastAdded,
                        bool& bFileWasAdded, int bCompareFiles, directory_result_file_data*& pLastInsertedItem,
-                       unsigned char btCRCMode, bool bFMSNoCompareOnLoad, void* pProgress);
+                       unsigned char btCRCMode, bool bFMSNoCompareOnLoad, void* pProgress,
+                       directory_result_file_data* pAppendTail = nullptr);
     void RemoveFilesFromList(unsigned char btFile, directory_result_file_data* ai_pListToRemoveFrom);
 
     // File identity.

@@ -34,6 +34,21 @@ std::string Utf8(const wchar_t* p)
     return out;
 }
 
+// The text in UTF-8 into `out` (emptied first); ASCII, most names, without a conversion of the whole text.
+void SetUtf8(std::string& out, const wchar_t* p)
+{
+    out.clear();
+    if (!p)
+        return;
+    for (const wchar_t* c = p; *c; ++c) {
+        if (static_cast<std::uint32_t>(*c) >= 0x80) {
+            out = Utf8(p);
+            return;
+        }
+        out += static_cast<char>(*c);
+    }
+}
+
 // Hands every line to emit(state, folder path, name), the path and name in UTF-8 (a folder row with a scan
 // trouble gives its path and an empty name).
 template <class Emit>
@@ -53,9 +68,9 @@ void Walk(const directory_result_file_data* folder, bool threeWay, stRowCounts& 
         const wchar_t* name = f->ptsFileName1 ? f->ptsFileName1 : f->ptsFileName2 ? f->ptsFileName2 : f->ptsFileName3;
         if (!relPath || f->ptsRelPath != relPath) {
             relPath = f->ptsRelPath;
-            relPathUtf8 = Utf8(relPath);
+            SetUtf8(relPathUtf8, relPath);
         }
-        nameUtf8 = Utf8(name);
+        SetUtf8(nameUtf8, name);
         emit(letters, relPathUtf8, nameUtf8);
     }
     for (const directory_result_file_data* f = folder->pFirstFolder; f; f = f->pNextItem) {
@@ -98,14 +113,16 @@ std::vector<stFileRowLine> ListFileRows(const directory_result_file_data* pFolde
 }
 
 void AppendFileRowLines(const directory_result_file_data* pFolder, bool bThreeWay, stRowCounts& counts,
-                        std::string& out)
+                        std::string& out, const std::function<void(std::string&)>& drain)
 {
-    auto add = [&out](std::string_view state, const std::string& path, const std::string& name) {
+    auto add = [&out, &drain](std::string_view state, const std::string& path, const std::string& name) {
         out.append(state);
         out += '\t';
         out += path;
         out += name;
         out += '\n';
+        if (drain && out.size() >= kRowLinesBlock)
+            drain(out);
     };
     if (pFolder)
         Walk(pFolder, bThreeWay, counts, add);

@@ -1,7 +1,9 @@
 // The file rows of a folder compare result as lines of state letters and relative paths.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,11 @@ char PairStateLetter(const directory_result_file_data* pRow, int a, int b);
 // on a side gives a line of its own ("?" and its path). The counts take every letter.
 std::vector<stFileRowLine> ListFileRows(const directory_result_file_data* pFolder, bool bThreeWay,
                                         stRowCounts& counts);
-// The same lines appended to `out` as "STATE<TAB>path" and a line feed each, without a record a line.
+// The same lines appended to `out` as "STATE<TAB>path" and a line feed each, without a record a line. With a
+// drain, `out` is handed to it whenever it holds kRowLinesBlock bytes or more (it may write and empty it), so a
+// large listing need not be held whole.
+inline constexpr std::size_t kRowLinesBlock = 64 * 1024;
 void AppendFileRowLines(const directory_result_file_data* pFolder, bool bThreeWay, stRowCounts& counts,
-                        std::string& out);
+                        std::string& out, const std::function<void(std::string&)>& drain = {});
 
 } // namespace vd

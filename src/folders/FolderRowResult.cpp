@@ -203,17 +203,17 @@ wxString GetItemText(const directory_result_file_data* pData, int pane, int colu
         }
         return indent + name;
     }
-    case 2: return text(pane == 1 ? pData->ptszSize1 : pane == 2 ? pData->ptszSize2 : pData->ptszSize3);
-    case 3: return text(pane == 1 ? pData->ptszTime1 : pane == 2 ? pData->ptszTime2 : pData->ptszTime3);
-    case 4: return text(pane == 1 ? pData->ptszCRC1 : pane == 2 ? pData->ptszCRC2 : pData->ptszCRC3);
+    case 2: return text(vd::folderrow::SizeText(pData, pane));
+    case 3: return text(vd::folderrow::TimeText(pData, pane));
+    case 4: return text(vd::folderrow::Crc(pData, pane));
     case 5: {
         if (pane == 3 || !actions)
             return {};
         const unsigned char action = pane == 1 ? pData->btActionLeft : pData->btActionRight;
         return action < 5 ? actions[action] : wxString();
     }
-    case 6: return text(pData->ptsType);
-    case 7: return pane == 3 ? wxString() : text(pane == 1 ? pData->ptsStatus12 : pData->ptsStatus23);
+    case 6: return text(vd::folderrow::TypeText(pData));
+    case 7: return pane == 3 ? wxString() : text(vd::folderrow::StatusText(pData, pane == 1 ? 12 : 23));
     default: return {};
     }
 }

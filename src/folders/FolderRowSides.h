@@ -15,10 +15,42 @@ inline const wchar_t* Name(const directory_result_file_data* r, int side)
 {
     return side == 1 ? r->ptsFileName1 : side == 2 ? r->ptsFileName2 : r->ptsFileName3;
 }
-inline wchar_t*& Crc(directory_result_file_data* r, int side)
+// The row's extras, made on first use: the ...Slot accessors below write through it; readers never make it.
+inline stRowExtras& Extras(directory_result_file_data* r)
 {
-    return side == 1 ? r->ptszCRC1 : side == 2 ? r->ptszCRC2 : r->ptszCRC3;
+    if (!r->pExtras)
+        r->pExtras = std::make_unique<stRowExtras>();
+    return *r->pExtras;
 }
+inline const wchar_t* Crc(const directory_result_file_data* r, int side)
+{
+    return r->pExtras ? r->pExtras->ptszCRC[side - 1] : nullptr;
+}
+inline wchar_t*& CrcSlot(directory_result_file_data* r, int side) { return Extras(r).ptszCRC[side - 1]; }
+// Shown texts: sizes and times per side, the status of a pane pair (12, 23 or 13) and the type.
+inline const wchar_t* SizeText(const directory_result_file_data* r, int side)
+{
+    return r->pExtras ? r->pExtras->ptszSize[side - 1] : nullptr;
+}
+inline wchar_t*& SizeTextSlot(directory_result_file_data* r, int side) { return Extras(r).ptszSize[side - 1]; }
+inline const wchar_t* TimeText(const directory_result_file_data* r, int side)
+{
+    return r->pExtras ? r->pExtras->ptszTime[side - 1] : nullptr;
+}
+inline wchar_t*& TimeTextSlot(directory_result_file_data* r, int side) { return Extras(r).ptszTime[side - 1]; }
+inline const wchar_t*& StatusTextSlot(directory_result_file_data* r, int pair)
+{
+    stRowExtras& e = Extras(r);
+    return pair == 12 ? e.ptsStatus12 : pair == 23 ? e.ptsStatus23 : e.ptsStatus13;
+}
+inline const wchar_t* StatusText(const directory_result_file_data* r, int pair)
+{
+    if (!r->pExtras)
+        return nullptr;
+    return pair == 12 ? r->pExtras->ptsStatus12 : pair == 23 ? r->pExtras->ptsStatus23 : r->pExtras->ptsStatus13;
+}
+inline const wchar_t* TypeText(const directory_result_file_data* r) { return r->pExtras ? r->pExtras->ptsType : nullptr; }
+inline const wchar_t*& TypeTextSlot(directory_result_file_data* r) { return Extras(r).ptsType; }
 inline wchar_t*& Dir(directory_result_file_data* r, int side)
 {
     return side == 1 ? r->ptsDir1_filepathT : side == 2 ? r->ptsDir2_filepathT : r->ptsDir3_filepathT;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "folders/FileHash.h"
+#include "folders/ScanNodeSlabs.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/paths/NativePath.h"
 
@@ -73,29 +74,52 @@ struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
+struct FreeText {
+    void operator()(wchar_t* p) const { std::free(p); }
+};
+
 struct Entry {
-    std::wstring name;
+    // Made once in the form the scan node keeps, and handed over to it.
+    std::unique_ptr<wchar_t, FreeText> name;
     bool bFolder = false;
     bool bDescend = false; // a folder to list below
     std::string sNative;   // the full path in bytes, for links, folders and checksummed files
     std::uint64_t size = 0;
     std::int64_t mtimeSeconds = -1;
     unsigned char btError = 0;
-    dev_t dev = 0;
-    ino_t ino = 0;
 };
+
+// A listed name as the malloc'ed wide text a node keeps; bBad as NameFromBytes tells it.
+wchar_t* NodeName(const char* bytes, bool& bBad)
+{
+    bBad = false;
+    std::size_t n = 0;
+    bool ascii = true;
+    for (; bytes[n]; ++n)
+        ascii = ascii && static_cast<unsigned char>(bytes[n]) < 0x80;
+    if (!ascii)
+        return DupWideText(NameFromBytes(bytes, bBad).c_str());
+    auto* out = static_cast<wchar_t*>(std::malloc((n + 1) * sizeof(wchar_t)));
+    if (out)
+        for (std::size_t i = 0; i <= n; ++i)
+            out[i] = static_cast<unsigned char>(bytes[i]);
+    return out;
+}
 
 bool IsInside(const std::string& real, const std::string& root)
 {
     return (real + "/").compare(0, root.size(), root) == 0;
 }
 
-directory_file_data* MakeNode(const Entry& e, directory_file_data* parent)
+directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNodeCursor& nodes)
 {
-    auto* node = new (std::nothrow) directory_file_data{};
+    // Without a slab (no mapping left) the node is an ordinary one.
+    directory_file_data* node = nodes.NewNode();
+    if (!node)
+        node = new (std::nothrow) directory_file_data{};
     if (!node)
         return nullptr;
-    node->FileData.ptszFileName = DupWideText(e.name.c_str());
+    node->FileData.ptszFileName = e.name.release();
     node->FileData.nFileSize = e.bFolder ? 0 : e.size;
     if (e.mtimeSeconds >= 0)
         node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
@@ -123,7 +147,7 @@ std::uint64_t CountBelow(directory_file_data* folder)
         ++n;
     for (directory_file_data* f = folder->pFirstFolder; f; f = f->pNextItem)
         n += 1 + CountBelow(f);
-    folder->dwItemsCount = n;
+    folder->dwItemsCount = static_cast<std::uint32_t>(n);
     return n;
 }
 
@@ -161,7 +185,7 @@ std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData,
     const std::uint64_t below = CountBelow(pFolder);
     if (!bFirstCall)
         return below;
-    pFolder->dwItemsCount = below + 1;
+    pFolder->dwItemsCount = static_cast<std::uint32_t>(below + 1);
     return pFolder->FileData.btScanError ? 0 : below + 1;
 }
 
@@ -169,10 +193,11 @@ void CFolderScan::RunListing(Task first)
 {
     if (!m_options.bRecursive || m_options.nWorkers <= 1) {
         std::vector<Task> stack{std::move(first)};
+        vd::CScanNodeCursor nodes;
         while (!stack.empty() && !Stopped()) {
             Task t = std::move(stack.back());
             stack.pop_back();
-            ListFolder(t, [&](Task sub) { stack.push_back(std::move(sub)); });
+            ListFolder(t, nodes, [&](Task sub) { stack.push_back(std::move(sub)); });
         }
         return;
     }
@@ -183,6 +208,7 @@ void CFolderScan::RunListing(Task first)
     std::deque<Task> queue{std::move(first)};
     int busy = 0;
     auto work = [&] {
+        vd::CScanNodeCursor nodes;
         std::unique_lock<std::mutex> guard(lock);
         for (;;) {
             wake.wait(guard, [&] { return !queue.empty() || busy == 0; });
@@ -194,7 +220,7 @@ void CFolderScan::RunListing(Task first)
             guard.unlock();
             std::vector<Task> found;
             if (!Stopped())
-                ListFolder(t, [&](Task sub) { found.push_back(std::move(sub)); });
+                ListFolder(t, nodes, [&](Task sub) { found.push_back(std::move(sub)); });
             guard.lock();
             for (Task& sub : found)
                 queue.push_back(std::move(sub));
@@ -210,7 +236,7 @@ void CFolderScan::RunListing(Task first)
         w.join();
 }
 
-void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& descend)
+void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const std::function<void(Task)>& descend)
 {
     directory_file_data* pFolder = task.node;
     const std::string& sNativeFolder = task.native;
@@ -229,7 +255,12 @@ void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& 
                 return true;
         return false;
     };
-    std::vector<Entry> entries;
+    // One list per worker, kept between folders: its room is made once, not for every folder.
+    thread_local std::vector<Entry> entries;
+    struct Emptied {
+        std::vector<Entry>& list;
+        ~Emptied() { list.clear(); }
+    } emptied{entries};
     while (dirent* d = ::readdir(dir.get())) {
         if (Stopped())
             return;
@@ -237,7 +268,9 @@ void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& 
             continue;
         Entry e;
         bool bad = false;
-        e.name = NameFromBytes(d->d_name, bad);
+        e.name.reset(NodeName(d->d_name, bad));
+        if (!e.name)
+            break; // no memory: the listing ends here, as when a node cannot be made
         struct stat st {};
         if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone between the listing and the look: nothing left to compare
@@ -268,13 +301,14 @@ void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& 
     }
     dir.reset();
     // Pairing walks the sides' lists in step, so each list is kept in code-point order.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return std::wcscmp(a.name.get(), b.name.get()) < 0; });
     directory_file_data* lastFile = nullptr;
     directory_file_data* lastFolder = nullptr;
-    for (const Entry& e : entries) {
+    for (Entry& e : entries) {
         if (Stopped())
             break;
-        directory_file_data* node = MakeNode(e, pFolder);
+        directory_file_data* node = MakeNode(e, pFolder, nodes);
         if (!node)
             break;
         directory_file_data*& last = e.bFolder ? lastFolder : lastFile;

@@ -14,6 +14,10 @@
 
 #include "folders/FolderRecords.h"
 
+namespace vd {
+class CScanNodeCursor;
+}
+
 struct stScanOptions {
     bool bRecursive = true;
     // Checksum kind computed for every file (0 none).
@@ -44,7 +48,7 @@ private:
         std::vector<std::pair<dev_t, ino_t>> ancestors;
     };
     void RunListing(Task first);
-    void ListFolder(const Task& task, const std::function<void(Task)>& descend);
+    void ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const std::function<void(Task)>& descend);
     bool Stopped();
 
     stScanOptions m_options;

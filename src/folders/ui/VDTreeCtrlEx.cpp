@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include "folders/FolderRowSides.h"
 #include "folders/ui/FolderViewHost.h"
 #include "folders/ui/VDTreeCombo.h"
 #include "themes/Compare.h"
@@ -33,10 +34,9 @@ CStatusToIndex& StatusPictures(bool bTwoPictures)
 const wchar_t* SideText(const directory_result_file_data* row, int side, int which)
 {
     // which: 0 size, 1 date, 2 checksum.
-    const wchar_t* const texts[3][3] = {{row->ptszSize1, row->ptszSize2, row->ptszSize3},
-                                        {row->ptszTime1, row->ptszTime2, row->ptszTime3},
-                                        {row->ptszCRC1, row->ptszCRC2, row->ptszCRC3}};
-    return texts[which][side - 1];
+    return which == 0   ? vd::folderrow::SizeText(row, side)
+           : which == 1 ? vd::folderrow::TimeText(row, side)
+                        : vd::folderrow::Crc(row, side);
 }
 
 wxString Text(const wchar_t* p) { return p ? wxString(p) : wxString(); }
@@ -150,9 +150,9 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
         return {};
     m_bShowTypeIconPath = false;
     RaiseMax(m_nMaxNameColWidth, sName);
-    RaiseMax(m_nMaxTypeColWidth, Text(pItem->ptsType));
-    const wchar_t* status = m_TreeClassIndex == 1                 ? pItem->ptsStatus12
-                            : m_TreeClassIndex == 2 && m_bDir3Mode ? pItem->ptsStatus23
+    RaiseMax(m_nMaxTypeColWidth, Text(vd::folderrow::TypeText(pItem)));
+    const wchar_t* status = m_TreeClassIndex == 1                 ? vd::folderrow::StatusText(pItem, 12)
+                            : m_TreeClassIndex == 2 && m_bDir3Mode ? vd::folderrow::StatusText(pItem, 23)
                                                                    : nullptr;
     RaiseMax(m_nMaxStatusColWidth, Text(status));
     const bool empty = !PresentOn(pItem, m_TreeClassIndex);
@@ -188,12 +188,14 @@ void CVDTreeCtrlEx::SetItemFields(const kortaThemes::Theme* theme, const wxTreeI
     if (m_pHost && m_pHost->GetCRCConfirmed())
         put(kColCRC, bEmptyRow ? wxString() : Text(SideText(pItem, side, 2)));
     if (m_columns.IsColOn(kColType))
-        put(kColType, bEmptyRow ? wxString() : Text(pItem->ptsType));
+        put(kColType, bEmptyRow ? wxString() : Text(vd::folderrow::TypeText(pItem)));
     if (m_columns.IsColOn(kColStatus) && pane != 3) {
-        if (pane == 1 && pItem->ptsStatus12)
-            put(kColStatus, bEmptyRow ? wxString() : Text(pItem->ptsStatus12));
-        else if (pane == 2 && m_bDir3Mode && pItem->ptsStatus23)
-            put(kColStatus, Text(pItem->ptsStatus23));
+        const wchar_t* status12 = vd::folderrow::StatusText(pItem, 12);
+        const wchar_t* status23 = vd::folderrow::StatusText(pItem, 23);
+        if (pane == 1 && status12)
+            put(kColStatus, bEmptyRow ? wxString() : Text(status12));
+        else if (pane == 2 && m_bDir3Mode && status23)
+            put(kColStatus, Text(status23));
     }
     if (theme) {
         const auto& colours = kortaThemes::GetCompare(theme).folderCompare;
@@ -477,7 +479,7 @@ void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
         return;
     directory_result_file_data* row = m_pHost->GetFolderRow(m_TreeClassIndex, item);
     // Only a compared row that stands on this pane's side and is neither a root nor excluded from syncing.
-    if (!row || !row->ptsStatus12 || !row->ptsStatus23 || !PresentOn(row, m_TreeClassIndex) ||
+    if (!row || !vd::folderrow::StatusText(row, 12) || !vd::folderrow::StatusText(row, 23) || !PresentOn(row, m_TreeClassIndex) ||
         (row->btAuxFlags & (0x04 | 0x10)))
         return;
     // The combo lays itself one rectangle height below the rectangle's top; it shares the rows' window with the

@@ -2,6 +2,7 @@
 #include "app/FolderStatus.h"
 
 #include "app/FileExtensions.h"
+#include "folders/FolderRowSides.h"
 #include "support/ConfigHome.h"
 
 using namespace korta_util;
@@ -84,23 +85,23 @@ TEST(FolderStatus, SharedStatusTexts)
     row.btSt2 = twin.btSt2 = threePane.btSt2 = 16;
     threePane.btSt3 = 3;
     texts.GetStatusOutPutData(&row, false, 1);
-    EXPECT_EQ(wxString(row.ptsStatus12), "First -File-Absent, Second -File-Present");
-    EXPECT_EQ(wxString(row.ptsStatus23), "");
-    EXPECT_EQ(wxString(row.ptsStatus13), "");
+    EXPECT_EQ(wxString(vd::folderrow::StatusText(&row, 12)), "First -File-Absent, Second -File-Present");
+    EXPECT_EQ(wxString(vd::folderrow::StatusText(&row, 23)), "");
+    EXPECT_EQ(wxString(vd::folderrow::StatusText(&row, 13)), "");
     texts.GetStatusOutPutData(&twin, false, 1);
-    EXPECT_EQ(twin.ptsStatus12, row.ptsStatus12);
-    EXPECT_EQ(twin.ptsStatus23, row.ptsStatus23);
+    EXPECT_EQ(vd::folderrow::StatusText(&twin, 12), vd::folderrow::StatusText(&row, 12));
+    EXPECT_EQ(vd::folderrow::StatusText(&twin, 23), vd::folderrow::StatusText(&row, 23));
 
     // The same bits in a three-pane layout get their own texts, not the two-pane ones.
     texts.GetStatusOutPutData(&threePane, true, 2);
-    EXPECT_EQ(wxString(threePane.ptsStatus23), "Second -File-Present, Third - File-Absent");
-    EXPECT_EQ(wxString(row.ptsStatus23), "");
+    EXPECT_EQ(wxString(vd::folderrow::StatusText(&threePane, 23)), "Second -File-Present, Third - File-Absent");
+    EXPECT_EQ(wxString(vd::folderrow::StatusText(&row, 23)), "");
 
     directory_result_file_data quiet{};
     quiet.btSt1 = 13;
     quiet.btSt2 = 22;
     texts.GetStatusOutPutData(&quiet, false, 1);
-    EXPECT_EQ(wxString(quiet.ptsStatus12), "First -, Second -");
+    EXPECT_EQ(wxString(vd::folderrow::StatusText(&quiet, 12)), "First -, Second -");
 }
 
 class TypeTexts : public vdtest::ConfigHome {};
@@ -122,8 +123,8 @@ TEST_F(TypeTexts, DetectedKindsShareTheirText)
     texts.GetTypeOutPutData(&file, extensions, 0);
     texts.GetTypeOutPutData(&other, extensions, 0);
     EXPECT_EQ(file.btAutodetect, 1);
-    EXPECT_EQ(wxString(file.ptsType), "Text");
-    EXPECT_EQ(file.ptsType, other.ptsType);
+    EXPECT_EQ(wxString(vd::folderrow::TypeText(&file)), "Text");
+    EXPECT_EQ(vd::folderrow::TypeText(&file), vd::folderrow::TypeText(&other));
     EXPECT_FALSE(file.dwStatus & fs::kFolder);
 
     sub.dwStatus = 1;
@@ -132,7 +133,7 @@ TEST_F(TypeTexts, DetectedKindsShareTheirText)
     texts.GetTypeOutPutData(&sub, extensions, 0);
     EXPECT_EQ(sub.btAutodetect, 4);
     EXPECT_TRUE(sub.dwStatus & fs::kFolder);
-    EXPECT_EQ(wxString(sub.ptsType), "Directory");
+    EXPECT_EQ(wxString(vd::folderrow::TypeText(&sub)), "Directory");
 }
 
 } // namespace

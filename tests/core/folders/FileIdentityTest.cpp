@@ -67,8 +67,11 @@ struct IdentityFixture : ::testing::Test {
     {
         std::free(folder.ptsDir1_filepathT);
         std::free(folder.ptsDir2_filepathT);
-        for (wchar_t* p : {row.ptsFileName1, row.ptsFileName2, row.ptszCRC1, row.ptszCRC2})
+        for (wchar_t* p : {row.ptsFileName1, row.ptsFileName2})
             std::free(p);
+        if (row.pExtras)
+            for (wchar_t* p : row.pExtras->ptszCRC)
+                std::free(p);
     }
     // Writes the pair and fills the row as the scan would.
     void Pair(const std::string& bytes1, const std::string& bytes2, int mtime1 = 0, int mtime2 = 0)
@@ -110,8 +113,8 @@ TEST_F(IdentityFixture, MethodsDecideInTheirOrder)
     EXPECT_EQ(Identical(), 0);
     EXPECT_EQ(row.btError2, 0);
     // Checksum texts, when both sides have one, decide whatever the sizes and times.
-    row.ptszCRC1 = DupWideText(L"AB12");
-    row.ptszCRC2 = DupWideText(L"AB12");
+    vd::folderrow::CrcSlot(&row, 1) = DupWideText(L"AB12");
+    vd::folderrow::CrcSlot(&row, 2) = DupWideText(L"AB12");
     EXPECT_EQ(Identical(1), 1);
     EXPECT_EQ(Identical(0), 0) << "without the checksum mode the texts are not looked at";
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "folders/FolderRowSides.h"
+
 using namespace korta_util;
 namespace fs = vd::folderstatus;
 
@@ -95,17 +97,19 @@ TEST(FolderRecords, ChildRowsCountIntoTheirEntries)
         {"three-way: missing on side 3", 1, p1 | p2, 7, true, {1, 14}},
         {"different on side 1 carries to side 2", 1, p1 | p2 | (1u << 12), 3, true, {12, 13}},
     };
-    for (const CountCase& c : cases) {
-        int table[fs::kNumFilesCount] = {};
-        CreateNumFiles(c.file, c.status, table, c.loaded, c.recursive);
-        std::vector<int> got;
-        for (int k = 0; k < fs::kNumFilesCount; ++k) {
-            EXPECT_TRUE(table[k] == 0 || table[k] == 1) << c.what;
-            if (table[k])
-                got.push_back(k);
+    // Twice over: the second round is answered from what the first kept, and must count the same.
+    for (int round = 0; round < 2; ++round)
+        for (const CountCase& c : cases) {
+            int table[fs::kNumFilesCount] = {};
+            CreateNumFiles(c.file, c.status, table, c.loaded, c.recursive);
+            std::vector<int> got;
+            for (int k = 0; k < fs::kNumFilesCount; ++k) {
+                EXPECT_TRUE(table[k] == 0 || table[k] == 1) << c.what;
+                if (table[k])
+                    got.push_back(k);
+            }
+            EXPECT_EQ(got, c.entries) << c.what << " (round " << round << ")";
         }
-        EXPECT_EQ(got, c.entries) << c.what;
-    }
     CreateNumFiles(1, p1, nullptr, 3, true); // a missing table is ignored
 
     int sub[fs::kNumFilesCount] = {}, parent[fs::kNumFilesCount] = {};
@@ -125,7 +129,7 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     EXPECT_EQ(row->btAutodetect, 4);
     row->ptsFileName1 = Dup(L"name");
     row->ptsDir1_filepathT = Dup(L"/owned/");
-    row->ptszTime1 = Dup(L"1/1/2026");
+    vd::folderrow::TimeTextSlot(row, 1) = Dup(L"1/1/2026");
     row->pnNumFiles = new int[fs::kNumFilesCount]();
     directory_result_file_data* same = row;
     ASSERT_EQ(InitDirFileData(row, added, false), 1); // not kept by the tree: reused, emptied
@@ -133,7 +137,19 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     EXPECT_EQ(row->ptsFileName1, nullptr);
     EXPECT_EQ(row->ptsDir1_filepathT, nullptr);
     EXPECT_EQ(row->pnNumFiles, nullptr);
+    EXPECT_EQ(row->pExtras, nullptr);
     EXPECT_EQ(row->dwStatus, 0u);
+    // The extras a row carries go once nothing is left in them: shown texts cleared, the checksum stays.
+    vd::folderrow::CrcSlot(row, 2) = Dup(L"AB12");
+    vd::folderrow::SizeTextSlot(row, 1) = Dup(L"3 KB");
+    vd::folderrow::StatusTextSlot(row, 12) = L"shared";
+    ClearOutPutDirFileData(row);
+    ASSERT_NE(row->pExtras, nullptr);
+    EXPECT_EQ(vd::folderrow::SizeText(row, 1), nullptr);
+    EXPECT_EQ(vd::folderrow::StatusText(row, 12), nullptr);
+    EXPECT_STREQ(vd::folderrow::Crc(row, 2), L"AB12");
+    ClearDirFileData(row);
+    EXPECT_EQ(row->pExtras, nullptr);
     FreeDirFileData(row);
     EXPECT_EQ(row, nullptr);
 }

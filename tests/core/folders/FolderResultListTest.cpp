@@ -72,7 +72,8 @@ struct ListFixture : ::testing::Test {
     }
     // A file row as the scan fills it: names, sizes, times; compared (or not) as the pass does.
     int File(directory_result_file_data* parent, const wchar_t* name, bool s1, bool s2, std::uint64_t size1 = 1,
-             std::uint64_t size2 = 1, int t1 = 0, int t2 = 0, bool compare = true)
+             std::uint64_t size2 = 1, int t1 = 0, int t2 = 0, bool compare = true,
+             directory_result_file_data* appendTail = nullptr)
     {
         directory_result_file_data* row = nullptr;
         bool added = true;
@@ -93,7 +94,7 @@ struct ListFixture : ::testing::Test {
         directory_result_file_data* lastFile = nullptr;
         bool fileAdded = false;
         const int inserted = list.InsertFileItem(parent->pFirstFile, row, parent, lastFile, fileAdded, compare, last,
-                                                 0, false, nullptr);
+                                                 0, false, nullptr, appendTail);
         if (!fileAdded)
             korta_util::FreeDirFileData(row);
         return inserted;
@@ -119,6 +120,32 @@ TEST_F(ListFixture, SiblingsAreOrderedByCodePointAndTwinsMerge)
     ASSERT_NE(twin, nullptr);
     EXPECT_STREQ(twin->ptsFileName1, L"a");
     EXPECT_EQ(twin->dwStatus & 0x3, 0x3u) << "the second side merged into the first side's row";
+}
+
+TEST_F(ListFixture, AFileGoesBehindTheAppendTailOnlyWhenItSortsAfterIt)
+{
+    directory_result_file_data* root = Root();
+    auto tail = [&] {
+        directory_result_file_data* t = root->pFirstFile;
+        while (t && t->pNextItem)
+            t = t->pNextItem;
+        return t;
+    };
+    auto names = [&] {
+        std::vector<std::wstring> out;
+        for (const auto* f = root->pFirstFile; f; f = f->pNextItem)
+            out.push_back(f->ptsFileName1 ? f->ptsFileName1 : f->ptsFileName2);
+        return out;
+    };
+    EXPECT_EQ(File(root, L"b", true, true), 1);
+    EXPECT_EQ(File(root, L"d", true, false, 1, 1, 0, 0, true, tail()), 1);
+    // Before the tail, and the tail's own name: the list is walked as without a tail.
+    EXPECT_EQ(File(root, L"c", false, true, 1, 1, 0, 0, true, tail()), 1);
+    EXPECT_EQ(File(root, L"d", false, true, 1, 1, 0, 0, true, tail()), 0);
+    EXPECT_EQ(tail()->dwStatus & 0x3, 0x3u) << "the second side of d merged into its row";
+    EXPECT_EQ(File(root, L"a", true, true), 1);
+    EXPECT_EQ(File(root, L"e", true, true, 1, 1, 0, 0, true, root->pFirstFile), 1) << "a hint that is not the tail";
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"a", L"b", L"c", L"d", L"e"}));
 }
 
 TEST_F(ListFixture, RescanKeepsAnUnchangedPairUnlessRecompareIsSet)

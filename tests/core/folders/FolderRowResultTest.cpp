@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "folders/DirModes.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST(FolderRowResult, CellTextsAndReportIndentation)
     folder.btAutodetect = 4;
     folder.ptsFileName1 = DupWideText(L"Docs");
     file.ptsFileName1 = DupWideText(L"a.txt");
-    file.ptsType = L"Text";
+    vd::folderrow::TypeTextSlot(&file) = L"Text";
     file.btActionLeft = 1;
     EXPECT_EQ(modes.GetItemText(&folder, 1, 1, true, 2.0, nullptr), "--+Docs");
     EXPECT_EQ(modes.GetItemText(&folder, 1, 1, true, 3.0, nullptr), "----+Docs");

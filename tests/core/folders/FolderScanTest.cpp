@@ -14,6 +14,7 @@
 
 #include "FolderTrees.h"
 #include "folders/FolderRowSides.h"
+#include "folders/ScanNodeSlabs.h"
 
 namespace {
 
@@ -180,6 +181,41 @@ namespace {
 
 // An archive side cannot be listed until there is an archive reader: its root shows why, and the other side's
 // rows are still listed.
+TEST(FolderScan, NodesGoBackAsTheyAreFreedWhateverTheOrder)
+{
+    // Enough entries for three slabs at least, listed by three workers in folders of their own.
+    vdtest::TempDir dir;
+    std::vector<vdtest::TreeEntry> entries;
+    for (int f = 0; f < 5; ++f)
+        for (int n = 0; n < 1300; ++n)
+            entries.push_back({"d" + std::to_string(f) + "/f" + std::to_string(n), ""});
+    vdtest::WriteTree(dir / "t", entries);
+    const std::uint64_t before = vd::LiveScanSlabs();
+    {
+        Scanned s;
+        stScanOptions options;
+        options.nWorkers = 3;
+        Scan(s, dir / "t", options);
+        ASSERT_EQ(s.added, 1u + 5u + 5u * 1300u);
+        EXPECT_GE(vd::LiveScanSlabs(), before + 3);
+        // Every other file of each folder first, as a compare may leave some nodes for later: nothing yet goes
+        // back that still holds a node, and the names read back intact.
+        for (directory_file_data* folder = s.root->pFirstFolder; folder; folder = folder->pNextItem)
+            for (directory_file_data* f = folder->pFirstFile; f && f->pNextItem; f = f->pNextItem) {
+                directory_file_data* gone = f->pNextItem;
+                f->pNextItem = gone->pNextItem;
+                korta_util::FreeScanDirFileData(gone);
+            }
+        std::size_t kept = 0;
+        for (directory_file_data* folder = s.root->pFirstFolder; folder; folder = folder->pNextItem)
+            for (directory_file_data* f = folder->pFirstFile; f; f = f->pNextItem, ++kept)
+                EXPECT_EQ(f->FileData.ptszFileName[0], L'f');
+        EXPECT_EQ(kept, 5u * 650u);
+        EXPECT_GT(vd::LiveScanSlabs(), before);
+    }
+    EXPECT_EQ(vd::LiveScanSlabs(), before) << "a freed tree keeps no slab";
+}
+
 TEST(FolderScan, ArchiveSideIsShownAsNotListed)
 {
     vdtest::TempDir dir;

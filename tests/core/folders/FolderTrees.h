@@ -17,6 +17,7 @@
 #include "folders/FolderRowListing.h"
 #include "folders/FolderScan.h"
 #include "folders/FolderSession.h"
+#include "folders/ScanNodeSlabs.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -98,6 +99,7 @@ inline CompareRun RunFolderCompare(const std::vector<std::filesystem::path>& sid
     session.View().SetFMSCompareMode(method);
     if (setup)
         setup(session);
+    const std::uint64_t slabsBefore = vd::LiveScanSlabs();
     CDirResultNew builder(&session);
     wxString paths[3];
     for (std::size_t i = 0; i < sides.size(); ++i)
@@ -106,6 +108,7 @@ inline CompareRun RunFolderCompare(const std::vector<std::filesystem::path>& sid
     builder.GetDirResult(paths[0], paths[1], paths[2], 0, 0, started, 0, nullptr, crcMode, integrity, 0, false, 0);
     CompareRun run;
     run.result = started ? builder.WaitForCompare() : 0;
+    EXPECT_EQ(vd::LiveScanSlabs(), slabsBefore) << "the compare gives back every scan node it took";
     std::string listed;
     for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), sides.size() == 3, run.counts)) {
         run.lines.push_back(line.sState + "\t" + line.sPath);

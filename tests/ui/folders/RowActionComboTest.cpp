@@ -16,6 +16,7 @@
 #include "config/Config.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderRowSides.h"
 #include "folders/ui/FolderViewHost.h"
 #include "folders/ui/VDTreeCombo.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -220,8 +221,8 @@ protected:
         } kRows[] = {{"both.txt", 3, 0}, {"left-only.txt", 1, 0}, {"excluded.txt", 3, 0x10}, {"root", 3, 0x04}};
         for (const auto& r : kRows) {
             auto& row = rows_.emplace_back();
-            row.ptsStatus12 = L"different";
-            row.ptsStatus23 = L"";
+            vd::folderrow::StatusTextSlot(&row, 12) = L"different";
+            vd::folderrow::StatusTextSlot(&row, 23) = L"";
             row.dwStatus = r.sides;
             row.btAuxFlags = r.aux;
             row.btSt1 = 7;
@@ -314,10 +315,10 @@ TEST_F(ActionCellClicks, OtherCellsAndRowsKeepItHidden)
     Click(1, 3, kColAction);
     EXPECT_FALSE(left->IsShown()) << "a root row";
 
-    rows_[0].ptsStatus23 = nullptr;
+    vd::folderrow::StatusTextSlot(&rows_[0], 23) = nullptr;
     Click(1, 0, kColAction);
     EXPECT_FALSE(left->IsShown()) << "a row not yet compared";
-    rows_[0].ptsStatus23 = L"";
+    vd::folderrow::StatusTextSlot(&rows_[0], 23) = L"";
     Click(1, 0, kColAction);
     ASSERT_TRUE(left->IsShown());
     trees_[0]->ShowHideColumn(kColAction, false);

@@ -1,0 +1,34 @@
+// Scan nodes kept in slabs of their own, each given back to the system once every node in it is freed.
+#pragma once
+
+#include <cstdint>
+
+struct directory_file_data;
+
+namespace vd {
+
+struct stScanSlab;
+
+// Makes the nodes one listing worker adds; the slab it fills stays open for it until the cursor goes. The
+// compare frees nodes as it turns them into rows: in slabs of their own the scan's memory goes back as it is
+// consumed, where nodes on the workers' heaps would stay held by heaps no later row is taken from.
+class CScanNodeCursor {
+public:
+    CScanNodeCursor() = default;
+    ~CScanNodeCursor();
+    CScanNodeCursor(const CScanNodeCursor&) = delete;
+    CScanNodeCursor& operator=(const CScanNodeCursor&) = delete;
+
+    // A zeroed node marked as a slab's, or null when no slab can be mapped.
+    directory_file_data* NewNode();
+
+private:
+    stScanSlab* m_slab = nullptr;
+};
+
+// Gives a slab node back (its texts are the caller's to free first).
+void ReleaseSlabNode(directory_file_data* node);
+// Slabs mapped now, for tests that check a freed tree gives its memory back.
+std::uint64_t LiveScanSlabs();
+
+} // namespace vd
