@@ -40,8 +40,9 @@ run_series vd-size-date "$work/vd-size-date.runs" "$tool" "$a" "$b" --method siz
 run_series rsync "$work/rsync.runs" rsync -rn -i "$a/" "$b/"
 run_series vd-checksum "$work/vd-checksum.runs" "$tool" "$a" "$b" --method checksum
 run_series vd-text "$work/vd-text.runs" "$tool" "$a" "$b" --method text
-# A stop half a second into the compare by content: how long until the compare has ended.
-"$tool" "$a" "$b" --method content --stop-after 0.5 2>"$work/stop.txt" >/dev/null || true
+# A stop early in the compare by content (the whole compare takes well under a second now, so a later stop
+# would come after its end): how long until the compare has ended.
+"$tool" "$a" "$b" --method content --stop-after 0.05 2>"$work/stop.txt" >/dev/null || true
 # The engine's own footprint with no rows, to count memory per row above it.
 mkdir -p "$work/e1" "$work/e2"
 run_series vd-empty "$work/vd-empty.runs" "$tool" "$work/e1" "$work/e2" --method size-date
