@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -195,6 +197,12 @@ private:
     mutable std::string m_sLastFolder, m_sLastFolderReal;
     // The folder last made sure of before a copy into it.
     std::string m_sLastMadeFolder;
+    // The items of each list the run fills, by remote path and name, and the list's size when last seen.
+    struct ListIndex {
+        std::unordered_set<std::wstring> keys;
+        std::size_t size = 0;
+    };
+    std::unordered_map<const FileItemList*, ListIndex> m_listIndex;
     bool m_bRemoteCopyFailed = false;
     bool m_bUploadListed = false; // the last copy into a remote pane waits in its upload list
 };

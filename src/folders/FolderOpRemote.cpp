@@ -124,11 +124,20 @@ void CDirMergeD3M::AddFTPItemToList(FileItemList* pItem_list, korta::FileItem& F
 {
     if (!pItem_list)
         return;
-    for (const korta::FileItem& item : *pItem_list)
-        if (item.remotePath == FtpItem.remotePath && item.name == FtpItem.name)
-            return;
+    // A run lists thousands of items into one list: each is looked up in the list's index, which is built again
+    // whenever the list changed behind it.
+    ListIndex& index = m_listIndex[pItem_list];
+    if (index.size != pItem_list->size()) {
+        index.keys.clear();
+        for (const korta::FileItem& item : *pItem_list)
+            index.keys.insert((item.remotePath + '\n' + item.name).ToStdWstring());
+        index.size = pItem_list->size();
+    }
+    if (!index.keys.insert((FtpItem.remotePath + '\n' + FtpItem.name).ToStdWstring()).second)
+        return;
     FtpItem.type = FtpItem.dir ? korta::FileItemType::Directory : korta::FileItemType::File;
     pItem_list->push_back(FtpItem);
+    index.size = pItem_list->size();
 }
 
 bool CDirMergeD3M::DeleteFTPItem(bool bFolder, const wxString& sDeleteTo, FileItemList* pItem_list, int iFTPTo)
@@ -310,6 +319,7 @@ wxString CDirMergeD3M::GetFTPMergeName(const wchar_t* ptcszPath, wxString& sLoca
 
 bool CDirMergeD3M::UploadListToFTP(FileItemList* pItem_list, int iFTPTo, bool bMerge)
 {
+    m_listIndex.erase(pItem_list); // a list is sent once, at its run's end
     if (!pItem_list || pItem_list->empty() || iFTPTo < 1 || iFTPTo > 3 || !m_pParentSession)
         return true;
     vdRemotePaneData data;

@@ -103,6 +103,10 @@ TEST(FolderOpRemote, AnItemIsListedOnceInTheOrderFirstListed)
     EXPECT_EQ(list[0].type, korta::FileItemType::File);
     EXPECT_EQ(list[1].remotePath, "ftp://host/other/");
     EXPECT_EQ(list[2].type, korta::FileItemType::Directory);
+    // A list emptied by its owner takes the item again.
+    list.clear();
+    r.m.AddFTPItemToList(&list, first);
+    EXPECT_EQ(list.size(), 1u);
 }
 
 TEST(FolderOpRemote, ACopyIntoTheMirrorIsListedForUploadWithTheFoldersOnItsWay)
