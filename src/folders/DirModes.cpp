@@ -198,10 +198,20 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
     const int integrityMode = bNested ? m_btLastUsedIntegrity : integrity;
     // The build scans on workers of its own and then compares on its compare thread; this worker waits for
     // both so that the session leaves its in-progress state when the result is complete.
+    m_bLastCompareFailed = false;
     m_worker = std::thread([=, this] {
+        int runCRCMode = crcMode, runIntegrity = integrityMode;
+        if (!bNested && !SettleRemoteChecksums(runCRCMode, runIntegrity)) {
+            m_bLastCompareFailed = true;
+            m_iLastResult = 0;
+            m_bInProgress = false;
+            if (m_onCompareEnd)
+                m_onCompareEnd(bNested, pParentRow);
+            return;
+        }
         bool started = false;
         builder->GetDirResult(p1, p2, p3, 0, m_session.View().GetResultOnly(), started, bNested ? 1 : 0,
-                              pParentRow, crcMode, integrityMode, bNested ? 1 : 0, bNoCompareOnLoad, btAuxFlags);
+                              pParentRow, runCRCMode, runIntegrity, bNested ? 1 : 0, bNoCompareOnLoad, btAuxFlags);
         m_iLastResult = started ? builder->WaitForCompare() : 0;
         m_bInProgress = false;
         if (m_onCompareEnd)

@@ -67,6 +67,16 @@ public:
     // Called on the worker when a compare or an on-demand compare has ended (bNested for the latter), after
     // the in-progress state is left; the window side posts itself an event from it.
     std::function<void(bool bNested, directory_result_file_data* pParentRow)> m_onCompareEnd;
+    // What a compare by checksums with a remote side asks of its session, on the compare worker: a remote side's
+    // server checksum mask (0 or below: none, or the server cannot be asked; unset: 0), whether to go on without
+    // remote checksums once told why (false ends the run; unset: go on), and whether remote checksums are used.
+    struct RemoteChecksumHooks {
+        std::function<int(int side, const wxString& path)> mask;
+        std::function<bool(const wxString& notice)> goOn;
+        std::function<void(int confirmed)> confirm;
+    } m_remoteChecksumHooks;
+    // The last compare was ended before it built anything (the user ended it at the checksum notice).
+    bool LastCompareFailed() const { return m_bLastCompareFailed.load(); }
     // What a row says, for the views, reports and merges (with the sides of this session).
     int GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const;
     int IsIdentical(std::uint64_t dwStatus) const;
@@ -267,6 +277,10 @@ private:
     std::thread m_worker;
     std::atomic<bool> m_bInProgress{false};
     std::atomic<int> m_iLastResult{-1};
+    std::atomic<bool> m_bLastCompareFailed{false};
+    // Before a full compare by checksums with a remote side: settles the checksum kind the servers compute, or
+    // falls back to a compare without them (both set to 0). False when the user ended the run.
+    bool SettleRemoteChecksums(int& crcMode, int& integrityMode);
     bool m_bCompareNothing = true;
     const stHideFileItem* FindHideEntry(unsigned char btFrame, const wchar_t* ptcszPathToTest,
                                         const wchar_t* ptcszNameToTest) const;

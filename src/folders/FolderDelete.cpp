@@ -60,6 +60,18 @@ int CDirMergeD3M::delete_files_or_folders(int& bUpdated, int bSecureDelete, int&
     bool bDeleted = false;
     int result = 0;
     wxString sDeletedItem;
+    // Each remote pane's deletions wait in its list and go to its server as one batch at the end of the run.
+    FileItemList lists[3];
+    bool used[3] = {false, false, false};
+    // Remote items counted as deleted when listed, per pane: a batch that fails takes them back.
+    MergeSyncInfo listed[3];
+    // A run that ends early sends nothing: what was listed is not deleted.
+    auto dropLists = [&]() {
+        for (const MergeSyncInfo& l : listed) {
+            m_stMergeStatInfo.uiFilesDeleted -= l.uiFilesDeleted;
+            m_stMergeStatInfo.uiFoldersDeleted -= l.uiFoldersDeleted;
+        }
+    };
 
     for (DeleteData* e = m_pDeleteList; e; e = e->pNext) {
         int b[3] = {(e->dwType & 1) ? 1 : 0, (e->dwType & 2) ? 1 : 0, (e->dwType & 4) ? 1 : 0};
@@ -99,11 +111,19 @@ int CDirMergeD3M::delete_files_or_folders(int& bUpdated, int bSecureDelete, int&
             }
         }
 
+        const int ftp[3] = {e->iFTP1, e->iFTP2, e->iFTP3};
         bool skip = false;
         if (!m_bSyncMode && !bYesToAll) {
-            iButtonType = m_pParentSession->AskToDelete(paths, b, iDelType, bSecureDelete != 0);
-            if (iButtonType == kAnswerAbort)
+            // A remote pane's item is shown by its remote name.
+            wxString shown[3] = {paths[0], paths[1], paths[2]};
+            for (int p = 0; p < 3; ++p)
+                if (ftp[p] > 0 && !paths[p].empty())
+                    GetFTPRemoteDirName(ftp[p], paths[p], shown[p]);
+            iButtonType = m_pParentSession->AskToDelete(shown, b, iDelType, bSecureDelete != 0);
+            if (iButtonType == kAnswerAbort) {
+                dropLists();
                 return result;
+            }
             if (iButtonType == kAnswerYesToAll) {
                 bYesToAll = true;
                 iDelTypeForAll = iDelType;
@@ -135,9 +155,19 @@ int CDirMergeD3M::delete_files_or_folders(int& bUpdated, int bSecureDelete, int&
                         bDeleted = false;
                     return false;
                 }
-                const int iFTP = p == 0 ? e->iFTP1 : p == 1 ? e->iFTP2 : e->iFTP3;
-                const int ok = bFolder ? del_dir(&paths[p], bSecureDelete, nullptr, iFTP, nullptr)
-                                       : del_file(&paths[p], bSecureDelete, nullptr, iFTP, nullptr);
+                const int iFTP = ftp[p];
+                FileItemList* list = nullptr;
+                if (iFTP >= 1 && iFTP <= 3) {
+                    list = &lists[iFTP - 1];
+                    used[iFTP - 1] = true;
+                }
+                const MergeSyncInfo before = m_stMergeStatInfo;
+                const int ok = bFolder ? del_dir(&paths[p], bSecureDelete, list, iFTP, nullptr)
+                                       : del_file(&paths[p], bSecureDelete, list, iFTP, nullptr);
+                if (ok && list && korta_util::IsFTPFile(paths[p].wc_str(), nullptr)) {
+                    listed[iFTP - 1].uiFilesDeleted += m_stMergeStatInfo.uiFilesDeleted - before.uiFilesDeleted;
+                    listed[iFTP - 1].uiFoldersDeleted += m_stMergeStatInfo.uiFoldersDeleted - before.uiFoldersDeleted;
+                }
                 sDeletedItem = paths[p];
                 bDeleted = ok != 0;
                 return true;
@@ -165,6 +195,7 @@ int CDirMergeD3M::delete_files_or_folders(int& bUpdated, int bSecureDelete, int&
         if (m_bSyncMode) {
             m_pParentSession->Progress(caption, handled, entries);
             if (session->IsStopped()) {
+                dropLists();
                 if (pbAborted)
                     *pbAborted = 1;
                 return 0;
@@ -172,9 +203,20 @@ int CDirMergeD3M::delete_files_or_folders(int& bUpdated, int bSecureDelete, int&
         }
     }
 
+    bool sent = true;
+    for (int p = 0; p < 3; ++p) {
+        if (UploadListToFTP(&lists[p], used[p] ? p + 1 : -1, false))
+            continue;
+        sent = false;
+        m_stMergeStatInfo.uiFilesDeleted -= listed[p].uiFilesDeleted;
+        m_stMergeStatInfo.uiFoldersDeleted -= listed[p].uiFoldersDeleted;
+    }
     if (bDeleted && !(bZipped && bTar) && !m_bSyncMode) {
-        iUpdateResult = 1;
-        m_pParentSession->RequestRefresh(false);
+        // A server left as it was shows again only in a fresh compare.
+        iUpdateResult = sent ? 1 : 0;
+        m_pParentSession->RequestRefresh(!sent);
+    } else if (!sent) {
+        m_pParentSession->RequestRefresh(true);
     }
     return result;
 }
@@ -195,8 +237,21 @@ int CDirMergeD3M::DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList
 {
     if (!p_sPath || p_sPath->empty())
         return 0;
-    if (DeleteFTPItem(bFolder, *p_sPath, pItem_list, iFTP) || korta_util::IsFTPFile(p_sPath->wc_str(), nullptr))
-        return 0; // a remote item, and no remote service to delete it
+    bool named = false;
+    const bool listed = ListForDeletion(bFolder, *p_sPath, pItem_list, iFTP, named);
+    const bool address = korta_util::IsFTPFile(p_sPath->wc_str(), nullptr);
+    // A remote pane's item goes with its pane's batch, or not at all: a mirror copy deleted alone would leave the
+    // server's item behind unseen.
+    const bool remotePane =
+        iFTP >= 1 || (m_pParentSession && m_pParentSession->IsRemotePane(PaneOfPath(*p_sPath)));
+    if ((address && !named) || (remotePane && !listed)) {
+        AddError(wxString::Format(_("Cannot delete %s: it cannot be listed for its server"), *p_sPath));
+        return 0;
+    }
+    if (address) {
+        ++(bFolder ? m_stMergeStatInfo.uiFoldersDeleted : m_stMergeStatInfo.uiFilesDeleted);
+        return 1; // nothing of it is on this disk
+    }
     if (PaneOfPath(*p_sPath) == 0) {
         AddError(wxString::Format(_("Cannot delete %s: it lies outside the compared folders"), *p_sPath));
         return 0;

@@ -48,10 +48,8 @@ int CDirMergeD3M::ask_to_replace_newer(unsigned int& uiShowMergeOverNewerAgain)
 }
 
 bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
-                                 int iFrameFrom, int iFTPTo, const wxDateTime& dtFrom, std::size_t tag)
+                                 const wxDateTime& dtFrom, std::size_t tag)
 {
-    if (RefuseRemote(iFrameFrom, iFTPTo, sFrom, sTo))
-        return false;
     if (PaneOfPath(sTo) == 0) {
         AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo));
         return false;
@@ -75,6 +73,7 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
         m_bSyncMode ? _("Folder Synchronization merging files ") : _("Folder Mode - merging files ");
     // What a killed run left beside its targets goes before this run writes its own.
     vd::folderop::SweepAfterKilledRuns();
+    TakeRemoteContext();
     m_pParentSession->Progress(caption, 0, ullTotalSize);
     bUpdated = 1;
     unsigned long long ullDone = 0;
@@ -200,17 +199,26 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                                               sFileFrom, sNewUndoName));
                     go = false;
                 }
-                if (go && !bFolder) {
+                FileItemList* list = nullptr;
+                if (go && iFTPTo >= 1 && iFTPTo <= 3) {
+                    list = &lists[iFTPTo - 1];
+                    used[iFTPTo - 1] = true;
+                }
+                if (go && !bFolder && IsRemoteCopy(iFrameFrom, iFTPTo, sFileFrom, sFileTo)) {
+                    // The remote side may fetch the source or list the copy for upload: copied one at a time.
+                    if (merge_copy(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom, iFrameFrom,
+                                   list, iFTPTo, vd::folderrow::Time(row, paneFrom), sSepFrom, sSepTo)) {
+                        ullDone += vd::folderrow::Size(row, paneFrom);
+                        merged = true;
+                        if (iFTPTo > 0)
+                            AddDMSUndoRedoItem(sFileFrom, sNewUndoName, ltr != 0);
+                    }
+                } else if (go && !bFolder) {
                     staged.push_back({rec, paneFrom, paneTo, sFileTo});
                     const wxDateTime& dtFrom = vd::folderrow::Time(row, paneFrom);
-                    if (!StageFileCopy(stage, sFileFrom, sFileTo, iFrameFrom, iFTPTo, dtFrom, staged.size() - 1))
+                    if (!StageFileCopy(stage, sFileFrom, sFileTo, dtFrom, staged.size() - 1))
                         stage.OnDone(staged.size() - 1, false);
                 } else if (go) {
-                    FileItemList* list = nullptr;
-                    if (iFTPTo >= 1 && iFTPTo <= 3) {
-                        list = &lists[iFTPTo - 1];
-                        used[iFTPTo - 1] = true;
-                    }
                     if (merge_copy_dir(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom,
                                        iFrameFrom, list, iFTPTo, sSepFrom, sSepTo, bSomeWasNotCopied)) {
                         ullDone += vd::folderrow::Size(row, paneFrom);

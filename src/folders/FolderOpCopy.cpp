@@ -16,6 +16,7 @@
 #include "foundation/paths/ArchiveKind.h"
 #include "model/CompareModes.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/Prompt.h"
 
 namespace {
@@ -27,6 +28,22 @@ std::string Trimmed(const wxString& s)
     while (native.size() > 1 && native.back() == '/')
         native.pop_back();
     return native;
+}
+
+bool IsRemoteAddress(const wxString& s) { return korta_util::IsFTPFile(s.wc_str(), nullptr); }
+
+// A remote address left after the remote side had its say: no local copy reaches it.
+wxString RemoteOnly(const wxString& sFrom, const wxString& sTo)
+{
+    return wxString::Format(_("Cannot copy %s to %s: a remote folder is read and written only through the remote "
+                              "service"),
+                            sFrom, sTo);
+}
+
+// A copy into a remote pane that its server would never hear of.
+wxString NotListed(const wxString& sFrom, const wxString& sTo)
+{
+    return wxString::Format(_("Cannot copy %s to %s: the copy cannot be listed for the remote server"), sFrom, sTo);
 }
 
 bool IsFolderNative(const std::string& native)
@@ -42,13 +59,18 @@ int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPF
                              FileItemList* pItem_list, int iFTPTo, const wxDateTime& dtFrom,
                              const wxString& sFTPSepCharFrom, const wxString& sFTPSepCharTo)
 {
-    if (RefuseRemote(iFrameFrom, iFTPTo, sFrom, sTo))
-        return 0;
-    if (!MergeFTPItem(false, sFrom, sTo, sLocalFTPFrom, sLocalFTPTo, sAccountFrom, sNewUndoName, iFrameFrom,
-                      pItem_list, iFTPTo, sFTPSepCharFrom, sFTPSepCharTo)) {
+    if (MergeFTPItem(false, sFrom, sTo, sLocalFTPFrom, sLocalFTPTo, sAccountFrom, sNewUndoName, iFrameFrom,
+                     pItem_list, iFTPTo, sFTPSepCharFrom, sFTPSepCharTo)) {
+        if (RemoteCopyFailed())
+            return m_bSyncMode ? 1 : 0;
+    } else {
         vd::folderop::StageError why = vd::folderop::StageError::None;
         bool copied = false;
-        if (PaneOfPath(sTo) == 0) {
+        if (IsRemoteAddress(sFrom) || IsRemoteAddress(sTo)) {
+            AddError(RemoteOnly(sFrom, sTo));
+        } else if (iFTPTo >= 1 && !m_bUploadListed) {
+            AddError(NotListed(sFrom, sTo));
+        } else if (PaneOfPath(sTo) == 0) {
             AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo));
         } else {
             korta_util::AddIntermediateFoldersNew(sTo);
@@ -76,10 +98,19 @@ int CDirMergeD3M::merge_copy_dir(wxString& sFrom, wxString& sTo, wxString sLocal
                                  FileItemList* pItem_list, int iFTPTo, const wxString& sFTPSepCharFrom,
                                  const wxString& sFTPSepCharTo, bool& bSomeWasNotCopie)
 {
-    if (RefuseRemote(iFrameFrom, iFTPTo, sFrom, sTo))
-        return 0;
-    if (!MergeFTPItem(true, sFrom, sTo, sLocalFTPFrom, sLocalFTPTo, sAccountFrom, sNewUndoName, iFrameFrom,
-                      pItem_list, iFTPTo, sFTPSepCharFrom, sFTPSepCharTo)) {
+    if (MergeFTPItem(true, sFrom, sTo, sLocalFTPFrom, sLocalFTPTo, sAccountFrom, sNewUndoName, iFrameFrom,
+                     pItem_list, iFTPTo, sFTPSepCharFrom, sFTPSepCharTo)) {
+        if (RemoteCopyFailed())
+            return 0;
+    } else {
+        if (IsRemoteAddress(sFrom) || IsRemoteAddress(sNewUndoName)) {
+            AddError(RemoteOnly(sFrom, sNewUndoName));
+            return 0;
+        }
+        if (iFTPTo >= 1 && !m_bUploadListed) {
+            AddError(NotListed(sFrom, sNewUndoName));
+            return 0;
+        }
         if (PaneOfPath(sNewUndoName) == 0) {
             AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sNewUndoName));
             return 0;

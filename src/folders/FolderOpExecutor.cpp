@@ -1,5 +1,5 @@
-// The folder operation executor: construction, pane pairs, the two queues, statistics, the compared roots that
-// bound every write and delete, and the remote side (no remote service: remote panes are refused).
+// The folder operation executor: construction, pane pairs, the two queues, statistics, and the compared roots
+// that bound every write and delete.
 #include "folders/FolderOpExecutor.h"
 
 #include <sys/stat.h>
@@ -135,10 +135,13 @@ void CDirMergeD3M::SetRoots(const wxString& s1, const wxString& s2, const wxStri
 
 bool CDirMergeD3M::IsInsideRoot(int pane, const wxString& sPath) const
 {
-    if (pane < 1 || pane > 3 || m_sRoots[pane - 1].empty() || sPath.empty())
+    if (pane < 1 || pane > 3 || sPath.empty())
+        return false;
+    const wxString rootText = LocalRootOf(pane);
+    if (rootText.empty())
         return false;
     std::string& root = m_sRootReal[pane - 1];
-    if (root.empty() && !ResolveExisting(korta_util::PathToNative(m_sRoots[pane - 1]), root))
+    if (root.empty() && !ResolveExisting(korta_util::PathToNative(rootText), root))
         return false;
     std::string item;
     // The item itself is not resolved: a link in its place is the item, never what it points to.
@@ -239,36 +242,6 @@ void CDirMergeD3M::AddDataToDeleteList(const wxString& sFirstPath, const wxStrin
     rec->btActionLeft = pItem->btActionLeft;
     rec->btActionRight = pItem->btActionRight;
     LinkQueued<DeleteData, &DeleteData::pNext>(m_pDeleteList, rec, ppLastAddedItem);
-}
-
-bool CDirMergeD3M::MergeFTPItem(bool /*bFolder*/, wxString&, wxString&, wxString, wxString, const wxString&,
-                                wxString&, int, FileItemList*, int, const wxString&, const wxString&)
-{
-    // No remote service takes items: the copy operations refuse remote panes before they get here.
-    return false;
-}
-
-bool CDirMergeD3M::RefuseRemote(int iFrameFrom, int iFrameTo, const wxString& sFrom, const wxString& sTo)
-{
-    auto remote = [this](int pane) { return m_pParentSession && pane >= 1 && m_pParentSession->IsRemotePane(pane); };
-    if (!remote(iFrameFrom) && !remote(iFrameTo))
-        return false;
-    AddError(wxString::Format(_("Cannot copy %s to %s: no remote service is available"), sFrom, sTo));
-    return true;
-}
-
-bool CDirMergeD3M::DeleteFTPItem(bool /*bFolder*/, const wxString& sPath, FileItemList*, int iFTP)
-{
-    if (iFTP <= 0 && !(m_pParentSession && m_pParentSession->IsRemotePane(PaneOfPath(sPath))))
-        return false;
-    AddError(wxString::Format(_("Cannot delete %s: no remote service is available"), sPath));
-    return true;
-}
-
-bool CDirMergeD3M::UploadListToFTP(FileItemList* pItem_list, int iFTPTo, bool /*bMerge*/)
-{
-    // Nothing is ever put on a list without a remote service; an unused list reports success.
-    return iFTPTo < 0 || !pItem_list || pItem_list->empty();
 }
 
 void CDirMergeD3M::AddDMSUndoRedoItem(wxString sFrom, wxString sTo, bool bCurrentLR)

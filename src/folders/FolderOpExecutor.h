@@ -4,7 +4,8 @@
 
 #include <cstdint>
 #include <string>
-#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -13,6 +14,7 @@
 
 #include "folders/FolderOpHost.h"
 #include "folders/FolderRecords.h"
+#include "net/FileItem.h"
 
 namespace vd::folderop {
 class vdStagedCopies;
@@ -52,9 +54,6 @@ struct DeleteData {
     unsigned char btActionLeft = 0, btActionRight = 0;
     DeleteData* pNext = nullptr;
 };
-
-// Items waiting for a remote pane; filled only where a remote service takes them.
-using FileItemList = std::vector<wxString>;
 
 class CDirMergeD3M {
 public:
@@ -102,12 +101,30 @@ public:
     int del_dir(const wxString* p_sPath, int bSecureDelete, FileItemList* pItem_list, int iFTP,
                 wxArrayString* plstPathsToDelete);
 
-    // The remote side of a copy; true when it dealt with the item (never, without a remote service).
+    // The remote side (FolderOpRemote.cpp). A remote pane is mirrored in a local folder (download mode), or its
+    // paths are remote addresses (no-download mode): whether the session works from remote listings alone.
+    bool GetNoDownloadMode() const;
+    // The remote name of a path of remote pane iFTP, for showing; emptied first, empty when it cannot be named.
+    void GetFTPRemoteDirName(int iFTP, const wxString& sFullLocalPath, wxString& sFullRemotePath) const;
+    // The local mirror path of the remote item (into sLocalFTPPath) and, for source pane 0, the item fetched there
+    // (or to sDirectDownloadTo); the fetched item's local path, empty when nothing was fetched.
+    wxString GetFTPMergeName(const wchar_t* ptcszPath, wxString& sLocalFTPPath, const wxString& sAccountId, bool bDir,
+                             int iFrameFrom, wxString sPathFrom, wxString sDirectDownloadTo, bool bFromFTP,
+                             const wxString& sFTPSepChar);
+    // Lists one item once (same remotePath and name), in the order first listed; sets its type.
+    void AddFTPItemToList(FileItemList* pItem_list, korta::FileItem& FtpItem);
+    // Lists the remote counterpart of a path of remote pane iFTPTo for deletion and records the path as deleted;
+    // true when it was a remote address named below the pane's remote folder.
+    bool DeleteFTPItem(bool bFolder, const wxString& sDeleteTo, FileItemList* pItem_list, int iFTPTo);
+    // The remote part of a copy; true when it dealt with the item and no local copy is to be made (then
+    // RemoteCopyFailed says whether the item could not be fetched). sFrom, sTo and sNewUndoName may be rewritten
+    // to the paths to copy between; a copy into a remote pane's mirror is listed for upload.
     bool MergeFTPItem(bool bFolder, wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
                       const wxString& sAccountFrom, wxString& sNewUndoName, int iFrameFrom, FileItemList* pItem_list,
                       int iFTPTo, const wxString& sFTPSepCharFrom, const wxString& sFTPSepCharTo);
-    // A delete on a remote pane: true when refused (no remote service), noted in the errors.
-    bool DeleteFTPItem(bool bFolder, const wxString& sPath, FileItemList* pItem_list, int iFTP);
+    bool RemoteCopyFailed() const { return m_bRemoteCopyFailed; }
+    // Sends pane iFTPTo's list as one batch request, an upload (bMerge) or a deletion; true when nothing had to be
+    // sent or the request was carried out. What a failed request leaves unwritten is told in the errors.
     bool UploadListToFTP(FileItemList* pItem_list, int iFTPTo, bool bMerge);
 
     int ask_to_replace_newer(unsigned int& uiShowMergeOverNewerAgain);
@@ -147,14 +164,29 @@ private:
     // An item path may be written or removed only inside its pane's compared folder, reached without a link.
     bool IsInsideRoot(int pane, const wxString& sPath) const;
     int PaneOfPath(const wxString& sPath) const;
-    // A copy from or to a remote pane: refused with an error while no remote service exists.
-    bool RefuseRemote(int iFrameFrom, int iFrameTo, const wxString& sFrom, const wxString& sTo);
     void AddError(const wxString& sText);
+    // A copy from or to a remote pane (or between remote addresses), which goes through the remote side.
+    bool IsRemoteCopy(int iFrameFrom, int iFTPTo, const wxString& sFrom, const wxString& sTo) const;
+    // The pane's remote account, folder and mirror folder, each with "/" unless empty (the remote file standing in
+    // for an empty folder when bFileAsFolder); false without a session record.
+    bool RemoteContextOf(int pane, wxString& sAccount, wxString& sRemoteDir, wxString& sLocalDir,
+                         bool bFileAsFolder) const;
+    // Fills the pair's mirror folders and accounts from the session record where not given.
+    void TakeRemoteContext();
+    // Lists a copy into a remote pane's mirror for upload, with the folders on its way to create.
+    bool ListForUpload(bool bFolder, const wxString& sMirrorPath, FileItemList* pItem_list, int iFTPTo);
+    // Lists a path of remote pane iFTPTo for deletion on its server; false when it could not be listed. bNamed: a
+    // remote address named below the pane's remote folder.
+    bool ListForDeletion(bool bFolder, const wxString& sDeleteTo, FileItemList* pItem_list, int iFTPTo,
+                         bool& bNamed);
+    // The folder that bounds writes and deletes on a pane: its compared folder, or for a pane shown by remote
+    // address its local mirror folder.
+    wxString LocalRootOf(int pane) const;
     // Removes one file or folder of a compared folder, asking to try again outside a synchronisation.
     int DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList* pItem_list, int iFTP);
     // A merge run's file copy put in the run's staging set; false when it could not be staged.
     bool StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
-                       int iFrameFrom, int iFTPTo, const wxDateTime& dtFrom, std::size_t tag);
+                       const wxDateTime& dtFrom, std::size_t tag);
     // One folder level of a recursive copy; false when a file of it (or below it) stayed behind.
     bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage);
 
@@ -165,4 +197,12 @@ private:
     mutable std::string m_sLastFolder, m_sLastFolderReal;
     // The folder last made sure of before a copy into it.
     std::string m_sLastMadeFolder;
+    // The items of each list the run fills, by remote path and name, and the list's size when last seen.
+    struct ListIndex {
+        std::unordered_set<std::wstring> keys;
+        std::size_t size = 0;
+    };
+    std::unordered_map<const FileItemList*, ListIndex> m_listIndex;
+    bool m_bRemoteCopyFailed = false;
+    bool m_bUploadListed = false; // the last copy into a remote pane waits in its upload list
 };

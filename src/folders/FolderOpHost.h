@@ -19,6 +19,14 @@ struct ConfirmDialogStruct {
     int p_iDelType = 0;
 };
 
+// The remote side of one pane as the session record keeps it.
+struct vdRemotePaneData {
+    wxString sAccountID;  // the pane's remote account
+    wxString sLocalDir;   // the local mirror folder of the remote folder
+    wxString sRemoteDir;  // the remote folder
+    wxString sRemoteFile; // the remote file of the pane, taken as its folder by batch requests when sRemoteDir is empty
+};
+
 // The session frame implements it; tests and headless tools make their own.
 class vdFolderOpHost {
 public:
@@ -35,6 +43,17 @@ public:
     virtual wxString InputFileName(int /*pane*/) const { return wxString(); }
     // The pane 1..3 shows a remote folder.
     virtual bool IsRemotePane(int /*pane*/) const { return false; }
+    // The session record's remote data of pane 1..3; false without a session record (or another pane number).
+    virtual bool RemotePaneData(int /*pane*/, vdRemotePaneData& /*data*/) const { return false; }
+    // The session compares by checksums its remote servers compute, confirmed for the last compare.
+    virtual bool UsesConfirmedChecksums() const { return false; }
+    // The session's own setting to work from remote listings without downloading.
+    virtual bool NoDownloadSetting() const { return false; }
+    // The folder mode's exclude and include filters, which go with a remote folder fetched for a copy.
+    virtual wxString IgnoreFilter() const { return wxString(); }
+    virtual wxString MatchFilter() const { return wxString(); }
+    // A path of remote pane 1..3 was listed for deletion on its server.
+    virtual void AddFTPFileDeleted(int /*pane*/, const wxString& /*sPath*/) {}
     // The pane that has the focus (1..3).
     virtual int FocusedPane() const { return 1; }
     // The delete prompt: the three full paths and presence flags, the default delete type in and the chosen one

@@ -12,6 +12,16 @@ wxString vdDirModesOpHost::InputFileName(int pane) const { return m_modes.GetSid
 
 bool vdDirModesOpHost::IsRemotePane(int pane) const { return m_modes.IsRemoteSide(pane); }
 
+bool vdDirModesOpHost::UsesConfirmedChecksums() const
+{
+    const stFolderSettings& s = m_modes.Session().Settings();
+    return s.m_bUseCRC && s.m_bCRCConfirmed;
+}
+
+wxString vdDirModesOpHost::IgnoreFilter() const { return m_modes.Session().Settings().m_sDirCompIgnoreFilter; }
+
+wxString vdDirModesOpHost::MatchFilter() const { return m_modes.Session().Settings().m_sDirCompMatchFilter; }
+
 int vdDirModesOpHost::RowChanged(int bDelete, directory_result_file_data* pItem, int iFrom, int iTo,
                                  const wxString& sDeletedItem)
 {

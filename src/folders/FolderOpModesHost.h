@@ -15,6 +15,10 @@ public:
     unsigned long ArchiveType(int pane) const override;
     wxString InputFileName(int pane) const override;
     bool IsRemotePane(int pane) const override;
+    // The controller's options of its last compare.
+    bool UsesConfirmedChecksums() const override;
+    wxString IgnoreFilter() const override;
+    wxString MatchFilter() const override;
     void AddUndoRecord(const stDMSUndoRedo& record) override;
     // The controller's row updates: a copied row becomes identical on its pair; a delete narrows the common
     // folder of what went.

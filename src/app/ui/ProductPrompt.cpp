@@ -1,6 +1,8 @@
 // The application's prompt: questions whose buttons carry the caller's labels go to the product message box.
 #include "app/ui/ProductPrompt.h"
 
+#include <algorithm>
+
 #include "app/ui/VeldaneXApp.h"
 
 namespace vd {
@@ -44,11 +46,16 @@ int ProductPrompt::MessageBoxRemembered(const std::wstring& message, const std::
                                         const std::vector<stMessageBoxBtnData>& buttons, unsigned& savedValue,
                                         const std::wstring& auxLabel, bool& auxChecked)
 {
+    // The box takes its Abort answer only when a record asks for it.
+    const bool abort = std::any_of(buttons.begin(), buttons.end(), [](const stMessageBoxBtnData& b) {
+        return b.uiBtnId_ == kMsgIdAbort && b.bShow_;
+    });
     return OnMainThread([&] {
         // The extra check box's state is taken only when the box offers it.
         bool ticked = auxChecked;
         const int answer = WindowIdOfAnswer(VeldaneXApp::VDxMessageBoxEx(
-            message.c_str(), 0, savedValue, MessageTypeOf(style), IconOf(style), nullptr, nullptr, 0, &buttons,
+            message.c_str(), 0, savedValue, MessageTypeOf(style), IconOf(style), nullptr, nullptr, abort ? 1 : 0,
+            &buttons,
             auxLabel.empty() ? nullptr : auxLabel.c_str(), auxLabel.empty() ? nullptr : &ticked));
         auxChecked = ticked;
         return answer;

@@ -200,7 +200,8 @@ bool GetPathAndNameFromFTPLocal(wxString& csLong, wxString& csShort, wxString& s
         rest.RemoveLast();
     rest = rest.Mid(csShort.length());
     const int slash = rest.Find('/', true);
-    if (rest.empty() || slash == wxNOT_FOUND)
+    // "/base2/x" does not lie below "/base".
+    if (rest.empty() || slash == wxNOT_FOUND || !rest.StartsWith("/"))
         return false;
     sPath = rest.Left(static_cast<std::size_t>(slash));
     sName = rest.Mid(static_cast<std::size_t>(slash) + 1);

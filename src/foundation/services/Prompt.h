@@ -35,8 +35,9 @@ public:
     // remembered answer (the value shifted right by one, a MessageBoxResult) comes back at once. Shown, the box
     // keeps its "do not show again" check box unless `buttons` hide it, and the choice and answer are written back
     // into `savedValue`. A non-empty `auxLabel` adds an extra check box, unticked, whose state comes back in
-    // `auxChecked`; without one `auxChecked` is left alone. A prompt without that box asks as
-    // MessageBoxWithButtons does and remembers nothing.
+    // `auxChecked`; without one `auxChecked` is left alone. A record showing kMsgIdAbort gives the box its Abort
+    // answer (an OK box keeps OK alone, and its close box aborts), which comes back as wxID_CANCEL. A prompt
+    // without that box asks as MessageBoxWithButtons does and remembers nothing.
     virtual int MessageBoxRemembered(const std::wstring& message, const std::wstring& caption, long style,
                                      const std::vector<stMessageBoxBtnData>& buttons, unsigned& savedValue,
                                      const std::wstring& auxLabel, bool& auxChecked)

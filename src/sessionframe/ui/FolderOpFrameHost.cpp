@@ -2,6 +2,7 @@
 #include "sessionframe/ui/FolderOpFrameHost.h"
 
 #include "folders/ui/FolderDeletePrompt.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/StatusInfo.h"
 #include "foundation/ui/MessageBox.h"
 #include "model/CompareModes.h"
@@ -48,3 +49,5 @@ int vdFolderOpFrameHost::AskToDelete(const wxString paths[3], const int present[
     iDelType = chosen;
     return answer >= kDeletePromptYes && answer <= kDeletePromptCancel ? answer : kDeletePromptCancel;
 }
+
+bool vdFolderOpFrameHost::NoDownloadSetting() const { return korta_util::IsAvoidFTPDownload(wxString()); }

@@ -24,6 +24,22 @@ public:
     // A delete asks for the panes to be refreshed at the end of the run; they are compared afresh then.
     void RequestRefresh(bool /*bRecompare*/) override { m_bRefreshWanted = true; }
 
+    // The session record's remote data of a pane (false without a record), and where listed remote deletions
+    // are recorded; set by the session frame.
+    bool RemotePaneData(int pane, vdRemotePaneData& data) const override
+    {
+        return m_remotePane && m_remotePane(pane, data);
+    }
+    void AddFTPFileDeleted(int pane, const wxString& sPath) override
+    {
+        if (m_onRemoteDeleted)
+            m_onRemoteDeleted(pane, sPath);
+    }
+    // The program's choice to work from remote listings without downloading.
+    bool NoDownloadSetting() const override;
+    std::function<bool(int, vdRemotePaneData&)> m_remotePane;
+    std::function<void(int, const wxString&)> m_onRemoteDeleted;
+
     bool m_bRefreshWanted = false;
     // Told every progress step's percentage too (a synchronisation's own gauge); called on the worker.
     std::function<void(int)> m_onPercent;

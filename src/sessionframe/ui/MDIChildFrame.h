@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -785,6 +786,20 @@ public:
     bool m_bSyncChkBoxEnable = true;
     wxArrayString m_comboRulesStrings;
 
+    // ---- remote sides of a folder session (MDIChildFrameFolderRemote.cpp) ----
+    // The checksum commands the server of remote side 1..3 offers into iMask (0 or below: none, or it cannot be
+    // asked); a local side leaves iMask alone.
+    void GetFTPCRCMode(int iSide, const wxString& sPath, const wxString& sAccountId, int& iMask, bool bRemote);
+    // Tells the user why the compare goes on without remote checksums; false when they end it (Abort, close box).
+    bool ContinueWithoutRemoteChecksums(const wxString& sNotice);
+    // The controller asks these from its compare worker.
+    void SetRemoteChecksumHooks(CDirModes& dm);
+    // The remote paths a run listed for deletion on pane 1..3's server, kept with the session (no trailing "/").
+    void AddFTPFileDeleted(int iFrame, wxString sPath);
+    bool IsFTPFileDeleted(int iFrame, const wxString& sPath);
+    // A merge or delete run reads the panes' remote data from the record and tells the paths it deleted.
+    void TakeRemoteSides(vdFolderOpFrameHost& host);
+
     // ---- folder sessions' result trees (MDIChildFrameFolderTree.cpp) ----
     // Starts the folder compare of the panes' folders; false when it did not start (the notice says why).
     bool CompareFolders(int bNoCompareOnLoad);
@@ -966,6 +981,9 @@ private:
     std::unique_ptr<CDirMergeD3M> m_folderOpData;
     std::unique_ptr<vdFolderOpFrameHost> m_folderOpHost;
     wxString m_sFolderSyncSummary;
+    // Remote paths listed for deletion per pane; runs add to them from their workers.
+    std::mutex m_ftpDeletedLock;
+    std::array<std::vector<wxString>, 3> m_ftpDeleted;
 
 public:
     // ---- table sessions' panes (MDIChildFrameTablePanes.cpp) ----

@@ -46,7 +46,9 @@ std::vector<directory_result_file_data*> vdMDIChildFrame::SelectedFolderRows() c
 
 std::unique_ptr<vdFolderOpFrameHost> vdMDIChildFrame::MakeFolderOpHost(CDirModes& dm)
 {
-    return std::make_unique<vdFolderOpFrameHost>(dm, this, GetCompareMode(), m_nCurrentFrame);
+    auto host = std::make_unique<vdFolderOpFrameHost>(dm, this, GetCompareMode(), m_nCurrentFrame);
+    TakeRemoteSides(*host);
+    return host;
 }
 
 bool vdMDIChildFrame::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree)

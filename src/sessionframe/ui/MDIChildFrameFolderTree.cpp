@@ -154,6 +154,7 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     dm->m_onCompareEnd = [this](bool bNested, directory_result_file_data*) {
         vd::PostToHandler(this, vdxEVT_FOLDERTHREAD_COMPLETED_EVENT, bNested ? 1 : 0, vd::PostedRecord());
     };
+    SetRemoteChecksumHooks(*dm);
     for (int n = 1; n <= 3; ++n)
         if (CVDTreeCtrlEx* tree = FolderTree(n)) {
             tree->LoadImageList();
@@ -181,6 +182,12 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         return;
     // Joins the ended worker; its outcome decides whether a result stands.
     dm->WaitForCompare();
+    if (dm->LastCompareFailed()) {
+        // Ended before anything was built: no result, and the go tool is ready for another start.
+        CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
+        SetGoBtnState(VD_GO_READY, false);
+        return;
+    }
     ApplySyncRules();
     ReNumber(0);
     FillTree(nullptr);

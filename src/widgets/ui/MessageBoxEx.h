@@ -25,6 +25,9 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
 
+    // The message as given, before the box wraps it to its width.
+    const wxString& Message() const { return m_sMessage; }
+
     bool m_bDoNotShowAgainValue = false;
     bool m_bAuxCheck = false;
 

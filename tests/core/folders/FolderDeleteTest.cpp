@@ -123,7 +123,8 @@ TEST(FolderDelete, LinksGoAsLinksAndNothingOutsideTheRootsIsTouched)
     EXPECT_EQ(f.del.m_stMergeStatInfo.uiFoldersDeleted, 1u);
     EXPECT_NE(f.del.m_sMergeStatErrors.Find("outside the compared folders"), wxNOT_FOUND);
 
-    // A remote side without a remote service: refused with a clear error, nothing local touched.
+    // A remote side whose item cannot be listed for its server (no session record): refused with a clear error,
+    // nothing local touched.
     DeleteFixture r;
     r.host.remote[1] = true;
     Row onRemote(L"right.txt", 2);
@@ -132,7 +133,7 @@ TEST(FolderDelete, LinksGoAsLinksAndNothingOutsideTheRootsIsTouched)
     r.Run();
     EXPECT_TRUE(std::filesystem::exists(r.dir / "b/right.txt"));
     EXPECT_EQ(r.del.m_stMergeStatInfo.uiFilesDeleted, 0u);
-    EXPECT_NE(r.del.m_sMergeStatErrors.Find("no remote service"), wxNOT_FOUND);
+    EXPECT_NE(r.del.m_sMergeStatErrors.Find("cannot be listed for its server"), wxNOT_FOUND);
 
     // Without compared folders nothing at all is deleted.
     DeleteFixture g;

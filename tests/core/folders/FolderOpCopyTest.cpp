@@ -152,13 +152,13 @@ TEST(FolderOpCopy, RefusalsLeaveEveryTargetAsItWas)
     EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 0u);
     EXPECT_NE(m.m_sMergeStatErrors.Find("f.txt"), wxNOT_FOUND);
 
-    // A remote pane without a remote service is refused, not copied to a local stand-in.
+    // A copy into a remote pane that cannot be listed for its server is refused, not copied to a local stand-in.
     host.remote[1] = true;
     m.m_bSyncMode = 0;
     wxString okTo = W(dir / "b/new.txt"), okUndo = okTo;
     EXPECT_EQ(m.merge_copy(from, okTo, "", "", okUndo, "", 1, nullptr, 2, wxDateTime(), "", ""), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "b/new.txt"));
-    EXPECT_NE(m.m_sMergeStatErrors.Find("no remote service"), wxNOT_FOUND);
+    EXPECT_NE(m.m_sMergeStatErrors.Find("cannot be listed for the remote server"), wxNOT_FOUND);
 }
 
 TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)

@@ -36,6 +36,12 @@ public:
     int refreshes = 0;
     std::uint64_t lastDone = 0, lastTotal = 0;
     int stopAfterProgress = -1; // asks the session to stop at that progress call
+    // The session record's remote data (none unless `record`), the no-download choice and the remote paths
+    // recorded as deleted.
+    bool record = false;
+    vdRemotePaneData remoteData[3];
+    bool noDownload = false;
+    std::vector<std::pair<int, wxString>> remoteDeleted;
 
     vdFolderSession* FolderSession() override { return pSession ? pSession : &session; }
     unsigned long ArchiveType(int pane) const override { return archive[pane - 1]; }
@@ -66,7 +72,21 @@ public:
         changed.push_back(pItem);
         return 1;
     }
-    void RequestRefresh(bool) override { ++refreshes; }
+    void RequestRefresh(bool bRecompare) override
+    {
+        ++refreshes;
+        recompare = recompare || bRecompare;
+    }
+    bool recompare = false;
+    bool RemotePaneData(int pane, vdRemotePaneData& data) const override
+    {
+        if (!record || pane < 1 || pane > 3)
+            return false;
+        data = remoteData[pane - 1];
+        return true;
+    }
+    bool NoDownloadSetting() const override { return noDownload; }
+    void AddFTPFileDeleted(int pane, const wxString& sPath) override { remoteDeleted.emplace_back(pane, sPath); }
 };
 
 // Compares two folders recursively in a controller, as a session does before a merge or a sync.

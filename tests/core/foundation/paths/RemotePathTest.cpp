@@ -84,6 +84,8 @@ TEST(RemotePath, CleaningDisplayFormsAndLocalNames)
     EXPECT_EQ(name, "/host/dir/file");
     longPath = "/other/x";
     EXPECT_FALSE(GetPathAndNameFromFTPLocal(longPath, root, path, name, false));
+    longPath = "/basement/x";
+    EXPECT_FALSE(GetPathAndNameFromFTPLocal(longPath, root, path, name, false)) << "a sibling sharing the prefix";
 
     wxString last = "untouched";
     GetLatestLocalFTPDir("", last);

@@ -1,0 +1,38 @@
+// The installed remote operations, and those that stand in while no remote-file service is installed.
+#include "net/RemoteOperations.h"
+
+#include <atomic>
+
+namespace vd {
+
+namespace {
+
+// No server can be reached: nothing is offered, sent or fetched.
+class Unavailable final : public RemoteOperations {
+public:
+    int ChecksumMask(const wxString&, const wxString&) override { return 0; }
+    bool FileSave(int, const wxString&, const wxString&, const wxString&, int, const FileItemList&) override
+    {
+        return false;
+    }
+    bool FileOpen(const wxString&, const wxString&, int, const wxString&, const wxString&, const wxString&,
+                  wxString&) override
+    {
+        return false;
+    }
+};
+
+Unavailable g_unavailable;
+std::atomic<RemoteOperations*> g_installed{nullptr};
+
+} // namespace
+
+RemoteOperations& GetRemoteOperations()
+{
+    RemoteOperations* installed = g_installed.load();
+    return installed ? *installed : g_unavailable;
+}
+
+void InstallRemoteOperations(RemoteOperations* operations) { g_installed.store(operations); }
+
+} // namespace vd

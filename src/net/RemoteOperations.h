@@ -1,0 +1,41 @@
+// The main frame's remote operations as compare sessions call them from their workers: what a server offers, one
+// batch upload or deletion of a pane's items, and the fetch of one remote item. Each call returns once the remote
+// side has answered. Until a remote-file service is installed every request fails: no server can be reached.
+#pragma once
+
+#include <wx/string.h>
+
+#include "net/FileItem.h"
+
+namespace vd {
+
+class RemoteOperations {
+public:
+    // Batch modes of FileSave.
+    static constexpr int kUpload = 5;
+    static constexpr int kDelete = 6;
+    // Fetch modes of FileOpen.
+    static constexpr int kFetchFile = 0;
+    static constexpr int kFetchFolder = 1;
+
+    virtual ~RemoteOperations() = default;
+    // The checksum commands the server of the remote path offers (1 XCRC, 2 XMD5, 4 XSHA1, 8 XSHA256); 0 when it
+    // offers none or cannot be asked.
+    virtual int ChecksumMask(const wxString& accountId, const wxString& path) = 0;
+    // One batch request for pane 1..3: kUpload sends the listed items from localFolder into remoteFolder, kDelete
+    // removes them from remoteFolder (folders with everything below them). True when it was carried out.
+    virtual bool FileSave(int pane, const wxString& accountId, const wxString& remoteFolder,
+                          const wxString& localFolder, int mode, const FileItemList& items) = 0;
+    // Fetches the remote file or folder at address into localTarget (a folder: a new temporary folder when
+    // empty), a folder's entries filtered as the session filters them; fetchedPath is where the item now lies.
+    // True when fetched.
+    virtual bool FileOpen(const wxString& accountId, const wxString& address, int mode, const wxString& localTarget,
+                          const wxString& ignoreFilter, const wxString& matchFilter, wxString& fetchedPath) = 0;
+};
+
+// The installed operations, or those that fail every request while none is installed.
+RemoteOperations& GetRemoteOperations();
+// Installs (or with null removes) the operations; the caller keeps ownership.
+void InstallRemoteOperations(RemoteOperations* operations);
+
+} // namespace vd
