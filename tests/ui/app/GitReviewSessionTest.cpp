@@ -1,5 +1,6 @@
 // A Git review handed to an open text session: the two versions' files take the panes' places, are compared at
-// once and are removed with the session; a review without both versions is refused and the session kept as it was.
+// once, the review bar names the reviewed file, and the versions are removed with the session; a review without
+// both versions is refused and the session kept as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/MessageParams.h"
+#include "sessionframe/ui/GitReviewBar.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 
@@ -57,6 +59,10 @@ TEST_F(GitReviewSession, TheVersionsTakeThePanesAreComparedAndGoWithTheSession)
     EXPECT_EQ(Held(s, 2, 1), "TWO");
     EXPECT_EQ(Held(s, 2, 3), "four");
     EXPECT_TRUE(std::filesystem::exists(left_)) << "the files shown before are the user's and stay";
+    // The review bar names the reviewed file, and the record keeps it.
+    ASSERT_NE(s->m_pAddressBarReviewTMS, nullptr);
+    EXPECT_EQ(s->m_pAddressBarReviewTMS->GetReviewFile(), L"src/reviewed.txt");
+    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(11), L"src/reviewed.txt");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
