@@ -12,6 +12,7 @@
 #include "git/ui/GitPanes.h"
 #include "sessionframe/ui/GitReviewBar.h"
 #include "support/GitRepo.h"
+#include "support/Screenshot.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -83,6 +84,7 @@ TEST_F(TableGitReview, TheVersionsTakeTheSidesTheBarTellsWhatIsReviewedAndTheyGo
     EXPECT_FALSE(f->m_pTableCompareFrm2->GetFileCombo()->IsShownOnScreen());
     EXPECT_EQ(bar->GetReviewFile(), L"data.csv");
     EXPECT_EQ(bar->GetIndexVsWorkingPath(), L"(main vs. working version)");
+    TakeScreenshot("table-git-review");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
