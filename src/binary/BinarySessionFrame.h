@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "foundation/services/GitReviewBar.h"
+#include "foundation/services/GitReview.h"
 
 class vdxBinaryFile;
 class vdxBinaryResultWrapper;

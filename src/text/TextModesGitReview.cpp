@@ -2,13 +2,8 @@
 // the panes and compared at once.
 #include "text/TextModes.h"
 
-#include <wx/defs.h>
-#include <wx/intl.h>
-
 #include "foundation/compare/GitVersionRecords.h"
-#include "foundation/services/AppServices.h"
-#include "foundation/services/GitReviewBar.h"
-#include "foundation/services/Prompt.h"
+#include "foundation/services/GitReview.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "text/TextSessionFrame.h"
@@ -17,12 +12,6 @@ namespace {
 
 constexpr int kGitFileGottenResult = 4;
 constexpr int kGitReviewPath = 11;
-
-void ResetLoadingSession()
-{
-    if (vd::AppServices* app = vd::GetAppServices())
-        app->ResetLoaingSession();
-}
 
 } // namespace
 
@@ -38,12 +27,10 @@ void CTextModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFi
     }
     if (!d.GetGitReviewMode())
         return;
-    // One pass of replacement: a branch named like the placeholder is put in as it is.
-    wxString caption = wxGetTranslation("(%BRANCH_NAME% vs. working version)");
     const vdSessionHost* host = GetSessionHost();
-    caption.Replace("%BRANCH_NAME%", host ? wxString(host->ActiveBranchName()) : wxString());
-    if (!caption.empty())
-        bar->SetIndexVsWorkingPath(caption.ToStdWstring());
+    if (const std::wstring caption = vd::ReviewCaption(host ? host->ActiveBranchName() : std::wstring());
+        !caption.empty())
+        bar->SetIndexVsWorkingPath(caption);
     if (const std::wstring& reviewed = d.GetGitFilePath(kGitReviewPath); !reviewed.empty())
         bar->SetReviewFile(reviewed);
 }
@@ -58,19 +45,16 @@ void CTextModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool b
 {
     vdSessionDetails* d = Details();
     if (!pGitVersion || !m_pParentSession) {
-        ResetLoadingSession();
+        vd::ResetLoadingSession();
         return;
     }
-    if (pGitVersion->wsCommit1_.empty() || pGitVersion->wsCommit2_.empty() || !d) {
-        ResetLoadingSession();
-        vd::GetPrompt().MessageBox(wxGetTranslation("Veldane cannot start review session!").ToStdWstring(),
-                                   wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+    if (!d) {
+        vd::RefuseReview();
         return;
     }
-    // The versions are the session's: they go when it ends.
-    if (vd::AppServices* app = vd::GetAppServices())
-        for (const std::wstring* path : {&pGitVersion->wsCommit1_, &pGitVersion->wsCommit2_})
-            app->SendFileNameToDelete(path->c_str(), d->GetSessionID());
+    if (vd::RefuseReviewWithoutVersions(*pGitVersion))
+        return;
+    vd::KeepVersionsForSession(*pGitVersion, d->GetSessionID());
     for (unsigned char pane = 1; pane <= 2; ++pane)
         CloseFile(pane, 0, 0, 0, 0, 1);
     d->SetGitFileGotten(kGitFileGottenResult, false);

@@ -184,17 +184,12 @@ void CVD_BranchBrowserPane::StartGitBranchesScan1(const std::wstring& sPath, int
         m_model->ResetList((iScanFlags & sf::kTempRepository) ? sPath.c_str() : nullptr);
         ShowRows();
     }
-    if (!m_pGit || !m_pGit->m_bGit || sPath.empty())
-        return;
-    auto* block = new stGitSearchThreadParams;
-    block->searchParams_.wsRepostiory_ = sPath;
-    block->searchParams_.wsBranch1_ = sBranch;
-    block->searchParams_.wsBranch2_ = sRealRepository;
-    block->searchParams_.wsCommit1_ = sNavigateTo;
-    block->pAbortableWnd_ = m_target.get();
-    block->iScanFlags_ = iScanFlags | sf::kBranchSearch;
-    block->pGit_ = m_pGit;
-    StartGitSearchWorker(kSearchRepositoriesThread, block);
+    stGitSearchData search;
+    search.wsRepostiory_ = sPath;
+    search.wsBranch1_ = sBranch;
+    search.wsBranch2_ = sRealRepository;
+    search.wsCommit1_ = sNavigateTo;
+    StartWorker(kSearchRepositoriesThread, search, iScanFlags);
 }
 
 void CVD_BranchBrowserPane::StartGitNotActiveBranchCreation1(const std::wstring& sPath, int iScanFlags,
@@ -203,16 +198,24 @@ void CVD_BranchBrowserPane::StartGitNotActiveBranchCreation1(const std::wstring&
 {
     m_target->AbortThread();
     m_target->NextSearch();
-    if (!m_pGit || !m_pGit->m_bGit || sPath.empty())
+    stGitSearchData search;
+    search.wsFilePath_ = sPath;
+    search.wsBranch1_ = sBranch;
+    search.wsCommit1_ = sNavigateTo;
+    StartWorker(kCreateNonActiveBranchThread, search, iScanFlags);
+}
+
+void CVD_BranchBrowserPane::StartWorker(int iKind, const stGitSearchData& search, int iScanFlags)
+{
+    // The folder is wsRepostiory_ for a search, wsFilePath_ for a temporary repository.
+    if (!m_pGit || !m_pGit->m_bGit || (search.wsRepostiory_.empty() && search.wsFilePath_.empty()))
         return;
     auto* block = new stGitSearchThreadParams;
-    block->searchParams_.wsFilePath_ = sPath;
-    block->searchParams_.wsBranch1_ = sBranch;
-    block->searchParams_.wsCommit1_ = sNavigateTo;
+    block->searchParams_ = search;
     block->pAbortableWnd_ = m_target.get();
     block->iScanFlags_ = iScanFlags | sf::kBranchSearch;
     block->pGit_ = m_pGit;
-    StartGitSearchWorker(kCreateNonActiveBranchThread, block);
+    StartGitSearchWorker(iKind, block);
 }
 
 void CVD_BranchBrowserPane::RefreshBranch()

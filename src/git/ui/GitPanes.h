@@ -15,6 +15,7 @@ class CGitWrapper;
 class wxTreeCtrl;
 class wxTreeEvent;
 struct stGitListItem;
+struct stGitSearchData;
 
 // What the main frame needs of every Git pane: a window to dock and whether its scan still runs.
 class CVD_GitPane : public wxPanel {
@@ -143,9 +144,11 @@ public:
     class Target;
 
 private:
-    // Window-thread ends of the search's reports, for the search of `generation` only.
+    // The rows again from the model, after a report of the running search.
     void ShowRows();
     void OnBranchBrowserPathEvent(wxCommandEvent& event);
+    // Starts a search (kind 13) or a temporary repository (kind 15) of the pane; nothing with Git off.
+    void StartWorker(int iKind, const stGitSearchData& search, int iScanFlags);
 
     std::unique_ptr<Target> m_target;
     std::unique_ptr<CGitBranchesList> m_model;

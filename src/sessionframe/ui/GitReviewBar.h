@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/services/GitReviewBar.h"
+#include "foundation/services/GitReview.h"
 #include "themes/ui/KortaPanel.h"
 
 class wxStaticBitmap;

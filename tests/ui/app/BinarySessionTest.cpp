@@ -23,8 +23,6 @@
 #include "binary/ui/BinaryCtrl.h"
 #include "commands/CommandIds.h"
 #include "engines/BinaryResultWrapper.h"
-#include "foundation/compare/GitVersionRecords.h"
-#include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/BinarySessionSide.h"
 #include "sessionframe/ui/GitReviewBar.h"
@@ -661,14 +659,7 @@ TEST_F(BinarySession, AGitReviewTakesBothPanesAndTheReviewBarNamesTheFile)
     f->GetSessionDetails()->SetGitReviewMode(true);
     const std::string base = Write("review-base.bin", Generated(kFileBytes));
     const std::string work = Write("review-work.bin", Changed(Generated(kFileBytes)));
-    auto* request = new stGitSearchData;
-    request->wsCommit1_ = wxString::FromUTF8(base).ToStdWstring();
-    request->wsCommit2_ = wxString::FromUTF8(work).ToStdWstring();
-    request->wsFilePath_ = L"img/logo.bin";
-    request->iSessionIdToUse_ = -1;
-    wxCommandEvent event(vdxWM_GIT_REVIEW_COMPARE);
-    event.SetClientData(request);
-    frame_->GetEventHandler()->AddPendingEvent(event);
+    PostGitReview(base, work, L"img/logo.bin");
     ASSERT_TRUE(PumpUntil([&] {
         return f->GetSessionDetails()->GetFileName(1) == wxString::FromUTF8(base).ToStdWstring() &&
                f->GetSessionDetails()->GetFileName(2) == wxString::FromUTF8(work).ToStdWstring();

@@ -7,9 +7,6 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "foundation/compare/GitVersionRecords.h"
-#include "foundation/services/ProgramEvents.h"
-#include "foundation/services/MessageParams.h"
 #include "sessionframe/ui/GitReviewBar.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
@@ -26,17 +23,7 @@ protected:
         right_ = Write("right.txt", "a\nc\n");
         return OpenCompared({left_, right_}, page_) ? page_->GetSessionFrame() : nullptr;
     }
-    void PostReview(const std::string& one, const std::string& two)
-    {
-        auto* request = new stGitSearchData;
-        request->wsCommit1_ = wxString::FromUTF8(one).ToStdWstring();
-        request->wsCommit2_ = wxString::FromUTF8(two).ToStdWstring();
-        request->wsFilePath_ = L"src/reviewed.txt";
-        request->iSessionIdToUse_ = -1;
-        wxCommandEvent event(vdxWM_GIT_REVIEW_COMPARE);
-        event.SetClientData(request);
-        frame_->GetEventHandler()->AddPendingEvent(event);
-    }
+    void PostReview(const std::string& one, const std::string& two) { PostGitReview(one, two, L"src/reviewed.txt"); }
 
     std::string left_, right_;
     vdSessionPage* page_ = nullptr;

@@ -7,8 +7,6 @@
 #include <filesystem>
 
 #include "TableSessionFixture.h"
-#include "foundation/compare/GitVersionRecords.h"
-#include "foundation/services/ProgramEvents.h"
 #include "git/ui/GitPanes.h"
 #include "sessionframe/ui/GitReviewBar.h"
 #include "support/GitRepo.h"
@@ -35,18 +33,7 @@ protected:
         base_ = Write("review-base.csv", head);
         work_ = Write("review-work.csv", readBytes(repo_ / "data.csv"));
     }
-    void PostReview(const std::string& one, const std::string& two)
-    {
-        auto* request = new stGitSearchData;
-        request->wsRepostiory_ = wxString::FromUTF8(repo_.path().string()).ToStdWstring();
-        request->wsCommit1_ = wxString::FromUTF8(one).ToStdWstring();
-        request->wsCommit2_ = wxString::FromUTF8(two).ToStdWstring();
-        request->wsFilePath_ = L"data.csv";
-        request->iSessionIdToUse_ = -1;
-        wxCommandEvent event(vdxWM_GIT_REVIEW_COMPARE);
-        event.SetClientData(request);
-        frame_->GetEventHandler()->AddPendingEvent(event);
-    }
+    void PostReview(const std::string& one, const std::string& two) { PostGitReview(one, two, L"data.csv"); }
     static std::wstring Name(vdMDIChildFrame* f, int n) { return f->GetSessionDetails()->GetFileName(n); }
     static std::wstring Wide(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
 
