@@ -79,9 +79,10 @@ public:
     // The active repository changed on disk: what follows it beyond the pane (the branch browser, the active
     // session's selectors) is refreshed by the handler the main frame installs.
     void SetRefreshActiveHandler(std::function<void()> handler) { m_refreshActive = std::move(handler); }
-    // The pane's "Refresh" command: vdxWM_GIT_REFRESH_ACTIVE_REPO is posted to the pane.
+    // The pane's "Refresh" command (its menu item is the Refresh Active Repository command, 30871):
+    // vdxWM_GIT_REFRESH_ACTIVE_REPO is posted to the pane.
     void PostRefreshActive();
-    static constexpr int kRefreshMenuId = 26140;
+    static constexpr int kRefreshMenuId = 30871;
 
     class Target;
 
