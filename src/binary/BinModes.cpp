@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "binary/BinarySessionFrame.h"
+#include "foundation/services/GitReview.h"
 #include "engines/BinaryFile.h"
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
@@ -262,19 +263,10 @@ void CBinModes::SetGitStatic(const wchar_t* pwcszPath, bool bFlag)
     if (!pwcszPath || !*pwcszPath || !m_pFrame)
         return;
     vdBinaryReviewBar* bar = m_pFrame->GetReviewBar();
-    if (bFlag && bar) {
-        bar->SetIndexVsWorkingPath(pwcszPath);
+    if (bar && vd::ShowReviewOnBar(*bar, pwcszPath, bFlag, m_pFrame->IsNonGitGitReviewMode(),
+                                   m_pFrame->ActiveBranchName()))
         if (vdSessionDetails* record = Record())
             record->SetGitFilePath(11, pwcszPath);
-        return;
-    }
-    if (!m_pFrame->IsNonGitGitReviewMode() || !bar)
-        return;
-    wxString label = wxGetTranslation("(%BRANCH_NAME% vs. working version)");
-    label.Replace("%BRANCH_NAME%", wxString(m_pFrame->ActiveBranchName()));
-    if (!label.empty())
-        bar->SetIndexVsWorkingPath(label.ToStdWstring());
-    bar->SetReviewFile(pwcszPath);
 }
 
 void CBinModes::UpdateGitStatic()

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "foundation/services/GitReview.h"
+
 class vdxBinaryFile;
 class vdxBinaryResultWrapper;
 
@@ -36,14 +38,8 @@ public:
     virtual void RefreshRows() = 0;
 };
 
-// The review address bar of a binary Git review.
-class vdBinaryReviewBar {
-public:
-    virtual ~vdBinaryReviewBar() = default;
-    virtual void SetIndexVsWorkingPath(const std::wstring& text) = 0;
-    virtual void SetReviewFile(const std::wstring& text) = 0;
-    virtual void RefreshBar() = 0;
-};
+// The review address bar of a binary Git review: the one every review session has.
+using vdBinaryReviewBar = vd::GitReviewBar;
 
 // The frame's state the controller reads and writes; the frame owns one.
 struct stBinaryFrameState {

@@ -47,6 +47,8 @@ void vdSessionDetails::InitTableMode()
     if (m_pTableMode)
         return;
     m_pTableMode = std::make_unique<CTableMode>(m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr);
+    if (m_pParentSession)
+        m_pTableMode->m_pReviewFrame = m_pParentSession->TableReviewFrame();
     if (m_isLaunchedFromInternalAction) {
         m_pTableMode->m_bFirstLoaded = IsFileNameSet(1);
         m_pTableMode->m_bSecondLoaded = IsFileNameSet(2);

@@ -10,6 +10,7 @@
 class CBinModes;
 class CDirModes;
 class vdSessionDetails;
+class vdTableReviewFrame;
 namespace vd {
 class SessionContext;
 }
@@ -49,4 +50,6 @@ public:
     }
     // Binary: kind 0 the fast compare, 1 the smart one.
     virtual vdOwnedController<CBinModes> CreateBinModes(int /*iKind*/) { return vdNoController<CBinModes>(); }
+    // What the table controller's Git review works through; null without windows.
+    virtual vdTableReviewFrame* TableReviewFrame() { return nullptr; }
 };

@@ -46,6 +46,9 @@ public:
     {
         return false;
     }
+    // The branch the program's branch browser shows, which a review compares the working version with; empty
+    // without one.
+    virtual std::wstring ActiveBranchName() const { return {}; }
     // From any thread: the request is handled later on the main thread, for its session if that is still open.
     virtual void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> /*request*/) {}
 };

@@ -21,6 +21,8 @@ class CResult;
 class CTextFile;
 class CTableMerge;
 class CUndoRedo;
+class vdTableReviewFrame;
+struct stGitSearchData;
 struct stTableIgnoreOptions;
 
 // What the last compare's lists hold: blocks of kinds a, c and d, and the rows and columns of each side in them.
@@ -281,6 +283,18 @@ public:
     std::function<std::vector<std::wstring>(int side)> m_columnTitlesHook;
     // Status bar picture: 1 a side failed to load, 4 the tables are equal, 16 nothing to compare (in place of 4).
     unsigned char GetStatusBarSet() const;
+
+    // Git review of tables (TableModeGitReview.cpp). The two versions, files the Git core wrote, in wsCommit1_ and
+    // wsCommit2_ take sides 1 and 2 and are compared; wsFilePath_ is the reviewed file. A request without both
+    // versions is refused with a message; the user keeping a side's changes stops it. btFileType has no effect.
+    void GitInitReviewCompare(const stGitSearchData* pGitVersion, bool bUpdateStatic, unsigned char btFileType);
+    // The review bar shows what is reviewed: with bUpdateStatic the path as its comparison label (the record
+    // keeps it); otherwise, in a review session, "(branch vs. working version)" and the path as the reviewed file.
+    void SetGitStatic(const wchar_t* pwcszPath, bool bUpdateStatic);
+    // Repaints the review bar.
+    void UpdateGitStatic();
+    // The session frame's side of a review; null without windows.
+    vdTableReviewFrame* m_pReviewFrame = nullptr;
 
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;

@@ -8,6 +8,19 @@
 
 namespace vd {
 
+namespace {
+
+// Git's branch names hold no blanks or control characters and never start with '-'; anything else on a branch
+// line is not a name git can be given back.
+bool CanBeBranchName(const std::wstring& name)
+{
+    if (name.empty() || name[0] == L'-')
+        return false;
+    return std::none_of(name.begin(), name.end(), [](wchar_t c) { return c <= L' ' || c == 0x7f; });
+}
+
+} // namespace
+
 std::vector<std::wstring> BranchNames(const std::vector<std::wstring>& lines, std::wstring& active)
 {
     std::vector<std::wstring> names;
@@ -15,13 +28,25 @@ std::vector<std::wstring> BranchNames(const std::vector<std::wstring>& lines, st
         std::size_t start = line.find_first_not_of(L" \t");
         if (start == std::wstring::npos)
             continue;
+        // "* " marks the current branch, "+ " one checked out in another work tree.
         const bool current = line.compare(start, 2, L"* ") == 0;
-        if (current)
-            start = line.find_first_not_of(L"* ", start);
+        if (current || line.compare(start, 2, L"+ ") == 0)
+            start = line.find_first_not_of(L"*+ ", start);
         std::wstring name = start == std::wstring::npos ? std::wstring() : line.substr(start);
         while (!name.empty() && (name.back() == L'\r' || name.back() == L'\n' || name.back() == L' '))
             name.pop_back();
-        if (name.empty())
+        if (!name.empty() && name.front() == L'(') {
+            // A detached HEAD or a rebase under way: "(HEAD detached at 1a2b3c4)", "(no branch, rebasing main)".
+            // Its history is HEAD's.
+            if (!current)
+                continue;
+            name = L"HEAD";
+        }
+        // A symbolic reference, "remotes/origin/HEAD -> origin/main": its own name is the one to use.
+        const std::size_t arrow = name.find(L" -> ");
+        if (arrow != std::wstring::npos)
+            name.erase(arrow);
+        if (!CanBeBranchName(name))
             continue;
         if (current)
             active = name;

@@ -24,7 +24,8 @@ struct GitCommitEntries {
 };
 
 // Branch names from git's branch lines, in git's order; the line marked "* " names the current branch, which
-// goes to `active` (left as it was when no line is marked). Empty lines are left out.
+// goes to `active` (left as it was when no line is marked). A detached HEAD or a rebase under way is "HEAD", a
+// symbolic reference its own name without its target; empty lines and text that is no branch name are left out.
 std::vector<std::wstring> BranchNames(const std::vector<std::wstring>& lines, std::wstring& active);
 
 // The entries of a commit combo for the file's commits on a branch (newest first). On the current branch the

@@ -443,7 +443,12 @@ public:
     void FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer);
     // A Git review: the record's wsCommit1_ and wsCommit2_ are the two versions' files (temporary, removed with the
     // session), wsFilePath_ the reviewed file; both are loaded into panes 1 and 2 and compared.
+    // The review bar then shows the reviewed file (with bUpdateStatic, kept by the record) or, in a review session,
+    // "(branch vs. working version)" and the file the record keeps.
     void GitInitReviewCompare(const stGitSearchData* pGitVersion, bool bUpdateStatic);
+    void ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFilePath, bool bUpdateStatic);
+    // Repaints the review bar.
+    void UpdateGitStatic();
     void TryToCloseCommitFilesOnGitFileComboChange(int iComboId, const std::wstring& wsBranch1, std::wstring wsBranch2,
                                                    const std::wstring& wsCommit1, std::wstring wsCommit2,
                                                    bool bKeepBranchesAndCommits, bool bAllowCloseAll);

@@ -2,46 +2,63 @@
 // the panes and compared at once.
 #include "text/TextModes.h"
 
-#include <wx/defs.h>
-#include <wx/intl.h>
-
 #include "foundation/compare/GitVersionRecords.h"
-#include "foundation/services/AppServices.h"
-#include "foundation/services/Prompt.h"
+#include "foundation/services/GitReview.h"
 #include "session/SessionDetails.h"
+#include "session/SessionHost.h"
+#include "text/TextSessionFrame.h"
 
 namespace {
 
 constexpr int kGitFileGottenResult = 4;
-
-void ResetLoadingSession()
-{
-    if (vd::AppServices* app = vd::GetAppServices())
-        app->ResetLoaingSession();
-}
+constexpr int kGitReviewPath = 11;
 
 } // namespace
 
-void CTextModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool /*bUpdateStatic*/)
+void CTextModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFilePath, bool bUpdateStatic)
+{
+    vd::GitReviewBar* bar = m_pParentSession ? m_pParentSession->GetReviewBar() : nullptr;
+    if (!bar)
+        return;
+    if (bUpdateStatic) {
+        bar->SetReviewFile(wsFilePath);
+        d.SetGitFilePath(kGitReviewPath, wsFilePath);
+        return;
+    }
+    if (!d.GetGitReviewMode())
+        return;
+    const vdSessionHost* host = GetSessionHost();
+    if (const std::wstring caption = vd::ReviewCaption(host ? host->ActiveBranchName() : std::wstring());
+        !caption.empty())
+        bar->SetIndexVsWorkingPath(caption);
+    if (const std::wstring& reviewed = d.GetGitFilePath(kGitReviewPath); !reviewed.empty())
+        bar->SetReviewFile(reviewed);
+}
+
+void CTextModes::UpdateGitStatic()
+{
+    if (vd::GitReviewBar* bar = m_pParentSession ? m_pParentSession->GetReviewBar() : nullptr)
+        bar->RefreshBar();
+}
+
+void CTextModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool bUpdateStatic)
 {
     vdSessionDetails* d = Details();
     if (!pGitVersion || !m_pParentSession) {
-        ResetLoadingSession();
+        vd::ResetLoadingSession();
         return;
     }
-    if (pGitVersion->wsCommit1_.empty() || pGitVersion->wsCommit2_.empty() || !d) {
-        ResetLoadingSession();
-        vd::GetPrompt().MessageBox(wxGetTranslation("Veldane cannot start review session!").ToStdWstring(),
-                                   wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+    if (!d) {
+        vd::RefuseReview();
         return;
     }
-    // The versions are the session's: they go when it ends.
-    if (vd::AppServices* app = vd::GetAppServices())
-        for (const std::wstring* path : {&pGitVersion->wsCommit1_, &pGitVersion->wsCommit2_})
-            app->SendFileNameToDelete(path->c_str(), d->GetSessionID());
+    if (vd::RefuseReviewWithoutVersions(*pGitVersion))
+        return;
+    vd::KeepVersionsForSession(*pGitVersion, d->GetSessionID());
     for (unsigned char pane = 1; pane <= 2; ++pane)
         CloseFile(pane, 0, 0, 0, 0, 1);
     d->SetGitFileGotten(kGitFileGottenResult, false);
+    ShowReviewCaption(*d, pGitVersion->wsFilePath_, bUpdateStatic);
     for (unsigned char pane = 1; pane <= 2; ++pane) {
         std::wstring name = pane == 1 ? pGitVersion->wsCommit1_ : pGitVersion->wsCommit2_;
         d->CopyBufferToFileName(pane, name.c_str());

@@ -15,6 +15,7 @@ class vdSessionDetails;
 struct stCompareParams;
 struct stSendMessageParams;
 namespace vd {
+class GitReviewBar;
 class GitVersionSelectors;
 class TextSessionContext;
 struct stSaveFilesChoice;
@@ -108,6 +109,8 @@ public:
     virtual void CompareInputs() {}
     // The Git selectors of a version session; null in other sessions.
     virtual vd::GitVersionSelectors* GetGitSelectors() { return nullptr; }
+    // The review bar of a Git review session; null without one.
+    virtual vd::GitReviewBar* GetReviewBar() { return nullptr; }
 
     // ---- frame operations ----
     virtual void SetGoBtnState(int state) = 0;

@@ -105,7 +105,10 @@ void VeldaneXFrame::ConnectProgramGit()
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane)) {
         git.m_pRepositoriesTarget = &pane->ScanTarget();
         pane->SetGitCore(&git);
+        pane->SetRefreshActiveHandler([this] { RefreshActiveRepository(); });
     }
+    if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane))
+        pane->SetGitCore(&git);
     vd::InstallGitSettingsHost(&TheGitSettings());
 }
 
@@ -116,6 +119,9 @@ void VeldaneXFrame::DisconnectProgramGit()
     git.m_pExcludedFolders = nullptr;
     git.m_storeExcludedFolders = nullptr;
     git.m_pRepositoriesTarget = nullptr;
+    // A temporary repository the branch browser shows goes now, while the temporary folder is still the run's.
+    if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane))
+        pane->SetGitCore(nullptr);
 }
 
 void VeldaneXFrame::OnRunInitialScanning(wxCommandEvent&)

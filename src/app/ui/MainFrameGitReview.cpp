@@ -1,14 +1,19 @@
 // VeldaneXFrame: a Git review handed to a session: the two versions, as files, loaded into the session named by
-// the request (the active one for -1) and compared by its text or binary controller.
+// the request (the active one for -1) and compared by its text, binary or table controller; and what follows a
+// refresh of the active repository.
 #include "app/ui/VeldaneXFrame.h"
 
 #include <memory>
 
 #include "binary/BinModes.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitVersionRecords.h"
+#include "git/ui/GitPanes.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/GitVersionSession.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 
 void VeldaneXFrame::OnGitInitReviewCompare(wxCommandEvent& event)
@@ -33,5 +38,21 @@ void VeldaneXFrame::OnGitInitReviewCompare(wxCommandEvent& event)
     if (CBinModes* binary = d ? d->GetBinModes() : nullptr) {
         const stBinaryReviewRequest versions{request->wsCommit1_, request->wsCommit2_, request->wsFilePath_};
         binary->GitInitReviewCompare(&versions, true);
+        return;
     }
+    CTableMode* table = d && korta_util::IsTableMode(session->GetCompareMode()) ? d->GetTableMode() : nullptr;
+    if (table)
+        table->GitInitReviewCompare(request.get(), false, static_cast<unsigned char>(event.GetInt() & 0xFF));
+}
+
+void VeldaneXFrame::RefreshActiveRepository()
+{
+    if (IsVDxClosed())
+        return;
+    if (auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane))
+        browser->RefreshBranch();
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (session && !session->m_bSessionClosed && session->IsGitVersionMode() && session->GetSessionDetails())
+        if (vdGitVersionSession* versions = session->GetGitVersionSession())
+            versions->UpdateGitCombos();
 }

@@ -9,6 +9,7 @@
 #include "app/ui/OutputPane.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "git/ui/GitPanes.h"
 #include "session/HistoryParams.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -63,6 +64,12 @@ bool MainFrameSessionHost::LoadDroppedItem(int iPane, int iMode, const std::wstr
 bool MainFrameSessionHost::LoadDroppedFolderFD(const std::wstring& /*path*/) { return false; }
 
 bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops(); }
+
+std::wstring MainFrameSessionHost::ActiveBranchName() const
+{
+    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GetGitBranchBrowserPane());
+    return pane ? pane->GetActiveBranchName() : std::wstring();
+}
 
 void MainFrameSessionHost::RestartCaretTimer() { m_frame->m_CursorTimer.Start(kCaretBlinkMillis); }
 

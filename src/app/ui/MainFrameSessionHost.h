@@ -39,6 +39,8 @@ public:
                                            std::uint64_t lf) override;
     // Queued to the frame; a request of a session closed meanwhile is dropped.
     void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> request) override;
+    // The branch browser pane's.
+    std::wstring ActiveBranchName() const override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

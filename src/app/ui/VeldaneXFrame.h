@@ -168,6 +168,9 @@ public:
     // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
     // versions' files.
     void OnGitInitReviewCompare(wxCommandEvent& event);
+    // The repositories pane refreshed its active repository: the branch browser shows its branch again and the
+    // active session, when it compares Git versions, lists the repository's branches, versions and files anew.
+    void RefreshActiveRepository();
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }

@@ -6,9 +6,11 @@
 #include <mutex>
 #include <thread>
 
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitListItem.h"
 #include "git/GitScanMessages.h"
@@ -93,6 +95,32 @@ CVD_WS_GitRepositoriesPane::CVD_WS_GitRepositoriesPane(wxWindow* parent, int id,
                                                        const wxSize& size, long style)
     : CVD_GitPane(parent, id, _("Repositories"), pos, size, style), m_target(std::make_unique<Target>(this))
 {
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_REFRESH_ACTIVE_REPO),
+         &CVD_WS_GitRepositoriesPane::OnRefreshActiveRepository, this);
+    m_pTree->Bind(wxEVT_TREE_ITEM_MENU, &CVD_WS_GitRepositoriesPane::OnTreeMenu, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { PostRefreshActive(); }, kRefreshMenuId);
+}
+
+void CVD_WS_GitRepositoriesPane::PostRefreshActive()
+{
+    wxCommandEvent event(vdxWM_GIT_REFRESH_ACTIVE_REPO);
+    event.SetClientData(new stPostMessageParams{});
+    GetEventHandler()->AddPendingEvent(event);
+}
+
+void CVD_WS_GitRepositoriesPane::OnRefreshActiveRepository(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (record && m_refreshActive)
+        m_refreshActive();
+}
+
+void CVD_WS_GitRepositoriesPane::OnTreeMenu(wxTreeEvent&)
+{
+    wxMenu menu;
+    menu.Append(kRefreshMenuId, _("Refresh"));
+    PopupMenu(&menu);
 }
 
 CVD_WS_GitRepositoriesPane::~CVD_WS_GitRepositoriesPane()
@@ -208,12 +236,6 @@ void CVD_WS_GitRepositoriesPane::RemoveRepositoriesBelow(const std::wstring& sFo
         if (id.IsOk())
             m_pTree->Delete(id);
     m_paths = std::move(kept);
-}
-
-CVD_BranchBrowserPane::CVD_BranchBrowserPane(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
-                                             long style)
-    : CVD_GitPane(parent, id, _("Branches"), pos, size, style)
-{
 }
 
 CVD_WS_GitConflictsPane::CVD_WS_GitConflictsPane(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,

@@ -13,7 +13,9 @@
 class CGitScanTarget;
 class CGitWrapper;
 class wxTreeCtrl;
+class wxTreeEvent;
 struct stGitListItem;
+struct stGitSearchData;
 
 // What the main frame needs of every Git pane: a window to dock and whether its scan still runs.
 class CVD_GitPane : public wxPanel {
@@ -74,20 +76,86 @@ public:
     void ReplaceRepositories(const std::vector<stGitListItem>& items);
     // Rows of the folder and of the folders below it go.
     void RemoveRepositoriesBelow(const std::wstring& sFolder);
+    // The active repository changed on disk: what follows it beyond the pane (the branch browser, the active
+    // session's selectors) is refreshed by the handler the main frame installs.
+    void SetRefreshActiveHandler(std::function<void()> handler) { m_refreshActive = std::move(handler); }
+    // The pane's "Refresh" command (its menu item is the Refresh Active Repository command, 30871):
+    // vdxWM_GIT_REFRESH_ACTIVE_REPO is posted to the pane.
+    void PostRefreshActive();
+    static constexpr int kRefreshMenuId = 30871;
 
     class Target;
 
 private:
+    // vdxWM_GIT_REFRESH_ACTIVE_REPO: without its record nothing happens.
+    void OnRefreshActiveRepository(wxCommandEvent& event);
+    void OnTreeMenu(wxTreeEvent& event);
+
+    std::function<void()> m_refreshActive;
     std::unique_ptr<Target> m_target;
     CGitWrapper* m_pGit = nullptr;
     std::vector<std::wstring> m_paths;     // by row
     std::set<std::wstring> m_refreshed;    // reported since the pass began
 };
 
+class CGitBranchesList;
+
+// One repository and branch as a tree of its folders and files. A branch that is not checked out is shown from a
+// temporary repository of empty files that stands for it, which goes again when the pane shows something else.
+// The searches run on workers; their reports change the rows on the window thread.
 class CVD_BranchBrowserPane : public CVD_GitPane {
 public:
     CVD_BranchBrowserPane(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                           const wxSize& size = wxDefaultSize, long style = 0);
+    // Stops the pane's search, waits for its workers, and removes a temporary repository it shows.
+    ~CVD_BranchBrowserPane() override;
+
+    // The Git core the pane's searches run with (none: the pane starts none).
+    void SetGitCore(CGitWrapper* pGit);
+    // Request flags of a branch request.
+    static constexpr int kActiveBranch = 0x1;     // the branch is the one checked out
+    static constexpr int kConflictRepository = 0x2;
+    static constexpr int kRefresh = 0x4;          // Git states read afresh
+    // Shows the folder (paths[0]) on the branch (paths[1]); [2] a path to select once shown, [3] the real
+    // repository of a temporary one. A branch not checked out first becomes a temporary repository, which comes
+    // back here with the finished flag (vdgit::scan::kFinishedTempRepository) and the search's own flags.
+    void OnSetBranchBrowserPath(int iRequestFlags, const std::vector<std::wstring>& paths);
+    // Records the request as the one shown (with bSetRecent) and runs it: the running search is stopped and
+    // waited for, the rows emptied unless one folder is expanded, and the branch search started.
+    void StartGitBranchesScan1(const std::wstring& sPath, int iScanFlags, const std::wstring& sBranch,
+                               const std::wstring& sRealRepository, bool bSetRecent, const std::wstring& sNavigateTo);
+    // The temporary repository of a branch that is not checked out, made on a worker.
+    void StartGitNotActiveBranchCreation1(const std::wstring& sPath, int iScanFlags, const std::wstring& sBranch,
+                                          const std::wstring& sNavigateTo);
+    // The recorded request again, with fresh Git states; nothing before one.
+    void RefreshBranch();
+    // The branch the tree shows; empty before any.
+    std::wstring GetActiveBranchName() const { return m_sRecentBranchName; }
+    // The recorded request: the folder shown (a temporary repository for a branch not checked out), its real
+    // repository when it is one, and its flags (-1 before any).
+    const std::wstring& GetRecentPath() const { return m_sRecentPath; }
+    const std::wstring& GetRecentRepositoryName() const { return m_sRecentRepositoryName; }
+    int GetRecentFlags() const { return m_iRecentFlags; }
+    // The full paths of the rows shown, in order (the root, the branch caption's empty path, folders and files).
+    std::vector<std::wstring> GetShownPaths() const;
+
+    bool IsScanningRunning() const override;
+    void AbortScanning() override;
+
+    class Target;
+
+private:
+    // The rows again from the model, after a report of the running search.
+    void ShowRows();
+    void OnBranchBrowserPathEvent(wxCommandEvent& event);
+    // Starts a search (kind 13) or a temporary repository (kind 15) of the pane; nothing with Git off.
+    void StartWorker(int iKind, const stGitSearchData& search, int iScanFlags);
+
+    std::unique_ptr<Target> m_target;
+    std::unique_ptr<CGitBranchesList> m_model;
+    CGitWrapper* m_pGit = nullptr;
+    std::wstring m_sRecentPath, m_sRecentBranchName, m_sRecentRepositoryName, m_sRecentPathToNavigateTo;
+    int m_iRecentFlags = -1;
 };
 
 // The conflicted files of the repositories; a file the user resolves leaves the list when it really was resolved.

@@ -19,6 +19,7 @@
 #include "model/Result.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
+#include "sessionframe/ui/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "textview/Navigation.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kBinaryThreadType = 3;
 // Space around the go tool.
 constexpr int kGoBorder = 2;
+constexpr int kBinaryReviewBarId = 12712;
 
 struct stBinaryWorkerParams {
     vdBinarySessionSide* side = nullptr;
@@ -82,6 +84,7 @@ void vdBinarySessionSide::CreateBinaryCompareFrm()
     if (m_pBMSSizer) {
         m_frame.SetSizer(m_pBMSSizer, false);
         m_pBMSSizer->ShowItems(true);
+        m_pAddressBarReviewBMS->Show(IsNonGitGitReviewMode());
         ChangeBMSViewMode(vertical);
         return;
     }
@@ -90,6 +93,10 @@ void vdBinarySessionSide::CreateBinaryCompareFrm()
     m_pBMSSizer = new wxBoxSizer(wxVERTICAL);
     m_frame.SetSizer(m_pBMSSizer, false);
     m_toolbarGoButtonBMS = CreateGoStrip(&m_frame, m_pBMSSizer, kGoBorder);
+    m_pAddressBarReviewBMS = new vdGitReviewBar(&m_frame, kBinaryReviewBarId);
+    m_pAddressBarReviewBMS->SetGitStatus(m_frame.m_iGitStatusIcon);
+    m_pBMSSizer->Add(m_pAddressBarReviewBMS, 0, wxEXPAND);
+    m_pAddressBarReviewBMS->Show(IsNonGitGitReviewMode());
     m_pPaneSizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
     m_pBinCompareFrm1 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 1, m_frame.GetSessionId());
     m_pBinCompareFrm2 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 2, m_frame.GetSessionId());
@@ -112,6 +119,30 @@ void vdBinarySessionSide::ChangeBMSViewMode(bool bVertical)
     for (int pane = 1; pane <= 2; ++pane)
         if (vdxBinaryCompareFrm* p = Pane(pane); p && p->m_lItemCount > 0)
             p->DrawList(static_cast<unsigned char>(pane - 1));
+}
+
+vdBinaryReviewBar* vdBinarySessionSide::GetReviewBar()
+{
+    if (!m_pAddressBarReviewBMS)
+        return nullptr;
+    // A session made a review session after its panes were laid out shows the bar from its first review on.
+    if (m_pAddressBarReviewBMS->IsShown() != IsNonGitGitReviewMode()) {
+        m_pAddressBarReviewBMS->Show(IsNonGitGitReviewMode());
+        m_frame.Layout();
+    }
+    return m_pAddressBarReviewBMS;
+}
+
+bool vdBinarySessionSide::IsNonGitGitReviewMode() const
+{
+    const vdSessionDetails* d = Record();
+    return d && d->GetGitReviewMode();
+}
+
+std::wstring vdBinarySessionSide::ActiveBranchName() const
+{
+    const vdSessionHost* host = GetSessionHost();
+    return host ? host->ActiveBranchName() : std::wstring();
 }
 
 vdxBinaryCompareFrm* vdBinarySessionSide::Pane(int pane) const

@@ -20,6 +20,7 @@ class vdxThread;
 class wxDC;
 struct stBinaryPrintPlace;
 class wxAuiToolBar;
+class vdGitReviewBar;
 class wxBoxSizer;
 namespace vd {
 class CNavigation;
@@ -76,7 +77,7 @@ public:
     stBinaryFrameState& BinaryState() override { return m_state; }
     vdBinaryPathCombo* GetPathCombo(int pane) override;
     vdBinaryHexView* GetHexView(int pane) override;
-    vdBinaryReviewBar* GetReviewBar() override { return nullptr; }
+    vdBinaryReviewBar* GetReviewBar() override;
     vdxBinaryFile* GetBinaryFile(int pane) override;
     vdxBinaryResultWrapper* GetBinaryResultWrapper() override;
     void OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad) override;
@@ -90,8 +91,8 @@ public:
     void SetFileNameToDelete(const std::wstring& path) override;
     void ClosePaneFile(int pane) override;
     void ResetLoadingSession() override;
-    bool IsNonGitGitReviewMode() const override { return false; }
-    std::wstring ActiveBranchName() const override { return std::wstring(); }
+    bool IsNonGitGitReviewMode() const override;
+    std::wstring ActiveBranchName() const override;
     bool ManualFileCompare() const override;
     bool LoadFileBeforeCompare() const override;
     void WarnFolderInFilePane() override;
@@ -165,6 +166,8 @@ private:
     wxBoxSizer* m_pBMSSizer = nullptr;
     wxBoxSizer* m_pPaneSizer = nullptr;
     wxAuiToolBar* m_toolbarGoButtonBMS = nullptr;
+    // The review bar above the panes, shown in a Git review session.
+    vdGitReviewBar* m_pAddressBarReviewBMS = nullptr;
 
     stBinaryFrameState m_state;
     stBinaryRunState m_run;

@@ -32,6 +32,7 @@
 #include "session/TabCaption.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/TableReviewSide.h"
 #include "sessionframe/ui/FolderOpFrameHost.h"
 #include "sessionframe/ui/GitVersionSession.h"
 #include "sessionframe/ui/GoButton.h"

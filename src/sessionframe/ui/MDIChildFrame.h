@@ -63,6 +63,8 @@ class CTableCtrl;
 class CTableMapCtrl;
 class vdxTableCompareFrm;
 class vdBinarySessionSide;
+class vdGitReviewBar;
+class vdTableReviewSide;
 class vdxDirAddressBar;
 class wxButton;
 class wxCheckBox;
@@ -225,6 +227,8 @@ public:
     vd::TextPaneFrameView* GetPaneFrame(int pane) override;
     // A Git version session's selectors (MDIChildFrameGitVersions.cpp); null in other sessions.
     vd::GitVersionSelectors* GetGitSelectors() override;
+    // The text review bar.
+    vd::GitReviewBar* GetReviewBar() override;
     void CompareInputs() override { Compare(0); }
     vdGitVersionSession* GetGitVersionSession() const { return m_pGitVersions.get(); }
     // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
@@ -1071,6 +1075,13 @@ public:
     CTableCtrl* m_pTableBT = nullptr;
     CTableCtrl* m_pTableBB = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTable = nullptr;
+    // A table session's Git review: the bar shown in place of the sides' path boxes, and what the table
+    // controller's review works through (MDIChildFrameTablePanes.cpp).
+    vdGitReviewBar* m_pAddressBarReviewTable = nullptr;
+    std::unique_ptr<vdTableReviewSide> m_pTableReview;
+    vdTableReviewFrame* TableReviewFrame() override;
+    // The review bar in a review session, the path boxes otherwise.
+    void ShowTableReviewBar();
 
     // ---- the merge buttons on the relation panes (MDIChildFrameSplitButtons.cpp) ----
     // Shows the buttons the session's kind and merge mode offer; with bTestIcons (and the first time) the
@@ -1121,7 +1132,7 @@ public:
     CRelPane* m_pRelPaneGit = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTMS1 = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTMS2 = nullptr;
-    wxPanel* m_pAddressBarReviewTMS = nullptr;
+    vdGitReviewBar* m_pAddressBarReviewTMS = nullptr;
     std::unique_ptr<vdGitVersionSession> m_pGitVersions;
     wxBoxSizer* m_pTMSSizer = nullptr;
     wxGridBagSizer* m_pTMSViewSizerMain = nullptr;

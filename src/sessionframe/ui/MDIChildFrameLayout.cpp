@@ -11,6 +11,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
+#include "sessionframe/ui/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/SessionNotice.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -22,6 +23,7 @@ namespace {
 
 // Thickness of a relation pane before scaling.
 constexpr unsigned kRelPaneWidth = 13;
+constexpr int kTextReviewBarId = 12711;
 
 CRelPane* MakeRelPane(vdMDIChildFrame* frame, int id)
 {
@@ -95,7 +97,8 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
     m_pTMSViewSizerMain->AddGrowableCol(0);
     m_pTMSViewSizerMain->AddGrowableRow(3);
 
-    m_pAddressBarReviewTMS = new wxPanel(this, wxID_ANY);
+    m_pAddressBarReviewTMS = new vdGitReviewBar(this, kTextReviewBarId);
+    m_pAddressBarReviewTMS->SetGitStatus(m_iGitStatusIcon);
     m_pTxtCompareFrm1 = new vdxTextCompareFrm(this, 1, false);
     m_pRelPane12 = MakeRelPane(this, kRelPane12Id);
     const int goHeight = m_pTxtCompareFrm1->GetAddressBar()->GetBestSize().GetHeight() + static_cast<int>(vd::VDScale(14));
@@ -273,3 +276,5 @@ void vdMDIChildFrame::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
     m_pTxtCompareFrm1->Show(true);
     m_pTxtCompareFrm2->Show(true);
 }
+
+vd::GitReviewBar* vdMDIChildFrame::GetReviewBar() { return m_pAddressBarReviewTMS; }

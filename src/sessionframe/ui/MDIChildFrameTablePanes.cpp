@@ -16,8 +16,10 @@
 #include "foundation/ui/Clipboard.h"
 #include "model/Result.h"
 #include "session/SessionHost.h"
+#include "sessionframe/ui/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/SessionNotice.h"
+#include "sessionframe/ui/TableReviewSide.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
@@ -28,6 +30,7 @@ namespace {
 
 // Space around the go tool and the notice line.
 constexpr int kTableBorder = 2;
+constexpr int kTableReviewBarId = 12720;
 
 } // namespace
 
@@ -36,6 +39,7 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     if (m_pTableSizer) {
         SetSizer(m_pTableSizer, false);
         m_pTableSizer->ShowItems(true);
+        ShowTableReviewBar();
         ShowTableBottomGrids();
         ShowNotice(GetErrorNotice());
         Layout();
@@ -63,8 +67,12 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     m_pTableBB = m_pTableALFrm->GetBottomTable(2);
     column->Add(m_pTableALFrm, 0, wxEXPAND);
     body->Add(column, 1, wxEXPAND);
+    m_pAddressBarReviewTable = new vdGitReviewBar(this, kTableReviewBarId);
+    m_pAddressBarReviewTable->SetGitStatus(m_iGitStatusIcon);
+    m_pTableSizer->Add(m_pAddressBarReviewTable, 0, wxEXPAND);
     m_pTableSizer->Add(body, 1, wxEXPAND);
     ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);
+    ShowTableReviewBar();
     // The notice line is the session's one; a table session's frame is built for tables from the start.
     if (!m_pErrorNotice) {
         m_pErrorNotice = new vdSessionNotice(this);
@@ -72,6 +80,24 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
         m_pTableSizer->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
     }
     ShowTableBottomGrids();
+    Layout();
+}
+
+vdTableReviewFrame* vdMDIChildFrame::TableReviewFrame()
+{
+    if (!m_pTableReview)
+        m_pTableReview = std::make_unique<vdTableReviewSide>(*this);
+    return m_pTableReview.get();
+}
+
+void vdMDIChildFrame::ShowTableReviewBar()
+{
+    if (!m_pAddressBarReviewTable || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
+        return;
+    const bool review = m_pSessionDetails && m_pSessionDetails->GetGitReviewMode();
+    m_pAddressBarReviewTable->Show(review);
+    for (vdxTableCompareFrm* side : {m_pTableCompareFrm1, m_pTableCompareFrm2})
+        side->ShowPathBar(!review);
     Layout();
 }
 

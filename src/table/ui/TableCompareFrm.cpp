@@ -39,7 +39,7 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSes
     });
     m_pTable = new CTableCtrl(pSession, iFrameNum == 2 ? 8 : 7, this, iFrameNum == 2 ? kTableGrid2Id : kTableGrid1Id);
     MakeSideScroll();
-    auto* bar = new wxBoxSizer(wxHORIZONTAL);
+    auto* bar = m_pPathBar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBoxBorder);
     bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
     bar->Add(m_pSheets, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
@@ -152,4 +152,15 @@ void vdxTableCompareFrm::ShowSheets(const std::vector<std::wstring>& names, cons
         m_pSheets->Show(!names.empty());
         Layout();
     }
+}
+
+void vdxTableCompareFrm::ShowPathBar(bool bShow)
+{
+    if (!m_pPathBar || !GetSizer() || GetSizer()->IsShown(m_pPathBar) == bShow)
+        return;
+    GetSizer()->Show(m_pPathBar, bShow);
+    // The sheet choice stays hidden for a side without sheets.
+    if (bShow && m_pSheets->IsEmpty())
+        m_pSheets->Hide();
+    Layout();
 }

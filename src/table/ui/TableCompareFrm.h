@@ -13,6 +13,7 @@ class CVD_CPData;
 class CTableCtrl;
 class vdTableGridSession;
 class vdxComboBox;
+class wxBoxSizer;
 class wxButton;
 class wxChoice;
 class wxScrollBar;
@@ -50,6 +51,8 @@ public:
     // Choosing another asks the session to compare that sheet.
     void ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected);
     wxChoice* GetSheetChoice() const { return m_pSheets; }
+    // The path box with its code page and sheets; a Git review session shows its review bar instead.
+    void ShowPathBar(bool bShow);
 
     // The sideways bar takes the theme's trough and thumb colours with the panel's ground.
     void ApplyTheme() override;
@@ -65,6 +68,7 @@ private:
     wxScrollBar* m_pScroll = nullptr;
     wxChoice* m_pSheets = nullptr;
     vdTableGridSession* m_pSession = nullptr;
+    wxBoxSizer* m_pPathBar = nullptr;
 
     void OnSideScroll(wxScrollEvent& event);
     void MakeSideScroll();

@@ -2,9 +2,15 @@
 // order, which one a pane starts on, and how git's branch lines become names.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
+#include "support/GitRepo.h"
+#include "support/TempHome.h"
 #include "text/GitCommitEntries.h"
 
 namespace {
@@ -105,6 +111,88 @@ TEST(GitCommitEntries, BranchLinesGiveNamesAndTheMarkedOneIsCurrent)
     std::wstring kept = L"main";
     EXPECT_EQ(vd::BranchNames({L"  dev"}, kept), std::vector<std::wstring>{L"dev"});
     EXPECT_EQ(kept, L"main");
+}
+
+// git's own branch listing of repositories in the states users meet: every name the combo gets is one git takes
+// back as a revision, and the current one is what the working tree stands on.
+TEST(GitCommitEntries, RealBranchListingsGiveNamesGitTakesBack)
+{
+    using vdtest::Git;
+    struct Case {
+        const char* what;
+        std::function<void(const vdtest::TempDir& up, const vdtest::TempDir& repo)> make;
+        std::vector<std::wstring> names;
+        std::wstring active;
+    };
+    const auto commit = [](const vdtest::TempDir& dir, const std::string& file, const std::string& text) {
+        dir.write(file, text);
+        EXPECT_EQ(Git(dir, {"add", "-A"}), 0);
+        EXPECT_EQ(Git(dir, {"commit", "-qm", file}), 0);
+    };
+    const auto plain = [&](const vdtest::TempDir& repo) {
+        EXPECT_EQ(Git(repo, {"init", "-q"}), 0);
+        commit(repo, "a.txt", "a\n");
+    };
+    const std::vector<Case> cases{
+        {"names with quotes and non-ASCII letters",
+         [&](const vdtest::TempDir&, const vdtest::TempDir& repo) {
+             plain(repo);
+             EXPECT_EQ(Git(repo, {"branch", "it's\"q\""}), 0);
+             EXPECT_EQ(Git(repo, {"branch", "f\xc3\xa9" "ature/\xc3\xb8"}), 0);
+         },
+         {L"f\u00e9ature/\u00f8", L"it's\"q\"", L"main"}, L"main"},
+        {"a clone: the remote's HEAD is a symbolic reference",
+         [&](const vdtest::TempDir& up, const vdtest::TempDir& repo) {
+             plain(up);
+             EXPECT_EQ(Git(up, {"branch", "dev"}), 0);
+             EXPECT_EQ(Git(repo.path().parent_path(), {"clone", "-q", up.path().string(), repo.path().string()}),
+                       0);
+         },
+         {L"main", L"remotes/origin/HEAD", L"remotes/origin/dev", L"remotes/origin/main"}, L"main"},
+        {"a branch checked out in another work tree",
+         [&](const vdtest::TempDir& up, const vdtest::TempDir& repo) {
+             plain(repo);
+             EXPECT_EQ(Git(repo, {"worktree", "add", "-q", (up / "side").string(), "-b", "side"}), 0);
+         },
+         {L"main", L"side"}, L"main"},
+        {"a detached HEAD",
+         [&](const vdtest::TempDir&, const vdtest::TempDir& repo) {
+             plain(repo);
+             commit(repo, "b.txt", "b\n");
+             EXPECT_EQ(Git(repo, {"checkout", "-q", "HEAD~1"}), 0);
+         },
+         {L"HEAD", L"main"}, L"HEAD"},
+        {"a rebase stopped at a conflict",
+         [&](const vdtest::TempDir&, const vdtest::TempDir& repo) {
+             plain(repo);
+             EXPECT_EQ(Git(repo, {"checkout", "-qb", "topic"}), 0);
+             commit(repo, "a.txt", "topic\n");
+             EXPECT_EQ(Git(repo, {"checkout", "-q", "main"}), 0);
+             commit(repo, "a.txt", "main\n");
+             EXPECT_NE(Git(repo, {"rebase", "-q", "topic"}), 0);
+         },
+         {L"HEAD", L"main", L"topic"}, L"HEAD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vdtest::TempHome home;
+        vdtest::TempDir up, repo;
+        c.make(up, repo);
+        std::string out;
+        ASSERT_EQ(Git(repo, {"branch", "-a"}, &out), 0);
+        std::vector<std::wstring> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(wxString::FromUTF8(line).ToStdWstring());
+        std::wstring active = L"before";
+        EXPECT_EQ(vd::BranchNames(lines, active), c.names) << out;
+        EXPECT_EQ(active, c.active) << out;
+        for (const std::wstring& name : c.names)
+            EXPECT_EQ(Git(repo, {"rev-parse", "-q", "--verify", "--end-of-options",
+                                 std::string(wxString(name).utf8_str())}),
+                      0)
+                << "git does not know " << wxString(name).utf8_str();
+    }
 }
 
 TEST(GitCommitEntries, RepositoryPathsCompareAsOneFileWhateverTheirSeparators)

@@ -23,7 +23,9 @@
 #include "binary/ui/BinaryCtrl.h"
 #include "commands/CommandIds.h"
 #include "engines/BinaryResultWrapper.h"
+#include "session/SessionDetails.h"
 #include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/GitReviewBar.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -643,6 +645,35 @@ TEST_F(BinarySession, ALightThemePaintsTheSameSession)
     // The first paint after a layout sets the page's bottom row.
     EXPECT_TRUE(PumpUntil([this] { return Pane(1)->GetBinaryListCtrl()->GetBinCtrlCountPerPage() > 0; }));
     TakeScreenshot("binary-session-light");
+}
+
+// A Git review handed to a binary review session: the versions take both panes and are compared, the review bar
+// above the panes names the reviewed file, and the versions go with the session.
+TEST_F(BinarySession, AGitReviewTakesBothPanesAndTheReviewBarNamesTheFile)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdMDIChildFrame* f = Frame();
+    auto* bar = dynamic_cast<vdGitReviewBar*>(Side()->GetReviewBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsShown()) << "a plain binary session has no review bar";
+    f->GetSessionDetails()->SetGitReviewMode(true);
+    const std::string base = Write("review-base.bin", Generated(kFileBytes));
+    const std::string work = Write("review-work.bin", Changed(Generated(kFileBytes)));
+    PostGitReview(base, work, L"img/logo.bin");
+    ASSERT_TRUE(PumpUntil([&] {
+        return f->GetSessionDetails()->GetFileName(1) == wxString::FromUTF8(base).ToStdWstring() &&
+               f->GetSessionDetails()->GetFileName(2) == wxString::FromUTF8(work).ToStdWstring();
+    }));
+    ASSERT_TRUE(WaitForRows());
+    EXPECT_TRUE(bar->IsShownOnScreen());
+    EXPECT_EQ(bar->GetIndexVsWorkingPath(), L"img/logo.bin");
+    EXPECT_EQ(f->GetSessionDetails()->GetGitFilePath(11), L"img/logo.bin");
+
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
+    EXPECT_FALSE(std::filesystem::exists(base));
+    EXPECT_FALSE(std::filesystem::exists(work));
+    EXPECT_TRUE(std::filesystem::exists(one_));
 }
 
 } // namespace

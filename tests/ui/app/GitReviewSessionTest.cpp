@@ -1,14 +1,13 @@
 // A Git review handed to an open text session: the two versions' files take the panes' places, are compared at
-// once and are removed with the session; a review without both versions is refused and the session kept as it was.
+// once, the review bar names the reviewed file, and the versions are removed with the session; a review without
+// both versions is refused and the session kept as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "foundation/compare/GitVersionRecords.h"
-#include "foundation/services/ProgramEvents.h"
-#include "foundation/services/MessageParams.h"
+#include "sessionframe/ui/GitReviewBar.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 
@@ -24,17 +23,7 @@ protected:
         right_ = Write("right.txt", "a\nc\n");
         return OpenCompared({left_, right_}, page_) ? page_->GetSessionFrame() : nullptr;
     }
-    void PostReview(const std::string& one, const std::string& two)
-    {
-        auto* request = new stGitSearchData;
-        request->wsCommit1_ = wxString::FromUTF8(one).ToStdWstring();
-        request->wsCommit2_ = wxString::FromUTF8(two).ToStdWstring();
-        request->wsFilePath_ = L"src/reviewed.txt";
-        request->iSessionIdToUse_ = -1;
-        wxCommandEvent event(vdxWM_GIT_REVIEW_COMPARE);
-        event.SetClientData(request);
-        frame_->GetEventHandler()->AddPendingEvent(event);
-    }
+    void PostReview(const std::string& one, const std::string& two) { PostGitReview(one, two, L"src/reviewed.txt"); }
 
     std::string left_, right_;
     vdSessionPage* page_ = nullptr;
@@ -57,6 +46,10 @@ TEST_F(GitReviewSession, TheVersionsTakeThePanesAreComparedAndGoWithTheSession)
     EXPECT_EQ(Held(s, 2, 1), "TWO");
     EXPECT_EQ(Held(s, 2, 3), "four");
     EXPECT_TRUE(std::filesystem::exists(left_)) << "the files shown before are the user's and stay";
+    // The review bar names the reviewed file, and the record keeps it.
+    ASSERT_NE(s->m_pAddressBarReviewTMS, nullptr);
+    EXPECT_EQ(s->m_pAddressBarReviewTMS->GetReviewFile(), L"src/reviewed.txt");
+    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(11), L"src/reviewed.txt");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));

@@ -18,6 +18,7 @@
 #include "foundation/ui/ToolkitColours.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/GitWrapper.h"
+#include "git/ui/GitPanes.h"
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/compare/CompareMode.h"
 #include "sessionframe/ui/GitRepositoryBar.h"
@@ -285,6 +286,32 @@ TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeep
     EXPECT_EQ(git->Combos(2)->CommitCombo()->GetStringSelection(), rightShown);
     EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "f.txt");
     EXPECT_EQ(d->GetFileName(1), left) << "nothing is loaded by a refresh";
+}
+
+// The repositories pane's Refresh command reaches the active version session: its selectors list what was
+// committed since.
+TEST_F(GitVersionSession, TheRepositoriesPanesRefreshRelistsTheActiveSessionsSelectors)
+{
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitVersionSession* git = s->GetGitVersionSession();
+    repo_.write("h.txt", "new file\n");
+    ASSERT_EQ(Git(repo_, {"add", "h.txt", "f.txt"}), 0);
+    ASSERT_EQ(Git(repo_, {"commit", "-qm", "refreshed"}), 0);
+
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    ASSERT_NE(pane, nullptr);
+    wxCommandEvent refresh(wxEVT_MENU, CVD_WS_GitRepositoriesPane::kRefreshMenuId);
+    refresh.SetEventObject(pane);
+    pane->GetEventHandler()->ProcessEvent(refresh);
+    EXPECT_TRUE(PumpUntil([&] { return git->RepositoryBar()->FileCombo()->FindString("h.txt") != wxNOT_FOUND; }));
+    auto* commits = git->Combos(1)->CommitCombo();
+    bool listed = false;
+    for (unsigned i = 0; i < commits->GetCount(); ++i)
+        listed = listed || commits->GetString(i).EndsWith(" - refreshed");
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(git->RepositoryBar()->FileCombo()->GetStringSelection(), "f.txt");
 }
 
 // What a repository search reports: a repository reported twice stays one entry with the newer record, the start

@@ -24,6 +24,7 @@
 #include "git/ui/GitDetected.h"
 #include "git/ui/GitExcludeFoldersDlg.h"
 #include "git/ui/GitPanes.h"
+#include "git/GitScanMessages.h"
 #include "git/GitScanTarget.h"
 #include "git/GitText.h"
 #include "support/GitRepo.h"
@@ -486,6 +487,75 @@ TEST(ProgramToolPath, TheSearchPathsProgramElseTheRunningExecutable)
     }
     ScopedEnv path("PATH", bin.path().string());
     EXPECT_EQ(ProgramToolPath(), vdgit::FromBytes((bin.path() / "vdx").string()));
+}
+
+// The branch browser shows the checked-out branch from the repository itself and a branch that is not checked
+// out from a temporary repository of empty files, made without touching the repository; the temporary one goes
+// when the browser shows something else and when the program lets the Git core go.
+TEST_F(ProgramGitCore, TheBranchBrowserShowsABranchNotCheckedOutFromATemporaryRepositoryAndLetsItGo)
+{
+    namespace fs = std::filesystem;
+    TempDir repo;
+    const auto w = [](const fs::path& p) { return vdgit::FromBytes(p.string()); };
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    repo.write("keep.txt", "main\n");
+    ASSERT_EQ(Git(repo, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "main"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-qb", "other"}), 0);
+    repo.write("docs/read me.md", "x\n");
+    ASSERT_EQ(Git(repo, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(repo, {"commit", "-qm", "other"}), 0);
+    ASSERT_EQ(Git(repo, {"checkout", "-q", "main"}), 0);
+    const std::wstring root = CGitWrapper::gitpath(w(repo.path()));
+
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GetGitBranchBrowserPane());
+    ASSERT_NE(pane, nullptr);
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root});
+    EXPECT_EQ(pane->GetRecentFlags(), -1) << "a request naming no branch is ignored";
+
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root, L"main"});
+    const std::vector<std::wstring> mainRows{root, L" Branch: ", root + L"/keep.txt"};
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetShownPaths() == mainRows; }))
+        << pane->GetShownPaths().size() << " rows";
+    EXPECT_EQ(pane->GetActiveBranchName(), L"main");
+    EXPECT_EQ(pane->GetRecentPath(), root);
+
+    const auto temporaryShown = [&] {
+        return !pane->IsScanningRunning() && pane->GetRecentRepositoryName() == root &&
+               pane->GetShownPaths().size() == 4;
+    };
+    pane->OnSetBranchBrowserPath(0, {root, L"other"});
+    ASSERT_TRUE(PumpUntil(temporaryShown)) << pane->GetShownPaths().size() << " rows";
+    const std::wstring temp = pane->GetRecentPath();
+    EXPECT_EQ(pane->GetActiveBranchName(), L"other");
+    EXPECT_NE(temp, root);
+    EXPECT_TRUE(pane->GetRecentFlags() & vdgit::scan::kTempRepository);
+    EXPECT_EQ(pane->GetShownPaths(),
+              (std::vector<std::wstring>{temp, L" Branch: ", temp + L"/docs", temp + L"/keep.txt"}));
+    const fs::path tempFolder = vdgit::ToBytes(temp);
+    EXPECT_EQ(tempFolder.filename(), repo.path().filename());
+    EXPECT_EQ(Tree(tempFolder), (std::vector<std::string>{"docs", "docs/read me.md", "keep.txt"}));
+    std::string status, head;
+    ASSERT_EQ(Git(repo, {"status", "--porcelain"}, &status), 0);
+    EXPECT_EQ(status, "");
+    ASSERT_EQ(Git(repo, {"rev-parse", "--abbrev-ref", "HEAD"}, &head), 0);
+    EXPECT_EQ(head, "main\n");
+
+    pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root, L"main"});
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetShownPaths() == mainRows; }));
+    EXPECT_FALSE(fs::exists(tempFolder));
+    EXPECT_FALSE(fs::exists(tempFolder.parent_path())) << "the folder made for it goes too";
+
+    pane->OnSetBranchBrowserPath(0, {root, L"other"});
+    ASSERT_TRUE(PumpUntil(temporaryShown));
+    const fs::path second = vdgit::ToBytes(pane->GetRecentPath());
+    ASSERT_TRUE(fs::exists(second));
+    pane->SetGitCore(nullptr);
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(pane->GetShownPaths().empty());
+    pane->SetGitCore(&git);
 }
 
 } // namespace

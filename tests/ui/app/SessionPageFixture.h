@@ -16,6 +16,8 @@
 #include "app/FileExtensions.h"
 #include "app/StartupSession.h"
 #include "app/ui/VeldaneXApp.h"
+#include "foundation/compare/GitVersionRecords.h"
+#include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -72,6 +74,18 @@ protected:
     // The first id of the View > Themes items, in library order.
     static constexpr int kFirstThemeCommand = 30287;
 
+    // Hands the main frame a Git review for the active session: the two versions' files and the reviewed file.
+    void PostGitReview(const std::string& one, const std::string& two, const std::wstring& reviewed)
+    {
+        auto* request = new stGitSearchData;
+        request->wsCommit1_ = wxString::FromUTF8(one).ToStdWstring();
+        request->wsCommit2_ = wxString::FromUTF8(two).ToStdWstring();
+        request->wsFilePath_ = reviewed;
+        request->iSessionIdToUse_ = -1;
+        wxCommandEvent event(vdxWM_GIT_REVIEW_COMPARE);
+        event.SetClientData(request);
+        frame_->GetEventHandler()->AddPendingEvent(event);
+    }
     std::string Write(const std::string& name, const std::string& text)
     {
         const std::string path = (dir_.path() / name).string();
