@@ -657,6 +657,60 @@ bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_
         kTableTextHashStart);
 }
 
+bool CTableWrapper::GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
+{
+    const korta::TableData* t = GetTableData(side);
+    // Lowered letters change what is hashed: those texts are built.
+    if (!t || IgnoreCase())
+        return false;
+    const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
+    const int rows = t->GetRowCount();
+    hashes.assign(static_cast<std::size_t>(std::max(rows, 0)), kTableTextHashStart);
+    for (int r = 1; r <= rows; ++r) {
+        TableItemParts parts;
+        std::uint64_t& h = hashes[static_cast<std::size_t>(r - 1)];
+        if (!t->GetRowCells(r, m_skipColumns[side], cell, [&](std::string_view c) { h = parts.AddToHash(h, c); }))
+            return false;
+    }
+    return true;
+}
+
+bool CTableWrapper::ItemsKnownAlike(unsigned char sideA, bool bColumns, int itemA, unsigned char sideB,
+                                    int itemB) const
+{
+    if (!ValidSide(sideA) || !ValidSide(sideB))
+        return false;
+    const korta::TableData& ta = m_tables[sideA];
+    const korta::TableData& tb = m_tables[sideB];
+    // Column texts are long: their cells are compared where no ignore list or ignored text leaves some out.
+    if (bColumns)
+        return m_ignoreCell.psData.empty() && m_ignoreRows[sideA].empty() && m_ignoreRows[sideB].empty() &&
+               ta.SameColumnCells(itemA, tb, itemB);
+    if (m_skipColumns[sideA] != m_skipColumns[sideB])
+        return false;
+    const korta::TableRow* a = ta.GetRow(ta.GetRealRowNumber(CELLCOORD{0, itemA, true}));
+    const korta::TableRow* b = tb.GetRow(tb.GetRealRowNumber(CELLCOORD{0, itemB, true}));
+    if (!a || !b || a->cells.size() != b->cells.size() || a->ucDelimiterLength != b->ucDelimiterLength)
+        return false;
+    const std::size_t cells = a->cells.size();
+    // The item text takes the cells the table's columns reach.
+    if (std::min<std::size_t>(static_cast<std::size_t>(std::max(ta.GetColumnCount(), 0)), cells) !=
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(tb.GetColumnCount(), 0)), cells))
+        return false;
+    // The texts without their terminators (a row ending in CR LF and one in LF hold the same cells).
+    const std::string_view textA = a->Current(), textB = b->Current();
+    if (a->TerminatorLength() > textA.size() || b->TerminatorLength() > textB.size())
+        return false;
+    const std::string_view bodyA = textA.substr(0, textA.size() - a->TerminatorLength());
+    if (bodyA != textB.substr(0, textB.size() - b->TerminatorLength()))
+        return false;
+    // Every cell inside the text: the same slices on both.
+    for (std::size_t i = 0; i < cells; ++i)
+        if (a->cells.Pos(i) != b->cells.Pos(i) || a->cells.Pos(i) > bodyA.size())
+            return false;
+    return true;
+}
+
 bool CTableWrapper::IsItemIgnored(unsigned char side, bool bColumns, int item) const
 {
     if (side > 1)

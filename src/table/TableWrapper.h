@@ -115,6 +115,9 @@ public:
     bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const override;
     bool IsItemIgnored(unsigned char side, bool bColumns, int item) const override;
     bool GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override;
+    bool GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override;
+    // Rows of the same bytes cut at the same places, read through the same column mask; columns of the same cells.
+    bool ItemsKnownAlike(unsigned char sideA, bool bColumns, int itemA, unsigned char sideB, int itemB) const override;
 
 private:
     // Reads the ignore options into the per-side sets and the cell text.
