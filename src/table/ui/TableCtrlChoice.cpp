@@ -135,8 +135,22 @@ void CTableCtrl::PopUpMenu(const std::vector<stTableMenuItem>& items)
     PopupMenu(&menu);
 }
 
+bool CTableCtrl::ShowHiddenMarkerMenu(const wxPoint& point)
+{
+    m_iHiddenColumnsClicked = m_HiddenColumnsPixels.GetHiddenPixelCell(point.x);
+    m_iHiddenRowsClicked = m_HiddenRowsPixels.GetHiddenPixelCell(point.y);
+    if (m_iHiddenColumnsClicked <= 0 && m_iHiddenRowsClicked <= 0)
+        return false;
+    // A click on a marker opens nothing else, even while the menu cannot be offered.
+    if (m_pParentSession && !m_pParentSession->IsTableGridBusy())
+        PopUpMenu(BuildHiddenMarkerMenu(m_iHiddenColumnsClicked, m_iHiddenRowsClicked));
+    return true;
+}
+
 void CTableCtrl::OnRightUp(wxMouseEvent& event)
 {
+    if (Wrapper() && !IsBottomGrid() && ShowHiddenMarkerMenu(event.GetPosition()))
+        return;
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
     if (!Wrapper() || IsBottomGrid() || hit.row < 0 || hit.column == vd::kNoColumn) {
         event.Skip();
@@ -199,6 +213,7 @@ bool CTableCtrl::RunMenuItem(int id)
     case kTableMenuUnhideAllColumns: UnhideAllColumns(); return true;
     case kTableMenuHideRows: HidePickedRows(); return true;
     case kTableMenuUnhideAllRows: UnhideAllRows(); return true;
+    case kTableMenuUnhideRows: return OnTableShowHideItem(id, m_iHiddenRowsClicked) != 0;
     case kTableMenuCutRows: tm->CutRow(); break;
     case kTableMenuDeleteRows: tm->DeleteRow(); break;
     case kTableMenuCutColumns: tm->CutColumn(); break;
@@ -275,6 +290,25 @@ void CTableCtrl::UnhideAllRows()
         return;
     // Under the only-different filter the rows are rebuilt even with none hidden by hand.
     if (tm->m_hiddenRows.Clear() || (Shown().Filter() & vd::kTableShowDiffRows) != 0)
+        RebuildShownRows(Side() == 0 ? this : OtherGrid(), Side() == 0 ? OtherGrid() : this);
+}
+
+int CTableCtrl::OnTableShowHideItem(int iMessageId, int iHiddenItem)
+{
+    // Column markers are not drawn: hidden columns keep no room of their own to mark.
+    if (iHiddenItem <= 0 || iMessageId != kTableMenuUnhideRows || !Wrapper())
+        return 0;
+    UnhideRow(iHiddenItem - 1);
+    return 1;
+}
+
+void CTableCtrl::UnhideRow(int iRowNum)
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    const CTableWrapper* w = Wrapper();
+    if (!tm || !w || !m_pHeaderT)
+        return;
+    if (tm->m_hiddenRows.ShowRun(*w, iRowNum))
         RebuildShownRows(Side() == 0 ? this : OtherGrid(), Side() == 0 ? OtherGrid() : this);
 }
 

@@ -155,6 +155,10 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         dc.SetPen(gridPen);
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(cell.x, cell.y, cell.width + 1, cell.height + 1);
+        if (p.hiddenAbove)
+            dc.DrawLine(cell.x, top + 1, cell.GetRight() + 1, top + 1);
+        if (p.hiddenBelow)
+            dc.DrawLine(cell.x, top + height - 1, cell.GetRight() + 1, top + height - 1);
         if (shade == vd::CELL_PLACEHOLDER)
             continue;
         const int realColumn = w.GetRealColumnNum(p.side, virtColumn);

@@ -28,6 +28,8 @@ struct stTableRowPaint {
     int activeRow = -1, activeColumn = -1;
     bool selected = false; // the row is in the row selection
     bool bookmarked = false; // the row's real row carries a bookmark
+    // Rows hidden by hand just above or below the row: its cells show a second border line on that side.
+    bool hiddenAbove = false, hiddenBelow = false;
     const std::vector<int>* selectedColumns = nullptr; // grid columns picked in the header, sorted
     vd::stTableGridGeometry geometry;
     tagRECTVDX rc;    // the row's band, inclusive corners
