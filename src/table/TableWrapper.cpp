@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -686,29 +687,27 @@ bool CTableWrapper::ItemsKnownAlike(unsigned char sideA, bool bColumns, int item
     if (bColumns)
         return m_ignoreCell.psData.empty() && m_ignoreRows[sideA].empty() && m_ignoreRows[sideB].empty() &&
                ta.SameColumnCells(itemA, tb, itemB);
-    if (m_skipColumns[sideA] != m_skipColumns[sideB])
+    // A row's text is the cells GetItemText takes, one after the other: the same cells (empty ones at the end
+    // not counting) make the same text, whatever each side leaves out or cuts at. Lowered cells holding the
+    // ignored text are told apart by the texts.
+    const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
+    if (cell && IgnoreCase())
         return false;
-    const korta::TableRow* a = ta.GetRow(ta.GetRealRowNumber(CELLCOORD{0, itemA, true}));
-    const korta::TableRow* b = tb.GetRow(tb.GetRealRowNumber(CELLCOORD{0, itemB, true}));
-    if (!a || !b || a->cells.size() != b->cells.size() || a->ucDelimiterLength != b->ucDelimiterLength)
+    std::vector<std::string_view> cellsA, cellsB;
+    const auto collect = [](std::vector<std::string_view>& out) {
+        return [&out](std::string_view c) { out.push_back(c); };
+    };
+    if (!ta.GetRowCells(itemA, m_skipColumns[sideA], cell, collect(cellsA)) ||
+        !tb.GetRowCells(itemB, m_skipColumns[sideB], cell, collect(cellsB)))
         return false;
-    const std::size_t cells = a->cells.size();
-    // The item text takes the cells the table's columns reach.
-    if (std::min<std::size_t>(static_cast<std::size_t>(std::max(ta.GetColumnCount(), 0)), cells) !=
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(tb.GetColumnCount(), 0)), cells))
-        return false;
-    // The texts without their terminators (a row ending in CR LF and one in LF hold the same cells).
-    const std::string_view textA = a->Current(), textB = b->Current();
-    if (a->TerminatorLength() > textA.size() || b->TerminatorLength() > textB.size())
-        return false;
-    const std::string_view bodyA = textA.substr(0, textA.size() - a->TerminatorLength());
-    if (bodyA != textB.substr(0, textB.size() - b->TerminatorLength()))
-        return false;
-    // Every cell inside the text: the same slices on both.
-    for (std::size_t i = 0; i < cells; ++i)
-        if (a->cells.Pos(i) != b->cells.Pos(i) || a->cells.Pos(i) > bodyA.size())
-            return false;
-    return true;
+    const auto filled = [](const std::vector<std::string_view>& c) {
+        std::size_t n = c.size();
+        while (n > 0 && c[n - 1].empty())
+            --n;
+        return n;
+    };
+    const std::size_t n = filled(cellsA);
+    return n == filled(cellsB) && std::equal(cellsA.begin(), cellsA.begin() + static_cast<long>(n), cellsB.begin());
 }
 
 bool CTableWrapper::IsItemIgnored(unsigned char side, bool bColumns, int item) const

@@ -116,7 +116,7 @@ public:
     bool IsItemIgnored(unsigned char side, bool bColumns, int item) const override;
     bool GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override;
     bool GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override;
-    // Rows of the same bytes cut at the same places, read through the same column mask; columns of the same cells.
+    // Items of the same cells, as their texts are built from them.
     bool ItemsKnownAlike(unsigned char sideA, bool bColumns, int itemA, unsigned char sideB, int itemB) const override;
 
 private:

@@ -151,8 +151,7 @@ TEST(TableCompare, IgnoreOptionsReachTheCompare)
 }
 
 // The passes take two items for the same without building their texts only when the cells the texts would be
-// made of are the same: rows of the same bytes cut at the same places, columns of the same cells; anything else
-// is left to the texts.
+// made of are the same; anything else is left to the texts.
 TEST(TableCompare, ItemsAreKnownAlikeOnlyByTheCellsTheirTextsAreMadeOf)
 {
     struct Case {
@@ -178,6 +177,9 @@ TEST(TableCompare, ItemsAreKnownAlikeOnlyByTheCellsTheirTextsAreMadeOf)
         {"a last row without its line end", "k,v\n1,2", "k,v\n1,2\n", L',', L',', 2, 2, true},
         {"one byte apart", "k,v\n1,2\n", "k,v\n1,3\n", L',', L',', 2, 2, false},
         {"the same bytes cut at other delimiters", "k\na;b,c\n", "k\na;b,c\n", L',', L';', 2, 2, false},
+        {"the same cells at other delimiters", "k\na,b\n", "k\na;b\n", L',', L';', 2, 2, true},
+        {"a short row against one ending in empty cells", "a,b,c\n1,2\n", "a,b,c\n1,2,\n", L',', L',', 2, 2, true},
+        {"an empty cell inside a row counts", "a,b,c\n1,,2\n", "a,b,c\n1,2\n", L',', L',', 2, 2, false},
         {"quoted cells of the same bytes at other delimiters", "k\n\"a;b\",c\n", "k\n\"a;b\",c\n", L',', L';', 2,
          2, false},
         {"a row that is not there", "k,v\n1,2\n", "k,v\n1,2\n", L',', L',', 2, 5, false},
