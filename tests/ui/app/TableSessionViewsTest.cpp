@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 
 #include "TableSessionFixture.h"
+#include "ThemedScreenshots.h"
 #include "table/TableContextMenus.h"
 #include "table/ui/TableCompareFrm.h"
 #include "themes/CompareColours.h"
@@ -165,6 +166,7 @@ TEST_F(TableSessionViews, AMarkerStandsWhereRowsAreHiddenAndItsMenuShowsThatRunA
     PickRow(f, 1, 3);
     MenuItem(f, 1, kTableMenuHideRows);
     ASSERT_EQ(ShownRows(f), (std::vector<int>{0, 1, 4}));
+    ThemedScreenshots(frame_, "table-hidden-rows");
 
     CTableCtrl& grid = Grid(f, 1);
     wxBitmap bitmap(grid.GetClientSize().GetWidth(), grid.GetClientSize().GetHeight());
