@@ -81,22 +81,18 @@ CDiff::TableBlockTexts CDiff::ReadTableBlock(int iTableMode, int nFromL, int nTo
     };
     // Items are measured from the first item with text of each side: a block whose first left item has none is
     // not paired, nor one whose first right item has none.
-    if (nFromL > nToL || nFromL < lowest)
-        return b;
-    read(false, nFromL, b.left, b.lenL);
-    b.leftMade = b.lenL.front() > 0;
-    if (!b.leftMade)
-        return b;
-    for (int L = nFromL + 1; L <= nToL; ++L)
-        read(false, L, b.left, b.lenL);
-    if (nFromR > wR || nFromR < lowest)
-        return b;
-    read(true, nFromR, b.right, b.lenR);
-    b.rightMade = b.lenR.front() > 0;
-    if (!b.rightMade)
-        return b;
-    for (int R = nFromR + 1; R <= wR; ++R)
-        read(true, R, b.right, b.lenR);
+    const auto readRun = [&](bool bRight, int from, int to, std::vector<std::string>& texts, std::vector<int>& lens) {
+        if (from > to || from < lowest)
+            return false;
+        for (int item = from; item <= to; ++item) {
+            read(bRight, item, texts, lens);
+            if (lens.front() == 0)
+                return false;
+        }
+        return true;
+    };
+    b.leftMade = readRun(false, nFromL, nToL, b.left, b.lenL);
+    b.rightMade = b.leftMade && readRun(true, nFromR, wR, b.right, b.lenR);
     return b;
 }
 
