@@ -160,6 +160,8 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     p.bookmarked = m_pParentSession && aligned >= 0 &&
                    m_pParentSession->IsTableRowBookmarked(Side() + 1, w->GetRealRowNum(Side(), aligned + 1));
     MarkHiddenNeighbours(p, aligned);
+    p.hiddenColumns = &m_hiddenColumns;
+    p.hiddenColumnPixels = IsBottomGrid() ? nullptr : &m_HiddenColumnsPixels;
     PaintTableRow(*dis->hDC, p);
     return 1;
 }

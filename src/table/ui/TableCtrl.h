@@ -122,6 +122,8 @@ public:
     int m_iHiddenRowsClicked = 0;
     // Shows again, on both sides, the run of rows hidden by hand that holds aligned row iRowNum.
     void UnhideRow(int iRowNum);
+    // Shows again, on both sides and with their widths, the run of hidden grid columns that holds iColumnNum.
+    void UnhideColumn(int iColumnNum);
     // An item of the hidden-marker menu with the marker entry it was opened on; 0 when it did nothing.
     int OnTableShowHideItem(int iMessageId, int iHiddenItem);
 

@@ -214,6 +214,7 @@ bool CTableCtrl::RunMenuItem(int id)
     case kTableMenuHideRows: HidePickedRows(); return true;
     case kTableMenuUnhideAllRows: UnhideAllRows(); return true;
     case kTableMenuUnhideRows: return OnTableShowHideItem(id, m_iHiddenRowsClicked) != 0;
+    case kTableMenuUnhideColumns: return OnTableShowHideItem(id, m_iHiddenColumnsClicked) != 0;
     case kTableMenuCutRows: tm->CutRow(); break;
     case kTableMenuDeleteRows: tm->DeleteRow(); break;
     case kTableMenuCutColumns: tm->CutColumn(); break;
@@ -295,11 +296,39 @@ void CTableCtrl::UnhideAllRows()
 
 int CTableCtrl::OnTableShowHideItem(int iMessageId, int iHiddenItem)
 {
-    // Column markers are not drawn: hidden columns keep no room of their own to mark.
-    if (iHiddenItem <= 0 || iMessageId != kTableMenuUnhideRows || !Wrapper())
+    if (iHiddenItem <= 0 || !Wrapper())
         return 0;
-    UnhideRow(iHiddenItem - 1);
+    if (iMessageId == kTableMenuUnhideRows)
+        UnhideRow(iHiddenItem - 1);
+    else if (iMessageId == kTableMenuUnhideColumns)
+        UnhideColumn(iHiddenItem - 1);
+    else
+        return 0;
     return 1;
+}
+
+void CTableCtrl::UnhideColumn(int iColumnNum)
+{
+    if (!m_pHeaderT || !IsColumnHidden(iColumnNum))
+        return;
+    int first = iColumnNum, last = iColumnNum;
+    while (IsColumnHidden(first - 1))
+        --first;
+    while (IsColumnHidden(last + 1))
+        ++last;
+    for (CTableCtrl* g : {this, OtherGrid()})
+        if (g && g->m_pHeaderT) {
+            for (int c = first; c <= last; ++c) {
+                const auto hidden = g->m_hiddenColumns.find(c);
+                if (hidden == g->m_hiddenColumns.end())
+                    continue;
+                if (c < static_cast<int>(g->m_pHeaderT->GetColumnCount()))
+                    g->m_pHeaderT->SetColumnWidth(c, hidden->second, false, true, false);
+                g->m_hiddenColumns.erase(hidden);
+            }
+            g->UpdateHeaderPos(-1, true);
+            g->Refresh(false);
+        }
 }
 
 void CTableCtrl::UnhideRow(int iRowNum)
