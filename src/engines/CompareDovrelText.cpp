@@ -326,13 +326,18 @@ LenTypeText CCompareDovrelText::CompareLinesLCSA(const DataTypeText* pArray1, Le
 LenTypeText CCompareDovrelText::CountLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1,
                                                const DataTypeText* pArray2, LenTypeText ArrayLength2)
 {
-    return Guarded([&]() -> LenTypeText {
-        if (!PrepareLineCount(pArray1, ArrayLength1, pArray2, ArrayLength2))
-            return 0;
-        MaxK = vd::lcs::SubsequenceLength(pArray1, ArrayLength1, pArray2, ArrayLength2, 256);
-        LCSLength = MaxK;
-        return static_cast<LenTypeText>(GetEqualBytesCount(true));
-    }, LenTypeText{0});
+    return Guarded([&]() -> LenTypeText { return CountLinesLCSAOrThrow(pArray1, ArrayLength1, pArray2, ArrayLength2); },
+                   LenTypeText{0});
+}
+
+LenTypeText CCompareDovrelText::CountLinesLCSAOrThrow(const DataTypeText* pArray1, LenTypeText ArrayLength1,
+                                                      const DataTypeText* pArray2, LenTypeText ArrayLength2)
+{
+    if (!PrepareLineCount(pArray1, ArrayLength1, pArray2, ArrayLength2))
+        return 0;
+    MaxK = vd::lcs::SubsequenceLength(pArray1, ArrayLength1, pArray2, ArrayLength2, 256);
+    LCSLength = MaxK;
+    return static_cast<LenTypeText>(GetEqualBytesCount(true));
 }
 
 LenTypeText CCompareDovrelText::CompareLinesLCSW(const DataTypeText* pArray1, LenTypeText ArrayLength1,

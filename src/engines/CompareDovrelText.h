@@ -42,6 +42,9 @@ public:
     // continuity left at 0): for measures that need the number only.
     LenTypeText CountLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
                                  LenTypeText ArrayLength2);
+    // The same count for a worker thread: memory running out throws instead of being told to the user.
+    LenTypeText CountLinesLCSAOrThrow(const DataTypeText* pArray1, LenTypeText ArrayLength1,
+                                      const DataTypeText* pArray2, LenTypeText ArrayLength2);
     LenTypeText CompareLinesLCSW(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
                                  LenTypeText ArrayLength2);
 

@@ -394,11 +394,38 @@ private:
     // bUseBallast: the comparers made here keep a memory reserve for the out-of-memory report.
     long ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB, bool bUseBallast);
     long ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB, bool bUseBallast);
-    // The row and column members: fetch gives an item's text, items below lowest are out of range.
-    template <class Fetch>
-    bool FillTableBlock(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, int lowest,
-                        DiffProgress* pProgress, Fetch&& fetch);
-    long TableSimilarity(const std::string& l, int lenL, const std::string& r, int lenR);
+    // Table pairing (DiffTablePairing.cpp). One changed block of a table pass as its pairing reads it: whether
+    // it walks its left items (the first has text) and measures each against the right window (the window's
+    // first has text), the items' texts made ready for measuring (empty: none), and, once measured ahead, the
+    // likeness of every pair (kLikenessLater: measured when the block is paired).
+    struct TableBlockTexts {
+        int toL = 0, toR = 0;
+        bool leftMade = false, rightMade = false;
+        std::vector<std::string> left, right;
+        std::vector<int> lenL, lenR;
+        std::vector<long> likeness;
+    };
+    static constexpr long kLikenessLater = -1;
+    // iTableMode 1 rows (from 1), 2 columns (from 0).
+    bool FetchTableItem(int iTableMode, unsigned char btFile0, unsigned char btFile1, bool bRight, int item,
+                        std::string& text) const;
+    TableBlockTexts ReadTableBlock(int iTableMode, int nFromL, int nToL, int nFromR, int nToR, unsigned char btFile0,
+                                   unsigned char btFile1) const;
+    bool FillTableBlock(int iTableMode, int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult,
+                        unsigned char btFile0, unsigned char btFile1, DiffProgress* pProgress);
+    long TableSimilarity(const std::string& l, const std::string& r);
+    // The likeness from the counting comparer alone, kLikenessLater where the pair needs another comparer.
+    long CountedTableLikeness(CCompareDovrelText& counter, const std::string& l, const std::string& r,
+                              bool bOrThrow) const;
+    // Before a table pass writes its blocks: every block it will pair is read, and all are measured at once on
+    // several threads; a stop asked meanwhile leaves the rest to be measured when paired.
+    void PairTableBlocksAhead(stChange* script, int iTableMode, DiffProgress* pProgress);
+    void MeasureTableBlocksAhead(DiffProgress* pProgress);
+    // Whether a changed block becomes a result record of its own pairs: BlockToResult's test.
+    bool PairsBlock(const stChangeInfoTemp& node) const;
+    // The result record of one change of the script; false when the change makes none.
+    bool BlockNode(stChange* change, int iTableMode, stChangeInfoTemp& node, int& deletes);
+    std::map<std::pair<int, int>, TableBlockTexts> m_tableBlocksAhead;
 
     // The survivors' classes the search compares: XVector and YVector, or the line store's.
     struct MemorySeq;

@@ -10,6 +10,7 @@
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
 #include "engines/Diff.h"
+#include "engines/DiffChunked.h"
 #include "engines/DiffProgress.h"
 #include "engines/DiffTableItems.h"
 #include "foundation/services/SessionContext.h"
@@ -25,38 +26,6 @@ constexpr int kWordWindow = 5;
 
 // Block walks in text mode pair line numbers from 1; the table and word modes also know item 0.
 bool Usable(int iTableMode, int pL, int pR) { return iTableMode == 0 ? pL != 0 && pR != 0 : pL >= 0 && pR >= 0; }
-
-// The common units of two texts: of the whole texts when the part size B is 0 or less, else summed over parts
-// of B units that overlap by one, so a run crossing a border is not lost whole.
-template <class Unit, class Lcs>
-long Chunked(const Unit* a, int lenA, const Unit* b, int lenB, int B, Lcs&& lcs)
-{
-    if (B <= 0)
-        return lcs(a, lenA, b, lenB);
-    const int n = std::min(lenA, lenB);
-    const int step = B > 1 ? B - 1 : 1;
-    long s = 0;
-    for (int i = 0; i < n; i += step)
-        s += lcs(a + i, std::min(lenA - i, B), b + i, std::min(lenB - i, B));
-    return s;
-}
-
-// A table item's text made ready for measuring; false when it has no text (it then measures as length 0).
-bool PrepareTableText(std::string& text, bool ignoreCase)
-{
-    if (text.empty())
-        return false;
-    if (ignoreCase)
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-    return true;
-}
-
-bool IsAscii(const std::string& s, int len)
-{
-    return std::all_of(s.begin(), s.begin() + len, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 } // namespace
 
@@ -156,7 +125,7 @@ long CDiff::ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b,
 {
     // The driver picks the comparer by length: lines too long for memory go to the one that spills to files.
     CBinaryComparator driver(m_pParentSession, false);
-    return Chunked(a, lenA, b, lenB, m_iDiffBlockSizeInLine,
+    return vd::Chunked(a, lenA, b, lenB, m_iDiffBlockSizeInLine,
                    [&](const unsigned char* x, int nx, const unsigned char* y, int ny) -> long {
                        return driver.CompareLinesLCSA(x, static_cast<std::uint64_t>(nx), y,
                                                       static_cast<std::uint64_t>(ny), m_pLCSTextComparator,
@@ -167,7 +136,7 @@ long CDiff::ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b,
 long CDiff::ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB, bool bUseBallast)
 {
     CBinaryComparator driver(m_pParentSession, false);
-    return Chunked(a, lenA, b, lenB, m_iDiffBlockSizeInLine, [&](const wchar_t* x, int nx, const wchar_t* y, int ny) -> long {
+    return vd::Chunked(a, lenA, b, lenB, m_iDiffBlockSizeInLine, [&](const wchar_t* x, int nx, const wchar_t* y, int ny) -> long {
         return driver.CompareLinesLCSW(x, static_cast<std::uint64_t>(nx), y, static_cast<std::uint64_t>(ny),
                                        m_pLCSTextComparator, m_pLCSTextComparatorNew, bUseBallast);
     });
@@ -301,109 +270,6 @@ bool CDiff::FillBlockResultLines(int nFromL, int nToL, int nFromR, int nToR, map
     }
     SelectPairs(matrix, iColCount, mapResult);
     return true;
-}
-
-long CDiff::TableSimilarity(const std::string& l, int lenL, const std::string& r, int lenR)
-{
-    if (lenL <= 0 || lenR <= 0)
-        return 0;
-    if (IsAscii(l, lenL) && IsAscii(r, lenR)) {
-        const auto* a = reinterpret_cast<const unsigned char*>(l.data());
-        const auto* b = reinterpret_cast<const unsigned char*>(r.data());
-        // Parts long enough for the spilling comparer go to the driver, and so does the cross-check.
-        const int part = m_iDiffBlockSizeInLine;
-        const bool spills = std::max(lenL, lenR) > CBinaryComparator::kSpillingLineLimit &&
-                            (part <= 0 || part > CBinaryComparator::kSpillingLineLimit);
-        if (m_bTableLikenessBySweep || spills)
-            return ChunkedLCS(a, lenL, b, lenR, false);
-        // The count alone, from the in-memory comparer the driver would pick for parts this short.
-        if (!m_pLCSTextComparator)
-            m_pLCSTextComparator = new CCompareDovrelText(m_pParentSession, false);
-        CCompareDovrelText& counter = *m_pLCSTextComparator;
-        return Chunked(a, lenL, b, lenR, part, [&counter](const unsigned char* x, int nx, const unsigned char* y, int ny) {
-            counter.ResetLinesData();
-            counter.SetResult(nullptr);
-            return static_cast<long>(counter.CountLinesLCSA(x, nx, y, ny));
-        });
-    }
-    // Texts beyond ASCII are measured by whole characters.
-    const std::wstring a = wxString::FromUTF8(l.data(), static_cast<std::size_t>(lenL)).ToStdWstring();
-    const std::wstring b = wxString::FromUTF8(r.data(), static_cast<std::size_t>(lenR)).ToStdWstring();
-    return ChunkedLCS(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), false);
-}
-
-template <class Fetch>
-bool CDiff::FillTableBlock(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, int lowest,
-                           DiffProgress* pProgress, Fetch&& fetch)
-{
-    if (m_iDiffBlockSizeInFile == 0 || !m_pTableItems)
-        return false;
-    const int window = m_iDiffBlockSizeInFile;
-    const int wR = window <= 1 ? nToR : std::min(nFromR + window - 1, nToR);
-    const bool ignoreCase = m_pTableItems->IgnoreCase();
-    // The two item buffers are made by the first item with text and reused; an item without text keeps the
-    // buffer but measures as length 0.
-    std::string left, right;
-    bool leftMade = false, rightMade = false;
-    auto load = [&](bool bRight, int item, std::string& buffer, bool& made) -> int {
-        std::string text;
-        if (!fetch(bRight, item, text) || !PrepareTableText(text, ignoreCase))
-            return 0;
-        buffer.swap(text);
-        made = true;
-        return static_cast<int>(buffer.size());
-    };
-    mapMatchLineData matrix;
-    for (int L = nFromL; L <= nToL; ++L) {
-        if (pProgress) {
-            if (!pProgress->Step(static_cast<std::uint64_t>(m_nProgressCounter)))
-                return false;
-            ++m_nProgressCounter;
-        }
-        if (L < lowest)
-            break;
-        const int lenL = load(false, L, left, leftMade);
-        if (!leftMade)
-            break;
-        mapLineLCSLength& row = matrix[L];
-        for (int R = nFromR; R <= wR; ++R) {
-            if (pProgress && !pProgress->TestAborted())
-                return false;
-            if (R < lowest)
-                break;
-            const int lenR = load(true, R, right, rightMade);
-            if (!rightMade)
-                break;
-            // Items that share less than half of the shorter text are no pair: a column put in where
-            // another was taken out stands apart from it.
-            const long likeness = TableSimilarity(left, lenL, right, lenR);
-            row[R] = 2 * likeness >= std::min(lenL, lenR) ? static_cast<int>(likeness) : 0;
-        }
-    }
-    SelectOrderedPairs(matrix, mapResult);
-    return true;
-}
-
-bool CDiff::FillBlockResultRow(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, unsigned char btFile0,
-                               unsigned char btFile1, DiffProgress* pProgress)
-{
-    return FillTableBlock(nFromL, nToL, nFromR, nToR, mapResult, 1, pProgress,
-                          [&](bool bRight, int row, std::string& text) {
-                              return m_pTableItems->GetRowData(bRight ? btFile1 : btFile0, row, text);
-                          });
-}
-
-bool CDiff::FillBlockResultColumn(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult,
-                                  unsigned char btFile0, unsigned char btFile1, DiffProgress* pProgress)
-{
-    // Columns are told apart by their first rows, or by the header alone where a side has one.
-    return FillTableBlock(nFromL, nToL, nFromR, nToR, mapResult, 0, pProgress,
-                          [&](bool bRight, int column, std::string& text) {
-                              const unsigned char side = bRight ? btFile1 : btFile0;
-                              const bool header = m_pTableItems->GetFirstRowMode(side);
-                              return m_pTableItems->GetColumnTextA(side, column, header ? 0 : m_iFirstRow,
-                                                                   header ? 0 : m_iLastRow, text);
-                          });
 }
 
 bool CDiff::BlockByLCS(stChangeInfoTemp& Node, DiffProgress* pProgress, unsigned char btFile0, unsigned char btFile1,

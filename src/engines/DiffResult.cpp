@@ -66,21 +66,12 @@ char CDiff::GetLineLetter(int inserts, int deletes, unsigned char btFakedEqualLe
     return VD_KIND_DELETED;
 }
 
-bool CDiff::BlockToResult(stChange* change, DiffProgress* pProgress, CResult* pResult, int iTableMode,
-                          mpIgnoreRulesBetween& ignoreRulesBetweenL, mpIgnoreRulesBetween& ignoreRulesBetweenR)
+bool CDiff::BlockNode(stChange* change, int iTableMode, stChangeInfoTemp& node, int& deletes)
 {
-    if (!change || !pResult)
-        return true;
-    int first0, last0, first1, last1, deletes, inserts;
+    int first0, last0, first1, last1, inserts;
     AnalizeBlock(change, &first0, &last0, &first1, &last1, &deletes, &inserts);
     if (deletes == 0 && inserts == 0 && !change->btFakedEqualLeft && !change->btFakedEqualRight)
-        return true;
-    if (pProgress) {
-        m_nProgressCounter += deletes;
-        pProgress->Step(static_cast<std::uint64_t>(m_nProgressCounter));
-    }
-
-    stChangeInfoTemp node;
+        return false;
     NumberRangeToResult(node, &FilesData[0], first0, last0, true);
     node.chr = GetLineLetter(inserts, deletes, change->btFakedEqualLeft, change->btFakedEqualRight);
     NumberRangeToResult(node, &FilesData[1], first1, last1, false);
@@ -90,8 +81,29 @@ bool CDiff::BlockToResult(stChange* change, DiffProgress* pProgress, CResult* pR
         --node.From1;
         --node.To1;
     }
-    if (node.chr == VD_KIND_CHANGED && m_nMaxBlockSize <= kMaxPairedBlock &&
-        (node.To0 > node.From0 || node.To1 > node.From1) &&
+    return true;
+}
+
+bool CDiff::PairsBlock(const stChangeInfoTemp& node) const
+{
+    return node.chr == VD_KIND_CHANGED && m_nMaxBlockSize <= kMaxPairedBlock &&
+           (node.To0 > node.From0 || node.To1 > node.From1);
+}
+
+bool CDiff::BlockToResult(stChange* change, DiffProgress* pProgress, CResult* pResult, int iTableMode,
+                          mpIgnoreRulesBetween& ignoreRulesBetweenL, mpIgnoreRulesBetween& ignoreRulesBetweenR)
+{
+    if (!change || !pResult)
+        return true;
+    stChangeInfoTemp node;
+    int deletes = 0;
+    if (!BlockNode(change, iTableMode, node, deletes))
+        return true;
+    if (pProgress) {
+        m_nProgressCounter += deletes;
+        pProgress->Step(static_cast<std::uint64_t>(m_nProgressCounter));
+    }
+    if (PairsBlock(node) &&
         BlockByLCS(node, pProgress, FilesData[0].m_btFileNum, FilesData[1].m_btFileNum, pResult, iTableMode,
                    ignoreRulesBetweenL, ignoreRulesBetweenR)) {
         if (m_bAddGitDefaultData)
@@ -116,6 +128,8 @@ bool CDiff::FillResultEx(stChange* script, CResult* pResult, int iTableMode)
                           iTableMode == 2 ? wxTRANSLATE("Comparing columns") : wxTRANSLATE("Comparing lines"),
                           static_cast<std::uint64_t>(std::max(m_nDiffBlockCount, 0)), !m_bWordMode);
     m_nProgressCounter = 0;
+    if (iTableMode == 1 || iTableMode == 2)
+        PairTableBlocksAhead(script, iTableMode, &progress);
     mpIgnoreRulesBetween left, right;
     bool ok = true;
     for (stChange* c = script; c;) {
@@ -127,6 +141,7 @@ bool CDiff::FillResultEx(stChange* script, CResult* pResult, int iTableMode)
             break;
         c = next;
     }
+    m_tableBlocksAhead.clear();
     progress.SetComplete();
     pResult->Reset();
     return ok;

@@ -101,6 +101,16 @@ public:
     // no text but on a hash match. False when the options call for each text to be built (lowered letters,
     // ignored rows or cells) or the side has no rows: the pass then builds them.
     virtual bool GetColumnHashes(unsigned char /*side*/, std::vector<std::uint64_t>& /*hashes*/) const { return false; }
+    // Every row's item text hashed by TableTextHash straight from its cells, rows 1 to the count. False when the
+    // options call for each text to be built (lowered letters): the pass then builds them.
+    virtual bool GetRowHashes(unsigned char /*side*/, std::vector<std::uint64_t>& /*hashes*/) const { return false; }
+    // True when item itemA of sideA and item itemB of sideB are known to have the same text without building
+    // either (false tells nothing: the pass then builds and compares both).
+    virtual bool ItemsKnownAlike(unsigned char /*sideA*/, bool /*bColumns*/, int /*itemA*/, unsigned char /*sideB*/,
+                                 int /*itemB*/) const
+    {
+        return false;
+    }
     // The item is listed whole in the ignore-rows or ignore-columns option.
     virtual bool IsItemIgnored(unsigned char side, bool bColumns, int item) const = 0;
 };

@@ -203,9 +203,10 @@ CDiff::TableHashes CDiff::HashTableSide(unsigned char btFileNum, int count) cons
 void CDiff::ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out) const
 {
     const bool columns = m_iTablePass == 2;
-    // Column texts are long and built across every row: hashed all in one walk when the tables can. Both sides
-    // of the column pass key by TableTextHash either way.
-    if (columns && m_pTableItems->GetColumnHashes(btFileNum, out.hashes) &&
+    // Items are hashed straight from their cells when the tables can (columns in one walk over every row); both
+    // sides key by TableTextHash either way, so one side may be hashed one way and the other the other.
+    if ((columns ? m_pTableItems->GetColumnHashes(btFileNum, out.hashes)
+                 : m_pTableItems->GetRowHashes(btFileNum, out.hashes)) &&
         out.hashes.size() >= static_cast<std::size_t>(count)) {
         out.hashes.resize(static_cast<std::size_t>(count));
         out.readable = count;
@@ -220,8 +221,7 @@ void CDiff::ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out
         if (!m_pTableItems->GetItemText(btFileNum, columns, item, text))
             break;
         Comparable(text, ignoreCase, comparable);
-        out.hashes[static_cast<std::size_t>(out.readable)] =
-            columns ? TableTextHash(kTableTextHashStart, comparable) : std::hash<std::string_view>()(comparable);
+        out.hashes[static_cast<std::size_t>(out.readable)] = TableTextHash(kTableTextHashStart, comparable);
     }
 }
 
@@ -268,6 +268,11 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
         int cls = 0;
         bool unreadable = false;
         for (auto [it, end] = m_tableClasses.equal_range(hash); it != end && !cls; ++it) {
+            // Only one class can hold the item's text: the one it is known to share needs no texts built.
+            if (m_pTableItems->ItemsKnownAlike(side->m_btFileNum, columns, item, it->second.side, it->second.item)) {
+                cls = it->second.cls;
+                break;
+            }
             if (!haveText && !fetch()) {
                 unreadable = true;
                 break;

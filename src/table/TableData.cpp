@@ -308,7 +308,9 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
         last = 0;
     if (psText) {
         psText->clear();
-        psText->reserve(static_cast<std::size_t>(m_Columns[static_cast<std::size_t>(c)].ulTotalColLength) + 1);
+        // Room for the whole column only when it is asked for whole: the pairing reads a few rows of each.
+        if (first <= FirstColumnRow() && last >= N)
+            psText->reserve(static_cast<std::size_t>(m_Columns[static_cast<std::size_t>(c)].ulTotalColLength) + 1);
     }
     if (pCollData)
         pCollData->bRow_ = false;
@@ -329,6 +331,52 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
                    bAddCellDelimiter);
     }
     return !psText || any;
+}
+
+bool TableData::SameColumnCells(int c, const TableData& other, int oc) const
+{
+    if (c < 0 || c >= GetColumnCount() || oc < 0 || oc >= other.GetColumnCount() || GetRowCount() < 1 ||
+        other.GetRowCount() < 1)
+        return false;
+    // One column's cells, one at a time, as GetColumnTextA's cell list holds them.
+    struct Cursor {
+        const TableData& t;
+        std::size_t column;
+        int r;
+        bool Next(std::string_view& cell)
+        {
+            while (r <= t.GetRowCount()) {
+                const int at = r++;
+                if (at == 0 && !t.HasHeaderRow())
+                    continue;
+                const TableRow& row = t.m_Rows[static_cast<std::size_t>(at)];
+                if (column >= row.cells.size()) {
+                    cell = {};
+                    return true;
+                }
+                const std::string_view text = row.Current();
+                const unsigned pos = row.cells.Pos(column), bare = CellLength(row, column, false);
+                if (pos + bare > text.size())
+                    continue;
+                cell = text.substr(pos, bare);
+                return true;
+            }
+            return false;
+        }
+    };
+    Cursor a{*this, static_cast<std::size_t>(c), FirstColumnRow()};
+    Cursor b{other, static_cast<std::size_t>(oc), other.FirstColumnRow()};
+    for (std::string_view x, y;;) {
+        const bool moreA = a.Next(x), moreB = b.Next(y);
+        if (!moreA && !moreB)
+            return true;
+        if (!moreA)
+            x = {};
+        if (!moreB)
+            y = {};
+        if (x != y)
+            return false;
+    }
 }
 
 bool TableData::GetColumnA(const CELLCOORD& coord, RowColDataA& out) const

@@ -278,6 +278,10 @@ public:
                         RowColDataA* pCollData, bool bAddCrLfAsDelimiter, TableIgnoreItems* pIgnoreItems,
                         const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const;
     bool GetColumnA(const CELLCOORD& coord, RowColDataA& out) const;
+    // Whether real column c of this table and real column oc of `other` hold the same cells top to bottom, as
+    // GetColumnTextA lists them without ignore lists, empty cells at the end of either not counting; false
+    // when either has no such column or no rows.
+    bool SameColumnCells(int c, const TableData& other, int oc) const;
     // Real row `row`'s cells as GetRowTextA takes a whole row's, the cells `skip` marks left out, each handed to
     // `part`; false when there is no such row. Unlike an ignore list, the mask is only read.
     template <class Part>

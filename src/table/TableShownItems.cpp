@@ -48,6 +48,22 @@ bool TableHiddenRows::Clear()
     return any;
 }
 
+bool TableHiddenRows::ShowRun(const CTableWrapper& w, int row)
+{
+    if (row < 0 || !Hides(w, row))
+        return false;
+    int first = row, last = row;
+    while (first > 0 && Hides(w, first - 1))
+        --first;
+    const int rows = w.GetVirtualRowCount();
+    while (last + 1 < rows && Hides(w, last + 1))
+        ++last;
+    for (int r = first; r <= last; ++r)
+        for (int side = 0; side < 2; ++side)
+            m_real[side].erase(w.GetRealRowNum(side, r + 1));
+    return true;
+}
+
 int TableHiddenRows::Count(const CTableWrapper& w) const
 {
     if (Empty())

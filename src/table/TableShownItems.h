@@ -29,6 +29,8 @@ public:
     bool Hides(const CTableWrapper& w, int row) const;
     // Shows every row again; true when one was hidden.
     bool Clear();
+    // Shows again the run of hidden aligned rows that holds aligned row `row`; false when that row is not hidden.
+    bool ShowRun(const CTableWrapper& w, int row);
     // The aligned rows of the pair hidden now.
     int Count(const CTableWrapper& w) const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -660,6 +661,58 @@ bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_
             return column < parts.size() ? parts[column].AddToHash(h, cell) : TableItemPartHash(h, cell);
         },
         kTableTextHashStart);
+}
+
+bool CTableWrapper::GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
+{
+    const korta::TableData* t = GetTableData(side);
+    // Lowered letters change what is hashed: those texts are built.
+    if (!t || IgnoreCase())
+        return false;
+    const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
+    const int rows = t->GetRowCount();
+    hashes.assign(static_cast<std::size_t>(std::max(rows, 0)), kTableTextHashStart);
+    for (int r = 1; r <= rows; ++r) {
+        TableItemParts parts;
+        std::uint64_t& h = hashes[static_cast<std::size_t>(r - 1)];
+        if (!t->GetRowCells(r, m_skipColumns[side], cell, [&](std::string_view c) { h = parts.AddToHash(h, c); }))
+            return false;
+    }
+    return true;
+}
+
+bool CTableWrapper::ItemsKnownAlike(unsigned char sideA, bool bColumns, int itemA, unsigned char sideB,
+                                    int itemB) const
+{
+    if (!ValidSide(sideA) || !ValidSide(sideB))
+        return false;
+    const korta::TableData& ta = m_tables[sideA];
+    const korta::TableData& tb = m_tables[sideB];
+    // Column texts are long: their cells are compared where no ignore list or ignored text leaves some out.
+    if (bColumns)
+        return m_ignoreCell.psData.empty() && m_ignoreRows[sideA].empty() && m_ignoreRows[sideB].empty() &&
+               ta.SameColumnCells(itemA, tb, itemB);
+    // A row's text is the cells GetItemText takes, one after the other: the same cells (empty ones at the end
+    // not counting) make the same text, whatever each side leaves out or cuts at. Lowered cells holding the
+    // ignored text are told apart by the texts.
+    const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
+    if (cell && IgnoreCase())
+        return false;
+    std::vector<std::string_view> cellsA, cellsB;
+    const auto collect = [](std::vector<std::string_view>& out) {
+        return [&out](std::string_view c) { out.push_back(c); };
+    };
+    if (!ta.GetRowCells(itemA, m_skipColumns[sideA], cell, collect(cellsA)) ||
+        !tb.GetRowCells(itemB, m_skipColumns[sideB], cell, collect(cellsB)))
+        return false;
+    const auto filled = [](const std::vector<std::string_view>& c) {
+        std::size_t n = c.size();
+        while (n > 0 && c[n - 1].empty())
+            --n;
+        return n;
+    };
+    const std::size_t n = filled(cellsA);
+    return n == filled(cellsB) && std::equal(cellsA.begin(), cellsA.begin() + static_cast<long>(n), cellsB.begin());
 }
 
 bool CTableWrapper::IsItemIgnored(unsigned char side, bool bColumns, int item) const

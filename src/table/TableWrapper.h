@@ -115,6 +115,9 @@ public:
     bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const override;
     bool IsItemIgnored(unsigned char side, bool bColumns, int item) const override;
     bool GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override;
+    bool GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override;
+    // Items of the same cells, as their texts are built from them.
+    bool ItemsKnownAlike(unsigned char sideA, bool bColumns, int itemA, unsigned char sideB, int itemB) const override;
 
 private:
     // Reads the ignore options into the per-side sets and the cell text.

@@ -159,8 +159,31 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     const int aligned = p.shown->AlignedRow(p.item);
     p.bookmarked = m_pParentSession && aligned >= 0 &&
                    m_pParentSession->IsTableRowBookmarked(Side() + 1, w->GetRealRowNum(Side(), aligned + 1));
+    MarkHiddenNeighbours(p, aligned);
+    p.hiddenColumns = &m_hiddenColumns;
+    p.hiddenColumnPixels = IsBottomGrid() ? nullptr : &m_HiddenColumnsPixels;
     PaintTableRow(*dis->hDC, p);
     return 1;
+}
+
+void CTableCtrl::MarkHiddenNeighbours(stTableRowPaint& p, int aligned)
+{
+    const CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (!tm || tm->m_hiddenRows.Empty() || aligned < 0 || IsBottomGrid() || !p.wrapper)
+        return;
+    const vd::TableHiddenRows& hidden = tm->m_hiddenRows;
+    p.hiddenAbove = aligned > 0 && hidden.Hides(*p.wrapper, aligned - 1);
+    p.hiddenBelow = aligned + 1 < p.wrapper->GetVirtualRowCount() && hidden.Hides(*p.wrapper, aligned + 1);
+    // Both pixels of each double line name the hidden row next to it, for a right click on the marker.
+    const int top = p.rc.top, bottom = p.rc.bottom + 1;
+    if (p.hiddenAbove) {
+        m_HiddenRowsPixels.SetHiddenPixelCell(top, aligned - 1);
+        m_HiddenRowsPixels.SetHiddenPixelCell(top + 1, aligned - 1);
+    }
+    if (p.hiddenBelow) {
+        m_HiddenRowsPixels.SetHiddenPixelCell(bottom, aligned + 1);
+        m_HiddenRowsPixels.SetHiddenPixelCell(bottom - 1, aligned + 1);
+    }
 }
 
 void CTableCtrl::OnPaint(wxPaintEvent&)

@@ -12,6 +12,7 @@
 #include "textview/ui/ListCtrlWnd.h"
 
 class CTableHeaderCtrl;
+struct stTableRowPaint;
 class CTableMode;
 class CTableWrapper;
 class vdTableGridSession;
@@ -116,6 +117,15 @@ public:
 
     CTableHiddenPixels m_HiddenColumnsPixels;
     CTableHiddenPixels m_HiddenRowsPixels;
+    // The marker entries under the last right click (0 none).
+    int m_iHiddenColumnsClicked = 0;
+    int m_iHiddenRowsClicked = 0;
+    // Shows again, on both sides, the run of rows hidden by hand that holds aligned row iRowNum.
+    void UnhideRow(int iRowNum);
+    // Shows again, on both sides and with their widths, the run of hidden grid columns that holds iColumnNum.
+    void UnhideColumn(int iColumnNum);
+    // An item of the hidden-marker menu with the marker entry it was opened on; 0 when it did nothing.
+    int OnTableShowHideItem(int iMessageId, int iHiddenItem);
 
 protected:
     // The grid takes the room its panel gives: its headers, moved wide to the right by sideways scrolling,
@@ -131,10 +141,14 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnRightUp(wxMouseEvent& event);
+    // A right click on a hidden-row or hidden-column marker: its menu; false where no marker is.
+    bool ShowHiddenMarkerMenu(const wxPoint& point);
     // A right click on a cell makes it the active cell and asks for the session's context menu: a context-menu
     // event the grid sends up to the main frame on the button's release (the toolkit's own, sent at the press,
     // goes no further).
     void ShowCellMenu(int row, int column, const wxPoint& point);
+    // The row's double lines where rows hidden by hand lie next to it, and their pixels in the marker map.
+    void MarkHiddenNeighbours(stTableRowPaint& p, int aligned);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
     void OnMenuItem(wxCommandEvent& event);

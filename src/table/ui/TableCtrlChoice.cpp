@@ -135,8 +135,22 @@ void CTableCtrl::PopUpMenu(const std::vector<stTableMenuItem>& items)
     PopupMenu(&menu);
 }
 
+bool CTableCtrl::ShowHiddenMarkerMenu(const wxPoint& point)
+{
+    m_iHiddenColumnsClicked = m_HiddenColumnsPixels.GetHiddenPixelCell(point.x);
+    m_iHiddenRowsClicked = m_HiddenRowsPixels.GetHiddenPixelCell(point.y);
+    if (m_iHiddenColumnsClicked <= 0 && m_iHiddenRowsClicked <= 0)
+        return false;
+    // A click on a marker opens nothing else, even while the menu cannot be offered.
+    if (m_pParentSession && !m_pParentSession->IsTableGridBusy())
+        PopUpMenu(BuildHiddenMarkerMenu(m_iHiddenColumnsClicked, m_iHiddenRowsClicked));
+    return true;
+}
+
 void CTableCtrl::OnRightUp(wxMouseEvent& event)
 {
+    if (Wrapper() && !IsBottomGrid() && ShowHiddenMarkerMenu(event.GetPosition()))
+        return;
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
     if (!Wrapper() || IsBottomGrid() || hit.row < 0 || hit.column == vd::kNoColumn) {
         event.Skip();
@@ -199,6 +213,8 @@ bool CTableCtrl::RunMenuItem(int id)
     case kTableMenuUnhideAllColumns: UnhideAllColumns(); return true;
     case kTableMenuHideRows: HidePickedRows(); return true;
     case kTableMenuUnhideAllRows: UnhideAllRows(); return true;
+    case kTableMenuUnhideRows: return OnTableShowHideItem(id, m_iHiddenRowsClicked) != 0;
+    case kTableMenuUnhideColumns: return OnTableShowHideItem(id, m_iHiddenColumnsClicked) != 0;
     case kTableMenuCutRows: tm->CutRow(); break;
     case kTableMenuDeleteRows: tm->DeleteRow(); break;
     case kTableMenuCutColumns: tm->CutColumn(); break;
@@ -275,6 +291,53 @@ void CTableCtrl::UnhideAllRows()
         return;
     // Under the only-different filter the rows are rebuilt even with none hidden by hand.
     if (tm->m_hiddenRows.Clear() || (Shown().Filter() & vd::kTableShowDiffRows) != 0)
+        RebuildShownRows(Side() == 0 ? this : OtherGrid(), Side() == 0 ? OtherGrid() : this);
+}
+
+int CTableCtrl::OnTableShowHideItem(int iMessageId, int iHiddenItem)
+{
+    if (iHiddenItem <= 0 || !Wrapper())
+        return 0;
+    if (iMessageId == kTableMenuUnhideRows)
+        UnhideRow(iHiddenItem - 1);
+    else if (iMessageId == kTableMenuUnhideColumns)
+        UnhideColumn(iHiddenItem - 1);
+    else
+        return 0;
+    return 1;
+}
+
+void CTableCtrl::UnhideColumn(int iColumnNum)
+{
+    if (!m_pHeaderT || !IsColumnHidden(iColumnNum))
+        return;
+    int first = iColumnNum, last = iColumnNum;
+    while (IsColumnHidden(first - 1))
+        --first;
+    while (IsColumnHidden(last + 1))
+        ++last;
+    for (CTableCtrl* g : {this, OtherGrid()})
+        if (g && g->m_pHeaderT) {
+            for (int c = first; c <= last; ++c) {
+                const auto hidden = g->m_hiddenColumns.find(c);
+                if (hidden == g->m_hiddenColumns.end())
+                    continue;
+                if (c < static_cast<int>(g->m_pHeaderT->GetColumnCount()))
+                    g->m_pHeaderT->SetColumnWidth(c, hidden->second, false, true, false);
+                g->m_hiddenColumns.erase(hidden);
+            }
+            g->UpdateHeaderPos(-1, true);
+            g->Refresh(false);
+        }
+}
+
+void CTableCtrl::UnhideRow(int iRowNum)
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    const CTableWrapper* w = Wrapper();
+    if (!tm || !w || !m_pHeaderT)
+        return;
+    if (tm->m_hiddenRows.ShowRun(*w, iRowNum))
         RebuildShownRows(Side() == 0 ? this : OtherGrid(), Side() == 0 ? OtherGrid() : this);
 }
 

@@ -87,6 +87,26 @@ void DrawCellText(wxDC& dc, const wxRect& cell, const wxString& text, const vd::
     dc.DrawText(tail, x + w, y);
 }
 
+bool Hidden(const stTableRowPaint& p, int col) { return p.hiddenColumns && p.hiddenColumns->count(col) != 0; }
+
+// The second border lines of a cell beside hidden columns, and their pixels in the marker map.
+void MarkHiddenColumns(wxDC& dc, const stTableRowPaint& p, int col, const vd::stCellBorders& b, int top, int height)
+{
+    if (!p.hiddenColumns || p.hiddenColumns->empty() || Hidden(p, col))
+        return;
+    const auto mark = [&](int border, int inner, int hidden) {
+        dc.DrawLine(inner, top, inner, top + height + 1);
+        if (p.hiddenColumnPixels) {
+            p.hiddenColumnPixels->SetHiddenPixelCell(border, hidden);
+            p.hiddenColumnPixels->SetHiddenPixelCell(inner, hidden);
+        }
+    };
+    if (col > 0 && Hidden(p, col - 1))
+        mark(b.left, b.left + 1, col - 1);
+    if (Hidden(p, col + 1))
+        mark(b.right, b.right - 1, col + 1);
+}
+
 } // namespace
 
 wxString TableCellShownText(std::string bytes)
@@ -155,6 +175,11 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         dc.SetPen(gridPen);
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(cell.x, cell.y, cell.width + 1, cell.height + 1);
+        if (p.hiddenAbove)
+            dc.DrawLine(cell.x, top + 1, cell.GetRight() + 1, top + 1);
+        if (p.hiddenBelow)
+            dc.DrawLine(cell.x, top + height - 1, cell.GetRight() + 1, top + height - 1);
+        MarkHiddenColumns(dc, p, col, b, top, height);
         if (shade == vd::CELL_PLACEHOLDER)
             continue;
         const int realColumn = w.GetRealColumnNum(p.side, virtColumn);

@@ -2,6 +2,7 @@
 // marked, the active cell, grid lines and the empty area right of the last column.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct stTableRowPaint {
     int activeRow = -1, activeColumn = -1;
     bool selected = false; // the row is in the row selection
     bool bookmarked = false; // the row's real row carries a bookmark
+    // Rows hidden by hand just above or below the row: its cells show a second border line on that side.
+    bool hiddenAbove = false, hiddenBelow = false;
+    // Grid columns hidden by hand: a cell next to one shows a second border line on that side, whose two pixels
+    // name the hidden column in the marker map when one is given.
+    const std::map<int, int>* hiddenColumns = nullptr;
+    CTableHiddenPixels* hiddenColumnPixels = nullptr;
     const std::vector<int>* selectedColumns = nullptr; // grid columns picked in the header, sorted
     vd::stTableGridGeometry geometry;
     tagRECTVDX rc;    // the row's band, inclusive corners

@@ -194,6 +194,62 @@ TEST(TablePairing, CountedLikenessPairsWhatTheComparerPairs)
     }
 }
 
+// A whole row pass reads and measures all its changed blocks at once, on several threads: each block it writes
+// lists exactly what pairing that block alone lists. Tables large enough that the measuring takes threads.
+TEST(TablePairing, APassMeasuredAheadListsWhatEachBlockPairedAloneLists)
+{
+    std::mt19937 rng(54);
+    const std::vector<std::string> words = {"", "a", "ab", "abc", "x1", "x2", "0.5", "long text here", "caf\xc3\xa9",
+                                            std::string(90, 'q')};
+    auto cell = [&] { return words[rng() % words.size()] + ","; };
+    for (int round = 0; round < 4; ++round) {
+        Side left;
+        left.cells.emplace_back();
+        for (int r = 0; r < 1000; ++r) {
+            left.cells.emplace_back();
+            for (int c = 0; c < 5; ++c)
+                left.cells.back().push_back(cell());
+        }
+        // Runs of changed rows, some with a row put in or taken out, so blocks of several rows a side.
+        Side right = left;
+        for (std::size_t at = 2; at + 6 < right.cells.size(); at += 8 + rng() % 10) {
+            const std::size_t run = 1 + rng() % 4;
+            for (std::size_t k = 0; k < run; ++k)
+                right.cells[at + k][rng() % 5] = cell();
+            if (rng() % 3 == 0)
+                right.cells.insert(right.cells.begin() + static_cast<long>(at), {cell(), cell()});
+            else if (rng() % 3 == 0)
+                right.cells.erase(right.cells.begin() + static_cast<long>(at + run));
+        }
+        const TableItemsFake table = Table(left, right, round % 3 == 0);
+        for (const int window : {20, 2}) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", window " + std::to_string(window));
+            StubSession session(VD_MODE_TABLE);
+            CResult rows(&session);
+            CDiff diff(&session);
+            diff.SetDiffBlockSizes(window, 512);
+            diff.SetTableItems(&table);
+            diff.m_pLineTable0 = diff.m_pLineTable1 = nullptr;
+            diff.m_pResultRow = &rows;
+            ASSERT_EQ(diff.TestTables(0, 1), 0);
+            int paired = 0;
+            for (const ChangeInfoInterface* block = rows.GetList(); block; block = block->Next()) {
+                stChangeInfoTemp chi;
+                block->SetDataToChi(chi);
+                if (chi.chr != 'c' || (chi.To0 <= chi.From0 && chi.To1 <= chi.From1))
+                    continue;
+                const std::string lists = "left " + List(chi.pciMissingLeftLine, chi.iMissingLeftLine) + " right " +
+                                          List(chi.pciMissingRightLine, chi.iMissingRightLine);
+                EXPECT_EQ(lists, Pair(&table, 1, window, static_cast<int>(chi.From0), static_cast<int>(chi.To0),
+                                      static_cast<int>(chi.From1), static_cast<int>(chi.To1)))
+                    << "rows " << chi.From0 << "-" << chi.To0 << " against " << chi.From1 << "-" << chi.To1;
+                ++paired;
+            }
+            EXPECT_GT(paired, 50) << "the tables make blocks enough to measure on threads";
+        }
+    }
+}
+
 TEST(TablePairing, WithoutATableNothingIsPaired)
 {
     EXPECT_EQ(Pair(nullptr, 1, 20, 1, 2, 1, 2), "whole");

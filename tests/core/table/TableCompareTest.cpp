@@ -2,10 +2,14 @@
 // ignore options reaching the compare.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Result.h"
 #include "TablePairFixture.h"
+#include "engines/DiffTableItems.h"
 #include "table/TableWrapper.h"
 
 namespace {
@@ -144,6 +148,124 @@ TEST(TableCompare, IgnoreOptionsReachTheCompare)
     EXPECT_EQ(got.rows.substr(0, 7), "1=1 2=2");
     EXPECT_EQ(got.rows.substr(got.rows.size() - 3), "4=4");
     EXPECT_EQ(w.CountDifferences().rowsChanged, 0) << got.rows;
+}
+
+// The passes take two items for the same without building their texts only when the cells the texts would be
+// made of are the same; anything else is left to the texts.
+TEST(TableCompare, ItemsAreKnownAlikeOnlyByTheCellsTheirTextsAreMadeOf)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        wchar_t leftDelimiter, rightDelimiter;
+        int leftItem, rightItem;
+        bool alike;
+        bool columns = false;
+    };
+    const Case cases[] = {
+        {"the same column", "k,v\n1,2\n", "k,v\n1,2\n", L',', L',', 1, 1, true, true},
+        {"a moved column", "a,b\n1,2\n", "b,a\n2,1\n", L',', L',', 0, 1, true, true},
+        {"a column of the same cells and one more empty one", "a,b\n1,2\n3,\n", "a,b\n1,2\n", L',', L',', 1, 1,
+         true, true},
+        {"a short row against an empty cell", "a,b\n1\n3,4\n", "a,b\n1,\n3,4\n", L',', L',', 1, 1, true, true},
+        {"an empty cell before the end counts", "a,b\n1,\n3,4\n", "a,b\n3,4\n", L',', L',', 1, 1, false, true},
+        {"one cell apart", "k,v\n1,2\n", "k,v\n1,3\n", L',', L',', 1, 1, false, true},
+        {"a column that is not there", "k,v\n1,2\n", "k,v\n1,2\n", L',', L',', 1, 2, false, true},
+        {"the same row", "k,v\n1,2\n", "k,v\n1,2\n", L',', L',', 2, 2, true},
+        {"other rows of the same bytes", "k,v\n1,2\n", "k,v\nx,y\n1,2\n", L',', L',', 2, 3, true},
+        {"CR LF against LF", "k,v\r\n1,2\r\n", "k,v\n1,2\n", L',', L',', 2, 2, true},
+        {"a last row without its line end", "k,v\n1,2", "k,v\n1,2\n", L',', L',', 2, 2, true},
+        {"one byte apart", "k,v\n1,2\n", "k,v\n1,3\n", L',', L',', 2, 2, false},
+        {"the same bytes cut at other delimiters", "k\na;b,c\n", "k\na;b,c\n", L',', L';', 2, 2, false},
+        {"the same cells at other delimiters", "k\na,b\n", "k\na;b\n", L',', L';', 2, 2, true},
+        {"a short row against one ending in empty cells", "a,b,c\n1,2\n", "a,b,c\n1,2,\n", L',', L',', 2, 2, true},
+        {"an empty cell inside a row counts", "a,b,c\n1,,2\n", "a,b,c\n1,2\n", L',', L',', 2, 2, false},
+        {"quoted cells of the same bytes at other delimiters", "k\n\"a;b\",c\n", "k\n\"a;b\",c\n", L',', L';', 2,
+         2, false},
+        {"a row that is not there", "k,v\n1,2\n", "k,v\n1,2\n", L',', L',', 2, 5, false},
+    };
+    for (const Case& c : cases) {
+        CTableWrapper w;
+        for (int side = 0; side < 2; ++side) {
+            korta::stLoadTableParams p;
+            p.wsOriginalName = side ? L"right.csv" : L"left.csv";
+            p.wcDelimiterSymbol = side ? c.rightDelimiter : c.leftDelimiter;
+            p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+            ASSERT_EQ(w.GetTableData(side)->LoadTableDataFromBytes(side ? c.right : c.left, p), korta::kLoadOk)
+                << c.name;
+        }
+        EXPECT_EQ(w.ItemsKnownAlike(0, c.columns, c.leftItem, 1, c.rightItem), c.alike) << c.name;
+        EXPECT_EQ(w.ItemsKnownAlike(1, c.columns, c.rightItem, 0, c.leftItem), c.alike) << c.name << ", the other way";
+        if (c.alike) {
+            // What it stands for: the texts the pass would build are the same.
+            std::string a, b;
+            ASSERT_TRUE(w.GetItemText(0, c.columns, c.leftItem, a));
+            ASSERT_TRUE(w.GetItemText(1, c.columns, c.rightItem, b));
+            EXPECT_EQ(a.substr(0, a.find_first_of("\r\n")), b.substr(0, b.find_first_of("\r\n"))) << c.name;
+        }
+    }
+}
+
+// Items hashed straight from their cells hash as the texts built from them do, so a side hashed either way
+// finds the other side's alike items.
+TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int firstRowMode;
+        const char* ignoreCells;
+    };
+    const Case cases[] = {
+        {"plain cells", "k,v\n1,2\n3,4\n", 0, ""},
+        {"a header row", "k,v\n1,2\n", 1, ""},
+        {"backslashes and the cells' own separator", "k,v\na\\|b,c\\\n\\,\\\\\n", 0, ""},
+        {"a quoted line break", "k,v\n\"a\r\nb\",c\n\"x\ny\",z\n", 0, ""},
+        {"ragged rows and empty cells", "a,b,c\n1\n,,\n1,,3\n,2\n", 0, ""},
+        {"bytes beyond ASCII", "k\ncaf\xC3\xA9\n", 0, ""},
+        {"cells holding the ignored text", "k,v\n1,x-old\n2,y\n", 0, "x-"},
+    };
+    const auto textHash = [](std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
+                   text.end());
+        return TableTextHash(kTableTextHashStart, text);
+    };
+    for (const Case& c : cases) {
+        CTableWrapper w;
+        LoadTableSide(w, 0, c.text, c.firstRowMode);
+        LoadTableSide(w, 1, c.text, c.firstRowMode);
+        stTableIgnoreOptions options;
+        options.m_sIgnoreCellsContaining = c.ignoreCells;
+        w.SetIgnoreOptions(&options);
+        Compare(w); // the options take effect with a compare
+        std::vector<std::uint64_t> rows, columns;
+        ASSERT_TRUE(w.GetRowHashes(0, rows)) << c.name;
+        ASSERT_EQ(static_cast<int>(rows.size()), w.GetItemCount(0, false)) << c.name;
+        for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+            std::string text;
+            ASSERT_TRUE(w.GetItemText(0, false, r, text));
+            EXPECT_EQ(rows[static_cast<std::size_t>(r - 1)], textHash(text)) << c.name << ", row " << r;
+        }
+        if (!*c.ignoreCells) {
+            ASSERT_TRUE(w.GetColumnHashes(0, columns)) << c.name;
+            ASSERT_GE(static_cast<int>(columns.size()), w.GetItemCount(0, true)) << c.name;
+            for (int k = 0; k < w.GetItemCount(0, true); ++k) {
+                std::string text;
+                ASSERT_TRUE(w.GetItemText(0, true, k, text));
+                EXPECT_EQ(columns[static_cast<std::size_t>(k)], textHash(text)) << c.name << ", column " << k;
+            }
+        }
+    }
+    // Lowered letters are hashed from the built texts.
+    CTableWrapper w;
+    LoadTableSide(w, 0, "k\nA\n");
+    LoadTableSide(w, 1, "k\na\n");
+    stTableIgnoreOptions lowered;
+    lowered.m_bIgnoreCase = true;
+    w.SetIgnoreOptions(&lowered);
+    EXPECT_EQ(Compare(w).rows, "1=1 2=2");
+    std::vector<std::uint64_t> hashes;
+    EXPECT_FALSE(w.GetRowHashes(0, hashes));
 }
 
 TEST(TableCompare, CountsAndFailures)

@@ -148,14 +148,15 @@ TEST_F(TableFind, RowToolTipsSayWhatEachSideHas)
     for (int row = 0; row < tm.m_TableWrapper.GetVirtualRowCount(); ++row) {
         const int t = tm.m_TableWrapper.GetDiff(0, row + 1), o = tm.m_TableWrapper.GetDiff(1, row + 1);
         const std::string tip = tm.GetToolTipText(row, 1).ToStdString();
-        if (t == 0 && o == 0)
+        if (t == 0 && o == 0) {
             EXPECT_EQ(tip, "First - Identical, Second - Identical") << row;
-        else if (t == 1 && o == 1)
+        } else if (t == 1 && o == 1) {
             EXPECT_EQ(tip, "First - Different, Second - Different") << row;
-        else if (t == 1 && o >= 2 && o <= 4)
+        } else if (t == 1 && o >= 2 && o <= 4) {
             EXPECT_EQ(tip, "First - Present, Second - Absent") << row;
-        else if (o == 1 && t >= 2 && t <= 4)
+        } else if (o == 1 && t >= 2 && t <= 4) {
             EXPECT_EQ(tip, "First - Absent, Second - Present") << row;
+        }
         tips.push_back(tip);
     }
     EXPECT_NE(std::find(tips.begin(), tips.end(), "First - Identical, Second - Identical"), tips.end());

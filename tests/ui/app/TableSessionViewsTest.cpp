@@ -7,8 +7,12 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "TableSessionFixture.h"
+#include "ThemedScreenshots.h"
 #include "table/TableContextMenus.h"
 #include "table/ui/TableCompareFrm.h"
 #include "themes/CompareColours.h"
@@ -43,6 +47,33 @@ protected:
         ASSERT_TRUE(wxTheClipboard->Open());
         wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
         wxTheClipboard->Close();
+    }
+    // A real right click on the grid: the items of the menu it pops up, the first of them picked by keys.
+    static std::vector<int> RightClickAndPickFirst(CTableCtrl& grid, const wxPoint& at)
+    {
+        std::vector<int> offered;
+        const auto listItems = [&offered](wxMenuEvent& e) {
+            if (e.GetMenu())
+                for (const wxMenuItem* item : e.GetMenu()->GetMenuItems())
+                    offered.push_back(item->GetId());
+            e.Skip();
+        };
+        grid.Bind(wxEVT_MENU_OPEN, listItems);
+        wxTimer pick;
+        pick.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            wxUIActionSimulator keys;
+            keys.Char(WXK_DOWN);
+            keys.Char(WXK_RETURN);
+        });
+        pick.StartOnce(400);
+        wxMouseEvent up(wxEVT_RIGHT_UP);
+        up.m_x = at.x;
+        up.m_y = at.y;
+        up.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(up);
+        Pump();
+        grid.Unbind(wxEVT_MENU_OPEN, listItems);
+        return offered;
     }
     // The grid rows of side 1 as the aligned rows they show.
     static std::vector<int> ShownRows(vdMDIChildFrame* f)
@@ -148,6 +179,120 @@ TEST_F(TableSessionViews, RowsHiddenByHandLeaveBothSidesStayHiddenAcrossACompare
     // Hidden rows are a view: the saved file has every row.
     EXPECT_EQ(Save(), 1);
     EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,plum,5\n3,kiwi,7\n");
+}
+
+TEST_F(TableSessionViews, AMarkerStandsWhereRowsAreHiddenAndItsMenuShowsThatRunAlone)
+{
+    const char* const rows = "id,name\n1,apple\n2,pear\n3,kiwi\n4,fig\n5,lime\n";
+    vdMDIChildFrame* f = Tables(rows, "id,name\n1,apple\n2,plum\n3,kiwi\n4,fig\n5,lime\n");
+    ASSERT_NE(f, nullptr);
+    // Two runs: the file's rows 3 and 4 (aligned 2 and 3), and its last row (aligned 5).
+    PickRow(f, 1, 2);
+    PickRow(f, 1, 3, true);
+    MenuItem(f, 1, kTableMenuHideRows);
+    PickRow(f, 1, 3);
+    MenuItem(f, 1, kTableMenuHideRows);
+    ASSERT_EQ(ShownRows(f), (std::vector<int>{0, 1, 4}));
+    ThemedScreenshots(frame_, "table-hidden-rows");
+
+    CTableCtrl& grid = Grid(f, 1);
+    wxBitmap bitmap(grid.GetClientSize().GetWidth(), grid.GetClientSize().GetHeight());
+    {
+        wxMemoryDC dc(bitmap);
+        grid.PaintGrid(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const auto pixel = [&](int x, int y) { return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+    const wxRect above = grid.CellRect(1, 1), below = grid.CellRect(2, 1), first = grid.CellRect(0, 1);
+    ASSERT_FALSE(above.IsEmpty());
+    ASSERT_FALSE(below.IsEmpty());
+    const int x = below.x + 4;
+    // The border between the rows around the run is doubled on each side of it; elsewhere a single line.
+    EXPECT_EQ(pixel(x, below.y + 1), pixel(x, below.y)) << "a second line under the border";
+    EXPECT_EQ(pixel(x, above.GetBottom()), pixel(x, below.y)) << "and one above it";
+    EXPECT_NE(pixel(x, first.y + 1), pixel(x, first.y)) << "no marker between rows nothing lies between";
+    // The marker's pixels name the hidden row next to them (an entry is that aligned row plus one).
+    EXPECT_EQ(grid.m_HiddenRowsPixels.GetHiddenPixelCell(below.y), 4);
+    EXPECT_EQ(grid.m_HiddenRowsPixels.GetHiddenPixelCell(below.y + 1), 4);
+    EXPECT_EQ(grid.m_HiddenRowsPixels.GetHiddenPixelCell(above.GetBottom()), 3);
+    EXPECT_EQ(grid.m_HiddenRowsPixels.GetHiddenPixelCell(first.y + 1), 0);
+    EXPECT_GT(grid.m_HiddenRowsPixels.GetHiddenPixelCell(below.GetBottom() + 1), 0) << "the last row's run below";
+
+    // The marker item without a marker under the last right click shows nothing.
+    grid.m_iHiddenRowsClicked = 0;
+    MenuItem(f, 1, kTableMenuUnhideRows);
+    EXPECT_EQ(ShownRows(f), (std::vector<int>{0, 1, 4}));
+
+    // A real right click on the marker pops up its one item; picked by keys, it shows the run of two alone.
+    EXPECT_EQ(RightClickAndPickFirst(grid, wxPoint(x, below.y)), (std::vector<int>{kTableMenuUnhideRows}));
+    EXPECT_EQ(grid.m_iHiddenRowsClicked, 4);
+    EXPECT_EQ(ShownRows(f), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Grid(f, 2).RowCount(), 5) << "the other side shows them too";
+
+    // The last run's marker sits under the last row shown.
+    const wxRect last = grid.CellRect(4, 1);
+    {
+        wxMemoryDC dc(bitmap);
+        grid.PaintGrid(dc);
+    }
+    ASSERT_GT(grid.m_HiddenRowsPixels.GetHiddenPixelCell(last.GetBottom()), 0);
+    MenuItem(f, 1, kTableMenuUnhideRows);
+    EXPECT_EQ(ShownRows(f), (std::vector<int>{0, 1, 2, 3, 4})) << "the entry of the last click was the other run's";
+    EXPECT_EQ(grid.OnTableShowHideItem(kTableMenuUnhideRows, grid.m_HiddenRowsPixels.GetHiddenPixelCell(last.GetBottom())), 1);
+    EXPECT_EQ(ShownRows(f), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Bytes(leftPath_), rows) << "hiding is a view: the file is untouched";
+}
+
+TEST_F(TableSessionViews, AColumnMarkerStandsBesideHiddenColumnsAndItsMenuShowsThemAgain)
+{
+    vdMDIChildFrame* f = Tables("a,b,c,d\n1,2,3,4\n", "a,b,c,d\n1,2,3,5\n");
+    ASSERT_NE(f, nullptr);
+    CTableCtrl& grid = Grid(f, 1);
+    int widths[2][2];
+    for (int side = 1; side <= 2; ++side)
+        for (int c = 1; c <= 2; ++c)
+            widths[side - 1][c - 1] = Grid(f, side).GetHeaderT()->GetColumnWidth(c);
+    PickColumn(f, 1, 1);
+    grid.OnHeaderColumnClick(2, true, false); // Control adds it
+    MenuItem(f, 1, kTableMenuHideColumns);
+    ASSERT_TRUE(grid.IsColumnHidden(1));
+    ASSERT_TRUE(grid.IsColumnHidden(2));
+    ASSERT_FALSE(grid.IsColumnHidden(3));
+    ThemedScreenshots(frame_, "table-hidden-columns");
+
+    wxBitmap bitmap(grid.GetClientSize().GetWidth(), grid.GetClientSize().GetHeight());
+    {
+        wxMemoryDC dc(bitmap);
+        grid.PaintGrid(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const auto pixel = [&](int x, int y) { return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+    const wxRect before = grid.CellRect(1, 0), after = grid.CellRect(1, 3);
+    ASSERT_FALSE(before.IsEmpty());
+    ASSERT_FALSE(after.IsEmpty());
+    const int y = after.y + after.height / 2;
+    // Column 0's right border and column 3's left border are doubled.
+    // (A cell's rectangle ends one pixel short of its right border.)
+    EXPECT_EQ(pixel(before.GetRight(), y), pixel(before.GetRight() + 1, y)) << "a second line inside column 0";
+    EXPECT_EQ(pixel(after.x + 1, y), pixel(after.x, y)) << "and inside column 3";
+    EXPECT_NE(pixel(before.x + 1, y), pixel(before.x, y)) << "no marker where nothing is hidden";
+    // The columns between have no width, so the two markers touch: each pixel names a column of the run.
+    for (const int x : {before.GetRight(), after.x, after.x + 1}) {
+        const int entry = grid.m_HiddenColumnsPixels.GetHiddenPixelCell(x);
+        EXPECT_TRUE(entry == 2 || entry == 3) << "x " << x << ": " << entry;
+    }
+    EXPECT_EQ(grid.m_HiddenColumnsPixels.GetHiddenPixelCell(before.x + 1), 0);
+    EXPECT_EQ(grid.m_HiddenRowsPixels.GetHiddenPixelCell(y), 0) << "no row marker";
+
+    // A right click on the marker offers its column item alone; picked, the run of two shows on both sides.
+    EXPECT_EQ(RightClickAndPickFirst(grid, wxPoint(after.x + 1, y)), (std::vector<int>{kTableMenuUnhideColumns}));
+    for (int side = 1; side <= 2; ++side)
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_FALSE(Grid(f, side).IsColumnHidden(c)) << side << ":" << c;
+            EXPECT_EQ(Grid(f, side).GetHeaderT()->GetColumnWidth(c), widths[side - 1][c - 1])
+                << side << ":" << c << ", the width it had";
+        }
+    EXPECT_EQ(grid.OnTableShowHideItem(kTableMenuUnhideColumns, 0), 0) << "no marker, nothing done";
 }
 
 TEST_F(TableSessionViews, TheChangedCharactersWalkGoesCellByCellAndSaysWhenThereIsNoMore)
