@@ -1,10 +1,12 @@
-// bench-binary [--smart] FILE1 FILE2: a binary session's compare without windows (fast by default). One line
-// per difference block "<letter> <first1> <last1> <first2> <last2>", then the summary the Output pane gets;
-// time and peak memory go to standard error.
+// bench-binary [--smart] [--workers N] FILE1 FILE2: a binary session's compare without windows (fast by
+// default). One line per difference block "<letter> <first1> <last1> <first2> <last2>", then the summary the
+// Output pane gets; time and peak memory go to standard error. --workers sets the threads the smart compare's
+// sweep uses beside the main one (the program's choice by default).
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include <wx/string.h>
 
 #include "engines/BinaryComparator.h"
+#include "engines/LcsSweep.h"
 #include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 
@@ -37,7 +40,7 @@ double Seconds(std::chrono::steady_clock::time_point since)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench-binary [--smart] FILE1 FILE2\n");
+    std::fprintf(stderr, "usage: bench-binary [--smart] [--workers N] FILE1 FILE2\n");
     return 2;
 }
 
@@ -49,14 +52,21 @@ int main(int argc, char** argv)
     const char* files[2] = {nullptr, nullptr};
     int nfiles = 0;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--smart"))
+        if (!std::strcmp(argv[i], "--smart")) {
             smart = true;
-        else if (argv[i][0] == '-' && argv[i][1] != 0)
+        } else if (!std::strcmp(argv[i], "--workers") && i + 1 < argc) {
+            char* end = nullptr;
+            const long workers = std::strtol(argv[++i], &end, 10);
+            if (*end != 0 || workers < 0)
+                return Usage();
+            vd::lcs::SetSweepWorkers(static_cast<unsigned>(workers));
+        } else if (argv[i][0] == '-' && argv[i][1] != 0) {
             return Usage();
-        else if (nfiles < 2)
+        } else if (nfiles < 2) {
             files[nfiles++] = argv[i];
-        else
+        } else {
             return Usage();
+        }
     }
     if (nfiles != 2)
         return Usage();

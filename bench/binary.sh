@@ -7,7 +7,8 @@
 #                                      SIZE_MB=n sets the fast-compare size, default 1024; SMART_PAIRS sets the
 #                                      smart-compare pairs as KIB:EDITS words, EDITS "sparse" or "1pct", default
 #                                      "64:sparse 1024:sparse 1024:1pct 16384:sparse"; SMART_TIMEOUT=s ends a
-#                                      smart run after s seconds, default 900)
+#                                      smart run after s seconds, default 900; WORKERS=n gives the smart
+#                                      compare's sweep n threads beside the main one, default the program's)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-3}
@@ -87,7 +88,8 @@ for pair in ${SMART_PAIRS:-64:sparse 1024:sparse 1024:1pct 16384:sparse}; do
   : >"$work/smart.runs"
   status=ok
   for _ in $(seq "$runs"); do
-    bench_once "$work/smart.out" "$work/time.txt" timeout "$smart_timeout" "$tool" --smart "$sa" "$sb" \
+    bench_once "$work/smart.out" "$work/time.txt" timeout "$smart_timeout" "$tool" --smart \
+      ${WORKERS:+--workers "$WORKERS"} "$sa" "$sb" \
       >>"$work/smart.runs" || true
     # A run the timeout ended says so instead of a time; later runs would only end the same way.
     if grep -q "status 124" "$work/time.txt"; then

@@ -14,272 +14,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <atomic>
 #include <new>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engines/LcsBands.h"
+#include "engines/LcsSweepCore.h"
 
 namespace vd::lcs {
 namespace {
 
-// The first index in [from, to) whose value is >= j, or `to`; values ascend. Galloping, because the
-// sought one is usually close to where the search starts.
-inline std::int32_t Gallop(const std::int32_t* pos, std::int32_t from, std::int32_t to, std::int64_t j)
-{
-    if (from >= to || pos[from] >= j)
-        return from;
-    std::int32_t lo = from, step = 1; // pos[lo] < j
-    while (lo + step < to && pos[lo + step] < j) {
-        lo += step;
-        step *= 2;
-    }
-    const std::int32_t hi = std::min(lo + step, to); // pos[hi] >= j, or hi == to
-    // The answer lies in (lo, hi]. The halving picks its half by a conditional move instead of a branch:
-    // the comparisons are close to coin tosses, and mispredicted branches cost most of a search.
-    const std::int32_t* base = pos + lo + 1;
-    std::int32_t n = hi - lo - 1;
-    if (n == 0)
-        return hi;
-    while (n > 1) {
-        const std::int32_t half = n / 2;
-        base = base[half] < j ? base + half : base;
-        n -= half;
-    }
-    return static_cast<std::int32_t>(base - pos) + (*base < j ? 1 : 0);
-}
-
-// The ascending positions of every symbol in one sequence, with the start cursor (moves forward only,
-// from step to step) and the consuming cursor (within one strip) of each symbol.
-class PositionLists {
-public:
-    template <class Sym>
-    void Build(const Sym* s, std::int32_t len, std::uint32_t alphabet)
-    {
-        m_len = len;
-        m_begin.assign(alphabet + 1, 0);
-        for (std::int32_t p = 1; p <= len; ++p)
-            ++m_begin[s[p] + 1];
-        for (std::uint32_t c = 0; c < alphabet; ++c)
-            m_begin[c + 1] += m_begin[c];
-        m_pos.resize(static_cast<std::size_t>(len));
-        std::vector<std::int32_t> fill(m_begin.begin(), m_begin.end() - 1);
-        for (std::int32_t p = 1; p <= len; ++p)
-            m_pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
-        m_start.assign(m_begin.begin(), m_begin.end() - 1);
-    }
-    const std::vector<std::int32_t>& StartCursors() const { return m_start; }
-    void SetStartCursors(const std::vector<std::int32_t>& start) { m_start = start; }
-
-    // The index of the next position >= j of symbol c through the start cursor, which moves there; -1 when
-    // there is none (the cursor then stays).
-    std::int32_t StartAt(std::uint32_t c, std::int64_t j)
-    {
-        if (j >= static_cast<std::int64_t>(m_len) + 1)
-            return -1;
-        const std::int32_t end = m_begin[c + 1];
-        const std::int32_t at = Gallop(m_pos.data(), m_start[c], end, j);
-        if (at == end)
-            return -1;
-        m_start[c] = at;
-        return at;
-    }
-    const std::int32_t* Positions() const { return m_pos.data(); }
-    // One past the last index of symbol c's positions.
-    std::int32_t End(std::uint32_t c) const { return m_begin[c + 1]; }
-
-private:
-    std::int32_t m_len = 0;
-    std::vector<std::int32_t> m_pos;
-    std::vector<std::int32_t> m_begin;
-    std::vector<std::int32_t> m_start;
-};
-
-// The thresholds of every level for one kind of strip. From `low` up they never decrease with the level:
-// a strip lowers level k only to a value above the one it left at k - 1 and below the old one at k, and
-// levels below `low` are no longer looked at. So the level a candidate settles at is found by galloping.
-class Thresholds {
-public:
-    void Reset(std::int32_t levels, std::int32_t none)
-    {
-        m_none = none;
-        m_base = 0;
-        m_kk.assign(static_cast<std::size_t>(levels) + 2, none);
-        m_kk[0] = 0;
-    }
-    std::int32_t operator[](std::int32_t k) const { return m_kk[static_cast<std::size_t>(k - m_base)]; }
-    void Set(std::int32_t k, std::int32_t v) { m_kk[static_cast<std::size_t>(k - m_base)] = v; }
-    // The first level from k on (k >= low), at most `last`, whose threshold is >= j; last + 1 when none.
-    std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j) const
-    {
-        const std::int32_t* kk = m_kk.data();
-        std::int32_t at = k - m_base;
-        const std::int32_t end = last + 1 - m_base;
-        if (at >= end || kk[at] >= j)
-            return k;
-#if defined(__SSE2__)
-        // The level sought is usually a few above k: blocks of eight are compared at once, without a
-        // branch per level; farther off the search gallops.
-        const __m128i below = _mm_set1_epi32(static_cast<std::int32_t>(j - 1));
-        for (int block = 0; block < 4 && at + 8 <= end; ++block, at += 8) {
-            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kk + at));
-            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kk + at + 4));
-            const int mask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(lo, below))) |
-                             _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(hi, below))) << 4;
-            if (mask)
-                return at + __builtin_ctz(static_cast<unsigned>(mask)) + m_base;
-        }
-#endif
-        return Gallop(kk, at, end, j) + m_base;
-    }
-    // Levels from..to as they stand.
-    void CopyOut(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& out) const
-    {
-        out.assign(m_kk.begin() + (from - m_base), m_kk.begin() + (to - m_base) + 1);
-    }
-    // Holds levels from..to alone: `kept` from `from` on, the rest none. A sweep again from a saved state
-    // looks at no level below that state's `low` and none above the level it is asked for.
-    void Band(std::int32_t from, std::int32_t to, const std::vector<std::int32_t>& kept)
-    {
-        m_base = from;
-        m_kk.assign(static_cast<std::size_t>(to - from) + 1, m_none);
-        std::copy(kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(kept.size(), to - from + 1), m_kk.begin());
-    }
-    // Every level's threshold; the thresholds are gone afterwards until Band or Reset.
-    std::vector<std::int32_t> Take() { return std::move(m_kk); }
-
-private:
-    std::int32_t m_none = 0;
-    std::int32_t m_base = 0; // the level m_kk[0] holds
-    std::vector<std::int32_t> m_kk;
-};
-
-// The sweep's state where a stretch of steps begins.
-struct Saved {
-    std::size_t Bytes() const
-    {
-        return (row.size() + col.size() + startA.size() + startB.size()) * sizeof(std::int32_t);
-    }
-    std::int32_t step = 1;
-    std::int32_t low = 1;
-    std::int32_t maxK = 0;
-    std::vector<std::int32_t> row, col; // levels low..maxK
-    std::vector<std::int32_t> startA, startB;
-};
-
-template <class Sym>
-class Sweep {
-public:
-    Sweep(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet)
-        : m_a(a), m_b(b), m_m(m), m_n(n)
-    {
-        m_listA.Build(a, m, alphabet);
-        m_listB.Build(b, n, alphabet);
-        m_row.Reset(m, n + 1);
-        m_col.Reset(m, m + 1);
-    }
-
-    std::int32_t MaxK() const { return m_maxK; }
-    std::int32_t Low() const { return m_low; }
-    const Thresholds& Row() const { return m_row; }
-    const Thresholds& Col() const { return m_col; }
-
-    // One strip over the positions of its symbol from index `at` on, levels from k up to `top`: each candidate
-    // lowers the first level whose threshold is not below it, and the next candidate lies beyond that
-    // level's old threshold (the positions in between would only land on the same level). Answers the
-    // highest level lowered, 0 when none.
-    template <class LinkFn>
-    static std::int32_t Strip(Thresholds& kk, const std::int32_t* pos, std::int32_t at, std::int32_t end,
-                              std::int32_t k, std::int32_t top, LinkFn&& link)
-    {
-        std::int32_t highest = 0;
-        for (;;) {
-            const std::int32_t j = pos[at];
-            k = kk.FirstAtLeast(k, top, j);
-            if (k > top)
-                break;
-            const std::int32_t v = kk[k];
-            if (j < v) {
-                kk.Set(k, j);
-                link(k, j);
-                highest = k;
-            }
-            at = Gallop(pos, at + 1, end, static_cast<std::int64_t>(v) + 1);
-            if (at == end)
-                break;
-            ++k;
-        }
-        return highest;
-    }
-
-    // Step i: the row strip (row i from column i on), then the column strip (column i from row i + 1 down).
-    // Only levels up to `top` are swept: a level's thresholds depend on the levels below it alone, so those
-    // levels come out as in a full step while the ones above are left stale.
-    template <class Sink>
-    void Step(std::int32_t i, Sink&& sink, std::int32_t top)
-    {
-        const std::uint32_t aL = m_a[i];
-        const std::uint32_t bL = m_b[i];
-        std::int32_t at;
-        if (m_col[m_low] == i) {
-            at = m_listB.StartAt(aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
-            ++m_low;
-        } else {
-            at = m_listB.StartAt(aL, i);
-        }
-        if (at >= 0) {
-            auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
-            m_maxK = std::max(m_maxK, Strip(m_row, m_listB.Positions(), at, m_listB.End(aL), m_low, top, link));
-        }
-        if (m_row[m_low] == i) {
-            at = m_listA.StartAt(bL, static_cast<std::int64_t>(m_col[m_low]) + 1);
-            ++m_low;
-        } else {
-            at = m_listA.StartAt(bL, static_cast<std::int64_t>(i) + 1);
-        }
-        if (at >= 0) {
-            auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
-            m_maxK = std::max(m_maxK, Strip(m_col, m_listA.Positions(), at, m_listA.End(bL), m_low, top, link));
-        }
-    }
-
-    // The state where step `step` begins, levels up to `last` at most (the levels a sweep again holds).
-    void Save(std::int32_t step, Saved& s, std::int32_t last = std::numeric_limits<std::int32_t>::max()) const
-    {
-        s.step = step;
-        s.low = m_low;
-        s.maxK = m_maxK;
-        const std::int32_t top = std::min(std::max(m_maxK, m_low), last);
-        m_row.CopyOut(m_low, top, s.row);
-        m_col.CopyOut(m_low, top, s.col);
-        s.startA = m_listA.StartCursors();
-        s.startB = m_listB.StartCursors();
-    }
-    // Back to a saved state, for a sweep up to level `top` alone.
-    void Restore(const Saved& s, std::int32_t top)
-    {
-        m_low = s.low;
-        m_maxK = s.maxK;
-        // A step can raise `low` by two past the last level it sweeps, and reads the threshold there.
-        m_row.Band(s.low, top + 2, s.row);
-        m_col.Band(s.low, top + 2, s.col);
-        m_listA.SetStartCursors(s.startA);
-        m_listB.SetStartCursors(s.startB);
-    }
-    // The thresholds as the sweep left them; the sweep holds none afterwards until Restore.
-    std::vector<std::int32_t> TakeRow() { return m_row.Take(); }
-    std::vector<std::int32_t> TakeCol() { return m_col.Take(); }
-
-private:
-    const Sym* m_a;
-    const Sym* m_b;
-    std::int32_t m_m, m_n;
-    PositionLists m_listA, m_listB;
-    Thresholds m_row, m_col;
-    std::int32_t m_maxK = 0;
-    std::int32_t m_low = 1;
-};
+using core::Gallop;
+using core::Saved;
+using core::Sweep;
 
 // The links of one stretch of steps, indexed by level, each level's links in the order recorded.
 class StretchLinks {
@@ -352,9 +101,9 @@ template <class Sym>
 class Engine {
 public:
     Engine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-           std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes)
+           std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads)
         : m_sweep(a, m, b, n, alphabet), m_m(m), m_n(n), m_stretchLinks(std::max<std::size_t>(stretchLinks, 1)),
-          m_stateBytes(stateBytes), m_spill(spill)
+          m_stateBytes(stateBytes), m_threads(threads), m_spill(spill)
     {
     }
 
@@ -377,19 +126,44 @@ public:
             if (keeping)
                 kept.push_back(l);
         };
-        for (std::int32_t i = 1; i <= m_m; ++i) {
-            if (sweepStep && !sweepStep(i))
-                return Outcome::Stopped;
-            m_sweep.Step(i, keep, m_m);
-            if (keeping && !m_spill && kept.size() >= m_stretchLinks) {
-                keeping = false;
-                kept.clear();
+        // Once no links are kept the steps go to threads by bands of levels, an epoch of steps at a time.
+        std::optional<core::Bands<Sym>> bands;
+        for (std::int32_t i = 1; i <= m_m;) {
+            if (!keeping && m_threads.workers > 0) {
+                if (!bands)
+                    bands.emplace(m_sweep, m_m, m_threads);
+                auto epoch = bands->Run(i, m_m + 1, static_cast<std::int64_t>(spanLinks), inSpan, sweepStep);
+                std::int64_t made = 0;
+                for (std::size_t k = 0; k < epoch.saved.size(); ++k) {
+                    count += inSpan + epoch.before[k] - made;
+                    inSpan = 0;
+                    made = epoch.before[k];
+                    m_saved.push_back(std::move(epoch.saved[k]));
+                    savedBytes += m_saved.back().Bytes();
+                    if (savedBytes > m_stateBytes && m_saved.size() > 2) {
+                        savedBytes = Thin();
+                        spanLinks *= 2;
+                    }
+                }
+                inSpan += epoch.links - made;
+                if (epoch.stopped)
+                    return Outcome::Stopped;
+                i = epoch.next;
+            } else {
+                if (sweepStep && !sweepStep(i))
+                    return Outcome::Stopped;
+                m_sweep.Step(i, keep, m_m);
+                ++i;
+                if (keeping && !m_spill && kept.size() >= m_stretchLinks) {
+                    keeping = false;
+                    kept.clear();
+                }
             }
-            if (static_cast<std::size_t>(inSpan) >= spanLinks && i < m_m) {
+            if (static_cast<std::size_t>(inSpan) >= spanLinks && i <= m_m) {
                 if (m_spill && !m_spill->Write(kept))
                     return Outcome::SpillFailed;
                 m_saved.emplace_back();
-                m_sweep.Save(i + 1, m_saved.back());
+                m_sweep.Save(i, m_saved.back());
                 savedBytes += m_saved.back().Bytes();
                 count += inSpan;
                 inSpan = 0;
@@ -402,6 +176,7 @@ public:
                 }
             }
         }
+        bands.reset();
         count += inSpan;
         if (links)
             *links = count;
@@ -530,7 +305,7 @@ private:
         m_between.clear();
         m_loaded = -1;
         m_sweep.Restore(m_saved[s], level);
-        // A span of one stretch is swept once: its links are kept on the way.
+        // The links of each stretch are kept on the way, so a span of one stretch is swept once.
         std::vector<Link>& kept = m_kept;
         kept.clear();
         std::size_t inStretch = 0;
@@ -549,9 +324,10 @@ private:
                 kept.clear();
             }
         }
-        if (m_between.empty() && inStretch <= kept.capacity()) {
+        // The last stretch's links were kept when they fit: the crossings of the levels read next lie there.
+        if (inStretch <= kept.capacity()) {
             m_stretch.Index(kept);
-            m_loaded = 0;
+            m_loaded = static_cast<std::int64_t>(m_between.size());
         }
     }
 
@@ -597,6 +373,7 @@ private:
     std::int32_t m_m, m_n;
     std::size_t m_stretchLinks;
     std::size_t m_stateBytes;
+    SweepThreads m_threads;
     std::vector<Saved> m_saved; // where each span begins
     std::vector<std::int32_t> m_finalRow, m_finalCol;
     std::vector<Link> m_kept; // the links of the stretch being swept
@@ -611,7 +388,7 @@ private:
 template <class Sym>
 Outcome Run(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
             std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
-            std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes)
+            std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads)
 {
     pairs.clear();
     if (links)
@@ -619,19 +396,38 @@ Outcome Run(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uin
     if (m <= 0 || n <= 0)
         return Outcome::Done;
     // Both sequences are addressed from 1.
-    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks, spill, stateBytes);
+    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks, spill, stateBytes, threads);
     return engine.Run(pairs, sweepStep, readStep, links);
 }
 
+// Threads set for the program; none set: as the machine allows, a few at most, since other work shares it.
+std::atomic<int> g_sweepWorkers{-1};
+
 } // namespace
+
+SweepThreads DefaultSweepThreads()
+{
+    SweepThreads threads;
+    const int set = g_sweepWorkers.load(std::memory_order_relaxed);
+    const unsigned cores = std::thread::hardware_concurrency();
+    threads.workers = set >= 0 ? static_cast<unsigned>(set) : std::min(3u, cores > 1 ? cores - 1 : 0u);
+    threads.workers = std::min(threads.workers, kMaxSweepWorkers);
+    return threads;
+}
+
+void SetSweepWorkers(unsigned workers)
+{
+    g_sweepWorkers.store(static_cast<int>(std::min(workers, kMaxSweepWorkers)), std::memory_order_relaxed);
+}
 
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
-                    std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes)
+                    std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads* threads)
 {
     try {
-        return Run(a, m, b, n, alphabet, pairs, sweepStep, readStep, links, stretchLinks, spill, stateBytes);
+        return Run(a, m, b, n, alphabet, pairs, sweepStep, readStep, links, stretchLinks, spill, stateBytes,
+                   threads ? *threads : DefaultSweepThreads());
     } catch (const std::bad_alloc&) {
         pairs.clear();
         return Outcome::OutOfMemory;
@@ -659,9 +455,11 @@ template std::int32_t SubsequenceLength<std::uint8_t>(const std::uint8_t*, std::
 
 template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
                                            std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
-                                           std::int64_t*, std::size_t, LinkSpill*, std::size_t);
+                                           std::int64_t*, std::size_t, LinkSpill*, std::size_t,
+                                           const SweepThreads*);
 template Outcome Subsequence<std::uint32_t>(const std::uint32_t*, std::int32_t, const std::uint32_t*, std::int32_t,
                                             std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
-                                            std::int64_t*, std::size_t, LinkSpill*, std::size_t);
+                                            std::int64_t*, std::size_t, LinkSpill*, std::size_t,
+                                           const SweepThreads*);
 
 } // namespace vd::lcs

@@ -40,6 +40,22 @@ constexpr std::size_t kStretchLinks = std::size_t{1} << 20;
 // Bytes the states saved by the first sweep may take by default; past them its spans of steps grow.
 constexpr std::size_t kSavedStateBytes = std::size_t{48} << 20;
 
+// Threads beside the caller's that a sweep may use at most.
+constexpr unsigned kMaxSweepWorkers = 15;
+
+// How the first sweep spreads its levels over threads once its links no longer fit one stretch. The pairs
+// are the same whatever these are.
+struct SweepThreads {
+    unsigned workers = 0;           // threads beside the caller's (at most kMaxSweepWorkers)
+    std::int32_t epochSteps = 1024; // steps between the choices of which levels each thread sweeps
+    std::int32_t linksPerBand = 48; // links a step makes on average for each thread, at least, to use it
+    std::int32_t lowMargin = 256;   // levels above `low` the caller's thread sweeps at least
+};
+
+// What a sweep uses when not told: a few threads, as the machine allows, or the count set for the program.
+SweepThreads DefaultSweepThreads();
+void SetSweepWorkers(unsigned workers);
+
 // Called once per step of the sweep with the step's number and once per level of the read-back with the level
 // read, from the top one down (the first call thus tells how many levels there are to read); false stops.
 using StepFn = std::function<bool(std::int64_t)>;
@@ -52,11 +68,14 @@ using StepFn = std::function<bool(std::int64_t)>;
 // held at once; the read-back sweeps a stretch of steps again when it needs links no longer held, or,
 // given a spill, reads them back from it (SpillFailed when the spill fails). Without a spill the states
 // saved for that take about `stateBytes` (the read-back saves some more for one span at a time).
+// Without a spill the first sweep runs on `threads` (DefaultSweepThreads when null) once it stops keeping
+// links; `sweepStep` is still called on the caller's thread, before each step.
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep,
                     std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
-                    LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes);
+                    LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes,
+                    const SweepThreads* threads = nullptr);
 
 // The length of the subsequence Subsequence finds (the number of its levels, m <= n), from the sweep alone:
 // no links are kept and nothing is read back.

@@ -126,15 +126,17 @@ std::string Show(const std::vector<Pair>& pairs)
 
 // The sweep's pairs with at most `stretch` links held at once and about `stateBytes` of states saved by
 // the first sweep (0: the defaults).
+// `threads` as the first sweep is to use them (null: as the program sets them).
 template <class Sym>
 std::vector<Pair> Sweep(const std::vector<Sym>& a, const std::vector<Sym>& b, std::uint32_t alphabet,
-                        std::size_t stretch, std::int64_t* links = nullptr, std::size_t stateBytes = 0)
+                        std::size_t stretch, std::int64_t* links = nullptr, std::size_t stateBytes = 0,
+                        const vd::lcs::SweepThreads* threads = nullptr)
 {
     std::vector<Pair> pairs;
     const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
                                               static_cast<std::int32_t>(b.size()), alphabet, pairs, nullptr, nullptr,
                                               links, stretch ? stretch : vd::lcs::kStretchLinks, nullptr,
-                                              stateBytes ? stateBytes : vd::lcs::kSavedStateBytes);
+                                              stateBytes ? stateBytes : vd::lcs::kSavedStateBytes, threads);
     EXPECT_EQ(outcome, vd::lcs::Outcome::Done);
     return pairs;
 }
@@ -291,6 +293,96 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
                                        static_cast<std::size_t>(links / 40 + 1), &files),
                   vd::lcs::Outcome::Done);
         EXPECT_EQ(Show(spilled), Show(expected)) << alphabet << " spilled";
+    }
+}
+
+TEST(LcsSweep, SweepsOnThreadsByBandsOfLevelsGiveTheReferencePairs)
+{
+    // Bands are cut for every link count (no minimum per band) and cut again every few steps, so strips
+    // cross band after band, states are saved from the bands' parts and the lowest band's margin runs out.
+    struct Threads {
+        unsigned workers;
+        std::int32_t epochSteps, lowMargin;
+    };
+    const Threads configs[] = {{1, 4, 3}, {3, 7, 3}, {4, 64, 20}, {2, 2048, 3}, {15, 16, 4}};
+    auto options = [](const Threads& c) {
+        vd::lcs::SweepThreads threads;
+        threads.workers = c.workers;
+        threads.epochSteps = c.epochSteps;
+        threads.linksPerBand = 0;
+        threads.lowMargin = c.lowMargin;
+        return threads;
+    };
+    std::mt19937 rng(11);
+    struct Input {
+        std::uint32_t alphabet;
+        bool edited; // or unrelated
+    };
+    for (const Input& input : {Input{2, true}, Input{4, false}, Input{16, true}, Input{256, true}}) {
+        std::vector<std::uint8_t> a(1500), b(1700);
+        for (auto& c : a)
+            c = static_cast<std::uint8_t>(rng() % input.alphabet);
+        for (auto& c : b)
+            c = static_cast<std::uint8_t>(rng() % input.alphabet);
+        if (input.edited)
+            b = Edited(a, input.alphabet, 30, rng);
+        if (a.size() > b.size())
+            std::swap(a, b);
+        const std::vector<Pair> expected = ReferenceSweep().Run(a, b, 256);
+        std::int64_t links = 0;
+        Sweep(a, b, 256, 0, &links);
+        for (const Threads& c : configs) {
+            const auto threads = options(c);
+            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 2 + 1), nullptr, 0, &threads)),
+                      Show(expected))
+                << input.alphabet << " in two stretches on " << c.workers << " workers, epochs of " << c.epochSteps;
+            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 60 + 1), nullptr, 3000, &threads)),
+                      Show(expected))
+                << input.alphabet << " in 60 stretches, few bytes of states, on " << c.workers << " workers";
+        }
+    }
+    for (int round = 0; round < 300; ++round) {
+        const std::uint32_t alphabet = 1 + rng() % 6;
+        std::vector<std::uint8_t> a(rng() % 300);
+        for (auto& c : a)
+            c = static_cast<std::uint8_t>(rng() % alphabet);
+        std::vector<std::uint8_t> b = Edited(a, alphabet, 1 + static_cast<int>(rng() % 8), rng);
+        if (a.size() > b.size())
+            std::swap(a, b);
+        const auto threads = options(configs[round % std::size(configs)]);
+        ASSERT_EQ(Show(Sweep(a, b, 256, 1 + rng() % 20, nullptr, round % 3 ? 0 : 1 + rng() % 2000, &threads)),
+                  Show(ReferenceSweep().Run(a, b, 256)))
+            << "round " << round;
+    }
+}
+
+TEST(LcsSweep, AStopEndsASweepOnThreads)
+{
+    std::mt19937 rng(5);
+    std::vector<std::uint8_t> a(3000);
+    for (auto& c : a)
+        c = static_cast<std::uint8_t>(rng() % 4);
+    std::vector<std::uint8_t> b = Edited(a, 4, 20, rng);
+    if (a.size() > b.size())
+        std::swap(a, b);
+    vd::lcs::SweepThreads threads;
+    threads.workers = 3;
+    threads.epochSteps = 16;
+    threads.linksPerBand = 0;
+    threads.lowMargin = 3;
+    // Past the first stretch of one link the steps run on the threads; the stop comes in the middle of an
+    // epoch, and the step asked to stop is the last one called.
+    for (const int stopAt : {2, 40, 1000}) {
+        int calls = 0;
+        const vd::lcs::StepFn stop = [&calls, stopAt](std::int64_t) { return ++calls < stopAt; };
+        std::vector<Pair> pairs{{1, 1}};
+        EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
+                                       static_cast<std::int32_t>(b.size()), 256, pairs, stop, nullptr, nullptr, 1,
+                                       nullptr, vd::lcs::kSavedStateBytes, &threads),
+                  vd::lcs::Outcome::Stopped)
+            << stopAt;
+        EXPECT_EQ(calls, stopAt);
+        EXPECT_TRUE(pairs.empty()) << stopAt;
     }
 }
 

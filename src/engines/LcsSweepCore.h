@@ -1,0 +1,336 @@
+// The state of the strip sweep: per-symbol position lists, the thresholds of each level for row and column
+// strips, and one step of the sweep over a range of levels. Shared by the engine that reads the subsequence
+// back and by the banded first sweep.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engines/LcsSweep.h"
+
+namespace vd::lcs::core {
+
+// The first index in [from, to) whose value is >= j, or `to`; values ascend. Galloping, because the
+// sought one is usually close to where the search starts.
+inline std::int32_t Gallop(const std::int32_t* pos, std::int32_t from, std::int32_t to, std::int64_t j)
+{
+    if (from >= to || pos[from] >= j)
+        return from;
+    std::int32_t lo = from, step = 1; // pos[lo] < j
+    while (lo + step < to && pos[lo + step] < j) {
+        lo += step;
+        step *= 2;
+    }
+    const std::int32_t hi = std::min(lo + step, to); // pos[hi] >= j, or hi == to
+    // The answer lies in (lo, hi]. The halving picks its half by a conditional move instead of a branch:
+    // the comparisons are close to coin tosses, and mispredicted branches cost most of a search.
+    const std::int32_t* base = pos + lo + 1;
+    std::int32_t n = hi - lo - 1;
+    if (n == 0)
+        return hi;
+    while (n > 1) {
+        const std::int32_t half = n / 2;
+        base = base[half] < j ? base + half : base;
+        n -= half;
+    }
+    return static_cast<std::int32_t>(base - pos) + (*base < j ? 1 : 0);
+}
+
+// The ascending positions of every symbol in one sequence, with the start cursor (moves forward only,
+// from step to step) and the consuming cursor (within one strip) of each symbol.
+class PositionLists {
+public:
+    template <class Sym>
+    void Build(const Sym* s, std::int32_t len, std::uint32_t alphabet)
+    {
+        m_len = len;
+        m_begin.assign(alphabet + 1, 0);
+        for (std::int32_t p = 1; p <= len; ++p)
+            ++m_begin[s[p] + 1];
+        for (std::uint32_t c = 0; c < alphabet; ++c)
+            m_begin[c + 1] += m_begin[c];
+        m_pos.resize(static_cast<std::size_t>(len));
+        std::vector<std::int32_t> fill(m_begin.begin(), m_begin.end() - 1);
+        for (std::int32_t p = 1; p <= len; ++p)
+            m_pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
+        m_start.assign(m_begin.begin(), m_begin.end() - 1);
+    }
+    const std::vector<std::int32_t>& StartCursors() const { return m_start; }
+    void SetStartCursors(const std::vector<std::int32_t>& start) { m_start = start; }
+
+    // The index of the next position >= j of symbol c through the start cursor, which moves there; -1 when
+    // there is none (the cursor then stays).
+    std::int32_t StartAt(std::uint32_t c, std::int64_t j)
+    {
+        if (j >= static_cast<std::int64_t>(m_len) + 1)
+            return -1;
+        const std::int32_t end = m_begin[c + 1];
+        const std::int32_t at = Gallop(m_pos.data(), m_start[c], end, j);
+        if (at == end)
+            return -1;
+        m_start[c] = at;
+        return at;
+    }
+    const std::int32_t* Positions() const { return m_pos.data(); }
+    // One past the last index of symbol c's positions.
+    std::int32_t End(std::uint32_t c) const { return m_begin[c + 1]; }
+
+private:
+    std::int32_t m_len = 0;
+    std::vector<std::int32_t> m_pos;
+    std::vector<std::int32_t> m_begin;
+    std::vector<std::int32_t> m_start;
+};
+
+// The thresholds of every level for one kind of strip. From `low` up they never decrease with the level:
+// a strip lowers level k only to a value above the one it left at k - 1 and below the old one at k, and
+// levels below `low` are no longer looked at. So the level a candidate settles at is found by galloping.
+class Thresholds {
+public:
+    void Reset(std::int32_t levels, std::int32_t none)
+    {
+        m_none = none;
+        m_base = 0;
+        m_kk.assign(static_cast<std::size_t>(levels) + 2, none);
+        m_kk[0] = 0;
+    }
+    std::int32_t operator[](std::int32_t k) const { return m_kk[static_cast<std::size_t>(k - m_base)]; }
+    void Set(std::int32_t k, std::int32_t v) { m_kk[static_cast<std::size_t>(k - m_base)] = v; }
+    // The first level from k on (k >= low), at most `last`, whose threshold is >= j; last + 1 when none.
+    std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j) const
+    {
+        const std::int32_t* kk = m_kk.data();
+        std::int32_t at = k - m_base;
+        const std::int32_t end = last + 1 - m_base;
+        if (at >= end || kk[at] >= j)
+            return k;
+#if defined(__SSE2__)
+        // The level sought is usually a few above k: blocks of eight are compared at once, without a
+        // branch per level; farther off the search gallops.
+        const __m128i below = _mm_set1_epi32(static_cast<std::int32_t>(j - 1));
+        for (int block = 0; block < 4 && at + 8 <= end; ++block, at += 8) {
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kk + at));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kk + at + 4));
+            const int mask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(lo, below))) |
+                             _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(hi, below))) << 4;
+            if (mask)
+                return at + __builtin_ctz(static_cast<unsigned>(mask)) + m_base;
+        }
+#endif
+        return Gallop(kk, at, end, j) + m_base;
+    }
+    // Levels from..to as they stand.
+    void CopyOut(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& out) const
+    {
+        out.assign(m_kk.begin() + (from - m_base), m_kk.begin() + (to - m_base) + 1);
+    }
+    // Holds levels from..to alone: `kept` from `from` on, the rest none. A sweep again from a saved state
+    // looks at no level below that state's `low` and none above the level it is asked for.
+    void Band(std::int32_t from, std::int32_t to, const std::vector<std::int32_t>& kept)
+    {
+        m_base = from;
+        m_kk.assign(static_cast<std::size_t>(to - from) + 1, m_none);
+        std::copy(kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(kept.size(), to - from + 1), m_kk.begin());
+    }
+    // Every level's threshold; the thresholds are gone afterwards until Band or Reset.
+    std::vector<std::int32_t> Take() { return std::move(m_kk); }
+
+private:
+    std::int32_t m_none = 0;
+    std::int32_t m_base = 0; // the level m_kk[0] holds
+    std::vector<std::int32_t> m_kk;
+};
+
+// Where a strip left a band of levels: the index of the candidate still to settle and the level to go on
+// from; at = -1 when the strip ended within the band.
+struct Carry {
+    std::int32_t at = -1;
+    std::int32_t k = 0;
+};
+struct StepCarry {
+    Carry row, col;
+};
+
+// The sweep's state where a stretch of steps begins.
+struct Saved {
+    std::size_t Bytes() const
+    {
+        return (row.size() + col.size() + startA.size() + startB.size()) * sizeof(std::int32_t);
+    }
+    std::int32_t step = 1;
+    std::int32_t low = 1;
+    std::int32_t maxK = 0;
+    std::vector<std::int32_t> row, col; // levels low..maxK
+    std::vector<std::int32_t> startA, startB;
+};
+
+template <class Sym>
+class Sweep {
+public:
+    Sweep(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet)
+        : m_a(a), m_b(b), m_m(m), m_n(n)
+    {
+        m_listA.Build(a, m, alphabet);
+        m_listB.Build(b, n, alphabet);
+        m_row.Reset(m, n + 1);
+        m_col.Reset(m, m + 1);
+    }
+
+    std::int32_t MaxK() const { return m_maxK; }
+    std::int32_t Low() const { return m_low; }
+    const Thresholds& Row() const { return m_row; }
+    const Thresholds& Col() const { return m_col; }
+
+    // One strip over the positions of its symbol from index `at` on, levels from k up to `top`: each candidate
+    // lowers the first level whose threshold is not below it, and the next candidate lies beyond that
+    // level's old threshold (the positions in between would only land on the same level). Answers the
+    // highest level lowered, 0 when none.
+    // `carry` receives where the strip left the levels swept: the candidate still to settle and the level to
+    // go on from, or at = -1 when the strip ended within them.
+    template <class LinkFn>
+    static std::int32_t Strip(Thresholds& kk, const std::int32_t* pos, std::int32_t at, std::int32_t end,
+                              std::int32_t k, std::int32_t top, LinkFn&& link, Carry& carry)
+    {
+        std::int32_t highest = 0;
+        carry.at = -1;
+        for (;;) {
+            const std::int32_t j = pos[at];
+            k = kk.FirstAtLeast(k, top, j);
+            if (k > top) {
+                carry = {at, k};
+                break;
+            }
+            const std::int32_t v = kk[k];
+            if (j < v) {
+                kk.Set(k, j);
+                link(k, j);
+                highest = k;
+            }
+            at = Gallop(pos, at + 1, end, static_cast<std::int64_t>(v) + 1);
+            if (at == end)
+                break;
+            ++k;
+        }
+        return highest;
+    }
+
+    // Step i: the row strip (row i from column i on), then the column strip (column i from row i + 1 down).
+    // Only levels up to `top` are swept: a level's thresholds depend on the levels below it alone, so those
+    // levels come out as in a full step while the ones above are left stale.
+    template <class Sink>
+    void Step(std::int32_t i, Sink&& sink, std::int32_t top)
+    {
+        StepCarry unused;
+        Step(i, sink, top, unused);
+    }
+    // The same, telling where the strips left the levels up to `top` (see Continue).
+    template <class Sink>
+    void Step(std::int32_t i, Sink&& sink, std::int32_t top, StepCarry& out)
+    {
+        const std::uint32_t aL = m_a[i];
+        const std::uint32_t bL = m_b[i];
+        std::int32_t at;
+        if (m_col[m_low] == i) {
+            at = m_listB.StartAt(aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
+            ++m_low;
+        } else {
+            at = m_listB.StartAt(aL, i);
+        }
+        if (at >= 0) {
+            auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
+            m_maxK = std::max(m_maxK, Strip(m_row, m_listB.Positions(), at, m_listB.End(aL), m_low, top, link, out.row));
+        } else {
+            out.row.at = -1;
+        }
+        if (m_row[m_low] == i) {
+            at = m_listA.StartAt(bL, static_cast<std::int64_t>(m_col[m_low]) + 1);
+            ++m_low;
+        } else {
+            at = m_listA.StartAt(bL, static_cast<std::int64_t>(i) + 1);
+        }
+        if (at >= 0) {
+            auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
+            m_maxK = std::max(m_maxK, Strip(m_col, m_listA.Positions(), at, m_listA.End(bL), m_low, top, link, out.col));
+        } else {
+            out.col.at = -1;
+        }
+    }
+
+    // Step i over the levels from where the strips of the band below left off (`in`) up to `top`, for a band
+    // of levels swept apart from the ones below it: it touches only those levels' thresholds and no cursor,
+    // `low` or top level, so bands of disjoint levels run at once. Answers the highest level lowered.
+    template <class Sink>
+    std::int32_t Continue(std::int32_t i, const StepCarry& in, Sink&& sink, std::int32_t top, StepCarry& out)
+    {
+        std::int32_t highest = 0;
+        out.row.at = -1;
+        out.col.at = -1;
+        if (in.row.at >= 0) {
+            auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
+            highest = Strip(m_row, m_listB.Positions(), in.row.at, m_listB.End(m_a[i]), in.row.k, top, link, out.row);
+        }
+        if (in.col.at >= 0) {
+            auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
+            highest = std::max(
+                highest, Strip(m_col, m_listA.Positions(), in.col.at, m_listA.End(m_b[i]), in.col.k, top, link, out.col));
+        }
+        return highest;
+    }
+    // Takes in the highest level a band swept apart lowered.
+    void RaiseMaxK(std::int32_t k) { m_maxK = std::max(m_maxK, k); }
+
+    // The state where step `step` begins, levels up to `last` at most (the levels a sweep again holds).
+    void Save(std::int32_t step, Saved& s, std::int32_t last = std::numeric_limits<std::int32_t>::max()) const
+    {
+        s.step = step;
+        s.low = m_low;
+        s.maxK = m_maxK;
+        const std::int32_t top = std::min(std::max(m_maxK, m_low), last);
+        m_row.CopyOut(m_low, top, s.row);
+        m_col.CopyOut(m_low, top, s.col);
+        s.startA = m_listA.StartCursors();
+        s.startB = m_listB.StartCursors();
+    }
+    // Levels from..to of both kinds of thresholds as they stand (a band's part of a saved state).
+    void CopyLevels(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& row,
+                    std::vector<std::int32_t>& col) const
+    {
+        m_row.CopyOut(from, to, row);
+        m_col.CopyOut(from, to, col);
+    }
+    // The thresholds of levels not reached yet.
+    std::int32_t NoneRow() const { return m_n + 1; }
+    std::int32_t NoneCol() const { return m_m + 1; }
+    // Back to a saved state, for a sweep up to level `top` alone.
+    void Restore(const Saved& s, std::int32_t top)
+    {
+        m_low = s.low;
+        m_maxK = s.maxK;
+        // A step can raise `low` by two past the last level it sweeps, and reads the threshold there.
+        m_row.Band(s.low, top + 2, s.row);
+        m_col.Band(s.low, top + 2, s.col);
+        m_listA.SetStartCursors(s.startA);
+        m_listB.SetStartCursors(s.startB);
+    }
+    // The thresholds as the sweep left them; the sweep holds none afterwards until Restore.
+    std::vector<std::int32_t> TakeRow() { return m_row.Take(); }
+    std::vector<std::int32_t> TakeCol() { return m_col.Take(); }
+
+private:
+    const Sym* m_a;
+    const Sym* m_b;
+    std::int32_t m_m, m_n;
+    PositionLists m_listA, m_listB;
+    Thresholds m_row, m_col;
+    // Written by the lowest band's steps while the bands above read the members before: a line of their own.
+    alignas(64) std::int32_t m_maxK = 0;
+    std::int32_t m_low = 1;
+};
+
+} // namespace vd::lcs::core
