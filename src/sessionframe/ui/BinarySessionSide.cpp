@@ -90,6 +90,7 @@ void vdBinarySessionSide::CreateBinaryCompareFrm()
     m_pBMSSizer = new wxBoxSizer(wxVERTICAL);
     m_frame.SetSizer(m_pBMSSizer, false);
     m_toolbarGoButtonBMS = CreateGoStrip(&m_frame, m_pBMSSizer, kGoBorder);
+    m_toolbarGoButtonBMS->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
     m_pPaneSizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
     m_pBinCompareFrm1 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 1, m_frame.GetSessionId());
     m_pBinCompareFrm2 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 2, m_frame.GetSessionId());

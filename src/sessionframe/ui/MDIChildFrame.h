@@ -932,6 +932,12 @@ public:
     // Set while an expand-all pass runs.
     bool m_bForceExpandAll = false;
 
+    // ---- keys on the session's go tools (MDIChildFrameGoKeys.cpp) ----
+    // Return, Enter and Space press the go tool; Tab goes on to the next go tool of a three-way session, or
+    // back to pane 1's path box.
+    void OnGoToolKey(wxKeyEvent& event);
+    void TabOrderGoButton();
+
     // ---- folder merges, deletes and synchronisations (MDIChildFrameFolderOps.cpp) ----
     // The merge command of a pane pair (1 panes 1 and 2, 2 panes 2 and 3, 3 panes 1 and 3) on the selected rows,
     // or with bWholeTree on the whole tree, after the merge question; false when no run started.
@@ -1198,7 +1204,6 @@ private:
     void FocusAfterPairPane(int pane, bool bTextEvent);
     // The go tool of the session's kind gets the focus and the hover focus.
     void FocusGoTool();
-    void OnGoToolKey(wxKeyEvent& event);
     // Shows or hides pane 1..3's panel; false when the pane has no window for it.
     bool ShowDropHerePanel(int pane, bool bShow);
     // Each pane without a file shows its panel, each with one its text.
