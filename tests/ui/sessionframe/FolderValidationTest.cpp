@@ -70,6 +70,39 @@ TEST_F(FolderValidation, ARefreshKeepsTheOrderTheUserSortedBy)
     EXPECT_EQ(TopNames(*f, 1), (Names{"0.txt", "a.txt", "c.txt", "b.txt"})) << "and in the direction chosen last";
 }
 
+TEST_F(FolderValidation, ARefreshOpensTheFirstLevelOrEveryLevelAsTheSessionRecurses)
+{
+    const std::vector<std::pair<std::string, std::string>> left = {{"sub/deep/x.txt", "1"}, {"sub/y.txt", "2"}};
+    const std::vector<std::pair<std::string, std::string>> right = {{"sub/deep/x.txt", "11"}, {"sub/y.txt", "2"}};
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {Folder("l", left), Folder("r", right)});
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_EQ(dm->Session().View().GetRecursy(-1), 0);
+    // Opened one after the other, each folder compared as it opens.
+    for (const auto& [name, inside] : {std::pair{"sub", "deep"}, std::pair{"deep", "x.txt"}}) {
+        ASSERT_TRUE(RowNamed(f->FolderTree(1), name).IsOk()) << name;
+        f->FolderTree(1)->Expand(RowNamed(f->FolderTree(1), name));
+        ASSERT_TRUE(vdtest::PumpUntil([&] {
+            const wxTreeItemId row = RowNamed(f->FolderTree(2), name);
+            return !dm->IsInProgress() && RowNamed(f->FolderTree(2), inside).IsOk() && row.IsOk() &&
+                   f->FolderTree(2)->IsExpanded(row);
+        })) << name;
+    }
+    Refresh(*f);
+    for (int pane = 1; pane <= 2; ++pane) {
+        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        EXPECT_TRUE(tree->IsExpanded(RowNamed(tree, "sub"))) << "the first level keeps what the user opened";
+        EXPECT_FALSE(tree->IsExpanded(RowNamed(tree, "deep"))) << "deeper folders close";
+    }
+    // Compared with its sub-folders, every folder opens again, one the user closed too.
+    f->GetSessionDetails()->SetRecursy(1, -1);
+    Refresh(*f);
+    f->FolderTree(1)->Collapse(RowNamed(f->FolderTree(1), "sub"));
+    Refresh(*f);
+    for (int pane = 1; pane <= 2; ++pane)
+        for (const char* name : {"sub", "deep"})
+            EXPECT_TRUE(f->FolderTree(pane)->IsExpanded(RowNamed(f->FolderTree(pane), name))) << pane << name;
+}
+
 TEST_F(FolderValidation, AStoppedCompareTellsNoOutcomeAndTheNextOneStartsAfresh)
 {
     std::vector<std::pair<std::string, std::string>> files;
