@@ -926,11 +926,8 @@ public:
     void SelectFolderEntry(std::size_t entry);
     int m_nFolderFocusLine = -1;
     int m_nFolderFocusPane = 1;
-    // The last validation's count, and whether one is sorting the rows it validated.
+    // The last validation's count.
     int m_nValidateResultCount = 0;
-    bool m_bValidatingResultFMS = false;
-    // Set while an expand-all pass runs.
-    bool m_bForceExpandAll = false;
 
     // ---- keys on the session's go tools (MDIChildFrameGoKeys.cpp) ----
     // Return, Enter and Space press the go tool; Tab goes on to the next go tool of a three-way session, or

@@ -57,12 +57,10 @@ int vdMDIChildFrame::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
     ReNumber(0);
     // The rows come in name order; the column the user sorted by last orders them again.
     if (dm->m_uiSortColumn != 0) {
-        m_bValidatingResultFMS = true;
         const int pane = m_nCurrentFrame >= 1 && m_nCurrentFrame <= 3 ? m_nCurrentFrame : 1;
         if (vd::SortFolderRows(nested && row ? row : builder->GetRootItem(), pane, dm->m_uiSortColumn,
                                d.m_iSortDirection != 0 ? d.m_iSortDirection : 1))
             ReNumber(0);
-        m_bValidatingResultFMS = false;
     }
     return count;
 }
@@ -79,7 +77,6 @@ unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* 
     if (bFirstCall && (IsInProgress() || dm->IsInProgress() || m_nFMSThreadsCounter > 0 ||
                        dm->Session().m_nFMSThreadsCounter.load() > 0 || (pItem->btInsertUpdated & 0x40)))
         return 0;
-    m_bForceExpandAll = true;
     vd::stExpandAllFlags flags;
     flags.bExpand = bExpand != 0;
     flags.bApplyToAllItems = bApplyToAllItems != 0;
@@ -87,10 +84,8 @@ unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* 
     flags.bKeepPreviousExpandState = bKeepPreviousExpandState != 0;
     flags.bShortRoot = m_pSessionDetails->GetUseShortRoot(-1) != 0;
     const unsigned bits = vd::ExpandAllRows(pParent, pItem, flags);
-    if (bFirstCall) {
-        m_bForceExpandAll = false;
+    if (bFirstCall)
         ReNumber(0);
-    }
     return bits;
 }
 
