@@ -44,7 +44,10 @@ int vdMDIChildFrame::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
     // first level, or every level when it was recursive.
     bool expanded = false;
     if (nested && row) {
-        ExpandItem(row, true);
+        // Closed while its compare ran (by hand or by collapse-all), the folder stays closed: its new rows, shown
+        // by the build, wait under it. The expand-all command's compare opens it whatever it was.
+        if (m_bExpandAll || (row->btItemState & vd::kRowExpanded))
+            ExpandItem(row, true);
         expanded = true;
     } else if (!nested) {
         const int recursive = d.GetRecursy(-1);
