@@ -78,6 +78,13 @@ public:
                        const wchar_t* ptcszTempRootRelPath2, const wchar_t* ptcszTempRootRelPath3,
                        int bCreateNewRoot);
 
+    // ---- what the window's validation of a finished build reads and does (FolderExpansion.cpp) ----
+    // With bExpand the row opens; every folder row below it closes and every file row below it is shown.
+    void ResetExpanded(PVD_FMS_RDATA pStart, bool bExpand);
+    // The last build: the folder row it compared under (null for a whole build) and whether it was nested.
+    PVD_FMS_RDATA GetBuildParentItem() const { return m_pParentItem; }
+    bool IsNestedBuild() const { return m_bParentExist != 0; }
+
     int m_bRemoveThird = 0;
     std::uint64_t m_nResultItemsCount = 0;
     std::uint64_t m_nAddedFoldersCount = 0;

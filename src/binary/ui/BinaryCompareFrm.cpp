@@ -8,7 +8,6 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
-#include <tuple>
 #include <vector>
 
 #include "binary/BinModes.h"
@@ -28,7 +27,6 @@
 #include "session/SessionFrameLink.h"
 #include "themes/CompareColours.h"
 #include "themes/ui/KortaPanel.h"
-#include "themes/ui/KortaToolBarArt.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -36,9 +34,6 @@
 namespace {
 
 constexpr int kHexViewId = 12022;
-// The pictures of the Open and Close tools, by command id.
-constexpr int kOpenImage = 30219;
-constexpr int kCloseImage = 30159;
 // The pictures of the hex view's context menu, by command id.
 constexpr int kDeleteImage = 30200;
 constexpr int kOpenFirstImage = 30001;
@@ -47,8 +42,6 @@ constexpr int kRefreshImage = 30045;
 // The hex view's size before the first layout.
 constexpr int kHexViewInitialWidth = 10;
 constexpr int kHexViewInitialHeight = 15;
-// Space around the path box.
-constexpr int kBoxBorder = 2;
 // A name buffer of the session record holds this many characters.
 constexpr std::size_t kNameChars = 4096;
 
@@ -134,21 +127,9 @@ void vdxBinaryCompareFrm::CreateControls(int iSessionId)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    m_pAddressBarCtrl = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this);
-    m_pFileCombo = new vdxComboBox(iSessionId, m_pAddressBarCtrl, vdxComboBox::kPathComboId,
-                                   korta_util::BINARY_COMBO, m_nFrameNum, wxDefaultSize, wxTE_PROCESS_ENTER);
-    m_pTools = new kortaThemes::kortaAuiToolBar(m_pAddressBarCtrl, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
-    for (const auto& [tool, image, tip] : {std::tuple{kOpenTool, kOpenImage, _("Open")},
-                                           std::tuple{kCloseTool, kCloseImage, _("Close")}})
-        m_pTools->AddTool(tool, wxString(), vd::GetCommandImage(image, 100, imagesNormal),
-                          vd::GetCommandImage(image, 100, imagesDisabled), wxITEM_NORMAL, tip, tip, nullptr);
-    m_pTools->Realize();
-    m_pTools->EnableTool(kCloseTool, false);
-    auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBoxBorder);
-    bar->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
-    m_pAddressBarCtrl->SetSizer(bar);
+    m_pAddressBarCtrl = new vdxAddressToolBar(iSessionId, m_nFrameNum, this, vd::addressbar::kBinaryPaneBar, this);
+    m_pFileCombo = m_pAddressBarCtrl->GetFileNameCombo();
+    m_pTools = m_pAddressBarCtrl->GetTools();
     sizer->Add(m_pAddressBarCtrl, 0, wxEXPAND);
 
     m_binCtrl = new vdxBinaryCtrl(this, kHexViewId, m_nFrameNum, wxDefaultPosition,
@@ -169,8 +150,6 @@ void vdxBinaryCompareFrm::CreateControls(int iSessionId)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ExploreFolder(1); }, kExploreFirstFolderCommand);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ExploreFolder(2); }, kExploreSecondFolderCommand);
     Bind(wxEVT_MENU, &vdxBinaryCompareFrm::OnRefresh, this, kRefreshCommand);
-    m_pTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { OpenFileDialog(); }, kOpenTool);
-    m_pTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { CloseFile(); }, kCloseTool);
 }
 
 void vdxBinaryCompareFrm::TakeLoadResult(int result)
@@ -295,16 +274,31 @@ void vdxBinaryCompareFrm::ClearBinaryCtrl()
 
 void vdxBinaryCompareFrm::SetButtonsStatus(bool bEnable)
 {
-    m_pTools->EnableTool(kCloseTool, bEnable);
+    m_bCloseEnabled = bEnable;
+    m_pTools->EnableTool(kCloseTool, bEnable && m_bBarEnabled);
     m_pTools->Refresh(false);
 }
 
 void vdxBinaryCompareFrm::SetAddressBarState(bool bEnable)
 {
+    m_bBarEnabled = bEnable;
     m_pFileCombo->Enable(bEnable);
     m_pTools->EnableTool(kOpenTool, bEnable);
-    m_pTools->EnableTool(kCloseTool, bEnable && m_bFileLoaded);
+    m_pTools->EnableTool(kCloseTool, bEnable && m_bCloseEnabled);
     m_pTools->Refresh(false);
+}
+
+void vdxBinaryCompareFrm::OnAddressTool(int iToolId)
+{
+    if (iToolId == kOpenTool)
+        OpenFileDialog();
+    else if (iToolId == kCloseTool)
+        CloseFile();
+}
+
+bool vdxBinaryCompareFrm::IsAddressToolEnabled(int iToolId) const
+{
+    return m_bBarEnabled && (iToolId != kCloseTool || m_bCloseEnabled);
 }
 
 void vdxBinaryCompareFrm::SetItemCountBin(std::int64_t lCount)

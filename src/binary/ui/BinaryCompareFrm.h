@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "widgets/ui/AddressToolBar.h"
+
 class vdBinaryHexView;
 class vdBinaryPathCombo;
 class vdBinarySessionFrame;
@@ -16,11 +18,11 @@ class vdxBinaryCtrl;
 class vdxComboBox;
 class wxAuiToolBar;
 
-class vdxBinaryCompareFrm : public wxPanel {
+class vdxBinaryCompareFrm : public wxPanel, public vdAddressBarTarget {
 public:
-    // The tools of the address bar, by the ids their pictures have among the commands.
-    static constexpr int kOpenTool = 4;
-    static constexpr int kCloseTool = 16;
+    // The tools of the address bar.
+    static constexpr int kOpenTool = vd::addressbar::kOpenTool;
+    static constexpr int kCloseTool = vd::addressbar::kCloseTool;
     // The hex view's context menu.
     static constexpr int kDeleteFileCommand = 22221;
     static constexpr int kExploreFirstFolderCommand = 22222;
@@ -50,6 +52,9 @@ public:
     // The path box and the tools take input only while no compare runs.
     void SetAddressBarState(bool bEnable);
     void SetItemCountBin(std::int64_t lCount);
+    // vdAddressBarTarget
+    void OnAddressTool(int iToolId) override;
+    bool IsAddressToolEnabled(int iToolId) const override;
     // Gives the hex view the theme's binary font and lays it out for side btMode (0 pane 1, 1 pane 2).
     void DrawList(unsigned char btMode);
 
@@ -82,7 +87,9 @@ private:
     vdBinarySessionFrame* m_pFrame;
     vdBinaryViewHost* m_pViewHost;
     wxString m_strFileName;
-    wxPanel* m_pAddressBarCtrl = nullptr;
+    vdxAddressToolBar* m_pAddressBarCtrl = nullptr;
+    bool m_bBarEnabled = true;
+    bool m_bCloseEnabled = false;
     vdxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pTools = nullptr;
     vdxBinaryCtrl* m_binCtrl = nullptr;

@@ -1,8 +1,6 @@
 // The folder pane's address bar.
 #include "folders/ui/DirAddressBar.h"
 
-#include <tuple>
-
 #include <wx/aui/auibar.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -11,19 +9,13 @@
 
 #include "folders/FolderAddressText.h"
 #include "folders/ui/FolderBarHost.h"
-#include "foundation/ui/CommandImages.h"
 #include "foundation/ui/FileDialogs.h"
 #include "model/CompareModes.h"
-#include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
-// The pictures of the tools, by command id: parent folder, open, close.
-constexpr int kParentImage = 30182;
-constexpr int kOpenImage = 30219;
-constexpr int kCloseImage = 30159;
 // Folder names are kept in record fields of 4096 characters.
 constexpr std::size_t kMaxFolderText = 4095;
 
@@ -37,34 +29,30 @@ vdxDirAddressBar::vdxDirAddressBar(vdFolderBarHost* pHost, int iSessionId, int /
       m_iFrameNum(iFrameNum)
 {
     SetLabel(sCaption);
-    m_pCombo = new vdxComboBox(iSessionId, this, vdxComboBox::kPathComboId, korta_util::FOLDER_COMBO, iFrameNum,
-                               wxDefaultSize, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    // The panes share the session's width: three narrow ones beside the docked panes must not push the last bar
-    // out of the window, so the combo gives way to what is left.
-    m_pCombo->SetMinSize(wxSize(0, -1));
-    m_pTools = new kortaThemes::kortaAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
-    for (const auto& [tool, image, tip] : {std::tuple{kParentTool, kParentImage, _("Parent directory")},
-                                           std::tuple{kOpenTool, kOpenImage, _("Open")},
-                                           std::tuple{kCloseTool, kCloseImage, _("Close")}})
-        m_pTools->AddTool(tool, wxString(), vd::GetCommandImage(image, 100, imagesNormal),
-                          vd::GetCommandImage(image, 100, imagesDisabled), wxITEM_NORMAL, tip, wxString(), nullptr);
-    m_pTools->Realize();
-    m_pTools->EnableTool(kCloseTool, false);
-    m_pTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { SetUpFolderOnClick(); }, kParentTool);
-    m_pTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { OnOpenFolderClicked(); }, kOpenTool);
-    m_pTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { CloseFolder(); }, kCloseTool);
-    // The bar answers for its tools itself: their small ids would otherwise reach the window's other handlers.
-    for (int tool : {kParentTool, kOpenTool, kCloseTool})
-        m_pTools->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
-            event.Enable(m_bBarEnabled && (event.GetId() != kCloseTool || m_bFileLoaded));
-        }, tool);
+    m_pAddressBarCtrl = new vdxAddressToolBar(iSessionId, iFrameNum, this, vd::addressbar::kFolderPaneBar, this);
+    m_pCombo = m_pAddressBarCtrl->GetFileNameCombo();
+    m_pTools = m_pAddressBarCtrl->GetTools();
     // A folder dropped on the bar around the combo loads into the pane as well.
     SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::FOLDER));
+    m_pAddressBarCtrl->SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::FOLDER));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(m_pCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    sizer->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(m_pAddressBarCtrl, 1, wxEXPAND);
     SetSizerAndFit(sizer);
+}
+
+void vdxDirAddressBar::OnAddressTool(int iToolId)
+{
+    switch (iToolId) {
+    case kParentTool: SetUpFolderOnClick(); break;
+    case kOpenTool: OnOpenFolderClicked(); break;
+    case kCloseTool: CloseFolder(); break;
+    default: break;
+    }
+}
+
+bool vdxDirAddressBar::IsAddressToolEnabled(int iToolId) const
+{
+    return m_bBarEnabled && (iToolId != kCloseTool || m_bFileLoaded);
 }
 
 void vdxDirAddressBar::SetPath(const wxString& sPath, bool bSendUpdateMessage)

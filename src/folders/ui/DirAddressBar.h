@@ -3,18 +3,20 @@
 #pragma once
 
 #include "themes/ui/KortaPanel.h"
+#include "widgets/ui/AddressToolBar.h"
 
 class vdxComboBox;
 class vdFolderBarHost;
 class wxAuiToolBar;
 
-// It stands on the themed panel, so the strip around the combo follows the theme like the panes.
-class vdxDirAddressBar : public kortaThemes::kortaPanel {
+// It stands on the themed panel, so the strip around the combo follows the theme like the panes. Its address
+// toolbar is of the folder kind; the bar answers for its tools.
+class vdxDirAddressBar : public kortaThemes::kortaPanel, public vdAddressBarTarget {
 public:
     // Tool ids of the bar.
-    static constexpr int kOpenTool = 4;
-    static constexpr int kCloseTool = 16;
-    static constexpr int kParentTool = 524288;
+    static constexpr int kOpenTool = vd::addressbar::kOpenTool;
+    static constexpr int kCloseTool = vd::addressbar::kCloseTool;
+    static constexpr int kParentTool = vd::addressbar::kParentTool;
 
     // pHost is the session window the bar serves (may be null: then the tools do nothing), iSessionId its
     // session's id, iFrameNum its pane (1 to 3).
@@ -23,6 +25,7 @@ public:
 
     vdxComboBox* GetCombo() const { return m_pCombo; }
     wxAuiToolBar* GetTools() const { return m_pTools; }
+    vdxAddressToolBar* GetAddressBarCtrl() const { return m_pAddressBarCtrl; }
     int GetFrameNum() const { return m_iFrameNum; }
     // Shows the path (normalised as a folder combo shows it), shortened to the combo's width; with
     // bSendUpdateMessage the combo tells its listeners that its text changed. A path marks the pane loaded and
@@ -43,12 +46,16 @@ public:
     void SetButtonsStatus(bool bEnable);
     // Enables or disables the whole bar: combo and tools.
     void SetAddressBarState(bool bEnable);
+    // vdAddressBarTarget
+    void OnAddressTool(int iToolId) override;
+    bool IsAddressToolEnabled(int iToolId) const override;
 
 private:
     vdFolderBarHost* m_pHost;
     int m_iFrameNum;
     bool m_bFileLoaded = false;
     bool m_bBarEnabled = true;
+    vdxAddressToolBar* m_pAddressBarCtrl = nullptr;
     vdxComboBox* m_pCombo = nullptr;
     wxAuiToolBar* m_pTools = nullptr;
 };

@@ -93,6 +93,7 @@ void vdBinarySessionSide::CreateBinaryCompareFrm()
     m_pBMSSizer = new wxBoxSizer(wxVERTICAL);
     m_frame.SetSizer(m_pBMSSizer, false);
     m_toolbarGoButtonBMS = CreateGoStrip(&m_frame, m_pBMSSizer, kGoBorder);
+    m_toolbarGoButtonBMS->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
     m_pAddressBarReviewBMS = new vdGitReviewBar(&m_frame, kBinaryReviewBarId);
     m_pAddressBarReviewBMS->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pBMSSizer->Add(m_pAddressBarReviewBMS, 0, wxEXPAND);

@@ -927,6 +927,37 @@ public:
     // Set while one pane's change is copied to the others, so their events do not echo back.
     bool m_bMirroringFolderPanes = false;
 
+    // ---- the end of a folder build on the window thread (MDIChildFrameFolderValidate.cpp) ----
+    // A build's result made ready to show: a stopped build is marked for a fresh compare and the go tool offers
+    // the compare again; otherwise the checksum columns follow the session, the compared rows open and take the
+    // order the user sorted by last. The result count; -1 without folder pane 1, 0 when stopped or without a
+    // controller.
+    int ValidateResult(int bFTP1, int bFTP2, int bFTP3);
+    // Sets the shown and open bits of the rows under pItem (vd::ExpandAllRows); a first call is refused while
+    // a compare runs and renumbers the rows when done. The bits it set (0x01 shown, 0x02 open).
+    unsigned ExpandAll(int bFirstCall, directory_result_file_data* pParent, directory_result_file_data* pItem,
+                       int bExpand, int bJustDifferent, int bChangeVScroll, int bApplyToAllItems, int bRecursive,
+                       int bKeepPreviousExpandState);
+    // Opens (or closes) one folder row in the result and shows (or hides) its rows; a result root opens its
+    // first folder row's rows.
+    void ExpandItem(directory_result_file_data* pStart, int bShow);
+    // The line and pane selected before a refresh (MDIChildFrameFolderFocus.cpp): the fill after it selects the
+    // row at that line again when the row selected last is gone. -1: nothing remembered.
+    void RememberFolderFocus();
+    void RestoreFolderFocus(bool bSelectionKept);
+    // Selects the rows of one index entry in every pane that shows it.
+    void SelectFolderEntry(std::size_t entry);
+    int m_nFolderFocusLine = -1;
+    int m_nFolderFocusPane = 1;
+    // The last validation's count.
+    int m_nValidateResultCount = 0;
+
+    // ---- keys on the session's go tools (MDIChildFrameGoKeys.cpp) ----
+    // Return, Enter and Space press the go tool; Tab goes on to the next go tool of a three-way session, or
+    // back to pane 1's path box.
+    void OnGoToolKey(wxKeyEvent& event);
+    void TabOrderGoButton();
+
     // ---- folder merges, deletes and synchronisations (MDIChildFrameFolderOps.cpp) ----
     // The merge command of a pane pair (1 panes 1 and 2, 2 panes 2 and 3, 3 panes 1 and 3) on the selected rows,
     // or with bWholeTree on the whole tree, after the merge question; false when no run started.
@@ -1213,7 +1244,6 @@ private:
     void FocusAfterPairPane(int pane, bool bTextEvent);
     // The go tool of the session's kind gets the focus and the hover focus.
     void FocusGoTool();
-    void OnGoToolKey(wxKeyEvent& event);
     // Shows or hides pane 1..3's panel; false when the pane has no window for it.
     bool ShowDropHerePanel(int pane, bool bShow);
     // Each pane without a file shows its panel, each with one its text.

@@ -1,4 +1,5 @@
 // vdMDIChildFrame: the line the user works on, kept across a reload or a save of the session's files.
+#include "foundation/compare/CompareMode.h"
 #include "foundation/compare/ViewMode.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -36,6 +37,10 @@ int vdMDIChildFrame::ResetFlipFocus(bool bSet, unsigned char* pnOldFrame, int* p
 
 void vdMDIChildFrame::RememberFocus()
 {
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        RememberFolderFocus();
+        return;
+    }
     CTextModes* tm = GetTextModes();
     // A line already remembered stays until the compare after the reload has shown it again.
     if (!tm || tm->m_bFlipSetFocus)

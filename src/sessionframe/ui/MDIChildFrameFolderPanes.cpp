@@ -102,9 +102,11 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
         if (n == 3)
             continue;
         wxAuiToolBar*& go = *goBars[n - 1];
-        if (!go)
+        if (!go) {
             go = CreateGoToolBar(this, bar->GetBestSize().GetHeight() +
                                            static_cast<int>(vd::VDScale(kGoBarExtraHeight)));
+            go->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, this);
+        }
     }
     m_pFMSSizer->Add(m_pFMSViewASizer, 0, wxEXPAND | wxALL, 0);
     if (!m_pFMSSashPanel)

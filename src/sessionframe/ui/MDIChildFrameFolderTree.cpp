@@ -160,10 +160,13 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
             tree->LoadImageList();
             tree->m_bNoCompareOnLoad = bNoCompareOnLoad != 0;
         }
+    // The row the user worked on is found again after the compare, or the one at its line.
+    RememberFocus();
     ClearTree();
     // The compare may free the rows the selection points at.
     m_folderSelection.DeleteSelectedList();
     if (!dm->Compare(0, 0, bNoCompareOnLoad != 0)) {
+        m_nFolderFocusLine = -1;
         m_sCompareError = _("Nothing to compare").ToStdWstring();
         return false;
     }
@@ -189,8 +192,14 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         return;
     }
     ApplySyncRules();
-    ReNumber(0);
+    const bool stopped = dm->Session().IsStopped();
+    m_nValidateResultCount = ValidateResult(0, 0, 0);
+    // What was compared before a stop is shown as it stands, with no outcome: the go tool offers the compare.
+    if (stopped)
+        ReNumber(0);
     FillTree(nullptr);
+    if (stopped)
+        return;
     ShowFolderOutcome();
     UpdateSyncControls();
     if (vdSessionHost* host = GetSessionHost())
@@ -394,12 +403,11 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
             for (int pane = 1; pane <= 3; ++pane)
                 if (valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
                     trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
-    // The row selected last is selected again.
-    if (const auto kept = entryOf.find(m_strLastSelected1); m_strLastSelected1 && kept != entryOf.end())
-        for (int pane = 1; pane <= 3; ++pane)
-            if (const wxTreeItemId& item = m_lTreeListIndex[kept->second].lTreeListIndex[pane - 1];
-                valid[pane - 1] && item.IsOk())
-                trees[pane - 1]->SelectItem(item, wxTreeItemId(), true);
+    // The row selected last is selected again; when it is gone, the line remembered before a refresh is.
+    const auto kept = m_strLastSelected1 ? entryOf.find(m_strLastSelected1) : entryOf.end();
+    if (kept != entryOf.end())
+        SelectFolderEntry(kept->second);
+    RestoreFolderFocus(kept != entryOf.end());
     // The expand-all command's compare has ended: every row opens, then takes its background.
     if (m_bExpandAll)
         SetRecursiveCollapse(true);

@@ -128,16 +128,6 @@ void vdMDIChildFrame::FocusGoTool()
         }
 }
 
-void vdMDIChildFrame::OnGoToolKey(wxKeyEvent& event)
-{
-    const int key = event.GetKeyCode();
-    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE) {
-        PlayToolBar(true);
-        return;
-    }
-    event.Skip();
-}
-
 void vdMDIChildFrame::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
 {
     if (!m_pSessionDetails)

@@ -48,6 +48,7 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     m_pTableSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_pTableSizer, false);
     m_toolbarGoButtonTable = CreateGoStrip(this, m_pTableSizer, kTableBorder);
+    m_toolbarGoButtonTable->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, this);
     auto* sides = new wxBoxSizer(wxHORIZONTAL);
     m_pTableCompareFrm1 = new vdxTableCompareFrm(this, 1, GetSessionId(), this);
     m_pTableCompareFrm2 = new vdxTableCompareFrm(this, 2, GetSessionId(), this);

@@ -184,6 +184,30 @@ TEST_F(FolderSessionPath, TabWalksTheFolderCombosToTheGoTool)
         ASSERT_TRUE(PumpUntil([&] { return HasFocus(go); })) << "the last combo hands on to the go tool";
         ASSERT_NE(go->FindTool(kGoToolId), nullptr);
         EXPECT_NE(go->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_HOVER, 0) << "the tool shows it is next";
+        // From the go tool on (through the second one of a three-way session where both show): back to the
+        // first pane's combo, showing its whole path; the tools left are still there to press.
+        wxAuiToolBar* second = go == f->m_toolbarGoButtonFMS1 && k.chain.size() == 3 &&
+                                       f->m_toolbarGoButtonFMS2->IsShownOnScreen()
+                                   ? f->m_toolbarGoButtonFMS2
+                                   : nullptr;
+        keys.Char(WXK_TAB);
+        if (second) {
+            ASSERT_TRUE(PumpUntil([&] { return HasFocus(second); })) << "the first go tool hands on to the second";
+            keys.Char(WXK_TAB);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return HasFocus(first); })) << "the go tool hands back to pane 1";
+        EXPECT_EQ(first->GetValue(), wxString::FromUTF8(a));
+        for (wxAuiToolBar* left : {go, second})
+            if (left) {
+                EXPECT_EQ(left->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_HOVER, 0);
+                EXPECT_TRUE(left->GetToolEnabled(kGoToolId));
+            }
+        // Return on the go tool starts the compare.
+        go->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return HasFocus(go); }));
+        keys.Char(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }))
+            << "the folders are compared";
     }
 }
 

@@ -1,0 +1,28 @@
+// Which result rows a folder pane shows and which folders it shows open, set over a whole subtree at once:
+// the expand-all pass a validated compare runs, and the reset of a folder's rows to one open level.
+#pragma once
+
+#include "folders/FolderRecords.h"
+
+namespace vd {
+
+// The choices of one expand-all pass.
+struct stExpandAllFlags {
+    bool bExpand = true;           // open the folders (false: close them)
+    bool bApplyToAllItems = false; // at the top, rows the pass does not open are hidden (expanding) or closed
+    bool bRecursive = false;       // descend into every folder; otherwise only the first level is open
+    bool bKeepPreviousExpandState = false; // rows the user or an earlier pass set keep their state
+    bool bShortRoot = false;       // the session shows short roots: the first level's folders close as a whole
+};
+
+// Bits of a result row's btItemState the passes set: shown in the pane, shown open.
+inline constexpr unsigned char kRowVisible = 0x01;
+inline constexpr unsigned char kRowExpanded = 0x02;
+
+// Sets the shown and open bits of every row under pItem (pParent is pItem's parent in the pass, null at the
+// start). The rows' visible links are cleared: the caller renumbers. Returns which bits the pass set
+// (kRowVisible, kRowExpanded); 0 without pItem.
+unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_file_data* pItem,
+                       const stExpandAllFlags& flags);
+
+} // namespace vd

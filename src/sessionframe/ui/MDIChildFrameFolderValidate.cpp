@@ -1,0 +1,110 @@
+// vdMDIChildFrame: a folder build's result made ready to show once its workers have ended: which rows open,
+// the order the user chose and the checksum columns.
+#include "sessionframe/ui/MDIChildFrame.h"
+
+#include "folders/DirModes.h"
+#include "folders/FolderColumns.h"
+#include "folders/FolderExpansion.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderRowSort.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+
+int vdMDIChildFrame::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm) {
+        SetGoBtnState(VD_GO_READY, false);
+        return 0;
+    }
+    CDirResultNew* builder = dm->GetDirResult();
+    // A stopped build left rows half compared: the next one starts afresh, and nothing here builds on them.
+    if (dm->Session().IsStopped()) {
+        builder->SetReCompare(1);
+        SetGoBtnState(VD_GO_READY, false);
+        return 0;
+    }
+    vdSessionDetails& d = *m_pSessionDetails;
+    // Sums of unconfirmed checksums are not shown.
+    const bool checksums = d.GetCRCConfirmed(-1) != 0;
+    for (int pane = 1; pane <= 3; ++pane) {
+        CVDTreeCtrlEx* tree = FolderTree(pane);
+        const bool show = checksums && (pane < 3 || GetCompareMode() == VD_MODE_FOLDER_3WAY);
+        if (tree && tree->Columns().IsColOn(kColCRC) != show)
+            tree->ShowHideColumn(kColCRC, show);
+    }
+    if (!FolderTree(1))
+        return -1;
+    const int count = static_cast<int>(builder->m_nResultItemsCount & 0xFFFFFFFFu);
+    directory_result_file_data* row = builder->GetBuildParentItem();
+    const bool nested = builder->IsNestedBuild();
+    // The rows the build compared open: a folder compared on demand opens itself; a whole build opens the
+    // first level, or every level when it was recursive.
+    bool expanded = false;
+    if (nested && row) {
+        // Closed while its compare ran (by hand or by collapse-all), the folder stays closed: its new rows, shown
+        // by the build, wait under it. The expand-all command's compare opens it whatever it was.
+        if (m_bExpandAll || (row->btItemState & vd::kRowExpanded))
+            ExpandItem(row, true);
+        expanded = true;
+    } else if (!nested) {
+        const int recursive = d.GetRecursy(-1);
+        expanded = ExpandAll(1, nullptr, row ? row : builder->GetRootItem(), 1, recursive, 1, 0, recursive, 0) != 0;
+    }
+    if (!nested)
+        dm->InitAll();
+    if (!expanded)
+        builder->ResetExpanded(row, true);
+    ReNumber(0);
+    // The rows come in name order; the column the user sorted by last orders them again.
+    if (dm->m_uiSortColumn != 0) {
+        const int pane = m_nCurrentFrame >= 1 && m_nCurrentFrame <= 3 ? m_nCurrentFrame : 1;
+        if (vd::SortFolderRows(nested && row ? row : builder->GetRootItem(), pane, dm->m_uiSortColumn,
+                               d.m_iSortDirection != 0 ? d.m_iSortDirection : 1))
+            ReNumber(0);
+    }
+    return count;
+}
+
+unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* pParent,
+                                    directory_result_file_data* pItem, int bExpand, int /*bJustDifferent*/,
+                                    int /*bChangeVScroll*/, int bApplyToAllItems, int bRecursive,
+                                    int bKeepPreviousExpandState)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!pItem || !dm)
+        return 0;
+    // The compare links rows into the same lists while it runs.
+    if (bFirstCall && (IsInProgress() || dm->IsInProgress() || m_nFMSThreadsCounter > 0 ||
+                       dm->Session().m_nFMSThreadsCounter.load() > 0 || (pItem->btInsertUpdated & 0x40)))
+        return 0;
+    vd::stExpandAllFlags flags;
+    flags.bExpand = bExpand != 0;
+    flags.bApplyToAllItems = bApplyToAllItems != 0;
+    flags.bRecursive = bRecursive != 0;
+    flags.bKeepPreviousExpandState = bKeepPreviousExpandState != 0;
+    flags.bShortRoot = m_pSessionDetails->GetUseShortRoot(-1) != 0;
+    const unsigned bits = vd::ExpandAllRows(pParent, pItem, flags);
+    if (bFirstCall)
+        ReNumber(0);
+    return bits;
+}
+
+void vdMDIChildFrame::ExpandItem(directory_result_file_data* pStart, int bShow)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirResultNewList* list = dm && dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr;
+    if (!pStart || !list)
+        return;
+    if (vd::folderrow::IsFolderRow(pStart)) {
+        if (bShow)
+            pStart->btItemState |= vd::kRowExpanded;
+        else
+            pStart->btItemState &= static_cast<unsigned char>(~vd::kRowExpanded);
+        list->ShowChild(pStart, bShow != 0);
+    } else if (!pStart->pParent && pStart->pFirstFolder) {
+        list->ShowChild(pStart->pFirstFolder, bShow != 0);
+    }
+}

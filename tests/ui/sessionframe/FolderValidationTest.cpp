@@ -1,0 +1,179 @@
+// What a folder session does once a compare's workers have ended: the order the user sorted by survives a
+// refresh, a stopped compare leaves no outcome and is compared afresh, the checksum column follows the
+// session's confirmation, and the row the user had selected is found again after a refresh.
+#include <filesystem>
+
+#include "FolderSessionFixture.h"
+#include "folders/DirModes.h"
+#include "folders/FolderColumns.h"
+#include "folders/FolderResult.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "support/PumpUntil.h"
+
+namespace {
+
+class FolderValidation : public FolderSessionFrame {
+protected:
+    // The names of pane `pane`'s rows one level below the compared folders, in the order shown.
+    static std::vector<std::string> TopNames(vdMDIChildFrame& f, int pane)
+    {
+        std::vector<std::string> names;
+        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        const wxTreeItemId root = tree->GetRootItem();
+        for (wxTreeItemId item = tree->GetNext(root); item.IsOk(); item = tree->GetNext(item))
+            if (tree->GetItemParent(item).IsOk() && tree->GetItemParent(tree->GetItemParent(item)) == root)
+                names.push_back(tree->GetItemText(item).ToStdString());
+        return names;
+    }
+    static void ClickHeader(vdMDIChildFrame& f, std::uint32_t column)
+    {
+        CVDTreeCtrlEx* tree = f.FolderTree(1);
+        wxListEvent event(wxEVT_LIST_COL_CLICK, tree->GetId());
+        event.SetEventObject(tree);
+        event.m_col = tree->Columns().Find(column)->iNum;
+        tree->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    }
+    static void Refresh(vdMDIChildFrame& f)
+    {
+        f.Compare(0);
+        ASSERT_TRUE(WaitForResult(f));
+        Pump(std::chrono::milliseconds(20));
+    }
+    static wxTreeItemId RowNamed(CVDTreeCtrlEx* tree, const std::string& name)
+    {
+        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+            if (tree->GetItemText(item) == name)
+                return item;
+        return wxTreeItemId();
+    }
+};
+
+TEST_F(FolderValidation, ARefreshKeepsTheOrderTheUserSortedBy)
+{
+    const std::vector<std::pair<std::string, std::string>> files = {{"b.txt", "1"}, {"a.txt", "333"}, {"c.txt", "22"}};
+    const std::wstring left = Folder("l", files), right = Folder("r", files);
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    using Names = std::vector<std::string>;
+    ClickHeader(*f, kColSize);
+    ASSERT_EQ(TopNames(*f, 1), (Names{"b.txt", "c.txt", "a.txt"}));
+    // A file that came meanwhile is placed by its name; the refresh puts it where its size belongs.
+    for (const std::wstring& side : {left, right})
+        dir_.write(std::filesystem::path(side).filename().string() + "/0.txt", "4444");
+    Refresh(*f);
+    EXPECT_EQ(TopNames(*f, 1), (Names{"b.txt", "c.txt", "a.txt", "0.txt"})) << "by size still, not by name";
+    EXPECT_EQ(TopNames(*f, 2), (Names{"b.txt", "c.txt", "a.txt", "0.txt"}));
+    ClickHeader(*f, kColSize);
+    Refresh(*f);
+    EXPECT_EQ(TopNames(*f, 1), (Names{"0.txt", "a.txt", "c.txt", "b.txt"})) << "and in the direction chosen last";
+}
+
+TEST_F(FolderValidation, ARefreshOpensTheFirstLevelOrEveryLevelAsTheSessionRecurses)
+{
+    const std::vector<std::pair<std::string, std::string>> left = {{"sub/deep/x.txt", "1"}, {"sub/y.txt", "2"}};
+    const std::vector<std::pair<std::string, std::string>> right = {{"sub/deep/x.txt", "11"}, {"sub/y.txt", "2"}};
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {Folder("l", left), Folder("r", right)});
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_EQ(dm->Session().View().GetRecursy(-1), 0);
+    // Opened one after the other, each folder compared as it opens.
+    for (const auto& [name, inside] : {std::pair{"sub", "deep"}, std::pair{"deep", "x.txt"}}) {
+        ASSERT_TRUE(RowNamed(f->FolderTree(1), name).IsOk()) << name;
+        f->FolderTree(1)->Expand(RowNamed(f->FolderTree(1), name));
+        ASSERT_TRUE(vdtest::PumpUntil([&] {
+            const wxTreeItemId row = RowNamed(f->FolderTree(2), name);
+            return !dm->IsInProgress() && RowNamed(f->FolderTree(2), inside).IsOk() && row.IsOk() &&
+                   f->FolderTree(2)->IsExpanded(row);
+        })) << name;
+    }
+    Refresh(*f);
+    for (int pane = 1; pane <= 2; ++pane) {
+        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        EXPECT_TRUE(tree->IsExpanded(RowNamed(tree, "sub"))) << "the first level keeps what the user opened";
+        EXPECT_FALSE(tree->IsExpanded(RowNamed(tree, "deep"))) << "deeper folders close";
+    }
+    // Compared with its sub-folders, every folder opens again, one the user closed too.
+    f->GetSessionDetails()->SetRecursy(1, -1);
+    Refresh(*f);
+    f->FolderTree(1)->Collapse(RowNamed(f->FolderTree(1), "sub"));
+    Refresh(*f);
+    for (int pane = 1; pane <= 2; ++pane)
+        for (const char* name : {"sub", "deep"})
+            EXPECT_TRUE(f->FolderTree(pane)->IsExpanded(RowNamed(f->FolderTree(pane), name))) << pane << name;
+}
+
+TEST_F(FolderValidation, AStoppedCompareTellsNoOutcomeAndTheNextOneStartsAfresh)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int folder = 0; folder < 40; ++folder)
+        for (int file = 0; file < 40; ++file)
+            files.push_back({"d" + std::to_string(folder) + "/f" + std::to_string(file), "x"});
+    const std::wstring left = Folder("l", files), right = Folder("r", files);
+    vdMDIChildFrame* f = Open(VD_MODE_FOLDER, {left, right});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    const std::size_t written = host_.lines.size();
+    f->Compare(0);
+    // The stop is asked before the window hears of the compare's end, however far the workers came.
+    f->StopClicked();
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !dm->IsInProgress() && f->m_iGoButtonState == VD_GO_READY; }))
+        << "the go tool offers the compare again";
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY) << "not a refresh of a result that is not there";
+    EXPECT_FALSE(f->m_bComparisonCompleted);
+    EXPECT_EQ(f->m_nValidateResultCount, 0);
+    EXPECT_EQ(dm->GetDirResult()->GetReCompare(), 1) << "the next compare does not build on half-compared rows";
+    EXPECT_EQ(host_.lines.size(), written) << "no summary of a stopped compare";
+
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
+    EXPECT_EQ(dm->GetDirResult()->GetReCompare(), 0);
+    EXPECT_EQ(TopNames(*f, 1).size(), 40u) << "every folder of the tree";
+    EXPECT_GT(host_.lines.size(), written);
+}
+
+TEST_F(FolderValidation, TheChecksumColumnFollowsTheSessionsConfirmation)
+{
+    const std::vector<std::pair<std::string, std::string>> files = {{"a.txt", "1"}};
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {Folder("l", files), Folder("r", files)});
+    vdSessionDetails& d = *f->GetSessionDetails();
+    for (const int confirmed : {1, 0}) {
+        d.SetCRCConfirmed(confirmed, -1);
+        Refresh(*f);
+        for (int pane = 1; pane <= 2; ++pane)
+            EXPECT_EQ(f->FolderTree(pane)->Columns().IsColOn(kColCRC), confirmed == 1)
+                << "pane " << pane << ", confirmed " << confirmed;
+    }
+}
+
+TEST_F(FolderValidation, TheRowSelectedBeforeARefreshIsSelectedAgainOrTheOneAtItsLine)
+{
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"a.txt", "1"}, {"b.txt", "22"}, {"c.txt", "333"}, {"d.txt", "4444"}};
+    const std::wstring left = Folder("l", files), right = Folder("r", files);
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    CVDTreeCtrlEx* two = f->FolderTree(2);
+    // Picked in pane 2: the row stays selected in every pane through a refresh.
+    two->SelectItem(RowNamed(two, "c.txt"));
+    Pump();
+    Refresh(*f);
+    for (int pane = 1; pane <= 2; ++pane)
+        EXPECT_EQ(f->FolderTree(pane)->GetItemText(f->FolderTree(pane)->GetSelection()), "c.txt") << pane;
+    // The row goes from disk on both sides: the row that takes its line is selected.
+    std::filesystem::remove(std::filesystem::path(left) / "c.txt");
+    std::filesystem::remove(std::filesystem::path(right) / "c.txt");
+    Refresh(*f);
+    ASSERT_FALSE(RowNamed(two, "c.txt").IsOk());
+    for (int pane = 1; pane <= 2; ++pane)
+        EXPECT_EQ(f->FolderTree(pane)->GetItemText(f->FolderTree(pane)->GetSelection()), "d.txt") << pane;
+    EXPECT_EQ(f->m_nCurrentFrame, 2) << "the pane the user worked in";
+    // The last row gone too: the selection stays on the last line.
+    for (const std::wstring& side : {left, right})
+        std::filesystem::remove(std::filesystem::path(side) / "d.txt");
+    Refresh(*f);
+    EXPECT_EQ(two->GetItemText(two->GetSelection()), "b.txt");
+}
+
+} // namespace
