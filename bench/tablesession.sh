@@ -16,11 +16,16 @@ xdir=$(mktemp -d)
 bench_xvfb "$xdir"
 [ $# -gt 0 ] || trap "kill $bench_xvfb_pid 2>/dev/null; rm -rf '$xdir' '$work'" EXIT
 
-a="$work/a.csv"; b="$work/b.csv"
+# Named .txt: the command line leaves .csv paths out of a table session (the extension list types them as tables,
+# not text), and the session then has nothing to load.
+a="$work/a.txt"; b="$work/b.txt"
 [ -s "$a" ] && [ -s "$b" ] || python3 "$root/bench/table-pair.py" "$a" "$b"
 size_kib=$(( ($(stat -c %s "$a") + $(stat -c %s "$b")) / 1024 ))
 
-mkdir -p "$work/home"
+# A fresh home with git on the PATH asks whether to turn the Git integration on, and the question waits forever.
+mkdir -p "$work/home/.korta/vdx"
+[ -s "$work/home/.korta/vdx/vdx.conf" ] ||
+    printf '[Settings]\nConfig Version=5\n[GITSettings]\nRun first scanning=false\n' >"$work/home/.korta/vdx/vdx.conf"
 run_session() { # prints "paint_s repaint_ms scroll_ms sideways_ms peak_kb rows"
     local start out
     start=$(date +%s.%N)
