@@ -84,7 +84,7 @@ void CCmdLineProcessor::ParseSwitches(wxCmdLineParser& parser)
         bool text;
         bool binary;
     };
-    static const ModeSwitch kModes[] = {{"t", 3, true, false},  {"3", 4, true, false},  {"tb", 8, false, false},
+    static const ModeSwitch kModes[] = {{"t", 3, true, false},  {"3", 4, true, false},  {"tb", 8, true, false},
                                         {"p", 5, false, true},  {"x", 6, false, true},  {"d", 1, false, false},
                                         {"w", 2, false, false}, {"s", 7, false, false}};
     for (const ModeSwitch& m : kModes) {

@@ -94,6 +94,6 @@ private:
 
     vdCmdLineAppState* m_pAppState;
     std::vector<wxString> m_vsPathsInOrder;
-    bool m_bTextMark = false;   // the mode came from -t, -3 or a Git switch
+    bool m_bTextMark = false;   // the mode came from -t, -3, -tb or a Git switch: every file is an input
     bool m_bBinaryMark = false; // the mode came from -p or -x
 };

@@ -76,6 +76,9 @@ const ParseRow kRows[] = {
      {"text.txt", "text2.txt", "missing.txt"}, {}, {}, {"rom"}},
     {"three-way text", {"-3", "text.txt", "text2.txt", "text3.txt"}, 4, {"text.txt", "text2.txt", "text3.txt"}, {}, {}, {}},
     {"table", {"-tb", "text.txt", "text2.txt"}, 8, {"text.txt", "text2.txt"}, {}, {}, {}},
+    // A table whose extension the list learned as binary (long rows without spaces read so) is still compared.
+    {"table switch takes files the list calls binary", {"-tb", "binary.bin", "binary2.bin"}, 8,
+     {"binary.bin", "binary2.bin"}, {}, {}, {}},
     {"sync", {"-s", "folder", "folder2"}, 7, {}, {"folder", "folder2"}, {}, {}},
     {"three-way folder", {"-w", "folder", "folder2", "folder3"}, 2, {}, {"folder", "folder2", "folder3"}, {}, {}},
     {"folder methods", {"-dmb", "-dms", "folder", "folder2"}, 1, {}, {"folder", "folder2"}, {}, {"dmb", "dms"}},
