@@ -70,6 +70,8 @@ public:
     // at least nUpdateFrom and every entry after the first such one; a number below nValue is not lowered.
     // The entries end in the flat array.
     void UpdateHLLinesNew(std::uint32_t nUpdateFrom, std::uint32_t nValue, unsigned char btLeft, bool bPlus);
+    // Drops (and frees) the entries whose line on one side (btLeft 1: left) is nLine; true when one went.
+    bool RemoveHLLine(std::uint32_t nLine, unsigned char btLeft);
 
     // Entries in the flat array when it holds any, else in the vector.
     unsigned int GetSize() const;
