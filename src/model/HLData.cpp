@@ -181,19 +181,9 @@ void CVDHLData::UpdateHLLinesNew(std::uint32_t nUpdateFrom, std::uint32_t nValue
 
 bool CVDHLData::RemoveHLLine(std::uint32_t nLine, unsigned char btLeft)
 {
-    const bool flat = m_pHLData && m_iHLDataSize > 0;
-    if (flat)
-        FillVector();
-    auto gone = std::stable_partition(m_vHLData.begin(), m_vHLData.end(), [&](const stHLdata& e) {
-        return (btLeft ? e.nLineL : e.nLineR) != nLine;
-    });
-    const bool removed = gone != m_vHLData.end();
-    for (auto it = gone; it != m_vHLData.end(); ++it)
-        ClearHLItem(it->pChI);
-    m_vHLData.erase(gone, m_vHLData.end());
-    if (flat)
-        FillPointersArray();
-    return removed;
+    const unsigned int size = GetSize();
+    RemoveHLEntries([&](const stHLdata& e) { return (btLeft ? e.nLineL : e.nLineR) == nLine; });
+    return GetSize() != size;
 }
 
 unsigned int CVDHLData::GetSize() const

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
@@ -549,11 +550,12 @@ void CMainTextWrapper::HighlightLinesAsShown(unsigned char ucFileNum, int first,
         CurrentWrapper()->WrapperCheckIgnoreRulesBetween(work.fileL, options->m_vsIgnoreBetween, work.betweenL);
         CurrentWrapper()->WrapperCheckIgnoreRulesBetween(work.fileR, options->m_vsIgnoreBetween, work.betweenR);
     }
-    korta_util::CVDHLData& table = HLTable(ucFileNum);
+    // The entries are made first and put in at the end, in one pass over the table.
+    std::vector<stHLdata> made;
+    std::vector<std::uint32_t> partners;
     CHighlightResult cRes(m_pParentSession->GetCompareMode(), m_pParentSession->TextLite());
     const int lines = std::min(last, GetRealCount(ucFileNum, false));
     for (int line = first; line <= lines; ++line) {
-        table.RemoveHLLine(static_cast<std::uint32_t>(line), leftSide ? 1 : 0);
         PVD_TMS_LINE_TABLE item = GetLineDataOnly(ucFileNum, line, 1, 0);
         if (!IsChangedLine(item))
             continue;
@@ -561,14 +563,13 @@ void CMainTextWrapper::HighlightLinesAsShown(unsigned char ucFileNum, int first,
         PVD_TMS_LINE_TABLE partnerItem = partner > 0 ? GetLineDataOnly(other, partner, 1, 0) : nullptr;
         if (!IsChangedLine(partnerItem))
             continue;
-        // The partner's entry with a line that is no longer opposite it would be found for it first.
-        table.RemoveHLLine(static_cast<std::uint32_t>(partner), leftSide ? 0 : 1);
+        // The partner's entry with a line no longer opposite it goes too.
+        partners.push_back(static_cast<std::uint32_t>(partner));
         const int lineL = leftSide ? line : partner, lineR = leftSide ? partner : line;
         cRes.Clear();
         if (!HighlightPair(work, leftSide ? item : partnerItem, leftSide ? partnerItem : item, lineL, lineR, true,
                            cRes))
             continue;
-        table.FillVector();
         stHLdata entry;
         change_info_hl* end = nullptr;
         cRes.ExportListAndForget(entry.pChI, end);
@@ -576,8 +577,17 @@ void CMainTextWrapper::HighlightLinesAsShown(unsigned char ucFileNum, int first,
         entry.nLineR = static_cast<std::uint32_t>(lineR);
         entry.nBlockCounter = 1;
         entry.uiHLState = korta_util::CVDHLData::kUpdated;
-        table.AddHLData(entry, nullptr, table.m_vHLData.empty());
-        table.FillPointersArray();
+        made.push_back(entry);
     }
+    korta_util::CVDHLData& table = HLTable(ucFileNum);
+    table.FillVector();
+    const auto from = static_cast<std::uint32_t>(first), to = static_cast<std::uint32_t>(lines);
+    table.RemoveHLEntries([&](const stHLdata& e) {
+        const std::uint32_t own = leftSide ? e.nLineL : e.nLineR, opposite = leftSide ? e.nLineR : e.nLineL;
+        return (own >= from && own <= to) || std::find(partners.begin(), partners.end(), opposite) != partners.end();
+    });
+    for (stHLdata& entry : made)
+        table.AddHLData(entry, nullptr, table.m_vHLData.empty());
+    table.FillPointersArray();
     cRes.Clear();
 }

@@ -14,6 +14,7 @@ struct stEditUndoItem {
     // Kind 1: what the line record held when the line was taken out, for it to come back as it was.
     unsigned char btRestoreLineData = 0;
     unsigned nRestoreResultNumber = 0;
+    unsigned nRestoreTwinResult = 0; // the same for the copy of a three-way middle line
     unsigned char btRestoreInBlock = 0; // the line was one of a difference block's lines
     unsigned char btRestoreDiff = 0;     // its difference state and block symbol as the compare left them
     char cRestoreSymb = 0;

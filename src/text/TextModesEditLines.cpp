@@ -42,6 +42,7 @@ void RememberTakenOut(const stEditUndoItem& from, stEditUndoItem& into)
     into.btRestoreLineData = from.btRestoreLineData;
     into.nRestoreResultNumber = from.nRestoreResultNumber;
     into.btRestoreInBlock = from.btRestoreInBlock;
+    into.nRestoreTwinResult = from.nRestoreTwinResult;
     into.btRestoreDiff = from.btRestoreDiff;
     into.cRestoreSymb = from.cRestoreSymb;
 }
@@ -141,8 +142,11 @@ LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* af
     if (!added)
         return nullptr;
     LineMoved(file, afterLine + 1, true, putBack && putBack->btRestoreInBlock);
-    if (putBack)
+    if (putBack) {
         added->dwResultNumber = putBack->nRestoreResultNumber;
+        if (pair && pair != added && file == 1 && Is3Way())
+            pair->dwResultNumber = putBack->nRestoreTwinResult;
+    }
     // The fitting gave the line another terminator than it had: its own bytes are kept as an edit.
     if (unedited && CurrentText(added, nullptr) != text)
         StoreLineText(file, afterLine + 1, 1, text);
@@ -211,6 +215,8 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
         // The record is freed with the line: what it held goes to the undo entry.
         stEditUndoItem state;
         RememberRecord(*records[static_cast<std::size_t>(i)], state);
+        if (const LineTableItem* twin = file == 1 && Is3Way() ? EditRecord(2, line) : nullptr)
+            state.nRestoreTwinResult = twin->dwResultNumber;
         LineTableItem* above = i > 0 ? records[static_cast<std::size_t>(i - 1)] : EditAnchor(file, line - 1);
         if (!above || !m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
             break;
@@ -413,6 +419,8 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
             inverse.nLineNumber = line - 1;
             inverse.psLineToRestore = CurrentText(victim, &inverse.btRestoreEdited);
             RememberRecord(*victim, inverse);
+            if (const LineTableItem* twin = file == 1 && Is3Way() ? EditRecord(2, line) : nullptr)
+                inverse.nRestoreTwinResult = twin->dwResultNumber;
             if (!m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
                 continue;
             LineMoved(file, line, false);

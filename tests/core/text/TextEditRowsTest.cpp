@@ -18,6 +18,7 @@
 #include "model/Result.h"
 #include "support/ConfigHome.h"
 #include "support/GoldenFile.h"
+#include "support/ShownRows.h"
 
 class TextEditRows : public vdtest::ConfigHome {};
 
@@ -120,6 +121,9 @@ bool ListsMissingLines(CTextModes& tm)
                 return true;
     return false;
 }
+
+// What each row shows on both sides of a two-way session.
+std::string Shown(CTextModes& tm) { return vdtest::ShownRows(*tm.GetMTW()); }
 
 // Sessions on the same pair of files (three in three-way sessions), made with the options.
 bool OpenAll(const Options& o, unsigned seed, int lines, const std::vector<vdtest::TextSession*>& sessions)
@@ -329,20 +333,6 @@ TEST_F(TextEditRows, APlaceholderBesideAListedMissingLineStaysBesideItWhenLinesM
 {
     const std::string left = "a\nthe quick brown fox 5\nthe lazy dog 6\nb\nc\n";
     const std::string right = "a\nthe quick brown fox 5!\nsomething else\nthe lazy dog 6!\nb\nc\n";
-    // What each row shows on both sides, "-" for a placeholder.
-    auto shown = [](CTextModes& tm) {
-        CMainTextWrapper& w = *tm.GetMTW();
-        std::string out;
-        for (unsigned v = 1; v <= w.GetVirtCount(0); ++v) {
-            for (unsigned char t = 0; t < 2; ++t) {
-                unsigned length = 0;
-                const char* text = w.GetLine(t, static_cast<int>(v), 0, &length);
-                out += text && length > 0 ? std::string(text, length - 1) : std::string("-");
-                out += t == 0 ? " | " : "\n";
-            }
-        }
-        return out;
-    };
     // The rows below the edit: the block with its placeholder, the lines after it and the empty last row.
     const std::string below = "the quick brown fox 5 | the quick brown fox 5!\n- | something else\n"
                               "the lazy dog 6 | the lazy dog 6!\nb | b\nc | c\n- | -\n";
@@ -362,13 +352,13 @@ TEST_F(TextEditRows, APlaceholderBesideAListedMissingLineStaysBesideItWhenLinesM
             ASSERT_TRUE(s.Open(left, right));
             ASSERT_TRUE(ListsMissingLines(s.tm));
             s.tm.GetMTW()->SetRefillAroundEdits(around);
-            const std::string before = shown(s.tm);
+            const std::string before = Shown(s.tm);
             stEditCaret caret;
             ASSERT_TRUE(s.tm.ReplaceText(c.file, 1, 0, 1, 0, c.text, caret)) << c.what;
-            EXPECT_EQ(shown(s.tm), c.rowsAbove + below) << c.what << (around ? ", rows rebuilt around the edit" : "");
+            EXPECT_EQ(Shown(s.tm), c.rowsAbove + below) << c.what << (around ? ", rows rebuilt around the edit" : "");
             // Undo takes the lines out again: the numbers go back.
             ASSERT_TRUE(s.tm.UndoEditStep());
-            EXPECT_EQ(shown(s.tm), before) << c.what << ", undone";
+            EXPECT_EQ(Shown(s.tm), before) << c.what << ", undone";
         }
     }
 }
@@ -435,6 +425,22 @@ TEST_F(TextEditRows, AMatchedLineDeletedAndUndoneGivesTheSessionBack)
         EXPECT_EQ(Rows(whole.tm), rows) << c.what << ", undone, every row rebuilt";
         EXPECT_EQ(Table(around.tm, c.file), c.file == 0 ? a : b) << c.what;
     }
+    // Three files: the first line of the middle one, whose lines the second pair keeps a copy of.
+    const std::string c3 = "same 1\nsame 2\nred van\nsame 4\nold dog\nsame 6\nsame 7\n";
+    vdtest::TextSession around(VD_MODE_TEXT_3WAY), whole(VD_MODE_TEXT_3WAY);
+    ASSERT_TRUE(around.Open(a, b, c3));
+    ASSERT_TRUE(whole.Open(a, b, c3));
+    whole.tm.GetMTW()->SetRefillAroundEdits(false);
+    const std::string rows = Rows(around.tm);
+    for (vdtest::TextSession* s : {&around, &whole}) {
+        stEditCaret caret;
+        ASSERT_TRUE(s->tm.ReplaceText(1, 1, 0, 2, 0, "", caret));
+    }
+    EXPECT_EQ(Rows(around.tm), Rows(whole.tm)) << "three files, deleted";
+    EXPECT_EQ(Table(around.tm, 2), Table(around.tm, 1)) << "the middle file's copy lost the same line";
+    ASSERT_TRUE(around.tm.UndoEditStep());
+    EXPECT_EQ(Rows(around.tm), rows) << "three files, undone";
+    EXPECT_EQ(Table(around.tm, 1), b);
 }
 
 namespace {
