@@ -4,8 +4,10 @@
 
 namespace vd {
 
-bool stLineMove::Extend(int at, bool inserted)
+bool stLineMove::Extend(int at, bool inserted, bool into)
 {
+    if (into != intoBlock)
+        return false;
     if (count > 0 && inserted && at == line + count) {
         ++count;
         return true;
@@ -62,9 +64,16 @@ void MoveBlockLines(CResult* result, int side, const stLineMove& move)
 {
     if (!result || move.count == 0 || move.line < 1)
         return;
+    bool joined = !move.intoBlock || move.count < 0;
     for (ChangeInfoInterface* b = result->GetList(); b; b = b->Next()) {
-        const wxInt64 from = MovedFrom(side == 0 ? b->From0() : b->From1(), move);
-        const wxInt64 to = MovedTo(side == 0 ? b->To0() : b->To1(), move);
+        const wxInt64 oldFrom = side == 0 ? b->From0() : b->From1(), oldTo = side == 0 ? b->To0() : b->To1();
+        wxInt64 from = MovedFrom(oldFrom, move);
+        wxInt64 to = MovedTo(oldTo, move);
+        if (!joined && oldFrom >= 1 && oldFrom <= move.line && move.line <= oldTo + 1) {
+            joined = true;
+            from = oldFrom;
+            to = oldTo + move.count;
+        }
         // The right list names the side-0 lines that have no partner on side 1, the left list the side-1 ones.
         const bool right = side == 0;
         const int kept = MovedList(

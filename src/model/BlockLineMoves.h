@@ -12,11 +12,14 @@ namespace vd {
 struct stLineMove {
     int line = 0;
     int count = 0;
+    // Lines put back where they were taken out of a block: the first block whose range on the side holds their
+    // place or ends just above it takes them in again, instead of moving down past them.
+    bool intoBlock = false;
 
     // Whether one more line put in at `at` (or taken out of `at`) continues the run: lines put in one after the
     // other, lines taken out from the bottom up or again and again at the same place. When it does, the run
     // takes it in.
-    bool Extend(int at, bool inserted);
+    bool Extend(int at, bool inserted, bool intoBlock = false);
 };
 
 // The number of line `n` after the move: a line taken out gives the number of the line that took its place.

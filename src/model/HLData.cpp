@@ -179,6 +179,13 @@ void CVDHLData::UpdateHLLinesNew(std::uint32_t nUpdateFrom, std::uint32_t nValue
         FillPointersArray();
 }
 
+bool CVDHLData::RemoveHLLine(std::uint32_t nLine, unsigned char btLeft)
+{
+    const unsigned int size = GetSize();
+    RemoveHLEntries([&](const stHLdata& e) { return (btLeft ? e.nLineL : e.nLineR) == nLine; });
+    return GetSize() != size;
+}
+
 unsigned int CVDHLData::GetSize() const
 {
     if (m_pHLData && m_iHLDataSize > 0)

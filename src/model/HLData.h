@@ -1,6 +1,7 @@
 // Intra-line highlight ranges of compared line pairs: the editable vector and the flat array painters read.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -70,6 +71,11 @@ public:
     // at least nUpdateFrom and every entry after the first such one; a number below nValue is not lowered.
     // The entries end in the flat array.
     void UpdateHLLinesNew(std::uint32_t nUpdateFrom, std::uint32_t nValue, unsigned char btLeft, bool bPlus);
+    // Drops (and frees) the entries whose line on one side (btLeft 1: left) is nLine; true when one went.
+    bool RemoveHLLine(std::uint32_t nLine, unsigned char btLeft);
+    // Drops (and frees) the entries `gone` picks, keeping the order of the rest, in whichever form the table is.
+    template <typename Pick>
+    void RemoveHLEntries(Pick gone);
 
     // Entries in the flat array when it holds any, else in the vector.
     unsigned int GetSize() const;
@@ -84,5 +90,20 @@ public:
     std::uint32_t m_uiLSize = 0;
     std::uint32_t m_uiRSize = 0;
 };
+
+template <typename Pick>
+void CVDHLData::RemoveHLEntries(Pick gone)
+{
+    const bool flat = m_pHLData && m_iHLDataSize > 0;
+    if (flat)
+        FillVector();
+    auto kept = std::stable_partition(m_vHLData.begin(), m_vHLData.end(),
+                                      [&](const stHLdata& e) { return !gone(e); });
+    for (auto it = kept; it != m_vHLData.end(); ++it)
+        ClearHLItem(it->pChI);
+    m_vHLData.erase(kept, m_vHLData.end());
+    if (flat)
+        FillPointersArray();
+}
 
 } // namespace korta_util

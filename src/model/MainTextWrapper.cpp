@@ -599,8 +599,11 @@ PVD_TMS_LINE_TABLE CMainTextWrapper::DeleteItemFromTable(unsigned char ucFileNum
     if (!w)
         return nullptr;
     LineTableItem* next = w->DeleteItemFromTable(ucFileNum, nRealLineNum, pItemDeleteAfter, bStickCursor);
-    if (bHLUpdate)
-        UpdateHLLines(table, nRealLineNum, 1, false);
+    // The line taken out is the one after nRealLineNum: its entry goes, and only the lines below it move up.
+    if (bHLUpdate && next) {
+        HLTable(table).RemoveHLLine(nRealLineNum + 1, table == 0 || table == 2 ? 1 : 0);
+        UpdateHLLines(table, nRealLineNum + 2, 1, false);
+    }
     return next;
 }
 

@@ -175,6 +175,9 @@ public:
     void SetRefillAroundEdits(bool on) { m_bRefillAroundEdits = on; }
     // Whether the last rows an edit asked for were rebuilt only around it.
     bool LastRefillWasAroundEdit() const { return m_bRefilledAroundEdit; }
+    // After lines of a file moved: the entries of its real lines first..last are made again for the lines the
+    // rows now show opposite them, as the compare pairs them; a line opposite no changed line keeps none.
+    void HighlightLinesAsShown(unsigned char ucFileNum, int first, int last);
     // Rebuilds the entry of real line iLine of table iFile; false when the line has none.
     bool UpdateHLTableResult(bool bUniCode, int iFile, int iLine);
     // Prepares the text of a line record for intra-line comparing.

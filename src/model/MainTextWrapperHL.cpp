@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
@@ -527,4 +528,66 @@ bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)
     table.AddHLData(entry, nullptr, table.m_vHLData.empty());
     table.FillPointersArray();
     return true;
+}
+
+void CMainTextWrapper::HighlightLinesAsShown(unsigned char ucFileNum, int first, int last)
+{
+    if (ucFileNum > 3 || first < 1 || last < first || m_bLargeFile || !m_pParentSession ||
+        !m_pParentSession->HasSessionDetails() || !m_engines || !GetInited() || !CurrentWrapper())
+        return;
+    const bool leftSide = ucFileNum == 0 || ucFileNum == 2;
+    const unsigned char other = leftSide ? ucFileNum + 1 : ucFileNum - 1;
+    stHLPairWork work;
+    work.session = m_pParentSession;
+    work.compare = m_engines->StartIntraLine(m_pParentSession);
+    if (!work.compare)
+        return;
+    work.fileL = leftSide ? ucFileNum : other;
+    work.fileR = leftSide ? other : ucFileNum;
+    work.createMode = CreateHLMode();
+    work.highlightingMode = m_pParentSession->GetHighlightingMode();
+    if (const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions()) {
+        CurrentWrapper()->WrapperCheckIgnoreRulesBetween(work.fileL, options->m_vsIgnoreBetween, work.betweenL);
+        CurrentWrapper()->WrapperCheckIgnoreRulesBetween(work.fileR, options->m_vsIgnoreBetween, work.betweenR);
+    }
+    // The entries are made first and put in at the end, in one pass over the table.
+    std::vector<stHLdata> made;
+    std::vector<std::uint32_t> partners;
+    CHighlightResult cRes(m_pParentSession->GetCompareMode(), m_pParentSession->TextLite());
+    const int lines = std::min(last, GetRealCount(ucFileNum, false));
+    for (int line = first; line <= lines; ++line) {
+        PVD_TMS_LINE_TABLE item = GetLineDataOnly(ucFileNum, line, 1, 0);
+        if (!IsChangedLine(item))
+            continue;
+        const int partner = GetRealLineNum(other, static_cast<int>(item->dwVirtualLineNum), false, false);
+        PVD_TMS_LINE_TABLE partnerItem = partner > 0 ? GetLineDataOnly(other, partner, 1, 0) : nullptr;
+        if (!IsChangedLine(partnerItem))
+            continue;
+        // The partner's entry with a line no longer opposite it goes too.
+        partners.push_back(static_cast<std::uint32_t>(partner));
+        const int lineL = leftSide ? line : partner, lineR = leftSide ? partner : line;
+        cRes.Clear();
+        if (!HighlightPair(work, leftSide ? item : partnerItem, leftSide ? partnerItem : item, lineL, lineR, true,
+                           cRes))
+            continue;
+        stHLdata entry;
+        change_info_hl* end = nullptr;
+        cRes.ExportListAndForget(entry.pChI, end);
+        entry.nLineL = static_cast<std::uint32_t>(lineL);
+        entry.nLineR = static_cast<std::uint32_t>(lineR);
+        entry.nBlockCounter = 1;
+        entry.uiHLState = korta_util::CVDHLData::kUpdated;
+        made.push_back(entry);
+    }
+    korta_util::CVDHLData& table = HLTable(ucFileNum);
+    table.FillVector();
+    const auto from = static_cast<std::uint32_t>(first), to = static_cast<std::uint32_t>(lines);
+    table.RemoveHLEntries([&](const stHLdata& e) {
+        const std::uint32_t own = leftSide ? e.nLineL : e.nLineR, opposite = leftSide ? e.nLineR : e.nLineL;
+        return (own >= from && own <= to) || std::find(partners.begin(), partners.end(), opposite) != partners.end();
+    });
+    for (stHLdata& entry : made)
+        table.AddHLData(entry, nullptr, table.m_vHLData.empty());
+    table.FillPointersArray();
+    cRes.Clear();
 }

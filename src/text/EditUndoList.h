@@ -11,6 +11,13 @@ struct stEditUndoItem {
     unsigned char btUndoType = 0;    // 1 an edit's entry; 0 marks a merge step, which the merge store takes back
     std::string psLineToRestore;     // the saved line, working UTF-8 with its terminator
     unsigned char btRestoreEdited = 0; // the line's edited flag given back with its text
+    // Kind 1: what the line record held when the line was taken out, for it to come back as it was.
+    unsigned char btRestoreLineData = 0;
+    unsigned nRestoreResultNumber = 0;
+    unsigned nRestoreTwinResult = 0; // the same for the copy of a three-way middle line
+    unsigned char btRestoreInBlock = 0; // the line was one of a difference block's lines
+    unsigned char btRestoreDiff = 0;     // its difference state and block symbol as the compare left them
+    char cRestoreSymb = 0;
     unsigned char btRelationalLinesMode = 0;
     unsigned nBlockID = 0;           // the step; every entry of one edit carries the same id
     unsigned char btRestoreLine = 0; // 0 give the line its saved text, 1 put it back as a new line, 2 take line out

@@ -667,12 +667,15 @@ private:
                     const std::vector<std::string>* pEditLines = nullptr);
     // The body of the two edit writes: one stored line, or `pLines` over firstRow..lastRow.
     LineTableItem* EditRecord(unsigned char file, int realLine);
+    // The record a line is put after or taken out behind: EditRecord's, or the table's head for line 0.
+    LineTableItem* EditAnchor(unsigned char file, int realLine);
     bool CanEditTables(unsigned char file);
     void StoreLineText(unsigned char file, int realLine, unsigned char edited, const std::string& text);
     // `pair`: in a three-way session the copy of `after` in the other table of the middle file, null to have it
-    // looked up; set to the new line's copy, for the next line put after this one.
+    // looked up; set to the new line's copy, for the next line put after this one. `putBack`: the undo entry of
+    // a line taken out, which comes back as it was; without it the line is one inserted by editing.
     LineTableItem* InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine, const std::string& text,
-                                   LineTableItem*& pair);
+                                   LineTableItem*& pair, const struct stEditUndoItem* putBack = nullptr);
     // Lines of one file an edit put in place of others: from real line `first`, `newCount` lines where
     // `oldCount` were, done by `lineMoves` line insertions and removals.
     struct stEditSpan {
@@ -690,9 +693,9 @@ private:
     void AfterTableEdit(unsigned char file, bool linesMoved, const stEditSpan* span, int firstChanged,
                         int lastChanged);
     // A line put in at real line `line` of `file` (or taken out of it): the compare's blocks and the manual
-    // alignment points follow their lines. Lines that come or go in a run are renumbered as one, before the
+    // alignment points follow their lines; `intoBlock`: a line put back into the block it was taken out of. Lines that come or go in a run are renumbered as one, before the
     // rows are built again (ApplyLineMoves).
-    void LineMoved(unsigned char file, int line, bool inserted);
+    void LineMoved(unsigned char file, int line, bool inserted, bool intoBlock = false);
     void ApplyLineMoves();
     bool ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const stEditCaret& now, stEditCaret& caret);
     bool WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,

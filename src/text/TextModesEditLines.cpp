@@ -9,6 +9,7 @@
 
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
+#include "model/RowKinds.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
 #include "textview/TextSelection.h"
@@ -23,6 +24,27 @@ std::string CurrentText(LineTableItem* item, unsigned char* edited)
     if (edited)
         *edited = wasEdited ? 1 : 0;
     return text && length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
+// What a line's record held when the line was taken out, for undo to put it back as it was.
+void RememberRecord(const LineTableItem& item, stEditUndoItem& into)
+{
+    into.btRestoreLineData = item.btLineDataNew;
+    into.nRestoreResultNumber = item.dwResultNumber;
+    // A line inserted by editing belongs to no block, whatever its row shows.
+    into.btRestoreInBlock = item.GetDiff() == VD_ROW_DIFF && !(item.btLineDataNew & kLineInsertedByEdit) ? 1 : 0;
+    into.btRestoreDiff = static_cast<unsigned char>(item.btDiffNew & ~kDiffStickCursor);
+    into.cRestoreSymb = item.cSymb;
+}
+
+void RememberTakenOut(const stEditUndoItem& from, stEditUndoItem& into)
+{
+    into.btRestoreLineData = from.btRestoreLineData;
+    into.nRestoreResultNumber = from.nRestoreResultNumber;
+    into.btRestoreInBlock = from.btRestoreInBlock;
+    into.nRestoreTwinResult = from.nRestoreTwinResult;
+    into.btRestoreDiff = from.btRestoreDiff;
+    into.cRestoreSymb = from.cRestoreSymb;
 }
 
 char* OwnedCopy(const std::string& text)
@@ -67,6 +89,12 @@ LineTableItem* CTextModes::EditRecord(unsigned char file, int realLine)
     return realLine > 0 ? m_pMTW->GetLineDataOnly(file, realLine, 1, 0) : nullptr;
 }
 
+LineTableItem* CTextModes::EditAnchor(unsigned char file, int realLine)
+{
+    // Line 0 is the table's head: lines put before the first line go after it.
+    return realLine >= 0 ? m_pMTW->GetLineDataOnly(file, realLine, 1, 0) : nullptr;
+}
+
 bool CTextModes::CanEditTables(unsigned char file)
 {
     return IsEditAllowed(file) && !m_pMTW->IsLargeFile() && !m_pParentSession->IsInProgress();
@@ -78,7 +106,8 @@ void CTextModes::StoreLineText(unsigned char file, int realLine, unsigned char e
 }
 
 LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine,
-                                           const std::string& text, LineTableItem*& pair)
+                                           const std::string& text, LineTableItem*& pair,
+                                           const stEditUndoItem* putBack)
 {
     // The table gives a line without terminator one of the file's kind when a line comes after it: the line's
     // text as it stands is kept as its edited text, which that fitting does not touch. Only a last line can
@@ -92,17 +121,35 @@ LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* af
         }
     }
     // The new line's text goes in as its edited text as well, so that the same fitting leaves its bytes alone.
+    // A line put back that was never edited comes back as a line of the file: the rows treat an inserted or
+    // edited line apart from the others, and the line must stand where it stood before it was taken out.
+    const unsigned char* lineData = putBack ? &putBack->btRestoreLineData : nullptr;
+    const bool unedited = lineData && !(*lineData & kLineEdited);
     EditedData exact{text.size(), const_cast<char*>(text.c_str())};
     LineTableItem data;
     // An empty line has nothing to fit, and the table keeps no empty edited text.
-    data.btLineDataNew = text.empty() ? kLineInsertedByEdit : kLineInsertedByEdit | kLineEdited;
+    const unsigned char bits = lineData ? static_cast<unsigned char>(*lineData & ~kLineEdited) : kLineInsertedByEdit;
+    data.btLineDataNew = text.empty() || unedited ? bits : bits | kLineEdited;
     data.dwLineLength = text.size();
     data.psLine = const_cast<char*>(text.c_str());
-    data.pEdited = text.empty() ? nullptr : &exact;
+    data.pEdited = text.empty() || unedited ? nullptr : &exact;
+    if (putBack) {
+        data.btDiffNew = putBack->btRestoreDiff;
+        data.cSymb = putBack->cRestoreSymb;
+    }
     unsigned realLine = static_cast<unsigned>(afterLine + 1);
     LineTableItem* added = m_pMTW->InsertItemToLineTable(file, &data, after, pair, 1, &realLine, false);
-    if (added)
-        LineMoved(file, afterLine + 1, true);
+    if (!added)
+        return nullptr;
+    LineMoved(file, afterLine + 1, true, putBack && putBack->btRestoreInBlock);
+    if (putBack) {
+        added->dwResultNumber = putBack->nRestoreResultNumber;
+        if (pair && pair != added && file == 1 && Is3Way())
+            pair->dwResultNumber = putBack->nRestoreTwinResult;
+    }
+    // The fitting gave the line another terminator than it had: its own bytes are kept as an edit.
+    if (unedited && CurrentText(added, nullptr) != text)
+        StoreLineText(file, afterLine + 1, 1, text);
     return added;
 }
 
@@ -120,20 +167,36 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
             return false;
     }
     const unsigned id = m_editUndo.GetUndoNextBlockID();
-    auto record = [&](int line, unsigned char kind, std::string text, unsigned char edited) {
+    auto record = [&](int line, unsigned char kind, std::string text, unsigned char edited,
+                      const stEditUndoItem* takenOut = nullptr) {
         stEditUndoItem item;
         item.nLineNumber = line;
         item.btFrameNumber = file;
         item.psLineToRestore = std::move(text);
         item.btRestoreEdited = edited;
+        if (takenOut)
+            RememberTakenOut(*takenOut, item);
         item.btRelationalLinesMode = m_pParentSession->GetTextContext()->RelationLinesMode() ? 1 : 0;
         item.nBlockID = id;
         item.btRestoreLine = kind;
         m_editUndo.Append(std::move(item), &before);
     };
     bool changed = false;
+    // Lines the edit leaves as they were keep their records, and with them what the compare found for them:
+    // deleting a line (from its start to the next line's start) takes that line's record out, not the next
+    // one's with its text moved up. The lines between the unchanged head and tail are the edited ones.
     const int common = std::min(oldCount, newCount);
-    for (int i = 0; i < common; ++i) {
+    int head = 0, tail = 0;
+    while (head < common && CurrentText(records[static_cast<std::size_t>(head)], nullptr) ==
+                                lines[static_cast<std::size_t>(head)])
+        ++head;
+    while (head + tail < common &&
+           CurrentText(records[static_cast<std::size_t>(oldCount - 1 - tail)], nullptr) ==
+               lines[static_cast<std::size_t>(newCount - 1 - tail)])
+        ++tail;
+    const int oldEnd = oldCount - tail, newEnd = newCount - tail; // one past the edited lines
+    const int paired = std::min(oldEnd, newEnd); // from head on, the edited lines that keep their records
+    for (int i = head; i < paired; ++i) {
         unsigned char edited = 0;
         std::string old = CurrentText(records[static_cast<std::size_t>(i)], &edited);
         if (old == lines[static_cast<std::size_t>(i)])
@@ -143,24 +206,31 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
         changed = true;
     }
     stEditSpan span{firstReal, oldCount, newCount, 0};
-    // Lines beyond the new text go from the bottom up, so that the lines above them keep their numbers.
-    for (int i = oldCount - 1; i >= newCount; --i) {
+    // Lines the new text has no room for go from the bottom up, so that the lines above them keep their
+    // numbers.
+    for (int i = oldEnd - 1; i >= paired; --i) {
         unsigned char edited = 0;
         std::string old = CurrentText(records[static_cast<std::size_t>(i)], &edited);
         const int line = firstReal + i;
-        if (!m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1),
-                                         records[static_cast<std::size_t>(i - 1)], 1, false))
+        // The record is freed with the line: what it held goes to the undo entry.
+        stEditUndoItem state;
+        RememberRecord(*records[static_cast<std::size_t>(i)], state);
+        if (const LineTableItem* twin = file == 1 && Is3Way() ? EditRecord(2, line) : nullptr)
+            state.nRestoreTwinResult = twin->dwResultNumber;
+        LineTableItem* above = i > 0 ? records[static_cast<std::size_t>(i - 1)] : EditAnchor(file, line - 1);
+        if (!above || !m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
             break;
         LineMoved(file, line, false);
-        record(line - 1, VD_UNDO_PUT_BACK, std::move(old), edited);
+        record(line - 1, VD_UNDO_PUT_BACK, std::move(old), edited, &state);
         ++span.lineMoves;
         changed = true;
     }
-    // New lines beyond the old ones follow each other after the last old line. A line just put in has no row
-    // yet to find its copy in a three-way middle table by: each copy goes after the one before.
-    LineTableItem* anchor = records.back();
+    // New lines follow each other after the last line kept before them. A line just put in has no row yet to
+    // find its copy in a three-way middle table by: each copy goes after the one before.
+    LineTableItem* anchor =
+        paired > 0 ? records[static_cast<std::size_t>(paired - 1)] : EditAnchor(file, firstReal - 1);
     LineTableItem* pair = nullptr;
-    for (int i = oldCount; i < newCount; ++i) {
+    for (int i = paired; i < newEnd && anchor; ++i) {
         anchor = InsertLineAfter(file, anchor, firstReal + i - 1, lines[static_cast<std::size_t>(i)], pair);
         if (!anchor)
             break;
@@ -171,7 +241,7 @@ bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, c
     if (!changed)
         return false;
     m_editRedo.Clear();
-    AfterTableEdit(file, span.lineMoves > 0, &span, firstReal, firstReal + common - 1);
+    AfterTableEdit(file, span.lineMoves > 0, &span, firstReal + head, firstReal + paired - 1);
     return true;
 }
 
@@ -226,6 +296,12 @@ void CTextModes::AfterTableEdit(unsigned char file, bool linesMoved, const stEdi
         // The map rebuild asks the next compare to read the files anew, which would drop the edits: the
         // tables as they stand now are what the next compare compares.
         m_pMTW->GetForceToRefill(true);
+        // Lines taken out or put back change which lines stand opposite each other around the edit: their
+        // character differences follow the rows (a line put back by undo gets its marks again).
+        if (span && span->newCount > 0)
+            m_pMTW->HighlightLinesAsShown(file, span->first, span->first + span->newCount - 1);
+        if (firstChanged <= lastChanged)
+            m_pMTW->HighlightLinesAsShown(file, firstChanged, lastChanged);
     } else {
         // Rows stay where they are: only the changed lines' character differences are found again.
         for (int line = firstChanged; line <= lastChanged; ++line)
@@ -336,12 +412,15 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
             if (insertedSinceMaps || line >= lowestRemoved)
                 freshMaps();
             LineTableItem* victim = EditRecord(file, line);
-            LineTableItem* above = EditRecord(file, line - 1);
+            LineTableItem* above = EditAnchor(file, line - 1);
             if (!victim || !above)
                 continue;
             inverse.btRestoreLine = VD_UNDO_PUT_BACK;
             inverse.nLineNumber = line - 1;
             inverse.psLineToRestore = CurrentText(victim, &inverse.btRestoreEdited);
+            RememberRecord(*victim, inverse);
+            if (const LineTableItem* twin = file == 1 && Is3Way() ? EditRecord(2, line) : nullptr)
+                inverse.nRestoreTwinResult = twin->dwResultNumber;
             if (!m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
                 continue;
             LineMoved(file, line, false);
@@ -359,11 +438,12 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
                 lastPutBackPair = nullptr;
                 if (insertedSinceMaps || item.nLineNumber >= lowestRemoved)
                     freshMaps();
-                anchor = EditRecord(file, item.nLineNumber);
+                anchor = EditAnchor(file, item.nLineNumber);
             }
             if (!anchor)
                 continue;
-            lastPutBack = InsertLineAfter(file, anchor, item.nLineNumber, item.psLineToRestore, lastPutBackPair);
+            lastPutBack = InsertLineAfter(file, anchor, item.nLineNumber, item.psLineToRestore, lastPutBackPair,
+                                          &item);
             if (!lastPutBack)
                 continue;
             lastPutBackLine = item.nLineNumber + 1;

@@ -2,15 +2,15 @@
 #include "model/Result.h"
 #include "text/TextModes.h"
 
-void CTextModes::LineMoved(unsigned char file, int line, bool inserted)
+void CTextModes::LineMoved(unsigned char file, int line, bool inserted, bool intoBlock)
 {
     if (file > 3 || line < 1)
         return;
-    if (m_lineMove.count != 0 && m_lineMoveFile == file && m_lineMove.Extend(line, inserted))
+    if (m_lineMove.count != 0 && m_lineMoveFile == file && m_lineMove.Extend(line, inserted, intoBlock))
         return;
     ApplyLineMoves();
     m_lineMoveFile = file;
-    m_lineMove = {line, inserted ? 1 : -1};
+    m_lineMove = {line, inserted ? 1 : -1, inserted && intoBlock};
 }
 
 void CTextModes::ApplyLineMoves()

@@ -12,10 +12,13 @@
 
 #include "TextSessionFixture.h"
 #include "model/LineTableItem.h"
+#include "model/HighlightRangeHelpers.h"
+#include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "support/ConfigHome.h"
 #include "support/GoldenFile.h"
+#include "support/ShownRows.h"
 
 class TextEditRows : public vdtest::ConfigHome {};
 
@@ -119,6 +122,9 @@ bool ListsMissingLines(CTextModes& tm)
     return false;
 }
 
+// What each row shows on both sides of a two-way session.
+std::string Shown(CTextModes& tm) { return vdtest::ShownRows(*tm.GetMTW()); }
+
 // Sessions on the same pair of files (three in three-way sessions), made with the options.
 bool OpenAll(const Options& o, unsigned seed, int lines, const std::vector<vdtest::TextSession*>& sessions)
 {
@@ -218,9 +224,9 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
 
 // The edits of a user in a long file whose differences are lone lines: typing, Enter, pastes of whole lines and
 // cuts of them, undo and redo. Each that moves lines, but the first after the compare (which leaves nothing to
-// start from), rebuilds only the rows around it, and the rows are those a rebuild of every row gives. A cut that
-// joins lines of two stretches (here the first two lines) makes a side skip lines to get back into step, and
-// from there on every row is rebuilt, as before.
+// start from), rebuilds only the rows around it, and the rows are those a rebuild of every row gives. The first
+// line cut and a line joined to the next make a side skip lines to get back into step: they and their undo
+// rebuild every row, and the edits after them are rebuilt around them again.
 TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
 {
     std::string a, b;
@@ -258,7 +264,7 @@ TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
         {"undo", 0, 0, 0, 0, 0, "", 0},
         {"a line joined to the next", 0, 1700, 7, 1701, 0, "", 0},
         {"undo", 0, 0, 0, 0, 0, "", 0},
-        {"a line pasted after that", 0, 2500, 0, 2500, 0, "late\n", 0},
+        {"a line pasted after that", 0, 2500, 0, 2500, 0, "late\n", 1},
     };
     std::string fifty;
     for (int k = 0; k < 50; ++k)
@@ -327,20 +333,6 @@ TEST_F(TextEditRows, APlaceholderBesideAListedMissingLineStaysBesideItWhenLinesM
 {
     const std::string left = "a\nthe quick brown fox 5\nthe lazy dog 6\nb\nc\n";
     const std::string right = "a\nthe quick brown fox 5!\nsomething else\nthe lazy dog 6!\nb\nc\n";
-    // What each row shows on both sides, "-" for a placeholder.
-    auto shown = [](CTextModes& tm) {
-        CMainTextWrapper& w = *tm.GetMTW();
-        std::string out;
-        for (unsigned v = 1; v <= w.GetVirtCount(0); ++v) {
-            for (unsigned char t = 0; t < 2; ++t) {
-                unsigned length = 0;
-                const char* text = w.GetLine(t, static_cast<int>(v), 0, &length);
-                out += text && length > 0 ? std::string(text, length - 1) : std::string("-");
-                out += t == 0 ? " | " : "\n";
-            }
-        }
-        return out;
-    };
     // The rows below the edit: the block with its placeholder, the lines after it and the empty last row.
     const std::string below = "the quick brown fox 5 | the quick brown fox 5!\n- | something else\n"
                               "the lazy dog 6 | the lazy dog 6!\nb | b\nc | c\n- | -\n";
@@ -350,9 +342,9 @@ TEST_F(TextEditRows, APlaceholderBesideAListedMissingLineStaysBesideItWhenLinesM
         const char* text; // typed before the first line
         const char* rowsAbove;
     } cases[] = {
-        // The first line takes the text typed before it; the lines after it are new.
-        {"two lines put in above, in the file with the lone line", 1, "x\ny\n", "a | x\n- | y\n- | a\n"},
-        {"two lines put in above, in the other file", 0, "x\ny\n", "x | a\ny | -\na | -\n"},
+        // The lines typed before the first line are new; the first line stays beside its partner.
+        {"two lines put in above, in the file with the lone line", 1, "x\ny\n", "- | x\n- | y\na | a\n"},
+        {"two lines put in above, in the other file", 0, "x\ny\n", "x | -\ny | -\na | a\n"},
     };
     for (const auto& c : cases) {
         for (const bool around : {true, false}) {
@@ -360,13 +352,13 @@ TEST_F(TextEditRows, APlaceholderBesideAListedMissingLineStaysBesideItWhenLinesM
             ASSERT_TRUE(s.Open(left, right));
             ASSERT_TRUE(ListsMissingLines(s.tm));
             s.tm.GetMTW()->SetRefillAroundEdits(around);
-            const std::string before = shown(s.tm);
+            const std::string before = Shown(s.tm);
             stEditCaret caret;
             ASSERT_TRUE(s.tm.ReplaceText(c.file, 1, 0, 1, 0, c.text, caret)) << c.what;
-            EXPECT_EQ(shown(s.tm), c.rowsAbove + below) << c.what << (around ? ", rows rebuilt around the edit" : "");
+            EXPECT_EQ(Shown(s.tm), c.rowsAbove + below) << c.what << (around ? ", rows rebuilt around the edit" : "");
             // Undo takes the lines out again: the numbers go back.
             ASSERT_TRUE(s.tm.UndoEditStep());
-            EXPECT_EQ(shown(s.tm), before) << c.what << ", undone";
+            EXPECT_EQ(Shown(s.tm), before) << c.what << ", undone";
         }
     }
 }
@@ -389,13 +381,138 @@ TEST_F(TextEditRows, AlignmentPointsFollowTheirLines)
     EXPECT_EQ(state.m_nTextAlignedLeft, 11) << "three lines above the left point";
     EXPECT_EQ(state.m_nTextAlignedCentral, 12);
     ASSERT_TRUE(s.tm.ReplaceText(1, 10, 0, 14, 0, "", caret));
-    // Line 10 takes the text of line 14 and lines 11 to 14 go: the point's line went with them.
-    EXPECT_EQ(state.m_nTextAlignedCentral, 11) << "its line taken out, the point goes to the line after them";
+    // Lines 10 to 13 go: the point's line went with them.
+    EXPECT_EQ(state.m_nTextAlignedCentral, 10) << "its line taken out, the point goes to the line after them";
     ASSERT_TRUE(s.tm.ReplaceText(0, 12, 0, 12, 0, "below\n", caret));
     EXPECT_EQ(state.m_nTextAlignedLeft, 11) << "a line put in below the point";
     ASSERT_TRUE(s.tm.UndoEditStep());
     ASSERT_TRUE(s.tm.UndoEditStep());
-    EXPECT_EQ(state.m_nTextAlignedCentral, 15) << "undone, the lines come back above the line it went to";
+    EXPECT_EQ(state.m_nTextAlignedCentral, 14) << "undone, the lines come back above the line it went to";
     ASSERT_TRUE(s.tm.UndoEditStep());
     EXPECT_EQ(state.m_nTextAlignedLeft, 8);
+}
+
+// A matched line deleted, then the delete undone: rows rebuilt around the edit are those of a whole rebuild,
+// and undo gives back the rows, the lines and the highlighting the session had.
+TEST_F(TextEditRows, AMatchedLineDeletedAndUndoneGivesTheSessionBack)
+{
+    const std::string a = "same 1\nsame 2\nred car\nsame 4\nold dog\nsame 6\nsame 7\n";
+    const std::string b = "same 1\nsame 2\nred bus\nsame 4\nnew dog\nsame 6\nsame 7\n";
+    const struct {
+        const char* what;
+        unsigned char file;
+        int line;
+    } cases[] = {
+        {"the first line of the first file", 0, 1},
+        {"the first line of the second file", 1, 1},
+        {"a matched line between two changed ones", 0, 4},
+        {"a matched line after a changed one", 1, 6},
+    };
+    for (const auto& c : cases) {
+        vdtest::TextSession around, whole;
+        ASSERT_TRUE(around.Open(a, b));
+        ASSERT_TRUE(whole.Open(a, b));
+        whole.tm.GetMTW()->SetRefillAroundEdits(false);
+        const std::string rows = Rows(around.tm);
+        for (vdtest::TextSession* s : {&around, &whole}) {
+            stEditCaret caret;
+            ASSERT_TRUE(s->tm.ReplaceText(c.file, c.line, 0, c.line + 1, 0, "", caret)) << c.what;
+        }
+        EXPECT_EQ(Rows(around.tm), Rows(whole.tm)) << c.what << ", deleted";
+        for (vdtest::TextSession* s : {&around, &whole})
+            ASSERT_TRUE(s->tm.UndoEditStep()) << c.what;
+        EXPECT_EQ(Rows(around.tm), rows) << c.what << ", undone";
+        EXPECT_EQ(Rows(whole.tm), rows) << c.what << ", undone, every row rebuilt";
+        EXPECT_EQ(Table(around.tm, c.file), c.file == 0 ? a : b) << c.what;
+    }
+    // Three files: the first line of the middle one, whose lines the second pair keeps a copy of.
+    const std::string c3 = "same 1\nsame 2\nred van\nsame 4\nold dog\nsame 6\nsame 7\n";
+    vdtest::TextSession around(VD_MODE_TEXT_3WAY), whole(VD_MODE_TEXT_3WAY);
+    ASSERT_TRUE(around.Open(a, b, c3));
+    ASSERT_TRUE(whole.Open(a, b, c3));
+    whole.tm.GetMTW()->SetRefillAroundEdits(false);
+    const std::string rows = Rows(around.tm);
+    for (vdtest::TextSession* s : {&around, &whole}) {
+        stEditCaret caret;
+        ASSERT_TRUE(s->tm.ReplaceText(1, 1, 0, 2, 0, "", caret));
+    }
+    EXPECT_EQ(Rows(around.tm), Rows(whole.tm)) << "three files, deleted";
+    EXPECT_EQ(Table(around.tm, 2), Table(around.tm, 1)) << "the middle file's copy lost the same line";
+    ASSERT_TRUE(around.tm.UndoEditStep());
+    EXPECT_EQ(Rows(around.tm), rows) << "three files, undone";
+    EXPECT_EQ(Table(around.tm, 1), b);
+}
+
+namespace {
+
+// Every highlighted pair as each pane's painter finds it: "L<line>=R<partner> <left marks> | <right marks>"
+// for the first file's lines, then "R<line>=L<partner>" for the second file's.
+std::vector<std::string> Highlights(CTextModes& tm)
+{
+    CMainTextWrapper& w = *tm.GetMTW();
+    auto marks = [](const change_info_hl* chain, bool left) {
+        std::string out;
+        for (const auto& [from, to] : korta_util::MarkedStretches(chain, left))
+            out += (out.empty() ? "" : " ") + std::to_string(from) + "-" + std::to_string(to);
+        return out;
+    };
+    std::vector<std::string> out;
+    for (unsigned char t = 0; t < 2; ++t) {
+        for (int line = 1; line <= w.GetRealCount(t, false); ++line) {
+            CHighlightResult r(VD_MODE_TEXT, 0);
+            unsigned counter = 0;
+            int partner = 0;
+            if (!w.GetResultForLines(t, &r, line, &counter, 1, &partner))
+                continue;
+            out.push_back((t == 0 ? "L" : "R") + std::to_string(line) + (t == 0 ? "=R" : "=L") +
+                          std::to_string(partner) +
+                          (t == 0 ? " " + marks(r.GetList(), true) + " | " + marks(r.GetList(), false) : ""));
+            r.ForgetList();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A line taken out of a file: the lines above it keep their character marks, its own go with it, the lines
+// below keep theirs at their new numbers; undo gives every mark back. The line above a deleted one used to lose
+// its marks to the line above it, and the deleted line's marks moved onto the line above.
+TEST_F(TextEditRows, ALineTakenOutTakesItsMarksAlongAndUndoGivesThemBack)
+{
+    const std::string a = "same 1\nred car\nold dog\nsame 4\nbig cat\nsame 6\n";
+    const std::string b = "same 1\nred bus\nnew dog\nsame 4\nbig rat\nsame 6\n";
+    using V = std::vector<std::string>;
+    const struct {
+        const char* what;
+        unsigned char file;
+        int line; // taken out by selecting from the end of the line above to its own end
+        V marks;
+    } cases[] = {
+        {"a changed line below a changed one", 0, 3, V{"L2=R2 4-7 | 4-7", "L4=R5 4-7 | 4-7", "R2=L2", "R5=L4"}},
+        {"a matched line below a changed pair", 0, 4,
+         V{"L2=R2 4-7 | 4-7", "L3=R3 0-3 | 0-3", "L4=R5 4-7 | 4-7", "R2=L2", "R3=L3", "R5=L4"}},
+        {"a matched line in the second file", 1, 4,
+         V{"L2=R2 4-7 | 4-7", "L3=R3 0-3 | 0-3", "L5=R4 4-7 | 4-7", "R2=L2", "R3=L3", "R4=L5"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool around : {true, false}) {
+            vdtest::TextSession s;
+            ASSERT_TRUE(s.Open(a, b));
+            s.tm.GetMTW()->SetRefillAroundEdits(around);
+            bool abort = false;
+            ASSERT_EQ(s.tm.GetMTW()->InitHL(12, s.tm.GetResult12(), abort), 1);
+            const V before = Highlights(s.tm);
+            ASSERT_EQ(before, (V{"L2=R2 4-7 | 4-7", "L3=R3 0-3 | 0-3", "L5=R5 4-7 | 4-7", "R2=L2", "R3=L3",
+                                 "R5=L5"}));
+            const std::string rows = Rows(s.tm);
+            // Positions past a line's end stand at its end.
+            stEditCaret caret;
+            ASSERT_TRUE(s.tm.ReplaceText(c.file, c.line - 1, 100, c.line, 100, "", caret)) << c.what;
+            EXPECT_EQ(Highlights(s.tm), c.marks) << c.what << (around ? "" : ", every row rebuilt");
+            ASSERT_TRUE(s.tm.UndoEditStep()) << c.what;
+            EXPECT_EQ(Highlights(s.tm), before) << c.what << ", undone";
+            EXPECT_EQ(Rows(s.tm), rows) << c.what << ", undone";
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "EditCommandsFixture.h"
 #include "ThemedScreenshots.h"
 #include "model/MainTextWrapper.h"
+#include "support/ShownRows.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdtest {
@@ -60,6 +61,49 @@ TEST_F(EditRowsTyping, EnterAboveALongerBlockShowsEachLineOnce)
     EXPECT_EQ(list->GetItemCount(false), 16) << "14 lines and placeholders beside the block's longer side; no empty "
                                                "rows after the last line";
     ThemedScreenshots(frame_, "enter-above-a-longer-block");
+}
+
+// The first line selected and deleted with the keys, then the delete undone with Ctrl+Z: undo gives the rows and
+// the file's lines back.
+TEST_F(EditRowsTyping, AFirstLineDeletedAndUndoneWithTheKeysGivesTheRowsBack)
+{
+    const std::string left = "same 1\nsame 2\nred car\nsame 4\nold dog\nsame 6\n";
+    const std::string right = "same 1\nsame 2\nred bus\nsame 4\nnew dog\nsame 6\n";
+    vdMDIChildFrame* f = Open({left, right});
+    ASSERT_NE(f, nullptr);
+    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CMainTextWrapper* w = f->GetTextModes()->GetMTW();
+    const std::string before = ShownRows(*w);
+    ASSERT_EQ(before, "same 1 | same 1\nsame 2 | same 2\nred car | red bus\nsame 4 | same 4\nold dog | new dog\n"
+                      "same 6 | same 6\n- | -\n");
+    wxUIActionSimulator input;
+    const int y = list->GetRulerHeight() + (0 - list->GetTopIndex()) * list->GetItemHeight() + 2;
+    int x = 0;
+    while (x < list->GetClientSize().GetWidth() && list->PositionAt(0, x) < 1)
+        ++x;
+    input.MouseMove(list->ClientToScreen(wxPoint(x, y)));
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] {
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        return ws.bStarted && ws.btCursorFrame == 1 && ws.nCursorLine == 0;
+    })) << "the caret stands in the first line";
+    input.Char(WXK_HOME);
+    input.Char(WXK_DOWN, wxMOD_SHIFT);
+    input.Char(WXK_DELETE);
+    const int lines = 7; // six lines and the empty one after the last break
+    ASSERT_TRUE(PumpUntil([&] { return w->GetRealCount(0, false) == lines - 1 && !f->IsCompareRunning(); }));
+    ThemedScreenshots(frame_, "first-line-deleted");
+    input.Char('Z', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return w->GetRealCount(0, false) == lines && !f->IsCompareRunning(); }));
+    EXPECT_EQ(ShownRows(*w), before);
+    std::string lines0;
+    for (int line = 1; line <= w->GetRealCount(0, false); ++line) {
+        unsigned length = 0;
+        if (const char* p = w->GetLine(0, line, 1, &length))
+            lines0.append(p, length);
+    }
+    EXPECT_EQ(lines0, left) << "the file's lines as they were";
+    EXPECT_EQ(list->GetItemCount(false), 7);
 }
 
 } // namespace
