@@ -238,6 +238,19 @@ bool WordFirst(stHLPairWork& w, CHighlightResult& cRes)
 
 bool IsChangedLine(const LineTableItem* item) { return item && item->GetDiff() == 1 && item->cSymb == 'c'; }
 
+// The highlight entry of a line pair just measured, taking over the result's change list.
+stHLdata UpdatedEntry(CHighlightResult& cRes, int lineL, int lineR)
+{
+    stHLdata entry;
+    change_info_hl* end = nullptr;
+    cRes.ExportListAndForget(entry.pChI, end);
+    entry.nLineL = static_cast<std::uint32_t>(lineL);
+    entry.nLineR = static_cast<std::uint32_t>(lineR);
+    entry.nBlockCounter = 1;
+    entry.uiHLState = korta_util::CVDHLData::kUpdated;
+    return entry;
+}
+
 } // namespace
 
 bool CMainTextWrapper::GetStingForLCS(bool bUnicode, PVD_TMS_LINE_TABLE pItem, int iRealLineNum,
@@ -397,13 +410,7 @@ int CMainTextWrapper::FillHLTable(int, CResult* pTextResult, bool& bAbortOnNoMem
                 continue;
             cRes.Clear();
             if (HighlightPair(work, itemL, itemR, lineL, lineR, true, cRes)) {
-                stHLdata entry;
-                change_info_hl* end = nullptr;
-                cRes.ExportListAndForget(entry.pChI, end);
-                entry.nLineL = static_cast<std::uint32_t>(lineL);
-                entry.nLineR = static_cast<std::uint32_t>(lineR);
-                entry.nBlockCounter = 1;
-                entry.uiHLState = korta_util::CVDHLData::kUpdated;
+                stHLdata entry = UpdatedEntry(cRes, lineL, lineR);
                 table->AddHLData(entry, noIter, wasEmpty);
             }
             if (cRes.IsNotEnoughMemory())
@@ -570,14 +577,7 @@ void CMainTextWrapper::HighlightLinesAsShown(unsigned char ucFileNum, int first,
         if (!HighlightPair(work, leftSide ? item : partnerItem, leftSide ? partnerItem : item, lineL, lineR, true,
                            cRes))
             continue;
-        stHLdata entry;
-        change_info_hl* end = nullptr;
-        cRes.ExportListAndForget(entry.pChI, end);
-        entry.nLineL = static_cast<std::uint32_t>(lineL);
-        entry.nLineR = static_cast<std::uint32_t>(lineR);
-        entry.nBlockCounter = 1;
-        entry.uiHLState = korta_util::CVDHLData::kUpdated;
-        made.push_back(entry);
+        made.push_back(UpdatedEntry(cRes, lineL, lineR));
     }
     korta_util::CVDHLData& table = HLTable(ucFileNum);
     table.FillVector();
