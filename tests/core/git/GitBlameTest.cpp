@@ -133,7 +133,13 @@ TEST(GitBlame, RealBlameOfARenamedFile)
         EXPECT_EQ(items[i].wsLineNum_, expected[i].wsLineNum_) << i;
         EXPECT_EQ(items[i].wsNumber_, expected[i].wsNumber_) << i;
         EXPECT_EQ(items[i].wsCommit_, expected[i].wsCommit_) << i;
-        EXPECT_EQ(squeeze(items[i].wsAuthor_), squeeze(expected[i].wsAuthor_)) << i;
+        // Git stamps a line not committed yet with the time it runs, so two runs may fall in different seconds.
+        if (items[i].wsHash_ == L"00000000") {
+            EXPECT_EQ(items[i].wsAuthor_.rfind(L"Not Committed Yet", 0), 0u) << i;
+            EXPECT_EQ(expected[i].wsAuthor_.rfind(L"Not Committed Yet", 0), 0u) << i;
+        } else {
+            EXPECT_EQ(squeeze(items[i].wsAuthor_), squeeze(expected[i].wsAuthor_)) << i;
+        }
     }
 
     ASSERT_TRUE(r.wrapper.GetGitBlameLog(r.Path("-new name.c"), lines, L"HEAD"));
