@@ -525,13 +525,7 @@ bool CMainTextWrapper::UpdateHLTableResult(bool, int iFile, int iLine)
     }
     korta_util::CVDHLData& table = HLTable(static_cast<unsigned char>(iFile));
     table.FillVector();
-    stHLdata entry;
-    change_info_hl* end = nullptr;
-    cRes.ExportListAndForget(entry.pChI, end);
-    entry.nLineL = static_cast<std::uint32_t>(lineL);
-    entry.nLineR = static_cast<std::uint32_t>(lineR);
-    entry.nBlockCounter = 1;
-    entry.uiHLState = korta_util::CVDHLData::kUpdated;
+    stHLdata entry = UpdatedEntry(cRes, lineL, lineR);
     table.AddHLData(entry, nullptr, table.m_vHLData.empty());
     table.FillPointersArray();
     return true;
