@@ -49,7 +49,7 @@ public:
     std::size_t PairCount() const;
     std::size_t HeldPairs() const;
 
-    static constexpr std::size_t kAheadPairs = 16384;
+    static constexpr std::size_t kAheadPairs = 8192;
 
 private:
     // Many are held at once, so a pair keeps only its name's bytes; its folders' paths are its batch's.
