@@ -16,7 +16,7 @@ namespace vd {
 namespace {
 
 // The byte compare reads both files in blocks of this size at most, into one buffer of two blocks.
-constexpr std::uint64_t kIdentityBlock = 524288;
+constexpr std::uint64_t kIdentityBlock = 65536;
 
 bool ChangedSince(int fd, const stPairSide& side)
 {

@@ -1,4 +1,4 @@
-// Byte verdicts of file pairs worked out ahead on several workers.
+// Byte verdicts of file pairs worked out ahead on several workers, folder by folder.
 #include "folders/FilePairVerdicts.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "folders/FolderRecords.h"
 #include "folders/FolderResultList.h"
 #include "folders/FolderRowSides.h"
+#include "folders/FolderScan.h"
 
 namespace vd {
 
@@ -17,16 +18,26 @@ constexpr int kPending = 0;
 constexpr int kRunning = 1;
 constexpr int kDone = 2;
 
-using NodePairs = std::vector<std::pair<const directory_file_data*, const directory_file_data*>>;
+std::uint32_t PathHash(const std::string& path) { return static_cast<std::uint32_t>(std::hash<std::string>()(path)); }
 
-// The nodes of the same name in two name-sorted chains.
-void SameNames(const directory_file_data* a, const directory_file_data* b, NodePairs& out)
+bool Readable(const directory_file_data* folder)
+{
+    return folder && !folder->FileData.btScanError && folder->ptszPath;
+}
+
+const wchar_t* NameOf(const directory_file_data* node)
+{
+    return node->FileData.ptszFileName ? node->FileData.ptszFileName : L"";
+}
+
+// Calls `same` for the nodes of the same name in two name-sorted chains.
+template <typename F>
+void SameNames(const directory_file_data* a, const directory_file_data* b, F same)
 {
     while (a && b) {
-        const int cmp = std::wcscmp(a->FileData.ptszFileName ? a->FileData.ptszFileName : L"",
-                                    b->FileData.ptszFileName ? b->FileData.ptszFileName : L"");
+        const int cmp = std::wcscmp(NameOf(a), NameOf(b));
         if (cmp == 0) {
-            out.emplace_back(a, b);
+            same(a, b);
             a = a->pNextItem;
             b = b->pNextItem;
         } else if (cmp < 0) {
@@ -37,113 +48,180 @@ void SameNames(const directory_file_data* a, const directory_file_data* b, NodeP
     }
 }
 
-std::uint32_t PathHash(const std::string& path) { return static_cast<std::uint32_t>(std::hash<std::string>()(path)); }
-
 } // namespace
 
-FilePairVerdicts::FilePairVerdicts(const directory_file_data* root1, const directory_file_data* root2,
-                                   const std::atomic<bool>* stop, int workers)
-    : m_pStop(stop)
+FilePairVerdicts::FilePairVerdicts(const std::atomic<bool>* stop, int workers) : m_pStop(stop)
 {
-    if (!root1 || !root2 || root1->FileData.btScanError || root2->FileData.btScanError || !root1->ptszPath ||
-        !root2->ptszPath)
-        return;
-    const directory_file_data* roots[2] = {root1, root2};
-    for (int k = 0; k < 2; ++k) {
-        // The root's own path as the compare joins it: a probe name taken off again.
-        const std::string probe = CDirResultNewList::SideNativePath(roots[k]->ptszPath, L"x");
-        m_roots[k] = probe.substr(0, probe.size() - 1);
-    }
-    NodePairs level{{root1, root2}};
-    std::vector<std::pair<std::uint32_t, std::pair<const directory_file_data*, const directory_file_data*>>> files;
-    while (!level.empty()) {
-        NodePairs next;
-        for (const auto& [f1, f2] : level) {
-            NodePairs same;
-            SameNames(f1->pFirstFile, f2->pFirstFile, same);
-            bool listed = false;
-            for (const auto& [a, b] : same) {
-                if (a->FileData.btScanError || b->FileData.btScanError || a->FileData.nFileSize == 0 ||
-                    a->FileData.nFileSize != b->FileData.nFileSize)
-                    continue;
-                if (!listed) {
-                    // The folder below the roots, when both sides' paths are the roots' and the same below.
-                    const std::string p1 = CDirResultNewList::SideNativePath(f1->ptszPath, L"x");
-                    const std::string p2 = CDirResultNewList::SideNativePath(f2->ptszPath, L"x");
-                    if (p1.compare(0, m_roots[0].size(), m_roots[0]) != 0 ||
-                        p2.compare(0, m_roots[1].size(), m_roots[1]) != 0 ||
-                        p1.substr(m_roots[0].size()) != p2.substr(m_roots[1].size()))
-                        break;
-                    m_folders.push_back(p1.substr(m_roots[0].size(), p1.size() - m_roots[0].size() - 1));
-                    listed = true;
-                }
-                files.push_back({static_cast<std::uint32_t>(m_folders.size() - 1), {a, b}});
-            }
-            same.clear();
-            SameNames(f1->pFirstFolder, f2->pFirstFolder, same);
-            for (const auto& [a, b] : same)
-                if (!a->FileData.btScanError && !b->FileData.btScanError && a->ptszPath && b->ptszPath)
-                    next.emplace_back(a, b);
-        }
-        level.swap(next);
-    }
-    m_pairs = std::make_unique<Pair[]>(files.size());
-    m_index.reserve(files.size());
-    for (const auto& [folder, nodes] : files) {
-        Pair& p = m_pairs[m_count];
-        p.folder = folder;
-        const std::string full = CDirResultNewList::SideNativePath(nodes.first->pParent->ptszPath,
-                                                                   nodes.first->FileData.ptszFileName);
-        const std::string& dir = m_folders[folder];
-        // A name the join would write otherwise than as its folder's path and its own bytes is left to the
-        // compare.
-        if (full.size() <= m_roots[0].size() + dir.size() ||
-            full.compare(0, m_roots[0].size(), m_roots[0]) != 0 ||
-            full.compare(m_roots[0].size(), dir.size(), dir) != 0)
-            continue;
-        const std::size_t nameAt = m_roots[0].size() + dir.size();
-        if (m_names.size() + (full.size() - nameAt) > UINT32_MAX)
-            continue; // beyond what a pair can point at: left to the compare
-        p.nameAt = static_cast<std::uint32_t>(m_names.size());
-        p.nameLength = static_cast<std::uint32_t>(full.size() - nameAt);
-        m_names.append(full, nameAt, std::string::npos);
-        if (Side(p, 1).sNative != CDirResultNewList::SideNativePath(nodes.second->pParent->ptszPath,
-                                                                      nodes.second->FileData.ptszFileName)) {
-            m_names.resize(p.nameAt);
-            continue;
-        }
-        p.size = nodes.first->FileData.nFileSize;
-        p.mtimeMillis[0] = folderrow::Millis(nodes.first->FileData.ftLastWriteTime);
-        p.mtimeMillis[1] = folderrow::Millis(nodes.second->FileData.ftLastWriteTime);
-        m_index.emplace_back(PathHash(full), static_cast<std::uint32_t>(m_count));
-        ++m_count;
-    }
-    m_names.shrink_to_fit();
-    std::sort(m_index.begin(), m_index.end());
-    for (int w = 0; w < workers && m_count > 0; ++w)
+    for (int w = 0; w < workers; ++w)
         m_workers.emplace_back([this] { RunWorker(); });
 }
 
 FilePairVerdicts::~FilePairVerdicts()
 {
-    m_bLeave = true;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bLeave = true;
+    }
+    m_wake.notify_all();
     for (std::thread& t : m_workers)
         t.join();
 }
 
-stPairSide FilePairVerdicts::Side(const Pair& p, int k) const
+std::shared_ptr<FilePairVerdicts::Batch> FilePairVerdicts::MakeBatch(const directory_file_data* folder1,
+                                                                     const directory_file_data* folder2)
+{
+    auto batch = std::make_shared<Batch>();
+    batch->tag[0] = folder1;
+    batch->tag[1] = folder2;
+    if (!Readable(folder1) || !Readable(folder2))
+        return batch;
+    std::vector<std::pair<const directory_file_data*, const directory_file_data*>> same;
+    SameNames(folder1->pFirstFile, folder2->pFirstFile, [&](const directory_file_data* a, const directory_file_data* b) {
+        if (!a->FileData.btScanError && !b->FileData.btScanError && a->FileData.nFileSize != 0 &&
+            a->FileData.nFileSize == b->FileData.nFileSize)
+            same.emplace_back(a, b);
+    });
+    if (same.empty())
+        return batch;
+    const directory_file_data* folders[2] = {folder1, folder2};
+    for (int k = 0; k < 2; ++k) {
+        // The folder's path as the compare joins it: a probe name taken off again.
+        const std::string probe = CDirResultNewList::SideNativePath(folders[k]->ptszPath, L"x");
+        batch->folder[k] = probe.substr(0, probe.size() - 1);
+    }
+    batch->pairs = std::make_unique<Pair[]>(same.size());
+    batch->index.reserve(same.size());
+    std::size_t count = 0;
+    for (const auto& [a, b] : same) {
+        Pair& p = batch->pairs[count];
+        const std::string full = CDirResultNewList::SideNativePath(folder1->ptszPath, a->FileData.ptszFileName);
+        // A name the join would write otherwise than as its folder's path and its own bytes is left to the
+        // compare.
+        if (full.size() <= batch->folder[0].size() || full.compare(0, batch->folder[0].size(), batch->folder[0]) != 0)
+            continue;
+        p.name = full.substr(batch->folder[0].size());
+        if (batch->folder[1] + p.name != CDirResultNewList::SideNativePath(folder2->ptszPath, b->FileData.ptszFileName))
+            continue;
+        p.size = a->FileData.nFileSize;
+        p.mtimeMillis[0] = folderrow::Millis(a->FileData.ftLastWriteTime);
+        p.mtimeMillis[1] = folderrow::Millis(b->FileData.ftLastWriteTime);
+        batch->index.emplace_back(PathHash(full), static_cast<std::uint32_t>(count));
+        ++count;
+    }
+    batch->count = count;
+    std::sort(batch->index.begin(), batch->index.end());
+    return batch;
+}
+
+stPairSide FilePairVerdicts::Side(const Batch& batch, const Pair& p, int k)
 {
     stPairSide s;
-    s.sNative = m_roots[k] + m_folders[p.folder];
-    s.sNative.append(m_names, p.nameAt, p.nameLength);
+    s.sNative = batch.folder[k] + p.name;
     s.size = p.size;
     s.mtimeMillis = p.mtimeMillis[k];
     return s;
 }
 
-void FilePairVerdicts::Work(Pair& p, std::vector<unsigned char>& buffer)
+bool FilePairVerdicts::IsSide(const Batch& batch, const Pair& p, int k, const stPairSide& side)
 {
-    p.verdict = CompareFilePair(Side(p, 0), Side(p, 1), buffer, m_pStop);
+    const std::string& folder = batch.folder[k];
+    return side.size == p.size && side.mtimeMillis == p.mtimeMillis[k] &&
+           side.sNative.size() == folder.size() + p.name.size() &&
+           side.sNative.compare(0, folder.size(), folder) == 0 &&
+           side.sNative.compare(folder.size(), std::string::npos, p.name) == 0;
+}
+
+void FilePairVerdicts::Hold(std::shared_ptr<Batch> batch)
+{
+    const std::size_t count = batch->count;
+    const void* key = batch->tag[0];
+    if (m_held.emplace(key, std::move(batch)).second)
+        m_heldPairs += count;
+}
+
+void FilePairVerdicts::BeginFolder(const directory_file_data* folder1, const directory_file_data* folder2,
+                                   bool bAhead)
+{
+    EndFolder();
+    m_frontier.erase(std::remove(m_frontier.begin(), m_frontier.end(), std::make_pair(folder1, folder2)),
+                     m_frontier.end());
+    if (const auto it = m_held.find(folder1); it != m_held.end() && it->second->tag[1] == folder2)
+        m_current = it->second;
+    std::vector<std::shared_ptr<Batch>> fresh;
+    if (!m_current) {
+        m_current = MakeBatch(folder1, folder2);
+        fresh.push_back(m_current);
+    }
+    // A stack in the order the compare goes into the folders: a folder's first sub-folder on top, each folder
+    // read ahead before its next sibling.
+    auto pushSubFolders = [&](Batch& batch, const directory_file_data* a, const directory_file_data* b) {
+        if (!bAhead || batch.bSubFoldersKept || !Readable(a) || !Readable(b))
+            return;
+        batch.bSubFoldersKept = true;
+        const std::size_t from = m_frontier.size();
+        SameNames(a->pFirstFolder, b->pFirstFolder,
+                  [&](const directory_file_data* x, const directory_file_data* y) { m_frontier.emplace_back(x, y); });
+        std::reverse(m_frontier.begin() + static_cast<std::ptrdiff_t>(from), m_frontier.end());
+    };
+    pushSubFolders(*m_current, folder1, folder2);
+    std::size_t held = m_heldPairs + (fresh.empty() ? 0 : m_current->count);
+    std::vector<std::pair<const directory_file_data*, const directory_file_data*>> waiting;
+    while (!m_frontier.empty() && held < kAheadPairs) {
+        const auto [a, b] = m_frontier.back();
+        m_frontier.pop_back();
+        if (!CScanListed::IsListed(a) || !CScanListed::IsListed(b)) {
+            waiting.emplace_back(a, b);
+            continue;
+        }
+        fresh.push_back(MakeBatch(a, b));
+        held += fresh.back()->count;
+        pushSubFolders(*fresh.back(), a, b);
+    }
+    m_frontier.insert(m_frontier.end(), waiting.rbegin(), waiting.rend());
+    if (fresh.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (const std::shared_ptr<Batch>& b : fresh)
+            if (b->count > 0)
+                m_work.push_back(b);
+    }
+    for (std::shared_ptr<Batch>& b : fresh)
+        Hold(std::move(b));
+    m_wake.notify_all();
+}
+
+void FilePairVerdicts::Forget(const directory_file_data* folder)
+{
+    m_frontier.erase(std::remove_if(m_frontier.begin(), m_frontier.end(),
+                                    [&](const auto& p) { return p.first == folder || p.second == folder; }),
+                     m_frontier.end());
+    if (const auto it = m_held.find(folder); it != m_held.end() && it->second != m_current) {
+        it->second->next.store(it->second->count, std::memory_order_relaxed);
+        m_heldPairs -= it->second->count;
+        m_held.erase(it);
+    }
+}
+
+void FilePairVerdicts::EndFolder()
+{
+    if (!m_current)
+        return;
+    // Pairs no worker took are not taken any more; a worker inside one holds the batch until it is done.
+    m_current->next.store(m_current->count, std::memory_order_relaxed);
+    m_heldPairs -= m_current->count;
+    if (const auto it = m_held.find(m_current->tag[0]); it != m_held.end() && it->second == m_current)
+        m_held.erase(it);
+    m_current.reset();
+}
+
+std::size_t FilePairVerdicts::PairCount() const { return m_current ? m_current->count : 0; }
+
+std::size_t FilePairVerdicts::HeldPairs() const { return m_heldPairs; }
+
+void FilePairVerdicts::Work(const Batch& batch, Pair& p, std::vector<unsigned char>& buffer)
+{
+    p.verdict = CompareFilePair(Side(batch, p, 0), Side(batch, p, 1), buffer, m_pStop);
     p.state.store(kDone, std::memory_order_release);
     p.state.notify_all();
 }
@@ -151,40 +229,52 @@ void FilePairVerdicts::Work(Pair& p, std::vector<unsigned char>& buffer)
 void FilePairVerdicts::RunWorker()
 {
     std::vector<unsigned char> buffer;
+    std::unique_lock<std::mutex> guard(m_lock);
     for (;;) {
-        if (m_bLeave.load(std::memory_order_relaxed) || (m_pStop && m_pStop->load(std::memory_order_relaxed)))
+        m_wake.wait(guard, [&] { return m_bLeave || !m_work.empty(); });
+        if (m_bLeave)
             return;
-        const std::size_t i = m_next.fetch_add(1, std::memory_order_relaxed);
-        if (i >= m_count)
-            return;
-        int expected = kPending;
-        if (m_pairs[i].state.compare_exchange_strong(expected, kRunning, std::memory_order_acq_rel))
-            Work(m_pairs[i], buffer);
+        std::shared_ptr<Batch> batch = m_work.front();
+        guard.unlock();
+        // The batch's pairs are taken without the lock, which the compare's thread then never waits for.
+        for (;;) {
+            const std::size_t i = batch->next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= batch->count || (m_pStop && m_pStop->load(std::memory_order_relaxed)))
+                break;
+            Pair& p = batch->pairs[i];
+            int expected = kPending;
+            if (p.state.compare_exchange_strong(expected, kRunning, std::memory_order_acq_rel))
+                Work(*batch, p, buffer);
+        }
+        guard.lock();
+        if (!m_work.empty() && m_work.front() == batch)
+            m_work.pop_front();
+        batch.reset();
     }
 }
 
 stPairVerdict FilePairVerdicts::Verdict(const stPairSide& side1, const stPairSide& side2,
                                         std::vector<unsigned char>& buffer)
 {
-    const std::uint32_t h = PathHash(side1.sNative);
-    auto it = std::lower_bound(m_index.begin(), m_index.end(), std::make_pair(h, std::uint32_t{0}));
-    for (; it != m_index.end() && it->first == h; ++it) {
-        Pair& p = m_pairs[it->second];
-        // Sizes and times first: the paths are put together only for a pair that can be the one.
-        if (p.size != side1.size || p.size != side2.size || p.mtimeMillis[0] != side1.mtimeMillis ||
-            p.mtimeMillis[1] != side2.mtimeMillis || Side(p, 0).sNative != side1.sNative ||
-            Side(p, 1).sNative != side2.sNative)
-            continue;
-        int expected = kPending;
-        if (p.state.compare_exchange_strong(expected, kRunning, std::memory_order_acq_rel)) {
-            Work(p, buffer);
-        } else {
-            // A worker has it: its verdict is the pair's.
-            for (int s = p.state.load(std::memory_order_acquire); s != kDone;
-                 s = p.state.load(std::memory_order_acquire))
-                p.state.wait(s, std::memory_order_acquire);
+    if (m_current && m_current->count > 0) {
+        const std::uint32_t h = PathHash(side1.sNative);
+        auto it = std::lower_bound(m_current->index.begin(), m_current->index.end(),
+                                   std::make_pair(h, std::uint32_t{0}));
+        for (; it != m_current->index.end() && it->first == h; ++it) {
+            Pair& p = m_current->pairs[it->second];
+            if (!IsSide(*m_current, p, 0, side1) || !IsSide(*m_current, p, 1, side2))
+                continue;
+            int expected = kPending;
+            if (p.state.compare_exchange_strong(expected, kRunning, std::memory_order_acq_rel)) {
+                Work(*m_current, p, buffer);
+            } else {
+                // A worker has it: its verdict is the pair's.
+                for (int s = p.state.load(std::memory_order_acquire); s != kDone;
+                     s = p.state.load(std::memory_order_acquire))
+                    p.state.wait(s, std::memory_order_acquire);
+            }
+            return p.verdict;
         }
-        return p.verdict;
     }
     return CompareFilePair(side1, side2, buffer, m_pStop);
 }

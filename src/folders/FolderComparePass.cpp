@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "folders/FilePairVerdicts.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
@@ -45,6 +46,10 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
     CDirResultNewList& list = *m_pDirDataList;
     PVD_FMS_DATA roots[3] = {pRoot1, pRoot2, pRoot3};
     const bool loaded[3] = {bExist1 != 0, bExist2 != 0, bExist3 != 0};
+    // The sides are listed while the pass goes: it waits for this level on every side.
+    for (int k = 0; k < 3; ++k)
+        if (loaded[k] && !WaitListed(roots[k]))
+            return 0;
     PVD_FMS_RDATA level = pParentDirData;
     if (bFirstCall) {
         const wxString ignore = m_pParentSession->View().GetDirCompIgnoreFilter().Lower();
@@ -170,6 +175,8 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
     Step s;
     for (int k = 0; k < 3; ++k)
         s.node[k] = loaded[k] && roots[k] ? roots[k]->pFirstFile : nullptr;
+    if (m_pReadAhead && loaded[0] && loaded[1])
+        m_pReadAhead->BeginFolder(roots[0], roots[1], m_bRecursive != 0);
     while (s.node[0] || s.node[1] || s.node[2]) {
         if (Stopped()) {
             stopped = true;
@@ -203,6 +210,8 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
             s.node[k] = next;
         }
     }
+    if (m_pReadAhead)
+        m_pReadAhead->EndFolder();
     // Folders.
     for (int k = 0; k < 3; ++k)
         s.node[k] = loaded[k] && roots[k] ? roots[k]->pFirstFolder : nullptr;

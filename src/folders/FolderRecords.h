@@ -29,6 +29,9 @@ struct directory_file_data {
     std::uint32_t dwItemsCount = 0;
     // Made by a listing in one of its slabs (vd::CScanNodeCursor) rather than with new.
     unsigned char btInSlab = 0;
+    // A folder's chains are complete (or it is not listed at all): a compare that walks the tree while it is
+    // being listed waits for it (vd::CScanListed). Written and read through atomic references only.
+    unsigned char btListed = 0;
 };
 
 // Status bits of a result row (per side: bit n for side 1, n + 1 for side 2, n + 2 for side 3).

@@ -64,19 +64,34 @@ CDirResultNew::~CDirResultNew()
     if (m_pParentSession)
         m_pParentSession->RequestStop();
     JoinWorkers();
-    ClearRoot(m_pRoot1);
-    ClearRoot(m_pRoot2);
-    ClearRoot(m_pRoot3);
     m_pDirDataList->RemoveFolders();
 }
 
 void CDirResultNew::JoinWorkers()
 {
+    // The compare thread joins the listing workers itself: it goes first.
+    if (m_compareThread.joinable())
+        m_compareThread.join();
+    EndScans();
+}
+
+void CDirResultNew::EndScans()
+{
     for (std::thread& t : m_scanThreads)
         if (t.joinable())
             t.join();
-    if (m_compareThread.joinable())
-        m_compareThread.join();
+    m_bScansLive = false;
+    ClearRoot(m_pRoot1);
+    ClearRoot(m_pRoot2);
+    ClearRoot(m_pRoot3);
+    for (PVD_FMS_DATA& folder : m_vUnlistedFolders)
+        ClearRoot(folder);
+    m_vUnlistedFolders.clear();
+}
+
+bool CDirResultNew::WaitListed(PVD_FMS_DATA pFolder)
+{
+    return !m_bScansLive || !pFolder || m_listed.Wait(pFolder, m_pParentSession ? &m_pParentSession->StopFlag() : nullptr);
 }
 
 bool CDirResultNew::Stopped() const { return !m_pParentSession || m_pParentSession->IsStopped(); }
@@ -86,6 +101,17 @@ void CDirResultNew::ClearRoot(PVD_FMS_DATA& pStart)
     if (!pStart)
         return;
     PVD_FMS_DATA* roots[3] = {&m_pRoot1, &m_pRoot2, &m_pRoot3};
+    if (m_pReadAhead)
+        m_pReadAhead->Forget(pStart);
+    if (!WaitListed(pStart)) {
+        // A worker may still write its chains: it is released after the workers end.
+        m_vUnlistedFolders.push_back(pStart);
+        for (PVD_FMS_DATA* root : roots)
+            if (*root == pStart && root != &pStart)
+                *root = nullptr;
+        pStart = nullptr;
+        return;
+    }
     // Depth first without recursion on the stack for every level: long chains of one-folder levels stay cheap.
     for (PVD_FMS_DATA f = pStart->pFirstFolder; f;) {
         PVD_FMS_DATA next = f->pNextItem;
@@ -232,9 +258,17 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
     options.bFollowOutsideLinks = m_pParentSession->Settings().m_bFollowOutsideLinks != 0;
     options.pStop = &m_pParentSession->StopFlag();
     options.nWorkers = kScanWorkersPerSide;
-    m_scanThreads[side - 1] = std::thread([this, root, ptsFolder, side, options] {
+    options.pListed = &m_listed;
+    // The root is made here, so that the compare can start on it at once.
+    *root = CFolderScan::MakeRoot(ptsFolder);
+    if (!*root) {
+        m_btScanning[side - 1] = 0;
+        return;
+    }
+    m_bScansLive = true;
+    m_scanThreads[side - 1] = std::thread([this, node = *root, ptsFolder, side, options] {
         CFolderScan scan(options);
-        scan.AddSubFolderToList(*root, ptsFolder, true);
+        scan.ListRoot(node, ptsFolder);
         m_btScanning[side - 1] = 0;
     });
 }
@@ -302,6 +336,12 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
             m_pDirDataList->SetRootItem(nullptr);
         return 0;
     }
+    if (Stopped()) {
+        // Stopped before anything was listed: the next build starts afresh.
+        m_iCompareResult = 0;
+        m_bReCompare = 1;
+        return 0;
+    }
     ++session.m_nFMSThreadsCounter;
     m_pDirDataList->SetReComapre(m_bReCompare);
     wxString rootNames[3], rootRelPaths[3];
@@ -325,6 +365,7 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
                 node->FileData.ptszFileName = DupWideText(paths[side - 1].wc_str());
                 node->FileData.btScanError = fs::kScanNoArchiveReader;
                 node->dwItemsCount = 1;
+                vd::CScanListed::SetListed(node);
             }
             *roots[side - 1] = node;
             archiveSides |= static_cast<unsigned char>(1u << (side - 1));
@@ -332,18 +373,7 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
         }
         StartSubFolderScanThread(paths[side - 1], side, btCRCMode ? btIntegrityMode : 0);
     }
-    for (std::thread& t : m_scanThreads)
-        if (t.joinable())
-            t.join();
-    if (Stopped()) {
-        ClearRoot(m_pRoot1);
-        ClearRoot(m_pRoot2);
-        ClearRoot(m_pRoot3);
-        --session.m_nFMSThreadsCounter;
-        m_iCompareResult = 0;
-        m_bReCompare = 1;
-        return 0;
-    }
+    // The compare starts at once and goes into each folder as soon as every side has listed it.
     m_pFilters = m_bShouldSearchForIgnored
                      ? std::make_unique<korta_util::CNameFilters>(korta_util::CNameFilters::ForCompare(ignore, match))
                      : nullptr;
@@ -358,24 +388,22 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
         int hidden = 0;
         std::unique_ptr<vd::FilePairVerdicts> verdicts;
         if (readAhead)
-            verdicts = std::make_unique<vd::FilePairVerdicts>(m_pRoot1, m_pRoot2, &m_pParentSession->StopFlag(),
-                                                              kPairWorkers);
+            verdicts = std::make_unique<vd::FilePairVerdicts>(&m_pParentSession->StopFlag(), kPairWorkers);
+        m_pReadAhead = verdicts.get();
         m_pDirDataList->SetPairVerdicts(verdicts.get());
         const int result = CompareFolders(
             1, m_pRoot1, m_pRoot2, m_pRoot3, exists[0], exists[1], exists[2], pParentItem, last, parentExist ? 1 : 0,
             static_cast<unsigned char>(btCRCMode), hidden, btAuxFlags, paths[0].wc_str(), paths[1].wc_str(),
             paths[2].wc_str(), rootNames[0].wc_str(), rootNames[1].wc_str(), rootNames[2].wc_str(),
             rootRelPaths[0].wc_str(), rootRelPaths[1].wc_str(), rootRelPaths[2].wc_str(), newRoot);
-        // The workers read the scan trees: they end before the trees go.
         m_pDirDataList->SetPairVerdicts(nullptr);
+        m_pReadAhead = nullptr;
         verdicts.reset();
+        EndScans();
         if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
             root->btInsertUpdated &= static_cast<unsigned char>(~0x40);
         if (result)
             BringListUpToDate(parentExist ? pParentItem : nullptr);
-        ClearRoot(m_pRoot1);
-        ClearRoot(m_pRoot2);
-        ClearRoot(m_pRoot3);
         // A stopped compare leaves rows half compared: the next build starts afresh instead of updating them;
         // only a whole build that ended makes them whole again.
         if (!result)

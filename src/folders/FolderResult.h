@@ -1,5 +1,5 @@
-// The builder of a folder compare result: scans the sides on workers, pairs and compares them on a compare
-// thread into the session's result list.
+// The builder of a folder compare result: lists the sides on workers while a compare thread pairs and compares
+// what they have listed into the session's result list.
 #pragma once
 
 #include <atomic>
@@ -10,11 +10,17 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 #include "folders/FolderRecords.h"
 #include "folders/FolderResultList.h"
+#include "folders/FolderScan.h"
 #include "folders/NameFilters.h"
 
 class vdFolderSession;
+namespace vd {
+class FilePairVerdicts;
+}
 
 using PVD_FMS_DATA = directory_file_data*;
 using PVD_FMS_RDATA = directory_result_file_data*;
@@ -31,7 +37,8 @@ public:
     CDirResultNew(const CDirResultNew&) = delete;
     CDirResultNew& operator=(const CDirResultNew&) = delete;
 
-    // Scans the sides (each on a worker) and starts the compare thread; paths of folders end with "/".
+    // Starts the sides' listings (each on workers of its own) and the compare thread, which compares each
+    // folder as soon as every side has listed it; paths of folders end with "/".
     // bCompareStarted tells that a compare thread was started. 0 when a thread was started, or when the build
     // was refused or stopped.
     int GetDirResult(const wxString& sPath1, const wxString& sPath2, const wxString& sPath3, int bInRecurs,
@@ -57,7 +64,9 @@ public:
     // "../" names). Consumes *pbCreateNewRoot with the first insertion.
     PVD_FMS_RDATA AddRootsToResult(int* pbCreateNewRoot, const wxString paths[3], const bool set[3],
                                    wxString outNames[3], wxString outRelPaths[3], unsigned char btAuxFlags);
-    // Releases a scan tree and nulls the pointer (and the side's root when it was one).
+    // Releases a scan tree and nulls the pointer (and the side's root when it was one). While the sides are
+    // still listed it waits for each folder's listing first; a folder a stop left unlisted is released once
+    // the listing workers have ended.
     void ClearRoot(PVD_FMS_DATA& pStart);
     PVD_FMS_RDATA GetRootItem() const { return m_pDirDataList ? m_pDirDataList->GetFirstFolderItem() : nullptr; }
     CDirResultNewList* GetList() const { return m_pDirDataList.get(); }
@@ -96,12 +105,22 @@ private:
     void BringListUpToDate(PVD_FMS_RDATA pNestedRow);
     bool Stopped() const;
     void StartSubFolderScanThread(const wxString& ptsFolder, int side, int btIntegrity);
+    // The compare goes into a scan folder only once it is listed; false when stopped first.
+    bool WaitListed(PVD_FMS_DATA pFolder);
+    // Joins the listing workers and releases the scan trees with what a stop left behind.
+    void EndScans();
     bool IsIgnored(const wchar_t* name, bool bFolder, const wxString& fullPath) const;
     void JoinWorkers();
 
     PVD_FMS_DATA m_pRoot1 = nullptr, m_pRoot2 = nullptr, m_pRoot3 = nullptr;
     std::atomic<unsigned char> m_btScanning[3] = {0, 0, 0};
     std::thread m_scanThreads[3];
+    // The compare walks the scan trees while the workers list them (m_bScansLive until they are joined).
+    vd::CScanListed m_listed;
+    bool m_bScansLive = false;
+    std::vector<PVD_FMS_DATA> m_vUnlistedFolders;
+    // A compare by content: the pairs of the folder being compared, read ahead on workers.
+    vd::FilePairVerdicts* m_pReadAhead = nullptr;
     std::thread m_compareThread;
     std::atomic<bool> m_bCompareRunning{false};
     std::atomic<int> m_iCompareResult{-1};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -125,10 +126,51 @@ directory_file_data* MakeNode(Entry& e, directory_file_data* parent, vd::CScanNo
         node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
     node->FileData.btScanError = e.btError;
     node->pParent = parent;
+    // Published with its parent's mark; a folder listed below is marked when its own listing ends.
+    if (!e.bDescend)
+        vd::CScanListed::SetListed(node);
     return node;
 }
 
 } // namespace
+
+namespace vd {
+
+bool CScanListed::IsListed(const directory_file_data* folder)
+{
+    return std::atomic_ref<unsigned char>(const_cast<unsigned char&>(folder->btListed))
+               .load(std::memory_order_acquire) != 0;
+}
+
+void CScanListed::SetListed(directory_file_data* folder)
+{
+    std::atomic_ref<unsigned char>(folder->btListed).store(1, std::memory_order_release);
+}
+
+void CScanListed::Mark(directory_file_data* folder)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        SetListed(folder);
+    }
+    m_wake.notify_all();
+}
+
+bool CScanListed::Wait(const directory_file_data* folder, const std::atomic<bool>* stop)
+{
+    if (IsListed(folder))
+        return true;
+    std::unique_lock<std::mutex> guard(m_lock);
+    while (!IsListed(folder)) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return false;
+        // A stop is a flag, not a wake-up: it is looked at every few milliseconds.
+        m_wake.wait_for(guard, std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+} // namespace vd
 
 bool CFolderScan::Stopped()
 {
@@ -153,33 +195,64 @@ std::uint64_t CountBelow(directory_file_data* folder)
 
 } // namespace
 
-std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData, const wxString& ptsFolder,
-                                              bool bFirstCall)
+namespace {
+
+std::string NativeFolder(const wxString& ptsFolder)
 {
     wxString folder = ptsFolder;
     folder.Trim(true);
     std::string native = korta_util::PathToNative(folder);
     if (!native.empty() && native.back() != '/')
         native += '/';
-    directory_file_data* pFolder = pParentData;
-    if (bFirstCall) {
-        pFolder = new (std::nothrow) directory_file_data{};
-        if (!pFolder)
-            return 0;
-        pFolder->FileData.ptszFileName = DupWideText(folder.wc_str());
-        pFolder->ptszPath = DupWideText(folder.wc_str());
-        pParentData = pFolder;
-        struct stat st {};
-        if (::stat(native.c_str(), &st) == 0)
-            pFolder->FileData.ftLastWriteTime = wxDateTime(wxLongLong(st.st_mtime) * 1000);
-    }
+    return native;
+}
+
+} // namespace
+
+directory_file_data* CFolderScan::MakeRoot(const wxString& ptsFolder)
+{
+    wxString folder = ptsFolder;
+    folder.Trim(true);
+    auto* pFolder = new (std::nothrow) directory_file_data{};
     if (!pFolder)
-        return 0;
+        return nullptr;
+    pFolder->FileData.ptszFileName = DupWideText(folder.wc_str());
+    pFolder->ptszPath = DupWideText(folder.wc_str());
+    struct stat st {};
+    if (::stat(NativeFolder(folder).c_str(), &st) == 0)
+        pFolder->FileData.ftLastWriteTime = wxDateTime(wxLongLong(st.st_mtime) * 1000);
+    return pFolder;
+}
+
+void CFolderScan::StartListing(directory_file_data* pFolder, const wxString& ptsFolder)
+{
+    const std::string native = NativeFolder(ptsFolder);
     char real[PATH_MAX];
     m_sRootReal = ::realpath(native.c_str(), real) ? std::string(real) : native;
     if (m_sRootReal.empty() || m_sRootReal.back() != '/')
         m_sRootReal += '/';
     RunListing({pFolder, native, {}});
+}
+
+void CFolderScan::ListRoot(directory_file_data* pRoot, const wxString& ptsFolder)
+{
+    if (pRoot)
+        StartListing(pRoot, ptsFolder);
+}
+
+std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData, const wxString& ptsFolder,
+                                              bool bFirstCall)
+{
+    directory_file_data* pFolder = pParentData;
+    if (bFirstCall) {
+        pFolder = MakeRoot(ptsFolder);
+        if (!pFolder)
+            return 0;
+        pParentData = pFolder;
+    }
+    if (!pFolder)
+        return 0;
+    StartListing(pFolder, ptsFolder);
     if (m_bStopped)
         return 0;
     const std::uint64_t below = CountBelow(pFolder);
@@ -197,7 +270,10 @@ void CFolderScan::RunListing(Task first)
         while (!stack.empty() && !Stopped()) {
             Task t = std::move(stack.back());
             stack.pop_back();
+            const std::size_t from = stack.size();
             ListFolder(t, nodes, [&](Task sub) { stack.push_back(std::move(sub)); });
+            // The first sub-folder on top: folders are listed in the order a compare goes into them.
+            std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(from), stack.end());
         }
         return;
     }
@@ -222,8 +298,9 @@ void CFolderScan::RunListing(Task first)
             if (!Stopped())
                 ListFolder(t, nodes, [&](Task sub) { found.push_back(std::move(sub)); });
             guard.lock();
-            for (Task& sub : found)
-                queue.push_back(std::move(sub));
+            // Depth first, the first sub-folder next: the order a compare walking the tree goes into them.
+            for (auto sub = found.rbegin(); sub != found.rend(); ++sub)
+                queue.push_front(std::move(*sub));
             --busy;
             wake.notify_all();
         }
@@ -239,6 +316,12 @@ void CFolderScan::RunListing(Task first)
 void CFolderScan::ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const std::function<void(Task)>& descend)
 {
     directory_file_data* pFolder = task.node;
+    // However the listing ends, the folder's chains are as complete as they will get.
+    struct Marked {
+        directory_file_data* folder;
+        vd::CScanListed* listed;
+        ~Marked() { listed ? listed->Mark(folder) : vd::CScanListed::SetListed(folder); }
+    } marked{pFolder, m_options.pListed};
     const std::string& sNativeFolder = task.native;
     std::unique_ptr<DIR, DirCloser> dir(::opendir(sNativeFolder.c_str()));
     if (!dir) {

@@ -4,8 +4,10 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +18,23 @@
 
 namespace vd {
 class CScanNodeCursor;
-}
+
+// Lets a compare walk scan trees while they are listed: a folder node is marked once its chains are complete
+// (a folder that is not listed at all, from its making), and the compare waits for the folders it goes into.
+class CScanListed {
+public:
+    static bool IsListed(const directory_file_data* folder);
+    static void SetListed(directory_file_data* folder);
+    // Marks the folder listed and wakes whoever waits.
+    void Mark(directory_file_data* folder);
+    // Waits until the folder is listed; false when `stop` was set first.
+    bool Wait(const directory_file_data* folder, const std::atomic<bool>* stop);
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+};
+} // namespace vd
 
 struct stScanOptions {
     bool bRecursive = true;
@@ -28,6 +46,9 @@ struct stScanOptions {
     const std::atomic<bool>* pStop = nullptr;
     // Folders of the side listed at once in a recursive scan (the calling thread is one of them).
     int nWorkers = 1;
+    // Told of every folder listed, for a compare that walks the tree meanwhile; folders are then listed
+    // depth first in name order, the order of that walk.
+    vd::CScanListed* pListed = nullptr;
 };
 
 class CFolderScan {
@@ -38,6 +59,11 @@ public:
     // whole path is made there first. Returns the nodes added, the root counted; 0 when stopped or when the
     // folder cannot be listed (then an unreadable root still gets its node, marked kScanUnreadable).
     std::uint64_t AddSubFolderToList(directory_file_data*& pParentData, const wxString& ptsFolder, bool bFirstCall);
+    // The root node of a listing: named after the whole path, with the folder's time; null without memory.
+    static directory_file_data* MakeRoot(const wxString& ptsFolder);
+    // Lists the folder into its root node (from MakeRoot) for a compare that walks it meanwhile: no counts are
+    // written, since the compare takes nodes over as soon as their folder is marked.
+    void ListRoot(directory_file_data* pRoot, const wxString& ptsFolder);
     bool WasStopped() const { return m_bStopped.load(); }
 
 private:
@@ -47,6 +73,7 @@ private:
         std::string native;
         std::vector<std::pair<dev_t, ino_t>> ancestors;
     };
+    void StartListing(directory_file_data* pFolder, const wxString& ptsFolder);
     void RunListing(Task first);
     void ListFolder(const Task& task, vd::CScanNodeCursor& nodes, const std::function<void(Task)>& descend);
     bool Stopped();

@@ -31,7 +31,7 @@ TEST(FileIdentity, ByteCompareStopsAtTheFirstDifferenceAndTellsWhy)
     int special = 0;
     EXPECT_EQ(vd::CompareOpenFiles(a, b, 1 << 20, 1 << 20, buffer, nullptr, &special), 10);
     EXPECT_EQ(special, -1);
-    EXPECT_EQ(buffer.size(), 2u * 524288) << "read in blocks of 512 KiB";
+    EXPECT_EQ(buffer.size(), 2u * 65536) << "read in blocks of 64 KiB";
     wxFile a2((dir / "a").string()), a3((dir / "a").string());
     EXPECT_EQ(vd::CompareOpenFiles(a2, a3, 1 << 20, 1 << 20, buffer, nullptr, nullptr), 0);
     wxFile closed, s((dir / "short").string());

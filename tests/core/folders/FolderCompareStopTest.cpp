@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "FolderTrees.h"
+#include "folders/FileHash.h"
 #include "folders/FolderRowSides.h"
+#include "folders/ScanNodeSlabs.h"
 
 namespace {
 
@@ -65,6 +67,40 @@ TEST(FolderCompareStop, StopDuringTheCompareEndsItWithoutVerdict)
     // The stop is read per item; the bound only catches a pass that ignores it.
     EXPECT_LT(seconds, 5.0);
     std::printf("stop took %.3f s\n", seconds);
+}
+
+// The compare starts while the sides are still listed and waits for each folder; a stop during that wait ends
+// it as soon, and the listing workers with it, every scan node given back.
+TEST(FolderCompareStop, StopWhileTheCompareWaitsForAListingEndsIt)
+{
+    vdtest::TempDir dir;
+    // Checksummed while listed, the large files at the root hold its listing long enough to stop in.
+    std::vector<vdtest::TreeEntry> tree = LargeTree();
+    for (int big = 2; big < 4; ++big)
+        tree.push_back({"big" + std::to_string(big), std::string(16 << 20, 'c'), 0});
+    vdtest::WriteTree(dir / "a", tree);
+    vdtest::WriteTree(dir / "b", tree);
+    vdFolderSession session;
+    NameBothSidesForARecursiveFullCompare(session);
+    const std::uint64_t slabsBefore = vd::LiveScanSlabs();
+    CDirResultNew builder(&session);
+    bool started = false;
+    builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/"), wxString(), 0,
+                         0, started, 0, nullptr, 1, kHashCRC32, 0, false, 0);
+    ASSERT_TRUE(started);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(builder.IsCompareRunning()) << "the compare ended before the stop";
+    EXPECT_EQ(builder.ProgressPosition(), 0u) << "the compare waits for the root's listing";
+    const auto asked = std::chrono::steady_clock::now();
+    session.RequestStop();
+    EXPECT_EQ(builder.WaitForCompare(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    EXPECT_FALSE(builder.IsCompareRunning());
+    EXPECT_EQ(session.m_nFMSThreadsCounter.load(), 0);
+    EXPECT_EQ(builder.GetReCompare(), 1);
+    EXPECT_EQ(vd::LiveScanSlabs(), slabsBefore);
+    // The listing ends after the file it is checksumming.
+    EXPECT_LT(seconds, 5.0);
 }
 
 TEST(FolderCompareStop, StopBeforeTheBuildScansNothingAndStartsNoCompare)

@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,6 +112,70 @@ TEST(FolderScan, LinksAreFollowedInsideTheTreeOnly)
     ASSERT_NE(awayFollowed, nullptr);
     EXPECT_EQ(awayFollowed->FileData.btScanError, 0);
     EXPECT_NE(Find(awayFollowed->pFirstFile, L"secret"), nullptr);
+}
+
+// A compare walks the tree while it is listed and goes into a folder only once it is marked: every folder
+// gets its mark however its listing ends (listed, a loop, a link out of the tree, not recursive, unlisted), or
+// the compare would wait for it until stopped.
+TEST(FolderScan, EveryFolderIsMarkedForTheCompareThatWaitsOnIt)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "t", {{"x/y/f", "1"}, {"z/g", "2"}, {"empty/", ""}, {"real/file", "3"}});
+    vdtest::WriteTree(dir / "outside", {{"secret", "out"}});
+    fsys::create_directory_symlink("..", dir / "t/real/loop");
+    fsys::create_directory_symlink(dir / "outside", dir / "t/away");
+    const wxString path((dir / "t").string() + "/");
+    std::function<int(const directory_file_data*)> unmarked = [&](const directory_file_data* folder) {
+        int n = vd::CScanListed::IsListed(folder) ? 0 : 1;
+        for (const directory_file_data* f = folder->pFirstFolder; f; f = f->pNextItem)
+            n += unmarked(f);
+        return n;
+    };
+    for (const int workers : {1, 3})
+        for (const bool recursive : {true, false}) {
+            SCOPED_TRACE(std::to_string(workers) + (recursive ? " workers, recursive" : " workers"));
+            vd::CScanListed listed;
+            stScanOptions options;
+            options.nWorkers = workers;
+            options.bRecursive = recursive;
+            options.pListed = &listed;
+            Scanned s;
+            s.root = CFolderScan::MakeRoot(path);
+            ASSERT_NE(s.root, nullptr);
+            EXPECT_FALSE(vd::CScanListed::IsListed(s.root));
+            CFolderScan scan(options);
+            std::thread lister([&] { scan.ListRoot(s.root, path); });
+            const std::atomic<bool> never{false};
+            EXPECT_TRUE(listed.Wait(s.root, &never));
+            lister.join();
+            EXPECT_EQ(unmarked(s.root), 0);
+            EXPECT_EQ(Names(s.root->pFirstFolder),
+                      (std::vector<std::wstring>{L"away", L"empty", L"real", L"x", L"z"}));
+            const directory_file_data* x = Find(s.root->pFirstFolder, L"x");
+            ASSERT_NE(x, nullptr);
+            EXPECT_EQ(x->pFirstFolder != nullptr, recursive);
+        }
+}
+
+// The wait ends with the folder's mark from another thread, or at once with a stop.
+TEST(FolderScan, AWaitForAListingEndsWithItsMarkOrAStop)
+{
+    vd::CScanListed listed;
+    directory_file_data folder{};
+    std::atomic<bool> stop{false};
+    std::thread marker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        listed.Mark(&folder);
+    });
+    EXPECT_TRUE(listed.Wait(&folder, &stop));
+    marker.join();
+    EXPECT_TRUE(vd::CScanListed::IsListed(&folder));
+
+    directory_file_data never{};
+    stop = true;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(listed.Wait(&never, &stop));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
 }
 
 TEST(FolderScan, NameThatIsNotUtf8IsKeptApartAndMarked)
