@@ -33,27 +33,35 @@ using core::Sweep;
 // The links of one stretch of steps, indexed by level, each level's links in the order recorded.
 class StretchLinks {
 public:
-    void Index(const std::vector<Link>& links)
+    // The links in `links` and then `more`.
+    void Index(const std::vector<Link>& links, const std::vector<Link>& more = {})
     {
-        if (links.size() > std::numeric_limits<std::uint32_t>::max())
+        if (links.size() + more.size() > std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("stretch links");
+        const auto each = [&links, &more](auto&& f) {
+            for (const Link& l : links)
+                f(l);
+            for (const Link& l : more)
+                f(l);
+        };
+        const bool none = links.empty() && more.empty();
         // Only the levels the stretch touched get an entry: a stretch rarely spans many of them.
         std::int32_t top = 0, bottom = std::numeric_limits<std::int32_t>::max();
-        for (const Link& l : links) {
+        each([&top, &bottom](const Link& l) {
             const std::int32_t level = l.level < 0 ? -l.level : l.level;
             top = std::max(top, level);
             bottom = std::min(bottom, level);
-        }
-        m_bottom = links.empty() ? 0 : bottom;
-        const std::size_t span = links.empty() ? 0 : static_cast<std::size_t>(top - bottom) + 1;
+        });
+        m_bottom = none ? 0 : bottom;
+        const std::size_t span = none ? 0 : static_cast<std::size_t>(top - bottom) + 1;
         m_rowAt.assign(span + 1, 0);
         m_colAt.assign(span + 1, 0);
-        for (const Link& l : links) {
+        each([this](const Link& l) {
             if (l.level < 0)
                 ++m_colAt[static_cast<std::size_t>(-l.level - m_bottom) + 1];
             else
                 ++m_rowAt[static_cast<std::size_t>(l.level - m_bottom) + 1];
-        }
+        });
         for (std::size_t k = 1; k <= span; ++k) {
             m_rowAt[k] += m_rowAt[k - 1];
             m_colAt[k] += m_colAt[k - 1];
@@ -62,12 +70,12 @@ public:
         m_cols.resize(m_colAt.back());
         // Each level's start serves as its fill cursor and ends at the next level's start; one shift
         // puts the starts back.
-        for (const Link& l : links) {
+        each([this](const Link& l) {
             if (l.level < 0)
                 m_cols[m_colAt[static_cast<std::size_t>(-l.level - m_bottom)]++] = {l.i, l.j};
             else
                 m_rows[m_rowAt[static_cast<std::size_t>(l.level - m_bottom)]++] = {l.i, l.j};
-        }
+        });
         for (std::size_t k = span; k > 0; --k) {
             m_rowAt[k] = m_rowAt[k - 1];
             m_colAt[k] = m_colAt[k - 1];
@@ -121,9 +129,12 @@ public:
         std::size_t spanLinks = m_stretchLinks, savedBytes = m_saved.back().Bytes();
         std::int64_t count = 0, inSpan = 0;
         bool keeping = true;
+        // Without a spill the links beyond the reserve are not kept: the reserve is a whole stretch (or more
+        // than there can be links), so the step that fills it ends the keeping anyway, and growing the buffer
+        // would only copy it.
         auto keep = [&](const Link& l) {
             ++inSpan;
-            if (keeping)
+            if (keeping && (m_spill || kept.size() < kept.capacity()))
                 kept.push_back(l);
         };
         // Once no links are kept the steps go to threads by bands of levels, an epoch of steps at a time.
@@ -341,11 +352,15 @@ private:
         // The buffer of the first sweep is used again: fresh memory costs a page fault per page.
         std::vector<Link>& kept = m_kept;
         kept.clear();
-        auto keep = [&kept](const Link& l) { kept.push_back(l); };
+        // Past its reserve the links go to a second buffer: growing the first would copy it and, while
+        // copying, hold it twice.
+        std::vector<Link>& over = m_over;
+        over.clear();
+        auto keep = [&kept, &over](const Link& l) { (kept.size() < kept.capacity() ? kept : over).push_back(l); };
         const std::int32_t end = q < m_between.size() ? m_between[q].step : SpanEnd(m_span);
         for (std::int32_t i = from.step; i < end && m_sweep.Low() <= level; ++i)
             m_sweep.Step(i, keep, level);
-        m_stretch.Index(kept);
+        m_stretch.Index(kept, over);
         m_loaded = static_cast<std::int64_t>(q);
         return m_stretch;
     }
@@ -377,6 +392,7 @@ private:
     std::vector<Saved> m_saved; // where each span begins
     std::vector<std::int32_t> m_finalRow, m_finalCol;
     std::vector<Link> m_kept; // the links of the stretch being swept
+    std::vector<Link> m_over; // those of a stretch swept again beyond m_kept's reserve
     std::size_t m_span = static_cast<std::size_t>(-1); // the span m_between and m_stretch belong to
     std::vector<Saved> m_between; // the states after the first one of that span
     StretchLinks m_stretch;

@@ -60,6 +60,7 @@ public:
         for (std::int32_t p = 1; p <= len; ++p)
             m_pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
         m_start.assign(m_begin.begin(), m_begin.end() - 1);
+        BuildBlocks(alphabet);
     }
     const std::vector<std::int32_t>& StartCursors() const { return m_start; }
     void SetStartCursors(const std::vector<std::int32_t>& start) { m_start = start; }
@@ -71,19 +72,88 @@ public:
         if (j >= static_cast<std::int64_t>(m_len) + 1)
             return -1;
         const std::int32_t end = m_begin[c + 1];
-        const std::int32_t at = Gallop(m_pos.data(), m_start[c], end, j);
+        const std::int32_t at = Next(c, m_start[c], j);
         if (at == end)
             return -1;
         m_start[c] = at;
         return at;
+    }
+    // The first index from `from` on (within symbol c's positions) whose position is >= j, or End(c).
+    [[gnu::always_inline]] std::int32_t Next(std::uint32_t c, std::int32_t from, std::int64_t j) const
+    {
+        const std::int32_t end = m_begin[c + 1];
+        const std::int32_t* pos = m_pos.data();
+        // Mostly the next few positions: looked at in turn, they share a cache line or two.
+        const std::int32_t near = std::min(end, from + 4);
+        for (std::int32_t at = from; at < near; ++at) {
+            if (pos[at] >= j)
+                return at;
+        }
+        if (near == end)
+            return end;
+        if (m_blocks == 0 || j - pos[near] < (std::int64_t{1} << m_shift))
+            return Gallop(pos, near, end, j);
+        if (j > m_len)
+            return end;
+        const auto q = static_cast<std::size_t>(j >> m_shift);
+        std::int32_t at = std::max(near, m_group[static_cast<std::size_t>(c) * m_groups + (q >> kGroupShift)] +
+                                             m_block[static_cast<std::size_t>(c) * m_blocks + q]);
+        // A block holds a few positions of a symbol unless the symbol crowds it (a run of it): then gallop.
+        for (int look = 0; look < 8; ++look, ++at) {
+            if (at == end || pos[at] >= j)
+                return at;
+        }
+        return Gallop(pos, at, end, j);
     }
     const std::int32_t* Positions() const { return m_pos.data(); }
     // One past the last index of symbol c's positions.
     std::int32_t End(std::uint32_t c) const { return m_begin[c + 1]; }
 
 private:
+    // Where each symbol's positions reach each block of positions, for searches that would gallop far: a
+    // halving over a long list misses the cache at nearly every probe. Blocks hold about kPerBlock positions of
+    // a symbol; none for large alphabets (line symbols), whose lists are short. Each entry is the index of the
+    // symbol's first position in the block, less that of the first one in the block's group: 16 bits hold it,
+    // as a group spans fewer than 2^16 positions.
+    static constexpr std::size_t kPerBlock = 4;
+    static constexpr unsigned kGroupShift = 4; // blocks in a group, as a shift
+    void BuildBlocks(std::uint32_t alphabet)
+    {
+        m_blocks = 0;
+        m_groups = 0;
+        m_block.clear();
+        m_group.clear();
+        m_shift = 2;
+        while ((std::size_t{1} << m_shift) < kPerBlock * alphabet)
+            ++m_shift;
+        if (m_shift + kGroupShift > 16 || (static_cast<std::size_t>(m_len) >> m_shift) < 2)
+            return;
+        m_blocks = (static_cast<std::size_t>(m_len) >> m_shift) + 1;
+        m_groups = ((m_blocks - 1) >> kGroupShift) + 1;
+        m_block.resize(static_cast<std::size_t>(alphabet) * m_blocks);
+        m_group.resize(static_cast<std::size_t>(alphabet) * m_groups);
+        for (std::uint32_t c = 0; c < alphabet; ++c) {
+            std::int32_t at = m_begin[c];
+            const std::int32_t end = m_begin[c + 1];
+            std::uint16_t* row = m_block.data() + static_cast<std::size_t>(c) * m_blocks;
+            std::int32_t* groups = m_group.data() + static_cast<std::size_t>(c) * m_groups;
+            for (std::size_t q = 0; q < m_blocks; ++q) {
+                const auto first = static_cast<std::int64_t>(q) << m_shift;
+                while (at < end && m_pos[static_cast<std::size_t>(at)] < first)
+                    ++at;
+                if ((q & ((std::size_t{1} << kGroupShift) - 1)) == 0)
+                    groups[q >> kGroupShift] = at;
+                row[q] = static_cast<std::uint16_t>(at - groups[q >> kGroupShift]);
+            }
+        }
+    }
+
     std::int32_t m_len = 0;
     std::vector<std::int32_t> m_pos;
+    std::vector<std::uint16_t> m_block; // [c * m_blocks + q]: c's first index >= q << m_shift, less its group's
+    std::vector<std::int32_t> m_group;  // [c * m_groups + g]: c's first index >= g << (m_shift + kGroupShift)
+    std::size_t m_blocks = 0, m_groups = 0;
+    unsigned m_shift = 0;
     std::vector<std::int32_t> m_begin;
     std::vector<std::int32_t> m_start;
 };
@@ -194,9 +264,11 @@ public:
     // `carry` receives where the strip left the levels swept: the candidate still to settle and the level to
     // go on from, or at = -1 when the strip ended within them.
     template <class LinkFn>
-    static std::int32_t Strip(Thresholds& kk, const std::int32_t* pos, std::int32_t at, std::int32_t end,
+    static std::int32_t Strip(Thresholds& kk, const PositionLists& list, std::uint32_t c, std::int32_t at,
                               std::int32_t k, std::int32_t top, LinkFn&& link, Carry& carry)
     {
+        const std::int32_t* pos = list.Positions();
+        const std::int32_t end = list.End(c);
         std::int32_t highest = 0;
         carry.at = -1;
         for (;;) {
@@ -211,8 +283,10 @@ public:
                 kk.Set(k, j);
                 link(k, j);
                 highest = k;
+                at = list.Next(c, at + 1, static_cast<std::int64_t>(v) + 1);
+            } else {
+                ++at; // j == v: positions ascend, so the next one is beyond v
             }
-            at = Gallop(pos, at + 1, end, static_cast<std::int64_t>(v) + 1);
             if (at == end)
                 break;
             ++k;
@@ -244,7 +318,7 @@ public:
         }
         if (at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
-            m_maxK = std::max(m_maxK, Strip(m_row, m_listB.Positions(), at, m_listB.End(aL), m_low, top, link, out.row));
+            m_maxK = std::max(m_maxK, Strip(m_row, m_listB, aL, at, m_low, top, link, out.row));
         } else {
             out.row.at = -1;
         }
@@ -256,7 +330,7 @@ public:
         }
         if (at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
-            m_maxK = std::max(m_maxK, Strip(m_col, m_listA.Positions(), at, m_listA.End(bL), m_low, top, link, out.col));
+            m_maxK = std::max(m_maxK, Strip(m_col, m_listA, bL, at, m_low, top, link, out.col));
         } else {
             out.col.at = -1;
         }
@@ -273,12 +347,12 @@ public:
         out.col.at = -1;
         if (in.row.at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
-            highest = Strip(m_row, m_listB.Positions(), in.row.at, m_listB.End(m_a[i]), in.row.k, top, link, out.row);
+            highest = Strip(m_row, m_listB, m_a[i], in.row.at, in.row.k, top, link, out.row);
         }
         if (in.col.at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
             highest = std::max(
-                highest, Strip(m_col, m_listA.Positions(), in.col.at, m_listA.End(m_b[i]), in.col.k, top, link, out.col));
+                highest, Strip(m_col, m_listA, m_b[i], in.col.at, in.col.k, top, link, out.col));
         }
         return highest;
     }

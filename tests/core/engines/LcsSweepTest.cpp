@@ -296,6 +296,34 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
     }
 }
 
+TEST(LcsSweep, SearchesOverTheBlocksOfManyPositionsGiveTheReferencePairs)
+{
+    // With the alphabet told as it is, blocks of positions are a few dozen long, so the searches that jump
+    // over long runs of positions start from blocks of many groups; runs of one symbol crowd blocks.
+    std::mt19937 rng(31);
+    for (const std::uint32_t alphabet : {2u, 3u, 16u, 200u}) {
+        std::vector<std::uint8_t> a(3000);
+        for (auto& c : a)
+            c = static_cast<std::uint8_t>(rng() % alphabet);
+        for (std::size_t t = 0; t < a.size(); t += 400) // a run of one symbol every so often
+            std::fill(a.begin() + static_cast<std::ptrdiff_t>(t),
+                      a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), t + 150)), a[t]);
+        std::vector<std::uint8_t> unrelated(3300);
+        for (auto& c : unrelated)
+            c = static_cast<std::uint8_t>(rng() % alphabet);
+        for (std::vector<std::uint8_t> b : {Edited(a, alphabet, 25, rng), unrelated}) {
+            std::vector<std::uint8_t> first = a;
+            if (first.size() > b.size())
+                std::swap(first, b);
+            const std::vector<Pair> expected = ReferenceSweep().Run(first, b, alphabet);
+            std::int64_t links = 0;
+            EXPECT_EQ(Show(Sweep(first, b, alphabet, 0, &links)), Show(expected)) << alphabet;
+            EXPECT_EQ(Show(Sweep(first, b, alphabet, static_cast<std::size_t>(links / 20 + 1))), Show(expected))
+                << alphabet << " in 20 stretches";
+        }
+    }
+}
+
 TEST(LcsSweep, SweepsOnThreadsByBandsOfLevelsGiveTheReferencePairs)
 {
     // Bands are cut for every link count (no minimum per band) and cut again every few steps, so strips
@@ -304,7 +332,8 @@ TEST(LcsSweep, SweepsOnThreadsByBandsOfLevelsGiveTheReferencePairs)
         unsigned workers;
         std::int32_t epochSteps, lowMargin;
     };
-    const Threads configs[] = {{1, 4, 3}, {3, 7, 3}, {4, 64, 20}, {2, 2048, 3}, {15, 16, 4}};
+    // No workers: the caller's thread sweeps and reads back alone.
+    const Threads configs[] = {{0, 16, 3}, {1, 4, 3}, {3, 7, 3}, {4, 64, 20}, {2, 2048, 3}, {15, 16, 4}};
     auto options = [](const Threads& c) {
         vd::lcs::SweepThreads threads;
         threads.workers = c.workers;
