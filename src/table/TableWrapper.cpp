@@ -494,8 +494,8 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
                 m_changedCells.clear();
                 return;
             }
-            m_changedCells.push_back({static_cast<std::size_t>(r0), static_cast<std::size_t>(r1),
-                                      static_cast<std::size_t>(c0) + 1, static_cast<std::size_t>(c1) + 1});
+            m_changedCells.push_back({static_cast<std::uint32_t>(r0), static_cast<std::uint32_t>(r1),
+                                      static_cast<std::uint32_t>(c0) + 1, static_cast<std::uint32_t>(c1) + 1});
         }
     }
 }
@@ -586,6 +586,15 @@ CTableWrapper::Table CTableWrapper::GetTable(int side) const
 
 bool CTableWrapper::GetRowData(unsigned char side, int row, std::string& text) const
 {
+    std::string_view view;
+    if (!GetRowView(side, row, view))
+        return false;
+    text = view;
+    return true;
+}
+
+bool CTableWrapper::GetRowView(unsigned char side, int row, std::string_view& text) const
+{
     const korta::TableData* t = GetTableData(side);
     const korta::TableRow* r = t && row >= 1 ? t->GetRow(row) : nullptr;
     if (!r)
@@ -628,17 +637,17 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
         return !lowered || Lowered(std::string(c)).find(folded) == std::string::npos;
     };
     if (bColumns) {
-        korta::TableIgnoreItems* rows = m_ignoreRows[side].empty() ? nullptr : &m_ignoreRows[side];
-        korta::RowColDataA cells;
-        std::string joined;
-        if (!t->GetColumnTextA(CELLCOORD{item, 0, true}, lowered ? nullptr : &joined, -1, -1, &cells, false, rows,
-                               lowered ? nullptr : cell, false))
-            return false;
+        // The cells are read where they stand: a column's text is long and its cells many.
+        const korta::TableIgnoreItems* rows = m_ignoreRows[side].empty() ? nullptr : &m_ignoreRows[side];
         TableItemParts parts;
-        for (const std::string& c : cells.cellList_)
-            if (keep(c))
-                parts.Add(text, c);
-        return true;
+        bool any = false;
+        if (!t->GetColumnCells(item, rows, lowered ? nullptr : cell, [&](std::string_view c) {
+                if (keep(c))
+                    parts.Add(text, c);
+            }, any))
+            return false;
+        // A case-blind read with the ignored text tells no rows apart from none, as the cell list it stands for.
+        return lowered || any;
     }
     // Rows are many and each reads every column's entry: the ignored columns are read from a mask.
     TableItemParts parts;
@@ -698,7 +707,10 @@ bool CTableWrapper::ItemsKnownAlike(unsigned char sideA, bool bColumns, int item
     const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
     if (cell && IgnoreCase())
         return false;
-    std::vector<std::string_view> cellsA, cellsB;
+    // Asked for every row that hashes alike: the lists are kept between calls rather than made each time.
+    thread_local std::vector<std::string_view> cellsA, cellsB;
+    cellsA.clear();
+    cellsB.clear();
     const auto collect = [](std::vector<std::string_view>& out) {
         return [&out](std::string_view c) { out.push_back(c); };
     };
