@@ -244,17 +244,26 @@ int TableData::GetVirtualColNumber(const CELLCOORD& coord) const
     return c < m_colMap.VirtualCount() ? c : -1;
 }
 
-bool TableData::GetCellTextA(int ulRow, int ushCell, std::string& sText) const
+bool TableData::GetCellView(int ulRow, int ushCell, std::string_view& text) const
 {
     const TableRow* row = GetRow(ulRow);
     if (!row || row->cells.empty() || ushCell < 0 || static_cast<std::size_t>(ushCell) >= row->cells.size())
         return false;
-    const std::string_view text = row->Current();
+    const std::string_view line = row->Current();
     const unsigned pos = row->cells.Pos(static_cast<std::size_t>(ushCell));
     const unsigned len = CellLength(*row, static_cast<std::size_t>(ushCell), false);
-    if (pos + len > text.size())
+    if (pos + len > line.size())
         return false;
-    sText.assign(text, pos, len);
+    text = line.substr(pos, len);
+    return true;
+}
+
+bool TableData::GetCellTextA(int ulRow, int ushCell, std::string& sText) const
+{
+    std::string_view cell;
+    if (!GetCellView(ulRow, ushCell, cell))
+        return false;
+    sText.assign(cell);
     return true;
 }
 

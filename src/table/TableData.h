@@ -362,6 +362,8 @@ public:
     static unsigned CellLength(const TableRow& row, std::size_t cell, bool withDelimiter);
     // Cell ushCell of real row ulRow (edited text when edited); false when the row has no such cell.
     bool GetCellTextA(int ulRow, int ushCell, std::string& sText) const;
+    // The same cell where the row keeps it, valid until the row changes.
+    bool GetCellView(int ulRow, int ushCell, std::string_view& text) const;
     // The cells of a row without delimiters (header and data rows alike).
     bool GetRowA(const CELLCOORD& coord, RowColDataA& out) const;
     // Row text: cells iStartCell to iEndCell (negative: all), cells flagged in pIgnoreItems or holding the

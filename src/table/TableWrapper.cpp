@@ -441,11 +441,14 @@ int CTableWrapper::Init(CResult* pRows, CResult* pColumns, const CTextFile*, con
     return 1;
 }
 
-bool CTableWrapper::CellsDiffer(const std::string& a, const std::string& b) const
+bool CTableWrapper::CellsDiffer(std::string_view a, std::string_view b) const
 {
     const bool ignoreCase = IgnoreCase();
-    std::string x = ignoreCase ? Lowered(a) : a;
-    std::string y = ignoreCase ? Lowered(b) : b;
+    // Most compares ask only whether the bytes differ.
+    if (!ignoreCase && m_ignoreCell.psData.empty())
+        return a != b;
+    std::string x = ignoreCase ? Lowered(std::string(a)) : std::string(a);
+    std::string y = ignoreCase ? Lowered(std::string(b)) : std::string(b);
     if (!m_ignoreCell.psData.empty()) {
         const bool inX = x.find(m_ignoreCell.psData) != std::string::npos;
         const bool inY = y.find(m_ignoreCell.psData) != std::string::npos;
@@ -475,7 +478,7 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
         if (c0 >= 0 && c1 >= 0 && (a.ColumnMap().TypeOf(v) == kVirtDiff || b.ColumnMap().TypeOf(v) == kVirtDiff))
             columns.emplace_back(c0, c1);
     }
-    std::string x, y;
+    std::string_view x, y;
     for (int v = 1; v <= a.RowMap().VirtualCount(); ++v) {
         if (a.RowMap().TypeOf(v) != kVirtDiff || b.RowMap().TypeOf(v) != kVirtDiff)
             continue;
@@ -483,10 +486,10 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
         if (r0 < 1 || r1 < 1)
             continue;
         for (const auto& [c0, c1] : columns) {
-            x.clear();
-            y.clear();
-            a.GetCellTextA(r0, c0, x);
-            b.GetCellTextA(r1, c1, y);
+            // A row that does not reach the column has an empty cell there.
+            x = y = {};
+            a.GetCellView(r0, c0, x);
+            b.GetCellView(r1, c1, y);
             if (!CellsDiffer(x, y))
                 continue;
             if (m_changedCells.size() >= kMaxChangedCells) {

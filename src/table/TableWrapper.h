@@ -134,7 +134,7 @@ private:
     // first item (0 for rows, -1 for columns).
     static void ItemKinds(const stChangeInfoTemp* b, long long before, long long L, long long R, unsigned kind[2],
                           char symb[2], bool aligned[2]);
-    bool CellsDiffer(const std::string& a, const std::string& b) const;
+    bool CellsDiffer(std::string_view a, std::string_view b) const;
     // The rows of side 0 and side 1 the user aligned by hand (real, from 1); false unless both are set and
     // within their tables.
     bool RowAnchors(int& row0, int& row1) const;
