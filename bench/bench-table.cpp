@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     ListItems(w, true);
     ListItems(w, false);
     for (const stTableCellDiff& c : w.GetChangedCells())
-        std::printf("cell %zu,%zu %zu,%zu\n", c.row0, c.column, c.row1, c.column1);
+        std::printf("cell %u,%u %u,%u\n", static_cast<unsigned>(c.row0), static_cast<unsigned>(c.column),
+                    static_cast<unsigned>(c.row1), static_cast<unsigned>(c.column1));
     const stTableDiffCounts n = w.CountDifferences();
     std::printf("rows +%d -%d, columns +%d -%d, cells %zu\n", n.rowsInserted, n.rowsDeleted, n.columnsInserted,
                 n.columnsDeleted, n.cells);

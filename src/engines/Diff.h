@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engines/TableClassIndex.h"
 #include "foundation/compare/LineCompareOptions.h"
 #include "foundation/system/WorkArray.h"
 #include "model/ChangeInfo.h"
@@ -401,7 +404,11 @@ private:
     struct TableBlockTexts {
         int toL = 0, toR = 0;
         bool leftMade = false, rightMade = false;
-        std::vector<std::string> left, right;
+        // Views of the items' texts: the tables' own where they hand them out, else the copies in `owned`
+        // (a list: its texts stay where they are while more are added and when the block moves, and an empty
+        // one holds no memory).
+        std::vector<std::string_view> left, right;
+        std::list<std::string> owned;
         std::vector<int> lenL, lenR;
         std::vector<long> likeness;
     };
@@ -413,9 +420,9 @@ private:
                                    unsigned char btFile1) const;
     bool FillTableBlock(int iTableMode, int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult,
                         unsigned char btFile0, unsigned char btFile1, DiffProgress* pProgress);
-    long TableSimilarity(const std::string& l, const std::string& r);
+    long TableSimilarity(std::string_view l, std::string_view r);
     // The likeness from the counting comparer alone, kLikenessLater where the pair needs another comparer.
-    long CountedTableLikeness(CCompareDovrelText& counter, const std::string& l, const std::string& r,
+    long CountedTableLikeness(CCompareDovrelText& counter, std::string_view l, std::string_view r,
                               bool bOrThrow) const;
     // Before a table pass writes its blocks: every block it will pair is read, and all are measured at once on
     // several threads; a stop asked meanwhile leaves the rest to be measured when paired.
@@ -478,14 +485,10 @@ private:
     CCompareDovrelTextNew* m_pLCSTextComparatorNew = nullptr;
     const DiffTableItems* m_pTableItems = nullptr;
     bool m_bTableLikenessBySweep = false;
-    // The classes of a table pass by the hash of their comparable texts, while the pass hashes: each names the
-    // item that started it, whose text is fetched again to tell colliding items apart, so no text is kept.
-    struct TableClass {
-        int cls;
-        unsigned char side;
-        int item;
-    };
-    std::unordered_multimap<std::uint64_t, TableClass> m_tableClasses;
+    // The classes of a table pass, while the pass hashes; no text is kept. A class is known by the item that
+    // started it, whose hash and class number its side's record and hashes hold.
+    TableClassIndex m_tableClasses;
+    stFileData* m_tableClassSides[2] = {nullptr, nullptr};
     // Each side's item hashes worked out before the classes are given (both sides at once); `readable` is how
     // many items could be read.
     struct TableHashes {

@@ -82,6 +82,9 @@ public:
     // The row's current text, real numbering: the edited text when the row was edited in place, else the
     // text as loaded. False when the side has no such row.
     virtual bool GetRowData(unsigned char side, int row, std::string& text) const = 0;
+    // The same text where the tables keep it, for reads that only look while the tables stay as they are; false
+    // when they hand out no such view (the reader then copies the text through GetRowData).
+    virtual bool GetRowView(unsigned char /*side*/, int /*row*/, std::string_view& /*text*/) const { return false; }
     // The column's cells of rows iStartRow to iEndRow, each with its delimiter, real column numbers. A start
     // below 1 means row 0 when the side is in first-row mode, else row 1; an end below 1 or beyond the row
     // count means the last row, but an end of 0 in first-row mode means the header row alone.

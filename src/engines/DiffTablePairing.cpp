@@ -3,6 +3,7 @@
 // measures them at once on several threads, since no block's likeness depends on another's.
 #include <algorithm>
 #include <atomic>
+#include <list>
 #include <exception>
 #include <memory>
 #include <string>
@@ -37,7 +38,7 @@ bool PrepareTableText(std::string& text, bool ignoreCase)
     return true;
 }
 
-bool IsAscii(const std::string& s, int len)
+bool IsAscii(std::string_view s, int len)
 {
     return std::all_of(s.begin(), s.begin() + len, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -72,16 +73,25 @@ CDiff::TableBlockTexts CDiff::ReadTableBlock(int iTableMode, int nFromL, int nTo
     const int window = m_iDiffBlockSizeInFile;
     const int wR = window <= 1 ? nToR : std::min(nFromR + window - 1, nToR);
     const bool ignoreCase = m_pTableItems->IgnoreCase();
-    const auto read = [&](bool bRight, int item, std::vector<std::string>& texts, std::vector<int>& lens) {
+    const auto read = [&](bool bRight, int item, std::vector<std::string_view>& texts, std::vector<int>& lens) {
+        // Rows measured as they stand are looked at where the tables keep them: a pass reads many.
+        std::string_view view;
+        if (iTableMode == 1 && !ignoreCase && m_pTableItems->GetRowView(bRight ? btFile1 : btFile0, item, view)) {
+            lens.push_back(static_cast<int>(view.size()));
+            texts.push_back(view);
+            return;
+        }
         std::string text;
         if (!FetchTableItem(iTableMode, btFile0, btFile1, bRight, item, text) || !PrepareTableText(text, ignoreCase))
             text.clear();
         lens.push_back(static_cast<int>(text.size()));
-        texts.push_back(std::move(text));
+        b.owned.push_back(std::move(text));
+        texts.push_back(b.owned.back());
     };
     // Items are measured from the first item with text of each side: a block whose first left item has none is
     // not paired, nor one whose first right item has none.
-    const auto readRun = [&](bool bRight, int from, int to, std::vector<std::string>& texts, std::vector<int>& lens) {
+    const auto readRun = [&](bool bRight, int from, int to, std::vector<std::string_view>& texts,
+                             std::vector<int>& lens) {
         if (from > to || from < lowest)
             return false;
         for (int item = from; item <= to; ++item) {
@@ -96,7 +106,7 @@ CDiff::TableBlockTexts CDiff::ReadTableBlock(int iTableMode, int nFromL, int nTo
     return b;
 }
 
-long CDiff::CountedTableLikeness(CCompareDovrelText& counter, const std::string& l, const std::string& r,
+long CDiff::CountedTableLikeness(CCompareDovrelText& counter, std::string_view l, std::string_view r,
                                  bool bOrThrow) const
 {
     const int lenL = static_cast<int>(l.size()), lenR = static_cast<int>(r.size());
@@ -119,7 +129,7 @@ long CDiff::CountedTableLikeness(CCompareDovrelText& counter, const std::string&
     });
 }
 
-long CDiff::TableSimilarity(const std::string& l, const std::string& r)
+long CDiff::TableSimilarity(std::string_view l, std::string_view r)
 {
     if (l.empty() || r.empty())
         return 0;
@@ -279,5 +289,6 @@ void CDiff::MeasureTableBlocksAhead(DiffProgress* pProgress)
         if (std::find(b.likeness.begin(), b.likeness.end(), kLikenessLater) == b.likeness.end()) {
             decltype(b.left)().swap(b.left);
             decltype(b.right)().swap(b.right);
+            decltype(b.owned)().swap(b.owned);
         }
 }

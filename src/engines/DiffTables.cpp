@@ -172,12 +172,14 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
             second.join();
     }
     m_FirstFreeEqvIndex = 1;
-    m_tableClasses.clear();
-    m_tableClasses.reserve(static_cast<std::size_t>(m_nIgnoredListLeftSize) + m_nIgnoredListRightSize);
+    m_tableClasses.Reset(static_cast<std::size_t>(m_nIgnoredListLeftSize) + m_nIgnoredListRightSize);
+    m_tableClassSides[0] = &aFiledata[0];
+    m_tableClassSides[1] = &aFiledata[1];
     int r = HashTableItems(0, &aFiledata[0]);
     if (r == 0)
         r = HashTableItems(1, &aFiledata[1]);
-    decltype(m_tableClasses)().swap(m_tableClasses);
+    m_tableClasses.Release();
+    m_tableClassSides[0] = m_tableClassSides[1] = nullptr;
     for (TableHashes& h : m_tableHashes)
         h = TableHashes();
     if (r != 0) {
@@ -241,6 +243,9 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
                           static_cast<std::uint64_t>(count), true);
     std::string text, comparable, other, otherComparable;
     const TableHashes& ahead = m_tableHashes[sideIndex];
+    const auto hashOf = [this](std::uint32_t e) {
+        return m_tableHashes[TableClassIndex::SideOf(e)].hashes[TableClassIndex::PlaceOf(e)];
+    };
     if (ahead.outOfMemory)
         return kOutOfMemory;
     bool codes = false;
@@ -265,31 +270,35 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
             return true;
         };
         const std::uint64_t hash = ahead.hashes[static_cast<std::size_t>(hashed)];
-        int cls = 0;
         bool unreadable = false;
-        for (auto [it, end] = m_tableClasses.equal_range(hash); it != end && !cls; ++it) {
+        const std::uint32_t found = m_tableClasses.Find(hash, hashOf, [&](std::uint32_t e) {
+            if (unreadable)
+                return false;
+            const unsigned char otherFile = m_tableClassSides[TableClassIndex::SideOf(e)]->m_btFileNum;
+            const int otherItem = static_cast<int>(TableClassIndex::PlaceOf(e)) + (columns ? 0 : 1);
             // Only one class can hold the item's text: the one it is known to share needs no texts built.
-            if (m_pTableItems->ItemsKnownAlike(side->m_btFileNum, columns, item, it->second.side, it->second.item)) {
-                cls = it->second.cls;
-                break;
-            }
+            if (m_pTableItems->ItemsKnownAlike(side->m_btFileNum, columns, item, otherFile, otherItem))
+                return true;
             if (!haveText && !fetch()) {
                 unreadable = true;
-                break;
+                return false;
             }
-            const TableClass& c = it->second;
             other.clear();
-            if (m_pTableItems->GetItemText(c.side, columns, c.item, other)) {
-                Comparable(other, ignoreCase, otherComparable);
-                if (otherComparable == comparable)
-                    cls = c.cls;
-            }
-        }
+            if (!m_pTableItems->GetItemText(otherFile, columns, otherItem, other))
+                return false;
+            Comparable(other, ignoreCase, otherComparable);
+            return otherComparable == comparable;
+        });
         if (unreadable)
             break;
-        if (!cls) {
+        int cls = 0;
+        if (found != TableClassIndex::kNone) {
+            cls = m_tableClassSides[TableClassIndex::SideOf(found)]->EqvStructArray[TableClassIndex::PlaceOf(found)];
+        } else {
             cls = m_FirstFreeEqvIndex++;
-            m_tableClasses.emplace(hash, TableClass{cls, side->m_btFileNum, item});
+            // The entry's class is read back from the side's record: written before the next item looks.
+            side->EqvStructArray[hashed] = cls;
+            m_tableClasses.Add(TableClassIndex::Entry(sideIndex, static_cast<std::size_t>(hashed)), hashOf);
         }
         side->EqvStructArray[hashed] = cls;
         const bool whole = m_pTableItems->IsItemIgnored(side->m_btFileNum, columns, item);

@@ -28,6 +28,10 @@ public:
     {
         return Inside(side, row) && m_tables.GetRowData(side, Real(side, row), text);
     }
+    bool GetRowView(unsigned char side, int row, std::string_view& text) const override
+    {
+        return Inside(side, row) && m_tables.GetRowView(side, Real(side, row), text);
+    }
     bool GetColumnTextA(unsigned char side, int column, int iStartRow, int iEndRow, std::string& text) const override
     {
         return m_tables.GetColumnTextA(side, column, iStartRow, iEndRow, text);

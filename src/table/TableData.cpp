@@ -9,44 +9,100 @@
 
 namespace korta {
 
+unsigned char* CellArena::Take(std::size_t bytes)
+{
+    constexpr std::size_t kPiece = 64 * 1024;
+    bytes += bytes & 1u;
+    if (bytes > m_left) {
+        // A list larger than a quarter piece gets a piece of its own; the current one stays open.
+        if (bytes > kPiece / 4) {
+            m_pieces.push_back(std::make_unique_for_overwrite<unsigned char[]>(bytes));
+            return m_pieces.back().get();
+        }
+        m_pieces.push_back(std::make_unique_for_overwrite<unsigned char[]>(kPiece));
+        m_next = m_pieces.back().get();
+        m_left = kPiece;
+    }
+    unsigned char* taken = m_next;
+    m_next += bytes;
+    m_left -= bytes;
+    return taken;
+}
+
+void CellList::Release()
+{
+    if (m_bits && !(m_bits & kInArena))
+        delete[] Block();
+    m_bits = 0;
+}
+
+CellList& CellList::operator=(CellList&& o) noexcept
+{
+    if (this != &o) {
+        Release();
+        m_bits = o.m_bits;
+        o.m_bits = 0;
+    }
+    return *this;
+}
+
 CellList& CellList::operator=(const CellList& o)
 {
     if (this == &o)
         return *this;
-    const std::size_t words = o.m_size + (o.m_marks ? (o.m_size + 15u) / 16u : 0u);
-    m_data = words ? std::make_unique<std::uint16_t[]>(words) : nullptr;
-    if (words)
-        std::memcpy(m_data.get(), o.m_data.get(), words * sizeof(std::uint16_t));
-    m_size = o.m_size;
-    m_marks = o.m_marks;
+    Release();
+    if (o.m_bits) {
+        const std::size_t bytes = o.BlockBytes();
+        auto* block = new unsigned char[bytes];
+        std::memcpy(block, o.Block(), bytes);
+        m_bits = reinterpret_cast<std::uintptr_t>(block);
+    }
     return *this;
 }
 
-void CellList::Assign(const std::vector<std::uint16_t>& positions)
+void CellList::Assign(const std::vector<std::uint16_t>& positions, CellArena* arena)
 {
+    Release();
     const std::size_t n = std::min(positions.size(), kMaxCells);
-    m_data = n ? std::make_unique_for_overwrite<std::uint16_t[]>(n) : nullptr;
-    if (n)
-        std::memcpy(m_data.get(), positions.data(), n * sizeof(std::uint16_t));
-    m_size = static_cast<std::uint16_t>(n);
-    m_marks = false;
+    if (n == 0)
+        return;
+    const bool wide = std::any_of(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(n),
+                                  [](std::uint16_t p) { return p > 0xFF; });
+    const std::size_t bytes = kHead + n * (wide ? 2u : 1u);
+    unsigned char* block = arena ? arena->Take(bytes) : new unsigned char[bytes];
+    block[0] = static_cast<unsigned char>(n & 0xFF);
+    block[1] = static_cast<unsigned char>(n >> 8);
+    block[2] = wide ? kWide : 0;
+    block[3] = 0;
+    unsigned char* d = block + kHead;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (wide) {
+            d[2 * i] = static_cast<unsigned char>(positions[i] & 0xFF);
+            d[2 * i + 1] = static_cast<unsigned char>(positions[i] >> 8);
+        } else {
+            d[i] = static_cast<unsigned char>(positions[i]);
+        }
+    }
+    m_bits = reinterpret_cast<std::uintptr_t>(block) | (arena ? kInArena : 0);
 }
 
 void CellList::SetEdited(std::size_t i, bool edited)
 {
-    if (i >= m_size || (!m_marks && !edited))
+    if (!m_bits || i >= Count() || (!(Block()[2] & kMarks) && !edited))
         return;
-    if (!m_marks) {
-        // The first mark: the block grows by the words of marks, all clear.
-        const std::size_t words = (m_size + 15u) / 16u;
-        auto grown = std::make_unique<std::uint16_t[]>(m_size + words);
-        std::memcpy(grown.get(), m_data.get(), m_size * sizeof(std::uint16_t));
-        m_data = std::move(grown);
-        m_marks = true;
+    if (!(Block()[2] & kMarks)) {
+        // The first mark: the list moves into a block of its own with room for the marks, all clear.
+        const std::size_t head = kHead + OffsetBytes(), marks = (Count() + 7u) / 8u;
+        auto* grown = new unsigned char[head + marks];
+        std::memcpy(grown, Block(), head);
+        std::memset(grown + head, 0, marks);
+        grown[2] = static_cast<unsigned char>(grown[2] | kMarks);
+        Release();
+        m_bits = reinterpret_cast<std::uintptr_t>(grown);
     }
-    std::uint16_t& word = m_data[m_size + i / 16];
-    const auto bit = static_cast<std::uint16_t>(1u << (i % 16));
-    word = static_cast<std::uint16_t>(edited ? (word | bit) : (word & ~bit));
+    unsigned char& byte = Block()[kHead + OffsetBytes() + i / 8];
+    const auto bit = static_cast<unsigned char>(1u << (i % 8));
+    byte = static_cast<unsigned char>(edited ? (byte | bit) : (byte & ~bit));
 }
 
 TableData::TableData() = default;
@@ -54,6 +110,7 @@ TableData::TableData() = default;
 void TableData::Clear()
 {
     m_Rows.clear();
+    m_cellArena.reset();
     m_loadedText.reset();
     m_Columns.clear();
     m_rowMap.Reset();
@@ -187,17 +244,26 @@ int TableData::GetVirtualColNumber(const CELLCOORD& coord) const
     return c < m_colMap.VirtualCount() ? c : -1;
 }
 
-bool TableData::GetCellTextA(int ulRow, int ushCell, std::string& sText) const
+bool TableData::GetCellView(int ulRow, int ushCell, std::string_view& text) const
 {
     const TableRow* row = GetRow(ulRow);
     if (!row || row->cells.empty() || ushCell < 0 || static_cast<std::size_t>(ushCell) >= row->cells.size())
         return false;
-    const std::string_view text = row->Current();
+    const std::string_view line = row->Current();
     const unsigned pos = row->cells.Pos(static_cast<std::size_t>(ushCell));
     const unsigned len = CellLength(*row, static_cast<std::size_t>(ushCell), false);
-    if (pos + len > text.size())
+    if (pos + len > line.size())
         return false;
-    sText.assign(text, pos, len);
+    text = line.substr(pos, len);
+    return true;
+}
+
+bool TableData::GetCellTextA(int ulRow, int ushCell, std::string& sText) const
+{
+    std::string_view cell;
+    if (!GetCellView(ulRow, ushCell, cell))
+        return false;
+    sText.assign(cell);
     return true;
 }
 
@@ -480,3 +546,4 @@ int TableData::CreateColumnMaps()
 }
 
 } // namespace korta
+static_assert(sizeof(korta::TableRow) <= 40, "a loaded table holds one row record a line");

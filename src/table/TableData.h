@@ -33,30 +33,69 @@ constexpr std::uint8_t kRowZeroSlot = 0x02;
 constexpr std::size_t kMaxRowLength = 0xFFFF;
 constexpr std::size_t kMaxCells = 0xFFFF;
 
-// The cells of a row: each one's offset in the row text, and the cells an edit marked. One block of exactly
-// the row's size, since a loaded table holds one list a row.
+// Blocks of cell lists cut out of larger pieces, freed all at once: a loaded table holds one list a row, and a
+// heap block each would cost as much again in the allocator's own bookkeeping.
+class CellArena {
+public:
+    // A block of at least `bytes`, at an even address.
+    unsigned char* Take(std::size_t bytes);
+
+private:
+    std::vector<std::unique_ptr<unsigned char[]>> m_pieces;
+    unsigned char* m_next = nullptr;
+    std::size_t m_left = 0;
+};
+
+// The cells of a row: each one's offset in the row text, and the cells an edit marked. One block holding the
+// count, the offsets (a byte each when the row is shorter than 256 bytes) and the marks; a loaded row's block
+// lives in its table's arena, any other in a heap block of its own. A copy always owns its block.
 class CellList {
 public:
     CellList() = default;
     CellList(const CellList& o) { *this = o; }
     CellList& operator=(const CellList& o);
-    CellList(CellList&& o) noexcept = default;
-    CellList& operator=(CellList&& o) noexcept = default;
+    CellList(CellList&& o) noexcept : m_bits(o.m_bits) { o.m_bits = 0; }
+    CellList& operator=(CellList&& o) noexcept;
+    ~CellList() { Release(); }
 
-    std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    unsigned Pos(std::size_t i) const { return m_data[i]; }
-    bool Edited(std::size_t i) const { return m_marks && ((m_data[m_size + i / 16] >> (i % 16)) & 1u) != 0; }
+    std::size_t size() const { return m_bits ? Count() : 0; }
+    bool empty() const { return size() == 0; }
+    unsigned Pos(std::size_t i) const
+    {
+        const unsigned char* b = Block();
+        const unsigned char* d = b + kHead;
+        if (b[2] & kWide)
+            return static_cast<unsigned>(d[2 * i]) | (static_cast<unsigned>(d[2 * i + 1]) << 8);
+        return d[i];
+    }
+    bool Edited(std::size_t i) const
+    {
+        if (!m_bits || !(Block()[2] & kMarks) || i >= Count())
+            return false;
+        return ((Block()[kHead + OffsetBytes() + i / 8] >> (i % 8)) & 1u) != 0;
+    }
     void SetEdited(std::size_t i, bool edited);
-    // Takes the offsets (at most kMaxCells); no cell is marked.
-    void Assign(const std::vector<std::uint16_t>& positions);
-    void clear() { *this = CellList(); }
+    // Takes the offsets (at most kMaxCells) into a block of its own, or into `arena` when given; no cell is
+    // marked.
+    void Assign(const std::vector<std::uint16_t>& positions, CellArena* arena = nullptr);
+    void clear() { Release(); }
 
 private:
-    // The offsets, then (once a cell is marked) the marks, 16 to a word.
-    std::unique_ptr<std::uint16_t[]> m_data;
-    std::uint16_t m_size = 0;
-    bool m_marks = false;
+    static constexpr std::size_t kHead = 4; // count (2 bytes), flags, spare
+    static constexpr unsigned char kWide = 0x01, kMarks = 0x02;
+    // The low bit of the address tells a block in an arena (which the list must not free) from its own.
+    static constexpr std::uintptr_t kInArena = 1;
+    unsigned char* Block() const { return reinterpret_cast<unsigned char*>(m_bits & ~kInArena); }
+    std::size_t Count() const
+    {
+        const unsigned char* b = Block();
+        return static_cast<std::size_t>(b[0]) | (static_cast<std::size_t>(b[1]) << 8);
+    }
+    std::size_t OffsetBytes() const { return Count() * ((Block()[2] & kWide) ? 2u : 1u); }
+    std::size_t BlockBytes() const { return kHead + OffsetBytes() + ((Block()[2] & kMarks) ? (Count() + 7u) / 8u : 0u); }
+    void Release();
+
+    std::uintptr_t m_bits = 0;
 };
 
 // A text a row owns, or none; copies copy the text.
@@ -88,37 +127,93 @@ private:
 };
 
 // A row's text: a stretch of the text its side was loaded from (shared by all rows, so a loaded table holds its
-// file's text once), or a string of the row's own once an edit changes it.
-class RowText {
+// file's text once), or a string of the row's own once an edit changes it. Packed into 11 bytes, so that the
+// row record around it stays small; stretches are no longer than a row may be.
+class [[gnu::packed]] RowText {
 public:
+    RowText() = default;
+    RowText(const RowText& o) { *this = o; }
+    RowText& operator=(const RowText& o)
+    {
+        if (this != &o) {
+            if (o.m_owned)
+                Assign(*o.OwnString());
+            else
+                Refer(o.View());
+        }
+        return *this;
+    }
+    RowText(RowText&& o) noexcept : m_data(o.m_data), m_size(o.m_size), m_owned(o.m_owned) { o.Forget(); }
+    RowText& operator=(RowText&& o) noexcept
+    {
+        if (this != &o) {
+            Drop();
+            m_data = o.m_data;
+            m_size = o.m_size;
+            m_owned = o.m_owned;
+            o.Forget();
+        }
+        return *this;
+    }
+    ~RowText() { Drop(); }
+
     std::string_view View() const
     {
-        if (const std::string* own = m_own.Get())
-            return *own;
+        if (m_owned)
+            return *OwnString();
         return {m_data, m_size};
     }
     std::size_t size() const { return View().size(); }
     bool empty() const { return View().empty(); }
-    // Shows a stretch of a text that outlives the row.
+    // Shows a stretch of a text that outlives the row; a stretch longer than a row may be is copied.
     void Refer(std::string_view shared)
     {
-        m_own.Reset();
+        if (shared.size() > kMaxShared) {
+            Assign(std::string(shared));
+            return;
+        }
+        Drop();
         m_data = shared.data();
-        m_size = static_cast<std::uint32_t>(shared.size());
+        m_size = static_cast<std::uint16_t>(shared.size());
     }
-    void Assign(std::string text) { m_own.Set(std::move(text)); }
+    void Assign(std::string text)
+    {
+        if (m_owned) {
+            *OwnString() = std::move(text);
+            return;
+        }
+        m_data = reinterpret_cast<const char*>(new std::string(std::move(text)));
+        m_size = 0;
+        m_owned = true;
+    }
     // The text to change in place: the row's own, copied from the shared text first when it has none.
     std::string& Own()
     {
-        if (std::string* own = m_own.Get())
-            return *own;
-        return m_own.Set(std::string(m_data, m_size));
+        if (!m_owned)
+            Assign(std::string(m_data, m_size));
+        return *OwnString();
     }
 
 private:
+    // An owned text is a string of the row's own, which m_data then points at.
+    std::string* OwnString() const { return reinterpret_cast<std::string*>(const_cast<char*>(m_data)); }
+    void Drop()
+    {
+        if (m_owned)
+            delete OwnString();
+        Forget();
+    }
+    void Forget()
+    {
+        m_data = nullptr;
+        m_size = 0;
+        m_owned = false;
+    }
+
+    static constexpr std::size_t kMaxShared = 0xFFFF;
     const char* m_data = nullptr;
-    std::uint32_t m_size = 0;
-    OwnedText m_own;
+    std::uint16_t m_size = 0;
+    bool m_owned = false;
 };
 
 struct TableRow {
@@ -128,10 +223,11 @@ struct TableRow {
     std::uint8_t ucReserved = 0;   // kKeepCursor, kHasCounterpart, kRowZeroSlot
     // The length of the delimiter after each cell but the last.
     std::uint8_t ucDelimiterLength = 0;
+    // A loaded table holds one of these a line: keep it small (the text fills the bytes up to the numbers).
+    RowText text;       // UTF-8 with its own terminator
     std::uint32_t ulResultNumber = 0;
     std::uint32_t ulVirtualRowNum = 0;
     CellList cells;
-    RowText text;       // UTF-8 with its own terminator
     OwnedText edited;   // the pending edit's text, when kRowEdited is set
 
     bool HasEdit() const { return edited.Has(); }
@@ -266,6 +362,8 @@ public:
     static unsigned CellLength(const TableRow& row, std::size_t cell, bool withDelimiter);
     // Cell ushCell of real row ulRow (edited text when edited); false when the row has no such cell.
     bool GetCellTextA(int ulRow, int ushCell, std::string& sText) const;
+    // The same cell where the row keeps it, valid until the row changes.
+    bool GetCellView(int ulRow, int ushCell, std::string_view& text) const;
     // The cells of a row without delimiters (header and data rows alike).
     bool GetRowA(const CELLCOORD& coord, RowColDataA& out) const;
     // Row text: cells iStartCell to iEndCell (negative: all), cells flagged in pIgnoreItems or holding the
@@ -286,6 +384,13 @@ public:
     // `part`; false when there is no such row. Unlike an ignore list, the mask is only read.
     template <class Part>
     bool GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell, Part&& part) const;
+    // Real column c's cells top to bottom as GetColumnTextA lists them whole (rows `rows` marks left out, cells
+    // holding the ignored substring left out, an empty cell where a row does not reach), each handed to `part`;
+    // `any` tells whether a row took part. False when there is no such column. Unlike an ignore list, `rows` is
+    // only read.
+    template <class Part>
+    bool GetColumnCells(int c, const TableIgnoreItems* rows, const stIgnoreCellData* pIgnoredCell, Part&& part,
+                        bool& any) const;
     // Every column's text as GetColumnTextA gives it whole (no ignore lists), folded through `more` (column, hash
     // so far, cell) cell by cell from `start`, in one walk over the rows; false when the table has no rows a
     // column takes.
@@ -332,7 +437,8 @@ public:
 private:
     friend class TableFileCodec;
     // Cuts the row's text (a UTF-8 line, terminator included) into cells; false when the row is too long.
-    bool CutLine(TableRow& row, std::uint8_t terminator, long long rowNumber, bool quoteAware);
+    bool CutLine(TableRow& row, std::uint8_t terminator, long long rowNumber, bool quoteAware,
+                 CellArena* arena = nullptr);
     void AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber);
     // Rebuilds a row's text from cells joined by the delimiter, keeping its terminator; false when too long.
     bool FormRow(TableRow& row, const std::vector<std::string>& cells);
@@ -349,6 +455,8 @@ private:
     // Only the last row may lack a terminator: one before others borrows the table's, the last returns it.
     void KeepRowsApart();
 
+    // The loaded rows' cell lists. Shared, so a copy of the table (whose rows own their lists) stays cheap.
+    std::shared_ptr<CellArena> m_cellArena;
     std::vector<TableRow> m_Rows;
     // The text the rows were loaded from, which rows without their own text show stretches of. Shared, so a
     // copy of the table keeps it as long as any rows show it.
@@ -404,6 +512,43 @@ bool TableData::GetRowCells(int row, const std::vector<char>& skip, const stIgno
             continue;
         const std::string_view cell(text.data() + pos, bare);
         if (pIgnoredCell && pIgnoredCell->iLength() > 0 && cell.find(pIgnoredCell->psData) != std::string_view::npos)
+            continue;
+        part(cell);
+    }
+    return true;
+}
+
+template <class Part>
+bool TableData::GetColumnCells(int c, const TableIgnoreItems* rows, const stIgnoreCellData* pIgnoredCell, Part&& part,
+                               bool& any) const
+{
+    any = false;
+    if (c < 0 || c >= GetColumnCount())
+        return false;
+    const auto at = static_cast<std::size_t>(c);
+    const bool filter = pIgnoredCell && pIgnoredCell->iLength() > 0;
+    for (int r = FirstColumnRow(); r <= GetRowCount(); ++r) {
+        if (rows) {
+            const auto listed = rows->find(r);
+            if (listed != rows->end() && listed->second)
+                continue;
+        }
+        if (r == 0 && !HasHeaderRow())
+            continue;
+        any = true;
+        const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        if (at >= row.cells.size()) {
+            part(std::string_view());
+            continue;
+        }
+        // The cells AppendCell would list, as it measures them.
+        const std::string_view text = row.Current();
+        const unsigned pos = row.cells.Pos(at);
+        const unsigned bare = CellLength(row, at, false);
+        if (pos + bare > text.size())
+            continue;
+        const std::string_view cell(text.data() + pos, bare);
+        if (filter && cell.find(pIgnoredCell->psData) != std::string_view::npos)
             continue;
         part(cell);
     }

@@ -172,9 +172,19 @@ std::size_t LineEnd(const std::string& t, std::size_t start)
 {
     const char* p = t.data();
     const std::size_t n = t.size();
-    while (start < n && p[start] != '\r' && p[start] != '\n')
-        ++start;
-    return start;
+    // Two searches a window beat a byte walk even on short lines; windows keep a text with one kind of line
+    // break from being searched to its end for the other at every line.
+    for (std::size_t from = start; from < n;) {
+        const std::size_t len = std::min<std::size_t>(n - from, 256);
+        const void* lf = std::memchr(p + from, '\n', len);
+        const std::size_t upTo = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) - from : len;
+        if (const void* cr = std::memchr(p + from, '\r', upTo))
+            return static_cast<std::size_t>(static_cast<const char*>(cr) - p);
+        if (lf)
+            return from + upTo;
+        from += len;
+    }
+    return n;
 }
 
 // Where the row that starts at `start` ends: at its first line break outside a quoted cell. A quote opens a
@@ -273,14 +283,22 @@ int TableData::LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& 
         std::ifstream in(wxString(path).fn_str(), std::ios::binary);
         if (!in)
             return kLoadNoFile;
-        // Read in large blocks to the end, however long the file is by then (a pipe tells no size).
+        // The size the file tells is read straight into the text; whatever follows it (a file still growing, a
+        // pipe that tells no size) in blocks to the end. No large block is taken and given back on the way: the
+        // allocator would then keep later blocks of that size on its heap, where they leave holes.
         std::error_code sized;
-        if (const auto size = std::filesystem::file_size(path, sized); !sized)
-            bytes.reserve(static_cast<std::size_t>(size));
-        std::vector<char> block(std::size_t{1} << 20);
-        const auto blockSize = static_cast<std::streamsize>(block.size());
-        for (std::streamsize got; (got = in.rdbuf()->sgetn(block.data(), blockSize)) > 0;)
-            bytes.append(block.data(), static_cast<std::size_t>(got));
+        std::size_t have = 0;
+        if (const auto size = std::filesystem::file_size(path, sized); !sized) {
+            bytes.resize(static_cast<std::size_t>(size));
+            for (std::streamsize got; have < bytes.size() &&
+                                      (got = in.rdbuf()->sgetn(bytes.data() + have,
+                                                               static_cast<std::streamsize>(bytes.size() - have))) > 0;)
+                have += static_cast<std::size_t>(got);
+        }
+        bytes.resize(have);
+        char block[64 * 1024];
+        for (std::streamsize got; (got = in.rdbuf()->sgetn(block, sizeof block)) > 0;)
+            bytes.append(block, static_cast<std::size_t>(got));
         if (in.bad())
             return kLoadNoFile;
     } catch (const std::exception&) {
@@ -372,6 +390,8 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
         // The rows show stretches of this text rather than keeping copies of their lines.
         auto loaded = std::make_shared<const std::string>(std::move(*text));
         m_loadedText = loaded;
+        m_cellArena = std::make_shared<CellArena>();
+        CellArena* arena = m_cellArena.get();
         if (text != &bytes)
             std::string().swap(bytes);
         if (!HasHeaderRow()) {
@@ -408,7 +428,7 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
             row.text.Refer(std::string_view(t).substr(start, next - start));
             // Only a row holding a quote needs the quote-aware cut.
             const bool rowQuoted = quoteCut && std::memchr(t.data() + start, m_quote[0], end - start) != nullptr;
-            if (!CutLine(row, terminator, lineNumber, rowQuoted)) {
+            if (!CutLine(row, terminator, lineNumber, rowQuoted, arena)) {
                 tlp.iLongLine = lineNumber;
                 result = kLoadLineTooLong;
                 break;
@@ -428,7 +448,8 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
     return result;
 }
 
-bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNumber, bool quoteAware)
+bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNumber, bool quoteAware,
+                       CellArena* arena)
 {
     const std::string_view t = row.text.View();
     if (t.size() > kMaxRowLength)
@@ -459,7 +480,7 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
                 record(i + 1);
             }
             record(body);
-            row.cells.Assign(cells);
+            row.cells.Assign(cells, arena);
             return true;
         }
         for (std::size_t i = 0; i < body;) {
@@ -475,7 +496,7 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
             i += d.size();
         }
         record(body);
-        row.cells.Assign(cells);
+        row.cells.Assign(cells, arena);
         return true;
     }
     for (std::size_t i = 0; i < body; ++i) {
@@ -509,7 +530,7 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
         i += d.size() - 1;
     }
     record(body);
-    row.cells.Assign(cells);
+    row.cells.Assign(cells, arena);
     return true;
 }
 

@@ -5,30 +5,41 @@
 
 void TableViewMap::Reset()
 {
-    m_entries.clear();
+    m_size = 0;
+    m_reals.clear();
+    m_kinds.clear();
     m_visibleToVirt.clear();
     m_virtToVisible.clear();
+    m_sameSize = 0;
+    m_sameFirst = 0;
+    m_sameLast = -1;
     m_diffToVirt.clear();
-    m_virtToDiff.clear();
-    m_matchToVirt.clear();
-    m_virtToMatch.clear();
+    m_notMatch.clear();
+    m_diffFilled = m_matchFilled = m_matchSlots = 0;
+    m_builtSize = 0;
 }
 
 void TableViewMap::ResetCounters() { m_virtual = m_match = m_matchFaked = m_diff = m_diffFaked = m_visible = 0; }
 
 void TableViewMap::Create(int nSize)
 {
-    m_entries.clear();
-    if (nSize > 0)
-        m_entries.assign(static_cast<std::size_t>(nSize) + 2, stTableVirtToRealMap());
+    m_reals.clear();
+    m_kinds.clear();
+    // Items are kept as they are written: the size a caller gives is only a bound, often twice the items.
+    m_size = nSize > 0 ? static_cast<std::size_t>(nSize) + 2 : 0;
 }
 
 void TableViewMap::SetEntry(int& v, int real, unsigned type)
 {
     const int at = m_kind == kRows ? v + 1 : v;
-    if (Exists() && v < m_virtual && at >= 0 && static_cast<std::size_t>(at) < m_entries.size()) {
-        m_entries[static_cast<std::size_t>(at)].iRealNum = real;
-        m_entries[static_cast<std::size_t>(at)].SetVirtualType(type);
+    if (Exists() && v < m_virtual && at >= 0 && static_cast<std::size_t>(at) < m_size) {
+        const auto i = static_cast<std::size_t>(at);
+        if (i >= m_reals.size()) {
+            m_reals.resize(i + 1, 0);
+            m_kinds.resize(i + 1, 0);
+        }
+        m_reals[i] = real;
+        m_kinds[i] = static_cast<std::uint8_t>((m_kinds[i] & ~kVirtKindBits) | (type & kVirtKindBits));
     }
     ++v;
 }
@@ -61,66 +72,98 @@ int TableViewMap::Counter(int which) const
 void TableViewMap::Build(int realCount)
 {
     const auto V = static_cast<std::size_t>(std::max(m_virtual, 0));
-    m_visibleToVirt.assign(V + 2, -1);
-    m_virtToVisible.assign(V + 2, -1);
+    m_reals.shrink_to_fit();
+    m_kinds.shrink_to_fit();
+    m_visibleToVirt.clear();
+    m_virtToVisible.clear();
+    m_visibleToVirt.shrink_to_fit();
+    m_virtToVisible.shrink_to_fit();
+    m_sameSize = m_builtSize = V + 2;
+    m_sameFirst = 0;
+    m_sameLast = -1;
     m_diffToVirt.assign(static_cast<std::size_t>(m_diff + m_diffFaked) + 2, 0);
-    m_virtToDiff.assign(V + 2, 0);
-    m_matchToVirt.assign(static_cast<std::size_t>(m_match + m_matchFaked) + 2, 0);
-    m_virtToMatch.assign(V + 2, 0);
+    m_notMatch.clear();
+    m_notMatch.shrink_to_fit();
+    // The matches view has as many places as its counters give room for, as the list it stands for had.
+    m_matchSlots = m_match + m_matchFaked + 2;
+    m_diffFilled = m_matchFilled = 0;
     if (!Exists() || realCount <= 0)
         return;
     m_visible = m_virtual;
+    m_sameFirst = First();
+    m_sameLast = Last();
     // Rows count their views from 1, columns from 0.
     int k = m_kind == kRows ? 1 : 0, m = k;
     const int noReal = m_kind == kRows ? 0 : -1;
     for (int i = First(); i <= Last(); ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        m_visibleToVirt[at] = i;
-        m_virtToVisible[at] = i;
-        const stTableVirtToRealMap& e = m_entries[at];
-        const unsigned t = e.GetVirtualType();
+        const unsigned t = KindByte(i) & kVirtKindBits;
         if (t >= 1 && t <= 4 && static_cast<std::size_t>(k) < m_diffToVirt.size()) {
-            m_diffToVirt[static_cast<std::size_t>(k)] = i;
-            m_virtToDiff[at] = ++k;
-        } else if (((t == 0 && e.iRealNum != noReal) || (t >= 5 && t <= 7)) &&
-                   static_cast<std::size_t>(m) < m_matchToVirt.size()) {
-            m_matchToVirt[static_cast<std::size_t>(m)] = i;
-            m_virtToMatch[at] = ++m;
+            m_diffToVirt[static_cast<std::size_t>(k++)] = i;
+            ++m_diffFilled;
+            m_notMatch.push_back(i);
+        } else if (((t == 0 && RealOf(i) != noReal) || (t >= 5 && t <= 7)) && m < m_matchSlots) {
+            ++m;
+            ++m_matchFilled;
+        } else {
+            m_notMatch.push_back(i);
         }
     }
+    m_notMatch.shrink_to_fit();
 }
 
-const stTableVirtToRealMap* TableViewMap::Entry(int virt) const
+int TableViewMap::NthMatch(int n) const
 {
-    if (!Exists() || !InRange(virt) || static_cast<std::size_t>(virt) >= m_entries.size())
-        return nullptr;
-    return &m_entries[static_cast<std::size_t>(virt)];
+    // Before the n-th match stand n matches and every item left out whose place leaves at most n matches before
+    // it; an item left out at list place j has (item - First - j) matches before it, rising with j.
+    int lo = 0, hi = static_cast<int>(m_notMatch.size());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (m_notMatch[static_cast<std::size_t>(mid)] - First() - mid <= n)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return First() + n + lo;
+}
+
+int TableViewMap::MatchesBefore(int virt) const
+{
+    const auto left = std::lower_bound(m_notMatch.begin(), m_notMatch.end(), virt) - m_notMatch.begin();
+    return virt - First() - static_cast<int>(left);
 }
 
 int TableViewMap::RealOf(int virt) const
 {
-    const stTableVirtToRealMap* e = Entry(virt);
-    return e ? e->iRealNum : -1;
+    if (!Exists() || !InRange(virt) || static_cast<std::size_t>(virt) >= m_size)
+        return -1;
+    return static_cast<std::size_t>(virt) < m_reals.size() ? m_reals[static_cast<std::size_t>(virt)] : 0;
 }
 
 unsigned TableViewMap::TypeOf(int virt) const
 {
-    const stTableVirtToRealMap* e = Entry(virt);
-    return e ? e->GetVirtualType() : 0;
+    if (!Exists() || !InRange(virt))
+        return 0;
+    return KindByte(virt) & kVirtKindBits;
 }
 
 int TableViewMap::VirtualFromVisible(int visible) const
 {
-    if (visible < 0 || visible > Last() || m_visibleToVirt.empty())
+    if (visible < 0 || visible > Last())
         return -1;
-    return m_visibleToVirt[static_cast<std::size_t>(visible)];
+    if (m_sameSize != 0)
+        return static_cast<std::size_t>(visible) < m_sameSize ? SameNumber(visible) : -1;
+    return static_cast<std::size_t>(visible) < m_visibleToVirt.size() ? m_visibleToVirt[static_cast<std::size_t>(visible)]
+                                                                      : -1;
 }
 
 int TableViewMap::VisibleFromVirtual(int virt) const
 {
-    if (virt < 0 || virt > Last() || m_virtToVisible.empty())
+    if (virt < 0 || virt > Last())
         return -1;
-    return m_virtToVisible[static_cast<std::size_t>(virt)];
+    if (m_sameSize != 0)
+        return static_cast<std::size_t>(virt) < m_sameSize ? SameNumber(virt) : -1;
+    return static_cast<std::size_t>(virt) < m_virtToVisible.size() ? m_virtToVisible[static_cast<std::size_t>(virt)]
+                                                                   : -1;
 }
 
 int TableViewMap::DiffViewItem(int k) const
@@ -134,46 +177,93 @@ int TableViewMap::DiffViewItem(int k) const
 int TableViewMap::MatchViewItem(int k) const
 {
     const int at = m_kind == kRows ? k : k - 1;
-    if (at < 0 || static_cast<std::size_t>(at) >= m_matchToVirt.size() || k > m_match + m_matchFaked)
+    if (at < 0 || at >= m_matchSlots || k > m_match + m_matchFaked)
         return -1;
-    return m_matchToVirt[static_cast<std::size_t>(at)];
+    // The view's places are filled from the first (rows from 1); places never filled hold 0.
+    const int n = at - First();
+    return n >= 0 && n < m_matchFilled ? NthMatch(n) : 0;
+}
+
+int TableViewMap::ViewPosition(const std::vector<int>& list, int start, int filled, int virt)
+{
+    // Build fills a view in rising virtual numbers.
+    const auto first = list.begin() + start;
+    const auto last = first + filled;
+    const auto found = std::lower_bound(first, last, virt);
+    return found != last && *found == virt ? static_cast<int>(found - list.begin()) : -1;
 }
 
 int TableViewMap::DiffViewNumber(int virt) const
 {
-    return virt >= 0 && static_cast<std::size_t>(virt) < m_virtToDiff.size() ? m_virtToDiff[static_cast<std::size_t>(virt)] : 0;
+    if (virt < 0 || static_cast<std::size_t>(virt) >= m_builtSize)
+        return 0;
+    // The number Build gave the item: one past its place in the view.
+    const int at = ViewPosition(m_diffToVirt, First(), m_diffFilled, virt);
+    return at < 0 ? 0 : at + 1;
 }
 
 int TableViewMap::MatchViewNumber(int virt) const
 {
-    return virt >= 0 && static_cast<std::size_t>(virt) < m_virtToMatch.size() ? m_virtToMatch[static_cast<std::size_t>(virt)] : 0;
+    if (virt < First() || static_cast<std::size_t>(virt) >= m_builtSize ||
+        std::binary_search(m_notMatch.begin(), m_notMatch.end(), virt))
+        return 0;
+    // Items past the last match of the view have as many matches before them as the view holds, or more.
+    const int n = MatchesBefore(virt);
+    return n < m_matchFilled ? First() + n + 1 : 0;
 }
 
 void TableViewMap::SetHidden(int number, bool bHidden)
 {
     const int virt = bHidden ? VirtualFromVisible(number) : number;
-    if (Exists() && InRange(virt))
-        m_entries[static_cast<std::size_t>(virt)].SetHidden(bHidden);
+    if (!Exists() || !InRange(virt) || static_cast<std::size_t>(virt) >= m_size)
+        return;
+    const auto i = static_cast<std::size_t>(virt);
+    if (i >= m_kinds.size()) {
+        if (!bHidden)
+            return;
+        m_reals.resize(i + 1, 0);
+        m_kinds.resize(i + 1, 0);
+    }
+    m_kinds[i] = static_cast<std::uint8_t>(bHidden ? (m_kinds[i] | kVirtHiddenBit) : (m_kinds[i] & ~kVirtHiddenBit));
 }
 
-bool TableViewMap::GetHidden(int virt) const
+bool TableViewMap::GetHidden(int virt) const { return Exists() && InRange(virt) && (KindByte(virt) & kVirtHiddenBit) != 0; }
+
+void TableViewMap::SpellOutVisible()
 {
-    const stTableVirtToRealMap* e = Entry(virt);
-    return e && e->GetHidden();
+    if (m_sameSize == 0)
+        return;
+    m_visibleToVirt.resize(m_sameSize);
+    m_virtToVisible.resize(m_sameSize);
+    for (std::size_t i = 0; i < m_sameSize; ++i)
+        m_visibleToVirt[i] = m_virtToVisible[i] = SameNumber(static_cast<int>(i));
+    m_sameSize = 0;
 }
 
 void TableViewMap::UpdateOnHideShow()
 {
-    if (!Exists() || m_visibleToVirt.empty() || m_virtToVisible.empty())
+    if (!Exists() || (m_sameSize == 0 && (m_visibleToVirt.empty() || m_virtToVisible.empty())))
         return;
+    const bool anyHidden = std::any_of(m_kinds.begin(), m_kinds.end(), [](std::uint8_t k) { return (k & kVirtHiddenBit) != 0; });
+    if (!anyHidden && SameAsBuilt() && static_cast<std::size_t>(m_virtual) < m_size) {
+        // Every item up to the last is shown: each keeps its own number, item 0 included.
+        m_sameFirst = 0;
+        m_sameLast = m_virtual;
+        m_visible = m_virtual;
+        return;
+    }
+    SpellOutVisible();
     m_visible = m_virtual;
     int next = 0;
-    for (int j = 0; j <= m_virtual && static_cast<std::size_t>(j) < m_entries.size(); ++j) {
-        if (m_entries[static_cast<std::size_t>(j)].GetHidden()) {
-            m_virtToVisible[static_cast<std::size_t>(j)] = -1;
+    for (int j = 0; j <= m_virtual && static_cast<std::size_t>(j) < m_size; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        if (at >= m_virtToVisible.size())
+            break;
+        if (KindByte(j) & kVirtHiddenBit) {
+            m_virtToVisible[at] = -1;
             --m_visible;
         } else {
-            m_virtToVisible[static_cast<std::size_t>(j)] = next;
+            m_virtToVisible[at] = next;
             m_visibleToVirt[static_cast<std::size_t>(next)] = j;
             ++next;
         }
@@ -185,14 +275,21 @@ void TableViewMap::UpdateOnHideShow()
 
 bool TableViewMap::ResetHidden()
 {
-    if (!Exists() || m_visibleToVirt.empty())
+    if (!Exists() || (m_sameSize == 0 && m_visibleToVirt.empty()))
         return false;
     m_visible = m_virtual;
     if (m_virtual <= 0)
         return false;
-    for (int j = 0; j <= Last(); ++j) {
+    for (std::uint8_t& k : m_kinds)
+        k = static_cast<std::uint8_t>(k & ~kVirtHiddenBit);
+    if (SameAsBuilt()) {
+        m_sameFirst = 0;
+        m_sameLast = Last();
+        return true;
+    }
+    SpellOutVisible();
+    for (int j = 0; j <= Last() && static_cast<std::size_t>(j) < m_visibleToVirt.size(); ++j) {
         const auto at = static_cast<std::size_t>(j);
-        m_entries[at].SetHidden(false);
         m_visibleToVirt[at] = j;
         m_virtToVisible[at] = j;
     }

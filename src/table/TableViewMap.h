@@ -5,15 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-// One virtual item: its real number (rows: 0 for a placeholder; columns: -1) and its kind, bit 4 hidden.
-struct stTableVirtToRealMap {
-    std::int32_t iRealNum = 0;
-    std::uint8_t ucVirtualType = 0;
-    unsigned GetVirtualType() const { return ucVirtualType & 0x0F; }
-    void SetVirtualType(unsigned t) { ucVirtualType = static_cast<std::uint8_t>((ucVirtualType & 0xF0) | (t & 0x0F)); }
-    bool GetHidden() const { return (ucVirtualType & 0x10) != 0; }
-    void SetHidden(bool b) { ucVirtualType = b ? (ucVirtualType | 0x10) : (ucVirtualType & ~0x10); }
-};
+// An item's kind byte: the kind in the low four bits, bit 4 hidden.
+constexpr std::uint8_t kVirtKindBits = 0x0F;
+constexpr std::uint8_t kVirtHiddenBit = 0x10;
 
 // The next virtual item handed to a side's table by the wrapper.
 struct stAddVirtTableItem {
@@ -48,7 +42,7 @@ public:
     void ResetCounters();
     // A zeroed map for up to nSize items.
     void Create(int nSize);
-    bool Exists() const { return !m_entries.empty(); }
+    bool Exists() const { return m_size != 0; }
     void SetVirtualCount(int v)
     {
         if (v >= 0)
@@ -62,8 +56,7 @@ public:
     // Builds the visible, difference and match maps; realCount bounds the real numbers that count.
     void Build(int realCount);
 
-    // The entry of a virtual number (rows 1..V, columns 0..V-1), null outside.
-    const stTableVirtToRealMap* Entry(int virt) const;
+    // Of a virtual number (rows 1..V, columns 0..V-1): -1 and 0 outside.
     int RealOf(int virt) const;
     unsigned TypeOf(int virt) const;
     // Visible to virtual and back; -1 when there is none.
@@ -88,9 +81,40 @@ private:
     int First() const { return m_kind == kRows ? 1 : 0; }
     int Last() const { return m_kind == kRows ? m_virtual : m_virtual - 1; }
     bool InRange(int virt) const { return virt >= First() && virt <= Last(); }
+    // The kind byte of an item, 0 for one never written (the map reads as zeroed up to its size).
+    std::uint8_t KindByte(int virt) const
+    {
+        return virt >= 0 && static_cast<std::size_t>(virt) < m_kinds.size() ? m_kinds[static_cast<std::size_t>(virt)]
+                                                                           : 0;
+    }
+    // The visible numbering as the last Build left it, while nothing was hidden since: each number in
+    // [m_sameFirst, m_sameLast] is its own, the others below m_sameSize none.
+    int SameNumber(int n) const { return n >= m_sameFirst && n <= m_sameLast ? n : -1; }
+    // Writes the visible numbering out into its arrays, before hiding changes it.
+    void SpellOutVisible();
+    // Where virt stands in a view list as Build filled it (`filled` items from `start`), or -1.
+    static int ViewPosition(const std::vector<int>& list, int start, int filled, int virt);
+    // The numbering is still Build's own: nothing hidden or shown and no items added since.
+    bool SameAsBuilt() const { return m_sameSize != 0 && m_sameSize == static_cast<std::size_t>(m_virtual) + 2; }
 
     Kind m_kind;
-    std::vector<stTableVirtToRealMap> m_entries;
-    std::vector<int> m_visibleToVirt, m_virtToVisible, m_diffToVirt, m_virtToDiff, m_matchToVirt, m_virtToMatch;
+    // The map's size: items at or beyond it are not kept; below it, items never written read as zeroed.
+    std::size_t m_size = 0;
+    // Real numbers and kinds (bit 4 hidden) by virtual number, as far as items were written.
+    std::vector<std::int32_t> m_reals;
+    std::vector<std::uint8_t> m_kinds;
+    // A table has as many items as lines: the visible numbering is kept as arrays only once something is hidden.
+    std::vector<int> m_visibleToVirt, m_virtToVisible;
+    std::size_t m_sameSize = 0;
+    int m_sameFirst = 0, m_sameLast = -1;
+    // The differences-only view in virtual numbers, and the items outside the matches-only view (most items are
+    // matches, so that view is told by the few items it leaves out); places in them are looked up.
+    std::vector<int> m_diffToVirt, m_notMatch;
+    int m_diffFilled = 0, m_matchFilled = 0, m_matchSlots = 0;
+    // The n-th item (from 0) of the matches-only view: its virtual number.
+    int NthMatch(int n) const;
+    // How many items of the matches-only view come before a virtual number.
+    int MatchesBefore(int virt) const;
+    std::size_t m_builtSize = 0;
     int m_virtual = 0, m_match = 0, m_matchFaked = 0, m_diff = 0, m_diffFaked = 0, m_visible = 0;
 };

@@ -441,11 +441,14 @@ int CTableWrapper::Init(CResult* pRows, CResult* pColumns, const CTextFile*, con
     return 1;
 }
 
-bool CTableWrapper::CellsDiffer(const std::string& a, const std::string& b) const
+bool CTableWrapper::CellsDiffer(std::string_view a, std::string_view b) const
 {
     const bool ignoreCase = IgnoreCase();
-    std::string x = ignoreCase ? Lowered(a) : a;
-    std::string y = ignoreCase ? Lowered(b) : b;
+    // Most compares ask only whether the bytes differ.
+    if (!ignoreCase && m_ignoreCell.psData.empty())
+        return a != b;
+    std::string x = ignoreCase ? Lowered(std::string(a)) : std::string(a);
+    std::string y = ignoreCase ? Lowered(std::string(b)) : std::string(b);
     if (!m_ignoreCell.psData.empty()) {
         const bool inX = x.find(m_ignoreCell.psData) != std::string::npos;
         const bool inY = y.find(m_ignoreCell.psData) != std::string::npos;
@@ -475,7 +478,7 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
         if (c0 >= 0 && c1 >= 0 && (a.ColumnMap().TypeOf(v) == kVirtDiff || b.ColumnMap().TypeOf(v) == kVirtDiff))
             columns.emplace_back(c0, c1);
     }
-    std::string x, y;
+    std::string_view x, y;
     for (int v = 1; v <= a.RowMap().VirtualCount(); ++v) {
         if (a.RowMap().TypeOf(v) != kVirtDiff || b.RowMap().TypeOf(v) != kVirtDiff)
             continue;
@@ -483,10 +486,10 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
         if (r0 < 1 || r1 < 1)
             continue;
         for (const auto& [c0, c1] : columns) {
-            x.clear();
-            y.clear();
-            a.GetCellTextA(r0, c0, x);
-            b.GetCellTextA(r1, c1, y);
+            // A row that does not reach the column has an empty cell there.
+            x = y = {};
+            a.GetCellView(r0, c0, x);
+            b.GetCellView(r1, c1, y);
             if (!CellsDiffer(x, y))
                 continue;
             if (m_changedCells.size() >= kMaxChangedCells) {
@@ -494,8 +497,8 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
                 m_changedCells.clear();
                 return;
             }
-            m_changedCells.push_back({static_cast<std::size_t>(r0), static_cast<std::size_t>(r1),
-                                      static_cast<std::size_t>(c0) + 1, static_cast<std::size_t>(c1) + 1});
+            m_changedCells.push_back({static_cast<std::uint32_t>(r0), static_cast<std::uint32_t>(r1),
+                                      static_cast<std::uint32_t>(c0) + 1, static_cast<std::uint32_t>(c1) + 1});
         }
     }
 }
@@ -586,6 +589,15 @@ CTableWrapper::Table CTableWrapper::GetTable(int side) const
 
 bool CTableWrapper::GetRowData(unsigned char side, int row, std::string& text) const
 {
+    std::string_view view;
+    if (!GetRowView(side, row, view))
+        return false;
+    text = view;
+    return true;
+}
+
+bool CTableWrapper::GetRowView(unsigned char side, int row, std::string_view& text) const
+{
     const korta::TableData* t = GetTableData(side);
     const korta::TableRow* r = t && row >= 1 ? t->GetRow(row) : nullptr;
     if (!r)
@@ -628,17 +640,17 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
         return !lowered || Lowered(std::string(c)).find(folded) == std::string::npos;
     };
     if (bColumns) {
-        korta::TableIgnoreItems* rows = m_ignoreRows[side].empty() ? nullptr : &m_ignoreRows[side];
-        korta::RowColDataA cells;
-        std::string joined;
-        if (!t->GetColumnTextA(CELLCOORD{item, 0, true}, lowered ? nullptr : &joined, -1, -1, &cells, false, rows,
-                               lowered ? nullptr : cell, false))
-            return false;
+        // The cells are read where they stand: a column's text is long and its cells many.
+        const korta::TableIgnoreItems* rows = m_ignoreRows[side].empty() ? nullptr : &m_ignoreRows[side];
         TableItemParts parts;
-        for (const std::string& c : cells.cellList_)
-            if (keep(c))
-                parts.Add(text, c);
-        return true;
+        bool any = false;
+        if (!t->GetColumnCells(item, rows, lowered ? nullptr : cell, [&](std::string_view c) {
+                if (keep(c))
+                    parts.Add(text, c);
+            }, any))
+            return false;
+        // A case-blind read with the ignored text tells no rows apart from none, as the cell list it stands for.
+        return lowered || any;
     }
     // Rows are many and each reads every column's entry: the ignored columns are read from a mask.
     TableItemParts parts;
@@ -698,7 +710,10 @@ bool CTableWrapper::ItemsKnownAlike(unsigned char sideA, bool bColumns, int item
     const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
     if (cell && IgnoreCase())
         return false;
-    std::vector<std::string_view> cellsA, cellsB;
+    // Asked for every row that hashes alike: the lists are kept between calls rather than made each time.
+    thread_local std::vector<std::string_view> cellsA, cellsB;
+    cellsA.clear();
+    cellsB.clear();
     const auto collect = [](std::vector<std::string_view>& out) {
         return [&out](std::string_view c) { out.push_back(c); };
     };

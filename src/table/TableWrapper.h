@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,12 @@ class SessionContext;
 }
 
 // A cell that differs between a pair of rows in a pair of columns: 1-based real rows and 1-based real columns.
+// Kept by the hundred thousand on large tables: 32 bits each, as the tables number their rows and columns.
 struct stTableCellDiff {
-    std::size_t row0 = 0;
-    std::size_t row1 = 0;
-    std::size_t column = 0;  // side 0's column
-    std::size_t column1 = 0; // side 1's column
+    std::uint32_t row0 = 0;
+    std::uint32_t row1 = 0;
+    std::uint32_t column = 0;  // side 0's column
+    std::uint32_t column1 = 0; // side 1's column
 };
 
 // What a compare found, counted by virtual items: inserted (only side 1), deleted (only side 0), paired but
@@ -108,6 +110,7 @@ public:
 
     // What the diff engine reads (DiffTableItems).
     bool GetRowData(unsigned char side, int row, std::string& text) const override;
+    bool GetRowView(unsigned char side, int row, std::string_view& text) const override;
     bool GetColumnTextA(unsigned char side, int column, int iStartRow, int iEndRow, std::string& text) const override;
     bool GetFirstRowMode(unsigned char side) const override;
     bool IgnoreCase() const override;
@@ -131,7 +134,7 @@ private:
     // first item (0 for rows, -1 for columns).
     static void ItemKinds(const stChangeInfoTemp* b, long long before, long long L, long long R, unsigned kind[2],
                           char symb[2], bool aligned[2]);
-    bool CellsDiffer(const std::string& a, const std::string& b) const;
+    bool CellsDiffer(std::string_view a, std::string_view b) const;
     // The rows of side 0 and side 1 the user aligned by hand (real, from 1); false unless both are set and
     // within their tables.
     bool RowAnchors(int& row0, int& row1) const;

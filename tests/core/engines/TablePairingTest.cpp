@@ -256,4 +256,64 @@ TEST(TablePairing, WithoutATableNothingIsPaired)
     EXPECT_EQ(Pair(nullptr, 2, 20, 0, 1, 0, 1), "whole");
 }
 
+// The row pass's blocks, as "chr From0-To0/From1-To1 lists" one after the other.
+std::string RowBlocks(const DiffTableItems& table)
+{
+    StubSession session(VD_MODE_TABLE);
+    CResult rows(&session);
+    CDiff diff(&session);
+    diff.SetTableItems(&table);
+    diff.m_pLineTable0 = diff.m_pLineTable1 = nullptr;
+    diff.m_pResultRow = &rows;
+    if (diff.TestTables(0, 1) != 0)
+        return "failed";
+    std::string out;
+    for (const ChangeInfoInterface* block = rows.GetList(); block; block = block->Next()) {
+        stChangeInfoTemp chi;
+        block->SetDataToChi(chi);
+        out += std::string(1, chi.chr) + " " + std::to_string(chi.From0) + "-" + std::to_string(chi.To0) + "/" +
+               std::to_string(chi.From1) + "-" + std::to_string(chi.To1) + " " +
+               List(chi.pciMissingLeftLine, chi.iMissingLeftLine) + List(chi.pciMissingRightLine, chi.iMissingRightLine) +
+               "\n";
+    }
+    return out;
+}
+
+// The same tables, but every row hashes alike: the classes must be told apart by the rows' texts alone.
+struct CollidingRows : TableItemsFake {
+    bool GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override
+    {
+        hashes.assign(static_cast<std::size_t>(GetItemCount(side, false)), 42);
+        return true;
+    }
+};
+
+// Rows whose hashes collide are classed by their texts: the blocks are those of hashes that do not collide,
+// with rows repeated on a side, shared by both, and a side of rows all its own (so many classes that the class
+// index grows while every one sits in the same run of slots).
+TEST(TablePairing, RowsWhoseHashesCollideAreClassedByTheirTexts)
+{
+    std::mt19937 rng(7);
+    auto text = [&](int spread) { return "r" + std::to_string(rng() % static_cast<unsigned>(spread)) + "\n"; };
+    for (const int spread : {5, 60, 100000}) {
+        std::vector<std::string> left, right;
+        for (int r = 0; r < 300; ++r)
+            left.push_back(text(spread));
+        right = left;
+        for (std::size_t at = 3; at + 4 < right.size(); at += 7 + rng() % 9)
+            right[at] = text(spread);
+        if (spread == 100000)
+            for (std::string& t : right)
+                t = "own " + t;
+        SCOPED_TRACE("spread " + std::to_string(spread));
+        const TableItemsFake plain = Table(RowsOf(left), RowsOf(right));
+        CollidingRows colliding;
+        colliding.sides[0] = plain.sides[0];
+        colliding.sides[1] = plain.sides[1];
+        const std::string expected = RowBlocks(plain);
+        EXPECT_NE(expected, "");
+        EXPECT_EQ(RowBlocks(colliding), expected);
+    }
+}
+
 } // namespace

@@ -301,6 +301,45 @@ TEST(TableEdits, ACopyKeepsItsRowsWhenTheOriginalChanges)
     EXPECT_EQ(Saved(copy), "a,b,c\r\nd,E,f\r\ng,h,i\r\n");
 }
 
+// A loaded row keeps its cells' offsets a byte each while it is short; rows reaching past 255 bytes keep them
+// wider. Either way every cell reads back, takes an edit mark, and a copy reads what the original read.
+TEST(TableEdits, CellsOfShortAndLongRowsReadBackAndTakeMarks)
+{
+    // The last cells of rows 2 and 3 start at 255 and 256.
+    const std::string w252(252, 'w'), w253(253, 'w'), w400(400, 'w');
+    const std::string text = "a,b\n" + w252 + ",x,y\n" + w253 + ",x,y\n" + w400 + "," + w400 + ",z\n";
+    Loaded l = Load(text, L',');
+    ASSERT_EQ(l.result, korta::kLoadOk);
+    const std::vector<std::vector<std::string>> rows = {
+        {"a", "b"}, {w252, "x", "y"}, {w253, "x", "y"}, {w400, w400, "z"}};
+    auto readsBack = [&](const TableData& t, const char* what) {
+        ASSERT_EQ(t.GetRowCount(), 4) << what;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                std::string cell;
+                ASSERT_TRUE(t.GetCellTextA(static_cast<int>(r) + 1, static_cast<int>(c), cell)) << what;
+                EXPECT_EQ(cell, rows[r][c]) << what << ": row " << r + 1 << ", cell " << c;
+            }
+    };
+    readsBack(l.table, "loaded");
+    korta::TableRow* longRow = l.table.RowRecord(4);
+    longRow->cells.SetEdited(2, true);
+    EXPECT_TRUE(longRow->cells.Edited(2));
+    EXPECT_FALSE(longRow->cells.Edited(1));
+    EXPECT_EQ(longRow->cells.Pos(2), 802u) << "a marked row keeps its offsets";
+    l.table.RowRecord(2)->cells.SetEdited(1, true);
+    EXPECT_EQ(l.table.GetRow(2)->cells.Pos(2), 255u);
+    EXPECT_EQ(l.table.GetRow(3)->cells.Pos(2), 256u);
+    readsBack(l.table, "marked");
+    const TableData copy = l.table;
+    l.table = Load("x;y\n", L';').table;
+    readsBack(copy, "copied");
+    EXPECT_TRUE(copy.GetRow(4)->cells.Edited(2));
+    EXPECT_TRUE(copy.GetRow(2)->cells.Edited(1));
+    EXPECT_FALSE(copy.GetRow(3)->cells.Edited(1));
+    EXPECT_EQ(Saved(copy), text) << "untouched cells save as loaded";
+}
+
 TEST(TableSave, WritesThroughASideFileAndRefusesWhatItCannotWrite)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vd-table-save";

@@ -108,4 +108,54 @@ TEST(TableViewMap, ALightRebuildDropsItemsBeyondTheTable)
     EXPECT_EQ(map.RealOf(1), 0) << "kept as a placeholder";
 }
 
+// Each item of the differences-only and matches-only views finds its way back from its number, and only the
+// items of a view have one; the numbering of visible items is the same whether it was just built or written out
+// by hiding and showing again.
+TEST(TableViewMap, ViewNumbersAndVisibleNumbersLeadBackToTheirItems)
+{
+    korta::TableData t = SixRows();
+    TableViewMap& map = t.RowMap();
+    for (int v = 0; v <= 8; ++v) {
+        const unsigned kind = map.TypeOf(v);
+        const bool inRange = v >= 1 && v <= 6;
+        const int d = map.DiffViewNumber(v), m = map.MatchViewNumber(v);
+        EXPECT_EQ(d != 0, inRange && kind >= 1 && kind <= 4) << "virtual " << v;
+        EXPECT_EQ(m != 0, inRange && !(kind >= 1 && kind <= 4)) << "virtual " << v;
+        // Numbers run one ahead of the view's items, as the views were first numbered.
+        if (d != 0) {
+            EXPECT_EQ(map.DiffViewItem(d - 1), v);
+        }
+        if (m != 0) {
+            EXPECT_EQ(map.MatchViewItem(m - 1), v);
+        }
+    }
+    std::vector<int> built;
+    for (int n = 0; n <= 7; ++n)
+        built.push_back(map.VirtualFromVisible(n));
+    EXPECT_EQ(built, (std::vector<int>{-1, 1, 2, 3, 4, 5, 6, -1}));
+    EXPECT_EQ(map.VisibleFromVirtual(6), 6);
+    EXPECT_EQ(map.VisibleFromVirtual(7), -1);
+
+    map.SetHidden(2, true);
+    map.UpdateOnHideShow();
+    EXPECT_EQ(map.VirtualFromVisible(2), 3) << "visible 2 is now the row after the hidden one";
+    EXPECT_EQ(map.VisibleFromVirtual(2), -1);
+    map.SetHidden(2, false);
+    map.UpdateOnHideShow();
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(map.VirtualFromVisible(n), n);
+        EXPECT_EQ(map.VisibleFromVirtual(n), n);
+    }
+    EXPECT_EQ(map.Counter(TableViewMap::kVisible), 6);
+
+    // A side with nothing shown: no item has a visible number.
+    TableViewMap empty(TableViewMap::kColumns);
+    empty.Create(2);
+    empty.SetVirtualCount(2);
+    empty.Build(0);
+    EXPECT_EQ(empty.VirtualFromVisible(0), -1);
+    EXPECT_EQ(empty.VisibleFromVirtual(1), -1);
+    EXPECT_EQ(empty.DiffViewNumber(0), 0);
+}
+
 } // namespace
