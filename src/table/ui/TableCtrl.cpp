@@ -156,6 +156,7 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     p.selectedColumns = &m_pickedColumns;
     p.geometry = GridGeometry();
     p.rc = dis->rcItem;
+    p.keptLayouts = m_bPaintKeptLayouts;
     const int aligned = p.shown->AlignedRow(p.item);
     p.bookmarked = m_pParentSession && aligned >= 0 &&
                    m_pParentSession->IsTableRowBookmarked(Side() + 1, w->GetRealRowNum(Side(), aligned + 1));
@@ -203,8 +204,9 @@ wxRect CTableCtrl::CellRect(int item, int column) const
     return wxRect(b.left, top, b.right - b.left, g.rowHeight);
 }
 
-void CTableCtrl::PaintGrid(wxDC& dc)
+void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
 {
+    m_bPaintKeptLayouts = keptLayouts;
     if (IsBottomGrid()) {
         PaintBottom(dc);
         return;

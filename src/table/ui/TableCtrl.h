@@ -57,8 +57,9 @@ public:
     vd::stTableGridGeometry GridGeometry() const;
     // The rectangle of cell (item, column) in client coordinates; empty when it is not on the page.
     wxRect CellRect(int item, int column) const;
-    // Paints the page into a DC as a paint event does.
-    void PaintGrid(wxDC& dc);
+    // Paints the page into a DC as a paint event does; without kept layouts every text is laid out afresh (the
+    // reference the kept ones are held to).
+    void PaintGrid(wxDC& dc, bool keptLayouts = true);
     CTableHeaderCtrl* GetHeaderND() const { return m_pHeaderND; }
     CTableHeaderCtrl* GetHeaderT() const { return m_pHeaderT; }
 
@@ -198,4 +199,5 @@ private:
     int m_editRow = -1, m_editColumn = -1; // the real cell being edited
     wxString m_editBefore;
     bool m_bEnding = false;
+    bool m_bPaintKeptLayouts = true;
 };
