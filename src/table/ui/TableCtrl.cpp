@@ -4,7 +4,11 @@
 
 #include <algorithm>
 
+#include <cairo.h>
+
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/tooltip.h>
 
 #include "table/TableIgnoreOptions.h"
@@ -187,10 +191,49 @@ void CTableCtrl::MarkHiddenNeighbours(stTableRowPaint& p, int aligned)
     }
 }
 
+namespace {
+
+// Texts in the picture are rendered as on the screen (antialiasing, hinting, subpixel order): a picture of the
+// program's own knows nothing of the display's settings.
+void FollowScreenFontOptions(wxDC& screen, wxDC& picture)
+{
+    wxGraphicsContext* from = screen.GetGraphicsContext();
+    wxGraphicsContext* to = picture.GetGraphicsContext();
+    auto* crFrom = from ? static_cast<cairo_t*>(from->GetNativeContext()) : nullptr;
+    auto* crTo = to ? static_cast<cairo_t*>(to->GetNativeContext()) : nullptr;
+    if (!crFrom || !crTo)
+        return;
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_t* own = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(crFrom), options);
+    cairo_get_font_options(crFrom, own);
+    cairo_font_options_merge(options, own);
+    cairo_set_font_options(crTo, options);
+    cairo_font_options_destroy(own);
+    cairo_font_options_destroy(options);
+}
+
+} // namespace
+
 void CTableCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    PaintGrid(dc);
+    // The page is painted into a picture of the program's own and put on the screen in one piece: painted
+    // straight onto the window, every rectangle and text went to the display server as a request of its own,
+    // which cost more than the painting. A scaled screen is painted onto directly, at its own resolution.
+    const wxSize size = GetClientSize();
+    if (GetContentScaleFactor() != 1.0 || size.GetWidth() <= 0 || size.GetHeight() <= 0) {
+        PaintGrid(dc);
+        return;
+    }
+    if (!m_paintBuffer.IsOk() || m_paintBuffer.GetSize() != size)
+        m_paintBuffer = wxBitmap(size, 24);
+    {
+        wxMemoryDC buffer(m_paintBuffer);
+        FollowScreenFontOptions(dc, buffer);
+        PaintGrid(buffer);
+    }
+    dc.DrawBitmap(m_paintBuffer, 0, 0);
 }
 
 wxRect CTableCtrl::CellRect(int item, int column) const
@@ -237,6 +280,24 @@ void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
         dis.rcItem = tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1};
         DrawItemNew(&dis);
     }
+}
+
+void CTableCtrl::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    if (rect || !m_pHeaderT || !m_pHeaderND) {
+        CListCtrlWnd::Refresh(eraseBackground, rect);
+        return;
+    }
+    const wxSize client = GetClientSize();
+    const int band = std::min(client.GetHeight(), m_pHeaderT->GetSize().GetHeight());
+    const wxRect rows(0, band, client.GetWidth(), client.GetHeight() - band);
+    if (!rows.IsEmpty())
+        CListCtrlWnd::Refresh(eraseBackground, &rows);
+    // The grid's own ground beside the headers, where they do not reach.
+    const int right = std::max(m_pHeaderT->GetRect().GetRight(), m_pHeaderND->GetRect().GetRight()) + 1;
+    const wxRect beside(right, 0, client.GetWidth() - right, band);
+    if (!beside.IsEmpty() && band > 0)
+        CListCtrlWnd::Refresh(eraseBackground, &beside);
 }
 
 void CTableCtrl::InvalidateItem(int nItemNum)

@@ -11,6 +11,8 @@
 #include "table/TableShownItems.h"
 #include "textview/ui/ListCtrlWnd.h"
 
+#include <wx/bitmap.h>
+
 class CTableHeaderCtrl;
 struct stTableRowPaint;
 class CTableMode;
@@ -34,6 +36,9 @@ public:
     void UpdateCountPerPage() override;
     int DrawItemNew(vdxtagDRAWITEMSTRUCT* lpDrawItemStruct) override;
     void InvalidateItem(int nItemNum) override;
+    // A refresh of the whole grid leaves out its headers: they lie over its top band, redrawing them cost as
+    // much as the rows, and they refresh themselves when their columns, widths, place or theme change.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
     // After a compare, while its worker waits for the grids to take the result: both sides' row counts, the
     // headers' columns and the shared widths, the pages back at the top.
@@ -200,4 +205,5 @@ private:
     wxString m_editBefore;
     bool m_bEnding = false;
     bool m_bPaintKeptLayouts = true;
+    wxBitmap m_paintBuffer; // the page as last painted, the client's size
 };

@@ -79,7 +79,13 @@ public:
     {
         if (!m_font.IsOk() || !m_font.GetNativeFontInfo() || !m_font.GetNativeFontInfo()->description)
             m_gc = nullptr, m_cairo = nullptr;
+        // The device context measures its character height by laying out a letter each time it is asked.
+        int w = 0;
+        if (!m_cairo || !vd::CTextLayoutCache::Instance().Extent(*m_gc, m_font, "g", w, m_charHeight))
+            m_charHeight = dc.GetCharHeight();
     }
+
+    int CharHeight() const { return m_charHeight; }
 
     int Width(const wxString& text)
     {
@@ -138,6 +144,7 @@ private:
     wxGraphicsContext* m_gc;
     const wxFont m_font;
     cairo_t* m_cairo;
+    int m_charHeight = 0;
 };
 
 // The text of a cell, its changed characters on a darker (or brighter) ground.
@@ -147,7 +154,7 @@ void DrawCellText(CellTextDrawer& out, const wxRect& cell, const wxString& text,
     if (text.empty())
         return;
     wxDC& dc = out.Dc();
-    const int y = cell.y + (cell.height - dc.GetCharHeight()) / 2;
+    const int y = cell.y + (cell.height - out.CharHeight()) / 2;
     int x = cell.x + kTextIndent;
     if (!span || span->begin >= span->end) {
         out.Draw(text, x, y, colour, &cell);
@@ -300,7 +307,7 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         if (realRow > 0) {
             const wxString number = wxString::Format("%d", realRow);
             const int tw = texts.Width(number);
-            texts.Draw(number, numbers.GetRight() - tw - kTextIndent, top + (height - dc.GetCharHeight()) / 2,
+            texts.Draw(number, numbers.GetRight() - tw - kTextIndent, top + (height - texts.CharHeight()) / 2,
                        p.bookmarked ? BookmarkNumber() : wxCol(c.tableCompare.lineNumberPair.fg_), &numbers);
         }
     }
