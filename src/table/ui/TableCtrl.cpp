@@ -4,11 +4,7 @@
 
 #include <algorithm>
 
-#include <cairo.h>
-
 #include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
-#include <wx/graphics.h>
 #include <wx/tooltip.h>
 
 #include "table/TableIgnoreOptions.h"
@@ -191,49 +187,10 @@ void CTableCtrl::MarkHiddenNeighbours(stTableRowPaint& p, int aligned)
     }
 }
 
-namespace {
-
-// Texts in the picture are rendered as on the screen (antialiasing, hinting, subpixel order): a picture of the
-// program's own knows nothing of the display's settings.
-void FollowScreenFontOptions(wxDC& screen, wxDC& picture)
-{
-    wxGraphicsContext* from = screen.GetGraphicsContext();
-    wxGraphicsContext* to = picture.GetGraphicsContext();
-    auto* crFrom = from ? static_cast<cairo_t*>(from->GetNativeContext()) : nullptr;
-    auto* crTo = to ? static_cast<cairo_t*>(to->GetNativeContext()) : nullptr;
-    if (!crFrom || !crTo)
-        return;
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_t* own = cairo_font_options_create();
-    cairo_surface_get_font_options(cairo_get_target(crFrom), options);
-    cairo_get_font_options(crFrom, own);
-    cairo_font_options_merge(options, own);
-    cairo_set_font_options(crTo, options);
-    cairo_font_options_destroy(own);
-    cairo_font_options_destroy(options);
-}
-
-} // namespace
-
 void CTableCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    // The page is painted into a picture of the program's own and put on the screen in one piece: painted
-    // straight onto the window, every rectangle and text went to the display server as a request of its own,
-    // which cost more than the painting. A scaled screen is painted onto directly, at its own resolution.
-    const wxSize size = GetClientSize();
-    if (GetContentScaleFactor() != 1.0 || size.GetWidth() <= 0 || size.GetHeight() <= 0) {
-        PaintGrid(dc);
-        return;
-    }
-    if (!m_paintBuffer.IsOk() || m_paintBuffer.GetSize() != size)
-        m_paintBuffer = wxBitmap(size, 24);
-    {
-        wxMemoryDC buffer(m_paintBuffer);
-        FollowScreenFontOptions(dc, buffer);
-        PaintGrid(buffer);
-    }
-    dc.DrawBitmap(m_paintBuffer, 0, 0);
+    m_paintBuffer.Paint(*this, dc, [this](wxDC& picture) { PaintGrid(picture); });
 }
 
 wxRect CTableCtrl::CellRect(int item, int column) const

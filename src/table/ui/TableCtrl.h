@@ -5,13 +5,12 @@
 #include <map>
 #include <vector>
 
+#include "foundation/ui/PaintBuffer.h"
 #include "table/TableCellLook.h"
 #include "table/TableContextMenus.h"
 #include "table/TableGridGeometry.h"
 #include "table/TableShownItems.h"
 #include "textview/ui/ListCtrlWnd.h"
-
-#include <wx/bitmap.h>
 
 class CTableHeaderCtrl;
 struct stTableRowPaint;
@@ -205,5 +204,5 @@ private:
     wxString m_editBefore;
     bool m_bEnding = false;
     bool m_bPaintKeptLayouts = true;
-    wxBitmap m_paintBuffer; // the page as last painted, the client's size
+    vd::CPaintBuffer m_paintBuffer; // the page as last painted
 };
