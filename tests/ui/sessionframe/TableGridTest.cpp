@@ -39,27 +39,21 @@
 namespace {
 
 // A window's own paint, into a picture of its client size.
-template <class Window>
-wxImage PaintedBy(Window& window, void (Window::*paint)(wxDC&))
+template <class Window, class Paint>
+wxImage PaintedBy(Window& window, Paint paint)
 {
     const wxSize size = window.GetClientSize();
     wxBitmap bitmap(size.GetWidth(), size.GetHeight());
     {
         wxMemoryDC dc(bitmap);
-        (window.*paint)(dc);
+        paint(dc);
     }
     return bitmap.ConvertToImage();
 }
 
 wxImage Painted(CTableCtrl& grid, bool keptLayouts = true)
 {
-    const wxSize size = grid.GetClientSize();
-    wxBitmap bitmap(size.GetWidth(), size.GetHeight());
-    {
-        wxMemoryDC dc(bitmap);
-        grid.PaintGrid(dc, keptLayouts);
-    }
-    return bitmap.ConvertToImage();
+    return PaintedBy(grid, [&](wxDC& dc) { grid.PaintGrid(dc, keptLayouts); });
 }
 
 // The first pixel two pictures of one size differ at, or none.
@@ -387,7 +381,7 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     ASSERT_TRUE(map->IsShownOnScreen());
     const wxSize size = map->GetClientSize();
     ASSERT_GT(size.GetHeight(), 100) << "room for a pixel a row";
-    const auto painted = [map] { return PaintedBy(*map, &CTableMapCtrl::PaintMap); };
+    const auto painted = [map] { return PaintedBy(*map, [map](wxDC& dc) { map->PaintMap(dc); }); };
     const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
     const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
     const int changedY = 59 * size.GetHeight() / 100 + 1;
