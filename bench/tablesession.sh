@@ -16,7 +16,7 @@ headless=$(bench_tool bench-table)
 # The X server's trap takes the place of the work folder's: a given folder is kept, a made one goes with it.
 xdir=$(mktemp -d)
 bench_xvfb "$xdir"
-[ $# -gt 0 ] || trap "kill $bench_xvfb_pid 2>/dev/null; rm -rf '$xdir' '$work'" EXIT
+[ $# -gt 0 ] || trap "kill $bench_xvfb_pid 2>/dev/null || true; rm -rf '$xdir' '$work'" EXIT
 
 # Named .txt: the command line leaves .csv paths out of a table session (the extension list types them as tables,
 # not text), and the session then has nothing to load.
