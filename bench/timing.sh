@@ -67,6 +67,6 @@ bench_xvfb() {
     display=${BENCH_DISPLAY:-:$((90 + RANDOM % 100))}
     Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
     bench_xvfb_pid=$!
-    trap "kill $bench_xvfb_pid 2>/dev/null; rm -rf '$1'" EXIT
+    trap "kill $bench_xvfb_pid 2>/dev/null || true; rm -rf '$1'" EXIT
     sleep 1
 }

@@ -11,6 +11,7 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
+#include <wx/gdicmn.h>
 #include <wx/graphics.h>
 #include <wx/string.h>
 
@@ -162,6 +163,21 @@ bool CTextLayoutCache::Extent(wxGraphicsContext& gc, const wxFont& font, const w
     if (!layout)
         return false;
     pango_layout_get_pixel_size(layout, &width, &height);
+    return true;
+}
+
+bool CTextLayoutCache::Bounds(wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxRect& ink, int& width)
+{
+    PangoLayout* layout = LayoutFor(gc, font, text);
+    if (!layout)
+        return false;
+    PangoRectangle glyphs{}, logical{};
+    pango_layout_get_extents(layout, &glyphs, &logical);
+    // Rounded outwards, so a pixel a glyph only touches is inside.
+    pango_extents_to_pixels(&glyphs, nullptr);
+    pango_extents_to_pixels(&logical, nullptr);
+    ink = wxRect(glyphs.x, glyphs.y, glyphs.width, glyphs.height);
+    width = logical.width;
     return true;
 }
 

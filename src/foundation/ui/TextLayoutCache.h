@@ -12,6 +12,7 @@
 class wxColour;
 class wxFont;
 class wxGraphicsContext;
+class wxRect;
 class wxString;
 
 typedef struct _cairo cairo_t;
@@ -43,6 +44,10 @@ public:
     // The size `text` takes as the graphics context measures it (its GetTextExtent, in whole pixels), from the
     // same kept layout a draw uses; false as for Draw.
     bool Extent(wxGraphicsContext& gc, const wxFont& font, const wxString& text, int& width, int& height);
+
+    // The pixels the text's glyphs may touch when drawn with its top left at (0, 0), and its measured width,
+    // from the same kept layout: a caller whose text lies inside its cell needs no clip. False as for Draw.
+    bool Bounds(wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxRect& ink, int& width);
 
     std::size_t Size() const { return m_entries.size(); }
     void Clear();

@@ -156,6 +156,7 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     p.selectedColumns = &m_pickedColumns;
     p.geometry = GridGeometry();
     p.rc = dis->rcItem;
+    p.keptLayouts = m_bPaintKeptLayouts;
     const int aligned = p.shown->AlignedRow(p.item);
     p.bookmarked = m_pParentSession && aligned >= 0 &&
                    m_pParentSession->IsTableRowBookmarked(Side() + 1, w->GetRealRowNum(Side(), aligned + 1));
@@ -189,7 +190,7 @@ void CTableCtrl::MarkHiddenNeighbours(stTableRowPaint& p, int aligned)
 void CTableCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    PaintGrid(dc);
+    m_paintBuffer.Paint(*this, dc, [this](wxDC& picture) { PaintGrid(picture); });
 }
 
 wxRect CTableCtrl::CellRect(int item, int column) const
@@ -203,8 +204,9 @@ wxRect CTableCtrl::CellRect(int item, int column) const
     return wxRect(b.left, top, b.right - b.left, g.rowHeight);
 }
 
-void CTableCtrl::PaintGrid(wxDC& dc)
+void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
 {
+    m_bPaintKeptLayouts = keptLayouts;
     if (IsBottomGrid()) {
         PaintBottom(dc);
         return;
@@ -235,6 +237,24 @@ void CTableCtrl::PaintGrid(wxDC& dc)
         dis.rcItem = tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1};
         DrawItemNew(&dis);
     }
+}
+
+void CTableCtrl::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    if (rect || !m_pHeaderT || !m_pHeaderND) {
+        CListCtrlWnd::Refresh(eraseBackground, rect);
+        return;
+    }
+    const wxSize client = GetClientSize();
+    const int band = std::min(client.GetHeight(), m_pHeaderT->GetSize().GetHeight());
+    const wxRect rows(0, band, client.GetWidth(), client.GetHeight() - band);
+    if (!rows.IsEmpty())
+        CListCtrlWnd::Refresh(eraseBackground, &rows);
+    // The grid's own ground beside the headers, where they do not reach.
+    const int right = std::max(m_pHeaderT->GetRect().GetRight(), m_pHeaderND->GetRect().GetRight()) + 1;
+    const wxRect beside(right, 0, client.GetWidth() - right, band);
+    if (!beside.IsEmpty() && band > 0)
+        CListCtrlWnd::Refresh(eraseBackground, &beside);
 }
 
 void CTableCtrl::InvalidateItem(int nItemNum)

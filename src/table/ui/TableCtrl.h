@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "foundation/ui/PaintBuffer.h"
 #include "table/TableCellLook.h"
 #include "table/TableContextMenus.h"
 #include "table/TableGridGeometry.h"
@@ -34,6 +35,9 @@ public:
     void UpdateCountPerPage() override;
     int DrawItemNew(vdxtagDRAWITEMSTRUCT* lpDrawItemStruct) override;
     void InvalidateItem(int nItemNum) override;
+    // A refresh of the whole grid leaves out its headers: they lie over its top band, redrawing them cost as
+    // much as the rows, and they refresh themselves when their columns, widths, place or theme change.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
     // After a compare, while its worker waits for the grids to take the result: both sides' row counts, the
     // headers' columns and the shared widths, the pages back at the top.
@@ -57,8 +61,9 @@ public:
     vd::stTableGridGeometry GridGeometry() const;
     // The rectangle of cell (item, column) in client coordinates; empty when it is not on the page.
     wxRect CellRect(int item, int column) const;
-    // Paints the page into a DC as a paint event does.
-    void PaintGrid(wxDC& dc);
+    // Paints the page into a DC as a paint event does; without kept layouts every text is laid out afresh (the
+    // reference the kept ones are held to).
+    void PaintGrid(wxDC& dc, bool keptLayouts = true);
     CTableHeaderCtrl* GetHeaderND() const { return m_pHeaderND; }
     CTableHeaderCtrl* GetHeaderT() const { return m_pHeaderT; }
 
@@ -198,4 +203,6 @@ private:
     int m_editRow = -1, m_editColumn = -1; // the real cell being edited
     wxString m_editBefore;
     bool m_bEnding = false;
+    bool m_bPaintKeptLayouts = true;
+    vd::CPaintBuffer m_paintBuffer; // the page as last painted
 };

@@ -60,6 +60,7 @@ void CTableCtrl::PaintBottom(wxDC& dc)
     p.activeColumn = GetActiveColumn();
     p.geometry = GridGeometry();
     p.rc = tagRECTVDX{0, 0, GetClientSize().GetWidth() - 1, m_nItemHeight - 1};
+    p.keptLayouts = m_bPaintKeptLayouts;
     PaintTableRow(dc, p);
 }
 

@@ -2,10 +2,16 @@
 #include "table/ui/TableRowPainter.h"
 
 #include <algorithm>
+#include <optional>
+
+#include <cairo.h>
 
 #include <wx/brush.h>
+#include <wx/fontutil.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include "foundation/ui/TextLayoutCache.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "table/TableViewMap.h"
 #include "table/TableWrapper.h"
@@ -61,30 +67,118 @@ wxString CellText(const korta::TableData* data, int realRow, int realColumn)
     return TableCellShownText(bytes);
 }
 
+// A cell's texts are drawn from layouts kept between paints, on the paint's own cairo context: laying the same
+// texts out afresh for every repaint and scroll cost most of a page. A text whose glyphs stay inside its cell
+// needs no clip. Without such a context (or when asked, as the reference the kept way is held to) the device
+// context lays out, clips and draws each text itself.
+class CellTextDrawer {
+public:
+    CellTextDrawer(wxDC& dc, bool keptLayouts)
+        : m_dc(dc), m_gc(keptLayouts ? dc.GetGraphicsContext() : nullptr), m_font(dc.GetFont()),
+          m_cairo(m_gc ? static_cast<cairo_t*>(m_gc->GetNativeContext()) : nullptr)
+    {
+        if (!m_font.IsOk() || !m_font.GetNativeFontInfo() || !m_font.GetNativeFontInfo()->description)
+            m_gc = nullptr, m_cairo = nullptr;
+        // The device context measures its character height by laying out a letter each time it is asked.
+        int w = 0;
+        if (!m_cairo || !vd::CTextLayoutCache::Instance().Extent(*m_gc, m_font, "g", w, m_charHeight))
+            m_charHeight = dc.GetCharHeight();
+    }
+
+    int CharHeight() const { return m_charHeight; }
+
+    int Width(const wxString& text)
+    {
+        int w = 0, h = 0;
+        if (text.empty())
+            return 0;
+        if (m_cairo && vd::CTextLayoutCache::Instance().Extent(*m_gc, m_font, text, w, h))
+            return w;
+        return m_dc.GetTextExtent(text).GetWidth();
+    }
+
+    // The text at (x, y) in the colour, clipped to `clip` (when given) unless its glyphs and measured width stay
+    // inside it.
+    void Draw(const wxString& text, int x, int y, const wxColour& colour, const wxRect* clip)
+    {
+        if (text.empty())
+            return;
+        if (!m_cairo) {
+            std::optional<wxDCClipper> clipper;
+            if (clip)
+                clipper.emplace(m_dc, *clip);
+            m_dc.SetTextForeground(colour);
+            m_dc.DrawText(text, x, y);
+            return;
+        }
+        auto& cache = vd::CTextLayoutCache::Instance();
+        bool inside = !clip;
+        if (clip) {
+            wxRect ink;
+            int width = 0;
+            inside = cache.Bounds(*m_gc, m_font, text, ink, width) && x + width <= clip->GetRight() + 1 &&
+                     clip->Contains(wxRect(ink.x + x, ink.y + y, ink.width, ink.height));
+        }
+        if (!inside)
+            Clip(*clip);
+        cache.Draw(*m_gc, m_font, colour, text, x, y);
+        if (!inside)
+            EndClip();
+    }
+
+    // A clip of the paint's own until the matching cairo_restore; the device context's clipping builds a
+    // scratch path object for every rectangle.
+    void Clip(const wxRect& r)
+    {
+        cairo_save(m_cairo);
+        cairo_new_path(m_cairo);
+        cairo_rectangle(m_cairo, r.x, r.y, r.width, r.height);
+        cairo_clip(m_cairo);
+    }
+    void EndClip() { cairo_restore(m_cairo); }
+    bool Kept() const { return m_cairo != nullptr; }
+    wxDC& Dc() { return m_dc; }
+
+private:
+    wxDC& m_dc;
+    wxGraphicsContext* m_gc;
+    const wxFont m_font;
+    cairo_t* m_cairo;
+    int m_charHeight = 0;
+};
+
 // The text of a cell, its changed characters on a darker (or brighter) ground.
-void DrawCellText(wxDC& dc, const wxRect& cell, const wxString& text, const vd::stCharSpan* span,
-                  const wxColour& mark)
+void DrawCellText(CellTextDrawer& out, const wxRect& cell, const wxString& text, const vd::stCharSpan* span,
+                  const wxColour& colour, const wxColour& mark)
 {
     if (text.empty())
         return;
-    wxDCClipper clip(dc, cell);
-    const int y = cell.y + (cell.height - dc.GetCharHeight()) / 2;
+    wxDC& dc = out.Dc();
+    const int y = cell.y + (cell.height - out.CharHeight()) / 2;
     int x = cell.x + kTextIndent;
     if (!span || span->begin >= span->end) {
-        dc.DrawText(text, x, y);
+        out.Draw(text, x, y, colour, &cell);
         return;
     }
     const wxString head = text.Left(span->begin);
     const wxString mid = text.Mid(span->begin, span->end - span->begin);
     const wxString tail = text.Mid(span->end);
-    dc.DrawText(head, x, y);
-    x += dc.GetTextExtent(head).GetWidth();
-    const int w = dc.GetTextExtent(mid).GetWidth();
+    // Three pieces and a mark: clipped as one.
+    std::optional<wxDCClipper> clipper;
+    if (out.Kept())
+        out.Clip(cell);
+    else
+        clipper.emplace(dc, cell);
+    out.Draw(head, x, y, colour, nullptr);
+    x += out.Width(head);
+    const int w = out.Width(mid);
     dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(mark));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(x, cell.y + 1, w, cell.height - 1);
-    dc.DrawText(mid, x, y);
-    dc.DrawText(tail, x + w, y);
+    out.Draw(mid, x, y, colour, nullptr);
+    out.Draw(tail, x + w, y, colour, nullptr);
+    if (out.Kept())
+        out.EndClip();
 }
 
 bool Hidden(const stTableRowPaint& p, int col) { return p.hiddenColumns && p.hiddenColumns->count(col) != 0; }
@@ -146,6 +240,10 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
     const int realRow = w.GetRealRowNum(p.side, virtRow);
     int rightMost = p.geometry.numberWidth;
     dc.SetBackgroundMode(wxTRANSPARENT);
+    CellTextDrawer texts(dc, p.keptLayouts);
+
+    // Each cell whole in turn: a cell reaches one pixel into the next (its border and its right line), which
+    // the next one's ground paints over.
     const int columns = static_cast<int>(p.geometry.widths.size());
     for (int col = 0; col < columns; ++col) {
         vd::stCellBorders b;
@@ -184,7 +282,6 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
             continue;
         const int realColumn = w.GetRealColumnNum(p.side, virtColumn);
         const wxString text = CellText(data, realRow, realColumn);
-        dc.SetTextForeground(cc.text);
         if (shade == vd::CELL_CHANGED) {
             const int otherRow = w.GetRealRowNum(1 - p.side, virtRow);
             const int otherColumn = w.GetRealColumnNum(1 - p.side, virtColumn);
@@ -192,9 +289,9 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
             const vd::stCharSpan span = vd::ChangedCharacters(text.ToStdWstring(), other.ToStdWstring());
             // A cell that only lost characters has none of its own to mark: the whole cell shows the change.
             const vd::stCharSpan whole{0, text.length()};
-            DrawCellText(dc, cell, text, span.begin < span.end ? &span : &whole, markBack);
+            DrawCellText(texts, cell, text, span.begin < span.end ? &span : &whole, cc.text, markBack);
         } else {
-            DrawCellText(dc, cell, text, nullptr, markBack);
+            DrawCellText(texts, cell, text, nullptr, cc.text, markBack);
         }
     }
     // The row numbers last, over any cell scrolled under them.
@@ -208,11 +305,10 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(numberBack));
         dc.DrawRectangle(numbers);
         if (realRow > 0) {
-            dc.SetTextForeground(p.bookmarked ? BookmarkNumber() : wxCol(c.tableCompare.lineNumberPair.fg_));
-            wxDCClipper clip(dc, numbers);
             const wxString number = wxString::Format("%d", realRow);
-            const int tw = dc.GetTextExtent(number).GetWidth();
-            dc.DrawText(number, numbers.GetRight() - tw - kTextIndent, top + (height - dc.GetCharHeight()) / 2);
+            const int tw = texts.Width(number);
+            texts.Draw(number, numbers.GetRight() - tw - kTextIndent, top + (height - texts.CharHeight()) / 2,
+                       p.bookmarked ? BookmarkNumber() : wxCol(c.tableCompare.lineNumberPair.fg_), &numbers);
         }
     }
     return rightMost;

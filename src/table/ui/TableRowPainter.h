@@ -38,6 +38,8 @@ struct stTableRowPaint {
     const std::vector<int>* selectedColumns = nullptr; // grid columns picked in the header, sorted
     vd::stTableGridGeometry geometry;
     tagRECTVDX rc;    // the row's band, inclusive corners
+    // Texts drawn from layouts kept between paints; false lays each out afresh as the device context draws it.
+    bool keptLayouts = true;
 };
 
 // Paints the row; the right-most painted cell edge is returned, for the grid lines below the last row.

@@ -314,10 +314,16 @@ int CHeaderCtrlEx::GetFrame() const
 void CHeaderCtrlEx::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    PaintHeader(dc);
+    // A header wider than its parent (one scrolled sideways with its columns) is seen only where the parent
+    // is; laying out the captions of the columns beyond cost most of its paint.
+    wxRect shown = GetUpdateRegion().GetBox();
+    if (const wxWindow* parent = GetParent())
+        shown.Intersect(wxRect(-GetPosition(), parent->GetClientSize()));
+    if (!shown.IsEmpty())
+        PaintHeader(dc, shown);
 }
 
-void CHeaderCtrlEx::PaintHeader(wxDC& dc)
+void CHeaderCtrlEx::PaintHeader(wxDC& dc, const wxRect& shown)
 {
     const wxSize client = GetClientSize();
     const wxPoint origin = GetClientAreaOrigin();
@@ -358,7 +364,8 @@ void CHeaderCtrlEx::PaintHeader(wxDC& dc)
         } else {
             leftBorder = false;
         }
-        if (!hidden && cellLeft < right) {
+        const bool seen = shown.IsEmpty() || (right >= shown.GetLeft() && cellLeft <= shown.GetRight());
+        if (!hidden && cellLeft < right && seen) {
             // The fill starts right of the border the column before drew, which would otherwise paint it over.
             const int fillLeft = cellLeft == lastBorder ? cellLeft + 1 : cellLeft;
             const wxRect cell(fillLeft, y0, right - fillLeft + 1, h);

@@ -50,8 +50,9 @@ public:
     // The column at a point in client coordinates, as the pointer test counts it.
     int ColumnAt(const wxPoint& pt) const;
     void SetHighlightedColumn();
-    // Paints the cells and captions into the DC, as a paint event does.
-    void PaintHeader(wxDC& dc);
+    // Paints the cells and captions into the DC, as a paint event does; columns wholly outside `shown` (when
+    // given) are left out.
+    void PaintHeader(wxDC& dc, const wxRect& shown = wxRect());
 
     bool GetColumnData(unsigned char btColID, vd::stHeaderData& ColumnData, int iUseNumber) const
     {

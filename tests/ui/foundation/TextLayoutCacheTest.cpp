@@ -126,6 +126,50 @@ TEST(TextLayoutCache, MeasuresWhatTheGraphicsContextMeasures)
     EXPECT_EQ(cache.Size(), std::size(cases)) << "a measure keeps the layout a draw then uses";
 }
 
+// Every pixel a drawn text touches lies inside the bounds the cache gives for it, and the bounds hug the ink:
+// a caller leaves out its clip when they lie inside the cell.
+TEST(TextLayoutCache, TheInkOfADrawnTextLiesInsideItsBounds)
+{
+    vd::CTextLayoutCache cache;
+    const wxFont italic = wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)).Italic();
+    struct Case {
+        const char* name;
+        wxString text;
+        wxFont font;
+    } cases[] = {
+        {"plain", "Column 3 row 12345", Mono()},
+        {"italic overhang", "fjf/", italic},
+        {"descenders and accents", wxString::FromUTF8("gjpq \xC3\x81\xC3\x85"), wxFont(wxFontInfo(13).Family(wxFONTFAMILY_SWISS))},
+        {"trailing blanks", "ab   ", Mono()},
+        {"wide characters", wxString::FromUTF8("\xE6\xBC\xA2\xE5\xAD\x97"), Mono()},
+    };
+    const int x0 = 30, y0 = 9;
+    for (const Case& c : cases) {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        ASSERT_NE(gc, nullptr);
+        wxRect ink;
+        int width = 0, w = 0, h = 0;
+        ASSERT_TRUE(cache.Bounds(*gc, c.font, c.text, ink, width)) << c.name;
+        ASSERT_TRUE(cache.Extent(*gc, c.font, c.text, w, h));
+        EXPECT_EQ(width, w) << c.name << ": the width is the measured one";
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = Drawn(c.text, c.font, *wxBLACK, &cache, x0, y0);
+        const wxRect inside(ink.x + x0, ink.y + y0, ink.width, ink.height);
+        wxRect touched;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255) {
+                    EXPECT_TRUE(inside.Contains(x, y)) << c.name << ": ink at " << x << "," << y;
+                    touched = touched.IsEmpty() ? wxRect(x, y, 1, 1) : touched.Union(wxRect(x, y, 1, 1));
+                }
+        ASSERT_FALSE(touched.IsEmpty()) << c.name;
+        EXPECT_LE(inside.width - touched.width, 3) << c.name << ": the bounds hug the ink";
+        EXPECT_LE(inside.height - touched.height, 3) << c.name;
+    }
+}
+
 TEST(TextLayoutCache, OneLayoutPerTextAndFontAndNoMoreThanItsBound)
 {
     vd::CTextLayoutCache cache;

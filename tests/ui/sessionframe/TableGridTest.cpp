@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -38,19 +39,33 @@
 namespace {
 
 // A window's own paint, into a picture of its client size.
-template <class Window>
-wxImage PaintedBy(Window& window, void (Window::*paint)(wxDC&))
+template <class Window, class Paint>
+wxImage PaintedBy(Window& window, Paint paint)
 {
     const wxSize size = window.GetClientSize();
     wxBitmap bitmap(size.GetWidth(), size.GetHeight());
     {
         wxMemoryDC dc(bitmap);
-        (window.*paint)(dc);
+        paint(dc);
     }
     return bitmap.ConvertToImage();
 }
 
-wxImage Painted(CTableCtrl& grid) { return PaintedBy(grid, &CTableCtrl::PaintGrid); }
+wxImage Painted(CTableCtrl& grid, bool keptLayouts = true)
+{
+    return PaintedBy(grid, [&](wxDC& dc) { grid.PaintGrid(dc, keptLayouts); });
+}
+
+// The first pixel two pictures of one size differ at, or none.
+std::optional<wxPoint> FirstDifference(const wxImage& a, const wxImage& b)
+{
+    EXPECT_EQ(a.GetSize(), b.GetSize());
+    for (int y = 0; y < std::min(a.GetHeight(), b.GetHeight()); ++y)
+        for (int x = 0; x < std::min(a.GetWidth(), b.GetWidth()); ++x)
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) || a.GetBlue(x, y) != b.GetBlue(x, y))
+                return wxPoint(x, y);
+    return std::nullopt;
+}
 
 wxColour At(const wxImage& image, int x, int y)
 {
@@ -366,7 +381,7 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     ASSERT_TRUE(map->IsShownOnScreen());
     const wxSize size = map->GetClientSize();
     ASSERT_GT(size.GetHeight(), 100) << "room for a pixel a row";
-    const auto painted = [map] { return PaintedBy(*map, &CTableMapCtrl::PaintMap); };
+    const auto painted = [map] { return PaintedBy(*map, [map](wxDC& dc) { map->PaintMap(dc); }); };
     const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
     const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
     const int changedY = 59 * size.GetHeight() / 100 + 1;
@@ -441,6 +456,49 @@ TEST_F(TableGrid, RowNumberClicksSelectRowsOnBothSidesWithControlAndShift)
     ASSERT_TRUE(WaitForResult(*f));
     EXPECT_TRUE(selected(left).empty());
     EXPECT_TRUE(selected(right).empty());
+}
+
+// Cell texts drawn from kept layouts, most of them unclipped, paint every pixel the toolkit's own text drawing,
+// clipped cell by cell, paints: changed characters, texts
+// running past narrow and capped columns, trailing blanks, placeholders, a picked row and the active cell,
+// columns scrolled under the row numbers, in a dark and a light theme, painted afresh and from the kept layouts.
+TEST_F(TableGrid, KeptTextLayoutsPaintWhatTheToolkitPaints)
+{
+    std::string left = "id,name,note,long,tail\n", right = "id,name,note,long,tail\n";
+    const std::string longText(140, 'W');
+    for (int i = 1; i <= 30; ++i) {
+        const std::string n = std::to_string(i);
+        left += n + ",name " + n + ",gjpq" + n + "   ," + longText + "," + (i % 3 ? "same" : "x") + "\n";
+        if (i % 7 == 0)
+            continue; // rows only on the left
+        right += n + ",name " + (i % 4 ? n : "changed in the middle " + n) + ",gjpq" + n + "   ," + longText + "," +
+                 (i % 3 ? "same" : "yy") + ",extra\n";
+    }
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        vdMDIChildFrame* f = ComparedTables(left, right);
+        CTableCtrl& l = *f->m_pTable1;
+        CTableCtrl& r = *f->m_pTable2;
+        ASSERT_GE(l.GetHeaderT()->GetColumnCount(), 6u);
+        // The note column narrower than its texts.
+        l.GetHeaderT()->SetColumnWidth(2, 14, false, true, false);
+        l.OnHeaderColumnResized(l.GetHeaderT(), 2, 14);
+        Click(l, wxPoint(2, l.CellRect(3, 0).y + 2));
+        l.SetActiveCell(5, 1);
+        for (const int offset : {0, 37}) {
+            SCOPED_TRACE(offset);
+            l.ScrollColumnsTo(offset);
+            for (CTableCtrl* grid : {&l, &r}) {
+                const wxImage reference = Painted(*grid, false);
+                for (const char* pass : {"laid out", "kept"}) {
+                    const std::optional<wxPoint> at = FirstDifference(Painted(*grid), reference);
+                    EXPECT_FALSE(at) << "side " << grid->Side() + 1 << ", " << pass << ": first at "
+                                     << (at ? at->x : -1) << "," << (at ? at->y : -1);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)

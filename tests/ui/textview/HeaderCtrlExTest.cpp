@@ -87,12 +87,12 @@ TEST_F(HeaderCtrlExTest, CellsArePaintedAndTheColumnUnderThePointerHighlighted)
     const kortaThemes::ThemePropertyListCtrl colours(0);
     const wxColour highlight = kortaThemes::wxCol(colours.scrollBar.color.knob.highlighted);
     const wxColour border = kortaThemes::wxCol(colours.header.color.border);
-    auto paint = [&] {
+    auto paint = [&](const wxRect& shown = wxRect()) {
         wxBitmap bitmap(header_->GetClientSize());
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
-        header_->PaintHeader(dc);
+        header_->PaintHeader(dc, shown);
         dc.SelectObject(wxNullBitmap);
         return bitmap.ConvertToImage();
     };
@@ -115,6 +115,18 @@ TEST_F(HeaderCtrlExTest, CellsArePaintedAndTheColumnUnderThePointerHighlighted)
     header_->SetScrolledOffset(30);
     image = paint();
     EXPECT_EQ(at(image, 90, 2), border);
+
+    // Painting only a part (what a parent shows of a wide header) paints that part as the whole paint does,
+    // border and caption pixels alike, and leaves out the columns wholly outside it.
+    const wxRect shown(100, 0, 40, header_->GetClientSize().GetHeight()); // inside the second column
+    const wxImage part = paint(shown);
+    for (int py = 0; py < shown.height; ++py)
+        for (int px = shown.x; px < shown.GetRight(); ++px)
+            ASSERT_EQ(at(part, px, py), at(image, px, py)) << px << "," << py;
+    for (const int px : {20, 220}) {
+        EXPECT_NE(at(image, px, 2), wxColour(*wxBLACK)) << px;
+        EXPECT_EQ(at(part, px, 2), wxColour(*wxBLACK)) << px << ": the first and last columns lie wholly outside";
+    }
 }
 
 } // namespace
