@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -99,7 +100,37 @@ public:
     int m_btLastUsedIntegrity = 0;
     int m_bDir3Mode = 0;
     int m_bSyncMode = 0;
-    unsigned char m_btSyncState = 0;
+    // ---- whether the result may be synchronised, and the sync row's buttons (DirModesSyncState.cpp) ----
+    // 0: no result that may be synchronised; 1: a compared result stands and may be.
+    unsigned char GetSyncState() const { return m_btSyncState.load(); }
+    // Sets the state and leaves the buttons alone.
+    void SetSyncState(unsigned char ucSyncState) { m_btSyncState.store(ucSyncState); }
+    // Where the frame keeps the enable flags of "Start Sync" and "Cancel Sync"; null: the frame has no buttons.
+    void SetSyncButtonFlags(bool* pStartBtnEnable, bool* pCancelBtnEnable)
+    {
+        m_pStartBtnEnable = pStartBtnEnable;
+        m_pCancelBtnEnable = pCancelBtnEnable;
+    }
+    // From state 0 (bReset 0): state 1 with both buttons on; from state 1, or on a reset: state 0, both off.
+    // bSetState has no effect. Only in a folder compare or synchronisation with both buttons.
+    void ChangeSyncState(int bReset, bool bSetState);
+    // The buttons of a running (bEnable) or an idle synchronisation: the one that fits is off, the other on
+    // when bSetState is set or the state is 1.
+    void EnableCancelBtn(int bEnable, bool bSetState);
+    // The prepared synchronisation (PrepareSynchronization) when the state is 1; null otherwise.
+    std::unique_ptr<CDirMergeD3M> OnSFStartBtn(vdFolderOpHost* pHost);
+    // In a synchronisation session that is not closing, asks a running compare or folder run (bRunActive: the
+    // frame's own run) to stop. True when it asked.
+    bool OnSFCancelBtn(bool bClosing, bool bRunActive);
+    // One progress step as the sync row shows it.
+    struct SyncProgressStep {
+        bool bGoReady = false; // the go tool takes its refresh state
+        bool bShow = false;    // the text and the gauge change
+        wxString sText;
+        std::uint32_t pos = 0;
+    };
+    SyncProgressStep OnDMSSFProgressUpdate(const wchar_t* pwcsText, bool bCompleted, int nPaneNum,
+                                           bool bForceToHide, std::uint32_t pos_) const;
     wxString m_lstActions[5];
     bool m_bResetExpandedState = false;
     // Steps to the next or previous difference among the shown rows (`mismatch`: one flag per row in display
@@ -264,6 +295,9 @@ public:
     std::mutex m_undoLock;
 
 private:
+    std::atomic<unsigned char> m_btSyncState{0};
+    bool* m_pStartBtnEnable = nullptr;
+    bool* m_pCancelBtnEnable = nullptr;
     void StartWorker(bool bNested, directory_result_file_data* pParentRow, bool bNoCompareOnLoad,
                      unsigned char btAuxFlags);
     void JoinWorker();

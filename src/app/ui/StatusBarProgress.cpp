@@ -17,6 +17,8 @@
 #include "foundation/services/AppServices.h"
 #include "session/OpenSession.h"
 #include "foundation/services/StatusInfo.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPage.h"
 
 namespace {
 
@@ -157,9 +159,15 @@ void VeldaneXFrame::OnWriteToStatusBar(wxCommandEvent& event)
 
 void VeldaneXFrame::OnDMSSFProgressUpdate(wxCommandEvent& event)
 {
-    // No folder view shows sync progress yet, so the message is only freed.
-    delete static_cast<STATUSINFO*>(event.GetClientObject());
+    std::unique_ptr<STATUSINFO> info(dynamic_cast<STATUSINFO*>(event.GetClientObject()));
     event.SetClientObject(nullptr);
+    // The step names its session; one closed since it was posted shows nothing.
+    auto* page = info ? dynamic_cast<vdSessionPage*>(GetSessionById(info->nSessionID)) : nullptr;
+    vdMDIChildFrame* session = page ? page->GetSessionFrame() : nullptr;
+    if (!session || session->m_bSessionClosed)
+        return;
+    session->ShowSyncProgressStep(info->text_.c_str(), info->bCompleted, info->nPaneNum, info->bForceToHide != 0,
+                                  info->pos_);
 }
 
 int MainFrameServices::OpenSessionCount() const

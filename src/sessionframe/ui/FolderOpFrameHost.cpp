@@ -14,14 +14,13 @@ void vdFolderOpFrameHost::Progress(const wxString& sCaption, std::uint64_t done,
     info.pos_ = total ? static_cast<std::uint32_t>(done >= total ? 100 : done * 100 / total) : 0;
     info.iCompareMode = m_iCompareMode;
     info.bCompleted = total && done >= total;
+    info.nPaneNum = -1; // a step of the whole run: the sync row shows it while a synchronisation may run
     // The same percent again would only queue another event for the window thread; the end always goes.
     if (!info.bCompleted && static_cast<int>(info.pos_) == m_iPostedPercent && sCaption == m_sPostedCaption)
         return;
     m_iPostedPercent = static_cast<int>(info.pos_);
     m_sPostedCaption = sCaption;
     vdxPostPrgrsMessage(info, false);
-    if (m_onPercent)
-        m_onPercent(static_cast<int>(info.pos_));
 }
 
 int vdFolderOpFrameHost::AskToDelete(const wxString paths[3], const int present[3], int& iDelType,

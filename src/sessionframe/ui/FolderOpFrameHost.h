@@ -41,8 +41,6 @@ public:
     std::function<void(int, const wxString&)> m_onRemoteDeleted;
 
     bool m_bRefreshWanted = false;
-    // Told every progress step's percentage too (a synchronisation's own gauge); called on the worker.
-    std::function<void(int)> m_onPercent;
 
 private:
     wxWindow* m_pParent;

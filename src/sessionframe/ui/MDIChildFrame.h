@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -982,9 +983,20 @@ public:
     void ReadSessionRules(int bUseDefaults);
     // Every row takes its actions from the chosen rule set.
     void ApplySyncRules();
-    bool SyncStartEnabled() const;
-    // Start, Cancel, the switch and the rule controls enabled as the session's state allows.
+    // Start and Cancel as a validated result leaves them: a synchronisation session whose folders differ may
+    // start (state 1, Cancel off); otherwise the state and both buttons are off.
+    void SettleSyncState();
+    // Start, Cancel, the switch and the rule controls enabled from their flags and the session's mode.
     void UpdateSyncControls();
+    // Shows or hides the sync row's gauge.
+    void ShowHideSyncProgress(int bShow);
+    // At the session's width, hides "Start Sync" with the gauge and its text first, then "Cancel Sync".
+    void SetFolderSyncRuleControlsLayout();
+    // One progress step of a run in the sync row: its text beside the gauge and the gauge's position.
+    void ShowSyncProgressStep(const wchar_t* pwcsText, bool bCompleted, int nPaneNum, bool bForceToHide,
+                              std::uint32_t pos_);
+    // While a synchronisation session may be synchronised, its runs' progress goes to the sync row.
+    bool IsFolderSyncRunning() const override;
     void OnSyncCheckBoxClick(wxCommandEvent& event);
     void OnSyncRulesCmbbxClicked(wxCommandEvent& event);
     void OnSyncStartClicked(wxCommandEvent& event);
@@ -1007,6 +1019,9 @@ private:
     CDirModes* FolderModesForOps() const;
     // The folder controller of a sync session (mode 7), or null.
     CDirModes* SyncModes() const;
+    // The folder controller of a two-way folder session (modes 1 and 7), writing the row's button flags; null
+    // otherwise.
+    CDirModes* SyncRowModes();
     void BindSyncControls();
     std::vector<directory_result_file_data*> SelectedFolderRows() const;
     std::unique_ptr<vdFolderOpFrameHost> MakeFolderOpHost(CDirModes& dm);

@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/intl.h>
+#include <wx/stattext.h>
 
 #include "config/Config.h"
 #include "config/SavedAnswers.h"
@@ -152,10 +153,19 @@ void vdMDIChildFrame::FolderOpEnded(int iMode, int iResult, int bUpdated)
     vdxPostPrgrsMessage(done, false);
     if (!m_pSessionDetails || m_bSessionClosed)
         return;
-    UpdateSyncControls();
+    // Nothing runs any more: the switch and the rule controls come back, Cancel has nothing to stop.
+    m_bSyncChkBoxEnable = true;
+    SettleSyncState();
     vdSessionDetails& d = *m_pSessionDetails;
     vdSessionHost* host = GetSessionHost();
     if (iMode == kRunSync) {
+        // A stopped run never sends its last step: the row's text would keep the caption of the step it was in.
+        if (m_pProgresStatic && m_pProgresStatic->GetLabel() != _("Progress")) {
+            m_pProgresStatic->SetLabel(_("Progress"));
+            m_pProgresStatic->SetMinSize(wxDefaultSize);
+            m_pProgresStatic->SetMaxSize(wxDefaultSize);
+            m_pProgresStatic->GetParent()->Layout();
+        }
         if (host && d.m_bSyncShowLogInOutWnd)
             host->WriteToOutput(m_sFolderSyncSummary.ToStdWstring());
         // A synchronisation always compares again at its end.
@@ -176,6 +186,7 @@ void vdMDIChildFrame::FolderOpEnded(int iMode, int iResult, int bUpdated)
     ReNumber(0);
     FillTree(nullptr);
     ShowFolderOutcome();
+    SettleSyncState(); // the merge may have made the folders the same
 }
 
 void vdMDIChildFrame::CompareFoldersAfresh()

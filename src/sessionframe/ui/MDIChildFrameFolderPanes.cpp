@@ -11,9 +11,11 @@
 #include "foundation/services/UiScale.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
+#include "folders/FolderResult.h"
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "folders/ui/DirTreeFrame.h"
+#include "session/SessionDetails.h"
 #include "sessionframe/ui/GoButton.h"
 #include "themes/ui/KortaButton.h"
 #include "themes/ui/KortaCheckBox.h"
@@ -262,6 +264,17 @@ void vdMDIChildFrame::EnableDisableSyncMode(bool bSync)
         if (m_bComparisonCompleted)
             FillTree(nullptr);
     }
+    // Start is offered at once only on a loaded result whose folders differ.
+    CDirModes* dm = SyncRowModes();
+    CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
+    if (bSync && dm && !m_pSessionDetails->m_bSame && (m_iGoButtonState & VD_GO_REFRESH) &&
+        GetShowMode() != 2 && result && result->GetRootItem()) {
+        dm->EnableCancelBtn(0, true);
+        dm->SetSyncState(1);
+    } else {
+        m_bStartBtnEnable = false;
+        m_bCancelBtnEnable = false;
+    }
     UpdateSyncControls();
 }
 
@@ -270,6 +283,7 @@ void vdMDIChildFrame::OnSizeSashMain(wxSizeEvent& event)
     event.Skip();
     if (m_pFMSSashPanel && GetSizer() == m_pFMSSizer)
         m_pFMSSashPanel->Layout();
+    SetFolderSyncRuleControlsLayout();
 }
 
 void vdMDIChildFrame::OnSizeSash(wxSizeEvent& event)

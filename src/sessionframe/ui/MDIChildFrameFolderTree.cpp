@@ -165,6 +165,11 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     ClearTree();
     // The compare may free the rows the selection points at.
     m_folderSelection.DeleteSelectedList();
+    // No result may be synchronised until this compare is validated.
+    if (CDirModes* row = SyncRowModes()) {
+        row->ChangeSyncState(1, true);
+        UpdateSyncControls();
+    }
     if (!dm->Compare(0, 0, bNoCompareOnLoad != 0)) {
         m_nFolderFocusLine = -1;
         m_sCompareError = _("Nothing to compare").ToStdWstring();
@@ -201,7 +206,7 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
     if (stopped)
         return;
     ShowFolderOutcome();
-    UpdateSyncControls();
+    SettleSyncState();
     if (vdSessionHost* host = GetSessionHost())
         host->WriteToOutput(UpdateOutputWindow(0).ToStdWstring());
 }

@@ -2,19 +2,24 @@
 // the combo box, "Start Sync" and "Cancel Sync", and the gauge of a running synchronisation.
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/intl.h>
+#include <wx/stattext.h>
 
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
+#include "folders/SyncRowLayout.h"
 #include "folders/SyncRules.h"
 #include "folders/ui/RulesComboWidth.h"
 #include "folders/ui/SyncRulesDlg.h"
 #include "foundation/compare/CompareMode.h"
+#include "session/CompareSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/FolderOpFrameHost.h"
@@ -88,30 +93,116 @@ void vdMDIChildFrame::ApplySyncRules()
     dm->SetActions(1, result->GetRootItem(), found);
 }
 
-bool vdMDIChildFrame::SyncStartEnabled() const
+CDirModes* vdMDIChildFrame::SyncRowModes()
 {
-    CDirModes* dm = SyncModes();
-    CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
-    return result && result->GetRootItem() && !dm->IsInProgress() && !FolderOpRunning() &&
-           m_bComparisonCompleted && !m_pSessionDetails->m_bSame && !dm->m_sCurrentRule.empty();
+    const int mode = GetCompareMode();
+    if (!m_pSessionDetails || (mode != VD_MODE_FOLDER_SYNC && mode != VD_MODE_FOLDER))
+        return nullptr;
+    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    // A frame without the row's buttons gives the controller no flags to write.
+    if (dm && m_pStartBtn && m_pCancelBtn)
+        dm->SetSyncButtonFlags(&m_bStartBtnEnable, &m_bCancelBtnEnable);
+    return dm;
+}
+
+void vdMDIChildFrame::SettleSyncState()
+{
+    CDirModes* dm = SyncRowModes();
+    if (!dm)
+        return;
+    CDirResultNew* result = dm->GetDirResult();
+    const bool differs = result && result->GetRootItem() && !m_pSessionDetails->m_bSame;
+    if (GetCompareMode() == VD_MODE_FOLDER_SYNC && differs) {
+        dm->SetSyncState(1);
+        dm->EnableCancelBtn(0, true);
+    } else {
+        dm->ChangeSyncState(1, false);
+    }
+    UpdateSyncControls();
 }
 
 void vdMDIChildFrame::UpdateSyncControls()
 {
     const bool sync = GetCompareMode() == VD_MODE_FOLDER_SYNC;
-    const bool running = FolderOpRunning();
-    m_bStartBtnEnable = SyncStartEnabled();
-    m_bCancelBtnEnable = sync && running;
-    m_bSyncChkBoxEnable = !running;
+    const bool same = m_pSessionDetails && m_pSessionDetails->m_bSame;
+    // The main frame's update rule applies the same flags once idle; here they take effect at once.
     if (m_pStartBtn)
-        m_pStartBtn->Enable(m_bStartBtnEnable);
+        m_pStartBtn->Enable(sync && m_bStartBtnEnable && !same);
     if (m_pCancelBtn)
-        m_pCancelBtn->Enable(m_bCancelBtnEnable);
+        m_pCancelBtn->Enable(sync && m_bCancelBtnEnable && !same);
     if (m_pSyncFolderCheck)
-        m_pSyncFolderCheck->Enable(!running);
-    for (wxWindow* w : {static_cast<wxWindow*>(m_pRulesCmbx), static_cast<wxWindow*>(m_pCustomBtn)})
+        m_pSyncFolderCheck->Enable(m_bSyncChkBoxEnable);
+    for (wxWindow* w : {static_cast<wxWindow*>(m_pRulesCmbx), static_cast<wxWindow*>(m_pCustomBtn),
+                        static_cast<wxWindow*>(m_pProgressCtrl)})
         if (w)
-            w->Enable(sync && !running);
+            w->Enable(sync && m_bSyncChkBoxEnable);
+}
+
+void vdMDIChildFrame::ShowHideSyncProgress(int bShow)
+{
+    if (!m_pProgressCtrl)
+        return;
+    if (bShow && !m_pProgressCtrl->IsShown())
+        m_pProgressCtrl->Show();
+    else if (!bShow && m_pProgressCtrl->IsShown())
+        m_pProgressCtrl->Hide();
+}
+
+void vdMDIChildFrame::SetFolderSyncRuleControlsLayout()
+{
+    const int mode = GetCompareMode();
+    // A three-way session keeps the whole row hidden.
+    if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_SYNC) || !m_pRulesCmbx || !m_pCustomBtn ||
+        !m_pProgresStatic || !m_pProgressCtrl || !m_pStartBtn || !m_pCancelBtn || !m_pSyncFolderCheck)
+        return;
+    // The widths each control takes when shown: the toolkit gives a hidden or squeezed window less or none.
+    const wxWindow* combo = m_pRulesCmbxContainer ? static_cast<wxWindow*>(m_pRulesCmbxContainer) : m_pRulesCmbx;
+    const auto width = [](const wxWindow* w) { return w->GetBestSize().x; };
+    const vd::SyncRowWidths widths{width(combo),           width(m_pCustomBtn), width(m_pProgresStatic),
+                                   width(m_pProgressCtrl), width(m_pStartBtn),  width(m_pCancelBtn),
+                                   width(m_pSyncFolderCheck)};
+    const vd::SyncRowVisibility plan = vd::PlanSyncRowVisibility(GetSize().x, widths);
+    if (!plan.changes)
+        return;
+    for (wxWindow* w : {static_cast<wxWindow*>(m_pStartBtn), static_cast<wxWindow*>(m_pProgresStatic)})
+        if (w->IsShown() != plan.showStart)
+            w->Show(plan.showStart);
+    ShowHideSyncProgress(plan.showStart);
+    if (m_pCancelBtn->IsShown() != plan.showCancel)
+        m_pCancelBtn->Show(plan.showCancel);
+}
+
+bool vdMDIChildFrame::IsFolderSyncRunning() const
+{
+    // Asked from workers; the state is atomic and the mode changes only on the window thread.
+    const CDirModes* dm = m_pSessionDetails && !m_bSessionClosed ? m_pSessionDetails->GetDirModes() : nullptr;
+    return dm && dm->GetCompareMode() == VD_MODE_FOLDER_SYNC && dm->GetSyncState() == 1;
+}
+
+void vdMDIChildFrame::ShowSyncProgressStep(const wchar_t* pwcsText, bool bCompleted, int nPaneNum,
+                                           bool bForceToHide, std::uint32_t pos_)
+{
+    CDirModes* dm = m_pSessionDetails && !m_bSessionClosed ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm || !m_pProgressCtrl)
+        return;
+    const CDirModes::SyncProgressStep step = dm->OnDMSSFProgressUpdate(pwcsText, bCompleted, nPaneNum, bForceToHide, pos_);
+    if (step.bGoReady)
+        SetGoBtnState(VD_GO_REFRESH, true);
+    if (!step.bShow)
+        return;
+    if (m_pProgresStatic && m_pProgresStatic->GetLabel() != step.sText) {
+        m_pProgresStatic->SetLabel(step.sText);
+        int w = 0, h = 0;
+        m_pProgresStatic->GetTextExtent(step.sText, &w, &h);
+        const wxSize size(w + 10, h);
+        m_pProgresStatic->SetMinSize(size);
+        m_pProgresStatic->SetMaxSize(size);
+        if (wxWindow* strip = m_pProgresStatic->GetParent())
+            strip->Layout();
+        if (m_pSMSSizer1)
+            m_pSMSSizer1->Layout();
+    }
+    m_pProgressCtrl->SetValue(static_cast<int>(std::min<std::uint32_t>(step.pos, 100)));
 }
 
 void vdMDIChildFrame::OnSyncCheckBoxClick(wxCommandEvent& event)
@@ -130,7 +221,20 @@ void vdMDIChildFrame::OnSyncRulesCmbbxClicked(wxCommandEvent&)
     UpdateSyncControls();
 }
 
-void vdMDIChildFrame::OnSyncStartClicked(wxCommandEvent&) { SynchronizeFolders(); }
+void vdMDIChildFrame::OnSyncStartClicked(wxCommandEvent&)
+{
+    CDirModes* dm = SyncModes();
+    if (!dm || !SyncRowModes())
+        return;
+    dm->EnableCancelBtn(1, true);
+    m_bSyncChkBoxEnable = true;
+    const bool started = SynchronizeFolders();
+    // The switch and the rule controls stay off while the run goes; its end gives them back.
+    m_bSyncChkBoxEnable = !started;
+    if (!started)
+        SettleSyncState(); // nothing runs: Cancel would stop nothing
+    UpdateSyncControls();
+}
 
 void vdMDIChildFrame::FolderRowActionChanged(int /*pane*/, directory_result_file_data* row)
 {
@@ -184,25 +288,28 @@ void vdMDIChildFrame::UpdateSFRulesWithGlobalRules()
 
 void vdMDIChildFrame::OnSyncCanselClicked(wxCommandEvent&)
 {
-    if (CDirModes* dm = SyncModes(); dm && FolderOpRunning())
-        dm->Session().RequestStop();
+    CDirModes* dm = SyncModes();
+    if (!dm || !SyncRowModes())
+        return;
+    dm->OnSFCancelBtn(m_bSessionClosed, FolderOpRunning());
+    m_bSyncChkBoxEnable = false;
+    if (m_pSessionDetails->m_bSame)
+        dm->ChangeSyncState(1, true);
+    else
+        dm->EnableCancelBtn(0, true);
+    m_bSyncChkBoxEnable = true;
+    UpdateSyncControls();
 }
 
 bool vdMDIChildFrame::SynchronizeFolders()
 {
     CDirModes* dm = SyncModes();
-    if (!dm || !SyncStartEnabled())
+    if (!dm || dm->IsInProgress() || FolderOpRunning() || !m_bComparisonCompleted || dm->m_sCurrentRule.empty())
         return false;
     ApplySyncRules();
+    // The run's steps reach the row's gauge as sync progress while the state stays 1.
     auto host = MakeFolderOpHost(*dm);
-    // The row's gauge follows the run; the worker hands each step to the window thread.
-    host->m_onPercent = [this](int percent) {
-        CallAfter([this, percent] {
-            if (m_pProgressCtrl)
-                m_pProgressCtrl->SetValue(percent);
-        });
-    };
-    std::unique_ptr<CDirMergeD3M> sync = dm->PrepareSynchronization(host.get());
+    std::unique_ptr<CDirMergeD3M> sync = dm->OnSFStartBtn(host.get());
     if (!sync)
         return false;
     if (vdSessionHost* out = GetSessionHost(); out && m_pSessionDetails->m_bSyncShowLogInOutWnd)
@@ -211,6 +318,5 @@ bool vdMDIChildFrame::SynchronizeFolders()
         m_pProgressCtrl->SetValue(0);
     m_folderOpHost = std::move(host);
     MergeFolders(std::move(sync), false);
-    UpdateSyncControls();
     return true;
 }

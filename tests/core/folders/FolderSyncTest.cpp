@@ -2,11 +2,14 @@
 // run, file by file with bytes and dates; path entries, the room check and the summary.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
+#include "folders/SyncRowLayout.h"
 #include "support/RecordingPrompt.h"
 
 namespace {
@@ -227,6 +230,157 @@ TEST(FolderSync, TheProgramsRuleSetsReachASessionWhoseChosenSetFollowsARename)
     ASSERT_NE(orphan, nullptr);
     EXPECT_EQ(orphan->btActionLeft, 4);
     EXPECT_EQ(orphan->btActionRight, 4);
+}
+
+// The sync state and the two button flags it drives: toggles, resets, the running and idle buttons, and the
+// modes and frames that have no sync row.
+TEST(FolderSyncState, TheStateDrivesTheStartAndCancelFlags)
+{
+    struct Step {
+        const char* what;
+        std::function<void(CDirModes&)> act;
+        unsigned char state;
+        bool start, cancel;
+    };
+    auto toggle = [](CDirModes& m) { m.ChangeSyncState(0, true); };
+    auto reset = [](CDirModes& m) { m.ChangeSyncState(1, true); };
+    auto running = [](bool setState) { return [setState](CDirModes& m) { m.EnableCancelBtn(1, setState); }; };
+    auto idle = [](bool setState) { return [setState](CDirModes& m) { m.EnableCancelBtn(0, setState); }; };
+    const std::vector<Step> steps = {
+        {"toggled from 0", toggle, 1, true, true},
+        {"toggled again", toggle, 0, false, false},
+        {"toggled back to 1", toggle, 1, true, true},
+        {"reset from 1", reset, 0, false, false},
+        {"reset from 0", reset, 0, false, false},
+        {"running, state 0, set-state off", running(false), 0, false, false},
+        {"running, set-state on", running(true), 0, false, true},
+        {"idle, set-state on", idle(true), 0, true, false},
+        {"idle, state 0, set-state off", idle(false), 0, false, false},
+        {"ready by hand", [](CDirModes& m) { m.SetSyncState(1); }, 1, false, false},
+        {"running in state 1", running(false), 1, false, true},
+        {"idle in state 1", idle(false), 1, true, false},
+    };
+    CDirModes m{nullptr, 0, 1};
+    bool start = false, cancel = false;
+    m.SetSyncButtonFlags(&start, &cancel);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(m);
+        EXPECT_EQ(m.GetSyncState(), step.state);
+        EXPECT_EQ(start, step.start);
+        EXPECT_EQ(cancel, step.cancel);
+    }
+
+    // A folder compare has the row too; a three-way one and a frame without buttons do not.
+    CDirModes folder{nullptr, 0, 0};
+    folder.SetSyncButtonFlags(&start, &cancel);
+    folder.ChangeSyncState(0, true);
+    EXPECT_EQ(folder.GetSyncState(), 1);
+    CDirModes threeWay{nullptr, 1, 0};
+    start = cancel = false;
+    threeWay.SetSyncButtonFlags(&start, &cancel);
+    threeWay.ChangeSyncState(0, true);
+    threeWay.EnableCancelBtn(1, true);
+    EXPECT_EQ(threeWay.GetSyncState(), 0);
+    EXPECT_FALSE(start || cancel);
+    CDirModes noButtons{nullptr, 0, 1};
+    noButtons.ChangeSyncState(0, true);
+    EXPECT_EQ(noButtons.GetSyncState(), 0);
+}
+
+// Start prepares a run only while the state says the result may be synchronised, whatever the buttons show;
+// Cancel asks only a synchronisation session's running work to stop.
+TEST(FolderSyncState, StartNeedsTheReadyStateAndCancelStopsOnlyARunningSync)
+{
+    SyncSession s;
+    s.Choose("Update Left To Right");
+    bool start = false, cancel = false;
+    s.modes.SetSyncButtonFlags(&start, &cancel);
+    s.modes.EnableCancelBtn(0, true);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(s.modes.OnSFStartBtn(&s.host), nullptr) << "state 0";
+    EXPECT_EQ(TreeState(s.dir / "b"), s.b0);
+    s.modes.SetSyncState(1);
+    std::unique_ptr<CDirMergeD3M> run = s.modes.OnSFStartBtn(&s.host);
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->GetSyncMode());
+
+    EXPECT_FALSE(s.modes.OnSFCancelBtn(false, false)) << "nothing runs";
+    EXPECT_FALSE(s.modes.OnSFCancelBtn(true, true)) << "the session is closing";
+    EXPECT_FALSE(s.modes.Session().IsStopped());
+    CDirModes folder{nullptr, 0, 0};
+    EXPECT_FALSE(folder.OnSFCancelBtn(false, true)) << "a folder compare has no sync to stop";
+    EXPECT_FALSE(folder.Session().IsStopped());
+    EXPECT_TRUE(s.modes.OnSFCancelBtn(false, true));
+    EXPECT_TRUE(s.modes.Session().IsStopped());
+    s.modes.Session().ClearStop();
+    s.modes.Session().m_nFMSThreadsCounter = 1; // a folder worker of the session still runs
+    EXPECT_TRUE(s.modes.OnSFCancelBtn(false, false));
+    EXPECT_TRUE(s.modes.Session().IsStopped());
+    s.modes.Session().m_nFMSThreadsCounter = 0;
+}
+
+// What one progress step shows in the sync row.
+TEST(FolderSyncState, AProgressStepShowsOnlyWithATextForNoParticularPane)
+{
+    struct Case {
+        const char* what;
+        unsigned char state;
+        const wchar_t* text;
+        bool completed;
+        int pane;
+        bool forceHide;
+        bool show, goReady;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a step", 1, L"Copying a.txt", false, -1, false, true, false, "Copying a.txt"},
+        {"an empty text hides", 1, L"", false, -1, false, false, false, ""},
+        {"no text hides", 0, nullptr, false, -1, false, false, false, ""},
+        {"a pane's step", 1, L"Copying a.txt", false, 0, false, false, false, "Copying a.txt"},
+        {"a forced hide", 1, L"Copying a.txt", false, -1, true, false, false, "Copying a.txt"},
+        {"completed while ready", 1, L"Copying z.txt", true, -1, false, true, true, "Progress"},
+        {"completed with no text", 1, L"", true, -1, false, true, true, "Progress"},
+        {"completed in state 0", 0, L"Copying z.txt", true, -1, false, true, false, "Copying z.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDirModes m{nullptr, 0, 1};
+        m.SetSyncState(c.state);
+        const CDirModes::SyncProgressStep step = m.OnDMSSFProgressUpdate(c.text, c.completed, c.pane, c.forceHide, 42);
+        EXPECT_EQ(step.bShow, c.show);
+        EXPECT_EQ(step.bGoReady, c.goReady);
+        EXPECT_EQ(step.sText, c.shown);
+        EXPECT_EQ(step.pos, 42u);
+    }
+}
+
+// The sync row's controls at shrinking session widths: Start with the gauge and its text go before Cancel.
+TEST(FolderSyncRow, StartGoesBeforeCancelAsTheSessionNarrows)
+{
+    // Kept: combo 120, Customize 100, Start 80, switch 90 = 390; Cancel 85 more = 475. The frame keeps 40.
+    const vd::SyncRowWidths w{120, 100, 60, 150, 80, 85, 90};
+    struct Case {
+        int width;
+        bool changes, start, cancel;
+    };
+    const Case cases[] = {
+        {2000, true, true, true},
+        {476 + 40, true, true, true},
+        {475 + 40, true, false, true},  // one pixel short of room for Cancel beside the rest
+        {391 + 40, true, false, true},  // one pixel above the kept controls: Cancel alone
+        {390 + 40, true, false, false},
+        {60, true, false, false},
+        {59, false, false, false},      // too narrow to judge: left as it was
+        {0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const vd::SyncRowVisibility v = vd::PlanSyncRowVisibility(c.width, w);
+        EXPECT_EQ(v.changes, c.changes);
+        EXPECT_EQ(v.showStart, c.start);
+        EXPECT_EQ(v.showCancel, c.cancel);
+    }
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/toplevel.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
 
 #include "FolderSessionPageFixture.h"
 #include "app/DefaultRules.h"
@@ -20,6 +23,10 @@
 #include "folders/FolderColumns.h"
 #include "folders/ui/SyncRulesDlg.h"
 #include "folders/ui/VDTreeCombo.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/StatusInfo.h"
+#include "session/CompareSession.h"
+#include "sessionframe/ui/FolderOpFrameHost.h"
 #include "app/ui/OutputPane.h"
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
@@ -64,6 +71,13 @@ protected:
         wxCommandEvent pick(wxEVT_COMBOBOX, combo->GetId());
         pick.SetEventObject(combo);
         combo->GetEventHandler()->ProcessEvent(pick);
+    }
+    // A session over two folders that differ in one file's size, compared and shown.
+    vdMDIChildFrame* OpenOneDifference()
+    {
+        const std::string a = Tree("a", {{"one.txt", "1"}});
+        const std::string b = Tree("b", {{"one.txt", "22"}});
+        return Open({a, b});
     }
     // The program's rule sets, read from (and saved to) a rules file of the test's home, for the test's length.
     struct ProgramRules {
@@ -354,9 +368,7 @@ TEST_F(FolderSyncControls, ARowsActionPickedInItsCellRulesTheNextSync)
 
 TEST_F(FolderSyncControls, TheSyncRowTakesTheThemeColoursWhenTheThemeChanges)
 {
-    const std::string a = Tree("a", {{"one.txt", "1"}});
-    const std::string b = Tree("b", {{"one.txt", "2"}});
-    vdMDIChildFrame* f = Open({a, b});
+    vdMDIChildFrame* f = OpenOneDifference();
     ASSERT_NE(f, nullptr);
     wxWindow* strip = f->SyncFolderCheck()->GetParent();
     ASSERT_NE(strip, f) << "the sync row stands on the session's own ground";
@@ -405,6 +417,229 @@ TEST_F(FolderSyncControls, TheSyncRowTakesTheThemeColoursWhenTheThemeChanges)
         TakeScreenshot(std::string("folder-sync-row-") + (*theme ? theme : "start"));
     }
     EXPECT_NE(grounds[1], grounds[2]) << "a light and a dark theme gave the row one ground";
+}
+
+// Start and Cancel follow the session's sync state: nothing in a folder compare, Start alone once the switch is on
+// over differing folders, Cancel alone (with the switch and the rule controls off) while the run goes, and after
+// Cancel the run stops and Start comes back. The main frame's update rule gives the same states.
+TEST_F(FolderSyncControls, StartAndCancelFollowTheSyncStateOfTheSession)
+{
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 600; ++i)
+        many.push_back({"f" + std::to_string(i) + ".txt", std::string(4096, 'x')});
+    const std::string a = Tree("a", many);
+    const std::string b = Tree("b", {{"right-only.txt", "R"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    const auto filesOnTheRight = [&] {
+        int n = 0;
+        for (const auto& e : fs::recursive_directory_iterator(b))
+            n += e.is_regular_file() ? 1 : 0;
+        return n;
+    };
+    const auto buttons = [&](bool start, bool cancel) {
+        EXPECT_EQ(f->m_bStartBtnEnable, start);
+        EXPECT_EQ(f->m_bCancelBtnEnable, cancel);
+        EXPECT_EQ(f->SyncStartButton()->IsEnabled(), start);
+        EXPECT_EQ(f->m_pCancelBtn->IsEnabled(), cancel);
+        EXPECT_EQ(Enabled(f->SyncStartButton()->GetId()), start) << "the main frame's rule";
+        EXPECT_EQ(Enabled(f->m_pCancelBtn->GetId()), cancel) << "the main frame's rule";
+    };
+
+    {
+        SCOPED_TRACE("a folder compare");
+        EXPECT_EQ(dm->GetSyncState(), 0);
+        buttons(false, false);
+        Click(f->SyncStartButton());
+        Click(f->m_pCancelBtn);
+        Click(f->m_pCustomBtn); // would block on the editor if it opened
+        EXPECT_FALSE(f->FolderOpRunning());
+        EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+        EXPECT_EQ(filesOnTheRight(), 1);
+        EXPECT_TRUE(fs::exists(fs::path(b) / "right-only.txt"));
+    }
+    {
+        SCOPED_TRACE("switched on over differing folders");
+        Check(f->SyncFolderCheck(), true);
+        EXPECT_EQ(dm->GetSyncState(), 1);
+        buttons(true, false);
+        EXPECT_TRUE(f->SyncFolderCheck()->IsEnabled());
+        EXPECT_TRUE(f->SyncRulesCombo()->IsEnabled());
+    }
+    {
+        SCOPED_TRACE("running");
+        Choose(f->SyncRulesCombo(), "Update Left To Right");
+        Click(f->SyncStartButton());
+        ASSERT_TRUE(f->FolderOpRunning());
+        buttons(false, true);
+        EXPECT_FALSE(f->m_bSyncChkBoxEnable);
+        EXPECT_FALSE(f->SyncFolderCheck()->IsEnabled());
+        EXPECT_FALSE(f->SyncRulesCombo()->IsEnabled());
+        EXPECT_FALSE(f->m_pCustomBtn->IsEnabled());
+    }
+    {
+        SCOPED_TRACE("cancelled");
+        Click(f->m_pCancelBtn);
+        EXPECT_TRUE(dm->Session().IsStopped()) << "the run was asked to stop";
+        buttons(true, false);
+        EXPECT_TRUE(f->m_bSyncChkBoxEnable);
+        ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+    }
+    {
+        SCOPED_TRACE("compared again after the stopped run");
+        EXPECT_LT(filesOnTheRight(), 600) << "the stop came before the end of the copies";
+        EXPECT_FALSE(f->GetSessionDetails()->m_bSame);
+        EXPECT_EQ(dm->GetSyncState(), 1);
+        buttons(true, false);
+        EXPECT_TRUE(f->SyncFolderCheck()->IsEnabled());
+        EXPECT_EQ(f->m_pProgresStatic->GetLabel(), "Progress") << "no caption of the stopped run is left";
+    }
+    {
+        SCOPED_TRACE("run to the end: the folders are the same");
+        Click(f->SyncStartButton());
+        ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+        ASSERT_TRUE(PumpUntil([&] { return f->GetSessionDetails()->m_bSame; }));
+        EXPECT_EQ(filesOnTheRight(), 600);
+        EXPECT_EQ(dm->GetSyncState(), 0);
+        buttons(false, false);
+        EXPECT_TRUE(f->SyncFolderCheck()->IsEnabled());
+        Click(f->m_pCancelBtn);
+        buttons(false, false);
+        EXPECT_EQ(dm->GetSyncState(), 0);
+    }
+    {
+        SCOPED_TRACE("switched off and on again over the same folders");
+        Check(f->SyncFolderCheck(), false);
+        buttons(false, false);
+        Check(f->SyncFolderCheck(), true);
+        buttons(false, false);
+    }
+}
+
+// The run's progress reaches the sync row, not the status bar, while the session may be synchronised: the step's
+// text beside the gauge, sized to it, and the gauge's position; the last step shows "Progress" and gives the go
+// tool its refresh state. In a folder compare the same steps go to the status bar.
+TEST_F(FolderSyncControls, TheRunsProgressShowsInTheSyncRow)
+{
+    vdMDIChildFrame* f = OpenOneDifference();
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    wxStatusBar* bar = frame_->GetStatusBar();
+    Check(f->SyncFolderCheck(), true);
+    ASSERT_EQ(dm->GetSyncState(), 1);
+    Pump();
+    const wxString barBefore = bar->GetStatusText(1);
+
+    // Which way each posted step went, seen before the main frame takes it.
+    struct Routes {
+        std::vector<std::pair<bool, std::wstring>> steps; // (to the sync row, text)
+        void Sync(wxEvent& e) { Note(true, e); }
+        void Bar(wxEvent& e) { Note(false, e); }
+        void Note(bool sync, wxEvent& e)
+        {
+            auto* command = dynamic_cast<wxCommandEvent*>(&e);
+            auto* info = command ? dynamic_cast<STATUSINFO*>(command->GetClientObject()) : nullptr;
+            if (info && !info->text_.empty())
+                steps.push_back({sync, info->text_});
+            e.Skip();
+        }
+    } routes;
+    frame_->Bind(vdxEVT_SYNC_PRGRS_UPDATE, &Routes::Sync, &routes);
+    frame_->Bind(vdxEVT_WM_STATUS_BAR_WRITE, &Routes::Bar, &routes);
+    struct Unbind {
+        wxWindow* frame;
+        Routes* routes;
+        ~Unbind()
+        {
+            frame->Unbind(vdxEVT_SYNC_PRGRS_UPDATE, &Routes::Sync, routes);
+            frame->Unbind(vdxEVT_WM_STATUS_BAR_WRITE, &Routes::Bar, routes);
+        }
+    } unbind{frame_, &routes};
+
+    vdFolderOpFrameHost host(*dm, f, VD_MODE_FOLDER_SYNC, 1);
+    host.Progress("Copying one.txt", 3, 10);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_pProgresStatic->GetLabel() == "Copying one.txt"; }));
+    EXPECT_EQ(f->m_pProgressCtrl->GetValue(), 30);
+    int w = 0, h = 0;
+    f->m_pProgresStatic->GetTextExtent("Copying one.txt", &w, &h);
+    EXPECT_EQ(f->m_pProgresStatic->GetMinSize(), wxSize(w + 10, h));
+    EXPECT_EQ(bar->GetStatusText(1), barBefore) << "the status bar is left alone";
+    EXPECT_EQ(routes.steps, (std::vector<std::pair<bool, std::wstring>>{{true, L"Copying one.txt"}}));
+    f->Refresh();
+    f->Update();
+    Pump();
+    TakeScreenshot("folder-sync-progress");
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    TakeScreenshot("folder-sync-progress-light");
+
+    // A step with no text, for no particular pane, changes nothing.
+    STATUSINFO empty;
+    empty.nPaneNum = -1;
+    empty.pos_ = 90;
+    empty.iCompareMode = VD_MODE_FOLDER_SYNC;
+    vdxPostPrgrsMessage(empty, true);
+    Pump();
+    EXPECT_EQ(f->m_pProgresStatic->GetLabel(), "Copying one.txt");
+    EXPECT_EQ(f->m_pProgressCtrl->GetValue(), 30);
+
+    f->SetGoBtnState(VD_GO_READY, false);
+    host.Progress("Copying one.txt", 10, 10);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_pProgresStatic->GetLabel() == "Progress"; }));
+    EXPECT_EQ(f->m_pProgressCtrl->GetValue(), 100);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
+
+    // Switched off, the session's steps are the status bar's.
+    Check(f->SyncFolderCheck(), false);
+    vdFolderOpFrameHost merge(*dm, f, VD_MODE_FOLDER, 1);
+    routes.steps.clear();
+    merge.Progress("Folder Mode - merging files", 1, 2);
+    ASSERT_TRUE(PumpUntil([&] { return !routes.steps.empty(); }));
+    Pump();
+    EXPECT_EQ(routes.steps, (std::vector<std::pair<bool, std::wstring>>{{false, L"Folder Mode - merging files"}}));
+    EXPECT_EQ(f->m_pProgresStatic->GetLabel(), "Progress");
+    EXPECT_EQ(f->m_pProgressCtrl->GetValue(), 100);
+}
+
+// As the session narrows, "Start Sync" goes with the gauge and its text, then "Cancel Sync"; the switch, the rule
+// set and "Customize Rules" stay; a session too narrow to judge keeps the row as it was.
+TEST_F(FolderSyncControls, TheRowDropsStartThenCancelAsTheSessionNarrows)
+{
+    vdMDIChildFrame* f = OpenOneDifference();
+    ASSERT_NE(f, nullptr);
+    Check(f->SyncFolderCheck(), true);
+    // Each control as wide as it asks to be, hidden or squeezed.
+    const int kept = f->m_pRulesCmbxContainer->GetBestSize().x + f->m_pCustomBtn->GetBestSize().x +
+                     f->SyncStartButton()->GetBestSize().x + f->SyncFolderCheck()->GetBestSize().x;
+    const int cancel = f->m_pCancelBtn->GetBestSize().x;
+    const int height = f->GetSize().y;
+    struct Case {
+        int width;
+        bool start, cancel;
+    };
+    const Case cases[] = {{kept + cancel + 41, true, true},
+                          {kept + 41, false, true},
+                          {kept + 40, false, false},
+                          {59, false, false}, // left as the last width made it
+                          {kept + cancel + 41, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        f->SetSize(c.width, height);
+        f->SetFolderSyncRuleControlsLayout();
+        EXPECT_EQ(f->SyncStartButton()->IsShown(), c.start);
+        EXPECT_EQ(f->m_pProgressCtrl->IsShown(), c.start);
+        EXPECT_EQ(f->m_pProgresStatic->IsShown(), c.start);
+        EXPECT_EQ(f->m_pCancelBtn->IsShown(), c.cancel);
+        EXPECT_TRUE(f->SyncFolderCheck()->IsShown() && f->m_pRulesCmbxContainer->IsShown() &&
+                    f->m_pCustomBtn->IsShown());
+    }
+    // The session's own size events apply the same rule.
+    f->SetSize(kept + 41, height);
+    wxSizeEvent resized(f->GetSize(), f->GetId());
+    resized.SetEventObject(f);
+    f->GetEventHandler()->ProcessEvent(resized);
+    EXPECT_FALSE(f->SyncStartButton()->IsShown());
+    EXPECT_TRUE(f->m_pCancelBtn->IsShown());
 }
 
 } // namespace
