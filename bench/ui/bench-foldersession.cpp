@@ -75,6 +75,11 @@ private:
         // panes' own work, which the session's expand-all step does after its fill.
         const auto expandStart = Clock::now();
         m_session->SetRecursiveCollapse(true);
+        // The panes lay their rows out and size their scroll bars when the program idles next.
+        for (CVDTreeCtrlEx* tree : {m_left, m_right}) {
+            wxIdleEvent idle;
+            tree->GetMainWindow()->ProcessWindowEvent(idle);
+        }
         UpdateBoth();
         const double expandMs = Seconds(expandStart) * 1000.0;
 
@@ -83,10 +88,15 @@ private:
             m_right->Refresh(false);
         });
         // A page down and up in turn, from the first page; the other pane follows as the session makes it.
-        const auto scroll = Time([this](int i) {
+        const int top = m_left->GetScrollPos(wxVERTICAL);
+        bool moved = false;
+        const auto scroll = Time([this, top, &moved](int i) {
             m_left->KeyScroll(i % 2 ? WXK_PAGEUP : WXK_PAGEDOWN);
             m_session->FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
+            moved = moved || m_left->GetScrollPos(wxVERTICAL) != top;
         });
+        if (!moved)
+            std::fprintf(stderr, "bench-foldersession: the page scroll did not move the panes\n");
         std::size_t shown = 0;
         for (wxTreeItemId item = m_left->GetFirstExpandedItem(); item.IsOk(); item = m_left->GetNextExpanded(item))
             ++shown;
