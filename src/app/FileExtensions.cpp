@@ -287,7 +287,7 @@ int CFileExtensions::GetExtensionData(const wxString& sExt, stFilesExtensions& F
 {
     std::lock_guard<std::mutex> lock(m_csExtensions_);
     for (const stFilesExtensions& e : m_listExtensions)
-        if (e.sExt.CmpNoCase(sExt) == 0) {
+        if (e.sExt.length() == sExt.length() && e.sExt.CmpNoCase(sExt) == 0) {
             FETemp = e;
             return 1;
         }
