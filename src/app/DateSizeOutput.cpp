@@ -11,12 +11,26 @@ namespace {
 // Years below this are a missing file's zero time.
 constexpr int kNoTimeYear = 1970;
 
+// The decimal digits of a non-negative number, at least `width` of them (zeros in front). Made by hand: the
+// formatted print converted its format text on every call and cost most of a result row's texts.
+wxString Digits(unsigned long long value, int width = 1)
+{
+    wchar_t buffer[24];
+    wchar_t* end = buffer + 24;
+    wchar_t* p = end;
+    do {
+        *--p = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value && p > buffer);
+    while (end - p < width && p > buffer)
+        *--p = L'0';
+    return wxString(p, static_cast<std::size_t>(end - p));
+}
+
 // Printed in two places, the leading space made a '0'.
 wxString TwoDigits(int n)
 {
-    wxString text = wxString::Format("%2d", n);
-    text.Replace(" ", "0");
-    return text;
+    return n < 0 ? wxString::Format("%2d", n) : Digits(static_cast<unsigned>(n), 2);
 }
 
 void ReplaceBuffer(wchar_t*& buffer, const wxString& text)
@@ -31,15 +45,19 @@ void ReplaceBuffer(wchar_t*& buffer, const wxString& text)
 }
 
 // The text of a run of `count` copies of `letter`, or false when the engine leaves such a run alone.
-// `advance` is how far the position moves on.
-bool Expand(wxChar letter, int count, const wxDateTime& time, wxString& text, std::size_t& advance)
+// `advance` is how far the position moves on. `tm` is `time` broken down in local time, once for the whole
+// format: a break-down for each run of letters cost more than the rest of a row's texts.
+bool Expand(wxChar letter, int count, const wxDateTime& time, const wxDateTime::Tm& tm, wxString& text,
+            std::size_t& advance)
 {
-    const wxDateTime::Tm tm = time.GetTm(wxDateTime::Local);
     advance = static_cast<std::size_t>(count);
     auto number = [&](int value) {
         if (count != 1 && count != 2)
             return false;
-        text = count == 1 ? wxString::Format("%d", value) : TwoDigits(value);
+        if (count == 2)
+            text = TwoDigits(value);
+        else
+            text = value < 0 ? wxString::Format("%d", value) : Digits(static_cast<unsigned>(value));
         return true;
     };
     auto name = [&](const wxString& full) {
@@ -81,7 +99,7 @@ bool Expand(wxChar letter, int count, const wxDateTime& time, wxString& text, st
         if (count == 2)
             text = wxString::Format("%d", tm.year).Mid(2);
         else if (count == 4)
-            text = wxString::Format("%4d", tm.year);
+            text = tm.year >= 1000 ? Digits(static_cast<unsigned>(tm.year)) : wxString::Format("%4d", tm.year);
         else
             return false;
         return true;
@@ -121,6 +139,7 @@ void CDateSizeOutput::GetDateTimeString(wxString& strWindowText, const wxDateTim
 {
     if (!tmModificationTime.IsValid())
         return;
+    const wxDateTime::Tm tm = tmModificationTime.GetTm(wxDateTime::Local);
     std::size_t pos = 0;
     while (pos < strWindowText.length()) {
         const wxChar c = strWindowText[pos];
@@ -136,7 +155,7 @@ void CDateSizeOutput::GetDateTimeString(wxString& strWindowText, const wxDateTim
         const int count = ConsecutiveCountOfChar(c, pos, strWindowText);
         wxString text;
         std::size_t advance = static_cast<std::size_t>(count);
-        if (Expand(c, count, tmModificationTime, text, advance))
+        if (Expand(c, count, tmModificationTime, tm, text, advance))
             strWindowText.replace(pos, static_cast<std::size_t>(count), text);
         pos += advance;
     }
@@ -169,7 +188,7 @@ wxString CDateSizeOutput::GetCurrentTimeString() const
 
 void CDateSizeOutput::GetSizeOutPutData(wchar_t*& ptcszBuffer, std::uint64_t nSize, bool bExist)
 {
-    const wxString digits = wxString::Format("%llu", static_cast<unsigned long long>(nSize));
+    const wxString digits = Digits(nSize);
     const wxString separator = wxUILocale::GetCurrent().GetInfo(wxLOCALE_THOUSANDS_SEP, wxLOCALE_CAT_NUMBER);
     if (!bExist || separator.empty()) {
         ReplaceBuffer(ptcszBuffer, digits);

@@ -287,7 +287,7 @@ int CFileExtensions::GetExtensionData(const wxString& sExt, stFilesExtensions& F
 {
     std::lock_guard<std::mutex> lock(m_csExtensions_);
     for (const stFilesExtensions& e : m_listExtensions)
-        if (e.sExt.CmpNoCase(sExt) == 0) {
+        if (e.sExt.length() == sExt.length() && e.sExt.CmpNoCase(sExt) == 0) {
             FETemp = e;
             return 1;
         }
@@ -342,7 +342,9 @@ int CFileExtensions::DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, w
     {
         std::lock_guard<std::mutex> lock(m_csExtensions_);
         for (const stFilesExtensions& e : m_listExtensions)
-            if ((askedFolder && e.wAutodetect == 4) || e.sExt.CmpNoCase(key) == 0) {
+            // Lengths first: the list is walked for every row of a folder result.
+            if ((askedFolder && e.wAutodetect == 4) ||
+                (e.sExt.length() == key.length() && e.sExt.CmpNoCase(key) == 0)) {
                 wType = static_cast<unsigned char>(e.wAutodetect);
                 matched = true;
                 break;

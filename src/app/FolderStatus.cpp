@@ -1,6 +1,8 @@
 // Folder compare row status: folder bits from counters, pair codes, sync states, and the cached row texts.
 #include "app/FolderStatus.h"
 
+#include <cwchar>
+
 #include <wx/intl.h>
 
 #include "app/FileExtensions.h"
@@ -32,6 +34,14 @@ void GetOutPutDataString(unsigned char btCode, wxString& sText)
 } // namespace korta_util
 
 namespace {
+
+// The extension of a file name as the path splitting gives it: after the last dot, none when the only dot
+// starts the name.
+wxString NameExtension(const wchar_t* name)
+{
+    const wchar_t* dot = std::wcsrchr(name, L'.');
+    return dot && dot != name ? wxString(dot + 1) : wxString();
+}
 
 wxString SideText(unsigned char code)
 {
@@ -77,21 +87,36 @@ void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExt
     if (!pData)
         return;
     if (pData->btAutodetect == 0 || pData->btAutodetect == 4) {
-        wxString path;
+        const wchar_t* folder = nullptr;
+        const wchar_t* name = nullptr;
         if (!(pData->btAuxFlags & vd::folderstatus::kNoCachedTexts)) {
             const wchar_t* folders[] = {pData->ptsDir1_filepathT, pData->ptsDir2_filepathT, pData->ptsDir3_filepathT};
             const wchar_t* names[] = {pData->ptsFileName1, pData->ptsFileName2, pData->ptsFileName3};
             for (int side = 0; side < 3; ++side)
                 if ((pData->dwStatus & (1u << side)) && folders[side]) {
-                    path = folders[side];
-                    if (pData->btAutodetect != 4 && names[side])
-                        path += names[side];
+                    folder = folders[side];
+                    if (pData->btAutodetect != 4)
+                        name = names[side];
                     break;
                 }
         }
         unsigned char kind = pData->btAutodetect;
         int icon = pData->nIconFileNormal;
-        if (extensions.DetectFileType(0, nullptr, path, kind, btForceMode, 0, 1, &icon, pData->pParent == nullptr)) {
+        // A file the compare has just listed, of an extension the list holds, is of the list's kind, as the
+        // full detection finds it; that detection asks the disk again for each row, which cost most of a large
+        // result's texts.
+        stFilesExtensions known;
+        const bool listed = kind == 0 && name && !(pData->dwStatus & vd::folderstatus::kFolder) &&
+                            extensions.GetExtensionData("*." + NameExtension(name), known);
+        if (listed)
+            kind = static_cast<unsigned char>(known.wAutodetect);
+        bool typed = listed;
+        if (!typed) {
+            const wxString path = folder ? wxString(folder) + (name ? wxString(name) : wxString()) : wxString();
+            typed = extensions.DetectFileType(0, nullptr, path, kind, btForceMode, 0, 1, &icon,
+                                              pData->pParent == nullptr);
+        }
+        if (typed) {
             pData->btAutodetect = kind;
             pData->nIconFileNormal = static_cast<std::int16_t>(icon);
             if (kind == 4 || kind == 5)

@@ -133,13 +133,35 @@ int CVDTreeCtrlEx::StatusImage(int iStatus, int iSecond, bool bRoot, bool bConta
         .GetStatusIndex(iStatus, iSecond, bRoot ? 1 : 0, bContainsHidden, m_bNoCompareOnLoad);
 }
 
-void CVDTreeCtrlEx::RaiseMax(int& maximum, const wxString& text)
+void CVDTreeCtrlEx::RaiseMax(int& maximum, const wchar_t* text)
 {
-    if (text.empty())
+    if (!text || !*text)
         return;
-    int w = 0, h = 0;
-    GetTextExtent(text, &w, &h);
-    maximum = std::max(maximum, w);
+    // The type and status texts are a handful shared by every row: each is measured once per fill.
+    auto found = m_textWidths.find(std::wstring_view(text));
+    if (found == m_textWidths.end()) {
+        int w = 0, h = 0;
+        GetTextExtent(wxString(text), &w, &h);
+        found = m_textWidths.emplace(m_measuredTexts.emplace_back(text), w).first;
+    }
+    maximum = std::max(maximum, found->second);
+}
+
+int CVDTreeCtrlEx::MaxNameColWidth()
+{
+    // Measured when asked, not for every row of a fill: a text measure costs more than the rest of a row.
+    if (m_nMaxNameColWidth < 0) {
+        m_nMaxNameColWidth = 0;
+        for (wxTreeItemId item = GetNext(m_RootItem); item.IsOk(); item = GetNext(item)) {
+            const wxString name = GetItemText(item);
+            if (name.empty())
+                continue;
+            int w = 0, h = 0;
+            GetTextExtent(name, &w, &h);
+            m_nMaxNameColWidth = std::max(m_nMaxNameColWidth, w);
+        }
+    }
+    return m_nMaxNameColWidth;
 }
 
 wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& parent,
@@ -149,12 +171,12 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
     if (!pItem)
         return {};
     m_bShowTypeIconPath = false;
-    RaiseMax(m_nMaxNameColWidth, sName);
-    RaiseMax(m_nMaxTypeColWidth, Text(vd::folderrow::TypeText(pItem)));
+    m_nMaxNameColWidth = -1;
+    RaiseMax(m_nMaxTypeColWidth, vd::folderrow::TypeText(pItem));
     const wchar_t* status = m_TreeClassIndex == 1                 ? vd::folderrow::StatusText(pItem, 12)
                             : m_TreeClassIndex == 2 && m_bDir3Mode ? vd::folderrow::StatusText(pItem, 23)
                                                                    : nullptr;
-    RaiseMax(m_nMaxStatusColWidth, Text(status));
+    RaiseMax(m_nMaxStatusColWidth, status);
     const bool empty = !PresentOn(pItem, m_TreeClassIndex);
     // Below the top level a side the row lacks shows an empty name; a top-level row keeps the name it borrowed.
     const bool topLevel = !parent.IsOk();
@@ -225,6 +247,8 @@ void CVDTreeCtrlEx::SetItemFields(const kortaThemes::Theme* theme, const wxTreeI
 
 void CVDTreeCtrlEx::DeleteChildrenItem()
 {
+    m_textWidths.clear();
+    m_measuredTexts.clear();
     if (GetCount() > 0 && m_RootItem.IsOk())
         DeleteChildren(m_RootItem);
 }

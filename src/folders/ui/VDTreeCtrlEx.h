@@ -2,7 +2,11 @@
 // status pictures, and mouse, key and scroll input handed to the session window.
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
@@ -73,7 +77,8 @@ public:
     // The cell of a row in a column, in the rows' window; false when the row or the column is not shown.
     bool GetCellRect(const wxTreeItemId& item, int iColumn, wxRect& rect);
 
-    int m_nMaxNameColWidth = 0;
+    // The widest name the pane shows, in pixels.
+    int MaxNameColWidth();
     int m_nMaxStatusColWidth = 0;
     int m_nMaxTypeColWidth = 0;
     bool m_bNoCompareOnLoad = false;
@@ -81,7 +86,7 @@ public:
 
 private:
     void CreateColumns();
-    void RaiseMax(int& maximum, const wxString& text);
+    void RaiseMax(int& maximum, const wchar_t* text);
     void OnItemActivated(wxTreeEvent& event);
     // Enter activates a row as a double click does, but only toggles it: the key is noted before the base
     // handles it.
@@ -111,4 +116,8 @@ private:
     bool m_bLeftBtnClickOnColHeader = false;
     CVD_TreeCombo* m_pCombo = nullptr;
     bool m_bEnterActivates = false;
+    // -1 once rows were added since the last measure.
+    int m_nMaxNameColWidth = 0;
+    std::deque<std::wstring> m_measuredTexts;
+    std::unordered_map<std::wstring_view, int> m_textWidths; // views into m_measuredTexts
 };

@@ -256,19 +256,15 @@ void RemoveExtraSlases(wxString& strInput)
 {
     if (IsFTPFile(strInput.wc_str(), nullptr))
         return;
-    wxString result = "/";
-    wxString element;
-    for (wxUniChar c : strInput) {
-        if (c != '/') {
-            element += c;
-            continue;
-        }
-        if (!element.empty())
-            result += element + "/";
-        element.clear();
-    }
-    if (!element.empty())
-        result += element + "/";
+    // One pass over the characters: a folder result asks this for every row it types.
+    std::wstring result;
+    result.reserve(strInput.length() + 2);
+    result += L'/';
+    for (const wchar_t* p = strInput.wc_str(); *p; ++p)
+        if (*p != L'/' || result.back() != L'/')
+            result += *p;
+    if (result.back() != L'/')
+        result += L'/';
     strInput = result;
 }
 

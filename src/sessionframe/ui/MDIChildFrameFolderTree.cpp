@@ -335,7 +335,16 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     m_pLastFirstVisibleItem = start;
     const bool named[3] = {m_pSessionDetails->IsFileNameSet(1), m_pSessionDetails->IsFileNameSet(2),
                            threeWay && m_pSessionDetails->IsFileNameSet(3)};
+    // Room for every row at once: growing the index and its maps row by row rehashed them again and again.
+    std::size_t rows = 0;
+    for (const directory_result_file_data* row = start; row; row = row->pNextVisibleItem)
+        ++rows;
+    m_lTreeListIndex.reserve(rows);
+    for (int pane = 1; pane <= 3; ++pane)
+        if (valid[pane - 1])
+            m_mpTreeRowToIndex[pane - 1].reserve(rows);
     std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
+    entryOf.reserve(rows);
     for (directory_result_file_data* row = start; row; row = row->pNextVisibleItem) {
         vd::MakeFolderRowTexts(row, mode);
         stDirTreeListIndex entry;

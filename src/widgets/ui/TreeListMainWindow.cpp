@@ -212,6 +212,7 @@ wxTreeItemId kortaTreeListMainWindow::DoInsertItem(const wxTreeItemId& parentId,
             texts[m_main_column] = text;
     }
     auto* item = new kortaTreeListItem(this, parent, std::move(texts), nFileFolder, image, selImage, data);
+    m_itemCount = kCountUnknown;
     if (data)
         data->SetId(item);
     auto& children = parent->m_children;
@@ -221,6 +222,7 @@ wxTreeItemId kortaTreeListMainWindow::DoInsertItem(const wxTreeItemId& parentId,
 
 void kortaTreeListMainWindow::DestroyItem(kortaTreeListItem* item)
 {
+    m_itemCount = kCountUnknown;
     delete item;
 }
 
@@ -414,12 +416,16 @@ std::size_t kortaTreeListMainWindow::GetCount() const
 {
     if (!m_rootItem)
         return 0;
-    std::size_t count = 0;
-    m_rootItem->ForEachInSubtree([&count](kortaTreeListItem* item) {
-        count += item->m_children.size();
-        return true;
-    });
-    return count;
+    // Kept between inserts and deletes: every scroll clamps its position by the count.
+    if (m_itemCount == kCountUnknown) {
+        std::size_t count = 0;
+        m_rootItem->ForEachInSubtree([&count](kortaTreeListItem* item) {
+            count += item->m_children.size();
+            return true;
+        });
+        m_itemCount = count;
+    }
+    return m_itemCount;
 }
 
 // ---- Sorting and finding -----------------------------------------------------------------------------------

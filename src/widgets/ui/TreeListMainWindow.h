@@ -244,6 +244,9 @@ private:
     // a view by position instead of walking the tree.
     std::vector<kortaTreeListItem*> m_rows;
     bool m_layoutStale = false;
+    // The rows below the root, counted when asked after an insert or a delete.
+    static constexpr std::size_t kCountUnknown = ~std::size_t(0);
+    mutable std::size_t m_itemCount = kCountUnknown;
     // Set by the destructor: the control is gone by then, so the rows go without events.
     bool m_destroying = false;
 

@@ -284,7 +284,6 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     const int off_h = (style & kRowLines) && m_bRowHorzLineDraw ? 1 : 0;
     const int off_w = (style & kColumnLines) ? 1 : 0;
     const int totalWidth = Header()->GetWidth();
-    dc.SetClippingRegion(0, item->m_y, totalWidth, h);
 
     wxString mainText = GetItemText(item, m_main_column);
     const wxSize mainExtent = CellTextExtent(dc, font, mainText.empty() ? wxString(" ") : mainText);
@@ -325,7 +324,6 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         if (!info.IsShown())
             continue;
         const int colWidth = info.GetWidth();
-        dc.SetClippingRegion(x_colstart, item->m_y, colWidth, h);
         int x;
         int image;
         if (column == m_main_column) {
@@ -335,14 +333,33 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
             x = x_colstart + 2;
             image = item->GetImage(column);
         }
-        const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
         const wxString text = column == m_main_column ? mainText : GetItemText(item, column);
+        // A cell that draws nothing is passed by: a column of no width clips all away, and an empty cell
+        // without a picture or a column line has nothing to draw. Setting and dropping the clip of each cell
+        // cost more than the row's texts.
+        if (column != m_main_column &&
+            (colWidth <= 0 || (text.empty() && image == NO_IMAGE && !(style & kColumnLines)))) {
+            x_colstart += std::max(0, colWidth);
+            continue;
+        }
+        const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
+        const int textWidth = text.empty() ? 0 : CellTextExtent(dc, font, text).x;
         if (info.GetAlignment() == kAlignRight || info.GetAlignment() == kAlignCentre) {
-            const int w = CellTextExtent(dc, font, text).x;
-            const int room = colWidth - (w + image_w + off_w + 2);
+            const int room = colWidth - (textWidth + image_w + off_w + 2);
             x += std::max(0, info.GetAlignment() == kAlignRight ? room : room / 2);
         }
         int text_x = x + image_w;
+        const int shift = item->m_nFileFolder == -1 ? 0 : kTypeIconShift;
+        // The cell is clipped only when what it draws could reach past it: most cells' texts and pictures lie
+        // well inside, and a clip set and dropped for each of them cost more than drawing the row. A pixel of
+        // room is kept on the right for glyphs that reach past their advance.
+        const bool ownIcons = (column == kActionColumn && item->m_bActionCol) || item->m_nFileFolder == 0 ||
+                              item->m_nFileFolder == 1;
+        const int right = std::max(text_x + shift + textWidth, image != NO_IMAGE ? x + m_imgWidth : x);
+        const bool fits = !ownIcons && x >= x_colstart && right + 1 < x_colstart + colWidth && text_h <= h &&
+                          (image == NO_IMAGE || m_imgHeight <= h);
+        if (!fits)
+            dc.SetClippingRegion(x_colstart, item->m_y, colWidth, h);
         if (column == m_main_column) {
             item->m_text_x = text_x;
             if (!fullRow) {
@@ -381,13 +398,12 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
                     dc.DrawBitmap(icon, x + W1 + 2, item->m_y, true);
             }
         }
-        const int shift = item->m_nFileFolder == -1 ? 0 : kTypeIconShift;
         DrawCellText(dc, font, text, text_x + shift, item->m_y + text_extraH);
-        // The next column's clip lies within the row: it is set alone, not intersected with the row's.
-        dc.DestroyClippingRegion();
+        // The next column's clip is set alone, not intersected with this one's.
+        if (!fits)
+            dc.DestroyClippingRegion();
         x_colstart += colWidth;
     }
     if (ownFont)
         dc.SetFont(m_normalFont);
-    dc.DestroyClippingRegion();
 }

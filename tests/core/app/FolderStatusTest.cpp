@@ -136,4 +136,40 @@ TEST_F(TypeTexts, DetectedKindsShareTheirText)
     EXPECT_EQ(wxString(vd::folderrow::TypeText(&sub)), "Directory");
 }
 
+// A listed file's kind comes from the list by its name's extension, as the detection from its whole path gives
+// it: the last dot's, none for a name that only starts with a dot, in any case.
+TEST_F(TypeTexts, AListedFileTakesTheKindTheDetectionGives)
+{
+    CFileExtensions extensions(wxString::FromUTF8((home_.path() / "VDExts32.exf").string()));
+    stFilesExtensions binary;
+    binary.wAutodetect = 2;
+    for (const char* pattern : {"*.gz", "*.bashrc"}) {
+        binary.sExt = pattern;
+        extensions.AddExtension(binary, 0);
+    }
+    const std::string folder = home_.path().string() + "/";
+    wchar_t dir[512];
+    std::mbstowcs(dir, folder.c_str(), 512);
+    CStatusTexts texts;
+    const struct {
+        const wchar_t* name;
+        int listedKind; // -1: not listed, the detection decides
+    } cases[] = {{L"a.tar.gz", 2}, {L"UPPER.GZ", 2}, {L".bashrc", -1}, {L"plain", -1}, {L"x.bashrc.txt", -1}};
+    for (const auto& c : cases) {
+        home_.write(wxString(c.name).utf8_string(), "x\n");
+        unsigned char reference = 0;
+        extensions.DetectFileType(0, nullptr, wxString(dir) + c.name, reference, 0, 0, 1, nullptr, 0);
+        directory_result_file_data row{};
+        row.dwStatus = 1;
+        row.ptsDir1_filepathT = dir;
+        row.ptsFileName1 = const_cast<wchar_t*>(c.name);
+        texts.GetTypeOutPutData(&row, extensions, 0);
+        EXPECT_EQ(row.btAutodetect, reference) << wxString(c.name);
+        if (c.listedKind >= 0)
+            EXPECT_EQ(row.btAutodetect, c.listedKind) << wxString(c.name);
+        else
+            EXPECT_NE(row.btAutodetect, 2) << wxString(c.name) << " is not of a listed extension";
+    }
+}
+
 } // namespace

@@ -4,7 +4,9 @@
 // change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include <wx/aui/auibar.h>
 #include <wx/dirdlg.h>
@@ -17,6 +19,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -109,6 +112,56 @@ TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
     EXPECT_TRUE(Cells(*f, 1, "changed.txt").empty());
     EXPECT_TRUE(Cells(*f, 2, "changed.txt").empty());
     EXPECT_FALSE(Cells(*f, 1, "same.txt").empty());
+}
+
+// The type and status columns are laid out from the widest of their texts, which a fill measures once each; the
+// widest name is measured when asked.
+TEST_F(FolderCompareCommandLine, TheWidthsKeptForTheColumnsAreThoseOfTheWidestTexts)
+{
+    const std::string a = Tree("a", {{"same.txt", "1"}, {"changed.txt", "1"}, {"gone.txt", "x"}, {"sub/in.txt", "a"}});
+    const std::string b = Tree("b", {{"same.txt", "1"}, {"changed.txt", "22"}, {"sub/in.txt", "a"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    auto width = [tree](const wxString& text) {
+        int w = 0, h = 0;
+        tree->GetTextExtent(text, &w, &h);
+        return w;
+    };
+    struct Widest {
+        int status = 0, type = 0, name = 0;
+        std::set<std::wstring> statuses, types;
+    };
+    auto widest = [&] {
+        Widest w;
+        for (const stDirTreeListIndex& entry : f->m_lTreeListIndex) {
+            if (const wchar_t* text = vd::folderrow::StatusText(entry.pItem, 12); text && *text) {
+                w.statuses.insert(text);
+                w.status = std::max(w.status, width(text));
+            }
+            if (const wchar_t* text = vd::folderrow::TypeText(entry.pItem); text && *text) {
+                w.types.insert(text);
+                w.type = std::max(w.type, width(text));
+            }
+            w.name = std::max(w.name, width(tree->GetItemText(entry.lTreeListIndex[0])));
+        }
+        return w;
+    };
+    const Widest first = widest();
+    ASSERT_GE(first.statuses.size(), 3u) << "rows of several states, so one text's width cannot stand for all";
+    ASSERT_GE(first.types.size(), 2u) << "files and folders";
+    EXPECT_EQ(tree->m_nMaxStatusColWidth, first.status);
+    EXPECT_EQ(tree->m_nMaxTypeColWidth, first.type);
+    EXPECT_EQ(tree->MaxNameColWidth(), first.name);
+
+    // A longer name found by the next compare of the same session is measured too.
+    Write("a/a-much-longer-name-than-any-before.txt", "1");
+    f->m_bComparisonCompleted = false;
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+    const Widest second = widest();
+    EXPECT_GT(second.name, first.name);
+    EXPECT_EQ(tree->MaxNameColWidth(), second.name);
 }
 
 // Wildcard characters in a name are plain characters: such files have their rows like any other.

@@ -130,7 +130,8 @@ TEST(PathHelpers, RelativePathsAndExtraSlashes)
     struct Row {
         const char* in;
         const char* out;
-    } rows[] = {{"a//b/", "/a/b/"}, {"/a/b", "/a/b/"}, {"", "/"}, {"ftp://host//x", "ftp://host//x"}};
+    } rows[] = {{"a//b/", "/a/b/"}, {"/a/b", "/a/b/"}, {"", "/"}, {"///", "/"}, {"//a///b//c", "/a/b/c/"},
+                {"ftp://host//x", "ftp://host//x"}};
     for (const Row& r : rows) {
         wxString s = r.in;
         RemoveExtraSlases(s);

@@ -93,7 +93,9 @@ TEST_F(TreeListItems, DeletingMovesTheCurrentAndTheSelectionAndReportsEachItem)
     tree_->SetCurrentItem(a2_);
     tree_->SelectItem(a2_);
     selectionChanges = 0;
+    ASSERT_EQ(tree_->GetCount(), 7u);
     tree_->Delete(a2_);
+    EXPECT_EQ(tree_->GetCount(), 6u) << "the count asked before a delete is not kept past it";
     EXPECT_EQ(tree_->GetCurrentItem(), a3_) << "the next sibling becomes current";
     EXPECT_TRUE(tree_->IsSelected(a3_)) << "and takes the selection";
     EXPECT_EQ(selectionChanges, 1);
@@ -105,6 +107,7 @@ TEST_F(TreeListItems, DeletingMovesTheCurrentAndTheSelectionAndReportsEachItem)
     deleted.clear();
     tree_->AppendItem(a1_, "deep one", 1);
     tree_->AppendItem(a1_, "deep two", 1);
+    EXPECT_EQ(tree_->GetCount(), 7u) << "nor past an insert";
     tree_->Delete(a_);
     EXPECT_EQ(deleted, (std::vector<wxString>{"deep two", "deep one", "alpha one.txt", "Alpha"}))
         << "deepest first, the last sibling first, the subtree's top last";

@@ -66,6 +66,42 @@ TEST_F(TreeListPaint, RowsInTheThemesColours)
     EXPECT_EQ(At(image, wxPoint(600, rect.y + 3)), background) << "nothing right of the columns";
 }
 
+// Rows added as the folder panes add them (no type icon): a text longer than its cell is cut at the cell's
+// edge, in the tree column and in a centred one; a short text draws the same as before.
+TEST_F(TreeListPaint, ATextLongerThanItsCellStaysInsideIt)
+{
+    const wxTreeItemId row = tree_->AppendItem(root_, "plain", -1);
+    tree_->SetItemText(row, 1, "9");
+    tree_->SetItemText(row, 2, "2026-12-28");
+    ASSERT_TRUE(Settled());
+    const wxImage before = Paint();
+    wxRect band;
+    ASSERT_TRUE(Main()->GetBoundingRect(row, band));
+    struct Case {
+        int column;
+        int left, right; // the cell's columns of pixels
+        const char* text;
+    } cases[] = {
+        {0, 0, 200, "a name long enough to run on over the size and the date columns and on"},
+        {1, 200, 300, "123456789012345678901234567890"},
+    };
+    for (const Case& c : cases) {
+        const wxString kept = tree_->GetItemText(row, c.column);
+        tree_->SetItemText(row, c.column, c.text);
+        ASSERT_TRUE(Settled());
+        const wxImage after = Paint();
+        int outside = 0, inside = 0;
+        for (int y = band.y; y < band.y + band.height; ++y)
+            for (int x = 0; x < after.GetWidth(); ++x) {
+                const bool changed = At(after, wxPoint(x, y)) != At(before, wxPoint(x, y));
+                (x >= c.left && x < c.right ? inside : outside) += changed ? 1 : 0;
+            }
+        EXPECT_GT(inside, 0) << "column " << c.column << ": the long text is drawn";
+        EXPECT_EQ(outside, 0) << "column " << c.column << ": and nothing of it beyond its cell";
+        tree_->SetItemText(row, c.column, kept);
+    }
+}
+
 // The page's size and a digest of its pixels: the reviewed picture is kept as this text, and the picture
 // itself goes to VD_SCREENSHOT_DIR for a person to look at, never into the tree.
 std::string PageDigest(const wxImage& image)

@@ -1,0 +1,128 @@
+// bench-foldersession [OPTIONS] DIR1 DIR2: starts the program on two folders, as `vdx [OPTIONS] DIR1 DIR2` does,
+// and prints
+//   first_paint_epoch_s expand_all_ms repaint_median_ms scroll_median_ms peak_rss_kb rows shown_rows
+// first_paint_epoch_s is the wall clock when the first pane had painted the compared result; the script that
+// started the tool subtracts its own start time. Then every folder row is opened in both panes and painted (once),
+// both panes' page is repainted and both are scrolled by a page, SAMPLES times each (median), and the program ends.
+// rows counts the result rows the panes hold, shown_rows those a scroll can reach once every folder is open.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "BenchApp.h"
+
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "widgets/ui/TreeListMainWindow.h"
+
+namespace {
+
+using vdbench::EpochSeconds;
+using vdbench::MedianMs;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSamples = 50;
+
+double Seconds(Clock::time_point from)
+{
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+class FolderBenchApp : public vdbench::FirstPaintBenchApp {
+private:
+    wxWindow* FindWatchedView() override
+    {
+        m_session = Session();
+        m_left = m_session ? m_session->FolderTree(1) : nullptr;
+        m_right = m_session ? m_session->FolderTree(2) : nullptr;
+        return m_left && m_right ? m_left->GetMainWindow() : nullptr;
+    }
+
+    // The compare has ended and its rows are in the pane: a paint before that shows an empty or partial tree.
+    bool ShowsComparedRows() const override
+    {
+        return m_session->m_bComparisonCompleted && !m_session->m_lTreeListIndex.empty() && m_left->GetCount() > 0;
+    }
+
+    // Both panes on the screen at once, as a user sees them after each step.
+    void UpdateBoth()
+    {
+        m_left->Update();
+        m_right->Update();
+    }
+
+    template <typename Step>
+    std::vector<double> Time(Step step)
+    {
+        std::vector<double> out;
+        for (int i = 0; i < kSamples; ++i) {
+            const auto start = Clock::now();
+            step(i);
+            UpdateBoth();
+            out.push_back(Seconds(start));
+        }
+        return out;
+    }
+
+    void Measure() override
+    {
+        // The result is compared to its depth already (the session is recursive): opening every row is the
+        // panes' own work, which the session's expand-all step does after its fill.
+        const auto expandStart = Clock::now();
+        m_session->SetRecursiveCollapse(true);
+        // The panes lay their rows out and size their scroll bars when the program idles next.
+        for (CVDTreeCtrlEx* tree : {m_left, m_right}) {
+            wxIdleEvent idle;
+            tree->GetMainWindow()->ProcessWindowEvent(idle);
+        }
+        UpdateBoth();
+        const double expandMs = Seconds(expandStart) * 1000.0;
+
+        const auto repaint = Time([this](int) {
+            m_left->Refresh(false);
+            m_right->Refresh(false);
+        });
+        // A page down and up in turn, from the first page; the other pane follows as the session makes it.
+        const int top = m_left->GetScrollPos(wxVERTICAL);
+        bool moved = false;
+        const auto scroll = Time([this, top, &moved](int i) {
+            m_left->KeyScroll(i % 2 ? WXK_PAGEUP : WXK_PAGEDOWN);
+            m_session->FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
+            moved = moved || m_left->GetScrollPos(wxVERTICAL) != top;
+        });
+        if (!moved)
+            std::fprintf(stderr, "bench-foldersession: the page scroll did not move the panes\n");
+        std::size_t shown = 0;
+        for (wxTreeItemId item = m_left->GetFirstExpandedItem(); item.IsOk(); item = m_left->GetNextExpanded(item))
+            ++shown;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%.3f %.3f %.3f %.3f %ld %zu %zu\n", m_firstPaint, expandMs, MedianMs(repaint), MedianMs(scroll),
+                    usage.ru_maxrss, m_session->m_lTreeListIndex.size(), shown);
+        std::fflush(stdout);
+        // The figures are out: tearing the windows down is not part of the measure.
+        std::_Exit(0);
+    }
+
+    vdMDIChildFrame* m_session = nullptr;
+    CVDTreeCtrlEx* m_left = nullptr;
+    CVDTreeCtrlEx* m_right = nullptr;
+};
+
+} // namespace
+
+VeldaneXApp& wxGetApp()
+{
+    return *static_cast<VeldaneXApp*>(wxApp::GetInstance());
+}
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new FolderBenchApp());
+    return wxEntry(argc, argv);
+}
