@@ -91,6 +91,7 @@ CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHos
             main->Bind(type, &CVDTreeCtrlEx::OnMainScrolled, this);
         main->Bind(wxEVT_MOUSEWHEEL, &CVDTreeCtrlEx::OnMainWheel, this);
         main->Bind(wxEVT_LEFT_DOWN, &CVDTreeCtrlEx::OnMainLeftDown, this);
+        main->Bind(wxEVT_MOTION, &CVDTreeCtrlEx::OnMainMotion, this);
         main->Bind(wxEVT_CHAR, &CVDTreeCtrlEx::OnMainChar, this);
     }
     // The combo lives in the rows' window: that window has a native window of its own, stacked over anything drawn

@@ -98,6 +98,8 @@ private:
     void QueueScrollReport();
     void OnSize(wxSizeEvent& event);
     void OnMainLeftDown(wxMouseEvent& event);
+    // Over a row's picture the pane tells the row's state as a tip (VDTreeCtrlExToolTip.cpp).
+    void OnMainMotion(wxMouseEvent& event);
     void OnUpdateAfterCombo(wxCommandEvent& event);
 
     vdFolderViewHost* m_pHost;
@@ -111,4 +113,6 @@ private:
     bool m_bLeftBtnClickOnColHeader = false;
     CVD_TreeCombo* m_pCombo = nullptr;
     bool m_bEnterActivates = false;
+    const directory_result_file_data* m_pPrevToolTipItem = nullptr; // the row whose tip shows
+    std::wstring m_wsPrevTooltipText;
 };
