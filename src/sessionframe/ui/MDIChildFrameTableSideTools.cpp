@@ -16,6 +16,8 @@
 #include "sessionframe/ui/GoButton.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableCtrl.h"
+#include "table/ui/TableMapCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -86,11 +88,16 @@ void vdMDIChildFrame::OnTableSideTool(int side, int toolId)
     pane->ShowSheets({}, std::wstring());
     pane->SetCodePage(korta_util::CVD_CPData());
     UpdateTabCaption(false);
-    const int other = side == 1 ? 2 : 1;
-    if (m_pSessionDetails->IsFileNameSet(other)) {
+    if (m_pSessionDetails->IsFileNameSet(side == 1 ? 2 : 1)) {
         // The other side is shown alone, against the empty one.
         Compare(0);
     } else {
+        // Nothing is left to compare: the grids must not show rows of the tables gone.
+        tm->m_shown = vd::TableShownItems();
+        tm->m_iActiveRow = tm->m_iActiveCol = -1;
+        CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
+        if (m_pTableMap)
+            m_pTableMap->Refresh(false);
         SetGoBtnState(VD_GO_NOT_USABLE, false);
     }
     Layout();

@@ -216,6 +216,17 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
         EXPECT_EQ(cancel.shown, 1);
     }
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), chosen);
+
+    // Both sides closed one after the other: the grids show nothing of the files gone.
+    f->m_bComparisonCompleted = false;
+    ClickSideTool(f->GetTableFrm2(), kCloseTool);
+    ASSERT_TRUE(WaitForResult(*f));
+    ClickSideTool(f->GetTableFrm1(), kCloseTool);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(1));
+    EXPECT_EQ(f->m_pTable1->RowCount(), 0);
+    EXPECT_EQ(f->m_pTable2->RowCount(), 0);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
 }
 
 } // namespace
