@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include <wx/aui/auibar.h>
-#include <wx/intl.h>
-#include <wx/sizer.h>
 
-#include "foundation/services/UiScale.h"
 #include "foundation/services/GitVersionQueries.h"
-#include "foundation/ui/CommandImages.h"
 #include "text/GitVersionSelectors.h"
-#include "themes/ui/KortaStaticText.h"
-#include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {

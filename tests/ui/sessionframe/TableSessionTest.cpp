@@ -229,4 +229,38 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
 }
 
+// An entry picked from a side's path history becomes the side's file, and the sides are compared with it.
+TEST_F(TableSession, AHistoryEntryPickedInASidesBoxBecomesItsFile)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id,name\n1,apple\n"), File("b.csv", "id,name\n1,pear\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    const std::wstring earlier = File("earlier.csv", "id,name\n1,apple\n2,fig\n");
+    ASSERT_GE(f->InsertString(2, 0, earlier), 0);
+    vdxComboBox* box = f->GetTableFrm2()->GetFileCombo();
+    // The entry's label may be shortened to the box; it keeps the whole path.
+    int entry = wxNOT_FOUND;
+    for (unsigned i = 0; i < box->GetCount(); ++i) {
+        wxString kept;
+        box->VDxGetLBtext(static_cast<int>(i), kept);
+        if (kept == wxString(earlier))
+            entry = static_cast<int>(i);
+    }
+    ASSERT_NE(entry, wxNOT_FOUND);
+    // What the toolkit sends when the user picks the entry from the list.
+    box->SetSelection(entry);
+    wxCommandEvent picked(wxEVT_COMBOBOX, box->GetId());
+    picked.SetEventObject(box);
+    picked.SetInt(entry);
+    f->m_bComparisonCompleted = false;
+    box->GetEventHandler()->ProcessEvent(picked);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), earlier);
+    EXPECT_EQ(f->GetTableFile2(), wxString(earlier));
+    std::string cell;
+    ASSERT_TRUE(f->GetSessionDetails()->GetTableMode()->m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
+    EXPECT_EQ(cell, "fig");
+}
+
 } // namespace
