@@ -856,6 +856,7 @@ public:
     std::size_t m_lastStepBackgrounds[3] = {0, 0, 0};
     // vdFolderViewHost
     directory_result_file_data* GetFolderRow(int pane, const wxTreeItemId& item) const override;
+    void ShowFolderRowState(const std::wstring& text) override;
     void FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded) override;
     void FolderRowSelected(int pane, const wxTreeItemId& item) override;
     // A double click on a row opens it as a compare of its own (MDIChildFrameFolderOpen.cpp).

@@ -413,8 +413,8 @@ TEST_F(FolderViewCommands, AStoredSessionKeepsItsHiddenItemsAndColumns)
 }
 
 // The pointer resting on a row's picture shows the row's state as a tip: the middle pane of a three-way session
-// names both of its pairs, the third pane its own; over the name there is no tip.
-TEST_F(FolderViewCommands, ARowsPictureTellsItsStateAsATip)
+// names both of its pairs, the third pane its own; over the name there is no tip, and a click there tells both.
+TEST_F(FolderViewCommands, ARowTellsItsStateAsATipOverItsPictureAndInTheStatusBarWhenClicked)
 {
     const std::string a = Tree("a", {{"mid.txt", "one"}});
     const std::string b = Tree("b", {{"mid.txt", "two"}});
@@ -450,6 +450,12 @@ TEST_F(FolderViewCommands, ARowsPictureTellsItsStateAsATip)
         EXPECT_EQ(rows->GetToolTipText(), expected);
         mouse.MouseMove(rows->ClientToScreen(wxPoint(bounds.GetRight() - 4, y)));
         EXPECT_TRUE(vdtest::PumpUntil([&] { return rows->GetToolTip() == nullptr; }, std::chrono::seconds(5)));
+        // A click on the row tells both pairs' states in the status bar.
+        frame_->GetStatusBar()->SetStatusText(wxString(), 0);
+        mouse.MouseClick();
+        EXPECT_TRUE(vdtest::PumpUntil([&] { return !frame_->GetStatusBar()->GetStatusText(0).empty(); },
+                                      std::chrono::seconds(5)));
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(0), wxString(pair12) + " " + pair23);
     }
 }
 
