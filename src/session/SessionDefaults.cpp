@@ -2,6 +2,7 @@
 #include "session/CompareSession.h"
 
 #include "config/Config.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/text/HexCodec.h"
 #include "foundation/compare/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
@@ -118,5 +119,7 @@ void vdCompareSession::CommonInit1()
     d.m_CompareIgnoreData.nSwitchTextCompareIgnore = 0;
     d.m_sCompareRange.clear();
     d.m_sIgnoreRange.clear();
-    d.SetFilterDirHide(0, -1);
+    // A new folder session shows the rows the show commands chose last (a stored one puts back its own).
+    const vd::AppServices* app = vd::GetAppServices();
+    d.SetFilterDirHide(app ? app->m_giFilterDirHide : 0, -1);
 }

@@ -1,7 +1,7 @@
 // The View menu's show filters of a folder session: hide bits of the session's folder filter.
 #include "app/ui/FolderShowFilter.h"
 
-#include "app/ui/VeldaneXApp.h"
+#include "foundation/services/AppServices.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
@@ -16,7 +16,8 @@ bool ShowFolderRows(VeldaneXFrame& frame, vdMDIChildFrame& session, int iShowMod
         session.IsInProgress() || session.FolderComparing())
         return false;
     d->SetFilterDirHide(kFilters[iShowMode], -1);
-    VeldaneXApp::m_giFilterDirHide = kFilters[iShowMode];
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_giFilterDirHide = kFilters[iShowMode];
     session.UpdateTreeItems();
     frame.UpdateFolderLegend();
     return true;

@@ -1,5 +1,5 @@
 // VeldaneXFrame: the legend pane's view of the active session, and the folder show filters it toggles.
-#include "app/ui/VeldaneXApp.h"
+#include "foundation/services/AppServices.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "panes/ui/LegendAndFiltersNB.h"
@@ -44,7 +44,8 @@ int VeldaneXFrame::GetHideFilter() const
     const vdSessionDetails* d = DetailsOf(session);
     if (d && korta_util::IsDSModes(session->GetCompareMode()))
         return d->GetFilterDirHide(-1);
-    return VeldaneXApp::m_giFilterDirHide;
+    const vd::AppServices* app = vd::GetAppServices();
+    return app ? app->m_giFilterDirHide : 0;
 }
 
 void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTreeItems, bool bUpdateFolderLegend)
@@ -61,14 +62,15 @@ void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTree
             return;
         const int filter = toggled(d->GetFilterDirHide(-1));
         d->SetFilterDirHide(filter, -1);
-        VeldaneXApp::m_giFilterDirHide = filter;
+        if (vd::AppServices* app = vd::GetAppServices())
+            app->m_giFilterDirHide = filter;
         if (bUpdateFolderLegend)
             UpdateFolderLegend();
         if (bRenumberTreeItems && frame)
             frame->UpdateTreeItems();
         return;
-    } else {
-        VeldaneXApp::m_giFilterDirHide = toggled(VeldaneXApp::m_giFilterDirHide);
+    } else if (vd::AppServices* app = vd::GetAppServices()) {
+        app->m_giFilterDirHide = toggled(app->m_giFilterDirHide);
     }
     if (bUpdateFolderLegend)
         UpdateFolderLegend();

@@ -41,7 +41,6 @@
 #include "widgets/ui/BmpProvider.h"
 
 bool VeldaneXApp::s_handedOver = false;
-int VeldaneXApp::m_giFilterDirHide = 0;
 bool VeldaneXApp::s_startFailed = false;
 int VeldaneXApp::s_exitStatus = 0;
 

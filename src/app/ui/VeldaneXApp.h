@@ -111,8 +111,6 @@ public:
 
     CCmdLineProcessor m_cmdProcessor{&m_cmdState};
     int m_nLastOpenedSession = 3;
-    // The folder hide filter new folder sessions and the legend show while no folder session is active.
-    static int m_giFilterDirHide;
 
     // What the start-up checks found wrong with the user's files, handed over once to the main frame's output.
     std::vector<wxString> TakeStartNotices() { return std::move(m_startNotices); }

@@ -2,6 +2,8 @@
 // rows aligned.
 #pragma once
 
+#include <string>
+
 #include <wx/treebase.h>
 
 struct directory_result_file_data;
@@ -27,6 +29,8 @@ public:
     virtual void FolderColumnResized(int /*pane*/, unsigned int /*uiColumnID*/, int /*iWidth*/) {}
     // The user changed a row's sync actions in its action cell: the session records them in its current rules.
     virtual void FolderRowActionChanged(int /*pane*/, directory_result_file_data* /*row*/) {}
+    // A click on a row that tells the states of both its pairs: the session shows them in the status bar.
+    virtual void ShowFolderRowState(const std::wstring& /*text*/) {}
     // A checksum was asked for and confirmed, so the CRC cells are filled.
     virtual bool GetCRCConfirmed() const { return false; }
 };

@@ -91,6 +91,7 @@ CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHos
             main->Bind(type, &CVDTreeCtrlEx::OnMainScrolled, this);
         main->Bind(wxEVT_MOUSEWHEEL, &CVDTreeCtrlEx::OnMainWheel, this);
         main->Bind(wxEVT_LEFT_DOWN, &CVDTreeCtrlEx::OnMainLeftDown, this);
+        main->Bind(wxEVT_MOTION, &CVDTreeCtrlEx::OnMainMotion, this);
         main->Bind(wxEVT_CHAR, &CVDTreeCtrlEx::OnMainChar, this);
     }
     // The combo lives in the rows' window: that window has a native window of its own, stacked over anything drawn
@@ -499,11 +500,14 @@ void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
     m_pCombo->Hide();
     int flags = 0, column = -1;
     const wxTreeItemId item = HitTest(event.GetPosition(), flags, column);
-    if (!item.IsOk() || column < 0 || !m_pHost || m_columns.GetColPos(column, true) != kColAction)
+    directory_result_file_data* row = item.IsOk() && m_pHost ? m_pHost->GetFolderRow(m_TreeClassIndex, item) : nullptr;
+    const wchar_t* pair12 = row ? vd::folderrow::StatusText(row, 12) : nullptr;
+    const wchar_t* pair23 = row ? vd::folderrow::StatusText(row, 23) : nullptr;
+    if (!pair12 || !pair23)
         return;
-    directory_result_file_data* row = m_pHost->GetFolderRow(m_TreeClassIndex, item);
+    m_pHost->ShowFolderRowState(std::wstring(pair12) + L" " + pair23);
     // Only a compared row that stands on this pane's side and is neither a root nor excluded from syncing.
-    if (!row || !vd::folderrow::StatusText(row, 12) || !vd::folderrow::StatusText(row, 23) || !PresentOn(row, m_TreeClassIndex) ||
+    if (column < 0 || m_columns.GetColPos(column, true) != kColAction || !PresentOn(row, m_TreeClassIndex) ||
         (row->btAuxFlags & (0x04 | 0x10)))
         return;
     // The combo lays itself one rectangle height below the rectangle's top; it shares the rows' window with the

@@ -103,6 +103,8 @@ private:
     void QueueScrollReport();
     void OnSize(wxSizeEvent& event);
     void OnMainLeftDown(wxMouseEvent& event);
+    // Over a row's picture the pane tells the row's state as a tip (VDTreeCtrlExToolTip.cpp).
+    void OnMainMotion(wxMouseEvent& event);
     void OnUpdateAfterCombo(wxCommandEvent& event);
 
     vdFolderViewHost* m_pHost;
@@ -120,4 +122,6 @@ private:
     int m_nMaxNameColWidth = 0;
     std::deque<std::wstring> m_measuredTexts;
     std::unordered_map<std::wstring_view, int> m_textWidths; // views into m_measuredTexts
+    const directory_result_file_data* m_pPrevToolTipItem = nullptr; // the row whose tip shows
+    std::wstring m_wsPrevTooltipText;
 };

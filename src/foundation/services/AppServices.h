@@ -88,6 +88,9 @@ public:
     bool m_bMarkMergedBlocks = true;
     int m_bDetectFileOnChange = 0;       // ask when a compared file changed on disk
     bool m_bManualFolderCompare = false; // no folder compare starts by itself after a load
+    // The folder hide filter the show commands chose last: new folder sessions start with it, and the legend
+    // shows it while no folder session is active.
+    int m_giFilterDirHide = 0;
     // Which report layout the output format asks for: side by side, differences in context, or only differences.
     int m_bSBSResult = 0;
     int m_bDICResult = 0;

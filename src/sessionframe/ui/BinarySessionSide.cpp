@@ -31,7 +31,6 @@ namespace {
 constexpr int kBinaryThreadType = 3;
 // Space around the go tool.
 constexpr int kGoBorder = 2;
-constexpr int kBinaryReviewBarId = 12712;
 
 struct stBinaryWorkerParams {
     vdBinarySessionSide* side = nullptr;
@@ -94,7 +93,7 @@ void vdBinarySessionSide::CreateBinaryCompareFrm()
     m_frame.SetSizer(m_pBMSSizer, false);
     m_toolbarGoButtonBMS = CreateGoStrip(&m_frame, m_pBMSSizer, kGoBorder);
     m_toolbarGoButtonBMS->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
-    m_pAddressBarReviewBMS = new vdGitReviewBar(&m_frame, kBinaryReviewBarId);
+    m_pAddressBarReviewBMS = new vdGitReviewBar(&m_frame, vd::addressbar::kBinaryReviewBar);
     m_pAddressBarReviewBMS->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pBMSSizer->Add(m_pAddressBarReviewBMS, 0, wxEXPAND);
     m_pAddressBarReviewBMS->Show(IsNonGitGitReviewMode());

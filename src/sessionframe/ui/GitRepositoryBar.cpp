@@ -3,25 +3,15 @@
 #include <algorithm>
 
 #include <wx/aui/auibar.h>
-#include <wx/intl.h>
-#include <wx/sizer.h>
 
-#include "foundation/services/UiScale.h"
 #include "foundation/services/GitVersionQueries.h"
-#include "foundation/ui/CommandImages.h"
 #include "text/GitVersionSelectors.h"
-#include "themes/ui/KortaStaticText.h"
-#include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
-constexpr int kRepositoryWindowId = 512;
-constexpr int kFileWindowId = 256;
-constexpr int kOpenToolId = 26127;
-constexpr int kCloseToolId = 26128;
-constexpr int kOpenImage = 30001;  // the Open First command's picture
-constexpr int kCloseImage = 30159; // the Close File command's picture
+constexpr int kOpenToolId = vd::addressbar::kGitOpenTool;
+constexpr int kCloseToolId = vd::addressbar::kGitCloseTool;
 // A bar's first search: the repositories the program knows, without a walk.
 constexpr int kSavedRepositoriesSearch = 0x40;
 
@@ -34,30 +24,14 @@ std::wstring LastComponent(const std::wstring& path)
 } // namespace
 
 vdGitRepositoryBar::vdGitRepositoryBar(wxWindow* parent, int iSessionId, Report report, FillBranches fillBranches)
-    : kortaThemes::kortaPanel(parent, wxID_ANY), m_report(std::move(report)), m_fillBranches(std::move(fillBranches))
+    : vdxAddressToolBar(iSessionId, 0, parent, vd::addressbar::kGitRepositoryBar, this),
+      m_report(std::move(report)),
+      m_fillBranches(std::move(fillBranches))
 {
     SetName("GitRepositoryBar");
-    m_pRepository = new vdxComboBox(iSessionId, this, kRepositoryWindowId, korta_util::GIT_COMBO, 0, wxDefaultSize,
-                                    wxCB_READONLY);
-    m_pFile = new vdxComboBox(iSessionId, this, kFileWindowId, korta_util::GIT_COMBO, 0, wxDefaultSize,
-                              wxCB_READONLY);
-    m_pTools = new kortaThemes::kortaAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
-    const unsigned scale = korta_util::GetScale();
-    m_pTools->AddTool(kOpenToolId, wxString(), vd::GetCommandImage(kOpenImage, scale, imagesNormal),
-                      vd::GetCommandImage(kOpenImage, scale, imagesDisabled), wxITEM_NORMAL, _("Open"), wxString(),
-                      nullptr);
-    m_pTools->AddTool(kCloseToolId, wxString(), vd::GetCommandImage(kCloseImage, scale, imagesNormal),
-                      vd::GetCommandImage(kCloseImage, scale, imagesDisabled), wxITEM_NORMAL, _("Close"), wxString(),
-                      nullptr);
-    m_pTools->Realize();
-    m_pTools->EnableTool(kCloseToolId, false);
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(new kortaThemes::kortaStaticText(this, wxID_ANY, _("Repository")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
-    sizer->Add(m_pRepository, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    sizer->Add(new kortaThemes::kortaStaticText(this, wxID_ANY, _("File")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
-    sizer->Add(m_pFile, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    sizer->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
-    SetSizer(sizer);
+    m_pRepository = GetGitComboRepository();
+    m_pFile = GetGitComboFile();
+    m_pTools = GetTools();
     if (vd::GitVersionQueries* git = vd::GetGitVersionQueries())
         m_workers = git->MakeBarWorkers(*this);
     m_pRepository->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
@@ -66,20 +40,6 @@ vdGitRepositoryBar::vdGitRepositoryBar(wxWindow* parent, int iSessionId, Report 
         SelectGitRepository(L"", true, L"", true);
         m_report(vd::kGitRepositoryCombo);
     });
-    m_pTools->Bind(
-        wxEVT_TOOL,
-        [this](wxCommandEvent&) {
-            if (m_close)
-                m_close();
-        },
-        kCloseToolId);
-    m_pTools->Bind(
-        wxEVT_TOOL,
-        [this](wxCommandEvent&) {
-            if (m_open)
-                m_open();
-        },
-        kOpenToolId);
     m_pFile->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();
         m_report(vd::kGitFileCombo);
@@ -367,13 +327,29 @@ void vdGitRepositoryBar::OnSetVersionPath(const std::wstring& pathInside)
         }
 }
 
-bool vdGitRepositoryBar::IsOpenEnabled() const { return m_pTools->GetToolEnabled(kOpenToolId); }
+bool vdGitRepositoryBar::IsOpenEnabled() const { return IsAddressToolEnabled(kOpenToolId); }
+
+void vdGitRepositoryBar::OnAddressTool(int iToolId)
+{
+    if (iToolId == kOpenToolId && m_open)
+        m_open();
+    else if (iToolId == kCloseToolId && m_close)
+        m_close();
+}
+
+bool vdGitRepositoryBar::IsAddressToolEnabled(int iToolId) const
+{
+    // Both wait, like the file combo, while a file list is due; Close needs versions to close.
+    if (iToolId == kOpenToolId)
+        return m_bGitFileComboEnabled;
+    return iToolId == kCloseToolId && m_bLoaded && m_bGitFileComboEnabled;
+}
 
 void vdGitRepositoryBar::UpdateTools()
 {
-    m_pTools->EnableTool(kOpenToolId, m_bGitFileComboEnabled);
-    m_pTools->EnableTool(kCloseToolId, m_bLoaded && m_bGitFileComboEnabled);
+    m_pTools->EnableTool(kOpenToolId, IsAddressToolEnabled(kOpenToolId));
+    m_pTools->EnableTool(kCloseToolId, IsAddressToolEnabled(kCloseToolId));
     m_pTools->Refresh(false);
 }
 
-bool vdGitRepositoryBar::IsCloseEnabled() const { return m_pTools->GetToolEnabled(kCloseToolId); }
+bool vdGitRepositoryBar::IsCloseEnabled() const { return IsAddressToolEnabled(kCloseToolId); }

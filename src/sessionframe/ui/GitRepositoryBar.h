@@ -11,13 +11,14 @@
 
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/services/GitVersionQueries.h"
-#include "themes/ui/KortaPanel.h"
+#include "widgets/ui/AddressToolBar.h"
 
 class vdxComboBox;
 class wxAuiToolBar;
 
-// Themed, labels and tools included: in dark themes a plain panel's labels were black on the dark ground.
-class vdGitRepositoryBar : public kortaThemes::kortaPanel, public vd::GitBarReceiver {
+// The address toolbar of the repository kind (themed, labels and tools included: in dark themes a plain panel's
+// labels were black on the dark ground); its Open and Close tools come back to the bar.
+class vdGitRepositoryBar : public vdAddressBarTarget, public vdxAddressToolBar, public vd::GitBarReceiver {
 public:
     // A selector's change by its combo id; reported once the events in hand are through.
     using Report = std::function<void(unsigned comboId)>;
@@ -68,6 +69,10 @@ public:
 
     vdxComboBox* RepositoryCombo() const { return m_pRepository; }
     vdxComboBox* FileCombo() const { return m_pFile; }
+
+    // vdAddressBarTarget
+    void OnAddressTool(int iToolId) override;
+    bool IsAddressToolEnabled(int iToolId) const override;
 
 private:
     // The chosen repository's branches in both panes and its files in the file combo, listed on a worker

@@ -5,14 +5,10 @@
 #include <string>
 
 #include "foundation/services/GitReview.h"
-#include "themes/ui/KortaPanel.h"
+#include "widgets/ui/AddressToolBar.h"
 
-class wxStaticBitmap;
-namespace kortaThemes {
-class kortaStaticText;
-}
-
-class vdGitReviewBar : public kortaThemes::kortaPanel, public vd::GitReviewBar {
+// An address toolbar of a review kind: it holds pictures and texts only, no tool a click reaches.
+class vdGitReviewBar : public vdxAddressToolBar, public vd::GitReviewBar {
 public:
     // iControlId: 12711 text, 12712 binary, 12720 table review bar.
     vdGitReviewBar(wxWindow* parent, int iControlId);
@@ -29,8 +25,5 @@ public:
     int GetStatusImage() const { return m_iStatusImage; }
 
 private:
-    wxStaticBitmap* m_pStatus = nullptr;
-    kortaThemes::kortaStaticText* m_pReviewFile = nullptr;
-    kortaThemes::kortaStaticText* m_pIndexVsWorking = nullptr;
     int m_iStatusImage = 0;
 };

@@ -518,6 +518,14 @@ public:
     // A grid's cut, paste or deletion changed a table.
     void OnTableGridChanged() override;
     void OnTableSheetChosen(int side, const wxString& sheet) override;
+    // The tools of a side's address bar (MDIChildFrameTableSideTools.cpp): Open asks for a file and takes it as
+    // the side's input, Close closes the side's file (after offering to save its changes) and shows the other
+    // side alone, Toggle browser view follows the View menu's rule.
+    void OnTableSideTool(int side, int toolId) override;
+    bool IsTableSideToolEnabled(int side, int toolId) override;
+    // Where a pane's Open dialog starts (kept as the pane's start folder in the session record), by the
+    // settings and the path the pane shows.
+    wxString PaneOpenStartFolder(int pane, const wxString& shown);
     // Find and go to a row in the active side; the grids then show the cell found or gone to as the active one.
     bool FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down);
     bool GoToTableRow(unsigned nRow, int nColumn);
@@ -849,6 +857,7 @@ public:
     std::size_t m_lastStepBackgrounds[3] = {0, 0, 0};
     // vdFolderViewHost
     directory_result_file_data* GetFolderRow(int pane, const wxTreeItemId& item) const override;
+    void ShowFolderRowState(const std::wstring& text) override;
     void FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded) override;
     void FolderRowSelected(int pane, const wxTreeItemId& item) override;
     // A double click on a row opens it as a compare of its own (MDIChildFrameFolderOpen.cpp).

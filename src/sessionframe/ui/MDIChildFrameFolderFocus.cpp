@@ -1,9 +1,17 @@
-// vdMDIChildFrame: the folder row the user worked on, kept across a refresh of the folder panes.
+// vdMDIChildFrame: the folder row the user worked on, kept across a refresh of the folder panes, and the state
+// a click on it tells.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
 
 #include "folders/ui/VDTreeCtrlEx.h"
+#include "session/SessionHost.h"
+
+void vdMDIChildFrame::ShowFolderRowState(const std::wstring& text)
+{
+    if (vdSessionHost* host = GetSessionHost())
+        host->SetStatusPaneText(0, text);
+}
 
 void vdMDIChildFrame::RememberFolderFocus()
 {

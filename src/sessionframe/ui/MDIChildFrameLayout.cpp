@@ -23,7 +23,6 @@ namespace {
 
 // Thickness of a relation pane before scaling.
 constexpr unsigned kRelPaneWidth = 13;
-constexpr int kTextReviewBarId = 12711;
 
 CRelPane* MakeRelPane(vdMDIChildFrame* frame, int id)
 {
@@ -97,7 +96,7 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
     m_pTMSViewSizerMain->AddGrowableCol(0);
     m_pTMSViewSizerMain->AddGrowableRow(3);
 
-    m_pAddressBarReviewTMS = new vdGitReviewBar(this, kTextReviewBarId);
+    m_pAddressBarReviewTMS = new vdGitReviewBar(this, vd::addressbar::kTextReviewBar);
     m_pAddressBarReviewTMS->SetGitStatus(m_iGitStatusIcon);
     m_pTxtCompareFrm1 = new vdxTextCompareFrm(this, 1, false);
     m_pRelPane12 = MakeRelPane(this, kRelPane12Id);

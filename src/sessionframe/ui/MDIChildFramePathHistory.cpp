@@ -312,7 +312,8 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
     const int pane = PaneOfPathBox(event.GetEventObject());
     CTextModes* tm = GetTextModes();
     const bool folders = korta_util::IsDSModes(GetCompareMode());
-    if (!pane || (!tm && !folders) || !m_pSessionDetails) {
+    const bool tables = korta_util::IsTableMode(GetCompareMode());
+    if (!pane || (!tm && !folders && !tables) || !m_pSessionDetails) {
         event.Skip();
         return;
     }
@@ -325,6 +326,11 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
     }
     if (IsInProgress() || picked.empty())
         return;
+    if (tables) {
+        // As if dropped: the side takes the file, and the sides are compared once both have one.
+        LoadDroppedTable(pane, picked);
+        return;
+    }
     static_cast<vdxComboBox*>(event.GetEventObject())->SetWindowText(picked, picked, true);
     if (folders) {
         m_btComboFocus = pane;

@@ -30,7 +30,6 @@ namespace {
 
 // Space around the go tool and the notice line.
 constexpr int kTableBorder = 2;
-constexpr int kTableReviewBarId = 12720;
 
 } // namespace
 
@@ -68,7 +67,7 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     m_pTableBB = m_pTableALFrm->GetBottomTable(2);
     column->Add(m_pTableALFrm, 0, wxEXPAND);
     body->Add(column, 1, wxEXPAND);
-    m_pAddressBarReviewTable = new vdGitReviewBar(this, kTableReviewBarId);
+    m_pAddressBarReviewTable = new vdGitReviewBar(this, vd::addressbar::kTableReviewBar);
     m_pAddressBarReviewTable->SetGitStatus(m_iGitStatusIcon);
     m_pTableSizer->Add(m_pAddressBarReviewTable, 0, wxEXPAND);
     m_pTableSizer->Add(body, 1, wxEXPAND);

@@ -96,17 +96,15 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
         return;
     }
     // The bar follows the theme like the panes below it, not the toolkit's light default.
-    m_pAddressBarCtrl = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent);
-    const auto* session = dynamic_cast<vdMDIChildFrame*>(parent);
-    m_pFileCombo = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
-                                   vdxComboBox::kPathComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
-                                   wxTE_PROCESS_ENTER);
-    m_pFileTools = CreateFileTools();
-    m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
-    m_pCodePage = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
-                                  vdxComboBox::kCodePageComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
-                                  wxCB_READONLY);
-    m_pCodePage->Disable();
+    auto* session = dynamic_cast<vdMDIChildFrame*>(parent);
+    const vdSessionDetails* details = session ? session->GetSessionDetails() : nullptr;
+    m_pAddressBarCtrl = new vdxAddressToolBar(session ? session->GetSessionId() : 0, iFrameNum, parent,
+                                              vd::addressbar::kTextPaneBar, this,
+                                              details ? details->GetGitCreationFlags() : 0u);
+    m_pFileCombo = m_pAddressBarCtrl->GetFileNameCombo();
+    m_pFileTools = m_pAddressBarCtrl->GetTools();
+    m_pViewTools = m_pAddressBarCtrl->GetViewTools();
+    m_pCodePage = m_pAddressBarCtrl->GetCPCombo();
     // Not passed on: the combo's list of one entry gives way to the menu of all encodings.
     m_pCodePage->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnCodePageClick(); });
     // Where the toolkit opens the list itself, the list is closed again and the menu takes its place.
@@ -116,12 +114,9 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     });
     // Asked of the combo at every resize, its theme font costs a style lookup each time; it is taken once.
     m_codePageFont = m_pCodePage->GetFont();
-    auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPathBoxBorder);
-    bar->Add(m_pFileTools, 0, wxALIGN_CENTER_VERTICAL);
-    bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kCodePageBorder);
-    bar->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
-    m_pAddressBarCtrl->SetSizer(bar);
+    // The session's go tool stands last, shown when the panes lie one above the other.
+    m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
+    m_pAddressBarCtrl->GetSizer()->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
     m_pPaneTools->Hide();
     // Files dropped on the pane (its text, or its panel while empty) load into it; the path box has its own.
     SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_LIST));
@@ -150,10 +145,11 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
     const int boxLeast = m_pFileCombo->GetBestSize().x;
     // Open and Close give way first in a narrow bar (the File menu has both): the path box keeps its least
     // width beside the short code page.
-    const int tools = m_pFileTools->GetBestSize().x;
+    const int tools = m_pFileTools->GetBestSize().x + (m_pViewTools ? m_pViewTools->GetBestSize().x : 0);
     const bool showTools = !m_bGitVersionCombos && room - tools - width(ShortCodePageName(shown)) >= boxLeast;
-    if (m_pFileTools->IsShown() != showTools)
-        m_pFileTools->Show(showTools);
+    for (wxAuiToolBar* strip : {m_pFileTools, m_pViewTools})
+        if (strip && strip->IsShown() != showTools)
+            strip->Show(showTools);
     if (showTools)
         room -= tools;
     const int comboWidth = room - width(shown) >= boxLeast ? width(shown) : width(ShortCodePageName(shown));
@@ -216,6 +212,7 @@ void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
     // The code page and the go tool follow the bar as a whole.
     m_pAddressBarCtrl->Enable(bEnable);
     m_pFileCombo->Enable(allowed);
+    m_bOpenAllowed = allowed;
     m_pFileTools->EnableTool(kOpenTool, allowed);
     m_bCloseAllowed = bEnable && !diff;
     m_pFileTools->EnableTool(kCloseTool, m_bCloseAllowed && m_bFileLoaded);
@@ -238,6 +235,7 @@ void vdxTextCompareFrm::InitToolbarsState()
     if (!m_pFileCombo)
         return;
     m_pFileCombo->Enable(false);
+    m_bOpenAllowed = false;
     m_pFileTools->EnableTool(kOpenTool, false);
     m_pFileTools->EnableTool(kCloseTool, false);
     m_pFileTools->Refresh(false);

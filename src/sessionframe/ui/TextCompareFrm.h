@@ -7,6 +7,7 @@
 #include <wx/font.h>
 
 #include "themes/ui/KortaPanel.h"
+#include "widgets/ui/AddressToolBar.h"
 
 namespace korta_util {
 class CVD_CPData;
@@ -18,18 +19,22 @@ class wxAuiToolBar;
 class wxSizer;
 
 // A themed panel in the text-compare colours: what shows of it around the list takes the compared text's
-// background, and a theme change recolours it with the rest.
-class vdxTextCompareFrm : public kortaThemes::kortaPanel {
+// background, and a theme change recolours it with the rest. Its address bar is of the text pane kind; the pane
+// answers for the bar's tools.
+class vdxTextCompareFrm : public kortaThemes::kortaPanel, public vdAddressBarTarget {
 public:
     // Frame number 1..3. The address bar is made as a child of the session frame, which lays it out in its
     // address grid; the pane holds the list slot.
     vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI);
 
     int GetFrameNum() const { return m_iFrameNum; }
-    wxPanel* GetAddressBar() const { return m_pAddressBarCtrl; }
+    vdxAddressToolBar* GetAddressBar() const { return m_pAddressBarCtrl; }
     vdxComboBox* GetFileCombo() const { return m_pFileCombo; }
     // Open and Close beside the path box; null in a pane without windows.
     wxAuiToolBar* GetFileTools() const { return m_pFileTools; }
+    // Toggle browser view after the code page; null in a pane without windows and where the session shows no
+    // browser view (Git's diff files, the conflicts layout).
+    wxAuiToolBar* GetViewTools() const { return m_pViewTools; }
     // The go tool beside the path box, shown when the panes lie one above the other.
     wxAuiToolBar* GetPaneTools() const { return m_pPaneTools; }
     void ShowPaneTools(bool bShow);
@@ -99,13 +104,15 @@ public:
     bool TryToLoadFTPFile(const wxString& sRemotePath, const wxString& sAccountId);
 
     // Tools of the path bar, by their ids.
-    static constexpr int kOpenTool = 4;
-    static constexpr int kCloseTool = 16;
-    static constexpr int kBrowserTool = 8192; // the pane's file as a web page, and back
+    static constexpr int kOpenTool = vd::addressbar::kOpenTool;
+    static constexpr int kCloseTool = vd::addressbar::kCloseTool;
+    static constexpr int kBrowserTool = vd::addressbar::kBrowserTool; // the pane's file as a web page, and back
+
+    // vdAddressBarTarget
+    void OnAddressTool(int iToolId) override;
+    bool IsAddressToolEnabled(int iToolId) const override;
 
 private:
-    // Open, Close and Toggle browser view; the handlers of the pane's posted messages.
-    wxAuiToolBar* CreateFileTools();
     // Panes made without their windows still take (and free) what is posted to them.
     void BindPostedMessages();
     // After each load of the pane's own: r is the controller's result (0 nothing loaded, 2 loaded and
@@ -123,7 +130,7 @@ private:
     void OnCodePageClick();
 
     int m_iFrameNum;
-    wxPanel* m_pAddressBarCtrl = nullptr;
+    vdxAddressToolBar* m_pAddressBarCtrl = nullptr;
     vdxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pPaneTools = nullptr;
     vdxComboBox* m_pCodePage = nullptr;
@@ -136,6 +143,8 @@ private:
     vdWebView* m_pBrowser = nullptr;
     bool m_bGitVersionCombos = false; // the bar shows a version session's combos
     wxAuiToolBar* m_pFileTools = nullptr; // Open and Close beside the path box
+    wxAuiToolBar* m_pViewTools = nullptr; // Toggle browser view after the code page
     bool m_bFileLoaded = false;
+    bool m_bOpenAllowed = true; // the bar's state lets Open work (not while disabled, never for Git's files)
     bool m_bCloseAllowed = true; // the bar's state lets Close work (not while disabled, never in a Git diff)
 };

@@ -15,7 +15,8 @@ void vdxTextCompareFrm::UseGitVersionCombos(wxSizer* pCombos)
         return;
     wxSizer* bar = m_pAddressBarCtrl->GetSizer();
     for (wxWindow* w : {static_cast<wxWindow*>(m_pFileCombo), static_cast<wxWindow*>(m_pFileTools),
-                        static_cast<wxWindow*>(m_pCodePage), static_cast<wxWindow*>(m_pPaneTools)})
+                        static_cast<wxWindow*>(m_pCodePage), static_cast<wxWindow*>(m_pViewTools),
+                        static_cast<wxWindow*>(m_pPaneTools)})
         if (w) {
             bar->Detach(w);
             w->Hide();

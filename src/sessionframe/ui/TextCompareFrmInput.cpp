@@ -19,68 +19,50 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/RemoteAnswer.h"
-#include "foundation/ui/CommandImages.h"
 #include "model/CompareModes.h"
 #include "session/OpenStartFolder.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
-#include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
-// The tools' pictures, by command id: the open-folder button and Close File.
-constexpr int kOpenImage = 30219;
-constexpr int kCloseImage = 30159;
-// Toggle Browser View's picture.
-constexpr int kBrowserImage = 30144;
 // CTextModes::CloseFile's answer when the user kept the file (cancelled the save question).
 constexpr int kCloseCancelled = 16;
 
 } // namespace
 
-wxAuiToolBar* vdxTextCompareFrm::CreateFileTools()
+void vdxTextCompareFrm::OnAddressTool(int iToolId)
 {
-    auto* tools = new kortaThemes::kortaAuiToolBar(m_pAddressBarCtrl, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
-    tools->AddTool(kOpenTool, wxString(), vd::GetCommandImage(kOpenImage, 100, imagesNormal),
-                   vd::GetCommandImage(kOpenImage, 100, imagesDisabled), wxITEM_NORMAL, _("Open"), wxString(),
-                   nullptr);
-    tools->AddTool(kCloseTool, wxString(), vd::GetCommandImage(kCloseImage, 100, imagesNormal),
-                   vd::GetCommandImage(kCloseImage, 100, imagesDisabled), wxITEM_NORMAL, _("Close"), wxString(),
-                   nullptr);
-    // Git's diff files and the conflicts layout are not shown as pages.
-    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
-    const vdSessionDetails* details = session ? session->GetSessionDetails() : nullptr;
-    if (!details || !(details->GetGitCreationFlags() & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_CONFLICTS))) {
-        tools->AddTool(kBrowserTool, wxString(), vd::GetCommandImage(kBrowserImage, 100, imagesNormal),
-                       vd::GetCommandImage(kBrowserImage, 100, imagesDisabled), wxITEM_NORMAL,
-                       _("Toggle browser view"), wxString(), nullptr);
-        tools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) {
-            if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
-                frame->ToggleTextBrowserView(m_iFrameNum);
-        }, kBrowserTool);
-        tools->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
-            bool shown = false;
-            auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent());
-            event.Enable(frame && frame->TextBrowserViewState(m_iFrameNum, shown));
-        }, kBrowserTool);
+    switch (iToolId) {
+    case kOpenTool: OpenFileDialog(); break;
+    case kCloseTool: CloseFolderClicked(); break;
+    case kBrowserTool:
+        if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
+            frame->ToggleTextBrowserView(m_iFrameNum);
+        break;
+    default: break;
     }
-    tools->Realize();
-    tools->EnableTool(kCloseTool, false);
-    tools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { OpenFileDialog(); }, kOpenTool);
-    tools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { CloseFolderClicked(); }, kCloseTool);
-    // The tools' small ids must not reach the window's command handlers: the bar answers for them itself.
-    tools->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent&) {}, kOpenTool);
-    // Close follows the pane's file however it came (typed, restored, from the places panel), and goes off
-    // once it is closed.
-    tools->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
-        auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+}
+
+bool vdxTextCompareFrm::IsAddressToolEnabled(int iToolId) const
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    switch (iToolId) {
+    case kOpenTool: return m_bOpenAllowed;
+    case kCloseTool: {
+        // Close follows the pane's file however it came (typed, restored, from the places panel), and goes off
+        // once it is closed.
         const vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
-        event.Enable(m_bCloseAllowed && (m_bFileLoaded || (d && d->IsFileNameSet(m_iFrameNum))));
-    }, kCloseTool);
-    return tools;
+        return m_bCloseAllowed && (m_bFileLoaded || (d && d->IsFileNameSet(m_iFrameNum)));
+    }
+    case kBrowserTool: {
+        bool shown = false;
+        return session && session->TextBrowserViewState(m_iFrameNum, shown);
+    }
+    default: return false;
+    }
 }
 
 void vdxTextCompareFrm::BindPostedMessages()
@@ -143,21 +125,7 @@ bool vdxTextCompareFrm::OpenFileDialog()
 
 void vdxTextCompareFrm::SetOpenStartFolder(vdMDIChildFrame& session)
 {
-    vdSessionDetails& d = *session.GetSessionDetails();
-    const vdConfig* config = vdConfig::Instance();
-    // The very first run starts at the toolkit's home folder, later runs at the one HOME names.
-    const wxString home = korta_util::AddRemoveSlashes(
-        config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
-    wxString lastUsed[3];
-    vdMDIChildFrame::GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], session.GetCompareMode());
-    const int pane = m_iFrameNum;
-    const std::wstring shown = m_pFileCombo ? m_pFileCombo->GetWindowText().ToStdWstring() : std::wstring();
-    const std::wstring start =
-        vd::OpenStartFolder(pane, config->BrowseFolderPathToUse() != 0, shown, d.m_sInitDir[0],
-                            pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(),
-                            home.ToStdWstring());
-    if (pane >= 1 && pane <= 3)
-        d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
+    session.PaneOpenStartFolder(m_iFrameNum, m_pFileCombo ? m_pFileCombo->GetWindowText() : wxString());
 }
 
 bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)

@@ -3,48 +3,35 @@
 
 #include <algorithm>
 
-#include <wx/button.h>
-#include <wx/choice.h>
+#include <wx/aui/auibar.h>
+#include <wx/intl.h>
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
 
+#include "foundation/encoding/EncodingTool.h"
 #include "foundation/services/CPData.h"
+#include "foundation/services/UiScale.h"
+#include "foundation/ui/CommandImages.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableGridSession.h"
 #include "widgets/ui/VdxComboBox.h"
-
-namespace {
-
-// Space around the path box.
-constexpr int kBoxBorder = 2;
-
-} // namespace
 
 vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId, vdTableGridSession* pSession)
     : kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
                               wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
       m_iFrameNum(iFrameNum), m_pSession(pSession)
 {
-    m_pCombo = new vdxComboBox(iSessionId, this, vdxComboBox::kPathComboId, korta_util::TABLE_COMBO, iFrameNum,
-                               wxDefaultSize, wxTE_PROCESS_ENTER);
-    // Shows, never chooses: a table is read in the encoding its loader found.
-    m_pCodePage =
-        new wxButton(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
-    m_pCodePage->Disable();
-    m_pSheets = new wxChoice(this, wxID_ANY);
-    m_pSheets->Hide();
-    m_pSheets->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
+    m_pAddressBarCtrl = new vdxAddressToolBar(iSessionId, iFrameNum, this, vd::addressbar::kTablePaneBar, this);
+    m_pCombo = m_pAddressBarCtrl->GetFileNameCombo();
+    m_pSheets = m_pAddressBarCtrl->GetXlsFileCombo();
+    m_pSheets->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         if (m_pSession && event.GetSelection() >= 0)
             m_pSession->OnTableSheetChosen(m_iFrameNum, m_pSheets->GetString(static_cast<unsigned>(event.GetSelection())));
     });
     m_pTable = new CTableCtrl(pSession, iFrameNum == 2 ? 8 : 7, this, iFrameNum == 2 ? kTableGrid2Id : kTableGrid1Id);
     MakeSideScroll();
-    auto* bar = m_pPathBar = new wxBoxSizer(wxHORIZONTAL);
-    bar->Add(m_pCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBoxBorder);
-    bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
-    bar->Add(m_pSheets, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(bar, 0, wxEXPAND);
+    sizer->Add(m_pAddressBarCtrl, 0, wxEXPAND);
     sizer->Add(m_pTable, 1, wxEXPAND);
     sizer->Add(m_pScroll, 0, wxEXPAND);
     SetSizer(sizer);
@@ -99,14 +86,35 @@ wxString vdxTableCompareFrm::GetFileName() const
 
 int vdxTableCompareFrm::SetCodePage(const korta_util::CVD_CPData& cpData)
 {
-    const wxString name(cpData.wsCodePageName_);
-    m_pCodePage->SetLabel(name);
-    m_pCodePage->SetToolTip(name);
-    Layout();
+    wxAuiToolBar* tools = m_pAddressBarCtrl ? m_pAddressBarCtrl->GetTools() : nullptr;
+    wxAuiToolBarItem* tool = tools ? tools->FindTool(vd::addressbar::kEncodingTool) : nullptr;
+    if (!tool)
+        return 0;
+    m_sCodePage = cpData.wsCodePageName_;
+    const int family = vd::EncodingToolCommand(static_cast<vdFileEncoding>(cpData.uiCodePage_));
+    const unsigned scale = korta_util::GetScale();
+    tool->SetBitmap(vd::GetCommandImage(family, scale, imagesNormal));
+    tool->SetDisabledBitmap(vd::GetCommandImage(family, scale, imagesDisabled));
+    const wxString tip = wxGetTranslation(vd::EncodingToolTip(family));
+    tool->SetShortHelp(m_sCodePage.empty() ? tip : tip + " (" + m_sCodePage + ")");
+    tools->Refresh(false);
     return 1;
 }
 
-wxString vdxTableCompareFrm::GetCodePage() const { return m_pCodePage->GetLabel(); }
+wxString vdxTableCompareFrm::GetCodePage() const { return m_sCodePage; }
+
+void vdxTableCompareFrm::OnAddressTool(int iToolId)
+{
+    if (m_pSession)
+        m_pSession->OnTableSideTool(m_iFrameNum, iToolId);
+}
+
+bool vdxTableCompareFrm::IsAddressToolEnabled(int iToolId) const
+{
+    // The encoding tool only tells: a table is read in the encoding its loader found.
+    return m_bBarEnabled && iToolId != vd::addressbar::kEncodingTool && m_pSession &&
+           m_pSession->IsTableSideToolEnabled(m_iFrameNum, iToolId);
+}
 
 void vdxTableCompareFrm::UpdateSideScroll(int totalWidth, int areaWidth, int offset)
 {
@@ -137,6 +145,7 @@ void vdxTableCompareFrm::OnSideScroll(wxScrollEvent& event)
 
 void vdxTableCompareFrm::SetAddressBarState(int /*nFrame*/, bool bEnable)
 {
+    m_bBarEnabled = bEnable;
     if (m_pCombo)
         m_pCombo->Enable(bEnable);
 }
@@ -150,17 +159,15 @@ void vdxTableCompareFrm::ShowSheets(const std::vector<std::wstring>& names, cons
     m_pSheets->SetSelection(at == wxNOT_FOUND ? (names.empty() ? wxNOT_FOUND : 0) : at);
     if (m_pSheets->IsShown() != !names.empty()) {
         m_pSheets->Show(!names.empty());
+        m_pAddressBarCtrl->Layout();
         Layout();
     }
 }
 
 void vdxTableCompareFrm::ShowPathBar(bool bShow)
 {
-    if (!m_pPathBar || !GetSizer() || GetSizer()->IsShown(m_pPathBar) == bShow)
+    if (!m_pAddressBarCtrl || m_pAddressBarCtrl->IsShown() == bShow)
         return;
-    GetSizer()->Show(m_pPathBar, bShow);
-    // The sheet choice stays hidden for a side without sheets.
-    if (bShow && m_pSheets->IsEmpty())
-        m_pSheets->Hide();
+    m_pAddressBarCtrl->Show(bShow);
     Layout();
 }

@@ -6,6 +6,7 @@
 
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/ThemedScrollbars.h"
+#include "widgets/ui/AddressToolBar.h"
 
 namespace korta_util {
 class CVD_CPData;
@@ -13,14 +14,12 @@ class CVD_CPData;
 class CTableCtrl;
 class vdTableGridSession;
 class vdxComboBox;
-class wxBoxSizer;
-class wxButton;
-class wxChoice;
 class wxScrollBar;
 class wxScrollEvent;
 
-// Its ground takes the theme's compare colours, as the text panes' do.
-class vdxTableCompareFrm : public kortaThemes::kortaPanel {
+// Its ground takes the theme's compare colours, as the text panes' do. Its address bar is of the table side kind:
+// the side answers for its tools and hands their clicks to the session.
+class vdxTableCompareFrm : public kortaThemes::kortaPanel, public vdAddressBarTarget {
 public:
     // iSessionId: the compare session the side's path box tells of Enter, Tab, typing and focus changes;
     // pSession: what the side's grid reads its table through.
@@ -37,12 +36,16 @@ public:
     CTableCtrl* GetTable() const { return m_pTable; }
     // The bottom grid of side 1 or 2 in the bottom host; null elsewhere.
     CTableCtrl* GetBottomTable(int side) const { return side == 1 || side == 2 ? m_pBottom[side - 1] : nullptr; }
-    // The path box takes input only while no compare runs.
+    // The path box and tools take input only while no compare runs.
     void SetAddressBarState(int nFrame, bool bEnable);
     int GetFrameNum() const { return m_iFrameNum; }
-    // Shows the encoding of the pane's file beside its path box, its name in full as the tip; 1 when shown.
+    // The encoding of the side's file on the encoding tool beside the path box: its family's picture, the family
+    // and the whole name as its tip; 1 when shown.
     int SetCodePage(const korta_util::CVD_CPData& cpData);
+    // The whole name of the encoding the side was last given.
     wxString GetCodePage() const;
+    // The side's address bar; null in the bottom grids' host.
+    vdxAddressToolBar* GetAddressBar() const { return m_pAddressBarCtrl; }
     // The sideways bar under the grid: the columns' total width, the area that shows them, the offset.
     void UpdateSideScroll(int totalWidth, int areaWidth, int offset);
     wxScrollBar* GetSideScroll() const { return m_pScroll; }
@@ -50,25 +53,30 @@ public:
     // The sheets of a spreadsheet side beside its path box, the one shown chosen; hidden without sheets.
     // Choosing another asks the session to compare that sheet.
     void ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected);
-    wxChoice* GetSheetChoice() const { return m_pSheets; }
+    vdxComboBox* GetSheetChoice() const { return m_pSheets; }
     // The path box with its code page and sheets; a Git review session shows its review bar instead.
     void ShowPathBar(bool bShow);
 
     // The sideways bar takes the theme's trough and thumb colours with the panel's ground.
     void ApplyTheme() override;
 
+    // vdAddressBarTarget
+    void OnAddressTool(int iToolId) override;
+    bool IsAddressToolEnabled(int iToolId) const override;
+
     bool m_bFileLoaded = false;
 
 private:
     int m_iFrameNum;
+    vdxAddressToolBar* m_pAddressBarCtrl = nullptr;
     vdxComboBox* m_pCombo = nullptr;
-    wxButton* m_pCodePage = nullptr;
+    wxString m_sCodePage;
+    bool m_bBarEnabled = true;
     CTableCtrl* m_pTable = nullptr;
     CTableCtrl* m_pBottom[2] = {nullptr, nullptr};
     wxScrollBar* m_pScroll = nullptr;
-    wxChoice* m_pSheets = nullptr;
+    vdxComboBox* m_pSheets = nullptr;
     vdTableGridSession* m_pSession = nullptr;
-    wxBoxSizer* m_pPathBar = nullptr;
 
     void OnSideScroll(wxScrollEvent& event);
     void MakeSideScroll();

@@ -25,4 +25,8 @@ public:
     virtual void OnTableGridChanged() = 0;
     // The user chose another sheet of side 1 or 2's spreadsheet: the sides are compared with it.
     virtual void OnTableSheetChosen(int side, const wxString& sheet) = 0;
+    // A tool of side 1 or 2's address bar was clicked (Open, Close, Toggle browser view), and whether it may be
+    // used now.
+    virtual void OnTableSideTool(int /*side*/, int /*toolId*/) {}
+    virtual bool IsTableSideToolEnabled(int /*side*/, int /*toolId*/) { return false; }
 };

@@ -299,6 +299,15 @@ TEST_F(FolderCompareCommandLine, TheViewFiltersShowTheDifferingOrTheMatchingRows
         }
         EXPECT_EQ(Row(f->FolderTree(1), "left.txt").IsOk(), step.left);
     }
+    // A folder session opened later starts with the filter chosen last.
+    Command(ID_VIEW_DIFFERENCES);
+    for (const int command : {ID_SESSION_NEW_SESSION_FOLDER, ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY}) {
+        SCOPED_TRACE(command);
+        Command(command);
+        vdMDIChildFrame* later = frame_->GetActiveSessionFrame();
+        ASSERT_TRUE(later && later != f);
+        EXPECT_EQ(later->GetSessionDetails()->GetFilterDirHide(-1), 33);
+    }
 }
 
 // Scrolling one pane moves the other with it while the vertical scroll coupling is on, and leaves it where it is

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <wx/checkbox.h>
+#include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 #include "FolderSessionPageFixture.h"
 #include "ThemedScreenshots.h"
@@ -14,6 +16,7 @@
 #include "commands/FolderMenuIds.h"
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderResult.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -22,6 +25,7 @@
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
+#include "widgets/TreeListGeometry.h"
 
 namespace vdtest {
 namespace {
@@ -406,6 +410,53 @@ TEST_F(FolderViewCommands, AStoredSessionKeepsItsHiddenItemsAndColumns)
     g->Compare(0);
     ASSERT_TRUE(PumpUntil([&] { return g->m_bComparisonCompleted && Row(g->FolderTree(1), "a.txt").IsOk(); }));
     EXPECT_TRUE(Row(g->FolderTree(1), "c.txt").IsOk()) << "a later compare does not hide it again";
+}
+
+// The pointer resting on a row's picture shows the row's state as a tip: the middle pane of a three-way session
+// names both of its pairs, the third pane its own; over the name there is no tip, and a click there tells both.
+TEST_F(FolderViewCommands, ARowTellsItsStateAsATipOverItsPictureAndInTheStatusBarWhenClicked)
+{
+    const std::string a = Tree("a", {{"mid.txt", "one"}});
+    const std::string b = Tree("b", {{"mid.txt", "two"}});
+    const std::string c = Tree("c", {{"mid.txt", "three"}});
+    vdMDIChildFrame* f = OpenTrees({a, b, c});
+    ASSERT_NE(f->FolderTree(3), nullptr);
+    wxUIActionSimulator mouse;
+    for (const int pane : {2, 3}) {
+        SCOPED_TRACE(pane);
+        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        wxWindow* rows = tree->GetMainWindow();
+        const wxTreeItemId item = Row(tree, "mid.txt");
+        ASSERT_TRUE(item.IsOk());
+        const directory_result_file_data* row = f->GetFolderRow(pane, item);
+        ASSERT_NE(row, nullptr);
+        const wchar_t* pair12 = vd::folderrow::StatusText(row, 12);
+        const wchar_t* pair23 = vd::folderrow::StatusText(row, 23);
+        ASSERT_TRUE(pair12 && *pair12 && pair23 && *pair23) << "a three-way row tells both pairs";
+        // The picture's place on the row, found as the pane finds it.
+        wxRect bounds;
+        ASSERT_TRUE(tree->GetBoundingRect(item, bounds));
+        const int y = bounds.y + bounds.height / 2;
+        int iconX = -1;
+        for (int x = 0; x < bounds.GetRight() && iconX < 0; ++x) {
+            int flags = 0, column = -1;
+            if (tree->HitTest(wxPoint(x, y), flags, column) == item && (flags & vd::treelist::kHitOnIcon))
+                iconX = x + 2;
+        }
+        ASSERT_GE(iconX, 0);
+        mouse.MouseMove(rows->ClientToScreen(wxPoint(iconX, y)));
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return rows->GetToolTip() != nullptr; }, std::chrono::seconds(5)));
+        const wxString expected = pane == 2 ? wxString(pair12) + " " + pair23 : wxString(pair23);
+        EXPECT_EQ(rows->GetToolTipText(), expected);
+        mouse.MouseMove(rows->ClientToScreen(wxPoint(bounds.GetRight() - 4, y)));
+        EXPECT_TRUE(vdtest::PumpUntil([&] { return rows->GetToolTip() == nullptr; }, std::chrono::seconds(5)));
+        // A click on the row tells both pairs' states in the status bar.
+        frame_->GetStatusBar()->SetStatusText(wxString(), 0);
+        mouse.MouseClick();
+        EXPECT_TRUE(vdtest::PumpUntil([&] { return !frame_->GetStatusBar()->GetStatusText(0).empty(); },
+                                      std::chrono::seconds(5)));
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(0), wxString(pair12) + " " + pair23);
+    }
 }
 
 } // namespace

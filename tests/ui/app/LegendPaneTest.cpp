@@ -32,7 +32,7 @@ class LegendPane : public MainFrameTest {
 protected:
     void SetUp() override
     {
-        VeldaneXApp::m_giFilterDirHide = 0;
+        vd::GetAppServices()->m_giFilterDirHide = 0;
         StartFrame();
         legend_ = frame_->GetLegendPane();
         ASSERT_NE(legend_, nullptr);
@@ -50,7 +50,7 @@ protected:
     {
         // Commands still queued must not reach the recorder once it is gone.
         DestroyFrame();
-        VeldaneXApp::m_giFilterDirHide = 0;
+        vd::GetAppServices()->m_giFilterDirHide = 0;
     }
 
     // One poll of the pane, as its timer makes it; true when the page changed. Pumping lets the pane's own timer
@@ -262,7 +262,7 @@ TEST_F(LegendPane, TheFolderPageShowsTheHideFilterAndTogglesIt)
         }
     };
     // Without a session the boxes show the program-wide default, disabled.
-    VeldaneXApp::m_giFilterDirHide = 33;
+    vd::GetAppServices()->m_giFilterDirHide = 33;
     legend_->SetSelection(LegendAndFiltersNB::kPageFolder);
     Poll();
     checked(33);
@@ -285,7 +285,7 @@ TEST_F(LegendPane, TheFolderPageShowsTheHideFilterAndTogglesIt)
     click.SetEventObject(common);
     common->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(Details(folder)->GetFilterDirHide(-1), 8);
-    EXPECT_EQ(VeldaneXApp::m_giFilterDirHide, 8);
+    EXPECT_EQ(vd::GetAppServices()->m_giFilterDirHide, 8);
     Poll();
     EXPECT_FALSE(common->GetValue());
 

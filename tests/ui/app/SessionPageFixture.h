@@ -135,7 +135,7 @@ protected:
     // A click on one of a text pane's own tools (Open, Close), through the display.
     static void ClickPaneTool(vdxTextCompareFrm* pane, int tool)
     {
-        wxAuiToolBar* bar = pane->GetFileTools();
+        wxAuiToolBar* bar = pane->GetAddressBar()->FindToolStrip(tool);
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bar->IsShownOnScreen());
         const wxRect rect = bar->GetToolRect(tool);

@@ -39,8 +39,9 @@ protected:
     // The tool's state as the bar shows it once the idle update has run.
     static bool ToolEnabled(vdxTextCompareFrm* pane, int tool)
     {
-        pane->GetFileTools()->UpdateWindowUI();
-        return pane->GetFileTools()->GetToolEnabled(tool);
+        wxAuiToolBar* strip = pane->GetAddressBar()->FindToolStrip(tool);
+        strip->UpdateWindowUI();
+        return strip->GetToolEnabled(tool);
     }
     wxString TabCaption() const
     {

@@ -12,7 +12,6 @@
 #include <iterator>
 #include <optional>
 
-#include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/headerctrl.h>
 #include <wx/image.h>
@@ -35,6 +34,7 @@
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -688,14 +688,14 @@ TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
     f->Compare(0);
     ASSERT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(30));
-    wxChoice* sheets = f->GetTableFrm1()->GetSheetChoice();
+    vdxComboBox* sheets = f->GetTableFrm1()->GetSheetChoice();
     ASSERT_TRUE(sheets->IsShown()) << "a spreadsheet side offers its sheets";
     ASSERT_EQ(sheets->GetCount(), 2u);
     EXPECT_EQ(sheets->GetStringSelection(), "Fruit");
     EXPECT_EQ(f->m_pTable1->RowCount(), 2);
     // The second sheet chosen on side 1: that side shows it, the other keeps its own.
     sheets->SetSelection(1);
-    wxCommandEvent chosen(wxEVT_CHOICE, sheets->GetId());
+    wxCommandEvent chosen(wxEVT_COMBOBOX, sheets->GetId());
     chosen.SetInt(1);
     chosen.SetEventObject(sheets);
     f->m_bComparisonCompleted = false;
@@ -708,9 +708,9 @@ TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
     EXPECT_EQ(f->GetTableFrm1()->GetSheetChoice()->GetStringSelection(), "Veg");
     EXPECT_EQ(f->m_pTable1->RowCount(), 3) << "the Veg sheet against the Fruit sheet";
     // Choosing the same sheet on side 2 makes the sides equal but for one cell.
-    wxChoice* other = f->GetTableFrm2()->GetSheetChoice();
+    vdxComboBox* other = f->GetTableFrm2()->GetSheetChoice();
     other->SetSelection(1);
-    wxCommandEvent second(wxEVT_CHOICE, other->GetId());
+    wxCommandEvent second(wxEVT_COMBOBOX, other->GetId());
     second.SetInt(1);
     second.SetEventObject(other);
     f->m_bComparisonCompleted = false;
@@ -743,10 +743,10 @@ TEST_F(TableGrid, ChoosingAnotherSheetOffersToSaveTheChangesOfTheOneShown)
     Pump(std::chrono::milliseconds(30));
     CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
     ASSERT_TRUE(tm.EditCell(1, 2, 1, "pear"));
-    wxChoice* sheets = f->GetTableFrm1()->GetSheetChoice();
+    vdxComboBox* sheets = f->GetTableFrm1()->GetSheetChoice();
     const auto choose = [&] {
         sheets->SetSelection(1);
-        wxCommandEvent chosen(wxEVT_CHOICE, sheets->GetId());
+        wxCommandEvent chosen(wxEVT_COMBOBOX, sheets->GetId());
         chosen.SetInt(1);
         chosen.SetEventObject(sheets);
         f->m_bComparisonCompleted = false;

@@ -6,8 +6,17 @@
 #include <chrono>
 #include <thread>
 
+#include <wx/aui/auibar.h>
+#include <wx/filedlg.h>
+#include <wx/uiaction.h>
+
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/CPData.h"
+#include "session/SessionDetails.h"
+#include "support/ModalAnswers.h"
+#include "support/PumpUntil.h"
+#include "support/RecordingPrompt.h"
+#include "table/TableMode.h"
 #include "table/TableCellLook.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
@@ -16,7 +25,29 @@
 
 namespace {
 
-using TableSession = SessionFrame;
+class TableSession : public SessionFrame {
+protected:
+    // A side's tool as the bar shows it once its enable state was asked for.
+    static bool ToolEnabled(vdxTableCompareFrm* side, int tool)
+    {
+        wxAuiToolBar* strip = side->GetAddressBar()->FindToolStrip(tool);
+        strip->UpdateWindowUI();
+        return strip->GetToolEnabled(tool);
+    }
+    // A click of the mouse on a side's tool, where it shows.
+    static void ClickSideTool(vdxTableCompareFrm* side, int tool)
+    {
+        wxAuiToolBar* strip = side->GetAddressBar()->FindToolStrip(tool);
+        ASSERT_NE(strip, nullptr);
+        ASSERT_TRUE(strip->IsShownOnScreen());
+        const wxRect rect = strip->GetToolRect(tool);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(strip->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+        Pump(std::chrono::milliseconds(30));
+        mouse.MouseClick();
+        Pump(std::chrono::milliseconds(30));
+    }
+};
 
 TEST_F(TableSession, ComparesOnItsWorkerAndShowsBothTablesWithTheirChanges)
 {
@@ -114,6 +145,122 @@ TEST_F(TableSession, ASidesCodePageShowsInItsPaneOnlyAndAlsoWhenToldFromAWorker)
     Screenshot("table-code-pages");
     EXPECT_EQ(f->GetTableFrm1()->GetCodePage(), wxString(latin.wsCodePageName_));
     EXPECT_EQ(f->GetTableFrm2()->GetCodePage(), wxString(utf16.wsCodePageName_));
+}
+
+// The side's Open and Close tools, clicked: Close empties the side and shows the other alone, Open takes the
+// chosen file and compares; the encoding tool tells the side's encoding and is never a button.
+TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
+{
+    using namespace vd::addressbar;
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id,name\n1,apple\n2,pear\n"),
+                                              File("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    vdxTableCompareFrm* side = f->GetTableFrm2();
+    EXPECT_TRUE(ToolEnabled(side, kOpenTool));
+    EXPECT_TRUE(ToolEnabled(side, kCloseTool));
+    EXPECT_FALSE(ToolEnabled(side, kEncodingTool)) << "it tells, it does not choose";
+    EXPECT_FALSE(ToolEnabled(side, kBrowserTool)) << "a table is not shown as a page";
+    const wxString tip = side->GetAddressBar()->GetTools()->FindTool(kEncodingTool)->GetShortHelp();
+    EXPECT_TRUE(tip.Contains(side->GetCodePage())) << tip;
+    Screenshot("table-side-tools");
+
+    {
+        vdtest::RecordingPrompt prompt(wxID_NO);
+        f->m_bComparisonCompleted = false;
+        ClickSideTool(side, kCloseTool);
+        EXPECT_EQ(prompt.asked, 0) << "nothing changed to save";
+    }
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_TRUE(side->GetFileName().empty());
+    EXPECT_TRUE(side->GetFileCombo()->GetValue().empty());
+    EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(2));
+    EXPECT_FALSE(side->m_bFileLoaded);
+    EXPECT_FALSE(ToolEnabled(side, kCloseTool)) << "nothing left to close";
+    EXPECT_TRUE(ToolEnabled(f->GetTableFrm1(), kCloseTool));
+    EXPECT_EQ(f->GetTableFile1(), wxString(f->m_strFile1)) << "side 1 stays";
+    std::string cell;
+    CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
+    EXPECT_FALSE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(2, 1, cell)) << "the rows went with the file";
+
+    // Open: the chosen file becomes the side's and the sides are compared.
+    const std::wstring chosen = File("c.csv", "id,name\n1,apple\n2,pear\n");
+    {
+        vdtest::ModalAnswers choose(wxID_OK, [&](wxDialog* dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            // The toolkit's chooser takes a name once its folder is read.
+            files->SetPath(wxString(chosen));
+            EXPECT_TRUE(vdtest::PumpUntil([&] { return files->GetPath() == wxString(chosen); }));
+        });
+        f->m_bComparisonCompleted = false;
+        ClickSideTool(side, kOpenTool);
+        EXPECT_EQ(choose.shown, 1);
+    }
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(side->GetFileName(), wxString(chosen));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), chosen);
+    EXPECT_TRUE(ToolEnabled(side, kCloseTool));
+    ASSERT_EQ(f->m_pTable2->RowCount(), 3);
+    ASSERT_TRUE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
+    EXPECT_EQ(cell, "pear");
+
+    // A cancelled dialog leaves the side as it was.
+    {
+        vdtest::ModalAnswers cancel(wxID_CANCEL);
+        ClickSideTool(side, kOpenTool);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), chosen);
+
+    // Both sides closed one after the other: the grids show nothing of the files gone.
+    f->m_bComparisonCompleted = false;
+    ClickSideTool(f->GetTableFrm2(), kCloseTool);
+    ASSERT_TRUE(WaitForResult(*f));
+    ClickSideTool(f->GetTableFrm1(), kCloseTool);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(1));
+    EXPECT_EQ(f->m_pTable1->RowCount(), 0);
+    EXPECT_EQ(f->m_pTable2->RowCount(), 0);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
+}
+
+// An entry picked from a side's path history becomes the side's file, and the sides are compared with it.
+TEST_F(TableSession, AHistoryEntryPickedInASidesBoxBecomesItsFile)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id,name\n1,apple\n"), File("b.csv", "id,name\n1,pear\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    const std::wstring earlier = File("earlier.csv", "id,name\n1,apple\n2,fig\n");
+    ASSERT_GE(f->InsertString(2, 0, earlier), 0);
+    vdxComboBox* box = f->GetTableFrm2()->GetFileCombo();
+    // The entry's label may be shortened to the box; it keeps the whole path.
+    int entry = wxNOT_FOUND;
+    for (unsigned i = 0; i < box->GetCount(); ++i) {
+        wxString kept;
+        box->VDxGetLBtext(static_cast<int>(i), kept);
+        if (kept == wxString(earlier))
+            entry = static_cast<int>(i);
+    }
+    ASSERT_NE(entry, wxNOT_FOUND);
+    // What the toolkit sends when the user picks the entry from the list.
+    box->SetSelection(entry);
+    wxCommandEvent picked(wxEVT_COMBOBOX, box->GetId());
+    picked.SetEventObject(box);
+    picked.SetInt(entry);
+    f->m_bComparisonCompleted = false;
+    box->GetEventHandler()->ProcessEvent(picked);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), earlier);
+    EXPECT_EQ(f->GetTableFile2(), wxString(earlier));
+    std::string cell;
+    ASSERT_TRUE(f->GetSessionDetails()->GetTableMode()->m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
+    EXPECT_EQ(cell, "fig");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "widgets/ui/AddressToolBar.h"
 #include "widgets/ui/BmpProvider.h"
@@ -30,11 +32,11 @@ protected:
         frame_->Destroy();
         vdBmpProvider::DeInit();
     }
-    static std::vector<int> Ids(const vdxAddressToolBar& bar)
+    static std::vector<int> Ids(const wxAuiToolBar* strip)
     {
         std::vector<int> ids;
-        for (size_t i = 0; bar.GetTools() && i < bar.GetTools()->GetToolCount(); ++i)
-            ids.push_back(bar.GetTools()->FindToolByIndex(static_cast<int>(i))->GetId());
+        for (size_t i = 0; strip && i < strip->GetToolCount(); ++i)
+            ids.push_back(strip->FindToolByIndex(static_cast<int>(i))->GetId());
         return ids;
     }
     // The tools' enable states are asked for at idle time.
@@ -45,9 +47,11 @@ protected:
     }
     static void Click(vdxAddressToolBar& bar, int iToolId)
     {
+        wxAuiToolBar* strip = bar.FindToolStrip(iToolId);
+        ASSERT_NE(strip, nullptr);
         wxCommandEvent click(wxEVT_TOOL, iToolId);
-        click.SetEventObject(bar.GetTools());
-        bar.GetTools()->GetEventHandler()->ProcessEvent(click);
+        click.SetEventObject(strip);
+        strip->GetEventHandler()->ProcessEvent(click);
     }
     wxFrame* frame_;
 };
@@ -55,39 +59,125 @@ protected:
 TEST_F(AddressToolBar, EachKindHoldsItsPathBoxAndToolsInOrder)
 {
     struct Case {
+        const char* name;
         int kind;
+        unsigned gitFlags;
         korta_util::TARGET_TYPE box;
         std::vector<int> tools;
         std::vector<std::string> hints;
+        std::vector<int> viewTools; // after the text pane's code page
+        bool codePage;
+        bool sheets;
     };
     const Case cases[] = {
-        {kFolderPaneBar, korta_util::FOLDER_COMBO, {kParentTool, kOpenTool, kCloseTool},
-         {"Parent directory", "Open", "Close"}},
-        {kBinaryPaneBar, korta_util::BINARY_COMBO, {kOpenTool, kCloseTool}, {"Open", "Close"}},
+        {"folder", kFolderPaneBar, 0, korta_util::FOLDER_COMBO, {kParentTool, kOpenTool, kCloseTool},
+         {"Parent directory", "Open", "Close"}, {}, false, false},
+        {"binary", kBinaryPaneBar, 0, korta_util::BINARY_COMBO, {kOpenTool, kCloseTool}, {"Open", "Close"}, {},
+         false, false},
+        {"text", kTextPaneBar, 0, korta_util::TEXT_COMBO, {kOpenTool, kCloseTool}, {"Open", "Close"},
+         {kBrowserTool}, true, false},
+        // Git's diff files and the conflicts layout are never shown as pages.
+        {"text of a Git diff", kTextPaneBar, 1, korta_util::TEXT_COMBO, {kOpenTool, kCloseTool}, {"Open", "Close"},
+         {}, true, false},
+        {"text of Git conflicts", kTextPaneBar, 16, korta_util::TEXT_COMBO, {kOpenTool, kCloseTool},
+         {"Open", "Close"}, {}, true, false},
+        {"table", kTablePaneBar, 0, korta_util::TABLE_COMBO, {kOpenTool, kCloseTool, kEncodingTool, kBrowserTool},
+         {"Open", "Close", "ANSI", "Toggle browser view"}, {}, false, true},
+        // Only the text pane reads the Git flags.
+        {"table with Git flags", kTablePaneBar, 17, korta_util::TABLE_COMBO,
+         {kOpenTool, kCloseTool, kEncodingTool, kBrowserTool}, {"Open", "Close", "ANSI", "Toggle browser view"}, {},
+         false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        auto* bar = new vdxAddressToolBar(5, 2, frame_, c.kind, nullptr);
+        SCOPED_TRACE(c.name);
+        auto* bar = new vdxAddressToolBar(5, 2, frame_, c.kind, nullptr, c.gitFlags);
         EXPECT_EQ(bar->GetControlId(), c.kind);
         EXPECT_EQ(bar->GetFrameNum(), 2);
         ASSERT_NE(bar->GetFileNameCombo(), nullptr);
         EXPECT_EQ(bar->GetFileNameCombo()->GetTargetType(), c.box);
         EXPECT_EQ(bar->GetFileNameCombo()->GetId(), vdxComboBox::kPathComboId);
-        ASSERT_EQ(Ids(*bar), c.tools);
+        ASSERT_EQ(Ids(bar->GetTools()), c.tools);
         for (std::size_t i = 0; i < c.tools.size(); ++i) {
             const wxAuiToolBarItem* tool = bar->GetTools()->FindTool(c.tools[i]);
             EXPECT_EQ(tool->GetShortHelp(), c.hints[i]);
             EXPECT_TRUE(tool->GetBitmapBundle().IsOk() && tool->GetDisabledBitmapBundle().IsOk());
+            EXPECT_EQ(bar->FindToolStrip(c.tools[i]), bar->GetTools());
         }
         EXPECT_FALSE(bar->GetTools()->GetToolEnabled(kCloseTool)) << "nothing to close yet";
+        EXPECT_EQ(Ids(bar->GetViewTools()), c.viewTools);
+        if (!c.viewTools.empty()) {
+            EXPECT_EQ(bar->GetViewTools()->FindTool(kBrowserTool)->GetShortHelp(), "Toggle browser view");
+            EXPECT_EQ(bar->FindToolStrip(kBrowserTool), bar->GetViewTools());
+        }
+        ASSERT_EQ(bar->GetCPCombo() != nullptr, c.codePage);
+        if (c.codePage) {
+            EXPECT_EQ(bar->GetCPCombo()->GetId(), vdxComboBox::kCodePageComboId);
+            EXPECT_TRUE(bar->GetCPCombo()->HasFlag(wxCB_READONLY));
+            EXPECT_FALSE(bar->GetCPCombo()->IsEnabled()) << "empty until the pane has a file";
+            // Left to right: path box, file tools, code page, then the view tools.
+            wxSizer* sizer = bar->GetSizer();
+            EXPECT_EQ(sizer->GetItem(static_cast<size_t>(2))->GetWindow(), bar->GetCPCombo());
+            bar->ShowCPCombo(false);
+            EXPECT_FALSE(bar->GetCPCombo()->IsShown());
+        }
+        ASSERT_EQ(bar->GetXlsFileCombo() != nullptr, c.sheets);
+        if (c.sheets) {
+            EXPECT_EQ(bar->GetXlsFileCombo()->GetId(), kSheetCombo);
+            EXPECT_TRUE(bar->GetXlsFileCombo()->HasFlag(wxCB_READONLY));
+            EXPECT_FALSE(bar->GetXlsFileCombo()->IsShown()) << "shown only for a side with sheets";
+        }
+        EXPECT_EQ(bar->GetStatusTool(), nullptr);
+        EXPECT_EQ(bar->GetGitComboRepository(), nullptr);
     }
     // Any other id (the go tool's bar among them) builds nothing: the session adds what it needs.
-    for (const int other : {12719, 12700}) {
+    for (const int other : {12719, 12700, 12713}) {
         auto* bar = new vdxAddressToolBar(5, 1, frame_, other, nullptr);
         EXPECT_EQ(bar->GetFileNameCombo(), nullptr);
         EXPECT_EQ(bar->GetTools(), nullptr);
         EXPECT_TRUE(bar->GetChildren().empty());
     }
+}
+
+// The Git bars: the repository bar's picture, labels, combos and tools; a review bar's state picture and texts.
+// Neither picture is ever a button.
+TEST_F(AddressToolBar, GitBarsHoldTheirPicturesLabelsAndCombos)
+{
+    RecordingPane pane;
+    pane.loaded = true;
+    auto* repository = new vdxAddressToolBar(5, 0, frame_, kGitRepositoryBar, &pane);
+    EXPECT_EQ(repository->GetFileNameCombo(), nullptr);
+    ASSERT_NE(repository->GetGitComboRepository(), nullptr);
+    ASSERT_NE(repository->GetGitComboFile(), nullptr);
+    EXPECT_EQ(repository->GetGitComboRepository()->GetId(), kGitRepositoryCombo);
+    EXPECT_EQ(repository->GetGitComboFile()->GetId(), kGitFileCombo);
+    EXPECT_EQ(repository->GetGitComboFile()->GetTargetType(), korta_util::GIT_COMBO);
+    EXPECT_EQ(repository->GetGitComboFile()->GetFrameNum(), 0);
+    EXPECT_EQ(Ids(repository->GetStatusTool()), std::vector<int>{kGitStatusTool});
+    EXPECT_EQ(Ids(repository->GetTools()), (std::vector<int>{kGitOpenTool, kGitCloseTool}));
+    std::vector<wxString> labels;
+    for (const wxWindow* child : repository->GetChildren())
+        if (const auto* label = dynamic_cast<const wxStaticText*>(child))
+            labels.push_back(label->GetLabelText());
+    EXPECT_EQ(labels, (std::vector<wxString>{"Repository", "File"}));
+
+    auto* review = new vdxAddressToolBar(5, -1, frame_, kTableReviewBar, &pane);
+    EXPECT_EQ(review->GetFileNameCombo(), nullptr);
+    EXPECT_EQ(review->GetTools(), nullptr);
+    EXPECT_EQ(Ids(review->GetStatusTool()), std::vector<int>{kGitStatusTool});
+    EXPECT_TRUE(review->GetReviewFile().empty());
+    EXPECT_EQ(review->GetIndexVsWorkingPath(), wxString(84, ' ')) << "room for the caption put in later";
+    review->SetReviewFile("a&b.csv");
+    review->SetIndexVsWorkingPath("(main vs. working version)");
+    EXPECT_EQ(review->GetReviewFile(), "a&b.csv") << "a name with & keeps it";
+    EXPECT_EQ(review->GetIndexVsWorkingPath(), "(main vs. working version)");
+
+    frame_->Show();
+    Idle();
+    for (const vdxAddressToolBar* bar : {repository, review})
+        EXPECT_FALSE(bar->GetStatusTool()->GetToolEnabled(kGitStatusTool));
+    EXPECT_TRUE(repository->GetTools()->GetToolEnabled(kGitCloseTool)) << "the pane's answer";
+    Click(*repository, kGitOpenTool);
+    EXPECT_EQ(pane.clicked, std::vector<int>{kGitOpenTool});
 }
 
 TEST_F(AddressToolBar, ToolsReachThePaneAndFollowItsAnswers)
