@@ -525,7 +525,7 @@ namespace {
 
 // Every highlighted pair as each pane's painter finds it: "L<line>=R<partner> <left marks> | <right marks>"
 // for the first file's lines, then "R<line>=L<partner>" for the second file's.
-std::vector<std::string> Highlights(CTextModes& tm)
+std::vector<std::string> Highlights(CTextModes& tm, unsigned char leftTable = 0)
 {
     CMainTextWrapper& w = *tm.GetMTW();
     auto marks = [](const change_info_hl* chain, bool left) {
@@ -535,16 +535,17 @@ std::vector<std::string> Highlights(CTextModes& tm)
         return out;
     };
     std::vector<std::string> out;
-    for (unsigned char t = 0; t < 2; ++t) {
+    for (unsigned char t = leftTable; t < leftTable + 2; ++t) {
+        const bool left = t == leftTable;
         for (int line = 1; line <= w.GetRealCount(t, false); ++line) {
             CHighlightResult r(VD_MODE_TEXT, 0);
             unsigned counter = 0;
             int partner = 0;
             if (!w.GetResultForLines(t, &r, line, &counter, 1, &partner))
                 continue;
-            out.push_back((t == 0 ? "L" : "R") + std::to_string(line) + (t == 0 ? "=R" : "=L") +
+            out.push_back((left ? "L" : "R") + std::to_string(line) + (left ? "=R" : "=L") +
                           std::to_string(partner) +
-                          (t == 0 ? " " + marks(r.GetList(), true) + " | " + marks(r.GetList(), false) : ""));
+                          (left ? " " + marks(r.GetList(), true) + " | " + marks(r.GetList(), false) : ""));
             r.ForgetList();
         }
     }
@@ -591,6 +592,51 @@ TEST_F(TextEditRows, ALineTakenOutTakesItsMarksAlongAndUndoGivesThemBack)
             ASSERT_TRUE(s.tm.UndoEditStep()) << c.what;
             EXPECT_EQ(Highlights(s.tm), before) << c.what << ", undone";
             EXPECT_EQ(Rows(s.tm), rows) << c.what << ", undone";
+        }
+    }
+}
+
+// Three files: the middle one is held in both pairs. Lines put into it or taken out of it move the
+// highlighting of both pairs with its lines; only the first pair's used to move, so the second pair's marks
+// stood on the wrong lines of the middle file.
+TEST_F(TextEditRows, EditsOfTheMiddleFileMoveTheHighlightingOfBothPairs)
+{
+    const std::string a = "same 1\nred car\nsame 3\nold dog\nsame 5\n";
+    const std::string b = "same 1\nred bus\nsame 3\nnew dog\nsame 5\n";
+    const std::string c = "same 1\nred van\nsame 3\nnew cat\nsame 5\n";
+    using V = std::vector<std::string>;
+    const V pair12{"L2=R2 4-7 | 4-7", "L4=R4 0-3 | 0-3", "R2=L2", "R4=L4"};
+    const V pair23{"L2=R2 4-7 | 4-7", "L4=R4 4-7 | 4-7", "R2=L2", "R4=L4"};
+    const struct {
+        const char* what;
+        int startLine, startPos, endLine, endPos;
+        const char* text;
+        V marks12, marks23;
+    } cases[] = {
+        {"a line put in above the first changed line", 1, 0, 1, 0, "top\n",
+         V{"L2=R3 4-7 | 4-7", "L4=R5 0-3 | 0-3", "R3=L2", "R5=L4"},
+         V{"L3=R2 4-7 | 4-7", "L5=R4 4-7 | 4-7", "R2=L3", "R4=L5"}},
+        {"the line between the changed lines taken out", 2, 100, 3, 100, "",
+         V{"L2=R2 4-7 | 4-7", "L4=R3 0-3 | 0-3", "R2=L2", "R3=L4"},
+         V{"L2=R2 4-7 | 4-7", "L3=R4 4-7 | 4-7", "R2=L2", "R4=L3"}},
+    };
+    for (const auto& e : cases) {
+        for (const bool around : {true, false}) {
+            vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+            ASSERT_TRUE(s.Open(a, b, c));
+            s.tm.GetMTW()->SetRefillAroundEdits(around);
+            bool abort = false;
+            ASSERT_EQ(s.tm.GetMTW()->InitHL(12, s.tm.GetResult12(), abort), 1);
+            ASSERT_EQ(s.tm.GetMTW()->InitHL(23, s.tm.GetResult23(), abort), 1);
+            ASSERT_EQ(Highlights(s.tm, 0), pair12);
+            ASSERT_EQ(Highlights(s.tm, 2), pair23);
+            stEditCaret caret;
+            ASSERT_TRUE(s.tm.ReplaceText(1, e.startLine, e.startPos, e.endLine, e.endPos, e.text, caret)) << e.what;
+            EXPECT_EQ(Highlights(s.tm, 0), e.marks12) << e.what;
+            EXPECT_EQ(Highlights(s.tm, 2), e.marks23) << e.what;
+            ASSERT_TRUE(s.tm.UndoEditStep()) << e.what;
+            EXPECT_EQ(Highlights(s.tm, 0), pair12) << e.what << ", undone";
+            EXPECT_EQ(Highlights(s.tm, 2), pair23) << e.what << ", undone";
         }
     }
 }
