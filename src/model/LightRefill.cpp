@@ -32,6 +32,13 @@ std::uint64_t RecordMark(const LineTableItem& item)
 void StepOn(stLiteCursor& c)
 {
     ++c.real;
+    // A side that skipped a line reads one line ahead of the line its row shows: the skipped line has had its
+    // row now, and the side is back in step without moving on.
+    if (c.skipped) {
+        --c.skipped;
+        c.returned = false;
+        return;
+    }
     c.previous = c.current;
     c.current = c.current->pNext;
     c.returned = false;
@@ -72,6 +79,8 @@ bool CatchUp(stLiteCursor& a, stLiteCursor& b)
         const bool shown = a.returned;
         if (shown)
             ++a.real;
+        else
+            ++a.skipped;
         a.returned = false;
         a.previous = a.current;
         a.current = a.current->pNext;
@@ -97,7 +106,8 @@ bool Resynchronise(stLiteCursor& left, stLiteCursor& right)
 
 bool SameCursor(const stLiteCursor& a, const stLiteCursor& b)
 {
-    return a.current == b.current && a.previous == b.previous && a.real == b.real && a.returned == b.returned;
+    return a.current == b.current && a.previous == b.previous && a.real == b.real && a.skipped == b.skipped &&
+           a.returned == b.returned;
 }
 
 } // namespace
@@ -244,7 +254,8 @@ bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkStat
                     touched->emplace_back(item, *item);
         more = LiteStep(w, state, watch);
         for (unsigned char t = 0; t < 4; ++t)
-            settled = settled && (!w.takes[t] || (state.rows[t] > rowsBefore[t] && !state.cursor[t].returned));
+            settled = settled && (!w.takes[t] || (state.rows[t] > rowsBefore[t] && !state.cursor[t].returned &&
+                                                  state.cursor[t].skipped == 0));
         if (settled && state.step >= states.back().step + kStateSpacing)
             states.push_back(state);
         if (stop && stop(state, settled))
@@ -337,8 +348,10 @@ void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
     // The last step may have stopped at the map's room; nothing after it is known. Rows beside the missing
     // lines a block lists depend on line numbers, which follow their lines through edits (BlockLineMoves.h),
     // so they are rebuilt around edits like any others. A manual alignment's gaps keep changing from one
-    // rebuild to the next, far from any edit: such sessions rebuild every row.
-    if (state.step <= w.capacity && state.resyncs == 0 && !ManuallyAligned())
+    // rebuild to the next, far from any edit: such sessions rebuild every row. A side that skipped a line is
+    // back in step at its next row, but three-way and relation-line rows laid out after such a skip have been
+    // seen to differ from a rebuild of every row around later edits: those sessions rebuild every row.
+    if (state.step <= w.capacity && !ManuallyAligned() && (state.resyncs == 0 || (!w.threeWay && !w.RL)))
         m_liteStates = std::move(states);
     else
         m_liteStates.clear();
@@ -458,9 +471,10 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
     // The step that reaches a kept state must have shown matching lines as well, so that the blocks of
     // differing rows end where they ended.
     bool resynced = false;
+    const unsigned int resyncsBefore = state.resyncs;
     auto reached = [&](const stLiteWalkState& s, bool settled) {
         // A side that steps back or skips ahead here may do what a rebuild of every row would not.
-        if (s.resyncs != 0) {
+        if (s.resyncs != resyncsBefore) {
             resynced = true;
             return true;
         }

@@ -584,7 +584,7 @@ PVD_TMS_LINE_TABLE CMainTextWrapper::InsertItemToLineTable(unsigned char ucFileN
     LineTableItem* added = w->InsertItemToLineTable(ucFileNum, pItemData, pLastAddedItem, pLastAddedItemPair,
                                                     bStickCursor);
     if (bHLUpdate && pnRealLine)
-        UpdateHLLines(table, *pnRealLine, 1, true);
+        MoveHLLines(table, *pnRealLine, 1, true);
     return added;
 }
 
@@ -599,11 +599,9 @@ PVD_TMS_LINE_TABLE CMainTextWrapper::DeleteItemFromTable(unsigned char ucFileNum
     if (!w)
         return nullptr;
     LineTableItem* next = w->DeleteItemFromTable(ucFileNum, nRealLineNum, pItemDeleteAfter, bStickCursor);
-    // The line taken out is the one after nRealLineNum: its entry goes, and only the lines below it move up.
-    if (bHLUpdate && next) {
-        HLTable(table).RemoveHLLine(nRealLineNum + 1, table == 0 || table == 2 ? 1 : 0);
-        UpdateHLLines(table, nRealLineNum + 2, 1, false);
-    }
+    // The line taken out is the one after nRealLineNum.
+    if (bHLUpdate && next)
+        MoveHLLines(table, nRealLineNum + 1, 1, false);
     return next;
 }
 
@@ -625,7 +623,7 @@ int CMainTextWrapper::InsertItemToLineTableNew(unsigned char ucFileNum, PVD_TMS_
     if (bUpdateWindow)
         large->GetWindowBlock(ucFileNum, 4);
     if (done && bHLUpdate)
-        UpdateHLLines(ucFileNum, static_cast<unsigned int>(nInsertAfter) + 1, nInsertedCount, true);
+        MoveHLLines(ucFileNum, static_cast<unsigned int>(nInsertAfter) + 1, nInsertedCount, true);
     return done;
 }
 
@@ -639,8 +637,9 @@ int CMainTextWrapper::DeleteItemFromTableNew(unsigned char ucFileNum, unsigned i
     const int done = large->E_DeleteItemFromTable(ucFileNum, nRealFrom, nRealTo, plstLines, bStickCursor);
     if (bUpdateWindow)
         large->GetWindowBlock(ucFileNum, 4);
+    // The lines taken out are those between nRealFrom and nRealTo.
     if (done && bHLUpdate && nRealTo >= nRealFrom + 2)
-        UpdateHLLines(ucFileNum, nRealFrom + 1, nRealTo - nRealFrom - 1, false);
+        MoveHLLines(ucFileNum, nRealFrom + 1, nRealTo - nRealFrom - 1, false);
     return done;
 }
 
@@ -763,6 +762,30 @@ void CMainTextWrapper::CloseAllFileData()
 {
     for (unsigned char t = 0; t < 4; ++t)
         CloseFileData(t, false);
+}
+
+void CMainTextWrapper::MoveHLLines(unsigned char ucFileNum, unsigned int first, unsigned int count, bool inserted)
+{
+    if (ucFileNum > 3 || count == 0)
+        return;
+    // A three-way compare holds its middle file in both pairs: both pairs' highlighting follows its lines.
+    const bool middle = (ucFileNum == 1 || ucFileNum == 2) && m_pParentSession &&
+                        m_pParentSession->GetCompareMode() == VD_MODE_TEXT_3WAY;
+    for (const unsigned char t : {ucFileNum, static_cast<unsigned char>(ucFileNum == 1 ? 2 : 1)}) {
+        if (t != ucFileNum && !middle)
+            continue;
+        if (inserted) {
+            UpdateHLLines(t, first, count, true);
+            continue;
+        }
+        // The lines taken out lose their entries, and only the lines below them move up.
+        const bool left = t == 0 || t == 2;
+        HLTable(t).RemoveHLEntries([&](const stHLdata& e) {
+            const std::uint32_t line = left ? e.nLineL : e.nLineR;
+            return line >= first && line < first + count;
+        });
+        UpdateHLLines(t, first + count, count, false);
+    }
 }
 
 void CMainTextWrapper::UpdateHLLines(unsigned char btFileNum, unsigned int nUpdateFrom, unsigned int nValue,

@@ -152,6 +152,9 @@ public:
 
     // Lines inserted into (bPlus) or deleted from a table move its highlight entries' numbers by nValue.
     void UpdateHLLines(unsigned char btFileNum, unsigned int nUpdateFrom, unsigned int nValue, bool bPlus);
+    // `count` lines from real line `first` on were put in (inserted) or taken out of a file: the highlighting
+    // of the lines below moves with them, and the entries of lines taken out go.
+    void MoveHLLines(unsigned char ucFileNum, unsigned int first, unsigned int count, bool inserted);
     korta_util::CVDHLData& HLTable(unsigned char ucFileNum) { return ucFileNum < 2 ? m_lstHL12 : m_lstHL23; }
     // The ranges of one line (a real line with bRealLine, else a virtual row): lpRes views the entry's chain,
     // which the table keeps owning; the partner line goes to *piLinePair. False when the line has none.

@@ -298,6 +298,9 @@ void CText3ModeResultWrapper::SetEditedLine(unsigned char t, int index, int in_o
     LineTableItem* item = GetLineDataOnly(table, index, in_original, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!item)
         return;
+    // The copy must be the record that shares the line's texts, or it would keep a text freed here.
+    if (pair && in_original)
+        pair = TwinOf(table, item, index);
     item->btLineDataNew &= static_cast<unsigned char>(~kLineEdited);
     if (btEdited) {
         item->btLineDataNew |= kLineEdited;
@@ -392,11 +395,8 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
 
     if (m_b3Mode && (t == 1 || t == 2)) {
         const unsigned char other = t == 1 ? 2 : 1;
-        if (!pair && after) {
-            const int real = GetRealLineNum(t, static_cast<int>(after->dwVirtualLineNum));
-            if (real >= 0)
-                pair = GetLineDataOnly(other, real, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-        }
+        if (!pair && after)
+            pair = TwinOf(t, after, GetRealLineNum(t, static_cast<int>(after->dwVirtualLineNum)));
         LineTableItem* twin = NewItem(other);
         twin->dwLineLength = item->dwLineLength;
         twin->btLineDataNew = item->btLineDataNew;
@@ -413,6 +413,22 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
         pair = twin;
     }
     return item;
+}
+
+LineTableItem* CText3ModeResultWrapper::TwinOf(unsigned char t, const LineTableItem* item, int real) const
+{
+    const unsigned char other = t == 1 ? 2 : 1;
+    const std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
+    const std::vector<LineTableItem*>& twins = m_aLineTableAux[other];
+    const auto at = static_cast<std::size_t>(real);
+    // Twins share their texts.
+    if (real >= 0 && at < aux.size() && at < twins.size() && aux[at] == item && twins[at] &&
+        twins[at]->psLine == item->psLine && twins[at]->pEdited == item->pEdited)
+        return twins[at];
+    for (LineTableItem *a = m_aLineTable[t], *b = m_aLineTable[other]; a && b; a = a->pNext, b = b->pNext)
+        if (a == item)
+            return b;
+    return nullptr;
 }
 
 LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, unsigned int realLine,
@@ -452,9 +468,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
 
     if (m_b3Mode && (t == 1 || t == 2)) {
         const unsigned char other = t == 1 ? 2 : 1;
-        const int real = GetRealLineNum(t, static_cast<int>(after->dwVirtualLineNum));
-        LineTableItem* pairAfter =
-            real >= 0 ? GetLineDataOnly(other, real, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr) : nullptr;
+        LineTableItem* pairAfter = TwinOf(t, after, static_cast<int>(realLine));
         if (pairAfter && pairAfter->pNext) {
             LineTableItem* twin = pairAfter->pNext;
             std::vector<LineTableItem*>& oaux = m_aLineTableAux[other];

@@ -31,6 +31,9 @@ struct stLiteCursor {
     LineTableItem* previous = nullptr;
     LineTableItem* head = nullptr;
     unsigned int real = 1;
+    // A line skipped to get back into step with the other side (see CatchUp): the side reads one line ahead
+    // of the line its row shows until its next step on.
+    unsigned int skipped = 0;
     bool returned = false;
 };
 
@@ -42,9 +45,7 @@ struct stLiteWalkState {
     unsigned int step = 0;
     unsigned int rows[4] = {};
     unsigned int counts[4][4] = {}; // matching, differing, placeholder and faked equal rows so far
-    // Lines a side skipped without showing them, to get back into step with the other side: from there on
-    // the side's count of lines runs behind its records, so the rows after an edit can change anywhere.
-    // Only walks without such skips are rebuilt around edits.
+    // Lines skipped so far to get back into step (see stLiteCursor::skipped).
     unsigned int resyncs = 0;
     // Where the search of each pair's blocks for missing lines goes on (see GetVirtualLineTypeLite).
     const ChangeInfoInterface* blocks[2] = {};
@@ -188,6 +189,10 @@ private:
         m_liteLineMoves = 0;
     }
 
+    // The record of the middle file's other table (2 for 1, 1 for 2) that stands where `item` stands in table
+    // t, its real line `real` a guess: the two tables hold the same lines, but the row a line last had may
+    // name another line by now.
+    LineTableItem* TwinOf(unsigned char t, const LineTableItem* item, int real) const;
     void FreeItem(unsigned char table, LineTableItem* item);
     LineTableItem* NewItem(unsigned char table) { return m_pools[table].New(); }
     void FreeMaps(unsigned char table);

@@ -383,3 +383,36 @@ TEST(LargeFileEdit, TablesAnswerNothingWhileTheyReplaceTheirRows)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(std::string(second->psLine, second->dwLineLength), "x\n") << "the inserted line stays, b went";
 }
+
+// Lines taken out of a large file: their highlighting goes with them and only the lines below move up. The
+// line above the first one taken out used to get the marks of the line after it, and keep its own as well.
+TEST(LargeFileEdit, LinesTakenOutTakeTheirHighlightingAlong)
+{
+    vdtest::TempDir dir;
+    FrontSession large(dir.path(), true);
+    ASSERT_EQ(large.Load(0, "a\nb1\nc1\nd1\ne\nf1\n"), 0);
+    ASSERT_EQ(large.Load(1, "a\nb2\nc2\nd2\ne\nf2\n"), 0);
+    CResult result(&large);
+    int error = 0;
+    ASSERT_TRUE(large.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0));
+    ASSERT_EQ(large.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false), 1);
+    korta_util::CVDHLData& marks = large.front.HLTable(0);
+    marks.FillVector();
+    for (const std::uint32_t line : {2u, 3u, 4u, 6u}) {
+        stHLdata entry;
+        entry.nLineL = entry.nLineR = line;
+        marks.AddHLData(entry, nullptr, true);
+    }
+    marks.FillPointersArray();
+    // Lines 3 and 4 of the first file go.
+    ASSERT_EQ(large.front.DeleteItemFromTableNew(0, 2, 5, nullptr, 1, 1, false), 1);
+    std::vector<std::string> pairs;
+    for (int line = 1; line <= large.front.GetRealCount(0, false); ++line) {
+        int partner = 0;
+        unsigned counter = 0;
+        if (large.front.GetResultForLines(0, nullptr, line, &counter, 1, &partner))
+            pairs.push_back("L" + std::to_string(line) + "=R" + std::to_string(partner));
+    }
+    EXPECT_EQ(pairs, (std::vector<std::string>{"L2=R2", "L4=R6"}));
+    EXPECT_EQ(large.front.GetHLSize(0), 2);
+}

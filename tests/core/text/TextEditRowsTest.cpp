@@ -45,8 +45,11 @@ std::string Rows(CTextModes& tm)
                 << w.GetMatchNumByVirtLineNum(t, static_cast<int>(v)) << " d"
                 << w.GetDiffAndFakeNumByVirtLineNum(t, static_cast<int>(v)) << ' '
                 << (text ? std::string(text, length) : std::string("-\n"));
+            // The mark of a line a walk once paired with an inserted line is read by nobody, and stays from
+            // passes that a rebuild around an edit has no need to make.
             if (item)
-                out << "  [" << int(item->cSymb) << ' ' << int(item->btDiffNew) << ' ' << int(item->btLineDataNew)
+                out << "  [" << int(item->cSymb) << ' ' << int(item->btDiffNew) << ' '
+                    << int(item->btLineDataNew & ~kLineCounterpartOfInsert)
                     << ' ' << int(item->ucGitFlags) << ' ' << item->dwVirtualLineNum << ' ' << item->dwResultNumber
                     << "]\n";
         }
@@ -189,19 +192,48 @@ const Options kOptions[] = {
     {"blocks of up to three lines a side", VD_MODE_TEXT, false, false, {0, 1}, 3},
     {"blocks listing missing lines", VD_MODE_TEXT, false, false, {0, 1}, 2, true},
     {"three files, blocks listing missing lines", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 2, true},
+    {"blocks of up to three lines a side, blank lines ignored", VD_MODE_TEXT, true, false, {0, 1}, 3},
+    {"three files, blocks of up to three lines a side", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 3},
 };
+
+// The real line each row of a table shows, in row order.
+std::vector<unsigned> ShownLines(CMainTextWrapper& w, unsigned char t)
+{
+    std::vector<unsigned> shown;
+    for (unsigned v = 1; v <= w.GetVirtCount(t); ++v) {
+        unsigned char type = 0;
+        unsigned real = 0;
+        w.GetLineData(t, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, nullptr);
+        if (real > 0)
+            shown.push_back(real);
+    }
+    return shown;
+}
+
+// 1 to the table's line count.
+std::vector<unsigned> EveryLine(CMainTextWrapper& w, unsigned char t)
+{
+    std::vector<unsigned> every(static_cast<std::size_t>(w.GetRealCount(t, false)));
+    for (std::size_t k = 0; k < every.size(); ++k)
+        every[k] = static_cast<unsigned>(k + 1);
+    return every;
+}
 
 
 } // namespace
 
 // Two sessions: one rebuilds rows around each edit, the other every row; after each edit both show the same.
-// Edits of whole lines in sessions whose blocks have lone lines are the ones rebuilt around them (see
-// stLiteWalkState::resyncs); edits anywhere in a line, and longer blocks, mostly rebuild every row.
+// Edits of whole lines are the ones mostly rebuilt around them; edits anywhere in a line join and split lines,
+// so that a side skips a line to get back into step beside them, and rebuild every row. In two-way sessions
+// without relation lines, walks that skipped lines elsewhere are rebuilt around edits as well: each such
+// session rebuilds some of its edits of whole lines around them (a skip anywhere used to rebuild every row
+// at every edit from then on).
 TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
 {
     int total = 0;
     for (const Options& o : kOptions) {
         for (const bool wholeLines : {true, false}) {
+            int splicedHere = 0;
             for (unsigned seed = 1; seed <= 2; ++seed) {
                 vdtest::TextSession around(o.mode), whole(o.mode);
                 ASSERT_TRUE(OpenAll(o, seed, 400, {&around, &whole})) << o.name;
@@ -216,17 +248,74 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
                         << o.name << ", seed " << seed << ", edit " << step << ": " << what;
                 });
                 total += spliced;
+                splicedHere += spliced;
+            }
+            if (wholeLines && o.mode == VD_MODE_TEXT && !o.relationLines) {
+                EXPECT_GT(splicedHere, 10) << o.name << ": edits of whole lines rebuilt around them";
             }
         }
     }
     EXPECT_GT(total, 60) << "edits rebuilt only around them were among those checked";
 }
 
+// A side that skips a line to get back into step beside an edit still shows that line in the next row, and
+// is back in step from there: every line of each file has one row, in order. The skipped line used to leave
+// the side's rows one line behind what it read to the end of the file: the last line never shown and the
+// pane filled with empty rows up to the lines of both files.
+TEST_F(TextEditRows, ASideThatSkipsALineToGetBackInStepStillShowsEveryLineOnce)
+{
+    const Options& o = kOptions[0];
+    for (unsigned seed = 1; seed <= 2; ++seed) {
+        vdtest::TextSession s(o.mode);
+        ASSERT_TRUE(OpenAll(o, seed, 400, {&s}));
+        CMainTextWrapper& w = *s.tm.GetMTW();
+        EditAll(o, seed, 12, {&s}, true, [&](int step, const std::string& what) {
+            for (unsigned char t = 0; t < 2; ++t) {
+                ASSERT_EQ(ShownLines(w, t), EveryLine(w, t))
+                    << "seed " << seed << ", edit " << step << ": " << what << ", table " << int(t);
+                EXPECT_LT(w.GetVirtCount(t), static_cast<unsigned>(w.GetRealCount(0, false) + w.GetRealCount(1, false)) - 100)
+                    << "no run of empty rows after the last lines";
+            }
+        });
+    }
+}
+
+// Three files, edits anywhere in the lines of every file: the middle file's two tables (one for each pair)
+// keep the same lines in the same order, and every row reads its text. A line put in or taken out of the
+// middle file found its place in the other table by the row the line before it last had, which after an
+// edit can be another line's: the copy went in at the wrong place or was left behind holding texts already
+// freed, and reading its row read freed memory.
+TEST_F(TextEditRows, TheMiddleFilesTwoTablesStayAlikeThroughEditsAnywhereInALine)
+{
+    const Options& o = kOptions[3];
+    for (unsigned seed = 3; seed <= 5; ++seed) {
+        vdtest::TextSession s(o.mode);
+        ASSERT_TRUE(OpenAll(o, seed, 400, {&s}));
+        EditAll(o, seed, 60, {&s}, false, [&](int step, const std::string& what) {
+            ASSERT_EQ(Table(s.tm, 2), Table(s.tm, 1)) << "seed " << seed << ", edit " << step << ": " << what;
+            CMainTextWrapper& w = *s.tm.GetMTW();
+            for (unsigned char t = 0; t < 4; ++t)
+                for (unsigned v = 1; v <= w.GetVirtCount(t); ++v) {
+                    unsigned char type = 0;
+                    unsigned real = 0, rowLength = 0, lineLength = 0;
+                    w.GetLineData(t, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, nullptr);
+                    if (real == 0 || static_cast<int>(real) > w.GetRealCount(t, false))
+                        continue;
+                    const char* row = w.GetLine(t, static_cast<int>(v), 0, &rowLength);
+                    const char* line = w.GetLine(t, static_cast<int>(real), 1, &lineLength);
+                    ASSERT_EQ(std::string(row ? row : "", rowLength), std::string(line ? line : "", lineLength))
+                        << "seed " << seed << ", edit " << step << ": " << what << ", table " << int(t) << " row " << v;
+                }
+        });
+    }
+}
+
 // The edits of a user in a long file whose differences are lone lines: typing, Enter, pastes of whole lines and
 // cuts of them, undo and redo. Each that moves lines, but the first after the compare (which leaves nothing to
 // start from), rebuilds only the rows around it, and the rows are those a rebuild of every row gives. The first
-// line cut and a line joined to the next make a side skip lines to get back into step: they and their undo
-// rebuild every row, and the edits after them are rebuilt around them again.
+// line cut and a line joined to the next make a side skip a line to get back into step beside them: they
+// rebuild every row, and the undo of the join as well (its rows skip there again); the rows after a skip are in
+// step again, so the edits after them, the undo of the cut among them, are rebuilt around them.
 TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
 {
     std::string a, b;
@@ -261,7 +350,7 @@ TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
         {"undo", 0, 0, 0, 0, 0, "", 1},
         {"redo", 0, -1, 0, 0, 0, "", 1},
         {"the first line cut", 0, 1, 0, 2, 0, "", 0},
-        {"undo", 0, 0, 0, 0, 0, "", 0},
+        {"undo", 0, 0, 0, 0, 0, "", 1},
         {"a line joined to the next", 0, 1700, 7, 1701, 0, "", 0},
         {"undo", 0, 0, 0, 0, 0, "", 0},
         {"a line pasted after that", 0, 2500, 0, 2500, 0, "late\n", 1},
@@ -308,18 +397,7 @@ TEST_F(TextEditRows, ASideThatWaitedBesideALongerBlockShowsEachLineOnce)
     ASSERT_TRUE(s.tm.ReplaceText(0, 2, 0, 2, 0, "x\n", caret));
     CMainTextWrapper& w = *s.tm.GetMTW();
     for (unsigned char t = 0; t < 2; ++t) {
-        std::vector<unsigned> shown;
-        for (unsigned v = 1; v <= w.GetVirtCount(t); ++v) {
-            unsigned char type = 0;
-            unsigned real = 0;
-            w.GetLineData(t, static_cast<int>(v), 0, 0, &type, &real, nullptr, false, 0, nullptr);
-            if (real > 0)
-                shown.push_back(real);
-        }
-        std::vector<unsigned> every(static_cast<std::size_t>(w.GetRealCount(t, false)));
-        for (std::size_t k = 0; k < every.size(); ++k)
-            every[k] = static_cast<unsigned>(k + 1);
-        EXPECT_EQ(shown, every) << "table " << int(t) << ": each line once, in order";
+        EXPECT_EQ(ShownLines(w, t), EveryLine(w, t)) << "table " << int(t) << ": each line once, in order";
         EXPECT_EQ(w.GetVirtCount(t), 16u) << "table " << int(t) << ": 13 lines a side, and placeholders beside the "
                                           << "inserted line, the longer block and the deleted line";
     }
@@ -447,7 +525,7 @@ namespace {
 
 // Every highlighted pair as each pane's painter finds it: "L<line>=R<partner> <left marks> | <right marks>"
 // for the first file's lines, then "R<line>=L<partner>" for the second file's.
-std::vector<std::string> Highlights(CTextModes& tm)
+std::vector<std::string> Highlights(CTextModes& tm, unsigned char leftTable = 0)
 {
     CMainTextWrapper& w = *tm.GetMTW();
     auto marks = [](const change_info_hl* chain, bool left) {
@@ -457,16 +535,17 @@ std::vector<std::string> Highlights(CTextModes& tm)
         return out;
     };
     std::vector<std::string> out;
-    for (unsigned char t = 0; t < 2; ++t) {
+    for (unsigned char t = leftTable; t < leftTable + 2; ++t) {
+        const bool left = t == leftTable;
         for (int line = 1; line <= w.GetRealCount(t, false); ++line) {
             CHighlightResult r(VD_MODE_TEXT, 0);
             unsigned counter = 0;
             int partner = 0;
             if (!w.GetResultForLines(t, &r, line, &counter, 1, &partner))
                 continue;
-            out.push_back((t == 0 ? "L" : "R") + std::to_string(line) + (t == 0 ? "=R" : "=L") +
+            out.push_back((left ? "L" : "R") + std::to_string(line) + (left ? "=R" : "=L") +
                           std::to_string(partner) +
-                          (t == 0 ? " " + marks(r.GetList(), true) + " | " + marks(r.GetList(), false) : ""));
+                          (left ? " " + marks(r.GetList(), true) + " | " + marks(r.GetList(), false) : ""));
             r.ForgetList();
         }
     }
@@ -513,6 +592,51 @@ TEST_F(TextEditRows, ALineTakenOutTakesItsMarksAlongAndUndoGivesThemBack)
             ASSERT_TRUE(s.tm.UndoEditStep()) << c.what;
             EXPECT_EQ(Highlights(s.tm), before) << c.what << ", undone";
             EXPECT_EQ(Rows(s.tm), rows) << c.what << ", undone";
+        }
+    }
+}
+
+// Three files: the middle one is held in both pairs. Lines put into it or taken out of it move the
+// highlighting of both pairs with its lines; only the first pair's used to move, so the second pair's marks
+// stood on the wrong lines of the middle file.
+TEST_F(TextEditRows, EditsOfTheMiddleFileMoveTheHighlightingOfBothPairs)
+{
+    const std::string a = "same 1\nred car\nsame 3\nold dog\nsame 5\n";
+    const std::string b = "same 1\nred bus\nsame 3\nnew dog\nsame 5\n";
+    const std::string c = "same 1\nred van\nsame 3\nnew cat\nsame 5\n";
+    using V = std::vector<std::string>;
+    const V pair12{"L2=R2 4-7 | 4-7", "L4=R4 0-3 | 0-3", "R2=L2", "R4=L4"};
+    const V pair23{"L2=R2 4-7 | 4-7", "L4=R4 4-7 | 4-7", "R2=L2", "R4=L4"};
+    const struct {
+        const char* what;
+        int startLine, startPos, endLine, endPos;
+        const char* text;
+        V marks12, marks23;
+    } cases[] = {
+        {"a line put in above the first changed line", 1, 0, 1, 0, "top\n",
+         V{"L2=R3 4-7 | 4-7", "L4=R5 0-3 | 0-3", "R3=L2", "R5=L4"},
+         V{"L3=R2 4-7 | 4-7", "L5=R4 4-7 | 4-7", "R2=L3", "R4=L5"}},
+        {"the line between the changed lines taken out", 2, 100, 3, 100, "",
+         V{"L2=R2 4-7 | 4-7", "L4=R3 0-3 | 0-3", "R2=L2", "R3=L4"},
+         V{"L2=R2 4-7 | 4-7", "L3=R4 4-7 | 4-7", "R2=L2", "R4=L3"}},
+    };
+    for (const auto& e : cases) {
+        for (const bool around : {true, false}) {
+            vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+            ASSERT_TRUE(s.Open(a, b, c));
+            s.tm.GetMTW()->SetRefillAroundEdits(around);
+            bool abort = false;
+            ASSERT_EQ(s.tm.GetMTW()->InitHL(12, s.tm.GetResult12(), abort), 1);
+            ASSERT_EQ(s.tm.GetMTW()->InitHL(23, s.tm.GetResult23(), abort), 1);
+            ASSERT_EQ(Highlights(s.tm, 0), pair12);
+            ASSERT_EQ(Highlights(s.tm, 2), pair23);
+            stEditCaret caret;
+            ASSERT_TRUE(s.tm.ReplaceText(1, e.startLine, e.startPos, e.endLine, e.endPos, e.text, caret)) << e.what;
+            EXPECT_EQ(Highlights(s.tm, 0), e.marks12) << e.what;
+            EXPECT_EQ(Highlights(s.tm, 2), e.marks23) << e.what;
+            ASSERT_TRUE(s.tm.UndoEditStep()) << e.what;
+            EXPECT_EQ(Highlights(s.tm, 0), pair12) << e.what << ", undone";
+            EXPECT_EQ(Highlights(s.tm, 2), pair23) << e.what << ", undone";
         }
     }
 }
