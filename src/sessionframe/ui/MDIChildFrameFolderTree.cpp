@@ -282,11 +282,11 @@ unsigned vdMDIChildFrame::GetVisibleCount()
 
 wxString vdMDIChildFrame::GetVisibleCount(int bSetStatisticalData)
 {
-    const unsigned count = GetVisibleCount();
     CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
-    // A compare fills the rows on its worker; the count waits for its end.
+    // A compare builds and frees the rows on its worker: the list is walked only once it has ended.
     if (!dm || !bSetStatisticalData || !dm->m_bUpdateStatistical || dm->IsInProgress())
         return wxString();
+    const unsigned count = GetVisibleCount();
     dm->m_sStatisticalData = _("Number of lines = ") + wxString::Format("%u", count);
     return dm->m_sStatisticalData;
 }
