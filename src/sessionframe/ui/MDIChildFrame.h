@@ -979,6 +979,8 @@ public:
     bool DeleteFolderRows();
     // Runs a prepared executor on a worker: its merge, with bDelete its deletions, or a synchronisation's both.
     void MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, bool bDelete);
+    // Starts the worker of a merge, sync or delete run; throws std::system_error when no thread can be made.
+    void StartFolderOpThread(CDirMergeD3M* run, int mode);
     bool FolderOpRunning() const { return m_folderOp.joinable(); }
     // Stops a running merge, delete or synchronisation and waits for it (the session closes).
     void EndFolderOp();

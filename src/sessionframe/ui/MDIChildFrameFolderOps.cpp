@@ -2,6 +2,8 @@
 // on a worker while the window shows its progress, and the result rows shown again when it ends.
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include <system_error>
+
 #include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/stattext.h>
@@ -12,6 +14,7 @@
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/services/StatusInfo.h"
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
@@ -109,6 +112,20 @@ void vdMDIChildFrame::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, boo
     // The go tool keeps its refresh state: the sync row's Cancel stops a synchronisation.
     in_progress = true;
     CDirMergeD3M* run = m_folderOpData.get();
+    try {
+        StartFolderOpThread(run, mode);
+    } catch (const std::system_error&) {
+        // No worker could be made: nothing runs, the request goes, and the session is idle again.
+        m_folderOpData.reset();
+        m_folderOpHost.reset();
+        in_progress = false;
+        vd::GetPrompt().MessageBox(wxGetTranslation(L"Error in creating main compare thread").ToStdWstring(),
+                                   wxGetTranslation(L"Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+    }
+}
+
+void vdMDIChildFrame::StartFolderOpThread(CDirMergeD3M* run, int mode)
+{
     m_folderOp = std::thread([this, run, mode] {
         int bUpdated = 1, result = 0;
         if (mode == kRunMerge) {
