@@ -115,10 +115,13 @@ void vdMDIChildFrame::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, boo
     try {
         StartFolderOpThread(run, mode);
     } catch (const std::system_error&) {
-        // No worker could be made: nothing runs, the request goes, and the session is idle again.
+        // No worker could be made: nothing runs, the request goes, and the session is idle again, its sync row
+        // as after a run's end.
         m_folderOpData.reset();
         m_folderOpHost.reset();
         in_progress = false;
+        m_bSyncChkBoxEnable = true;
+        SettleSyncState();
         vd::GetPrompt().MessageBox(wxGetTranslation(L"Error in creating main compare thread").ToStdWstring(),
                                    wxGetTranslation(L"Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
     }
