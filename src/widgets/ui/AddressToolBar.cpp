@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include "foundation/encoding/EncodingTool.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
 #include "themes/ui/KortaStaticText.h"
@@ -20,7 +21,6 @@ constexpr int kOpenImage = 30219;
 constexpr int kCloseImage = 30159;
 constexpr int kParentImage = 30182;
 constexpr int kBrowserImage = 30144;
-constexpr int kAnsiImage = 30250;
 constexpr int kGitEnableImage = 30875;
 constexpr int kGitNoChangesImage = 30868;
 // Space around the path box: a text pane's box stands closer, its code page a little apart.
@@ -89,7 +89,7 @@ void vdxAddressToolBar::CreatePaneItems(int iSessionId, unsigned uiGitCreationFl
     AddTool(m_pTools, kOpenTool, kOpenImage, _("Open"));
     AddTool(m_pTools, kCloseTool, kCloseImage, _("Close"));
     if (m_iControlId == kTablePaneBar) {
-        AddTool(m_pTools, kEncodingTool, kAnsiImage, _("ANSI"));
+        AddTool(m_pTools, kEncodingTool, vd::kEncodingToolAnsi, _("ANSI"));
         AddTool(m_pTools, kBrowserTool, kBrowserImage, _("Toggle browser view"));
     }
     m_pTools->Realize();
