@@ -6,6 +6,7 @@
 #include "config/Config.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ThemeLoader.h"
+#include "themes/ui/ToolkitLook.h"
 
 using kortaThemes::ThemeLibrary;
 
@@ -40,5 +41,7 @@ std::vector<wxString> VeldaneXApp::InitThemes()
         // A name no theme carries leaves "Midnight" current.
         ThemeLibrary::Get().SetCurrent(name.data());
     }
+    // Before the first window, so menus and plain dialogs open in the theme's lightness.
+    kortaThemes::MatchToolkitLookToTheme();
     return skipped;
 }

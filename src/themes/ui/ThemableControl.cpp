@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include "themes/ui/RemoteFileControls.h"
+#include "themes/ui/ToolkitLook.h"
 
 namespace kortaThemes {
 
@@ -53,6 +54,8 @@ int Depth(ThemableControl* object)
 
 void ThemableControl::ApplyThemes()
 {
+    // The toolkit's own widgets first: the themed ones may read its colours.
+    MatchToolkitLookToTheme();
     if (controls.empty())
         return;
     // Applying a theme may create or destroy themed windows; walk a snapshot and skip those gone since.

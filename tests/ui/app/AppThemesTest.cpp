@@ -8,6 +8,11 @@
 #include "config/Config.h"
 #include "support/TempHome.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/ThemableControl.h"
+#include "themes/ui/ToolkitLook.h"
+
+#include <gtk/gtk.h>
+#include <wx/settings.h>
 
 namespace {
 
@@ -41,6 +46,52 @@ TEST(AppThemes, TheConfiguredThemeIsCurrentElseMidnight)
         ThemeLibrary::Done();
         vdConfig::Cleanup();
     }
+}
+
+bool ToolkitPrefersDark()
+{
+    gboolean dark = FALSE;
+    g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
+    return dark;
+}
+
+bool ToolkitWindowsAreDark()
+{
+    const wxColour c = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    return c.Red() + c.Green() + c.Blue() < 3 * 128;
+}
+
+// Menus, plain dialogs and progress bars are the toolkit's own: in a dark theme they must not stay white.
+TEST(AppThemes, TheToolkitsOwnWidgetsTakeTheThemesLightness)
+{
+    vdtest::TempHome home;
+    vdConfig::SetupPaths("", "");
+    const struct {
+        const char* theme;
+        bool dark;
+    } cases[] = {{"Midnight", true}, {"Modern Light", false}, {"Slate", true}, {"Modern Light", false}};
+    for (const auto& c : cases) {
+        // At start-up, as the program reads its setting.
+        vdConfig::Instance()->SetSelectedTheme(wxString::FromUTF8(c.theme));
+        ThemeLibrary::Done();
+        VeldaneXApp::InitThemes();
+        EXPECT_EQ(ToolkitPrefersDark(), c.dark) << c.theme << " at start-up";
+        EXPECT_EQ(ToolkitWindowsAreDark(), c.dark) << c.theme << " at start-up";
+    }
+    // A theme chosen while the program runs: from a light one to a dark one and back.
+    for (const char* theme : {"Midnight", "Modern Light", "Midnight"}) {
+        ASSERT_TRUE(ThemeLibrary::Get().SetCurrent(theme));
+        kortaThemes::ThemableControl::ApplyThemes();
+        const bool dark = std::string(theme) == "Midnight";
+        EXPECT_EQ(ToolkitPrefersDark(), dark) << theme << " chosen";
+        EXPECT_EQ(ToolkitWindowsAreDark(), dark) << theme << " chosen";
+    }
+    // Without themes the program draws with the desktop's colours: the desktop's choice stands, also after
+    // a dark theme.
+    ThemeLibrary::Done();
+    kortaThemes::ThemableControl::ApplyThemes();
+    EXPECT_EQ(ToolkitPrefersDark(), kortaThemes::DesktopPrefersDarkLook());
+    vdConfig::Cleanup();
 }
 
 } // namespace
