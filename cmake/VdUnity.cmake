@@ -8,8 +8,14 @@
 # by its absolute path: the compiler cache could then not share a batch between two checkouts of the tree.
 # VdUnitySkip.cmake lists the sources that cannot share a translation unit: they are compiled on their own.
 # Configure with -DVD_UNITY_BUILD=OFF to compile every file on its own, e.g. to check that each file includes
-# what it uses.
-option(VD_UNITY_BUILD "Compile the sources of each library and test program in batches" ON)
+# what it uses. Only the dev type batches by default: release code would be inlined across the files of a batch,
+# and its benchmark figures are compared with those of earlier builds.
+if(CMAKE_BUILD_TYPE STREQUAL "dev")
+  set(vd_unity_default ON)
+else()
+  set(vd_unity_default OFF)
+endif()
+option(VD_UNITY_BUILD "Compile the sources of each library and test program in batches" ${vd_unity_default})
 set(VD_UNITY_BATCH 8 CACHE STRING "Source files per batch of a unity build")
 
 include(VdUnitySkip)
