@@ -13,3 +13,11 @@ set(CMAKE_CXX_FLAGS_FUZZ "-g -O1 -fno-omit-frame-pointer -fsanitize=address,unde
 set(CMAKE_C_FLAGS_FUZZ "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link ${_vd_warn}")
 set(CMAKE_EXE_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
 set(CMAKE_SHARED_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
+
+# The LLVM linker, when installed (scripts/setup does): a window test program under the sanitizers links in about
+# 1.7 CPU seconds against the GNU linker's 4.5, and a library change relinks some thirty programs.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VD_HAVE_LLD)
+if(VD_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

@@ -11,7 +11,7 @@
 # TEST_USES names areas only the area's tests include (they build real inputs with them); the check refuses a
 # USES or UI_USES entry that no file of the area needs. Core targets build with
 # wxUSE_GUI=0 and the include guards of the toolkit's GUI headers pre-defined, so that a stray GUI
-# include leaves its types undefined and the build fails.
+# include leaves its types undefined and the build fails. Both libraries compile in batches (VdUnity.cmake).
 
 set(VD_CORE_GUARDS
   _WX_APP_H_BASE_ _WX_COLOUR_H_BASE_ _WX_FONT_H_BASE_ _WX_BITMAP_H_BASE_ _WX_IMAGE_H_ _WX_WINDOW_H_BASE_)
@@ -61,6 +61,7 @@ function(vd_area area)
       target_compile_definitions(${core_target} PRIVATE ${g})
     endforeach()
     target_precompile_headers(${core_target} REUSE_FROM vd_core_pch)
+    vd_unity_build(${core_target})
   endif()
   target_include_directories(${core_target} ${scope} ${CMAKE_SOURCE_DIR}/src)
   set(deps vd_wx_base Threads::Threads)
@@ -87,6 +88,7 @@ function(vd_area area)
     endforeach()
     target_link_libraries(${ui_target} PUBLIC ${ui_deps} ${A_UI_LIBS})
     target_precompile_headers(${ui_target} REUSE_FROM vd_ui_pch)
+    vd_unity_build(${ui_target})
     set_property(GLOBAL APPEND PROPERTY VD_UI_AREAS ${ui_target})
   endif()
 endfunction()

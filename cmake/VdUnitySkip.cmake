@@ -1,0 +1,139 @@
+# Sources compiled on their own, outside the batches of VdUnity.cmake, by target, relative to the source root.
+# Each shares a file-local name (a constant, helper or fixture in an anonymous namespace) with a file of its
+# batch, which one translation unit cannot hold twice. Renaming the helper (or giving it one home) lets the
+# file rejoin its batch; a new clash shows as a redefinition inside a <target>.batches/batch<N>.cpp file.
+
+set(VD_UNITY_SKIP_vd_app_ui
+  src/app/ui/ToolbarManager.cpp)
+set(VD_UNITY_SKIP_vd_binary_ui
+  src/binary/ui/BinModeFindDlg.cpp)
+set(VD_UNITY_SKIP_vd_commands
+  src/commands/KeyMapEntries.cpp
+  src/commands/MenuDefinition.cpp)
+set(VD_UNITY_SKIP_vd_engines
+  src/engines/BinaryResultWrapper.cpp
+  src/engines/CompareDovrel.cpp
+  src/engines/DiffScript.cpp)
+set(VD_UNITY_SKIP_vd_folders
+  src/folders/DirModesRows.cpp
+  src/folders/FolderColumns.cpp
+  src/folders/FolderResult.cpp
+  src/folders/FolderResultList.cpp)
+set(VD_UNITY_SKIP_vd_foundation
+  src/foundation/files/WindowedFileMap.cpp
+  src/foundation/security/Signature.cpp
+  src/foundation/text/NumberFormat.cpp
+  src/foundation/text/SubstringHelpers.cpp
+  src/foundation/text/ZeroLine.cpp)
+set(VD_UNITY_SKIP_vd_model
+  src/model/HighlightRangeHelpers.cpp
+  src/model/TextResultWrapper.cpp
+  src/model/TextResultWrapperNewEdits.cpp
+  src/model/TextResultWrapperNewRows.cpp)
+set(VD_UNITY_SKIP_vd_panes_ui
+  src/panes/ui/LegendAndFiltersNB.cpp)
+set(VD_UNITY_SKIP_vd_reports
+  src/reports/TextReportLines.cpp)
+set(VD_UNITY_SKIP_vd_session
+  src/session/NewSessionDefaults.cpp
+  src/session/SessionDetailsSlots.cpp)
+set(VD_UNITY_SKIP_vd_sessionframe_ui
+  src/sessionframe/ui/MDIChildFramePanes.cpp
+  src/sessionframe/ui/PrintTextLayouts.cpp)
+set(VD_UNITY_SKIP_vd_table
+  src/table/SheetText.cpp)
+set(VD_UNITY_SKIP_vd_text
+  src/text/TextModesGitMerge.cpp
+  src/text/TextModesGitVersions.cpp
+  src/text/TextModesSavePrompt.cpp
+  src/text/TextModesScroll.cpp)
+set(VD_UNITY_SKIP_vd_text_ui
+  src/text/ui/InconsistentLineEndingsDlg.cpp)
+set(VD_UNITY_SKIP_vd_textview
+  src/textview/BinaryPrintRow.cpp
+  src/textview/EditedLine.cpp)
+set(VD_UNITY_SKIP_vd_textview_ui
+  src/textview/ui/UniDraw.cpp)
+set(VD_UNITY_SKIP_vd_themes_ui
+  src/themes/ui/KortaComboBox.cpp
+  src/themes/ui/ThemedScrollbars.cpp)
+set(VD_UNITY_SKIP_vd_widgets_ui
+  src/widgets/ui/TreeListLayout.cpp
+  src/widgets/ui/TreeListMainWindow.cpp)
+set(VD_UNITY_SKIP_test_core_app
+  tests/core/app/CmdLineSetupTest.cpp
+  tests/core/app/InstanceChannelTest.cpp
+  tests/core/app/QuickCompareTest.cpp)
+set(VD_UNITY_SKIP_test_core_binary
+  tests/core/binary/BinaryCompareRunTest.cpp)
+set(VD_UNITY_SKIP_test_core_commands
+  tests/core/commands/KeyMapEntriesTest.cpp
+  tests/core/commands/SessionContextMenuTest.cpp
+  tests/core/commands/ShortcutKeysTest.cpp
+  tests/core/commands/ToolbarCommandListTest.cpp
+  tests/core/commands/ToolbarTest.cpp)
+set(VD_UNITY_SKIP_test_core_engines
+  tests/core/engines/ComparerEquivalenceTest.cpp
+  tests/core/engines/ComparerProgressTest.cpp
+  tests/core/engines/LargeFileEditTest.cpp
+  tests/core/engines/LineComparerTest.cpp
+  tests/core/engines/MainTextWrapperCompareTest.cpp
+  tests/core/engines/SpillingComparerTest.cpp
+  tests/core/engines/TablePairingTest.cpp)
+set(VD_UNITY_SKIP_test_core_folders
+  tests/core/folders/FolderCompareDiffTest.cpp
+  tests/core/folders/FolderMergeTest.cpp
+  tests/core/folders/FolderOpCopyTest.cpp
+  tests/core/folders/FolderOpFaultTest.cpp
+  tests/core/folders/FolderOpRemoteTest.cpp
+  tests/core/folders/FolderScanTest.cpp)
+set(VD_UNITY_SKIP_test_core_foundation
+  tests/core/foundation/files/TempFilesTest.cpp
+  tests/core/foundation/files/FileTestsTest.cpp
+  tests/core/foundation/system/ProcessLaunchTest.cpp
+  tests/core/foundation/text/StringListTest.cpp)
+set(VD_UNITY_SKIP_test_core_git
+  tests/core/git/GitListsTest.cpp
+  tests/core/git/GitRepositoriesListTest.cpp
+  tests/core/git/SshHostsTest.cpp)
+set(VD_UNITY_SKIP_test_core_model
+  tests/core/model/ChangeInfoTest.cpp
+  tests/core/model/FolderDateFormatTest.cpp
+  tests/core/model/HighlightResultTest.cpp
+  tests/core/model/HighlightWordsTest.cpp
+  tests/core/model/MainTextWrapperTest.cpp)
+set(VD_UNITY_SKIP_test_core_session
+  tests/core/session/PairingSettingsTest.cpp)
+set(VD_UNITY_SKIP_test_core_table
+  tests/core/table/TableDaffTest.cpp
+  tests/core/table/TableSaveFailureTest.cpp
+  tests/core/table/TableSaveTest.cpp)
+set(VD_UNITY_SKIP_test_core_text
+  tests/core/text/TextEditRowsTest.cpp
+  tests/core/text/TextModesCloseTest.cpp
+  tests/core/text/TextModesEditTest.cpp
+  tests/core/text/TextModesMergeTest.cpp
+  tests/core/text/TextModesNavigateTest.cpp
+  tests/core/text/TextModesSaveTest.cpp
+  tests/core/text/TextSaveAsTest.cpp)
+set(VD_UNITY_SKIP_test_ui_app
+  tests/ui/app/MainFrameUserMenusTest.cpp
+  tests/ui/app/SessionCodePageTest.cpp
+  tests/ui/app/SessionWalkTest.cpp
+  tests/ui/app/TableCellMenuTest.cpp)
+set(VD_UNITY_SKIP_test_ui_binary
+  tests/ui/binary/BinModeFindDlgTest.cpp)
+set(VD_UNITY_SKIP_test_ui_folders
+  tests/ui/folders/RowActionComboTest.cpp)
+set(VD_UNITY_SKIP_test_ui_foundation
+  tests/ui/foundation/WindowMessagesTest.cpp)
+set(VD_UNITY_SKIP_test_ui_git
+  tests/ui/git/GitMessageTest.cpp)
+set(VD_UNITY_SKIP_test_ui_sessionframe
+  tests/ui/sessionframe/TextCaretTest.cpp)
+set(VD_UNITY_SKIP_test_ui_text
+  tests/ui/text/InconsistentLineEndingsDlgTest.cpp)
+set(VD_UNITY_SKIP_test_ui_widgets
+  tests/ui/widgets/MessageBoxExTest.cpp
+  tests/ui/widgets/treelist/TreeListItemsTest.cpp
+  tests/ui/widgets/treelist/TreeListPaintTest.cpp)
