@@ -75,7 +75,9 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     wxMouseEvent press(wxEVT_LEFT_DOWN);
     press.SetEventObject(DropHere(f, 2));
     DropHere(f, 2)->GetEventHandler()->ProcessEvent(press);
-    Pump();
+    // The display server hands the focus over in its own time; with the box still focused, Paste would be the
+    // box's.
+    ASSERT_TRUE(PumpUntil([f] { return wxWindow::FindFocus() == DropHere(f, 2); })) << "the click took the focus";
     ASSERT_EQ(f->GetTextModes()->m_nActiveView, 2);
     ASSERT_TRUE(Enabled(ID_EDIT_PASTE));
     Command(ID_EDIT_PASTE);
