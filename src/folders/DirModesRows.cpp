@@ -202,9 +202,9 @@ int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file
             path += "/";
         if (Name(pItem, from))
             path += wxString(Name(pItem, from)) + "/";
-        SetText(Dir(pItem, to), path.wc_str());
+        SetText(DirSlot(pItem, to), path.wc_str());
     } else {
-        Dir(pItem, to) = Dir(pParent, to); // a file row shares its folder row's path
+        DirSlot(pItem, to) = DirSlot(pParent, to); // a file row shares its folder row's path
     }
     if (Name(pItem, from))
         SetText(Name(pItem, to), Name(pItem, from));

@@ -515,7 +515,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
         if (!set[k])
             continue;
         Name(row, k + 1) = DupWideText(L"/");
-        Dir(row, k + 1) = DupWideText(L"/");
+        DirSlot(row, k + 1) = DupWideText(L"/");
         row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
         if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty())
             row->btItemState |= static_cast<unsigned char>(0x10 << k);
@@ -524,7 +524,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
         if (active[k])
             row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
     }
-    row->ptsRelPath = DupWideText(L"");
+    RelPathSlot(row) = DupWideText(L"");
     row->btAuxFlags |= 0x10;
     last = insert(row, nullptr, createNewRoot);
     if (!last)
@@ -550,7 +550,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
             ++at[k];
             if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty()) {
                 outNames[k] = token[k];
-                outRelPaths[k] = last->ptsRelPath ? wxString(last->ptsRelPath) : wxString();
+                outRelPaths[k] = RelPath(last) ? wxString(RelPath(last)) : wxString();
                 row->btItemState |= static_cast<unsigned char>(0x10 << k);
                 active[k] = false;
                 continue;
@@ -566,14 +566,14 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
             if (!set[k])
                 continue;
             const wxString parentPath = Dir(last, k + 1) ? wxString(Dir(last, k + 1)) : wxString();
-            Dir(row, k + 1) = DupWideText((active[k] ? parentPath + token[k] + "/" : parentPath).wc_str());
+            DirSlot(row, k + 1) = DupWideText((active[k] ? parentPath + token[k] + "/" : parentPath).wc_str());
             if (active[k]) {
                 row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
                 row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
             }
         }
-        row->ptsRelPath = DupWideText(
-            (wxString(last->ptsRelPath ? last->ptsRelPath : L"") + token[highest] + "/").wc_str());
+        RelPathSlot(row) = DupWideText(
+            (wxString(RelPath(last) ? RelPath(last) : L"") + token[highest] + "/").wc_str());
         row->btAuxFlags |= 0x10;
         PVD_FMS_RDATA placed = insert(row, last, 0);
         if (!placed)
@@ -582,6 +582,6 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
     }
     for (int k = 0; k < 3; ++k)
         if (set[k])
-            outRelPaths[k] = last->ptsRelPath ? wxString(last->ptsRelPath) : wxString();
+            outRelPaths[k] = RelPath(last) ? wxString(RelPath(last)) : wxString();
     return last;
 }

@@ -65,8 +65,7 @@ bool SamePath(const wchar_t* listed, const wchar_t* fresh)
 
 bool SamePaths(const directory_result_file_data* a, const directory_result_file_data* b)
 {
-    return SamePath(a->ptsDir1_filepathT, b->ptsDir1_filepathT) && SamePath(a->ptsDir2_filepathT, b->ptsDir2_filepathT) &&
-           SamePath(a->ptsDir3_filepathT, b->ptsDir3_filepathT);
+    return SamePath(Dir(a, 1), Dir(b, 1)) && SamePath(Dir(a, 2), Dir(b, 2)) && SamePath(Dir(a, 3), Dir(b, 3));
 }
 
 void LaterTimes(directory_result_file_data* twin, const directory_result_file_data* fresh)
@@ -158,8 +157,8 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
             if (onlyMissingPaths && Dir(twin, side))
                 continue;
             twin->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
-            FreeText(Dir(twin, side));
-            Dir(twin, side) = DupWideText(Dir(row, side));
+            FreeText(DirSlot(twin, side));
+            DirSlot(twin, side) = DupWideText(Dir(row, side));
         }
         if (onlyMissingPaths)
             twin->btInsertUpdated |= static_cast<unsigned char>((row->btInsertUpdated & 0x07) << 3);
@@ -325,8 +324,8 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
     auto commonEnd = [&](directory_result_file_data* r, bool inserted) {
         for (int side = 1; side <= 3; ++side)
             if (Dir(pParent, side))
-                Dir(r, side) = Dir(pParent, side);
-        r->ptsRelPath = pParent->ptsRelPath;
+                DirSlot(r, side) = DirSlot(pParent, side);
+        RelPathSlot(r) = RelPathSlot(pParent);
         if (inserted) {
             ++pParent->nNumberOfItems;
             Fill(r, pLastInsertedItem);
@@ -414,7 +413,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
         Refresh(twin);
         twin->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
         for (int side = 1; side <= 3; ++side)
-            Dir(twin, side) = Dir(pParent, side);
+            DirSlot(twin, side) = DirSlot(pParent, side);
         ai_pLastAdded = twin;
         return 0;
     }
@@ -433,7 +432,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
         }
     }
     for (int side = 1; side <= 3; ++side)
-        Dir(twin, side) = Dir(pParent, side);
+        DirSlot(twin, side) = DirSlot(pParent, side);
     const std::uint64_t before = twin->dwStatus;
     twin->dwStatus = (working & 0x7) | row->dwStatus;
     bool present[3];
@@ -462,7 +461,7 @@ void CDirResultNewList::RemoveFilesFromList(unsigned char btFile, directory_resu
         Code(r, btFile) = 3;
         Size(r, btFile) = 0;
         Time(r, btFile) = wxDateTime();
-        Dir(r, btFile) = nullptr;
+        DirSlot(r, btFile) = nullptr;
         Refresh(r);
     }
 }
@@ -545,10 +544,10 @@ void CDirResultNewList::FlipDirFileData(unsigned char btLeft, unsigned char btRi
         return;
     const int a = btLeft, b = btRight;
     if (IsFolderRow(r) && (r->btItemState & fs::kOwnsPaths)) {
-        std::swap(Dir(r, a), Dir(r, b));
+        std::swap(DirSlot(r, a), DirSlot(r, b));
     } else if (r->pParent) {
-        Dir(r, a) = Dir(r->pParent, a);
-        Dir(r, b) = Dir(r->pParent, b);
+        DirSlot(r, a) = DirSlot(r->pParent, a);
+        DirSlot(r, b) = DirSlot(r->pParent, b);
     }
     std::swap(Name(r, a), Name(r, b));
     std::swap(Size(r, a), Size(r, b));

@@ -51,7 +51,9 @@ inline const wchar_t* StatusText(const directory_result_file_data* r, int pair)
 }
 inline const wchar_t* TypeText(const directory_result_file_data* r) { return r->pExtras ? r->pExtras->ptsType : nullptr; }
 inline const wchar_t*& TypeTextSlot(directory_result_file_data* r) { return Extras(r).ptsType; }
-inline wchar_t*& Dir(directory_result_file_data* r, int side)
+// A side's folder path (ends with "/") and the row's path relative to the compared folders. Folder rows own
+// theirs and are written through the ...Slot accessors.
+inline wchar_t*& DirSlot(directory_result_file_data* r, int side)
 {
     return side == 1 ? r->ptsDir1_filepathT : side == 2 ? r->ptsDir2_filepathT : r->ptsDir3_filepathT;
 }
@@ -59,6 +61,11 @@ inline const wchar_t* Dir(const directory_result_file_data* r, int side)
 {
     return side == 1 ? r->ptsDir1_filepathT : side == 2 ? r->ptsDir2_filepathT : r->ptsDir3_filepathT;
 }
+inline wchar_t*& RelPathSlot(directory_result_file_data* r) { return r->ptsRelPath; }
+inline const wchar_t* RelPath(const directory_result_file_data* r) { return r->ptsRelPath; }
+// A folder row's counters (kNumFilesCount entries), null until the row is first derived.
+inline int*& NumFilesSlot(directory_result_file_data* r) { return r->pnNumFiles; }
+inline const int* NumFiles(const directory_result_file_data* r) { return r->pnNumFiles; }
 inline wxDateTime& Time(directory_result_file_data* r, int side)
 {
     return side == 1 ? r->file1_modified : side == 2 ? r->file2_modified : r->file3_modified;

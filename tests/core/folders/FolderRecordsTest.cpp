@@ -128,15 +128,15 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     EXPECT_EQ(row->btItemState, fs::kOwnsPaths);
     EXPECT_EQ(row->btAutodetect, 4);
     row->ptsFileName1 = Dup(L"name");
-    row->ptsDir1_filepathT = Dup(L"/owned/");
+    vd::folderrow::DirSlot(row, 1) = Dup(L"/owned/");
     vd::folderrow::TimeTextSlot(row, 1) = Dup(L"1/1/2026");
-    row->pnNumFiles = new int[fs::kNumFilesCount]();
+    vd::folderrow::NumFilesSlot(row) = new int[fs::kNumFilesCount]();
     directory_result_file_data* same = row;
     ASSERT_EQ(InitDirFileData(row, added, false), 1); // not kept by the tree: reused, emptied
     EXPECT_EQ(row, same);
     EXPECT_EQ(row->ptsFileName1, nullptr);
-    EXPECT_EQ(row->ptsDir1_filepathT, nullptr);
-    EXPECT_EQ(row->pnNumFiles, nullptr);
+    EXPECT_EQ(vd::folderrow::Dir(row, 1), nullptr);
+    EXPECT_EQ(vd::folderrow::NumFiles(row), nullptr);
     EXPECT_EQ(row->pExtras, nullptr);
     EXPECT_EQ(row->dwStatus, 0u);
     // The extras a row carries go once nothing is left in them: shown texts cleared, the checksum stays.
