@@ -195,16 +195,14 @@ int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file
         CopyParentPaths(nPair, btMainFrame, pParent, pParent->pParent, iFrom, -1);
     if (!Dir(pParent, to))
         return 0;
+    // A folder row holds its own path: the parent's with its name; a file row reads its folder row's.
     if (owns) {
-        // A folder row holds its own path: the parent's with its name.
         wxString path = Dir(pParent, to);
         if (!path.EndsWith("/"))
             path += "/";
         if (Name(pItem, from))
             path += wxString(Name(pItem, from)) + "/";
         SetText(DirSlot(pItem, to), path.wc_str());
-    } else {
-        DirSlot(pItem, to) = DirSlot(pParent, to); // a file row shares its folder row's path
     }
     if (Name(pItem, from))
         SetText(Name(pItem, to), Name(pItem, from));

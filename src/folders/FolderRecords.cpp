@@ -93,14 +93,14 @@ void ClearDirFileData(directory_result_file_data* pData)
             FreeText(p);
     DropEmptyExtras(pData);
     pData->pPrevVisibleItem = pData->pNextVisibleItem = nullptr;
-    delete[] pData->pnNumFiles;
-    pData->pnNumFiles = nullptr;
-    const bool owns = pData->btItemState & fs::kOwnsPaths;
-    for (wchar_t** p : {&pData->ptsDir1_filepathT, &pData->ptsDir2_filepathT, &pData->ptsDir3_filepathT,
-                        &pData->ptsRelPath}) {
-        if (owns)
-            FreeText(*p);
-        *p = nullptr;
+    if (stFolderRowData* d = pData->pFolderData.get()) {
+        delete[] d->pnNumFiles;
+        if (pData->btItemState & fs::kOwnsPaths) {
+            for (wchar_t*& p : d->ptsDir)
+                FreeText(p);
+            FreeText(d->ptsRelPath);
+        }
+        pData->pFolderData.reset();
     }
 }
 

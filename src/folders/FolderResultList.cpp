@@ -321,11 +321,8 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
                 target->dwStatus |= std::uint64_t(1) << (17 + side);
         return false;
     };
+    // A file row reads its paths from its folder row: nothing of them is copied.
     auto commonEnd = [&](directory_result_file_data* r, bool inserted) {
-        for (int side = 1; side <= 3; ++side)
-            if (Dir(pParent, side))
-                DirSlot(r, side) = DirSlot(pParent, side);
-        RelPathSlot(r) = RelPathSlot(pParent);
         if (inserted) {
             ++pParent->nNumberOfItems;
             Fill(r, pLastInsertedItem);
@@ -412,8 +409,6 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
             twin->dwStatus = row->dwStatus;
         Refresh(twin);
         twin->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
-        for (int side = 1; side <= 3; ++side)
-            DirSlot(twin, side) = DirSlot(pParent, side);
         ai_pLastAdded = twin;
         return 0;
     }
@@ -431,8 +426,6 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
             CrcSlot(twin, side) = DupWideText(Crc(row, side));
         }
     }
-    for (int side = 1; side <= 3; ++side)
-        DirSlot(twin, side) = DirSlot(pParent, side);
     const std::uint64_t before = twin->dwStatus;
     twin->dwStatus = (working & 0x7) | row->dwStatus;
     bool present[3];
@@ -461,7 +454,6 @@ void CDirResultNewList::RemoveFilesFromList(unsigned char btFile, directory_resu
         Code(r, btFile) = 3;
         Size(r, btFile) = 0;
         Time(r, btFile) = wxDateTime();
-        DirSlot(r, btFile) = nullptr;
         Refresh(r);
     }
 }
@@ -543,12 +535,9 @@ void CDirResultNewList::FlipDirFileData(unsigned char btLeft, unsigned char btRi
     if (!r || btLeft == btRight || btLeft < 1 || btRight < 1 || btLeft > 3 || btRight > 3)
         return;
     const int a = btLeft, b = btRight;
-    if (IsFolderRow(r) && (r->btItemState & fs::kOwnsPaths)) {
+    // A file row's paths are its folder row's, swapped with it.
+    if (IsFolderRow(r) && (r->btItemState & fs::kOwnsPaths))
         std::swap(DirSlot(r, a), DirSlot(r, b));
-    } else if (r->pParent) {
-        DirSlot(r, a) = DirSlot(r->pParent, a);
-        DirSlot(r, b) = DirSlot(r->pParent, b);
-    }
     std::swap(Name(r, a), Name(r, b));
     std::swap(Size(r, a), Size(r, b));
     std::swap(Time(r, a), Time(r, b));

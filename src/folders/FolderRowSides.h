@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "folders/FolderRecords.h"
 
@@ -51,21 +52,39 @@ inline const wchar_t* StatusText(const directory_result_file_data* r, int pair)
 }
 inline const wchar_t* TypeText(const directory_result_file_data* r) { return r->pExtras ? r->pExtras->ptsType : nullptr; }
 inline const wchar_t*& TypeTextSlot(directory_result_file_data* r) { return Extras(r).ptsType; }
-// A side's folder path (ends with "/") and the row's path relative to the compared folders. Folder rows own
-// theirs and are written through the ...Slot accessors.
-inline wchar_t*& DirSlot(directory_result_file_data* r, int side)
+// A side's folder path (ends with "/"), the row's path relative to the compared folders and a folder row's
+// counters. A folder row holds them, written through the ...Slot accessors; a file row has its folder row's.
+inline stFolderRowData& FolderData(directory_result_file_data* r)
 {
-    return side == 1 ? r->ptsDir1_filepathT : side == 2 ? r->ptsDir2_filepathT : r->ptsDir3_filepathT;
+    if (!r->pFolderData)
+        r->pFolderData = std::make_unique<stFolderRowData>();
+    return *r->pFolderData;
 }
+// The paths a row reads: its own (a folder row's), or for a file row its folder row's.
+inline const stFolderRowData* HeldFolderData(const directory_result_file_data* r)
+{
+    if (!r->pFolderData && !(r->btItemState & vd::folderstatus::kOwnsPaths) && r->pParent)
+        r = r->pParent;
+    return r->pFolderData.get();
+}
+inline wchar_t*& DirSlot(directory_result_file_data* r, int side) { return FolderData(r).ptsDir[side - 1]; }
 inline const wchar_t* Dir(const directory_result_file_data* r, int side)
 {
-    return side == 1 ? r->ptsDir1_filepathT : side == 2 ? r->ptsDir2_filepathT : r->ptsDir3_filepathT;
+    const stFolderRowData* d = HeldFolderData(r);
+    return d ? d->ptsDir[side - 1] : nullptr;
 }
-inline wchar_t*& RelPathSlot(directory_result_file_data* r) { return r->ptsRelPath; }
-inline const wchar_t* RelPath(const directory_result_file_data* r) { return r->ptsRelPath; }
+inline wchar_t*& RelPathSlot(directory_result_file_data* r) { return FolderData(r).ptsRelPath; }
+inline const wchar_t* RelPath(const directory_result_file_data* r)
+{
+    const stFolderRowData* d = HeldFolderData(r);
+    return d ? d->ptsRelPath : nullptr;
+}
 // A folder row's counters (kNumFilesCount entries), null until the row is first derived.
-inline int*& NumFilesSlot(directory_result_file_data* r) { return r->pnNumFiles; }
-inline const int* NumFiles(const directory_result_file_data* r) { return r->pnNumFiles; }
+inline int*& NumFilesSlot(directory_result_file_data* r) { return FolderData(r).pnNumFiles; }
+inline const int* NumFiles(const directory_result_file_data* r)
+{
+    return r->pFolderData ? r->pFolderData->pnNumFiles : nullptr;
+}
 inline wxDateTime& Time(directory_result_file_data* r, int side)
 {
     return side == 1 ? r->file1_modified : side == 2 ? r->file2_modified : r->file3_modified;
