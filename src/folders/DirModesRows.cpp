@@ -188,7 +188,7 @@ int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file
     const bool owns = (pItem->btItemState & fs::kOwnsPaths) != 0;
     if (Dir(pItem, to)) {
         if (Name(pItem, from) && !Name(pItem, to))
-            SetText(Name(pItem, to), Name(pItem, from));
+            SetText(NameSlot(pItem, to), Name(pItem, from));
         return 1;
     }
     if (!Dir(pParent, to) && Dir(pParent, from) && pParent->pParent)
@@ -205,7 +205,7 @@ int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file
         SetText(DirSlot(pItem, to), path.wc_str());
     }
     if (Name(pItem, from))
-        SetText(Name(pItem, to), Name(pItem, from));
+        SetText(NameSlot(pItem, to), Name(pItem, from));
     return 1;
 }
 

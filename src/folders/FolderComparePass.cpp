@@ -73,11 +73,11 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                 }
                 if (!RelPath(row))
                     RelPathSlot(row) = bCreateNewRoot ? DupWideText(L"") : Join(rels[side - 1], names[side - 1], L"/");
-                Name(row, side) = DupWideText(names[side - 1] ? names[side - 1] : L"");
+                NameSlot(row, side) = DupWideText(names[side - 1] ? names[side - 1] : L"");
             }
             for (int side = 1; side <= 3; ++side) {
                 if (!Name(row, side))
-                    Name(row, side) = DupWideText(L"");
+                    NameSlot(row, side) = DupWideText(L"");
                 if (paths[side - 1] && *paths[side - 1])
                     DirSlot(row, side) = DupWideText(paths[side - 1]);
             }

@@ -184,8 +184,12 @@ void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, 
         if (!fill[side - 1] || !node)
             continue;
         vdFindData& d = node->FileData;
-        if (!Name(pDirFileData, side))
-            std::swap(Name(pDirFileData, side), d.ptszFileName);
+        if (!Name(pDirFileData, side)) {
+            if (const int alike = SideNamedAlike(pDirFileData, side, d.ptszFileName))
+                ShareName(pDirFileData, side, alike); // the node keeps its copy and frees it with itself
+            else
+                std::swap(NameSlot(pDirFileData, side), d.ptszFileName);
+        }
         if (d.ptszCRC && (!Crc(pDirFileData, side) || std::wcscmp(Crc(pDirFileData, side), d.ptszCRC) != 0)) {
             wchar_t*& crc = CrcSlot(pDirFileData, side);
             FreeText(crc);
@@ -492,7 +496,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
             if (at && at != parent)
                 for (int side = 1; side <= 3; ++side)
                     if (!Name(at, side) && Name(row, side))
-                        Name(at, side) = DupWideText(Name(row, side));
+                        NameSlot(at, side) = DupWideText(Name(row, side));
             korta_util::FreeDirFileData(row);
         } else {
             ++m_nResultItemsCount;
@@ -514,7 +518,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
     for (int k = 0; k < 3; ++k) {
         if (!set[k])
             continue;
-        Name(row, k + 1) = DupWideText(L"/");
+        NameSlot(row, k + 1) = DupWideText(L"/");
         DirSlot(row, k + 1) = DupWideText(L"/");
         row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
         if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty())
@@ -546,7 +550,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
                 continue;
             }
             token[k] = tokens[k][at[k]];
-            Name(row, k + 1) = DupWideText(token[k].wc_str());
+            NameSlot(row, k + 1) = DupWideText(token[k].wc_str());
             ++at[k];
             if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty()) {
                 outNames[k] = token[k];

@@ -166,7 +166,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         if (bTempRoot) {
             for (int side = 1; side <= 3; ++side)
                 if (!Name(twin, side) && Name(row, side))
-                    Name(twin, side) = DupWideText(Name(row, side));
+                    NameSlot(twin, side) = DupWideText(Name(row, side));
             if (twin->pParent)
                 twin->pParent->btAuxFlags |= 0x10;
         }
@@ -419,8 +419,8 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
         Size(twin, side) = Size(row, side);
         Time(twin, side) = Time(row, side);
         Error(twin, side) = Error(row, side);
-        FreeText(Name(twin, side));
-        Name(twin, side) = DupWideText(Name(row, side));
+        FreeText(NameSlot(twin, side));
+        NameSlot(twin, side) = DupWideText(Name(row, side));
         if (Crc(twin, side) || Crc(row, side)) {
             FreeText(CrcSlot(twin, side));
             CrcSlot(twin, side) = DupWideText(Crc(row, side));
@@ -538,7 +538,7 @@ void CDirResultNewList::FlipDirFileData(unsigned char btLeft, unsigned char btRi
     // A file row's paths are its folder row's, swapped with it.
     if (IsFolderRow(r) && (r->btItemState & fs::kOwnsPaths))
         std::swap(DirSlot(r, a), DirSlot(r, b));
-    std::swap(Name(r, a), Name(r, b));
+    std::swap(NameSlot(r, a), NameSlot(r, b));
     std::swap(Size(r, a), Size(r, b));
     std::swap(Time(r, a), Time(r, b));
     std::swap(Code(r, a), Code(r, b));

@@ -8,14 +8,18 @@
 
 namespace vd::folderrow {
 
-inline wchar_t*& Name(directory_result_file_data* r, int side)
-{
-    return side == 1 ? r->ptsFileName1 : side == 2 ? r->ptsFileName2 : r->ptsFileName3;
-}
+// Sides named alike may hold one copy of the name between them (a compare pairs mostly equal names): the
+// row frees each distinct name once, and a side's name is written through NameSlot, which first gives that
+// side a copy of its own.
 inline const wchar_t* Name(const directory_result_file_data* r, int side)
 {
     return side == 1 ? r->ptsFileName1 : side == 2 ? r->ptsFileName2 : r->ptsFileName3;
 }
+wchar_t*& NameSlot(directory_result_file_data* r, int side);
+// Side `side` takes side `from`'s name without a copy; the side's own name must be null.
+void ShareName(directory_result_file_data* r, int side, int from);
+// Another side whose name is `name` (1 to 3), or 0.
+int SideNamedAlike(const directory_result_file_data* r, int side, const wchar_t* name);
 // The row's extras, made on first use: the ...Slot accessors below write through it; readers never make it.
 inline stRowExtras& Extras(directory_result_file_data* r)
 {
