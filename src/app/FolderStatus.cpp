@@ -90,7 +90,8 @@ void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExt
         const wchar_t* folder = nullptr;
         const wchar_t* name = nullptr;
         if (!(pData->btAuxFlags & vd::folderstatus::kNoCachedTexts)) {
-            const wchar_t* folders[] = {pData->ptsDir1_filepathT, pData->ptsDir2_filepathT, pData->ptsDir3_filepathT};
+            const wchar_t* folders[] = {vd::folderrow::Dir(pData, 1), vd::folderrow::Dir(pData, 2),
+                                        vd::folderrow::Dir(pData, 3)};
             const wchar_t* names[] = {pData->ptsFileName1, pData->ptsFileName2, pData->ptsFileName3};
             for (int side = 0; side < 3; ++side)
                 if ((pData->dwStatus & (1u << side)) && folders[side]) {

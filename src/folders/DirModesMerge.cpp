@@ -69,7 +69,7 @@ bool QueueRow(CDirModes& modes, directory_result_file_data* pData, int from, int
         derive = false;
     }
     if (derive) {
-        korta_util::AddRelPathToInitialPath(toFolder, sToRoot, sFromRoot, fromFolder, pData->ptsRelPath, folder,
+        korta_util::AddRelPathToInitialPath(toFolder, sToRoot, sFromRoot, fromFolder, RelPath(pData), folder,
                                             bShortRoot);
         toName = fromName;
     }

@@ -188,26 +188,24 @@ int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file
     const bool owns = (pItem->btItemState & fs::kOwnsPaths) != 0;
     if (Dir(pItem, to)) {
         if (Name(pItem, from) && !Name(pItem, to))
-            SetText(Name(pItem, to), Name(pItem, from));
+            SetText(NameSlot(pItem, to), Name(pItem, from));
         return 1;
     }
     if (!Dir(pParent, to) && Dir(pParent, from) && pParent->pParent)
         CopyParentPaths(nPair, btMainFrame, pParent, pParent->pParent, iFrom, -1);
     if (!Dir(pParent, to))
         return 0;
+    // A folder row holds its own path: the parent's with its name; a file row reads its folder row's.
     if (owns) {
-        // A folder row holds its own path: the parent's with its name.
         wxString path = Dir(pParent, to);
         if (!path.EndsWith("/"))
             path += "/";
         if (Name(pItem, from))
             path += wxString(Name(pItem, from)) + "/";
-        SetText(Dir(pItem, to), path.wc_str());
-    } else {
-        Dir(pItem, to) = Dir(pParent, to); // a file row shares its folder row's path
+        SetText(DirSlot(pItem, to), path.wc_str());
     }
     if (Name(pItem, from))
-        SetText(Name(pItem, to), Name(pItem, from));
+        SetText(NameSlot(pItem, to), Name(pItem, from));
     return 1;
 }
 

@@ -71,26 +71,26 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                     Time(row, side) = root->FileData.ftLastWriteTime;
                     Error(row, side) = root->FileData.btScanError;
                 }
-                if (!row->ptsRelPath)
-                    row->ptsRelPath = bCreateNewRoot ? DupWideText(L"") : Join(rels[side - 1], names[side - 1], L"/");
-                Name(row, side) = DupWideText(names[side - 1] ? names[side - 1] : L"");
+                if (!RelPath(row))
+                    RelPathSlot(row) = bCreateNewRoot ? DupWideText(L"") : Join(rels[side - 1], names[side - 1], L"/");
+                NameSlot(row, side) = DupWideText(names[side - 1] ? names[side - 1] : L"");
             }
             for (int side = 1; side <= 3; ++side) {
                 if (!Name(row, side))
-                    Name(row, side) = DupWideText(L"");
+                    NameSlot(row, side) = DupWideText(L"");
                 if (paths[side - 1] && *paths[side - 1])
-                    Dir(row, side) = DupWideText(paths[side - 1]);
+                    DirSlot(row, side) = DupWideText(paths[side - 1]);
             }
             // Under a parent row (the folders leading to the compared ones) the path goes on from the parent's.
             if (pParentDirData)
                 for (int side = 3; side >= 1; --side)
                     if (Name(row, side) && *Name(row, side)) {
-                        std::free(row->ptsRelPath);
-                        row->ptsRelPath = Join(pParentDirData->ptsRelPath, Name(row, side), L"/");
+                        std::free(RelPathSlot(row));
+                        RelPathSlot(row) = Join(RelPath(pParentDirData), Name(row, side), L"/");
                         break;
                     }
-            if (!row->ptsRelPath)
-                row->ptsRelPath = DupWideText(L"");
+            if (!RelPath(row))
+                RelPathSlot(row) = DupWideText(L"");
             for (int side = 1; side <= 3; ++side)
                 if (loaded[side - 1]) {
                     row->dwStatus |= std::uint64_t(1) << (side - 1);
@@ -233,10 +233,10 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
             for (int side = 3; side >= 1 && !name; --side)
                 if (s.taken[side - 1] && Name(row, side))
                     name = Name(row, side);
-            row->ptsRelPath = name ? Join(level->ptsRelPath, name, L"/") : DupWideText(level->ptsRelPath);
+            RelPathSlot(row) = name ? Join(RelPath(level), name, L"/") : DupWideText(RelPath(level));
             for (int side = 1; side <= 3; ++side)
                 if (loaded[side - 1] && Name(row, side) && Dir(level, side))
-                    Dir(row, side) = Join(Dir(level, side), Name(row, side), L"/");
+                    DirSlot(row, side) = Join(Dir(level, side), Name(row, side), L"/");
             row->btItemState &= static_cast<unsigned char>(~0x02);
             row->dwStatus &= 0x7;
             row->btInsertUpdated = static_cast<unsigned char>(row->dwStatus & 0x7);

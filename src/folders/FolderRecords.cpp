@@ -2,9 +2,11 @@
 #include "folders/FolderRecords.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <new>
 
+#include "folders/FolderRowSides.h"
 #include "folders/ScanNodeSlabs.h"
 #include "foundation/paths/PathHelpers.h"
 
@@ -86,6 +88,11 @@ void ClearDirFileData(directory_result_file_data* pData)
 {
     if (!pData)
         return;
+    // Sides may share one name: each distinct one is freed once.
+    if (pData->ptsFileName3 == pData->ptsFileName1 || pData->ptsFileName3 == pData->ptsFileName2)
+        pData->ptsFileName3 = nullptr;
+    if (pData->ptsFileName2 == pData->ptsFileName1)
+        pData->ptsFileName2 = nullptr;
     for (wchar_t** p : {&pData->ptsFileName1, &pData->ptsFileName2, &pData->ptsFileName3})
         FreeText(*p);
     if (pData->pExtras)
@@ -93,14 +100,14 @@ void ClearDirFileData(directory_result_file_data* pData)
             FreeText(p);
     DropEmptyExtras(pData);
     pData->pPrevVisibleItem = pData->pNextVisibleItem = nullptr;
-    delete[] pData->pnNumFiles;
-    pData->pnNumFiles = nullptr;
-    const bool owns = pData->btItemState & fs::kOwnsPaths;
-    for (wchar_t** p : {&pData->ptsDir1_filepathT, &pData->ptsDir2_filepathT, &pData->ptsDir3_filepathT,
-                        &pData->ptsRelPath}) {
-        if (owns)
-            FreeText(*p);
-        *p = nullptr;
+    if (stFolderRowData* d = pData->pFolderData.get()) {
+        delete[] d->pnNumFiles;
+        if (pData->btItemState & fs::kOwnsPaths) {
+            for (wchar_t*& p : d->ptsDir)
+                FreeText(p);
+            FreeText(d->ptsRelPath);
+        }
+        pData->pFolderData.reset();
     }
 }
 
@@ -341,3 +348,49 @@ void AddRelPathToInitialPath(wxString& sDstPath, const wxString& sSrcPath, const
 }
 
 } // namespace korta_util
+
+namespace vd::folderrow {
+
+namespace {
+
+wchar_t*& NameField(directory_result_file_data* r, int side)
+{
+    return side == 1 ? r->ptsFileName1 : side == 2 ? r->ptsFileName2 : r->ptsFileName3;
+}
+
+} // namespace
+
+wchar_t*& NameSlot(directory_result_file_data* r, int side)
+{
+    wchar_t*& mine = NameField(r, side);
+    if (mine)
+        for (int other = 1; other <= 3; ++other)
+            if (other != side && NameField(r, other) == mine) {
+                const std::size_t bytes = (std::wcslen(mine) + 1) * sizeof(wchar_t);
+                if (auto* copy = static_cast<wchar_t*>(std::malloc(bytes))) {
+                    std::memcpy(copy, mine, bytes);
+                    mine = copy;
+                } else {
+                    mine = nullptr; // no memory: the side loses its name rather than freeing another side's
+                }
+                break;
+            }
+    return mine;
+}
+
+void ShareName(directory_result_file_data* r, int side, int from)
+{
+    NameField(r, side) = NameField(r, from);
+}
+
+int SideNamedAlike(const directory_result_file_data* r, int side, const wchar_t* name)
+{
+    if (!name)
+        return 0;
+    for (int other = 1; other <= 3; ++other)
+        if (other != side && Name(r, other) && std::wcscmp(Name(r, other), name) == 0)
+            return other;
+    return 0;
+}
+
+} // namespace vd::folderrow

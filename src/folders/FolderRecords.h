@@ -94,22 +94,27 @@ struct stRowExtras {
     wchar_t* ptszSize[3] = {nullptr, nullptr, nullptr};
 };
 
+// What only folder rows carry: the side paths (each ending with "/"), the path relative to the compared
+// folders and the counters of their children. A file row reads its folder row's (vd::folderrow::Dir), so a
+// compare of a large tree keeps one set a folder rather than one a file.
+struct stFolderRowData {
+    wchar_t* ptsDir[3] = {nullptr, nullptr, nullptr};
+    wchar_t* ptsRelPath = nullptr;
+    int* pnNumFiles = nullptr; // array new, kNumFilesCount entries
+};
+
 // One row of a folder compare result, up to three sides side by side. Fields are ordered by size so that the
 // record has no padding: a compare of a large tree holds one per file.
 struct directory_result_file_data {
     wchar_t* ptsFileName1 = nullptr;
     wchar_t* ptsFileName2 = nullptr;
     wchar_t* ptsFileName3 = nullptr;
-    // Owned when btItemState has kOwnsPaths (folder rows); otherwise the folder row's strings.
-    wchar_t* ptsDir1_filepathT = nullptr;
-    wchar_t* ptsDir2_filepathT = nullptr;
-    wchar_t* ptsDir3_filepathT = nullptr;
-    wchar_t* ptsRelPath = nullptr;
+    // Made for folder rows (their strings owned when btItemState has kOwnsPaths); file rows have none.
+    std::unique_ptr<stFolderRowData> pFolderData;
     std::uint64_t dwStatus = 0;
     // Modification times (0 where absent) and sizes per side; a folder row's sizes sum its direct rows.
     wxDateTime file1_modified, file2_modified, file3_modified;
     std::uint64_t file1_filesize = 0, file2_filesize = 0, file3_filesize = 0;
-    int* pnNumFiles = nullptr; // array new, kNumFilesCount entries
     directory_result_file_data* pParent = nullptr;
     directory_result_file_data* pNextItem = nullptr;
     directory_result_file_data* pFirstFile = nullptr;

@@ -184,8 +184,12 @@ void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, 
         if (!fill[side - 1] || !node)
             continue;
         vdFindData& d = node->FileData;
-        if (!Name(pDirFileData, side))
-            std::swap(Name(pDirFileData, side), d.ptszFileName);
+        if (!Name(pDirFileData, side)) {
+            if (const int alike = SideNamedAlike(pDirFileData, side, d.ptszFileName))
+                ShareName(pDirFileData, side, alike); // the node keeps its copy and frees it with itself
+            else
+                std::swap(NameSlot(pDirFileData, side), d.ptszFileName);
+        }
         if (d.ptszCRC && (!Crc(pDirFileData, side) || std::wcscmp(Crc(pDirFileData, side), d.ptszCRC) != 0)) {
             wchar_t*& crc = CrcSlot(pDirFileData, side);
             FreeText(crc);
@@ -492,7 +496,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
             if (at && at != parent)
                 for (int side = 1; side <= 3; ++side)
                     if (!Name(at, side) && Name(row, side))
-                        Name(at, side) = DupWideText(Name(row, side));
+                        NameSlot(at, side) = DupWideText(Name(row, side));
             korta_util::FreeDirFileData(row);
         } else {
             ++m_nResultItemsCount;
@@ -514,8 +518,8 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
     for (int k = 0; k < 3; ++k) {
         if (!set[k])
             continue;
-        Name(row, k + 1) = DupWideText(L"/");
-        Dir(row, k + 1) = DupWideText(L"/");
+        NameSlot(row, k + 1) = DupWideText(L"/");
+        DirSlot(row, k + 1) = DupWideText(L"/");
         row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
         if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty())
             row->btItemState |= static_cast<unsigned char>(0x10 << k);
@@ -524,7 +528,7 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
         if (active[k])
             row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
     }
-    row->ptsRelPath = DupWideText(L"");
+    RelPathSlot(row) = DupWideText(L"");
     row->btAuxFlags |= 0x10;
     last = insert(row, nullptr, createNewRoot);
     if (!last)
@@ -546,11 +550,11 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
                 continue;
             }
             token[k] = tokens[k][at[k]];
-            Name(row, k + 1) = DupWideText(token[k].wc_str());
+            NameSlot(row, k + 1) = DupWideText(token[k].wc_str());
             ++at[k];
             if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty()) {
                 outNames[k] = token[k];
-                outRelPaths[k] = last->ptsRelPath ? wxString(last->ptsRelPath) : wxString();
+                outRelPaths[k] = RelPath(last) ? wxString(RelPath(last)) : wxString();
                 row->btItemState |= static_cast<unsigned char>(0x10 << k);
                 active[k] = false;
                 continue;
@@ -566,14 +570,14 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
             if (!set[k])
                 continue;
             const wxString parentPath = Dir(last, k + 1) ? wxString(Dir(last, k + 1)) : wxString();
-            Dir(row, k + 1) = DupWideText((active[k] ? parentPath + token[k] + "/" : parentPath).wc_str());
+            DirSlot(row, k + 1) = DupWideText((active[k] ? parentPath + token[k] + "/" : parentPath).wc_str());
             if (active[k]) {
                 row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
                 row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
             }
         }
-        row->ptsRelPath = DupWideText(
-            (wxString(last->ptsRelPath ? last->ptsRelPath : L"") + token[highest] + "/").wc_str());
+        RelPathSlot(row) = DupWideText(
+            (wxString(RelPath(last) ? RelPath(last) : L"") + token[highest] + "/").wc_str());
         row->btAuxFlags |= 0x10;
         PVD_FMS_RDATA placed = insert(row, last, 0);
         if (!placed)
@@ -582,6 +586,6 @@ PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxStri
     }
     for (int k = 0; k < 3; ++k)
         if (set[k])
-            outRelPaths[k] = last->ptsRelPath ? wxString(last->ptsRelPath) : wxString();
+            outRelPaths[k] = RelPath(last) ? wxString(RelPath(last)) : wxString();
     return last;
 }

@@ -65,8 +65,7 @@ bool SamePath(const wchar_t* listed, const wchar_t* fresh)
 
 bool SamePaths(const directory_result_file_data* a, const directory_result_file_data* b)
 {
-    return SamePath(a->ptsDir1_filepathT, b->ptsDir1_filepathT) && SamePath(a->ptsDir2_filepathT, b->ptsDir2_filepathT) &&
-           SamePath(a->ptsDir3_filepathT, b->ptsDir3_filepathT);
+    return SamePath(Dir(a, 1), Dir(b, 1)) && SamePath(Dir(a, 2), Dir(b, 2)) && SamePath(Dir(a, 3), Dir(b, 3));
 }
 
 void LaterTimes(directory_result_file_data* twin, const directory_result_file_data* fresh)
@@ -158,8 +157,8 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
             if (onlyMissingPaths && Dir(twin, side))
                 continue;
             twin->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
-            FreeText(Dir(twin, side));
-            Dir(twin, side) = DupWideText(Dir(row, side));
+            FreeText(DirSlot(twin, side));
+            DirSlot(twin, side) = DupWideText(Dir(row, side));
         }
         if (onlyMissingPaths)
             twin->btInsertUpdated |= static_cast<unsigned char>((row->btInsertUpdated & 0x07) << 3);
@@ -167,7 +166,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
         if (bTempRoot) {
             for (int side = 1; side <= 3; ++side)
                 if (!Name(twin, side) && Name(row, side))
-                    Name(twin, side) = DupWideText(Name(row, side));
+                    NameSlot(twin, side) = DupWideText(Name(row, side));
             if (twin->pParent)
                 twin->pParent->btAuxFlags |= 0x10;
         }
@@ -322,11 +321,8 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
                 target->dwStatus |= std::uint64_t(1) << (17 + side);
         return false;
     };
+    // A file row reads its paths from its folder row: nothing of them is copied.
     auto commonEnd = [&](directory_result_file_data* r, bool inserted) {
-        for (int side = 1; side <= 3; ++side)
-            if (Dir(pParent, side))
-                Dir(r, side) = Dir(pParent, side);
-        r->ptsRelPath = pParent->ptsRelPath;
         if (inserted) {
             ++pParent->nNumberOfItems;
             Fill(r, pLastInsertedItem);
@@ -413,8 +409,6 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
             twin->dwStatus = row->dwStatus;
         Refresh(twin);
         twin->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
-        for (int side = 1; side <= 3; ++side)
-            Dir(twin, side) = Dir(pParent, side);
         ai_pLastAdded = twin;
         return 0;
     }
@@ -425,15 +419,13 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
         Size(twin, side) = Size(row, side);
         Time(twin, side) = Time(row, side);
         Error(twin, side) = Error(row, side);
-        FreeText(Name(twin, side));
-        Name(twin, side) = DupWideText(Name(row, side));
+        FreeText(NameSlot(twin, side));
+        NameSlot(twin, side) = DupWideText(Name(row, side));
         if (Crc(twin, side) || Crc(row, side)) {
             FreeText(CrcSlot(twin, side));
             CrcSlot(twin, side) = DupWideText(Crc(row, side));
         }
     }
-    for (int side = 1; side <= 3; ++side)
-        Dir(twin, side) = Dir(pParent, side);
     const std::uint64_t before = twin->dwStatus;
     twin->dwStatus = (working & 0x7) | row->dwStatus;
     bool present[3];
@@ -462,7 +454,6 @@ void CDirResultNewList::RemoveFilesFromList(unsigned char btFile, directory_resu
         Code(r, btFile) = 3;
         Size(r, btFile) = 0;
         Time(r, btFile) = wxDateTime();
-        Dir(r, btFile) = nullptr;
         Refresh(r);
     }
 }
@@ -544,13 +535,10 @@ void CDirResultNewList::FlipDirFileData(unsigned char btLeft, unsigned char btRi
     if (!r || btLeft == btRight || btLeft < 1 || btRight < 1 || btLeft > 3 || btRight > 3)
         return;
     const int a = btLeft, b = btRight;
-    if (IsFolderRow(r) && (r->btItemState & fs::kOwnsPaths)) {
-        std::swap(Dir(r, a), Dir(r, b));
-    } else if (r->pParent) {
-        Dir(r, a) = Dir(r->pParent, a);
-        Dir(r, b) = Dir(r->pParent, b);
-    }
-    std::swap(Name(r, a), Name(r, b));
+    // A file row's paths are its folder row's, swapped with it.
+    if (IsFolderRow(r) && (r->btItemState & fs::kOwnsPaths))
+        std::swap(DirSlot(r, a), DirSlot(r, b));
+    std::swap(NameSlot(r, a), NameSlot(r, b));
     std::swap(Size(r, a), Size(r, b));
     std::swap(Time(r, a), Time(r, b));
     std::swap(Code(r, a), Code(r, b));

@@ -15,8 +15,8 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
     if (!m_pParentSession || !pParent || m_pParentSession->IsStopped() || (pParent->btAuxFlags & fs::kRowBusy))
         return 0;
     directory_result_file_data* r = pParent;
-    if (r->pnNumFiles)
-        std::fill(r->pnNumFiles, r->pnNumFiles + fs::kNumFilesCount, 0);
+    if (NumFilesSlot(r))
+        std::fill(NumFilesSlot(r), NumFilesSlot(r) + fs::kNumFilesCount, 0);
     r->nNumberOfItems = 0;
     r->file1_filesize = r->file2_filesize = r->file3_filesize = 0;
     const std::uint64_t hidden = r->dwStatus & fs::kHoldsHidden;
@@ -27,8 +27,9 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
             loaded |= std::uint64_t(1) << (side - 1);
     const bool rootPath = r->btAuxFlags & fs::kRootRow;
     const bool recursiveSetting = m_pParentSession->View().GetRecursy();
-    if (!r->pnNumFiles)
-        r->pnNumFiles = new int[fs::kNumFilesCount]();
+    int*& counters = NumFilesSlot(r);
+    if (!counters)
+        counters = new int[fs::kNumFilesCount]();
     auto addSizes = [&](const directory_result_file_data* c) {
         for (int side = 1; side <= 3; ++side)
             Size(r, side) += Size(c, side);
@@ -41,14 +42,15 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
         } else if (bDescend && (f->btItemState & 0x02)) {
             DeriveFolder(f, false, false, bForceToUpdateItem);
         } else {
-            f->dwStatus |= korta_util::CreateFolderStatus(&f->pnNumFiles, f->dwStatus, !f->pFirstFile && !f->pFirstFolder,
+            f->dwStatus |= korta_util::CreateFolderStatus(&NumFilesSlot(f), f->dwStatus,
+                                                          !f->pFirstFile && !f->pFirstFolder,
                                                           m_pParentSession->GetSyncMode());
             Refresh(f);
         }
-        if (f->pnNumFiles)
-            korta_util::CopyNumFiles(f->pnNumFiles, r->pnNumFiles);
+        if (NumFiles(f))
+            korta_util::CopyNumFiles(NumFiles(f), counters);
         if (!rootPath) {
-            korta_util::CreateNumFiles(0, f->dwStatus, r->pnNumFiles, loaded, recursiveSetting);
+            korta_util::CreateNumFiles(0, f->dwStatus, counters, loaded, recursiveSetting);
             addSizes(f);
         }
         f->dwStatus = (f->dwStatus & ~fs::kMarked) | mark;
@@ -57,7 +59,7 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
         const std::uint64_t mark = f->dwStatus & fs::kMarked;
         f->dwStatus &= ~(fs::kFolder | fs::kMarked | (std::uint64_t(1) << 31));
         if (!rootPath) {
-            korta_util::CreateNumFiles(1, f->dwStatus, r->pnNumFiles, loaded, recursiveSetting);
+            korta_util::CreateNumFiles(1, f->dwStatus, counters, loaded, recursiveSetting);
             addSizes(f);
         }
         f->dwStatus |= mark;
@@ -68,7 +70,7 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
     if (rootPath) {
         base = (IsLoaded(1) ? 1 : 0) | (IsLoaded(2) ? 2 : 0) | (IsLoaded(3) && m_pParentSession->IsThreeWay() ? 4 : 0);
     }
-    const std::uint64_t status = korta_util::CreateFolderStatus(&r->pnNumFiles, base, !r->pFirstFile && !r->pFirstFolder,
+    const std::uint64_t status = korta_util::CreateFolderStatus(&counters, base, !r->pFirstFile && !r->pFirstFolder,
                                                                 m_pParentSession->GetSyncMode()) |
                                  (r->dwStatus & 0x7) | hidden;
     r->dwStatus = status;

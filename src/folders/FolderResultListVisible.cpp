@@ -221,7 +221,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
             if (!(r->btUpdated & 0x08))
                 r->btItemState &= static_cast<unsigned char>(~0x01);
         } else {
-            const bool numbered = r->pnNumFiles ? (r->btItemState & 0x01) != 0
+            const bool numbered = NumFiles(r) ? (r->btItemState & 0x01) != 0
                                                 : ((r->btInsertUpdated & 0x40) || lastNumbered);
             lastNumbered = numbered;
             if (numbered)

@@ -66,8 +66,8 @@ void Walk(const directory_result_file_data* folder, bool threeWay, stRowCounts& 
         for (char s : letters)
             Count(s, c);
         const wchar_t* name = f->ptsFileName1 ? f->ptsFileName1 : f->ptsFileName2 ? f->ptsFileName2 : f->ptsFileName3;
-        if (!relPath || f->ptsRelPath != relPath) {
-            relPath = f->ptsRelPath;
+        if (!relPath || RelPath(f) != relPath) {
+            relPath = RelPath(f);
             SetUtf8(relPathUtf8, relPath);
         }
         SetUtf8(nameUtf8, name);
@@ -77,7 +77,7 @@ void Walk(const directory_result_file_data* folder, bool threeWay, stRowCounts& 
         for (int side = 1; side <= (threeWay ? 3 : 2); ++side)
             if (Exists(f, side) && Error(f, side)) {
                 ++c.errors;
-                emit(std::string_view("?"), Utf8(f->ptsRelPath), std::string());
+                emit(std::string_view("?"), Utf8(RelPath(f)), std::string());
                 break;
             }
         Walk(f, threeWay, c, emit);

@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "folders/FolderRecords.h"
+#include "folders/FolderRowSides.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"
@@ -17,7 +18,7 @@ namespace fs = folderstatus;
 
 const wchar_t* Dir(const directory_result_file_data& row, int side)
 {
-    return side == 1 ? row.ptsDir1_filepathT : side == 2 ? row.ptsDir2_filepathT : row.ptsDir3_filepathT;
+    return folderrow::Dir(&row, side);
 }
 
 const wchar_t* Name(const directory_result_file_data& row, int side)

@@ -2,19 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "folders/FolderRecords.h"
 
 namespace vd::folderrow {
 
-inline wchar_t*& Name(directory_result_file_data* r, int side)
-{
-    return side == 1 ? r->ptsFileName1 : side == 2 ? r->ptsFileName2 : r->ptsFileName3;
-}
+// Sides named alike may hold one copy of the name between them (a compare pairs mostly equal names): the
+// row frees each distinct name once, and a side's name is written through NameSlot, which first gives that
+// side a copy of its own.
 inline const wchar_t* Name(const directory_result_file_data* r, int side)
 {
     return side == 1 ? r->ptsFileName1 : side == 2 ? r->ptsFileName2 : r->ptsFileName3;
 }
+wchar_t*& NameSlot(directory_result_file_data* r, int side);
+// Side `side` takes side `from`'s name without a copy; the side's own name must be null.
+void ShareName(directory_result_file_data* r, int side, int from);
+// Another side whose name is `name` (1 to 3), or 0.
+int SideNamedAlike(const directory_result_file_data* r, int side, const wchar_t* name);
 // The row's extras, made on first use: the ...Slot accessors below write through it; readers never make it.
 inline stRowExtras& Extras(directory_result_file_data* r)
 {
@@ -51,13 +56,38 @@ inline const wchar_t* StatusText(const directory_result_file_data* r, int pair)
 }
 inline const wchar_t* TypeText(const directory_result_file_data* r) { return r->pExtras ? r->pExtras->ptsType : nullptr; }
 inline const wchar_t*& TypeTextSlot(directory_result_file_data* r) { return Extras(r).ptsType; }
-inline wchar_t*& Dir(directory_result_file_data* r, int side)
+// A side's folder path (ends with "/"), the row's path relative to the compared folders and a folder row's
+// counters. A folder row holds them, written through the ...Slot accessors; a file row has its folder row's.
+inline stFolderRowData& FolderData(directory_result_file_data* r)
 {
-    return side == 1 ? r->ptsDir1_filepathT : side == 2 ? r->ptsDir2_filepathT : r->ptsDir3_filepathT;
+    if (!r->pFolderData)
+        r->pFolderData = std::make_unique<stFolderRowData>();
+    return *r->pFolderData;
 }
+// The paths a row reads: its own (a folder row's), or for a file row its folder row's.
+inline const stFolderRowData* HeldFolderData(const directory_result_file_data* r)
+{
+    if (!r->pFolderData && !(r->btItemState & vd::folderstatus::kOwnsPaths) && r->pParent)
+        r = r->pParent;
+    return r->pFolderData.get();
+}
+inline wchar_t*& DirSlot(directory_result_file_data* r, int side) { return FolderData(r).ptsDir[side - 1]; }
 inline const wchar_t* Dir(const directory_result_file_data* r, int side)
 {
-    return side == 1 ? r->ptsDir1_filepathT : side == 2 ? r->ptsDir2_filepathT : r->ptsDir3_filepathT;
+    const stFolderRowData* d = HeldFolderData(r);
+    return d ? d->ptsDir[side - 1] : nullptr;
+}
+inline wchar_t*& RelPathSlot(directory_result_file_data* r) { return FolderData(r).ptsRelPath; }
+inline const wchar_t* RelPath(const directory_result_file_data* r)
+{
+    const stFolderRowData* d = HeldFolderData(r);
+    return d ? d->ptsRelPath : nullptr;
+}
+// A folder row's counters (kNumFilesCount entries), null until the row is first derived.
+inline int*& NumFilesSlot(directory_result_file_data* r) { return FolderData(r).pnNumFiles; }
+inline const int* NumFiles(const directory_result_file_data* r)
+{
+    return r->pFolderData ? r->pFolderData->pnNumFiles : nullptr;
 }
 inline wxDateTime& Time(directory_result_file_data* r, int side)
 {

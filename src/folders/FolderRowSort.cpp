@@ -5,6 +5,8 @@
 #include <cwchar>
 #include <vector>
 
+#include "folders/FolderRowSides.h"
+
 namespace vd {
 namespace {
 
@@ -55,8 +57,8 @@ int CompareFolderRows(int pane, unsigned columnID, int direction, const director
     if (!a || !b)
         return a ? direction : 0;
     if (a->pParent != b->pParent) {
-        const wchar_t* pa = a->pParent ? a->pParent->ptsRelPath : nullptr;
-        const wchar_t* pb = b->pParent ? b->pParent->ptsRelPath : nullptr;
+        const wchar_t* pa = a->pParent ? folderrow::RelPath(a->pParent) : nullptr;
+        const wchar_t* pb = b->pParent ? folderrow::RelPath(b->pParent) : nullptr;
         return pa && pb ? static_cast<int>(wcscasecmp(pa, pb)) * direction : 0;
     }
     const bool folderA = a->btAutodetect == 4, folderB = b->btAutodetect == 4;

@@ -8,6 +8,7 @@
 #include "config/Config.h"
 #include "folders/DirModes.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderRowSides.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/InputPaths.h"
 #include "foundation/paths/PathHelpers.h"
@@ -39,7 +40,8 @@ int VeldaneXFrame::SF_SelectFileName(unsigned char btFrame, wxString& sName, int
             sName = d->SelectFileName(btFrame, 0);
     } else if (!s->GetFolderSelection().Items().empty()) {
         const directory_result_file_data* row = s->GetFolderSelection().Items().front().pItem;
-        const wchar_t* const folders[3] = {row->ptsDir1_filepathT, row->ptsDir2_filepathT, row->ptsDir3_filepathT};
+        const wchar_t* const folders[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2),
+                                           vd::folderrow::Dir(row, 3)};
         const wchar_t* const names[3] = {row->ptsFileName1, row->ptsFileName2, row->ptsFileName3};
         const wchar_t* folder = folders[btFrame - 1];
         const wchar_t* name = names[btFrame - 1];

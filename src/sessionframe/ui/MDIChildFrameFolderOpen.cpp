@@ -5,6 +5,7 @@
 #include "folders/FolderMergeUndo.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderRowOpen.h"
+#include "folders/FolderRowSides.h"
 #include "folders/ui/FolderTreeIndex.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
@@ -43,7 +44,8 @@ void vdMDIChildFrame::SelectItemOnLeftMouseDown(const wxTreeItemId& item, int bt
         return;
     const directory_result_file_data* row = entry->pItem;
     const wchar_t* const names[3] = {row->ptsFileName1, row->ptsFileName2, row->ptsFileName3};
-    const wchar_t* const paths[3] = {row->ptsDir1_filepathT, row->ptsDir2_filepathT, row->ptsDir3_filepathT};
+    const wchar_t* const paths[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2),
+                                     vd::folderrow::Dir(row, 3)};
     unsigned char types[3] = {};
     for (int side = 1; side <= 3; ++side)
         types[side - 1] = static_cast<unsigned char>(((row->btItemState & vd::folderstatus::kOwnsPaths) ? 0x01 : 0) |

@@ -12,6 +12,7 @@
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderRowSort.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/DirTreeFrame.h"
@@ -224,8 +225,9 @@ void vdMDIChildFrame::ShowFolderOutcome()
                              [](const stDirTreeListIndex& entry) { return entry.iCompareMisMatchStat; });
     // The summary counts the compared root's files and folders by state.
     d.m_pnNumFilesD3M.fill(0);
-    if (const directory_result_file_data* root = dm->GetDirResult()->GetRootItem(); root && root->pnNumFiles)
-        std::copy(root->pnNumFiles, root->pnNumFiles + d.m_pnNumFilesD3M.size(), d.m_pnNumFilesD3M.begin());
+    const directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
+    if (const int* counts = root ? vd::folderrow::NumFiles(root) : nullptr)
+        std::copy(counts, counts + d.m_pnNumFilesD3M.size(), d.m_pnNumFilesD3M.begin());
     m_bComparisonCompleted = true;
     SetGoBtnState(VD_GO_REFRESH, false);
     UpdateTabCaption(false);
@@ -518,7 +520,7 @@ void vdMDIChildFrame::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pan
 bool vdMDIChildFrame::CompareUnderRow(CDirModes& dm, directory_result_file_data* row)
 {
     wxString names[3];
-    const wchar_t* dirs[3] = {row->ptsDir1_filepathT, row->ptsDir2_filepathT, row->ptsDir3_filepathT};
+    const wchar_t* dirs[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2), vd::folderrow::Dir(row, 3)};
     for (int side = 1; side <= 3; ++side)
         if (m_pSessionDetails->IsFileNameSet(side) && HasSide(row, side) && dirs[side - 1]) {
             names[side - 1] = dirs[side - 1];

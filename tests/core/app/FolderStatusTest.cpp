@@ -117,7 +117,7 @@ TEST_F(TypeTexts, DetectedKindsShareTheirText)
 
     directory_result_file_data file{}, other{}, sub{};
     file.dwStatus = other.dwStatus = 1;
-    file.ptsDir1_filepathT = other.ptsDir1_filepathT = dir;
+    vd::folderrow::DirSlot(&file, 1) = vd::folderrow::DirSlot(&other, 1) = dir;
     file.ptsFileName1 = const_cast<wchar_t*>(L"notes.txt");
     other.ptsFileName1 = const_cast<wchar_t*>(L"more.txt");
     texts.GetTypeOutPutData(&file, extensions, 0);
@@ -129,7 +129,7 @@ TEST_F(TypeTexts, DetectedKindsShareTheirText)
 
     sub.dwStatus = 1;
     sub.btAutodetect = 4;
-    sub.ptsDir1_filepathT = dir;
+    vd::folderrow::DirSlot(&sub, 1) = dir;
     texts.GetTypeOutPutData(&sub, extensions, 0);
     EXPECT_EQ(sub.btAutodetect, 4);
     EXPECT_TRUE(sub.dwStatus & fs::kFolder);
@@ -161,7 +161,7 @@ TEST_F(TypeTexts, AListedFileTakesTheKindTheDetectionGives)
         extensions.DetectFileType(0, nullptr, wxString(dir) + c.name, reference, 0, 0, 1, nullptr, 0);
         directory_result_file_data row{};
         row.dwStatus = 1;
-        row.ptsDir1_filepathT = dir;
+        vd::folderrow::DirSlot(&row, 1) = dir;
         row.ptsFileName1 = const_cast<wchar_t*>(c.name);
         texts.GetTypeOutPutData(&row, extensions, 0);
         EXPECT_EQ(row.btAutodetect, reference) << wxString(c.name);

@@ -60,13 +60,13 @@ struct IdentityFixture : ::testing::Test {
         session.SetFileNameSet(2, true);
         std::filesystem::create_directories(dir / "1");
         std::filesystem::create_directories(dir / "2");
-        folder.ptsDir1_filepathT = DupWideText(wxString((dir / "1").string() + "/").wc_str());
-        folder.ptsDir2_filepathT = DupWideText(wxString((dir / "2").string() + "/").wc_str());
+        DirSlot(&folder, 1) = DupWideText(wxString((dir / "1").string() + "/").wc_str());
+        DirSlot(&folder, 2) = DupWideText(wxString((dir / "2").string() + "/").wc_str());
     }
     void TearDown() override
     {
-        std::free(folder.ptsDir1_filepathT);
-        std::free(folder.ptsDir2_filepathT);
+        std::free(DirSlot(&folder, 1));
+        std::free(DirSlot(&folder, 2));
         for (wchar_t* p : {row.ptsFileName1, row.ptsFileName2})
             std::free(p);
         if (row.pExtras)

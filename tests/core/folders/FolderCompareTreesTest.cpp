@@ -4,6 +4,7 @@
 #include "FolderTrees.h"
 #include "folders/FileHash.h"
 #include "folders/FilePairText.h"
+#include "folders/FolderRowSides.h"
 #include "support/GoldenFile.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST(FolderCompareTrees, RootDirectoriesGetRowsOfTheirOwn)
     EXPECT_TRUE(row->pParent->btAuxFlags & 0x10) << "the folders above are root-path rows";
     ASSERT_NE(row->pFirstFile, nullptr);
     EXPECT_TRUE(row->pFirstFile->dwStatus & (std::uint64_t(1) << 9));
-    const std::wstring rel = row->ptsRelPath;
+    const std::wstring rel = vd::folderrow::RelPath(row);
     EXPECT_EQ(rel.substr(rel.size() - 4), L"x/b/") << "the highest side with a name gives the path";
 }
 

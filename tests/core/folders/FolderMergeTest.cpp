@@ -205,7 +205,7 @@ TEST(FolderMerge, TheRowsShowTheCopiesWithoutANewCompare)
     directory_result_file_data* only = c.Find(deep, L"only.txt");
     ASSERT_NE(only, nullptr);
     EXPECT_STREQ(only->ptsFileName2, L"only.txt");
-    EXPECT_EQ(wxString(only->ptsDir2_filepathT), c.modes.GetSidePath(2) + "n/deep/");
+    EXPECT_EQ(wxString(vd::folderrow::Dir(only, 2)), c.modes.GetSidePath(2) + "n/deep/");
     EXPECT_EQ(only->file2_filesize, only->file1_filesize);
     EXPECT_EQ(only->file2_modified, only->file1_modified);
     EXPECT_EQ(only->btSt1, 1);

@@ -128,15 +128,15 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     EXPECT_EQ(row->btItemState, fs::kOwnsPaths);
     EXPECT_EQ(row->btAutodetect, 4);
     row->ptsFileName1 = Dup(L"name");
-    row->ptsDir1_filepathT = Dup(L"/owned/");
+    vd::folderrow::DirSlot(row, 1) = Dup(L"/owned/");
     vd::folderrow::TimeTextSlot(row, 1) = Dup(L"1/1/2026");
-    row->pnNumFiles = new int[fs::kNumFilesCount]();
+    vd::folderrow::NumFilesSlot(row) = new int[fs::kNumFilesCount]();
     directory_result_file_data* same = row;
     ASSERT_EQ(InitDirFileData(row, added, false), 1); // not kept by the tree: reused, emptied
     EXPECT_EQ(row, same);
     EXPECT_EQ(row->ptsFileName1, nullptr);
-    EXPECT_EQ(row->ptsDir1_filepathT, nullptr);
-    EXPECT_EQ(row->pnNumFiles, nullptr);
+    EXPECT_EQ(vd::folderrow::Dir(row, 1), nullptr);
+    EXPECT_EQ(vd::folderrow::NumFiles(row), nullptr);
     EXPECT_EQ(row->pExtras, nullptr);
     EXPECT_EQ(row->dwStatus, 0u);
     // The extras a row carries go once nothing is left in them: shown texts cleared, the checksum stays.
@@ -152,6 +152,88 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     EXPECT_EQ(row->pExtras, nullptr);
     FreeDirFileData(row);
     EXPECT_EQ(row, nullptr);
+}
+
+// Sides named alike hold one copy of the name: writing one side leaves the others their name, and clearing
+// the row frees each distinct name once (the sanitizers of the test build report a double free or a leak).
+TEST(FolderRecords, SidesNamedAlikeShareOneNameAndAWriteGivesItsSideACopy)
+{
+    using vd::folderrow::Name;
+    const struct {
+        const char* what;
+        int shareFrom[3]; // per side: the side whose name it takes (0: a name of its own)
+        int written; // 0: cleared as it is
+    } cases[] = {
+        {"sides 1 and 2 alike, cleared as they are", {0, 1, 0}, 0},
+        {"sides 1 and 2 alike, side 1 written", {0, 1, 0}, 1},
+        {"sides 1 and 2 alike, side 2 written", {0, 1, 0}, 2},
+        {"all three alike, side 2 written", {0, 1, 1}, 2},
+        {"all three alike, side 1 written", {0, 1, 1}, 1},
+        {"sides 2 and 3 alike, side 3 written", {0, 0, 2}, 3},
+        {"nothing shared", {0, 0, 0}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        directory_result_file_data* row = nullptr;
+        bool added = true;
+        ASSERT_EQ(InitDirFileData(row, added, false), 1);
+        const wchar_t* own[3] = {L"one", L"two", L"three"};
+        for (int side = 1; side <= 3; ++side) {
+            if (c.shareFrom[side - 1]) {
+                EXPECT_EQ(vd::folderrow::SideNamedAlike(row, side, Name(row, c.shareFrom[side - 1])),
+                          c.shareFrom[side - 1]);
+                vd::folderrow::ShareName(row, side, c.shareFrom[side - 1]);
+            } else {
+                vd::folderrow::NameSlot(row, side) = Dup(own[side - 1]);
+            }
+        }
+        std::wstring before[3];
+        for (int side = 1; side <= 3; ++side)
+            before[side - 1] = Name(row, side);
+        if (c.written) {
+            wchar_t*& slot = vd::folderrow::NameSlot(row, c.written);
+            std::free(slot);
+            slot = Dup(L"renamed");
+        }
+        for (int side = 1; side <= 3; ++side)
+            EXPECT_EQ(std::wstring(Name(row, side)), side == c.written ? L"renamed" : before[side - 1])
+                << "side " << side;
+        FreeDirFileData(row);
+    }
+    directory_result_file_data row{};
+    EXPECT_EQ(vd::folderrow::SideNamedAlike(&row, 2, L"x"), 0);
+    EXPECT_EQ(vd::folderrow::SideNamedAlike(&row, 2, nullptr), 0);
+}
+
+// A file row reads its folder row's paths, whatever the folder row holds now; a folder row reads only its own.
+TEST(FolderRecords, AFileRowReadsItsFolderRowsPaths)
+{
+    directory_result_file_data* folder = nullptr;
+    directory_result_file_data* file = nullptr;
+    directory_result_file_data* sub = nullptr;
+    bool added = true;
+    ASSERT_EQ(InitDirFileData(folder, added, true), 1);
+    added = true;
+    ASSERT_EQ(InitDirFileData(file, added, false), 1);
+    added = true;
+    ASSERT_EQ(InitDirFileData(sub, added, true), 1);
+    file->pParent = sub->pParent = folder;
+    EXPECT_EQ(vd::folderrow::Dir(file, 1), nullptr);
+    vd::folderrow::DirSlot(folder, 1) = Dup(L"/a/");
+    vd::folderrow::DirSlot(folder, 2) = Dup(L"/b/");
+    vd::folderrow::RelPathSlot(folder) = Dup(L"x/");
+    EXPECT_EQ(vd::folderrow::Dir(file, 1), vd::folderrow::Dir(folder, 1));
+    EXPECT_EQ(vd::folderrow::RelPath(file), vd::folderrow::RelPath(folder));
+    EXPECT_EQ(vd::folderrow::Dir(sub, 1), nullptr) << "a folder row without paths takes none from its parent";
+    EXPECT_EQ(vd::folderrow::RelPath(sub), nullptr);
+    std::swap(vd::folderrow::DirSlot(folder, 1), vd::folderrow::DirSlot(folder, 2));
+    EXPECT_STREQ(vd::folderrow::Dir(file, 1), L"/b/");
+    EXPECT_STREQ(vd::folderrow::Dir(file, 2), L"/a/");
+    EXPECT_EQ(vd::folderrow::NumFiles(file), nullptr);
+    EXPECT_EQ(file->pFolderData, nullptr) << "reading never gives a file row paths of its own";
+    FreeDirFileData(file);
+    FreeDirFileData(sub);
+    FreeDirFileData(folder);
 }
 
 TEST(FolderRecords, DepthInEachPane)

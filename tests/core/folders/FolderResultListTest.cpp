@@ -40,9 +40,9 @@ struct ListFixture : ::testing::Test {
         korta_util::InitDirFileData(row, added, true);
         row->ptsFileName1 = DupWideText(L"a");
         row->ptsFileName2 = DupWideText(L"b");
-        row->ptsDir1_filepathT = DupWideText(p1);
-        row->ptsDir2_filepathT = DupWideText(p2);
-        row->ptsRelPath = DupWideText(L"");
+        DirSlot(row, 1) = DupWideText(p1);
+        DirSlot(row, 2) = DupWideText(p2);
+        RelPathSlot(row) = DupWideText(L"");
         row->dwStatus |= 0x3;
         directory_result_file_data* parent = nullptr;
         directory_result_file_data* lastAdded = nullptr;
@@ -62,7 +62,7 @@ struct ListFixture : ::testing::Test {
         row->dwStatus = (n1 ? 1 : 0) | (n2 ? 2 : 0);
         for (int side = 1; side <= 2; ++side)
             if (Dir(parent, side) && Name(row, side))
-                Dir(row, side) = DupWideText((std::wstring(Dir(parent, side)) + Name(row, side) + L"/").c_str());
+                DirSlot(row, side) = DupWideText((std::wstring(Dir(parent, side)) + Name(row, side) + L"/").c_str());
         directory_result_file_data* lastAdded = nullptr;
         bool folderAdded = false;
         directory_result_file_data* at = parent;
@@ -186,7 +186,7 @@ TEST_F(ListFixture, RootCacheKeepsTreesAndReplacesTheCurrentOne)
     bool added = true;
     korta_util::InitDirFileData(row, added, true);
     row->ptsFileName1 = DupWideText(L"e");
-    row->ptsDir1_filepathT = DupWideText(L"/e/");
+    DirSlot(row, 1) = DupWideText(L"/e/");
     row->dwStatus = 1;
     directory_result_file_data* parent = nullptr;
     directory_result_file_data* lastAdded = nullptr;
@@ -202,25 +202,25 @@ TEST_F(ListFixture, SwappingTwiceRestoresEveryRowButTheMarks)
     session.View().SetFMSCompareMode(kFMSBasic);
     directory_result_file_data* root = Root();
     directory_result_file_data* sub = Folder(root, L"s", nullptr);
-    std::free(sub->ptsDir1_filepathT);
-    sub->ptsDir1_filepathT = DupWideText(L"/a/a-very-long-folder-name-that-is-longer-than-the-other-side/s/");
+    std::free(DirSlot(sub, 1));
+    DirSlot(sub, 1) = DupWideText(L"/a/a-very-long-folder-name-that-is-longer-than-the-other-side/s/");
     File(root, L"f", true, true, 3, 4, 10, 20);
     File(root, L"g", true, false);
     directory_result_file_data* f = root->pFirstFile;
     f->dwStatus |= Bit(29) | fs::kMarked;
     const std::uint64_t status = f->dwStatus;
-    const std::wstring dir1 = sub->ptsDir1_filepathT;
+    const std::wstring dir1 = Dir(sub, 1);
     list.FlipFolderData(1, 2, nullptr, true);
     EXPECT_EQ(f->file1_filesize, 4u);
     EXPECT_TRUE(f->dwStatus & Bit(29)) << "the third side's bit stays";
     EXPECT_TRUE(f->dwStatus & Bit(3)) << "side 1 is now the newer";
-    EXPECT_EQ(sub->ptsDir1_filepathT, nullptr);
-    EXPECT_EQ(std::wstring(sub->ptsDir2_filepathT), dir1);
+    EXPECT_EQ(Dir(sub, 1), nullptr);
+    EXPECT_EQ(std::wstring(Dir(sub, 2)), dir1);
     list.FlipFolderData(1, 2, nullptr, true);
     EXPECT_EQ(f->dwStatus, status & ~fs::kMarked);
     EXPECT_EQ(f->file1_filesize, 3u);
     EXPECT_STREQ(root->pFirstFile->pNextItem->ptsFileName1, L"g");
-    EXPECT_EQ(std::wstring(sub->ptsDir1_filepathT), dir1);
+    EXPECT_EQ(std::wstring(Dir(sub, 1)), dir1);
 }
 
 TEST_F(ListFixture, FolderStateFollowsItsChildren)
@@ -343,8 +343,8 @@ TEST_F(ListFixture, UpdatePassDropsSyncIdenticalRowsAndTheThirdSide)
     directory_result_file_data* third = root->pFirstFile;
     third->dwStatus = (third->dwStatus & ~std::uint64_t(0x3)) | 0x4;
     third->ptsFileName3 = DupWideText(L"kept");
-    std::free(root->ptsDir3_filepathT);
-    root->ptsDir3_filepathT = DupWideText(b.wc_str());
+    std::free(DirSlot(root, 3));
+    DirSlot(root, 3) = DupWideText(b.wc_str());
     root->dwStatus |= 0x4;
     EXPECT_EQ(list.UpdateResultList(root, true, true, false, false, false, false, false), 0);
     EXPECT_EQ(root->pFirstFile, nullptr);
