@@ -112,6 +112,9 @@ public:
         m_from = from;
         m_maxKAtStart = m_sweep.MaxK();
         const std::int32_t steps = std::min(limit - from, m_epochSteps);
+        // Each step lowers levels up to two above the top one: the thresholds the epoch can reach are held
+        // before the bands start, so none of them moves while they run.
+        m_sweep.Reach(m_maxKAtStart + 2 * steps + 3);
         // Every band is reset before any starts: a band reads the one below it from its first step on.
         for (std::size_t t = 0; t < m_count; ++t)
             Begin(*m_bands[t]);

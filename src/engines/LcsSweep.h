@@ -14,6 +14,14 @@ struct Pair {
     std::int32_t j = 0;
 };
 
+// Matched pairs along one diagonal: (i, j), (i + 1, j + 1) and so on, `length` of them. A run whose i is 0
+// stands for `length` levels a read-back could not reach (see Matched).
+struct Run {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    std::int32_t length = 0;
+};
+
 // A recorded link: the threshold of `level` fell to j in a row strip (i is the step) or to i in a column
 // strip (j is the step). Column links carry their level negated.
 struct Link {
@@ -77,6 +85,15 @@ Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, 
                     LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes,
                     const SweepThreads* threads = nullptr);
 
+// The same subsequence as runs of pairs along diagonals, ascending: the form the byte comparers keep, since
+// the subsequence of two similar inputs is a few long runs.
+template <class Sym>
+Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
+                    std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep,
+                    std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
+                    LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes,
+                    const SweepThreads* threads = nullptr);
+
 // The length of the subsequence Subsequence finds (the number of its levels, m <= n), from the sweep alone:
 // no links are kept and nothing is read back.
 template <class Sym>
@@ -87,5 +104,11 @@ inline std::size_t Matched(const std::vector<Pair>& pairs)
 {
     return !pairs.empty() && pairs.front().i == 0 ? 0 : pairs.size();
 }
+// The pairs of runs that match, as Matched for pairs.
+std::size_t Matched(const std::vector<Run>& runs);
+// The levels of runs: every pair they stand for, those of a broken read-back included.
+std::size_t Length(const std::vector<Run>& runs);
+// One pair per level, as the pair form of Subsequence gives them.
+std::vector<Pair> Pairs(const std::vector<Run>& runs);
 
 } // namespace vd::lcs
