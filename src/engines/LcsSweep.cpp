@@ -473,23 +473,6 @@ Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, 
     }
 }
 
-template <class Sym>
-Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-                    std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
-                    std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads* threads)
-{
-    std::vector<Run> runs;
-    const Outcome outcome =
-        Subsequence(a, m, b, n, alphabet, runs, sweepStep, readStep, links, stretchLinks, spill, stateBytes, threads);
-    try {
-        pairs = Pairs(runs);
-    } catch (const std::bad_alloc&) {
-        pairs.clear();
-        return Outcome::OutOfMemory;
-    }
-    return outcome;
-}
-
 std::size_t Length(const std::vector<Run>& runs)
 {
     std::size_t length = 0;
@@ -534,12 +517,8 @@ template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, co
                                            std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
                                            std::int64_t*, std::size_t, LinkSpill*, std::size_t,
                                            const SweepThreads*);
-template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
-                                           std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
-                                           std::int64_t*, std::size_t, LinkSpill*, std::size_t,
-                                           const SweepThreads*);
 template Outcome Subsequence<std::uint32_t>(const std::uint32_t*, std::int32_t, const std::uint32_t*, std::int32_t,
-                                            std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
+                                            std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
                                             std::int64_t*, std::size_t, LinkSpill*, std::size_t,
                                            const SweepThreads*);
 

@@ -70,23 +70,15 @@ using StepFn = std::function<bool(std::int64_t)>;
 
 // Finds the subsequence of a (m symbols) and b (n symbols), m <= n, every symbol below `alphabet`.
 // The pairs come out ascending in both positions, one per level (their count is the subsequence's
-// length). A read-back that finds no predecessor on some level leaves the pairs below it zero; such a
-// subsequence matches nothing (see Matched).
+// length), joined into runs along diagonals: the subsequence of two similar inputs is a few long runs (Pairs
+// gives one pair per level). A read-back that finds no predecessor on some level leaves the pairs below it
+// zero (a run whose i is 0); such a subsequence matches nothing (see Matched).
 // `links` receives the number of link records the sweep made. At most about `stretchLinks` of them are
 // held at once; the read-back sweeps a stretch of steps again when it needs links no longer held, or,
 // given a spill, reads them back from it (SpillFailed when the spill fails). Without a spill the states
 // saved for that take about `stateBytes` (the read-back saves some more for one span at a time).
 // Without a spill the first sweep runs on `threads` (DefaultSweepThreads when null) once it stops keeping
 // links; `sweepStep` is still called on the caller's thread, before each step.
-template <class Sym>
-Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-                    std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep,
-                    std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
-                    LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes,
-                    const SweepThreads* threads = nullptr);
-
-// The same subsequence as runs of pairs along diagonals, ascending: the form the byte comparers keep, since
-// the subsequence of two similar inputs is a few long runs.
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep,

@@ -133,13 +133,13 @@ std::vector<Pair> Sweep(const std::vector<Sym>& a, const std::vector<Sym>& b, st
                         std::size_t stretch, std::int64_t* links = nullptr, std::size_t stateBytes = 0,
                         const vd::lcs::SweepThreads* threads = nullptr)
 {
-    std::vector<Pair> pairs;
+    std::vector<vd::lcs::Run> runs;
     const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                              static_cast<std::int32_t>(b.size()), alphabet, pairs, nullptr, nullptr,
+                                              static_cast<std::int32_t>(b.size()), alphabet, runs, nullptr, nullptr,
                                               links, stretch ? stretch : vd::lcs::kStretchLinks, nullptr,
                                               stateBytes ? stateBytes : vd::lcs::kSavedStateBytes, threads);
     EXPECT_EQ(outcome, vd::lcs::Outcome::Done);
-    return pairs;
+    return vd::lcs::Pairs(runs);
 }
 
 // The second input made from the first: scattered changes, insertions and deletions.
@@ -288,12 +288,12 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
         StubSession session;
         vd::lcs::SpillFiles files;
         ASSERT_TRUE(files.Open(session));
-        std::vector<Pair> spilled;
+        std::vector<vd::lcs::Run> spilled;
         EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
                                        static_cast<std::int32_t>(b.size()), 256, spilled, nullptr, nullptr, nullptr,
                                        static_cast<std::size_t>(links / 40 + 1), &files),
                   vd::lcs::Outcome::Done);
-        EXPECT_EQ(Show(spilled), Show(expected)) << alphabet << " spilled";
+        EXPECT_EQ(Show(vd::lcs::Pairs(spilled)), Show(expected)) << alphabet << " spilled";
     }
 }
 
@@ -473,14 +473,14 @@ TEST(LcsSweep, AStopEndsASweepOnThreads)
     for (const int stopAt : {2, 40, 1000}) {
         int calls = 0;
         const vd::lcs::StepFn stop = [&calls, stopAt](std::int64_t) { return ++calls < stopAt; };
-        std::vector<Pair> pairs{{1, 1}};
+        std::vector<vd::lcs::Run> runs{{1, 1, 1}};
         EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                       static_cast<std::int32_t>(b.size()), 256, pairs, stop, nullptr, nullptr, 1,
+                                       static_cast<std::int32_t>(b.size()), 256, runs, stop, nullptr, nullptr, 1,
                                        nullptr, vd::lcs::kSavedStateBytes, &threads),
                   vd::lcs::Outcome::Stopped)
             << stopAt;
         EXPECT_EQ(calls, stopAt);
-        EXPECT_TRUE(pairs.empty()) << stopAt;
+        EXPECT_TRUE(runs.empty()) << stopAt;
     }
 }
 
@@ -507,13 +507,13 @@ TEST(LcsSweep, AStopEndsTheSweepOrTheReadBack)
     for (const bool inReadBack : {false, true}) {
         int calls = 0;
         const vd::lcs::StepFn stopAtThird = [&calls](std::int64_t) { return ++calls < 3; };
-        std::vector<Pair> pairs{{1, 1}};
+        std::vector<vd::lcs::Run> runs{{1, 1, 1}};
         const auto outcome =
             vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                 static_cast<std::int32_t>(b.size()), 256, pairs, inReadBack ? nullptr : stopAtThird,
+                                 static_cast<std::int32_t>(b.size()), 256, runs, inReadBack ? nullptr : stopAtThird,
                                  inReadBack ? stopAtThird : nullptr, nullptr, 2);
         EXPECT_EQ(outcome, vd::lcs::Outcome::Stopped) << inReadBack;
         EXPECT_EQ(calls, 3) << inReadBack;
-        EXPECT_TRUE(pairs.empty()) << inReadBack;
+        EXPECT_TRUE(runs.empty()) << inReadBack;
     }
 }
