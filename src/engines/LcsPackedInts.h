@@ -24,11 +24,13 @@ public:
         m_pending.clear();
         m_size = 0;
     }
+    // Room for `count` numbers, so that appending them never copies what is held.
     void Reserve(std::size_t count)
     {
-        m_chunk.reserve((count >> kChunkShift) + 1);
+        const std::size_t chunks = (count >> kChunkShift) + 1;
+        m_chunk.reserve(chunks);
         if (m_packed)
-            m_offset.reserve(count);
+            m_offset.reserve(chunks << kChunkShift); // a chunk's offsets take a whole chunk's room
     }
     void Append(std::int32_t v)
     {

@@ -348,6 +348,7 @@ private:
         // Only while the levels can still change: levels below `low` never do.
         for (std::int32_t i = m_saved[s].step; i < end && m_sweep.Low() <= level; ++i) {
             m_sweep.Step(i, count, level);
+            m_sweep.Retire();
             if (inStretch >= m_stretchLinks && i + 1 < end && m_sweep.Low() <= level) {
                 m_between.emplace_back();
                 m_sweep.Save(i + 1, m_between.back(), level + 2);
@@ -378,8 +379,10 @@ private:
         over.clear();
         auto keep = [&kept, &over](const Link& l) { (kept.size() < kept.capacity() ? kept : over).push_back(l); };
         const std::int32_t end = q < m_between.size() ? m_between[q].step : SpanEnd(m_span);
-        for (std::int32_t i = from.step; i < end && m_sweep.Low() <= level; ++i)
+        for (std::int32_t i = from.step; i < end && m_sweep.Low() <= level; ++i) {
             m_sweep.Step(i, keep, level);
+            m_sweep.Retire();
+        }
         m_stretch.Index(kept, over);
         m_loaded = static_cast<std::int64_t>(q);
         return m_stretch;

@@ -194,6 +194,7 @@ public:
         m_levels = levels;
         m_kk.assign(std::min(static_cast<std::size_t>(levels) + 2, kFirstLevels), none);
         m_kk[0] = 0;
+        m_final = true;
         m_done = PackedInts();
         m_done.Reserve(static_cast<std::size_t>(levels) + 2);
     }
@@ -208,16 +209,19 @@ public:
             m_kk.resize(std::min(std::max(want, m_kk.size() * 2), static_cast<std::size_t>(m_levels + 2 - m_base)),
                         m_none);
     }
-    // Levels below `low` never change again: once they are many, they go to the packed final thresholds, so
-    // only the levels a sweep still reads are held whole. Not while bands are swept on threads.
+    // Levels below `low` never change again: once they are many, they go to the packed final thresholds (a
+    // sweep again from a saved state drops them), so only the levels a sweep still reads are held whole. Not
+    // while bands are swept on threads.
     void Retire(std::int32_t low)
     {
         const auto count = static_cast<std::size_t>(low - m_base);
         // At least half of what is held, so that moving the rest down costs little per level.
         if (count < std::max(kRetireLevels, m_kk.size() / 2))
             return;
-        for (std::size_t k = 0; k < count; ++k)
-            m_done.Append(m_kk[k]);
+        if (m_final) {
+            for (std::size_t k = 0; k < count; ++k)
+                m_done.Append(m_kk[k]);
+        }
         m_kk.erase(m_kk.begin(), m_kk.begin() + static_cast<std::ptrdiff_t>(count));
         m_base = low;
     }
@@ -256,6 +260,7 @@ public:
     // looks at no level below that state's `low` and none above the level it is asked for.
     void Band(std::int32_t from, std::int32_t to, const std::vector<std::int32_t>& kept)
     {
+        m_final = false;
         m_base = from;
         m_kk.assign(static_cast<std::size_t>(to - from) + 1, m_none);
         std::copy(kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(kept.size(), to - from + 1), m_kk.begin());
@@ -280,7 +285,8 @@ private:
     std::int32_t m_base = 0; // the level m_kk[0] holds
     std::int32_t m_levels = 0;
     std::vector<std::int32_t> m_kk;
-    PackedInts m_done; // the levels below m_base, from level 0
+    bool m_final = true; // the first sweep, whose levels below m_base are kept
+    PackedInts m_done;   // those levels, from level 0
 };
 
 // Where a strip left a band of levels: the index of the candidate still to settle and the level to go on
@@ -466,9 +472,12 @@ public:
     {
         m_low = s.low;
         m_maxK = s.maxK;
-        // A step can raise `low` by two past the last level it sweeps, and reads the threshold there.
-        m_row.Band(s.low, top + 2, s.row);
-        m_col.Band(s.low, top + 2, s.col);
+        // A step can raise `low` by two past the last level it sweeps, and reads the threshold there. The
+        // levels above the top one reached are held only as the sweep reaches them (a span swept again can
+        // be long, the level asked for far above where it begins).
+        const std::int32_t to = std::min(top, std::max(s.maxK, s.low)) + 2;
+        m_row.Band(s.low, to, s.row);
+        m_col.Band(s.low, to, s.col);
         m_listA.SetStartCursors(s.startA);
         m_listB.SetStartCursors(s.startB);
     }
