@@ -216,6 +216,7 @@ private:
         epoch.saved = std::move(low.saved);
         low.saved.clear();
         epoch.before.assign(low.savedLinks.begin(), low.savedLinks.end());
+        std::vector<std::int32_t> row, col;
         for (std::size_t k = 0; k < epoch.saved.size(); ++k) {
             Saved& s = epoch.saved[k];
             for (std::size_t t = 1; t < m_count; ++t) {
@@ -223,16 +224,25 @@ private:
                 epoch.before[k] += m_bands[t]->parts[k].links;
             }
             const std::size_t size = static_cast<std::size_t>(std::max(s.maxK, s.low) - s.low) + 1;
-            s.row.resize(size, m_sweep.NoneRow());
-            s.col.resize(size, m_sweep.NoneCol());
+            // The lowest band's levels, then the others' parts, packed again whole.
+            row.clear();
+            col.clear();
+            for (std::size_t q = 0; q < s.row.Size() && q < size; ++q) {
+                row.push_back(s.row[q]);
+                col.push_back(s.col[q]);
+            }
+            row.resize(size, m_sweep.NoneRow());
+            col.resize(size, m_sweep.NoneCol());
             for (std::size_t t = 1; t < m_count; ++t) {
                 const Part& part = m_bands[t]->parts[k];
                 const auto at = static_cast<std::size_t>(part.from - s.low);
                 for (std::size_t q = 0; q < part.row.size() && at + q < size; ++q) {
-                    s.row[at + q] = part.row[q];
-                    s.col[at + q] = part.col[q];
+                    row[at + q] = part.row[q];
+                    col[at + q] = part.col[q];
                 }
             }
+            s.row.Assign(row.begin(), row.end());
+            s.col.Assign(col.begin(), col.end());
         }
     }
 

@@ -259,7 +259,7 @@ private:
         if (level < saved.low)
             return (column ? m_finalCol : m_finalRow)[static_cast<std::size_t>(level)];
         const auto& kept = column ? saved.col : saved.row;
-        if (level > std::max(saved.maxK, saved.low) || static_cast<std::size_t>(level - saved.low) >= kept.size())
+        if (level > std::max(saved.maxK, saved.low) || static_cast<std::size_t>(level - saved.low) >= kept.Size())
             return column ? m_m + 1 : m_n + 1;
         return kept[static_cast<std::size_t>(level - saved.low)];
     }

@@ -46,7 +46,8 @@ enum class Outcome { Done, Stopped, OutOfMemory, SpillFailed };
 // Link records held in memory at once by default (12 bytes each, and 8 more in the read-back's index).
 constexpr std::size_t kStretchLinks = std::size_t{1} << 20;
 // Bytes the states saved by the first sweep may take by default; past them its spans of steps grow.
-constexpr std::size_t kSavedStateBytes = std::size_t{48} << 20;
+// States keep their thresholds packed, about a byte a level where inputs are alike.
+constexpr std::size_t kSavedStateBytes = std::size_t{24} << 20;
 
 // Threads beside the caller's that a sweep may use at most.
 constexpr unsigned kMaxSweepWorkers = 15;

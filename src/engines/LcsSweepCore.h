@@ -66,7 +66,7 @@ public:
         for (std::int32_t p = 1; p <= len; ++p)
             pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
         fill = {};
-        m_pos = PackedInts(alphabet <= kPackedAlphabet);
+        m_pos = PackedPositions(alphabet <= kPackedAlphabet);
         m_pos.Reserve(pos.size());
         for (const std::int32_t p : pos)
             m_pos.Append(p);
@@ -166,7 +166,7 @@ private:
     }
 
     std::int32_t m_len = 0;
-    PackedInts m_pos;
+    PackedPositions m_pos;
     std::vector<std::uint16_t> m_block; // [c * m_blocks + q]: c's first index >= q << m_shift, less its group's
     std::vector<std::int32_t> m_group;  // [c * m_groups + g]: c's first index >= g << (m_shift + kGroupShift)
     std::size_t m_blocks = 0, m_groups = 0;
@@ -181,7 +181,7 @@ private:
 // The final thresholds of every level, packed; levels never reached hold `none`.
 struct FinalLevels {
     std::int32_t operator[](std::size_t k) const { return k < kept.Size() ? kept[k] : none; }
-    PackedInts kept;
+    PackedLevels kept;
     std::int32_t none = 0;
 };
 
@@ -195,7 +195,7 @@ public:
         m_kk.assign(std::min(static_cast<std::size_t>(levels) + 2, kFirstLevels), none);
         m_kk[0] = 0;
         m_final = true;
-        m_done = PackedInts();
+        m_done = PackedLevels();
         m_done.Reserve(static_cast<std::size_t>(levels) + 2);
     }
     std::int32_t operator[](std::int32_t k) const { return m_kk[static_cast<std::size_t>(k - m_base)]; }
@@ -256,14 +256,19 @@ public:
     {
         out.assign(m_kk.begin() + (from - m_base), m_kk.begin() + (to - m_base) + 1);
     }
+    void CopyOut(std::int32_t from, std::int32_t to, PackedLevels& out) const
+    {
+        out.Assign(m_kk.begin() + (from - m_base), m_kk.begin() + (to - m_base) + 1);
+    }
     // Holds levels from..to alone: `kept` from `from` on, the rest none. A sweep again from a saved state
     // looks at no level below that state's `low` and none above the level it is asked for.
-    void Band(std::int32_t from, std::int32_t to, const std::vector<std::int32_t>& kept)
+    void Band(std::int32_t from, std::int32_t to, const PackedLevels& kept)
     {
         m_final = false;
         m_base = from;
         m_kk.assign(static_cast<std::size_t>(to - from) + 1, m_none);
-        std::copy(kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(kept.size(), to - from + 1), m_kk.begin());
+        for (std::size_t q = 0, count = std::min(kept.Size(), m_kk.size()); q < count; ++q)
+            m_kk[q] = kept[q];
     }
     // Every level's final threshold; the thresholds are gone afterwards until Band or Reset.
     FinalLevels TakeFinal()
@@ -273,7 +278,7 @@ public:
         m_done.Finish();
         m_kk = {};
         FinalLevels out{std::move(m_done), m_none};
-        m_done = PackedInts();
+        m_done = PackedLevels();
         return out;
     }
 
@@ -286,7 +291,7 @@ private:
     std::int32_t m_levels = 0;
     std::vector<std::int32_t> m_kk;
     bool m_final = true; // the first sweep, whose levels below m_base are kept
-    PackedInts m_done;   // those levels, from level 0
+    PackedLevels m_done; // those levels, from level 0
 };
 
 // Where a strip left a band of levels: the index of the candidate still to settle and the level to go on
@@ -303,12 +308,12 @@ struct StepCarry {
 struct Saved {
     std::size_t Bytes() const
     {
-        return (row.size() + col.size() + startA.size() + startB.size()) * sizeof(std::int32_t);
+        return row.Bytes() + col.Bytes() + (startA.size() + startB.size()) * sizeof(std::int32_t);
     }
     std::int32_t step = 1;
     std::int32_t low = 1;
     std::int32_t maxK = 0;
-    std::vector<std::int32_t> row, col; // levels low..maxK
+    PackedLevels row, col; // levels low..maxK
     std::vector<std::int32_t> startA, startB;
 };
 
