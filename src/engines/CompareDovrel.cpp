@@ -211,7 +211,7 @@ int CCompareDovrel::SubsequenceCompare()
     }
     if (outcome == vd::lcs::Outcome::Stopped || Stopped())
         return StoppedAnswer(); // a stop writes no blocks and leaves the result as it was
-    MaxK = static_cast<std::int64_t>(m_lcs.size());
+    MaxK = static_cast<std::int64_t>(vd::lcs::Length(m_lcs));
     LCSLength = MaxK;
     if (!pResult)
         return 1;

@@ -38,7 +38,7 @@ public:
     std::int64_t GetEqualBytesCount() const;
 
     // The subsequence of the last compare in the compared (middle) stretch, shorter input first.
-    const std::vector<vd::lcs::Pair>& Subsequence() const { return m_lcs; }
+    const std::vector<vd::lcs::Run>& Subsequence() const { return m_lcs; }
     // The message of the last compare that failed on a file (one that could not be opened, read or
     // written), or empty.
     const std::wstring& FileError() const { return m_fileError; }
@@ -86,7 +86,7 @@ protected:
     bool m_bSmart = false;
     const DataType* pArr1 = nullptr; // 0-based here: element 0 is the first byte
     const DataType* pArr2 = nullptr;
-    std::vector<vd::lcs::Pair> m_lcs;
+    std::vector<vd::lcs::Run> m_lcs;
     CResult* pResult = nullptr;
     bool m_bOwnResult = false;
     char* m_pcBallastBuffer = nullptr;

@@ -112,6 +112,9 @@ public:
         m_from = from;
         m_maxKAtStart = m_sweep.MaxK();
         const std::int32_t steps = std::min(limit - from, m_epochSteps);
+        // Each step lowers levels up to two above the top one: the thresholds the epoch can reach are held
+        // before the bands start, so none of them moves while they run.
+        m_sweep.Reach(m_maxKAtStart + 2 * steps + 3);
         // Every band is reset before any starts: a band reads the one below it from its first step on.
         for (std::size_t t = 0; t < m_count; ++t)
             Begin(*m_bands[t]);
@@ -213,6 +216,7 @@ private:
         epoch.saved = std::move(low.saved);
         low.saved.clear();
         epoch.before.assign(low.savedLinks.begin(), low.savedLinks.end());
+        std::vector<std::int32_t> row, col;
         for (std::size_t k = 0; k < epoch.saved.size(); ++k) {
             Saved& s = epoch.saved[k];
             for (std::size_t t = 1; t < m_count; ++t) {
@@ -220,16 +224,25 @@ private:
                 epoch.before[k] += m_bands[t]->parts[k].links;
             }
             const std::size_t size = static_cast<std::size_t>(std::max(s.maxK, s.low) - s.low) + 1;
-            s.row.resize(size, m_sweep.NoneRow());
-            s.col.resize(size, m_sweep.NoneCol());
+            // The lowest band's levels, then the others' parts, packed again whole.
+            row.clear();
+            col.clear();
+            for (std::size_t q = 0; q < s.row.Size() && q < size; ++q) {
+                row.push_back(s.row[q]);
+                col.push_back(s.col[q]);
+            }
+            row.resize(size, m_sweep.NoneRow());
+            col.resize(size, m_sweep.NoneCol());
             for (std::size_t t = 1; t < m_count; ++t) {
                 const Part& part = m_bands[t]->parts[k];
                 const auto at = static_cast<std::size_t>(part.from - s.low);
                 for (std::size_t q = 0; q < part.row.size() && at + q < size; ++q) {
-                    s.row[at + q] = part.row[q];
-                    s.col[at + q] = part.col[q];
+                    row[at + q] = part.row[q];
+                    col[at + q] = part.col[q];
                 }
             }
+            s.row.Assign(row.begin(), row.end());
+            s.col.Assign(col.begin(), col.end());
         }
     }
 

@@ -18,6 +18,9 @@ using AddBlockFn = std::function<bool(stChangeInfoTemp&)>;
 // sequence of n units, so no block crosses the subsequence. With `swapped` the first sequence is the
 // caller's second input: the ranges are exchanged so that range 0 always describes the caller's first.
 // False as soon as a block is refused.
+bool WriteGapBlocks(const std::vector<Run>& runs, std::int64_t m, std::int64_t n, bool swapped,
+                    const AddBlockFn& add);
+// The same from one pair per level.
 bool WriteGapBlocks(const std::vector<Pair>& pairs, std::int64_t m, std::int64_t n, bool swapped,
                     const AddBlockFn& add);
 

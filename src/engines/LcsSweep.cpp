@@ -115,7 +115,7 @@ public:
     {
     }
 
-    Outcome Run(std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links)
+    Outcome Compute(std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links)
     {
         m_saved.emplace_back();
         m_sweep.Save(1, m_saved.back());
@@ -160,10 +160,12 @@ public:
                 if (epoch.stopped)
                     return Outcome::Stopped;
                 i = epoch.next;
+                m_sweep.Retire();
             } else {
                 if (sweepStep && !sweepStep(i))
                     return Outcome::Stopped;
                 m_sweep.Step(i, keep, m_m);
+                m_sweep.Retire();
                 ++i;
                 if (keeping && !m_spill && kept.size() >= m_stretchLinks) {
                     keeping = false;
@@ -203,32 +205,50 @@ public:
             m_loaded = 0;
         }
         const std::int32_t maxK = m_sweep.MaxK();
-        pairs.clear();
+        runs.clear();
         if (maxK == 0)
             return Outcome::Done;
 
-        std::vector<Pair> out(static_cast<std::size_t>(maxK));
-        Pair top = Crossing(true, maxK, m_m + 1, m_n + 1);
-        if (top.i == 0)
-            top = Crossing(false, maxK, m_n + 1, m_m + 1);
+        // The pairs come from the top level down; each one extends the run of the pair above it when the two
+        // lie on one diagonal.
+        std::vector<Run> down;
+        auto add = [&down](const Pair& p) {
+            if (!down.empty() && down.back().i == p.i + 1 && down.back().j == p.j + 1) {
+                --down.back().i;
+                --down.back().j;
+                ++down.back().length;
+            } else {
+                down.push_back({p.i, p.j, 1});
+            }
+        };
+        Pair last = Crossing(true, maxK, m_m + 1, m_n + 1);
+        if (last.i == 0)
+            last = Crossing(false, maxK, m_n + 1, m_m + 1);
         if (m_spillFailed)
             return Outcome::SpillFailed;
-        out[static_cast<std::size_t>(maxK) - 1] = top;
-        for (std::int32_t c = maxK - 1; c >= 1; --c) {
-            if (readStep && !readStep(c))
-                return Outcome::Stopped;
-            const Pair last = out[static_cast<std::size_t>(c)];
-            // The first link of the level with i < last.i and j < last.j, column strips first.
-            Pair pick = Crossing(true, c, last.i, last.j);
-            if (pick.i == 0)
-                pick = Crossing(false, c, last.j, last.i);
-            if (m_spillFailed)
-                return Outcome::SpillFailed;
-            if (pick.i == 0)
-                break; // the reading ends: the lower levels stay zero
-            out[static_cast<std::size_t>(c) - 1] = pick;
+        std::int32_t c = maxK - 1;
+        if (last.i != 0) {
+            add(last);
+            for (; c >= 1; --c) {
+                if (readStep && !readStep(c))
+                    return Outcome::Stopped;
+                // The first link of the level with i < last.i and j < last.j, column strips first.
+                Pair pick = Crossing(true, c, last.i, last.j);
+                if (pick.i == 0)
+                    pick = Crossing(false, c, last.j, last.i);
+                if (m_spillFailed)
+                    return Outcome::SpillFailed;
+                if (pick.i == 0)
+                    break; // the reading ends: the lower levels stay zero
+                add(pick);
+                last = pick;
+            }
+        } else {
+            c = maxK; // no pair on the top level: every level stays zero
         }
-        pairs = std::move(out);
+        if (c >= 1)
+            down.push_back({0, 0, c});
+        runs.assign(down.rbegin(), down.rend());
         return Outcome::Done;
     }
 
@@ -239,7 +259,7 @@ private:
         if (level < saved.low)
             return (column ? m_finalCol : m_finalRow)[static_cast<std::size_t>(level)];
         const auto& kept = column ? saved.col : saved.row;
-        if (level > std::max(saved.maxK, saved.low) || static_cast<std::size_t>(level - saved.low) >= kept.size())
+        if (level > std::max(saved.maxK, saved.low) || static_cast<std::size_t>(level - saved.low) >= kept.Size())
             return column ? m_m + 1 : m_n + 1;
         return kept[static_cast<std::size_t>(level - saved.low)];
     }
@@ -328,6 +348,7 @@ private:
         // Only while the levels can still change: levels below `low` never do.
         for (std::int32_t i = m_saved[s].step; i < end && m_sweep.Low() <= level; ++i) {
             m_sweep.Step(i, count, level);
+            m_sweep.Retire();
             if (inStretch >= m_stretchLinks && i + 1 < end && m_sweep.Low() <= level) {
                 m_between.emplace_back();
                 m_sweep.Save(i + 1, m_between.back(), level + 2);
@@ -358,8 +379,10 @@ private:
         over.clear();
         auto keep = [&kept, &over](const Link& l) { (kept.size() < kept.capacity() ? kept : over).push_back(l); };
         const std::int32_t end = q < m_between.size() ? m_between[q].step : SpanEnd(m_span);
-        for (std::int32_t i = from.step; i < end && m_sweep.Low() <= level; ++i)
+        for (std::int32_t i = from.step; i < end && m_sweep.Low() <= level; ++i) {
             m_sweep.Step(i, keep, level);
+            m_sweep.Retire();
+        }
         m_stretch.Index(kept, over);
         m_loaded = static_cast<std::int64_t>(q);
         return m_stretch;
@@ -390,7 +413,7 @@ private:
     std::size_t m_stateBytes;
     SweepThreads m_threads;
     std::vector<Saved> m_saved; // where each span begins
-    std::vector<std::int32_t> m_finalRow, m_finalCol;
+    core::FinalLevels m_finalRow, m_finalCol;
     std::vector<Link> m_kept; // the links of the stretch being swept
     std::vector<Link> m_over; // those of a stretch swept again beyond m_kept's reserve
     std::size_t m_span = static_cast<std::size_t>(-1); // the span m_between and m_stretch belong to
@@ -402,18 +425,18 @@ private:
 };
 
 template <class Sym>
-Outcome Run(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-            std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
+Outcome RunEngine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
+            std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
             std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads)
 {
-    pairs.clear();
+    runs.clear();
     if (links)
         *links = 0;
     if (m <= 0 || n <= 0)
         return Outcome::Done;
     // Both sequences are addressed from 1.
     Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks, spill, stateBytes, threads);
-    return engine.Run(pairs, sweepStep, readStep, links);
+    return engine.Compute(runs, sweepStep, readStep, links);
 }
 
 // Threads set for the program; none set: as the machine allows, a few at most, since other work shares it.
@@ -438,19 +461,43 @@ void SetSweepWorkers(unsigned workers)
 
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-                    std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
+                    std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
                     std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads* threads)
 {
     try {
-        return Run(a, m, b, n, alphabet, pairs, sweepStep, readStep, links, stretchLinks, spill, stateBytes,
+        return RunEngine(a, m, b, n, alphabet, runs, sweepStep, readStep, links, stretchLinks, spill, stateBytes,
                    threads ? *threads : DefaultSweepThreads());
     } catch (const std::bad_alloc&) {
-        pairs.clear();
+        runs.clear();
         return Outcome::OutOfMemory;
     } catch (const std::length_error&) {
-        pairs.clear();
+        runs.clear();
         return Outcome::OutOfMemory;
     }
+}
+
+std::size_t Length(const std::vector<Run>& runs)
+{
+    std::size_t length = 0;
+    for (const Run& r : runs)
+        length += static_cast<std::size_t>(r.length);
+    return length;
+}
+
+std::size_t Matched(const std::vector<Run>& runs)
+{
+    return !runs.empty() && runs.front().i == 0 ? 0 : Length(runs);
+}
+
+std::vector<Pair> Pairs(const std::vector<Run>& runs)
+{
+    std::vector<Pair> pairs;
+    pairs.reserve(Length(runs));
+    for (const Run& r : runs) {
+        for (std::int32_t t = 0; t < r.length; ++t)
+            pairs.push_back(r.i == 0 ? Pair{} : Pair{r.i + t, r.j + t});
+    }
+    return pairs;
 }
 
 template <class Sym>
@@ -470,11 +517,11 @@ template std::int32_t SubsequenceLength<std::uint8_t>(const std::uint8_t*, std::
                                                       std::int32_t, std::uint32_t);
 
 template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
-                                           std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
+                                           std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
                                            std::int64_t*, std::size_t, LinkSpill*, std::size_t,
                                            const SweepThreads*);
 template Outcome Subsequence<std::uint32_t>(const std::uint32_t*, std::int32_t, const std::uint32_t*, std::int32_t,
-                                            std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
+                                            std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
                                             std::int64_t*, std::size_t, LinkSpill*, std::size_t,
                                            const SweepThreads*);
 

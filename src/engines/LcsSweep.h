@@ -14,6 +14,14 @@ struct Pair {
     std::int32_t j = 0;
 };
 
+// Matched pairs along one diagonal: (i, j), (i + 1, j + 1) and so on, `length` of them. A run whose i is 0
+// stands for `length` levels a read-back could not reach (see Matched).
+struct Run {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    std::int32_t length = 0;
+};
+
 // A recorded link: the threshold of `level` fell to j in a row strip (i is the step) or to i in a column
 // strip (j is the step). Column links carry their level negated.
 struct Link {
@@ -38,7 +46,8 @@ enum class Outcome { Done, Stopped, OutOfMemory, SpillFailed };
 // Link records held in memory at once by default (12 bytes each, and 8 more in the read-back's index).
 constexpr std::size_t kStretchLinks = std::size_t{1} << 20;
 // Bytes the states saved by the first sweep may take by default; past them its spans of steps grow.
-constexpr std::size_t kSavedStateBytes = std::size_t{48} << 20;
+// States keep their thresholds packed, about a byte a level where inputs are alike.
+constexpr std::size_t kSavedStateBytes = std::size_t{24} << 20;
 
 // Threads beside the caller's that a sweep may use at most.
 constexpr unsigned kMaxSweepWorkers = 15;
@@ -62,8 +71,9 @@ using StepFn = std::function<bool(std::int64_t)>;
 
 // Finds the subsequence of a (m symbols) and b (n symbols), m <= n, every symbol below `alphabet`.
 // The pairs come out ascending in both positions, one per level (their count is the subsequence's
-// length). A read-back that finds no predecessor on some level leaves the pairs below it zero; such a
-// subsequence matches nothing (see Matched).
+// length), joined into runs along diagonals: the subsequence of two similar inputs is a few long runs (Pairs
+// gives one pair per level). A read-back that finds no predecessor on some level leaves the pairs below it
+// zero (a run whose i is 0); such a subsequence matches nothing (see Matched).
 // `links` receives the number of link records the sweep made. At most about `stretchLinks` of them are
 // held at once; the read-back sweeps a stretch of steps again when it needs links no longer held, or,
 // given a spill, reads them back from it (SpillFailed when the spill fails). Without a spill the states
@@ -72,7 +82,7 @@ using StepFn = std::function<bool(std::int64_t)>;
 // links; `sweepStep` is still called on the caller's thread, before each step.
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-                    std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep,
+                    std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep,
                     std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
                     LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes,
                     const SweepThreads* threads = nullptr);
@@ -87,5 +97,11 @@ inline std::size_t Matched(const std::vector<Pair>& pairs)
 {
     return !pairs.empty() && pairs.front().i == 0 ? 0 : pairs.size();
 }
+// The pairs of runs that match, as Matched for pairs.
+std::size_t Matched(const std::vector<Run>& runs);
+// The levels of runs: every pair they stand for, those of a broken read-back included.
+std::size_t Length(const std::vector<Run>& runs);
+// One pair per level, as the pair form of Subsequence gives them.
+std::vector<Pair> Pairs(const std::vector<Run>& runs);
 
 } // namespace vd::lcs

@@ -12,34 +12,40 @@
 #include <emmintrin.h>
 #endif
 
+#include "engines/LcsPackedInts.h"
 #include "engines/LcsSweep.h"
 
 namespace vd::lcs::core {
 
-// The first index in [from, to) whose value is >= j, or `to`; values ascend. Galloping, because the
-// sought one is usually close to where the search starts.
-inline std::int32_t Gallop(const std::int32_t* pos, std::int32_t from, std::int32_t to, std::int64_t j)
+// The first index in [from, to) whose value (got by `at`) is >= j, or `to`; values ascend. Galloping, because
+// the sought one is usually close to where the search starts.
+template <class At>
+inline std::int32_t Gallop(const At& at, std::int32_t from, std::int32_t to, std::int64_t j)
 {
-    if (from >= to || pos[from] >= j)
+    if (from >= to || at(from) >= j)
         return from;
-    std::int32_t lo = from, step = 1; // pos[lo] < j
-    while (lo + step < to && pos[lo + step] < j) {
+    std::int32_t lo = from, step = 1; // at(lo) < j
+    while (lo + step < to && at(lo + step) < j) {
         lo += step;
         step *= 2;
     }
-    const std::int32_t hi = std::min(lo + step, to); // pos[hi] >= j, or hi == to
+    const std::int32_t hi = std::min(lo + step, to); // at(hi) >= j, or hi == to
     // The answer lies in (lo, hi]. The halving picks its half by a conditional move instead of a branch:
     // the comparisons are close to coin tosses, and mispredicted branches cost most of a search.
-    const std::int32_t* base = pos + lo + 1;
+    std::int32_t base = lo + 1;
     std::int32_t n = hi - lo - 1;
     if (n == 0)
         return hi;
     while (n > 1) {
         const std::int32_t half = n / 2;
-        base = base[half] < j ? base + half : base;
+        base = at(base + half) < j ? base + half : base;
         n -= half;
     }
-    return static_cast<std::int32_t>(base - pos) + (*base < j ? 1 : 0);
+    return base + (at(base) < j ? 1 : 0);
+}
+inline std::int32_t Gallop(const std::int32_t* pos, std::int32_t from, std::int32_t to, std::int64_t j)
+{
+    return Gallop([pos](std::int32_t k) { return pos[k]; }, from, to, j);
 }
 
 // The ascending positions of every symbol in one sequence, with the start cursor (moves forward only,
@@ -55,10 +61,17 @@ public:
             ++m_begin[s[p] + 1];
         for (std::uint32_t c = 0; c < alphabet; ++c)
             m_begin[c + 1] += m_begin[c];
-        m_pos.resize(static_cast<std::size_t>(len));
+        std::vector<std::int32_t> pos(static_cast<std::size_t>(len));
         std::vector<std::int32_t> fill(m_begin.begin(), m_begin.end() - 1);
         for (std::int32_t p = 1; p <= len; ++p)
-            m_pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
+            pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
+        fill = {};
+        m_pos = PackedPositions(alphabet <= kPackedAlphabet);
+        m_pos.Reserve(pos.size());
+        for (const std::int32_t p : pos)
+            m_pos.Append(p);
+        m_pos.Finish();
+        pos = {};
         m_start.assign(m_begin.begin(), m_begin.end() - 1);
         BuildBlocks(alphabet);
     }
@@ -82,16 +95,16 @@ public:
     [[gnu::always_inline]] std::int32_t Next(std::uint32_t c, std::int32_t from, std::int64_t j) const
     {
         const std::int32_t end = m_begin[c + 1];
-        const std::int32_t* pos = m_pos.data();
+        const auto pos = [this](std::int32_t k) { return At(k); };
         // Mostly the next few positions: looked at in turn, they share a cache line or two.
         const std::int32_t near = std::min(end, from + 4);
         for (std::int32_t at = from; at < near; ++at) {
-            if (pos[at] >= j)
+            if (At(at) >= j)
                 return at;
         }
         if (near == end)
             return end;
-        if (m_blocks == 0 || j - pos[near] < (std::int64_t{1} << m_shift))
+        if (m_blocks == 0 || j - At(near) < (std::int64_t{1} << m_shift))
             return Gallop(pos, near, end, j);
         if (j > m_len)
             return end;
@@ -100,16 +113,20 @@ public:
                                              m_block[static_cast<std::size_t>(c) * m_blocks + q]);
         // A block holds a few positions of a symbol unless the symbol crowds it (a run of it): then gallop.
         for (int look = 0; look < 8; ++look, ++at) {
-            if (at == end || pos[at] >= j)
+            if (at == end || At(at) >= j)
                 return at;
         }
         return Gallop(pos, at, end, j);
     }
-    const std::int32_t* Positions() const { return m_pos.data(); }
+    // The position at an index.
+    [[gnu::always_inline]] std::int32_t At(std::int32_t at) const { return m_pos[static_cast<std::size_t>(at)]; }
     // One past the last index of symbol c's positions.
     std::int32_t End(std::uint32_t c) const { return m_begin[c + 1]; }
 
 private:
+    // Line symbols' lists are short and seldom close together: kept whole.
+    static constexpr std::uint32_t kPackedAlphabet = 256;
+
     // Where each symbol's positions reach each block of positions, for searches that would gallop far: a
     // halving over a long list misses the cache at nearly every probe. Blocks hold about kPerBlock positions of
     // a symbol; none for large alphabets (line symbols), whose lists are short. Each entry is the index of the
@@ -139,7 +156,7 @@ private:
             std::int32_t* groups = m_group.data() + static_cast<std::size_t>(c) * m_groups;
             for (std::size_t q = 0; q < m_blocks; ++q) {
                 const auto first = static_cast<std::int64_t>(q) << m_shift;
-                while (at < end && m_pos[static_cast<std::size_t>(at)] < first)
+                while (at < end && At(at) < first)
                     ++at;
                 if ((q & ((std::size_t{1} << kGroupShift) - 1)) == 0)
                     groups[q >> kGroupShift] = at;
@@ -149,7 +166,7 @@ private:
     }
 
     std::int32_t m_len = 0;
-    std::vector<std::int32_t> m_pos;
+    PackedPositions m_pos;
     std::vector<std::uint16_t> m_block; // [c * m_blocks + q]: c's first index >= q << m_shift, less its group's
     std::vector<std::int32_t> m_group;  // [c * m_groups + g]: c's first index >= g << (m_shift + kGroupShift)
     std::size_t m_blocks = 0, m_groups = 0;
@@ -161,19 +178,58 @@ private:
 // The thresholds of every level for one kind of strip. From `low` up they never decrease with the level:
 // a strip lowers level k only to a value above the one it left at k - 1 and below the old one at k, and
 // levels below `low` are no longer looked at. So the level a candidate settles at is found by galloping.
+// The final thresholds of every level, packed; levels never reached hold `none`.
+struct FinalLevels {
+    std::int32_t operator[](std::size_t k) const { return k < kept.Size() ? kept[k] : none; }
+    PackedLevels kept;
+    std::int32_t none = 0;
+};
+
 class Thresholds {
 public:
     void Reset(std::int32_t levels, std::int32_t none)
     {
         m_none = none;
         m_base = 0;
-        m_kk.assign(static_cast<std::size_t>(levels) + 2, none);
+        m_levels = levels;
+        m_kk.assign(std::min(static_cast<std::size_t>(levels) + 2, kFirstLevels), none);
         m_kk[0] = 0;
+        m_final = true;
+        m_done = PackedLevels();
+        m_done.Reserve(static_cast<std::size_t>(levels) + 2);
     }
     std::int32_t operator[](std::int32_t k) const { return m_kk[static_cast<std::size_t>(k - m_base)]; }
     void Set(std::int32_t k, std::int32_t v) { m_kk[static_cast<std::size_t>(k - m_base)] = v; }
-    // The first level from k on (k >= low), at most `last`, whose threshold is >= j; last + 1 when none.
-    std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j) const
+    // Holds the levels up to k (the last level and the one above it at most); those added hold none. Not while
+    // bands of levels are swept on threads: the thresholds may move.
+    void Reach(std::int32_t k)
+    {
+        const auto want = static_cast<std::size_t>(std::min(k, m_levels + 1) - m_base) + 1;
+        if (want > m_kk.size())
+            m_kk.resize(std::min(std::max(want, m_kk.size() * 2), static_cast<std::size_t>(m_levels + 2 - m_base)),
+                        m_none);
+    }
+    // Levels below `low` never change again: once they are many, they go to the packed final thresholds (a
+    // sweep again from a saved state drops them), so only the levels a sweep still reads are held whole. Not
+    // while bands are swept on threads.
+    void Retire(std::int32_t low)
+    {
+        const auto count = static_cast<std::size_t>(low - m_base);
+        // At least half of what is held, so that moving the rest down costs little per level.
+        if (count < std::max(kRetireLevels, m_kk.size() / 2))
+            return;
+        if (m_final) {
+            for (std::size_t k = 0; k < count; ++k)
+                m_done.Append(m_kk[k]);
+        }
+        m_kk.erase(m_kk.begin(), m_kk.begin() + static_cast<std::ptrdiff_t>(count));
+        m_base = low;
+    }
+    // The highest level held. Those above are not reached yet, and the one above the top level is none, so
+    // no search needs them.
+    std::int32_t Held() const { return m_base + static_cast<std::int32_t>(m_kk.size()) - 1; }
+    // The first level from k on (k >= low), at most `last` (held), whose threshold is >= j; last + 1 when none.
+    [[gnu::always_inline]] std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j) const
     {
         const std::int32_t* kk = m_kk.data();
         std::int32_t at = k - m_base;
@@ -200,21 +256,42 @@ public:
     {
         out.assign(m_kk.begin() + (from - m_base), m_kk.begin() + (to - m_base) + 1);
     }
+    void CopyOut(std::int32_t from, std::int32_t to, PackedLevels& out) const
+    {
+        out.Assign(m_kk.begin() + (from - m_base), m_kk.begin() + (to - m_base) + 1);
+    }
     // Holds levels from..to alone: `kept` from `from` on, the rest none. A sweep again from a saved state
     // looks at no level below that state's `low` and none above the level it is asked for.
-    void Band(std::int32_t from, std::int32_t to, const std::vector<std::int32_t>& kept)
+    void Band(std::int32_t from, std::int32_t to, const PackedLevels& kept)
     {
+        m_final = false;
         m_base = from;
         m_kk.assign(static_cast<std::size_t>(to - from) + 1, m_none);
-        std::copy(kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(kept.size(), to - from + 1), m_kk.begin());
+        for (std::size_t q = 0, count = std::min(kept.Size(), m_kk.size()); q < count; ++q)
+            m_kk[q] = kept[q];
     }
-    // Every level's threshold; the thresholds are gone afterwards until Band or Reset.
-    std::vector<std::int32_t> Take() { return std::move(m_kk); }
+    // Every level's final threshold; the thresholds are gone afterwards until Band or Reset.
+    FinalLevels TakeFinal()
+    {
+        for (const std::int32_t v : m_kk)
+            m_done.Append(v);
+        m_done.Finish();
+        m_kk = {};
+        FinalLevels out{std::move(m_done), m_none};
+        m_done = PackedLevels();
+        return out;
+    }
 
 private:
+    static constexpr std::size_t kFirstLevels = std::size_t{1} << 12;
+    static constexpr std::size_t kRetireLevels = std::size_t{1} << 16;
+
     std::int32_t m_none = 0;
     std::int32_t m_base = 0; // the level m_kk[0] holds
+    std::int32_t m_levels = 0;
     std::vector<std::int32_t> m_kk;
+    bool m_final = true; // the first sweep, whose levels below m_base are kept
+    PackedLevels m_done; // those levels, from level 0
 };
 
 // Where a strip left a band of levels: the index of the candidate still to settle and the level to go on
@@ -231,12 +308,12 @@ struct StepCarry {
 struct Saved {
     std::size_t Bytes() const
     {
-        return (row.size() + col.size() + startA.size() + startB.size()) * sizeof(std::int32_t);
+        return row.Bytes() + col.Bytes() + (startA.size() + startB.size()) * sizeof(std::int32_t);
     }
     std::int32_t step = 1;
     std::int32_t low = 1;
     std::int32_t maxK = 0;
-    std::vector<std::int32_t> row, col; // levels low..maxK
+    PackedLevels row, col; // levels low..maxK
     std::vector<std::int32_t> startA, startB;
 };
 
@@ -267,12 +344,12 @@ public:
     static std::int32_t Strip(Thresholds& kk, const PositionLists& list, std::uint32_t c, std::int32_t at,
                               std::int32_t k, std::int32_t top, LinkFn&& link, Carry& carry)
     {
-        const std::int32_t* pos = list.Positions();
         const std::int32_t end = list.End(c);
+        top = std::min(top, kk.Held());
         std::int32_t highest = 0;
         carry.at = -1;
         for (;;) {
-            const std::int32_t j = pos[at];
+            const std::int32_t j = list.At(at);
             k = kk.FirstAtLeast(k, top, j);
             if (k > top) {
                 carry = {at, k};
@@ -309,6 +386,8 @@ public:
     {
         const std::uint32_t aL = m_a[i];
         const std::uint32_t bL = m_b[i];
+        // The two strips lower levels up to two above the top one, and `low` may pass one more.
+        Reach(std::min(m_maxK + 3, top + 2));
         std::int32_t at;
         if (m_col[m_low] == i) {
             at = m_listB.StartAt(aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
@@ -358,6 +437,18 @@ public:
     }
     // Takes in the highest level a band swept apart lowered.
     void RaiseMaxK(std::int32_t k) { m_maxK = std::max(m_maxK, k); }
+    // Holds the thresholds of the levels up to k (see Thresholds::Reach).
+    void Reach(std::int32_t k)
+    {
+        m_row.Reach(k);
+        m_col.Reach(k);
+    }
+    // Packs away the thresholds of levels the sweep no longer reads (see Thresholds::Retire).
+    void Retire()
+    {
+        m_row.Retire(m_low);
+        m_col.Retire(m_low);
+    }
 
     // The state where step `step` begins, levels up to `last` at most (the levels a sweep again holds).
     void Save(std::int32_t step, Saved& s, std::int32_t last = std::numeric_limits<std::int32_t>::max()) const
@@ -386,15 +477,18 @@ public:
     {
         m_low = s.low;
         m_maxK = s.maxK;
-        // A step can raise `low` by two past the last level it sweeps, and reads the threshold there.
-        m_row.Band(s.low, top + 2, s.row);
-        m_col.Band(s.low, top + 2, s.col);
+        // A step can raise `low` by two past the last level it sweeps, and reads the threshold there. The
+        // levels above the top one reached are held only as the sweep reaches them (a span swept again can
+        // be long, the level asked for far above where it begins).
+        const std::int32_t to = std::min(top, std::max(s.maxK, s.low)) + 2;
+        m_row.Band(s.low, to, s.row);
+        m_col.Band(s.low, to, s.col);
         m_listA.SetStartCursors(s.startA);
         m_listB.SetStartCursors(s.startB);
     }
     // The thresholds as the sweep left them; the sweep holds none afterwards until Restore.
-    std::vector<std::int32_t> TakeRow() { return m_row.Take(); }
-    std::vector<std::int32_t> TakeCol() { return m_col.Take(); }
+    FinalLevels TakeRow() { return m_row.TakeFinal(); }
+    FinalLevels TakeCol() { return m_col.TakeFinal(); }
 
 private:
     const Sym* m_a;

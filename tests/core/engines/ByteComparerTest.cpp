@@ -105,7 +105,7 @@ TEST(ByteComparer, SubsequenceFollowsTheStripSweep)
     const std::string a = "acccc", b = "ccaaacc";
     ASSERT_EQ(cmp.Compare(Bytes(a), 5, Bytes(b), 7, 0), 1);
     std::vector<std::pair<int, int>> pairs;
-    for (const vd::lcs::Pair& p : cmp.Subsequence())
+    for (const vd::lcs::Pair& p : vd::lcs::Pairs(cmp.Subsequence()))
         pairs.emplace_back(p.i, p.j);
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 3}, {2, 6}, {3, 7}}));
     EXPECT_EQ(cmp.GetEqualBytesCount(), 3);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/LcsBlocks.h"
 #include "engines/LcsSpillFiles.h"
 #include "engines/LcsSweep.h"
 #include "support/StubSession.h"
@@ -132,13 +133,13 @@ std::vector<Pair> Sweep(const std::vector<Sym>& a, const std::vector<Sym>& b, st
                         std::size_t stretch, std::int64_t* links = nullptr, std::size_t stateBytes = 0,
                         const vd::lcs::SweepThreads* threads = nullptr)
 {
-    std::vector<Pair> pairs;
+    std::vector<vd::lcs::Run> runs;
     const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                              static_cast<std::int32_t>(b.size()), alphabet, pairs, nullptr, nullptr,
+                                              static_cast<std::int32_t>(b.size()), alphabet, runs, nullptr, nullptr,
                                               links, stretch ? stretch : vd::lcs::kStretchLinks, nullptr,
                                               stateBytes ? stateBytes : vd::lcs::kSavedStateBytes, threads);
     EXPECT_EQ(outcome, vd::lcs::Outcome::Done);
-    return pairs;
+    return vd::lcs::Pairs(runs);
 }
 
 // The second input made from the first: scattered changes, insertions and deletions.
@@ -287,12 +288,12 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
         StubSession session;
         vd::lcs::SpillFiles files;
         ASSERT_TRUE(files.Open(session));
-        std::vector<Pair> spilled;
+        std::vector<vd::lcs::Run> spilled;
         EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
                                        static_cast<std::int32_t>(b.size()), 256, spilled, nullptr, nullptr, nullptr,
                                        static_cast<std::size_t>(links / 40 + 1), &files),
                   vd::lcs::Outcome::Done);
-        EXPECT_EQ(Show(spilled), Show(expected)) << alphabet << " spilled";
+        EXPECT_EQ(Show(vd::lcs::Pairs(spilled)), Show(expected)) << alphabet << " spilled";
     }
 }
 
@@ -322,6 +323,74 @@ TEST(LcsSweep, SearchesOverTheBlocksOfManyPositionsGiveTheReferencePairs)
                 << alphabet << " in 20 stretches";
         }
     }
+}
+
+TEST(LcsSweep, LongInputsWithARareByteGiveTheReferencePairs)
+{
+    // A byte that comes every 1,500 positions or so, in inputs long enough that a few dozen of its positions
+    // lie more than 65,535 apart, and one that comes once, beside bytes that come every few hundred; long
+    // enough too that the sweep packs away the thresholds of many levels it is done with, which the
+    // read-back then reads.
+    std::mt19937 rng(41);
+    std::vector<std::uint8_t> a(100000);
+    for (std::size_t p = 0; p < a.size(); ++p)
+        a[p] = p % 1500 == 700 ? 254 : static_cast<std::uint8_t>(rng() % 254);
+    a[90000] = 255;
+    std::vector<std::uint8_t> b = Edited(a, 254, 30, rng);
+    if (a.size() > b.size())
+        std::swap(a, b);
+    const std::vector<Pair> expected = ReferenceSweep().Run(a, b, 256);
+    std::int64_t links = 0;
+    EXPECT_EQ(Show(Sweep(a, b, 256, 0, &links)), Show(expected));
+    EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 20 + 1))), Show(expected)) << "in 20 stretches";
+}
+
+TEST(LcsSweep, RunsJoinPairsAlongADiagonalAndGiveTheBlocksOfThePairs)
+{
+    // An insertion and a change: three runs, each as long as the stretch of equal bytes.
+    const auto a = Bytes("abcdefghijklmnop"), b = Bytes("abcdXXefghiZklmnop");
+    std::vector<vd::lcs::Run> runs;
+    ASSERT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
+                                   static_cast<std::int32_t>(b.size()), 256, runs, nullptr, nullptr),
+              vd::lcs::Outcome::Done);
+    std::string shown;
+    for (const vd::lcs::Run& r : runs)
+        shown += "(" + std::to_string(r.i) + "," + std::to_string(r.j) + "x" + std::to_string(r.length) + ")";
+    EXPECT_EQ(shown, "(1,1x4)(5,7x5)(11,13x6)");
+    EXPECT_EQ(Show(vd::lcs::Pairs(runs)), Show(ReferenceSweep().Run(a, b, 256)));
+
+    // The blocks of runs are those of the pairs they stand for, the inputs either way round; a read-back
+    // that broke off (zero pairs below some level) matches nothing, so everything is one block.
+    auto blocks = [](const auto& subsequence, std::int64_t m, std::int64_t n, bool swapped) {
+        std::string out;
+        EXPECT_TRUE(vd::lcs::WriteGapBlocks(subsequence, m, n, swapped, [&out](stChangeInfoTemp& blk) {
+            out += std::string(1, blk.chr) + " " + std::to_string(blk.From0) + "-" + std::to_string(blk.To0) + " " +
+                   std::to_string(blk.From1) + "-" + std::to_string(blk.To1) + ";";
+            return true;
+        }));
+        return out;
+    };
+    struct Case {
+        std::vector<vd::lcs::Run> runs;
+        std::int64_t m, n;
+        const char* expected; // not swapped
+    };
+    const Case cases[] = {
+        {{{1, 1, 4}, {5, 7, 5}, {11, 13, 6}}, 16, 18, "a 0-0 5-6;c 10-10 12-12;"},
+        {{{2, 1, 2}, {6, 3, 1}}, 8, 5, "d 1-1 0-0;d 4-5 0-0;c 7-8 4-5;"},
+        {{{1, 1, 3}}, 3, 3, ""},
+        {{}, 2, 3, "c 1-2 1-3;"},
+        {{{0, 0, 2}, {3, 4, 2}}, 6, 7, "c 1-6 1-7;"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(blocks(c.runs, c.m, c.n, false), c.expected);
+        for (const bool swapped : {false, true})
+            EXPECT_EQ(blocks(c.runs, c.m, c.n, swapped), blocks(vd::lcs::Pairs(c.runs), c.m, c.n, swapped))
+                << c.expected << (swapped ? " swapped" : "");
+    }
+    EXPECT_EQ(vd::lcs::Matched(cases[4].runs), 0u);
+    EXPECT_EQ(vd::lcs::Length(cases[4].runs), 4u);
+    EXPECT_EQ(Show(vd::lcs::Pairs(cases[4].runs)), "(0,0)(0,0)(3,4)(4,5)");
 }
 
 TEST(LcsSweep, SweepsOnThreadsByBandsOfLevelsGiveTheReferencePairs)
@@ -404,14 +473,14 @@ TEST(LcsSweep, AStopEndsASweepOnThreads)
     for (const int stopAt : {2, 40, 1000}) {
         int calls = 0;
         const vd::lcs::StepFn stop = [&calls, stopAt](std::int64_t) { return ++calls < stopAt; };
-        std::vector<Pair> pairs{{1, 1}};
+        std::vector<vd::lcs::Run> runs{{1, 1, 1}};
         EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                       static_cast<std::int32_t>(b.size()), 256, pairs, stop, nullptr, nullptr, 1,
+                                       static_cast<std::int32_t>(b.size()), 256, runs, stop, nullptr, nullptr, 1,
                                        nullptr, vd::lcs::kSavedStateBytes, &threads),
                   vd::lcs::Outcome::Stopped)
             << stopAt;
         EXPECT_EQ(calls, stopAt);
-        EXPECT_TRUE(pairs.empty()) << stopAt;
+        EXPECT_TRUE(runs.empty()) << stopAt;
     }
 }
 
@@ -438,13 +507,13 @@ TEST(LcsSweep, AStopEndsTheSweepOrTheReadBack)
     for (const bool inReadBack : {false, true}) {
         int calls = 0;
         const vd::lcs::StepFn stopAtThird = [&calls](std::int64_t) { return ++calls < 3; };
-        std::vector<Pair> pairs{{1, 1}};
+        std::vector<vd::lcs::Run> runs{{1, 1, 1}};
         const auto outcome =
             vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
-                                 static_cast<std::int32_t>(b.size()), 256, pairs, inReadBack ? nullptr : stopAtThird,
+                                 static_cast<std::int32_t>(b.size()), 256, runs, inReadBack ? nullptr : stopAtThird,
                                  inReadBack ? stopAtThird : nullptr, nullptr, 2);
         EXPECT_EQ(outcome, vd::lcs::Outcome::Stopped) << inReadBack;
         EXPECT_EQ(calls, 3) << inReadBack;
-        EXPECT_TRUE(pairs.empty()) << inReadBack;
+        EXPECT_TRUE(runs.empty()) << inReadBack;
     }
 }

@@ -71,11 +71,11 @@ TEST(SubsequenceCount, TheSweepAloneCountsWhatTheComparerCounts)
 TEST(SubsequenceCount, TheCountIsTheSweepsNotTheLongestPossible)
 {
     const std::string a = "AABBAABAAAABAAAAABBAABAAABAABBB", b = "BBAAAABBBBAABABABAAABABABAABABA";
-    std::vector<vd::lcs::Pair> pairs;
+    std::vector<vd::lcs::Run> runs;
     const auto* x = reinterpret_cast<const std::uint8_t*>(a.data());
     const auto* y = reinterpret_cast<const std::uint8_t*>(b.data());
-    ASSERT_EQ(vd::lcs::Subsequence(x, 31, y, 31, 256, pairs, nullptr, nullptr), vd::lcs::Outcome::Done);
-    EXPECT_EQ(pairs.size(), 22u);
+    ASSERT_EQ(vd::lcs::Subsequence(x, 31, y, 31, 256, runs, nullptr, nullptr), vd::lcs::Outcome::Done);
+    EXPECT_EQ(vd::lcs::Length(runs), 22u);
     EXPECT_EQ(vd::lcs::SubsequenceLength(x, 31, y, 31, 256), 22);
     StubSession session(VD_MODE_TABLE);
     CCompareDovrelText counter(&session, false);
