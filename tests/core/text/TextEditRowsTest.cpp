@@ -194,6 +194,9 @@ const Options kOptions[] = {
     {"three files, blocks listing missing lines", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 2, true},
     {"blocks of up to three lines a side, blank lines ignored", VD_MODE_TEXT, true, false, {0, 1}, 3},
     {"three files, blocks of up to three lines a side", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 3},
+    {"relation lines, blocks of up to three lines a side", VD_MODE_TEXT, false, true, {0, 1}, 3},
+    {"relation lines, blocks listing missing lines", VD_MODE_TEXT, false, true, {0, 1}, 2, true},
+    {"relation lines, blocks of up to three lines a side, blank lines ignored", VD_MODE_TEXT, true, true, {0, 1}, 3},
 };
 
 // The real line each row of a table shows, in row order.
@@ -224,10 +227,13 @@ std::vector<unsigned> EveryLine(CMainTextWrapper& w, unsigned char t)
 
 // Two sessions: one rebuilds rows around each edit, the other every row; after each edit both show the same.
 // Edits of whole lines are the ones mostly rebuilt around them; edits anywhere in a line join and split lines,
-// so that a side skips a line to get back into step beside them, and rebuild every row. In two-way sessions
-// without relation lines, walks that skipped lines elsewhere are rebuilt around edits as well: each such
-// session rebuilds some of its edits of whole lines around them (a skip anywhere used to rebuild every row
-// at every edit from then on).
+// so that a side skips a line to get back into step beside them, and rebuild every row. In two-way sessions,
+// walks that skipped lines elsewhere are rebuilt around edits as well: each such session rebuilds some of its
+// edits of whole lines around them (a skip anywhere used to rebuild every row at every edit from then on).
+// With relation lines an edit moves the rows after it on one side only, and rows far below it whose kinds
+// hang on how their two lines' rows compare can change: rows rebuilt around the edit alone used to keep the
+// old ones there. Under relation lines with blank lines ignored nearly every row hangs on that order, so
+// those sessions rebuild every row.
 TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
 {
     int total = 0;
@@ -250,7 +256,7 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
                 total += spliced;
                 splicedHere += spliced;
             }
-            if (wholeLines && o.mode == VD_MODE_TEXT && !o.relationLines) {
+            if (wholeLines && o.mode == VD_MODE_TEXT && !(o.relationLines && o.ignoreBlankLines)) {
                 EXPECT_GT(splicedHere, 10) << o.name << ": edits of whole lines rebuilt around them";
             }
         }
