@@ -588,7 +588,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
                     item->dwVirtualLineNum = v;
                     item->SetStickCursor(false);
                 }
-        MarkRowKinds(e, total);
+        MarkRowKindsAround(e, start, oldEnd - start, made);
         MarkBlockEdges(e, start + 1, old ? start + made : total);
     }
 

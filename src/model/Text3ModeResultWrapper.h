@@ -191,6 +191,8 @@ private:
     void LinkRows(unsigned char t, unsigned int from, unsigned int to);
     // Marks the kind (differing, matching) of each of a table's rows anew.
     void MarkRowKinds(unsigned char t, unsigned int rows);
+    // The same after rows start + 1 to start + removed gave way to `added` new ones: only those are looked at.
+    void MarkRowKindsAround(unsigned char t, unsigned int start, unsigned int removed, unsigned int added);
     // Puts the marks of where each block of differing rows starts and ends on rows from..to, which begin
     // after a matching row (or at the first row) and end on one (or at the last row).
     void MarkBlockEdges(unsigned char t, unsigned int from, unsigned int to);
