@@ -19,8 +19,9 @@ namespace {
 constexpr unsigned int kStateSpacing = 256;
 
 // Passes of the walk over the same rows before they are taken as they stand: one to build them, usually one
-// more to find them unchanged.
-constexpr int kSettlePasses = 4;
+// more to find them unchanged. A change can take a pass for each block it moves on through: edits anywhere in
+// lines have been seen to need up to 12.
+constexpr int kSettlePasses = 16;
 
 // What a walk writes into a line record and the next walk reads back.
 std::uint64_t RecordMark(const LineTableItem& item)
@@ -156,24 +157,43 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
                                        std::vector<stLiteRowOrder>* orders)
 {
     stLiteCursor* cursor = state.cursor;
+    auto typed = [&](unsigned char p) {
+        stLiteCursor& l = cursor[2 * p];
+        stLiteCursor& r = cursor[2 * p + 1];
+        auto typeRow = [&] {
+            const stVirtualRowPair row =
+                GetVirtualLineTypeLite(w.rules, p == 1, l.current, r.current, static_cast<int>(l.real),
+                                       static_cast<int>(r.real), l.returned, r.returned, &state.blocks[p]);
+            // Read before this step gives the lines their new rows.
+            if (orders && row.byRowOrder)
+                orders->push_back({state.step, p,
+                                   static_cast<long long>(l.current->dwVirtualLineNum) -
+                                       static_cast<long long>(r.current->dwVirtualLineNum)});
+            return row;
+        };
+        const stVirtualRowPair row = typeRow();
+        // A side that stepped back waits on a line it has shown. Where it would show that line again, it has
+        // waited enough: it moves past the line, and the row is the one of its next line. (Relation-line rows
+        // laid out so have been seen to differ from a rebuild of every row around later edits: there the line
+        // is still shown again.)
+        bool again = false;
+        for (stLiteCursor* c : {&l, &r}) {
+            const unsigned char shown = c == &l ? row.typeL : row.typeR;
+            if (!w.RL && c->returned && c->current && shown <= VD_ROW_DIFF) {
+                ++c->real;
+                c->previous = c->current;
+                c->current = c->current->pNext;
+                c->returned = false;
+                again = true;
+            }
+        }
+        return again ? typeRow() : row;
+    };
     stVirtualRowPair left, right;
     if (w.walkLeft && w.first && w.second)
-        left = GetVirtualLineTypeLite(w.rules, false, cursor[0].current, cursor[1].current,
-                                      static_cast<int>(cursor[0].real), static_cast<int>(cursor[1].real),
-                                      cursor[0].returned, cursor[1].returned, &state.blocks[0]);
+        left = typed(0);
     if (w.walkRight && w.second && w.third)
-        right = GetVirtualLineTypeLite(w.rules, true, cursor[2].current, cursor[3].current,
-                                       static_cast<int>(cursor[2].real), static_cast<int>(cursor[3].real),
-                                       cursor[2].returned, cursor[3].returned, &state.blocks[1]);
-    // Read before this step gives the lines their new rows.
-    auto order = [&](const stVirtualRowPair& pair, unsigned char p) {
-        if (orders && pair.byRowOrder)
-            orders->push_back({state.step, p,
-                               static_cast<long long>(cursor[2 * p].current->dwVirtualLineNum) -
-                                   static_cast<long long>(cursor[2 * p + 1].current->dwVirtualLineNum)});
-    };
-    order(left, 0);
-    order(right, 1);
+        right = typed(1);
     unsigned char type[4] = {left.typeL, left.typeR, right.typeL, right.typeR};
     char kind[4] = {left.kindL, left.kindR, right.kindL, right.kindR};
     const bool faked[4] = {left.alignedFakedL, left.alignedFakedR, right.alignedFakedL, right.alignedFakedR};
