@@ -22,6 +22,8 @@ constexpr unsigned int kStateSpacing = 256;
 // more to find them unchanged. A change can take a pass for each block it moves on through: edits anywhere in
 // lines have been seen to need up to 12.
 constexpr int kSettlePasses = 16;
+// The same for the rows around an edit, which can keep telling of a change where a pass changed nothing.
+constexpr int kLocalPasses = 4;
 
 // What a walk writes into a line record and the next walk reads back.
 std::uint64_t RecordMark(const LineTableItem& item)
@@ -103,6 +105,20 @@ bool Resynchronise(stLiteCursor& left, stLiteCursor& right)
     if (rR != 0 && rR < rL)
         return CatchUp(right, left);
     return false;
+}
+
+// Whether a row a walk built is the row a table holds: a placeholder the table holds carries the marks of where
+// its block starts and ends, which the walk leaves to be put on after it.
+bool SameRow(const stNewVirtToRealMap& built, const stNewVirtToRealMap& held)
+{
+    if (built.btVirtualLineType != held.btVirtualLineType)
+        return false;
+    if (built.nRealLineNum >= 0 || held.nRealLineNum >= 0)
+        return built.nRealLineNum == held.nRealLineNum;
+    unsigned char builtType = 0, heldType = 0, marks = 0, flags = 0;
+    korta_util::GetDiffFromNegative(built.nRealLineNum, builtType, marks, flags);
+    korta_util::GetDiffFromNegative(held.nRealLineNum, heldType, marks, flags);
+    return builtType == heldType;
 }
 
 bool SameCursor(const stLiteCursor& a, const stLiteCursor& b)
@@ -398,7 +414,7 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
         return false;
     // As a rebuild of every row does, the rows around the edit are walked again until they stand still; the
     // rows beyond them did not change, so they stand still already.
-    for (int pass = 1; pass < kSettlePasses && changed; ++pass)
+    for (int pass = 1; pass < kLocalPasses && changed; ++pass)
         if (!RewalkAroundEdit(t, first, newCount, newCount, 0, changed))
             return false;
     return true;
@@ -561,9 +577,6 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
         return false;
     }
 
-    for (const auto& [item, before] : touched)
-        changed = changed || RecordMark(*item) != RecordMark(before);
-
     for (unsigned char e = 0; e < 4; ++e) {
         if (!w.takes[e])
             continue;
@@ -572,10 +585,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
         const unsigned int oldEnd = old ? old->rows[e] : oldTotal;
         const auto made = static_cast<unsigned int>(rows[e].size());
         changed = changed || made != oldEnd - start ||
-                  !std::equal(rows[e].begin(), rows[e].end(), m_aVirtToRealMap[e] + start + 1,
-                              [](const stNewVirtToRealMap& a, const stNewVirtToRealMap& b) {
-                                  return a.nRealLineNum == b.nRealLineNum && a.btVirtualLineType == b.btVirtualLineType;
-                              });
+                  !std::equal(rows[e].begin(), rows[e].end(), m_aVirtToRealMap[e] + start + 1, SameRow);
         const unsigned int total = oldTotal - (oldEnd - start) + made;
         if (total + 2 > m_mapRoom[e]) {
             const unsigned int room = total + total / 8 + 64;
@@ -611,6 +621,10 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
         MarkRowKindsAround(e, start, oldEnd - start, made);
         MarkBlockEdges(e, start + 1, old ? start + made : total);
     }
+
+    // The records as the rows left them: the walk numbers a line's row from 0, the rows' links from 1.
+    for (const auto& [item, before] : touched)
+        changed = changed || RecordMark(*item) != RecordMark(before);
 
     // The counts and the kept states after the new rows follow what the old walk had there.
     unsigned int* counters[4] = {m_aMatchLineCount, m_aDiffLineCount, m_aDiffFakedLineCount, m_aEqualFakedLineCount};
