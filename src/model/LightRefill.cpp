@@ -19,8 +19,11 @@ namespace {
 constexpr unsigned int kStateSpacing = 256;
 
 // Passes of the walk over the same rows before they are taken as they stand: one to build them, usually one
-// more to find them unchanged.
-constexpr int kSettlePasses = 4;
+// more to find them unchanged. A change can take a pass for each block it moves on through: edits anywhere in
+// lines have been seen to need up to 12.
+constexpr int kSettlePasses = 16;
+// The same for the rows around an edit, which can keep telling of a change where a pass changed nothing.
+constexpr int kLocalPasses = 4;
 
 // What a walk writes into a line record and the next walk reads back.
 std::uint64_t RecordMark(const LineTableItem& item)
@@ -104,6 +107,20 @@ bool Resynchronise(stLiteCursor& left, stLiteCursor& right)
     return false;
 }
 
+// Whether a row a walk built is the row a table holds: a placeholder the table holds carries the marks of where
+// its block starts and ends, which the walk leaves to be put on after it.
+bool SameRow(const stNewVirtToRealMap& built, const stNewVirtToRealMap& held)
+{
+    if (built.btVirtualLineType != held.btVirtualLineType)
+        return false;
+    if (built.nRealLineNum >= 0 || held.nRealLineNum >= 0)
+        return built.nRealLineNum == held.nRealLineNum;
+    unsigned char builtType = 0, heldType = 0, marks = 0, flags = 0;
+    korta_util::GetDiffFromNegative(built.nRealLineNum, builtType, marks, flags);
+    korta_util::GetDiffFromNegative(held.nRealLineNum, heldType, marks, flags);
+    return builtType == heldType;
+}
+
 bool SameCursor(const stLiteCursor& a, const stLiteCursor& b)
 {
     return a.current == b.current && a.previous == b.previous && a.real == b.real && a.skipped == b.skipped &&
@@ -117,7 +134,7 @@ struct CText3ModeResultWrapper::LiteWalkSetup {
     bool first = false, second = false, third = false;
     bool walkLeft = false, walkRight = false;
     bool RL = false, threeWay = false;
-    bool missing12 = true, missing23 = true;
+    stLiteRowRules rules;
     unsigned int capacity = 0;
     unsigned int added = 0;
     bool anyLines = false;
@@ -139,7 +156,8 @@ CText3ModeResultWrapper::LiteWalkSetup CText3ModeResultWrapper::LiteSetup(unsign
     const bool takes[4] = {w.first, w.second, w.second && m_b3Mode && (w.third || !w.first), w.third};
     w.walkLeft = takes[0] || takes[1];
     w.walkRight = m_b3Mode && (w.second || w.third) && (takes[2] || takes[3]);
-    w.RL = s->RelationLinesMode();
+    w.rules = LiteRowRules();
+    w.RL = w.rules.relationLines;
     w.threeWay = s->GetCompareMode() == VD_MODE_TEXT_3WAY;
     for (unsigned char t = 0; t < 4; ++t) {
         // A table with lines but no first record has nothing to show; an empty one takes part, as in a compare.
@@ -148,23 +166,50 @@ CText3ModeResultWrapper::LiteWalkSetup CText3ModeResultWrapper::LiteSetup(unsign
     }
     w.capacity = LiteCapacity(w);
     w.added = added;
-    w.missing12 = PairNamesMissingLines(false);
-    w.missing23 = PairNamesMissingLines(true);
     return w;
 }
 
-bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& state, const LiteRowSink& row)
+bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& state, const LiteRowSink& row,
+                                       std::vector<stLiteRowOrder>* orders)
 {
     stLiteCursor* cursor = state.cursor;
+    auto typed = [&](unsigned char p) {
+        stLiteCursor& l = cursor[2 * p];
+        stLiteCursor& r = cursor[2 * p + 1];
+        auto typeRow = [&] {
+            const stVirtualRowPair row =
+                GetVirtualLineTypeLite(w.rules, p == 1, l.current, r.current, static_cast<int>(l.real),
+                                       static_cast<int>(r.real), l.returned, r.returned, &state.blocks[p]);
+            // Read before this step gives the lines their new rows.
+            if (orders && row.byRowOrder)
+                orders->push_back({state.step, p,
+                                   static_cast<long long>(l.current->dwVirtualLineNum) -
+                                       static_cast<long long>(r.current->dwVirtualLineNum)});
+            return row;
+        };
+        const stVirtualRowPair row = typeRow();
+        // A side that stepped back waits on a line it has shown. Where it would show that line again, it has
+        // waited enough: it moves past the line, and the row is the one of its next line. (Relation-line rows
+        // laid out so have been seen to differ from a rebuild of every row around later edits: there the line
+        // is still shown again.)
+        bool again = false;
+        for (stLiteCursor* c : {&l, &r}) {
+            const unsigned char shown = c == &l ? row.typeL : row.typeR;
+            if (!w.RL && c->returned && c->current && shown <= VD_ROW_DIFF) {
+                ++c->real;
+                c->previous = c->current;
+                c->current = c->current->pNext;
+                c->returned = false;
+                again = true;
+            }
+        }
+        return again ? typeRow() : row;
+    };
     stVirtualRowPair left, right;
     if (w.walkLeft && w.first && w.second)
-        left = GetVirtualLineTypeLite(cursor[0].current, cursor[1].current, static_cast<int>(cursor[0].real),
-                                      static_cast<int>(cursor[1].real), 0, 1, cursor[0].returned, cursor[1].returned,
-                                      w.missing12, &state.blocks[0]);
+        left = typed(0);
     if (w.walkRight && w.second && w.third)
-        right = GetVirtualLineTypeLite(cursor[2].current, cursor[3].current, static_cast<int>(cursor[2].real),
-                                       static_cast<int>(cursor[3].real), 2, 3, cursor[2].returned, cursor[3].returned,
-                                       w.missing23, &state.blocks[1]);
+        right = typed(1);
     unsigned char type[4] = {left.typeL, left.typeR, right.typeL, right.typeR};
     char kind[4] = {left.kindL, left.kindR, right.kindL, right.kindR};
     const bool faked[4] = {left.alignedFakedL, left.alignedFakedR, right.alignedFakedL, right.alignedFakedR};
@@ -233,7 +278,7 @@ stLiteWalkState CText3ModeResultWrapper::LiteStart() const
 
 bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkState& state,
                                           std::vector<stLiteWalkState>& states, const LiteRowSink& row,
-                                          const LiteStop& stop,
+                                          const LiteStop& stop, std::vector<stLiteRowOrder>* orders,
                                           std::vector<std::pair<LineTableItem*, LineTableItem>>* touched)
 {
     // Whether every table stood on a matching line after the step.
@@ -252,7 +297,7 @@ bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkStat
                     item && (touched->empty() || std::none_of(touched->end() - std::min<std::size_t>(touched->size(), 8),
                                                               touched->end(), [&](const auto& p) { return p.first == item; })))
                     touched->emplace_back(item, *item);
-        more = LiteStep(w, state, watch);
+        more = LiteStep(w, state, watch, orders);
         for (unsigned char t = 0; t < 4; ++t)
             settled = settled && (!w.takes[t] || (state.rows[t] > rowsBefore[t] && !state.cursor[t].returned &&
                                                   state.cursor[t].skipped == 0));
@@ -326,13 +371,14 @@ void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
 
     stLiteWalkState state = LiteStart();
     std::vector<stLiteWalkState> states{state};
+    std::vector<stLiteRowOrder> orders;
     if (w.anyLines)
         RunLiteWalk(w, state, states,
                     [&](unsigned char t, const stNewVirtToRealMap& e) {
                         if (m_aVirtToRealMap[t])
                             m_aVirtToRealMap[t][state.rows[t] + 1] = e;
                     },
-                    nullptr);
+                    nullptr, &orders);
 
     for (unsigned char t = 0; t < 4; ++t) {
         if (w.takes[t])
@@ -349,12 +395,14 @@ void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
     // lines a block lists depend on line numbers, which follow their lines through edits (BlockLineMoves.h),
     // so they are rebuilt around edits like any others. A manual alignment's gaps keep changing from one
     // rebuild to the next, far from any edit: such sessions rebuild every row. A side that skipped a line is
-    // back in step at its next row, but three-way and relation-line rows laid out after such a skip have been
-    // seen to differ from a rebuild of every row around later edits: those sessions rebuild every row.
-    if (state.step <= w.capacity && !ManuallyAligned() && (state.resyncs == 0 || (!w.threeWay && !w.RL)))
+    // back in step at its next row, but three-way rows laid out after such a skip have been seen to differ
+    // from a rebuild of every row around later edits: those sessions rebuild every row.
+    if (state.step <= w.capacity && !ManuallyAligned() && (state.resyncs == 0 || !w.threeWay)) {
         m_liteStates = std::move(states);
-    else
-        m_liteStates.clear();
+        m_liteOrders = std::move(orders);
+    } else {
+        ForgetLiteStates();
+    }
     m_liteLineMoves = 0;
 }
 
@@ -366,7 +414,7 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
         return false;
     // As a rebuild of every row does, the rows around the edit are walked again until they stand still; the
     // rows beyond them did not change, so they stand still already.
-    for (int pass = 1; pass < kSettlePasses && changed; ++pass)
+    for (int pass = 1; pass < kLocalPasses && changed; ++pass)
         if (!RewalkAroundEdit(t, first, newCount, newCount, 0, changed))
             return false;
     return true;
@@ -497,10 +545,31 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
         return false;
     };
     std::vector<std::pair<LineTableItem*, LineTableItem>> touched;
+    const unsigned int fromStep = states.back().step;
+    std::vector<stLiteRowOrder> orders;
+    for (const stLiteRowOrder& o : m_liteOrders)
+        if (o.step < fromStep)
+            orders.push_back(o);
     const bool met =
         RunLiteWalk(w, state, states, [&](unsigned char e, const stNewVirtToRealMap& r) { rows[e].push_back(r); },
-                    reached, &touched);
-    if (resynced) {
+                    reached, &orders, &touched);
+    const stLiteWalkState* old = met ? &m_liteStates[next] : nullptr;
+    // The steps after the rebuilt rows whose rows hung on the order of their lines' rows: where the rows of one
+    // side of the pair moved by more than the other's, the order may have turned, and with it those rows.
+    bool reordered = false;
+    if (old && !resynced)
+        for (const stLiteRowOrder& o : m_liteOrders) {
+            if (o.step < old->step)
+                continue;
+            const unsigned char l = static_cast<unsigned char>(2 * o.pair), r = static_cast<unsigned char>(l + 1);
+            stLiteRowOrder n = o;
+            n.step = o.step - old->step + state.step;
+            n.margin += (static_cast<long long>(state.rows[l]) - old->rows[l]) -
+                        (static_cast<long long>(state.rows[r]) - old->rows[r]);
+            reordered = reordered || (n.margin > 0) != (o.margin > 0) || (n.margin < 0) != (o.margin < 0);
+            orders.push_back(n);
+        }
+    if (resynced || reordered) {
         // The records go back to what the last rebuild left, for the rebuild of every row that follows.
         for (auto it = touched.rbegin(); it != touched.rend(); ++it)
             *it->first = it->second;
@@ -508,10 +577,6 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
         return false;
     }
 
-    for (const auto& [item, before] : touched)
-        changed = changed || RecordMark(*item) != RecordMark(before);
-
-    const stLiteWalkState* old = met ? &m_liteStates[next] : nullptr;
     for (unsigned char e = 0; e < 4; ++e) {
         if (!w.takes[e])
             continue;
@@ -520,10 +585,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
         const unsigned int oldEnd = old ? old->rows[e] : oldTotal;
         const auto made = static_cast<unsigned int>(rows[e].size());
         changed = changed || made != oldEnd - start ||
-                  !std::equal(rows[e].begin(), rows[e].end(), m_aVirtToRealMap[e] + start + 1,
-                              [](const stNewVirtToRealMap& a, const stNewVirtToRealMap& b) {
-                                  return a.nRealLineNum == b.nRealLineNum && a.btVirtualLineType == b.btVirtualLineType;
-                              });
+                  !std::equal(rows[e].begin(), rows[e].end(), m_aVirtToRealMap[e] + start + 1, SameRow);
         const unsigned int total = oldTotal - (oldEnd - start) + made;
         if (total + 2 > m_mapRoom[e]) {
             const unsigned int room = total + total / 8 + 64;
@@ -556,9 +618,13 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
                     item->dwVirtualLineNum = v;
                     item->SetStickCursor(false);
                 }
-        MarkRowKinds(e, total);
+        MarkRowKindsAround(e, start, oldEnd - start, made);
         MarkBlockEdges(e, start + 1, old ? start + made : total);
     }
+
+    // The records as the rows left them: the walk numbers a line's row from 0, the rows' links from 1.
+    for (const auto& [item, before] : touched)
+        changed = changed || RecordMark(*item) != RecordMark(before);
 
     // The counts and the kept states after the new rows follow what the old walk had there.
     unsigned int* counters[4] = {m_aMatchLineCount, m_aDiffLineCount, m_aDiffFakedLineCount, m_aEqualFakedLineCount};
@@ -587,6 +653,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
         }
     }
     m_liteStates = std::move(states);
+    m_liteOrders = std::move(orders);
     m_liteLineMoves = 0;
     return true;
 }

@@ -15,7 +15,7 @@ namespace {
 // With `from`, the walk starts at *from (the first block when null) and moves *from on past the blocks that
 // lie wholly before both lines with a margin: a walk over rows asks for lines that only grow, but for the one
 // line a side steps back, so those blocks can hold none of the lines it asks for later.
-void FindMissingLines(CResult* result, int L, int R, bool& foundL, bool& foundR, const ChangeInfoInterface** from)
+void FindMissingLines(const CResult* result, int L, int R, bool& foundL, bool& foundR, const ChangeInfoInterface** from)
 {
     foundL = foundR = false;
     const ChangeInfoInterface* first = result ? result->GetList() : nullptr;
@@ -40,23 +40,34 @@ void FindMissingLines(CResult* result, int L, int R, bool& foundL, bool& foundR,
 
 } // namespace
 
-bool CTextResultWrapper::PairNamesMissingLines(bool secondPair) const
+stLiteRowRules CTextResultWrapper::LiteRowRules() const
 {
-    const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
-    const CResult* result = text ? text->GetPairResult(secondPair) : nullptr;
-    for (const ChangeInfoInterface* b = result ? result->GetList() : nullptr; b; b = b->Next())
-        if (b->MissingRightLine() > 0 || b->MissingLeftLine() > 0)
-            return true;
-    return false;
+    stLiteRowRules rules;
+    if (!IsValidParent(true, false))
+        return rules;
+    const vd::SessionContext* s = m_pParentSession;
+    rules.valid = true;
+    rules.relationLines = s->RelationLinesMode();
+    const stTMSIgnoreOptions* options = s->GetTMSIgnoreOptions();
+    rules.ignoreBlankLines = options && options->m_bIgnoreBlankLines;
+    const auto* text = dynamic_cast<const vd::TextSessionContext*>(s);
+    for (int pair = 0; pair < 2; ++pair) {
+        const CResult* result = text ? text->GetPairResult(pair == 1) : nullptr;
+        for (const ChangeInfoInterface* b = result ? result->GetList() : nullptr; b && !rules.missing[pair]; b = b->Next())
+            if (b->MissingRightLine() > 0 || b->MissingLeftLine() > 0)
+                rules.missing[pair] = result;
+        AlignedLines(pair == 0 ? 0 : 2, pair == 0 ? 1 : 3, rules.alignedLeft[pair], rules.alignedRight[pair]);
+    }
+    return rules;
 }
 
-stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left, LineTableItem* right, int L, int R,
-                                                            unsigned char leftTable, unsigned char rightTable,
+stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules& rules, bool secondPair,
+                                                            LineTableItem* left, LineTableItem* right, int L, int R,
                                                             bool leftReturned, bool rightReturned,
-                                                            bool lookForMissing, const ChangeInfoInterface** scanFrom)
+                                                            const ChangeInfoInterface** scanFrom) const
 {
     stVirtualRowPair row;
-    if (!IsValidParent(true, false))
+    if (!rules.valid)
         return row;
     if (!left || !right) {
         // One side has no line here (its file is empty): the other keeps what the compare gave it, so an
@@ -78,18 +89,20 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
         }
         return row;
     }
-    const vd::SessionContext* s = m_pParentSession;
-    const bool RL = s->RelationLinesMode();
-    const stTMSIgnoreOptions* options = s->GetTMSIgnoreOptions();
-    const bool IB = options && options->m_bIgnoreBlankLines;
+    const bool RL = rules.relationLines;
+    const bool IB = rules.ignoreBlankLines;
     const auto VL = left->dwVirtualLineNum;
     const auto VR = right->dwVirtualLineNum;
+    // Notes that the outcome of the comparison of VL and VR about to be made decides the row; true.
+    auto byOrder = [&row](bool decides) {
+        row.byRowOrder = row.byRowOrder || decides;
+        return true;
+    };
 
-    int AL, AR;
-    AlignedLines(leftTable, rightTable, AL, AR);
+    const int AL = rules.alignedLeft[secondPair], AR = rules.alignedRight[secondPair];
     bool foundL = false, foundR = false;
-    if (const auto* text = lookForMissing ? dynamic_cast<const vd::TextSessionContext*>(s) : nullptr)
-        FindMissingLines(text->GetPairResult(leftTable == 2 && rightTable == 3), L, R, foundL, foundR, scanFrom);
+    if (const CResult* result = rules.missing[secondPair])
+        FindMissingLines(result, L, R, foundL, foundR, scanFrom);
 
     unsigned char& typeL = row.typeL;
     unsigned char& typeR = row.typeR;
@@ -119,7 +132,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
         if (typeR == VD_ROW_MATCH) {
             if (left->btLineDataNew & kLineChangedByEdit) {
                 typeR = VD_ROW_DIFF;
-            } else if (IB && VR > VL && kindR == VD_KIND_NONE && leftReturned) {
+            } else if (IB && kindR == VD_KIND_NONE && leftReturned && byOrder(true) && VR > VL) {
                 setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
                 setR(VD_ROW_MATCH, VD_KIND_NONE);
             } else {
@@ -135,6 +148,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
         }
     };
     auto ruleK = [&] {
+        byOrder(!rightReturned && !(RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF));
         if (VR >= VL || rightReturned)
             setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
         else if (RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF)
@@ -143,6 +157,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
     auto ruleJ = [&] {
         if (!IB)
             return;
+        byOrder(kindR == VD_KIND_NONE);
         if ((VR < VL && kindR == VD_KIND_NONE && !rightReturned) || (VL < VR && kindR == VD_KIND_NONE && leftReturned)) {
             setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
             setR(VD_ROW_MATCH, VD_KIND_NONE);
@@ -174,6 +189,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
     } else {
         switch (kindR) {
         case VD_KIND_ADDED:
+            byOrder(!leftReturned && !(RL && kindL == VD_KIND_NONE && typeL == VD_ROW_MATCH && typeR == VD_ROW_DIFF));
             if (VL >= VR || leftReturned) {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
                 ruleE();
@@ -208,7 +224,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
             } else if (left->btLineDataNew & kLineChangedByEdit) {
                 typeL = VD_ROW_DIFF;
                 ruleD();
-            } else if (IB && VL > VR && kindL == VD_KIND_NONE && rightReturned) {
+            } else if (IB && kindL == VD_KIND_NONE && rightReturned && byOrder(true) && VL > VR) {
                 setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
             } else {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
@@ -230,7 +246,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left,
         case VD_KIND_NONE:
             if (!IB) {
                 byLeftKind(false);
-            } else if (VL < VR && kindL == VD_KIND_NONE && !leftReturned) {
+            } else if (byOrder(kindL == VD_KIND_NONE) && VL < VR && kindL == VD_KIND_NONE && !leftReturned) {
                 setL(VD_ROW_MATCH, VD_KIND_NONE);
                 setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
             } else if (VL > VR && kindL == VD_KIND_NONE && rightReturned) {

@@ -1,6 +1,7 @@
 // RowRank: which rows of a table have one property, and how many such rows come up to a row, at a bit per row.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,38 @@ public:
         m_marks = 0;
         m_bits.clear();
         m_before.clear();
+    }
+    // Rows `from` to from + removed - 1 go and `added` unmarked rows take their place; the rows after them
+    // move with their marks. Seal again after.
+    void Splice(std::size_t from, std::size_t removed, std::size_t added)
+    {
+        if (from < 1 || from > m_rows + 1 || removed > m_rows + 1 - from)
+            return;
+        const std::size_t rows = m_rows - removed + added;
+        std::vector<std::uint64_t> bits(rows / 64 + 1, 0);
+        // Bit 0 of the first word stands for no row; the bits before `from` stay where they are.
+        auto bitsAt = [this](std::size_t pos) -> std::uint64_t { // 64 bits from bit `pos` on
+            const std::size_t word = pos / 64;
+            const unsigned shift = static_cast<unsigned>(pos % 64);
+            const std::uint64_t low = word < m_bits.size() ? m_bits[word] >> shift : 0;
+            const std::uint64_t high = shift != 0 && word + 1 < m_bits.size() ? m_bits[word + 1] << (64 - shift) : 0;
+            return low | high;
+        };
+        for (std::size_t w = 0; w * 64 < from; ++w)
+            bits[w] = m_bits[w] & (from - w * 64 >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (from - w * 64)) - 1);
+        // The rows after the spliced ones, from their old place to their new one.
+        const std::size_t src = from + removed, dst = from + added;
+        for (std::size_t pos = dst; pos <= rows;) {
+            const unsigned shift = static_cast<unsigned>(pos % 64);
+            const std::size_t count = std::min<std::size_t>(64 - shift, rows + 1 - pos);
+            const std::uint64_t take = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+            bits[pos / 64] |= (bitsAt(src + (pos - dst)) & take) << shift;
+            pos += count;
+        }
+        m_bits = std::move(bits);
+        m_rows = rows;
+        m_before.clear();
+        m_marks = 0;
     }
     // Marks a row (1 to the row count); outside that, nothing.
     void Set(std::size_t row)

@@ -813,6 +813,23 @@ void CText3ModeResultWrapper::MarkRowKinds(unsigned char t, unsigned int rows)
     m_matchRows[t].Seal();
 }
 
+void CText3ModeResultWrapper::MarkRowKindsAround(unsigned char t, unsigned int start, unsigned int removed,
+                                                 unsigned int added)
+{
+    const stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    m_diffRows[t].Splice(start + 1, removed, added);
+    m_matchRows[t].Splice(start + 1, removed, added);
+    for (unsigned int v = start + 1; v <= start + added && vtr; ++v) {
+        const unsigned char type = ShownType(vtr[v]);
+        if (IsDiffRow(type))
+            m_diffRows[t].Set(v);
+        else if (IsMatchRow(vtr[v], type))
+            m_matchRows[t].Set(v);
+    }
+    m_diffRows[t].Seal();
+    m_matchRows[t].Seal();
+}
+
 void CText3ModeResultWrapper::MarkBlockEdges(unsigned char t, unsigned int from, unsigned int to)
 {
     const unsigned char S = t == 1 ? kGitTopB : kGitTopA;

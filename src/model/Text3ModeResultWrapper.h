@@ -51,6 +51,16 @@ struct stLiteWalkState {
     const ChangeInfoInterface* blocks[2] = {};
 };
 
+// A step of the light refill whose row kinds hung on how the rows its pair's two lines had before compare
+// (stVirtualRowPair::byRowOrder): by how many rows the left line's row came after the right one's. An edit
+// that moves the rows after it on one side of the pair only changes that difference for every such step
+// after it.
+struct stLiteRowOrder {
+    unsigned int step = 0;
+    unsigned char pair = 0; // 0 for tables 0 and 1, 1 for tables 2 and 3
+    long long margin = 0;
+};
+
 class CText3ModeResultWrapper : public CTextResultWrapper {
 public:
     CText3ModeResultWrapper(vd::SessionContext* pParentSession, int b3Mode);
@@ -168,17 +178,21 @@ private:
     stLiteWalkState LiteStart() const;
     // One step of the light refill from `state`: the row each table gets goes to `row(t, entry)`. False when
     // the walk is over.
-    bool LiteStep(const LiteWalkSetup& setup, stLiteWalkState& state, const LiteRowSink& row);
+    // With `orders`, the steps whose rows hung on the order of their lines' rows are added there.
+    bool LiteStep(const LiteWalkSetup& setup, stLiteWalkState& state, const LiteRowSink& row,
+                  std::vector<stLiteRowOrder>* orders);
     // Steps from `state` until the walk is over or `stop` (if any) says so after a step, adding the states
     // worth keeping to `states`; true when stopped.
     // With `touched`, each line record is copied there before the walk first changes it.
     bool RunLiteWalk(const LiteWalkSetup& setup, stLiteWalkState& state, std::vector<stLiteWalkState>& states,
-                     const LiteRowSink& row, const LiteStop& stop,
+                     const LiteRowSink& row, const LiteStop& stop, std::vector<stLiteRowOrder>* orders,
                      std::vector<std::pair<LineTableItem*, LineTableItem>>* touched = nullptr);
     // Links the rows from..to (1-based, inclusive) of a table to their line records, as a fill leaves them.
     void LinkRows(unsigned char t, unsigned int from, unsigned int to);
     // Marks the kind (differing, matching) of each of a table's rows anew.
     void MarkRowKinds(unsigned char t, unsigned int rows);
+    // The same after rows start + 1 to start + removed gave way to `added` new ones: only those are looked at.
+    void MarkRowKindsAround(unsigned char t, unsigned int start, unsigned int removed, unsigned int added);
     // Puts the marks of where each block of differing rows starts and ends on rows from..to, which begin
     // after a matching row (or at the first row) and end on one (or at the last row).
     void MarkBlockEdges(unsigned char t, unsigned int from, unsigned int to);
@@ -186,6 +200,7 @@ private:
     void ForgetLiteStates()
     {
         m_liteStates.clear();
+        m_liteOrders.clear();
         m_liteLineMoves = 0;
     }
 
@@ -209,6 +224,8 @@ private:
     unsigned int m_mapRoom[4] = {};
     // Walk states of the last light refill (see stLiteWalkState); empty when they no longer hold.
     std::vector<stLiteWalkState> m_liteStates;
+    // The steps of the last walk whose rows hung on the order of rows, in step order (see stLiteRowOrder).
+    std::vector<stLiteRowOrder> m_liteOrders;
     // Line insertions and removals since the last light refill.
     unsigned int m_liteLineMoves = 0;
 };

@@ -69,6 +69,22 @@ struct stVirtualRowPair {
     bool stayL = false; // with relation lines the side keeps its line for the next row
     bool stayR = false;
     bool addGitBorders = false; // a one-line block whose Git borders are drawn around this row
+    // The kinds hang on how the rows the two lines had before compare: rows that move on one side only
+    // could change them (see GetVirtualLineTypeLite).
+    bool byRowOrder = false;
+};
+
+// The session's options and results the row types after an edit depend on, read once per walk over the rows:
+// asking the session at every row cost a good part of a rebuild of a million rows.
+struct stLiteRowRules {
+    bool valid = false; // a session with its options
+    bool relationLines = false;
+    bool ignoreBlankLines = false;
+    // Each pair's result (1-2, 2-3) when one of its blocks lists lines missing on one side, else null.
+    const CResult* missing[2] = {};
+    // Each pair's manually aligned lines (0-based), -1 for none.
+    int alignedLeft[2] = {-1, -1};
+    int alignedRight[2] = {-1, -1};
 };
 
 // Terminator counts of one conversion: lines ending in CR LF, CR alone and LF alone.
@@ -172,15 +188,14 @@ public:
                                         unsigned char rightTable);
     // The row type and kind of both sides of a pair after an edit, from the items' stored types and kinds and
     // their previous rows, without the blocks of a new compare. A side that kept its line on the previous row
-    // is "returned". May mark the opposite item of a line inserted by an edit. Without `lookForMissing` the
-    // pair's blocks are taken to name no missing lines (see PairNamesMissingLines). A walk over the rows passes
+    // is "returned". May mark the opposite item of a line inserted by an edit. `rules` are the session's as
+    // LiteRowRules read them; `secondPair` picks the pair of tables 2 and 3. A walk over the rows passes
     // `scanFrom` (null at its start), where the search of the pair's blocks goes on from one row to the next.
-    stVirtualRowPair GetVirtualLineTypeLite(LineTableItem* left, LineTableItem* right, int L, int R,
-                                            unsigned char leftTable, unsigned char rightTable, bool leftReturned,
-                                            bool rightReturned, bool lookForMissing = true,
-                                            const ChangeInfoInterface** scanFrom = nullptr);
-    // Whether a block of the session's result of a pair lists lines missing on one side.
-    bool PairNamesMissingLines(bool secondPair) const;
+    stVirtualRowPair GetVirtualLineTypeLite(const stLiteRowRules& rules, bool secondPair, LineTableItem* left,
+                                            LineTableItem* right, int L, int R, bool leftReturned,
+                                            bool rightReturned, const ChangeInfoInterface** scanFrom = nullptr) const;
+    // What GetVirtualLineTypeLite reads of the session, read once for a whole walk over the rows.
+    stLiteRowRules LiteRowRules() const;
     // Which of the four counts of a table a row of this type and kind adds to (matching, differing,
     // placeholder, faked equal), or -1 for none.
     static int CounterSlot(unsigned char type, char kind, bool bRelationalLinesMode);

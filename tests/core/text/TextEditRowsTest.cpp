@@ -194,6 +194,9 @@ const Options kOptions[] = {
     {"three files, blocks listing missing lines", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 2, true},
     {"blocks of up to three lines a side, blank lines ignored", VD_MODE_TEXT, true, false, {0, 1}, 3},
     {"three files, blocks of up to three lines a side", VD_MODE_TEXT_3WAY, false, false, {0, 1, 3}, 3},
+    {"relation lines, blocks of up to three lines a side", VD_MODE_TEXT, false, true, {0, 1}, 3},
+    {"relation lines, blocks listing missing lines", VD_MODE_TEXT, false, true, {0, 1}, 2, true},
+    {"relation lines, blocks of up to three lines a side, blank lines ignored", VD_MODE_TEXT, true, true, {0, 1}, 3},
 };
 
 // The real line each row of a table shows, in row order.
@@ -220,14 +223,32 @@ std::vector<unsigned> EveryLine(CMainTextWrapper& w, unsigned char t)
 }
 
 
+// Where the lines shown first differ from every line once in order: "" when they do not.
+std::string FirstDifference(const std::vector<unsigned>& shown, const std::vector<unsigned>& every)
+{
+    std::size_t k = 0;
+    while (k < shown.size() && k < every.size() && shown[k] == every[k])
+        ++k;
+    if (k == shown.size() && k == every.size())
+        return "";
+    std::ostringstream out;
+    out << shown.size() << " lines shown of " << every.size() << "; from the " << k + 1 << "th on:";
+    for (std::size_t i = k; i < shown.size() && i < k + 8; ++i)
+        out << ' ' << shown[i];
+    return out.str();
+}
+
 } // namespace
 
 // Two sessions: one rebuilds rows around each edit, the other every row; after each edit both show the same.
 // Edits of whole lines are the ones mostly rebuilt around them; edits anywhere in a line join and split lines,
-// so that a side skips a line to get back into step beside them, and rebuild every row. In two-way sessions
-// without relation lines, walks that skipped lines elsewhere are rebuilt around edits as well: each such
-// session rebuilds some of its edits of whole lines around them (a skip anywhere used to rebuild every row
-// at every edit from then on).
+// so that a side skips a line to get back into step beside them, and rebuild every row. In two-way sessions,
+// walks that skipped lines elsewhere are rebuilt around edits as well: each such session rebuilds some of its
+// edits of whole lines around them (a skip anywhere used to rebuild every row at every edit from then on).
+// With relation lines an edit moves the rows after it on one side only, and rows far below it whose kinds
+// hang on how their two lines' rows compare can change: rows rebuilt around the edit alone used to keep the
+// old ones there. Under relation lines with blank lines ignored nearly every row hangs on that order, so
+// those sessions rebuild every row.
 TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
 {
     int total = 0;
@@ -239,8 +260,9 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
                 ASSERT_TRUE(OpenAll(o, seed, 400, {&around, &whole})) << o.name;
                 whole.tm.GetMTW()->SetRefillAroundEdits(false);
                 ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << o.name << ": the same compare";
-                if (o.paired)
+                if (o.paired) {
                     ASSERT_TRUE(ListsMissingLines(around.tm)) << o.name;
+                }
                 int spliced = 0;
                 EditAll(o, seed, 60, {&around, &whole}, wholeLines, [&](int step, const std::string& what) {
                     spliced += around.tm.GetMTW()->LastRefillWasAroundEdit() ? 1 : 0;
@@ -250,7 +272,7 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
                 total += spliced;
                 splicedHere += spliced;
             }
-            if (wholeLines && o.mode == VD_MODE_TEXT && !o.relationLines) {
+            if (wholeLines && o.mode == VD_MODE_TEXT && !(o.relationLines && o.ignoreBlankLines)) {
                 EXPECT_GT(splicedHere, 10) << o.name << ": edits of whole lines rebuilt around them";
             }
         }
@@ -277,6 +299,32 @@ TEST_F(TextEditRows, ASideThatSkipsALineToGetBackInStepStillShowsEveryLineOnce)
                     << "no run of empty rows after the last lines";
             }
         });
+    }
+}
+
+// Edits anywhere in a line, each followed by a rebuild of every row: every line of each file still has one
+// row, in order, and the rows stand still (a further rebuild changes nothing). A side that stepped back to
+// wait beside the other used to show its line a second time, and some rebuilds stopped after four passes
+// while their rows were still moving.
+TEST_F(TextEditRows, AWholeRebuildAfterEditsAnywhereInALineShowsEveryLineOnce)
+{
+    for (const Options& o : {kOptions[0], kOptions[1], kOptions[4]}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            vdtest::TextSession s(o.mode);
+            ASSERT_TRUE(OpenAll(o, seed, 400, {&s}));
+            CMainTextWrapper& w = *s.tm.GetMTW();
+            w.SetRefillAroundEdits(false);
+            EditAll(o, seed, 60, {&s}, false, [&](int step, const std::string& what) {
+                for (unsigned char t = 0; t < 2; ++t)
+                    ASSERT_EQ(FirstDifference(ShownLines(w, t), EveryLine(w, t)), "")
+                        << o.name << ", seed " << seed << ", edit " << step << ": " << what << ", table " << int(t)
+                        << ", " << w.GetVirtCount(t) << " rows";
+                const std::string rows = Rows(s.tm);
+                w.UpdateMaps(0, -1, -1);
+                ASSERT_EQ(Rows(s.tm), rows) << o.name << ", seed " << seed << ", edit " << step << ": " << what
+                                            << ": the rows stand still";
+            });
+        }
     }
 }
 
