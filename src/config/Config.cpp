@@ -252,6 +252,8 @@ struct CatalogueDefaults {
 #include "config/Settings.def"
 #undef VD_SETTING
     std::vector<char> canonical;
+    // Each default as written, for the defaults that are not canonical and so are written at every save.
+    std::vector<std::string> written;
 };
 
 const CatalogueDefaults& Defaults()
@@ -264,6 +266,7 @@ const CatalogueDefaults& Defaults()
     FromString(made.name, row->def, row->extra, {});                                                             \
     ToString(made.name, written, row->extra, {});                                                                \
     made.canonical.push_back(written == row->def);                                                               \
+    made.written.push_back(vdconfig::BytesOf(written));                                                          \
     ++row;
 #include "config/Settings.def"
 #undef VD_SETTING
@@ -371,14 +374,18 @@ private:
     std::string value_;
 };
 
+void SaveBytes(SectionCursor& files, const std::string& bytes, const CatalogueRow& row, bool vol)
+{
+    if (bytes != files.Read(vol, row))
+        files.Write(vol, row, bytes);
+}
+
 template <typename T>
 void SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool vol)
 {
     wxString written;
     ToString(var, written, row.extra, {});
-    const std::string bytes = vdconfig::BytesOf(written);
-    if (bytes != files.Read(vol, row))
-        files.Write(vol, row, bytes);
+    SaveBytes(files, vdconfig::BytesOf(written), row, vol);
 }
 
 // What a load or a save of every catalogue row works with.
@@ -415,8 +422,10 @@ void vdConfig::SaveToConfig()
     CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
     std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (pass.held.Held(i) || !pass.defaults.canonical[i] || !(m_##name == pass.defaults.name))                  \
+    if (!(m_##name == pass.defaults.name))                                                                       \
         SaveValue(pass.files, m_##name, pass.rows[i], file);                                                     \
+    else if (pass.held.Held(i) || !pass.defaults.canonical[i])                                                   \
+        SaveBytes(pass.files, pass.defaults.written[i], pass.rows[i], file);                                     \
     ++i;
 #include "config/Settings.def"
 #undef VD_SETTING

@@ -265,11 +265,53 @@ std::string IniDocument::Text() const
     return text;
 }
 
+namespace {
+
+// An absolute path whose every part is a plain name (no empty, "." or ".." part): its parts are the names
+// between its slashes, and it is its own written form.
+bool IsPlainAbsolute(std::string_view path)
+{
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/')
+        return false;
+    for (std::size_t start = 1; start <= path.size();) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IniDocument::ChangePath(std::string_view path, bool create)
 {
     if (path.empty()) {
         path_.clear();
         current_ = root_.get();
+        return true;
+    }
+    if (IsPlainAbsolute(path)) {
+        // The common case, a section's path, without splitting it into texts of its own.
+        current_ = root_.get();
+        for (std::size_t start = 1; start <= path.size();) {
+            std::size_t end = path.find('/', start);
+            if (end == std::string_view::npos)
+                end = path.size();
+            const std::string_view part = path.substr(start, end - start);
+            Group* next = current_->Subgroup(part);
+            if (!next) {
+                if (!create)
+                    return false;
+                next = current_->AddSubgroup(part);
+            }
+            current_ = next;
+            start = end + 1;
+        }
+        path_.assign(path);
         return true;
     }
     const std::vector<std::string> parts =
