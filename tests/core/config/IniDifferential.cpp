@@ -122,6 +122,12 @@ std::string OwnListing(vdconfig::IniDocument& doc)
            std::to_string(doc.NumberOfGroups(true));
 }
 
+// A renamed group can be called "." or "..": in a path such a name leads back up the tree, never into it.
+bool Descends(const std::string& name)
+{
+    return !name.empty() && name != "." && name != "..";
+}
+
 // Every group's entries and values, depth first from the root.
 std::string ToolkitTree(wxFileConfig& ini, const wxString& path)
 {
@@ -139,7 +145,8 @@ std::string ToolkitTree(wxFileConfig& ini, const wxString& path)
         groups.push_back(name);
     s += "\n";
     for (const wxString& g : groups)
-        s += ToolkitTree(ini, path + "/" + g);
+        if (Descends(Bytes(g)))
+            s += ToolkitTree(ini, path + "/" + g);
     return s;
 }
 
@@ -160,7 +167,8 @@ std::string OwnTree(vdconfig::IniDocument& doc, const std::string& path)
         groups.push_back(doc.GroupName(i));
     s += "\n";
     for (const std::string& g : groups)
-        s += OwnTree(doc, path + "/" + g);
+        if (Descends(g))
+            s += OwnTree(doc, path + "/" + g);
     return s;
 }
 
