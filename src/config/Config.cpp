@@ -4,14 +4,13 @@
 #include "config/ConfigFile.h"
 #include "config/ConfigHandlers.h"
 #include "config/DefaultConfigView.h"
+#include "config/IniDocument.h"
 #include "config/IniText.h"
 #include "config/RepeatedSections.h"
 #include "config/RunFolder.h"
 #include "foundation/files/WholeFile.h"
 
-#include <wx/fileconf.h>
 #include <wx/filename.h>
-#include <wx/mstream.h>
 
 #include <array>
 #include <string>
@@ -37,17 +36,6 @@ std::string FileText(const wxString& path)
     std::string bytes;
     korta_util::ReadFileBytes(path, bytes, 0);
     return vdconfig::MergeRepeatedSections(bytes);
-}
-
-std::string SavedText(wxFileConfig& config)
-{
-    wxMemoryOutputStream out;
-    config.Save(out, wxConvAuto());
-    const std::size_t size = out.GetSize();
-    std::string bytes(size, '\0');
-    if (size > 0)
-        out.CopyTo(bytes.data(), size);
-    return bytes;
 }
 
 } // namespace
@@ -90,8 +78,7 @@ std::unique_ptr<vdConfig> vdConfig::FromTexts(const std::string& mainText, const
 std::pair<std::string, std::string> vdConfig::SavedTexts()
 {
     SaveToConfig();
-    return {fileConfig_ ? SavedText(*fileConfig_) : std::string(),
-            volatileConfig_ ? SavedText(*volatileConfig_) : std::string()};
+    return {fileConfig_ ? fileConfig_->Text() : std::string(), volatileConfig_ ? volatileConfig_->Text() : std::string()};
 }
 
 vdConfig::vdConfig()
@@ -149,9 +136,9 @@ void vdConfig::OpenFile(bool vol)
 
 void vdConfig::OpenText(bool vol, const std::string& text)
 {
-    std::unique_ptr<wxFileConfig> ini = vdconfig::IniFromText(text);
+    std::unique_ptr<vdconfig::IniDocument> ini = vdconfig::IniFromText(text);
     if (!ini) {
-        // A file the toolkit cannot take whole is damaged like any other: kept aside, then rebuilt.
+        // A file no reader can take whole is damaged like any other: kept aside, then rebuilt.
         UpgradeConfig(vol);
         return;
     }
@@ -167,7 +154,7 @@ void vdConfig::UpgradeConfig(bool vol)
         vdconfig::KeepBackupOf(path);
         vdconfig::CreateEmptyFile(path);
     }
-    (vol ? volatileConfig_ : fileConfig_) = vdconfig::EmptyIni();
+    (vol ? volatileConfig_ : fileConfig_) = std::make_unique<vdconfig::IniDocument>();
     WriteString(kVersionSection, kVersionKey, vol ? kVolatileVersion : kMainVersion, vol);
 }
 
@@ -177,50 +164,47 @@ bool vdConfig::WriteFiles()
         return true;
     bool ok = true;
     if (fileConfig_)
-        ok = vdconfig::ReplaceFileContents(configPath_, SavedText(*fileConfig_)) && ok;
+        ok = vdconfig::ReplaceFileContents(configPath_, fileConfig_->Text()) && ok;
     if (volatileConfig_)
-        ok = vdconfig::ReplaceFileContents(volatilePath_, SavedText(*volatileConfig_)) && ok;
+        ok = vdconfig::ReplaceFileContents(volatilePath_, volatileConfig_->Text()) && ok;
     return ok;
 }
 
-wxFileConfig* vdConfig::FileFor(bool vol) const
+vdconfig::IniDocument* vdConfig::FileFor(bool vol) const
 {
     return vol ? volatileConfig_.get() : fileConfig_.get();
 }
 
 wxString vdConfig::GetString(const wxString& section, const wxString& key, const wxString& def, bool vol) const
 {
-    wxFileConfig* config = FileFor(vol);
-    if (!config)
+    vdconfig::IniDocument* config = FileFor(vol);
+    std::string value;
+    if (!config || !config->Read(vdconfig::BytesOf(section + "/" + key), value))
         return def;
-    wxString value;
-    config->Read(section + "/" + key, &value, def);
-    return value;
+    return vdconfig::WideOf(value);
 }
 
 bool vdConfig::WriteString(const wxString& section, const wxString& key, const wxString& value, bool vol)
 {
-    wxFileConfig* config = FileFor(vol);
-    return config && config->Write(section + "/" + key, value);
+    vdconfig::IniDocument* config = FileFor(vol);
+    return config && config->Write(vdconfig::BytesOf(section + "/" + key), vdconfig::BytesOf(value));
 }
 
 bool vdConfig::DeleteString(const wxString& section, const wxString& key, bool vol)
 {
-    wxFileConfig* config = FileFor(vol);
-    return config && config->DeleteEntry(section + "/" + key, true);
+    vdconfig::IniDocument* config = FileFor(vol);
+    return config && config->DeleteEntry(vdconfig::BytesOf(section + "/" + key), true);
 }
 
 void vdConfig::GetGroupKeys(const wxString& section, vdxStringList& keys, bool vol) const
 {
-    wxFileConfig* config = FileFor(vol);
+    vdconfig::IniDocument* config = FileFor(vol);
     if (!config)
         return;
-    const wxString previous = config->GetPath();
-    config->SetPath("/" + section);
-    wxString name;
-    long cookie = 0;
-    for (bool more = config->GetFirstEntry(name, cookie); more; more = config->GetNextEntry(name, cookie))
-        keys.push_back(name);
+    const std::string previous = config->GetPath();
+    config->SetPath(vdconfig::BytesOf("/" + section));
+    for (std::size_t i = 0; i < config->EntryCount(); ++i)
+        keys.push_back(vdconfig::WideOf(config->EntryName(i)));
     config->SetPath(previous);
 }
 
@@ -236,17 +220,24 @@ wxString CatalogueText(const char* text)
     return wxString::FromAscii(text);
 }
 
-// One row's texts, widened once for every load and save of every store.
+// One row's texts, widened once for every load and save of every store; the section, key and default also
+// as the documents' bytes.
 struct CatalogueRow {
     wxString section, key, def, extra;
     bool vol;
+    std::string sectionPath, keyBytes, defBytes;
 };
+
+CatalogueRow MakeRow(const char* section, const char* key, const char* def, const char* extra, bool vol)
+{
+    return {CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra), vol,
+            std::string("/") + section, key, def};
+}
 
 const std::vector<CatalogueRow>& Catalogue()
 {
     static const std::vector<CatalogueRow> rows = {
-#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
-    {CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra), file},
+#define VD_SETTING(type, name, section, key, def, extra, file) MakeRow(section, key, def, extra, file),
 #include "config/Settings.def"
 #undef VD_SETTING
     };
@@ -261,6 +252,8 @@ struct CatalogueDefaults {
 #include "config/Settings.def"
 #undef VD_SETTING
     std::vector<char> canonical;
+    // Each default as written, for the defaults that are not canonical and so are written at every save.
+    std::vector<std::string> written;
 };
 
 const CatalogueDefaults& Defaults()
@@ -273,6 +266,7 @@ const CatalogueDefaults& Defaults()
     FromString(made.name, row->def, row->extra, {});                                                             \
     ToString(made.name, written, row->extra, {});                                                                \
     made.canonical.push_back(written == row->def);                                                               \
+    made.written.push_back(vdconfig::BytesOf(written));                                                          \
     ++row;
 #include "config/Settings.def"
 #undef VD_SETTING
@@ -282,28 +276,28 @@ const CatalogueDefaults& Defaults()
 }
 
 // The catalogue rows by their entry's path in their file ("Section/Key"), one index per file.
-const std::unordered_map<std::wstring, std::size_t>& RowsByPath(bool vol)
+const std::unordered_map<std::string, std::size_t>& RowsByPath(bool vol)
 {
     static const auto indexes = [] {
-        std::array<std::unordered_map<std::wstring, std::size_t>, 2> made;
+        std::array<std::unordered_map<std::string, std::size_t>, 2> made;
         const std::vector<CatalogueRow>& rows = Catalogue();
         for (std::size_t i = 0; i < rows.size(); ++i)
-            made[rows[i].vol ? 1 : 0].emplace((rows[i].section + "/" + rows[i].key).ToStdWstring(), i);
+            made[rows[i].vol ? 1 : 0].emplace(rows[i].sectionPath.substr(1) + "/" + rows[i].keyBytes, i);
         return made;
     }();
     return indexes[vol ? 1 : 0];
 }
 
 // Which catalogue rows have an entry in their file. Most loads meet files that hold few of them (a first
-// run, a file rebuilt from defaults), and an entry's lookup in the toolkit's object costs far more than a
-// walk over the entries that are there.
+// run, a file rebuilt from defaults), and a walk over the entries that are there costs less than a lookup
+// of every row.
 class HeldRows {
 public:
-    HeldRows(wxFileConfig* mainFile, wxFileConfig* volatileFile) : held_(Catalogue().size(), 0)
+    HeldRows(vdconfig::IniDocument* mainFile, vdconfig::IniDocument* volatileFile) : held_(Catalogue().size(), 0)
     {
-        for (wxFileConfig* file : {mainFile, volatileFile})
+        for (vdconfig::IniDocument* file : {mainFile, volatileFile})
             if (file) {
-                Walk(*file, RowsByPath(file == volatileFile), wxString());
+                Walk(*file, RowsByPath(file == volatileFile), std::string());
                 file->SetPath("/");
             }
     }
@@ -311,85 +305,92 @@ public:
     bool Held(std::size_t row) const { return held_[row] != 0; }
 
 private:
-    void Walk(wxFileConfig& file, const std::unordered_map<std::wstring, std::size_t>& rows, const wxString& group)
+    void Walk(vdconfig::IniDocument& file, const std::unordered_map<std::string, std::size_t>& rows,
+              const std::string& group)
     {
         file.SetPath("/" + group);
-        const wxString prefix = group.empty() ? group : group + "/";
-        wxString name;
-        long cookie = 0;
-        for (bool more = file.GetFirstEntry(name, cookie); more; more = file.GetNextEntry(name, cookie)) {
-            const auto found = rows.find((prefix + name).ToStdWstring());
+        const std::string prefix = group.empty() ? group : group + "/";
+        for (std::size_t i = 0; i < file.EntryCount(); ++i) {
+            const auto found = rows.find(prefix + file.EntryName(i));
             if (found != rows.end())
                 held_[found->second] = 1;
         }
-        std::vector<wxString> subgroups;
-        for (bool more = file.GetFirstGroup(name, cookie); more; more = file.GetNextGroup(name, cookie))
+        std::vector<std::string> subgroups;
+        for (std::size_t i = 0; i < file.GroupCount(); ++i) {
+            const std::string& name = file.GroupName(i);
             if (!name.empty() && name != "." && name != "..") // never a way back up the tree
                 subgroups.push_back(prefix + name);
-        for (const wxString& subgroup : subgroups)
+        }
+        for (const std::string& subgroup : subgroups)
             Walk(file, rows, subgroup);
     }
 
     std::vector<char> held_;
 };
 
-// Reads and writes a batch of catalogue entries with each file's path left at the section of the last one:
-// the toolkit's relative-path lookups (one path change there and one back per entry) cost most of a whole
-// load or save. Back at the root when done, where every other access starts.
+// Reads and writes a batch of catalogue entries with each file's path left at the section of the last one,
+// as the files have always been read: a move to a section makes its group, as a lookup by a relative path
+// does. Back at the root when done, where every other access starts.
 class SectionCursor {
 public:
-    SectionCursor(wxFileConfig* mainFile, wxFileConfig* volatileFile) : files_{mainFile, volatileFile} {}
+    SectionCursor(vdconfig::IniDocument* mainFile, vdconfig::IniDocument* volatileFile) : files_{mainFile, volatileFile}
+    {
+    }
     ~SectionCursor()
     {
         for (int i = 0; i < 2; ++i)
-            if (files_[i] && !at_[i].empty())
+            if (files_[i] && at_[i])
                 files_[i]->SetPath("/");
     }
 
-    wxString Read(bool vol, const CatalogueRow& row)
+    // The entry's text, or the row's default when the file has none.
+    const std::string& Read(bool vol, const CatalogueRow& row)
     {
-        wxString value;
-        if (wxFileConfig* file = At(vol, row.section))
-            file->Read(row.key, &value, row.def);
-        else
-            value = row.def;
-        return value;
+        vdconfig::IniDocument* file = At(vol, row);
+        return file && file->Read(row.keyBytes, value_) ? value_ : row.defBytes;
     }
 
-    void Write(bool vol, const CatalogueRow& row, const wxString& value)
+    wxString ReadWide(bool vol, const CatalogueRow& row) { return vdconfig::WideOf(Read(vol, row)); }
+
+    void Write(bool vol, const CatalogueRow& row, const std::string& value)
     {
-        if (wxFileConfig* file = At(vol, row.section))
-            file->Write(row.key, value);
+        if (vdconfig::IniDocument* file = At(vol, row))
+            file->Write(row.keyBytes, value);
     }
 
 private:
-    // Moving to a section makes its group as a relative lookup does, so the files come out the same.
-    wxFileConfig* At(bool vol, const wxString& section)
+    vdconfig::IniDocument* At(bool vol, const CatalogueRow& row)
     {
         const int i = vol ? 1 : 0;
-        if (files_[i] && at_[i] != section) {
-            files_[i]->SetPath("/" + section);
-            at_[i] = section;
+        if (files_[i] && (!at_[i] || at_[i]->sectionPath != row.sectionPath)) {
+            files_[i]->SetPath(row.sectionPath);
+            at_[i] = &row;
         }
         return files_[i];
     }
 
-    wxFileConfig* files_[2];
-    wxString at_[2];
+    vdconfig::IniDocument* files_[2];
+    const CatalogueRow* at_[2] = {nullptr, nullptr};
+    std::string value_;
 };
+
+void SaveBytes(SectionCursor& files, const std::string& bytes, const CatalogueRow& row, bool vol)
+{
+    if (bytes != files.Read(vol, row))
+        files.Write(vol, row, bytes);
+}
 
 template <typename T>
 void SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool vol)
 {
     wxString written;
     ToString(var, written, row.extra, {});
-    if (written != files.Read(vol, row))
-        files.Write(vol, row, written);
+    SaveBytes(files, vdconfig::BytesOf(written), row, vol);
 }
 
 // What a load or a save of every catalogue row works with.
 struct CataloguePass {
-    CataloguePass(wxFileConfig* mainFile, wxFileConfig* volatileFile)
+    CataloguePass(vdconfig::IniDocument* mainFile, vdconfig::IniDocument* volatileFile)
         : held(mainFile, volatileFile), files(mainFile, volatileFile)
     {
     }
@@ -408,7 +409,7 @@ void vdConfig::LoadFromConfig()
     std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
     if (pass.held.Held(i))                                                                                       \
-        FromString(m_##name, pass.files.Read(file, pass.rows[i]), pass.rows[i].extra, {});                       \
+        FromString(m_##name, pass.files.ReadWide(file, pass.rows[i]), pass.rows[i].extra, {});                       \
     else                                                                                                         \
         m_##name = pass.defaults.name;                                                                           \
     ++i;
@@ -421,8 +422,10 @@ void vdConfig::SaveToConfig()
     CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
     std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (pass.held.Held(i) || !pass.defaults.canonical[i] || !(m_##name == pass.defaults.name))                  \
+    if (!(m_##name == pass.defaults.name))                                                                       \
         SaveValue(pass.files, m_##name, pass.rows[i], file);                                                     \
+    else if (pass.held.Held(i) || !pass.defaults.canonical[i])                                                   \
+        SaveBytes(pass.files, pass.defaults.written[i], pass.rows[i], file);                                     \
     ++i;
 #include "config/Settings.def"
 #undef VD_SETTING

@@ -12,7 +12,9 @@
 #include <string>
 #include <utility>
 
-class wxFileConfig;
+namespace vdconfig {
+class IniDocument;
+}
 
 // Every persisted setting is a private member m_<name> with a getter <name>() returning a copy and a
 // setter Set<name>() that only assigns; the catalogue in Settings.def declares them all. A changed value
@@ -30,10 +32,10 @@ public:
     // published to the rest of the program. SavedTexts() gives what the store would write to the two files,
     // so what any bytes load as can be checked quickly.
     static std::unique_ptr<vdConfig> FromTexts(const std::string& mainText, const std::string& volatileText);
-    // Saves every setting into its INI object and returns the main and the volatile file's texts.
+    // Saves every setting into its INI document and returns the main and the volatile file's texts.
     std::pair<std::string, std::string> SavedTexts();
 
-    // Saves every setting into its INI object and rewrites both files.
+    // Saves every setting into its INI document and rewrites both files.
     void Flush();
     // True when the main or the volatile file did not exist when the store was created.
     bool IsVDXRunningVeryFirstTime() const { return m_bVeryFirstTime; }
@@ -80,7 +82,7 @@ private:
     void OpenText(bool vol, const std::string& text);
     bool WriteFiles();
 
-    wxFileConfig* FileFor(bool vol) const;
+    vdconfig::IniDocument* FileFor(bool vol) const;
     wxString GetString(const wxString& section, const wxString& key, const wxString& def, bool vol) const;
     bool WriteString(const wxString& section, const wxString& key, const wxString& value, bool vol);
     bool DeleteString(const wxString& section, const wxString& key, bool vol);
@@ -107,8 +109,8 @@ private:
     static wxString shareDir_;
     static wxString commonConfigDir_;
 
-    std::unique_ptr<wxFileConfig> fileConfig_;
-    std::unique_ptr<wxFileConfig> volatileConfig_;
+    std::unique_ptr<vdconfig::IniDocument> fileConfig_;
+    std::unique_ptr<vdconfig::IniDocument> volatileConfig_;
 };
 
 // Shorthand most callers use.

@@ -1,7 +1,10 @@
-// The toolkit's process-wide default configuration as a view onto the store's volatile INI object.
+// The toolkit's process-wide default configuration as a view onto the store's volatile INI document.
 #include "config/DefaultConfigView.h"
 
-#include <wx/fileconf.h>
+#include "config/IniDocument.h"
+#include "config/IniText.h"
+
+#include <wx/base64.h>
 
 namespace vdconfig {
 
@@ -11,9 +14,9 @@ namespace {
 const wxString kRootPath = "/";
 } // namespace
 
-DefaultConfigView::DefaultConfigView(wxFileConfig* target) : target_(target)
+DefaultConfigView::DefaultConfigView(IniDocument* target) : target_(target)
 {
-    // Values are read as they were written: the store's INI objects expand no variables, nor does the view.
+    // Values are read as they were written: the store's documents expand no variables, nor does the view.
     SetExpandEnvVars(false);
     live_ = this;
 }
@@ -24,7 +27,7 @@ DefaultConfigView::~DefaultConfigView()
         live_ = nullptr;
 }
 
-void DefaultConfigView::Install(wxFileConfig* target)
+void DefaultConfigView::Install(IniDocument* target)
 {
     Uninstall();
     delete wxConfigBase::Set(new DefaultConfigView(target));
@@ -45,52 +48,63 @@ void DefaultConfigView::Uninstall()
 void DefaultConfigView::SetPath(const wxString& strPath)
 {
     if (target_)
-        target_->SetPath(strPath);
+        target_->SetPath(BytesOf(strPath));
 }
 
 const wxString& DefaultConfigView::GetPath() const
 {
-    return target_ ? target_->GetPath() : kRootPath;
+    if (!target_)
+        return kRootPath;
+    path_ = WideOf(target_->GetPath());
+    return path_;
 }
 
 bool DefaultConfigView::GetFirstGroup(wxString& str, long& lIndex) const
 {
-    return target_ && target_->GetFirstGroup(str, lIndex);
+    lIndex = 0;
+    return GetNextGroup(str, lIndex);
 }
 
 bool DefaultConfigView::GetNextGroup(wxString& str, long& lIndex) const
 {
-    return target_ && target_->GetNextGroup(str, lIndex);
+    if (!target_ || lIndex < 0 || static_cast<std::size_t>(lIndex) >= target_->GroupCount())
+        return false;
+    str = WideOf(target_->GroupName(static_cast<std::size_t>(lIndex++)));
+    return true;
 }
 
 bool DefaultConfigView::GetFirstEntry(wxString& str, long& lIndex) const
 {
-    return target_ && target_->GetFirstEntry(str, lIndex);
+    lIndex = 0;
+    return GetNextEntry(str, lIndex);
 }
 
 bool DefaultConfigView::GetNextEntry(wxString& str, long& lIndex) const
 {
-    return target_ && target_->GetNextEntry(str, lIndex);
+    if (!target_ || lIndex < 0 || static_cast<std::size_t>(lIndex) >= target_->EntryCount())
+        return false;
+    str = WideOf(target_->EntryName(static_cast<std::size_t>(lIndex++)));
+    return true;
 }
 
 size_t DefaultConfigView::GetNumberOfEntries(bool bRecursive) const
 {
-    return target_ ? target_->GetNumberOfEntries(bRecursive) : 0;
+    return target_ ? target_->NumberOfEntries(bRecursive) : 0;
 }
 
 size_t DefaultConfigView::GetNumberOfGroups(bool bRecursive) const
 {
-    return target_ ? target_->GetNumberOfGroups(bRecursive) : 0;
+    return target_ ? target_->NumberOfGroups(bRecursive) : 0;
 }
 
 bool DefaultConfigView::HasGroup(const wxString& strName) const
 {
-    return target_ && target_->HasGroup(strName);
+    return target_ && target_->HasGroup(BytesOf(strName));
 }
 
 bool DefaultConfigView::HasEntry(const wxString& strName) const
 {
-    return target_ && target_->HasEntry(strName);
+    return target_ && target_->HasEntry(BytesOf(strName));
 }
 
 bool DefaultConfigView::Flush(bool)
@@ -101,22 +115,22 @@ bool DefaultConfigView::Flush(bool)
 
 bool DefaultConfigView::RenameEntry(const wxString& oldName, const wxString& newName)
 {
-    return target_ && target_->RenameEntry(oldName, newName);
+    return target_ && target_->RenameEntry(BytesOf(oldName), BytesOf(newName));
 }
 
 bool DefaultConfigView::RenameGroup(const wxString& oldName, const wxString& newName)
 {
-    return target_ && target_->RenameGroup(oldName, newName);
+    return target_ && target_->RenameGroup(BytesOf(oldName), BytesOf(newName));
 }
 
 bool DefaultConfigView::DeleteEntry(const wxString& key, bool bDeleteGroupIfEmpty)
 {
-    return target_ && target_->DeleteEntry(key, bDeleteGroupIfEmpty);
+    return target_ && target_->DeleteEntry(BytesOf(key), bDeleteGroupIfEmpty);
 }
 
 bool DefaultConfigView::DeleteGroup(const wxString& key)
 {
-    return target_ && target_->DeleteGroup(key);
+    return target_ && target_->DeleteGroup(BytesOf(key));
 }
 
 bool DefaultConfigView::DeleteAll()
@@ -127,32 +141,44 @@ bool DefaultConfigView::DeleteAll()
 
 bool DefaultConfigView::DoReadString(const wxString& key, wxString* pStr) const
 {
-    return target_ && target_->Read(key, pStr);
+    std::string value;
+    if (!target_ || !target_->Read(BytesOf(key), value))
+        return false;
+    *pStr = WideOf(value);
+    return true;
 }
 
 bool DefaultConfigView::DoReadLong(const wxString& key, long* pl) const
 {
-    return target_ && target_->Read(key, pl);
+    wxString text;
+    if (!DoReadString(key, &text))
+        return false;
+    // Blanks after a number do not keep it from being read.
+    return text.Trim().ToLong(pl);
 }
 
 bool DefaultConfigView::DoReadBinary(const wxString& key, wxMemoryBuffer* buf) const
 {
-    return target_ && target_->Read(key, buf);
+    wxString text;
+    if (!DoReadString(key, &text))
+        return false;
+    *buf = wxBase64Decode(text);
+    return true;
 }
 
 bool DefaultConfigView::DoWriteString(const wxString& key, const wxString& value)
 {
-    return target_ && target_->Write(key, value);
+    return target_ && target_->Write(BytesOf(key), BytesOf(value));
 }
 
 bool DefaultConfigView::DoWriteLong(const wxString& key, long value)
 {
-    return target_ && target_->Write(key, value);
+    return DoWriteString(key, wxString::Format("%ld", value));
 }
 
 bool DefaultConfigView::DoWriteBinary(const wxString& key, const wxMemoryBuffer& buf)
 {
-    return target_ && target_->Write(key, buf);
+    return DoWriteString(key, wxBase64Encode(buf));
 }
 
 } // namespace vdconfig

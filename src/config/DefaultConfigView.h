@@ -1,23 +1,23 @@
-// The toolkit's process-wide default configuration as a view onto the store's volatile INI object.
+// The toolkit's process-wide default configuration as a view onto the store's volatile INI document.
 #pragma once
 
 #include <wx/confbase.h>
 
-class wxFileConfig;
-
 namespace vdconfig {
+
+class IniDocument;
 
 // Toolkit components (help window, font mapper) keep their state in the default configuration, and the
 // toolkit deletes whatever is installed there when the application exits. Installing this view rather
-// than the store's own INI object lets the toolkit delete it freely while the store keeps ownership of
-// the INI object; once the store goes, the view answers like an empty configuration.
+// than a configuration of its own lets the toolkit delete it freely while the store keeps the document; once
+// the store goes, the view answers like an empty configuration.
 class DefaultConfigView : public wxConfigBase {
 public:
-    explicit DefaultConfigView(wxFileConfig* target);
+    explicit DefaultConfigView(IniDocument* target);
     ~DefaultConfigView() override;
 
     // Installs a view onto target as the toolkit's default configuration.
-    static void Install(wxFileConfig* target);
+    static void Install(IniDocument* target);
     // Cuts the installed view off from its target and, when it is still the default, removes and frees it.
     static void Uninstall();
 
@@ -47,7 +47,8 @@ protected:
     bool DoWriteBinary(const wxString& key, const wxMemoryBuffer& buf) override;
 
 private:
-    wxFileConfig* target_;
+    IniDocument* target_;
+    mutable wxString path_;
     static DefaultConfigView* live_;
 };
 

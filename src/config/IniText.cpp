@@ -1,53 +1,127 @@
-// The toolkit's INI objects the store keeps its settings in, made from a settings file's text.
+// The settings files' texts as INI documents.
 #include "config/IniText.h"
 
-#include <wx/debug.h>
-#include <wx/fileconf.h>
-#include <wx/mstream.h>
+#include "config/IniSyntax.h"
 
-#include <mutex>
+#include <wx/convauto.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include <vector>
 
 namespace vdconfig {
 
 namespace {
 
-// Set when the toolkit's reader fails one of its own checks while it parses a text.
-bool g_readerObjected = false;
-
-void NoteReaderObjection(const wxString&, int, const wxString&, const wxString&, const wxString&)
+// Well-formed UTF-8 with no zero byte and no byte that could begin a byte-order mark: such a text is
+// taken as it is. Anything else is decoded the way the files have always been.
+bool IsPlainUtf8(const std::string& bytes)
 {
-    g_readerObjected = true;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    if (n > 0 && (s[0] == 0xEF || s[0] == 0xFE || s[0] == 0xFF))
+        return false;
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = s[i];
+        if (c == 0)
+            return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0)
+                lo = 0xA0;
+            else if (c == 0xED)
+                hi = 0x9F; // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0)
+                lo = 0x90;
+            else if (c == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > n || s[i + 1] < lo || s[i + 1] > hi)
+            return false;
+        for (std::size_t k = 2; k < len; ++k)
+            if (s[i + k] < 0x80 || s[i + k] > 0xBF)
+                return false;
+        i += len;
+    }
+    return true;
 }
 
-std::unique_ptr<wxFileConfig> Parse(const std::string& bytes)
+// The text as the toolkit's converter decodes a whole file (with its closing zero), kept as UTF-8; code
+// points UTF-8 cannot write are kept in the long forms.
+std::string DecodedText(const std::string& bytes)
 {
-    wxMemoryInputStream text(bytes.data(), bytes.size());
-    auto ini = std::make_unique<wxFileConfig>(text, wxConvAuto());
-    // The toolkit would otherwise read "$HOME" in a stored value as the variable's value.
-    ini->SetExpandEnvVars(false);
-    return ini;
+    size_t length = 0;
+    const wxWCharBuffer wide = wxConvAuto().cMB2WC(bytes.c_str(), bytes.size() + 1, &length);
+    std::string text;
+    if (!wide) {
+        wxLogError(_("Failed to read config options."));
+        return text;
+    }
+    text.reserve(length);
+    for (const wchar_t* c = wide.data(); *c; ++c) {
+        AppendCodePoint(text, static_cast<char32_t>(*c));
+    }
+    return text;
+}
+
+bool IsAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 } // namespace
 
-std::unique_ptr<wxFileConfig> IniFromText(const std::string& bytes)
+wxString WideOf(std::string_view text)
 {
-    // In the program a failed check of the reader is a message box at start-up, and what the reader made
-    // of such a line is no setting anyone wrote; the file goes the way of every other damaged one instead.
-    static std::mutex parsing;
-    const std::lock_guard<std::mutex> one(parsing);
-    g_readerObjected = false;
-    const wxAssertHandler_t previous = wxSetAssertHandler(NoteReaderObjection);
-    std::unique_ptr<wxFileConfig> ini = Parse(bytes);
-    if (g_readerObjected)
-        ini.reset();
-    wxSetAssertHandler(previous);
-    return ini;
+    if (IsAscii(text))
+        return wxString::FromAscii(text.data(), text.size());
+    std::wstring wide;
+    wide.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        wide += static_cast<wchar_t>(CodePointAt(text, i, &n));
+        i += n;
+    }
+    return wxString(wide);
 }
 
-std::unique_ptr<wxFileConfig> EmptyIni()
+std::string BytesOf(const wxString& text)
 {
-    return Parse({});
+    std::string bytes;
+    bytes.reserve(text.length());
+    for (const wxUniChar c : text)
+        AppendCodePoint(bytes, static_cast<char32_t>(c.GetValue()));
+    return bytes;
+}
+
+std::unique_ptr<IniDocument> IniFromText(const std::string& bytes)
+{
+    std::vector<std::string> problems;
+    std::unique_ptr<IniDocument> doc;
+    if (IsPlainUtf8(bytes)) {
+        doc = IniDocument::FromUtf8(bytes, &problems);
+    } else {
+        doc = IniDocument::FromUtf8(DecodedText(bytes), &problems);
+    }
+    if (doc)
+        for (const std::string& problem : problems)
+            wxLogError("settings file, %s", wxString::FromUTF8(problem));
+    return doc;
 }
 
 } // namespace vdconfig

@@ -1,20 +1,26 @@
-// The toolkit's INI objects the store keeps its settings in, made from a settings file's text.
+// The settings files' texts as INI documents: the bytes decoded as the files have always been read.
 #pragma once
+
+#include "config/IniDocument.h"
+
+#include <wx/string.h>
 
 #include <memory>
 #include <string>
-
-class wxFileConfig;
+#include <string_view>
 
 namespace vdconfig {
 
-// The settings text as the toolkit's INI object; null when the toolkit cannot take the text whole (a line
-// it trips over, such as an entry without a name), so the caller treats the file as damaged. Values are
-// read as they were written: no environment variable in them is expanded. The toolkit's reader is watched
-// for the whole parse, so texts are parsed one at a time.
-std::unique_ptr<wxFileConfig> IniFromText(const std::string& bytes);
+// The settings text as an INI document; null when the text holds a line no reader of these files takes
+// (an entry without a name, a repeated group header), so the caller treats the file as damaged. The bytes
+// are UTF-8, or with a byte-order mark UTF-16 or UTF-32; a text that is none of these is read as
+// ISO 8859-1, and one that cannot be decoded at all as empty. A zero character ends the text. Lines the
+// reader passes by are reported to the toolkit's log.
+std::unique_ptr<IniDocument> IniFromText(const std::string& bytes);
 
-// An INI object with nothing in it, reading values the same way.
-std::unique_ptr<wxFileConfig> EmptyIni();
+// A document's text as the toolkit's string and back, every code point kept (also those a file decoded
+// from UTF-16 or UTF-32 may hold that UTF-8 has no place for).
+wxString WideOf(std::string_view text);
+std::string BytesOf(const wxString& text);
 
 } // namespace vdconfig

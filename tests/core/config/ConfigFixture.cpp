@@ -1,7 +1,7 @@
 // A fixture that gives the store a fresh home and temporary folder, and reads INI files back as entries.
 #include "ConfigFixture.h"
 
-#include "config/IniText.h"
+#include "IniDifferential.h"
 
 #include <wx/fileconf.h>
 
@@ -55,7 +55,7 @@ int ToolkitAssertionCount::count() const
 std::map<std::string, std::string> IniEntries(const std::string& bytes)
 {
     std::map<std::string, std::string> out;
-    if (const std::unique_ptr<wxFileConfig> config = vdconfig::IniFromText(bytes))
+    if (const std::unique_ptr<wxFileConfig> config = ToolkitIni(bytes))
         Walk(*config, "", out);
     return out;
 }

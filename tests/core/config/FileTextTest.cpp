@@ -106,6 +106,27 @@ TEST_F(ConfigStoreTest, AFileTheToolkitCannotParseWholeIsKeptAsideAndRebuiltWith
     }
 }
 
+// A quote inside a quoted value is dropped by the reader; it once made the whole file count as damaged,
+// because the reader's warning about it failed a check of its own message while logging was on.
+TEST_F(ConfigStoreTest, AQuoteInsideAQuotedValueKeepsTheFileAndItsSettings)
+{
+    fs::create_directories(UserFolder());
+    const std::string text = "[Settings]\nConfig\\ Version=5\nTabStopValue=7\n[Own]\nnote=\"in\"side\"\n";
+    std::ofstream(MainFile(), std::ios::binary) << text;
+    {
+        const ToolkitAssertionCount counted;
+        vdConfig* cfg = vdConfig::Instance();
+        EXPECT_EQ(cfg->TabStopValue(), 7);
+        EXPECT_EQ(Peer::Get(*cfg, "Own", "note", false).utf8_string(), "inside");
+        vdConfig::Cleanup();
+        EXPECT_EQ(counted.count(), 0);
+    }
+    EXPECT_FALSE(fs::exists(MainFile().string() + ".bak"));
+    const std::string saved = readBytes(MainFile());
+    EXPECT_NE(saved.find("TabStopValue=7\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("note=\"in\"side\"\n"), std::string::npos) << "an unchanged value keeps its line: " << saved;
+}
+
 TEST_F(ConfigStoreTest, WhatTheStoreWritesFromAnyFileReadsBackTheSame)
 {
     const struct {
