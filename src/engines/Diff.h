@@ -20,6 +20,9 @@
 
 namespace vd {
 class SessionContext;
+namespace lcs {
+class ChunkedByteLcs;
+}
 }
 class CResult;
 class DiffProgress;
@@ -421,9 +424,10 @@ private:
     bool FillTableBlock(int iTableMode, int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult,
                         unsigned char btFile0, unsigned char btFile1, DiffProgress* pProgress);
     long TableSimilarity(std::string_view l, std::string_view r);
-    // The likeness from the counting comparer alone, kLikenessLater where the pair needs another comparer.
-    long CountedTableLikeness(CCompareDovrelText& counter, std::string_view l, std::string_view r,
-                              bool bOrThrow) const;
+    // The likeness from the counting comparer alone, kLikenessLater where the pair needs another comparer; 0
+    // for a pair too unlike to be kept. `bound` holds l's parts (ChunkedByteLcs::Assign).
+    long CountedTableLikeness(CCompareDovrelText& counter, const vd::lcs::ChunkedByteLcs& bound, std::string_view l,
+                              std::string_view r, bool bOrThrow) const;
     // Before a table pass writes its blocks: every block it will pair is read, and all are measured at once on
     // several threads; a stop asked meanwhile leaves the rest to be measured when paired.
     void PairTableBlocksAhead(stChange* script, int iTableMode, DiffProgress* pProgress);

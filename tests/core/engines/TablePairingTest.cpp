@@ -194,6 +194,53 @@ TEST(TablePairing, CountedLikenessPairsWhatTheComparerPairs)
     }
 }
 
+// Rows and columns of random short cells share about half their text with unrelated ones, so many pairs lie
+// near the line below which a pair is not kept (and is then not counted at all): blocks of such items, edited
+// copies among them, pair as the whole comparer's counts pair them.
+TEST(TablePairing, ItemsNearHalfAlikePairAsTheComparerPairsThem)
+{
+    std::mt19937 rng(2026);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    auto cell = [&] {
+        std::string c(3 + rng() % 7, ' ');
+        for (char& ch : c)
+            ch = letters[rng() % letters.size()];
+        return c + ",";
+    };
+    auto row = [&](int columns) {
+        std::vector<std::string> r;
+        for (int c = 0; c < columns; ++c)
+            r.push_back(cell());
+        return r;
+    };
+    int unpaired = 0;
+    for (int round = 0; round < 80; ++round) {
+        const int columns = 1 + static_cast<int>(rng() % 8);
+        const int n0 = 2 + static_cast<int>(rng() % 6), n1 = 2 + static_cast<int>(rng() % 6);
+        Side left, right;
+        left.cells.emplace_back();
+        right.cells.emplace_back();
+        for (int r = 0; r < n0; ++r)
+            left.cells.push_back(row(columns));
+        for (int r = 0; r < n1; ++r) {
+            // Edited copies of left rows, or rows of their own.
+            right.cells.push_back(rng() % 2 ? left.cells[1 + rng() % n0] : row(columns));
+            right.cells.back()[rng() % columns] = cell();
+        }
+        const TableItemsFake table = Table(left, right);
+        const std::string name = "round " + std::to_string(round);
+        for (const int part : {512, 16}) {
+            const std::string rows = Pair(&table, 1, 20, 1, n0, 1, n1, false, part);
+            EXPECT_EQ(rows, Pair(&table, 1, 20, 1, n0, 1, n1, true, part)) << "rows, " << name;
+            EXPECT_EQ(Pair(&table, 2, 20, 0, columns - 1, 0, columns - 1, false, part),
+                      Pair(&table, 2, 20, 0, columns - 1, 0, columns - 1, true, part))
+                << "columns, " << name;
+            unpaired += rows != "left {} right {}" ? 1 : 0;
+        }
+    }
+    EXPECT_GT(unpaired, 40) << "blocks with items left unpaired";
+}
+
 // A whole row pass reads and measures all its changed blocks at once, on several threads: each block it writes
 // lists exactly what pairing that block alone lists. Tables large enough that the measuring takes threads.
 TEST(TablePairing, APassMeasuredAheadListsWhatEachBlockPairedAloneLists)
