@@ -223,7 +223,7 @@ void CDiff::ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out
         if (!m_pTableItems->GetItemText(btFileNum, columns, item, text))
             break;
         Comparable(text, ignoreCase, comparable);
-        out.hashes[static_cast<std::size_t>(out.readable)] = TableTextHash(kTableTextHashStart, comparable);
+        out.hashes[static_cast<std::size_t>(out.readable)] = TableTextHash(comparable);
     }
 }
 

@@ -660,39 +660,6 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
     });
 }
 
-bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
-{
-    const korta::TableData* t = GetTableData(side);
-    // Lowered letters, ignored rows and ignored cells change what a column's text holds: those are built.
-    if (!t || IgnoreCase() || !m_ignoreCell.psData.empty() || !m_ignoreRows[side].empty())
-        return false;
-    std::vector<TableItemParts> parts(static_cast<std::size_t>(std::max(t->GetColumnCount(), 0)));
-    return t->GetColumnHashes(
-        hashes,
-        [&parts](std::size_t column, std::uint64_t h, std::string_view cell) {
-            return column < parts.size() ? parts[column].AddToHash(h, cell) : TableItemPartHash(h, cell);
-        },
-        kTableTextHashStart);
-}
-
-bool CTableWrapper::GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
-{
-    const korta::TableData* t = GetTableData(side);
-    // Lowered letters change what is hashed: those texts are built.
-    if (!t || IgnoreCase())
-        return false;
-    const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
-    const int rows = t->GetRowCount();
-    hashes.assign(static_cast<std::size_t>(std::max(rows, 0)), kTableTextHashStart);
-    for (int r = 1; r <= rows; ++r) {
-        TableItemParts parts;
-        std::uint64_t& h = hashes[static_cast<std::size_t>(r - 1)];
-        if (!t->GetRowCells(r, m_skipColumns[side], cell, [&](std::string_view c) { h = parts.AddToHash(h, c); }))
-            return false;
-    }
-    return true;
-}
-
 bool CTableWrapper::ItemsKnownAlike(unsigned char sideA, bool bColumns, int itemA, unsigned char sideB,
                                     int itemB) const
 {

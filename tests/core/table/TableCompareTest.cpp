@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,30 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
         int firstRowMode;
         const char* ignoreCells;
     };
+    // Long tables: each column's bytes fill the pieces they are hashed in many times over, cells longer than a
+    // piece, rows hashed otherwise (a backslash, a quoted line break) among plain ones, a last row without its
+    // line end, and so many columns that each one's piece is small.
+    std::mt19937 rng(54);
+    const auto cellOf = [&](std::size_t length) {
+        std::string c(length, 'a');
+        for (char& ch : c)
+            ch = static_cast<char>('a' + rng() % 26);
+        return c;
+    };
+    const auto table = [&](int rows, int columns, std::size_t longest) {
+        std::string text;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const unsigned pick = rng() % 40;
+                text += c ? "," : "";
+                text += pick == 0 ? cellOf(600) : pick == 1 ? "x\\y" : pick == 2 ? "\"p\nq\"" : cellOf(rng() % (longest + 1));
+            }
+            if (r + 1 < rows)
+                text += r % 3 ? "\n" : "\r\n";
+        }
+        return text;
+    };
+    const std::string longTable = table(400, 5, 40), wideTable = table(30, 1500, 12), ragged = table(200, 3, 9) + "\n1\n";
     const Case cases[] = {
         {"plain cells", "k,v\n1,2\n3,4\n", 0, ""},
         {"a header row", "k,v\n1,2\n", 1, ""},
@@ -224,11 +249,15 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
         {"ragged rows and empty cells", "a,b,c\n1\n,,\n1,,3\n,2\n", 0, ""},
         {"bytes beyond ASCII", "k\ncaf\xC3\xA9\n", 0, ""},
         {"cells holding the ignored text", "k,v\n1,x-old\n2,y\n", 0, "x-"},
+        {"a long table", longTable, 0, ""},
+        {"a wide table", wideTable, 1, ""},
+        {"a long table ending in a short row", ragged, 0, ""},
+        {"a long table with cells holding the ignored text", longTable, 0, "ab"},
     };
     const auto textHash = [](std::string text) {
         text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
                    text.end());
-        return TableTextHash(kTableTextHashStart, text);
+        return TableTextHash(text);
     };
     for (const Case& c : cases) {
         CTableWrapper w;
