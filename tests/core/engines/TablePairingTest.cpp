@@ -1,6 +1,8 @@
 // Pairing of table rows and columns inside a changed block: which items the block lists as unpaired.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -304,12 +306,13 @@ TEST(TablePairing, WithoutATableNothingIsPaired)
 }
 
 // The row pass's blocks, as "chr From0-To0/From1-To1 lists" one after the other.
-std::string RowBlocks(const DiffTableItems& table)
+std::string RowBlocks(const DiffTableItems& table, bool classesAhead = true)
 {
     StubSession session(VD_MODE_TABLE);
     CResult rows(&session);
     CDiff diff(&session);
     diff.SetTableItems(&table);
+    diff.SetTableClassesAhead(classesAhead);
     diff.m_pLineTable0 = diff.m_pLineTable1 = nullptr;
     diff.m_pResultRow = &rows;
     if (diff.TestTables(0, 1) != 0)
@@ -361,6 +364,51 @@ TEST(TablePairing, RowsWhoseHashesCollideAreClassedByTheirTexts)
         EXPECT_NE(expected, "");
         EXPECT_EQ(RowBlocks(colliding), expected);
     }
+}
+
+// Hashes of few values, the same for the same text: each one shared by many rows of other texts.
+struct FewHashes : TableItemsFake {
+    bool GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override
+    {
+        hashes.clear();
+        for (int r = 1; r <= GetItemCount(side, false); ++r) {
+            std::string text;
+            GetRowData(side, r, text);
+            hashes.push_back(std::hash<std::string>()(text) % 61);
+        }
+        return true;
+    }
+};
+
+// A second side long enough that its classes among the first side's are searched on threads first: rows
+// repeated on both sides, rows of the second side's own repeated further down it, rows moved; the blocks are
+// those of classing every row in turn, with hashes that collide or not.
+TEST(TablePairing, ClassesSearchedAheadAreTheClassesOfEachRowInTurn)
+{
+    std::mt19937 rng(29);
+    auto text = [&](const char* kind, int spread) {
+        return std::string(kind) + std::to_string(rng() % static_cast<unsigned>(spread)) + "\n";
+    };
+    std::vector<std::string> left, right;
+    for (int r = 0; r < 6000; ++r)
+        left.push_back(text("r", 4000));
+    right = left;
+    for (std::size_t at = 5; at + 40 < right.size(); at += 5 + rng() % 30) {
+        switch (rng() % 3) {
+        case 0: right[at] = text("own", 50); break;
+        case 1: std::swap(right[at], right[at + 1 + rng() % 30]); break;
+        default: right.insert(right.begin() + static_cast<long>(at), text("r", 4000)); break;
+        }
+    }
+    const TableItemsFake plain = Table(RowsOf(left), RowsOf(right));
+    FewHashes colliding;
+    colliding.sides[0] = plain.sides[0];
+    colliding.sides[1] = plain.sides[1];
+    const std::string expected = RowBlocks(plain, false);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), '\n'), 300);
+    EXPECT_EQ(RowBlocks(plain), expected);
+    EXPECT_EQ(RowBlocks(colliding), expected);
+    EXPECT_EQ(RowBlocks(colliding, false), expected);
 }
 
 } // namespace
