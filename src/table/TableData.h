@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -464,6 +465,11 @@ private:
     // copy of the table keeps it as long as any rows show it.
     std::shared_ptr<const std::string> m_loadedText;
     std::vector<std::uint16_t> m_cutCells; // CutLine's offsets, kept between rows
+    // The first bytes of the delimiter, the quote (when quotes count) and the comment, which CutLine stops at;
+    // made again when the symbols they are made of change.
+    const std::array<bool, 256>& CutBytes(bool quotes);
+    std::array<bool, 256> m_cutBytes{};
+    std::uint32_t m_cutBytesKey = ~0u; // the symbols' first bytes, each with a bit telling it is there
     std::vector<TableColumn> m_Columns;
     TableViewMap m_rowMap{TableViewMap::kRows};
     TableViewMap m_colMap{TableViewMap::kColumns};

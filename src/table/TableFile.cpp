@@ -3,6 +3,7 @@
 #include "table/TableData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -499,8 +500,14 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
         row.cells.Assign(cells, arena);
         return true;
     }
+    // Only bytes that start a delimiter, a quote or a comment change anything: the others are passed over in
+    // runs (the cell limit can only be reached at a delimiter).
+    const std::array<bool, 256>& special = CutBytes(quotes);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(t.data());
     for (std::size_t i = 0; i < body; ++i) {
-        if (cells.size() + 1 >= kMaxCells)
+        while (i < body && !special[bytes[i]])
+            ++i;
+        if (i >= body || cells.size() + 1 >= kMaxCells)
             break;
         const char c = t[i];
         if (!m_comment.empty() && c == m_comment[0]) {
@@ -532,6 +539,23 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
     record(body);
     row.cells.Assign(cells, arena);
     return true;
+}
+
+const std::array<bool, 256>& TableData::CutBytes(bool quotes)
+{
+    const std::string* symbols[3] = {&m_delimiter, quotes ? &m_quote : nullptr, &m_comment};
+    std::uint32_t key = 0;
+    for (int k = 0; k < 3; ++k)
+        if (symbols[k] && !symbols[k]->empty())
+            key |= (0x100u | static_cast<unsigned char>((*symbols[k])[0])) << (9 * k);
+    if (key != m_cutBytesKey) {
+        m_cutBytes.fill(false);
+        for (const std::string* s : symbols)
+            if (s && !s->empty())
+                m_cutBytes[static_cast<unsigned char>((*s)[0])] = true;
+        m_cutBytesKey = key;
+    }
+    return m_cutBytes;
 }
 
 void TableData::AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber)
