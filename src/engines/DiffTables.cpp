@@ -155,20 +155,25 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
         ResetIgnoredLists();
         return kOutOfMemory;
     }
-    // Reading and hashing the items is the long part and each side's stands alone: side 1 on a thread of its own.
+    // Reading and hashing the items is the long part and each side's stands alone: a second thread takes side
+    // 1 unless this one, done with side 0, finds it not taken yet (a thread started on a busy machine may wait
+    // long for its first turn).
     {
-        const int count0 = aFiledata[0].m_NumAllocatedLines, count1 = aFiledata[1].m_NumAllocatedLines;
-        const unsigned char file0 = aFiledata[0].m_btFileNum, file1 = aFiledata[1].m_btFileNum;
+        const int counts[2] = {aFiledata[0].m_NumAllocatedLines, aFiledata[1].m_NumAllocatedLines};
+        const unsigned char files[2] = {aFiledata[0].m_btFileNum, aFiledata[1].m_btFileNum};
+        std::atomic<int> nextSide{0};
+        const auto work = [&] {
+            for (int s; (s = nextSide.fetch_add(1)) < 2;)
+                m_tableHashes[s] = HashTableSide(files[s], counts[s]);
+        };
         // A side read on two threads at once would share its tables' lookup state: one thread then.
         std::thread second;
         try {
-            if (file0 != file1)
-                second = std::thread([&] { m_tableHashes[1] = HashTableSide(file1, count1); });
+            if (files[0] != files[1])
+                second = std::thread(work);
         } catch (const std::system_error&) {
         }
-        if (!second.joinable())
-            m_tableHashes[1] = HashTableSide(file1, count1);
-        m_tableHashes[0] = HashTableSide(file0, count0);
+        work();
         if (second.joinable())
             second.join();
     }

@@ -3,6 +3,7 @@
 #include "table/TableWrapper.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -88,13 +89,20 @@ std::array<int, 2> CTableWrapper::LoadBothWithoutPrompt(const std::array<const C
             result[s] = -2;
         }
     };
+    // A second thread takes side 1 unless this one, done with side 0, finds it not taken yet (a thread started
+    // on a busy machine may wait long for its first turn).
+    std::atomic<std::size_t> nextSide{0};
+    const auto work = [&] {
+        for (std::size_t s; (s = nextSide.fetch_add(1)) < 2;)
+            load(s);
+    };
     std::thread second;
     try {
-        second = std::thread(load, std::size_t{1});
+        second = std::thread(work);
     } catch (const std::system_error&) {
-        load(1); // no thread to be had: one side after the other
+        // No thread to be had: one side after the other.
     }
-    load(0);
+    work();
     if (second.joinable())
         second.join();
     return result;
