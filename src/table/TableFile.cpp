@@ -12,6 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -470,11 +474,29 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
     row.ucDelimiterLength = static_cast<std::uint8_t>(d.size() & 0x7);
     const bool quotes = quoteAware && !m_quote.empty();
     if (!quotes && m_comment.empty()) {
-        // Only the delimiter matters. Cells are short: a byte walk beats a search call a cell.
+        // Only the delimiter matters. Cells are short: a scan of the row, not a search call a cell.
         if (d.size() == 1) {
             const char* p = t.data();
-            for (std::size_t i = 0; i < body; ++i) {
-                if (p[i] != d[0])
+            const char delimiter = d[0];
+            std::size_t i = 0;
+            bool full = false;
+#if defined(__SSE2__)
+            // Sixteen bytes at a time: a mask of the delimiters among them, taken in order.
+            const __m128i wanted = _mm_set1_epi8(delimiter);
+            for (; !full && i + 16 <= body; i += 16) {
+                auto found = static_cast<unsigned>(_mm_movemask_epi8(
+                    _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), wanted)));
+                for (; found != 0; found &= found - 1) {
+                    if (cells.size() + 1 >= kMaxCells) {
+                        full = true;
+                        break;
+                    }
+                    record(i + static_cast<std::size_t>(__builtin_ctz(found)) + 1);
+                }
+            }
+#endif
+            for (; !full && i < body; ++i) {
+                if (p[i] != delimiter)
                     continue;
                 if (cells.size() + 1 >= kMaxCells)
                     break;
