@@ -29,6 +29,21 @@ namespace korta {
 
 namespace {
 
+// The line feeds among n bytes, sixteen bytes at a time.
+std::size_t CountLineFeeds(const char* p, std::size_t n)
+{
+    std::size_t count = 0, i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16)
+        count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lf)))));
+#endif
+    for (; i < n; ++i)
+        count += p[i] == '\n' ? 1 : 0;
+    return count;
+}
+
 // Bytes at the start of the text that decide the delimiter.
 constexpr std::size_t kSniffWindow = 65535;
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
@@ -411,8 +426,9 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
         const bool quoteCut = !m_quote.empty() && t.find(m_quote[0], std::min(skip, t.size())) != std::string::npos;
         const bool quoted = quoteCut && m_quote.size() == 1 && m_comment.empty();
         // One row a line: counting the line feeds first spares the rows' moves while the list grows.
-        const auto lines = std::count(t.begin() + static_cast<std::ptrdiff_t>(std::min(skip, t.size())), t.end(), '\n');
-        m_Rows.reserve(m_Rows.size() + static_cast<std::size_t>(lines) + 1);
+        const std::size_t from = std::min(skip, t.size());
+        const std::size_t lines = CountLineFeeds(t.data() + from, t.size() - from);
+        m_Rows.reserve(m_Rows.size() + lines + 1);
         std::size_t start = skip;
         long long lineNumber = 0;
         while (start < t.size()) {
