@@ -111,9 +111,10 @@ public:
     long With(const unsigned char* b, int len) const
     {
         const int step = m_part <= 0 ? m_len : m_part > 1 ? m_part - 1 : 1;
-        return vd::Chunked(m_text, m_len, b, len, m_part, [&](const unsigned char* x, int, const unsigned char* y, int ny) {
+        const auto part = [&](const unsigned char* x, int, const unsigned char* y, int ny) {
             return static_cast<long>(m_parts[static_cast<std::size_t>((x - m_text) / step)].With(y, ny));
-        });
+        };
+        return vd::Chunked(m_text, m_len, b, len, m_part, part);
     }
 
 private:

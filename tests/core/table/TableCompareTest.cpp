@@ -233,14 +233,18 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
             for (int c = 0; c < columns; ++c) {
                 const unsigned pick = rng() % 40;
                 text += c ? "," : "";
-                text += pick == 0 ? cellOf(600) : pick == 1 ? "x\\y" : pick == 2 ? "\"p\nq\"" : cellOf(rng() % (longest + 1));
+                text += pick == 0   ? cellOf(600)
+                        : pick == 1 ? "x\\y"
+                        : pick == 2 ? "\"p\nq\""
+                                    : cellOf(rng() % (longest + 1));
             }
             if (r + 1 < rows)
                 text += r % 3 ? "\n" : "\r\n";
         }
         return text;
     };
-    const std::string longTable = table(400, 5, 40), wideTable = table(30, 1500, 12), ragged = table(200, 3, 9) + "\n1\n";
+    const std::string longTable = table(400, 5, 40), wideTable = table(30, 1500, 12);
+    const std::string ragged = table(200, 3, 9) + "\n1\n";
     const Case cases[] = {
         {"plain cells", "k,v\n1,2\n3,4\n", 0, ""},
         {"a header row", "k,v\n1,2\n", 1, ""},

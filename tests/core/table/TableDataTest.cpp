@@ -95,7 +95,8 @@ TEST(TableLoad, DelimitedTextLoadsIntoCellsAndSavesBackByteForByte)
          "\"a#b\",c/d|e", 2},
         {"separators on both sides of every 16-byte step", std::string(15, 'a') + "," + std::string(15, 'b') + ",," +
          std::string(14, 'c') + ",d,e,f,g,h,i,j,k,l,m,n,\n", L',', 0, 0,
-         std::string(15, 'a') + "|" + std::string(15, 'b') + "||" + std::string(14, 'c') + "|d|e|f|g|h|i|j|k|l|m|n|", 16},
+         std::string(15, 'a') + "|" + std::string(15, 'b') + "||" + std::string(14, 'c') + "|d|e|f|g|h|i|j|k|l|m|n|",
+         16},
         {"a two-byte separator with quotes", "a\xC2\xA7\"b\xC2\xA7" "c\"\xC2\xA7" "d\n", L'\u00A7', L'"', 0,
          "a|\"b\xC2\xA7" "c\"|d", 3},
         {"byte order mark dropped and kept", "\xEF\xBB\xBFid,v\n1,2\n", 0, 0, 0, "id|v/1|2", 2},
