@@ -19,6 +19,9 @@ namespace {
 
 // Changed cells kept for the grid's highlighting; past this the highlighting is given up.
 constexpr std::size_t kMaxChangedCells = std::size_t{1} << 22;
+// The highlighting scans rows on up to this many threads once a table has this many virtual rows.
+constexpr unsigned kMaxHighlightThreads = 4;
+constexpr int kRowsForHighlightThreads = 20000;
 
 bool ValidSide(int side) { return side == 0 || side == 1; }
 
@@ -486,28 +489,80 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
         if (c0 >= 0 && c1 >= 0 && (a.ColumnMap().TypeOf(v) == kVirtDiff || b.ColumnMap().TypeOf(v) == kVirtDiff))
             columns.emplace_back(c0, c1);
     }
-    std::string_view x, y;
-    for (int v = 1; v <= a.RowMap().VirtualCount(); ++v) {
-        if (a.RowMap().TypeOf(v) != kVirtDiff || b.RowMap().TypeOf(v) != kVirtDiff)
-            continue;
-        const int r0 = a.RowMap().RealOf(v), r1 = b.RowMap().RealOf(v);
-        if (r0 < 1 || r1 < 1)
-            continue;
-        for (const auto& [c0, c1] : columns) {
-            // A row that does not reach the column has an empty cell there.
-            x = y = {};
-            a.GetCellView(r0, c0, x);
-            b.GetCellView(r1, c1, y);
-            if (!CellsDiffer(x, y))
+    // Each changed cell of virtual rows from..to in order, to `take` until it answers false.
+    const auto scan = [&](int from, int to, auto&& take) {
+        std::string_view x, y;
+        for (int v = from; v <= to; ++v) {
+            if (a.RowMap().TypeOf(v) != kVirtDiff || b.RowMap().TypeOf(v) != kVirtDiff)
                 continue;
-            if (m_changedCells.size() >= kMaxChangedCells) {
-                bAbortOnNoMemory = true;
-                m_changedCells.clear();
-                return;
+            const int r0 = a.RowMap().RealOf(v), r1 = b.RowMap().RealOf(v);
+            if (r0 < 1 || r1 < 1)
+                continue;
+            for (const auto& [c0, c1] : columns) {
+                // A row that does not reach the column has an empty cell there.
+                x = y = {};
+                a.GetCellView(r0, c0, x);
+                b.GetCellView(r1, c1, y);
+                if (CellsDiffer(x, y) &&
+                    !take(stTableCellDiff{static_cast<std::uint32_t>(r0), static_cast<std::uint32_t>(r1),
+                                          static_cast<std::uint32_t>(c0) + 1, static_cast<std::uint32_t>(c1) + 1}))
+                    return;
             }
-            m_changedCells.push_back({static_cast<std::uint32_t>(r0), static_cast<std::uint32_t>(r1),
-                                      static_cast<std::uint32_t>(c0) + 1, static_cast<std::uint32_t>(c1) + 1});
         }
+    };
+    // Large tables are scanned in stretches of rows on several threads: each stretch's cells are counted, and
+    // then written in its place of a list made once at its full size (no thread's part is kept aside).
+    const int rows = a.RowMap().VirtualCount();
+    const unsigned threads =
+        rows < kRowsForHighlightThreads
+            ? 1u
+            : std::min(kMaxHighlightThreads, std::max(1u, std::thread::hardware_concurrency()));
+    const auto from = [&](unsigned t) { return 1 + static_cast<int>(static_cast<long long>(rows) * t / threads); };
+    // Runs stretch(t) for every stretch; false when memory ran out in one (nothing may leave a thread).
+    const auto onThreads = [&](auto&& stretch) {
+        std::vector<char> failed(threads, 0);
+        const auto guarded = [&](unsigned t) {
+            try {
+                stretch(t);
+            } catch (const std::bad_alloc&) {
+                failed[t] = 1;
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (unsigned t = 1; t < threads; ++t) {
+            try {
+                helpers.emplace_back(guarded, t);
+            } catch (const std::system_error&) {
+                guarded(t); // no thread to be had: scanned here
+            }
+        }
+        guarded(0);
+        for (std::thread& h : helpers)
+            h.join();
+        return std::find(failed.begin(), failed.end(), 1) == failed.end();
+    };
+    std::vector<std::size_t> counts(threads + 1, 0);
+    const bool counted = onThreads([&](unsigned t) {
+        scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff&) { return ++counts[t + 1] <= kMaxChangedCells; });
+    });
+    for (unsigned t = 0; t < threads; ++t)
+        counts[t + 1] += counts[t];
+    // Past the most kept the highlighting is given up.
+    if (!counted || counts[threads] > kMaxChangedCells) {
+        bAbortOnNoMemory = true;
+        return;
+    }
+    m_changedCells.resize(counts[threads]);
+    const bool written = onThreads([&](unsigned t) {
+        std::size_t at = counts[t];
+        scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff& c) {
+            m_changedCells[at++] = c;
+            return at < counts[t + 1];
+        });
+    });
+    if (!written) {
+        bAbortOnNoMemory = true;
+        m_changedCells.clear();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -299,6 +300,51 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
     EXPECT_EQ(Compare(w).rows, "1=1 2=2");
     std::vector<std::uint64_t> hashes;
     EXPECT_FALSE(w.GetRowHashes(0, hashes));
+}
+
+// A table long enough that its changed cells are looked for on several threads, each in a stretch of rows:
+// they come in row order, none lost or twice at the stretches' borders, with the row numbers of a side that lost
+// a row shifted after it.
+TEST(TableCompare, ChangedCellsOfALongTableComeInRowOrder)
+{
+    std::mt19937 rng(1229);
+    const auto cell = [&] {
+        std::string c(4 + rng() % 5, 'a');
+        for (char& ch : c)
+            ch = static_cast<char>('a' + rng() % 26);
+        return c;
+    };
+    constexpr int kRows = 30000, kDeleted = 10005;
+    std::string left, right, expected;
+    for (int r = 1; r <= kRows; ++r) {
+        const std::string cells[3] = {cell(), cell(), cell()};
+        left += cells[0] + "," + cells[1] + "," + cells[2] + "\n";
+        if (r == kDeleted)
+            continue;
+        std::string changed[3] = {cells[0], cells[1], cells[2]};
+        // Every tenth row changes one or two cells, and runs of rows around each quarter of the table (where the
+        // stretches meet) one each.
+        const bool nearQuarter = std::abs((r + kRows / 8) % (kRows / 4) - kRows / 8) <= 3;
+        if (r % 10 == 3 || nearQuarter) {
+            const int c = static_cast<int>(rng() % 3);
+            changed[c] = "x" + cell();
+            const int other = r % 20 == 3 && !nearQuarter ? (c + 1) % 3 : c;
+            changed[other] = "y" + cell();
+            const int r1 = r > kDeleted ? r - 1 : r;
+            for (int k = 0; k < 3; ++k)
+                if (k == c || k == other)
+                    expected += (expected.empty() ? "" : " ") + std::to_string(r) + "." + std::to_string(k + 1) + "/" +
+                                std::to_string(r1) + "." + std::to_string(k + 1);
+        }
+        right += changed[0] + "," + changed[1] + "," + changed[2] + "\n";
+    }
+    CTableWrapper w;
+    LoadTableSide(w, 0, left);
+    LoadTableSide(w, 1, right);
+    const Compared got = Compare(w);
+    ASSERT_TRUE(got.ok);
+    EXPECT_EQ(got.cells, expected);
+    EXPECT_EQ(w.CountDifferences().rowsDeleted, 1);
 }
 
 TEST(TableCompare, CountsAndFailures)
