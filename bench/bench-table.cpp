@@ -5,8 +5,10 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -86,14 +88,28 @@ int main(int argc, char** argv)
     const CTableWrapper& w = tm.m_TableWrapper;
     ListItems(w, true);
     ListItems(w, false);
-    for (const stTableCellDiff& c : w.GetChangedCells())
-        std::printf("cell %u,%u %u,%u\n", static_cast<unsigned>(c.row0), static_cast<unsigned>(c.column),
-                    static_cast<unsigned>(c.row1), static_cast<unsigned>(c.column1));
+    // Tens of thousands of lines: formatted into one block, not a formatted print each.
+    std::string cells;
+    char number[16];
+    const auto put = [&](std::uint32_t n, char after) {
+        cells.append(number, std::to_chars(number, number + sizeof number, n).ptr);
+        cells += after;
+    };
+    for (const stTableCellDiff& c : w.GetChangedCells()) {
+        cells += "cell ";
+        put(c.row0, ',');
+        put(c.column, ' ');
+        put(c.row1, ',');
+        put(c.column1, '\n');
+    }
+    std::fwrite(cells.data(), 1, cells.size(), stdout);
     const stTableDiffCounts n = w.CountDifferences();
     std::printf("rows +%d -%d, columns +%d -%d, cells %zu\n", n.rowsInserted, n.rowsDeleted, n.columnsInserted,
                 n.columnsDeleted, n.cells);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::fprintf(stderr, "compare %.3f s, peak %ld KiB\n", seconds, usage.ru_maxrss);
-    return tm.m_bSame ? 0 : 1;
+    // The tables are not taken apart piece by piece at the end: the exit hands all their memory back at once.
+    std::fflush(stdout);
+    std::_Exit(tm.m_bSame ? 0 : 1);
 }

@@ -20,6 +20,9 @@
 
 namespace vd {
 class SessionContext;
+namespace lcs {
+class ChunkedByteLcs;
+}
 }
 class CResult;
 class DiffProgress;
@@ -216,6 +219,9 @@ public:
     // needs no pairs read back). On, the whole comparer measures each (the same numbers, slower): for
     // cross-checks of the two.
     void SetTableLikenessBySweep(bool bSweep) { m_bTableLikenessBySweep = bSweep; }
+    // Whether the second side's classes among the first side's are searched on threads before its items are
+    // classed in turn (the same classes either way).
+    void SetTableClassesAhead(bool bAhead) { m_bTableClassesAhead = bAhead; }
 
     virtual void InitLineTables(unsigned char btFile0, unsigned char btFile1);
     virtual void FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween);
@@ -421,9 +427,10 @@ private:
     bool FillTableBlock(int iTableMode, int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult,
                         unsigned char btFile0, unsigned char btFile1, DiffProgress* pProgress);
     long TableSimilarity(std::string_view l, std::string_view r);
-    // The likeness from the counting comparer alone, kLikenessLater where the pair needs another comparer.
-    long CountedTableLikeness(CCompareDovrelText& counter, std::string_view l, std::string_view r,
-                              bool bOrThrow) const;
+    // The likeness from the counting comparer alone, kLikenessLater where the pair needs another comparer; 0
+    // for a pair too unlike to be kept. `bound` holds l's parts (ChunkedByteLcs::Assign).
+    long CountedTableLikeness(CCompareDovrelText& counter, const vd::lcs::ChunkedByteLcs& bound, std::string_view l,
+                              std::string_view r, bool bOrThrow) const;
     // Before a table pass writes its blocks: every block it will pair is read, and all are measured at once on
     // several threads; a stop asked meanwhile leaves the rest to be measured when paired.
     void PairTableBlocksAhead(stChange* script, int iTableMode, DiffProgress* pProgress);
@@ -485,6 +492,7 @@ private:
     CCompareDovrelTextNew* m_pLCSTextComparatorNew = nullptr;
     const DiffTableItems* m_pTableItems = nullptr;
     bool m_bTableLikenessBySweep = false;
+    bool m_bTableClassesAhead = true;
     // The classes of a table pass, while the pass hashes; no text is kept. A class is known by the item that
     // started it, whose hash and class number its side's record and hashes hold.
     TableClassIndex m_tableClasses;
@@ -500,4 +508,16 @@ private:
     TableHashes HashTableSide(unsigned char btFileNum, int count) const;
     void ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out) const;
     TableHashes m_tableHashes[2];
+    // What one thread's class search reads items into.
+    struct TableClassTexts {
+        std::string text, comparable, other, otherComparable;
+    };
+    // The class entry whose item has the same comparable text as item `item` of `side` (hashed `hash`) among the
+    // classes listed so far, or kNone; `unreadable` tells when the item's text could not be read. Only reads, so
+    // threads may search at once while nothing is added.
+    std::uint32_t FindTableClass(const stFileData& side, int item, std::uint64_t hash, TableClassTexts& texts,
+                                 bool& unreadable) const;
+    // For the second side: each item's class among the first side's alone, searched on several threads before
+    // its items are classed in turn, written into the side's class record (entry + 1, 0 for none found).
+    void FindFirstSideClassesAhead(stFileData& side, DiffProgress& progress) const;
 };

@@ -2,22 +2,140 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // A UTF-8 text with every letter lowered, beyond ASCII too: how a case-blind table compare sees cells.
 std::string LowerUtf8(const std::string& text);
 
-// The hash the column pass keys a column's text by: a byte-wise hash with CR and LF left out, so a text hashed
-// piece by piece (cell by cell) hashes as it does whole.
-constexpr std::uint64_t kTableTextHashStart = 14695981039346656037ull;
-inline std::uint64_t TableTextHash(std::uint64_t h, std::string_view piece)
+// Whether a text holds no CR, LF or backslash: its bytes are hashed as they stand.
+inline bool TableTextPlain(std::string_view text)
 {
-    for (const char c : piece)
-        if (c != '\r' && c != '\n')
-            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), backslash = _mm_set1_epi8('\\');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf)),
+                                         _mm_cmpeq_epi8(x, backslash));
+        if (_mm_movemask_epi8(hit) != 0)
+            return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n' || p[i] == '\\')
+            return false;
+    return true;
+}
+
+// The hash the passes key an item's comparable text by, fed piece by piece: a text hashed in pieces (cell by
+// cell) hashes as it does whole, and CR and LF are left out. Bytes go in eight at a time, a word a multiply:
+// a byte a multiply bound the passes by the multiplies' latency.
+class TableTextHasher {
+public:
+    // Bytes holding no CR or LF.
+    void AddPlain(std::string_view bytes) { AddPlain(bytes.data(), bytes.size(), bytes.data() + bytes.size()); }
+    // The same, where the bytes from `bytes` up to `readable` may be read (past the piece's end too): most
+    // pieces are then read in one load.
+    [[gnu::always_inline]] void AddPlain(const char* bytes, std::size_t n, const char* readable)
+    {
+        for (; n > 8; n -= 8, bytes += 8)
+            TakeWord(Load8(bytes));
+        if (n == 0)
+            return;
+        if (readable - bytes >= 8)
+            Take(Load8(bytes) & (~std::uint64_t{0} >> (8 * (8 - n))), static_cast<unsigned>(n));
+        else
+            Take(LoadShort(bytes, n), static_cast<unsigned>(n));
+    }
+    // Any bytes: CR and LF are left out.
+    void Add(std::string_view bytes)
+    {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            if (bytes[i] == '\r' || bytes[i] == '\n') {
+                AddPlain(bytes.substr(from, i - from));
+                from = i + 1;
+            }
+        AddPlain(bytes.substr(from));
+    }
+    // The two bytes "\|".
+    [[gnu::always_inline]] void AddCellEnd()
+    {
+        Take(static_cast<std::uint64_t>('\\') | static_cast<std::uint64_t>('|') << 8, 2);
+    }
+    std::uint64_t Value() const { return Fold(m_h ^ m_pending, kFinal ^ m_fill); }
+
+private:
+    static constexpr std::uint64_t kStart = 0x243F6A8885A308D3ull, kMultiplier = 0x9E3779B97F4A7C15ull,
+                                   kFinal = 0xC2B2AE3D27D4EB4Full;
+    static std::uint64_t Fold(std::uint64_t a, std::uint64_t b)
+    {
+        const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+        return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
+    }
+    static std::uint64_t Load8(const char* p)
+    {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    static std::uint32_t Load4(const char* p)
+    {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    // n (1 to 7) bytes, the first lowest, reading none past them.
+    static std::uint64_t LoadShort(const char* p, std::size_t n)
+    {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        if (n >= 4)
+            return Load4(p) | (static_cast<std::uint64_t>(Load4(p + n - 4)) >> (8 * (8 - n)) << 32);
+        return u[0] | static_cast<std::uint64_t>(u[n / 2]) << (8 * (n / 2)) |
+               static_cast<std::uint64_t>(u[n - 1]) << (8 * (n - 1));
+    }
+    // n (1 to 8) bytes packed in v, the first lowest. Without branches: whether a word fills up depends on every
+    // piece before, which no predictor foresees.
+    [[gnu::always_inline]] void Take(std::uint64_t v, unsigned n)
+    {
+        const std::uint64_t pending = m_pending | v << (8 * m_fill);
+        const unsigned total = m_fill + n;
+        const std::uint64_t full = std::uint64_t{0} - static_cast<std::uint64_t>(total >= 8);
+        const std::uint64_t mixed = Fold(m_h ^ pending, kMultiplier);
+        // The bytes of v that did not fit the word (none when it was empty before).
+        const std::uint64_t rest = v >> 1 >> (8 * (8 - m_fill) - 1);
+        m_h ^= (m_h ^ mixed) & full;
+        m_pending = pending ^ ((pending ^ rest) & full);
+        m_fill = total & 7;
+    }
+
+    // Eight bytes: the word fills up whatever it held.
+    [[gnu::always_inline]] void TakeWord(std::uint64_t v)
+    {
+        m_h = Fold(m_h ^ (m_pending | v << (8 * m_fill)), kMultiplier);
+        m_pending = v >> 1 >> (8 * (8 - m_fill) - 1);
+    }
+
+    std::uint64_t m_h = kStart;
+    std::uint64_t m_pending = 0; // m_fill bytes waiting for a whole word
+    unsigned m_fill = 0;
+};
+
+// The hash of a whole text, CR and LF left out.
+inline std::uint64_t TableTextHash(std::string_view text)
+{
+    TableTextHasher h;
+    h.Add(text);
+    return h.Value();
 }
 
 // An item's text is its cells one after the other, each with its backslashes doubled and followed by "\|":
@@ -35,17 +153,18 @@ inline void AppendTableItemPart(std::string& text, std::string_view cell)
     text.append(cell.data() + from, cell.size() - from);
     text += "\\|";
 }
-// TableTextHash of the bytes AppendTableItemPart appends for the cell.
-inline std::uint64_t TableItemPartHash(std::uint64_t h, std::string_view cell)
+// The bytes AppendTableItemPart appends for the cell into the hash.
+inline void AddTableItemPart(TableTextHasher& h, std::string_view cell)
 {
-    for (const char c : cell) {
-        if (c == '\r' || c == '\n')
-            continue;
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        if (c == '\\')
-            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    return TableTextHash(h, "\\|");
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < cell.size(); ++i)
+        if (cell[i] == '\\') {
+            h.Add(cell.substr(from, i + 1 - from));
+            h.AddPlain("\\");
+            from = i + 1;
+        }
+    h.Add(cell.substr(from));
+    h.AddCellEnd();
 }
 
 // An item's text, or its hash, built cell by cell: empty cells are held back until a cell with text follows, so
@@ -53,6 +172,7 @@ inline std::uint64_t TableItemPartHash(std::uint64_t h, std::string_view cell)
 // empty cells read alike, as the grid shows them both.
 struct TableItemParts {
     int heldEmpty = 0;
+    TableTextHasher hash;
 
     void Add(std::string& text, std::string_view cell)
     {
@@ -64,15 +184,56 @@ struct TableItemParts {
             AppendTableItemPart(text, {});
         AppendTableItemPart(text, cell);
     }
-    std::uint64_t AddToHash(std::uint64_t h, std::string_view cell)
+    void AddToHash(std::string_view cell)
+    {
+        if (Hold(cell))
+            AddTableItemPart(hash, cell);
+    }
+    // A cell holding no CR, LF or backslash (TableTextPlain), whose bytes up to `readable` may be read.
+    void AddPlainToHash(std::string_view cell, const char* readable)
+    {
+        if (Hold(cell)) {
+            hash.AddPlain(cell.data(), cell.size(), readable);
+            hash.AddCellEnd();
+        }
+    }
+    // The bytes AddPlainToHash would hash for the cell, appended at `out` instead (which has room for them and
+    // 16 bytes more: AppendRoom), where the cell's bytes up to `readable` may be read; answers the new end. Bytes
+    // so joined are hashed in one piece, most of them a word at a time.
+    std::size_t AppendRoom(std::string_view cell) const
+    {
+        return cell.empty() ? 0 : 2 * static_cast<std::size_t>(heldEmpty) + cell.size() + 18;
+    }
+    char* AppendPlain(char* out, std::string_view cell, const char* readable)
     {
         if (cell.empty()) {
             ++heldEmpty;
-            return h;
+            return out;
+        }
+        for (; heldEmpty > 0; --heldEmpty, out += 2)
+            std::memcpy(out, "\\|", 2);
+        // Whole words copied: the room beyond takes what they carry past the cell.
+        if (cell.size() <= 16 && readable - cell.data() >= 16) {
+            std::memcpy(out, cell.data(), 16);
+        } else {
+            std::memcpy(out, cell.data(), cell.size());
+        }
+        out += cell.size();
+        std::memcpy(out, "\\|", 2);
+        return out + 2;
+    }
+
+private:
+    // False for an empty cell, held back; before a cell with text the held ones go into the hash.
+    bool Hold(std::string_view cell)
+    {
+        if (cell.empty()) {
+            ++heldEmpty;
+            return false;
         }
         for (; heldEmpty > 0; --heldEmpty)
-            h = TableItemPartHash(h, {});
-        return TableItemPartHash(h, cell);
+            hash.AddCellEnd();
+        return true;
     }
 };
 

@@ -19,6 +19,7 @@
 #include "engines/DiffChunked.h"
 #include "engines/DiffProgress.h"
 #include "engines/DiffTableItems.h"
+#include "engines/LcsBitVector.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ CDiff::TableBlockTexts CDiff::ReadTableBlock(int iTableMode, int nFromL, int nTo
     return b;
 }
 
-long CDiff::CountedTableLikeness(CCompareDovrelText& counter, std::string_view l, std::string_view r,
-                                 bool bOrThrow) const
+long CDiff::CountedTableLikeness(CCompareDovrelText& counter, const vd::lcs::ChunkedByteLcs& bound,
+                                 std::string_view l, std::string_view r, bool bOrThrow) const
 {
     const int lenL = static_cast<int>(l.size()), lenR = static_cast<int>(r.size());
     if (lenL <= 0 || lenR <= 0)
@@ -121,6 +122,10 @@ long CDiff::CountedTableLikeness(CCompareDovrelText& counter, std::string_view l
         return kLikenessLater;
     const auto* a = reinterpret_cast<const unsigned char*>(l.data());
     const auto* b = reinterpret_cast<const unsigned char*>(r.data());
+    // The count below never exceeds the longest common subsequence, which is much cheaper to find: a pair that
+    // cannot share half the shorter text is not kept whatever its count, so it is not counted.
+    if (2 * bound.With(b, lenR) < std::min(lenL, lenR))
+        return 0;
     return vd::Chunked(a, lenL, b, lenR, part, [&](const unsigned char* x, int nx, const unsigned char* y, int ny) {
         counter.ResetLinesData();
         counter.SetResult(nullptr);
@@ -135,9 +140,12 @@ long CDiff::TableSimilarity(std::string_view l, std::string_view r)
         return 0;
     if (!m_pLCSTextComparator)
         m_pLCSTextComparator = new CCompareDovrelText(m_pParentSession, false);
-    if (const long counted = CountedTableLikeness(*m_pLCSTextComparator, l, r, false); counted != kLikenessLater)
-        return counted;
     const int lenL = static_cast<int>(l.size()), lenR = static_cast<int>(r.size());
+    vd::lcs::ChunkedByteLcs bound;
+    bound.Assign(reinterpret_cast<const unsigned char*>(l.data()), lenL, m_iDiffBlockSizeInLine);
+    if (const long counted = CountedTableLikeness(*m_pLCSTextComparator, bound, l, r, false);
+        counted != kLikenessLater)
+        return counted;
     if (IsAscii(l, lenL) && IsAscii(r, lenR))
         return ChunkedLCS(reinterpret_cast<const unsigned char*>(l.data()), lenL,
                           reinterpret_cast<const unsigned char*>(r.data()), lenR, false);
@@ -255,6 +263,7 @@ void CDiff::MeasureTableBlocksAhead(DiffProgress* pProgress)
     std::atomic<std::size_t> nextTask{0};
     std::atomic<bool> stop{false};
     const auto work = [&](CCompareDovrelText& counter, bool main) {
+        vd::lcs::ChunkedByteLcs bound;
         for (std::size_t t; !stop.load(std::memory_order_relaxed) && (t = nextTask++) < tasks.size();) {
             // Only this thread may ask the progress whether to go on.
             if (main && pProgress && !pProgress->TestAborted()) {
@@ -263,10 +272,12 @@ void CDiff::MeasureTableBlocksAhead(DiffProgress* pProgress)
             }
             TableBlockTexts& b = *tasks[t].block;
             const std::size_t i = tasks[t].left;
+            bound.Assign(reinterpret_cast<const unsigned char*>(b.left[i].data()), static_cast<int>(b.left[i].size()),
+                         m_iDiffBlockSizeInLine);
             for (std::size_t k = 0; k < b.right.size(); ++k) {
                 long v = kLikenessLater;
                 try {
-                    v = CountedTableLikeness(counter, b.left[i], b.right[k], true);
+                    v = CountedTableLikeness(counter, bound, b.left[i], b.right[k], true);
                 } catch (const std::exception&) {
                     // Measured again when the block is paired, where running out of memory is told.
                 }

@@ -1,6 +1,7 @@
 // The table compare: the diff engine run twice over two tables, once with their rows as items and once with
 // their columns, each item hashed from its cells under the table ignore options.
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <new>
 #include <functional>
@@ -154,20 +155,25 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
         ResetIgnoredLists();
         return kOutOfMemory;
     }
-    // Reading and hashing the items is the long part and each side's stands alone: side 1 on a thread of its own.
+    // Reading and hashing the items is the long part and each side's stands alone: a second thread takes side
+    // 1 unless this one, done with side 0, finds it not taken yet (a thread started on a busy machine may wait
+    // long for its first turn).
     {
-        const int count0 = aFiledata[0].m_NumAllocatedLines, count1 = aFiledata[1].m_NumAllocatedLines;
-        const unsigned char file0 = aFiledata[0].m_btFileNum, file1 = aFiledata[1].m_btFileNum;
+        const int counts[2] = {aFiledata[0].m_NumAllocatedLines, aFiledata[1].m_NumAllocatedLines};
+        const unsigned char files[2] = {aFiledata[0].m_btFileNum, aFiledata[1].m_btFileNum};
+        std::atomic<int> nextSide{0};
+        const auto work = [&] {
+            for (int s; (s = nextSide.fetch_add(1)) < 2;)
+                m_tableHashes[s] = HashTableSide(files[s], counts[s]);
+        };
         // A side read on two threads at once would share its tables' lookup state: one thread then.
         std::thread second;
         try {
-            if (file0 != file1)
-                second = std::thread([&] { m_tableHashes[1] = HashTableSide(file1, count1); });
+            if (files[0] != files[1])
+                second = std::thread(work);
         } catch (const std::system_error&) {
         }
-        if (!second.joinable())
-            m_tableHashes[1] = HashTableSide(file1, count1);
-        m_tableHashes[0] = HashTableSide(file0, count0);
+        work();
         if (second.joinable())
             second.join();
     }
@@ -223,7 +229,7 @@ void CDiff::ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out
         if (!m_pTableItems->GetItemText(btFileNum, columns, item, text))
             break;
         Comparable(text, ignoreCase, comparable);
-        out.hashes[static_cast<std::size_t>(out.readable)] = TableTextHash(kTableTextHashStart, comparable);
+        out.hashes[static_cast<std::size_t>(out.readable)] = TableTextHash(comparable);
     }
 }
 
@@ -235,19 +241,22 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
     if (!side->EqvStructArray)
         return kOutOfMemory;
     unsigned char* ignored = sideIndex == 0 ? m_pbtIgnoredLinesList_Left : m_pbtIgnoredLinesList_Right;
-    const bool ignoreCase = m_pTableItems->IgnoreCase();
     const bool show = m_pParentSession && !m_pParentSession->DisProgressForLTMS();
     DiffProgress progress(m_pParentSession, show,
                           sideIndex == 0 ? wxTRANSLATE("Build hash table for left file.")
                                          : wxTRANSLATE("Build hash table for right file."),
                           static_cast<std::uint64_t>(count), true);
-    std::string text, comparable, other, otherComparable;
     const TableHashes& ahead = m_tableHashes[sideIndex];
+    if (ahead.outOfMemory)
+        return kOutOfMemory;
+    // Most of the second side's items belong to classes of the first: those are looked for on threads first.
+    const bool searchedAhead = m_bTableClassesAhead && sideIndex == 1 && m_tableClassSides[0] != nullptr;
+    if (searchedAhead)
+        FindFirstSideClassesAhead(*side, progress);
     const auto hashOf = [this](std::uint32_t e) {
         return m_tableHashes[TableClassIndex::SideOf(e)].hashes[TableClassIndex::PlaceOf(e)];
     };
-    if (ahead.outOfMemory)
-        return kOutOfMemory;
+    TableClassTexts texts;
     bool codes = false;
     int hashed = 0;
     for (; hashed < count; ++hashed) {
@@ -260,35 +269,11 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
         // The side's items end at the first that cannot be read.
         if (hashed >= ahead.readable)
             break;
-        bool haveText = false;
-        const auto fetch = [&] {
-            text.clear();
-            if (!m_pTableItems->GetItemText(side->m_btFileNum, columns, item, text))
-                return false;
-            Comparable(text, ignoreCase, comparable);
-            haveText = true;
-            return true;
-        };
-        const std::uint64_t hash = ahead.hashes[static_cast<std::size_t>(hashed)];
+        const int before = searchedAhead ? side->EqvStructArray[hashed] : 0;
         bool unreadable = false;
-        const std::uint32_t found = m_tableClasses.Find(hash, hashOf, [&](std::uint32_t e) {
-            if (unreadable)
-                return false;
-            const unsigned char otherFile = m_tableClassSides[TableClassIndex::SideOf(e)]->m_btFileNum;
-            const int otherItem = static_cast<int>(TableClassIndex::PlaceOf(e)) + (columns ? 0 : 1);
-            // Only one class can hold the item's text: the one it is known to share needs no texts built.
-            if (m_pTableItems->ItemsKnownAlike(side->m_btFileNum, columns, item, otherFile, otherItem))
-                return true;
-            if (!haveText && !fetch()) {
-                unreadable = true;
-                return false;
-            }
-            other.clear();
-            if (!m_pTableItems->GetItemText(otherFile, columns, otherItem, other))
-                return false;
-            Comparable(other, ignoreCase, otherComparable);
-            return otherComparable == comparable;
-        });
+        const std::uint32_t found =
+            before > 0 ? static_cast<std::uint32_t>(before - 1)
+                       : FindTableClass(*side, item, ahead.hashes[static_cast<std::size_t>(hashed)], texts, unreadable);
         if (unreadable)
             break;
         int cls = 0;
@@ -309,4 +294,91 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
     m_bHasIgnoreCodes = sideIndex == 0 ? codes : m_bHasIgnoreCodes || codes;
     side->m_NumBufferedLines = side->m_NumValidLines = hashed;
     return 0;
+}
+
+std::uint32_t CDiff::FindTableClass(const stFileData& side, int item, std::uint64_t hash, TableClassTexts& texts,
+                                    bool& unreadable) const
+{
+    const bool columns = m_iTablePass == 2;
+    const bool ignoreCase = m_pTableItems->IgnoreCase();
+    const auto hashOf = [this](std::uint32_t e) {
+        return m_tableHashes[TableClassIndex::SideOf(e)].hashes[TableClassIndex::PlaceOf(e)];
+    };
+    bool haveText = false;
+    const auto fetch = [&] {
+        texts.text.clear();
+        if (!m_pTableItems->GetItemText(side.m_btFileNum, columns, item, texts.text))
+            return false;
+        Comparable(texts.text, ignoreCase, texts.comparable);
+        haveText = true;
+        return true;
+    };
+    unreadable = false;
+    return m_tableClasses.Find(hash, hashOf, [&](std::uint32_t e) {
+        if (unreadable)
+            return false;
+        const unsigned char otherFile = m_tableClassSides[TableClassIndex::SideOf(e)]->m_btFileNum;
+        const int otherItem = static_cast<int>(TableClassIndex::PlaceOf(e)) + (columns ? 0 : 1);
+        // Only one class can hold the item's text: the one it is known to share needs no texts built.
+        if (m_pTableItems->ItemsKnownAlike(side.m_btFileNum, columns, item, otherFile, otherItem))
+            return true;
+        if (!haveText && !fetch()) {
+            unreadable = true;
+            return false;
+        }
+        texts.other.clear();
+        if (!m_pTableItems->GetItemText(otherFile, columns, otherItem, texts.other))
+            return false;
+        Comparable(texts.other, ignoreCase, texts.otherComparable);
+        return texts.otherComparable == texts.comparable;
+    });
+}
+
+void CDiff::FindFirstSideClassesAhead(stFileData& side, DiffProgress& progress) const
+{
+    const int count = std::min(side.m_NumAllocatedLines, m_tableHashes[1].readable);
+    const bool columns = m_iTablePass == 2;
+    // Each item's search stands alone while only the first side's classes are listed; the class a second-side
+    // item shares with the first side is the one its turn would find (no class of its own side can hold a text
+    // of the first's). Searches that fail or cannot read are left to the item's turn.
+    constexpr int kChunk = 1024, kMinItems = 4 * kChunk;
+    constexpr unsigned kMaxThreads = 4;
+    if (count < kMinItems)
+        return;
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    const auto work = [&](bool main) {
+        TableClassTexts texts;
+        for (int from; !stop.load(std::memory_order_relaxed) && (from = next.fetch_add(kChunk)) < count;) {
+            // Only this thread may ask the progress whether to go on; a stop leaves the rest to the turns.
+            if (main && !progress.TestAborted()) {
+                stop = true;
+                break;
+            }
+            try {
+                for (int k = from; k < std::min(from + kChunk, count); ++k) {
+                    bool unreadable = false;
+                    const std::uint32_t e = FindTableClass(side, columns ? k : k + 1,
+                                                           m_tableHashes[1].hashes[static_cast<std::size_t>(k)],
+                                                           texts, unreadable);
+                    side.EqvStructArray[k] = e != TableClassIndex::kNone && !unreadable ? static_cast<int>(e) + 1 : 0;
+                }
+            } catch (const std::exception&) {
+                // Nothing may leave a thread; the items not searched are searched in their turn, where running
+                // out of memory is told.
+                return;
+            }
+        }
+    };
+    const unsigned threads = std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    try {
+        for (unsigned t = 1; t < threads; ++t)
+            helpers.emplace_back(work, false);
+    } catch (const std::system_error&) {
+        // Fewer threads: the rest is searched here.
+    }
+    work(true);
+    for (std::thread& h : helpers)
+        h.join();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -391,11 +392,13 @@ public:
     template <class Part>
     bool GetColumnCells(int c, const TableIgnoreItems* rows, const stIgnoreCellData* pIgnoredCell, Part&& part,
                         bool& any) const;
-    // Every column's text as GetColumnTextA gives it whole (no ignore lists), folded through `more` (column, hash
-    // so far, cell) cell by cell from `start`, in one walk over the rows; false when the table has no rows a
-    // column takes.
-    template <class More>
-    bool GetColumnHashes(std::vector<std::uint64_t>& hashes, More&& more, std::uint64_t start) const;
+    // Every column's cells as GetColumnTextA lists them whole (no ignore lists), in one walk over the rows: `row`
+    // (cells, adds, text, readable) takes each row's cell of every column, an empty one where the row does not
+    // reach the column, adds[c] false for a cell that would reach past the row's text (it adds nothing); `text`
+    // is the row's text without its terminator, and the row's bytes up to `readable` may be read. False when the
+    // table has no rows a column takes.
+    template <class Row>
+    bool ForEachColumnRow(Row&& row) const;
 
     // Edits (TableEdits.cpp).
     bool AppendRow(const RowColDataA& cells);
@@ -462,6 +465,11 @@ private:
     // copy of the table keeps it as long as any rows show it.
     std::shared_ptr<const std::string> m_loadedText;
     std::vector<std::uint16_t> m_cutCells; // CutLine's offsets, kept between rows
+    // The first bytes of the delimiter, the quote (when quotes count) and the comment, which CutLine stops at;
+    // made again when the symbols they are made of change.
+    const std::array<bool, 256>& CutBytes(bool quotes);
+    std::array<bool, 256> m_cutBytes{};
+    std::uint32_t m_cutBytesKey = ~0u; // the symbols' first bytes, each with a bit telling it is there
     std::vector<TableColumn> m_Columns;
     TableViewMap m_rowMap{TableViewMap::kRows};
     TableViewMap m_colMap{TableViewMap::kColumns};
@@ -555,11 +563,12 @@ bool TableData::GetColumnCells(int c, const TableIgnoreItems* rows, const stIgno
     return true;
 }
 
-template <class More>
-bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes, More&& more, std::uint64_t start) const
+template <class Row>
+bool TableData::ForEachColumnRow(Row&& fold) const
 {
     const std::size_t columns = m_Columns.size();
-    hashes.assign(columns, start);
+    std::vector<std::string_view> cells(columns);
+    std::vector<char> adds(columns);
     bool any = false;
     for (int r = FirstColumnRow(); r <= GetRowCount(); ++r) {
         if (r == 0 && !HasHeaderRow())
@@ -567,17 +576,19 @@ bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes, More&& more,
         any = true;
         const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         const std::string_view text = row.Current();
-        const std::size_t cells = std::min(columns, row.cells.size());
-        for (std::size_t c = 0; c < cells; ++c) {
+        const std::size_t reached = std::min(columns, row.cells.size());
+        for (std::size_t c = 0; c < reached; ++c) {
             const unsigned pos = row.cells.Pos(c);
             const unsigned bare = CellLength(row, c, false);
             // As AppendCell: a cell that would reach past its row's text adds nothing.
-            if (pos + bare <= text.size())
-                hashes[c] = more(c, hashes[c], std::string_view(text.data() + pos, bare));
+            adds[c] = pos + bare <= text.size();
+            cells[c] = adds[c] ? std::string_view(text.data() + pos, bare) : std::string_view();
         }
         // The columns a short row does not reach get an empty cell, as in GetColumnTextA's cells.
-        for (std::size_t c = cells; c < columns; ++c)
-            hashes[c] = more(c, hashes[c], std::string_view());
+        std::fill(cells.begin() + static_cast<std::ptrdiff_t>(reached), cells.end(), std::string_view());
+        std::fill(adds.begin() + static_cast<std::ptrdiff_t>(reached), adds.end(), 1);
+        const std::size_t terminator = std::min<std::size_t>(row.TerminatorLength(), text.size());
+        fold(cells.data(), adds.data(), text.substr(0, text.size() - terminator), text.data() + text.size());
     }
     return any;
 }

@@ -3,6 +3,7 @@
 #include "table/TableData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,10 @@
 #include <new>
 #include <system_error>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -23,6 +28,21 @@
 namespace korta {
 
 namespace {
+
+// The line feeds among n bytes, sixteen bytes at a time.
+std::size_t CountLineFeeds(const char* p, std::size_t n)
+{
+    std::size_t count = 0, i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16)
+        count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lf)))));
+#endif
+    for (; i < n; ++i)
+        count += p[i] == '\n' ? 1 : 0;
+    return count;
+}
 
 // Bytes at the start of the text that decide the delimiter.
 constexpr std::size_t kSniffWindow = 65535;
@@ -406,8 +426,9 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
         const bool quoteCut = !m_quote.empty() && t.find(m_quote[0], std::min(skip, t.size())) != std::string::npos;
         const bool quoted = quoteCut && m_quote.size() == 1 && m_comment.empty();
         // One row a line: counting the line feeds first spares the rows' moves while the list grows.
-        const auto lines = std::count(t.begin() + static_cast<std::ptrdiff_t>(std::min(skip, t.size())), t.end(), '\n');
-        m_Rows.reserve(m_Rows.size() + static_cast<std::size_t>(lines) + 1);
+        const std::size_t from = std::min(skip, t.size());
+        const std::size_t lines = CountLineFeeds(t.data() + from, t.size() - from);
+        m_Rows.reserve(m_Rows.size() + lines + 1);
         std::size_t start = skip;
         long long lineNumber = 0;
         while (start < t.size()) {
@@ -469,11 +490,29 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
     row.ucDelimiterLength = static_cast<std::uint8_t>(d.size() & 0x7);
     const bool quotes = quoteAware && !m_quote.empty();
     if (!quotes && m_comment.empty()) {
-        // Only the delimiter matters. Cells are short: a byte walk beats a search call a cell.
+        // Only the delimiter matters. Cells are short: a scan of the row, not a search call a cell.
         if (d.size() == 1) {
             const char* p = t.data();
-            for (std::size_t i = 0; i < body; ++i) {
-                if (p[i] != d[0])
+            const char delimiter = d[0];
+            std::size_t i = 0;
+            bool full = false;
+#if defined(__SSE2__)
+            // Sixteen bytes at a time: a mask of the delimiters among them, taken in order.
+            const __m128i wanted = _mm_set1_epi8(delimiter);
+            for (; !full && i + 16 <= body; i += 16) {
+                auto found = static_cast<unsigned>(_mm_movemask_epi8(
+                    _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), wanted)));
+                for (; found != 0; found &= found - 1) {
+                    if (cells.size() + 1 >= kMaxCells) {
+                        full = true;
+                        break;
+                    }
+                    record(i + static_cast<std::size_t>(__builtin_ctz(found)) + 1);
+                }
+            }
+#endif
+            for (; !full && i < body; ++i) {
+                if (p[i] != delimiter)
                     continue;
                 if (cells.size() + 1 >= kMaxCells)
                     break;
@@ -499,8 +538,14 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
         row.cells.Assign(cells, arena);
         return true;
     }
+    // Only bytes that start a delimiter, a quote or a comment change anything: the others are passed over in
+    // runs (the cell limit can only be reached at a delimiter).
+    const std::array<bool, 256>& special = CutBytes(quotes);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(t.data());
     for (std::size_t i = 0; i < body; ++i) {
-        if (cells.size() + 1 >= kMaxCells)
+        while (i < body && !special[bytes[i]])
+            ++i;
+        if (i >= body || cells.size() + 1 >= kMaxCells)
             break;
         const char c = t[i];
         if (!m_comment.empty() && c == m_comment[0]) {
@@ -532,6 +577,23 @@ bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNum
     record(body);
     row.cells.Assign(cells, arena);
     return true;
+}
+
+const std::array<bool, 256>& TableData::CutBytes(bool quotes)
+{
+    const std::string* symbols[3] = {&m_delimiter, quotes ? &m_quote : nullptr, &m_comment};
+    std::uint32_t key = 0;
+    for (int k = 0; k < 3; ++k)
+        if (symbols[k] && !symbols[k]->empty())
+            key |= (0x100u | static_cast<unsigned char>((*symbols[k])[0])) << (9 * k);
+    if (key != m_cutBytesKey) {
+        m_cutBytes.fill(false);
+        for (const std::string* s : symbols)
+            if (s && !s->empty())
+                m_cutBytes[static_cast<unsigned char>((*s)[0])] = true;
+        m_cutBytesKey = key;
+    }
+    return m_cutBytes;
 }
 
 void TableData::AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber)

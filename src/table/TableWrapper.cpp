@@ -3,6 +3,7 @@
 #include "table/TableWrapper.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -18,6 +19,9 @@ namespace {
 
 // Changed cells kept for the grid's highlighting; past this the highlighting is given up.
 constexpr std::size_t kMaxChangedCells = std::size_t{1} << 22;
+// The highlighting scans rows on up to this many threads once a table has this many virtual rows.
+constexpr unsigned kMaxHighlightThreads = 4;
+constexpr int kRowsForHighlightThreads = 20000;
 
 bool ValidSide(int side) { return side == 0 || side == 1; }
 
@@ -88,13 +92,20 @@ std::array<int, 2> CTableWrapper::LoadBothWithoutPrompt(const std::array<const C
             result[s] = -2;
         }
     };
+    // A second thread takes side 1 unless this one, done with side 0, finds it not taken yet (a thread started
+    // on a busy machine may wait long for its first turn).
+    std::atomic<std::size_t> nextSide{0};
+    const auto work = [&] {
+        for (std::size_t s; (s = nextSide.fetch_add(1)) < 2;)
+            load(s);
+    };
     std::thread second;
     try {
-        second = std::thread(load, std::size_t{1});
+        second = std::thread(work);
     } catch (const std::system_error&) {
-        load(1); // no thread to be had: one side after the other
+        // No thread to be had: one side after the other.
     }
-    load(0);
+    work();
     if (second.joinable())
         second.join();
     return result;
@@ -478,28 +489,80 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
         if (c0 >= 0 && c1 >= 0 && (a.ColumnMap().TypeOf(v) == kVirtDiff || b.ColumnMap().TypeOf(v) == kVirtDiff))
             columns.emplace_back(c0, c1);
     }
-    std::string_view x, y;
-    for (int v = 1; v <= a.RowMap().VirtualCount(); ++v) {
-        if (a.RowMap().TypeOf(v) != kVirtDiff || b.RowMap().TypeOf(v) != kVirtDiff)
-            continue;
-        const int r0 = a.RowMap().RealOf(v), r1 = b.RowMap().RealOf(v);
-        if (r0 < 1 || r1 < 1)
-            continue;
-        for (const auto& [c0, c1] : columns) {
-            // A row that does not reach the column has an empty cell there.
-            x = y = {};
-            a.GetCellView(r0, c0, x);
-            b.GetCellView(r1, c1, y);
-            if (!CellsDiffer(x, y))
+    // Each changed cell of virtual rows from..to in order, to `take` until it answers false.
+    const auto scan = [&](int from, int to, auto&& take) {
+        std::string_view x, y;
+        for (int v = from; v <= to; ++v) {
+            if (a.RowMap().TypeOf(v) != kVirtDiff || b.RowMap().TypeOf(v) != kVirtDiff)
                 continue;
-            if (m_changedCells.size() >= kMaxChangedCells) {
-                bAbortOnNoMemory = true;
-                m_changedCells.clear();
-                return;
+            const int r0 = a.RowMap().RealOf(v), r1 = b.RowMap().RealOf(v);
+            if (r0 < 1 || r1 < 1)
+                continue;
+            for (const auto& [c0, c1] : columns) {
+                // A row that does not reach the column has an empty cell there.
+                x = y = {};
+                a.GetCellView(r0, c0, x);
+                b.GetCellView(r1, c1, y);
+                if (CellsDiffer(x, y) &&
+                    !take(stTableCellDiff{static_cast<std::uint32_t>(r0), static_cast<std::uint32_t>(r1),
+                                          static_cast<std::uint32_t>(c0) + 1, static_cast<std::uint32_t>(c1) + 1}))
+                    return;
             }
-            m_changedCells.push_back({static_cast<std::uint32_t>(r0), static_cast<std::uint32_t>(r1),
-                                      static_cast<std::uint32_t>(c0) + 1, static_cast<std::uint32_t>(c1) + 1});
         }
+    };
+    // Large tables are scanned in stretches of rows on several threads: each stretch's cells are counted, and
+    // then written in its place of a list made once at its full size (no thread's part is kept aside).
+    const int rows = a.RowMap().VirtualCount();
+    const unsigned threads =
+        rows < kRowsForHighlightThreads
+            ? 1u
+            : std::min(kMaxHighlightThreads, std::max(1u, std::thread::hardware_concurrency()));
+    const auto from = [&](unsigned t) { return 1 + static_cast<int>(static_cast<long long>(rows) * t / threads); };
+    // Runs stretch(t) for every stretch; false when memory ran out in one (nothing may leave a thread).
+    const auto onThreads = [&](auto&& stretch) {
+        std::vector<char> failed(threads, 0);
+        const auto guarded = [&](unsigned t) {
+            try {
+                stretch(t);
+            } catch (const std::bad_alloc&) {
+                failed[t] = 1;
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (unsigned t = 1; t < threads; ++t) {
+            try {
+                helpers.emplace_back(guarded, t);
+            } catch (const std::system_error&) {
+                guarded(t); // no thread to be had: scanned here
+            }
+        }
+        guarded(0);
+        for (std::thread& h : helpers)
+            h.join();
+        return std::find(failed.begin(), failed.end(), 1) == failed.end();
+    };
+    std::vector<std::size_t> counts(threads + 1, 0);
+    const bool counted = onThreads([&](unsigned t) {
+        scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff&) { return ++counts[t + 1] <= kMaxChangedCells; });
+    });
+    for (unsigned t = 0; t < threads; ++t)
+        counts[t + 1] += counts[t];
+    // Past the most kept the highlighting is given up.
+    if (!counted || counts[threads] > kMaxChangedCells) {
+        bAbortOnNoMemory = true;
+        return;
+    }
+    m_changedCells.resize(counts[threads]);
+    const bool written = onThreads([&](unsigned t) {
+        std::size_t at = counts[t];
+        scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff& c) {
+            m_changedCells[at++] = c;
+            return at < counts[t + 1];
+        });
+    });
+    if (!written) {
+        bAbortOnNoMemory = true;
+        m_changedCells.clear();
     }
 }
 
@@ -658,39 +721,6 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
         if (keep(c))
             parts.Add(text, c);
     });
-}
-
-bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
-{
-    const korta::TableData* t = GetTableData(side);
-    // Lowered letters, ignored rows and ignored cells change what a column's text holds: those are built.
-    if (!t || IgnoreCase() || !m_ignoreCell.psData.empty() || !m_ignoreRows[side].empty())
-        return false;
-    std::vector<TableItemParts> parts(static_cast<std::size_t>(std::max(t->GetColumnCount(), 0)));
-    return t->GetColumnHashes(
-        hashes,
-        [&parts](std::size_t column, std::uint64_t h, std::string_view cell) {
-            return column < parts.size() ? parts[column].AddToHash(h, cell) : TableItemPartHash(h, cell);
-        },
-        kTableTextHashStart);
-}
-
-bool CTableWrapper::GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
-{
-    const korta::TableData* t = GetTableData(side);
-    // Lowered letters change what is hashed: those texts are built.
-    if (!t || IgnoreCase())
-        return false;
-    const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
-    const int rows = t->GetRowCount();
-    hashes.assign(static_cast<std::size_t>(std::max(rows, 0)), kTableTextHashStart);
-    for (int r = 1; r <= rows; ++r) {
-        TableItemParts parts;
-        std::uint64_t& h = hashes[static_cast<std::size_t>(r - 1)];
-        if (!t->GetRowCells(r, m_skipColumns[side], cell, [&](std::string_view c) { h = parts.AddToHash(h, c); }))
-            return false;
-    }
-    return true;
 }
 
 bool CTableWrapper::ItemsKnownAlike(unsigned char sideA, bool bColumns, int itemA, unsigned char sideB,

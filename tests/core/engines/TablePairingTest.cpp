@@ -1,6 +1,8 @@
 // Pairing of table rows and columns inside a changed block: which items the block lists as unpaired.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -194,6 +196,53 @@ TEST(TablePairing, CountedLikenessPairsWhatTheComparerPairs)
     }
 }
 
+// Rows and columns of random short cells share about half their text with unrelated ones, so many pairs lie
+// near the line below which a pair is not kept (and is then not counted at all): blocks of such items, edited
+// copies among them, pair as the whole comparer's counts pair them.
+TEST(TablePairing, ItemsNearHalfAlikePairAsTheComparerPairsThem)
+{
+    std::mt19937 rng(2026);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    auto cell = [&] {
+        std::string c(3 + rng() % 7, ' ');
+        for (char& ch : c)
+            ch = letters[rng() % letters.size()];
+        return c + ",";
+    };
+    auto row = [&](int columns) {
+        std::vector<std::string> r;
+        for (int c = 0; c < columns; ++c)
+            r.push_back(cell());
+        return r;
+    };
+    int unpaired = 0;
+    for (int round = 0; round < 80; ++round) {
+        const int columns = 1 + static_cast<int>(rng() % 8);
+        const int n0 = 2 + static_cast<int>(rng() % 6), n1 = 2 + static_cast<int>(rng() % 6);
+        Side left, right;
+        left.cells.emplace_back();
+        right.cells.emplace_back();
+        for (int r = 0; r < n0; ++r)
+            left.cells.push_back(row(columns));
+        for (int r = 0; r < n1; ++r) {
+            // Edited copies of left rows, or rows of their own.
+            right.cells.push_back(rng() % 2 ? left.cells[1 + rng() % n0] : row(columns));
+            right.cells.back()[rng() % columns] = cell();
+        }
+        const TableItemsFake table = Table(left, right);
+        const std::string name = "round " + std::to_string(round);
+        for (const int part : {512, 16}) {
+            const std::string rows = Pair(&table, 1, 20, 1, n0, 1, n1, false, part);
+            EXPECT_EQ(rows, Pair(&table, 1, 20, 1, n0, 1, n1, true, part)) << "rows, " << name;
+            EXPECT_EQ(Pair(&table, 2, 20, 0, columns - 1, 0, columns - 1, false, part),
+                      Pair(&table, 2, 20, 0, columns - 1, 0, columns - 1, true, part))
+                << "columns, " << name;
+            unpaired += rows != "left {} right {}" ? 1 : 0;
+        }
+    }
+    EXPECT_GT(unpaired, 40) << "blocks with items left unpaired";
+}
+
 // A whole row pass reads and measures all its changed blocks at once, on several threads: each block it writes
 // lists exactly what pairing that block alone lists. Tables large enough that the measuring takes threads.
 TEST(TablePairing, APassMeasuredAheadListsWhatEachBlockPairedAloneLists)
@@ -257,12 +306,13 @@ TEST(TablePairing, WithoutATableNothingIsPaired)
 }
 
 // The row pass's blocks, as "chr From0-To0/From1-To1 lists" one after the other.
-std::string RowBlocks(const DiffTableItems& table)
+std::string RowBlocks(const DiffTableItems& table, bool classesAhead = true)
 {
     StubSession session(VD_MODE_TABLE);
     CResult rows(&session);
     CDiff diff(&session);
     diff.SetTableItems(&table);
+    diff.SetTableClassesAhead(classesAhead);
     diff.m_pLineTable0 = diff.m_pLineTable1 = nullptr;
     diff.m_pResultRow = &rows;
     if (diff.TestTables(0, 1) != 0)
@@ -314,6 +364,51 @@ TEST(TablePairing, RowsWhoseHashesCollideAreClassedByTheirTexts)
         EXPECT_NE(expected, "");
         EXPECT_EQ(RowBlocks(colliding), expected);
     }
+}
+
+// Hashes of few values, the same for the same text: each one shared by many rows of other texts.
+struct FewHashes : TableItemsFake {
+    bool GetRowHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override
+    {
+        hashes.clear();
+        for (int r = 1; r <= GetItemCount(side, false); ++r) {
+            std::string text;
+            GetRowData(side, r, text);
+            hashes.push_back(std::hash<std::string>()(text) % 61);
+        }
+        return true;
+    }
+};
+
+// A second side long enough that its classes among the first side's are searched on threads first: rows
+// repeated on both sides, rows of the second side's own repeated further down it, rows moved; the blocks are
+// those of classing every row in turn, with hashes that collide or not.
+TEST(TablePairing, ClassesSearchedAheadAreTheClassesOfEachRowInTurn)
+{
+    std::mt19937 rng(29);
+    auto text = [&](const char* kind, int spread) {
+        return std::string(kind) + std::to_string(rng() % static_cast<unsigned>(spread)) + "\n";
+    };
+    std::vector<std::string> left, right;
+    for (int r = 0; r < 6000; ++r)
+        left.push_back(text("r", 4000));
+    right = left;
+    for (std::size_t at = 5; at + 40 < right.size(); at += 5 + rng() % 30) {
+        switch (rng() % 3) {
+        case 0: right[at] = text("own", 50); break;
+        case 1: std::swap(right[at], right[at + 1 + rng() % 30]); break;
+        default: right.insert(right.begin() + static_cast<long>(at), text("r", 4000)); break;
+        }
+    }
+    const TableItemsFake plain = Table(RowsOf(left), RowsOf(right));
+    FewHashes colliding;
+    colliding.sides[0] = plain.sides[0];
+    colliding.sides[1] = plain.sides[1];
+    const std::string expected = RowBlocks(plain, false);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), '\n'), 300);
+    EXPECT_EQ(RowBlocks(plain), expected);
+    EXPECT_EQ(RowBlocks(colliding), expected);
+    EXPECT_EQ(RowBlocks(colliding, false), expected);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,34 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
         int firstRowMode;
         const char* ignoreCells;
     };
+    // Long tables: each column's bytes fill the pieces they are hashed in many times over, cells longer than a
+    // piece, rows hashed otherwise (a backslash, a quoted line break) among plain ones, a last row without its
+    // line end, and so many columns that each one's piece is small.
+    std::mt19937 rng(54);
+    const auto cellOf = [&](std::size_t length) {
+        std::string c(length, 'a');
+        for (char& ch : c)
+            ch = static_cast<char>('a' + rng() % 26);
+        return c;
+    };
+    const auto table = [&](int rows, int columns, std::size_t longest) {
+        std::string text;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const unsigned pick = rng() % 40;
+                text += c ? "," : "";
+                text += pick == 0   ? cellOf(600)
+                        : pick == 1 ? "x\\y"
+                        : pick == 2 ? "\"p\nq\""
+                                    : cellOf(rng() % (longest + 1));
+            }
+            if (r + 1 < rows)
+                text += r % 3 ? "\n" : "\r\n";
+        }
+        return text;
+    };
+    const std::string longTable = table(400, 5, 40), wideTable = table(30, 1500, 12);
+    const std::string ragged = table(200, 3, 9) + "\n1\n";
     const Case cases[] = {
         {"plain cells", "k,v\n1,2\n3,4\n", 0, ""},
         {"a header row", "k,v\n1,2\n", 1, ""},
@@ -224,11 +254,15 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
         {"ragged rows and empty cells", "a,b,c\n1\n,,\n1,,3\n,2\n", 0, ""},
         {"bytes beyond ASCII", "k\ncaf\xC3\xA9\n", 0, ""},
         {"cells holding the ignored text", "k,v\n1,x-old\n2,y\n", 0, "x-"},
+        {"a long table", longTable, 0, ""},
+        {"a wide table", wideTable, 1, ""},
+        {"a long table ending in a short row", ragged, 0, ""},
+        {"a long table with cells holding the ignored text", longTable, 0, "ab"},
     };
     const auto textHash = [](std::string text) {
         text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
                    text.end());
-        return TableTextHash(kTableTextHashStart, text);
+        return TableTextHash(text);
     };
     for (const Case& c : cases) {
         CTableWrapper w;
@@ -266,6 +300,51 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
     EXPECT_EQ(Compare(w).rows, "1=1 2=2");
     std::vector<std::uint64_t> hashes;
     EXPECT_FALSE(w.GetRowHashes(0, hashes));
+}
+
+// A table long enough that its changed cells are looked for on several threads, each in a stretch of rows:
+// they come in row order, none lost or twice at the stretches' borders, with the row numbers of a side that lost
+// a row shifted after it.
+TEST(TableCompare, ChangedCellsOfALongTableComeInRowOrder)
+{
+    std::mt19937 rng(1229);
+    const auto cell = [&] {
+        std::string c(4 + rng() % 5, 'a');
+        for (char& ch : c)
+            ch = static_cast<char>('a' + rng() % 26);
+        return c;
+    };
+    constexpr int kRows = 30000, kDeleted = 10005;
+    std::string left, right, expected;
+    for (int r = 1; r <= kRows; ++r) {
+        const std::string cells[3] = {cell(), cell(), cell()};
+        left += cells[0] + "," + cells[1] + "," + cells[2] + "\n";
+        if (r == kDeleted)
+            continue;
+        std::string changed[3] = {cells[0], cells[1], cells[2]};
+        // Every tenth row changes one or two cells, and runs of rows around each quarter of the table (where the
+        // stretches meet) one each.
+        const bool nearQuarter = std::abs((r + kRows / 8) % (kRows / 4) - kRows / 8) <= 3;
+        if (r % 10 == 3 || nearQuarter) {
+            const int c = static_cast<int>(rng() % 3);
+            changed[c] = "x" + cell();
+            const int other = r % 20 == 3 && !nearQuarter ? (c + 1) % 3 : c;
+            changed[other] = "y" + cell();
+            const int r1 = r > kDeleted ? r - 1 : r;
+            for (int k = 0; k < 3; ++k)
+                if (k == c || k == other)
+                    expected += (expected.empty() ? "" : " ") + std::to_string(r) + "." + std::to_string(k + 1) + "/" +
+                                std::to_string(r1) + "." + std::to_string(k + 1);
+        }
+        right += changed[0] + "," + changed[1] + "," + changed[2] + "\n";
+    }
+    CTableWrapper w;
+    LoadTableSide(w, 0, left);
+    LoadTableSide(w, 1, right);
+    const Compared got = Compare(w);
+    ASSERT_TRUE(got.ok);
+    EXPECT_EQ(got.cells, expected);
+    EXPECT_EQ(w.CountDifferences().rowsDeleted, 1);
 }
 
 TEST(TableCompare, CountsAndFailures)
