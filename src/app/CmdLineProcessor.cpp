@@ -517,6 +517,17 @@ std::vector<wxString> CCmdLineProcessor::FilePaneInputs() const
     return inputs;
 }
 
+std::vector<wxString> CCmdLineProcessor::TableSessionFiles() const
+{
+    if (m_nCompareMode != VD_MODE_TABLE)
+        return {};
+    std::vector<wxString> files;
+    for (const wxString& input : FilePaneInputs())
+        if (files.size() < 2)
+            files.push_back(BuildFilePath(input));
+    return files.size() == 2 ? files : std::vector<wxString>();
+}
+
 std::vector<wxString> CCmdLineProcessor::ModeInputs(int iMode) const
 {
     if (iMode == VD_MODE_TEXT || iMode == VD_MODE_TEXT_3WAY || iMode == VD_MODE_TABLE)

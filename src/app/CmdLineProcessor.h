@@ -48,6 +48,8 @@ public:
     // Every path of the command line in its order, whatever its kind.
     const std::vector<wxString>& PathsInOrder() const { return m_vsPathsInOrder; }
     const std::vector<wxString>& Paths(PARAMTYPE type) const;
+    // The two files a table command line names, as its panes will take them; empty for any other command line.
+    std::vector<wxString> TableSessionFiles() const;
 
     // Quotes trimmed from both ends; "%EMPTY_FILE%" becomes empty; unless ignoreSemiColonIn, cut at the first ";".
     static wxString BuildFilePath(const wxString& sPath, bool ignoreSemiColonIn, bool semiColonWithAliasIn);

@@ -12,6 +12,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "model/Result.h"
 #include "session/CompareJobSteps.h"
+#include "session/EarlyTableCompare.h"
 #include "table/TableMode.h"
 
 namespace job_steps {
@@ -104,6 +105,23 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
     return true;
 }
 
+// Takes over the early compare when it compared what this compare would (the sides' files are set), as if the
+// sides had been read and compared here; any other early compare is stopped and dropped.
+bool TakeEarlyCompare(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool loadOnly,
+                      std::unique_ptr<CResult>& rows, std::unique_ptr<CResult>& columns)
+{
+    std::unique_ptr<vd::EarlyTableCompare> early =
+        vd::TakeEarlyTableCompare(loadOnly ? std::nullopt : vd::TableCompareInputsOf(s));
+    std::array<wchar_t, kTableSides> delimiters{};
+    if (!early || !early->HandOver(tm.m_TableWrapper, &d.m_stTableIgnoreOptions, rows, columns, delimiters,
+                                   [&s] { return s.IsStopRequested(); }))
+        return false;
+    for (int side = 0; side < kTableSides; ++side)
+        tm.SideRead(side + 1, true, delimiters[static_cast<std::size_t>(side)],
+                    early->Inputs().firstRowModes[static_cast<std::size_t>(side)]);
+    return true;
+}
+
 // The outcome of a compare as the summary, the go tool and the status bar read it; the controller keeps the same
 // answer, since the grids and the status bar ask it.
 void RecordOutcome(vdSessionDetails& d, CTableMode& tm, bool loadOnly)
@@ -162,7 +180,13 @@ int TablePath(JobRun& run, bool bOutputMode)
 
     s.ResetSwitchTextCompareIgnore();
     wrapper.SetFST(tm.m_bFirst, tm.m_bSecond);
-    if (!ReadTables(s, d, tm, justRefill)) {
+    const bool loadOnly = run.params->bNoCompareOnLoad != 0;
+    // The compare the program started for these files before this session was there, when it is this one.
+    std::unique_ptr<CResult> earlyRows, earlyColumns;
+    const bool early = !justRefill && !document1 && !document2 && TakeEarlyCompare(s, d, tm, loadOnly, earlyRows,
+                                                                                   earlyColumns);
+    // A stop while the early compare was awaited ends here, before the files are read again.
+    if ((!early && s.IsStopRequested()) || (!early && !ReadTables(s, d, tm, justRefill))) {
         wrapper.CloseAllTableData();
         return run.EndFailed();
     }
@@ -180,10 +204,12 @@ int TablePath(JobRun& run, bool bOutputMode)
             wrapper.CloseAllTableData();
             return run.EndFailed();
         }
-        const bool loadOnly = run.params->bNoCompareOnLoad != 0;
         int error = 0;
-        bool compared = loadOnly;
-        if (!loadOnly && bothFiles) {
+        bool compared = loadOnly || early;
+        if (early) {
+            rows = std::move(earlyRows);
+            columns = std::move(earlyColumns);
+        } else if (!loadOnly && bothFiles) {
             wrapper.GetAvailableColumns(0, d.m_stTableIgnoreOptions.m_vwsColumnsNamesLeft);
             wrapper.GetAvailableColumns(1, d.m_stTableIgnoreOptions.m_vwsColumnsNamesRight);
             wrapper.SetIgnoreOptions(&d.m_stTableIgnoreOptions);

@@ -92,6 +92,10 @@ public:
     // they do not fit.
     void InitHL(int iMode, CResult* pRows, CResult* pColumns, bool& bAbortOnNoMemory);
     void CloseAllTableData();
+    // Takes the tables another wrapper loaded and compared with options equal to `options`, in the state its
+    // Compare left them, as if this wrapper had loaded and compared them: the options get the tables' column
+    // names and become this wrapper's; `from` gets this wrapper's old tables.
+    void TakeComparedTables(CTableWrapper& from, stTableIgnoreOptions* options);
     void ResetMaps(int side, bool bRemoveAll, int iMode);
 
     // Views of the last build: virtual kinds (kVirt*) of side 0 or 1, 2 for a bad side.

@@ -14,6 +14,7 @@
 #include "app/AppLanguages.h"
 #include "app/CmdLineOptions.h"
 #include "app/DefinitionFiles.h"
+#include "app/EarlyTableStart.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/StartupSession.h"
 #include "app/StartupSettings.h"
@@ -36,6 +37,7 @@
 #include "foundation/ui/WindowMessageSink.h"
 #include "foundation/ui/WindowMessages.h"
 #include "net/NetManager.h"
+#include "session/EarlyTableCompare.h"
 #include "session/OpenSession.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/BmpProvider.h"
@@ -92,6 +94,8 @@ bool VeldaneXApp::OnInit()
         wxLog::SetLogLevel(wxLOG_Max);
     if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId())))
         return false;
+    // The files of a table command line load and compare while the windows below are built.
+    StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
     wxString problem;
     const wxString runtime = GetPrivateRuntimeFolder(problem);
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
@@ -103,6 +107,7 @@ bool VeldaneXApp::OnInit()
     vd::folderop::SweepAfterKilledRuns();
     DetectScaleFactor();
     if (!CheckForPrerequisites()) {
+        vd::DiscardEarlyTableCompare();
         s_startFailed = true;
         return false;
     }
@@ -158,12 +163,17 @@ bool VeldaneXApp::OnInit()
     const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);
     // The status bar fills itself for the session on top once the loop runs.
     korta_util::PostMessage(m_main, vdxWM_UPDATE_STATUS_BAR, static_cast<unsigned long long>(-1), 0);
+    bool started = false;
     if (opened) {
         // Saved sessions opened by name leave the mode of later new sessions as it was.
         if (m_cmdProcessor.m_nCompareMode > VD_MODE_NONE)
             m_nLastOpenedSession = m_cmdProcessor.m_nCompareMode;
-        StartStartupSession(m_main);
+        started = StartStartupSession(m_main);
     }
+    // No table compare will ask for the early one, which would hold its tables until the end.
+    const vdOpenSession* active = started ? m_main->GetActiveSession() : nullptr;
+    if (!active || active->GetCompareMode() != VD_MODE_TABLE)
+        vd::DiscardEarlyTableCompare();
     if (m_cmdState.m_FolderCompareRecursiveMode >= 0)
         vdConfig::Instance()->SetFolderCompareRecursiveMode(m_cmdState.m_FolderCompareRecursiveMode != 0);
     if (m_cmdState.m_ForceLoadFilesinTextMode >= 0)
@@ -202,16 +212,17 @@ void VeldaneXApp::GetDefaultRulesWidth(wxComboBox* pCombobox) const
     ::GetDefaultRulesWidth(pCombobox, m_lstDefaultRules);
 }
 
-void VeldaneXApp::StartStartupSession(VeldaneXFrame* main)
+bool VeldaneXApp::StartStartupSession(VeldaneXFrame* main)
 {
     vdOpenSession* session = main ? main->GetActiveSession() : nullptr;
     if (!session)
-        return;
+        return false;
     vdConfig* config = vdConfig::Instance();
     const bool manual = korta_util::IsDSModes(session->GetCompareMode()) ? config->ManualFolderCompare()
                                                                           : config->ManualFileCompare();
     if (!manual)
         session->OnRefresh();
+    return !manual;
 }
 
 void VeldaneXApp::OnCloseMainWindow(bool exitNow)
@@ -318,6 +329,8 @@ int VeldaneXApp::OnExit()
     SaveDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     CVD_RulesList::ClearRulesList(m_lstDefaultRules, nullptr, 0, nullptr);
     korta::NetManager::ClassCleanup();
+    // A start-up compare no session took goes with the program.
+    vd::DiscardEarlyTableCompare();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
     vd::InstallMessageSink(nullptr);

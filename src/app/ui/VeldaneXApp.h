@@ -55,8 +55,8 @@ public:
     static wxString GetCustomThemeDir();
 
     // Runs the compare of the main frame's active session, unless the settings ask for manual compares of
-    // that kind of session.
-    static void StartStartupSession(VeldaneXFrame* main);
+    // that kind of session; true when it was asked to compare.
+    static bool StartStartupSession(VeldaneXFrame* main);
 
     // The current language's resource folder; empty when there is none.
     wxString GetLocaleResourcePath();

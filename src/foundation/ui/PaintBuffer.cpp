@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/window.h>
@@ -35,19 +38,69 @@ void FollowScreenFontOptions(wxDC& screen, wxDC& picture)
 
 void CPaintBuffer::Paint(wxWindow& window, wxDC& screen, const std::function<void(wxDC&)>& paint)
 {
+    Paint(window, screen, paint, wxRegion());
+}
+
+void CPaintBuffer::Paint(wxWindow& window, wxDC& screen, const std::function<void(wxDC&)>& paint,
+                         const wxRegion& part)
+{
     const wxSize size = window.GetClientSize();
     if (window.GetContentScaleFactor() != 1.0 || size.GetWidth() <= 0 || size.GetHeight() <= 0) {
         paint(screen);
         return;
     }
+    const bool kept = !part.IsEmpty() && m_picture.IsOk() && m_picture.GetSize() == size;
     if (!m_picture.IsOk() || m_picture.GetSize() != size)
         m_picture = wxBitmap(size, 24);
     {
         wxMemoryDC picture(m_picture);
         FollowScreenFontOptions(screen, picture);
+        if (kept)
+            picture.SetDeviceClippingRegion(part);
         paint(picture);
     }
     screen.DrawBitmap(m_picture, 0, 0);
+}
+
+bool CPaintBuffer::Show(wxWindow& window, wxDC& screen)
+{
+    if (window.GetContentScaleFactor() != 1.0 || !m_picture.IsOk() || m_picture.GetSize() != window.GetClientSize())
+        return false;
+    screen.DrawBitmap(m_picture, 0, 0);
+    return true;
+}
+
+bool CPaintBuffer::Shift(const wxSize& client, const wxRect& area, int dx)
+{
+    const wxRect inside = area.Intersect(wxRect(client));
+    if (!m_picture.IsOk() || m_picture.GetSize() != client || inside.IsEmpty() || dx == 0 ||
+        std::abs(dx) >= inside.GetWidth())
+        return false;
+    // The picture's own pixels, moved row by row in its memory: a copy through another picture would cost as
+    // much as painting the page again.
+    wxMemoryDC picture(m_picture);
+    wxGraphicsContext* gc = picture.GetGraphicsContext();
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    cairo_surface_t* target = cr ? cairo_get_target(cr) : nullptr;
+    if (!target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const int bytes = 4; // both 24-bit and 32-bit pictures keep four bytes a pixel
+    if (!data || cairo_image_surface_get_width(target) < inside.GetRight() + 1 ||
+        cairo_image_surface_get_height(target) < inside.GetBottom() + 1)
+        return false;
+    const int from = dx < 0 ? inside.x - dx : inside.x;
+    const int to = dx < 0 ? inside.x : inside.x + dx;
+    const std::size_t length = static_cast<std::size_t>(inside.GetWidth() - std::abs(dx)) * bytes;
+    for (int y = inside.y; y <= inside.GetBottom(); ++y) {
+        unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        std::memmove(row + static_cast<std::ptrdiff_t>(to) * bytes, row + static_cast<std::ptrdiff_t>(from) * bytes,
+                     length);
+    }
+    cairo_surface_mark_dirty(target);
+    return true;
 }
 
 } // namespace vd

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <wx/bitmap.h>
+#include <wx/region.h>
 
 class wxDC;
 class wxWindow;
@@ -18,6 +19,17 @@ public:
     // screen's font options) and puts it onto `screen`, the window's paint context. A scaled screen is painted
     // onto directly, at its own resolution.
     void Paint(wxWindow& window, wxDC& screen, const std::function<void(wxDC&)>& paint);
+    // The same, painting only within `part` of the kept picture (whose other pixels are kept) when the picture
+    // has the window's size; else the whole picture as above.
+    void Paint(wxWindow& window, wxDC& screen, const std::function<void(wxDC&)>& paint, const wxRegion& part);
+    // Puts the kept picture onto `screen` as it is; false when there is none of the window's size.
+    bool Show(wxWindow& window, wxDC& screen);
+    // Moves the kept picture's pixels inside `area` by dx sideways, as a scroll moves what the window shows; the
+    // pixels moved in from outside the area are left to the next paint. False, with nothing moved, when there is
+    // no picture of the window's size `client` to move.
+    bool Shift(const wxSize& client, const wxRect& area, int dx);
+    // The picture as last painted (what the window shows).
+    const wxBitmap& Picture() const { return m_picture; }
 
 private:
     wxBitmap m_picture;

@@ -3,6 +3,7 @@
 #include "table/ui/TableCtrl.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <wx/dcbuffer.h>
 #include <wx/tooltip.h>
@@ -137,32 +138,48 @@ int CTableCtrl::GetActiveColumn() const
     return tm ? tm->m_iActiveCol : -1;
 }
 
-int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
+stTableRowPaint CTableCtrl::RowPaint(int item, const tagRECTVDX& rc)
 {
     const CTableWrapper* w = Wrapper();
-    const kortaThemes::Compare* colours = PaintColours();
-    if (!dis || !w || !colours || !dis->hDC)
-        return 0;
     stTableRowPaint p;
     p.wrapper = w;
     p.changed = &m_changed;
     p.shown = &Shown();
-    p.colours = colours;
+    p.colours = PaintColours();
     p.side = Side();
-    p.item = static_cast<int>(dis->itemID);
+    p.item = item;
     p.activeRow = GetActiveRow();
     p.activeColumn = GetActiveColumn();
     p.selected = (GetItemState(p.item, 0) & 2) != 0;
     p.selectedColumns = &m_pickedColumns;
     p.geometry = GridGeometry();
-    p.rc = dis->rcItem;
+    p.rc = rc;
     p.keptLayouts = m_bPaintKeptLayouts;
     const int aligned = p.shown->AlignedRow(p.item);
-    p.bookmarked = m_pParentSession && aligned >= 0 &&
+    p.bookmarked = m_pParentSession && w && aligned >= 0 &&
                    m_pParentSession->IsTableRowBookmarked(Side() + 1, w->GetRealRowNum(Side(), aligned + 1));
-    MarkHiddenNeighbours(p, aligned);
     p.hiddenColumns = &m_hiddenColumns;
     p.hiddenColumnPixels = IsBottomGrid() ? nullptr : &m_HiddenColumnsPixels;
+    return p;
+}
+
+int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
+{
+    if (!dis || !Wrapper() || !PaintColours() || !dis->hDC)
+        return 0;
+    stTableRowPaint p = RowPaint(static_cast<int>(dis->itemID), dis->rcItem);
+    MarkHiddenNeighbours(p, p.shown->AlignedRow(p.item));
+    if (m_pPaintPart) {
+        // Only the cells under the part of this row's band still to be painted; its cells' borders reach one
+        // pixel below it.
+        wxRegion row(*m_pPaintPart);
+        row.Intersect(wxRect(p.rc.left, p.rc.top, p.rc.right - p.rc.left + 1, p.rc.bottom - p.rc.top + 2));
+        if (row.IsEmpty())
+            return 1;
+        const wxRect box = row.GetBox();
+        p.paintLeft = box.GetLeft();
+        p.paintRight = box.GetRight();
+    }
     PaintTableRow(*dis->hDC, p);
     return 1;
 }
@@ -190,7 +207,25 @@ void CTableCtrl::MarkHiddenNeighbours(stTableRowPaint& p, int aligned)
 void CTableCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    m_paintBuffer.Paint(*this, dc, [this](wxDC& picture) { PaintGrid(picture); });
+    // Nothing changed since the last paint (the display asks again, as when a header moved over the grid): the
+    // kept picture is what the page shows.
+    if (!m_bWholePending && m_pendingPart.IsEmpty() && m_paintBuffer.Show(*this, dc))
+        return;
+    const wxRegion part = m_bWholePending ? wxRegion() : m_pendingPart;
+    m_pendingPart.Clear();
+    m_bWholePending = false;
+    m_bLastPaintPart = !part.IsEmpty();
+    if (part.IsEmpty())
+        m_paintBuffer.Paint(*this, dc, [this](wxDC& picture) { PaintGrid(picture); });
+    else
+        m_paintBuffer.Paint(*this, dc, [this, &part](wxDC& picture) { PaintGridPart(picture, part); }, part);
+}
+
+void CTableCtrl::PaintGridPart(wxDC& dc, const wxRegion& part)
+{
+    m_pPaintPart = &part;
+    PaintGrid(dc);
+    m_pPaintPart = nullptr;
 }
 
 wxRect CTableCtrl::CellRect(int item, int column) const
@@ -241,6 +276,8 @@ void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
 
 void CTableCtrl::Refresh(bool eraseBackground, const wxRect* rect)
 {
+    // Whatever changed, the kept picture no longer shows it.
+    m_bWholePending = true;
     if (rect || !m_pHeaderT || !m_pHeaderND) {
         CListCtrlWnd::Refresh(eraseBackground, rect);
         return;
@@ -438,8 +475,10 @@ int CTableCtrl::UpdateHeaderPos(int iNewScrollPos, bool /*bUpdateScrollPosMax*/)
     m_pHeaderT->m_iNDWidth = numbers;
     if (auto* panel = dynamic_cast<vdxTableCompareFrm*>(GetParent()); panel)
         panel->UpdateSideScroll(total, TableAreaWidth(), m_iScrolledColumnOffsetInPixels);
-    if (m_pHeaderND) {
-        m_pHeaderND->MoveWindowNew(wxRect(0, 0, numbers, m_nItemHeight), 7);
+    // The number header stands still while the columns move sideways.
+    const wxRect numbersRect(0, 0, numbers, m_nItemHeight);
+    if (m_pHeaderND && (iNewScrollPos < 0 || m_pHeaderND->GetRect() != numbersRect)) {
+        m_pHeaderND->MoveWindowNew(numbersRect, 7);
         m_pHeaderND->Refresh(false);
     }
     m_pHeaderT->SetStartingPos(-m_iScrolledColumnOffsetInPixels);
@@ -451,11 +490,48 @@ int CTableCtrl::UpdateHeaderPos(int iNewScrollPos, bool /*bUpdateScrollPosMax*/)
 
 void CTableCtrl::ApplyScroll(int top, int offset)
 {
-    if (top >= 0 && top != GetTopIndex())
+    const bool vertical = top >= 0 && top != GetTopIndex();
+    if (vertical)
         Scroll(wxVERTICAL, wxSize(0, top));
-    if (offset >= 0 && offset != m_iScrolledColumnOffsetInPixels)
+    const int before = m_iScrolledColumnOffsetInPixels;
+    if (offset >= 0 && offset != before)
         UpdateHeaderPos(offset, false);
+    if (!vertical && ShiftPage(m_iScrolledColumnOffsetInPixels - before))
+        return;
     Refresh(false);
+}
+
+bool CTableCtrl::ShiftPage(int moved)
+{
+    // Hidden-column markers keep their pixels in a map, and a change still to be painted is not in the picture.
+    if (moved == 0 || IsBottomGrid() || !m_pHeaderT || !m_hiddenColumns.empty() || m_bWholePending ||
+        !m_pendingPart.IsEmpty() || !Wrapper())
+        return false;
+    const wxSize client = GetClientSize();
+    const vd::stTableGridGeometry g = GridGeometry();
+    const int band = std::min(client.GetHeight(), g.headerHeight);
+    const wxRect area(g.numberWidth, band, client.GetWidth() - g.numberWidth, client.GetHeight() - band);
+    if (area.IsEmpty() || std::abs(moved) >= area.GetWidth() || !m_paintBuffer.Shift(client, area, -moved))
+        return false;
+    const wxRect rowsArea(0, band, client.GetWidth(), client.GetHeight() - band);
+    wxRegion part(moved > 0 ? wxRect(area.GetRight() + 1 - moved, area.y, moved, area.height)
+                            : wxRect(area.x, area.y, -moved, area.height));
+    const vd::stRowsToPaint rows = vd::RowsToPaint(g, client.GetHeight(), RowCount(), m_nCountPerPage, OneRowList());
+    for (int i = 0; i < rows.count; ++i) {
+        const int item = rows.first + i;
+        const int top = vd::RowTop(g, item);
+        if (TableRowHasHatch(RowPaint(item, tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1})))
+            part.Union(wxRect(area.x, top, area.width, m_nItemHeight));
+    }
+    // Below the last row the cells' bottom borders show under the row numbers too, where cells scrolled under.
+    if (rows.count > 0) {
+        const int below = vd::RowTop(g, rows.first + rows.count - 1) + m_nItemHeight;
+        if (below < client.GetHeight())
+            part.Union(wxRect(0, below, g.numberWidth, client.GetHeight() - below));
+    }
+    m_pendingPart = part;
+    CListCtrlWnd::Refresh(false, &rowsArea);
+    return true;
 }
 
 void CTableCtrl::ScrollColumnsTo(int offset)

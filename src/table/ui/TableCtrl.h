@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include <wx/region.h>
+
 #include "foundation/ui/PaintBuffer.h"
 #include "table/TableCellLook.h"
 #include "table/TableContextMenus.h"
@@ -64,6 +66,12 @@ public:
     // Paints the page into a DC as a paint event does; without kept layouts every text is laid out afresh (the
     // reference the kept ones are held to).
     void PaintGrid(wxDC& dc, bool keptLayouts = true);
+    // The same within `part` only (the context clipped to it), every other pixel left as it was.
+    void PaintGridPart(wxDC& dc, const wxRegion& part);
+    // The page as the window shows it since its last paint, and whether that paint painted only what a sideways
+    // move brought into view.
+    const wxBitmap& PagePicture() const { return m_paintBuffer.Picture(); }
+    bool LastPaintWasPart() const { return m_bLastPaintPart; }
     CTableHeaderCtrl* GetHeaderND() const { return m_pHeaderND; }
     CTableHeaderCtrl* GetHeaderT() const { return m_pHeaderT; }
 
@@ -176,6 +184,11 @@ private:
     // The row numbers' and indicator's width this side shows.
     int NumberWidth() const;
     void ApplyScroll(int top, int offset);
+    // After a sideways move of `moved` pixels: the page picture's cells moved with it, and only what came into
+    // view (and rows holding hatched cells) left to paint; false when the page must be painted whole.
+    bool ShiftPage(int moved);
+    // The row painter's record of grid row `item` in the band `rc`.
+    stTableRowPaint RowPaint(int item, const tagRECTVDX& rc);
     // The row count and the changed cells of this side; the tables stay readable until TakeResult ends.
     void ShowCompare();
     // The side grid whose row a bottom grid shows; null for the side grids themselves.
@@ -205,4 +218,10 @@ private:
     bool m_bEnding = false;
     bool m_bPaintKeptLayouts = true;
     vd::CPaintBuffer m_paintBuffer; // the page as last painted
+    // What the next paint must paint of the kept picture after a sideways move; empty: the whole page. A refresh
+    // asked for since the last paint makes it paint the whole page.
+    wxRegion m_pendingPart;
+    bool m_bWholePending = true;
+    const wxRegion* m_pPaintPart = nullptr; // while a part is painted
+    bool m_bLastPaintPart = false;
 };

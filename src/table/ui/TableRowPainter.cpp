@@ -252,6 +252,11 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         if (b.left > p.rc.right)
             break;
         rightMost = std::max(rightMost, b.right);
+        // A cell reaches one pixel into the next.
+        if (b.right + 1 < p.paintLeft)
+            continue;
+        if (b.left > p.paintRight)
+            break;
         const wxRect cell(b.left, top, b.right - b.left, height);
         const int virtColumn = p.shown->AlignedColumn(col);
         const vd::stCellKinds kinds = vd::CellKindsAt(w, *p.changed, p.side, virtRow, virtColumn);
@@ -295,7 +300,7 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         }
     }
     // The row numbers last, over any cell scrolled under them.
-    if (p.geometry.numberWidth > 0) {
+    if (p.geometry.numberWidth > 0 && p.paintLeft < p.rc.left + p.geometry.numberWidth) {
         const wxRect numbers(p.rc.left, top, p.geometry.numberWidth, height);
         dc.SetPen(*wxTRANSPARENT_PEN);
         // A bookmarked row shows its number in red on a light label, as text panes show theirs.
@@ -312,4 +317,26 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         }
     }
     return rightMost;
+}
+
+bool TableRowHasHatch(const stTableRowPaint& p)
+{
+    if (!p.wrapper || !p.changed || !p.colours || !p.shown)
+        return false;
+    const int virtRow = p.shown->AlignedRow(p.item) + 1;
+    const int columns = static_cast<int>(p.geometry.widths.size());
+    for (int col = 0; col < columns; ++col) {
+        vd::stCellBorders b;
+        if (!vd::UpdateCellBorders(p.geometry.widths, col, p.geometry.numberWidth, p.geometry.offset, 0, 1.0, b))
+            continue;
+        if (b.left > p.rc.right)
+            break;
+        const bool active = p.item == p.activeRow && col == p.activeColumn;
+        const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
+                                                                                   p.selectedColumns->end(), col));
+        const vd::stCellKinds kinds = vd::CellKindsAt(*p.wrapper, *p.changed, p.side, virtRow, p.shown->AlignedColumn(col));
+        if (!active && !picked && ColoursOf(*p.colours, vd::ChooseTableCellShade(kinds)).hatch)
+            return true;
+    }
+    return false;
 }

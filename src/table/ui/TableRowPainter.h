@@ -2,6 +2,7 @@
 // marked, the active cell, grid lines and the empty area right of the last column.
 #pragma once
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,10 +41,16 @@ struct stTableRowPaint {
     tagRECTVDX rc;    // the row's band, inclusive corners
     // Texts drawn from layouts kept between paints; false lays each out afresh as the device context draws it.
     bool keptLayouts = true;
+    // Only the pixels from paintLeft to paintRight are wanted (the device context is clipped to them): cells
+    // and row numbers wholly outside are left out.
+    int paintLeft = INT_MIN, paintRight = INT_MAX;
 };
 
 // Paints the row; the right-most painted cell edge is returned, for the grid lines below the last row.
 int PaintTableRow(wxDC& dc, const stTableRowPaint& p);
+// Whether a cell of the row that shows is hatched: a hatch lies where the picture's origin puts it, so such a
+// row cannot be moved sideways as pixels and must be painted again.
+bool TableRowHasHatch(const stTableRowPaint& p);
 // A cell's bytes as a grid shows them on one line: at most the first 1,024 characters, a line break inside the
 // cell shown as one mark.
 wxString TableCellShownText(std::string bytes);

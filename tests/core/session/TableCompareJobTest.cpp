@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,8 +21,10 @@
 #include "model/Result.h"
 #include "session/CompareJob.h"
 #include "session/CompareSession.h"
+#include "session/EarlyTableCompare.h"
 #include "support/ConfigHome.h"
 #include "support/DocumentFixtures.h"
+#include "support/NamedThreads.h"
 #include "support/RecordingPrompt.h"
 #include "table/TableMode.h"
 
@@ -250,4 +254,222 @@ TEST_F(TableCompareJob, ASpreadsheetIsComparedByItsSelectedSheetAndOpenedOnce)
     EXPECT_TRUE(s.m_sCompareError.empty()) << wxString(s.m_sCompareError);
     EXPECT_FALSE(s.Details()->m_bSame);
     EXPECT_EQ(prompt.asked, 0);
+}
+
+namespace {
+
+// What a table compare left for the grids: lists, kinds and numbers of every aligned row and column, changed
+// cells, the tables' texts and the record's counts.
+std::vector<std::string> Outcome(TableSession& s)
+{
+    CTableMode& tm = s.Table();
+    const CTableWrapper& w = tm.m_TableWrapper;
+    std::vector<std::string> out = Blocks(tm.m_pResultRow.get());
+    for (const std::string& b : Blocks(tm.m_pResultCol.get()))
+        out.push_back("column " + b);
+    for (int v = 1; v <= w.GetVirtualRowCount(); ++v)
+        out.push_back("row " + std::to_string(w.GetDiff(0, v)) + "/" + std::to_string(w.GetDiff(1, v)) + " " +
+                      std::to_string(w.GetRealRowNum(0, v)) + "/" + std::to_string(w.GetRealRowNum(1, v)));
+    for (int v = 0; v < w.GetVirtualColumnCount(); ++v)
+        out.push_back("col " + std::to_string(w.GetColumnDiff(0, v)) + "/" + std::to_string(w.GetColumnDiff(1, v)));
+    for (const stTableCellDiff& c : w.GetChangedCells())
+        out.push_back("cell " + std::to_string(c.row0) + "/" + std::to_string(c.row1) + ":" +
+                      std::to_string(c.column) + "/" + std::to_string(c.column1));
+    for (int side = 0; side < 2; ++side)
+        for (const auto& row : w.GetTable(side)) {
+            std::wstring line;
+            for (const std::wstring& cell : row)
+                line += cell + L"|";
+            out.push_back(wxString(line).utf8_string());
+        }
+    const vdSessionDetails& d = *s.Details();
+    out.push_back("blocks " + std::to_string(d.m_nNumBlocks) + " same " + std::to_string(d.m_bSame) + " lines " +
+                  std::to_string(d.m_nNumLines1) + "/" + std::to_string(d.m_nNumLines2));
+    for (const std::wstring& name : d.m_stTableIgnoreOptions.m_vwsColumnsNamesRight)
+        out.push_back(wxString(name).utf8_string());
+    return out;
+}
+
+bool WaitUntil(const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Many rows, so that a compare of them is still running when the test looks.
+std::string LongTable(int rows, int changeEvery)
+{
+    std::string text = "id,name,qty,price,where\n";
+    for (int i = 1; i <= rows; ++i)
+        text += std::to_string(i) + ",item " + std::to_string(i * 7 % 1009) + "," +
+                std::to_string(changeEvery && i % changeEvery == 0 ? i + 1 : i) + ",12.50,shelf " +
+                std::to_string(i % 31) + "\n";
+    return text;
+}
+
+class EarlyTableCompareJob : public TableCompareJob {
+protected:
+    // The inputs of the session's next compare, as its job reads them once its sides' files are set.
+    vd::TableCompareInputs InputsOf(TableSession& s)
+    {
+        vdSessionDetails& d = *s.GetSessionDetails();
+        for (int n = 1; n <= 2; ++n)
+            s.Table().SetInputFile(n, d.GetFileName(n));
+        const std::optional<vd::TableCompareInputs> in = vd::TableCompareInputsOf(s);
+        EXPECT_TRUE(in.has_value());
+        return in.value_or(vd::TableCompareInputs());
+    }
+};
+
+} // namespace
+
+TEST_F(EarlyTableCompareJob, ASessionTakesAnEarlyCompareOfItsOwnInputsAndShowsWhatItsOwnCompareShows)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        int firstRowMode;
+        const char* ignoreColumns;
+    };
+    const Case cases[] = {
+        {"changed cells, an inserted row and column", "id,name,qty\n1,apple,3\n2,pear,5\n3,plum,7\n",
+         "id,name,qty,price\n1,apple,3\n2,pear,6\n3,plum,7\n4,fig,1\n", 0, ""},
+        // The separator is found in the text by each load; the names come from the header row.
+        {"semicolons found, a header row", "id;name\n1;\"a;b\"\n2;c\n", "id;name\n1;\"a;b\"\n2;d\n3;e\n", 1, ""},
+        {"an ignored column", "a,b,c\n1,2,3\n4,5,6\n", "a,b,c\n1,9,3\n4,5,7\n", 0, "B"},
+        {"the same tables", "x,y\n1,2\n", "x,y\n1,2\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring a = File("a.csv", c.first), b = File("b.csv", c.second);
+        auto prepare = [&](TableSession& s) {
+            s.GetSessionDetails()->SetFileName(1, a);
+            s.GetSessionDetails()->SetFileName(2, b);
+            for (unsigned char n = 1; n <= 2; ++n)
+                s.GetSessionDetails()->SetFirstRowMode(n, c.firstRowMode);
+            s.GetSessionDetails()->m_stTableIgnoreOptions.m_sIgnoreColumns = c.ignoreColumns;
+        };
+        session_ = std::make_unique<TableSession>();
+        prepare(*session_);
+        ASSERT_TRUE(session_->CompareAndWait());
+        const std::vector<std::string> own = Outcome(*session_);
+
+        session_ = std::make_unique<TableSession>();
+        prepare(*session_);
+        vd::OfferEarlyTableCompare(std::make_unique<vd::EarlyTableCompare>(InputsOf(*session_)));
+        const int handedOver = vd::EarlyTableComparesHandedOver();
+        ASSERT_TRUE(session_->CompareAndWait());
+        EXPECT_EQ(vd::EarlyTableComparesHandedOver(), handedOver + 1) << "the early compare was not taken";
+        EXPECT_FALSE(vd::IsEarlyTableCompareOffered());
+        EXPECT_TRUE(session_->m_sCompareError.empty()) << wxString(session_->m_sCompareError);
+        EXPECT_EQ(Outcome(*session_), own);
+        EXPECT_EQ(session_->GoStates(), (std::vector<int>{VD_GO_ABORT, VD_GO_REFRESH}));
+        // Merges and a later compare of the session go on from the tables it took.
+        ASSERT_TRUE(session_->CompareAndWait());
+        EXPECT_EQ(Outcome(*session_), own);
+    }
+}
+
+TEST_F(EarlyTableCompareJob, AnEarlyCompareOfOtherInputsOrOfAFileChangedSinceIsDroppedForTheSessionsOwn)
+{
+    struct Case {
+        const char* name;
+        void (*change)(vd::TableCompareInputs&);
+    };
+    const Case cases[] = {
+        {"another separator", [](vd::TableCompareInputs& in) { in.delimiters[1] = L';'; }},
+        {"a header row", [](vd::TableCompareInputs& in) { in.firstRowModes[0] = 1; }},
+        {"case ignored", [](vd::TableCompareInputs& in) { in.ignoreCase = true; }},
+        {"another block size", [](vd::TableCompareInputs& in) { in.blockSizeInFile += 1; }},
+        {"another file", [](vd::TableCompareInputs& in) { in.paths[1] += L".old"; }},
+    };
+    const std::wstring a = File("a.csv", "id,name\n1,Apple\n2,pear\n");
+    const std::wstring b = File("b.csv", "id,name\n1,apple\n2,plum\n");
+    File("b.csv.old", "id,name\n1,apple\n2,pear\n");
+    session_ = std::make_unique<TableSession>();
+    SetInputs(a, b);
+    ASSERT_TRUE(session_->CompareAndWait());
+    const std::vector<std::string> own = Outcome(*session_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session_ = std::make_unique<TableSession>();
+        SetInputs(a, b);
+        vd::TableCompareInputs in = InputsOf(*session_);
+        c.change(in);
+        vd::OfferEarlyTableCompare(std::make_unique<vd::EarlyTableCompare>(in));
+        const int handedOver = vd::EarlyTableComparesHandedOver();
+        ASSERT_TRUE(session_->CompareAndWait());
+        EXPECT_EQ(vd::EarlyTableComparesHandedOver(), handedOver);
+        EXPECT_FALSE(vd::IsEarlyTableCompareOffered()) << "the other compare is dropped";
+        EXPECT_EQ(Outcome(*session_), own);
+    }
+
+    // A file written again after the early compare read it: the session reads it afresh.
+    session_ = std::make_unique<TableSession>();
+    SetInputs(a, b);
+    auto early = std::make_unique<vd::EarlyTableCompare>(InputsOf(*session_));
+    ASSERT_TRUE(WaitUntil([&] { return early->Finished(); }));
+    File("b.csv", "id,name\n1,apple\n2,plum\n3,fig and more\n");
+    vd::OfferEarlyTableCompare(std::move(early));
+    const int handedOver = vd::EarlyTableComparesHandedOver();
+    ASSERT_TRUE(session_->CompareAndWait());
+    EXPECT_EQ(vd::EarlyTableComparesHandedOver(), handedOver);
+    EXPECT_EQ(session_->Details()->m_nNumLines2, 4) << "the rows of the file as it is now";
+}
+
+TEST_F(EarlyTableCompareJob, AFailedEarlyCompareLeavesTheSessionsOwnErrorAndAStoppedOneNoThread)
+{
+    // A file gone before the early compare read it, or after: the session tells what its own compare tells.
+    const std::wstring a = File("a.csv", "id\n1\n");
+    const std::wstring gone = (home_.path() / "gone.csv").wstring();
+    session_ = std::make_unique<TableSession>();
+    SetInputs(a, gone);
+    ASSERT_TRUE(session_->CompareAndWait());
+    const std::wstring ownError = session_->m_sCompareError;
+    ASSERT_FALSE(ownError.empty());
+    for (const bool goneLater : {false, true}) {
+        SCOPED_TRACE(goneLater ? "gone after the early read" : "gone before");
+        const std::wstring b = goneLater ? File("gone.csv", "id\n2\n") : gone;
+        session_ = std::make_unique<TableSession>();
+        SetInputs(a, b);
+        auto early = std::make_unique<vd::EarlyTableCompare>(InputsOf(*session_));
+        ASSERT_TRUE(WaitUntil([&] { return early->Finished(); }));
+        std::filesystem::remove(std::filesystem::path(gone));
+        vd::OfferEarlyTableCompare(std::move(early));
+        ASSERT_TRUE(session_->CompareAndWait());
+        EXPECT_TRUE(session_->m_bCompareAborted);
+        EXPECT_EQ(session_->m_sCompareError, ownError);
+        EXPECT_TRUE(session_->Details()->m_bCannotOpen);
+        EXPECT_EQ(session_->Table().m_pResultRow, nullptr);
+    }
+
+    // A session stopped while it waits for the early compare, and the program's end while one is offered: each
+    // stops it, and none of its threads is left.
+    const std::wstring bigA = File("big-a.csv", LongTable(60000, 0));
+    const std::wstring bigB = File("big-b.csv", LongTable(60000, 37));
+    session_ = std::make_unique<TableSession>();
+    SetInputs(bigA, bigB);
+    vd::OfferEarlyTableCompare(std::make_unique<vd::EarlyTableCompare>(InputsOf(*session_)));
+    ASSERT_TRUE(session_->StartCompare(0));
+    session_->StopCompare();
+    session_->JoinCompareThread();
+    EXPECT_FALSE(vd::IsEarlyTableCompareOffered());
+    EXPECT_EQ(session_->Table().m_pResultRow, nullptr) << "a stopped compare shows nothing";
+    EXPECT_EQ(vdtest::ThreadsNamed(vd::kEarlyTableThreadName), 0);
+
+    session_ = std::make_unique<TableSession>();
+    SetInputs(bigA, bigB);
+    auto early = std::make_unique<vd::EarlyTableCompare>(InputsOf(*session_));
+    EXPECT_FALSE(early->Finished()) << "the pair is too small to show a stop";
+    EXPECT_TRUE(WaitUntil([] { return vdtest::ThreadsNamed(vd::kEarlyTableThreadName) > 0; }));
+    vd::OfferEarlyTableCompare(std::move(early));
+    vd::DiscardEarlyTableCompare();
+    EXPECT_FALSE(vd::IsEarlyTableCompareOffered());
+    EXPECT_EQ(vdtest::ThreadsNamed(vd::kEarlyTableThreadName), 0);
 }

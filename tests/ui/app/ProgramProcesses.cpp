@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/utils.h>
 
@@ -31,32 +34,50 @@ namespace {
 pid_t Exec(const std::vector<std::string>& argv, const fs::path& cwd, const ProcessEnv& env, const fs::path& out,
            const fs::path& err)
 {
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
+    // Everything the child needs is made before the fork: after it, in a process with other threads, only calls
+    // that take no lock may run (setenv allocates, and waited for ever on an allocator lock that another thread
+    // held at the fork).
+    std::map<std::string, std::string> vars;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text(*entry);
+        const std::size_t eq = text.find('=');
+        if (eq != std::string::npos)
+            vars[text.substr(0, eq)] = text.substr(eq + 1);
+    }
     // The toolkit and D-Bus keep allocations until the process ends; their leak reports are noise.
-    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    vars["ASAN_OPTIONS"] = "detect_leaks=0";
     for (const auto& [k, v] : env) {
         if (v)
-            ::setenv(k.c_str(), v->c_str(), 1);
+            vars[k] = *v;
         else
-            ::unsetenv(k.c_str());
+            vars.erase(k);
     }
-    // Nothing a started program asks on its input reaches the terminal the tests run from: git's own
-    // questions (a merge tool's "Was the merge successful?") get no answer, as in any unattended run.
-    const int in = ::open("/dev/null", O_RDONLY);
-    ::dup2(in, 0);
-    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(o, 1);
-    ::dup2(e, 2);
-    if (::chdir(cwd.c_str()) != 0)
-        ::_exit(126);
+    std::vector<std::string> entries;
+    for (const auto& [k, v] : vars)
+        entries.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& e : entries)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    ::execv(args[0], args.data());
+    const std::string outPath = out.string(), errPath = err.string(), cwdPath = cwd.string();
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    // Nothing a started program asks on its input reaches the terminal the tests run from: git's own
+    // questions (a merge tool's "Was the merge successful?") get no answer, as in any unattended run.
+    const int in = ::open("/dev/null", O_RDONLY);
+    ::dup2(in, 0);
+    const int o = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(o, 1);
+    ::dup2(e, 2);
+    if (::chdir(cwdPath.c_str()) != 0)
+        ::_exit(126);
+    ::execve(args[0], args.data(), envp.data());
     ::_exit(127);
 }
 

@@ -1,7 +1,8 @@
 // The path boxes of a table session, driven by keys through the display: Enter takes the typed file as the
 // side's input and compares once both sides have one, a name that is no file is refused, the box shows the
 // side's file again and the kept tables are compared; Tab goes from the first box to the second and on to the go
-// tool; a table pair named on the command line opens compared.
+// tool; a table pair named on the command line opens compared, also when the program compared it while its
+// windows were built.
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibar.h>
@@ -9,12 +10,19 @@
 #include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
+#include "app/EarlyTableStart.h"
+#include "config/Config.h"
 #include "commands/CommandIds.h"
+#include "session/EarlyTableCompare.h"
 #include "sessionframe/ui/GoButton.h"
 #include "support/ModalAnswers.h"
+#include "support/NamedThreads.h"
 #include "support/Screenshot.h"
 #include "table/ui/TableCompareFrm.h"
+#include "table/TableMode.h"
+#include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"
+#include "table/ui/TableHeaderCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -49,6 +57,62 @@ protected:
     static bool WaitForTables(vdMDIChildFrame* f)
     {
         return PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); });
+    }
+    // As the program starts: the command line parsed, its table compare begun before the windows are made (the
+    // main window here only when there is none yet), then the session it asks for, compared as at start-up.
+    vdMDIChildFrame* StartAsTheProgramDoes(const std::vector<std::string>& args)
+    {
+        std::vector<wxString> wide;
+        for (const std::string& a : args)
+            wide.push_back(wxString::FromUTF8(a));
+        extensions_ = ReadUserFileExtensions();
+        app_ = std::make_unique<vdCmdLineAppState>();
+        app_->m_pExtensions = extensions_.get();
+        processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
+        if (ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
+            return nullptr;
+        StartEarlyTableCompare(*processor_, *vdConfig::Instance());
+        if (!vd::IsEarlyTableCompareOffered())
+            return nullptr;
+        if (!frame_)
+            StartFrame();
+        if (!InitStartupSession(*processor_, *frame_, true) || !VeldaneXApp::StartStartupSession(frame_))
+            return nullptr;
+        return Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    }
+    // What a session shows of its compare: the kinds and numbers of its aligned rows and columns, the changed
+    // cells, every cell's text, the headers' titles, and each grid's painted page.
+    static std::vector<std::string> Shows(vdMDIChildFrame* f)
+    {
+        const CTableWrapper& w = f->GetSessionDetails()->GetTableMode()->m_TableWrapper;
+        std::vector<std::string> out;
+        for (int v = 1; v <= w.GetVirtualRowCount(); ++v)
+            out.push_back(wxString::Format("row %d/%d %d/%d", w.GetDiff(0, v), w.GetDiff(1, v), w.GetRealRowNum(0, v),
+                                           w.GetRealRowNum(1, v))
+                              .utf8_string());
+        for (int v = 0; v < w.GetVirtualColumnCount(); ++v)
+            out.push_back(wxString::Format("column %d/%d", w.GetColumnDiff(0, v), w.GetColumnDiff(1, v)).utf8_string());
+        for (const stTableCellDiff& c : w.GetChangedCells())
+            out.push_back(wxString::Format("cell %u/%u:%u/%u", c.row0, c.row1, c.column, c.column1).utf8_string());
+        for (int side = 0; side < 2; ++side)
+            for (const auto& row : w.GetTable(side))
+                for (const std::wstring& cell : row)
+                    out.push_back(wxString(cell).utf8_string());
+        for (CTableCtrl* grid : {f->m_pTable1, f->m_pTable2}) {
+            for (const std::wstring& title : grid->GetHeaderT()->Titles())
+                out.push_back(wxString(title).utf8_string());
+            const wxSize size = grid->GetClientSize();
+            out.push_back(wxString::Format("grid %d rows %dx%d", grid->RowCount(), size.x, size.y).utf8_string());
+            wxBitmap page(size, 24);
+            {
+                wxMemoryDC dc(page);
+                grid->PaintGrid(dc);
+            }
+            const wxImage pixels = page.ConvertToImage();
+            out.emplace_back(reinterpret_cast<const char*>(pixels.GetData()),
+                             static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 3);
+        }
+        return out;
     }
 };
 
@@ -157,6 +221,64 @@ TEST_F(TableSessionPath, ATablePairNamedOnTheCommandLineOpensCompared)
     unsigned set = 99;
     ASSERT_TRUE(Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetStatusBarSet(set));
     EXPECT_EQ(set, 0u) << "different: neither equal nor nothing to compare";
+}
+
+TEST_F(TableSessionPath, APairComparedWhileTheWindowsAreBuiltShowsWhatASessionOpenedLaterShows)
+{
+    // A changed cell, an inserted row and an inserted column.
+    const std::string a = Write("a.csv", "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,7\n");
+    const std::string b = Write("b.csv", "id,name,qty,price\n1,apple,3\n2,plum,5\n9,fig,1,2\n3,kiwi,7,4\n");
+    const int handedOver = vd::EarlyTableComparesHandedOver();
+    vdMDIChildFrame* early = StartAsTheProgramDoes({"-tb", a, b});
+    ASSERT_NE(early, nullptr);
+    ASSERT_TRUE(WaitForTables(early));
+    EXPECT_EQ(vd::EarlyTableComparesHandedOver(), handedOver + 1) << "the session compared the files itself";
+    EXPECT_FALSE(vd::IsEarlyTableCompareOffered());
+    EXPECT_TRUE(early->GetErrorNotice().empty()) << early->GetErrorNotice();
+    const std::vector<std::string> shown = Shows(early);
+
+    // The same pair opened once the program runs compares in its session, as every later one does.
+    ASSERT_TRUE(RunCommandLine({"-tb", a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdMDIChildFrame* later = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    ASSERT_NE(later, early);
+    ASSERT_TRUE(WaitForTables(later));
+    EXPECT_EQ(vd::EarlyTableComparesHandedOver(), handedOver + 1);
+    frame_->GetNotebook()->SetSelection(0);
+    Pump();
+    const std::vector<std::string> again = Shows(early);
+    frame_->GetNotebook()->SetSelection(1);
+    Pump();
+    const std::vector<std::string> opened = Shows(later);
+    EXPECT_EQ(again, shown) << "the first session changed when it was shown again";
+    ASSERT_EQ(opened.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(opened[i] == shown[i]) << "item " << i << ": " << (opened[i].size() < 200 ? opened[i] : "pixels");
+}
+
+TEST_F(TableSessionPath, QuittingWhileTheStartUpPairIsComparedLeavesNoThreadBehind)
+{
+    std::string left = "id,name,qty,price,where\n", right = left;
+    for (int i = 1; i <= 150000; ++i) {
+        const std::string row = std::to_string(i) + ",item " + std::to_string(i * 7 % 1009) + ",";
+        left += row + std::to_string(i) + ",12.50,shelf " + std::to_string(i % 31) + "\n";
+        right += row + std::to_string(i % 37 ? i : i + 1) + ",12.50,shelf " + std::to_string(i % 31) + "\n";
+    }
+    const std::string a = Write("big-a.csv", left), b = Write("big-b.csv", right);
+    const int handedOver = vd::EarlyTableComparesHandedOver();
+    // The main window first, so that the compare is still running when the window closes.
+    StartFrame();
+    vdMDIChildFrame* f = StartAsTheProgramDoes({"-tb", a, b});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->IsCompareRunning());
+    EXPECT_GT(ThreadsNamed(vd::kEarlyTableThreadName), 0) << "the pair is too small to show the quit";
+    frame_->Close(false);
+    EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
+    if (!VeldaneXFrame::Existing())
+        frame_ = nullptr;
+    EXPECT_EQ(ThreadsNamed(vd::kEarlyTableThreadName), 0);
+    EXPECT_FALSE(vd::IsEarlyTableCompareOffered());
+    EXPECT_EQ(vd::EarlyTableComparesHandedOver(), handedOver) << "a stopped compare is handed over to nobody";
 }
 
 TEST_F(TableSessionPath, TheMainFramesShowFiltersReachTheGrids)

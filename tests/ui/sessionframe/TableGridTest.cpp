@@ -501,6 +501,65 @@ TEST_F(TableGrid, KeptTextLayoutsPaintWhatTheToolkitPaints)
     }
 }
 
+// A sideways scroll moves the page's picture and paints only the columns it brings into view (and rows holding
+// hatched placeholder cells, whose hatch lies where the picture's origin puts it): every pixel is what a whole
+// paint of the new place paints, both sides, both themes, steps short and long, left and right, to the end.
+TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
+{
+    std::string left, right;
+    for (int i = 0; i <= 40; ++i) {
+        std::string cells;
+        for (int c = 0; c < 24; ++c)
+            cells += (c ? "," : "") + std::string(c % 5 == 2 ? "a longer cell text " : "v") + std::to_string(i * c);
+        left += cells + "\n";
+        if (i % 9 == 4)
+            continue; // rows only on the left: placeholders on the right
+        // Changed characters in some cells; a column only on the right: placeholders on the left.
+        std::string changed = cells;
+        if (i % 4 == 1)
+            changed.replace(changed.find('v'), 1, "w");
+        right += changed + ",extra " + std::to_string(i) + "\n";
+    }
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        vdMDIChildFrame* f = ComparedTables(left, right);
+        CTableCtrl& l = *f->m_pTable1;
+        CTableCtrl& r = *f->m_pTable2;
+        l.SetActiveCell(2, 3);
+        l.Update();
+        r.Update();
+        Pump(std::chrono::milliseconds(60));
+        const int end = l.GetColumnsWidthBeforeCell(l.GetHeaderT()->GetColumnCount()) - l.TableAreaWidth();
+        ASSERT_GT(end, 600) << "the columns must reach well past the page";
+        int parts = 0;
+        const auto onScreen = [&] {
+            l.Update();
+            r.Update();
+            Pump(std::chrono::milliseconds(60));
+        };
+        for (const int offset : {37, 337, 300, 0, 1, 251, end, end - 45, 120}) {
+            SCOPED_TRACE(offset);
+            l.ScrollColumnsTo(offset);
+            onScreen();
+            const wxImage moved[2] = {l.PagePicture().ConvertToImage(), r.PagePicture().ConvertToImage()};
+            parts += (l.LastPaintWasPart() ? 1 : 0) + (r.LastPaintWasPart() ? 1 : 0);
+            // The same place painted whole, as before sideways moves were painted in part.
+            l.Refresh(false);
+            r.Refresh(false);
+            onScreen();
+            for (CTableCtrl* grid : {&l, &r}) {
+                ASSERT_FALSE(grid->LastPaintWasPart());
+                const std::optional<wxPoint> at = FirstDifference(moved[grid->Side()], grid->PagePicture().ConvertToImage());
+                EXPECT_FALSE(at) << "side " << grid->Side() + 1 << ": first at " << (at ? at->x : -1) << ","
+                                 << (at ? at->y : -1);
+            }
+        }
+        EXPECT_GE(parts, 8) << "the moves were painted whole";
+        Screenshot(std::string("table-grid-sideways-part-") + theme);
+    }
+}
+
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
 {
     std::string row;

@@ -1,0 +1,10 @@
+// The table compare a start-up command line asks for, begun as soon as the line is parsed: the program's windows
+// are built meanwhile, and the session takes the compare when its own inputs are the same.
+#pragma once
+
+class CCmdLineProcessor;
+class vdConfig;
+
+// Starts and offers the early compare of a table command line, with the options a new table session takes from
+// the settings; nothing for any other command line, or one naming a document or a file that cannot be read.
+void StartEarlyTableCompare(const CCmdLineProcessor& processor, const vdConfig& config);

@@ -1,0 +1,274 @@
+// The early table compare: its worker, the hand-over to the session's compare job, and the one offered at start.
+#include "session/EarlyTableCompare.h"
+
+#include <pthread.h>
+
+#include <chrono>
+#include <filesystem>
+#include <new>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/TextIgnoreOptions.h"
+#include "foundation/files/TextFile.h"
+#include "foundation/services/SessionContext.h"
+#include "model/Result.h"
+#include "session/CompareSession.h"
+#include "session/SessionDetails.h"
+#include "table/TableData.h"
+#include "table/TableIgnoreOptions.h"
+#include "table/TableMode.h"
+#include "table/TableWrapper.h"
+
+namespace vd {
+
+namespace {
+
+// The session the worker compares in: it answers what the session's own would for the engine's reads (the
+// inputs carry them), shows no progress, and stops when asked.
+class EarlyContext : public SessionContext {
+public:
+    explicit EarlyContext(const TableCompareInputs& inputs) : m_inputs(inputs) {}
+    ~EarlyContext() override
+    {
+        for (const std::wstring& path : m_temp) {
+            std::error_code ignored;
+            std::filesystem::remove(std::filesystem::path(path), ignored);
+        }
+    }
+    int GetCompareMode() const override { return VD_MODE_TABLE; }
+    int GetSessionId() const override { return 0; }
+    int SessionAbortState() const override { return m_abort.load(); }
+    int DisProgressForLTMS() const override { return 1; }
+    bool TextLite() const override { return m_inputs.lite; }
+    void RegisterTempFile(const std::wstring& path) override { m_temp.push_back(path); }
+    // The table passes read no text rules, only whether the session has them.
+    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return m_inputs.textOptions ? &m_text : nullptr; }
+    int GetDiffBlockSizeInFile() const override { return m_inputs.blockSizeInFile; }
+    std::optional<int> GetDiffBlockSizeInLine() const override { return m_inputs.blockSizeInLine; }
+    int IsFileNameSet(int file) const override { return file == 1 || file == 2 ? 1 : 0; }
+
+    void Stop() { m_abort = 1; }
+
+private:
+    const TableCompareInputs& m_inputs;
+    stTMSIgnoreOptions m_text;
+    std::atomic<int> m_abort{0};
+    std::vector<std::wstring> m_temp;
+};
+
+// A file as it was when read: a later change means the result is not the file's any more.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool known = false;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::wstring& path)
+{
+    FileStamp stamp;
+    std::error_code failed;
+    const std::filesystem::path p(path);
+    stamp.size = std::filesystem::file_size(p, failed);
+    if (failed)
+        return {};
+    stamp.time = std::filesystem::last_write_time(p, failed);
+    stamp.known = !failed;
+    return stamp;
+}
+
+bool IsDocumentName(const std::wstring& name) { return !name.empty() && vdSessionDetails::GetNonTXTType(name) != 0; }
+
+std::mutex g_offerLock;
+std::unique_ptr<EarlyTableCompare> g_offered;
+std::atomic<int> g_handedOver{0};
+
+} // namespace
+
+struct EarlyTableCompare::Work {
+    explicit Work(const TableCompareInputs& inputs) : context(inputs), wrapper(&context) {}
+    EarlyContext context;
+    CTableWrapper wrapper;
+    stTableIgnoreOptions ignore;
+    std::array<std::unique_ptr<CTextFile>, 2> files;
+    std::array<FileStamp, 2> stamps;
+    std::array<wchar_t, 2> delimiters{};
+    std::unique_ptr<CResult> rows, columns;
+};
+
+std::optional<TableCompareInputs> TableCompareInputsOf(vdCompareSession& s)
+{
+    vdSessionDetails* d = s.GetSessionDetails();
+    CTableMode* tm = d ? d->GetTableMode() : nullptr;
+    if (!d || !tm || s.GetCompareMode() != VD_MODE_TABLE)
+        return std::nullopt;
+    // Rows aligned by hand split the row pass.
+    if (s.GetTextAligned(0) >= 1 && s.GetTextAligned(1) >= 1)
+        return std::nullopt;
+    TableCompareInputs in;
+    for (int n = 1; n <= 2; ++n) {
+        const std::size_t at = static_cast<std::size_t>(n - 1);
+        const CTextFile* file = n == 1 ? tm->m_pF1.get() : tm->m_pF2.get();
+        if (!d->IsFileNameSet(n) || !file)
+            return std::nullopt;
+        in.paths[at] = d->GetFileName(n);
+        if (IsDocumentName(in.paths[at]) || IsDocumentName(d->GetNonTXTName(n)) ||
+            file->GetFilePathNew(-1) != in.paths[at])
+            return std::nullopt;
+        in.delimiters[at] = d->GetDelimiter(static_cast<unsigned char>(n));
+        in.firstRowModes[at] = d->GetFirstRowMode(static_cast<unsigned char>(n)) & 1;
+    }
+    const stTableIgnoreOptions& o = d->m_stTableIgnoreOptions;
+    in.ignoreColumns = o.m_sIgnoreColumns;
+    in.ignoreRows = o.m_sIgnoreRows;
+    in.ignoreCells = o.m_sIgnoreCellsContaining;
+    in.ignoreCase = o.m_bIgnoreCase;
+    in.lite = s.TextLite();
+    in.textOptions = s.GetTMSIgnoreOptions() != nullptr;
+    in.blockSizeInFile = s.GetDiffBlockSizeInFile();
+    in.blockSizeInLine = s.GetDiffBlockSizeInLine();
+    return in;
+}
+
+EarlyTableCompare::EarlyTableCompare(TableCompareInputs inputs)
+    : m_inputs(std::move(inputs)), m_work(std::make_unique<Work>(m_inputs))
+{
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No worker to be had: nothing was compared, and the session compares as it always does.
+        m_done = true;
+    }
+}
+
+EarlyTableCompare::~EarlyTableCompare()
+{
+    Stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void EarlyTableCompare::Stop() { m_work->context.Stop(); }
+
+bool EarlyTableCompare::Finished()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_done;
+}
+
+void EarlyTableCompare::Run()
+{
+    pthread_setname_np(pthread_self(), kEarlyTableThreadName);
+    bool compared = false;
+    try {
+        Work& w = *m_work;
+        std::array<const CTextFile*, 2> files{};
+        std::array<korta::stLoadTableParams, 2> tlp;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::wstring& path = m_inputs.paths[side];
+            w.stamps[side] = StampOf(path);
+            w.files[side] = std::make_unique<CTextFile>(nullptr, static_cast<unsigned char>(side),
+                                                        static_cast<unsigned char>(side + 1), path.c_str(), 1);
+            files[side] = w.files[side].get();
+            korta::stLoadTableParams& p = tlp[side];
+            p.wsOriginalName = path;
+            p.wsRealName = w.files[side]->GetFilePathNew(-1);
+            p.wcDelimiterSymbol = m_inputs.delimiters[side];
+            p.iFirstRowMode = m_inputs.firstRowModes[side];
+            p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+        }
+        const std::array<int, 2> loaded = w.wrapper.LoadBothWithoutPrompt(files, tlp);
+        if (loaded[0] == 0 && loaded[1] == 0 && !w.context.SessionAbortState()) {
+            for (std::size_t side = 0; side < 2; ++side)
+                w.delimiters[side] = tlp[side].wcDelimiterSymbol;
+            w.ignore.m_sIgnoreColumns = m_inputs.ignoreColumns;
+            w.ignore.m_sIgnoreRows = m_inputs.ignoreRows;
+            w.ignore.m_sIgnoreCellsContaining = m_inputs.ignoreCells;
+            w.ignore.m_bIgnoreCase = m_inputs.ignoreCase;
+            w.wrapper.GetAvailableColumns(0, w.ignore.m_vwsColumnsNamesLeft);
+            w.wrapper.GetAvailableColumns(1, w.ignore.m_vwsColumnsNamesRight);
+            w.wrapper.SetIgnoreOptions(&w.ignore);
+            // The lists outlive this object in the session, so they name no session of their own.
+            w.rows = std::make_unique<CResult>(nullptr);
+            w.columns = std::make_unique<CResult>(nullptr);
+            int error = 0;
+            compared = w.wrapper.Compare(0, 1, w.rows.get(), w.columns.get(), &error, false) != 0 &&
+                       !w.context.SessionAbortState();
+        }
+    } catch (...) {
+        compared = false; // out of memory or any other failure: the session's own compare reports it
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_compared = compared;
+    m_done = true;
+    m_doneChanged.notify_all();
+}
+
+bool EarlyTableCompare::HandOver(CTableWrapper& wrapper, stTableIgnoreOptions* options,
+                                 std::unique_ptr<CResult>& rows, std::unique_ptr<CResult>& columns,
+                                 std::array<wchar_t, 2>& delimiters, const std::function<bool()>& stopped)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        while (!m_done) {
+            if (stopped && stopped()) {
+                lock.unlock();
+                Stop();
+                return false;
+            }
+            m_doneChanged.wait_for(lock, std::chrono::milliseconds(20));
+        }
+        if (!m_compared)
+            return false;
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    Work& w = *m_work;
+    for (std::size_t side = 0; side < 2; ++side)
+        if (!w.stamps[side].known || !(StampOf(m_inputs.paths[side]) == w.stamps[side]))
+            return false;
+    wrapper.TakeComparedTables(w.wrapper, options);
+    rows = std::move(w.rows);
+    columns = std::move(w.columns);
+    delimiters = w.delimiters;
+    g_handedOver.fetch_add(1);
+    return true;
+}
+
+void OfferEarlyTableCompare(std::unique_ptr<EarlyTableCompare> early)
+{
+    std::unique_ptr<EarlyTableCompare> replaced;
+    {
+        std::lock_guard<std::mutex> lock(g_offerLock);
+        replaced = std::exchange(g_offered, std::move(early));
+    }
+    // Joined outside the lock: a session asking meanwhile is not held up by it.
+    replaced.reset();
+}
+
+std::unique_ptr<EarlyTableCompare> TakeEarlyTableCompare(const std::optional<TableCompareInputs>& inputs)
+{
+    std::unique_ptr<EarlyTableCompare> taken;
+    {
+        std::lock_guard<std::mutex> lock(g_offerLock);
+        taken = std::move(g_offered);
+    }
+    if (taken && (!inputs || !(taken->Inputs() == *inputs)))
+        taken.reset(); // stopped and joined: its result is not what this compare needs
+    return taken;
+}
+
+void DiscardEarlyTableCompare() { OfferEarlyTableCompare(nullptr); }
+
+bool IsEarlyTableCompareOffered()
+{
+    std::lock_guard<std::mutex> lock(g_offerLock);
+    return g_offered != nullptr;
+}
+
+int EarlyTableComparesHandedOver() { return g_handedOver.load(); }
+
+} // namespace vd
