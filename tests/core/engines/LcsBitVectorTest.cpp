@@ -10,10 +10,11 @@
 #include "engines/DiffChunked.h"
 #include "engines/LcsBitVector.h"
 #include "engines/LcsSweep.h"
+#include "support/EditedTexts.h"
 
 namespace {
 
-const unsigned char* U(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+const unsigned char* UnitsOf(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
 int Reference(const unsigned char* a, int m, const unsigned char* b, int n)
 {
@@ -30,37 +31,10 @@ int Reference(const unsigned char* a, int m, const unsigned char* b, int n)
     return row[static_cast<std::size_t>(n)];
 }
 
-class Texts {
-public:
-    explicit Texts(unsigned seed) : m_rng(seed) {}
-    std::string Random(int length, int alphabet)
-    {
-        std::string s(static_cast<std::size_t>(length), ' ');
-        for (char& c : s)
-            c = static_cast<char>(alphabet == 256 ? m_rng() % 256 : 'a' + static_cast<int>(m_rng() % alphabet));
-        return s;
-    }
-    std::string Edited(std::string s, int alphabet)
-    {
-        for (int e = 1 + static_cast<int>(m_rng() % 8); e > 0 && !s.empty(); --e) {
-            const std::size_t at = m_rng() % s.size();
-            switch (m_rng() % 3) {
-            case 0: s[at] = Random(1, alphabet)[0]; break;
-            case 1: s.erase(at, 1); break;
-            default: s.insert(at, Random(1, alphabet)); break;
-            }
-        }
-        return s;
-    }
-
-private:
-    std::mt19937 m_rng;
-};
-
 // One pattern serves every case in turn, so masks left from a longer or different text would show.
 TEST(ByteLcs, CountsTheLongestCommonSubsequence)
 {
-    Texts texts(54);
+    vdtest::EditedTexts texts(54, 'a', 8);
     vd::lcs::ByteLcsPattern pattern;
     const int lengths[] = {0, 1, 2, 63, 64, 65, 127, 128, 129, 300, 513};
     for (const int alphabet : {2, 4, 36, 256})
@@ -69,9 +43,9 @@ TEST(ByteLcs, CountsTheLongestCommonSubsequence)
                 for (int round = 0; round < 2; ++round) {
                     const std::string a = texts.Random(la, alphabet);
                     const std::string b = round == 0 ? texts.Random(lb, alphabet) : texts.Edited(a, alphabet);
-                    pattern.Assign(U(a), la);
+                    pattern.Assign(UnitsOf(a), la);
                     const int n = static_cast<int>(b.size());
-                    ASSERT_EQ(pattern.With(U(b), n), Reference(U(a), la, U(b), n))
+                    ASSERT_EQ(pattern.With(UnitsOf(b), n), Reference(UnitsOf(a), la, UnitsOf(b), n))
                         << "alphabet " << alphabet << ": " << a << " / " << b;
                 }
 }
@@ -82,10 +56,10 @@ TEST(ByteLcs, TheSweepsCountNeverExceedsIt)
 {
     const std::string x = "AABBAABAAAABAAAAABBAABAAABAABBB", y = "BBAAAABBBBAABABABAAABABABAABABA";
     vd::lcs::ByteLcsPattern pattern;
-    pattern.Assign(U(x), 31);
-    EXPECT_EQ(pattern.With(U(y), 31), 23);
-    EXPECT_EQ(vd::lcs::SubsequenceLength(U(x), 31, U(y), 31, 256), 22);
-    Texts texts(1229);
+    pattern.Assign(UnitsOf(x), 31);
+    EXPECT_EQ(pattern.With(UnitsOf(y), 31), 23);
+    EXPECT_EQ(vd::lcs::SubsequenceLength(UnitsOf(x), 31, UnitsOf(y), 31, 256), 22);
+    vdtest::EditedTexts texts(1229, 'a', 8);
     for (int round = 0; round < 3000; ++round) {
         const int alphabet = std::vector<int>{2, 3, 4, 10, 36, 256}[static_cast<std::size_t>(round % 6)];
         std::string a = texts.Random(1 + round % 140, alphabet);
@@ -96,25 +70,25 @@ TEST(ByteLcs, TheSweepsCountNeverExceedsIt)
         const int m = static_cast<int>(a.size()), n = static_cast<int>(b.size());
         if (m == 0)
             continue;
-        pattern.Assign(U(a), m);
-        ASSERT_LE(vd::lcs::SubsequenceLength(U(a), m, U(b), n, 256), pattern.With(U(b), n)) << a << " / " << b;
+        pattern.Assign(UnitsOf(a), m);
+        ASSERT_LE(vd::lcs::SubsequenceLength(UnitsOf(a), m, UnitsOf(b), n, 256), pattern.With(UnitsOf(b), n)) << a << " / " << b;
     }
 }
 
 // Summed over parts as vd::Chunked cuts both texts, the first text's parts made once for many others.
 TEST(ByteLcs, PartsAreSummedAsTheChunkedWalkCutsThem)
 {
-    Texts texts(7);
+    vdtest::EditedTexts texts(7, 'a', 8);
     vd::lcs::ChunkedByteLcs chunked;
     for (const int part : {0, 1, 2, 40, 512})
         for (const int la : {1, 39, 40, 41, 200, 1100}) {
             const std::string a = texts.Random(la, 36);
-            chunked.Assign(U(a), la, part);
+            chunked.Assign(UnitsOf(a), la, part);
             for (const int lb : {1, 40, 79, 200, 1300}) {
                 const std::string b = lb % 2 ? texts.Random(lb, 36) : texts.Edited(a, 36);
                 const int n = static_cast<int>(b.size());
-                const long expected = vd::Chunked(U(a), la, U(b), n, part, Reference);
-                EXPECT_EQ(chunked.With(U(b), n), expected) << "part " << part << ", " << la << " against " << n;
+                const long expected = vd::Chunked(UnitsOf(a), la, UnitsOf(b), n, part, Reference);
+                EXPECT_EQ(chunked.With(UnitsOf(b), n), expected) << "part " << part << ", " << la << " against " << n;
             }
         }
 }

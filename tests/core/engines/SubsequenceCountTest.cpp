@@ -9,44 +9,16 @@
 #include "engines/CompareDovrelText.h"
 #include "engines/LcsSweep.h"
 #include "foundation/compare/CompareMode.h"
+#include "support/EditedTexts.h"
 #include "support/StubSession.h"
 
 namespace {
 
 const DataTypeText* U(const std::string& s) { return reinterpret_cast<const DataTypeText*>(s.data()); }
 
-// Random texts, and copies with a few units changed, dropped or put in (texts that share most of their units,
-// as the rows of a changed block do).
-class Texts {
-public:
-    explicit Texts(unsigned seed) : m_rng(seed) {}
-    std::string Random(int length, int alphabet)
-    {
-        std::string s(static_cast<std::size_t>(length), ' ');
-        for (char& c : s)
-            c = static_cast<char>(alphabet == 256 ? m_rng() % 256 : 'A' + static_cast<int>(m_rng() % alphabet));
-        return s;
-    }
-    std::string Edited(std::string s, int alphabet)
-    {
-        for (int e = 1 + static_cast<int>(m_rng() % 6); e > 0 && !s.empty(); --e) {
-            const std::size_t at = m_rng() % s.size();
-            switch (m_rng() % 3) {
-            case 0: s[at] = Random(1, alphabet)[0]; break;
-            case 1: s.erase(at, 1); break;
-            default: s.insert(at, Random(1, alphabet)); break;
-            }
-        }
-        return s;
-    }
-
-private:
-    std::mt19937 m_rng;
-};
-
 TEST(SubsequenceCount, TheSweepAloneCountsWhatTheComparerCounts)
 {
-    Texts texts(20261229);
+    vdtest::EditedTexts texts(20261229, 'A', 6);
     const int lengths[] = {0, 1, 2, 31, 63, 64, 65, 129, 300, 511, 512};
     const int alphabets[] = {2, 4, 26, 256};
     // Table and folder-text modes trim common ends first; the plain text mode does not.
