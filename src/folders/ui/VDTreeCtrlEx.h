@@ -46,15 +46,19 @@ public:
     static constexpr long kDefaultStyle = 0x202c29;
 
     int GetPane() const { return m_TreeClassIndex; }
+    // The side of the result rows this pane shows.
+    int PaneSide() const { return m_TreeClassIndex == 2 || m_TreeClassIndex == 3 ? m_TreeClassIndex : 1; }
     CFolderColumns& Columns() { return m_columns; }
     const CFolderColumns& Columns() const { return m_columns; }
     bool IsColOn(std::uint32_t uiID) const { return m_columns.IsColOn(uiID); }
 
-    // Appends a row of the result below parent (the hidden root when parent is not ok); null when no row.
+    // Appends a row of the result below parent (the hidden root when parent is not ok); null when no row. The
+    // row's cells are made from the result row whenever they are painted or asked for.
     wxTreeItemId AppendTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& parent,
-                                    directory_result_file_data* pItem, const wxString& sName, int image,
+                                    directory_result_file_data* pItem, const wchar_t* pName, int image,
                                     int statusType);
-    // Fills the cells, colour and children mark of an existing row.
+    wxString OnGetSourceText(const kortaTreeListItem& item, int column) const override;
+    // Sets the colour, the action mark and the children mark of an existing row.
     void SetItemFields(const kortaThemes::Theme* theme, const wxTreeItemId& item, directory_result_file_data* pItem,
                        bool bEmptyRow, int statusType, int image, bool bSetImage);
     // The picture of a side's status codes in the pane's status list (second -1 for one picture).

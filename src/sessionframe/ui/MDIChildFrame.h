@@ -925,8 +925,8 @@ public:
     int m_nCurrentFrame = 1;
     vdFolderSelection m_folderSelection;
     std::vector<stDirTreeListIndex> m_lTreeListIndex;
-    // Which index entry each pane's tree row shows.
-    std::unordered_map<void*, std::size_t> m_mpTreeRowToIndex[3];
+    // The index entry of each result row shown; a pane's tree row names its result row as its source.
+    std::unordered_map<const directory_result_file_data*, std::size_t> m_folderEntryOfRow;
     directory_result_file_data* m_strLastSelected1 = nullptr;
     directory_result_file_data* m_pLastFirstVisibleItem = nullptr;
     int m_nItemsCount = 0;

@@ -299,8 +299,7 @@ int vdMDIChildFrame::ClearTree()
             tree->Refresh();
         }
     m_lTreeListIndex.clear();
-    for (auto& map : m_mpTreeRowToIndex)
-        map.clear();
+    m_folderEntryOfRow.clear();
     // The rows are gone: stepping through the differences starts again.
     for (wxTreeItemId& row : m_lastStepRows)
         row = wxTreeItemId();
@@ -340,10 +339,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     for (const directory_result_file_data* row = start; row; row = row->pNextVisibleItem)
         ++rows;
     m_lTreeListIndex.reserve(rows);
-    for (int pane = 1; pane <= 3; ++pane)
-        if (valid[pane - 1])
-            m_mpTreeRowToIndex[pane - 1].reserve(rows);
-    std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
+    auto& entryOf = m_folderEntryOfRow;
     entryOf.reserve(rows);
     for (directory_result_file_data* row = start; row; row = row->pNextVisibleItem) {
         vd::MakeFolderRowTexts(row, mode);
@@ -393,7 +389,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
                                                                             : kPlaceholderNotCompared;
                 else if (pane == 2 && threeWay && named[0] && named[2])
                     picture = folder ? kPlaceholderMiddleThreeWayFolder : kPlaceholderMiddleThreeWayFile;
-                item = tree->AppendTreeListItem(theme, parentRow(pane), row, wxString(), picture,
+                item = tree->AppendTreeListItem(theme, parentRow(pane), row, nullptr, picture,
                                                 kRowColourPlaceholder);
                 entry.iCompareMisMatchStat = true;
             }
@@ -401,11 +397,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
         }
         if (entry.iCompareMisMatchStat)
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
-        const std::size_t at = m_lTreeListIndex.size();
-        for (int pane = 1; pane <= 3; ++pane)
-            if (entry.lTreeListIndex[pane - 1].IsOk())
-                m_mpTreeRowToIndex[pane - 1][entry.lTreeListIndex[pane - 1].GetID()] = at;
-        entryOf[row] = at;
+        entryOf[row] = m_lTreeListIndex.size();
         m_lTreeListIndex.push_back(entry);
     }
     for (CVDTreeCtrlEx* tree : trees)
@@ -462,9 +454,14 @@ const stDirTreeListIndex* vdMDIChildFrame::FolderIndexEntry(int pane, const wxTr
 {
     if (pane < 1 || pane > 3 || !item.IsOk())
         return nullptr;
-    const auto& map = m_mpTreeRowToIndex[pane - 1];
-    const auto found = map.find(item.GetID());
-    return found == map.end() || found->second >= m_lTreeListIndex.size() ? nullptr : &m_lTreeListIndex[found->second];
+    const CVDTreeCtrlEx* tree = FolderTree(pane);
+    const auto* row = tree ? static_cast<const directory_result_file_data*>(tree->GetItemSource(item)) : nullptr;
+    const auto found = row ? m_folderEntryOfRow.find(row) : m_folderEntryOfRow.end();
+    if (found == m_folderEntryOfRow.end() || found->second >= m_lTreeListIndex.size())
+        return nullptr;
+    // A row of another tree (a drop-down's, a stale id) must not pass for this pane's.
+    const stDirTreeListIndex& entry = m_lTreeListIndex[found->second];
+    return entry.lTreeListIndex[pane - 1] == item ? &entry : nullptr;
 }
 
 directory_result_file_data* vdMDIChildFrame::GetFolderRow(int pane, const wxTreeItemId& item) const
