@@ -43,11 +43,11 @@ void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
         return dates.TimeText(modified);
     };
     vd::SetFolderSideTextFormats(formats);
-    vd::SetFolderRowTextMaker([pExtensions](directory_result_file_data* row, int iCompareMode) {
+    vd::SetFolderRowTextMaker([pExtensions](directory_result_file_data* row, int iCompareMode, bool bType) {
         // The status and type texts are shared by every row that says the same, for the program's life.
         static CStatusTexts texts;
         texts.GetStatusOutPutData(row, iCompareMode == VD_MODE_FOLDER_3WAY, iCompareMode);
-        if (!vd::folderrow::TypeText(row) && pExtensions)
+        if (bType && !vd::folderrow::TypeText(row) && pExtensions)
             texts.GetTypeOutPutData(row, *pExtensions, 0);
     });
 }

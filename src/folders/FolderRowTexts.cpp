@@ -33,7 +33,7 @@ void SetFolderRowTextMaker(FolderRowTextMaker maker)
     Maker() = std::move(maker);
 }
 
-void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode)
+void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode, bool bType)
 {
     FolderRowTextMaker maker;
     {
@@ -41,7 +41,7 @@ void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode)
         maker = Maker();
     }
     if (maker && pRow)
-        maker(pRow, iCompareMode);
+        maker(pRow, iCompareMode, bType);
 }
 
 void SetFolderSideTextFormats(FolderSideTextFormats formats)

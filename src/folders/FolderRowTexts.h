@@ -13,12 +13,13 @@
 
 namespace vd {
 
-using FolderRowTextMaker = std::function<void(directory_result_file_data* pRow, int iCompareMode)>;
+// bType: the type text too, which costs more than the rest (a file whose extension is not listed is looked at).
+using FolderRowTextMaker = std::function<void(directory_result_file_data* pRow, int iCompareMode, bool bType)>;
 
 // Registers the maker (an empty one unregisters it).
 void SetFolderRowTextMaker(FolderRowTextMaker maker);
 // Fills the row's texts with the registered maker; nothing without one.
-void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode);
+void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode, bool bType = true);
 
 enum class FolderSideTextKind { Size, Time };
 // Formats a size or a modification time as the application shows it.

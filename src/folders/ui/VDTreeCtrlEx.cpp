@@ -131,13 +131,21 @@ void CVDTreeCtrlEx::RaiseMax(int& maximum, const wchar_t* text)
 {
     if (!text || !*text)
         return;
-    // The type and status texts are a handful shared by every row: each is measured once per fill.
+    // The type and status texts are a handful shared by every row: each is measured once per fill, and rows in
+    // a run mostly share one, looked up by its address before its letters.
+    for (const auto& [seen, width] : m_lastMeasured)
+        if (text == seen) {
+            maximum = std::max(maximum, width);
+            return;
+        }
     auto found = m_textWidths.find(std::wstring_view(text));
     if (found == m_textWidths.end()) {
         int w = 0, h = 0;
         GetTextExtent(wxString(text), &w, &h);
         found = m_textWidths.emplace(m_measuredTexts.emplace_back(text), w).first;
     }
+    m_lastMeasured[m_nextMeasured] = {text, found->second};
+    m_nextMeasured = 1 - m_nextMeasured;
     maximum = std::max(maximum, found->second);
 }
 
@@ -253,6 +261,7 @@ void CVDTreeCtrlEx::DeleteChildrenItem()
 {
     m_textWidths.clear();
     m_measuredTexts.clear();
+    m_lastMeasured = {};
     if (GetCount() > 0 && m_RootItem.IsOk())
         DeleteChildren(m_RootItem);
 }
@@ -282,6 +291,8 @@ void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)
     if (!bShow && uiColID == kColAction && m_pCombo)
         m_pCombo->Hide();
     m_columns.SetShown(uiColID, bShow);
+    if (bShow && uiColID == kColType && m_pHost)
+        m_pHost->FolderTypesWanted();
     FMSSetColumnWidthForAll(-1);
 }
 
@@ -294,6 +305,8 @@ void CVDTreeCtrlEx::RestoreColumns(const wxString& sLayout)
             kortaTreeListCtrl::SetColumnWidth(c.iNum, 0);
     if (!m_columns.IsColOn(kColAction) && m_pCombo)
         m_pCombo->Hide();
+    if (m_columns.IsColOn(kColType) && m_pHost)
+        m_pHost->FolderTypesWanted();
     m_bRestoreColumns = true;
     FMSSetColumnWidthForAll(-1);
 }

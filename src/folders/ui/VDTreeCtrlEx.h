@@ -2,6 +2,7 @@
 // status pictures, and mouse, key and scroll input handed to the session window.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -81,6 +82,8 @@ public:
     // The cell of a row in a column, in the rows' window; false when the row or the column is not shown.
     bool GetCellRect(const wxTreeItemId& item, int iColumn, wxRect& rect);
 
+    // Raises the widest type text with one of a row's.
+    void NoteTypeText(const wchar_t* text) { RaiseMax(m_nMaxTypeColWidth, text); }
     // The widest name the pane shows, in pixels.
     int MaxNameColWidth();
     int m_nMaxStatusColWidth = 0;
@@ -126,6 +129,9 @@ private:
     int m_nMaxNameColWidth = 0;
     std::deque<std::wstring> m_measuredTexts;
     std::unordered_map<std::wstring_view, int> m_textWidths; // views into m_measuredTexts
+    // The last two texts measured, by address: a row's type and its status.
+    std::array<std::pair<const wchar_t*, int>, 2> m_lastMeasured{};
+    int m_nextMeasured = 0;
     const directory_result_file_data* m_pPrevToolTipItem = nullptr; // the row whose tip shows
     std::wstring m_wsPrevTooltipText;
 };

@@ -12,6 +12,7 @@
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
+#include "folders/FolderRowSides.h"
 #include "folders/FolderRowSort.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/DirTreeFrame.h"
@@ -341,8 +342,13 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     m_lTreeListIndex.reserve(rows);
     auto& entryOf = m_folderEntryOfRow;
     entryOf.reserve(rows);
+    // A type text costs more than the rest of a row's texts: made only while a pane shows the column.
+    bool types = false;
+    for (int pane = 1; pane <= 3; ++pane)
+        types = types || (valid[pane - 1] && trees[pane - 1]->IsColOn(kColType));
+    m_bFolderTypesMade = types;
     for (directory_result_file_data* row = start; row; row = row->pNextVisibleItem) {
-        vd::MakeFolderRowTexts(row, mode);
+        vd::MakeFolderRowTexts(row, mode, types);
         stDirTreeListIndex entry;
         entry.pItem = row;
         entry.bIsFilled = (row->btItemState & 0x02) != 0;
@@ -425,6 +431,20 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     EndExpandAll();
     m_bMirroringFolderPanes = mirroring;
     Layout();
+}
+
+void vdMDIChildFrame::FolderTypesWanted()
+{
+    if (m_bFolderTypesMade || m_lTreeListIndex.empty())
+        return;
+    m_bFolderTypesMade = true;
+    const int mode = GetCompareMode();
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
+        vd::MakeFolderRowTexts(entry.pItem, mode, true);
+        for (int pane = 1; pane <= 3; ++pane)
+            if (CVDTreeCtrlEx* tree = entry.lTreeListIndex[pane - 1].IsOk() ? FolderTree(pane) : nullptr)
+                tree->NoteTypeText(vd::folderrow::TypeText(entry.pItem));
+    }
 }
 
 void vdMDIChildFrame::FillFolderStripes()
