@@ -221,10 +221,19 @@ void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, std::size_t first, std::
         }
         if (!lines.ends.empty()) {
             // The last pixel of each line that ran to its band's edge, fully covered as the clipped line left it.
+            // One fill for all of them where the context takes paths: a fill of each cost as much as its line.
+            // The context's brush and pen are set through the drawing context, which keeps track of them.
             dc.SetBrush(wxBrush(m_dottedPen.GetColour(), wxBRUSHSTYLE_SOLID));
             dc.SetPen(*wxTRANSPARENT_PEN);
-            for (const wxPoint& p : lines.ends)
-                dc.DrawRectangle(p.x, p.y, 1, 1);
+            if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+                wxGraphicsPath path = gc->CreatePath();
+                for (const wxPoint& p : lines.ends)
+                    path.AddRectangle(p.x, p.y, 1, 1);
+                gc->FillPath(path);
+            } else {
+                for (const wxPoint& p : lines.ends)
+                    dc.DrawRectangle(p.x, p.y, 1, 1);
+            }
             dc.SetBrush(*wxWHITE_BRUSH);
             dc.SetPen(m_dottedPen);
         }
