@@ -33,9 +33,6 @@ int CVD_TreeCombo::ShowComboControl(const wxRect& rctCombo, const wxRect& rctUpd
     m_pFileItem = pFileItem;
     if (!pFileItem)
         return 1;
-    // Back into the rows' window before it is placed: the rectangles are in that window's coordinates.
-    if (m_pParent && GetParent() != m_pParent)
-        Reparent(m_pParent);
     Clear();
     m_rctUpdate = rctUpdate;
     const unsigned char current = m_bLeft ? pFileItem->btActionLeft : pFileItem->btActionRight;
@@ -60,18 +57,6 @@ int CVD_TreeCombo::ShowComboControl(const wxRect& rctCombo, const wxRect& rctUpd
     SetFocus();
     SetSelection(selected);
     return 1;
-}
-
-bool CVD_TreeCombo::Show(bool show)
-{
-    const bool changed = wxChoice::Show(show);
-    // Moved once the event that hid it is over: it may be hiding from within its own handler.
-    if (!show && m_pParent && m_pParent->GetParent())
-        CallAfter([this] {
-            if (!IsShown() && GetParent() == m_pParent)
-                Reparent(m_pParent->GetParent());
-        });
-    return changed;
 }
 
 void CVD_TreeCombo::OnCbnSelchange(wxCommandEvent& /*event*/)

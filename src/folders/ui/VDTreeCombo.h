@@ -22,10 +22,6 @@ public:
     int ShowComboControl(const wxRect& rctCombo, const wxRect& rctUpdate, directory_result_file_data* pFileItem,
                          int bLeft);
 
-    // Hidden, the combo waits in the rows' window's parent: the toolkit moves every child of a scrolled window with
-    // each scroll and refuses, with a critical message, to move a hidden one.
-    bool Show(bool show = true) override;
-
     directory_result_file_data* EditedRow() const { return m_pFileItem; }
     bool EditsLeft() const { return m_bLeft != 0; }
 
