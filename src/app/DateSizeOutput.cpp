@@ -168,13 +168,16 @@ void CDateSizeOutput::GetTimeOutPutData(wchar_t*& ptcszBuffer, const wxDateTime&
             ReplaceBuffer(ptcszBuffer, wxString());
         return;
     }
-    if (cTime.GetYear(wxDateTime::Local) == kNoTimeYear) {
-        ReplaceBuffer(ptcszBuffer, wxString());
-        return;
-    }
+    ReplaceBuffer(ptcszBuffer, TimeText(cTime));
+}
+
+wxString CDateSizeOutput::TimeText(const wxDateTime& cTime) const
+{
+    if (!cTime.IsValid() || cTime.GetYear(wxDateTime::Local) == kNoTimeYear)
+        return {};
     wxString text = m_sFMS_DateTimeFormatString;
     GetDateTimeString(text, cTime, 0);
-    ReplaceBuffer(ptcszBuffer, text);
+    return text;
 }
 
 wxString CDateSizeOutput::GetCurrentTimeString() const
@@ -188,17 +191,20 @@ wxString CDateSizeOutput::GetCurrentTimeString() const
 
 void CDateSizeOutput::GetSizeOutPutData(wchar_t*& ptcszBuffer, std::uint64_t nSize, bool bExist)
 {
+    ReplaceBuffer(ptcszBuffer, SizeText(nSize, bExist));
+}
+
+wxString CDateSizeOutput::SizeText(std::uint64_t nSize, bool bExist)
+{
     const wxString digits = Digits(nSize);
     const wxString separator = wxUILocale::GetCurrent().GetInfo(wxLOCALE_THOUSANDS_SEP, wxLOCALE_CAT_NUMBER);
-    if (!bExist || separator.empty()) {
-        ReplaceBuffer(ptcszBuffer, digits);
-        return;
-    }
+    if (!bExist || separator.empty())
+        return digits;
     wxString grouped;
     for (std::size_t i = 0; i < digits.length(); ++i) {
         if (i > 0 && (digits.length() - i) % 3 == 0)
             grouped += separator;
         grouped += digits[i];
     }
-    ReplaceBuffer(ptcszBuffer, grouped);
+    return grouped;
 }

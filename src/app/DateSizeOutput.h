@@ -21,9 +21,12 @@ public:
 
     // The row's date text (malloc'ed, replacing the old one); a 1970 time gives "".
     void GetTimeOutPutData(wchar_t*& ptcszBuffer, const wxDateTime& cTime, bool bExist) const;
+    // The date text of a valid time in the row format; a 1970 time gives "".
+    wxString TimeText(const wxDateTime& cTime) const;
     wxString GetCurrentTimeString() const;
     // Bytes with the locale's thousands separator (bExist) or plain digits; no units.
     static void GetSizeOutPutData(wchar_t*& ptcszBuffer, std::uint64_t nSize, bool bExist);
+    static wxString SizeText(std::uint64_t nSize, bool bExist);
 
     wxString m_sFMS_DateTimeFormatString;
 };

@@ -35,23 +35,19 @@ void InstallRowOpenTypes(CFileExtensions* pExtensions)
 void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
 {
     InstallRowOpenTypes(pExtensions);
-    vd::SetFolderRowTextMaker([pExtensions](directory_result_file_data* row, int iCompareMode) {
+    // Sizes and dates are made as their cells are shown: kept with every row they took more than the rows.
+    vd::FolderSideTextFormats formats;
+    formats.size = [](std::uint64_t bytes) { return CDateSizeOutput::SizeText(bytes, true); };
+    formats.time = [](const wxDateTime& modified) {
+        static const CDateSizeOutput dates;
+        return dates.TimeText(modified);
+    };
+    vd::SetFolderSideTextFormats(formats);
+    vd::SetFolderRowTextMaker([pExtensions](directory_result_file_data* row, int iCompareMode, bool bType) {
         // The status and type texts are shared by every row that says the same, for the program's life.
         static CStatusTexts texts;
-        static const CDateSizeOutput dates;
-        const std::uint64_t bytes[3] = {row->file1_filesize, row->file2_filesize, row->file3_filesize};
-        const wxDateTime* modified[3] = {&row->file1_modified, &row->file2_modified, &row->file3_modified};
-        for (int side = 0; side < 3; ++side) {
-            if (!(row->dwStatus & (std::uint64_t(1) << side)))
-                continue;
-            // Made afresh each time: a compare again may have found other sizes and times for the row.
-            if (row->btAutodetect != 4)
-                CDateSizeOutput::GetSizeOutPutData(vd::folderrow::SizeTextSlot(row, side + 1), bytes[side], true);
-            if (modified[side]->IsValid())
-                dates.GetTimeOutPutData(vd::folderrow::TimeTextSlot(row, side + 1), *modified[side], true);
-        }
         texts.GetStatusOutPutData(row, iCompareMode == VD_MODE_FOLDER_3WAY, iCompareMode);
-        if (!vd::folderrow::TypeText(row) && pExtensions)
+        if (bType && !vd::folderrow::TypeText(row) && pExtensions)
             texts.GetTypeOutPutData(row, *pExtensions, 0);
     });
 }

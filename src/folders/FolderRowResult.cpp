@@ -2,6 +2,7 @@
 #include "folders/FolderRowResult.h"
 
 #include "folders/FolderRowSides.h"
+#include "folders/FolderRowTexts.h"
 #include "folders/FolderSession.h"
 #include "foundation/compare/CompareMode.h"
 
@@ -203,8 +204,8 @@ wxString GetItemText(const directory_result_file_data* pData, int pane, int colu
         }
         return indent + name;
     }
-    case 2: return text(vd::folderrow::SizeText(pData, pane));
-    case 3: return text(vd::folderrow::TimeText(pData, pane));
+    case 2: return vd::FolderSideText(pData, pane, vd::FolderSideTextKind::Size);
+    case 3: return vd::FolderSideText(pData, pane, vd::FolderSideTextKind::Time);
     case 4: return text(vd::folderrow::Crc(pData, pane));
     case 5: {
         if (pane == 3 || !actions)

@@ -1,7 +1,10 @@
 // The registered maker of folder row texts.
 #include "folders/FolderRowTexts.h"
 
+#include <atomic>
 #include <mutex>
+
+#include "folders/FolderRowSides.h"
 
 namespace vd {
 namespace {
@@ -18,6 +21,10 @@ FolderRowTextMaker& Maker()
     return maker;
 }
 
+// Read by every painted cell: plain pointers, no lock.
+std::atomic<wxString (*)(std::uint64_t)> g_sizeFormat{nullptr};
+std::atomic<wxString (*)(const wxDateTime&)> g_timeFormat{nullptr};
+
 } // namespace
 
 void SetFolderRowTextMaker(FolderRowTextMaker maker)
@@ -26,7 +33,7 @@ void SetFolderRowTextMaker(FolderRowTextMaker maker)
     Maker() = std::move(maker);
 }
 
-void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode)
+void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode, bool bType)
 {
     FolderRowTextMaker maker;
     {
@@ -34,7 +41,26 @@ void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode)
         maker = Maker();
     }
     if (maker && pRow)
-        maker(pRow, iCompareMode);
+        maker(pRow, iCompareMode, bType);
+}
+
+void SetFolderSideTextFormats(FolderSideTextFormats formats)
+{
+    g_sizeFormat = formats.size;
+    g_timeFormat = formats.time;
+}
+
+wxString FolderSideText(const directory_result_file_data* pRow, int side, FolderSideTextKind kind)
+{
+    if (!pRow || side < 1 || side > 3 || !folderrow::Exists(pRow, side))
+        return {};
+    if (kind == FolderSideTextKind::Size) {
+        const auto format = g_sizeFormat.load();
+        return format && pRow->btAutodetect != 4 ? format(folderrow::Size(pRow, side)) : wxString();
+    }
+    const auto format = g_timeFormat.load();
+    const wxDateTime& modified = folderrow::Time(pRow, side);
+    return format && modified.IsValid() ? format(modified) : wxString();
 }
 
 } // namespace vd

@@ -31,6 +31,8 @@ public:
     virtual void FolderRowActionChanged(int /*pane*/, directory_result_file_data* /*row*/) {}
     // A click on a row that tells the states of both its pairs: the session shows them in the status bar.
     virtual void ShowFolderRowState(const std::wstring& /*text*/) {}
+    // A pane shows its type column: the rows' type texts, made only for a shown type column, are wanted.
+    virtual void FolderTypesWanted() {}
     // A checksum was asked for and confirmed, so the CRC cells are filled.
     virtual bool GetCRCConfirmed() const { return false; }
 };

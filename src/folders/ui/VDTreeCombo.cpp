@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <gtk/gtk.h>
+
 #include <wx/app.h>
 #include <wx/intl.h>
 
@@ -57,6 +59,18 @@ int CVD_TreeCombo::ShowComboControl(const wxRect& rctCombo, const wxRect& rctUpd
     SetFocus();
     SetSelection(selected);
     return 1;
+}
+
+bool CVD_TreeCombo::Show(bool show)
+{
+    if (!wxWindowBase::Show(show))
+        return false;
+    if (auto* widget = static_cast<GtkWidget*>(GetHandle())) {
+        if (!gtk_widget_get_visible(widget))
+            gtk_widget_show(widget);
+        gtk_widget_set_child_visible(widget, show);
+    }
+    return true;
 }
 
 void CVD_TreeCombo::OnCbnSelchange(wxCommandEvent& /*event*/)

@@ -22,6 +22,11 @@ public:
     int ShowComboControl(const wxRect& rctCombo, const wxRect& rctUpdate, directory_result_file_data* pFileItem,
                          int bLeft);
 
+    // Hidden, the combo stays a shown widget of the toolkit that is neither drawn nor reached by the mouse: the
+    // toolkit moves every child of a scrolled window with each scroll and refuses, with a critical message, to
+    // move a hidden one.
+    bool Show(bool show = true) override;
+
     directory_result_file_data* EditedRow() const { return m_pFileItem; }
     bool EditsLeft() const { return m_bLeft != 0; }
 

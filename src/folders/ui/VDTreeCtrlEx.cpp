@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "folders/FolderRowSides.h"
+#include "folders/FolderRowTexts.h"
 #include "folders/ui/FolderViewHost.h"
 #include "folders/ui/VDTreeCombo.h"
 #include "themes/Compare.h"
@@ -29,14 +30,6 @@ constexpr int kMinColumnShare = 10;
 CStatusToIndex& StatusPictures(bool bTwoPictures)
 {
     return FolderStatusPictures(bTwoPictures);
-}
-
-const wchar_t* SideText(const directory_result_file_data* row, int side, int which)
-{
-    // which: 0 size, 1 date, 2 checksum.
-    return which == 0   ? vd::folderrow::SizeText(row, side)
-           : which == 1 ? vd::folderrow::TimeText(row, side)
-                        : vd::folderrow::Crc(row, side);
 }
 
 wxString Text(const wchar_t* p) { return p ? wxString(p) : wxString(); }
@@ -138,13 +131,21 @@ void CVDTreeCtrlEx::RaiseMax(int& maximum, const wchar_t* text)
 {
     if (!text || !*text)
         return;
-    // The type and status texts are a handful shared by every row: each is measured once per fill.
+    // The type and status texts are a handful shared by every row: each is measured once per fill, and rows in
+    // a run mostly share one, looked up by its address before its letters.
+    for (const auto& [seen, width] : m_lastMeasured)
+        if (text == seen) {
+            maximum = std::max(maximum, width);
+            return;
+        }
     auto found = m_textWidths.find(std::wstring_view(text));
     if (found == m_textWidths.end()) {
         int w = 0, h = 0;
         GetTextExtent(wxString(text), &w, &h);
         found = m_textWidths.emplace(m_measuredTexts.emplace_back(text), w).first;
     }
+    m_lastMeasured[m_nextMeasured] = {text, found->second};
+    m_nextMeasured = 1 - m_nextMeasured;
     maximum = std::max(maximum, found->second);
 }
 
@@ -166,7 +167,7 @@ int CVDTreeCtrlEx::MaxNameColWidth()
 }
 
 wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& parent,
-                                               directory_result_file_data* pItem, const wxString& sName, int image,
+                                               directory_result_file_data* pItem, const wchar_t* pName, int image,
                                                int statusType)
 {
     if (!pItem)
@@ -179,12 +180,46 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
                                                                    : nullptr;
     RaiseMax(m_nMaxStatusColWidth, status);
     const bool empty = !PresentOn(pItem, m_TreeClassIndex);
-    // Below the top level a side the row lacks shows an empty name; a top-level row keeps the name it borrowed.
     const bool topLevel = !parent.IsOk();
-    const wxString name = empty && !topLevel ? wxString() : sName;
-    const wxTreeItemId item = AppendItem(topLevel ? m_RootItem : parent, name, -1, image, -1);
+    const wxTreeItemId item = AppendSourceItem(topLevel ? m_RootItem : parent, pItem, -1, image);
+    // The cells are made from the row when shown; only a name the row does not hold for this pane's side is
+    // kept: a top-level row borrows the name of a side it stands on. Below the top level a side the row lacks
+    // shows an empty name.
+    if (pName && *pName && (!empty || topLevel) && pName != vd::folderrow::Name(pItem, PaneSide()))
+        SetItemText(item, GetMainColumn(), pName);
     SetItemFields(theme, item, pItem, empty, statusType, image, false);
     return item;
+}
+
+wxString CVDTreeCtrlEx::OnGetSourceText(const kortaTreeListItem& item, int column) const
+{
+    const auto* row = static_cast<const directory_result_file_data*>(item.m_source);
+    const bool empty = !PresentOn(row, m_TreeClassIndex);
+    if (column == GetMainColumn()) {
+        const wxString& kept = item.GetText(std::size_t(column));
+        return !kept.empty() || empty ? kept : Text(vd::folderrow::Name(row, PaneSide()));
+    }
+    const int pane = m_TreeClassIndex;
+    const int side = PaneSide();
+    switch (static_cast<std::uint32_t>(m_columns.GetColPos(column, true))) {
+    case kColSize: return empty ? wxString() : vd::FolderSideText(row, side, vd::FolderSideTextKind::Size);
+    case kColDate: return empty ? wxString() : vd::FolderSideText(row, side, vd::FolderSideTextKind::Time);
+    case kColAction:
+        return pane == 3 || empty ? wxString() : ActionText(pane == 1 ? row->btActionLeft : row->btActionRight);
+    case kColCRC:
+        return m_pHost && m_pHost->GetCRCConfirmed() && !empty ? Text(vd::folderrow::Crc(row, side)) : wxString();
+    case kColType:
+        return m_columns.IsColOn(kColType) && !empty ? Text(vd::folderrow::TypeText(row)) : wxString();
+    case kColStatus:
+        if (!m_columns.IsColOn(kColStatus))
+            return {};
+        if (pane == 1)
+            return empty ? wxString() : Text(vd::folderrow::StatusText(row, 12));
+        if (pane == 2 && m_bDir3Mode)
+            return Text(vd::folderrow::StatusText(row, 23));
+        return {};
+    default: return {};
+    }
 }
 
 void CVDTreeCtrlEx::SetItemFields(const kortaThemes::Theme* theme, const wxTreeItemId& item,
@@ -194,32 +229,8 @@ void CVDTreeCtrlEx::SetItemFields(const kortaThemes::Theme* theme, const wxTreeI
     if (!item.IsOk() || !pItem)
         return;
     const int pane = m_TreeClassIndex;
-    const int side = pane == 2 || pane == 3 ? pane : 1;
-    auto put = [&](std::uint32_t id, const wxString& text) {
-        if (m_columns.Find(id) && m_columns.Find(id)->iNum >= 0)
-            SetItemText(item, m_columns.Find(id)->iNum, text);
-    };
-    put(kColSize, bEmptyRow ? wxString() : Text(SideText(pItem, side, 0)));
-    put(kColDate, bEmptyRow ? wxString() : Text(SideText(pItem, side, 1)));
-    if (m_columns.Find(kColAction)->iNum >= 0) {
-        const wxString action = pane == 3 || bEmptyRow ? wxString()
-                                                       : ActionText(pane == 1 ? pItem->btActionLeft : pItem->btActionRight);
-        put(kColAction, action);
-        if (!bEmptyRow)
-            SetActionColVDX(item, true);
-    }
-    if (m_pHost && m_pHost->GetCRCConfirmed())
-        put(kColCRC, bEmptyRow ? wxString() : Text(SideText(pItem, side, 2)));
-    if (m_columns.IsColOn(kColType))
-        put(kColType, bEmptyRow ? wxString() : Text(vd::folderrow::TypeText(pItem)));
-    if (m_columns.IsColOn(kColStatus) && pane != 3) {
-        const wchar_t* status12 = vd::folderrow::StatusText(pItem, 12);
-        const wchar_t* status23 = vd::folderrow::StatusText(pItem, 23);
-        if (pane == 1 && status12)
-            put(kColStatus, bEmptyRow ? wxString() : Text(status12));
-        else if (pane == 2 && m_bDir3Mode && status23)
-            put(kColStatus, Text(status23));
-    }
+    if (m_columns.Find(kColAction)->iNum >= 0 && !bEmptyRow)
+        SetActionColVDX(item, true);
     if (theme) {
         const auto& colours = kortaThemes::GetCompare(theme).folderCompare;
         const kortaThemes::Color* colour = nullptr;
@@ -250,6 +261,7 @@ void CVDTreeCtrlEx::DeleteChildrenItem()
 {
     m_textWidths.clear();
     m_measuredTexts.clear();
+    m_lastMeasured = {};
     if (GetCount() > 0 && m_RootItem.IsOk())
         DeleteChildren(m_RootItem);
 }
@@ -279,6 +291,8 @@ void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)
     if (!bShow && uiColID == kColAction && m_pCombo)
         m_pCombo->Hide();
     m_columns.SetShown(uiColID, bShow);
+    if (bShow && uiColID == kColType && m_pHost)
+        m_pHost->FolderTypesWanted();
     FMSSetColumnWidthForAll(-1);
 }
 
@@ -291,6 +305,8 @@ void CVDTreeCtrlEx::RestoreColumns(const wxString& sLayout)
             kortaTreeListCtrl::SetColumnWidth(c.iNum, 0);
     if (!m_columns.IsColOn(kColAction) && m_pCombo)
         m_pCombo->Hide();
+    if (m_columns.IsColOn(kColType) && m_pHost)
+        m_pHost->FolderTypesWanted();
     m_bRestoreColumns = true;
     FMSSetColumnWidthForAll(-1);
 }

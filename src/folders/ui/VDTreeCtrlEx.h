@@ -2,6 +2,7 @@
 // status pictures, and mouse, key and scroll input handed to the session window.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -46,15 +47,19 @@ public:
     static constexpr long kDefaultStyle = 0x202c29;
 
     int GetPane() const { return m_TreeClassIndex; }
+    // The side of the result rows this pane shows.
+    int PaneSide() const { return m_TreeClassIndex == 2 || m_TreeClassIndex == 3 ? m_TreeClassIndex : 1; }
     CFolderColumns& Columns() { return m_columns; }
     const CFolderColumns& Columns() const { return m_columns; }
     bool IsColOn(std::uint32_t uiID) const { return m_columns.IsColOn(uiID); }
 
-    // Appends a row of the result below parent (the hidden root when parent is not ok); null when no row.
+    // Appends a row of the result below parent (the hidden root when parent is not ok); null when no row. The
+    // row's cells are made from the result row whenever they are painted or asked for.
     wxTreeItemId AppendTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& parent,
-                                    directory_result_file_data* pItem, const wxString& sName, int image,
+                                    directory_result_file_data* pItem, const wchar_t* pName, int image,
                                     int statusType);
-    // Fills the cells, colour and children mark of an existing row.
+    wxString OnGetSourceText(const kortaTreeListItem& item, int column) const override;
+    // Sets the colour, the action mark and the children mark of an existing row.
     void SetItemFields(const kortaThemes::Theme* theme, const wxTreeItemId& item, directory_result_file_data* pItem,
                        bool bEmptyRow, int statusType, int image, bool bSetImage);
     // The picture of a side's status codes in the pane's status list (second -1 for one picture).
@@ -77,6 +82,8 @@ public:
     // The cell of a row in a column, in the rows' window; false when the row or the column is not shown.
     bool GetCellRect(const wxTreeItemId& item, int iColumn, wxRect& rect);
 
+    // Raises the widest type text with one of a row's.
+    void NoteTypeText(const wchar_t* text) { RaiseMax(m_nMaxTypeColWidth, text); }
     // The widest name the pane shows, in pixels.
     int MaxNameColWidth();
     int m_nMaxStatusColWidth = 0;
@@ -122,6 +129,9 @@ private:
     int m_nMaxNameColWidth = 0;
     std::deque<std::wstring> m_measuredTexts;
     std::unordered_map<std::wstring_view, int> m_textWidths; // views into m_measuredTexts
+    // The last two texts measured, by address: a row's type and its status.
+    std::array<std::pair<const wchar_t*, int>, 2> m_lastMeasured{};
+    int m_nextMeasured = 0;
     const directory_result_file_data* m_pPrevToolTipItem = nullptr; // the row whose tip shows
     std::wstring m_wsPrevTooltipText;
 };

@@ -877,6 +877,8 @@ public:
     void FolderColumnResized(int pane, unsigned int uiColumnID, int iWidth) override;
     // The row's new actions go into the current rule set; the panes show what they changed (MDIChildFrameSyncControls.cpp).
     void FolderRowActionChanged(int pane, directory_result_file_data* row) override;
+    // The rows' type texts are made and measured for every pane, once per fill.
+    void FolderTypesWanted() override;
     // vdFolderBarHost (MDIChildFrameFolderInputs.cpp)
     bool LoadFolderIntoPane(int pane, const wxString& sFolder) override;
     void CloseFolderPane(int pane) override;
@@ -925,8 +927,10 @@ public:
     int m_nCurrentFrame = 1;
     vdFolderSelection m_folderSelection;
     std::vector<stDirTreeListIndex> m_lTreeListIndex;
-    // Which index entry each pane's tree row shows.
-    std::unordered_map<void*, std::size_t> m_mpTreeRowToIndex[3];
+    // The index entry of each result row shown; a pane's tree row names its result row as its source.
+    std::unordered_map<const directory_result_file_data*, std::size_t> m_folderEntryOfRow;
+    // The last fill made the rows' type texts (only when a pane showed its type column).
+    bool m_bFolderTypesMade = false;
     directory_result_file_data* m_strLastSelected1 = nullptr;
     directory_result_file_data* m_pLastFirstVisibleItem = nullptr;
     int m_nItemsCount = 0;

@@ -301,8 +301,7 @@ int vdMDIChildFrame::ClearTree()
             tree->Refresh();
         }
     m_lTreeListIndex.clear();
-    for (auto& map : m_mpTreeRowToIndex)
-        map.clear();
+    m_folderEntryOfRow.clear();
     // The rows are gone: stepping through the differences starts again.
     for (wxTreeItemId& row : m_lastStepRows)
         row = wxTreeItemId();
@@ -342,13 +341,15 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     for (const directory_result_file_data* row = start; row; row = row->pNextVisibleItem)
         ++rows;
     m_lTreeListIndex.reserve(rows);
-    for (int pane = 1; pane <= 3; ++pane)
-        if (valid[pane - 1])
-            m_mpTreeRowToIndex[pane - 1].reserve(rows);
-    std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
+    auto& entryOf = m_folderEntryOfRow;
     entryOf.reserve(rows);
+    // A type text costs more than the rest of a row's texts: made only while a pane shows the column.
+    bool types = false;
+    for (int pane = 1; pane <= 3; ++pane)
+        types = types || (valid[pane - 1] && trees[pane - 1]->IsColOn(kColType));
+    m_bFolderTypesMade = types;
     for (directory_result_file_data* row = start; row; row = row->pNextVisibleItem) {
-        vd::MakeFolderRowTexts(row, mode);
+        vd::MakeFolderRowTexts(row, mode, types);
         stDirTreeListIndex entry;
         entry.pItem = row;
         entry.bIsFilled = (row->btItemState & 0x02) != 0;
@@ -395,7 +396,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
                                                                             : kPlaceholderNotCompared;
                 else if (pane == 2 && threeWay && named[0] && named[2])
                     picture = folder ? kPlaceholderMiddleThreeWayFolder : kPlaceholderMiddleThreeWayFile;
-                item = tree->AppendTreeListItem(theme, parentRow(pane), row, wxString(), picture,
+                item = tree->AppendTreeListItem(theme, parentRow(pane), row, nullptr, picture,
                                                 kRowColourPlaceholder);
                 entry.iCompareMisMatchStat = true;
             }
@@ -403,11 +404,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
         }
         if (entry.iCompareMisMatchStat)
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
-        const std::size_t at = m_lTreeListIndex.size();
-        for (int pane = 1; pane <= 3; ++pane)
-            if (entry.lTreeListIndex[pane - 1].IsOk())
-                m_mpTreeRowToIndex[pane - 1][entry.lTreeListIndex[pane - 1].GetID()] = at;
-        entryOf[row] = at;
+        entryOf[row] = m_lTreeListIndex.size();
         m_lTreeListIndex.push_back(entry);
     }
     for (CVDTreeCtrlEx* tree : trees)
@@ -437,6 +434,20 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     Layout();
 }
 
+void vdMDIChildFrame::FolderTypesWanted()
+{
+    if (m_bFolderTypesMade || m_lTreeListIndex.empty())
+        return;
+    m_bFolderTypesMade = true;
+    const int mode = GetCompareMode();
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
+        vd::MakeFolderRowTexts(entry.pItem, mode, true);
+        for (int pane = 1; pane <= 3; ++pane)
+            if (CVDTreeCtrlEx* tree = entry.lTreeListIndex[pane - 1].IsOk() ? FolderTree(pane) : nullptr)
+                tree->NoteTypeText(vd::folderrow::TypeText(entry.pItem));
+    }
+}
+
 void vdMDIChildFrame::FillFolderStripes()
 {
     const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
@@ -464,9 +475,14 @@ const stDirTreeListIndex* vdMDIChildFrame::FolderIndexEntry(int pane, const wxTr
 {
     if (pane < 1 || pane > 3 || !item.IsOk())
         return nullptr;
-    const auto& map = m_mpTreeRowToIndex[pane - 1];
-    const auto found = map.find(item.GetID());
-    return found == map.end() || found->second >= m_lTreeListIndex.size() ? nullptr : &m_lTreeListIndex[found->second];
+    const CVDTreeCtrlEx* tree = FolderTree(pane);
+    const auto* row = tree ? static_cast<const directory_result_file_data*>(tree->GetItemSource(item)) : nullptr;
+    const auto found = row ? m_folderEntryOfRow.find(row) : m_folderEntryOfRow.end();
+    if (found == m_folderEntryOfRow.end() || found->second >= m_lTreeListIndex.size())
+        return nullptr;
+    // A row of another tree (a drop-down's, a stale id) must not pass for this pane's.
+    const stDirTreeListIndex& entry = m_lTreeListIndex[found->second];
+    return entry.lTreeListIndex[pane - 1] == item ? &entry : nullptr;
 }
 
 directory_result_file_data* vdMDIChildFrame::GetFolderRow(int pane, const wxTreeItemId& item) const

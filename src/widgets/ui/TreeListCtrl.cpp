@@ -475,6 +475,17 @@ wxString kortaTreeListCtrl::OnGetItemText(wxTreeItemData*, long) const
     return wxString();
 }
 
+wxString kortaTreeListCtrl::OnGetSourceText(const kortaTreeListItem& item, int column) const
+{
+    return column >= 0 ? item.GetText(std::size_t(column)) : wxString();
+}
+
+const void* kortaTreeListCtrl::GetItemSource(const wxTreeItemId& item) const
+{
+    const kortaTreeListItem* i = ItemOf(item);
+    return i ? i->m_source : nullptr;
+}
+
 int kortaTreeListCtrl::OnCompareItems(const wxTreeItemId& item1, const wxTreeItemId& item2)
 {
     return GetItemText(item1).compare(GetItemText(item2));

@@ -208,6 +208,14 @@ public:
 
     // Hooks for derived controls.
     virtual wxString OnGetItemText(wxTreeItemData* data, long column) const;
+    // The text of a cell of a row made from a source (AppendSourceItem); by default the text set on it.
+    virtual wxString OnGetSourceText(const kortaTreeListItem& item, int column) const;
+    const void* GetItemSource(const wxTreeItemId& item) const;
+    wxTreeItemId AppendSourceItem(const wxTreeItemId& parent, const void* source, int n_FileFolder = -1,
+                                  int image = -1)
+    {
+        return m_main_win->AppendSourceItem(parent, source, n_FileFolder, image);
+    }
     virtual int OnCompareItems(const wxTreeItemId& item1, const wxTreeItemId& item2);
     void SortChildren(const wxTreeItemId& item) { m_main_win->SortChildren(item); }
     wxTreeItemId FindItem(const wxTreeItemId& item, const wxString& str, int mode = 0)

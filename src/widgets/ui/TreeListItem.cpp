@@ -16,7 +16,7 @@ kortaTreeListItem::kortaTreeListItem(kortaTreeListMainWindow* owner, kortaTreeLi
                                      std::vector<wxString> texts, int nFileFolder, int image, int selImage,
                                      wxTreeItemData* data)
     : m_nFileFolder(nFileFolder), m_owner(owner), m_text(std::move(texts)), m_data(data), m_parent(parent),
-      m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_ownsAttr(0), m_laidOut(0), m_sized(0)
+      m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_laidOut(0), m_sized(0)
 {
     m_images[wxTreeItemIcon_Normal] = short(image);
     m_images[wxTreeItemIcon_Selected] = short(selImage);
@@ -27,8 +27,7 @@ kortaTreeListItem::kortaTreeListItem(kortaTreeListMainWindow* owner, kortaTreeLi
 kortaTreeListItem::~kortaTreeListItem()
 {
     delete m_data;
-    if (m_ownsAttr)
-        delete m_attr;
+    delete m_font;
 }
 
 int kortaTreeListItem::GetCurrentImage() const
@@ -52,14 +51,10 @@ short kortaTreeListItem::GetImage(int column) const
     return column >= 0 && std::size_t(column) < m_col_images.size() ? m_col_images[column] : short(NO_IMAGE);
 }
 
-kortaTreeItemAttr& kortaTreeListItem::Attr()
+void kortaTreeListItem::EnsureColours()
 {
-    if (!m_attr) {
-        m_attr = new kortaTreeItemAttr;
-        m_ownsAttr = 1;
-        m_attr->textColorIndex_ = kortaThemes::GetCompare(TreeListTheme()).folderCompare.matchText.fg_.dataIndex_;
-    }
-    return *m_attr;
+    if (m_textColour == kNoColour)
+        m_textColour = ColourIndex(kortaThemes::GetCompare(TreeListTheme()).folderCompare.matchText.fg_.dataIndex_);
 }
 
 std::size_t kortaTreeListItem::IndexOf(const kortaTreeListItem* child) const

@@ -2,8 +2,8 @@
 // description, with the file's named constants.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <wx/font.h>
@@ -44,14 +44,6 @@ constexpr int wxTL_MODE_FIND_EXACT = 0;
 constexpr int wxTL_MODE_FIND_PARTIAL = 16;
 constexpr int wxTL_MODE_FIND_NOCASE = 32;
 constexpr int wxTREE_HITTEST_ONITEMCOLUMN = 8192;
-
-// Colour indexes into the current theme's compare colours, resolved when a row is painted.
-class kortaTreeItemAttr {
-public:
-    std::optional<std::size_t> textColorIndex_;
-    std::optional<std::size_t> backgroundColorIndex_;
-    wxFont m_font;
-};
 
 class kortaTreeListColumnInfo : public wxObject {
 public:
@@ -108,8 +100,12 @@ public:
     int GetCurrentImage() const;
     const wxString& GetText(std::size_t column) const;
     short GetImage(int column) const;
-    // The attribute record, made on first use with the theme's folder match foreground as text colour.
-    kortaTreeItemAttr& Attr();
+    // Colour indexes into the current theme's compare colours, resolved when the row is painted; kNoColour
+    // while unset. Setting either first gives the text the theme's folder match foreground.
+    static constexpr std::uint16_t kNoColour = 0xFFFF;
+    bool HasColours() const { return m_textColour != kNoColour; }
+    void EnsureColours();
+    static std::uint16_t ColourIndex(std::size_t index) { return std::uint16_t(std::min<std::size_t>(index, kNoColour - 1)); }
     std::size_t IndexOf(const kortaTreeListItem* child) const;
     // The number of levels above the item, a hidden root not counted when hideRoot.
     int Level(bool hideRoot) const;
@@ -137,11 +133,16 @@ public:
     int m_nFileFolder;
     bool m_bActionCol = false;
     kortaTreeListMainWindow* m_owner;
+    // Texts set by code; a row made from a source (below) keeps none unless one is set.
     std::vector<wxString> m_text;
     wxTreeItemData* m_data;
+    // What the owner makes the row's cells from when they are painted or asked for; null for rows of texts.
+    const void* m_source = nullptr;
     kortaArrayTreeListItems m_children;
     kortaTreeListItem* m_parent;
-    kortaTreeItemAttr* m_attr = nullptr;
+    wxFont* m_font = nullptr; // owned; null for the control's normal or bold font
+    std::uint16_t m_textColour = kNoColour;
+    std::uint16_t m_backColour = kNoColour;
     short m_images[wxTreeItemIcon_Max];
     std::vector<short> m_col_images;
     int m_x = 0;
@@ -153,7 +154,6 @@ public:
     unsigned m_hasHilight : 1;
     unsigned m_hasPlus : 1;
     unsigned m_isBold : 1;
-    unsigned m_ownsAttr : 1;
     // The item has been placed by a layout and its width is measured when first asked for; rows are
     // measured when shown, not when laid out, so large trees lay out without measuring every text.
     unsigned m_laidOut : 1;

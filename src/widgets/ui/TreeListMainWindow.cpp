@@ -200,10 +200,6 @@ wxTreeItemId kortaTreeListMainWindow::DoInsertItem(const wxTreeItemId& parentId,
                                                    const wxString& text, int nFileFolder, int image, int selImage,
                                                    wxTreeItemData* data)
 {
-    kortaTreeListItem* parent = ItemOf(parentId);
-    if (!parent)
-        return wxTreeItemId();
-    MarkDirty();
     std::vector<wxString> texts;
     const int columns = Header() ? Header()->GetColumnCount() : 0;
     if (columns > 0) {
@@ -211,6 +207,28 @@ wxTreeItemId kortaTreeListMainWindow::DoInsertItem(const wxTreeItemId& parentId,
         if (m_main_column < columns)
             texts[m_main_column] = text;
     }
+    return InsertRow(parentId, index, std::move(texts), nFileFolder, image, selImage, data);
+}
+
+wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& parentId, const void* source,
+                                                       int nFileFolder, int image)
+{
+    kortaTreeListItem* parent = ItemOf(parentId);
+    if (!parent || !source)
+        return wxTreeItemId();
+    kortaTreeListItem* item = ItemOf(InsertRow(parentId, parent->m_children.size(), {}, nFileFolder, image, -1, nullptr));
+    item->m_source = source;
+    return item;
+}
+
+wxTreeItemId kortaTreeListMainWindow::InsertRow(const wxTreeItemId& parentId, std::size_t index,
+                                                std::vector<wxString> texts, int nFileFolder, int image,
+                                                int selImage, wxTreeItemData* data)
+{
+    kortaTreeListItem* parent = ItemOf(parentId);
+    if (!parent)
+        return wxTreeItemId();
+    MarkDirty();
     auto* item = new kortaTreeListItem(this, parent, std::move(texts), nFileFolder, image, selImage, data);
     m_itemCount = kCountUnknown;
     if (data)
@@ -295,6 +313,8 @@ wxString kortaTreeListMainWindow::GetItemText(const wxTreeItemId& itemId, int co
         return wxString();
     if (GetWindowStyleFlag() & kVirtual)
         return m_owner->OnGetItemText(item->m_data, column);
+    if (item->m_source)
+        return m_owner->OnGetSourceText(*item, column);
     return column >= 0 ? item->GetText(std::size_t(column)) : wxString();
 }
 
@@ -371,7 +391,10 @@ void kortaTreeListMainWindow::SetItemBold(const wxTreeItemId& itemId, bool bold)
 void kortaTreeListMainWindow::SetItemFont(const wxTreeItemId& itemId, const wxFont& font)
 {
     if (kortaTreeListItem* item = ItemOf(itemId)) {
-        item->Attr().m_font = font;
+        if (!item->m_font)
+            item->m_font = new wxFont(font);
+        else
+            *item->m_font = font;
         item->m_sized = 0;
         RefreshLine(item);
     }
@@ -379,21 +402,24 @@ void kortaTreeListMainWindow::SetItemFont(const wxTreeItemId& itemId, const wxFo
 
 wxFont kortaTreeListMainWindow::GetItemFont(const kortaTreeListItem* item) const
 {
-    if (item->m_attr && item->m_attr->m_font.IsOk())
-        return item->m_attr->m_font;
+    if (item->m_font && item->m_font->IsOk())
+        return *item->m_font;
     return item->m_isBold ? m_boldFont : m_normalFont;
 }
 
 std::size_t kortaTreeListMainWindow::GetItemTextColorIndex(const wxTreeItemId& itemId)
 {
     kortaTreeListItem* item = ItemOf(itemId);
-    return item ? item->Attr().textColorIndex_.value_or(0) : 0;
+    if (!item)
+        return 0;
+    item->EnsureColours();
+    return item->m_textColour;
 }
 
 void kortaTreeListMainWindow::SetItemTextColorIndex(const wxTreeItemId& itemId, std::size_t index)
 {
     if (kortaTreeListItem* item = ItemOf(itemId)) {
-        item->Attr().textColorIndex_ = index;
+        item->m_textColour = kortaTreeListItem::ColourIndex(index);
         RefreshLine(item);
     }
 }
@@ -401,13 +427,17 @@ void kortaTreeListMainWindow::SetItemTextColorIndex(const wxTreeItemId& itemId, 
 std::size_t kortaTreeListMainWindow::GetItemBackgroundColorIndex(const wxTreeItemId& itemId)
 {
     kortaTreeListItem* item = ItemOf(itemId);
-    return item ? item->Attr().backgroundColorIndex_.value_or(0) : 0;
+    if (!item)
+        return 0;
+    item->EnsureColours();
+    return item->m_backColour == kortaTreeListItem::kNoColour ? 0 : item->m_backColour;
 }
 
 void kortaTreeListMainWindow::SetItemBackgroundColorIndex(const wxTreeItemId& itemId, std::size_t index)
 {
     if (kortaTreeListItem* item = ItemOf(itemId)) {
-        item->Attr().backgroundColorIndex_ = index;
+        item->EnsureColours();
+        item->m_backColour = kortaTreeListItem::ColourIndex(index);
         RefreshLine(item);
     }
 }

@@ -58,6 +58,9 @@ public:
     wxTreeItemId AddRoot(const wxString& text, int image, int selImage, wxTreeItemData* data);
     wxTreeItemId DoInsertItem(const wxTreeItemId& parent, std::size_t index, const wxString& text, int nFileFolder,
                               int image, int selImage, wxTreeItemData* data);
+    // A row whose cells the owner makes from source when they are painted or asked for
+    // (kortaTreeListCtrl::OnGetSourceText): it keeps no texts of its own.
+    wxTreeItemId AppendSourceItem(const wxTreeItemId& parent, const void* source, int nFileFolder, int image);
     void Delete(const wxTreeItemId& item);
     void DeleteChildren(const wxTreeItemId& item);
     void DeleteRoot();
@@ -168,6 +171,8 @@ private:
     // whether the rows' x changed with them.
     bool UpdateButtonAndImageSizes();
     void CalculateLevel(kortaTreeListItem* item, wxDC& dc, int level, int& y, int x_colstart);
+    wxTreeItemId InsertRow(const wxTreeItemId& parent, std::size_t index, std::vector<wxString> texts,
+                           int nFileFolder, int image, int selImage, wxTreeItemData* data);
     void DoDeleteItem(kortaTreeListItem* item);
     void DestroyItem(kortaTreeListItem* item);
     kortaTreeListItem* FirstItem() const;
@@ -185,9 +190,20 @@ private:
     // Painting.
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
-    void PaintRow(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc, int x_maincol);
+    void PaintRowLines(const kortaThemes::Theme* curTheme, wxDC& dc, std::size_t first, std::size_t end);
     void PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc);
-    void PaintConnectors(kortaTreeListItem* item, wxDC& dc, int x_maincol);
+    // The connectors and expanders of the shown rows [first, end), in one pass.
+    void PaintConnectors(wxDC& dc, std::size_t first, std::size_t end, int x_maincol);
+    // A page's connecting lines: across (height 0) and down (width 0), the last pixels of lines that ran to their
+    // band's edge, and the rare line that keeps its row's clip.
+    struct RowConnectorLines {
+        std::vector<wxRect> across, down;
+        std::vector<wxPoint> ends;
+        std::vector<std::pair<const kortaTreeListItem*, wxRect>> clipped;
+    };
+    void AddConnectorLines(const kortaTreeListItem* item, int x_maincol, bool hideRoot, bool buttons,
+                           RowConnectorLines& lines) const;
+    void PaintExpander(const kortaTreeListItem* item, wxDC& dc, int x_maincol, int pageTop, int pageBottom);
 
     // Events.
     void OnChar(wxKeyEvent& event);

@@ -150,115 +150,200 @@ void kortaTreeListMainWindow::PaintTo(wxDC& dc, const wxRect& exposed)
     }
     // Rows shown for the first time are measured here with the paint's own context: a window context made for
     // each of them cost more than its paint.
-    for (std::size_t i = first; i < last && m_rows[i]->m_y < bottom; ++i)
+    std::size_t end = first;
+    while (end < last && m_rows[end]->m_y < bottom)
+        ++end;
+    for (std::size_t i = first; i < end; ++i)
         if (m_rows[i]->m_laidOut && !m_rows[i]->m_sized)
             CalculateSize(m_rows[i], dc);
-    for (std::size_t i = first; i < last && m_rows[i]->m_y < bottom; ++i)
-        PaintRow(curTheme, m_rows[i], dc, x_maincol);
-}
-
-void kortaTreeListMainWindow::PaintRow(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc,
-                                       int x_maincol)
-{
-    const long style = GetWindowStyleFlag();
-    const int h = RowHeight(item);
-    const int y_top = item->m_y;
-    const int totalWidth = Header()->GetWidth();
-    EnsureSized(item);
-    if (style & kRowLines) {
-        const wxColour divider =
-            curTheme ? kortaThemes::wxCol(curTheme->windowLayout_.splitterWindowDivider.color_) : *wxLIGHT_GREY;
-        dc.SetPen(wxPen(divider, 1, wxPENSTYLE_SOLID));
-        LineBatch lines(dc);
-        lines.Add(0, y_top, totalWidth, y_top);
-        lines.Add(0, y_top + h, totalWidth, y_top + h);
+    if (first == end)
+        return;
+    // Row lines first, every row's cells, then the connectors and expanders of the page: a pen, a stroke and a
+    // clip of each row's own cost more than its texts. Nothing a row draws reaches past its band, so the order
+    // across rows changes no pixel.
+    if (style & kRowLines)
+        PaintRowLines(curTheme, dc, first, end);
+    for (std::size_t i = first; i < end; ++i) {
+        EnsureSized(m_rows[i]);
+        PaintItem(curTheme, m_rows[i], dc);
     }
-    PaintItem(curTheme, item, dc);
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.SetPen(m_dottedPen);
-    PaintConnectors(item, dc, x_maincol);
+    PaintConnectors(dc, first, end, x_maincol);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(m_dottedPen);
     dc.SetTextForeground(*wxBLACK);
 }
 
-void kortaTreeListMainWindow::PaintConnectors(kortaTreeListItem* item, wxDC& dc, int x_maincol)
+void kortaTreeListMainWindow::PaintRowLines(const kortaThemes::Theme* curTheme, wxDC& dc, std::size_t first,
+                                            std::size_t end)
+{
+    const int totalWidth = Header()->GetWidth();
+    const wxColour divider =
+        curTheme ? kortaThemes::wxCol(curTheme->windowLayout_.splitterWindowDivider.color_) : *wxLIGHT_GREY;
+    dc.SetPen(wxPen(divider, 1, wxPENSTYLE_SOLID));
+    // A row's line above and its line below, each drawn once per row as before: the line between two rows is
+    // painted twice, which shows where its ends are smoothed. One stroke would paint it once.
+    for (const bool below : {false, true}) {
+        LineBatch lines(dc);
+        for (std::size_t i = first; i < end; ++i) {
+            const int y = m_rows[i]->m_y + (below ? RowHeight(m_rows[i]) : 0);
+            lines.Add(0, y, totalWidth, y);
+        }
+    }
+}
+
+void kortaTreeListMainWindow::PaintConnectors(wxDC& dc, std::size_t first, std::size_t end, int x_maincol)
 {
     const long style = GetWindowStyleFlag();
     const bool hideRoot = style & kHideRoot;
     const bool buttons = HasExpanders();
+    const int mainWidth = Header()->GetColumnWidth(m_main_column);
+    const int pageTop = m_rows[first]->m_y;
+    const int pageBottom = m_rows[end - 1]->m_y + RowHeight(m_rows[end - 1]);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(m_dottedPen);
+    // One clip of the tree column for the page: the lines of a row were clipped to the row's band, and a line
+    // that ran to the band's lower edge is drawn to stop there (RowConnectorLines).
+    dc.SetClippingRegion(x_maincol, pageTop, mainWidth, pageBottom - pageTop);
+    if (!(style & kNoLines)) {
+        RowConnectorLines lines;
+        for (std::size_t i = first; i < end; ++i)
+            AddConnectorLines(m_rows[i], x_maincol, hideRoot, buttons, lines);
+        // Where a vertical line meets a horizontal one, each paints the corner pixel on its own: separate strokes.
+        {
+            LineBatch across(dc);
+            for (const wxRect& l : lines.across)
+                across.Add(l.x, l.y, l.x + l.width, l.y);
+        }
+        {
+            LineBatch down(dc);
+            for (const wxRect& l : lines.down)
+                down.Add(l.x, l.y, l.x, l.y + l.height);
+        }
+        if (!lines.ends.empty()) {
+            // The last pixel of each line that ran to its band's edge, fully covered as the clipped line left it.
+            // One fill for all of them where the context takes paths: a fill of each cost as much as its line.
+            // The context's brush and pen are set through the drawing context, which keeps track of them.
+            dc.SetBrush(wxBrush(m_dottedPen.GetColour(), wxBRUSHSTYLE_SOLID));
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+                wxGraphicsPath path = gc->CreatePath();
+                for (const wxPoint& p : lines.ends)
+                    path.AddRectangle(p.x, p.y, 1, 1);
+                gc->FillPath(path);
+            } else {
+                for (const wxPoint& p : lines.ends)
+                    dc.DrawRectangle(p.x, p.y, 1, 1);
+            }
+            dc.SetBrush(*wxWHITE_BRUSH);
+            dc.SetPen(m_dottedPen);
+        }
+        for (const auto& [item, line] : lines.clipped) {
+            // A line starting a pixel above its band's edge keeps the row's own clip.
+            dc.DestroyClippingRegion();
+            dc.SetClippingRegion(x_maincol, item->m_y, mainWidth, RowHeight(item));
+            dc.DrawLine(line.x, line.y, line.x, line.y + line.height);
+        }
+        if (!lines.clipped.empty()) {
+            dc.DestroyClippingRegion();
+            dc.SetClippingRegion(x_maincol, pageTop, mainWidth, pageBottom - pageTop);
+        }
+    }
+    for (std::size_t i = first; i < end; ++i)
+        if (m_rows[i]->HasChildren())
+            PaintExpander(m_rows[i], dc, x_maincol, pageTop, pageBottom);
+    dc.DestroyClippingRegion();
+}
+
+void kortaTreeListMainWindow::AddConnectorLines(const kortaTreeListItem* item, int x_maincol, bool hideRoot,
+                                                bool buttons, RowConnectorLines& lines) const
+{
     const int h = RowHeight(item);
     const int x = item->m_x;
     const int y_top = item->m_y;
     const int y_mid = y_top + h / 2;
+    const int y_bottom = y_top + h;
+    int x2 = x - m_indent;
+    if (x2 <= x_maincol + 1)
+        x2 = x_maincol + 2;
+    auto across = [&](int from, int to) { lines.across.emplace_back(from, y_mid, to - from, 0); };
+    if (buttons && item->HasChildren()) {
+        across(x2, x - m_btnWidth2);
+        const int right = x + (m_btnWidth - m_btnWidth2);
+        across(right, right + 5);
+    } else if (buttons) {
+        across(x2, x + (m_btnWidth - m_btnWidth2) + 5);
+    } else {
+        across(x2, x - m_indent / 2);
+    }
+    // A line down to the band's lower edge reached a pixel past it, clipped away: it stops a pixel short and
+    // its last pixel is filled, which covers the pixels as the clipped line did. One that starts a pixel above
+    // the edge covers its pixel only partly and keeps the clip.
+    auto down = [&](int lx, int from, int to) {
+        if (to < y_bottom)
+            lines.down.emplace_back(lx, from, 0, to - from);
+        else if (from <= y_bottom - 2) {
+            lines.down.emplace_back(lx, from, 0, y_bottom - 1 - from);
+            lines.ends.emplace_back(lx, y_bottom - 1);
+        } else if (from == y_bottom - 1)
+            lines.clipped.emplace_back(item, wxRect(lx, from, 0, to - from));
+    };
+    // The vertical connectors that cross this row: from the parent down to this row's middle, on past it when a
+    // sibling follows, and the lines of the ancestors whose later siblings lie below.
+    for (const kortaTreeListItem* a = item; a->m_parent; a = a->m_parent) {
+        const kortaTreeListItem* parent = a->m_parent;
+        if (parent == m_rootItem && hideRoot)
+            break;
+        const bool more = parent->IndexOf(a) + 1 < parent->m_children.size();
+        if (a == item)
+            down(parent->m_x, y_top, more ? y_bottom : y_mid);
+        else if (more)
+            down(parent->m_x, y_top, y_bottom);
+    }
+    if (item->IsExpanded() && !item->m_children.empty()) {
+        const int oldY = m_imgWidth > 0 ? y_mid + m_imgHeight2 : y_mid + h / 2;
+        down(x, oldY, y_bottom);
+    }
+}
+
+void kortaTreeListMainWindow::PaintExpander(const kortaTreeListItem* item, wxDC& dc, int x_maincol, int pageTop,
+                                            int pageBottom)
+{
+    const long style = GetWindowStyleFlag();
+    const int h = RowHeight(item);
+    const int x = item->m_x;
+    const int y_mid = item->m_y + h / 2;
     const int mainWidth = Header()->GetColumnWidth(m_main_column);
-    dc.SetClippingRegion(x_maincol, y_top, mainWidth, h);
-    if (!(style & kNoLines)) {
-        LineBatch lines(dc);
-        int x2 = x - m_indent;
-        if (x2 <= x_maincol + 1)
-            x2 = x_maincol + 2;
-        if (buttons && item->HasChildren()) {
-            lines.Add(x2, y_mid, x - m_btnWidth2, y_mid);
-            const int right = x + (m_btnWidth - m_btnWidth2);
-            lines.Add(right, y_mid, right + 5, y_mid);
-        } else if (buttons) {
-            lines.Add(x2, y_mid, x + (m_btnWidth - m_btnWidth2) + 5, y_mid);
+    if (m_imageListButtons) {
+        const int image = (item->IsExpanded() ? 2 : 0) + (item->m_hasHilight ? 1 : 0);
+        const int bx = x - m_btnWidth2 + 2, by = y_mid - m_btnHeight2;
+        // Within the tree column's clip: a clip set is met with the one in place.
+        dc.SetClippingRegion(bx, by, m_btnWidth, m_btnHeight);
+        if (image < m_imageListButtons->GetImageCount())
+            m_imageListButtons->Draw(image, dc, bx, by, wxIMAGELIST_DRAW_TRANSPARENT);
+        dc.DestroyClippingRegion();
+        dc.SetClippingRegion(x_maincol, pageTop, mainWidth, pageBottom - pageTop);
+    } else if (style & kTwistButtons) {
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(*m_hilightBrush);
+        wxPoint arrow[3];
+        if (item->IsExpanded()) {
+            const int third = m_btnHeight / 3;
+            arrow[0] = wxPoint(x - m_btnWidth2 - 1, y_mid - third);
+            arrow[1] = wxPoint(x + m_btnWidth2 + 1, y_mid - third);
+            arrow[2] = wxPoint(x, y_mid - third + m_btnHeight2 + 1);
         } else {
-            lines.Add(x2, y_mid, x - m_indent / 2, y_mid);
+            const int third = m_btnWidth / 3;
+            arrow[0] = wxPoint(x - third, y_mid - m_btnHeight2 - 1);
+            arrow[1] = wxPoint(x - third, y_mid + m_btnHeight2 + 1);
+            arrow[2] = wxPoint(x - third + m_btnWidth2 + 1, y_mid);
         }
-        // Where a vertical line meets the horizontal one, each paints the corner pixel on its own: they go in
-        // strokes of their own.
-        lines.Flush();
-        // The vertical connectors that cross this row: from the parent down to this row's middle, on past
-        // it when a sibling follows, and the lines of the ancestors whose later siblings lie below.
-        for (kortaTreeListItem* a = item; a->m_parent; a = a->m_parent) {
-            kortaTreeListItem* parent = a->m_parent;
-            if (parent == m_rootItem && hideRoot)
-                break;
-            const bool more = parent->IndexOf(a) + 1 < parent->m_children.size();
-            if (a == item)
-                lines.Add(parent->m_x, y_top, parent->m_x, more ? y_top + h : y_mid);
-            else if (more)
-                lines.Add(parent->m_x, y_top, parent->m_x, y_top + h);
-        }
-        if (item->IsExpanded() && !item->m_children.empty()) {
-            const int oldY = m_imgWidth > 0 ? y_mid + m_imgHeight2 : y_mid + h / 2;
-            lines.Add(x, oldY, x, y_top + h);
-        }
+        dc.DrawPolygon(3, arrow, 0, 0, wxODDEVEN_RULE);
+    } else if (style & kHasButtons) {
+        wxRendererNative::Get().DrawTreeItemButton(
+            this, dc,
+            wxRect(x - m_btnWidth2, y_mid - m_btnHeight2, m_btnWidth, m_btnHeight),
+            item->IsExpanded() ? int(wxCONTROL_EXPANDED) : 0);
     }
-    if (item->HasChildren()) {
-        if (m_imageListButtons) {
-            const int image = (item->IsExpanded() ? 2 : 0) + (item->m_hasHilight ? 1 : 0);
-            const int bx = x - m_btnWidth2 + 2, by = y_mid - m_btnHeight2;
-            dc.SetClippingRegion(bx, by, m_btnWidth, m_btnHeight);
-            if (image < m_imageListButtons->GetImageCount())
-                m_imageListButtons->Draw(image, dc, bx, by, wxIMAGELIST_DRAW_TRANSPARENT);
-            dc.DestroyClippingRegion();
-            dc.SetClippingRegion(x_maincol, y_top, mainWidth, h);
-        } else if (style & kTwistButtons) {
-            dc.SetPen(*wxBLACK_PEN);
-            dc.SetBrush(*m_hilightBrush);
-            wxPoint arrow[3];
-            if (item->IsExpanded()) {
-                const int third = m_btnHeight / 3;
-                arrow[0] = wxPoint(x - m_btnWidth2 - 1, y_mid - third);
-                arrow[1] = wxPoint(x + m_btnWidth2 + 1, y_mid - third);
-                arrow[2] = wxPoint(x, y_mid - third + m_btnHeight2 + 1);
-            } else {
-                const int third = m_btnWidth / 3;
-                arrow[0] = wxPoint(x - third, y_mid - m_btnHeight2 - 1);
-                arrow[1] = wxPoint(x - third, y_mid + m_btnHeight2 + 1);
-                arrow[2] = wxPoint(x - third + m_btnWidth2 + 1, y_mid);
-            }
-            dc.DrawPolygon(3, arrow, 0, 0, wxODDEVEN_RULE);
-        } else if (style & kHasButtons) {
-            wxRendererNative::Get().DrawTreeItemButton(
-                this, dc, wxRect(x - m_btnWidth2, y_mid - m_btnHeight2, m_btnWidth, m_btnHeight),
-                item->IsExpanded() ? int(wxCONTROL_EXPANDED) : 0);
-        }
-    }
-    dc.DestroyClippingRegion();
 }
 
 void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc)
@@ -267,8 +352,8 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     const bool fullRow = style & kFullRowHighlight;
     const bool buttons = HasExpanders();
     const kortaThemes::Compare& compare = kortaThemes::GetCompare(curTheme);
-    const kortaTreeItemAttr* attr = item->m_attr;
-    const bool textIndexSet = attr && attr->textColorIndex_;
+    const bool textIndexSet = item->m_textColour != kortaTreeListItem::kNoColour;
+    const bool backIndexSet = item->m_backColour != kortaTreeListItem::kNoColour;
 
     // A font change costs the drawing context a new font description: rows in the normal font keep it.
     const wxFont font = GetItemFont(item);
@@ -276,10 +361,9 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     if (ownFont)
         dc.SetFont(font);
     const wxColour rowText =
-        textIndexSet ? CompareColour(curTheme, *attr->textColorIndex_) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
-    const wxColour selectedText = CompareColour(curTheme, textIndexSet ? *attr->textColorIndex_ : 0);
-    const wxColour background =
-        attr && attr->backgroundColorIndex_ ? CompareColour(curTheme, *attr->backgroundColorIndex_) : GetBackgroundColour();
+        textIndexSet ? CompareColour(curTheme, item->m_textColour) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
+    const wxColour selectedText = CompareColour(curTheme, textIndexSet ? item->m_textColour : 0);
+    const wxColour background = backIndexSet ? CompareColour(curTheme, item->m_backColour) : GetBackgroundColour();
     const int h = RowHeight(item);
     const int off_h = (style & kRowLines) && m_bRowHorzLineDraw ? 1 : 0;
     const int off_w = (style & kColumnLines) ? 1 : 0;
@@ -393,7 +477,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
                 m_imageListNormal->Draw(image, dc, x, item->m_y + img_extraH, wxIMAGELIST_DRAW_TRANSPARENT);
             }
             if ((item->m_nFileFolder == 0 || item->m_nFileFolder == 1) && !text.empty()) {
-                const wxBitmap icon = TypeIcon(item->m_nFileFolder, item->GetText(0));
+                const wxBitmap icon = TypeIcon(item->m_nFileFolder, GetItemText(item, 0));
                 if (icon.IsOk())
                     dc.DrawBitmap(icon, x + W1 + 2, item->m_y, true);
             }

@@ -6,6 +6,7 @@
 
 #include "folders/DirModes.h"
 #include "folders/FolderRowSides.h"
+#include "folders/FolderRowTexts.h"
 #include "folders/FolderScan.h"
 
 namespace {
@@ -133,6 +134,50 @@ TEST(FolderRowResult, CellTextsAndReportIndentation)
     EXPECT_EQ(modes.GetItemText(nullptr, 1, 1, false, 1.0, nullptr), "");
     std::free(folder.ptsFileName1);
     std::free(file.ptsFileName1);
+}
+
+// Sizes and dates are made from the row each time they are asked for, by the formats registered: a report and a
+// pane read the same text, where the side has one.
+TEST(FolderRowResult, SizesAndDatesAreMadeFromTheRowWhenAsked)
+{
+    CDirModes modes(nullptr, 0, 0);
+    directory_result_file_data file{}, folder{};
+    file.dwStatus = Bits({0, 1}); // on sides 1 and 2
+    file.file1_filesize = 1234;
+    file.file2_filesize = 0;
+    file.file1_modified = wxDateTime(4, wxDateTime::Mar, 2026, 5, 6, 7);
+    folder.dwStatus = Bits({0});
+    folder.btAutodetect = 4;
+    folder.file1_filesize = 4096;
+    folder.file1_modified = wxDateTime(1, wxDateTime::Jan, 2025);
+    EXPECT_EQ(modes.GetItemText(&file, 1, 2, false, 1.0, nullptr), "") << "nothing before formats are registered";
+
+    vd::FolderSideTextFormats formats;
+    formats.size = [](std::uint64_t bytes) { return wxString::Format("%llu B", static_cast<unsigned long long>(bytes)); };
+    formats.time = [](const wxDateTime& t) { return t.Format("%Y-%m-%d %H:%M:%S"); };
+    vd::SetFolderSideTextFormats(formats);
+    struct Case {
+        const directory_result_file_data* row;
+        int side, column;
+        const char* text;
+    } cases[] = {
+        {&file, 1, 2, "1234 B"},
+        {&file, 2, 2, "0 B"},
+        {&file, 3, 2, ""}, // a side the row is not on
+        {&file, 1, 3, "2026-03-04 05:06:07"},
+        {&file, 2, 3, ""}, // a time not known
+        {&folder, 1, 2, ""}, // a folder shows no size
+        {&folder, 1, 3, "2025-01-01 00:00:00"},
+        {&folder, 2, 3, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modes.GetItemText(c.row, c.side, c.column, false, 1.0, nullptr), c.text)
+            << "side " << c.side << ", column " << c.column;
+    file.file1_filesize = 99;
+    EXPECT_EQ(modes.GetItemText(&file, 1, 2, false, 1.0, nullptr), "99 B") << "the row as it is now";
+    EXPECT_EQ(file.pExtras, nullptr) << "and nothing kept with it";
+    vd::SetFolderSideTextFormats({});
+    EXPECT_EQ(modes.GetItemText(&file, 1, 2, false, 1.0, nullptr), "");
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
 }
 
 // The type and status columns are laid out from the widest of their texts, which a fill measures once each; the
-// widest name is measured when asked.
+// widest name is measured when asked. Types are looked for only once a pane shows its type column.
 TEST_F(FolderCompareCommandLine, TheWidthsKeptForTheColumnsAreThoseOfTheWidestTexts)
 {
     const std::string a = Tree("a", {{"same.txt", "1"}, {"changed.txt", "1"}, {"gone.txt", "x"}, {"sub/in.txt", "a"}});
@@ -147,6 +147,9 @@ TEST_F(FolderCompareCommandLine, TheWidthsKeptForTheColumnsAreThoseOfTheWidestTe
         }
         return w;
     };
+    EXPECT_TRUE(widest().types.empty()) << "no pane shows its type column";
+    EXPECT_EQ(tree->m_nMaxTypeColWidth, 0);
+    tree->ShowHideColumn(kColType, true);
     const Widest first = widest();
     ASSERT_GE(first.statuses.size(), 3u) << "rows of several states, so one text's width cannot stand for all";
     ASSERT_GE(first.types.size(), 2u) << "files and folders";

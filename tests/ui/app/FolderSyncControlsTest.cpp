@@ -3,6 +3,8 @@
 // afterwards the trees on disk are the ones the rule set asks for.
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <functional>
 
 #include <wx/button.h>
@@ -23,6 +25,7 @@
 #include "folders/FolderColumns.h"
 #include "folders/ui/SyncRulesDlg.h"
 #include "folders/ui/VDTreeCombo.h"
+#include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/StatusInfo.h"
 #include "session/CompareSession.h"
@@ -640,6 +643,71 @@ TEST_F(FolderSyncControls, TheRowDropsStartThenCancelAsTheSessionNarrows)
     f->GetEventHandler()->ProcessEvent(resized);
     EXPECT_FALSE(f->SyncStartButton()->IsShown());
     EXPECT_TRUE(f->m_pCancelBtn->IsShown());
+}
+
+
+// Every child of a scrolled window is moved with a scroll, and the toolkit complains of each hidden one: the
+// panes' action drop-down, hidden until an action cell is clicked, must not lie in the scrolled rows then.
+TEST_F(FolderSyncControls, APageScrollOfAPaneMakesTheToolkitComplainOfNothing)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < 120; ++i)
+        files.push_back({"file-" + std::to_string(100 + i) + ".txt", i % 3 ? "x" : "y"});
+    const std::string a = Tree("a", files);
+    for (auto& file : files)
+        file.second = "x";
+    const std::string b = Tree("b", files);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    Check(f->SyncFolderCheck(), true); // the action cells show in a synchronising session
+    Pump();
+    // The toolkit's complaints are counted while the test runs, whichever way it ends.
+    struct Complaints {
+        int count = 0;
+        guint handler = g_log_set_handler(
+            "Gtk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer n) { ++*static_cast<int*>(n); }, &count);
+        ~Complaints() { g_log_remove_handler("Gtk", handler); }
+    } logged;
+    const int& complaints = logged.count;
+    CVDTreeCtrlEx* one = f->FolderTree(1);
+    ASSERT_NE(one->ActionCombo(), nullptr);
+    auto pages = [&] {
+        for (int n = 0; n < 4; ++n) {
+            one->KeyScroll(n % 2 ? WXK_PAGEUP : WXK_PAGEDOWN);
+            f->FolderPaneScrolled(1, one->GetScrollPos(wxVERTICAL));
+            Pump();
+        }
+    };
+    one->KeyScroll(WXK_PAGEDOWN);
+    Pump();
+    EXPECT_GT(one->GetScrollPos(wxVERTICAL), 0) << "the page scrolls";
+    pages();
+    EXPECT_EQ(complaints, 0) << "before the combo was ever shown";
+    // Shown over an action cell and hidden again by a click elsewhere, then scrolled. Rows kept out of the
+    // synchronisation (equal files here) show none: the first page's rows are tried in turn.
+    auto press = [&](wxPoint at) {
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.SetPosition(at);
+        down.SetEventObject(one->GetMainWindow());
+        one->GetMainWindow()->GetEventHandler()->ProcessEvent(down);
+        Pump();
+    };
+    wxRect cell;
+    wxTreeItemId row = one->GetFirstVisibleItem();
+    for (int n = 0; n < 10 && row.IsOk() && !one->ActionCombo()->IsShown(); ++n, row = one->GetNextVisible(row)) {
+        ASSERT_TRUE(one->GetCellRect(row, one->Columns().Find(kColAction)->iNum, cell));
+        // The pane may show only the start of the cell; the press lands on what is shown.
+        const int shown = std::min(cell.GetRight(), one->GetMainWindow()->GetClientSize().x - 1) - cell.x;
+        ASSERT_GT(shown, 0) << "the action cell is on screen";
+        press(cell.GetPosition() + wxPoint(shown / 2, cell.height / 2));
+    }
+    EXPECT_TRUE(one->ActionCombo()->IsShown());
+    EXPECT_EQ(one->ActionCombo()->GetParent(), one->GetMainWindow());
+    press(wxPoint(5, cell.y + 2));
+    EXPECT_FALSE(one->ActionCombo()->IsShown());
+    pages();
+    EXPECT_EQ(complaints, 0) << "after it was shown and hidden";
 }
 
 } // namespace

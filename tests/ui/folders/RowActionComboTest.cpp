@@ -234,7 +234,7 @@ protected:
         for (int pane = 0; pane < 2; ++pane)
             for (std::size_t i = 0; i < rows_.size(); ++i) {
                 const wxTreeItemId item =
-                    trees_[pane]->AppendTreeListItem(theme, wxTreeItemId(), &rows_[i], kRows[i].name, 0, 0);
+                    trees_[pane]->AppendTreeListItem(theme, wxTreeItemId(), &rows_[i], wxString(kRows[i].name).wc_str(), 0, 0);
                 host_.rows[item] = &rows_[i];
                 items_[pane].push_back(item);
             }

@@ -13,6 +13,8 @@
 #include "widgets/ui/FileErrorDialog.h"
 #include "folders/DirModes.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderRowTexts.h"
 #include "folders/FolderColumns.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -132,6 +134,67 @@ TEST_F(FolderResultTree, TwoWayPanesShowAlignedRowsWithPicturesAndColours)
     EXPECT_FALSE(f->GetSessionDetails()->m_bCompareNothing);
     EXPECT_FALSE(f->GetSessionDetails()->m_bSame) << "the outcome the status bar tells";
     Screenshot("folder-result-two-way");
+}
+
+// The panes keep no texts of their own: each cell is made from its result row when asked for or painted, so it
+// reads what the row holds now; a side the row lacks shows empty cells.
+TEST_F(FolderResultTree, EachCellReadsItsResultRowAsItIsNow)
+{
+    // Formats of the test's own: the application's come with the program.
+    vd::FolderSideTextFormats formats;
+    formats.size = [](std::uint64_t bytes) { return wxString::Format("%llu bytes", static_cast<unsigned long long>(bytes)); };
+    formats.time = [](const wxDateTime& t) { return t.FormatISOCombined(' '); };
+    vd::SetFolderSideTextFormats(formats);
+    struct Unregister {
+        ~Unregister() { vd::SetFolderSideTextFormats({}); }
+    } unregister;
+    const std::wstring left = Folder("left", {{"changed.txt", "short"}, {"gone.txt", "x"}});
+    const std::wstring right = Folder("right", {{"changed.txt", "much longer"}});
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    CVDTreeCtrlEx* trees[2] = {f->FolderTree(1), f->FolderTree(2)};
+    for (CVDTreeCtrlEx* tree : trees)
+        tree->ShowHideColumn(kColType, true);
+    auto entryOf = [&](const char* name) -> const stDirTreeListIndex* {
+        for (const stDirTreeListIndex& e : f->m_lTreeListIndex)
+            if (e.pItem && e.pItem->ptsFileName1 && wxString(e.pItem->ptsFileName1) == name)
+                return &e;
+        return nullptr;
+    };
+    const stDirTreeListIndex* changed = entryOf("changed.txt");
+    const stDirTreeListIndex* gone = entryOf("gone.txt");
+    ASSERT_TRUE(changed && gone);
+    auto cell = [&](int pane, const stDirTreeListIndex* e, std::uint32_t id) {
+        return trees[pane - 1]->GetItemText(e->lTreeListIndex[pane - 1], trees[pane - 1]->Columns().Find(id)->iNum);
+    };
+    directory_result_file_data* row = changed->pItem;
+    struct Case {
+        int pane;
+        std::uint32_t column;
+        wxString expected;
+    } cases[] = {
+        {1, kColName, "changed.txt"},
+        {2, kColName, "changed.txt"},
+        {1, kColSize, "5 bytes"},
+        {2, kColSize, "11 bytes"},
+        {1, kColDate, vd::folderrow::Time(row, 1).FormatISOCombined(' ')},
+        {2, kColDate, vd::folderrow::Time(row, 2).FormatISOCombined(' ')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(c.pane, changed, c.column), c.expected) << "pane " << c.pane << ", column " << c.column;
+    EXPECT_TRUE(vd::folderrow::Time(row, 1).IsValid());
+    for (std::uint32_t id : {kColName, kColSize, kColDate, kColType, kColAction})
+        EXPECT_EQ(cell(2, gone, id), "") << "the side without the file, column " << id;
+    EXPECT_EQ(cell(1, gone, kColName), "gone.txt");
+
+    // A row's action changed after the fill shows in its cell at once, in the pane whose action it is.
+    row->btActionLeft = 2;
+    row->btActionRight = 3;
+    EXPECT_EQ(cell(1, changed, kColAction), "<-Copy");
+    EXPECT_EQ(cell(2, changed, kColAction), "Delete");
+    vd::folderrow::TypeTextSlot(row) = L"Plain text";
+    EXPECT_EQ(cell(1, changed, kColType), "Plain text");
+    EXPECT_EQ(cell(2, changed, kColType), "Plain text");
+    EXPECT_EQ(cell(2, gone, kColType), "");
 }
 
 TEST_F(FolderResultTree, ThreeWayPanesStayAlignedAndTheMiddleShowsItsStatus)

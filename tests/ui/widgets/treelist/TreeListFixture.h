@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
@@ -14,6 +16,17 @@
 #include "widgets/ui/TreeListCtrl.h"
 
 namespace vdtest {
+
+// The tree list with the cells of rows made from a source given by the test; without them the base answers.
+class SourceRowsTreeList : public kortaTreeListCtrl {
+public:
+    using kortaTreeListCtrl::kortaTreeListCtrl;
+    wxString OnGetSourceText(const kortaTreeListItem& item, int column) const override
+    {
+        return cells ? cells(item.m_source, column) : kortaTreeListCtrl::OnGetSourceText(item, column);
+    }
+    std::function<wxString(const void* source, int column)> cells;
+};
 
 // The style the folder panes give the control: buttons, lines at root, multiple selection, row lines,
 // hidden root, full-row highlight, no border.
@@ -32,7 +45,7 @@ protected:
         kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
         kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme_);
         frame_ = new wxFrame(nullptr, wxID_ANY, "tree list", wxPoint(0, 0), wxSize(640, 420));
-        tree_ = new kortaTreeListCtrl(4, frame_, 7001, wxDefaultPosition, wxDefaultSize, style_);
+        tree_ = new SourceRowsTreeList(4, frame_, 7001, wxDefaultPosition, wxDefaultSize, style_);
         tree_->AddColumn("Name", 200, 0, -1, true, true);
         tree_->AddColumn("Size", 100, 0x0900); // centred: right-aligned texts of rows with a type are shifted out
         tree_->AddColumn("Date", 150);
@@ -95,7 +108,7 @@ protected:
     long style_;
     const char* theme_;
     wxFrame* frame_ = nullptr;
-    kortaTreeListCtrl* tree_ = nullptr;
+    SourceRowsTreeList* tree_ = nullptr;
     wxTreeItemId root_, a_, a1_, a2_, a3_, b_, b1_, c_;
     wxUIActionSimulator input_;
 };

@@ -136,6 +136,51 @@ TEST_F(TreeListPaint, APageLooksAsReviewed)
     vdtest::ExpectGolden(vdtest::GoldenRoot() / "folders" / "treelist-page.txt", PageDigest(image));
 }
 
+// A row made from a source keeps no texts: its cells are the owner's whenever they are painted or asked for, it
+// paints pixel for pixel as the same row of texts, and a change in its source shows at the next paint, in its
+// own cell only.
+TEST_F(TreeListPaint, ARowMadeFromItsSourcePaintsAsTheSameRowOfTexts)
+{
+    tree_->ExpandAll(root_);
+    tree_->SelectItem(a2_);
+    tree_->SetItemTextColorIndex(c_, Colours().folderCompare.differenceText.dataIndex_);
+    ASSERT_TRUE(Settled());
+    const wxImage ofTexts = Paint();
+
+    std::vector<wxString> charlie = {"Charlie", "12", "2026-12-28"};
+    int asked = 0;
+    tree_->cells = [&](const void* source, int column) {
+        ++asked;
+        const auto& cells = *static_cast<const std::vector<wxString>*>(source);
+        return column >= 0 && std::size_t(column) < cells.size() ? cells[std::size_t(column)] : wxString();
+    };
+    tree_->Delete(c_);
+    const wxTreeItemId row = tree_->AppendSourceItem(root_, &charlie, 1);
+    tree_->SetItemTextColorIndex(row, Colours().folderCompare.differenceText.dataIndex_);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(tree_->GetItemSource(row), &charlie);
+    EXPECT_EQ(tree_->GetItemText(row), "Charlie");
+    const wxImage ofSource = Paint();
+    EXPECT_GT(asked, 0);
+    ASSERT_EQ(ofSource.GetSize(), ofTexts.GetSize());
+    EXPECT_TRUE(std::equal(ofSource.GetData(), ofSource.GetData() + ofSource.GetWidth() * ofSource.GetHeight() * 3,
+                           ofTexts.GetData()))
+        << "the row made from its source paints as the row of texts did";
+
+    charlie[1] = "34567";
+    EXPECT_EQ(tree_->GetItemText(row, 1), "34567");
+    const wxImage changed = Paint();
+    wxRect band;
+    ASSERT_TRUE(Main()->GetBoundingRect(row, band));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < changed.GetHeight(); ++y)
+        for (int x = 0; x < changed.GetWidth(); ++x)
+            if (At(changed, wxPoint(x, y)) != At(ofSource, wxPoint(x, y)))
+                ++(y >= band.y && y < band.y + band.height && x >= 200 && x < 300 ? inside : outside);
+    EXPECT_GT(inside, 0) << "the new size is painted";
+    EXPECT_EQ(outside, 0) << "and nothing else changed";
+}
+
 TEST_F(TreeListPaint, WithoutRowsOnlyTheBackground)
 {
     tree_->DeleteRoot();
