@@ -294,6 +294,15 @@ bool IniDocument::ChangePath(std::string_view path, bool create)
         current_ = root_.get();
         return true;
     }
+    // One step down; a group not there is made only when asked.
+    const auto stepInto = [this, create](std::string_view part) {
+        Group* next = current_->Subgroup(part);
+        if (!next && create)
+            next = current_->AddSubgroup(part);
+        if (next)
+            current_ = next;
+        return next != nullptr;
+    };
     if (IsPlainAbsolute(path)) {
         // The common case, a section's path, without splitting it into texts of its own.
         current_ = root_.get();
@@ -301,14 +310,8 @@ bool IniDocument::ChangePath(std::string_view path, bool create)
             std::size_t end = path.find('/', start);
             if (end == std::string_view::npos)
                 end = path.size();
-            const std::string_view part = path.substr(start, end - start);
-            Group* next = current_->Subgroup(part);
-            if (!next) {
-                if (!create)
-                    return false;
-                next = current_->AddSubgroup(part);
-            }
-            current_ = next;
+            if (!stepInto(path.substr(start, end - start)))
+                return false;
             start = end + 1;
         }
         path_.assign(path);
@@ -318,15 +321,9 @@ bool IniDocument::ChangePath(std::string_view path, bool create)
         path.front() == '/' ? SplitPath(path) : SplitPath(path_ + "/" + std::string(path));
     // A lookup that fails part-way leaves the current group where it stopped; the path text stays.
     current_ = root_.get();
-    for (const std::string& part : parts) {
-        Group* next = current_->Subgroup(part);
-        if (!next) {
-            if (!create)
-                return false;
-            next = current_->AddSubgroup(part);
-        }
-        current_ = next;
-    }
+    for (const std::string& part : parts)
+        if (!stepInto(part))
+            return false;
     path_.clear();
     for (const std::string& part : parts) {
         path_ += '/';
