@@ -102,18 +102,20 @@ protected:
     bool RunStartUpCommandLine(const std::vector<std::string>& args) { return RunCommandLineAs(args, true); }
     bool RunCommandLineAs(const std::vector<std::string>& args, bool onStartUp)
     {
+        return ParseCommandLineAfresh(args) && InitStartupSession(*processor_, *frame_, onStartUp);
+    }
+    // Each command line is read afresh, as each start of the program reads its own, with the user's extension
+    // list; false when the parse refuses it.
+    bool ParseCommandLineAfresh(const std::vector<std::string>& args)
+    {
         std::vector<wxString> wide;
         for (const std::string& a : args)
             wide.push_back(wxString::FromUTF8(a));
-        // Each command line is read afresh, as each start of the program reads its own, with the user's
-        // extension list.
         extensions_ = ReadUserFileExtensions();
         app_ = std::make_unique<vdCmdLineAppState>();
         app_->m_pExtensions = extensions_.get();
         processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
-        if (ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
-            return false;
-        return InitStartupSession(*processor_, *frame_, onStartUp);
+        return ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) == 0;
     }
     // Starts the frame on a pair long enough that its compare is still running when the caller looks.
     void StartLongCompare()

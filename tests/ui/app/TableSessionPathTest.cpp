@@ -62,14 +62,7 @@ protected:
     // main window here only when there is none yet), then the session it asks for, compared as at start-up.
     vdMDIChildFrame* StartAsTheProgramDoes(const std::vector<std::string>& args)
     {
-        std::vector<wxString> wide;
-        for (const std::string& a : args)
-            wide.push_back(wxString::FromUTF8(a));
-        extensions_ = ReadUserFileExtensions();
-        app_ = std::make_unique<vdCmdLineAppState>();
-        app_->m_pExtensions = extensions_.get();
-        processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
-        if (ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
+        if (!ParseCommandLineAfresh(args))
             return nullptr;
         StartEarlyTableCompare(*processor_, *vdConfig::Instance());
         if (!vd::IsEarlyTableCompareOffered())
