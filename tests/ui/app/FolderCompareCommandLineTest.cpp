@@ -81,6 +81,9 @@ TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
 {
     const std::string a = Tree("a", {{"same.txt", "12345"}, {"changed.txt", "one"}, {"sub/deep.txt", "d"}});
     const std::string b = Tree("b", {{"same.txt", "12345"}, {"changed.txt", "three"}, {"sub/deep.txt", "dd"}});
+    // Written a moment apart, the two sides' files could fall into different seconds and differ by date.
+    SameTimes(a);
+    SameTimes(b);
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
