@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -274,7 +275,12 @@ bool InstanceChannelServer::Create(const wxString& sServiceName)
     }
     m_listenFd = fd;
     m_sPath = sServiceName;
-    m_thread = std::thread([this] { Run(); });
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        Close(); // no listener: the program runs as if it were the first
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "folders/DirModes.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -199,7 +200,7 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
     // The build scans on workers of its own and then compares on its compare thread; this worker waits for
     // both so that the session leaves its in-progress state when the result is complete.
     m_bLastCompareFailed = false;
-    m_worker = std::thread([=, this] {
+    auto run = [=, this] {
         int runCRCMode = crcMode, runIntegrity = integrityMode;
         if (!bNested && !SettleRemoteChecksums(runCRCMode, runIntegrity)) {
             m_bLastCompareFailed = true;
@@ -216,7 +217,12 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
         m_bInProgress = false;
         if (m_onCompareEnd)
             m_onCompareEnd(bNested, pParentRow);
-    });
+    };
+    try {
+        m_worker = std::thread(run);
+    } catch (const std::system_error&) {
+        run(); // no thread to be had: the compare runs here, its end told as from the worker
+    }
 }
 
 int CDirModes::WaitForCompare()

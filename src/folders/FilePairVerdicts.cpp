@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <functional>
+#include <system_error>
 
 #include "folders/FolderRecords.h"
 #include "folders/FolderResultList.h"
@@ -52,8 +53,13 @@ void SameNames(const directory_file_data* a, const directory_file_data* b, F sam
 
 FilePairVerdicts::FilePairVerdicts(const std::atomic<bool>* stop, int workers) : m_pStop(stop)
 {
-    for (int w = 0; w < workers; ++w)
-        m_workers.emplace_back([this] { RunWorker(); });
+    for (int w = 0; w < workers; ++w) {
+        try {
+            m_workers.emplace_back([this] { RunWorker(); });
+        } catch (const std::system_error&) {
+            break; // the compare reads what no worker takes itself
+        }
+    }
 }
 
 FilePairVerdicts::~FilePairVerdicts()

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <system_error>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -344,6 +345,8 @@ vdStagedCopies::Staged StageOneCopy(const vdStagedCopies::Job& job)
 bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
                          bool bNoReplace, std::size_t tag)
 {
+    if (m_nWorkers > 0 && m_threads.empty() && !StartWorkers())
+        m_nWorkers = 0; // no thread to be had: the copies are staged here, as without workers
     if (m_nWorkers > 0) {
         std::unique_lock<std::mutex> guard(m_lock);
         const bool full = m_slots.size() >= kBatchFiles || m_bytes >= kBatchBytes;
@@ -361,9 +364,6 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
             m_bCallerWaits = false;
         }
         m_slots.push_back({{sourceNative, targetNative, mtime, bNoReplace, tag}, {}});
-        if (m_threads.empty())
-            for (unsigned i = 0; i < m_nWorkers; ++i)
-                m_threads.emplace_back([this] { Work(); });
         const bool wake = m_nSleeping > 0;
         guard.unlock();
         if (wake)
@@ -381,6 +381,18 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
     m_waiting.push_back({std::move(staged.temp), targetNative, bNoReplace, staged.dev, tag});
     m_bytes += staged.size;
     return true;
+}
+
+bool vdStagedCopies::StartWorkers()
+{
+    for (unsigned i = 0; i < m_nWorkers; ++i) {
+        try {
+            m_threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            break; // fewer workers take the same queue
+        }
+    }
+    return !m_threads.empty();
 }
 
 void vdStagedCopies::Work()
@@ -503,13 +515,23 @@ bool vdStagedCopies::Flush()
             part[i] = static_cast<unsigned>(std::hash<std::string_view>()(
                           std::string_view(t).substr(0, t.rfind('/')))) % m_nWorkers;
         }
+        auto putPart = [&](unsigned k) {
+            for (std::size_t i = 0; i < part.size(); ++i)
+                if (part[i] == k)
+                    put(i);
+        };
         std::vector<std::thread> renamers;
-        for (unsigned k = 0; k < m_nWorkers; ++k)
-            renamers.emplace_back([&, k] {
-                for (std::size_t i = 0; i < part.size(); ++i)
-                    if (part[i] == k)
-                        put(i);
-            });
+        unsigned k = 0;
+        for (; k < m_nWorkers; ++k) {
+            try {
+                renamers.emplace_back(putPart, k);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        // The parts no thread could be started for are put in place here, each still in its order.
+        for (; k < m_nWorkers; ++k)
+            putPart(k);
         for (std::thread& t : renamers)
             t.join();
     } else {

@@ -120,6 +120,8 @@ private:
     // Waits for every queued copy, then moves what the workers staged into the waiting list (in the order
     // added) and tells the copies that could not be staged; false when there was one.
     bool Collect();
+    // Starts the workers; false when not one thread could be had.
+    bool StartWorkers();
     void StopWorkers();
 
     // Notes a folder in this set's journal before its first temporary file goes there.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -270,11 +271,16 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
         return;
     }
     m_bScansLive = true;
-    m_scanThreads[side - 1] = std::thread([this, node = *root, ptsFolder, side, options] {
+    auto list = [this, node = *root, ptsFolder, side, options] {
         CFolderScan scan(options);
         scan.ListRoot(node, ptsFolder);
         m_btScanning[side - 1] = 0;
-    });
+    };
+    try {
+        m_scanThreads[side - 1] = std::thread(list);
+    } catch (const std::system_error&) {
+        list(); // no thread to be had: the side is listed before the compare starts
+    }
 }
 
 int CDirResultNew::WaitForCompare()
@@ -387,7 +393,7 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     // A compare by content reads every pair of equal size: the pairs are read ahead on workers of their own.
     const bool readAhead = !threeWay && !btCRCMode && !bFMSNoCompareOnLoad && !m_bShouldSearchForIgnored &&
                            !archiveSides && view.GetFMSCompareMode() == kFMSFull;
-    m_compareThread = std::thread([=, this] {
+    auto compare = [=, this] {
         PVD_FMS_RDATA last = pParentItem;
         int hidden = 0;
         std::unique_ptr<vd::FilePairVerdicts> verdicts;
@@ -418,7 +424,12 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
         m_iCompareResult = result;
         --m_pParentSession->m_nFMSThreadsCounter;
         m_bCompareRunning = false;
-    });
+    };
+    try {
+        m_compareThread = std::thread(compare);
+    } catch (const std::system_error&) {
+        compare(); // no thread to be had: compared here, the caller waits for the whole result
+    }
     (void)archiveSides;
     return 0;
 }

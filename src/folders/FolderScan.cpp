@@ -17,6 +17,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -306,8 +307,13 @@ void CFolderScan::RunListing(Task first)
         }
     };
     std::vector<std::thread> workers;
-    for (int i = 1; i < m_options.nWorkers; ++i)
-        workers.emplace_back(work);
+    for (int i = 1; i < m_options.nWorkers; ++i) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: those started, and this one, list the rest
+        }
+    }
     work();
     for (std::thread& w : workers)
         w.join();

@@ -12,6 +12,7 @@
 
 #include "CmdLineFixture.h"
 #include "support/ScopedEnv.h"
+#include "support/ThreadsCannotStart.h"
 #include "app/InstanceChannel.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
@@ -144,6 +145,20 @@ TEST(InstanceChannel, ClosedListenerRemovesItsSocket)
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "svc"));
     EXPECT_FALSE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+}
+
+TEST(InstanceChannel, AListenerWithNoThreadToBeHadRefusesAndLeavesNoSocket)
+{
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    InstanceChannelServer server([](const InstanceRequest&) {});
+    {
+        vdtest::ThreadsCannotStart noThreads;
+        EXPECT_FALSE(server.Create(service));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "svc"));
+    EXPECT_FALSE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+    EXPECT_TRUE(server.Create(service));
 }
 
 TEST(InstanceHandover, CommandLineIsParsedAgainstTheSendersFolder)
