@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/DirModes.h"
 #include "folders/FolderOpStage.h"
@@ -18,12 +19,7 @@ namespace {
 std::vector<std::string> ControllerRows(const std::filesystem::path& a, const std::filesystem::path& b, int method)
 {
     CDirModes modes(nullptr, 0, 0);
-    modes.Session().View().SetRecursy(1);
-    modes.Session().View().SetFMSCompareMode(method);
-    modes.SetSidePath(1, a.string() + "/");
-    modes.SetSidePath(2, b.string() + "/");
-    EXPECT_TRUE(modes.Compare(0, 0, false));
-    EXPECT_EQ(modes.WaitForCompare(), 1);
+    vdtest::CompareInModes(modes, a, b, method);
     EXPECT_FALSE(modes.IsInProgress());
     vd::stRowCounts counts;
     std::vector<std::string> rows;
