@@ -51,8 +51,11 @@ void MatchToolkitLookToTheme()
         return;
     g_object_set(settings, kPreferDark, dark, nullptr);
     // The toolkit's wrapper keeps the desktop colours it has read until it hears of a new desktop theme:
-    // tell it, so colours read from it later are those of the new look.
-    g_object_notify(G_OBJECT(settings), "gtk-theme-name");
+    // tell it, so colours read from it later are those of the new look. The toolkit loads its theme again
+    // on that news, so it is sent only when someone listens (before the first colour is read nobody does).
+    const guint notify = g_signal_lookup("notify", G_TYPE_OBJECT);
+    if (g_signal_has_handler_pending(settings, notify, g_quark_from_static_string("gtk-theme-name"), TRUE))
+        g_object_notify(G_OBJECT(settings), "gtk-theme-name");
 }
 
 } // namespace kortaThemes
