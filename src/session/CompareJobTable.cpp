@@ -251,12 +251,14 @@ int TablePath(JobRun& run, bool bOutputMode)
         SetCannotLoad(s);
         return run.EndFailed();
     }
-    if (!wrapper.Init(tm.m_pResultRow.get(), tm.m_pResultCol.get(), tm.m_pF1.get(), tm.m_pF2.get())) {
+    // The early compare hands its grid tables over built.
+    const bool built = early && wrapper.IsInited();
+    if (!built && !wrapper.Init(tm.m_pResultRow.get(), tm.m_pResultCol.get(), tm.m_pF1.get(), tm.m_pF2.get())) {
         SetCannotLoad(s);
         return run.EndFailed();
     }
     bool abortOnNoMemory = false;
-    if (!s.IsStopRequested())
+    if (!built && !s.IsStopRequested())
         wrapper.InitHL(12, tm.m_pResultRow.get(), tm.m_pResultCol.get(), abortOnNoMemory);
     if (s.IsStopRequested() || abortOnNoMemory) {
         wrapper.CloseAllTableData();

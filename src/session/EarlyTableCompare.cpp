@@ -82,6 +82,21 @@ FileStamp StampOf(const std::wstring& path)
 
 bool IsDocumentName(const std::wstring& name) { return !name.empty() && vdSessionDetails::GetNonTXTType(name) != 0; }
 
+// The aligned rows and columns and the changed cells the grids show, built here as the session's compare builds
+// them after its compare, so that the session has only to show them. False when they could not be (memory ran
+// out, or a stop came): like any failed early compare it is not taken, and the session's own reports what it meets.
+bool BuildGridTables(CTableWrapper& wrapper, CResult& rows, CResult& columns, const EarlyContext& context)
+{
+    rows.Reset();
+    rows.UpdateAuxTable();
+    columns.UpdateAuxTable();
+    if (context.SessionAbortState() || !wrapper.Init(&rows, &columns))
+        return false;
+    bool noMemory = false;
+    wrapper.InitHL(12, &rows, &columns, noMemory);
+    return !noMemory && !context.SessionAbortState();
+}
+
 std::mutex g_offerLock;
 std::unique_ptr<EarlyTableCompare> g_offered;
 std::atomic<int> g_handedOver{0};
@@ -197,6 +212,7 @@ void EarlyTableCompare::Run()
             int error = 0;
             compared = w.wrapper.Compare(0, 1, w.rows.get(), w.columns.get(), &error, false) != 0 &&
                        !w.context.SessionAbortState();
+            compared = compared && BuildGridTables(w.wrapper, *w.rows, *w.columns, w.context);
         }
     } catch (...) {
         compared = false; // out of memory or any other failure: the session's own compare reports it

@@ -62,8 +62,9 @@ public:
     // Whether the worker has ended (compared, failed or stopped).
     bool Finished();
     // Waits for the worker (asking `stopped` meanwhile: a true answer stops it) and, when it compared both files
-    // and they are unchanged since it read them, moves its tables into `wrapper`, which takes `options` (equal
-    // to the inputs' ones), and its row and column lists into the two pointers; the delimiters the loads
+    // and they are unchanged since it read them, moves its tables, with the aligned rows and columns and the
+    // changed cells built from them, into `wrapper`, which takes `options` (equal to the inputs' ones), and its
+    // row and column lists into the two pointers; the delimiters the loads
     // settled on go to `delimiters`. False when it failed, was stopped or a file changed: the caller then
     // compares as it would have.
     bool HandOver(CTableWrapper& wrapper, stTableIgnoreOptions* options, std::unique_ptr<CResult>& rows,

@@ -93,8 +93,8 @@ public:
     void InitHL(int iMode, CResult* pRows, CResult* pColumns, bool& bAbortOnNoMemory);
     void CloseAllTableData();
     // Takes the tables another wrapper loaded and compared with options equal to `options`, in the state its
-    // Compare left them, as if this wrapper had loaded and compared them: the options get the tables' column
-    // names and become this wrapper's; `from` gets this wrapper's old tables.
+    // Compare (and Init and InitHL, when it ran them) left them, as if this wrapper had done the same: the options
+    // get the tables' column names and become this wrapper's; `from` gets this wrapper's old tables.
     void TakeComparedTables(CTableWrapper& from, stTableIgnoreOptions* options);
     void ResetMaps(int side, bool bRemoveAll, int iMode);
 

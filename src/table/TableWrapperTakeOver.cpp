@@ -1,5 +1,6 @@
-// A compare made by another wrapper taken over: its tables move in, and what its Compare derived from the ignore
-// options is derived again from this wrapper's own options.
+// A compare made by another wrapper taken over: its tables move in with the aligned rows and columns and the
+// changed cells built from them, and what its Compare derived from the ignore options is derived again from this
+// wrapper's own options.
 #include "table/TableWrapper.h"
 
 #include <utility>
@@ -7,8 +8,9 @@
 void CTableWrapper::TakeComparedTables(CTableWrapper& from, stTableIgnoreOptions* options)
 {
     std::swap(m_tables, from.m_tables);
-    m_bInited = false;
-    m_changedCells.clear();
+    std::swap(m_changedCells, from.m_changedCells);
+    m_bInited = std::exchange(from.m_bInited, false);
+    from.m_changedCells.clear();
     if (options) {
         GetAvailableColumns(0, options->m_vwsColumnsNamesLeft);
         GetAvailableColumns(1, options->m_vwsColumnsNamesRight);

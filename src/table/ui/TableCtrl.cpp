@@ -627,6 +627,14 @@ void CTableCtrl::OnResize(wxSizeEvent& event)
         event.Skip();
         return;
     }
+    // The toolkit repeats size events of an unchanged size while the frame lays itself out (four after the
+    // start-up compare, each a whole repaint): only a new client size changes the page.
+    const wxSize client = GetClientSize();
+    if (client == m_lastResizeClient) {
+        event.Skip();
+        return;
+    }
+    m_lastResizeClient = client;
     UpdateCountPerPage();
     UpdateHeaderPos(-1, false);
     Refresh(false);

@@ -224,4 +224,5 @@ private:
     bool m_bWholePending = true;
     const wxRegion* m_pPaintPart = nullptr; // while a part is painted
     bool m_bLastPaintPart = false;
+    wxSize m_lastResizeClient{-1, -1}; // the client size the last size event laid the page out for
 };

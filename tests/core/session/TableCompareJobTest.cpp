@@ -336,6 +336,8 @@ TEST_F(EarlyTableCompareJob, ASessionTakesAnEarlyCompareOfItsOwnInputsAndShowsWh
         const char* second;
         int firstRowMode;
         const char* ignoreColumns;
+        bool ignoreCase = false;
+        const char* ignoreCells = "";
     };
     const Case cases[] = {
         {"changed cells, an inserted row and column", "id,name,qty\n1,apple,3\n2,pear,5\n3,plum,7\n",
@@ -344,6 +346,12 @@ TEST_F(EarlyTableCompareJob, ASessionTakesAnEarlyCompareOfItsOwnInputsAndShowsWh
         {"semicolons found, a header row", "id;name\n1;\"a;b\"\n2;c\n", "id;name\n1;\"a;b\"\n2;d\n3;e\n", 1, ""},
         {"an ignored column", "a,b,c\n1,2,3\n4,5,6\n", "a,b,c\n1,9,3\n4,5,7\n", 0, "B"},
         {"the same tables", "x,y\n1,2\n", "x,y\n1,2\n", 0, ""},
+        // Changed rows and columns whose cells differ only in case, or both hold the ignored text: the cells
+        // are marked by the options the compare had.
+        {"case ignored in the changed cells", "id,name,qty\n1,Apple,3\n2,pear,5\n",
+         "id,name,qty\n1,apple,4\n2,plum,5\n", 0, "", true},
+        {"cells holding a text ignored", "id,name,qty\n1,old tag,3\n2,pear,5\n",
+         "id,name,qty\n1,new tag,4\n2,plum,5\n", 0, "", false, "tag"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,7 +361,10 @@ TEST_F(EarlyTableCompareJob, ASessionTakesAnEarlyCompareOfItsOwnInputsAndShowsWh
             s.GetSessionDetails()->SetFileName(2, b);
             for (unsigned char n = 1; n <= 2; ++n)
                 s.GetSessionDetails()->SetFirstRowMode(n, c.firstRowMode);
-            s.GetSessionDetails()->m_stTableIgnoreOptions.m_sIgnoreColumns = c.ignoreColumns;
+            stTableIgnoreOptions& o = s.GetSessionDetails()->m_stTableIgnoreOptions;
+            o.m_sIgnoreColumns = c.ignoreColumns;
+            o.m_bIgnoreCase = c.ignoreCase;
+            o.m_sIgnoreCellsContaining = c.ignoreCells;
         };
         session_ = std::make_unique<TableSession>();
         prepare(*session_);

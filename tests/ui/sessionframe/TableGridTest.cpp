@@ -560,6 +560,53 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
     }
 }
 
+// The toolkit repeats size events of an unchanged size, which the grid lets pass; a real change of its client
+// size, taller, shorter, or narrower by the vertical bar alone, lays the page out and paints it anew.
+TEST_F(TableGrid, ANewClientSizeLaysThePageOutAndPaintsItAnew)
+{
+    const int noBar = ComparedWithOneChangedRow(3, 2, ",x")->m_pTable1->GetClientSize().GetWidth();
+    // Rows enough for the vertical bar, which comes with the compare: the grid keeps its size, and its client
+    // narrows where the bar takes room.
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(300, 150, ",x");
+    CTableCtrl& grid = *f->m_pTable1;
+    const auto onScreen = [&] {
+        grid.Update();
+        Pump(std::chrono::milliseconds(60));
+    };
+    const auto pageIsWhole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        onScreen();
+        const int rowsFitting = (grid.GetClientSize().GetHeight() - grid.GetItemHeight()) / grid.GetItemHeight();
+        EXPECT_EQ(grid.GetCountPerPage(), rowsFitting);
+        const wxImage kept = grid.PagePicture().ConvertToImage();
+        ASSERT_EQ(kept.GetSize(), grid.GetClientSize());
+        // What a whole paint at this size shows.
+        grid.Refresh(false);
+        onScreen();
+        const std::optional<wxPoint> at = FirstDifference(kept, grid.PagePicture().ConvertToImage());
+        EXPECT_FALSE(at) << "first at " << (at ? at->x : -1) << "," << (at ? at->y : -1);
+    };
+    onScreen();
+    pageIsWhole(grid.GetClientSize().GetWidth() < noBar ? "with the bar" : "with a bar over the rows");
+
+    const wxSize was = top_->GetSize();
+    for (const int height : {was.GetHeight() - 200, was.GetHeight() + 100}) {
+        const int before = grid.GetCountPerPage();
+        top_->SetSize(wxSize(was.GetWidth(), height));
+        onScreen();
+        EXPECT_NE(grid.GetCountPerPage(), before) << height;
+        pageIsWhole(height < was.GetHeight() ? "shorter" : "taller");
+    }
+    // A size event of the size the grid has: the page stays as laid out.
+    const int rows = grid.GetCountPerPage();
+    wxSizeEvent same(grid.GetSize(), grid.GetId());
+    same.SetEventObject(&grid);
+    grid.GetEventHandler()->ProcessEvent(same);
+    pageIsWhole("the same size again");
+    EXPECT_EQ(grid.GetCountPerPage(), rows);
+    top_->SetSize(was);
+}
+
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
 {
     std::string row;
