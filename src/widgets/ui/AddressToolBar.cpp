@@ -1,6 +1,8 @@
 // The address bar of a pane or a Git session bar: its items by kind and the way its tools reach the pane.
 #include "widgets/ui/AddressToolBar.h"
 
+#include <algorithm>
+
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -8,6 +10,7 @@
 #include "foundation/encoding/EncodingTool.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
+#include "themes/XmlHelpers.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -31,6 +34,28 @@ constexpr int kLabelBorder = 4;
 // The review bars' far label starts this wide, so that the caption put in later has its room.
 constexpr int kIndexVsWorkingRoom = 84;
 
+// The side of a tool's picture area: a seventh more than the theme's combo box is high, at least 16, scaled.
+int ToolSide()
+{
+    const int h = kortaThemes::GetComboBoxHeight();
+    return static_cast<int>(vd::VDScale(static_cast<unsigned>(std::max(h + h / 7, 16))));
+}
+
+// The themed look with every tool's picture area square at the bars' tool side.
+class AddressStripArt : public kortaThemes::kortaToolBarArt {
+public:
+    explicit AddressStripArt(int side) : m_side(side) {}
+    wxAuiToolBarArt* Clone() override { return new AddressStripArt(m_side); }
+    wxSize GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item) override
+    {
+        const wxSize size = kortaToolBarArt::GetToolSize(dc, wnd, item);
+        return wxSize(std::max(size.x, m_side), std::max(size.y, m_side));
+    }
+
+private:
+    int m_side;
+};
+
 // The bar's strips: themed, and the bar may set their hover item (the keyboard's, not only the pointer's).
 class AddressStrip : public kortaThemes::kortaAuiToolBar {
 public:
@@ -38,6 +63,7 @@ public:
         : kortaAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                           wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND)
     {
+        SetArtProvider(new AddressStripArt(ToolSide()));
     }
     using wxAuiToolBar::SetHoverItem;
 };

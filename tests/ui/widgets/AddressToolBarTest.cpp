@@ -292,6 +292,38 @@ TEST_F(AddressToolBar, TheHoverLookIsOnOneToolAndLeavesWhenThePathBoxTakesTheFoc
         << "still hovered: " << (hovered().empty() ? 0 : hovered().front());
 }
 
+// Every tool of every kind is a square button: its picture area is the theme's combo height (24) and a seventh,
+// 27 at the scale of 100, inside the strip's border padding.
+TEST_F(AddressToolBar, EveryToolIsASquareOfTheComboHeightAndASeventh)
+{
+    RecordingPane pane;
+    auto* text = new vdxAddressToolBar(5, 1, frame_, kTextPaneBar, &pane);
+    auto* folder = new vdxAddressToolBar(5, 2, frame_, kFolderPaneBar, &pane);
+    auto* review = new vdxAddressToolBar(5, -1, frame_, kTextReviewBar, &pane);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* bar : {static_cast<wxWindow*>(text), static_cast<wxWindow*>(folder), static_cast<wxWindow*>(review)})
+        sizer->Add(bar, 0, wxEXPAND);
+    frame_->SetSizer(sizer);
+    frame_->SetClientSize(wxSize(700, 200));
+    frame_->Show();
+    frame_->Layout();
+    Idle();
+    int tools = 0;
+    for (vdxAddressToolBar* bar : {text, folder, review})
+        for (wxAuiToolBar* strip : {bar->GetTools(), bar->GetViewTools(), bar->GetStatusTool()})
+            for (size_t i = 0; strip && i < strip->GetToolCount(); ++i) {
+                const int id = strip->FindToolByIndex(static_cast<int>(i))->GetId();
+                const wxRect rect = strip->GetToolRect(id);
+                const int side = 27 + 2 * strip->GetToolBorderPadding();
+                EXPECT_EQ(rect.GetSize(), wxSize(side, side)) << "tool " << id;
+                EXPECT_LE(rect.GetBottom(), strip->GetClientSize().y) << "tool " << id << " fits its strip";
+                ++tools;
+            }
+    EXPECT_EQ(tools, 3 + 3 + 1);
+    // The bars keep the height their path boxes give them.
+    EXPECT_LE(text->GetTools()->GetSize().y, text->GetFileNameCombo()->GetSize().y + 4);
+}
+
 TEST_F(AddressToolBar, ToolsReachThePaneAndFollowItsAnswers)
 {
     RecordingPane pane;
