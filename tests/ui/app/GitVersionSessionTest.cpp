@@ -30,6 +30,7 @@
 #include "support/PumpUntil.h"
 #include "support/TypeIntoFileChooser.h"
 #include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaComboBox.h"
@@ -222,6 +223,7 @@ TEST_F(GitVersionSession, ThePaneBarsHoldTheVersionCombosAndNoPathBox)
         EXPECT_EQ(frame->GetAddressBar()->GetGitComboCommit(), git->Combos(pane)->CommitCombo());
         EXPECT_TRUE(git->Combos(pane)->BranchCombo()->IsShownOnScreen());
     }
+    TakeScreenshot("git-version-pane-bars");
     const vdSessionDetails* d = s->GetSessionDetails();
     const std::wstring left = d->GetFileName(1), right = d->GetFileName(2);
     wxComboBox* branches = git->Combos(1)->BranchCombo();
