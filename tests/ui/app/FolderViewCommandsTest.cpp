@@ -225,7 +225,7 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
             {"sub/a.txt", "1"}, {"sub/deeper/b.txt", "b"}, {"top.txt", "t"}};
         std::vector<std::pair<std::string, std::string>> right = {
             {"sub/a.txt", "22"}, {"sub/deeper/b.txt", "b"}, {"top.txt", "t"}};
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             left.push_back({"sub/f" + std::to_string(i) + ".txt", "same"});
             right.push_back({"sub/f" + std::to_string(i) + ".txt", "same"});
         }
@@ -247,7 +247,7 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
         Pump();
         for (CVDTreeCtrlEx* tree : trees) {
             EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub")));
-            EXPECT_TRUE(Row(tree, "f399.txt").IsOk()) << "the compared rows are there";
+            EXPECT_TRUE(Row(tree, "f1999.txt").IsOk()) << "the compared rows are there";
         }
         const directory_result_file_data* sub = f->GetFolderRow(1, Row(trees[0], "sub"));
         ASSERT_NE(sub, nullptr);
