@@ -132,6 +132,5 @@ private:
     // The last two texts measured, by address: a row's type and its status.
     std::array<std::pair<const wchar_t*, int>, 2> m_lastMeasured{};
     int m_nextMeasured = 0;
-    const directory_result_file_data* m_pPrevToolTipItem = nullptr; // the row whose tip shows
     std::wstring m_wsPrevTooltipText;
 };

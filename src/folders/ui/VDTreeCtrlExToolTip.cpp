@@ -27,16 +27,15 @@ void CVDTreeCtrlEx::OnMainMotion(wxMouseEvent& event)
                                                                      : nullptr;
     if (!row) {
         main->UnsetToolTip();
-        m_pPrevToolTipItem = nullptr;
         m_wsPrevTooltipText.clear();
         return;
     }
+    // The tip is told by its text alone: a row's address outlives the row (a refresh frees it, and the next row
+    // made there would keep the old tip), and the same row tells a new state after its folder was compared.
     const std::wstring text = vd::folderrow::ToolTipText(row, m_TreeClassIndex);
-    // A new tip only for another row with another text; otherwise the one shown stays.
-    if (text == m_wsPrevTooltipText || row == m_pPrevToolTipItem)
+    if (text == m_wsPrevTooltipText)
         return;
     m_wsPrevTooltipText = text;
-    m_pPrevToolTipItem = row;
     if (text.empty()) {
         main->UnsetToolTip();
         return;

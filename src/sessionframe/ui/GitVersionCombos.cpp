@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
-#include <wx/intl.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "foundation/services/GitVersionQueries.h"
 #include "text/GitCommitEntries.h"
 #include "text/GitVersionSelectors.h"
 #include "themes/ui/KortaComboBox.h"
+#include "widgets/ui/AddressToolBar.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
-
-constexpr int kBranchComboWindowId = 2048;
-constexpr int kCommitComboWindowId = 4096;
 
 // The file's path inside the repository.
 std::wstring InsideRepository(const std::wstring& repository, const std::wstring& file)
@@ -29,15 +25,13 @@ std::wstring InsideRepository(const std::wstring& repository, const std::wstring
 
 } // namespace
 
-vdGitVersionCombos::vdGitVersionCombos(wxWindow* bar, int pane, SelectedFile selectedFile, Report report)
-    : m_iPane(pane), m_selectedFile(std::move(selectedFile)), m_report(std::move(report))
+vdGitVersionCombos::vdGitVersionCombos(vdxAddressToolBar& bar, int pane, SelectedFile selectedFile, Report report)
+    : m_iPane(pane),
+      m_selectedFile(std::move(selectedFile)),
+      m_report(std::move(report)),
+      m_pBranch(bar.GetGitComboBranch()),
+      m_pCommit(bar.GetGitComboCommit())
 {
-    m_pLabel = new wxStaticText(bar, wxID_ANY, _("Branch:"));
-    // Plain themed combos: their entries are names and commit lines, which a path box would shorten as paths.
-    m_pBranch = new kortaThemes::kortaComboBox(bar, kBranchComboWindowId, wxString(), wxDefaultPosition,
-                                               wxDefaultSize, 0, nullptr, wxCB_READONLY);
-    m_pCommit = new kortaThemes::kortaComboBox(bar, kCommitComboWindowId, wxString(), wxDefaultPosition,
-                                               wxDefaultSize, 0, nullptr, wxCB_READONLY);
     m_pBranch->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         event.Skip();
         OnSelchangeGitBranch();
@@ -46,10 +40,6 @@ vdGitVersionCombos::vdGitVersionCombos(wxWindow* bar, int pane, SelectedFile sel
         event.Skip();
         OnSelchangeGitCommit();
     });
-    m_pSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_pSizer->Add(m_pLabel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
-    m_pSizer->Add(m_pBranch, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    m_pSizer->Add(m_pCommit, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
 }
 
 unsigned vdGitVersionCombos::CommitId() const { return m_iPane == 1 ? vd::kGitCommitCombo1 : vd::kGitCommitCombo2; }

@@ -14,9 +14,7 @@
 namespace kortaThemes {
 class kortaComboBox;
 }
-class wxSizer;
-class wxStaticText;
-class wxWindow;
+class vdxAddressToolBar;
 
 class vdGitVersionCombos {
 public:
@@ -25,10 +23,9 @@ public:
     // A selector's change, by its combo id; reported once the events in hand are through.
     using Report = std::function<void(unsigned comboId)>;
 
-    // Made in the address bar `bar` of pane 1 or 2; the caller places Sizer() in the bar.
-    vdGitVersionCombos(wxWindow* bar, int pane, SelectedFile selectedFile, Report report);
+    // Works the branch and commit combos of pane 1's or 2's address bar, which holds them.
+    vdGitVersionCombos(vdxAddressToolBar& bar, int pane, SelectedFile selectedFile, Report report);
 
-    wxSizer* Sizer() const { return m_pSizer; }
     kortaThemes::kortaComboBox* BranchCombo() const { return m_pBranch; }
     kortaThemes::kortaComboBox* CommitCombo() const { return m_pCommit; }
     const wxString& ActiveBranch() const { return m_sActiveBranch; }
@@ -64,8 +61,6 @@ private:
     int m_iPane;
     SelectedFile m_selectedFile;
     Report m_report;
-    wxSizer* m_pSizer = nullptr;
-    wxStaticText* m_pLabel = nullptr;
     kortaThemes::kortaComboBox* m_pBranch = nullptr;
     kortaThemes::kortaComboBox* m_pCommit = nullptr;
     std::vector<stCommitLogItem> m_commits; // the versions by commit combo entry

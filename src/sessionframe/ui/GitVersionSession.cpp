@@ -34,9 +34,9 @@ vdGitVersionSession::vdGitVersionSession(vdMDIChildFrame* session)
     };
     for (int pane = 1; pane <= 2; ++pane) {
         vdxTextCompareFrm* frame = session->TextPane(pane);
-        auto combos = std::make_unique<vdGitVersionCombos>(frame->GetAddressBar(), pane, selectedFile, report);
-        frame->UseGitVersionCombos(combos->Sizer());
-        (pane == 1 ? m_pCombos1 : m_pCombos2) = std::move(combos);
+        frame->UseGitVersionCombos();
+        (pane == 1 ? m_pCombos1 : m_pCombos2) =
+            std::make_unique<vdGitVersionCombos>(*frame->GetAddressBar(), pane, selectedFile, report);
     }
 }
 

@@ -835,7 +835,10 @@ public:
     void ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool bIsThroughKey);
     // With bExpand false every folder row of every pane closes and the result keeps none expanded; with bExpand
     // true every folder row below the compared folders opens in every pane (MDIChildFrameFolderCollapse.cpp).
+    // Closing while a compare runs closes the panes' rows at once and the result's rows when it has ended.
     void SetRecursiveCollapse(bool bExpand);
+    // At a folder compare's end, after the fill: the collapse asked for while it ran.
+    void CloseRowsClosedDuringCompare();
     // Every row's background from the current theme again, and the marked rows' own background over it.
     void FillFolderStripes();
     void HighlightMarked();
@@ -938,6 +941,8 @@ public:
     bool m_bExpandAll = false;
     // Set with m_bExpandAll when the command turned recursion on for its compare only.
     bool m_bExpandAllItemsSelected = false;
+    // Every row was closed while a compare ran: the result's rows close, and stay closed, once it has ended.
+    bool m_bCollapseAllDue = false;
     // Set while one pane's change is copied to the others, so their events do not echo back.
     bool m_bMirroringFolderPanes = false;
 

@@ -10,6 +10,12 @@
 
 void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
 {
+    // While a compare runs its worker builds rows into the result and links them to the rows above: the rows'
+    // records are left alone until it has ended, the panes' rows close now.
+    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    const bool records = !(dm && dm->IsInProgress());
+    if (!bExpand && !records)
+        m_bCollapseAllDue = true;
     // The panes mirror each other row by row: each is changed here, so nothing mirrors while it happens.
     const bool mirroring = m_bMirroringFolderPanes;
     m_bMirroringFolderPanes = true;
@@ -36,7 +42,8 @@ void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
     } else {
         // Deepest rows first: a row closed under a closed parent stays closed when the parent opens again.
         for (auto entry = m_lTreeListIndex.rbegin(); entry != m_lTreeListIndex.rend(); ++entry) {
-            entry->pItem->btItemState &= static_cast<unsigned char>(~0x02);
+            if (records)
+                entry->pItem->btItemState &= static_cast<unsigned char>(~0x02);
             for (int pane = 1; pane <= 3; ++pane) {
                 CVDTreeCtrlEx* tree = FolderTree(pane);
                 const wxTreeItemId& item = entry->lTreeListIndex[pane - 1];
@@ -49,6 +56,15 @@ void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
         if (CVDTreeCtrlEx* tree = FolderTree(pane))
             tree->Thaw();
     m_bMirroringFolderPanes = mirroring;
+}
+
+void vdMDIChildFrame::CloseRowsClosedDuringCompare()
+{
+    if (!m_bCollapseAllDue)
+        return;
+    // The rows the compare built, and those an expand-all compare would open, close as the user asked.
+    m_bCollapseAllDue = false;
+    SetRecursiveCollapse(false);
 }
 
 void vdMDIChildFrame::ExpandAllItems()

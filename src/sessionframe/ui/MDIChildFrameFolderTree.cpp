@@ -195,6 +195,7 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         // Ended before anything was built: no result, and the go tool is ready for another start.
         CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
         SetGoBtnState(VD_GO_READY, false);
+        CloseRowsClosedDuringCompare();
         return;
     }
     ApplySyncRules();
@@ -204,6 +205,7 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
     if (stopped)
         ReNumber(0);
     FillTree(nullptr);
+    CloseRowsClosedDuringCompare();
     if (stopped)
         return;
     ShowFolderOutcome();

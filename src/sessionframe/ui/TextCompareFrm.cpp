@@ -105,15 +105,19 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     m_pFileTools = m_pAddressBarCtrl->GetTools();
     m_pViewTools = m_pAddressBarCtrl->GetViewTools();
     m_pCodePage = m_pAddressBarCtrl->GetCPCombo();
-    // Not passed on: the combo's list of one entry gives way to the menu of all encodings.
-    m_pCodePage->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnCodePageClick(); });
-    // Where the toolkit opens the list itself, the list is closed again and the menu takes its place.
-    m_pCodePage->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
-        m_pCodePage->Dismiss();
-        CallAfter(&vdxTextCompareFrm::OnCodePageClick);
-    });
-    // Asked of the combo at every resize, its theme font costs a style lookup each time; it is taken once.
-    m_codePageFont = m_pCodePage->GetFont();
+    // A Git version session's bar holds its branch and commit combos in place of the path and code page.
+    m_bGitVersionCombos = m_pAddressBarCtrl->GetGitComboBranch() != nullptr;
+    if (m_pCodePage) {
+        // Not passed on: the combo's list of one entry gives way to the menu of all encodings.
+        m_pCodePage->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnCodePageClick(); });
+        // Where the toolkit opens the list itself, the list is closed again and the menu takes its place.
+        m_pCodePage->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
+            m_pCodePage->Dismiss();
+            CallAfter(&vdxTextCompareFrm::OnCodePageClick);
+        });
+        // Asked of the combo at every resize, its theme font costs a style lookup each time; it is taken once.
+        m_codePageFont = m_pCodePage->GetFont();
+    }
     // The session's go tool stands last, shown when the panes lie one above the other.
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
     m_pAddressBarCtrl->GetSizer()->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
@@ -128,6 +132,8 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
 
 void vdxTextCompareFrm::FitCodePage(int barWidth)
 {
+    if (m_bGitVersionCombos || !m_pCodePage || !m_pFileCombo)
+        return;
     int room = barWidth - kBarBorders; // for the path box, its tools and the code page
     if (m_pPaneTools->IsShown())
         room -= m_pPaneTools->GetBestSize().x;
@@ -211,10 +217,12 @@ void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
     const bool allowed = bEnable && !diff && !(session && session->IsGitConflictMode());
     // The code page and the go tool follow the bar as a whole.
     m_pAddressBarCtrl->Enable(bEnable);
-    m_pFileCombo->Enable(allowed);
     m_bOpenAllowed = allowed;
-    m_pFileTools->EnableTool(kOpenTool, allowed);
     m_bCloseAllowed = bEnable && !diff;
+    if (!m_pFileCombo || !m_pFileTools)
+        return;
+    m_pFileCombo->Enable(allowed);
+    m_pFileTools->EnableTool(kOpenTool, allowed);
     m_pFileTools->EnableTool(kCloseTool, m_bCloseAllowed && m_bFileLoaded);
     m_pFileTools->Refresh(false);
 }
@@ -232,7 +240,7 @@ void vdxTextCompareFrm::InitToolbarsState()
     if (!session || !session->IsGitMode(0) || !(session->IsGitConflictMode() || session->IsGitDiffMode()))
         return;
     // Open and Close as well: every compare's end opens the bar again by the same rule.
-    if (!m_pFileCombo)
+    if (!m_pFileCombo || !m_pFileTools)
         return;
     m_pFileCombo->Enable(false);
     m_bOpenAllowed = false;

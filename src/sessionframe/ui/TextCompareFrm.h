@@ -50,9 +50,9 @@ public:
     // The files of a Git conflict or of Git's diff tool come from Git: their path boxes take no other name.
     // Other sessions keep their bars as they are.
     void InitToolbarsState();
-    // A Git version session's pane bar shows its branch and commit combos (made in the bar) in place of the path
-    // box and the code page (TextCompareFrmGit.cpp).
-    void UseGitVersionCombos(wxSizer* pCombos);
+    // A Git version session's pane bar shows its branch and commit combos in place of the path box, its tools and
+    // the code page; a bar made with the session's version flag has them from the start (TextCompareFrmGit.cpp).
+    void UseGitVersionCombos();
     // A file dropped on pane 1 or 2 of a Git conflict session makes it that file's conflict session; false when
     // nothing was loaded.
     bool LoadDroppedGitFile(const std::wstring& path);

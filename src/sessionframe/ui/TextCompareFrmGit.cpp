@@ -9,21 +9,18 @@
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
-void vdxTextCompareFrm::UseGitVersionCombos(wxSizer* pCombos)
+void vdxTextCompareFrm::UseGitVersionCombos()
 {
-    if (!m_pAddressBarCtrl || !pCombos)
+    if (!m_pAddressBarCtrl)
         return;
-    wxSizer* bar = m_pAddressBarCtrl->GetSizer();
-    for (wxWindow* w : {static_cast<wxWindow*>(m_pFileCombo), static_cast<wxWindow*>(m_pFileTools),
-                        static_cast<wxWindow*>(m_pCodePage), static_cast<wxWindow*>(m_pViewTools),
-                        static_cast<wxWindow*>(m_pPaneTools)})
-        if (w) {
-            bar->Detach(w);
-            w->Hide();
-        }
-    bar->Add(pCombos, 1, wxEXPAND);
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    m_pAddressBarCtrl->UseVersionCombos(session ? session->GetSessionId() : 0);
+    // The go tool beside the path box has no place in a bar without one.
+    if (m_pPaneTools && m_pPaneTools->IsShown()) {
+        m_pPaneTools->Hide();
+        m_pAddressBarCtrl->Layout();
+    }
     m_bGitVersionCombos = true;
-    m_pAddressBarCtrl->Layout();
 }
 
 bool vdxTextCompareFrm::LoadDroppedGitFile(const std::wstring& path)

@@ -1,6 +1,8 @@
 // The address bar of a pane or a Git session bar: its items by kind and the way its tools reach the pane.
 #include "widgets/ui/AddressToolBar.h"
 
+#include <algorithm>
+
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -8,6 +10,7 @@
 #include "foundation/encoding/EncodingTool.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
+#include "themes/XmlHelpers.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -30,6 +33,40 @@ constexpr int kCodePageBorder = 4;
 constexpr int kLabelBorder = 4;
 // The review bars' far label starts this wide, so that the caption put in later has its room.
 constexpr int kIndexVsWorkingRoom = 84;
+
+// The side of a tool's picture area: a seventh more than the theme's combo box is high, at least 16, scaled.
+int ToolSide()
+{
+    const int h = kortaThemes::GetComboBoxHeight();
+    return static_cast<int>(vd::VDScale(static_cast<unsigned>(std::max(h + h / 7, 16))));
+}
+
+// The themed look with every tool's picture area square at the bars' tool side.
+class AddressStripArt : public kortaThemes::kortaToolBarArt {
+public:
+    explicit AddressStripArt(int side) : m_side(side) {}
+    wxAuiToolBarArt* Clone() override { return new AddressStripArt(m_side); }
+    wxSize GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item) override
+    {
+        const wxSize size = kortaToolBarArt::GetToolSize(dc, wnd, item);
+        return wxSize(std::max(size.x, m_side), std::max(size.y, m_side));
+    }
+
+private:
+    int m_side;
+};
+
+// The bar's strips: themed, and the bar may set their hover item (the keyboard's, not only the pointer's).
+class AddressStrip : public kortaThemes::kortaAuiToolBar {
+public:
+    explicit AddressStrip(wxWindow* parent)
+        : kortaAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                          wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND)
+    {
+        SetArtProvider(new AddressStripArt(ToolSide()));
+    }
+    using wxAuiToolBar::SetHoverItem;
+};
 
 bool IsReviewBar(int id) { return id == kTextReviewBar || id == kBinaryReviewBar || id == kTableReviewBar; }
 
@@ -77,6 +114,10 @@ void vdxAddressToolBar::CreatePaneItems(int iSessionId, unsigned uiGitCreationFl
 {
     wxSizer* sizer = GetSizer();
     const bool text = m_iControlId == kTextPaneBar;
+    if (text && (uiGitCreationFlags & kVersionCombosFlag)) {
+        CreateVersionItems(iSessionId);
+        return;
+    }
     m_pFileCombo = new vdxComboBox(iSessionId, this, vdxComboBox::kPathComboId, BoxKind(m_iControlId), m_iFrameNum,
                                    wxDefaultSize, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
     // Three narrow panes beside the docked panes must not push the last bar out of the window: the path box
@@ -146,10 +187,38 @@ void vdxAddressToolBar::CreateGitItems(int iSessionId)
     m_pIndexVsWorking = AddLabel(kIndexVsWorkingLabel, wxString(kIndexVsWorkingRoom, ' '));
 }
 
+void vdxAddressToolBar::CreateVersionItems(int iSessionId)
+{
+    AddLabel(kBranchLabel, _("Branch:"));
+    for (vdxComboBox** combo : {&m_pGitComboBranch, &m_pGitComboCommit}) {
+        const int id = combo == &m_pGitComboBranch ? kGitBranchCombo : kGitCommitCombo;
+        *combo = new vdxComboBox(iSessionId, this, id, korta_util::TEXT_COMBO, m_iFrameNum, wxDefaultSize,
+                                 wxCB_DROPDOWN);
+        // Two panes side by side beside the docked panes: the combos share what is left.
+        (*combo)->SetMinSize(wxSize(0, -1));
+        GetSizer()->Add(*combo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
+    }
+}
+
+void vdxAddressToolBar::UseVersionCombos(int iSessionId)
+{
+    if (m_iControlId != kTextPaneBar || m_pGitComboBranch)
+        return;
+    wxSizer* sizer = GetSizer();
+    // What the bar held stays (the pane may still ask for it), out of sight and out of the layout.
+    for (wxWindow* w : {static_cast<wxWindow*>(m_pFileCombo), static_cast<wxWindow*>(m_pTools),
+                        static_cast<wxWindow*>(m_pCPCombo), static_cast<wxWindow*>(m_pViewTools)})
+        if (w) {
+            sizer->Detach(w);
+            w->Hide();
+        }
+    CreateVersionItems(iSessionId);
+    Layout();
+}
+
 wxAuiToolBar* vdxAddressToolBar::NewStrip()
 {
-    return new kortaThemes::kortaAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                            wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
+    return new AddressStrip(this);
 }
 
 void vdxAddressToolBar::AddTool(wxAuiToolBar* strip, int iToolId, int iImageCommand, const wxString& sTip)
@@ -231,6 +300,16 @@ void vdxAddressToolBar::SetStatusImage(int iImageCommand)
     tool->SetBitmap(shown);
     tool->SetDisabledBitmap(shown);
     m_pStatus->Refresh(false);
+}
+
+void vdxAddressToolBar::SetHoverItemFocus(int iToolId)
+{
+    for (wxAuiToolBar* strip : {m_pTools, m_pViewTools, m_pStatus}) {
+        if (!strip)
+            continue;
+        // Every strip is made by NewStrip.
+        static_cast<AddressStrip*>(strip)->SetHoverItem(strip->FindTool(iToolId));
+    }
 }
 
 void vdxAddressToolBar::ShowCPCombo(bool bShow)

@@ -34,10 +34,15 @@ inline constexpr int kGitCloseTool = 26128;
 inline constexpr int kSheetCombo = 64;
 inline constexpr int kGitFileCombo = 256;
 inline constexpr int kGitRepositoryCombo = 512;
+inline constexpr int kGitBranchCombo = 2048;
+inline constexpr int kGitCommitCombo = 4096;
 inline constexpr int kReviewFileLabel = 12698;
+inline constexpr int kBranchLabel = 12700;
 inline constexpr int kIndexVsWorkingLabel = 12713;
 // Git creation flags the text pane bar reads: Git's diff files and the conflicts layout show no browser view.
 inline constexpr unsigned kNoBrowserFlags = 1u | 16u;
+// A Git version session's pane bar: its versions come from the branch and commit combos, it has no path.
+inline constexpr unsigned kVersionCombosFlag = 2u;
 } // namespace vd::addressbar
 
 // The pane a bar serves: it is told of its tools' clicks and answers whether each may be used.
@@ -66,6 +71,13 @@ public:
     // The repository bar's combos; null elsewhere.
     vdxComboBox* GetGitComboRepository() const { return m_pGitComboRepository; }
     vdxComboBox* GetGitComboFile() const { return m_pGitComboFile; }
+    // A Git version session's branch and commit combos (text pane bar); null elsewhere.
+    vdxComboBox* GetGitComboBranch() const { return m_pGitComboBranch; }
+    vdxComboBox* GetGitComboCommit() const { return m_pGitComboCommit; }
+    // A text pane bar made before its session became a version session takes the branch and commit combos in
+    // place of its path box and tools, as if made with the version flag; nothing in other kinds or when it has
+    // them already.
+    void UseVersionCombos(int iSessionId);
     // The strip of tools beside the path box (or, in a Git bar, after its combos); null in kinds without tools.
     wxAuiToolBar* GetTools() const { return m_pTools; }
     // The text pane's tools after its code page; null elsewhere, and where the session shows no browser view.
@@ -84,11 +96,15 @@ public:
     void SetStatusImage(int iImageCommand);
     // Shows or hides the code-page combo; nothing without one.
     void ShowCPCombo(bool bShow);
+    // Draws the tool as the keyboard's hover item and clears that look from every other tool of the bar; an id no
+    // strip holds (the path box's, when it takes the focus) leaves no tool looking hovered.
+    void SetHoverItemFocus(int iToolId);
 
 private:
     void CreateControls(int iSessionId, unsigned uiGitCreationFlags);
     void CreatePaneItems(int iSessionId, unsigned uiGitCreationFlags);
     void CreateGitItems(int iSessionId);
+    void CreateVersionItems(int iSessionId);
     wxAuiToolBar* NewStrip();
     void AddTool(wxAuiToolBar* strip, int iToolId, int iImageCommand, const wxString& sTip);
     // A picture only: always off, showing the command's image in that state.
@@ -103,6 +119,8 @@ private:
     vdxComboBox* m_pXlsSheetsCombo = nullptr;
     vdxComboBox* m_pGitComboRepository = nullptr;
     vdxComboBox* m_pGitComboFile = nullptr;
+    vdxComboBox* m_pGitComboBranch = nullptr;
+    vdxComboBox* m_pGitComboCommit = nullptr;
     wxAuiToolBar* m_pTools = nullptr;
     wxAuiToolBar* m_pViewTools = nullptr;
     wxAuiToolBar* m_pStatus = nullptr;

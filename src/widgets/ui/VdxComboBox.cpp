@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "foundation/services/AppServices.h"
+#include "widgets/ui/AddressToolBar.h"
 #include "widgets/ui/CodePageControls.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/PathComboSession.h"
@@ -137,6 +138,10 @@ void vdxComboBox::ShortenPath(wxString& path, wxClientDC& dc) const
 
 void vdxComboBox::UpdateTextWidth()
 {
+    // A branch or commit combo's entries are names and commit lines: shortened as paths they would lose their
+    // ends, and the entry chosen would no longer name its branch.
+    if (m_iCmbbxId == vd::addressbar::kGitBranchCombo || m_iCmbbxId == vd::addressbar::kGitCommitCombo)
+        return;
     UpdateItemLabels();
     // A text typed over the path is the user's: it is not shortened under their hands.
     if (!m_bShorten || m_sFullWindowText.empty() || GetValue() != m_sShortWindowText)
@@ -315,6 +320,9 @@ void vdxComboBox::OnSetFocus(wxFocusEvent& event)
     event.Skip();
     if (m_iCmbbxId != kPathComboId)
         return;
+    // Typing goes to the box now: no tool of its bar looks as if Enter would press it.
+    if (auto* bar = dynamic_cast<vdxAddressToolBar*>(GetParent()))
+        bar->SetHoverItemFocus(kPathComboId);
     m_bEditing = true;
     if (!m_sFullWindowText.empty() && GetValue() == m_sShortWindowText && m_sShortWindowText != m_sFullWindowText) {
         m_sShortWindowText = m_sFullWindowText;

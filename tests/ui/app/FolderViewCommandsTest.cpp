@@ -17,6 +17,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderRowSides.h"
+#include "folders/FolderRowToolTip.h"
 #include "folders/FolderResult.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -45,6 +46,20 @@ protected:
             if (!tree->GetItemText(item).StartsWith("..")) // the row up to the parent folder stays first
                 names.push_back(tree->GetItemText(item).ToStdString());
         return names;
+    }
+    // Where the row's picture lies across the row, found as the pane finds it; -1 when it has none.
+    static int IconX(CVDTreeCtrlEx* tree, const wxTreeItemId& item)
+    {
+        wxRect bounds;
+        if (!tree->GetBoundingRect(item, bounds))
+            return -1;
+        const int y = bounds.y + bounds.height / 2;
+        for (int x = 0; x < bounds.GetRight(); ++x) {
+            int flags = 0, column = -1;
+            if (tree->HitTest(wxPoint(x, y), flags, column) == item && (flags & vd::treelist::kHitOnIcon))
+                return x + 2;
+        }
+        return -1;
     }
     std::string left_, right_;
 };
@@ -197,6 +212,52 @@ TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
     const wxTreeItemId sub = Row(trees[0], "sub");
     ASSERT_TRUE(sub.IsOk());
     EXPECT_FALSE(trees[0]->IsExpanded(sub));
+}
+
+// Every row closed while folders are compared on demand: the panes close at once, the compare's rows still come
+// under their folders, and the folders stay closed, the expand-all command's compare included.
+TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClosesThem)
+{
+    for (const bool expandAll : {true, false}) {
+        SCOPED_TRACE(expandAll ? "expand all" : "one folder opened");
+        // Enough files that the compare is still running when the command comes.
+        std::vector<std::pair<std::string, std::string>> left = {
+            {"sub/a.txt", "1"}, {"sub/deeper/b.txt", "b"}, {"top.txt", "t"}};
+        std::vector<std::pair<std::string, std::string>> right = {
+            {"sub/a.txt", "22"}, {"sub/deeper/b.txt", "b"}, {"top.txt", "t"}};
+        for (int i = 0; i < 2000; ++i) {
+            left.push_back({"sub/f" + std::to_string(i) + ".txt", "same"});
+            right.push_back({"sub/f" + std::to_string(i) + ".txt", "same"});
+        }
+        const std::string tag = expandAll ? "-all" : "-one";
+        vdMDIChildFrame* f = OpenTrees({Tree("left" + tag, left), Tree("right" + tag, right)});
+        ASSERT_NE(f, nullptr);
+        CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+        CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+        ASSERT_TRUE(Row(trees[0], "sub").IsOk());
+        if (expandAll)
+            Command(vd::kMenuExpandAll);
+        else
+            trees[0]->Expand(Row(trees[0], "sub"));
+        ASSERT_TRUE(dm->IsInProgress()) << "the compare ended before the command came";
+        Command(vd::kMenuCollapseAll);
+        for (CVDTreeCtrlEx* tree : trees)
+            EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub"))) << "closed at once";
+        ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && Row(trees[0], "deeper").IsOk(); }));
+        Pump();
+        for (CVDTreeCtrlEx* tree : trees) {
+            EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub")));
+            EXPECT_TRUE(Row(tree, "f1999.txt").IsOk()) << "the compared rows are there";
+        }
+        const directory_result_file_data* sub = f->GetFolderRow(1, Row(trees[0], "sub"));
+        ASSERT_NE(sub, nullptr);
+        EXPECT_FALSE(sub->btItemState & 0x02) << "the result keeps it closed";
+        EXPECT_TRUE(dm->IsNotIdenticalOrName(1, sub->dwStatus, false)) << "the folder holds what its compare found";
+        // Opened later, the rows are shown without another compare.
+        trees[0]->Expand(Row(trees[0], "sub"));
+        EXPECT_FALSE(dm->IsInProgress());
+        EXPECT_TRUE(trees[1]->IsExpanded(Row(trees[1], "sub")));
+    }
 }
 
 TEST_F(FolderViewCommands, ExpandAllOpensEveryFolderRowInEveryPaneAndMarkedRowsKeepTheirColour)
@@ -433,16 +494,10 @@ TEST_F(FolderViewCommands, ARowTellsItsStateAsATipOverItsPictureAndInTheStatusBa
         const wchar_t* pair12 = vd::folderrow::StatusText(row, 12);
         const wchar_t* pair23 = vd::folderrow::StatusText(row, 23);
         ASSERT_TRUE(pair12 && *pair12 && pair23 && *pair23) << "a three-way row tells both pairs";
-        // The picture's place on the row, found as the pane finds it.
         wxRect bounds;
         ASSERT_TRUE(tree->GetBoundingRect(item, bounds));
         const int y = bounds.y + bounds.height / 2;
-        int iconX = -1;
-        for (int x = 0; x < bounds.GetRight() && iconX < 0; ++x) {
-            int flags = 0, column = -1;
-            if (tree->HitTest(wxPoint(x, y), flags, column) == item && (flags & vd::treelist::kHitOnIcon))
-                iconX = x + 2;
-        }
+        const int iconX = IconX(tree, item);
         ASSERT_GE(iconX, 0);
         mouse.MouseMove(rows->ClientToScreen(wxPoint(iconX, y)));
         ASSERT_TRUE(vdtest::PumpUntil([&] { return rows->GetToolTip() != nullptr; }, std::chrono::seconds(5)));
@@ -457,6 +512,45 @@ TEST_F(FolderViewCommands, ARowTellsItsStateAsATipOverItsPictureAndInTheStatusBa
                                       std::chrono::seconds(5)));
         EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(0), wxString(pair12) + " " + pair23);
     }
+}
+
+// The tip follows the row it rests on as the row is now: a folder compared on demand tells its new state under a
+// pointer that stayed on it, although the row is the same.
+TEST_F(FolderViewCommands, TheTipOfARowTellsTheStateItHasAfterItsFolderWasCompared)
+{
+    left_ = Tree("left", {{"sub/a.txt", "1"}, {"top.txt", "t"}});
+    right_ = Tree("right", {{"sub/a.txt", "2"}, {"top.txt", "t"}});
+    vdMDIChildFrame* f = OpenTrees({left_, right_});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    wxWindow* rows = tree->GetMainWindow();
+    ASSERT_TRUE(PumpUntil([&] { return Row(tree, "sub").IsOk(); }));
+    const directory_result_file_data* sub = f->GetFolderRow(1, Row(tree, "sub"));
+    ASSERT_NE(sub, nullptr);
+    const std::wstring before = vd::folderrow::ToolTipText(sub, 1);
+    ASSERT_FALSE(before.empty());
+
+    wxUIActionSimulator mouse;
+    const auto restOnPicture = [&](int nudge) {
+        const wxTreeItemId item = Row(tree, "sub");
+        wxRect bounds;
+        const int x = IconX(tree, item);
+        ASSERT_TRUE(x >= 0 && tree->GetBoundingRect(item, bounds));
+        mouse.MouseMove(rows->ClientToScreen(wxPoint(x + nudge, bounds.y + bounds.height / 2)));
+    };
+    restOnPicture(0);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return rows->GetToolTip() != nullptr; }, std::chrono::seconds(5)));
+    EXPECT_EQ(rows->GetToolTipText(), wxString(before));
+
+    // Opened, the folder is compared now; the pointer stays on its picture.
+    tree->Expand(Row(tree, "sub"));
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(tree, "a.txt").IsOk(); }));
+    ASSERT_EQ(f->GetFolderRow(1, Row(tree, "sub")), sub) << "the same row, told anew";
+    const std::wstring after = vd::folderrow::ToolTipText(sub, 1);
+    ASSERT_NE(after, before) << "the compare gave the folder its state";
+    restOnPicture(1);
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return rows->GetToolTipText() == wxString(after); }, std::chrono::seconds(5)))
+        << rows->GetToolTipText().utf8_string();
 }
 
 } // namespace

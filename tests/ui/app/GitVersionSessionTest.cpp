@@ -9,6 +9,7 @@
 #include <string>
 
 #include <wx/aui/auibar.h>
+#include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
 #include "app/ui/ProgramGit.h"
@@ -24,10 +25,12 @@
 #include "sessionframe/ui/GitRepositoryBar.h"
 #include "sessionframe/ui/GitVersionCombos.h"
 #include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/TextCompareFrm.h"
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
 #include "support/TypeIntoFileChooser.h"
 #include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaComboBox.h"
@@ -201,6 +204,38 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     const std::wstring info = s->GetTextModes()->GetGitDiffInfo(2);
     EXPECT_NE(info.find(L"Branch: main; Commit: "), std::wstring::npos) << wxString(info).utf8_string();
     EXPECT_NE(info.find(L" - first)"), std::wstring::npos) << wxString(info).utf8_string();
+}
+
+// Each pane's bar is the version kind from the start: its branch and commit combos and no path box; keys typed
+// into the branch combo (Enter, Tab) find no path to load and leave the versions shown.
+TEST_F(GitVersionSession, ThePaneBarsHoldTheVersionCombosAndNoPathBox)
+{
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitVersionSession* git = s->GetGitVersionSession();
+    for (int pane = 1; pane <= 2; ++pane) {
+        SCOPED_TRACE(pane);
+        vdxTextCompareFrm* frame = s->TextPane(pane);
+        EXPECT_EQ(frame->GetFileCombo(), nullptr);
+        EXPECT_EQ(frame->GetCodePageCombo(), nullptr);
+        EXPECT_EQ(frame->GetAddressBar()->GetGitComboBranch(), git->Combos(pane)->BranchCombo());
+        EXPECT_EQ(frame->GetAddressBar()->GetGitComboCommit(), git->Combos(pane)->CommitCombo());
+        EXPECT_TRUE(git->Combos(pane)->BranchCombo()->IsShownOnScreen());
+    }
+    TakeScreenshot("git-version-pane-bars");
+    const vdSessionDetails* d = s->GetSessionDetails();
+    const std::wstring left = d->GetFileName(1), right = d->GetFileName(2);
+    wxComboBox* branches = git->Combos(1)->BranchCombo();
+    branches->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() && branches->IsDescendant(wxWindow::FindFocus()); }));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_RETURN);
+    keys.Char(WXK_TAB);
+    Pump();
+    EXPECT_EQ(d->GetFileName(1), left);
+    EXPECT_EQ(d->GetFileName(2), right);
+    EXPECT_EQ(branches->GetStringSelection(), "main");
 }
 
 // A Git pane's request to compare a file's versions, through the main frame as the pane makes it: the session opens

@@ -2,12 +2,16 @@
 // pane it serves, or its parent when it serves none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "support/PumpUntil.h"
 #include "widgets/ui/AddressToolBar.h"
 #include "widgets/ui/BmpProvider.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -178,6 +182,146 @@ TEST_F(AddressToolBar, GitBarsHoldTheirPicturesLabelsAndCombos)
     EXPECT_TRUE(repository->GetTools()->GetToolEnabled(kGitCloseTool)) << "the pane's answer";
     Click(*repository, kGitOpenTool);
     EXPECT_EQ(pane.clicked, std::vector<int>{kGitOpenTool});
+}
+
+// A Git version session's text pane bar: "Branch:", the branch combo and the commit combo, and nothing else,
+// whatever other Git flags come with the version flag; a bar made before its session became one takes them later.
+TEST_F(AddressToolBar, AVersionSessionsTextBarHoldsItsBranchAndCommitCombosAlone)
+{
+    for (const unsigned flags : {2u, 2u | 1u, 2u | 16u}) {
+        SCOPED_TRACE(flags);
+        auto* bar = new vdxAddressToolBar(5, 2, frame_, kTextPaneBar, nullptr, flags);
+        EXPECT_EQ(bar->GetFileNameCombo(), nullptr);
+        EXPECT_EQ(bar->GetTools(), nullptr);
+        EXPECT_EQ(bar->GetViewTools(), nullptr);
+        EXPECT_EQ(bar->GetCPCombo(), nullptr);
+        ASSERT_NE(bar->GetGitComboBranch(), nullptr);
+        ASSERT_NE(bar->GetGitComboCommit(), nullptr);
+        wxSizer* sizer = bar->GetSizer();
+        ASSERT_EQ(sizer->GetItemCount(), 3u);
+        const auto* label = dynamic_cast<wxStaticText*>(sizer->GetItem(static_cast<size_t>(0))->GetWindow());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetId(), kBranchLabel);
+        EXPECT_EQ(label->GetLabelText(), "Branch:");
+        EXPECT_EQ(sizer->GetItem(static_cast<size_t>(1))->GetWindow(), bar->GetGitComboBranch());
+        EXPECT_EQ(sizer->GetItem(static_cast<size_t>(2))->GetWindow(), bar->GetGitComboCommit());
+        for (vdxComboBox* combo : {bar->GetGitComboBranch(), bar->GetGitComboCommit()}) {
+            EXPECT_FALSE(combo->HasFlag(wxCB_READONLY));
+            EXPECT_EQ(combo->GetTargetType(), korta_util::TEXT_COMBO);
+            EXPECT_EQ(combo->GetFrameNum(), 2);
+            EXPECT_EQ(sizer->GetItem(combo)->GetProportion(), 1);
+        }
+        EXPECT_EQ(bar->GetGitComboBranch()->GetId(), kGitBranchCombo);
+        EXPECT_EQ(bar->GetGitComboCommit()->GetId(), kGitCommitCombo);
+    }
+    // Only the text pane reads the flag.
+    auto* table = new vdxAddressToolBar(5, 1, frame_, kTablePaneBar, nullptr, 2u);
+    EXPECT_NE(table->GetFileNameCombo(), nullptr);
+    EXPECT_EQ(table->GetGitComboBranch(), nullptr);
+    table->UseVersionCombos(5);
+    EXPECT_EQ(table->GetGitComboBranch(), nullptr);
+
+    auto* late = new vdxAddressToolBar(5, 1, frame_, kTextPaneBar, nullptr, 0u);
+    vdxComboBox* box = late->GetFileNameCombo();
+    ASSERT_NE(box, nullptr);
+    late->UseVersionCombos(5);
+    ASSERT_NE(late->GetGitComboBranch(), nullptr);
+    vdxComboBox* branches = late->GetGitComboBranch();
+    late->UseVersionCombos(5);
+    EXPECT_EQ(late->GetGitComboBranch(), branches) << "made once";
+    std::vector<wxWindow*> laidOut;
+    for (const wxSizerItem* item : late->GetSizer()->GetChildren())
+        laidOut.push_back(item->GetWindow());
+    EXPECT_EQ(laidOut.size(), 3u);
+    EXPECT_EQ(std::count(laidOut.begin(), laidOut.end(), box), 0) << "the path box is out of the layout";
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_FALSE(late->GetTools()->IsShown());
+    EXPECT_FALSE(late->GetCPCombo()->IsShown());
+}
+
+// Branch names and commit lines are no paths: a narrow bar leaves them whole.
+TEST_F(AddressToolBar, ANarrowVersionBarLeavesBranchNamesAndCommitLinesWhole)
+{
+    auto* bar = new vdxAddressToolBar(5, 1, frame_, kTextPaneBar, nullptr, 2u);
+    const wxString branch = "feature/a-rather-long-branch-name/that-is-wider-than-the-combo";
+    const wxString commit = "0123abc 2026-12-29 someone - a/commit/subject/with/slashes/that/goes/on/and/on";
+    bar->GetGitComboBranch()->Append(branch);
+    bar->GetGitComboBranch()->SetSelection(0);
+    bar->GetGitComboCommit()->Append(commit);
+    frame_->SetClientSize(wxSize(220, 60));
+    frame_->Show();
+    bar->SetSize(wxSize(220, 40));
+    bar->Layout();
+    // The combos take their new widths and shorten what they shorten once the resize is through.
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->Yield();
+        Idle();
+    }
+    ASSERT_LT(bar->GetGitComboBranch()->GetSize().x, bar->GetGitComboBranch()->GetTextExtent(branch).x);
+    EXPECT_EQ(bar->GetGitComboBranch()->GetString(0), branch);
+    EXPECT_EQ(bar->GetGitComboBranch()->GetStringSelection(), branch);
+    EXPECT_EQ(bar->GetGitComboCommit()->GetString(0), commit);
+}
+
+// The keyboard's hover look is on one tool at a time, in whichever strip it stands; the path box taking the
+// focus leaves none.
+TEST_F(AddressToolBar, TheHoverLookIsOnOneToolAndLeavesWhenThePathBoxTakesTheFocus)
+{
+    RecordingPane pane;
+    pane.loaded = true;
+    auto* bar = new vdxAddressToolBar(5, 1, frame_, kTextPaneBar, &pane);
+    frame_->Show();
+    Idle();
+    const auto hovered = [bar] {
+        std::vector<int> ids;
+        for (wxAuiToolBar* strip : {bar->GetTools(), bar->GetViewTools()})
+            for (size_t i = 0; i < strip->GetToolCount(); ++i)
+                if (strip->FindToolByIndex(static_cast<int>(i))->GetState() & wxAUI_BUTTON_STATE_HOVER)
+                    ids.push_back(strip->FindToolByIndex(static_cast<int>(i))->GetId());
+        return ids;
+    };
+    bar->SetHoverItemFocus(kCloseTool);
+    EXPECT_EQ(hovered(), std::vector<int>{kCloseTool});
+    bar->SetHoverItemFocus(kBrowserTool);
+    EXPECT_EQ(hovered(), std::vector<int>{kBrowserTool}) << "another strip's tool takes it over";
+    bar->SetHoverItemFocus(kOpenTool);
+    EXPECT_EQ(hovered(), std::vector<int>{kOpenTool});
+
+    bar->GetFileNameCombo()->SetFocus();
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return hovered().empty(); }, std::chrono::seconds(5)))
+        << "still hovered: " << (hovered().empty() ? 0 : hovered().front());
+}
+
+// Every tool of every kind is a square button: its picture area is the theme's combo height (24) and a seventh,
+// 27 at the scale of 100, inside the strip's border padding.
+TEST_F(AddressToolBar, EveryToolIsASquareOfTheComboHeightAndASeventh)
+{
+    RecordingPane pane;
+    auto* text = new vdxAddressToolBar(5, 1, frame_, kTextPaneBar, &pane);
+    auto* folder = new vdxAddressToolBar(5, 2, frame_, kFolderPaneBar, &pane);
+    auto* review = new vdxAddressToolBar(5, -1, frame_, kTextReviewBar, &pane);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* bar : {static_cast<wxWindow*>(text), static_cast<wxWindow*>(folder), static_cast<wxWindow*>(review)})
+        sizer->Add(bar, 0, wxEXPAND);
+    frame_->SetSizer(sizer);
+    frame_->SetClientSize(wxSize(700, 200));
+    frame_->Show();
+    frame_->Layout();
+    Idle();
+    int tools = 0;
+    for (vdxAddressToolBar* bar : {text, folder, review})
+        for (wxAuiToolBar* strip : {bar->GetTools(), bar->GetViewTools(), bar->GetStatusTool()})
+            for (size_t i = 0; strip && i < strip->GetToolCount(); ++i) {
+                const int id = strip->FindToolByIndex(static_cast<int>(i))->GetId();
+                const wxRect rect = strip->GetToolRect(id);
+                const int side = 27 + 2 * strip->GetToolBorderPadding();
+                EXPECT_EQ(rect.GetSize(), wxSize(side, side)) << "tool " << id;
+                EXPECT_LE(rect.GetBottom(), strip->GetClientSize().y) << "tool " << id << " fits its strip";
+                ++tools;
+            }
+    EXPECT_EQ(tools, 3 + 3 + 1);
+    // The bars keep the height their path boxes give them.
+    EXPECT_LE(text->GetTools()->GetSize().y, text->GetFileNameCombo()->GetSize().y + 4);
 }
 
 TEST_F(AddressToolBar, ToolsReachThePaneAndFollowItsAnswers)
