@@ -241,6 +241,15 @@ void kortaTreeListMainWindow::Expand(const wxTreeItemId& itemId)
     SendEvent(wxEVT_TREE_ITEM_EXPANDED, item, &event);
 }
 
+void kortaTreeListMainWindow::ExpandUnannounced(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item || !item->m_isCollapsed || !item->HasChildren())
+        return;
+    item->m_isCollapsed = 0;
+    MarkDirty();
+}
+
 void kortaTreeListMainWindow::Collapse(const wxTreeItemId& itemId)
 {
     kortaTreeListItem* item = ItemOf(itemId);
