@@ -62,23 +62,21 @@ void CStatusTexts::GetStatusOutPutData(directory_result_file_data* pData, bool b
         for (const stStatusList& e : m_pStatusStringsList)
             if (e.dwStatus == pData->dwStatus && e.btSt1 == pData->btSt1 && e.btSt2 == pData->btSt2 &&
                 e.btSt3 == pData->btSt3 && e.bThreePane == bThreePane && e.iCompareMode == iCompareMode) {
-                vd::folderrow::StatusTextSlot(pData, 12) = e.ptcszStatus12.c_str();
-                vd::folderrow::StatusTextSlot(pData, 23) = e.ptcszStatus23.c_str();
-                vd::folderrow::StatusTextSlot(pData, 13) = e.ptcszStatus13.c_str();
+                pData->nStatusTexts = e.texts;
                 return;
             }
-    stStatusList entry{pData->dwStatus, pData->btSt1, pData->btSt2, pData->btSt3, bThreePane, iCompareMode, {}, {}, {}};
-    entry.ptcszStatus12 = (wxGetTranslation("First -") + SideText(pData->btSt1) + ", " + wxGetTranslation("Second -") +
-                           SideText(pData->btSt2))
-                              .ToStdWstring();
+    const std::wstring pair12 = (wxGetTranslation("First -") + SideText(pData->btSt1) + ", " +
+                                 wxGetTranslation("Second -") + SideText(pData->btSt2))
+                                    .ToStdWstring();
+    std::wstring pair23;
     if (bThreePane)
-        entry.ptcszStatus23 = (wxGetTranslation("Second -") + SideText(pData->btSt2) + ", " +
-                               wxGetTranslation("Third - ") + SideText(pData->btSt3))
-                                  .ToStdWstring();
-    const stStatusList& kept = m_pStatusStringsList.emplace_back(std::move(entry));
-    vd::folderrow::StatusTextSlot(pData, 12) = kept.ptcszStatus12.c_str();
-    vd::folderrow::StatusTextSlot(pData, 23) = kept.ptcszStatus23.c_str();
-    vd::folderrow::StatusTextSlot(pData, 13) = kept.ptcszStatus13.c_str();
+        pair23 = (wxGetTranslation("Second -") + SideText(pData->btSt2) + ", " + wxGetTranslation("Third - ") +
+                  SideText(pData->btSt3))
+                     .ToStdWstring();
+    const stStatusList& kept = m_pStatusStringsList.emplace_back(
+        stStatusList{pData->dwStatus, pData->btSt1, pData->btSt2, pData->btSt3, bThreePane, iCompareMode,
+                     vd::folderrow::KeepStatusTexts(pair12, pair23, std::wstring())});
+    pData->nStatusTexts = kept.texts;
 }
 
 void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExtensions& extensions,

@@ -22,7 +22,7 @@ void GetOutPutDataString(unsigned char btCode, wxString& sText);
 
 } // namespace korta_util
 
-// The status and type texts rows point at: built once per distinct case, kept until the end, shared.
+// The status and type texts of rows: built once per distinct case, kept until the end, shared.
 class CStatusTexts {
 public:
     // Sets the row's three status texts. The texts depend on the side codes and the pane layout as well as
@@ -37,14 +37,14 @@ private:
         unsigned char btSt1, btSt2, btSt3;
         bool bThreePane;
         int iCompareMode;
-        std::wstring ptcszStatus12, ptcszStatus23, ptcszStatus13;
+        std::uint32_t texts; // the kept set's number (vd::folderrow::KeepStatusTexts)
     };
     struct stTypesList {
         unsigned char btAutodetect;
         std::wstring ptcszType;
     };
     std::mutex m_statusLock;
-    std::list<stStatusList> m_pStatusStringsList; // a list: entries never move once rows point at them
+    std::list<stStatusList> m_pStatusStringsList;
     std::mutex m_typesLock;
     std::list<stTypesList> m_pTypesStringsList;
 };

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <deque>
+#include <mutex>
 #include <new>
 
 #include "folders/FolderRowSides.h"
@@ -72,7 +74,7 @@ void DropEmptyExtras(directory_result_file_data* pData)
     for (int k = 0; k < 3; ++k)
         if (e->ptszCRC[k] || e->ptszTime[k] || e->ptszSize[k])
             return;
-    if (!e->ptsStatus12 && !e->ptsStatus23 && !e->ptsStatus13 && !e->ptsType)
+    if (!e->ptsType)
         pData->pExtras.reset();
 }
 
@@ -115,8 +117,9 @@ void ClearOutPutDirFileData(directory_result_file_data* pData)
 {
     if (!pData)
         return;
+    pData->nStatusTexts = 0;
     if (stRowExtras* e = pData->pExtras.get()) {
-        e->ptsStatus12 = e->ptsStatus23 = e->ptsStatus13 = e->ptsType = nullptr;
+        e->ptsType = nullptr;
         for (int k = 0; k < 3; ++k) {
             FreeText(e->ptszTime[k]);
             FreeText(e->ptszSize[k]);
@@ -381,6 +384,58 @@ wchar_t*& NameSlot(directory_result_file_data* r, int side)
 void ShareName(directory_result_file_data* r, int side, int from)
 {
     NameField(r, side) = NameField(r, from);
+}
+
+namespace {
+
+struct StatusTextSet {
+    std::wstring pair12, pair23, pair13;
+};
+
+// Every set given to a row, for the program's life: a row keeps its set's number, and a deque never moves
+// what it holds. The sets are few (one for each kind of row the compare tells apart).
+struct StatusTextTable {
+    std::mutex lock;
+    std::deque<StatusTextSet> sets;
+};
+
+StatusTextTable& StatusTexts()
+{
+    static StatusTextTable table;
+    return table;
+}
+
+} // namespace
+
+std::uint32_t KeepStatusTexts(const std::wstring& pair12, const std::wstring& pair23, const std::wstring& pair13)
+{
+    StatusTextTable& table = StatusTexts();
+    std::lock_guard<std::mutex> lock(table.lock);
+    for (std::size_t i = 0; i < table.sets.size(); ++i) {
+        const StatusTextSet& set = table.sets[i];
+        if (set.pair12 == pair12 && set.pair23 == pair23 && set.pair13 == pair13)
+            return std::uint32_t(i + 1);
+    }
+    table.sets.push_back({pair12, pair23, pair13});
+    return std::uint32_t(table.sets.size());
+}
+
+void SetStatusTexts(directory_result_file_data* r, const std::wstring& pair12, const std::wstring& pair23,
+                    const std::wstring& pair13)
+{
+    r->nStatusTexts = KeepStatusTexts(pair12, pair23, pair13);
+}
+
+const wchar_t* StatusText(const directory_result_file_data* r, int pair)
+{
+    if (!r || r->nStatusTexts == 0)
+        return nullptr;
+    StatusTextTable& table = StatusTexts();
+    std::lock_guard<std::mutex> lock(table.lock);
+    if (r->nStatusTexts > table.sets.size())
+        return nullptr;
+    const StatusTextSet& set = table.sets[r->nStatusTexts - 1];
+    return (pair == 12 ? set.pair12 : pair == 23 ? set.pair23 : set.pair13).c_str();
 }
 
 int SideNamedAlike(const directory_result_file_data* r, int side, const wchar_t* name)

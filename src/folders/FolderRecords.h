@@ -84,10 +84,7 @@ inline constexpr unsigned char kSyncIdentical = 0x80;
 // write (vd::folderrow's ...Slot accessors) and freed with it.
 struct stRowExtras {
     wchar_t* ptszCRC[3] = {nullptr, nullptr, nullptr};
-    // Shared texts from the application's caches: never freed through a row.
-    const wchar_t* ptsStatus12 = nullptr;
-    const wchar_t* ptsStatus23 = nullptr;
-    const wchar_t* ptsStatus13 = nullptr;
+    // A shared text from the application's caches: never freed through a row.
     const wchar_t* ptsType = nullptr;
     // Owned texts (malloc'ed).
     wchar_t* ptszTime[3] = {nullptr, nullptr, nullptr};
@@ -123,7 +120,9 @@ struct directory_result_file_data {
     directory_result_file_data* pNextVisibleItem = nullptr;
     std::unique_ptr<stRowExtras> pExtras;
     int nItemNum = -1;
-    std::uint32_t nNumberOfItems = 0;
+    // The number of the row's kept status texts (vd::folderrow::StatusText); 0 until the row has any, which
+    // is what a row not compared yet shows. Held here rather than in the extras: every shown row has them.
+    std::uint32_t nStatusTexts = 0;
     std::int16_t nIconFileNormal = 0; // an image-list index; -1 none; a fresh row is all zero
     unsigned char btSt1 = 0, btSt2 = 0, btSt3 = 0;
     unsigned char btAutodetect = 0;

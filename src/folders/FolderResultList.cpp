@@ -324,7 +324,6 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
     // A file row reads its paths from its folder row: nothing of them is copied.
     auto commonEnd = [&](directory_result_file_data* r, bool inserted) {
         if (inserted) {
-            ++pParent->nNumberOfItems;
             Fill(r, pLastInsertedItem);
         } else if (r->nItemNum < 0) {
             Fill(r, pLastInsertedItem);

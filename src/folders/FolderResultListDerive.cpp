@@ -17,7 +17,6 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
     directory_result_file_data* r = pParent;
     if (NumFilesSlot(r))
         std::fill(NumFilesSlot(r), NumFilesSlot(r) + fs::kNumFilesCount, 0);
-    r->nNumberOfItems = 0;
     r->file1_filesize = r->file2_filesize = r->file3_filesize = 0;
     const std::uint64_t hidden = r->dwStatus & fs::kHoldsHidden;
     r->dwStatus &= 0x7;
@@ -33,7 +32,6 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
     auto addSizes = [&](const directory_result_file_data* c) {
         for (int side = 1; side <= 3; ++side)
             Size(r, side) += Size(c, side);
-        ++r->nNumberOfItems;
     };
     for (directory_result_file_data* f = r->pFirstFolder; f; f = f->pNextItem) {
         const std::uint64_t mark = f->dwStatus & fs::kMarked;

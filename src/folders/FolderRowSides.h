@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "folders/FolderRecords.h"
 
@@ -43,17 +44,15 @@ inline const wchar_t* TimeText(const directory_result_file_data* r, int side)
     return r->pExtras ? r->pExtras->ptszTime[side - 1] : nullptr;
 }
 inline wchar_t*& TimeTextSlot(directory_result_file_data* r, int side) { return Extras(r).ptszTime[side - 1]; }
-inline const wchar_t*& StatusTextSlot(directory_result_file_data* r, int pair)
-{
-    stRowExtras& e = Extras(r);
-    return pair == 12 ? e.ptsStatus12 : pair == 23 ? e.ptsStatus23 : e.ptsStatus13;
-}
-inline const wchar_t* StatusText(const directory_result_file_data* r, int pair)
-{
-    if (!r->pExtras)
-        return nullptr;
-    return pair == 12 ? r->pExtras->ptsStatus12 : pair == 23 ? r->pExtras->ptsStatus23 : r->pExtras->ptsStatus13;
-}
+// The status text of a pane pair (12, 23 or 13): null while the row has none (not compared yet), else the
+// text of its kept set, empty where the set has none for the pair.
+const wchar_t* StatusText(const directory_result_file_data* r, int pair);
+// The number of the set of the three texts, kept once however many rows share it (1 and up).
+std::uint32_t KeepStatusTexts(const std::wstring& pair12, const std::wstring& pair23, const std::wstring& pair13);
+// Gives the row the set of the three texts.
+void SetStatusTexts(directory_result_file_data* r, const std::wstring& pair12, const std::wstring& pair23,
+                    const std::wstring& pair13 = {});
+inline void ClearStatusTexts(directory_result_file_data* r) { r->nStatusTexts = 0; }
 inline const wchar_t* TypeText(const directory_result_file_data* r) { return r->pExtras ? r->pExtras->ptsType : nullptr; }
 inline const wchar_t*& TypeTextSlot(directory_result_file_data* r) { return Extras(r).ptsType; }
 // A side's folder path (ends with "/"), the row's path relative to the compared folders and a folder row's

@@ -11,7 +11,7 @@ std::wstring ToolTipText(const directory_result_file_data* row, int pane)
     const wchar_t* first = StatusText(row, pane == 3 ? 23 : 12);
     std::wstring text = first ? first : L"";
     if (pane == 2)
-        if (const wchar_t* second = StatusText(row, 23))
+        if (const wchar_t* second = StatusText(row, 23); second && *second)
             text += std::wstring(L" ") + second;
     return text;
 }

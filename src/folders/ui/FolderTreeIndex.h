@@ -2,6 +2,11 @@
 // result row, so that the panes stay aligned.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include <wx/treebase.h>
 
 struct directory_result_file_data;
@@ -13,4 +18,41 @@ struct stDirTreeListIndex {
     bool iCompareMisMatchStat = false;
     // The result row was expanded when the entry was made.
     bool bIsFilled = false;
+};
+
+// Finds the index entry of a result row: the entries' numbers sorted by their rows' addresses, 4 bytes an
+// entry where a hash map of rows took about 60. Built once the entries are made; the entries must not change
+// their rows after.
+class FolderEntryLookup {
+public:
+    static constexpr std::size_t npos = std::size_t(-1);
+    void Build(const std::vector<stDirTreeListIndex>& entries)
+    {
+        m_sorted.resize(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            m_sorted[i] = std::uint32_t(i);
+        std::sort(m_sorted.begin(), m_sorted.end(), [&entries](std::uint32_t a, std::uint32_t b) {
+            return std::less<const void*>()(entries[a].pItem, entries[b].pItem);
+        });
+    }
+    void Clear()
+    {
+        m_sorted.clear();
+        m_sorted.shrink_to_fit();
+    }
+    // The entry of `row`, or npos.
+    std::size_t Find(const std::vector<stDirTreeListIndex>& entries, const directory_result_file_data* row) const
+    {
+        // Entries made or dropped since the build are not looked through.
+        if (!row || m_sorted.size() != entries.size())
+            return npos;
+        const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), row,
+                                         [&entries](std::uint32_t entry, const directory_result_file_data* r) {
+                                             return std::less<const void*>()(entries[entry].pItem, r);
+                                         });
+        return at != m_sorted.end() && entries[*at].pItem == row ? *at : npos;
+    }
+
+private:
+    std::vector<std::uint32_t> m_sorted;
 };

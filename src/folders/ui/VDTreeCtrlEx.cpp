@@ -247,9 +247,10 @@ void CVDTreeCtrlEx::SetItemFields(const kortaThemes::Theme* theme, const wxTreeI
     }
     if (pItem->btAutodetect == 4) {
         SetItemHasChildren(item, !(m_bDir3Mode && pane == 2 && image == -1));
-        // A folder whose contents were not compared yet stays closed: opening it compares them.
+        // A folder whose contents were not compared yet stays closed: opening it compares them. The session
+        // fills every pane with the rows the result holds open, so no handler needs telling of each.
         if ((pItem->btItemState & 0x02) && (pItem->pFirstFile || pItem->pFirstFolder))
-            Expand(item);
+            ExpandUnannounced(item);
         else
             Collapse(item);
     }

@@ -931,7 +931,7 @@ public:
     vdFolderSelection m_folderSelection;
     std::vector<stDirTreeListIndex> m_lTreeListIndex;
     // The index entry of each result row shown; a pane's tree row names its result row as its source.
-    std::unordered_map<const directory_result_file_data*, std::size_t> m_folderEntryOfRow;
+    FolderEntryLookup m_folderEntryOfRow;
     // The last fill made the rows' type texts (only when a pane showed its type column).
     bool m_bFolderTypesMade = false;
     directory_result_file_data* m_strLastSelected1 = nullptr;

@@ -3,6 +3,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include <wx/intl.h>
@@ -303,7 +304,7 @@ int vdMDIChildFrame::ClearTree()
             tree->Refresh();
         }
     m_lTreeListIndex.clear();
-    m_folderEntryOfRow.clear();
+    m_folderEntryOfRow.Clear();
     // The rows are gone: stepping through the differences starts again.
     for (wxTreeItemId& row : m_lastStepRows)
         row = wxTreeItemId();
@@ -343,8 +344,9 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     for (const directory_result_file_data* row = start; row; row = row->pNextVisibleItem)
         ++rows;
     m_lTreeListIndex.reserve(rows);
-    auto& entryOf = m_folderEntryOfRow;
-    entryOf.reserve(rows);
+    // Only rows with rows of their own are asked for as parents while filling; the lookup of every row is
+    // built once all are in.
+    std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
     // A type text costs more than the rest of a row's texts: made only while a pane shows the column.
     bool types = false;
     for (int pane = 1; pane <= 3; ++pane)
@@ -406,9 +408,12 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
         }
         if (entry.iCompareMisMatchStat)
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
-        entryOf[row] = m_lTreeListIndex.size();
+        if (row->pFirstFile || row->pFirstFolder)
+            entryOf[row] = m_lTreeListIndex.size();
         m_lTreeListIndex.push_back(entry);
     }
+    entryOf = {};
+    m_folderEntryOfRow.Build(m_lTreeListIndex);
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
             tree->FMSSetColumnWidthForAll(-1);
@@ -419,10 +424,10 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
                 if (valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
                     trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
     // The row selected last is selected again; when it is gone, the line remembered before a refresh is.
-    const auto kept = m_strLastSelected1 ? entryOf.find(m_strLastSelected1) : entryOf.end();
-    if (kept != entryOf.end())
-        SelectFolderEntry(kept->second);
-    RestoreFolderFocus(kept != entryOf.end());
+    const std::size_t kept = m_folderEntryOfRow.Find(m_lTreeListIndex, m_strLastSelected1);
+    if (kept != FolderEntryLookup::npos)
+        SelectFolderEntry(kept);
+    RestoreFolderFocus(kept != FolderEntryLookup::npos);
     // The expand-all command's compare has ended: every row opens, then takes its background.
     if (m_bExpandAll)
         SetRecursiveCollapse(true);
@@ -479,11 +484,11 @@ const stDirTreeListIndex* vdMDIChildFrame::FolderIndexEntry(int pane, const wxTr
         return nullptr;
     const CVDTreeCtrlEx* tree = FolderTree(pane);
     const auto* row = tree ? static_cast<const directory_result_file_data*>(tree->GetItemSource(item)) : nullptr;
-    const auto found = row ? m_folderEntryOfRow.find(row) : m_folderEntryOfRow.end();
-    if (found == m_folderEntryOfRow.end() || found->second >= m_lTreeListIndex.size())
+    const std::size_t found = m_folderEntryOfRow.Find(m_lTreeListIndex, row);
+    if (found == FolderEntryLookup::npos)
         return nullptr;
     // A row of another tree (a drop-down's, a stale id) must not pass for this pane's.
-    const stDirTreeListIndex& entry = m_lTreeListIndex[found->second];
+    const stDirTreeListIndex& entry = m_lTreeListIndex[found];
     return entry.lTreeListIndex[pane - 1] == item ? &entry : nullptr;
 }
 

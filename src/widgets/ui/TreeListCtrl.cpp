@@ -278,13 +278,13 @@ void kortaTreeListCtrl::CollapseAndReset(const wxTreeItemId& item)
 wxTreeItemData* kortaTreeListCtrl::GetItemData(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);
-    return i ? i->m_data : nullptr;
+    return i ? i->Data() : nullptr;
 }
 
 void kortaTreeListCtrl::SetItemData(const wxTreeItemId& item, wxTreeItemData* data)
 {
     if (kortaTreeListItem* i = ItemOf(item))
-        i->m_data = data;
+        i->SetData(data);
 }
 
 bool kortaTreeListCtrl::IsBold(const wxTreeItemId& item) const

@@ -170,6 +170,7 @@ public:
 
     // Expanding, scrolling and hit testing.
     void Expand(const wxTreeItemId& item) { m_main_win->Expand(item); }
+    void ExpandUnannounced(const wxTreeItemId& item) { m_main_win->ExpandUnannounced(item); }
     void ExpandAll(const wxTreeItemId& item) { m_main_win->ExpandAll(item); }
     void Collapse(const wxTreeItemId& item) { m_main_win->Collapse(item); }
     void Toggle(const wxTreeItemId& item) { m_main_win->Toggle(item); }

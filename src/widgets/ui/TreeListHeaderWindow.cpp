@@ -149,17 +149,31 @@ void kortaTreeListHeaderWindow::OnPaint(wxPaintEvent&)
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
     }
-    dc.SetFont(GetFont());
-    const int h = dc.GetTextExtent("Ay").y;
+    const wxFont font = GetFont();
+    dc.SetFont(font);
+    // Widths dragged through one by one would grow the kept titles without end.
+    if (!m_titles.font.IsOk() || !(font == m_titles.font) || m_titles.fitted.size() > 256) {
+        m_titles.font = font;
+        m_titles.lineHeight = dc.GetTextExtent("Ay").y;
+        m_titles.xWidth = dc.GetTextExtent("X").x;
+        m_titles.fitted.clear();
+    }
+    const int h = m_titles.lineHeight;
     const int textY = (2 * rect.y + rect.height - 1) / 2 - h / 2;
     int x = -(m_szScrollOffsetData.x * m_szScrollOffsetData.y);
-    const int xWidth = dc.GetTextExtent("X").x;
+    const int xWidth = m_titles.xWidth;
     for (const kortaTreeListColumnInfo& column : m_columns) {
         const int width = column.GetWidth();
         if (!column.IsShown() || width <= 0)
             continue;
         dc.DrawLine(x + width, rect.y, x + width, rect.GetBottom());
-        const wxString title = wxControl::Ellipsize(column.GetText(), dc, wxELLIPSIZE_END, width - xWidth);
+        auto fitted = m_titles.fitted.find({column.GetText(), width});
+        if (fitted == m_titles.fitted.end())
+            fitted = m_titles.fitted
+                         .emplace(std::make_pair(column.GetText(), width),
+                                  wxControl::Ellipsize(column.GetText(), dc, wxELLIPSIZE_END, width - xWidth))
+                         .first;
+        const wxString& title = fitted->second;
         dc.SetClippingRegion(x, rect.y, width - 2, rect.height);
         dc.DrawText(title, x + kTitleIndent, textY);
         dc.DestroyClippingRegion();

@@ -2,9 +2,12 @@
 // resizes columns by their borders and reports clicks and drags as list-column events.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include <wx/cursor.h>
+#include <wx/font.h>
 #include <wx/window.h>
 
 #include "widgets/TreeListGeometry.h"
@@ -64,6 +67,15 @@ private:
     int m_total_col_width = 0;
     int m_hotTrackCol = -1;
     bool m_dirty = false;
+    // The font's measures and each title as ellipsized for its width, kept between paints while the font
+    // stays: measuring every title at every paint cost the header more than drawing it.
+    struct TitleMeasures {
+        wxFont font;
+        int lineHeight = 0;
+        int xWidth = 0;
+        std::map<std::pair<wxString, int>, wxString> fitted;
+    };
+    TitleMeasures m_titles;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaTreeListHeaderWindow);
     wxDECLARE_EVENT_TABLE();

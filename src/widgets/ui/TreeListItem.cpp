@@ -12,22 +12,57 @@ const kortaThemes::Theme* TreeListTheme()
     return library ? library->GetCurrent(false) : nullptr;
 }
 
-kortaTreeListItem::kortaTreeListItem(kortaTreeListMainWindow* owner, kortaTreeListItem* parent,
-                                     std::vector<wxString> texts, int nFileFolder, int image, int selImage,
-                                     wxTreeItemData* data)
-    : m_nFileFolder(nFileFolder), m_owner(owner), m_text(std::move(texts)), m_data(data), m_parent(parent),
-      m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_laidOut(0), m_sized(0)
+kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder,
+                                     int image, int selImage, wxTreeItemData* data)
+    : m_nFileFolder(nFileFolder), m_parent(parent), m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0),
+      m_laidOut(0), m_sized(0)
 {
+    if (!texts.empty() || data) {
+        Extras& extras = EnsureExtras();
+        extras.texts = std::move(texts);
+        extras.data = data;
+    }
     m_images[wxTreeItemIcon_Normal] = short(image);
     m_images[wxTreeItemIcon_Selected] = short(selImage);
     m_images[wxTreeItemIcon_Expanded] = NO_IMAGE;
     m_images[wxTreeItemIcon_SelectedExpanded] = NO_IMAGE;
 }
 
-kortaTreeListItem::~kortaTreeListItem()
+kortaTreeListItem::~kortaTreeListItem() = default;
+
+kortaTreeListItem::Extras& kortaTreeListItem::EnsureExtras()
 {
-    delete m_data;
-    delete m_font;
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+void kortaTreeListItem::SetData(wxTreeItemData* data)
+{
+    if (data || m_extras)
+        EnsureExtras().data = data;
+}
+
+void kortaTreeListItem::SetText(int column, int columns, const wxString& text)
+{
+    const std::size_t held = m_extras ? m_extras->texts.size() : 0;
+    if (column < 0 || (std::size_t(column) >= held && column >= columns))
+        return;
+    std::vector<wxString>& texts = EnsureExtras().texts;
+    if (std::size_t(column) >= texts.size())
+        texts.resize(std::size_t(columns));
+    texts[std::size_t(column)] = text;
+}
+
+void kortaTreeListItem::SetImage(int column, int columns, short image)
+{
+    const std::size_t held = m_extras ? m_extras->images.size() : 0;
+    if (column < 0 || (std::size_t(column) >= held && column >= columns))
+        return;
+    std::vector<short>& images = EnsureExtras().images;
+    if (std::size_t(column) >= images.size())
+        images.resize(std::size_t(columns), short(NO_IMAGE));
+    images[std::size_t(column)] = image;
 }
 
 int kortaTreeListItem::GetCurrentImage() const
@@ -43,12 +78,13 @@ int kortaTreeListItem::GetCurrentImage() const
 const wxString& kortaTreeListItem::GetText(std::size_t column) const
 {
     static const wxString empty;
-    return column < m_text.size() ? m_text[column] : empty;
+    return m_extras && column < m_extras->texts.size() ? m_extras->texts[column] : empty;
 }
 
 short kortaTreeListItem::GetImage(int column) const
 {
-    return column >= 0 && std::size_t(column) < m_col_images.size() ? m_col_images[column] : short(NO_IMAGE);
+    return m_extras && column >= 0 && std::size_t(column) < m_extras->images.size() ? m_extras->images[column]
+                                                                                    : short(NO_IMAGE);
 }
 
 void kortaTreeListItem::EnsureColours()

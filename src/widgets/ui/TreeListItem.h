@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <wx/font.h>
@@ -88,8 +89,8 @@ extern kortaTreeListColumnInfo wxInvalidTreeListColumnInfo;
 
 class kortaTreeListItem {
 public:
-    kortaTreeListItem(kortaTreeListMainWindow* owner, kortaTreeListItem* parent, std::vector<wxString> texts,
-                      int nFileFolder, int image, int selImage, wxTreeItemData* data);
+    kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder, int image, int selImage,
+                      wxTreeItemData* data);
     ~kortaTreeListItem();
     kortaTreeListItem(const kortaTreeListItem&) = delete;
     kortaTreeListItem& operator=(const kortaTreeListItem&) = delete;
@@ -100,6 +101,27 @@ public:
     int GetCurrentImage() const;
     const wxString& GetText(std::size_t column) const;
     short GetImage(int column) const;
+    // What few rows carry lives out of line, made on first use: a large tree's rows are made from sources
+    // and set none of it, and held inline it cost a row more than the rest of its record.
+    struct Extras {
+        Extras() = default;
+        Extras(const Extras&) = delete;
+        Extras& operator=(const Extras&) = delete;
+        ~Extras() { delete data; }
+        std::vector<wxString> texts;
+        std::vector<short> images;
+        wxTreeItemData* data = nullptr; // owned
+        std::unique_ptr<wxFont> font; // null for the control's normal or bold font
+    };
+    Extras& EnsureExtras();
+    wxTreeItemData* Data() const { return m_extras ? m_extras->data : nullptr; }
+    // The previous data is not freed: it is the caller's, as the toolkit's tree controls have it.
+    void SetData(wxTreeItemData* data);
+    const wxFont* Font() const { return m_extras ? m_extras->font.get() : nullptr; }
+    // Sets one text or one column picture; a column past the row's cells grows them to `columns`, and
+    // one past both is ignored.
+    void SetText(int column, int columns, const wxString& text);
+    void SetImage(int column, int columns, short image);
     // Colour indexes into the current theme's compare colours, resolved when the row is painted; kNoColour
     // while unset. Setting either first gives the text the theme's folder match foreground.
     static constexpr std::uint16_t kNoColour = 0xFFFF;
@@ -132,19 +154,14 @@ public:
 
     int m_nFileFolder;
     bool m_bActionCol = false;
-    kortaTreeListMainWindow* m_owner;
-    // Texts set by code; a row made from a source (below) keeps none unless one is set.
-    std::vector<wxString> m_text;
-    wxTreeItemData* m_data;
     // What the owner makes the row's cells from when they are painted or asked for; null for rows of texts.
     const void* m_source = nullptr;
     kortaArrayTreeListItems m_children;
     kortaTreeListItem* m_parent;
-    wxFont* m_font = nullptr; // owned; null for the control's normal or bold font
+    std::unique_ptr<Extras> m_extras;
     std::uint16_t m_textColour = kNoColour;
     std::uint16_t m_backColour = kNoColour;
     short m_images[wxTreeItemIcon_Max];
-    std::vector<short> m_col_images;
     int m_x = 0;
     int m_y = 0;
     int m_text_x = 0;

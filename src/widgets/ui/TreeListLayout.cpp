@@ -101,7 +101,7 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
     if (!hiddenRoot) {
         // Rows are measured when first shown; only a row that may be taller than the rest (its own font,
         // or rows of their own heights) is measured here, so it can raise the common height.
-        if (!item->m_sized && ((style & kVariableRowHeight) || (item->m_font && item->m_font->IsOk())))
+        if (!item->m_sized && ((style & kVariableRowHeight) || (item->Font() && item->Font()->IsOk())))
             CalculateSize(item, dc);
         item->m_x = RowX(x_colstart, level, style, Indent());
         item->m_y = y;
@@ -239,6 +239,15 @@ void kortaTreeListMainWindow::Expand(const wxTreeItemId& itemId)
     item->m_isCollapsed = 0;
     MarkDirty();
     SendEvent(wxEVT_TREE_ITEM_EXPANDED, item, &event);
+}
+
+void kortaTreeListMainWindow::ExpandUnannounced(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item || !item->m_isCollapsed || !item->HasChildren())
+        return;
+    item->m_isCollapsed = 0;
+    MarkDirty();
 }
 
 void kortaTreeListMainWindow::Collapse(const wxTreeItemId& itemId)

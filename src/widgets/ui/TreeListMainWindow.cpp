@@ -185,7 +185,7 @@ wxTreeItemId kortaTreeListMainWindow::AddRoot(const wxString& text, int image, i
     std::vector<wxString> texts(Header()->GetColumnCount());
     if (m_main_column < int(texts.size()))
         texts[m_main_column] = text;
-    m_rootItem = new kortaTreeListItem(this, nullptr, std::move(texts), -1, image, selImage, data);
+    m_rootItem = new kortaTreeListItem(nullptr, std::move(texts), -1, image, selImage, data);
     if (data)
         data->SetId(m_rootItem);
     if (GetWindowStyleFlag() & kHideRoot) {
@@ -229,7 +229,7 @@ wxTreeItemId kortaTreeListMainWindow::InsertRow(const wxTreeItemId& parentId, st
     if (!parent)
         return wxTreeItemId();
     MarkDirty();
-    auto* item = new kortaTreeListItem(this, parent, std::move(texts), nFileFolder, image, selImage, data);
+    auto* item = new kortaTreeListItem(parent, std::move(texts), nFileFolder, image, selImage, data);
     m_itemCount = kCountUnknown;
     if (data)
         data->SetId(item);
@@ -312,7 +312,7 @@ wxString kortaTreeListMainWindow::GetItemText(const wxTreeItemId& itemId, int co
     if (!item)
         return wxString();
     if (GetWindowStyleFlag() & kVirtual)
-        return m_owner->OnGetItemText(item->m_data, column);
+        return m_owner->OnGetItemText(item->Data(), column);
     if (item->m_source)
         return m_owner->OnGetSourceText(*item, column);
     return column >= 0 ? item->GetText(std::size_t(column)) : wxString();
@@ -329,12 +329,7 @@ void kortaTreeListMainWindow::SetItemText(const wxTreeItemId& itemId, int column
     if (!item)
         return;
     const int columns = Header() ? Header()->GetColumnCount() : 0;
-    if (column >= 0 && std::size_t(column) < item->m_text.size()) {
-        item->m_text[column] = text;
-    } else if (column >= 0 && column < columns) {
-        item->m_text.resize(columns);
-        item->m_text[column] = text;
-    }
+    item->SetText(column, columns, text);
     // Measured when next shown: a fill of many rows measures none of them, and only the tree column's text
     // enters the measure at all.
     if (column == m_main_column)
@@ -360,11 +355,8 @@ void kortaTreeListMainWindow::SetItemImage(const wxTreeItemId& itemId, int colum
     const int columns = Header() ? Header()->GetColumnCount() : 0;
     if (column == m_main_column) {
         item->m_images[which] = short(image);
-    } else if (column >= 0 && std::size_t(column) < item->m_col_images.size()) {
-        item->m_col_images[column] = short(image);
-    } else if (column >= 0 && column < columns) {
-        item->m_col_images.resize(columns, short(NO_IMAGE));
-        item->m_col_images[column] = short(image);
+    } else {
+        item->SetImage(column, columns, short(image));
     }
     item->m_sized = 0; // measured when next shown
     RefreshLine(item);
@@ -391,10 +383,11 @@ void kortaTreeListMainWindow::SetItemBold(const wxTreeItemId& itemId, bool bold)
 void kortaTreeListMainWindow::SetItemFont(const wxTreeItemId& itemId, const wxFont& font)
 {
     if (kortaTreeListItem* item = ItemOf(itemId)) {
-        if (!item->m_font)
-            item->m_font = new wxFont(font);
+        auto& own = item->EnsureExtras().font;
+        if (!own)
+            own = std::make_unique<wxFont>(font);
         else
-            *item->m_font = font;
+            *own = font;
         item->m_sized = 0;
         RefreshLine(item);
     }
@@ -402,8 +395,8 @@ void kortaTreeListMainWindow::SetItemFont(const wxTreeItemId& itemId, const wxFo
 
 wxFont kortaTreeListMainWindow::GetItemFont(const kortaTreeListItem* item) const
 {
-    if (item->m_font && item->m_font->IsOk())
-        return *item->m_font;
+    if (const wxFont* own = item->Font(); own && own->IsOk())
+        return *own;
     return item->m_isBold ? m_boldFont : m_normalFont;
 }
 

@@ -102,6 +102,9 @@ public:
     void CalculatePositions();
     void AdjustMyScrollbars();
     void Expand(const wxTreeItemId& item);
+    // Opens the row as Expand does without the expanding and expanded events: for code that fills the rows and
+    // opens those it means to itself, where asking and telling every handler for each row cost more than the row.
+    void ExpandUnannounced(const wxTreeItemId& item);
     void Collapse(const wxTreeItemId& item);
     void Toggle(const wxTreeItemId& item);
     void ExpandAll(const wxTreeItemId& item);

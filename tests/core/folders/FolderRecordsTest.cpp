@@ -142,7 +142,7 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     // The extras a row carries go once nothing is left in them: shown texts cleared, the checksum stays.
     vd::folderrow::CrcSlot(row, 2) = Dup(L"AB12");
     vd::folderrow::SizeTextSlot(row, 1) = Dup(L"3 KB");
-    vd::folderrow::StatusTextSlot(row, 12) = L"shared";
+    vd::folderrow::SetStatusTexts(row, L"shared", L"");
     ClearOutPutDirFileData(row);
     ASSERT_NE(row->pExtras, nullptr);
     EXPECT_EQ(vd::folderrow::SizeText(row, 1), nullptr);
@@ -152,6 +152,31 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     EXPECT_EQ(row->pExtras, nullptr);
     FreeDirFileData(row);
     EXPECT_EQ(row, nullptr);
+}
+
+// Every shown row has status texts: they are a set kept once, which the row names by number, so they make no
+// extras record; a row whose texts were never made (or were cleared) has none, which reads as not compared.
+TEST(FolderRecords, StatusTextsAreKeptOnceAndMakeNoExtras)
+{
+    directory_result_file_data a{}, b{}, c{}, fresh{};
+    vd::folderrow::SetStatusTexts(&a, L"First - File-Newer, Second - File-Older", L"");
+    vd::folderrow::SetStatusTexts(&b, L"First - File-Newer, Second - File-Older", L"");
+    vd::folderrow::SetStatusTexts(&c, L"First - File-Newer, Second - File-Older", L"Second - x, Third - y", L"z");
+    EXPECT_EQ(a.pExtras, nullptr);
+    EXPECT_EQ(a.nStatusTexts, b.nStatusTexts);
+    EXPECT_EQ(vd::folderrow::StatusText(&a, 12), vd::folderrow::StatusText(&b, 12)) << "one copy for both";
+    EXPECT_NE(a.nStatusTexts, c.nStatusTexts) << "sets differing in one text are two sets";
+    EXPECT_STREQ(vd::folderrow::StatusText(&a, 12), L"First - File-Newer, Second - File-Older");
+    ASSERT_NE(vd::folderrow::StatusText(&a, 23), nullptr) << "a set has every pair, empty where it has no text";
+    EXPECT_STREQ(vd::folderrow::StatusText(&a, 23), L"");
+    EXPECT_STREQ(vd::folderrow::StatusText(&c, 23), L"Second - x, Third - y");
+    EXPECT_STREQ(vd::folderrow::StatusText(&c, 13), L"z");
+    for (int pair : {12, 23, 13})
+        EXPECT_EQ(vd::folderrow::StatusText(&fresh, pair), nullptr) << pair;
+    EXPECT_EQ(vd::folderrow::StatusText(nullptr, 12), nullptr);
+    vd::folderrow::ClearStatusTexts(&b);
+    EXPECT_EQ(vd::folderrow::StatusText(&b, 12), nullptr);
+    EXPECT_STREQ(vd::folderrow::StatusText(&a, 12), L"First - File-Newer, Second - File-Older") << "a's set stays";
 }
 
 // Sides named alike hold one copy of the name: writing one side leaves the others their name, and clearing

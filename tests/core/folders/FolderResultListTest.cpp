@@ -234,7 +234,6 @@ TEST_F(ListFixture, FolderStateFollowsItsChildren)
     EXPECT_TRUE(sub->dwStatus & Bit(9));
     EXPECT_TRUE(sub->dwStatus & Bit(10));
     EXPECT_FALSE(sub->dwStatus & Bit(12));
-    EXPECT_EQ(sub->nNumberOfItems, 2u);
     EXPECT_EQ(sub->file1_filesize, 3u);
     File(sub, L"h", true, false);
     list.CompareFoldersInList(root, true, false, false, false);

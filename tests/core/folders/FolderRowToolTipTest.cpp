@@ -7,9 +7,9 @@
 TEST(FolderRowToolTip, EachPaneTellsItsPairsState)
 {
     directory_result_file_data twoWay{}, threeWay{}, unshown{};
-    vd::folderrow::StatusTextSlot(&twoWay, 12) = L"Different";
-    vd::folderrow::StatusTextSlot(&threeWay, 12) = L"Newer";
-    vd::folderrow::StatusTextSlot(&threeWay, 23) = L"Older";
+    // A two-way row's set has no text for the second pair, as the compare makes it.
+    vd::folderrow::SetStatusTexts(&twoWay, L"Different", L"");
+    vd::folderrow::SetStatusTexts(&threeWay, L"Newer", L"Older");
     struct Case {
         const directory_result_file_data* row;
         int pane;

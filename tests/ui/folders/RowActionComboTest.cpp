@@ -221,8 +221,7 @@ protected:
         } kRows[] = {{"both.txt", 3, 0}, {"left-only.txt", 1, 0}, {"excluded.txt", 3, 0x10}, {"root", 3, 0x04}};
         for (const auto& r : kRows) {
             auto& row = rows_.emplace_back();
-            vd::folderrow::StatusTextSlot(&row, 12) = L"different";
-            vd::folderrow::StatusTextSlot(&row, 23) = L"";
+            vd::folderrow::SetStatusTexts(&row, L"different", L"");
             row.dwStatus = r.sides;
             row.btAuxFlags = r.aux;
             row.btSt1 = 7;
@@ -315,10 +314,10 @@ TEST_F(ActionCellClicks, OtherCellsAndRowsKeepItHidden)
     Click(1, 3, kColAction);
     EXPECT_FALSE(left->IsShown()) << "a root row";
 
-    vd::folderrow::StatusTextSlot(&rows_[0], 23) = nullptr;
+    vd::folderrow::ClearStatusTexts(&rows_[0]);
     Click(1, 0, kColAction);
     EXPECT_FALSE(left->IsShown()) << "a row not yet compared";
-    vd::folderrow::StatusTextSlot(&rows_[0], 23) = L"";
+    vd::folderrow::SetStatusTexts(&rows_[0], L"different", L"");
     Click(1, 0, kColAction);
     ASSERT_TRUE(left->IsShown());
     trees_[0]->ShowHideColumn(kColAction, false);

@@ -187,6 +187,15 @@ TEST_F(TreeListItems, ExpandingSendsVetoableEventsAndLaysOutOnIdle)
     tree_->Expand(a_);
     EXPECT_FALSE(tree_->IsExpanded(a_));
     EXPECT_EQ(events, std::vector<std::string>{"expanding"});
+    // Opened without a word, as a fill opens the rows it means to: a handler that would veto is not asked,
+    // and the row lays out open.
+    events.clear();
+    tree_->ExpandUnannounced(a_);
+    EXPECT_TRUE(tree_->IsExpanded(a_));
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(tree_->IsVisible(a3_, true));
+    tree_->Collapse(a_);
 
     veto = false;
     tree_->ExpandAll(root_);
