@@ -394,6 +394,21 @@ void CHeaderCtrlEx::OnPaint(wxPaintEvent&)
 
 void CHeaderCtrlEx::PaintHeader(wxDC& dc, const wxRect& shown) { PaintCells(dc, shown, GetHighlightedColumn()); }
 
+void CHeaderCtrlEx::DrawCaption(wxDC& dc, const wxString& caption, const wxRect& rect, int alignment)
+{
+    if (caption.empty() || caption.find('\n') != wxString::npos) {
+        dc.DrawLabel(caption, rect, alignment);
+        return;
+    }
+    // One line placed as the device context's label places it, from the kept extent.
+    const wxSize extent = TextExtent(dc, caption);
+    const int x = alignment & wxALIGN_CENTRE_HORIZONTAL ? (rect.GetLeft() + rect.GetRight() + 1 - extent.GetWidth()) / 2
+                                                        : rect.GetLeft();
+    const int y = alignment & wxALIGN_CENTRE_VERTICAL ? (rect.GetTop() + rect.GetBottom() + 1 - extent.GetHeight()) / 2
+                                                      : rect.GetTop();
+    dc.DrawText(caption, x, y);
+}
+
 wxSize CHeaderCtrlEx::TextExtent(wxDC& dc, const wxString& text)
 {
     if (!m_extentsFont.IsSameAs(dc.GetFont()) || m_extents.size() > kMaxKeptExtents) {
@@ -470,8 +485,8 @@ void CHeaderCtrlEx::PaintCells(wxDC& dc, const wxRect& shown, int highlighted)
             if (!own || !entry.wsName.empty()) {
                 // The clipper puts back the clip of a paint in part.
                 wxDCClipper clip(dc, wxRect(cellLeft, y0, std::max(right - 2, 0), h));
-                dc.DrawLabel(caption, wxRect(textOffset + 5, textY, width - 2, h),
-                             own ? wxALIGN_CENTRE : (wxALIGN_LEFT | wxALIGN_TOP));
+                DrawCaption(dc, caption, wxRect(textOffset + 5, textY, width - 2, h),
+                            own ? wxALIGN_CENTRE : (wxALIGN_LEFT | wxALIGN_TOP));
             }
         }
         textOffset += width;

@@ -126,6 +126,8 @@ private:
     // A text's extent in the DC's font, kept: the DC lays the text out afresh each time it is asked, and a
     // header measures its captions again at every paint.
     wxSize TextExtent(wxDC& dc, const wxString& text);
+    // A caption drawn as the device context draws a label (alignment left or centred), measured once.
+    void DrawCaption(wxDC& dc, const wxString& caption, const wxRect& rect, int alignment);
     static constexpr std::size_t kMaxKeptExtents = 4096;
     std::unordered_map<std::wstring, wxSize> m_extents;
     wxFont m_extentsFont;
