@@ -49,9 +49,10 @@ void CPaintBuffer::Paint(wxWindow& window, wxDC& screen, const std::function<voi
         paint(screen);
         return;
     }
-    const bool kept = !part.IsEmpty() && m_picture.IsOk() && m_picture.GetSize() == size;
+    const bool kept = !part.IsEmpty() && m_picture.IsOk() && m_picture.GetSize() == size && m_origin == wxPoint();
     if (!m_picture.IsOk() || m_picture.GetSize() != size)
         m_picture = wxBitmap(size, 24);
+    m_origin = wxPoint();
     {
         wxMemoryDC picture(m_picture);
         FollowScreenFontOptions(screen, picture);
@@ -64,9 +65,69 @@ void CPaintBuffer::Paint(wxWindow& window, wxDC& screen, const std::function<voi
 
 bool CPaintBuffer::Show(wxWindow& window, wxDC& screen)
 {
-    if (window.GetContentScaleFactor() != 1.0 || !m_picture.IsOk() || m_picture.GetSize() != window.GetClientSize())
+    if (window.GetContentScaleFactor() != 1.0 || !m_picture.IsOk() || m_picture.GetSize() != window.GetClientSize() ||
+        m_origin != wxPoint())
         return false;
     screen.DrawBitmap(m_picture, 0, 0);
+    return true;
+}
+
+void CPaintBuffer::PaintAt(wxWindow& window, wxDC& screen, const wxRect& shown, const std::function<void(wxDC&)>& paint,
+                           const wxRegion& part)
+{
+    if (window.GetContentScaleFactor() != 1.0 || shown.IsEmpty()) {
+        paint(screen);
+        return;
+    }
+    const bool kept = !part.IsEmpty() && StandsAt(shown);
+    if (!m_picture.IsOk() || m_picture.GetSize() != shown.GetSize())
+        m_picture = wxBitmap(shown.GetSize(), 24);
+    m_origin = shown.GetPosition();
+    {
+        wxMemoryDC picture(m_picture);
+        FollowScreenFontOptions(screen, picture);
+        picture.SetDeviceOrigin(-shown.x, -shown.y);
+        if (!kept) {
+            paint(picture);
+        } else {
+            // One rectangle at a time: a paint's own clippers put back a clip's box, not a region.
+            for (wxRegionIterator it(part); it; ++it) {
+                wxRect rect = it.GetRect().Intersect(shown);
+                if (rect.IsEmpty())
+                    continue;
+                rect.Offset(-shown.x, -shown.y);
+                picture.SetDeviceClippingRegion(wxRegion(rect));
+                paint(picture);
+                picture.DestroyClippingRegion();
+            }
+        }
+    }
+    screen.DrawBitmap(m_picture, shown.x, shown.y);
+}
+
+bool CPaintBuffer::StandsAt(const wxRect& shown) const
+{
+    return m_picture.IsOk() && m_picture.GetSize() == shown.GetSize() && m_origin == shown.GetPosition();
+}
+
+bool CPaintBuffer::MoveTo(const wxRect& shown)
+{
+    if (!m_picture.IsOk() || m_picture.GetSize() != shown.GetSize() || shown.y != m_origin.y)
+        return false;
+    if (shown.x == m_origin.x)
+        return true;
+    const wxSize size = m_picture.GetSize();
+    if (!Shift(size, wxRect(size), m_origin.x - shown.x))
+        return false;
+    m_origin = shown.GetPosition();
+    return true;
+}
+
+bool CPaintBuffer::ShowAt(wxWindow& window, wxDC& screen, const wxRect& shown)
+{
+    if (window.GetContentScaleFactor() != 1.0 || !StandsAt(shown))
+        return false;
+    screen.DrawBitmap(m_picture, shown.x, shown.y);
     return true;
 }
 

@@ -31,8 +31,25 @@ public:
     // The picture as last painted (what the window shows).
     const wxBitmap& Picture() const { return m_picture; }
 
+    // A picture of `shown`, a rectangle in the window's coordinates that may reach past its client area (a
+    // window wider than its parent, moved sideways under it): `paint` paints in the window's coordinates, only
+    // within `part` (window coordinates) when the picture already stands at `shown`, else whole; the picture
+    // goes onto `screen` at its place.
+    void PaintAt(wxWindow& window, wxDC& screen, const wxRect& shown, const std::function<void(wxDC&)>& paint,
+                 const wxRegion& part);
+    // Whether the kept picture stands at `shown`.
+    bool StandsAt(const wxRect& shown) const;
+    // Moves a kept picture of `shown`'s size sideways to stand at `shown`, keeping the pixels both places
+    // share; false, with nothing moved, when there is no such picture or the places share nothing.
+    bool MoveTo(const wxRect& shown);
+    // Puts a picture standing at `shown` onto `screen` as it is; false when there is none.
+    bool ShowAt(wxWindow& window, wxDC& screen, const wxRect& shown);
+    // Where the picture stands in the window's coordinates.
+    wxPoint Origin() const { return m_origin; }
+
 private:
     wxBitmap m_picture;
+    wxPoint m_origin;
 };
 
 } // namespace vd

@@ -119,7 +119,12 @@ bool vdxTableCompareFrm::IsAddressToolEnabled(int iToolId) const
 void vdxTableCompareFrm::UpdateSideScroll(int totalWidth, int areaWidth, int offset)
 {
     const int page = std::max(1, areaWidth);
-    m_pScroll->SetScrollbar(offset, page, std::max(totalWidth, page), std::max(1, page - 20));
+    const int range = std::max(totalWidth, page);
+    // The toolkit lays its bar out again at every setting, even an unchanged one.
+    if (m_pScroll->GetThumbPosition() == offset && m_pScroll->GetThumbSize() == page && m_pScroll->GetRange() == range &&
+        m_pScroll->GetPageSize() == std::max(1, page - 20))
+        return;
+    m_pScroll->SetScrollbar(offset, page, range, std::max(1, page - 20));
 }
 
 void vdxTableCompareFrm::OnSideScroll(wxScrollEvent& event)

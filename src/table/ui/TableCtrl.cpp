@@ -169,19 +169,25 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
         return 0;
     stTableRowPaint p = RowPaint(static_cast<int>(dis->itemID), dis->rcItem);
     MarkHiddenNeighbours(p, p.shown->AlignedRow(p.item));
-    if (m_pPaintPart) {
-        // Only the cells under the part of this row's band still to be painted; its cells' borders reach one
-        // pixel below it.
-        wxRegion row(*m_pPaintPart);
-        row.Intersect(wxRect(p.rc.left, p.rc.top, p.rc.right - p.rc.left + 1, p.rc.bottom - p.rc.top + 2));
-        if (row.IsEmpty())
-            return 1;
-        const wxRect box = row.GetBox();
-        p.paintLeft = box.GetLeft();
-        p.paintRight = box.GetRight();
-    }
-    PaintTableRow(*dis->hDC, p);
+    if (LimitToPaintPart(p))
+        PaintTableRow(*dis->hDC, p);
     return 1;
+}
+
+bool CTableCtrl::LimitToPaintPart(stTableRowPaint& p) const
+{
+    if (!m_pPaintPart)
+        return true;
+    // Only the cells under the part of this row's band still to be painted; its cells' borders reach one pixel
+    // below it.
+    wxRegion row(*m_pPaintPart);
+    row.Intersect(wxRect(p.rc.left, p.rc.top, p.rc.right - p.rc.left + 1, p.rc.bottom - p.rc.top + 2));
+    if (row.IsEmpty())
+        return false;
+    const wxRect box = row.GetBox();
+    p.paintLeft = box.GetLeft();
+    p.paintRight = box.GetRight();
+    return true;
 }
 
 void CTableCtrl::MarkHiddenNeighbours(stTableRowPaint& p, int aligned)
@@ -223,8 +229,15 @@ void CTableCtrl::OnPaint(wxPaintEvent&)
 
 void CTableCtrl::PaintGridPart(wxDC& dc, const wxRegion& part)
 {
-    m_pPaintPart = &part;
-    PaintGrid(dc);
+    // A rectangle at a time, each the clip: a row is painted across the cells under the rectangle only, not
+    // across every cell between two rectangles of one row.
+    for (wxRegionIterator it(part); it; ++it) {
+        const wxRegion rect(it.GetRect());
+        dc.SetDeviceClippingRegion(rect);
+        m_pPaintPart = &rect;
+        PaintGrid(dc);
+        dc.DestroyClippingRegion();
+    }
     m_pPaintPart = nullptr;
 }
 
@@ -483,8 +496,16 @@ int CTableCtrl::UpdateHeaderPos(int iNewScrollPos, bool /*bUpdateScrollPosMax*/)
     }
     m_pHeaderT->SetStartingPos(-m_iScrolledColumnOffsetInPixels);
     m_pHeaderT->SetEndingPos(GetClientSize().GetWidth());
-    m_pHeaderT->MoveWindowNew(wxRect(numbers - m_iScrolledColumnOffsetInPixels, 0, total + 1, m_nItemHeight), 7);
-    m_pHeaderT->Refresh(false);
+    const wxRect place(numbers - m_iScrolledColumnOffsetInPixels, 0, total + 1, m_nItemHeight);
+    // A scroll only moves the header: it puts back its kept picture and paints the columns brought into view.
+    const bool moveOnly = iNewScrollPos >= 0 && m_pHeaderT->GetSize() == place.GetSize();
+    if (moveOnly && m_pHeaderT->GetPosition() == place.GetPosition())
+        return total;
+    m_pHeaderT->MoveWindowNew(place, 7);
+    if (moveOnly)
+        m_pHeaderT->RefreshMoved();
+    else
+        m_pHeaderT->Refresh(false);
     return total;
 }
 
@@ -504,7 +525,7 @@ void CTableCtrl::ApplyScroll(int top, int offset)
 bool CTableCtrl::ShiftPage(int moved)
 {
     // Hidden-column markers keep their pixels in a map, and a change still to be painted is not in the picture.
-    if (moved == 0 || IsBottomGrid() || !m_pHeaderT || !m_hiddenColumns.empty() || m_bWholePending ||
+    if (moved == 0 || (!IsBottomGrid() && !m_pHeaderT) || !m_hiddenColumns.empty() || m_bWholePending ||
         !m_pendingPart.IsEmpty() || !Wrapper())
         return false;
     const wxSize client = GetClientSize();
@@ -516,19 +537,26 @@ bool CTableCtrl::ShiftPage(int moved)
     const wxRect rowsArea(0, band, client.GetWidth(), client.GetHeight() - band);
     wxRegion part(moved > 0 ? wxRect(area.GetRight() + 1 - moved, area.y, moved, area.height)
                             : wxRect(area.x, area.y, -moved, area.height));
-    const vd::stRowsToPaint rows = vd::RowsToPaint(g, client.GetHeight(), RowCount(), m_nCountPerPage, OneRowList());
-    for (int i = 0; i < rows.count; ++i) {
-        const int item = rows.first + i;
-        const int top = vd::RowTop(g, item);
-        if (TableRowHasHatch(RowPaint(item, tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1})))
-            part.Union(wxRect(area.x, top, area.width, m_nItemHeight));
+    int below = -1; // the first pixel row under the last row painted
+    const auto hatched = [&](const stTableRowPaint& p) {
+        for (const auto& [left, right] : TableRowHatches(p))
+            part.Union(wxRect(left, p.rc.top, right - left, m_nItemHeight).Intersect(area));
+        below = p.rc.top + m_nItemHeight;
+    };
+    stTableRowPaint bottom;
+    if (!IsBottomGrid()) {
+        const vd::stRowsToPaint rows = vd::RowsToPaint(g, client.GetHeight(), RowCount(), m_nCountPerPage, OneRowList());
+        for (int i = 0; i < rows.count; ++i) {
+            const int item = rows.first + i;
+            const int top = vd::RowTop(g, item);
+            hatched(RowPaint(item, tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1}));
+        }
+    } else if (BottomRowPaint(bottom)) {
+        hatched(bottom);
     }
     // Below the last row the cells' bottom borders show under the row numbers too, where cells scrolled under.
-    if (rows.count > 0) {
-        const int below = vd::RowTop(g, rows.first + rows.count - 1) + m_nItemHeight;
-        if (below < client.GetHeight())
-            part.Union(wxRect(0, below, g.numberWidth, client.GetHeight() - below));
-    }
+    if (below >= 0 && below < client.GetHeight())
+        part.Union(wxRect(0, below, g.numberWidth, client.GetHeight() - below));
     m_pendingPart = part;
     CListCtrlWnd::Refresh(false, &rowsArea);
     return true;
@@ -539,7 +567,7 @@ void CTableCtrl::ScrollColumnsTo(int offset)
     ApplyScroll(-1, std::max(0, offset));
     if (CTableCtrl* other = OtherGrid())
         other->ApplyScroll(-1, m_iScrolledColumnOffsetInPixels);
-    UpdateBottomGrids();
+    UpdateBottomGrids(false);
 }
 
 void CTableCtrl::ScrollRowsTo(int top)
@@ -572,7 +600,7 @@ void CTableCtrl::SetActiveCell(int row, int column)
     Refresh(false);
     if (CTableCtrl* other = OtherGrid())
         other->Refresh(false);
-    UpdateBottomGrids();
+    UpdateBottomGrids(false);
     TellChoice();
 }
 
@@ -603,7 +631,7 @@ void CTableCtrl::OnHeaderColumnResized(const CTableHeaderCtrl* pHeader, int colu
         other->UpdateHeaderPos(-1, true);
         other->Refresh(false);
     }
-    UpdateBottomGrids();
+    UpdateBottomGrids(false);
 }
 
 void CTableCtrl::FitColumn(int column)

@@ -125,8 +125,10 @@ public:
     bool IsBottomGrid() const { return OneRowList(); }
     // Scrolls a bottom grid's columns to a pixel offset, kept within the columns' width.
     void ScrollBottomTo(int offset);
-    // The side grids changed their active row, columns or sideways position: both bottom grids show it.
-    void UpdateBottomGrids() const;
+    // The side grids changed their active row, columns or sideways position: both bottom grids show it,
+    // repainted where what they show changed. `contentChanged` (a new compare, filter or rows shown, a table
+    // closed) repaints them whatever.
+    void UpdateBottomGrids(bool contentChanged = true) const;
 
     CTableHiddenPixels m_HiddenColumnsPixels;
     CTableHiddenPixels m_HiddenRowsPixels;
@@ -194,7 +196,27 @@ private:
     // The side grid whose row a bottom grid shows; null for the side grids themselves.
     CTableCtrl* SideGrid() const;
     void PaintBottom(wxDC& dc);
+    // The row painter's record of the row a bottom grid shows; false when it shows none.
+    bool BottomRowPaint(stTableRowPaint& p);
     vd::stTableGridGeometry BottomGeometry() const;
+    // A bottom grid to a sideways place; repainted whole with `contentChanged` or when it shows another row,
+    // cell or columns, else only what a move brought into view.
+    void MoveBottom(int offset, bool contentChanged);
+    // What a bottom grid shows besides its cells' contents and its sideways place.
+    struct stBottomShown {
+        int row = -1, column = -1, numberWidth = 0;
+        wxSize client;
+        std::vector<int> widths;
+        bool operator==(const stBottomShown& o) const
+        {
+            return row == o.row && column == o.column && numberWidth == o.numberWidth && client == o.client &&
+                   widths == o.widths;
+        }
+    };
+    stBottomShown BottomShown() const;
+    stBottomShown m_bottomShown;
+    // While a part is painted: limits a row's painting to the part; false when the row's band misses it.
+    bool LimitToPaintPart(stTableRowPaint& p) const;
 
     vdTableGridSession* m_pParentSession;
     unsigned char m_ucActiveFileNum = 0;

@@ -38,18 +38,14 @@ vd::stTableGridGeometry CTableCtrl::BottomGeometry() const
     return g;
 }
 
-void CTableCtrl::PaintBottom(wxDC& dc)
+bool CTableCtrl::BottomRowPaint(stTableRowPaint& p)
 {
     CTableCtrl* side = SideGrid();
     const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
     const kortaThemes::Compare* colours = theme ? &kortaThemes::GetCompare(theme) : nullptr;
-    dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(colours ? TableGridBackground(*colours) : GetBackgroundColour()));
-    dc.Clear();
     const int row = GetActiveRow();
     if (!side || !colours || !Wrapper() || row < 0 || row >= Shown().RowCount() || m_nItemHeight <= 0)
-        return;
-    dc.SetFont(GetFont());
-    stTableRowPaint p;
+        return false;
     p.wrapper = Wrapper();
     p.changed = &side->m_changed;
     p.shown = &Shown();
@@ -61,10 +57,32 @@ void CTableCtrl::PaintBottom(wxDC& dc)
     p.geometry = GridGeometry();
     p.rc = tagRECTVDX{0, 0, GetClientSize().GetWidth() - 1, m_nItemHeight - 1};
     p.keptLayouts = m_bPaintKeptLayouts;
-    PaintTableRow(dc, p);
+    return true;
 }
 
-void CTableCtrl::ScrollBottomTo(int offset)
+void CTableCtrl::PaintBottom(wxDC& dc)
+{
+    const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
+    const kortaThemes::Compare* colours = theme ? &kortaThemes::GetCompare(theme) : nullptr;
+    dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(colours ? TableGridBackground(*colours) : GetBackgroundColour()));
+    dc.Clear();
+    stTableRowPaint p;
+    if (!BottomRowPaint(p))
+        return;
+    dc.SetFont(GetFont());
+    if (LimitToPaintPart(p))
+        PaintTableRow(dc, p);
+}
+
+CTableCtrl::stBottomShown CTableCtrl::BottomShown() const
+{
+    const vd::stTableGridGeometry g = GridGeometry();
+    return stBottomShown{GetActiveRow(), GetActiveColumn(), g.numberWidth, GetClientSize(), g.widths};
+}
+
+void CTableCtrl::ScrollBottomTo(int offset) { MoveBottom(offset, true); }
+
+void CTableCtrl::MoveBottom(int offset, bool contentChanged)
 {
     CTableCtrl* side = SideGrid();
     if (!side)
@@ -72,14 +90,21 @@ void CTableCtrl::ScrollBottomTo(int offset)
     const vd::stTableGridGeometry g = GridGeometry();
     const int total = vd::TotalColumnsWidth(g.widths);
     const int area = std::max(0, GetClientSize().GetWidth() - g.numberWidth);
+    const int before = m_iScrolledColumnOffsetInPixels;
     m_iScrolledColumnOffsetInPixels = std::clamp(offset, 0, std::max(0, total - area));
     // Both bottom grids share one bar: the panel holding them.
     if (auto* panel = dynamic_cast<vdxTableCompareFrm*>(GetParent()); panel && Side() == 0)
         panel->UpdateSideScroll(total, area, m_iScrolledColumnOffsetInPixels);
+    // The same row, columns and cells: repainted only where a sideways move brought cells into view.
+    stBottomShown shown = BottomShown();
+    if (!contentChanged && shown == m_bottomShown &&
+        (m_iScrolledColumnOffsetInPixels == before || ShiftPage(m_iScrolledColumnOffsetInPixels - before)))
+        return;
+    m_bottomShown = std::move(shown);
     Refresh(false);
 }
 
-void CTableCtrl::UpdateBottomGrids() const
+void CTableCtrl::UpdateBottomGrids(bool contentChanged) const
 {
     if (!m_pParentSession)
         return;
@@ -89,7 +114,8 @@ void CTableCtrl::UpdateBottomGrids() const
         if (!bottom || !side)
             continue;
         // Unless told to keep their own place, the bottom grids follow the grids sideways.
-        bottom->ScrollBottomTo(vd::TextViewSettings().m_bUseBSyncScroll ? side->m_iScrolledColumnOffsetInPixels
-                                                                        : bottom->m_iScrolledColumnOffsetInPixels);
+        bottom->MoveBottom(vd::TextViewSettings().m_bUseBSyncScroll ? side->m_iScrolledColumnOffsetInPixels
+                                                                    : bottom->m_iScrolledColumnOffsetInPixels,
+                           contentChanged);
     }
 }

@@ -2,6 +2,8 @@
 #include "table/ui/TableRowPainter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <optional>
 
 #include <cairo.h>
@@ -69,11 +71,13 @@ wxString CellText(const korta::TableData* data, int realRow, int realColumn)
 
 // A cell's texts are drawn from layouts kept between paints, on the paint's own cairo context: laying the same
 // texts out afresh for every repaint and scroll cost most of a page. A text whose glyphs stay inside its cell
-// needs no clip. Without such a context (or when asked, as the reference the kept way is held to) the device
-// context lays out, clips and draws each text itself.
-class CellTextDrawer {
+// needs no clip. Grounds and grid lines are filled there as whole-pixel boxes: the device context makes a brush
+// or pen object for every one and strokes its outlines, which cost more than the texts. Without such a context
+// (or when asked, as the reference the kept way is held to) the device context lays out, clips and draws each
+// text and shape itself.
+class CellDrawer {
 public:
-    CellTextDrawer(wxDC& dc, bool keptLayouts)
+    CellDrawer(wxDC& dc, bool keptLayouts)
         : m_dc(dc), m_gc(keptLayouts ? dc.GetGraphicsContext() : nullptr), m_font(dc.GetFont()),
           m_cairo(m_gc ? static_cast<cairo_t*>(m_gc->GetNativeContext()) : nullptr)
     {
@@ -86,6 +90,47 @@ public:
     }
 
     int CharHeight() const { return m_charHeight; }
+
+    // The rectangle filled in the colour, no outline.
+    void Fill(const wxRect& r, const wxColour& colour)
+    {
+        if (!m_cairo) {
+            m_dc.SetPen(*wxTRANSPARENT_PEN);
+            m_dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colour));
+            m_dc.DrawRectangle(r);
+            return;
+        }
+        if (r.width <= 0 || r.height <= 0)
+            return;
+        SetSource(colour);
+        cairo_rectangle(m_cairo, r.x, r.y, r.width, r.height);
+        cairo_fill(m_cairo);
+    }
+
+    // The one-pixel outline of a rectangle of (w + 1) x (h + 1) pixels from (x, y), stroked as the device
+    // context strokes it with the one-pixel pen (its round joins leave a corner pixel not wholly covered, so
+    // filled lines would differ there), without making a pen object each time.
+    void Outline(int x, int y, int w, int h, const wxPen& pen)
+    {
+        if (!m_cairo) {
+            m_dc.SetPen(pen);
+            m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            m_dc.DrawRectangle(x, y, w + 1, h + 1);
+            return;
+        }
+        SetSource(pen.GetColour());
+        cairo_set_line_width(m_cairo, 1.0);
+        cairo_set_line_cap(m_cairo, pen.GetCap() == wxCAP_BUTT         ? CAIRO_LINE_CAP_BUTT
+                                    : pen.GetCap() == wxCAP_PROJECTING ? CAIRO_LINE_CAP_SQUARE
+                                                                       : CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(m_cairo, pen.GetJoin() == wxJOIN_MITER   ? CAIRO_LINE_JOIN_MITER
+                                     : pen.GetJoin() == wxJOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                                                     : CAIRO_LINE_JOIN_ROUND);
+        cairo_set_dash(m_cairo, nullptr, 0, 0);
+        cairo_new_path(m_cairo);
+        cairo_rectangle(m_cairo, x + 0.5, y + 0.5, w, h);
+        cairo_stroke(m_cairo);
+    }
 
     int Width(const wxString& text)
     {
@@ -136,10 +181,38 @@ public:
         cairo_clip(m_cairo);
     }
     void EndClip() { cairo_restore(m_cairo); }
+    // The rectangle filled with the vertical hatch in the colour, as the device context fills it with a hatch
+    // brush; the brush's pattern is made once per colour (the device context makes it for every fill).
+    void Hatch(const wxRect& r, const wxColour& colour)
+    {
+        const wxBrush brush = *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_VERTICAL_HATCH);
+        if (!m_cairo) {
+            m_dc.SetPen(*wxTRANSPARENT_PEN);
+            m_dc.SetBrush(brush);
+            m_dc.DrawRectangle(r);
+            return;
+        }
+        static std::map<std::uint32_t, wxGraphicsBrush> patterns;
+        const std::uint32_t key = colour.GetRGBA();
+        auto it = patterns.find(key);
+        if (it == patterns.end())
+            it = patterns.emplace(key, m_gc->CreateBrush(brush)).first;
+        m_gc->SetPen(wxNullGraphicsPen);
+        m_gc->SetBrush(it->second);
+        m_gc->DrawRectangle(r.x, r.y, r.width, r.height);
+        // The device context sets its own brush again before it fills anything.
+        m_gc->SetBrush(wxNullGraphicsBrush);
+    }
+
     bool Kept() const { return m_cairo != nullptr; }
     wxDC& Dc() { return m_dc; }
 
 private:
+    void SetSource(const wxColour& c)
+    {
+        cairo_set_source_rgba(m_cairo, c.Red() / 255.0, c.Green() / 255.0, c.Blue() / 255.0, c.Alpha() / 255.0);
+    }
+
     wxDC& m_dc;
     wxGraphicsContext* m_gc;
     const wxFont m_font;
@@ -148,7 +221,7 @@ private:
 };
 
 // The text of a cell, its changed characters on a darker (or brighter) ground.
-void DrawCellText(CellTextDrawer& out, const wxRect& cell, const wxString& text, const vd::stCharSpan* span,
+void DrawCellText(CellDrawer& out, const wxRect& cell, const wxString& text, const vd::stCharSpan* span,
                   const wxColour& colour, const wxColour& mark)
 {
     if (text.empty())
@@ -172,9 +245,7 @@ void DrawCellText(CellTextDrawer& out, const wxRect& cell, const wxString& text,
     out.Draw(head, x, y, colour, nullptr);
     x += out.Width(head);
     const int w = out.Width(mid);
-    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(mark));
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.DrawRectangle(x, cell.y + 1, w, cell.height - 1);
+    out.Fill(wxRect(x, cell.y + 1, w, cell.height - 1), mark);
     out.Draw(mid, x, y, colour, nullptr);
     out.Draw(tail, x + w, y, colour, nullptr);
     if (out.Kept())
@@ -240,7 +311,7 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
     const int realRow = w.GetRealRowNum(p.side, virtRow);
     int rightMost = p.geometry.numberWidth;
     dc.SetBackgroundMode(wxTRANSPARENT);
-    CellTextDrawer texts(dc, p.keptLayouts);
+    CellDrawer texts(dc, p.keptLayouts);
 
     // Each cell whole in turn: a cell reaches one pixel into the next (its border and its right line), which
     // the next one's ground paints over.
@@ -267,17 +338,13 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
                                                                                    p.selectedColumns->end(), col));
         if (active || picked)
             cc.back = wxCol(c.tableCompare.selectedItemBackground);
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(cc.back));
-        dc.DrawRectangle(cell);
-        if (cc.hatch && !active && !picked) {
-            dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(wxCol(c.tableCompare.differenceText.bg_),
-                                                            wxBRUSHSTYLE_VERTICAL_HATCH));
-            dc.DrawRectangle(cell);
-        }
-        dc.SetPen(gridPen);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(cell.x, cell.y, cell.width + 1, cell.height + 1);
+        texts.Fill(cell, cc.back);
+        if (cc.hatch && !active && !picked)
+            texts.Hatch(cell, wxCol(c.tableCompare.differenceText.bg_));
+        texts.Outline(cell.x, cell.y, cell.width, cell.height, gridPen);
+        // The double lines beside hidden rows and columns.
+        if (p.hiddenAbove || p.hiddenBelow || (p.hiddenColumns && !p.hiddenColumns->empty()))
+            dc.SetPen(gridPen);
         if (p.hiddenAbove)
             dc.DrawLine(cell.x, top + 1, cell.GetRight() + 1, top + 1);
         if (p.hiddenBelow)
@@ -302,13 +369,11 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
     // The row numbers last, over any cell scrolled under them.
     if (p.geometry.numberWidth > 0 && p.paintLeft < p.rc.left + p.geometry.numberWidth) {
         const wxRect numbers(p.rc.left, top, p.geometry.numberWidth, height);
-        dc.SetPen(*wxTRANSPARENT_PEN);
         // A bookmarked row shows its number in red on a light label, as text panes show theirs.
         const wxColour numberBack = p.bookmarked ? BookmarkLabel()
                                     : p.selected ? wxCol(c.tableCompare.selectedItemBackground)
                                                  : wxCol(c.tableCompare.lineNumberPair.bg_);
-        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(numberBack));
-        dc.DrawRectangle(numbers);
+        texts.Fill(numbers, numberBack);
         if (realRow > 0) {
             const wxString number = wxString::Format("%d", realRow);
             const int tw = texts.Width(number);
@@ -319,10 +384,11 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
     return rightMost;
 }
 
-bool TableRowHasHatch(const stTableRowPaint& p)
+std::vector<std::pair<int, int>> TableRowHatches(const stTableRowPaint& p)
 {
+    std::vector<std::pair<int, int>> spans;
     if (!p.wrapper || !p.changed || !p.colours || !p.shown)
-        return false;
+        return spans;
     const int virtRow = p.shown->AlignedRow(p.item) + 1;
     const int columns = static_cast<int>(p.geometry.widths.size());
     for (int col = 0; col < columns; ++col) {
@@ -331,12 +397,14 @@ bool TableRowHasHatch(const stTableRowPaint& p)
             continue;
         if (b.left > p.rc.right)
             break;
+        if (b.right <= b.left)
+            continue;
         const bool active = p.item == p.activeRow && col == p.activeColumn;
         const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
                                                                                    p.selectedColumns->end(), col));
         const vd::stCellKinds kinds = vd::CellKindsAt(*p.wrapper, *p.changed, p.side, virtRow, p.shown->AlignedColumn(col));
         if (!active && !picked && ColoursOf(*p.colours, vd::ChooseTableCellShade(kinds)).hatch)
-            return true;
+            spans.emplace_back(b.left, b.right);
     }
-    return false;
+    return spans;
 }

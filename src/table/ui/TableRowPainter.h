@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/dc.h>
@@ -48,9 +49,9 @@ struct stTableRowPaint {
 
 // Paints the row; the right-most painted cell edge is returned, for the grid lines below the last row.
 int PaintTableRow(wxDC& dc, const stTableRowPaint& p);
-// Whether a cell of the row that shows is hatched: a hatch lies where the picture's origin puts it, so such a
-// row cannot be moved sideways as pixels and must be painted again.
-bool TableRowHasHatch(const stTableRowPaint& p);
+// The spans [left, right) of the row's cells that show hatched: a hatch lies where the picture's origin puts it,
+// so such cells cannot be moved sideways as pixels and must be painted again.
+std::vector<std::pair<int, int>> TableRowHatches(const stTableRowPaint& p);
 // A cell's bytes as a grid shows them on one line: at most the first 1,024 characters, a line break inside the
 // cell shown as one mark.
 wxString TableCellShownText(std::string bytes);

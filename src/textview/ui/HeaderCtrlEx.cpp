@@ -19,13 +19,14 @@ constexpr unsigned kFrameHeaderIds[] = {11030, 11031, 11032};
 constexpr int kDefaultColumnWidth = 100;
 
 // The text shortened with "..." to fit the width, as tab captions are.
-wxString ChopText(wxDC& dc, const wxString& text, int maxWidth)
+template <class Width>
+wxString ChopText(Width width, const wxString& text, int maxWidth)
 {
-    if (dc.GetTextExtent(text).GetWidth() <= maxWidth)
+    if (width(text) <= maxWidth)
         return text;
     for (size_t n = text.length(); n > 0; --n) {
         const wxString shorter = text.Left(n - 1) + "...";
-        if (dc.GetTextExtent(shorter).GetWidth() <= maxWidth)
+        if (width(shorter) <= maxWidth)
             return shorter;
     }
     return "...";
@@ -311,19 +312,116 @@ int CHeaderCtrlEx::GetFrame() const
     return 0;
 }
 
+void CHeaderCtrlEx::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    m_bWholePending = true;
+    wxHeaderCtrlSimple::Refresh(eraseBackground, rect);
+}
+
+void CHeaderCtrlEx::RefreshMoved() { wxHeaderCtrlSimple::Refresh(false); }
+
+wxRect CHeaderCtrlEx::ShownPart() const
+{
+    const wxSize client = GetClientSize();
+    const wxWindow* parent = GetParent();
+    const wxPoint at = GetPosition();
+    if (!parent || (at.x >= 0 && at.x + client.GetWidth() <= parent->GetClientSize().GetWidth()))
+        return wxRect(client);
+    // A header wider than its parent (one scrolled sideways with its columns) is seen only where the parent is,
+    // and right of a starting place (left of it the parent covers the header); the picture keeps that width
+    // wherever the header stands, so a move keeps its size. Pixels beyond the header never reach the screen.
+    wxRect shown(-at.x, 0, parent->GetClientSize().GetWidth(), client.GetHeight());
+    if (m_bStartingPosSet && -m_iStartingPos > shown.x)
+        shown.SetLeft(-m_iStartingPos);
+    return shown;
+}
+
+CHeaderCtrlEx::stPaintedLook CHeaderCtrlEx::PaintedLook() const
+{
+    stPaintedLook look;
+    for (unsigned n = 0; n < GetColumnCount(); ++n)
+        look.widths.push_back(GetColumnWidth(static_cast<int>(n)));
+    look.highlighted = GetHighlightedColumn();
+    look.scrolledOffset = m_iScrolledOffset;
+    look.startingPos = m_iStartingPos;
+    look.startingPosSet = m_bStartingPosSet;
+    look.height = GetClientSize().GetHeight();
+    return look;
+}
+
 void CHeaderCtrlEx::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    // A header wider than its parent (one scrolled sideways with its columns) is seen only where the parent
-    // is; laying out the captions of the columns beyond cost most of its paint.
-    wxRect shown = GetUpdateRegion().GetBox();
-    if (const wxWindow* parent = GetParent())
-        shown.Intersect(wxRect(-GetPosition(), parent->GetClientSize()));
-    if (!shown.IsEmpty())
-        PaintHeader(dc, shown);
+    const wxRect shown = ShownPart();
+    if (shown.IsEmpty())
+        return;
+    const stPaintedLook look = PaintedLook();
+    const wxPoint before = m_paintBuffer.Origin();
+    const stPaintedLook painted = m_paintedLook;
+    stPaintedLook beforeLook = painted;
+    const bool whole = m_bWholePending;
+    m_bWholePending = false;
+    m_paintedLook = look;
+    m_bLastPaintPart = true;
+    if (!whole && look == beforeLook && m_paintBuffer.ShowAt(*this, dc, shown))
+        return;
+    // Moved sideways: only a move's starting place changed what the columns paint, so the kept pixels of the
+    // columns that stay in view hold; what came into view is painted, and so are the pixel columns at the
+    // starting place before and after, where a first column cut by it draws its left border.
+    beforeLook.startingPos = look.startingPos;
+    wxRegion part;
+    if (!whole && look == beforeLook && m_paintBuffer.MoveTo(shown)) {
+        part = wxRegion(shown);
+        part.Subtract(wxRect(before, shown.GetSize()));
+        if (look.startingPosSet)
+            part.Union(wxRect(-look.startingPos, 0, 1, shown.height));
+        if (painted.startingPosSet)
+            part.Union(wxRect(-painted.startingPos, 0, 1, shown.height));
+    }
+    m_bLastPaintPart = !part.IsEmpty();
+    m_paintBuffer.PaintAt(*this, dc, shown,
+                          [this, &shown, &look](wxDC& picture) {
+                              wxRect box;
+                              picture.GetClippingBox(box);
+                              box = box.IsEmpty() ? shown : box.Intersect(shown);
+                              picture.SetPen(*wxTRANSPARENT_PEN);
+                              picture.SetBrush(wxBrush(GetBackgroundColour()));
+                              picture.DrawRectangle(box);
+                              PaintCells(picture, box, look.highlighted);
+                          },
+                          part);
 }
 
-void CHeaderCtrlEx::PaintHeader(wxDC& dc, const wxRect& shown)
+void CHeaderCtrlEx::PaintHeader(wxDC& dc, const wxRect& shown) { PaintCells(dc, shown, GetHighlightedColumn()); }
+
+void CHeaderCtrlEx::DrawCaption(wxDC& dc, const wxString& caption, const wxRect& rect, int alignment)
+{
+    if (caption.empty() || caption.find('\n') != wxString::npos) {
+        dc.DrawLabel(caption, rect, alignment);
+        return;
+    }
+    // One line placed as the device context's label places it, from the kept extent.
+    const wxSize extent = TextExtent(dc, caption);
+    const int x = alignment & wxALIGN_CENTRE_HORIZONTAL ? (rect.GetLeft() + rect.GetRight() + 1 - extent.GetWidth()) / 2
+                                                        : rect.GetLeft();
+    const int y = alignment & wxALIGN_CENTRE_VERTICAL ? (rect.GetTop() + rect.GetBottom() + 1 - extent.GetHeight()) / 2
+                                                      : rect.GetTop();
+    dc.DrawText(caption, x, y);
+}
+
+wxSize CHeaderCtrlEx::TextExtent(wxDC& dc, const wxString& text)
+{
+    if (!m_extentsFont.IsSameAs(dc.GetFont()) || m_extents.size() > kMaxKeptExtents) {
+        m_extents.clear();
+        m_extentsFont = dc.GetFont();
+    }
+    const auto [it, added] = m_extents.try_emplace(text.ToStdWstring());
+    if (added)
+        it->second = dc.GetTextExtent(text);
+    return it->second;
+}
+
+void CHeaderCtrlEx::PaintCells(wxDC& dc, const wxRect& shown, int highlighted)
 {
     const wxSize client = GetClientSize();
     const wxPoint origin = GetClientAreaOrigin();
@@ -334,14 +432,15 @@ void CHeaderCtrlEx::PaintHeader(wxDC& dc, const wxRect& shown)
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(kortaThemes::wxCol(header.color.text));
     dc.SetFont(GetFont());
-    const int textY = (y0 + bottom) / 2 - dc.GetTextExtent("Ay").GetHeight() / 2;
+    const int textY = (y0 + bottom) / 2 - TextExtent(dc, "Ay").GetHeight() / 2;
 
     int textOffset = -m_iScrolledOffset;
     int left = x0 - m_iScrolledOffset, right = left;
     int start = m_iStartingPos;
     bool leftBorder = m_bStartingPosSet;
-    const int highlighted = GetHighlightedColumn();
     const unsigned count = GetColumnCount();
+    const int letter = TextExtent(dc, "X").GetWidth();
+    const auto measure = [&](const wxString& text) { return TextExtent(dc, text).GetWidth(); };
     int lastBorder = INT_MIN;
     for (unsigned n = 0; n < count; ++n) {
         int width = GetColumnWidth(static_cast<int>(n));
@@ -382,12 +481,12 @@ void CHeaderCtrlEx::PaintHeader(wxDC& dc, const wxRect& shown)
             vd::stHeaderData entry;
             const bool own = m_columns.GetColumnData(0, entry, static_cast<int>(n));
             const wxString caption =
-                ChopText(dc, own ? wxString(entry.wsName) : GetColumn(n).GetTitle(), width - dc.GetTextExtent("X").GetWidth());
+                ChopText(measure, own ? wxString(entry.wsName) : GetColumn(n).GetTitle(), width - letter);
             if (!own || !entry.wsName.empty()) {
-                dc.SetClippingRegion(wxRect(cellLeft, y0, std::max(right - 2, 0), h));
-                dc.DrawLabel(caption, wxRect(textOffset + 5, textY, width - 2, h),
-                             own ? wxALIGN_CENTRE : (wxALIGN_LEFT | wxALIGN_TOP));
-                dc.DestroyClippingRegion();
+                // The clipper puts back the clip of a paint in part.
+                wxDCClipper clip(dc, wxRect(cellLeft, y0, std::max(right - 2, 0), h));
+                DrawCaption(dc, caption, wxRect(textOffset + 5, textY, width - 2, h),
+                            own ? wxALIGN_CENTRE : (wxALIGN_LEFT | wxALIGN_TOP));
             }
         }
         textOffset += width;

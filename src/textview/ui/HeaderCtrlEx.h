@@ -4,9 +4,13 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <wx/headerctrl.h>
 
+#include "foundation/ui/PaintBuffer.h"
 #include "textview/HeaderColumns.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
@@ -50,6 +54,16 @@ public:
     // The column at a point in client coordinates, as the pointer test counts it.
     int ColumnAt(const wxPoint& pt) const;
     void SetHighlightedColumn();
+    // Anything asked to be painted again is painted whole; a paint nothing asked for (the header moved, or a
+    // window above it went) puts back the kept picture of what shows, painting only what came into view.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    // After a move sideways under the parent: only the columns brought into view are painted.
+    void RefreshMoved();
+    // What the last paint put on the screen: a picture of the part of the header inside its parent, standing
+    // at PictureOrigin() in the header's coordinates; and whether that paint painted only part of it.
+    const wxBitmap& ShownPicture() const { return m_paintBuffer.Picture(); }
+    wxPoint PictureOrigin() const { return m_paintBuffer.Origin(); }
+    bool LastPaintWasPart() const { return m_bLastPaintPart; }
     // Paints the cells and captions into the DC, as a paint event does; columns wholly outside `shown` (when
     // given) are left out.
     void PaintHeader(wxDC& dc, const wxRect& shown = wxRect());
@@ -92,6 +106,31 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    // The part of the header its parent shows, in the header's coordinates, whole rows high.
+    wxRect ShownPart() const;
+    // What the painted pixels depend on besides the columns' texts (whose changes ask for a refresh).
+    struct stPaintedLook {
+        std::vector<int> widths;
+        int highlighted = -1, scrolledOffset = 0, startingPos = 0, height = 0;
+        bool startingPosSet = false;
+        bool operator==(const stPaintedLook& o) const
+        {
+            return widths == o.widths && highlighted == o.highlighted && scrolledOffset == o.scrolledOffset &&
+                   startingPos == o.startingPos && height == o.height && startingPosSet == o.startingPosSet;
+        }
+    };
+    stPaintedLook PaintedLook() const;
+    // PaintHeader with the column under the pointer given (asking the display where the pointer is takes a
+    // round trip).
+    void PaintCells(wxDC& dc, const wxRect& shown, int highlighted);
+    // A text's extent in the DC's font, kept: the DC lays the text out afresh each time it is asked, and a
+    // header measures its captions again at every paint.
+    wxSize TextExtent(wxDC& dc, const wxString& text);
+    // A caption drawn as the device context draws a label (alignment left or centred), measured once.
+    void DrawCaption(wxDC& dc, const wxString& caption, const wxRect& rect, int alignment);
+    static constexpr std::size_t kMaxKeptExtents = 4096;
+    std::unordered_map<std::wstring, wxSize> m_extents;
+    wxFont m_extentsFont;
     void OnInvalidateItem(wxCommandEvent& event);
     void OnMouse(wxMouseEvent& event);
     int ColumnAtX(int x, int y) const;
@@ -109,4 +148,8 @@ private:
     int m_iEndingPos = 0;
     bool m_bEndingPosSet = false;
     int m_iScrolledOffset = 0;
+    vd::CPaintBuffer m_paintBuffer;
+    stPaintedLook m_paintedLook;
+    bool m_bWholePending = true;
+    bool m_bLastPaintPart = false;
 };

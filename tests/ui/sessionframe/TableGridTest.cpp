@@ -502,8 +502,9 @@ TEST_F(TableGrid, KeptTextLayoutsPaintWhatTheToolkitPaints)
 }
 
 // A sideways scroll moves the page's picture and paints only the columns it brings into view (and rows holding
-// hatched placeholder cells, whose hatch lies where the picture's origin puts it): every pixel is what a whole
-// paint of the new place paints, both sides, both themes, steps short and long, left and right, to the end.
+// hatched placeholder cells, whose hatch lies where the picture's origin puts it); the column headers and the
+// bottom grids under the sides do the same: every pixel is what a whole paint of the new place paints, both
+// sides, both themes, steps short and long, left and right, to the end.
 TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
 {
     std::string left, right;
@@ -526,13 +527,16 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
         vdMDIChildFrame* f = ComparedTables(left, right);
         CTableCtrl& l = *f->m_pTable1;
         CTableCtrl& r = *f->m_pTable2;
-        l.SetActiveCell(2, 3);
+        // A row only on the left: the bottom grid of side 2 shows it hatched through.
+        l.SetActiveCell(4, 3);
         l.Update();
         r.Update();
         Pump(std::chrono::milliseconds(60));
         const int end = l.GetColumnsWidthBeforeCell(l.GetHeaderT()->GetColumnCount()) - l.TableAreaWidth();
         ASSERT_GT(end, 600) << "the columns must reach well past the page";
-        int parts = 0;
+        int parts = 0, headerParts = 0, bottomParts = 0;
+        CTableCtrl* const bottoms[2] = {f->m_pTableBT, f->m_pTableBB};
+        ASSERT_TRUE(bottoms[0] && bottoms[1] && bottoms[0]->IsShownOnScreen());
         const auto onScreen = [&] {
             l.Update();
             r.Update();
@@ -543,19 +547,34 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
             l.ScrollColumnsTo(offset);
             onScreen();
             const wxImage moved[2] = {l.PagePicture().ConvertToImage(), r.PagePicture().ConvertToImage()};
+            const wxImage headers[2] = {l.GetHeaderT()->ShownPicture().ConvertToImage(),
+                                        r.GetHeaderT()->ShownPicture().ConvertToImage()};
+            const wxImage below[2] = {bottoms[0]->PagePicture().ConvertToImage(), bottoms[1]->PagePicture().ConvertToImage()};
             parts += (l.LastPaintWasPart() ? 1 : 0) + (r.LastPaintWasPart() ? 1 : 0);
+            headerParts += (l.GetHeaderT()->LastPaintWasPart() ? 1 : 0) + (r.GetHeaderT()->LastPaintWasPart() ? 1 : 0);
+            bottomParts += (bottoms[0]->LastPaintWasPart() ? 1 : 0) + (bottoms[1]->LastPaintWasPart() ? 1 : 0);
             // The same place painted whole, as before sideways moves were painted in part.
-            l.Refresh(false);
-            r.Refresh(false);
+            for (wxWindow* w : std::initializer_list<wxWindow*>{&l, &r, l.GetHeaderT(), r.GetHeaderT(), bottoms[0], bottoms[1]})
+                w->Refresh(false);
             onScreen();
             for (CTableCtrl* grid : {&l, &r}) {
+                const int k = grid->Side();
                 ASSERT_FALSE(grid->LastPaintWasPart());
-                const std::optional<wxPoint> at = FirstDifference(moved[grid->Side()], grid->PagePicture().ConvertToImage());
-                EXPECT_FALSE(at) << "side " << grid->Side() + 1 << ": first at " << (at ? at->x : -1) << ","
-                                 << (at ? at->y : -1);
+                ASSERT_FALSE(grid->GetHeaderT()->LastPaintWasPart());
+                ASSERT_FALSE(bottoms[k]->LastPaintWasPart());
+                const std::optional<wxPoint> at = FirstDifference(moved[k], grid->PagePicture().ConvertToImage());
+                EXPECT_FALSE(at) << "side " << k + 1 << ": first at " << (at ? at->x : -1) << "," << (at ? at->y : -1);
+                const std::optional<wxPoint> head = FirstDifference(headers[k], grid->GetHeaderT()->ShownPicture().ConvertToImage());
+                EXPECT_FALSE(head) << "header of side " << k + 1 << ": first at " << (head ? head->x : -1) << ","
+                                   << (head ? head->y : -1);
+                const std::optional<wxPoint> under = FirstDifference(below[k], bottoms[k]->PagePicture().ConvertToImage());
+                EXPECT_FALSE(under) << "bottom grid of side " << k + 1 << ": first at " << (under ? under->x : -1) << ","
+                                    << (under ? under->y : -1);
             }
         }
         EXPECT_GE(parts, 8) << "the moves were painted whole";
+        EXPECT_GE(headerParts, 8) << "the headers were painted whole";
+        EXPECT_GE(bottomParts, 6) << "the bottom grids were painted whole";
         Screenshot(std::string("table-grid-sideways-part-") + theme);
     }
 }
