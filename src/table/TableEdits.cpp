@@ -91,7 +91,7 @@ bool TableData::FormRow(TableRow& row, const std::vector<std::string>& cells)
     if (text.size() > kMaxRowLength || cells.size() > kMaxCells)
         return false;
     if (row.HasEdit())
-        row.edited.Set(std::move(text));
+        row.text.SetEdit(std::move(text));
     else
         row.text.Assign(std::move(text));
     row.cells.Assign(items);
@@ -464,13 +464,13 @@ void TableData::SetEditedRow(const stSetGetEditedData& data)
         return;
     TableRow& row = m_Rows[static_cast<std::size_t>(data.index)];
     row.ucRowDataNew &= static_cast<std::uint8_t>(~kRowEdited);
-    row.edited.Reset();
+    row.text.DropEdit();
     if (data.btEdited == 0) {
         row.text.Assign(data.pStr);
         return;
     }
     row.ucRowDataNew |= kRowEdited;
-    row.edited.Set(data.pStr);
+    row.text.SetEdit(data.pStr);
 }
 
 void TableData::SaveAndValidateChanges()
@@ -479,8 +479,9 @@ void TableData::SaveAndValidateChanges()
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         if (!(row.ucRowDataNew & kRowEdited) || !row.HasEdit())
             continue;
-        row.text.Assign(std::move(*row.edited.Get()));
-        row.edited.Reset();
+        std::string edit = std::move(*row.text.Edit());
+        row.text.DropEdit();
+        row.text.Assign(std::move(edit));
         row.ucRowDataNew &= static_cast<std::uint8_t>(~kRowEdited);
     }
 }
