@@ -114,6 +114,7 @@ TableData::TableData() = default;
 void TableData::Clear()
 {
     m_Rows.clear();
+    m_rowVirtual.clear();
     m_cellArena.reset();
     m_loadedText.reset();
     m_Columns.clear();
@@ -234,7 +235,7 @@ int TableData::GetVirtualRowNumber(const CELLCOORD& coord) const
     if (r < 0)
         return -1;
     if (r <= GetRowCount() && coord.bReal)
-        return static_cast<int>(m_Rows[static_cast<std::size_t>(r)].ulVirtualRowNum);
+        return static_cast<int>(RowVirtual(static_cast<std::size_t>(r)));
     return !coord.bReal && r < m_rowMap.VirtualCount() ? r : -1;
 }
 
@@ -511,6 +512,30 @@ void TableData::AddVirtColumnItem(int& nVirtColNum, const stAddVirtTableItem& it
     m_colMap.SetEntry(nVirtColNum, -1, item.btVirtualType);
 }
 
+void TableData::SetRowVirtual(std::size_t r, std::uint32_t v)
+{
+    if (r >= m_rowVirtual.size()) {
+        if (v == 0)
+            return;
+        m_rowVirtual.resize(std::max(r + 1, m_Rows.size()), 0);
+    }
+    m_rowVirtual[r] = v;
+}
+
+void TableData::RowVirtualInserted(std::size_t r, std::uint32_t v)
+{
+    if (r < m_rowVirtual.size())
+        m_rowVirtual.insert(m_rowVirtual.begin() + static_cast<std::ptrdiff_t>(r), v);
+    else
+        SetRowVirtual(r, v);
+}
+
+void TableData::RowVirtualErased(std::size_t r)
+{
+    if (r < m_rowVirtual.size())
+        m_rowVirtual.erase(m_rowVirtual.begin() + static_cast<std::ptrdiff_t>(r));
+}
+
 int TableData::CreateRowMaps()
 {
     m_rowMap.Build(GetRowCount());
@@ -520,7 +545,7 @@ int TableData::CreateRowMaps()
         if (r < 1 || r > GetRowCount())
             continue;
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
-        row.ulVirtualRowNum = static_cast<std::uint32_t>(v);
+        SetRowVirtual(static_cast<std::size_t>(r), static_cast<std::uint32_t>(v));
         if (row.ucReserved & kKeepCursor) {
             cursor = v;
             row.ucReserved &= static_cast<std::uint8_t>(~kKeepCursor);

@@ -225,9 +225,9 @@ struct TableRow {
     std::uint8_t ucReserved = 0;   // kKeepCursor, kHasCounterpart, kRowZeroSlot
     // The length of the delimiter after each cell but the last.
     std::uint8_t ucDelimiterLength = 0;
-    // A loaded table holds one of these a line: keep it small (the text fills the bytes up to the number).
+    // A loaded table holds one of these a line: keep it small (its members are packed, so it has no padding;
+    // the row's virtual number is kept by the table, from the first compare on).
     RowText text;       // UTF-8 with its own terminator, and the pending edit's text when kRowEdited is set
-    std::uint32_t ulVirtualRowNum = 0;
     CellList cells;
 
     bool HasEdit() const { return text.Edit() != nullptr; }
@@ -252,7 +252,7 @@ struct TableRow {
 };
 
 // Two loaded sides of 100,000 rows hold 200,000 of these.
-static_assert(sizeof(TableRow) <= 32, "a row record grew");
+static_assert(sizeof(TableRow) <= 27, "a row record grew");
 
 struct TableColumn {
     std::uint8_t ucDiff = 0;
@@ -456,8 +456,9 @@ private:
     void AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber);
     // A column's first cell: its record.
     void AddColumn(std::size_t index, std::uint64_t length, long long rowNumber);
-    // Rebuilds a row's text from cells joined by the delimiter, keeping its terminator; false when too long.
-    bool FormRow(TableRow& row, const std::vector<std::string>& cells);
+    // Rebuilds a row's text from cells joined by the delimiter, keeping its terminator; false when too long. A
+    // column's longest cell then records the row's virtual number.
+    bool FormRow(TableRow& row, const std::vector<std::string>& cells, std::uint32_t virtualNumber);
     TableRow NewRow() const;
     // The rows a column edit visits: the header row in first-row mode, then the data rows.
     int FirstColumnRow() const { return HasHeaderRow() ? 0 : 1; }
@@ -470,6 +471,15 @@ private:
     void RenumberColumns();
     // Only the last row may lack a terminator: one before others borrows the table's, the last returns it.
     void KeepRowsApart();
+
+    // Each row's virtual number, once a compare made the row maps: empty before, and rows past its end have 0.
+    // Kept apart from the row records, so that the records are smaller while a compare pairs them.
+    std::vector<std::uint32_t> m_rowVirtual;
+    std::uint32_t RowVirtual(std::size_t r) const { return r < m_rowVirtual.size() ? m_rowVirtual[r] : 0; }
+    void SetRowVirtual(std::size_t r, std::uint32_t v);
+    // Row r was put in (with virtual number v) or taken out of the records: the numbers move along.
+    void RowVirtualInserted(std::size_t r, std::uint32_t v);
+    void RowVirtualErased(std::size_t r);
 
     // The loaded rows' cell lists. Shared, so a copy of the table (whose rows own their lists) stays cheap.
     std::shared_ptr<CellArena> m_cellArena;
