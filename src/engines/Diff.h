@@ -500,7 +500,9 @@ private:
     // Each side's item hashes worked out before the classes are given (both sides at once); `readable` is how
     // many items could be read.
     struct TableHashes {
-        std::vector<std::uint64_t> hashes;
+        // Half of each item's hash: both sides' lists are held at the pass's peak, and a class search checks the
+        // texts of items that hash alike anyway.
+        std::vector<std::uint32_t> hashes;
         int readable = 0;
         bool outOfMemory = false;
     };

@@ -213,12 +213,15 @@ void CDiff::ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out
     const bool columns = m_iTablePass == 2;
     // Items are hashed straight from their cells when the tables can (columns in one walk over every row); both
     // sides key by TableTextHash either way, so one side may be hashed one way and the other the other.
-    if ((columns ? m_pTableItems->GetColumnHashes(btFileNum, out.hashes)
-                 : m_pTableItems->GetRowHashes(btFileNum, out.hashes)) &&
-        out.hashes.size() >= static_cast<std::size_t>(count)) {
-        out.hashes.resize(static_cast<std::size_t>(count));
-        out.readable = count;
-        return;
+    {
+        std::vector<std::uint64_t> whole;
+        if ((columns ? m_pTableItems->GetColumnHashes(btFileNum, whole)
+                     : m_pTableItems->GetRowHashes(btFileNum, whole)) &&
+            whole.size() >= static_cast<std::size_t>(count)) {
+            out.hashes.assign(whole.begin(), whole.begin() + count); // the low halves
+            out.readable = count;
+            return;
+        }
     }
     out.hashes.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
     const bool ignoreCase = m_pTableItems->IgnoreCase();
@@ -229,7 +232,7 @@ void CDiff::ReadTableHashes(unsigned char btFileNum, int count, TableHashes& out
         if (!m_pTableItems->GetItemText(btFileNum, columns, item, text))
             break;
         Comparable(text, ignoreCase, comparable);
-        out.hashes[static_cast<std::size_t>(out.readable)] = TableTextHash(comparable);
+        out.hashes[static_cast<std::size_t>(out.readable)] = static_cast<std::uint32_t>(TableTextHash(comparable));
     }
 }
 

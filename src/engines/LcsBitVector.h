@@ -12,6 +12,20 @@
 
 namespace vd::lcs {
 
+// The bits set in a word. Built for processors without a popcount instruction, the builtin is a library call
+// for every count; the same arithmetic in line costs a few instructions.
+[[gnu::always_inline]] inline int SetBits(std::uint64_t x)
+{
+#if defined(__POPCNT__)
+    return __builtin_popcountll(x);
+#else
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
 class ByteLcsPattern {
 public:
     // The first text, kept as a match mask per byte value.
@@ -51,7 +65,7 @@ public:
                 const std::uint64_t u = v & m_masks[b[j]];
                 v = (v + u) | (v - u); // u is a part of v: the difference borrows nothing
             }
-            return __builtin_popcountll(~v);
+            return SetBits(~v);
         }
         m_state.assign(m_words, ~std::uint64_t{0});
         std::uint64_t* v = m_state.data();
@@ -70,7 +84,7 @@ public:
         }
         int zeros = 0;
         for (std::size_t w = 0; w < m_words; ++w)
-            zeros += __builtin_popcountll(~v[w]);
+            zeros += SetBits(~v[w]);
         return zeros;
     }
 

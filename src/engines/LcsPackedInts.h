@@ -18,6 +18,12 @@ public:
     // Unpacked, every number is kept whole (numbers that are seldom close, such as line symbols' positions).
     explicit PackedInts(bool packed = true) : m_packed(packed) {}
 
+    // Empty, packed or not, keeping the room taken.
+    void Reset(bool packed = true)
+    {
+        m_packed = packed;
+        Clear();
+    }
     void Clear()
     {
         m_chunk.clear();
@@ -31,6 +37,7 @@ public:
     {
         const std::size_t chunks = (count >> kChunkShift) + 1;
         m_chunk.reserve(chunks);
+        m_pending.reserve(std::min(count, kChunk));
         if (m_packed)
             m_offset.reserve(chunks << kChunkShift); // a chunk's offsets take a whole chunk's room
     }

@@ -505,12 +505,23 @@ std::int32_t SubsequenceLength(const Sym* a, std::int32_t m, const Sym* b, std::
 {
     if (m <= 0 || n <= 0)
         return 0;
-    // Addressed from 1, as in Run; the levels the full sweep reaches are these.
-    Sweep<Sym> sweep(a - 1, m, b - 1, n, alphabet);
-    const auto none = [](const Link&) {};
-    for (std::int32_t i = 1; i <= m; ++i)
-        sweep.Step(i, none, m); // every level, as the full sweep steps
-    return sweep.MaxK();
+    const auto count = [&](Sweep<Sym>& sweep) {
+        // Addressed from 1, as in Run; the levels the full sweep reaches are these.
+        sweep.Assign(a - 1, m, b - 1, n, alphabet);
+        const auto none = [](const Link&) {};
+        for (std::int32_t i = 1; i <= m; ++i)
+            sweep.Step(i, none, m); // every level, as the full sweep steps
+        return sweep.MaxK();
+    };
+    // Table items are counted pair after pair, most of them short: a thread sweeps those in one sweep of its
+    // own, whose lists and thresholds keep their room instead of being made and given back for every pair.
+    constexpr std::int32_t kShort = 1 << 12;
+    if (n > kShort) {
+        Sweep<Sym> sweep;
+        return count(sweep);
+    }
+    thread_local Sweep<Sym> kept;
+    return count(kept);
 }
 
 template std::int32_t SubsequenceLength<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*,

@@ -61,17 +61,22 @@ public:
             ++m_begin[s[p] + 1];
         for (std::uint32_t c = 0; c < alphabet; ++c)
             m_begin[c + 1] += m_begin[c];
-        std::vector<std::int32_t> pos(static_cast<std::size_t>(len));
-        std::vector<std::int32_t> fill(m_begin.begin(), m_begin.end() - 1);
+        std::vector<std::int32_t>& pos = m_sortPos;
+        std::vector<std::int32_t>& fill = m_sortFill;
+        pos.resize(static_cast<std::size_t>(len));
+        fill.assign(m_begin.begin(), m_begin.end() - 1);
         for (std::int32_t p = 1; p <= len; ++p)
             pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
-        fill = {};
-        m_pos = PackedPositions(alphabet <= kPackedAlphabet);
+        m_pos.Reset(alphabet <= kPackedAlphabet);
         m_pos.Reserve(pos.size());
         for (const std::int32_t p : pos)
             m_pos.Append(p);
         m_pos.Finish();
-        pos = {};
+        // A list built again and again for short texts keeps its sorting room; a long one's goes at once.
+        if (len > kKeptSortRoom) {
+            pos = {};
+            fill = {};
+        }
         m_start.assign(m_begin.begin(), m_begin.end() - 1);
         BuildBlocks(alphabet);
     }
@@ -126,6 +131,7 @@ public:
 private:
     // Line symbols' lists are short and seldom close together: kept whole.
     static constexpr std::uint32_t kPackedAlphabet = 256;
+    static constexpr std::int32_t kKeptSortRoom = 1 << 16;
 
     // Where each symbol's positions reach each block of positions, for searches that would gallop far: a
     // halving over a long list misses the cache at nearly every probe. Blocks hold about kPerBlock positions of
@@ -173,6 +179,7 @@ private:
     unsigned m_shift = 0;
     std::vector<std::int32_t> m_begin;
     std::vector<std::int32_t> m_start;
+    std::vector<std::int32_t> m_sortPos, m_sortFill; // Build's room, kept for short lists
 };
 
 // The thresholds of every level for one kind of strip. From `low` up they never decrease with the level:
@@ -195,7 +202,7 @@ public:
         m_kk.assign(std::min(static_cast<std::size_t>(levels) + 2, kFirstLevels), none);
         m_kk[0] = 0;
         m_final = true;
-        m_done = PackedLevels();
+        m_done.Reset();
         m_done.Reserve(static_cast<std::size_t>(levels) + 2);
     }
     std::int32_t operator[](std::int32_t k) const { return m_kk[static_cast<std::size_t>(k - m_base)]; }
@@ -321,12 +328,24 @@ template <class Sym>
 class Sweep {
 public:
     Sweep(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet)
-        : m_a(a), m_b(b), m_m(m), m_n(n)
     {
+        Assign(a, m, b, n, alphabet);
+    }
+    Sweep() = default;
+    // Starts afresh on other sequences, keeping the room the lists and thresholds took: many short pairs are
+    // swept in turn.
+    void Assign(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet)
+    {
+        m_a = a;
+        m_b = b;
+        m_m = m;
+        m_n = n;
         m_listA.Build(a, m, alphabet);
         m_listB.Build(b, n, alphabet);
         m_row.Reset(m, n + 1);
         m_col.Reset(m, m + 1);
+        m_maxK = 0;
+        m_low = 1;
     }
 
     std::int32_t MaxK() const { return m_maxK; }
@@ -491,9 +510,9 @@ public:
     FinalLevels TakeCol() { return m_col.TakeFinal(); }
 
 private:
-    const Sym* m_a;
-    const Sym* m_b;
-    std::int32_t m_m, m_n;
+    const Sym* m_a = nullptr;
+    const Sym* m_b = nullptr;
+    std::int32_t m_m = 0, m_n = 0;
     PositionLists m_listA, m_listB;
     Thresholds m_row, m_col;
     // Written by the lowest band's steps while the bands above read the members before: a line of their own.

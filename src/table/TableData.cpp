@@ -33,7 +33,7 @@ void CellList::Release()
 {
     if (m_bits && !(m_bits & kInArena))
         delete[] Block();
-    m_bits = 0;
+    Forget();
 }
 
 CellList& CellList::operator=(CellList&& o) noexcept
@@ -41,7 +41,9 @@ CellList& CellList::operator=(CellList&& o) noexcept
     if (this != &o) {
         Release();
         m_bits = o.m_bits;
-        o.m_bits = 0;
+        m_count = o.m_count;
+        m_form = o.m_form;
+        o.Forget();
     }
     return *this;
 }
@@ -56,6 +58,8 @@ CellList& CellList::operator=(const CellList& o)
         auto* block = new unsigned char[bytes];
         std::memcpy(block, o.Block(), bytes);
         m_bits = reinterpret_cast<std::uintptr_t>(block);
+        m_count = o.m_count;
+        m_form = o.m_form;
     }
     return *this;
 }
@@ -68,13 +72,8 @@ void CellList::Assign(const std::vector<std::uint16_t>& positions, CellArena* ar
         return;
     const bool wide = std::any_of(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(n),
                                   [](std::uint16_t p) { return p > 0xFF; });
-    const std::size_t bytes = kHead + n * (wide ? 2u : 1u);
-    unsigned char* block = arena ? arena->Take(bytes) : new unsigned char[bytes];
-    block[0] = static_cast<unsigned char>(n & 0xFF);
-    block[1] = static_cast<unsigned char>(n >> 8);
-    block[2] = wide ? kWide : 0;
-    block[3] = 0;
-    unsigned char* d = block + kHead;
+    const std::size_t bytes = n * (wide ? 2u : 1u);
+    unsigned char* d = arena ? arena->Take(bytes) : new unsigned char[bytes];
     for (std::size_t i = 0; i < n; ++i) {
         if (wide) {
             d[2 * i] = static_cast<unsigned char>(positions[i] & 0xFF);
@@ -83,24 +82,29 @@ void CellList::Assign(const std::vector<std::uint16_t>& positions, CellArena* ar
             d[i] = static_cast<unsigned char>(positions[i]);
         }
     }
-    m_bits = reinterpret_cast<std::uintptr_t>(block) | (arena ? kInArena : 0);
+    m_bits = reinterpret_cast<std::uintptr_t>(d) | (arena ? kInArena : 0);
+    m_count = static_cast<std::uint16_t>(n);
+    m_form = wide ? kWide : 0;
 }
 
 void CellList::SetEdited(std::size_t i, bool edited)
 {
-    if (!m_bits || i >= Count() || (!(Block()[2] & kMarks) && !edited))
+    if (!m_bits || i >= m_count || (!(m_form & kMarks) && !edited))
         return;
-    if (!(Block()[2] & kMarks)) {
+    if (!(m_form & kMarks)) {
         // The first mark: the list moves into a block of its own with room for the marks, all clear.
-        const std::size_t head = kHead + OffsetBytes(), marks = (Count() + 7u) / 8u;
-        auto* grown = new unsigned char[head + marks];
-        std::memcpy(grown, Block(), head);
-        std::memset(grown + head, 0, marks);
-        grown[2] = static_cast<unsigned char>(grown[2] | kMarks);
+        const std::size_t offsets = OffsetBytes(), marks = (m_count + 7u) / 8u;
+        auto* grown = new unsigned char[offsets + marks];
+        std::memcpy(grown, Block(), offsets);
+        std::memset(grown + offsets, 0, marks);
+        const std::uint16_t count = m_count;
+        const std::uint8_t form = static_cast<std::uint8_t>(m_form | kMarks);
         Release();
         m_bits = reinterpret_cast<std::uintptr_t>(grown);
+        m_count = count;
+        m_form = form;
     }
-    unsigned char& byte = Block()[kHead + OffsetBytes() + i / 8];
+    unsigned char& byte = Block()[OffsetBytes() + i / 8];
     const auto bit = static_cast<unsigned char>(1u << (i % 8));
     byte = static_cast<unsigned char>(edited ? (byte | bit) : (byte & ~bit));
 }
@@ -110,6 +114,7 @@ TableData::TableData() = default;
 void TableData::Clear()
 {
     m_Rows.clear();
+    m_rowVirtual.clear();
     m_cellArena.reset();
     m_loadedText.reset();
     m_Columns.clear();
@@ -230,7 +235,7 @@ int TableData::GetVirtualRowNumber(const CELLCOORD& coord) const
     if (r < 0)
         return -1;
     if (r <= GetRowCount() && coord.bReal)
-        return static_cast<int>(m_Rows[static_cast<std::size_t>(r)].ulVirtualRowNum);
+        return static_cast<int>(RowVirtual(static_cast<std::size_t>(r)));
     return !coord.bReal && r < m_rowMap.VirtualCount() ? r : -1;
 }
 
@@ -478,8 +483,6 @@ void TableData::AddVirtRowItem(int& nVirtRowNum, const stAddVirtTableItem& item)
         row.ucRowDataNew &= static_cast<std::uint8_t>(~0x02);
         row.ucReserved = static_cast<std::uint8_t>(item.bPairExists ? (row.ucReserved | kHasCounterpart)
                                                                     : (row.ucReserved & ~kHasCounterpart));
-        if (item.bSetResultNumber)
-            row.ulResultNumber = static_cast<std::uint32_t>(item.nResultNumber);
         m_rowMap.SetEntry(nVirtRowNum, n, item.btVirtualType);
         return;
     }
@@ -509,6 +512,30 @@ void TableData::AddVirtColumnItem(int& nVirtColNum, const stAddVirtTableItem& it
     m_colMap.SetEntry(nVirtColNum, -1, item.btVirtualType);
 }
 
+void TableData::SetRowVirtual(std::size_t r, std::uint32_t v)
+{
+    if (r >= m_rowVirtual.size()) {
+        if (v == 0)
+            return;
+        m_rowVirtual.resize(std::max(r + 1, m_Rows.size()), 0);
+    }
+    m_rowVirtual[r] = v;
+}
+
+void TableData::RowVirtualInserted(std::size_t r, std::uint32_t v)
+{
+    if (r < m_rowVirtual.size())
+        m_rowVirtual.insert(m_rowVirtual.begin() + static_cast<std::ptrdiff_t>(r), v);
+    else
+        SetRowVirtual(r, v);
+}
+
+void TableData::RowVirtualErased(std::size_t r)
+{
+    if (r < m_rowVirtual.size())
+        m_rowVirtual.erase(m_rowVirtual.begin() + static_cast<std::ptrdiff_t>(r));
+}
+
 int TableData::CreateRowMaps()
 {
     m_rowMap.Build(GetRowCount());
@@ -518,7 +545,7 @@ int TableData::CreateRowMaps()
         if (r < 1 || r > GetRowCount())
             continue;
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
-        row.ulVirtualRowNum = static_cast<std::uint32_t>(v);
+        SetRowVirtual(static_cast<std::size_t>(r), static_cast<std::uint32_t>(v));
         if (row.ucReserved & kKeepCursor) {
             cursor = v;
             row.ucReserved &= static_cast<std::uint8_t>(~kKeepCursor);

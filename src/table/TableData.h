@@ -47,33 +47,33 @@ private:
     std::size_t m_left = 0;
 };
 
-// The cells of a row: each one's offset in the row text, and the cells an edit marked. One block holding the
-// count, the offsets (a byte each when the row is shorter than 256 bytes) and the marks; a loaded row's block
-// lives in its table's arena, any other in a heap block of its own. A copy always owns its block.
-class CellList {
+// The cells of a row: each one's offset in the row text, and the cells an edit marked. The count and the list's
+// form are kept here, the offsets (a byte each when the row is shorter than 256 bytes) and the marks in one block;
+// a loaded row's block lives in its table's arena, any other in a heap block of its own. A copy always owns its
+// block. Packed into 11 bytes, so that it fills what the row record around it would leave as padding.
+class [[gnu::packed]] CellList {
 public:
     CellList() = default;
     CellList(const CellList& o) { *this = o; }
     CellList& operator=(const CellList& o);
-    CellList(CellList&& o) noexcept : m_bits(o.m_bits) { o.m_bits = 0; }
+    CellList(CellList&& o) noexcept : m_bits(o.m_bits), m_count(o.m_count), m_form(o.m_form) { o.Forget(); }
     CellList& operator=(CellList&& o) noexcept;
     ~CellList() { Release(); }
 
-    std::size_t size() const { return m_bits ? Count() : 0; }
-    bool empty() const { return size() == 0; }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
     unsigned Pos(std::size_t i) const
     {
-        const unsigned char* b = Block();
-        const unsigned char* d = b + kHead;
-        if (b[2] & kWide)
+        const unsigned char* d = Block();
+        if (m_form & kWide)
             return static_cast<unsigned>(d[2 * i]) | (static_cast<unsigned>(d[2 * i + 1]) << 8);
         return d[i];
     }
     bool Edited(std::size_t i) const
     {
-        if (!m_bits || !(Block()[2] & kMarks) || i >= Count())
+        if (!(m_form & kMarks) || i >= m_count)
             return false;
-        return ((Block()[kHead + OffsetBytes() + i / 8] >> (i % 8)) & 1u) != 0;
+        return ((Block()[OffsetBytes() + i / 8] >> (i % 8)) & 1u) != 0;
     }
     void SetEdited(std::size_t i, bool edited);
     // Takes the offsets (at most kMaxCells) into a block of its own, or into `arena` when given; no cell is
@@ -82,54 +82,29 @@ public:
     void clear() { Release(); }
 
 private:
-    static constexpr std::size_t kHead = 4; // count (2 bytes), flags, spare
-    static constexpr unsigned char kWide = 0x01, kMarks = 0x02;
+    static constexpr std::uint8_t kWide = 0x01, kMarks = 0x02;
     // The low bit of the address tells a block in an arena (which the list must not free) from its own.
     static constexpr std::uintptr_t kInArena = 1;
     unsigned char* Block() const { return reinterpret_cast<unsigned char*>(m_bits & ~kInArena); }
-    std::size_t Count() const
-    {
-        const unsigned char* b = Block();
-        return static_cast<std::size_t>(b[0]) | (static_cast<std::size_t>(b[1]) << 8);
-    }
-    std::size_t OffsetBytes() const { return Count() * ((Block()[2] & kWide) ? 2u : 1u); }
-    std::size_t BlockBytes() const { return kHead + OffsetBytes() + ((Block()[2] & kMarks) ? (Count() + 7u) / 8u : 0u); }
+    std::size_t OffsetBytes() const { return std::size_t{m_count} * ((m_form & kWide) ? 2u : 1u); }
+    std::size_t BlockBytes() const { return OffsetBytes() + ((m_form & kMarks) ? (m_count + 7u) / 8u : 0u); }
     void Release();
+    void Forget()
+    {
+        m_bits = 0;
+        m_count = 0;
+        m_form = 0;
+    }
 
     std::uintptr_t m_bits = 0;
-};
-
-// A text a row owns, or none; copies copy the text.
-class OwnedText {
-public:
-    OwnedText() = default;
-    OwnedText(const OwnedText& o) : m_text(o.m_text ? std::make_unique<std::string>(*o.m_text) : nullptr) {}
-    OwnedText& operator=(const OwnedText& o)
-    {
-        if (this != &o)
-            m_text = o.m_text ? std::make_unique<std::string>(*o.m_text) : nullptr;
-        return *this;
-    }
-    OwnedText(OwnedText&&) noexcept = default;
-    OwnedText& operator=(OwnedText&&) noexcept = default;
-
-    bool Has() const { return m_text != nullptr; }
-    const std::string* Get() const { return m_text.get(); }
-    std::string* Get() { return m_text.get(); }
-    std::string& Set(std::string text)
-    {
-        m_text = std::make_unique<std::string>(std::move(text));
-        return *m_text;
-    }
-    void Reset() { m_text.reset(); }
-
-private:
-    std::unique_ptr<std::string> m_text;
+    std::uint16_t m_count = 0;
+    std::uint8_t m_form = 0; // kWide, kMarks
 };
 
 // A row's text: a stretch of the text its side was loaded from (shared by all rows, so a loaded table holds its
-// file's text once), or a string of the row's own once an edit changes it. Packed into 11 bytes, so that the
-// row record around it stays small; stretches are no longer than a row may be.
+// file's text once), or a string of the row's own once an edit changes it, and the pending edit's text when there
+// is one. Packed into 11 bytes, so that the row record around it stays small (a loaded table holds one a line);
+// stretches are no longer than a row may be. The pending edit lives with the row's own string: few rows have one.
 class [[gnu::packed]] RowText {
 public:
     RowText() = default;
@@ -137,10 +112,16 @@ public:
     RowText& operator=(const RowText& o)
     {
         if (this != &o) {
-            if (o.m_owned)
-                Assign(*o.OwnString());
-            else
+            if (o.m_owned) {
+                Assign(o.Owned()->text);
+                if (const std::string* edit = o.Edit())
+                    SetEdit(*edit);
+                else
+                    DropEdit();
+            } else {
+                DropEdit();
                 Refer(o.View());
+            }
         }
         return *this;
     }
@@ -161,15 +142,16 @@ public:
     std::string_view View() const
     {
         if (m_owned)
-            return *OwnString();
+            return Owned()->text;
         return {m_data, m_size};
     }
     std::size_t size() const { return View().size(); }
     bool empty() const { return View().empty(); }
-    // Shows a stretch of a text that outlives the row; a stretch longer than a row may be is copied.
+    // Shows a stretch of a text that outlives the row; a stretch longer than a row may be is copied, and so is
+    // one given to a row with a pending edit (which stays).
     void Refer(std::string_view shared)
     {
-        if (shared.size() > kMaxShared) {
+        if (shared.size() > kMaxShared || Edit()) {
             Assign(std::string(shared));
             return;
         }
@@ -177,13 +159,14 @@ public:
         m_data = shared.data();
         m_size = static_cast<std::uint16_t>(shared.size());
     }
+    // The row's own text; a pending edit stays.
     void Assign(std::string text)
     {
         if (m_owned) {
-            *OwnString() = std::move(text);
+            Owned()->text = std::move(text);
             return;
         }
-        m_data = reinterpret_cast<const char*>(new std::string(std::move(text)));
+        m_data = reinterpret_cast<const char*>(new OwnedRow{std::move(text), nullptr});
         m_size = 0;
         m_owned = true;
     }
@@ -192,16 +175,34 @@ public:
     {
         if (!m_owned)
             Assign(std::string(m_data, m_size));
-        return *OwnString();
+        return Owned()->text;
+    }
+
+    // The pending edit's text, or null.
+    const std::string* Edit() const { return m_owned ? Owned()->edit.get() : nullptr; }
+    std::string* Edit() { return m_owned ? Owned()->edit.get() : nullptr; }
+    void SetEdit(std::string text)
+    {
+        Own();
+        Owned()->edit = std::make_unique<std::string>(std::move(text));
+    }
+    void DropEdit()
+    {
+        if (m_owned)
+            Owned()->edit.reset();
     }
 
 private:
-    // An owned text is a string of the row's own, which m_data then points at.
-    std::string* OwnString() const { return reinterpret_cast<std::string*>(const_cast<char*>(m_data)); }
+    struct OwnedRow {
+        std::string text;
+        std::unique_ptr<std::string> edit;
+    };
+    // An owned text is a record of the row's own, which m_data then points at.
+    OwnedRow* Owned() const { return reinterpret_cast<OwnedRow*>(const_cast<char*>(m_data)); }
     void Drop()
     {
         if (m_owned)
-            delete OwnString();
+            delete Owned();
         Forget();
     }
     void Forget()
@@ -224,25 +225,34 @@ struct TableRow {
     std::uint8_t ucReserved = 0;   // kKeepCursor, kHasCounterpart, kRowZeroSlot
     // The length of the delimiter after each cell but the last.
     std::uint8_t ucDelimiterLength = 0;
-    // A loaded table holds one of these a line: keep it small (the text fills the bytes up to the numbers).
-    RowText text;       // UTF-8 with its own terminator
-    std::uint32_t ulResultNumber = 0;
-    std::uint32_t ulVirtualRowNum = 0;
+    // A loaded table holds one of these a line: keep it small (its members are packed, so it has no padding;
+    // the row's virtual number is kept by the table, from the first compare on).
+    RowText text;       // UTF-8 with its own terminator, and the pending edit's text when kRowEdited is set
     CellList cells;
-    OwnedText edited;   // the pending edit's text, when kRowEdited is set
 
-    bool HasEdit() const { return edited.Has(); }
+    bool HasEdit() const { return text.Edit() != nullptr; }
     std::uint16_t CellsCount() const { return static_cast<std::uint16_t>(cells.size()); }
     unsigned DelimiterLength(std::size_t cell) const { return cell + 1 < cells.size() ? ucDelimiterLength : 0u; }
     // The text reads use: the pending edit's when there is one.
-    std::string_view Current() const { return edited.Has() ? std::string_view(*edited.Get()) : text.View(); }
+    std::string_view Current() const
+    {
+        const std::string* edit = text.Edit();
+        return edit ? std::string_view(*edit) : text.View();
+    }
     // The current text to change in place (the row then keeps a text of its own).
-    std::string& CurrentToChange() { return edited.Has() ? *edited.Get() : text.Own(); }
+    std::string& CurrentToChange()
+    {
+        std::string* edit = text.Edit();
+        return edit ? *edit : text.Own();
+    }
     unsigned TerminatorLength() const
     {
         return ((ucRowDataNew & kRowEndsCR) ? 1u : 0u) + ((ucRowDataNew & kRowEndsLF) ? 1u : 0u);
     }
 };
+
+// Two loaded sides of 100,000 rows hold 200,000 of these.
+static_assert(sizeof(TableRow) <= 27, "a row record grew");
 
 struct TableColumn {
     std::uint8_t ucDiff = 0;
@@ -360,7 +370,8 @@ public:
     int GetVirtualColNumber(const CELLCOORD& coord) const;
 
     // A cell's length in the row text, with or without the delimiter after it.
-    static unsigned CellLength(const TableRow& row, std::size_t cell, bool withDelimiter);
+    // In line: the cell walks of hashing and comparing call it for every cell of both tables.
+    [[gnu::always_inline]] static unsigned CellLength(const TableRow& row, std::size_t cell, bool withDelimiter);
     // Cell ushCell of real row ulRow (edited text when edited); false when the row has no such cell.
     bool GetCellTextA(int ulRow, int ushCell, std::string& sText) const;
     // The same cell where the row keeps it, valid until the row changes.
@@ -443,8 +454,11 @@ private:
     bool CutLine(TableRow& row, std::uint8_t terminator, long long rowNumber, bool quoteAware,
                  CellArena* arena = nullptr);
     void AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber);
-    // Rebuilds a row's text from cells joined by the delimiter, keeping its terminator; false when too long.
-    bool FormRow(TableRow& row, const std::vector<std::string>& cells);
+    // A column's first cell: its record.
+    void AddColumn(std::size_t index, std::uint64_t length, long long rowNumber);
+    // Rebuilds a row's text from cells joined by the delimiter, keeping its terminator; false when too long. A
+    // column's longest cell then records the row's virtual number.
+    bool FormRow(TableRow& row, const std::vector<std::string>& cells, std::uint32_t virtualNumber);
     TableRow NewRow() const;
     // The rows a column edit visits: the header row in first-row mode, then the data rows.
     int FirstColumnRow() const { return HasHeaderRow() ? 0 : 1; }
@@ -457,6 +471,15 @@ private:
     void RenumberColumns();
     // Only the last row may lack a terminator: one before others borrows the table's, the last returns it.
     void KeepRowsApart();
+
+    // Each row's virtual number, once a compare made the row maps: empty before, and rows past its end have 0.
+    // Kept apart from the row records, so that the records are smaller while a compare pairs them.
+    std::vector<std::uint32_t> m_rowVirtual;
+    std::uint32_t RowVirtual(std::size_t r) const { return r < m_rowVirtual.size() ? m_rowVirtual[r] : 0; }
+    void SetRowVirtual(std::size_t r, std::uint32_t v);
+    // Row r was put in (with virtual number v) or taken out of the records: the numbers move along.
+    void RowVirtualInserted(std::size_t r, std::uint32_t v);
+    void RowVirtualErased(std::size_t r);
 
     // The loaded rows' cell lists. Shared, so a copy of the table (whose rows own their lists) stays cheap.
     std::shared_ptr<CellArena> m_cellArena;
@@ -483,7 +506,7 @@ private:
     std::wstring m_wsTempName, m_wsRealName;
 };
 
-inline unsigned TableData::CellLength(const TableRow& row, std::size_t cell, bool withDelimiter)
+[[gnu::always_inline]] inline unsigned TableData::CellLength(const TableRow& row, std::size_t cell, bool withDelimiter)
 {
     if (cell >= row.cells.size())
         return 0;

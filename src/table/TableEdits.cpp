@@ -71,7 +71,7 @@ TableRow TableData::NewRow() const
     return row;
 }
 
-bool TableData::FormRow(TableRow& row, const std::vector<std::string>& cells)
+bool TableData::FormRow(TableRow& row, const std::vector<std::string>& cells, std::uint32_t virtualNumber)
 {
     std::string text;
     std::vector<std::uint16_t> items;
@@ -91,7 +91,7 @@ bool TableData::FormRow(TableRow& row, const std::vector<std::string>& cells)
     if (text.size() > kMaxRowLength || cells.size() > kMaxCells)
         return false;
     if (row.HasEdit())
-        row.edited.Set(std::move(text));
+        row.text.SetEdit(std::move(text));
     else
         row.text.Assign(std::move(text));
     row.cells.Assign(items);
@@ -101,7 +101,7 @@ bool TableData::FormRow(TableRow& row, const std::vector<std::string>& cells)
         const std::uint64_t len = cells[i].size() + (i + 1 < cells.size() ? m_delimiter.size() : 0);
         if (len > col.ulMaxLength) {
             col.ulMaxLength = len;
-            col.ulMaxRowNum = row.ulVirtualRowNum;
+            col.ulMaxRowNum = virtualNumber;
         }
     }
     return true;
@@ -116,12 +116,13 @@ bool TableData::AppendRow(const RowColDataA& cells)
         m_Rows.push_back(std::move(slot));
     }
     TableRow row = NewRow();
-    row.ulVirtualRowNum = static_cast<std::uint32_t>(m_rowMap.VirtualCount());
+    const auto virt = static_cast<std::uint32_t>(m_rowMap.VirtualCount());
     std::vector<std::string> list = cells.cellList_;
     if (list.size() > m_Columns.size() && !m_Columns.empty())
         list.resize(m_Columns.size());
-    FormRow(row, list);
+    FormRow(row, list, virt);
     m_Rows.push_back(std::move(row));
+    SetRowVirtual(m_Rows.size() - 1, virt);
     m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
     KeepRowsApart();
     return true;
@@ -138,11 +139,14 @@ bool TableData::InsertRow(const CELLCOORD& coord, const RowColDataA& cells)
     std::vector<std::string> list = cells.cellList_;
     if (list.size() > m_Columns.size() && !m_Columns.empty())
         list.resize(m_Columns.size());
-    row.ulVirtualRowNum = m_Rows[static_cast<std::size_t>(r)].ulVirtualRowNum;
-    FormRow(row, list);
+    const std::uint32_t virt = RowVirtual(static_cast<std::size_t>(r));
+    FormRow(row, list, virt);
     m_Rows.insert(m_Rows.begin() + r, std::move(row));
-    for (std::size_t i = static_cast<std::size_t>(r) + 1; i < m_Rows.size(); ++i)
-        ++m_Rows[i].ulVirtualRowNum;
+    RowVirtualInserted(static_cast<std::size_t>(r), virt);
+    // Every later row's number moves on, those never numbered too.
+    m_rowVirtual.resize(m_Rows.size(), 0);
+    for (std::size_t i = static_cast<std::size_t>(r) + 1; i < m_rowVirtual.size(); ++i)
+        ++m_rowVirtual[i];
     m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
     KeepRowsApart();
     return true;
@@ -163,6 +167,7 @@ bool TableData::InsertRowText(int realRow, const std::string& text)
     if (!CutLine(row, TerminatorOf(text), realRow, !m_quote.empty()))
         return false;
     m_Rows.insert(m_Rows.begin() + realRow, std::move(row));
+    RowVirtualInserted(static_cast<std::size_t>(realRow), 0);
     m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
     KeepRowsApart();
     return true;
@@ -228,7 +233,7 @@ bool TableData::InsertRowToTable(int uiRealRowNum, bool bReal, const std::string
         TableRow& row = m_Rows[static_cast<std::size_t>(placed)];
         const std::vector<std::string> list = CellsOf(row);
         row.ucRowDataNew = static_cast<std::uint8_t>((row.ucRowDataNew & ~(kRowEndsCR | kRowEndsLF)) | own);
-        FormRow(row, list);
+        FormRow(row, list, RowVirtual(static_cast<std::size_t>(placed)));
         KeepRowsApart();
     }
     return true;
@@ -244,12 +249,11 @@ bool TableData::ReplaceRow(const CELLCOORD& coord, const RowColDataA& cells)
     TableRow& old = m_Rows[static_cast<std::size_t>(r)];
     TableRow row;
     row.ucRowDataNew = static_cast<std::uint8_t>(old.ucRowDataNew & (kRowEndsCR | kRowEndsLF));
-    row.ulVirtualRowNum = old.ulVirtualRowNum;
     if (r == 0) {
         row.ucDiff = 2;
         row.ucReserved = kRowZeroSlot;
     }
-    if (!FormRow(row, cells.cellList_))
+    if (!FormRow(row, cells.cellList_, RowVirtual(static_cast<std::size_t>(r))))
         return false;
     old = std::move(row);
     return true;
@@ -264,6 +268,7 @@ bool TableData::RemoveRow(const CELLCOORD& coord, bool bStickCursor)
     if (r > N || (r == 0 && !HasHeaderRow()))
         return true;
     m_Rows.erase(m_Rows.begin() + r);
+    RowVirtualErased(static_cast<std::size_t>(r));
     m_rowMap.SetVirtualCount(std::max(m_rowMap.VirtualCount() - 1, 0));
     KeepRowsApart();
     if (r == N) {
@@ -273,9 +278,9 @@ bool TableData::RemoveRow(const CELLCOORD& coord, bool bStickCursor)
     }
     if (bStickCursor && r >= 1)
         m_Rows[static_cast<std::size_t>(r - 1)].ucReserved |= kKeepCursor;
-    for (std::size_t i = static_cast<std::size_t>(r); i < m_Rows.size(); ++i)
-        if (m_Rows[i].ulVirtualRowNum)
-            --m_Rows[i].ulVirtualRowNum;
+    for (std::size_t i = static_cast<std::size_t>(r); i < m_rowVirtual.size(); ++i)
+        if (m_rowVirtual[i])
+            --m_rowVirtual[i];
     return true;
 }
 
@@ -297,7 +302,7 @@ bool TableData::AppendColumn(const RowColDataA& cells)
             continue;
         std::vector<std::string> list = CellsOf(row);
         list.push_back(cell);
-        if (!FormRow(row, list))
+        if (!FormRow(row, list, RowVirtual(static_cast<std::size_t>(r))))
             continue;
         changed = true;
         if (cell.size() > col.ulMaxLength) {
@@ -331,7 +336,7 @@ bool TableData::InsertColumn(const CELLCOORD& coord, const RowColDataA& cells)
             continue;
         std::vector<std::string> list = CellsOf(row);
         list.insert(list.begin() + c, cell);
-        if (!FormRow(row, list))
+        if (!FormRow(row, list, RowVirtual(static_cast<std::size_t>(r))))
             continue;
         const std::uint64_t len = cell.size() + m_delimiter.size();
         if (len > col.ulMaxLength) {
@@ -389,7 +394,7 @@ bool TableData::ReplaceColumn(const CELLCOORD& coord, const RowColDataA& cells)
             continue;
         std::vector<std::string> list = CellsOf(row);
         list[static_cast<std::size_t>(c)] = cell;
-        FormRow(row, list);
+        FormRow(row, list, RowVirtual(static_cast<std::size_t>(r)));
     }
     return true;
 }
@@ -412,7 +417,7 @@ bool TableData::RemoveColumn(const CELLCOORD& coord, bool bStickCursor)
             text = text.substr(text.size() - row.TerminatorLength());
             row.cells.clear();
         } else {
-            FormRow(row, list);
+            FormRow(row, list, RowVirtual(static_cast<std::size_t>(r)));
         }
         changed = true;
     }
@@ -442,7 +447,7 @@ bool TableData::ReplaceCell(const CELLCOORD& coord, const std::string& cell, int
     for (std::size_t i = 0; i < row.cells.size(); ++i)
         edited[i] = row.cells.Edited(i);
     list[static_cast<std::size_t>(c)] = cell;
-    if (!FormRow(row, list))
+    if (!FormRow(row, list, RowVirtual(static_cast<std::size_t>(r))))
         return false;
     for (std::size_t i = 0; i < row.cells.size(); ++i)
         row.cells.SetEdited(i, edited[i]);
@@ -464,13 +469,13 @@ void TableData::SetEditedRow(const stSetGetEditedData& data)
         return;
     TableRow& row = m_Rows[static_cast<std::size_t>(data.index)];
     row.ucRowDataNew &= static_cast<std::uint8_t>(~kRowEdited);
-    row.edited.Reset();
+    row.text.DropEdit();
     if (data.btEdited == 0) {
         row.text.Assign(data.pStr);
         return;
     }
     row.ucRowDataNew |= kRowEdited;
-    row.edited.Set(data.pStr);
+    row.text.SetEdit(data.pStr);
 }
 
 void TableData::SaveAndValidateChanges()
@@ -479,8 +484,9 @@ void TableData::SaveAndValidateChanges()
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         if (!(row.ucRowDataNew & kRowEdited) || !row.HasEdit())
             continue;
-        row.text.Assign(std::move(*row.edited.Get()));
-        row.edited.Reset();
+        std::string edit = std::move(*row.text.Edit());
+        row.text.DropEdit();
+        row.text.Assign(std::move(edit));
         row.ucRowDataNew &= static_cast<std::uint8_t>(~kRowEdited);
     }
 }

@@ -34,10 +34,18 @@ std::size_t CountLineFeeds(const char* p, std::size_t n)
 {
     std::size_t count = 0, i = 0;
 #if defined(__SSE2__)
+    // Each byte lane counts its own line feeds (a match is -1) for up to 255 blocks, then the lanes are summed:
+    // no bit count per block, which without a popcount instruction is a library call.
     const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= n; i += 16)
-        count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lf)))));
+    while (i + 16 <= n) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int blocks = 0; blocks < 255 && i + 16 <= n; ++blocks, i += 16)
+            lanes = _mm_sub_epi8(lanes,
+                                 _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lf));
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    }
 #endif
     for (; i < n; ++i)
         count += p[i] == '\n' ? 1 : 0;
@@ -469,6 +477,21 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
     return result;
 }
 
+// Every cell of a load passes here: the column's record is there already but for the first row's cells.
+inline void TableData::AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber)
+{
+    if (index >= m_Columns.size()) {
+        AddColumn(index, length, rowNumber);
+        return;
+    }
+    TableColumn& col = m_Columns[index];
+    if (length > col.ulMaxLength) {
+        col.ulMaxLength = length;
+        col.ulMaxRowNum = static_cast<std::uint64_t>(rowNumber);
+    }
+    col.ulTotalColLength += length;
+}
+
 bool TableData::CutLine(TableRow& row, std::uint8_t terminator, long long rowNumber, bool quoteAware,
                        CellArena* arena)
 {
@@ -596,17 +619,8 @@ const std::array<bool, 256>& TableData::CutBytes(bool quotes)
     return m_cutBytes;
 }
 
-void TableData::AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber)
+void TableData::AddColumn(std::size_t index, std::uint64_t length, long long rowNumber)
 {
-    if (index < m_Columns.size()) {
-        TableColumn& col = m_Columns[index];
-        if (length > col.ulMaxLength) {
-            col.ulMaxLength = length;
-            col.ulMaxRowNum = static_cast<std::uint64_t>(rowNumber);
-        }
-        col.ulTotalColLength += length;
-        return;
-    }
     TableColumn col;
     col.ulMaxLength = col.ulTotalColLength = length;
     col.ulMaxRowNum = static_cast<std::uint64_t>(rowNumber);

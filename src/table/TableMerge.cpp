@@ -231,7 +231,7 @@ int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed
         cells.bRow_ = false;
         for (int r = firstRow; r <= dst->GetRowCount(); ++r) {
             int sr = r == 0 ? (src->HasHeaderRow() ? 0 : -1)
-                            : src->RowMap().RealOf(static_cast<int>(dst->GetRow(r)->ulVirtualRowNum));
+                            : src->RowMap().RealOf(dst->GetVirtualRowNumber(CELLCOORD{0, r, true}));
             if (!m_wrapper.IsInited() && r > 0)
                 sr = r;
             std::string cell;

@@ -38,6 +38,29 @@ TEST(SubsequenceCount, TheSweepAloneCountsWhatTheComparerCounts)
     }
 }
 
+// A thread counts many pairs in turn with one sweep it keeps: whatever came before (longer or shorter texts, other
+// alphabets, lists long enough for their block index), each count is the count of a sweep made for that pair alone.
+TEST(SubsequenceCount, ACountAfterOtherPairsIsThePairsOwn)
+{
+    vdtest::EditedTexts texts(541, 'a', 12);
+    const int lengths[] = {3000, 7, 2100, 1, 140, 5000, 64, 2049, 300, 2, 4097, 65, 20};
+    for (int round = 0; round < 3; ++round)
+        for (const int length : lengths)
+            for (const int alphabet : {2, 5, 40, 256}) {
+                const std::string a = texts.Random(length, alphabet);
+                const std::string b = round == 1 ? texts.Random(length + 11, alphabet) : texts.Edited(a, alphabet);
+                const std::string& first = a.size() <= b.size() ? a : b;
+                const std::string& second = a.size() <= b.size() ? b : a;
+                const auto* x = reinterpret_cast<const std::uint8_t*>(first.data());
+                const auto* y = reinterpret_cast<const std::uint8_t*>(second.data());
+                const auto m = static_cast<std::int32_t>(first.size()), n = static_cast<std::int32_t>(second.size());
+                std::vector<vd::lcs::Run> runs;
+                ASSERT_EQ(vd::lcs::Subsequence(x, m, y, n, 256, runs, nullptr, nullptr), vd::lcs::Outcome::Done);
+                ASSERT_EQ(vd::lcs::SubsequenceLength(x, m, y, n, 256), static_cast<std::int32_t>(vd::lcs::Length(runs)))
+                    << "round " << round << ", " << m << " against " << n << " over " << alphabet;
+            }
+}
+
 // The sweep is not a longest common subsequence: "AABBAABAAAABAAAAABBAABAAABAABBB" and
 // "BBAAAABBBBAABABABAAABABABAABABA" share 23 units in order, the sweep finds 22. The count keeps to the sweep.
 TEST(SubsequenceCount, TheCountIsTheSweepsNotTheLongestPossible)

@@ -285,6 +285,46 @@ TEST(TableEdits, HeaderRowsAndPendingEdits)
     EXPECT_EQ(l.table.GetRow(1)->text.View(), "zero\n");
 }
 
+// A pending edit is read in place of a loaded row's text, which stays as it was until the edit is taken; copies of
+// the table carry it, and a table copied over another takes the other's rows as they are, edit or none.
+TEST(TableEdits, APendingEditLeavesTheRowsTextAndTravelsWithCopies)
+{
+    Loaded l = Load("a,b\nc,d\n", L',');
+    ASSERT_EQ(l.result, korta::kLoadOk);
+    korta::stSetGetEditedData e;
+    e.index = 2;
+    e.btEdited = 1;
+    e.pStr = "x,y\n";
+    l.table.SetEditedRow(e);
+    const auto pending = [](const TableData& t, const char* current, const char* text) {
+        const korta::TableRow* row = t.GetRow(2);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->HasEdit());
+        EXPECT_EQ(row->Current(), current);
+        EXPECT_EQ(row->text.View(), text);
+    };
+    pending(l.table, "x,y\n", "c,d\n");
+    std::string cell;
+    ASSERT_TRUE(l.table.GetCellTextA(2, 1, cell));
+    EXPECT_EQ(cell, "y");
+    TableData copy = l.table;
+    l.table.SaveAndValidateChanges();
+    EXPECT_FALSE(l.table.GetRow(2)->HasEdit());
+    EXPECT_EQ(l.table.GetRow(2)->text.View(), "x,y\n");
+    pending(copy, "x,y\n", "c,d\n");
+    e.pStr = "p,q\n";
+    copy.SetEditedRow(e);
+    pending(copy, "p,q\n", "c,d\n");
+    copy = l.table;
+    EXPECT_FALSE(copy.GetRow(2)->HasEdit()) << "the row copied over the edited one has no edit";
+    EXPECT_EQ(Cells(copy), "a|b/x|y");
+    TableData fresh = Load("a,b\nc,d\n", L',').table;
+    copy.SetEditedRow(e);
+    copy = fresh;
+    EXPECT_FALSE(copy.GetRow(2)->HasEdit());
+    EXPECT_EQ(Cells(copy), "a|b/c|d");
+}
+
 // Loaded rows show stretches of the text they were loaded from; edits give a row a text of its own. A copy of the
 // table must keep reading its own rows when the original drops its text or is edited, and edit marks travel with
 // the cells.

@@ -34,6 +34,27 @@ korta::TableData SixRows()
     return t;
 }
 
+// Rows put in or taken out after a compare move the virtual numbers of the rows after them along; a row put in
+// takes the number of the row it goes before, an appended one the next after the view's. (Row 5 faces a gap and
+// has no number.)
+TEST(TableViewMap, RowEditsMoveTheVirtualNumbersOfLaterRows)
+{
+    korta::TableData t = SixRows();
+    const auto numbers = [&t] {
+        std::vector<int> out;
+        for (int r = 1; r <= t.GetRowCount(); ++r)
+            out.push_back(t.GetVirtualRowNumber(CELLCOORD{0, r, true}));
+        return out;
+    };
+    ASSERT_EQ(numbers(), (std::vector<int>{1, 2, 4, 5, 0}));
+    ASSERT_TRUE(t.InsertRow(CELLCOORD{0, 2, true}, korta::RowColDataA{{"x"}, true}));
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 5, 6, 1}));
+    ASSERT_TRUE(t.RemoveRow(CELLCOORD{0, 3, true}, false));
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 4, 5, 0}));
+    ASSERT_TRUE(t.AppendRow(korta::RowColDataA{{"y"}, true}));
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 4, 5, 0, 6}));
+}
+
 TEST(TableViewMap, VirtualRowsMapToRealOnesAndToTheFilteredViews)
 {
     korta::TableData t = SixRows();
@@ -44,7 +65,7 @@ TEST(TableViewMap, VirtualRowsMapToRealOnesAndToTheFilteredViews)
     EXPECT_EQ(map.Counter(TableViewMap::kMatchFaked), 1);
     EXPECT_EQ(map.RealOf(3), 0) << "a placeholder has no real row";
     EXPECT_EQ(map.RealOf(4), 3);
-    EXPECT_EQ(t.GetRow(3)->ulVirtualRowNum, 4u);
+    EXPECT_EQ(t.GetVirtualRowNumber(CELLCOORD{0, 3, true}), 4);
     EXPECT_EQ(t.GetRow(3)->ucDiff, 1);
     // Differences view: virtual 2, 3, 4; matches view: virtual 1, 5, 6.
     EXPECT_EQ((std::vector<int>{map.DiffViewItem(1), map.DiffViewItem(2), map.DiffViewItem(3)}),
