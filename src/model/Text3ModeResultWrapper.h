@@ -120,6 +120,10 @@ public:
     // Rebuilds the rows of every table from the line tables as they stand after an edit: 1 when done, 0
     // without a session. Lines an edit added past a table's end (added) still get their rows.
     int FillLineTableNewLite(unsigned int added);
+    // Walks the rows a compare's fill left as a rebuild would, changing nothing, and keeps that walk's states
+    // when it finds the same rows and line records: the first edit after the compare then rebuilds only the
+    // rows around it. Where a rebuild would lay rows out otherwise, nothing is kept.
+    void KeepWalkStatesOfFill(const CResult* r12, const CResult* r23);
     // After an edit that put `newCount` lines in place of the `oldCount` lines of table t from real line
     // `first` on, and that took `lineMoves` line insertions and removals to do it: rebuilds only the rows
     // from the last matching row before the edit to the first one after it where the rows run as before,
