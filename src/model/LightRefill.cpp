@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/SessionContext.h"
@@ -303,6 +304,7 @@ bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkStat
 {
     // Whether every table stood on a matching line after the step.
     bool settled = true;
+    std::unordered_set<const LineTableItem*> seen;
     auto watch = [&](unsigned char t, const stNewVirtToRealMap& e) {
         settled = settled && e.btVirtualLineType == VD_ROW_MATCH && e.nRealLineNum > 0;
         row(t, e);
@@ -311,11 +313,12 @@ bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkStat
         unsigned int rowsBefore[4];
         std::copy(std::begin(state.rows), std::end(state.rows), rowsBefore);
         settled = true;
+        // Each record once, as it was before the walk: a side that waits beside a longer stretch of the other
+        // side's rows stands on a record it may have changed already, and a copy of that would tell of a change
+        // at every walk.
         if (touched)
             for (unsigned char t = 0; t < 4; ++t)
-                if (LineTableItem* item = w.takes[t] ? state.cursor[t].current : nullptr;
-                    item && (touched->empty() || std::none_of(touched->end() - std::min<std::size_t>(touched->size(), 8),
-                                                              touched->end(), [&](const auto& p) { return p.first == item; })))
+                if (LineTableItem* item = w.takes[t] ? state.cursor[t].current : nullptr; item && seen.insert(item).second)
                     touched->emplace_back(item, *item);
         more = LiteStep(w, state, watch, orders);
         for (unsigned char t = 0; t < 4; ++t)
@@ -482,6 +485,7 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
                                                unsigned int newCount, unsigned int lineMoves)
 {
     bool changed = false;
+    m_liteSettled = false;
     if (!RewalkAroundEdit(t, first, oldCount, newCount, lineMoves, changed))
         return false;
     // As a rebuild of every row does, the rows around the edit are walked again until they stand still; the
@@ -489,6 +493,7 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
     for (int pass = 1; pass < kLocalPasses && changed; ++pass)
         if (!RewalkAroundEdit(t, first, newCount, newCount, 0, changed))
             return false;
+    m_liteSettled = !changed;
     return true;
 }
 

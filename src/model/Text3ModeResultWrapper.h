@@ -130,6 +130,8 @@ public:
     // and moves the rows after that. False (nothing done) when the rows must be rebuilt whole.
     bool RefillAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount, unsigned int newCount,
                           unsigned int lineMoves);
+    // Whether the last RefillAroundEdit ended on a walk that changed nothing, rather than at its bound on walks.
+    bool LastRefillSettled() const { return m_liteSettled; }
     // Fills table 3 with the rows of the Git result file, each marked with the borders of the Git changes of
     // both sides: 0 when done or nothing to fill, -39 without a session, text file or change list, -1 stopped.
     int FillLineTableGit(CResult* pResult, CTextFile* pTextData);
@@ -232,4 +234,5 @@ private:
     std::vector<stLiteRowOrder> m_liteOrders;
     // Line insertions and removals since the last light refill.
     unsigned int m_liteLineMoves = 0;
+    bool m_liteSettled = false;
 };

@@ -248,7 +248,9 @@ std::string FirstDifference(const std::vector<unsigned>& shown, const std::vecto
 // With relation lines an edit moves the rows after it on one side only, and rows far below it whose kinds
 // hang on how their two lines' rows compare can change: rows rebuilt around the edit alone used to keep the
 // old ones there. Under relation lines with blank lines ignored nearly every row hangs on that order, so
-// those sessions rebuild every row.
+// those sessions rebuild every row. Where blocks have one line a side, the rows around an edit stand still
+// within the bound on walks over them: a line record a waiting side had already changed used to be kept as
+// it was before that walk, and told of a change at every walk.
 TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
 {
     int total = 0;
@@ -266,6 +268,11 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
                 int spliced = 0;
                 EditAll(o, seed, 60, {&around, &whole}, wholeLines, [&](int step, const std::string& what) {
                     spliced += around.tm.GetMTW()->LastRefillWasAroundEdit() ? 1 : 0;
+                    if (o.run == 1 && around.tm.GetMTW()->LastRefillWasAroundEdit()) {
+                        EXPECT_TRUE(around.tm.GetMTW()->LastRefillAroundEditSettled())
+                            << o.name << ", seed " << seed << ", edit " << step << ": " << what
+                            << ": the rows around the edit stand still";
+                    }
                     ASSERT_EQ(Rows(around.tm), Rows(whole.tm))
                         << o.name << ", seed " << seed << ", edit " << step << ": " << what;
                 });
@@ -475,6 +482,9 @@ TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
         }
         if (e.around >= 0) {
             EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), e.around == 1) << e.what;
+        }
+        if (e.around == 1) {
+            EXPECT_TRUE(around.tm.GetMTW()->LastRefillAroundEditSettled()) << e.what << ": the rows stand still";
         }
         ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << e.what;
     }
