@@ -1,7 +1,9 @@
 // bench-edit FILE1 FILE2: starts the program on two files, as `vdx FILE1 FILE2` does, and once the compare is shown
 // edits the first pane as a user would, each edit followed by the repaint of the pane, and prints
-//   keystroke_median_ms keystroke_max_ms paste_median_ms paste_max_ms rows_after
-// for KEYSTROKES characters typed in the middle of the file and PASTES pastes of PASTE_LINES lines there.
+//   keystroke_median_ms keystroke_max_ms paste_median_ms paste_max_ms first_paste_ms rows_after
+// for KEYSTROKES characters typed in the middle of the file and PASTES pastes of PASTE_LINES lines there. The
+// first paste is the first edit after the compare that moves lines: its rows are rebuilt from what the compare
+// left, so it is given apart as well.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -74,7 +76,8 @@ private:
         }
         const auto [keyMedian, keyMax] = MedianAndMax(keys);
         const auto [pasteMedian, pasteMax] = MedianAndMax(pastes);
-        std::printf("%.3f %.3f %.3f %.3f %d\n", keyMedian, keyMax, pasteMedian, pasteMax, tm.GetMTW()->GetRealCount(0, false));
+        std::printf("%.3f %.3f %.3f %.3f %.3f %d\n", keyMedian, keyMax, pasteMedian, pasteMax, pastes.front(),
+                    tm.GetMTW()->GetRealCount(0, false));
         std::fflush(stdout);
         // The figures are out: tearing the windows down is not part of the measure.
         std::_Exit(0);

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/SessionContext.h"
 #include "model/LineHelpers.h"
+#include "model/Result.h"
 #include "model/RowKinds.h"
 #include "model/RowStepping.h"
 
@@ -138,6 +140,9 @@ struct CText3ModeResultWrapper::LiteWalkSetup {
     unsigned int capacity = 0;
     unsigned int added = 0;
     bool anyLines = false;
+    // A walk that only checks the line records: the records a step would change stay as they are and are
+    // counted here.
+    unsigned int* differences = nullptr;
 };
 
 unsigned int CText3ModeResultWrapper::LiteCapacity(const LiteWalkSetup& w) const
@@ -230,13 +235,29 @@ bool CText3ModeResultWrapper::LiteStep(const LiteWalkSetup& w, stLiteWalkState& 
             bool write = true;
             if (c.current && c.real != 0 && type[t] <= VD_ROW_DIFF && c.real <= count) {
                 LineTableItem* item = c.current;
-                item->cSymb = kind[t];
-                item->SetDiff(type[t]);
-                item->btLineDataNew &= static_cast<unsigned char>(~kLineChangedByEdit);
-                item->ucGitFlags = 0;
-                item->dwVirtualLineNum = state.rows[t];
-                item->SetConflict(false);
-                item->SetStickCursor(false);
+                auto mark = [&](LineTableItem& it) {
+                    it.cSymb = kind[t];
+                    it.SetDiff(type[t]);
+                    it.btLineDataNew &= static_cast<unsigned char>(~kLineChangedByEdit);
+                    it.ucGitFlags = 0;
+                    it.dwVirtualLineNum = state.rows[t];
+                    it.SetConflict(false);
+                    it.SetStickCursor(false);
+                };
+                if (w.differences) {
+                    // Only the row numbers (0-based here, 1-based once linked) and the block-edge marks may
+                    // change; they are put back after the walk.
+                    LineTableItem after = *item;
+                    mark(after);
+                    if (after.cSymb != item->cSymb || after.btDiffNew != item->btDiffNew ||
+                        after.btLineDataNew != item->btLineDataNew ||
+                        (item->dwVirtualLineNum != state.rows[t] + 1 && item->dwVirtualLineNum != state.rows[t]))
+                        ++*w.differences;
+                    else
+                        mark(*item);
+                } else {
+                    mark(*item);
+                }
                 e.nRealLineNum = static_cast<int>(c.real);
             } else {
                 // An empty table's rows are all placeholders opposite the other side's lines.
@@ -283,6 +304,7 @@ bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkStat
 {
     // Whether every table stood on a matching line after the step.
     bool settled = true;
+    std::unordered_set<const LineTableItem*> seen;
     auto watch = [&](unsigned char t, const stNewVirtToRealMap& e) {
         settled = settled && e.btVirtualLineType == VD_ROW_MATCH && e.nRealLineNum > 0;
         row(t, e);
@@ -291,11 +313,12 @@ bool CText3ModeResultWrapper::RunLiteWalk(const LiteWalkSetup& w, stLiteWalkStat
         unsigned int rowsBefore[4];
         std::copy(std::begin(state.rows), std::end(state.rows), rowsBefore);
         settled = true;
+        // Each record once, as it was before the walk: a side that waits beside a longer stretch of the other
+        // side's rows stands on a record it may have changed already, and a copy of that would tell of a change
+        // at every walk.
         if (touched)
             for (unsigned char t = 0; t < 4; ++t)
-                if (LineTableItem* item = w.takes[t] ? state.cursor[t].current : nullptr;
-                    item && (touched->empty() || std::none_of(touched->end() - std::min<std::size_t>(touched->size(), 8),
-                                                              touched->end(), [&](const auto& p) { return p.first == item; })))
+                if (LineTableItem* item = w.takes[t] ? state.cursor[t].current : nullptr; item && seen.insert(item).second)
                     touched->emplace_back(item, *item);
         more = LiteStep(w, state, watch, orders);
         for (unsigned char t = 0; t < 4; ++t)
@@ -406,10 +429,63 @@ void CText3ModeResultWrapper::LiteFillPass(unsigned int added)
     m_liteLineMoves = 0;
 }
 
+void CText3ModeResultWrapper::KeepWalkStatesOfFill(const CResult* r12, const CResult* r23)
+{
+    ForgetLiteStates();
+    if (!IsValidParent(true, false) || m_pParentSession->IsSingleFileGitMode() || ManuallyAligned())
+        return;
+    // The Git borders and conflict marks a fill puts on rows are the compare's alone: a rebuild has none.
+    for (const CResult* r : {r12, r23})
+        for (const ChangeInfoInterface* b = r ? r->GetList() : nullptr; b; b = b->Next())
+            if (const stGitChange* git = b->GitChange(); git && git->bInited_)
+                return;
+    LiteWalkSetup w = LiteSetup(0);
+    unsigned int differences = 0;
+    w.differences = &differences;
+    if (!w.anyLines)
+        return;
+    for (unsigned char t = 0; t < 4; ++t)
+        if (w.takes[t] && (!m_aVirtToRealMap[t] ||
+                           m_aLineTableAux[t].size() != static_cast<std::size_t>(m_aRealLineCount[t]) + 1))
+            return;
+
+    stLiteWalkState state = LiteStart();
+    std::vector<stLiteWalkState> states{state};
+    std::vector<stLiteRowOrder> orders;
+    RunLiteWalk(w, state, states,
+                [&](unsigned char t, const stNewVirtToRealMap& e) {
+                    const unsigned int v = state.rows[t] + 1;
+                    if (v > m_aVirtualLineCount[t] || !SameRow(e, m_aVirtToRealMap[t][v]))
+                        ++differences;
+                },
+                [&](const stLiteWalkState&, bool) { return differences != 0; }, &orders);
+
+    // The walk left 0-based row numbers in the records it went over, and took their block-edge marks off.
+    for (unsigned char t = 0; t < 4; ++t)
+        if (w.takes[t] && m_aVirtualLineCount[t] > 0) {
+            LinkRows(t, 1, m_aVirtualLineCount[t]);
+            MarkBlockEdges(t, 1, m_aVirtualLineCount[t]);
+        }
+    const unsigned int* counts[4] = {m_aMatchLineCount, m_aDiffLineCount, m_aDiffFakedLineCount, m_aEqualFakedLineCount};
+    bool same = differences == 0 && state.step <= w.capacity && (state.resyncs == 0 || !w.threeWay);
+    for (unsigned char t = 0; t < 4 && same; ++t) {
+        if (!w.takes[t])
+            continue;
+        same = state.rows[t] == m_aVirtualLineCount[t];
+        for (int k = 0; k < 4; ++k)
+            same = same && state.counts[t][k] == counts[k][t];
+    }
+    if (!same)
+        return;
+    m_liteStates = std::move(states);
+    m_liteOrders = std::move(orders);
+}
+
 bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount,
                                                unsigned int newCount, unsigned int lineMoves)
 {
     bool changed = false;
+    m_liteSettled = false;
     if (!RewalkAroundEdit(t, first, oldCount, newCount, lineMoves, changed))
         return false;
     // As a rebuild of every row does, the rows around the edit are walked again until they stand still; the
@@ -417,6 +493,7 @@ bool CText3ModeResultWrapper::RefillAroundEdit(unsigned char t, unsigned int fir
     for (int pass = 1; pass < kLocalPasses && changed; ++pass)
         if (!RewalkAroundEdit(t, first, newCount, newCount, 0, changed))
             return false;
+    m_liteSettled = !changed;
     return true;
 }
 

@@ -93,6 +93,10 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     const bool IB = rules.ignoreBlankLines;
     const auto VL = left->dwVirtualLineNum;
     const auto VR = right->dwVirtualLineNum;
+    // Relation lines give each side only its own rows, so the rows of the two lines tell little of which comes
+    // first; their blocks do: a line of a later block than the other side's added or deleted line waits for it.
+    const bool leftLater = RL && left->dwResultNumber > right->dwResultNumber;
+    const bool rightLater = RL && right->dwResultNumber > left->dwResultNumber;
     // Notes that the outcome of the comparison of VL and VR about to be made decides the row; true.
     auto byOrder = [&row](bool decides) {
         row.byRowOrder = row.byRowOrder || decides;
@@ -149,7 +153,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
     };
     auto ruleK = [&] {
         byOrder(!rightReturned && !(RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF));
-        if (VR >= VL || rightReturned)
+        if (VR >= VL || rightReturned || rightLater)
             setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
         else if (RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF)
             setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
@@ -190,7 +194,7 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(const stLiteRowRules
         switch (kindR) {
         case VD_KIND_ADDED:
             byOrder(!leftReturned && !(RL && kindL == VD_KIND_NONE && typeL == VD_ROW_MATCH && typeR == VD_ROW_DIFF));
-            if (VL >= VR || leftReturned) {
+            if (VL >= VR || leftReturned || leftLater) {
                 setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
                 ruleE();
             } else if (!RL || kindL != VD_KIND_NONE) {

@@ -178,6 +178,8 @@ public:
     void SetRefillAroundEdits(bool on) { m_bRefillAroundEdits = on; }
     // Whether the last rows an edit asked for were rebuilt only around it.
     bool LastRefillWasAroundEdit() const { return m_bRefilledAroundEdit; }
+    // Whether those rows stood still by the last walk over them (see CText3ModeResultWrapper::RefillAroundEdit).
+    bool LastRefillAroundEditSettled() const;
     // After lines of a file moved: the entries of its real lines first..last are made again for the lines the
     // rows now show opposite them, as the compare pairs them; a line opposite no changed line keeps none.
     void HighlightLinesAsShown(unsigned char ucFileNum, int first, int last);

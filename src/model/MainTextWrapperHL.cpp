@@ -465,6 +465,11 @@ void CMainTextWrapper::UpdateMaps(unsigned int nAddedLinesCount, int iLineUpdate
         UpdateHLTableResult(true, iHLUpdateFile, iLineUpdateHL);
 }
 
+bool CMainTextWrapper::LastRefillAroundEditSettled() const
+{
+    return m_bRefilledAroundEdit && m_pTextWrapper && m_pTextWrapper->LastRefillSettled();
+}
+
 void CMainTextWrapper::UpdateMapsAroundEdit(unsigned char ucFileNum, int first, int oldCount, int newCount,
                                             int lineMoves)
 {

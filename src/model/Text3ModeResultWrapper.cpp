@@ -512,6 +512,7 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
         if (int r = FillLineTableNew(r12, r23, empty); r != 0)
             return r;
         if (!bGitMode) {
+            KeepWalkStatesOfFill(r12, r23);
             m_bInited = 1;
             return empty ? 0 : 1;
         }

@@ -120,12 +120,18 @@ public:
     // Rebuilds the rows of every table from the line tables as they stand after an edit: 1 when done, 0
     // without a session. Lines an edit added past a table's end (added) still get their rows.
     int FillLineTableNewLite(unsigned int added);
+    // Walks the rows a compare's fill left as a rebuild would, changing nothing, and keeps that walk's states
+    // when it finds the same rows and line records: the first edit after the compare then rebuilds only the
+    // rows around it. Where a rebuild would lay rows out otherwise, nothing is kept.
+    void KeepWalkStatesOfFill(const CResult* r12, const CResult* r23);
     // After an edit that put `newCount` lines in place of the `oldCount` lines of table t from real line
     // `first` on, and that took `lineMoves` line insertions and removals to do it: rebuilds only the rows
     // from the last matching row before the edit to the first one after it where the rows run as before,
     // and moves the rows after that. False (nothing done) when the rows must be rebuilt whole.
     bool RefillAroundEdit(unsigned char t, unsigned int first, unsigned int oldCount, unsigned int newCount,
                           unsigned int lineMoves);
+    // Whether the last RefillAroundEdit ended on a walk that changed nothing, rather than at its bound on walks.
+    bool LastRefillSettled() const { return m_liteSettled; }
     // Fills table 3 with the rows of the Git result file, each marked with the borders of the Git changes of
     // both sides: 0 when done or nothing to fill, -39 without a session, text file or change list, -1 stopped.
     int FillLineTableGit(CResult* pResult, CTextFile* pTextData);
@@ -228,4 +234,5 @@ private:
     std::vector<stLiteRowOrder> m_liteOrders;
     // Line insertions and removals since the last light refill.
     unsigned int m_liteLineMoves = 0;
+    bool m_liteSettled = false;
 };

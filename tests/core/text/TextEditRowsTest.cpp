@@ -248,7 +248,9 @@ std::string FirstDifference(const std::vector<unsigned>& shown, const std::vecto
 // With relation lines an edit moves the rows after it on one side only, and rows far below it whose kinds
 // hang on how their two lines' rows compare can change: rows rebuilt around the edit alone used to keep the
 // old ones there. Under relation lines with blank lines ignored nearly every row hangs on that order, so
-// those sessions rebuild every row.
+// those sessions rebuild every row. Where blocks have one line a side, the rows around an edit stand still
+// within the bound on walks over them: a line record a waiting side had already changed used to be kept as
+// it was before that walk, and told of a change at every walk.
 TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
 {
     int total = 0;
@@ -266,6 +268,11 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
                 int spliced = 0;
                 EditAll(o, seed, 60, {&around, &whole}, wholeLines, [&](int step, const std::string& what) {
                     spliced += around.tm.GetMTW()->LastRefillWasAroundEdit() ? 1 : 0;
+                    if (o.run == 1 && around.tm.GetMTW()->LastRefillWasAroundEdit()) {
+                        EXPECT_TRUE(around.tm.GetMTW()->LastRefillAroundEditSettled())
+                            << o.name << ", seed " << seed << ", edit " << step << ": " << what
+                            << ": the rows around the edit stand still";
+                    }
                     ASSERT_EQ(Rows(around.tm), Rows(whole.tm))
                         << o.name << ", seed " << seed << ", edit " << step << ": " << what;
                 });
@@ -278,6 +285,61 @@ TEST_F(TextEditRows, RowsRebuiltAroundAnEditAreTheRowsOfAWholeRebuild)
         }
     }
     EXPECT_GT(total, 60) << "edits rebuilt only around them were among those checked";
+}
+
+// The first edit after a compare: where a rebuild of every row leaves the compare's rows as they are, the edit
+// rebuilds only the rows around it, from what the compare's fill left (it used to rebuild every row, the
+// slowest edit of a session); where a rebuild would lay them out otherwise, it rebuilds every row. Either way
+// the rows are a whole rebuild's. Under relation lines with blank lines ignored a rebuild still lays out rows
+// of its own (every row there hangs on the order of the lines' rows); the other sessions here keep them.
+TEST_F(TextEditRows, TheFirstEditAfterACompareRebuildsAroundItWhereTheComparesRowsStandStill)
+{
+    for (const Options& o : kOptions) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            vdtest::TextSession around(o.mode), whole(o.mode), still(o.mode);
+            ASSERT_TRUE(OpenAll(o, seed, 400, {&around, &whole, &still}));
+            whole.tm.GetMTW()->SetRefillAroundEdits(false);
+            const std::string compared = Rows(still.tm);
+            still.tm.GetMTW()->UpdateMaps(0, -1, -1);
+            const bool standStill = Rows(still.tm) == compared;
+            if (!(o.relationLines && o.ignoreBlankLines)) {
+                EXPECT_TRUE(standStill) << o.name << ", seed " << seed << ": a rebuild keeps the compare's rows";
+            }
+            for (vdtest::TextSession* s : {&around, &whole}) {
+                stEditCaret caret;
+                ASSERT_TRUE(s->tm.ReplaceText(1, 200, 0, 200, 0, "pasted 1\npasted 2\n", caret)) << o.name;
+            }
+            EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), standStill) << o.name << ", seed " << seed;
+            ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << o.name << ", seed " << seed;
+        }
+    }
+}
+
+// Relation lines: the first file's lines stand opposite lines added to the second file, or the second file's
+// opposite lines deleted from the first, one line a block with a line or two between. A rebuild of every row took
+// the line after such a block for the partner of the block's line (the rows of the two lines decided it, and
+// under relation lines each side's rows count only its own lines), so a side skipped a line to get back into
+// step and a matching line came out as a difference: the first edit anywhere changed rows far from it.
+TEST_F(TextEditRows, UnderRelationLinesAdjacentOneLineBlocksStandStillThroughARebuild)
+{
+    const struct {
+        const char* what;
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {"lines added, one line apart", "a\nb\nc\nd\ne\nf\n", "a\nx\nb\ny\nc\nz\nd\ne\nf\n"},
+        {"lines deleted, one line apart", "a\nx\nb\ny\nc\nz\nd\ne\nf\n", "a\nb\nc\nd\ne\nf\n"},
+        {"lines added, two lines apart", "a\nb\nc\nd\ne\nf\n", "a\nx\nb\nc\ny\nd\nz\ne\nf\n"},
+        {"lines deleted, two lines apart", "a\nx\nb\nc\ny\nd\nz\ne\nf\n", "a\nb\nc\nd\ne\nf\n"},
+    };
+    for (const auto& c : cases) {
+        vdtest::TextSession s;
+        s.frame.record.m_bRelationLinesMode = true;
+        ASSERT_TRUE(s.Open(c.left, c.right)) << c.what;
+        const std::string rows = Rows(s.tm);
+        s.tm.GetMTW()->UpdateMaps(0, -1, -1);
+        EXPECT_EQ(Rows(s.tm), rows) << c.what;
+    }
 }
 
 // A side that skips a line to get back into step beside an edit still shows that line in the next row, and
@@ -359,8 +421,8 @@ TEST_F(TextEditRows, TheMiddleFilesTwoTablesStayAlikeThroughEditsAnywhereInALine
 }
 
 // The edits of a user in a long file whose differences are lone lines: typing, Enter, pastes of whole lines and
-// cuts of them, undo and redo. Each that moves lines, but the first after the compare (which leaves nothing to
-// start from), rebuilds only the rows around it, and the rows are those a rebuild of every row gives. The first
+// cuts of them, undo and redo. Each that moves lines, the first after the compare too, rebuilds only the rows
+// around it, and the rows are those a rebuild of every row gives. The first
 // line cut and a line joined to the next make a side skip a line to get back into step beside them: they
 // rebuild every row, and the undo of the join as well (its rows skip there again); the rows after a skip are in
 // step again, so the edits after them, the undo of the cut among them, are rebuilt around them.
@@ -389,7 +451,7 @@ TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
         int around; // 1 rows rebuilt around the edit, 0 every row, -1 none (only text changed)
     };
     const Edit edits[] = {
-        {"Enter in the middle, the first edit", 0, 1500, 2, 1500, 2, "\n", 0},
+        {"Enter in the middle, the first edit", 0, 1500, 2, 1500, 2, "\n", 1},
         {"fifty lines pasted", 0, 1500, 0, 1500, 0, nullptr, 1},
         {"a letter typed", 0, 1502, 1, 1502, 1, "z", -1},
         {"Enter at a line's end", 0, 1502, 9, 1502, 9, "\n", 1},
@@ -420,6 +482,9 @@ TEST_F(TextEditRows, EditsOfWholeLinesAmongLoneDifferencesRebuildOnlyAroundThem)
         }
         if (e.around >= 0) {
             EXPECT_EQ(around.tm.GetMTW()->LastRefillWasAroundEdit(), e.around == 1) << e.what;
+        }
+        if (e.around == 1) {
+            EXPECT_TRUE(around.tm.GetMTW()->LastRefillAroundEditSettled()) << e.what << ": the rows stand still";
         }
         ASSERT_EQ(Rows(around.tm), Rows(whole.tm)) << e.what;
     }
