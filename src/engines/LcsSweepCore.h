@@ -232,24 +232,41 @@ public:
     [[gnu::always_inline]] std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j) const
     {
         const std::int32_t* kk = m_kk.data();
-        std::int32_t at = k - m_base;
+        const std::int32_t at = k - m_base;
         const std::int32_t end = last + 1 - m_base;
         if (at >= end || kk[at] >= j)
             return k;
 #if defined(__SSE2__)
-        // The level sought is usually a few above k: blocks of eight are compared at once, without a
-        // branch per level; farther off the search gallops.
+        // Where thresholds lie far apart (levels off the diagonal) the level sought is a few above k.
         const __m128i below = _mm_set1_epi32(static_cast<std::int32_t>(j - 1));
-        for (int block = 0; block < 4 && at + 8 <= end; ++block, at += 8) {
-            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kk + at));
-            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kk + at + 4));
-            const int mask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(lo, below))) |
-                             _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(hi, below))) << 4;
+        if (at + 8 <= end) {
+            const int mask = AtLeastMask(kk + at, below);
             if (mask)
                 return at + __builtin_ctz(static_cast<unsigned>(mask)) + m_base;
         }
-#endif
+        // Reached levels' thresholds rise by one at least from level to level, so the level sought is at most
+        // j - kk[k] above k. Where the inputs are alike the thresholds rise by about one, and the level lies at
+        // that bound or a little below it: the search runs down from there, eight levels at a time.
+        const std::int64_t bound = static_cast<std::int64_t>(at) + (j - kk[at]);
+        std::int32_t hi = end;
+        if (bound < end) {
+            hi = static_cast<std::int32_t>(bound);
+            // The strips keep reached levels' thresholds strictly rising (a level is lowered only to a value
+            // between its neighbours'); should they not, the level lies above the bound.
+            if (kk[hi] < j)
+                return Gallop(kk, hi + 1, end, j) + m_base;
+        }
+        // The level sought lies in (at, hi]; kk[hi] >= j unless hi is end.
+        for (int block = 0; block < 4 && hi - 8 > at; ++block) {
+            const int mask = AtLeastMask(kk + hi - 8, below);
+            if (!(mask & 1))
+                return hi - 8 + (mask ? __builtin_ctz(static_cast<unsigned>(mask)) : 8) + m_base;
+            hi -= 8;
+        }
+        return Gallop(kk, at + 1, hi, j) + m_base;
+#else
         return Gallop(kk, at, end, j) + m_base;
+#endif
     }
     // Levels from..to as they stand.
     void CopyOut(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& out) const
@@ -283,6 +300,16 @@ public:
     }
 
 private:
+#if defined(__SSE2__)
+    // Bit q set for each of the eight thresholds from `from` on that are above `below`.
+    [[gnu::always_inline]] static int AtLeastMask(const std::int32_t* from, __m128i below)
+    {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4));
+        return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(lo, below))) |
+               _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(hi, below))) << 4;
+    }
+#endif
     static constexpr std::size_t kFirstLevels = std::size_t{1} << 12;
     static constexpr std::size_t kRetireLevels = std::size_t{1} << 16;
 
