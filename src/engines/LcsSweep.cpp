@@ -356,11 +356,25 @@ private:
     {
         if (!m_ahead || !m_ahead->Take(s, level, m_cur))
             SweepSpan(m_sweep, m_kept, m_over, s, level, m_cur, nullptr);
-        if (!m_ahead && m_readAhead > 0 && s > 0)
+        // Threads only once a span is worth sweeping ahead: each holds a stretch's links.
+        if (!m_ahead && m_readAhead > 0 && s > 0 && WorthReadingAhead(s - 1))
             m_ahead = std::make_unique<ReadAhead>(*this, m_readAhead);
         if (m_ahead)
             m_ahead->Ask(s, level);
     }
+
+    // No level above the top one where span s ends changes in it, so none is read in it: a span read ahead is
+    // swept up to that level, not the lower one the read-back will enter it at. Worth it only where those
+    // levels are few beside the ones the span passes (`low` rises by that many in it); where thresholds spread
+    // far above `low`, sweeping them would cost more than the threads save.
+    bool WorthReadingAhead(std::size_t s) const
+    {
+        const Saved& first = m_saved[s];
+        const Saved& next = m_saved[s + 1];
+        return next.maxK - next.low <= next.low - first.low;
+    }
+    // The level span s is read ahead up to when the read-back is at `level`.
+    std::int32_t ReadAheadLevel(std::size_t s, std::int32_t level) const { return std::min(level, m_saved[s + 1].maxK); }
 
     // Sweeps span s again up to `level` (the read-back goes down the levels, so higher ones are not asked for
     // again) with `sweep`, saving a state at every stretch's start; the last stretch's links go to `kept`, and
@@ -530,20 +544,14 @@ public:
                          m_jobs.end());
             for (std::size_t t = 1; t <= m_ahead && t <= s; ++t) {
                 const std::size_t want = s - t;
-                const Saved& first = m_engine.m_saved[want];
-                const Saved& next = m_engine.m_saved[want + 1];
-                // No level above the top one where the span ends changes in it, so none is read in it: the span
-                // is swept up to that level, not the lower one the read-back will enter it at. Worth it only
-                // where those levels are few beside the ones the span passes (`low` rises by that many in it);
-                // where thresholds spread far above `low`, sweeping them would cost more than it saves.
-                const bool worth = next.maxK - next.low <= next.low - first.low;
+                const bool worth = m_engine.WorthReadingAhead(want);
                 const bool asked =
                     std::any_of(m_jobs.begin(), m_jobs.end(), [want](const auto& j) { return j->span == want; });
                 // Jobs still running for spans passed by hold memory too: a thread's worth each at most.
                 if (worth && !asked && m_jobs.size() < m_ahead + 1) {
                     m_jobs.push_back(std::make_unique<Job>());
                     m_jobs.back()->span = want;
-                    m_jobs.back()->level = std::min(level, next.maxK);
+                    m_jobs.back()->level = m_engine.ReadAheadLevel(want, level);
                 }
             }
         }
