@@ -27,11 +27,13 @@ constexpr int kSmartBinaryMode = 6;
 constexpr std::int64_t kInMemoryLimit = 76800;
 // Above 85 KiB on either side the cost decides: in memory while it fits, else spilling links to files.
 constexpr std::int64_t kSpillingLimit = 87040;
-// What a smart compare holds in memory whatever the sizes: the link stretch, its index and the saved states.
+// What a smart compare holds in memory whatever the sizes: the link stretch, its index, the saved states and
+// the spans its read-back sweeps ahead on threads.
 constexpr std::uint64_t kSweepFixedBytes = 128ull << 20;
-// Per input byte: position lists, thresholds, the subsequence, the states saved within a span and the
-// result's blocks (bench-binary with scattered edits peaks near 122 MiB at 1 MiB, 662 MiB at 16 MiB).
-constexpr std::uint64_t kSweepBytesPerInputByte = 24;
+// Per input byte: the private copy, position lists, packed final thresholds, the subsequence and the result's
+// blocks (bench-binary with scattered edits peaks near 130 MiB at 1 MiB, 270 MiB at 16 MiB, each counting the
+// bench's own copy of both files).
+constexpr std::uint64_t kSweepBytesPerInputByte = 6;
 // The share of physical memory a compare in memory may take; the program and the system keep the rest.
 constexpr std::uint64_t kSweepMemoryShare = 4;
 // Positions of the subsequence comparers are 32-bit.
@@ -84,6 +86,9 @@ int CBinaryComparator::ComparerClass(std::int64_t size1, std::int64_t size2, int
         return 0;
     if (size1 <= kSpillingLimit && size2 <= kSpillingLimit)
         return 3;
+    // Positions of the in-memory comparer are 32-bit, whatever the memory.
+    if (size1 > kSubsequenceLimit || size2 > kSubsequenceLimit)
+        return 1;
     // Both comparers give the same blocks; spilling costs twice the time and 16 bytes of disk per link
     // (6.6 GB at 1 MiB of scattered edits), so it runs only when memory would not hold the compare.
     return EstimatedSweepBytes(size1, size2) <= physicalMemory / kSweepMemoryShare ? 0 : 1;

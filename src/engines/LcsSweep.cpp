@@ -15,9 +15,13 @@
 #include <algorithm>
 #include <limits>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "engines/LcsBands.h"
@@ -29,6 +33,10 @@ namespace {
 using core::Gallop;
 using core::Saved;
 using core::Sweep;
+
+// Each span the read-back sweeps ahead on a thread holds its links twice over while swept (about 20 MB a
+// stretch): longer inputs keep that memory for their position lists and saved states.
+constexpr std::int32_t kReadAheadLength = std::int32_t{8} << 20;
 
 // The links of one stretch of steps, indexed by level, each level's links in the order recorded.
 class StretchLinks {
@@ -105,14 +113,28 @@ private:
     std::vector<Pair> m_rows, m_cols;
 };
 
+// A span of steps swept again for the read-back: the states saved where its stretches begin and the links of
+// one stretch.
+struct SpanSweep {
+    std::size_t span = static_cast<std::size_t>(-1);
+    std::int32_t level = 0;     // swept up to this level: good for the reading of any level up to it
+    std::vector<Saved> between; // the states after the span's first one
+    StretchLinks stretch;
+    std::int64_t loaded = -1;   // which stretch `stretch` holds
+};
+
 template <class Sym>
 class Engine {
+    class ReadAhead;
+
 public:
     Engine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
            std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads)
         : m_sweep(a, m, b, n, alphabet), m_m(m), m_n(n), m_stretchLinks(std::max<std::size_t>(stretchLinks, 1)),
           m_stateBytes(stateBytes), m_threads(threads), m_spill(spill)
     {
+        if (!spill && n <= kReadAheadLength)
+            m_readAhead = std::min(threads.workers, kMaxSweepWorkers);
     }
 
     Outcome Compute(std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links)
@@ -199,10 +221,10 @@ public:
         m_finalCol = m_sweep.TakeCol();
         if (keeping) {
             // All links are at hand: the last span is its own single stretch, loaded.
-            m_stretch.Index(kept);
-            m_span = m_saved.size() - 1;
-            m_between.clear();
-            m_loaded = 0;
+            m_cur.stretch.Index(kept);
+            m_cur.span = m_saved.size() - 1;
+            m_cur.between.clear();
+            m_cur.loaded = 0;
         }
         const std::int32_t maxK = m_sweep.MaxK();
         runs.clear();
@@ -297,9 +319,9 @@ private:
         if (m_spill) {
             links = &Spilled(span, level);
         } else {
-            if (m_span != span)
+            if (m_cur.span != span)
                 SaveBetween(span, level);
-            const std::size_t q = LastAtOrAbove(column, level, bound, m_between.size() + 1,
+            const std::size_t q = LastAtOrAbove(column, level, bound, m_cur.between.size() + 1,
                                                 [this](std::size_t k) -> const Saved& { return Between(k); });
             if (Between(q).step >= stepLimit)
                 return {};
@@ -311,8 +333,8 @@ private:
 
     // The step after span s.
     std::int32_t SpanEnd(std::size_t s) const { return s + 1 < m_saved.size() ? m_saved[s + 1].step : m_m + 1; }
-    // State k of the span held in m_between: its first state, then those saved in between.
-    const Saved& Between(std::size_t k) const { return k == 0 ? m_saved[m_span] : m_between[k - 1]; }
+    // State k of the span swept again: its first state, then those saved in between.
+    const Saved& Between(std::size_t k) const { return k == 0 ? m_saved[m_cur.span] : m_cur.between[k - 1]; }
 
     // Every other span joins the one before it; answers the bytes the states left take.
     std::size_t Thin()
@@ -328,46 +350,78 @@ private:
         return bytes;
     }
 
-    // Sweeps span s again up to `level` (the read-back goes down the levels, so higher ones are not asked for
-    // again), saving a state at every stretch's start.
+    // Span s swept again up to `level`: taken from the read-ahead when a thread swept it, else swept here; then
+    // the spans below it are handed to the read-ahead.
     void SaveBetween(std::size_t s, std::int32_t level)
     {
-        m_span = s;
-        m_between.clear();
-        m_loaded = -1;
-        m_sweep.Restore(m_saved[s], level);
+        if (!m_ahead || !m_ahead->Take(s, level, m_cur))
+            SweepSpan(m_sweep, m_kept, m_over, s, level, m_cur, nullptr);
+        // Threads only once a span is worth sweeping ahead: each holds a stretch's links.
+        if (!m_ahead && m_readAhead > 0 && s > 0 && WorthReadingAhead(s - 1))
+            m_ahead = std::make_unique<ReadAhead>(*this, m_readAhead);
+        if (m_ahead)
+            m_ahead->Ask(s, level);
+    }
+
+    // No level above the top one where span s ends changes in it, so none is read in it: a span read ahead is
+    // swept up to that level, not the lower one the read-back will enter it at. Worth it only where those
+    // levels are few beside the ones the span passes (`low` rises by that many in it); where thresholds spread
+    // far above `low`, sweeping them would cost more than the threads save.
+    bool WorthReadingAhead(std::size_t s) const
+    {
+        const Saved& first = m_saved[s];
+        const Saved& next = m_saved[s + 1];
+        return next.maxK - next.low <= next.low - first.low;
+    }
+    // The level span s is read ahead up to when the read-back is at `level`.
+    std::int32_t ReadAheadLevel(std::size_t s, std::int32_t level) const { return std::min(level, m_saved[s + 1].maxK); }
+
+    // Sweeps span s again up to `level` (the read-back goes down the levels, so higher ones are not asked for
+    // again) with `sweep`, saving a state at every stretch's start; the last stretch's links go to `kept`, and
+    // past its reserve to `over` (a step's links at most). False when `quit` was set on the way (`out` is then
+    // incomplete).
+    bool SweepSpan(Sweep<Sym>& sweep, std::vector<Link>& kept, std::vector<Link>& over, std::size_t s,
+                   std::int32_t level, SpanSweep& out, const std::atomic<bool>* quit) const
+    {
+        out.span = s;
+        out.level = level;
+        out.between.clear();
+        out.loaded = -1;
+        sweep.Restore(m_saved[s], level);
         // The links of each stretch are kept on the way, so a span of one stretch is swept once.
-        std::vector<Link>& kept = m_kept;
         kept.clear();
+        over.clear();
         std::size_t inStretch = 0;
-        auto count = [&inStretch, &kept](const Link& l) {
-            if (++inStretch <= kept.capacity())
-                kept.push_back(l);
+        auto count = [&inStretch, &kept, &over](const Link& l) {
+            ++inStretch;
+            (kept.size() < kept.capacity() ? kept : over).push_back(l);
         };
         const std::int32_t end = SpanEnd(s);
         // Only while the levels can still change: levels below `low` never do.
-        for (std::int32_t i = m_saved[s].step; i < end && m_sweep.Low() <= level; ++i) {
-            m_sweep.Step(i, count, level);
-            m_sweep.Retire();
-            if (inStretch >= m_stretchLinks && i + 1 < end && m_sweep.Low() <= level) {
-                m_between.emplace_back();
-                m_sweep.Save(i + 1, m_between.back(), level + 2);
+        for (std::int32_t i = m_saved[s].step; i < end && sweep.Low() <= level; ++i) {
+            if (quit && (i & 1023) == 0 && quit->load(std::memory_order_relaxed))
+                return false;
+            sweep.Step(i, count, level);
+            sweep.Retire();
+            if (inStretch >= m_stretchLinks && i + 1 < end && sweep.Low() <= level) {
+                out.between.emplace_back();
+                sweep.Save(i + 1, out.between.back(), level + 2);
                 inStretch = 0;
                 kept.clear();
+                over.clear();
             }
         }
-        // The last stretch's links were kept when they fit: the crossings of the levels read next lie there.
-        if (inStretch <= kept.capacity()) {
-            m_stretch.Index(kept);
-            m_loaded = static_cast<std::int64_t>(m_between.size());
-        }
+        // The last stretch's links: the crossings of the levels read next lie there.
+        out.stretch.Index(kept, over);
+        out.loaded = static_cast<std::int64_t>(out.between.size());
+        return true;
     }
 
-    // The links of stretch q of the span in m_between up to `level`, swept again.
+    // The links of stretch q of the span swept again, up to `level`, swept once more.
     const StretchLinks& Swept(std::size_t q, std::int32_t level)
     {
-        if (m_loaded == static_cast<std::int64_t>(q))
-            return m_stretch;
+        if (m_cur.loaded == static_cast<std::int64_t>(q))
+            return m_cur.stretch;
         const Saved& from = Between(q);
         m_sweep.Restore(from, level);
         // The buffer of the first sweep is used again: fresh memory costs a page fault per page.
@@ -378,21 +432,21 @@ private:
         std::vector<Link>& over = m_over;
         over.clear();
         auto keep = [&kept, &over](const Link& l) { (kept.size() < kept.capacity() ? kept : over).push_back(l); };
-        const std::int32_t end = q < m_between.size() ? m_between[q].step : SpanEnd(m_span);
+        const std::int32_t end = q < m_cur.between.size() ? m_cur.between[q].step : SpanEnd(m_cur.span);
         for (std::int32_t i = from.step; i < end && m_sweep.Low() <= level; ++i) {
             m_sweep.Step(i, keep, level);
             m_sweep.Retire();
         }
-        m_stretch.Index(kept, over);
-        m_loaded = static_cast<std::int64_t>(q);
-        return m_stretch;
+        m_cur.stretch.Index(kept, over);
+        m_cur.loaded = static_cast<std::int64_t>(q);
+        return m_cur.stretch;
     }
 
     // The links of span s up to `level`, read back from the spill.
     const StretchLinks& Spilled(std::size_t s, std::int32_t level)
     {
-        if (m_span == s && m_loaded == 0)
-            return m_stretch;
+        if (m_cur.span == s && m_cur.loaded == 0)
+            return m_cur.stretch;
         std::vector<Link>& kept = m_kept;
         if (!m_spill->Read(s, kept)) {
             m_spillFailed = true;
@@ -401,10 +455,10 @@ private:
         kept.erase(std::remove_if(kept.begin(), kept.end(),
                                   [level](const Link& l) { return l.level > level || -l.level > level; }),
                    kept.end());
-        m_stretch.Index(kept);
-        m_span = s;
-        m_loaded = 0;
-        return m_stretch;
+        m_cur.stretch.Index(kept);
+        m_cur.span = s;
+        m_cur.loaded = 0;
+        return m_cur.stretch;
     }
 
     Sweep<Sym> m_sweep;
@@ -416,12 +470,152 @@ private:
     core::FinalLevels m_finalRow, m_finalCol;
     std::vector<Link> m_kept; // the links of the stretch being swept
     std::vector<Link> m_over; // those of a stretch swept again beyond m_kept's reserve
-    std::size_t m_span = static_cast<std::size_t>(-1); // the span m_between and m_stretch belong to
-    std::vector<Saved> m_between; // the states after the first one of that span
-    StretchLinks m_stretch;
-    std::int64_t m_loaded = -1; // which stretch of that span m_stretch holds
+    SpanSweep m_cur; // the span the read-back is in
     LinkSpill* m_spill;
     bool m_spillFailed = false;
+    unsigned m_readAhead = 0; // threads that sweep spans ahead of the read-back
+    // Last: its threads end before anything they read goes.
+    std::unique_ptr<ReadAhead> m_ahead;
+};
+
+// The read-back goes down the spans one by one, and each span it enters is swept again from its saved state,
+// which depends on nothing the read-back finds. So while it reads one span, threads of their own sweep the
+// spans below it, each with its own thresholds and cursors over the shared position lists.
+template <class Sym>
+class Engine<Sym>::ReadAhead {
+public:
+    ReadAhead(const Engine& engine, unsigned threads) : m_engine(engine)
+    {
+        m_sweeps.reserve(threads);
+        for (unsigned t = 0; t < threads; ++t)
+            m_sweeps.push_back(engine.m_sweep.Fork());
+        for (unsigned t = 0; t < threads; ++t) {
+            try {
+                m_threads.emplace_back([this, t] { Work(m_sweeps[t]); });
+            } catch (const std::system_error&) {
+                break; // fewer threads read ahead fewer spans; the read-back sweeps the others itself
+            }
+        }
+        m_ahead = m_threads.size();
+    }
+    ~ReadAhead()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit.store(true, std::memory_order_relaxed);
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // Moves span s, swept up to `level` at least, into `into` when a thread swept it or is sweeping it (then
+    // waits for it); false otherwise, and the caller sweeps it itself.
+    bool Take(std::size_t s, std::int32_t level, SpanSweep& into)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const auto it = std::find_if(m_jobs.begin(), m_jobs.end(), [s](const auto& j) { return j->span == s; });
+        if (it == m_jobs.end())
+            return false;
+        Job& job = **it;
+        if (job.state == State::Queued || job.level < level) {
+            if (job.state != State::Running)
+                m_jobs.erase(it);
+            return false;
+        }
+        m_done.wait(lock, [&job] { return job.state != State::Running; });
+        const bool ok = job.state == State::Done;
+        if (ok)
+            into = std::move(job.result);
+        m_jobs.erase(std::find_if(m_jobs.begin(), m_jobs.end(), [&job](const auto& j) { return j.get() == &job; }));
+        return ok;
+    }
+
+    // The read-back is in span s at `level`: the spans just below it are swept ahead, up to that level (the
+    // levels read in them are lower); what lies above s is no longer needed.
+    void Ask(std::size_t s, std::int32_t level)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(),
+                                        [s](const auto& j) { return j->span >= s && j->state != State::Running; }),
+                         m_jobs.end());
+            for (std::size_t t = 1; t <= m_ahead && t <= s; ++t) {
+                const std::size_t want = s - t;
+                const bool worth = m_engine.WorthReadingAhead(want);
+                const bool asked =
+                    std::any_of(m_jobs.begin(), m_jobs.end(), [want](const auto& j) { return j->span == want; });
+                // Jobs still running for spans passed by hold memory too: a thread's worth each at most.
+                if (worth && !asked && m_jobs.size() < m_ahead + 1) {
+                    m_jobs.push_back(std::make_unique<Job>());
+                    m_jobs.back()->span = want;
+                    m_jobs.back()->level = m_engine.ReadAheadLevel(want, level);
+                }
+            }
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    enum class State { Queued, Running, Done, Failed };
+    struct Job {
+        State state = State::Queued;
+        std::size_t span = 0;
+        std::int32_t level = 0; // swept up to
+        SpanSweep result;       // written by the thread that sweeps it, outside the lock
+    };
+
+    void Work(Sweep<Sym>& sweep)
+    {
+        std::vector<Link> kept, over;
+        try {
+            kept.reserve(m_engine.m_kept.capacity());
+        } catch (const std::bad_alloc&) {
+            return; // the read-back sweeps the spans itself
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            Job* job = nullptr;
+            m_wake.wait(lock, [this, &job] {
+                if (m_quit.load(std::memory_order_relaxed))
+                    return true;
+                // The highest span first: the read-back reaches it first.
+                for (const auto& j : m_jobs) {
+                    if (j->state == State::Queued && (!job || j->span > job->span))
+                        job = j.get();
+                }
+                return job != nullptr;
+            });
+            if (m_quit.load(std::memory_order_relaxed))
+                return;
+            job->state = State::Running;
+            const std::size_t s = job->span;
+            const std::int32_t level = job->level;
+            lock.unlock();
+            bool ok = false;
+            try {
+                ok = m_engine.SweepSpan(sweep, kept, over, s, level, job->result, &m_quit);
+            } catch (const std::bad_alloc&) {
+                ok = false;
+            } catch (const std::length_error&) {
+                ok = false;
+            }
+            lock.lock();
+            job->state = ok ? State::Done : State::Failed;
+            m_done.notify_all();
+        }
+    }
+
+    const Engine& m_engine;
+    std::size_t m_ahead = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    std::atomic<bool> m_quit{false};
+    std::vector<std::unique_ptr<Job>> m_jobs;
+    std::vector<Sweep<Sym>> m_sweeps; // one for each thread
+    std::vector<std::thread> m_threads;
 };
 
 template <class Sym>

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -48,8 +49,9 @@ inline std::int32_t Gallop(const std::int32_t* pos, std::int32_t from, std::int3
     return Gallop([pos](std::int32_t k) { return pos[k]; }, from, to, j);
 }
 
-// The ascending positions of every symbol in one sequence, with the start cursor (moves forward only,
-// from step to step) and the consuming cursor (within one strip) of each symbol.
+// The ascending positions of every symbol in one sequence. Written once and then only read, so that sweeps on
+// several threads share them; each sweep keeps its own start cursors (one per symbol, moving forward only from
+// step to step).
 class PositionLists {
 public:
     template <class Sym>
@@ -77,23 +79,22 @@ public:
             pos = {};
             fill = {};
         }
-        m_start.assign(m_begin.begin(), m_begin.end() - 1);
         BuildBlocks(alphabet);
     }
-    const std::vector<std::int32_t>& StartCursors() const { return m_start; }
-    void SetStartCursors(const std::vector<std::int32_t>& start) { m_start = start; }
+    // Start cursors at every symbol's first position.
+    void FirstCursors(std::vector<std::int32_t>& start) const { start.assign(m_begin.begin(), m_begin.end() - 1); }
 
-    // The index of the next position >= j of symbol c through the start cursor, which moves there; -1 when
-    // there is none (the cursor then stays).
-    std::int32_t StartAt(std::uint32_t c, std::int64_t j)
+    // The index of the next position >= j of symbol c through its start cursor in `start`, which moves there;
+    // -1 when there is none (the cursor then stays).
+    std::int32_t StartAt(std::vector<std::int32_t>& start, std::uint32_t c, std::int64_t j) const
     {
         if (j >= static_cast<std::int64_t>(m_len) + 1)
             return -1;
         const std::int32_t end = m_begin[c + 1];
-        const std::int32_t at = Next(c, m_start[c], j);
+        const std::int32_t at = Next(c, start[c], j);
         if (at == end)
             return -1;
-        m_start[c] = at;
+        start[c] = at;
         return at;
     }
     // The first index from `from` on (within symbol c's positions) whose position is >= j, or End(c).
@@ -178,7 +179,6 @@ private:
     std::size_t m_blocks = 0, m_groups = 0;
     unsigned m_shift = 0;
     std::vector<std::int32_t> m_begin;
-    std::vector<std::int32_t> m_start;
     std::vector<std::int32_t> m_sortPos, m_sortFill; // Build's room, kept for short lists
 };
 
@@ -204,6 +204,16 @@ public:
         m_final = true;
         m_done.Reset();
         m_done.Reserve(static_cast<std::size_t>(levels) + 2);
+    }
+    // Holds no level until Band: for a sweep that only sweeps again from saved states.
+    void ResetUnheld(std::int32_t levels, std::int32_t none)
+    {
+        m_none = none;
+        m_base = 0;
+        m_levels = levels;
+        m_kk = {};
+        m_final = false;
+        m_done = PackedLevels();
     }
     std::int32_t operator[](std::int32_t k) const { return m_kk[static_cast<std::size_t>(k - m_base)]; }
     void Set(std::int32_t k, std::int32_t v) { m_kk[static_cast<std::size_t>(k - m_base)] = v; }
@@ -239,24 +249,51 @@ public:
     [[gnu::always_inline]] std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j) const
     {
         const std::int32_t* kk = m_kk.data();
-        std::int32_t at = k - m_base;
+        const std::int32_t at = k - m_base;
         const std::int32_t end = last + 1 - m_base;
         if (at >= end || kk[at] >= j)
             return k;
 #if defined(__SSE2__)
-        // The level sought is usually a few above k: blocks of eight are compared at once, without a
-        // branch per level; farther off the search gallops.
+        // Reached levels' thresholds rise by one at least from level to level, so the level sought is at most
+        // j - kk[k] above k. Where the inputs are alike the thresholds rise by about one and the level lies at
+        // that bound or a little below it; where they lie far apart (levels off the diagonal) it is a few above
+        // k. So the eight levels above k are compared at once, then, as they rose by about one a level or by
+        // more, eight at a time from the bound down or further up, and what is left is galloped over.
         const __m128i below = _mm_set1_epi32(static_cast<std::int32_t>(j - 1));
-        for (int block = 0; block < 4 && at + 8 <= end; ++block, at += 8) {
-            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kk + at));
-            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kk + at + 4));
-            const int mask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(lo, below))) |
-                             _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(hi, below))) << 4;
-            if (mask)
-                return at + __builtin_ctz(static_cast<unsigned>(mask)) + m_base;
+        std::int32_t lo = at + 1; // kk[lo - 1] < j
+        if (end - lo < 8)
+            return Gallop(kk, lo, end, j) + m_base;
+        const int first = AtLeastMask(kk + lo, below);
+        if (first)
+            return lo + __builtin_ctz(static_cast<unsigned>(first)) + m_base;
+        lo += 8;
+        const bool alike = kk[lo - 1] - kk[at] <= 16;
+        std::int32_t hi = end; // kk[hi] >= j, or hi is end
+        const std::int64_t bound = static_cast<std::int64_t>(at) + (j - kk[at]);
+        if (bound < end) {
+            hi = static_cast<std::int32_t>(bound);
+            // The strips keep reached levels' thresholds strictly rising (a level is lowered only to a value
+            // between its neighbours'); should they not, the level lies above the bound.
+            if (kk[hi] < j)
+                return Gallop(kk, hi + 1, end, j) + m_base;
         }
-#endif
+        for (int look = 0; look < 3 && hi - lo >= 8; ++look) {
+            if (alike) {
+                const int down = AtLeastMask(kk + hi - 8, below);
+                if (!(down & 1))
+                    return hi - 8 + (down ? __builtin_ctz(static_cast<unsigned>(down)) : 8) + m_base;
+                hi -= 8;
+            } else {
+                const int up = AtLeastMask(kk + lo, below);
+                if (up)
+                    return lo + __builtin_ctz(static_cast<unsigned>(up)) + m_base;
+                lo += 8;
+            }
+        }
+        return Gallop(kk, lo, hi, j) + m_base;
+#else
         return Gallop(kk, at, end, j) + m_base;
+#endif
     }
     // Levels from..to as they stand.
     void CopyOut(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& out) const
@@ -290,6 +327,16 @@ public:
     }
 
 private:
+#if defined(__SSE2__)
+    // Bit q set for each of the eight thresholds from `from` on that are above `below`.
+    [[gnu::always_inline]] static int AtLeastMask(const std::int32_t* from, __m128i below)
+    {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4));
+        return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(lo, below))) |
+               _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(hi, below))) << 4;
+    }
+#endif
     static constexpr std::size_t kFirstLevels = std::size_t{1} << 12;
     static constexpr std::size_t kRetireLevels = std::size_t{1} << 16;
 
@@ -324,6 +371,11 @@ struct Saved {
     std::vector<std::int32_t> startA, startB;
 };
 
+// Both sequences' position lists.
+struct Lists {
+    PositionLists a, b;
+};
+
 template <class Sym>
 class Sweep {
 public:
@@ -340,12 +392,25 @@ public:
         m_b = b;
         m_m = m;
         m_n = n;
-        m_listA.Build(a, m, alphabet);
-        m_listB.Build(b, n, alphabet);
+        // Lists no fork shares any more are built again in their own room.
+        std::shared_ptr<Lists> lists =
+            m_lists.use_count() == 1 ? std::const_pointer_cast<Lists>(m_lists) : std::make_shared<Lists>();
+        lists->a.Build(a, m, alphabet);
+        lists->b.Build(b, n, alphabet);
+        m_lists = std::move(lists);
+        m_lists->a.FirstCursors(m_startA);
+        m_lists->b.FirstCursors(m_startB);
         m_row.Reset(m, n + 1);
         m_col.Reset(m, m + 1);
         m_maxK = 0;
         m_low = 1;
+    }
+    // A sweep of the same inputs sharing the position lists, holding no thresholds until Restore: one per
+    // thread that sweeps stretches again.
+    Sweep Fork() const
+    {
+        Sweep other(*this, m_lists);
+        return other;
     }
 
     std::int32_t MaxK() const { return m_maxK; }
@@ -409,26 +474,26 @@ public:
         Reach(std::min(m_maxK + 3, top + 2));
         std::int32_t at;
         if (m_col[m_low] == i) {
-            at = m_listB.StartAt(aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
+            at = m_lists->b.StartAt(m_startB, aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
             ++m_low;
         } else {
-            at = m_listB.StartAt(aL, i);
+            at = m_lists->b.StartAt(m_startB, aL, i);
         }
         if (at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
-            m_maxK = std::max(m_maxK, Strip(m_row, m_listB, aL, at, m_low, top, link, out.row));
+            m_maxK = std::max(m_maxK, Strip(m_row, m_lists->b, aL, at, m_low, top, link, out.row));
         } else {
             out.row.at = -1;
         }
         if (m_row[m_low] == i) {
-            at = m_listA.StartAt(bL, static_cast<std::int64_t>(m_col[m_low]) + 1);
+            at = m_lists->a.StartAt(m_startA, bL, static_cast<std::int64_t>(m_col[m_low]) + 1);
             ++m_low;
         } else {
-            at = m_listA.StartAt(bL, static_cast<std::int64_t>(i) + 1);
+            at = m_lists->a.StartAt(m_startA, bL, static_cast<std::int64_t>(i) + 1);
         }
         if (at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
-            m_maxK = std::max(m_maxK, Strip(m_col, m_listA, bL, at, m_low, top, link, out.col));
+            m_maxK = std::max(m_maxK, Strip(m_col, m_lists->a, bL, at, m_low, top, link, out.col));
         } else {
             out.col.at = -1;
         }
@@ -445,12 +510,12 @@ public:
         out.col.at = -1;
         if (in.row.at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
-            highest = Strip(m_row, m_listB, m_a[i], in.row.at, in.row.k, top, link, out.row);
+            highest = Strip(m_row, m_lists->b, m_a[i], in.row.at, in.row.k, top, link, out.row);
         }
         if (in.col.at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
             highest = std::max(
-                highest, Strip(m_col, m_listA, m_b[i], in.col.at, in.col.k, top, link, out.col));
+                highest, Strip(m_col, m_lists->a, m_b[i], in.col.at, in.col.k, top, link, out.col));
         }
         return highest;
     }
@@ -478,8 +543,8 @@ public:
         const std::int32_t top = std::min(std::max(m_maxK, m_low), last);
         m_row.CopyOut(m_low, top, s.row);
         m_col.CopyOut(m_low, top, s.col);
-        s.startA = m_listA.StartCursors();
-        s.startB = m_listB.StartCursors();
+        s.startA = m_startA;
+        s.startB = m_startB;
     }
     // Levels from..to of both kinds of thresholds as they stand (a band's part of a saved state).
     void CopyLevels(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& row,
@@ -502,18 +567,26 @@ public:
         const std::int32_t to = std::min(top, std::max(s.maxK, s.low)) + 2;
         m_row.Band(s.low, to, s.row);
         m_col.Band(s.low, to, s.col);
-        m_listA.SetStartCursors(s.startA);
-        m_listB.SetStartCursors(s.startB);
+        m_startA = s.startA;
+        m_startB = s.startB;
     }
     // The thresholds as the sweep left them; the sweep holds none afterwards until Restore.
     FinalLevels TakeRow() { return m_row.TakeFinal(); }
     FinalLevels TakeCol() { return m_col.TakeFinal(); }
 
 private:
+    Sweep(const Sweep& from, std::shared_ptr<const Lists> lists)
+        : m_a(from.m_a), m_b(from.m_b), m_m(from.m_m), m_n(from.m_n), m_lists(std::move(lists))
+    {
+        m_row.ResetUnheld(m_m, m_n + 1);
+        m_col.ResetUnheld(m_m, m_m + 1);
+    }
+
     const Sym* m_a = nullptr;
     const Sym* m_b = nullptr;
     std::int32_t m_m = 0, m_n = 0;
-    PositionLists m_listA, m_listB;
+    std::shared_ptr<const Lists> m_lists;
+    std::vector<std::int32_t> m_startA, m_startB;
     Thresholds m_row, m_col;
     // Written by the lowest band's steps while the bands above read the members before: a line of their own.
     alignas(64) std::int32_t m_maxK = 0;

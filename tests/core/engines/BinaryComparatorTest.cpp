@@ -58,8 +58,8 @@ std::string Edit(std::mt19937& rng, std::string s)
 TEST(BinaryComparator, ComparerClassBySize)
 {
     constexpr std::uint64_t GiB = 1ull << 30, MiB = 1ull << 20;
-    // A smart compare of 87041 + 87041 bytes is expected to take 128 MiB + 24 bytes per input byte in memory.
-    constexpr std::uint64_t justEnough = 4 * ((128ull << 20) + 24 * 174082);
+    // A smart compare of 87041 + 87041 bytes is expected to take 128 MiB + 6 bytes per input byte in memory.
+    constexpr std::uint64_t justEnough = 4 * ((128ull << 20) + 6 * 174082);
     struct Case {
         std::int64_t a, b;
         int mode;
@@ -80,6 +80,8 @@ TEST(BinaryComparator, ComparerClassBySize)
         {87041, 87041, 6, justEnough, 0},
         {87041, 87041, 6, justEnough - 1, 1},
         {1LL << 31, 10, 6, 64 * GiB, 1},
+        {10, 1LL << 31, 6, 1024 * GiB, 1},
+        {16 << 20, 16 << 20, 6, 2 * GiB, 0},
         // Fast compares always read the files position by position.
         {10, 10, 5, 8 * GiB, 3},
         {1LL << 40, 5, 5, 1, 3},
