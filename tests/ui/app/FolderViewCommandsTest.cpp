@@ -200,6 +200,9 @@ TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
         ASSERT_TRUE(PumpUntil([&] { return Row(trees[1], name).IsOk() && trees[1]->IsExpanded(Row(trees[1], name)); }))
             << name << " opens in the other pane too";
     }
+    // The last folder's compare has ended once its file shows: the command then finds no compare running.
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && Row(trees[1], "a.txt").IsOk(); }));
     Command(vd::kMenuCollapseAll);
     for (CVDTreeCtrlEx* tree : trees)
         for (const char* name : {"sub", "deeper"}) {
