@@ -1,8 +1,13 @@
 // Folding repeated section headers of a settings file.
 #include "config/RepeatedSections.h"
 
+#include "config/IniSyntax.h"
+#include "config/IniText.h"
+
 #include <wx/string.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -14,6 +19,22 @@ namespace {
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// An ASCII name lowered as the toolkit's string lowers it (only a capital's lowering is the locale's), without
+// widening it; false, with nothing appended, for a name that is not ASCII.
+bool AppendAsciiLower(std::string& out, const std::string& name)
+{
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z')
+            AppendCodePoint(out, static_cast<char32_t>(std::towlower(static_cast<wint_t>(c))));
+        else
+            out += c;
+    }
+    return true;
 }
 
 // The group path a header line opens, as the reader resolves it; false when the line is no header.
@@ -49,17 +70,60 @@ bool HeaderKey(std::string_view line, std::string& key)
         }
         start = end + 1;
     }
-    wxString path;
-    for (const std::string& part : parts)
-        path << '/' << wxString::FromUTF8(part.data(), part.size());
-    key = path.Lower().utf8_string();
+    key.clear();
+    for (const std::string& part : parts) {
+        key += '/';
+        if (!AppendAsciiLower(key, part)) {
+            wxString path;
+            for (const std::string& each : parts)
+                path << '/' << wxString::FromUTF8(each.data(), each.size());
+            key = BytesOf(path.Lower()); // every code point kept: a name may hold one UTF-8 cannot write
+            break;
+        }
+    }
     return true;
+}
+
+// Whether the text holds a line that could open a section: fewer than two such lines repeat none.
+bool HasTwoHeaderLines(const std::string& text)
+{
+    int headers = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t i = start;
+        while (i < text.size() && IsBlank(text[i]))
+            ++i;
+        if (i < text.size() && text[i] == '[' && ++headers == 2)
+            return true;
+        start = text.find('\n', i);
+        if (start == std::string::npos)
+            break;
+        ++start;
+    }
+    return false;
+}
+
+// Whether two headers of the text open the same section.
+bool HasRepeatedHeader(const std::string& text)
+{
+    std::vector<std::string> keys;
+    std::string key;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (HeaderKey(std::string_view(text).substr(start, end - start), key))
+            keys.push_back(key);
+        start = end + 1;
+    }
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
 } // namespace
 
-std::string MergeRepeatedSections(const std::string& text)
+std::string MergeRepeatedSections(std::string text)
 {
+    // Most files repeat no section: they are passed by without taking them apart.
+    if (!HasTwoHeaderLines(text) || !HasRepeatedHeader(text))
+        return text;
     // Line spans, kept with their terminators so the merged text keeps the file's own line ends.
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {

@@ -151,6 +151,27 @@ TEST_F(ConfigStoreTest, ChangedValuesSurviveARestartAndOnlyTheyAreAdded)
     EXPECT_FALSE(cfg->IgnoreCaseInTextCompare());
 }
 
+// Names in the files compare without case, so a hand-edited file or one of an older release that spelled a
+// section or key in another case still sets the setting, and a save keeps the file's spelling.
+TEST_F(ConfigStoreTest, SettingsAreReadWhateverTheCaseOfTheirNames)
+{
+    const std::string main = "[settings]\nconfig\\ version=5\ntabstopvalue=4\n"
+                             "[LAYOUT]\nSHOW\\ PROGRESS\\ WHILE\\ COMPARING\\ FILES=false\n"
+                             "[layout/LOAD\\ file]\nFolder\\ Before\\ Comparision=true\n";
+    const std::string volatileText = "[SETTINGS]\nConfig\\ Version=6\nlastactivecfgpage=3\n";
+    const auto store = vdConfig::FromTexts(main, volatileText);
+    EXPECT_EQ(store->TabStopValue(), 4);
+    EXPECT_FALSE(store->ShowProgress());
+    EXPECT_TRUE(store->LoadFileBeforeCompare()) << "a key holding \"/\" one group down";
+    EXPECT_EQ(store->nLastActiveCfgPage(), 3);
+
+    store->SetTabStopValue(6);
+    const auto [savedMain, savedVolatile] = store->SavedTexts();
+    EXPECT_NE(savedMain.find("tabstopvalue=6"), std::string::npos) << savedMain;
+    EXPECT_EQ(savedMain.find("TabStopValue"), std::string::npos) << "no second entry";
+    EXPECT_NE(savedVolatile.find("lastactivecfgpage=3"), std::string::npos) << savedVolatile;
+}
+
 // A value unlike every other row's and unlike the row's default, so a row that shares its entry with
 // another, or is not written or read back, shows up.
 bool Distinct(bool current, int) { return !current; }

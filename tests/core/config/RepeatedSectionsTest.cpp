@@ -25,9 +25,14 @@ TEST(RepeatedSections, LaterBodiesMoveUnderTheFirstHeader)
         {"last body without a line end", "[a]\nx=1\n[b]\ny=2\n[a]\nz=3", "[a]\nx=1\nz=3\n[b]\ny=2\n"},
         {"repeated empty header", "[a]\n[a]\n", "[a]\n"},
         {"lines before any header stay first", "top=1\n[a]\n[a]\nx=1\n", "top=1\n[a]\nx=1\n"},
+        // The toolkit's strict UTF-8 writer refused such a name with an assertion.
+        {"a name holding a code point beyond Unicode", "[\xF4\xA4\xAC\x9A]\nx=1\n[\xF4\xA4\xAC\x9A]\ny=2\n",
+         "[\xF4\xA4\xAC\x9A]\nx=1\ny=2\n"},
     };
+    const ToolkitAssertionCount counted;
     for (const auto& c : cases)
         EXPECT_EQ(vdconfig::MergeRepeatedSections(c.in), c.out) << c.name;
+    EXPECT_EQ(counted.count(), 0);
 }
 
 TEST_F(ConfigStoreTest, ASectionOpenedTwiceLoadsWithoutTheToolkitTrippingAndIsWrittenOnce)
