@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <cwctype>
 #include <string>
 #include <string_view>
@@ -283,13 +285,22 @@ const CatalogueDefaults& Defaults()
     return defaults;
 }
 
-// The ASCII name in lower case as the plain ASCII rule has it.
+// The ASCII name in lower case as the plain ASCII rule has it, eight bytes at a time: a byte from "A" up makes
+// its top bit with 0x3F added, one above "Z" with 0x25 added, and a capital's 0x20 bit is set.
 void AsciiLower(std::string_view name, std::string& lower)
 {
     lower.assign(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+    std::size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= lower.size(); i += sizeof word) {
+        std::memcpy(&word, lower.data() + i, sizeof word);
+        const std::uint64_t capitals = (word + 0x3F * kEach) & ~(word + 0x25 * kEach) & (0x80 * kEach);
+        word |= capitals >> 2;
+        std::memcpy(lower.data() + i, &word, sizeof word);
+    }
+    for (; i < lower.size(); ++i)
+        if (lower[i] >= 'A' && lower[i] <= 'Z')
+            lower[i] = static_cast<char>(lower[i] - 'A' + 'a');
 }
 
 // Whether the locale lowers ASCII capitals as the plain rule does (a Turkish one does not lower "I" to "i"):

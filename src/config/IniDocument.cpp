@@ -6,6 +6,7 @@
 #include "config/IniSyntax.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vdconfig {
 
@@ -53,12 +54,23 @@ bool HasUnwritable(std::string_view text)
 
 } // namespace
 
+namespace {
+
+// Where the last "/" of a key is: the C library's search, since every read and write of an entry asks.
+std::size_t LastSlash(std::string_view key)
+{
+    const void* found = key.empty() ? nullptr : ::memrchr(key.data(), '/', key.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - key.data()) : std::string_view::npos;
+}
+
+} // namespace
+
 // A key's path taken for the length of one access and the earlier path set again after it.
 class IniDocument::PathChange {
 public:
     PathChange(IniDocument& doc, std::string_view key) : doc_(doc)
     {
-        const std::size_t slash = key.rfind('/');
+        const std::size_t slash = LastSlash(key);
         std::string_view path;
         if (slash == std::string_view::npos) {
             name_ = key;
@@ -456,7 +468,7 @@ const IniDocument::Group& IniDocument::SubgroupIn(const Group& group, std::size_
 
 bool IniDocument::HasEntry(std::string_view key)
 {
-    const std::size_t slash = key.rfind('/');
+    const std::size_t slash = LastSlash(key);
     std::string_view path = slash == std::string_view::npos ? std::string_view() : key.substr(0, slash);
     if (path.empty() && !key.empty() && key.front() == '/')
         path = "/";

@@ -104,6 +104,15 @@ int CompareNoCase(std::string_view a, std::string_view b)
     // character, taken as a signed number: for the few code points above 0x7FFFFFFF that order is not
     // the plain one, and the order names were always sorted in is kept.
     std::size_t i = 0, j = 0;
+    // Equal ASCII runs are passed by eight bytes at a time: a name found compares equal over its length.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    for (std::uint64_t wa, wb; i + sizeof wa <= a.size() && i + sizeof wb <= b.size(); i += sizeof wa) {
+        std::memcpy(&wa, a.data() + i, sizeof wa);
+        std::memcpy(&wb, b.data() + i, sizeof wb);
+        if (wa != wb || (wa & kHighBits))
+            break;
+    }
+    j = i;
     for (;;) {
         if (i < a.size() && j < b.size()) {
             const auto ca = static_cast<unsigned char>(a[i]);

@@ -46,10 +46,16 @@ bool HeaderKey(std::string_view line, std::string& key)
     if (i == line.size() || line[i] != '[')
         return false;
     std::string name;
-    for (++i; i < line.size() && line[i] != ']'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size())
+    for (++i; i < line.size();) {
+        // A run up to the next "]" or backslash at once; a backslash keeps the character after it.
+        const std::size_t stop = std::min({line.find(']', i), line.find('\\', i), line.size()});
+        name.append(line, i, stop - i);
+        i = stop;
+        if (i == line.size() || line[i] == ']')
+            break;
+        if (i + 1 < line.size())
             ++i;
-        name += line[i];
+        name += line[i++];
     }
     // The reader skips a header without its closing bracket as a malformed line and opens no group: such a
     // line is body text here too, never folded away.
