@@ -102,13 +102,18 @@ bool IniDocument::Parse(std::string_view text, std::vector<std::string>* problem
             note("'=' expected");
             continue;
         }
-        Entry* entry = current_->FindEntry(key);
+        // "!name" fixes the entry "name": looked up without its mark, so that a name fixed below its plain
+        // line stays one entry (two would answer by where a search lands, and a save could change which).
+        const bool fixes = key.size() > 1 && key.front() == '!';
+        Entry* entry = current_->FindEntry(fixes ? std::string_view(key).substr(1) : std::string_view(key));
         if (!entry) {
             entry = AddEntry(*current_, std::move(key));
             if (refused_)
                 return false;
         } else if (entry->immutable) {
             continue; // a fixed entry keeps its first value
+        } else if (fixes) {
+            entry->immutable = true; // its value from here on, as a repeated name's last line counts
         }
         SetEntryLine(*entry, tail_);
         // As read: the line already says it.

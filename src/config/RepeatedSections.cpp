@@ -90,20 +90,28 @@ bool HeaderKey(std::string_view line, std::string& key)
     return true;
 }
 
+// Where the line from start ends, its line end included: lines end as the reader ends them, at a CR LF
+// pair or at a CR or an LF alone.
+std::size_t LineEnd(std::string_view text, std::size_t start)
+{
+    std::size_t end = std::min(text.find('\n', start), text.size());
+    if (const std::size_t cr = text.substr(start, end - start).find('\r'); cr != std::string_view::npos)
+        end = start + cr;
+    if (end == text.size())
+        return end;
+    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+}
+
 // Whether the text holds a line that could open a section: fewer than two such lines repeat none.
 bool HasTwoHeaderLines(const std::string& text)
 {
     int headers = 0;
-    for (std::size_t start = 0; start < text.size();) {
+    for (std::size_t start = 0; start < text.size(); start = LineEnd(text, start)) {
         std::size_t i = start;
         while (i < text.size() && IsBlank(text[i]))
             ++i;
         if (i < text.size() && text[i] == '[' && ++headers == 2)
             return true;
-        start = text.find('\n', i);
-        if (start == std::string::npos)
-            break;
-        ++start;
     }
     return false;
 }
@@ -113,11 +121,10 @@ bool HasRepeatedHeader(const std::string& text)
 {
     std::vector<std::string> keys;
     std::string key;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
+    for (std::size_t start = 0, end; start < text.size(); start = end) {
+        end = LineEnd(text, start);
         if (HeaderKey(std::string_view(text).substr(start, end - start), key))
             keys.push_back(key);
-        start = end + 1;
     }
     std::sort(keys.begin(), keys.end());
     return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
@@ -132,11 +139,9 @@ std::string MergeRepeatedSections(std::string text)
         return text;
     // Line spans, kept with their terminators so the merged text keeps the file's own line ends.
     std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
+    for (std::size_t start = 0, end; start < text.size(); start = end) {
+        end = LineEnd(text, start);
         lines.emplace_back(text.data() + start, end - start);
-        start = end;
     }
 
     struct Section {
@@ -169,7 +174,7 @@ std::string MergeRepeatedSections(std::string text)
     for (const Section& section : sections)
         for (std::string_view line : section.lines) {
             // A body that ended the file without a line end gets one before the next header follows it.
-            if (!merged.empty() && merged.back() != '\n')
+            if (!merged.empty() && merged.back() != '\n' && merged.back() != '\r')
                 merged += '\n';
             merged.append(line);
         }

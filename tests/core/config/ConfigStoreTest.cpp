@@ -172,6 +172,30 @@ TEST_F(ConfigStoreTest, SettingsAreReadWhateverTheCaseOfTheirNames)
     EXPECT_NE(savedVolatile.find("lastactivecfgpage=3"), std::string::npos) << savedVolatile;
 }
 
+// What a store writes is what it reads back and writes again: a second round changes nothing.
+TEST_F(ConfigStoreTest, WhatAStoreWritesAStoreOfItWritesAgain)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        // The written text ends every line with LF, so a header the folding missed behind a CR was folded
+        // only in the second round.
+        {"a header repeated behind lines ended by a CR alone",
+         "[Settings]\nConfig Version=5\nState=05|20|onfig\\\r[]\nCoig\\\r[]\nCD702F62\n"},
+        // Two entries of one name answered by where a search landed, and the save's new entries moved it.
+        {"a setting fixed below its plain line", "[Settings]\nConfig Version=5\nTabStopValue=s\n!TabStopValue=4\n"},
+        {"a repeated section and a malformed line", "[Settings]\nConfig Version=5\nx\n[a]\ny=1\n[A]\nz=2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto first = vdConfig::FromTexts(c.text, c.text)->SavedTexts();
+        const auto second = vdConfig::FromTexts(first.first, first.second)->SavedTexts();
+        EXPECT_EQ(second.first, first.first);
+        EXPECT_EQ(second.second, first.second);
+    }
+}
+
 // A value unlike every other row's and unlike the row's default, so a row that shares its entry with
 // another, or is not written or read back, shows up.
 bool Distinct(bool current, int) { return !current; }

@@ -10,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -172,6 +173,27 @@ std::string OwnTree(vdconfig::IniDocument& doc, const std::string& path)
     return s;
 }
 
+// The toolkit keeps two entries of one name when a name is fixed ("!name") twice or below its plain line,
+// and answers by where its search lands; the document keeps one, so that a save cannot change the answer.
+bool HasTwinEntries(wxFileConfig& ini, const wxString& path)
+{
+    ini.SetPath(path);
+    std::vector<wxString> names, groups;
+    wxString name;
+    long cookie = 0;
+    for (bool more = ini.GetFirstEntry(name, cookie); more; more = ini.GetNextEntry(name, cookie))
+        names.push_back(name.Lower());
+    for (bool more = ini.GetFirstGroup(name, cookie); more; more = ini.GetNextGroup(name, cookie))
+        groups.push_back(name);
+    std::sort(names.begin(), names.end());
+    if (std::adjacent_find(names.begin(), names.end()) != names.end())
+        return true;
+    for (const wxString& g : groups)
+        if (Descends(Bytes(g)) && HasTwinEntries(ini, path + "/" + g))
+            return true;
+    return false;
+}
+
 // A key the store's own deletes have: one group below the root and a name, asked from the root.
 bool StoreLikeDelete(const std::string& key, bool groupOnly)
 {
@@ -239,6 +261,10 @@ std::string IniDifference(const std::string& text, const std::vector<IniOp>& ops
         return std::string("text read by ") + (ours ? "the document only" : "the toolkit only");
     if (!ours)
         return {};
+    // Texts with twin entries are left out: there the document answers otherwise on purpose.
+    if (HasTwinEntries(*theirs, "/"))
+        return {};
+    theirs->SetPath("/");
     const QuietChecks quiet;
     int step = 0;
     for (const IniOp& op : ops) {
