@@ -102,10 +102,13 @@ bool IniDocument::Parse(std::string_view text, std::vector<std::string>* problem
             note("'=' expected");
             continue;
         }
-        // "!name" fixes the entry "name": looked up without its mark, so that a name fixed below its plain
-        // line stays one entry (two would answer by where a search lands, and a save could change which).
-        const bool fixes = key.size() > 1 && key.front() == '!';
-        Entry* entry = current_->FindEntry(fixes ? std::string_view(key).substr(1) : std::string_view(key));
+        Entry* entry = current_->FindEntry(key);
+        // "!name" fixes the entry "name". Without an entry of the whole name, the one of the name without its
+        // mark is that entry, so that a name fixed below its plain line stays one entry (two would answer by
+        // where a search lands, and a save could change which).
+        const bool fixes = !entry && key.size() > 1 && key.front() == '!';
+        if (fixes)
+            entry = current_->FindEntry(std::string_view(key).substr(1));
         if (!entry) {
             entry = AddEntry(*current_, std::move(key));
             if (refused_)

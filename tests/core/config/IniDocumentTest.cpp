@@ -107,6 +107,7 @@ TEST(IniDocument, HardCasesReadAndWriteAsTheToolkitsObject)
         {"entry without a name", "k=1\n=2\n", {}},
         {"key of blanks only", "[s]\n \t =x\n", {}},
         {"fixed entries and their repeats", "!k=1\nk=3\n", {list, {Op::Write, "k", "4"}, {Op::Write, "!j", "1"}, text}},
+        {"a fixed name holding the mark", "!!k=1\n!k=2\n", {list, {Op::Read, "!k"}, {Op::Read, "k"}, text}},
         {"repeated key: the last line counts, a delete bares the first",
          "[s]\nk=1\n#c\nk=2\nj=0\n", {{Op::DeleteEntry, "s/k", "", true}, {Op::Read, "s/k"}, {Op::Write, "s/k", "9"}, text}},
         {"a group made by a sub-group's header gets its line after the last group",
