@@ -102,6 +102,12 @@ bool IniDocument::Parse(std::string_view text, std::vector<std::string>* problem
             note("'=' expected");
             continue;
         }
+        if (key == "!") {
+            // A fixed entry without a name would shield later lines without one from being refused, so
+            // whether a file is taken would hang on the order of its lines, which folding sections changes.
+            note("a fixed entry without a name");
+            continue;
+        }
         Entry* entry = current_->FindEntry(key);
         // "!name" fixes the entry "name". Without an entry of the whole name, the one of the name without its
         // mark is that entry, so that a name fixed below its plain line stays one entry (two would answer by

@@ -185,6 +185,9 @@ TEST_F(ConfigStoreTest, WhatAStoreWritesAStoreOfItWritesAgain)
          "[Settings]\nConfig Version=5\nState=05|20|onfig\\\r[]\nCoig\\\r[]\nCD702F62\n"},
         // Two entries of one name answered by where a search landed, and the save's new entries moved it.
         {"a setting fixed below its plain line", "[Settings]\nConfig Version=5\nTabStopValue=s\n!TabStopValue=4\n"},
+        // A fixed entry without a name let the next line without a name pass, until the save's new entries
+        // came between them.
+        {"a fixed entry without a name", "[Settings]\nConfig Version=5\n!=\n="},
         {"a repeated section and a malformed line", "[Settings]\nConfig Version=5\nx\n[a]\ny=1\n[A]\nz=2\n"},
     };
     for (const auto& c : cases) {

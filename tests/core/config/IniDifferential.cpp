@@ -175,7 +175,8 @@ std::string OwnTree(vdconfig::IniDocument& doc, const std::string& path)
 
 // The toolkit keeps two entries of one name when a name is fixed ("!name") twice or below its plain line,
 // and answers by where its search lands; the document keeps one, so that a save cannot change the answer.
-bool HasTwinEntries(wxFileConfig& ini, const wxString& path)
+// It also keeps a fixed entry without a name ("!=x"), which the document passes by.
+bool HasEntriesKeptOtherwise(wxFileConfig& ini, const wxString& path)
 {
     ini.SetPath(path);
     std::vector<wxString> names, groups;
@@ -186,10 +187,10 @@ bool HasTwinEntries(wxFileConfig& ini, const wxString& path)
     for (bool more = ini.GetFirstGroup(name, cookie); more; more = ini.GetNextGroup(name, cookie))
         groups.push_back(name);
     std::sort(names.begin(), names.end());
-    if (std::adjacent_find(names.begin(), names.end()) != names.end())
+    if (std::adjacent_find(names.begin(), names.end()) != names.end() || (!names.empty() && names.front().empty()))
         return true;
     for (const wxString& g : groups)
-        if (Descends(Bytes(g)) && HasTwinEntries(ini, path + "/" + g))
+        if (Descends(Bytes(g)) && HasEntriesKeptOtherwise(ini, path + "/" + g))
             return true;
     return false;
 }
@@ -256,15 +257,16 @@ std::vector<IniOp> IniOpsFromBytes(std::string_view bytes)
 std::string IniDifference(const std::string& text, const std::vector<IniOp>& ops)
 {
     std::unique_ptr<wxFileConfig> theirs = ToolkitIni(text);
+    // Texts with such entries are left out: there the document reads otherwise on purpose.
+    if (theirs && HasEntriesKeptOtherwise(*theirs, "/"))
+        return {};
+    if (theirs)
+        theirs->SetPath("/");
     std::unique_ptr<vdconfig::IniDocument> ours = vdconfig::IniFromText(text);
     if (!theirs != !ours)
         return std::string("text read by ") + (ours ? "the document only" : "the toolkit only");
     if (!ours)
         return {};
-    // Texts with twin entries are left out: there the document answers otherwise on purpose.
-    if (HasTwinEntries(*theirs, "/"))
-        return {};
-    theirs->SetPath("/");
     const QuietChecks quiet;
     int step = 0;
     for (const IniOp& op : ops) {

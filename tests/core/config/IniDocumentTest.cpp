@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace vdtest {
 namespace {
@@ -174,6 +176,18 @@ TEST(IniDocument, AFixedNameIsOneEntryWhereverItsPlainLineIs)
         EXPECT_TRUE(doc->Read("K", value));
         EXPECT_EQ(value, c.value) << "and the fixed value kept";
     }
+}
+
+// "!=" fixes no entry: a later line without a name is refused whether or not such a line came first.
+TEST(IniDocument, AFixedLineWithoutANameIsPassedBy)
+{
+    std::vector<std::string> problems;
+    const std::unique_ptr<vdconfig::IniDocument> doc = vdconfig::IniDocument::FromUtf8("!=1\nk=2\n", &problems);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->EntryCount(), 1u);
+    EXPECT_EQ(doc->Text(), "!=1\nk=2\n") << "the line is kept as written";
+    EXPECT_EQ(problems, (std::vector<std::string>{"line 1: a fixed entry without a name"}));
+    EXPECT_FALSE(vdconfig::IniDocument::FromUtf8("!=1\n=2\n"));
 }
 
 } // namespace
