@@ -103,8 +103,8 @@ bool IniDocument::Parse(std::string_view text, std::vector<std::string>* problem
             continue;
         }
         if (key == "!") {
-            // A fixed entry without a name would shield later lines without one from being refused, so
-            // whether a file is taken would hang on the order of its lines, which folding sections changes.
+            // A fixed entry without a name would let the next line without one pass instead of being refused,
+            // so whether a file is taken would hang on which lines stand between them, which a save changes.
             note("a fixed entry without a name");
             continue;
         }
