@@ -5,6 +5,7 @@
 #include "config/ConfigHandlers.h"
 #include "config/DefaultConfigView.h"
 #include "config/IniDocument.h"
+#include "config/IniSyntax.h"
 #include "config/IniText.h"
 #include "config/RepeatedSections.h"
 #include "config/RunFolder.h"
@@ -12,18 +13,23 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <cwctype>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-const wxString kVersionSection = "Settings";
-const wxString kVersionKey = "Config Version";
 // Versions of the two files' layouts; a file holding any other text is rebuilt from defaults.
-const wxString kMainVersion = "5";
-const wxString kVolatileVersion = "6";
+constexpr std::string_view kVersionKey = "Settings/Config Version";
+constexpr std::string_view kMainVersion = "5";
+constexpr std::string_view kVolatileVersion = "6";
 
 const wxString kPrintFontFaceMarker = "{3071B352-9A9B-46B4-8BEF-4B4A3AD511AA}";
 const wxString kPrintFontFaceDefault = "DejaVu Serif";
@@ -35,7 +41,7 @@ std::string FileText(const wxString& path)
 {
     std::string bytes;
     korta_util::ReadFileBytes(path, bytes, 0);
-    return vdconfig::MergeRepeatedSections(bytes);
+    return vdconfig::MergeRepeatedSections(std::move(bytes));
 }
 
 } // namespace
@@ -142,9 +148,12 @@ void vdConfig::OpenText(bool vol, const std::string& text)
         UpgradeConfig(vol);
         return;
     }
-    (vol ? volatileConfig_ : fileConfig_) = std::move(ini);
-    if (GetString(kVersionSection, kVersionKey, "0", vol) != (vol ? kVolatileVersion : kMainVersion))
+    std::string version;
+    if (!ini->Read(kVersionKey, version) || version != (vol ? kVolatileVersion : kMainVersion)) {
         UpgradeConfig(vol);
+        return;
+    }
+    (vol ? volatileConfig_ : fileConfig_) = std::move(ini);
 }
 
 void vdConfig::UpgradeConfig(bool vol)
@@ -154,8 +163,9 @@ void vdConfig::UpgradeConfig(bool vol)
         vdconfig::KeepBackupOf(path);
         vdconfig::CreateEmptyFile(path);
     }
-    (vol ? volatileConfig_ : fileConfig_) = std::make_unique<vdconfig::IniDocument>();
-    WriteString(kVersionSection, kVersionKey, vol ? kVolatileVersion : kMainVersion, vol);
+    auto rebuilt = std::make_unique<vdconfig::IniDocument>();
+    rebuilt->Write(kVersionKey, vol ? kVolatileVersion : kMainVersion);
+    (vol ? volatileConfig_ : fileConfig_) = std::move(rebuilt);
 }
 
 bool vdConfig::WriteFiles()
@@ -275,57 +285,149 @@ const CatalogueDefaults& Defaults()
     return defaults;
 }
 
-// The catalogue rows by their entry's path in their file ("Section/Key"), one index per file.
-const std::unordered_map<std::string, std::size_t>& RowsByPath(bool vol)
+// The ASCII name in lower case as the plain ASCII rule has it, eight bytes at a time: a byte from "A" up makes
+// its top bit with 0x3F added, one above "Z" with 0x25 added, and a capital's 0x20 bit is set.
+void AsciiLower(std::string_view name, std::string& lower)
 {
-    static const auto indexes = [] {
-        std::array<std::unordered_map<std::string, std::size_t>, 2> made;
-        const std::vector<CatalogueRow>& rows = Catalogue();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            made[rows[i].vol ? 1 : 0].emplace(rows[i].sectionPath.substr(1) + "/" + rows[i].keyBytes, i);
-        return made;
-    }();
-    return indexes[vol ? 1 : 0];
+    lower.assign(name);
+    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+    std::size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= lower.size(); i += sizeof word) {
+        std::memcpy(&word, lower.data() + i, sizeof word);
+        const std::uint64_t capitals = (word + 0x3F * kEach) & ~(word + 0x25 * kEach) & (0x80 * kEach);
+        word |= capitals >> 2;
+        std::memcpy(lower.data() + i, &word, sizeof word);
+    }
+    for (; i < lower.size(); ++i)
+        if (lower[i] >= 'A' && lower[i] <= 'Z')
+            lower[i] = static_cast<char>(lower[i] - 'A' + 'a');
 }
 
-// Which catalogue rows have an entry in their file. Most loads meet files that hold few of them (a first
-// run, a file rebuilt from defaults), and a walk over the entries that are there costs less than a lookup
-// of every row.
-class HeldRows {
-public:
-    HeldRows(vdconfig::IniDocument* mainFile, vdconfig::IniDocument* volatileFile) : held_(Catalogue().size(), 0)
+// Whether the locale lowers ASCII capitals as the plain rule does (a Turkish one does not lower "I" to "i"):
+// then two ASCII names are the same without case exactly when their ASCII lower cases are equal.
+bool LocaleLowersAsciiPlainly()
+{
+    for (wint_t c = 'A'; c <= 'Z'; ++c)
+        if (std::towlower(c) != c - 'A' + 'a')
+            return false;
+    return true;
+}
+
+// The groups catalogue rows keep their entries in, as a tree from a file's root (a "/" in a section or a key
+// opens a group further down), each with the rows whose entries it holds. The catalogue's names are ASCII;
+// children and rows are also kept by their names in ASCII lower case.
+struct CatalogueGroup {
+    std::string name;
+    std::vector<std::pair<std::size_t, std::string>> rows;
+    std::unordered_map<std::string, std::size_t> rowsByLowerName;
+    std::vector<std::unique_ptr<CatalogueGroup>> children;
+    std::unordered_map<std::string, const CatalogueGroup*> childrenByLowerName;
+
+    // Sections spelled in two cases are one group in the files.
+    CatalogueGroup& Child(const std::string& childName)
     {
-        for (vdconfig::IniDocument* file : {mainFile, volatileFile})
-            if (file) {
-                Walk(*file, RowsByPath(file == volatileFile), std::string());
-                file->SetPath("/");
-            }
+        std::string lower, other;
+        AsciiLower(childName, lower);
+        for (const auto& child : children)
+            if (AsciiLower(child->name, other), other == lower)
+                return *child;
+        children.push_back(std::make_unique<CatalogueGroup>());
+        children.back()->name = childName;
+        return *children.back();
     }
 
-    bool Held(std::size_t row) const { return held_[row] != 0; }
+    void Index()
+    {
+        std::string lower;
+        for (const auto& [row, rowName] : rows) {
+            AsciiLower(rowName, lower);
+            rowsByLowerName.emplace(lower, row);
+        }
+        for (const auto& child : children) {
+            AsciiLower(child->name, lower);
+            childrenByLowerName.emplace(lower, child.get());
+            child->Index();
+        }
+    }
+};
+
+// The main file's tree and the volatile file's.
+const CatalogueGroup& CatalogueRoot(bool vol)
+{
+    static const auto roots = [] {
+        std::array<CatalogueGroup, 2> made;
+        const std::vector<CatalogueRow>& rows = Catalogue();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string path = rows[i].sectionPath.substr(1) + "/" + rows[i].keyBytes;
+            CatalogueGroup* group = &made[rows[i].vol ? 1 : 0];
+            std::size_t start = 0;
+            for (std::size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+                group = &group->Child(path.substr(start, slash - start));
+            group->rows.emplace_back(i, path.substr(start));
+        }
+        for (CatalogueGroup& root : made)
+            root.Index();
+        return made;
+    }();
+    return roots[vol ? 1 : 0];
+}
+
+// Which catalogue rows have an entry in their file, found as a read finds them (names without case). Most
+// loads meet files that hold few of them (a first run, a file rebuilt from defaults), so the file's groups
+// and entries are walked and looked up in the catalogue rather than every row in the file.
+class HeldRows {
+public:
+    HeldRows(const vdconfig::IniDocument* mainFile, const vdconfig::IniDocument* volatileFile)
+        : held_(Catalogue().size(), 0), plain_(LocaleLowersAsciiPlainly())
+    {
+        if (mainFile)
+            Mark(mainFile->RootGroup(), CatalogueRoot(false));
+        if (volatileFile)
+            Mark(volatileFile->RootGroup(), CatalogueRoot(true));
+    }
+
+    // Non-zero for each row held, by the row's index.
+    const char* Flags() const { return held_.data(); }
 
 private:
-    void Walk(vdconfig::IniDocument& file, const std::unordered_map<std::string, std::size_t>& rows,
-              const std::string& group)
+    using Doc = vdconfig::IniDocument;
+
+    // A name beyond ASCII, or any name where the locale lowers ASCII its own way, is compared as the file
+    // compares it; some characters beyond ASCII lower to an ASCII letter.
+    bool Plain(const std::string& name) const { return plain_ && vdconfig::AsciiRunEnd(name, 0) == name.size(); }
+
+    void Mark(const Doc::Group& file, const CatalogueGroup& catalogue)
     {
-        file.SetPath("/" + group);
-        const std::string prefix = group.empty() ? group : group + "/";
-        for (std::size_t i = 0; i < file.EntryCount(); ++i) {
-            const auto found = rows.find(prefix + file.EntryName(i));
-            if (found != rows.end())
-                held_[found->second] = 1;
+        for (std::size_t i = 0; !catalogue.rows.empty() && i < Doc::EntryCountIn(file); ++i) {
+            const std::string& entry = Doc::EntryNameIn(file, i);
+            if (Plain(entry)) {
+                AsciiLower(entry, lower_);
+                if (const auto row = catalogue.rowsByLowerName.find(lower_); row != catalogue.rowsByLowerName.end())
+                    held_[row->second] = 1;
+            } else {
+                for (const auto& [row, name] : catalogue.rows)
+                    if (vdconfig::CompareNoCase(entry, name) == 0)
+                        held_[row] = 1;
+            }
         }
-        std::vector<std::string> subgroups;
-        for (std::size_t i = 0; i < file.GroupCount(); ++i) {
-            const std::string& name = file.GroupName(i);
-            if (!name.empty() && name != "." && name != "..") // never a way back up the tree
-                subgroups.push_back(prefix + name);
+        for (std::size_t i = 0; !catalogue.children.empty() && i < Doc::SubgroupCountIn(file); ++i) {
+            const std::string& group = Doc::SubgroupNameIn(file, i);
+            if (Plain(group)) {
+                AsciiLower(group, lower_);
+                if (const auto child = catalogue.childrenByLowerName.find(lower_);
+                    child != catalogue.childrenByLowerName.end())
+                    Mark(Doc::SubgroupIn(file, i), *child->second);
+            } else {
+                for (const auto& child : catalogue.children)
+                    if (vdconfig::CompareNoCase(group, child->name) == 0)
+                        Mark(Doc::SubgroupIn(file, i), *child);
+            }
         }
-        for (const std::string& subgroup : subgroups)
-            Walk(file, rows, subgroup);
     }
 
     std::vector<char> held_;
+    const bool plain_;
+    std::string lower_;
 };
 
 // Reads and writes a batch of catalogue entries with each file's path left at the section of the last one,
@@ -350,13 +452,14 @@ public:
         return file && file->Read(row.keyBytes, value_) ? value_ : row.defBytes;
     }
 
-    wxString ReadWide(bool vol, const CatalogueRow& row) { return vdconfig::WideOf(Read(vol, row)); }
-
     void Write(bool vol, const CatalogueRow& row, const std::string& value)
     {
         if (vdconfig::IniDocument* file = At(vol, row))
             file->Write(row.keyBytes, value);
     }
+
+    // Into the row's section, as a read or a write of it goes.
+    void MoveTo(bool vol, const CatalogueRow& row) { At(vol, row); }
 
 private:
     vdconfig::IniDocument* At(bool vol, const CatalogueRow& row)
@@ -374,29 +477,44 @@ private:
     std::string value_;
 };
 
-void SaveBytes(SectionCursor& files, const std::string& bytes, const CatalogueRow& row, bool vol)
+// Writes the text unless the file already says it (a row it does not hold reads as its default).
+void SaveBytes(SectionCursor& files, const std::string& bytes, const CatalogueRow& row, bool vol, bool held)
 {
-    if (bytes != files.Read(vol, row))
+    if (bytes != (held ? files.Read(vol, row) : row.defBytes))
         files.Write(vol, row, bytes);
+    else if (!held)
+        files.MoveTo(vol, row); // as a read would have, so the groups a save makes stay the same
 }
 
 template <typename T>
-void SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool vol)
+void SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool vol, bool held)
 {
     wxString written;
     ToString(var, written, row.extra, {});
-    SaveBytes(files, vdconfig::BytesOf(written), row, vol);
+    SaveBytes(files, vdconfig::BytesOf(written), row, vol, held);
+}
+
+// A held row's text as its value; yes-no, number and text rows read an ASCII text straight from its bytes.
+template <typename T>
+void ReadStored(T& var, const std::string& text, const CatalogueRow& row)
+{
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, wxString>)
+        if (FromAsciiText(var, text))
+            return;
+    FromString(var, vdconfig::WideOf(text), row.extra, {});
 }
 
 // What a load or a save of every catalogue row works with.
 struct CataloguePass {
     CataloguePass(vdconfig::IniDocument* mainFile, vdconfig::IniDocument* volatileFile)
-        : held(mainFile, volatileFile), files(mainFile, volatileFile)
+        : heldRows(mainFile, volatileFile), files(mainFile, volatileFile)
     {
     }
 
     const CatalogueDefaults& defaults = Defaults();
-    const HeldRows held;
+    const HeldRows heldRows;
+    // Read once per row of a pass: a plain look-up.
+    const char* held = heldRows.Flags();
     SectionCursor files;
     const CatalogueRow* rows = Catalogue().data();
 };
@@ -408,8 +526,8 @@ void vdConfig::LoadFromConfig()
     CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
     std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (pass.held.Held(i))                                                                                       \
-        FromString(m_##name, pass.files.ReadWide(file, pass.rows[i]), pass.rows[i].extra, {});                       \
+    if (pass.held[i])                                                                                            \
+        ReadStored(m_##name, pass.files.Read(file, pass.rows[i]), pass.rows[i]);                                 \
     else                                                                                                         \
         m_##name = pass.defaults.name;                                                                           \
     ++i;
@@ -423,9 +541,9 @@ void vdConfig::SaveToConfig()
     std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
     if (!(m_##name == pass.defaults.name))                                                                       \
-        SaveValue(pass.files, m_##name, pass.rows[i], file);                                                     \
-    else if (pass.held.Held(i) || !pass.defaults.canonical[i])                                                   \
-        SaveBytes(pass.files, pass.defaults.written[i], pass.rows[i], file);                                     \
+        SaveValue(pass.files, m_##name, pass.rows[i], file, pass.held[i]);                                       \
+    else if (pass.held[i] || !pass.defaults.canonical[i])                                                        \
+        SaveBytes(pass.files, pass.defaults.written[i], pass.rows[i], file, pass.held[i]);                       \
     ++i;
 #include "config/Settings.def"
 #undef VD_SETTING

@@ -1,6 +1,8 @@
 // The stored text form of every setting value type: FromString reads it, ToString writes it.
 #include "config/ConfigHandlers.h"
 
+#include "config/IniSyntax.h"
+
 #include <string>
 
 #include "foundation/text/HexCodec.h"
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cwchar>
 
 namespace {
@@ -66,6 +69,50 @@ void FromString(int& var, const wxString& varString, const wxString&, const wxSt
 void ToString(const int& var, wxString& varString, const wxString&, const wxString&)
 {
     varString = std::to_wstring(var); // the same digits as "%d", without formatting through the locale
+}
+
+namespace {
+
+bool IsAscii(std::string_view text)
+{
+    return vdconfig::AsciiRunEnd(text, 0) == text.size();
+}
+
+} // namespace
+
+bool FromAsciiText(bool& var, std::string_view text)
+{
+    if (!IsAscii(text))
+        return false;
+    // As the wide reading compares without case: only a capital I lowers otherwise in some locales, and
+    // "false" holds none.
+    constexpr std::string_view kFalse = "false";
+    bool isFalse = text.size() == kFalse.size();
+    for (std::size_t i = 0; isFalse && i < text.size(); ++i)
+        isFalse = (text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a' : text[i]) == kFalse[i];
+    var = !isFalse;
+    return true;
+}
+
+bool FromAsciiText(int& var, std::string_view text)
+{
+    if (!IsAscii(text))
+        return false;
+    // The narrow reader takes the same blanks, sign and digits from ASCII text as the wide one.
+    const std::string bytes(text);
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(bytes.c_str(), &end, 10);
+    var = LowBits32(end == bytes.c_str() || errno == ERANGE ? 0 : value);
+    return true;
+}
+
+bool FromAsciiText(wxString& var, std::string_view text)
+{
+    if (!IsAscii(text))
+        return false;
+    var = korta::FromHexAscii(text);
+    return true;
 }
 
 void FromString(wxInt64& var, const wxString& varString, const wxString&, const wxString&)

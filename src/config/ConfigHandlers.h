@@ -6,6 +6,8 @@
 #include <wx/longlong.h>
 #include <wx/string.h>
 
+#include <string_view>
+
 #include "foundation/encoding/EncodingTable.h"
 
 // Every overload takes the row's extra and validation texts; only the list reader looks at the extra
@@ -36,6 +38,12 @@ void ToString(const wxArrayString& var, wxString& varString, const wxString& ext
 
 void FromString(wxRect& var, const wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
 void ToString(const wxRect& var, wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+
+// The readings of FromString for a stored text that is plain ASCII, taken from its bytes without widening
+// them first (a load meets hundreds of these); false, with nothing read, for any other text.
+bool FromAsciiText(bool& var, std::string_view text);
+bool FromAsciiText(int& var, std::string_view text);
+bool FromAsciiText(wxString& var, std::string_view text);
 
 // An encoding is stored as its number; 0 (none) reads as the system's encoding.
 void FromString(vdFileEncoding& var, const wxString& varString, const wxString& extraInfo,

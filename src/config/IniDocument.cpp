@@ -1,91 +1,14 @@
-// A settings file held as its lines and the groups and entries they make.
+// A settings file held as its lines and the groups and entries they make: paths, reads, writes, deletes,
+// renames, listings and the text it is saved as (reading a text is IniDocumentRead.cpp).
 #include "config/IniDocument.h"
 
+#include "config/IniDocumentTree.h"
 #include "config/IniSyntax.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vdconfig {
-
-struct IniDocument::Line {
-    std::string text;
-    Line* prev = nullptr;
-    Line* next = nullptr;
-};
-
-struct IniDocument::Entry {
-    std::string name;
-    std::string value;
-    Group* group = nullptr;
-    Line* line = nullptr;
-    bool hasValue = false;
-    // Written in the file as "!name": never changed by a write.
-    bool immutable = false;
-};
-
-struct IniDocument::Group {
-    std::string name;
-    Group* parent = nullptr;
-    // Both kept in name order (without case); an entry or group is found by halving.
-    std::vector<std::unique_ptr<Entry>> entries;
-    std::vector<std::unique_ptr<Group>> subgroups;
-    // The header line (for the root: its first entry's line, or a "[]" header).
-    Line* line = nullptr;
-    Entry* lastEntry = nullptr;
-    Group* lastGroup = nullptr;
-
-    std::string FullName() const { return parent ? parent->FullName() + "/" + name : std::string(); }
-
-    template <typename T>
-    static T* Find(const std::vector<std::unique_ptr<T>>& items, std::string_view name)
-    {
-        std::size_t lo = 0, hi = items.size();
-        while (lo < hi) {
-            const std::size_t i = (lo + hi) / 2;
-            const int res = CompareNoCase(items[i]->name, name);
-            if (res > 0)
-                hi = i;
-            else if (res < 0)
-                lo = i + 1;
-            else
-                return items[i].get();
-        }
-        return nullptr;
-    }
-
-    template <typename T>
-    static T* Add(std::vector<std::unique_ptr<T>>& items, std::unique_ptr<T> item)
-    {
-        const auto at = std::lower_bound(items.begin(), items.end(), item->name,
-                                         [](const std::unique_ptr<T>& a, const std::string& name) {
-                                             return CompareNoCase(a->name, name) < 0;
-                                         });
-        return items.insert(at, std::move(item))->get();
-    }
-
-    template <typename T>
-    static std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& items, const T* item)
-    {
-        const auto at =
-            std::find_if(items.begin(), items.end(), [item](const std::unique_ptr<T>& p) { return p.get() == item; });
-        std::unique_ptr<T> taken = std::move(*at);
-        items.erase(at);
-        return taken;
-    }
-
-    Group* Subgroup(std::string_view n) const { return Find(subgroups, n); }
-    Entry* FindEntry(std::string_view n) const { return Find(entries, n); }
-
-    Group* AddSubgroup(std::string_view n)
-    {
-        auto group = std::make_unique<Group>();
-        group->name = n;
-        group->parent = this;
-        return Add(subgroups, std::move(group));
-    }
-
-    bool IsEmpty() const { return entries.empty() && subgroups.empty(); }
-};
 
 namespace {
 
@@ -115,30 +38,11 @@ std::vector<std::string> SplitPath(std::string_view path)
     return parts;
 }
 
-// Trailing blanks (ASCII ones only) off a name.
-std::string_view TrimRight(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.back()) < 127 && IsSpace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::size_t SkipSpaces(std::string_view s, std::size_t at)
-{
-    while (at < s.size()) {
-        std::size_t n = 1;
-        if (!IsSpace(CodePointAt(s, at, &n)))
-            break;
-        at += n;
-    }
-    return at;
-}
-
 // Whether the text holds a code point above U+10FFFF, which UTF-8 cannot write; only a lead byte from 0xF4
 // up can begin one.
 bool HasUnwritable(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size(); ++i)
+    for (std::size_t i = AsciiRunEnd(text, 0); i < text.size(); i = AsciiRunEnd(text, i + 1))
         if (static_cast<unsigned char>(text[i]) >= 0xF4) {
             std::size_t n = 1;
             if (CodePointAt(text, i, &n) > 0x10FFFF)
@@ -150,12 +54,23 @@ bool HasUnwritable(std::string_view text)
 
 } // namespace
 
+namespace {
+
+// Where the last "/" of a key is: the C library's search, since every read and write of an entry asks.
+std::size_t LastSlash(std::string_view key)
+{
+    const void* found = key.empty() ? nullptr : ::memrchr(key.data(), '/', key.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - key.data()) : std::string_view::npos;
+}
+
+} // namespace
+
 // A key's path taken for the length of one access and the earlier path set again after it.
 class IniDocument::PathChange {
 public:
     PathChange(IniDocument& doc, std::string_view key) : doc_(doc)
     {
-        const std::size_t slash = key.rfind('/');
+        const std::size_t slash = LastSlash(key);
         std::string_view path;
         if (slash == std::string_view::npos) {
             name_ = key;
@@ -248,7 +163,11 @@ void IniDocument::Remove(Line* line)
 
 std::string IniDocument::Text() const
 {
+    std::size_t size = 0;
+    for (const Line* line = head_; line; line = line->next)
+        size += line->text.size() + 1;
     std::string text;
+    text.reserve(size);
     for (const Line* line = head_; line; line = line->next) {
         // The files' writer leaves out a line it cannot write.
         if (HasUnwritable(line->text))
@@ -358,14 +277,16 @@ IniDocument::Line* IniDocument::LastGroupLine(Group& group)
     return group.lastGroup ? LastGroupLine(*group.lastGroup) : LastEntryLine(group);
 }
 
-IniDocument::Entry* IniDocument::AddEntry(Group& group, std::string_view name)
+IniDocument::Entry* IniDocument::AddEntry(Group& group, std::string name)
 {
     if (name.empty())
         refused_ = true; // no reader of these files takes an entry without a name
     auto entry = std::make_unique<Entry>();
     entry->group = &group;
     entry->immutable = !name.empty() && name.front() == '!';
-    entry->name = entry->immutable ? name.substr(1) : name;
+    if (entry->immutable)
+        name.erase(0, 1);
+    entry->name = std::move(name);
     return Group::Add(group.entries, std::move(entry));
 }
 
@@ -383,16 +304,12 @@ void IniDocument::SetEntryLine(Entry& entry, Line* line)
     SetLastEntry(*entry.group, &entry);
 }
 
-void IniDocument::SetValue(Entry& entry, std::string_view value, bool byUser)
+void IniDocument::SetValue(Entry& entry, std::string_view value)
 {
-    if (byUser && entry.immutable)
-        return;
-    if (entry.hasValue && entry.value == value)
+    if (entry.immutable || (entry.hasValue && entry.value == value))
         return;
     entry.hasValue = true;
     entry.value = value;
-    if (!byUser)
-        return;
     std::string text = NameForFile(entry.name) + "=" + ValueForFile(value);
     if (entry.line) {
         entry.line->text = std::move(text);
@@ -426,8 +343,8 @@ bool IniDocument::Write(std::string_view key, std::string_view value)
         return false;
     Entry* entry = current_->FindEntry(name);
     if (!entry)
-        entry = AddEntry(*current_, name);
-    SetValue(*entry, value, true);
+        entry = AddEntry(*current_, std::string(name));
+    SetValue(*entry, value);
     return true;
 }
 
@@ -524,9 +441,34 @@ bool IniDocument::HasGroup(std::string_view path)
     return found;
 }
 
+std::size_t IniDocument::EntryCountIn(const Group& group)
+{
+    return group.entries.size();
+}
+
+const std::string& IniDocument::EntryNameIn(const Group& group, std::size_t i)
+{
+    return group.entries[i]->name;
+}
+
+std::size_t IniDocument::SubgroupCountIn(const Group& group)
+{
+    return group.subgroups.size();
+}
+
+const std::string& IniDocument::SubgroupNameIn(const Group& group, std::size_t i)
+{
+    return group.subgroups[i]->name;
+}
+
+const IniDocument::Group& IniDocument::SubgroupIn(const Group& group, std::size_t i)
+{
+    return *group.subgroups[i];
+}
+
 bool IniDocument::HasEntry(std::string_view key)
 {
-    const std::size_t slash = key.rfind('/');
+    const std::size_t slash = LastSlash(key);
     std::string_view path = slash == std::string_view::npos ? std::string_view() : key.substr(0, slash);
     if (path.empty() && !key.empty() && key.front() == '/')
         path = "/";
@@ -550,7 +492,7 @@ bool IniDocument::RenameEntry(std::string_view oldName, std::string_view newName
     const std::string value = entry->value;
     if (!DeleteEntryOf(*current_, oldName))
         return false;
-    SetValue(*AddEntry(*current_, newName), value, true);
+    SetValue(*AddEntry(*current_, std::string(newName)), value);
     return true;
 }
 
@@ -618,94 +560,6 @@ std::size_t IniDocument::NumberOfEntries(bool recursive) const
 std::size_t IniDocument::NumberOfGroups(bool recursive) const
 {
     return recursive ? CountIn(*current_, false) : current_->subgroups.size();
-}
-
-std::unique_ptr<IniDocument> IniDocument::FromUtf8(std::string_view text, std::vector<std::string>* problems)
-{
-    const std::size_t zero = text.find('\0');
-    if (zero != std::string_view::npos)
-        text = text.substr(0, zero);
-    auto doc = std::make_unique<IniDocument>();
-    if (!doc->Parse(text, problems))
-        return nullptr;
-    return doc;
-}
-
-bool IniDocument::Parse(std::string_view text, std::vector<std::string>* problems)
-{
-    std::size_t lineNumber = 0;
-    const auto note = [&](const std::string& what) {
-        if (problems)
-            problems->push_back("line " + std::to_string(lineNumber) + ": " + what);
-    };
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        const std::string_view line = text.substr(start, end - start);
-        // A CR LF pair is one line end; any other CR or LF ends a line of its own, and empty lines go.
-        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-        if (line.empty())
-            continue;
-        ++lineNumber;
-        Append(std::string(line));
-
-        const std::size_t p = SkipSpaces(line, 0);
-        if (p == line.size() || line[p] == ';' || line[p] == '#')
-            continue;
-
-        if (line[p] == '[') {
-            std::size_t e = p;
-            bool closed = false;
-            for (;;) {
-                if (++e >= line.size())
-                    break;
-                if (line[e] == ']') {
-                    closed = true;
-                    break;
-                }
-                // An escaped character never closes the header.
-                if (line[e] == '\\' && ++e >= line.size())
-                    break;
-            }
-            if (!closed) {
-                note("unexpected end of a group header");
-                continue;
-            }
-            ChangePath("/" + NameFromFile(line.substr(p + 1, e - p - 1)), true);
-            if (current_->parent) {
-                current_->parent->lastGroup = current_;
-                if (current_->line)
-                    return false; // a group whose header is repeated
-            }
-            current_->line = tail_;
-            continue;
-        }
-
-        std::size_t e = p;
-        while (e < line.size() && line[e] != '=') {
-            if (line[e] == '\\' && ++e >= line.size())
-                break;
-            ++e;
-        }
-        const std::string key = NameFromFile(TrimRight(line.substr(p, e - p)));
-        if (e >= line.size()) {
-            note("'=' expected");
-            continue;
-        }
-        Entry* entry = current_->FindEntry(key);
-        if (!entry) {
-            entry = AddEntry(*current_, key);
-            if (refused_)
-                return false;
-        } else if (entry->immutable) {
-            continue; // a fixed entry keeps its first value
-        }
-        SetEntryLine(*entry, tail_);
-        SetValue(*entry, ValueFromFile(line.substr(SkipSpaces(line, e + 1))), false);
-    }
-    ChangePath({}, true);
-    return true;
 }
 
 } // namespace vdconfig

@@ -58,10 +58,20 @@ public:
     std::size_t NumberOfEntries(bool recursive) const;
     std::size_t NumberOfGroups(bool recursive) const;
 
+    // A group as a walk over the whole tree sees it, without making a group or moving the current one; known
+    // only by name outside.
+    struct Group;
+    const Group& RootGroup() const { return *root_; }
+    // A group's entry and subgroup names, in name order, and its subgroups.
+    static std::size_t EntryCountIn(const Group& group);
+    static const std::string& EntryNameIn(const Group& group, std::size_t i);
+    static std::size_t SubgroupCountIn(const Group& group);
+    static const std::string& SubgroupNameIn(const Group& group, std::size_t i);
+    static const Group& SubgroupIn(const Group& group, std::size_t i);
+
 private:
     struct Line;
     struct Entry;
-    struct Group;
     class PathChange;
 
     Line* Append(std::string text);
@@ -71,8 +81,9 @@ private:
     Line* GroupLine(Group& group);
     Line* LastEntryLine(Group& group);
     Line* LastGroupLine(Group& group);
-    Entry* AddEntry(Group& group, std::string_view name);
-    void SetValue(Entry& entry, std::string_view value, bool byUser);
+    Entry* AddEntry(Group& group, std::string name);
+    // A value written by a caller: the entry's line says it from now on.
+    void SetValue(Entry& entry, std::string_view value);
     void SetLastEntry(Group& group, Entry* entry);
     void SetEntryLine(Entry& entry, Line* line);
     bool DeleteEntryOf(Group& group, std::string_view name);

@@ -1,6 +1,7 @@
 // The settings files' INI syntax for names and values, and the character classes it is read with.
 #include "config/IniSyntax.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwctype>
 
@@ -60,6 +61,19 @@ void AppendCodePoint(std::string& out, char32_t c)
     out.append(bytes, n);
 }
 
+std::size_t AsciiRunEnd(std::string_view text, std::size_t at)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    for (std::uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (word & kHighBits)
+            break;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
+}
+
 bool IsSpace(char32_t c)
 {
     if (c < 0x80)
@@ -90,14 +104,29 @@ int CompareNoCase(std::string_view a, std::string_view b)
     // character, taken as a signed number: for the few code points above 0x7FFFFFFF that order is not
     // the plain one, and the order names were always sorted in is kept.
     std::size_t i = 0, j = 0;
+    // Equal ASCII runs are passed by eight bytes at a time: a name found compares equal over its length.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    for (std::uint64_t wa, wb; i + sizeof wa <= a.size() && i + sizeof wb <= b.size(); i += sizeof wa) {
+        std::memcpy(&wa, a.data() + i, sizeof wa);
+        std::memcpy(&wb, b.data() + i, sizeof wb);
+        if (wa != wb || (wa & kHighBits))
+            break;
+    }
+    j = i;
     for (;;) {
         if (i < a.size() && j < b.size()) {
             const auto ca = static_cast<unsigned char>(a[i]);
             const auto cb = static_cast<unsigned char>(b[j]);
-            if (ca < 0x80 && cb < 0x80 && ca == cb) {
-                ++i;
-                ++j;
-                continue;
+            if (ca < 0x80 && cb < 0x80) {
+                if (ca == cb) {
+                    ++i;
+                    ++j;
+                    continue;
+                }
+                // Only a capital's lowering is the locale's choice; every other ASCII character lowers to
+                // itself, so two such characters that differ decide the order without asking it.
+                if ((ca < 'A' || ca > 'Z') && (cb < 'A' || cb > 'Z'))
+                    return static_cast<int>(ca) - static_cast<int>(cb);
             }
         }
         std::size_t na = 0, nb = 0;
@@ -114,26 +143,50 @@ std::string NameFromFile(std::string_view written)
 {
     std::string name;
     name.reserve(written.size());
-    for (std::size_t i = 0; i < written.size(); ++i) {
+    for (std::size_t i = 0; i < written.size();) {
+        const std::size_t slash = std::min(written.find('\\', i), written.size());
+        name.append(written, i, slash - i);
         // A backslash keeps the character after it, whatever it is; a last one is dropped.
-        if (written[i] == '\\' && ++i == written.size())
-            break;
-        name += written[i];
+        if (slash + 1 < written.size())
+            name += written[slash + 1];
+        i = slash + 2;
     }
     return name;
 }
 
+namespace {
+
+// The ASCII characters a name keeps unescaped: letters, digits and a few "safe" punctuation characters, among
+// them the path separator (and a zero byte, which the writer always let through).
+struct NameSafeTable {
+    bool safe[0x80] = {};
+    NameSafeTable()
+    {
+        for (char32_t c = 0; c < 0x80; ++c)
+            safe[c] = IsAlnum(c) || std::strchr("@_/-!.*%()", static_cast<int>(c)) != nullptr;
+    }
+};
+
+} // namespace
+
 std::string NameForFile(std::string_view name)
 {
+    static const NameSafeTable table;
     std::string written;
     written.reserve(name.size() + 2);
     for (std::size_t i = 0; i < name.size();) {
+        std::size_t run = i;
+        while (run < name.size() && static_cast<unsigned char>(name[run]) < 0x80 &&
+               table.safe[static_cast<unsigned char>(name[run])])
+            ++run;
+        written.append(name, i, run - i);
+        if ((i = run) == name.size())
+            break;
         std::size_t n = 1;
         const char32_t c = CodePointAt(name, i, &n);
-        // A few "safe" punctuation characters, among them the path separator, stay as they are.
-        if (!IsAlnum(c) && (c >= 0x80 || !std::strchr("@_/-!.*%()", static_cast<int>(c))))
+        if (c < 0x80 || !IsAlnum(c))
             written += '\\';
-        written.append(name.substr(i, n));
+        written.append(name, i, n);
         i += n;
     }
     return written;
@@ -146,77 +199,92 @@ std::string ValueFromFile(std::string_view written)
         return value;
     value.reserve(written.size());
     const bool quoted = written.front() == '"';
-    for (std::size_t i = quoted ? 1 : 0; i < written.size(); ++i) {
-        const char c = written[i];
-        if (c == '\\') {
-            if (++i == written.size())
-                break; // a trailing backslash is dropped
-            switch (written[i]) {
-            case 'n':
-                value += '\n';
-                break;
-            case 'r':
-                value += '\r';
-                break;
-            case 't':
-                value += '\t';
-                break;
-            case '\\':
-                value += '\\';
-                break;
-            case '"':
-                value += '"';
-                break;
-            default:
-                // Any other escaped character is dropped, all of it.
-                i += CodePointLength(static_cast<unsigned char>(written[i])) - 1;
-                break;
-            }
-        } else if (c != '"' || !quoted) {
-            value += c;
+    const std::size_t size = written.size();
+    // The next backslash and (in a quoted value) the next quote from where the copy stands; runs between
+    // them are copied whole.
+    std::size_t i = quoted ? 1 : 0;
+    std::size_t slash = std::min(written.find('\\', i), size);
+    std::size_t quote = quoted ? std::min(written.find('"', i), size) : size;
+    while (i < size) {
+        if (slash < i)
+            slash = std::min(written.find('\\', i), size);
+        if (quote < i)
+            quote = std::min(written.find('"', i), size);
+        const std::size_t stop = std::min(slash, quote);
+        value.append(written, i, stop - i);
+        if (stop == size)
+            break;
+        i = stop + 1;
+        if (stop == quote)
+            continue; // a quote inside a quoted value is dropped, as is the closing one
+        if (i == size)
+            break; // a trailing backslash is dropped
+        switch (written[i]) {
+        case 'n':
+            value += '\n';
+            break;
+        case 'r':
+            value += '\r';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        case '\\':
+            value += '\\';
+            break;
+        case '"':
+            value += '"';
+            break;
+        default:
+            // Any other escaped character is dropped, all of it.
+            i += CodePointLength(static_cast<unsigned char>(written[i])) - 1;
+            break;
         }
-        // A quote inside a quoted value is dropped, as is the closing one.
+        ++i;
     }
     return value;
 }
+
+namespace {
+
+// The letter each character a value escapes is written with after its backslash; 0 for the others.
+struct ValueEscapeTable {
+    char letter[0x100] = {};
+    ValueEscapeTable()
+    {
+        letter[static_cast<unsigned char>('\n')] = 'n';
+        letter[static_cast<unsigned char>('\r')] = 'r';
+        letter[static_cast<unsigned char>('\t')] = 't';
+        letter[static_cast<unsigned char>('\\')] = '\\';
+        letter[static_cast<unsigned char>('"')] = '"';
+    }
+};
+
+} // namespace
 
 std::string ValueForFile(std::string_view value)
 {
     if (value.empty())
         return {};
+    static const ValueEscapeTable table;
     std::string written;
     written.reserve(value.size() + 2);
-    // Quotes keep a value's leading blanks and a leading quote.
+    // Quotes keep a value's leading blanks and a leading quote; only a quoted value escapes its quotes.
     const bool quote = value.front() == '"' || IsSpace(CodePointAt(value, 0));
     if (quote)
         written += '"';
-    for (const char c : value) {
-        char escaped = 0;
-        switch (c) {
-        case '\n':
-            escaped = 'n';
+    for (std::size_t i = 0; i < value.size();) {
+        std::size_t run = i;
+        char letter = 0;
+        while (run < value.size() &&
+               !((letter = table.letter[static_cast<unsigned char>(value[run])]) && (quote || letter != '"')))
+            ++run;
+        written.append(value, i, run - i);
+        if (run == value.size())
             break;
-        case '\r':
-            escaped = 'r';
-            break;
-        case '\t':
-            escaped = 't';
-            break;
-        case '\\':
-            escaped = '\\';
-            break;
-        case '"':
-            escaped = quote ? '"' : 0;
-            break;
-        default:
-            break;
-        }
-        if (escaped) {
-            written += '\\';
-            written += escaped;
-        } else {
-            written += c;
-        }
+        written += '\\';
+        written += letter;
+        i = run + 1;
     }
     if (quote)
         written += '"';

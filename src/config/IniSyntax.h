@@ -19,6 +19,10 @@ void AppendCodePoint(std::string& out, char32_t c);
 bool IsSpace(char32_t c);
 bool IsAlnum(char32_t c);
 
+// Where the run of ASCII bytes from at ends: the first byte above 0x7F, or the text's end. Texts are mostly
+// ASCII, and a run is passed by eight bytes at a time.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t at);
+
 // Names compare without case (character by character in lower case); <0, 0 or >0.
 int CompareNoCase(std::string_view a, std::string_view b);
 

@@ -7,6 +7,8 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace vdconfig {
@@ -21,7 +23,16 @@ bool IsPlainUtf8(const std::string& bytes)
     const std::size_t n = bytes.size();
     if (n > 0 && (s[0] == 0xEF || s[0] == 0xFE || s[0] == 0xFF))
         return false;
+    constexpr std::uint64_t kLowBits = 0x0101010101010101ULL, kHighBits = 0x8080808080808080ULL;
     for (std::size_t i = 0; i < n;) {
+        // Eight ASCII bytes at a time, when none of them is zero.
+        if (std::uint64_t word; i + sizeof word <= n) {
+            std::memcpy(&word, s + i, sizeof word);
+            if (!(word & kHighBits) && !((word - kLowBits) & ~word & kHighBits)) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const unsigned char c = s[i];
         if (c == 0)
             return false;
@@ -76,19 +87,11 @@ std::string DecodedText(const std::string& bytes)
     return text;
 }
 
-bool IsAscii(std::string_view text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 } // namespace
 
 wxString WideOf(std::string_view text)
 {
-    if (IsAscii(text))
+    if (AsciiRunEnd(text, 0) == text.size())
         return wxString::FromAscii(text.data(), text.size());
     std::wstring wide;
     wide.reserve(text.size());

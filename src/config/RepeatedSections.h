@@ -10,6 +10,6 @@ namespace vdconfig {
 // section moved under the section's first header, in file order; the lines themselves are not changed.
 // Sections count as the same when the reader would take them as one: names compared without case, after
 // backslash escapes, empty path components and ".." are resolved. Text without repeats comes back as is.
-std::string MergeRepeatedSections(const std::string& text);
+std::string MergeRepeatedSections(std::string text);
 
 } // namespace vdconfig

@@ -49,16 +49,26 @@ std::wstring ToHexString(const std::wstring& text)
     return out;
 }
 
-std::wstring FromHexString(const std::wstring& hex)
+namespace {
+
+// Characters above 7-bit ASCII count as non-digits, hence 0.
+int DigitValue(wchar_t c)
+{
+    return HexValue(static_cast<std::uint32_t>(c) > 0x7F ? L'_' : c);
+}
+
+int DigitValue(char c)
+{
+    return HexValue(static_cast<unsigned char>(c) > 0x7F ? L'_' : static_cast<wchar_t>(c));
+}
+
+template <typename Text>
+std::wstring DecodeHex(const Text& hex)
 {
     std::string bytes;
     bytes.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        // Characters above 7-bit ASCII count as non-digits, hence 0.
-        const wchar_t hi = hex[i] > 0x7F ? L'_' : hex[i];
-        const wchar_t lo = hex[i + 1] > 0x7F ? L'_' : hex[i + 1];
-        bytes.push_back(static_cast<char>((HexValue(hi) << 4) | HexValue(lo)));
-    }
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>((DigitValue(hex[i]) << 4) | DigitValue(hex[i + 1])));
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string::npos)
         bytes.resize(nul);
@@ -66,6 +76,18 @@ std::wstring FromHexString(const std::wstring& hex)
     if (!vd::DecodeUtf8Strict(bytes, text))
         return {};
     return text;
+}
+
+} // namespace
+
+std::wstring FromHexString(const std::wstring& hex)
+{
+    return DecodeHex(hex);
+}
+
+std::wstring FromHexAscii(std::string_view hex)
+{
+    return DecodeHex(hex);
 }
 
 namespace detail {

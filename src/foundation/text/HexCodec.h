@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -11,6 +12,8 @@ namespace korta {
 std::wstring ToHexString(const std::wstring& text);
 // Lenient decoder: non-digits count as 0, an odd last digit is dropped, invalid UTF-8 gives "".
 std::wstring FromHexString(const std::wstring& hex);
+// FromHexString of an ASCII text given as its bytes, without widening it first.
+std::wstring FromHexAscii(std::string_view hex);
 // A fresh upper-case version-4 UUID text (36 characters), never empty.
 std::wstring GenerateUUID();
 

@@ -93,6 +93,35 @@ TEST(ConfigHandlers, BoolsAreFalseOnlyForTheWordFalse)
     EXPECT_EQ(Written(false), "false");
 }
 
+// A load reads ASCII texts from their bytes; every reading must be the wide reader's.
+TEST(ConfigHandlers, TextsReadFromTheirBytesAsFromTheWideText)
+{
+    const char* const texts[] = {
+        "",      "42",    "-1",    "  +7",   "\t\n12", "12abc", "abc",        "4294967297", "99999999999999999999",
+        "-0x10", "false", "FALSE", "fAlSe",  "false ", "falsee", "fals",      "0",          "true",
+        "414243", "616263", "C3A9", "C3",   "41zz42", "4",      "41004243",  "E282AC",     "4I",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        bool yes = false;
+        int number = 7;
+        wxString words = "stale";
+        ASSERT_TRUE(FromAsciiText(yes, text));
+        ASSERT_TRUE(FromAsciiText(number, text));
+        ASSERT_TRUE(FromAsciiText(words, text));
+        EXPECT_EQ(yes, Read<bool>(text));
+        EXPECT_EQ(number, Read<int>(text));
+        EXPECT_EQ(words, Read<wxString>(text));
+    }
+    // Beyond ASCII the byte readers leave the text to the wide ones.
+    bool yes = true;
+    EXPECT_FALSE(FromAsciiText(yes, "f\xC3\xA1lse"));
+    EXPECT_TRUE(yes);
+    int number = 3;
+    EXPECT_FALSE(FromAsciiText(number, "1\xC2\xA0"));
+    EXPECT_EQ(number, 3);
+}
+
 TEST(ConfigHandlers, ListsRoundTripWithTheirEmptyItemQuirks)
 {
     struct Row {

@@ -151,6 +151,54 @@ TEST_F(ConfigStoreTest, ChangedValuesSurviveARestartAndOnlyTheyAreAdded)
     EXPECT_FALSE(cfg->IgnoreCaseInTextCompare());
 }
 
+// Names in the files compare without case, so a hand-edited file or one of an older release that spelled a
+// section or key in another case still sets the setting, and a save keeps the file's spelling.
+TEST_F(ConfigStoreTest, SettingsAreReadWhateverTheCaseOfTheirNames)
+{
+    const std::string main = "[settings]\nconfig\\ version=5\ntabstopvalue=4\n"
+                             "[LAYOUT]\nSHOW\\ PROGRESS\\ WHILE\\ COMPARING\\ FILES=false\n"
+                             "[layout/LOAD\\ file]\nFolder\\ Before\\ Comparision=true\n";
+    const std::string volatileText = "[SETTINGS]\nConfig\\ Version=6\nlastactivecfgpage=3\n";
+    const auto store = vdConfig::FromTexts(main, volatileText);
+    EXPECT_EQ(store->TabStopValue(), 4);
+    EXPECT_FALSE(store->ShowProgress());
+    EXPECT_TRUE(store->LoadFileBeforeCompare()) << "a key holding \"/\" one group down";
+    EXPECT_EQ(store->nLastActiveCfgPage(), 3);
+
+    store->SetTabStopValue(6);
+    const auto [savedMain, savedVolatile] = store->SavedTexts();
+    EXPECT_NE(savedMain.find("tabstopvalue=6"), std::string::npos) << savedMain;
+    EXPECT_EQ(savedMain.find("TabStopValue"), std::string::npos) << "no second entry";
+    EXPECT_NE(savedVolatile.find("lastactivecfgpage=3"), std::string::npos) << savedVolatile;
+}
+
+// What a store writes is what it reads back and writes again: a second round changes nothing.
+TEST_F(ConfigStoreTest, WhatAStoreWritesAStoreOfItWritesAgain)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        // The written text ends every line with LF, so a header the folding missed behind a CR was folded
+        // only in the second round.
+        {"a header repeated behind lines ended by a CR alone",
+         "[Settings]\nConfig Version=5\nState=05|20|onfig\\\r[]\nCoig\\\r[]\nCD702F62\n"},
+        // Two entries of one name answered by where a search landed, and the save's new entries moved it.
+        {"a setting fixed below its plain line", "[Settings]\nConfig Version=5\nTabStopValue=s\n!TabStopValue=4\n"},
+        // A fixed entry without a name let the next line without a name pass, until the save's new entries
+        // came between them.
+        {"a fixed entry without a name", "[Settings]\nConfig Version=5\n!=\n="},
+        {"a repeated section and a malformed line", "[Settings]\nConfig Version=5\nx\n[a]\ny=1\n[A]\nz=2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto first = vdConfig::FromTexts(c.text, c.text)->SavedTexts();
+        const auto second = vdConfig::FromTexts(first.first, first.second)->SavedTexts();
+        EXPECT_EQ(second.first, first.first);
+        EXPECT_EQ(second.second, first.second);
+    }
+}
+
 // A value unlike every other row's and unlike the row's default, so a row that shares its entry with
 // another, or is not written or read back, shows up.
 bool Distinct(bool current, int) { return !current; }

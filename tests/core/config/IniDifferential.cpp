@@ -10,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -172,6 +173,28 @@ std::string OwnTree(vdconfig::IniDocument& doc, const std::string& path)
     return s;
 }
 
+// The toolkit keeps two entries of one name when a name is fixed ("!name") twice or below its plain line,
+// and answers by where its search lands; the document keeps one, so that a save cannot change the answer.
+// It also keeps a fixed entry without a name ("!=x"), which the document passes by.
+bool HasEntriesKeptOtherwise(wxFileConfig& ini, const wxString& path)
+{
+    ini.SetPath(path);
+    std::vector<wxString> names, groups;
+    wxString name;
+    long cookie = 0;
+    for (bool more = ini.GetFirstEntry(name, cookie); more; more = ini.GetNextEntry(name, cookie))
+        names.push_back(name.Lower());
+    for (bool more = ini.GetFirstGroup(name, cookie); more; more = ini.GetNextGroup(name, cookie))
+        groups.push_back(name);
+    std::sort(names.begin(), names.end());
+    if (std::adjacent_find(names.begin(), names.end()) != names.end() || (!names.empty() && names.front().empty()))
+        return true;
+    for (const wxString& g : groups)
+        if (Descends(Bytes(g)) && HasEntriesKeptOtherwise(ini, path + "/" + g))
+            return true;
+    return false;
+}
+
 // A key the store's own deletes have: one group below the root and a name, asked from the root.
 bool StoreLikeDelete(const std::string& key, bool groupOnly)
 {
@@ -234,6 +257,11 @@ std::vector<IniOp> IniOpsFromBytes(std::string_view bytes)
 std::string IniDifference(const std::string& text, const std::vector<IniOp>& ops)
 {
     std::unique_ptr<wxFileConfig> theirs = ToolkitIni(text);
+    // Texts with such entries are left out: there the document reads otherwise on purpose.
+    if (theirs && HasEntriesKeptOtherwise(*theirs, "/"))
+        return {};
+    if (theirs)
+        theirs->SetPath("/");
     std::unique_ptr<vdconfig::IniDocument> ours = vdconfig::IniFromText(text);
     if (!theirs != !ours)
         return std::string("text read by ") + (ours ? "the document only" : "the toolkit only");

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace vdtest {
 namespace {
@@ -106,7 +108,8 @@ TEST(IniDocument, HardCasesReadAndWriteAsTheToolkitsObject)
         {"repeated header through a path", "[a/b]\n[a]\n[x/../a/b]\n", {}},
         {"entry without a name", "k=1\n=2\n", {}},
         {"key of blanks only", "[s]\n \t =x\n", {}},
-        {"fixed entries and their repeats", "!k=1\n!k=2\nk=3\n", {list, {Op::Write, "k", "4"}, {Op::Write, "!j", "1"}, text}},
+        {"fixed entries and their repeats", "!k=1\nk=3\n", {list, {Op::Write, "k", "4"}, {Op::Write, "!j", "1"}, text}},
+        {"a fixed name holding the mark", "!!k=1\n!k=2\n", {list, {Op::Read, "!k"}, {Op::Read, "k"}, text}},
         {"repeated key: the last line counts, a delete bares the first",
          "[s]\nk=1\n#c\nk=2\nj=0\n", {{Op::DeleteEntry, "s/k", "", true}, {Op::Read, "s/k"}, {Op::Write, "s/k", "9"}, text}},
         {"a group made by a sub-group's header gets its line after the last group",
@@ -145,6 +148,46 @@ TEST(IniDocument, HardCasesReadAndWriteAsTheToolkitsObject)
     };
     for (const auto& c : cases)
         EXPECT_EQ(IniDifference(c.text, c.ops), "") << c.name;
+}
+
+// A name fixed with "!" is one entry wherever its plain line is: the toolkit's object would keep two and answer
+// by where its search lands, which a save that adds entries could change.
+TEST(IniDocument, AFixedNameIsOneEntryWhereverItsPlainLineIs)
+{
+    const struct {
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"k=1\n!k=2\nk=3\n", "2"},
+        {"!k=1\n!k=2\n", "1"},
+        {"!k=1\nk=2\n!K=3\n", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::unique_ptr<vdconfig::IniDocument> doc = vdconfig::IniDocument::FromUtf8(c.text);
+        ASSERT_TRUE(doc);
+        ASSERT_EQ(doc->EntryCount(), 1u);
+        for (const char* other : {"a", "b", "c", "d", "e"})
+            doc->Write(other, "x"); // more entries move where a search lands
+        std::string value;
+        EXPECT_TRUE(doc->Read("k", value));
+        EXPECT_EQ(value, c.value);
+        EXPECT_TRUE(doc->Write("k", "9")) << "a write of a fixed entry is answered as done";
+        EXPECT_TRUE(doc->Read("K", value));
+        EXPECT_EQ(value, c.value) << "and the fixed value kept";
+    }
+}
+
+// "!=" fixes no entry: a later line without a name is refused whether or not such a line came first.
+TEST(IniDocument, AFixedLineWithoutANameIsPassedBy)
+{
+    std::vector<std::string> problems;
+    const std::unique_ptr<vdconfig::IniDocument> doc = vdconfig::IniDocument::FromUtf8("!=1\nk=2\n", &problems);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->EntryCount(), 1u);
+    EXPECT_EQ(doc->Text(), "!=1\nk=2\n") << "the line is kept as written";
+    EXPECT_EQ(problems, (std::vector<std::string>{"line 1: a fixed entry without a name"}));
+    EXPECT_FALSE(vdconfig::IniDocument::FromUtf8("!=1\n=2\n"));
 }
 
 } // namespace

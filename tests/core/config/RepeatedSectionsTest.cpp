@@ -22,12 +22,19 @@ TEST(RepeatedSections, LaterBodiesMoveUnderTheFirstHeader)
         {"resolved path components", "[a]\nx=1\n[b/../a//]\ny=2\n", "[a]\nx=1\ny=2\n"},
         {"escaped bracket in the name", "[a\\]]\nx=1\n[a\\]]\ny=2\n", "[a\\]]\nx=1\ny=2\n"},
         {"indented header, CR LF kept", "[a]\r\nx=1\r\n  [a]\r\ny=2\r\n", "[a]\r\nx=1\r\ny=2\r\n"},
+        // The reader ends a line at a CR alone too, so a header after one opens its section.
+        {"lines ended by a CR alone", "[a]\rx=1\r[b]\r[a]\ry=2", "[a]\rx=1\ry=2\n[b]\r"},
         {"last body without a line end", "[a]\nx=1\n[b]\ny=2\n[a]\nz=3", "[a]\nx=1\nz=3\n[b]\ny=2\n"},
         {"repeated empty header", "[a]\n[a]\n", "[a]\n"},
         {"lines before any header stay first", "top=1\n[a]\n[a]\nx=1\n", "top=1\n[a]\nx=1\n"},
+        // The toolkit's strict UTF-8 writer refused such a name with an assertion.
+        {"a name holding a code point beyond Unicode", "[\xF4\xA4\xAC\x9A]\nx=1\n[\xF4\xA4\xAC\x9A]\ny=2\n",
+         "[\xF4\xA4\xAC\x9A]\nx=1\ny=2\n"},
     };
+    const ToolkitAssertionCount counted;
     for (const auto& c : cases)
         EXPECT_EQ(vdconfig::MergeRepeatedSections(c.in), c.out) << c.name;
+    EXPECT_EQ(counted.count(), 0);
 }
 
 TEST_F(ConfigStoreTest, ASectionOpenedTwiceLoadsWithoutTheToolkitTrippingAndIsWrittenOnce)
