@@ -363,6 +363,10 @@ void CHeaderCtrlEx::OnPaint(wxPaintEvent&)
     m_bWholePending = false;
     m_paintedLook = look;
     m_bLastPaintPart = true;
+    if (GetClientSize().GetWidth() <= kMaxWholeWidthPicture) {
+        PaintWholeWidth(dc, shown, look, painted, whole);
+        return;
+    }
     if (!whole && look == beforeLook && m_paintBuffer.ShowAt(*this, dc, shown))
         return;
     // Moved sideways: only a move's starting place changed what the columns paint, so the kept pixels of the
@@ -383,13 +387,62 @@ void CHeaderCtrlEx::OnPaint(wxPaintEvent&)
                           [this, &shown, &look](wxDC& picture) {
                               wxRect box;
                               picture.GetClippingBox(box);
-                              box = box.IsEmpty() ? shown : box.Intersect(shown);
-                              picture.SetPen(*wxTRANSPARENT_PEN);
-                              picture.SetBrush(wxBrush(GetBackgroundColour()));
-                              picture.DrawRectangle(box);
-                              PaintCells(picture, box, look.highlighted);
+                              PaintGround(picture, box.IsEmpty() ? shown : box.Intersect(shown), look.highlighted, true);
                           },
                           part);
+}
+
+void CHeaderCtrlEx::PaintWholeWidth(wxDC& dc, const wxRect& shown, const stPaintedLook& look,
+                                    const stPaintedLook& painted, bool whole)
+{
+    // The picture holds every column as painted from the header's left edge; only the one pixel column at the
+    // starting place, where a cut first column draws its left border, is painted from that place. A sideways
+    // move then shows the picture at once and paints no more than the starting places it left and took.
+    const wxRect all(GetClientSize());
+    const auto cutAt = [&all](const stPaintedLook& l) {
+        return l.startingPosSet && -l.startingPos >= 0 && -l.startingPos < all.width ? -l.startingPos : -1;
+    };
+    const int cut = cutAt(look), cutBefore = cutAt(painted);
+    stPaintedLook moved = painted;
+    moved.startingPos = look.startingPos;
+    moved.startingPosSet = look.startingPosSet;
+    const bool kept = !whole && look == moved && m_paintBuffer.StandsAt(all);
+    wxRegion part;
+    if (kept && cutBefore != cut) {
+        if (cutBefore >= 0)
+            part.Union(wxRect(cutBefore, 0, 1, all.height));
+        if (cut >= 0)
+            part.Union(wxRect(cut, 0, 1, all.height));
+    }
+    // Left of the starting place the header lies under its neighbour: only the shown part reaches the screen.
+    wxDCClipper onScreen(dc, shown);
+    if (kept && part.IsEmpty() && m_paintBuffer.ShowAt(*this, dc, all))
+        return;
+    m_bLastPaintPart = kept;
+    if (!kept)
+        part.Clear();
+    m_paintBuffer.PaintAt(*this, dc, all,
+                          [this, &all, &look, cut, kept](wxDC& picture) {
+                              // Neighbouring starting places come as one rectangle of the part.
+                              wxRect box = all;
+                              if (kept)
+                                  picture.GetClippingBox(box);
+                              PaintGround(picture, box, look.highlighted, false);
+                              const wxRect column = wxRect(cut, 0, 1, all.height).Intersect(box);
+                              if (cut >= 0 && !column.IsEmpty()) {
+                                  wxDCClipper clip(picture, column);
+                                  PaintGround(picture, column, look.highlighted, true);
+                              }
+                          },
+                          part);
+}
+
+void CHeaderCtrlEx::PaintGround(wxDC& dc, const wxRect& box, int highlighted, bool fromStart)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(GetBackgroundColour()));
+    dc.DrawRectangle(box);
+    PaintCells(dc, box, highlighted, fromStart);
 }
 
 void CHeaderCtrlEx::PaintHeader(wxDC& dc, const wxRect& shown) { PaintCells(dc, shown, GetHighlightedColumn()); }
@@ -421,7 +474,7 @@ wxSize CHeaderCtrlEx::TextExtent(wxDC& dc, const wxString& text)
     return it->second;
 }
 
-void CHeaderCtrlEx::PaintCells(wxDC& dc, const wxRect& shown, int highlighted)
+void CHeaderCtrlEx::PaintCells(wxDC& dc, const wxRect& shown, int highlighted, bool fromStart)
 {
     const wxSize client = GetClientSize();
     const wxPoint origin = GetClientAreaOrigin();
@@ -436,8 +489,9 @@ void CHeaderCtrlEx::PaintCells(wxDC& dc, const wxRect& shown, int highlighted)
 
     int textOffset = -m_iScrolledOffset;
     int left = x0 - m_iScrolledOffset, right = left;
+    const bool startingPosSet = m_bStartingPosSet && fromStart;
     int start = m_iStartingPos;
-    bool leftBorder = m_bStartingPosSet;
+    bool leftBorder = startingPosSet;
     const unsigned count = GetColumnCount();
     const int letter = TextExtent(dc, "X").GetWidth();
     const auto measure = [&](const wxString& text) { return TextExtent(dc, text).GetWidth(); };
@@ -452,7 +506,7 @@ void CHeaderCtrlEx::PaintCells(wxDC& dc, const wxRect& shown, int highlighted)
         right += width;
         int cellLeft = cellStart;
         bool hidden = false;
-        if (m_bStartingPosSet && start < 0) {
+        if (startingPosSet && start < 0) {
             if (start + width <= 0) {
                 start += width;
                 hidden = true;

@@ -122,7 +122,15 @@ private:
     stPaintedLook PaintedLook() const;
     // PaintHeader with the column under the pointer given (asking the display where the pointer is takes a
     // round trip).
-    void PaintCells(wxDC& dc, const wxRect& shown, int highlighted);
+    // `fromStart` false paints every column as if no starting place cut them.
+    void PaintCells(wxDC& dc, const wxRect& shown, int highlighted, bool fromStart = true);
+    // The header's ground over `box`, then its cells there.
+    void PaintGround(wxDC& dc, const wxRect& box, int highlighted, bool fromStart);
+    // A picture as wide as the whole header, so a sideways move is put on the screen without painting columns.
+    void PaintWholeWidth(wxDC& dc, const wxRect& shown, const stPaintedLook& look, const stPaintedLook& painted,
+                         bool whole);
+    // Wider headers keep a picture of their shown part only (pictures this wide cost little memory).
+    static constexpr int kMaxWholeWidthPicture = 16384;
     // A text's extent in the DC's font, kept: the DC lays the text out afresh each time it is asked, and a
     // header measures its captions again at every paint.
     wxSize TextExtent(wxDC& dc, const wxString& text);
