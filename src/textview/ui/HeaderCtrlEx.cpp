@@ -5,9 +5,11 @@
 #include <climits>
 
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/log.h>
 
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/TextLayoutCache.h"
 #include "textview/ui/InvalidateRequest.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -459,7 +461,10 @@ void CHeaderCtrlEx::DrawCaption(wxDC& dc, const wxString& caption, const wxRect&
                                                         : rect.GetLeft();
     const int y = alignment & wxALIGN_CENTRE_VERTICAL ? (rect.GetTop() + rect.GetBottom() + 1 - extent.GetHeight()) / 2
                                                       : rect.GetTop();
-    dc.DrawText(caption, x, y);
+    // From a kept layout: the device context lays the caption out twice a draw, once more to measure it.
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || !vd::CTextLayoutCache::Instance().Draw(*gc, dc.GetFont(), dc.GetTextForeground(), caption, x, y))
+        dc.DrawText(caption, x, y);
 }
 
 wxSize CHeaderCtrlEx::TextExtent(wxDC& dc, const wxString& text)
