@@ -364,7 +364,7 @@ void CHeaderCtrlEx::OnPaint(wxPaintEvent&)
     const bool whole = m_bWholePending;
     m_bWholePending = false;
     m_paintedLook = look;
-    m_bLastPaintPart = true;
+    // A paint that only shows the kept picture leaves what the last painting paint was.
     if (GetClientSize().GetWidth() <= kMaxWholeWidthPicture) {
         PaintWholeWidth(dc, shown, look, painted, whole);
         return;
