@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <cstdint>
 #include <cstring>
 #include <cwctype>
@@ -452,10 +454,10 @@ public:
         return file && file->Read(row.keyBytes, value_) ? value_ : row.defBytes;
     }
 
-    void Write(bool vol, const CatalogueRow& row, const std::string& value)
+    bool Write(bool vol, const CatalogueRow& row, const std::string& value)
     {
-        if (vdconfig::IniDocument* file = At(vol, row))
-            file->Write(row.keyBytes, value);
+        vdconfig::IniDocument* file = At(vol, row);
+        return file && file->Write(row.keyBytes, value);
     }
 
     // Into the row's section, as a read or a write of it goes.
@@ -477,21 +479,63 @@ private:
     std::string value_;
 };
 
-// Writes the text unless the file already says it (a row it does not hold reads as its default).
-void SaveBytes(SectionCursor& files, const std::string& bytes, const CatalogueRow& row, bool vol, bool held)
+// Writes the text unless the file already says it (a row it does not hold reads as its default). True when
+// the file says it afterwards.
+bool SaveBytes(SectionCursor& files, const std::string& bytes, const CatalogueRow& row, bool vol, bool held)
 {
     if (bytes != (held ? files.Read(vol, row) : row.defBytes))
-        files.Write(vol, row, bytes);
-    else if (!held)
+        return files.Write(vol, row, bytes);
+    if (!held)
         files.MoveTo(vol, row); // as a read would have, so the groups a save makes stay the same
+    return true;
 }
 
 template <typename T>
-void SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool vol, bool held)
+std::string WrittenBytes(const T& var, const CatalogueRow& row)
 {
     wxString written;
     ToString(var, written, row.extra, {});
-    SaveBytes(files, vdconfig::BytesOf(written), row, vol, held);
+    return vdconfig::BytesOf(written);
+}
+
+template <typename T>
+bool SaveValue(SectionCursor& files, const T& var, const CatalogueRow& row, bool vol, bool held)
+{
+    return SaveBytes(files, WrittenBytes(var, row), row, vol, held);
+}
+
+// Whether the text is the upper-case hex form of the value, told when it spells ASCII characters other than
+// the zero (whose digits stop the written form): then the value is those characters one for one.
+bool HexOfAsciiAs(const wxString& var, std::string_view text)
+{
+    if (text.size() % 2 != 0 || var.length() != text.size() / 2)
+        return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; };
+    for (std::size_t i = 0; i < var.length(); ++i) {
+        const int high = digit(text[2 * i]), low = digit(text[2 * i + 1]);
+        if (high < 0 || low < 0 || high > 7 || (high == 0 && low == 0) ||
+            static_cast<int>(var[i].GetValue()) != high * 16 + low)
+            return false;
+    }
+    return true;
+}
+
+// Whether a save would write the value as exactly the text it was read from; yes-no and number rows are
+// told without forming the wide text.
+template <typename T>
+bool WrittenAs(const T& var, const std::string& text, const CatalogueRow& row)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return text == (var ? std::string_view("true") : std::string_view("false"));
+    } else if constexpr (std::is_same_v<T, int>) {
+        char digits[16];
+        const auto made = std::to_chars(std::begin(digits), std::end(digits), var);
+        return std::string_view(digits, static_cast<std::size_t>(made.ptr - digits)) == text;
+    } else if constexpr (std::is_same_v<T, wxString>) {
+        return HexOfAsciiAs(var, text) || WrittenBytes(var, row) == text;
+    } else {
+        return WrittenBytes(var, row) == text;
+    }
 }
 
 // A held row's text as its value; yes-no, number and text rows read an ASCII text straight from its bytes.
@@ -523,30 +567,66 @@ struct CataloguePass {
 
 void vdConfig::LoadFromConfig()
 {
-    CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
-    std::size_t i = 0;
+    {
+        CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
+        std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (pass.held[i])                                                                                            \
-        ReadStored(m_##name, pass.files.Read(file, pass.rows[i]), pass.rows[i]);                                 \
-    else                                                                                                         \
+    if (pass.held[i]) {                                                                                          \
+        const std::string& text = pass.files.Read(file, pass.rows[i]);                                           \
+        ReadStored(m_##name, text, pass.rows[i]);                                                                \
+        m_saved[i] = WrittenAs(m_##name, text, pass.rows[i]);                                                    \
+    } else {                                                                                                     \
         m_##name = pass.defaults.name;                                                                           \
+        m_saved[i] = pass.defaults.canonical[i];                                                                 \
+    }                                                                                                            \
     ++i;
 #include "config/Settings.def"
 #undef VD_SETTING
+    }
+    NoteSavedChanges();
+}
+
+void vdConfig::NoteSavedChanges()
+{
+    m_savedChanges[0] = fileConfig_ ? fileConfig_->Changes() : 0;
+    m_savedChanges[1] = volatileConfig_ ? volatileConfig_->Changes() : 0;
 }
 
 void vdConfig::SaveToConfig()
 {
-    CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
-    std::size_t i = 0;
+    // A document changed by anything but the store's own load and save may no longer say what was saved.
+    const bool unchanged[2] = {fileConfig_ && fileConfig_->Changes() == m_savedChanges[0],
+                               volatileConfig_ && volatileConfig_->Changes() == m_savedChanges[1]};
+    std::array<bool, kRowCount> passBy{};
+    {
+        std::size_t i = 0;
+        bool any = false;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (!(m_##name == pass.defaults.name))                                                                       \
-        SaveValue(pass.files, m_##name, pass.rows[i], file, pass.held[i]);                                       \
-    else if (pass.held[i] || !pass.defaults.canonical[i])                                                        \
-        SaveBytes(pass.files, pass.defaults.written[i], pass.rows[i], file, pass.held[i]);                       \
+    passBy[i] = m_saved[i] && unchanged[file];                                                                  \
+    any = any || !passBy[i];                                                                                    \
     ++i;
 #include "config/Settings.def"
 #undef VD_SETTING
+        if (!any)
+            return;
+    }
+    {
+        CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
+        std::size_t i = 0;
+#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
+    if (!passBy[i]) {                                                                                            \
+        if (!(m_##name == pass.defaults.name))                                                                   \
+            m_saved[i] = SaveValue(pass.files, m_##name, pass.rows[i], file, pass.held[i]);                      \
+        else if (pass.held[i] || !pass.defaults.canonical[i])                                                    \
+            m_saved[i] = SaveBytes(pass.files, pass.defaults.written[i], pass.rows[i], file, pass.held[i]);      \
+        else                                                                                                     \
+            m_saved[i] = true;                                                                                   \
+    }                                                                                                            \
+    ++i;
+#include "config/Settings.def"
+#undef VD_SETTING
+    }
+    NoteSavedChanges();
 }
 
 #undef VD_MAIN

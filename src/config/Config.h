@@ -8,6 +8,8 @@
 #include "foundation/encoding/CodePageSettings.h"
 #include "foundation/text/StringList.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,7 +19,8 @@ class IniDocument;
 }
 
 // Every persisted setting is a private member m_<name> with a getter <name>() returning a copy and a
-// setter Set<name>() that only assigns; the catalogue in Settings.def declares them all. A changed value
+// setter Set<name>() that assigns and leaves the setting for the next save to look at; the catalogue in
+// Settings.def declares them all. A changed value
 // reaches its file at the next Flush() or when the store is destroyed.
 class vdConfig {
 public:
@@ -56,12 +59,25 @@ public:
 #define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
 public:                                                                                                          \
     type name() const { return m_##name; }                                                                       \
-    void Set##name(const type& value) { m_##name = value; }                                                      \
+    void Set##name(const type& value)                                                                            \
+    {                                                                                                            \
+        m_##name = value;                                                                                        \
+        m_saved[kRow##name] = false;                                                                             \
+    }                                                                                                            \
                                                                                                                  \
 private:                                                                                                         \
     type m_##name{};
 #include "config/Settings.def"
 #undef VD_SETTING
+
+private:
+    // Each setting's place in the catalogue.
+    enum CatalogueIndex : std::size_t {
+#define VD_SETTING(type, name, section, key, def, extra, file) kRow##name,
+#include "config/Settings.def"
+#undef VD_SETTING
+        kRowCount
+    };
 
 protected:
     vdConfig();
@@ -76,6 +92,8 @@ private:
 
     void LoadFromConfig();
     void SaveToConfig();
+    // Takes the documents as they are now as what the settings were last loaded from or saved to.
+    void NoteSavedChanges();
     void UpgradeConfig(bool vol);
     void OpenFile(bool vol);
     // Takes one file's text (repeated sections folded); a damaged or old text is replaced by an empty file.
@@ -111,6 +129,10 @@ private:
 
     std::unique_ptr<vdconfig::IniDocument> fileConfig_;
     std::unique_ptr<vdconfig::IniDocument> volatileConfig_;
+    // Per setting: its file says its value as a save writes it, and has since the last load or save, so a
+    // save passes it by. Good only while the file's document is unchanged since then (m_savedChanges).
+    std::array<bool, kRowCount> m_saved{};
+    std::uint64_t m_savedChanges[2] = {0, 0};
 };
 
 // Shorthand most callers use.

@@ -332,6 +332,7 @@ bool IniDocument::Read(std::string_view key, std::string& value)
 
 bool IniDocument::Write(std::string_view key, std::string_view value)
 {
+    ++changes_;
     const PathChange path(*this, key);
     const std::string_view name = path.Name();
     if (name.empty()) {
@@ -405,6 +406,7 @@ void IniDocument::DeleteSubgroup(Group& parent, Group* child)
 
 bool IniDocument::DeleteEntry(std::string_view key, bool groupIfEmpty)
 {
+    ++changes_;
     const PathChange path(*this, key);
     if (!DeleteEntryOf(*current_, path.Name()))
         return false;
@@ -419,6 +421,7 @@ bool IniDocument::DeleteEntry(std::string_view key, bool groupIfEmpty)
 
 bool IniDocument::DeleteGroup(std::string_view key)
 {
+    ++changes_;
     std::string_view trimmed = key;
     while (trimmed.size() > 1 && trimmed.back() == '/')
         trimmed.remove_suffix(1);
@@ -486,6 +489,7 @@ bool IniDocument::HasEntry(std::string_view key)
 
 bool IniDocument::RenameEntry(std::string_view oldName, std::string_view newName)
 {
+    ++changes_;
     const Entry* entry = current_->FindEntry(oldName);
     if (!entry || current_->FindEntry(newName))
         return false;
@@ -507,6 +511,7 @@ void IniDocument::RewriteGroupLines(Group& group)
 
 bool IniDocument::RenameGroup(std::string_view oldName, std::string_view newName)
 {
+    ++changes_;
     Group* group = current_->Subgroup(oldName);
     if (!group || current_->Subgroup(newName))
         return false;

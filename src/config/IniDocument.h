@@ -2,6 +2,7 @@
 // form the program has always kept its settings in.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ public:
     // Within the current group.
     bool RenameEntry(std::string_view oldName, std::string_view newName);
     bool RenameGroup(std::string_view oldName, std::string_view newName);
+    // Grows with every call that may change an entry or a line (path changes do not), so a caller can tell
+    // whether what it last read is still what the document says.
+    std::uint64_t Changes() const { return changes_; }
 
     // The current group's entry and subgroup names, in name order; counts optionally take in subgroups.
     std::size_t EntryCount() const;
@@ -99,6 +103,7 @@ private:
     std::string path_;
     // Set while parsing when a line makes what the file's readers refuse.
     bool refused_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace vdconfig

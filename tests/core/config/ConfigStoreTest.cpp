@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace vdtest {
@@ -250,6 +251,57 @@ TEST_F(ConfigStoreTest, ValueBackToDefaultKeepsItsEntryAndEqualTextIsNotRewritte
     EXPECT_TRUE(cfg->ShowProgress());
     cfg->Flush();
     EXPECT_EQ(MainEntries().at("Layout/Show Progress while comparing files"), "true");
+}
+
+// A save passes by the settings it last read or wrote unchanged; whatever else changed their entries
+// since, a stored text in another form or the document behind the store's back, is set right by it.
+TEST_F(ConfigStoreTest, ASaveRewritesEntriesNotSayingTheirSettingsValue)
+{
+    using Peer = vdConfigTestPeer;
+    const std::string head = "[Settings]\nConfig Version=5\n";
+    const struct {
+        const char* name;
+        std::string stored;
+        std::function<void(vdConfig&)> meanwhile;
+        const char* section;
+        const char* key;
+        const char* saved;
+    } cases[] = {
+        {"a number with a leading zero", "TabStopValue=04\n", {}, "Settings", "TabStopValue", "4"},
+        {"a number with a sign", "TabStopValue=+4\n", {}, "Settings", "TabStopValue", "4"},
+        {"yes as a digit", "ShowTabs=1\n", {}, "Settings", "ShowTabs", "true"},
+        {"a text in lower-case digits", "[IgnoreOptions]\nIgnore Lines which contain a string=6a\n", {}, "IgnoreOptions",
+         "Ignore Lines which contain a string", "6A"},
+        {"an entry rewritten through single-entry access", "TabStopValue=4\n",
+         [](vdConfig& c) { Peer::Write(c, "Settings", "TabStopValue", "7", false); }, "Settings", "TabStopValue", "4"},
+        {"an entry deleted through single-entry access", "TabStopValue=4\n",
+         [](vdConfig& c) { Peer::Delete(c, "Settings", "TabStopValue", false); }, "Settings", "TabStopValue", "4"},
+        {"a setting changed, saved and changed back", "TabStopValue=4\n",
+         [](vdConfig& c) {
+             c.SetTabStopValue(9);
+             c.SavedTexts();
+             c.SetTabStopValue(4);
+         },
+         "Settings", "TabStopValue", "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto store = vdConfig::FromTexts(head + c.stored, "[Settings]\nConfig Version=6\n");
+        if (c.meanwhile)
+            c.meanwhile(*store);
+        const Entries saved = IniEntries(store->SavedTexts().first);
+        const auto entry = saved.find(std::string(c.section) + "/" + c.key);
+        ASSERT_NE(entry, saved.end());
+        EXPECT_EQ(entry->second, c.saved);
+    }
+
+    // The toolkit's view of the volatile file writes into the same document.
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetnLastActiveCfgPage(3);
+    cfg->Flush();
+    wxConfigBase::Get()->Write("/Settings/LastActiveCfgPage", 8);
+    cfg->Flush();
+    EXPECT_EQ(VolatileEntries().at("Settings/LastActiveCfgPage"), "3");
 }
 
 TEST_F(ConfigStoreTest, EntriesNoRowNamesSurviveEveryRewrite)
