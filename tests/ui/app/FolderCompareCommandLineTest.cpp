@@ -201,6 +201,10 @@ TEST_F(FolderCompareCommandLine, RecursiveSwitchComparesSubFoldersToo)
 TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)
 {
     const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "1"}}), c = Tree("c", {{"f.txt", "22"}});
+    // Written a moment apart, the files could fall into different seconds, which a compare by size and date
+    // calls a difference of its own.
+    for (const std::string& side : {a, b, c})
+        SameTimes(side);
     vdMDIChildFrame* f = Open({a, b, c});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);

@@ -597,7 +597,16 @@ TEST_F(TableGrid, ANewClientSizeLaysThePageOutAndPaintsItAnew)
         onScreen();
         const int rowsFitting = (grid.GetClientSize().GetHeight() - grid.GetItemHeight()) / grid.GetItemHeight();
         EXPECT_EQ(grid.GetCountPerPage(), rowsFitting);
-        const wxImage kept = grid.PagePicture().ConvertToImage();
+        // A loaded display can still be delivering the new size's paints: the page is taken once it stands.
+        wxImage kept = grid.PagePicture().ConvertToImage();
+        for (int tries = 0; tries < 20; ++tries) {
+            onScreen();
+            const wxImage now = grid.PagePicture().ConvertToImage();
+            const bool standing = now.GetSize() == kept.GetSize() && !FirstDifference(kept, now);
+            kept = now;
+            if (standing)
+                break;
+        }
         ASSERT_EQ(kept.GetSize(), grid.GetClientSize());
         // What a whole paint at this size shows.
         grid.Refresh(false);
