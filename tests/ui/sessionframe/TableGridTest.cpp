@@ -458,10 +458,11 @@ TEST_F(TableGrid, RowNumberClicksSelectRowsOnBothSidesWithControlAndShift)
     EXPECT_TRUE(selected(right).empty());
 }
 
-// Cell texts drawn from kept layouts, most of them unclipped, paint every pixel the toolkit's own text drawing,
-// clipped cell by cell, paints: changed characters, texts
-// running past narrow and capped columns, trailing blanks, placeholders, a picked row and the active cell,
-// columns scrolled under the row numbers, in a dark and a light theme, painted afresh and from the kept layouts.
+// Cell texts drawn from kept layouts, most of them unclipped, and the page's grounds and grid lines drawn row
+// upon row, paint every pixel the toolkit's own drawing, clipped and outlined cell by cell, paints: changed
+// characters, texts running past narrow and capped columns, trailing blanks, placeholders, a picked row and the
+// active cell, columns scrolled under the row numbers, rows and a column hidden by hand beside rows drawn row
+// upon row, in a dark and a light theme, painted afresh and from the kept layouts.
 TEST_F(TableGrid, KeptTextLayoutsPaintWhatTheToolkitPaints)
 {
     std::string left = "id,name,note,long,tail\n", right = "id,name,note,long,tail\n";
@@ -486,18 +487,33 @@ TEST_F(TableGrid, KeptTextLayoutsPaintWhatTheToolkitPaints)
         l.OnHeaderColumnResized(l.GetHeaderT(), 2, 14);
         Click(l, wxPoint(2, l.CellRect(3, 0).y + 2));
         l.SetActiveCell(5, 1);
-        for (const int offset : {0, 37}) {
-            SCOPED_TRACE(offset);
-            l.ScrollColumnsTo(offset);
-            for (CTableCtrl* grid : {&l, &r}) {
-                const wxImage reference = Painted(*grid, false);
-                for (const char* pass : {"laid out", "kept"}) {
-                    const std::optional<wxPoint> at = FirstDifference(Painted(*grid), reference);
-                    EXPECT_FALSE(at) << "side " << grid->Side() + 1 << ", " << pass << ": first at "
-                                     << (at ? at->x : -1) << "," << (at ? at->y : -1);
+        const auto paintsAsTheToolkit = [&](const char* what) {
+            SCOPED_TRACE(what);
+            for (const int offset : {0, 37}) {
+                SCOPED_TRACE(offset);
+                l.ScrollColumnsTo(offset);
+                for (CTableCtrl* grid : {&l, &r}) {
+                    const wxImage reference = Painted(*grid, false);
+                    for (const char* pass : {"laid out", "kept"}) {
+                        const std::optional<wxPoint> at = FirstDifference(Painted(*grid), reference);
+                        EXPECT_FALSE(at) << "side " << grid->Side() + 1 << ", " << pass << ": first at "
+                                         << (at ? at->x : -1) << "," << (at ? at->y : -1);
+                    }
                 }
             }
-        }
+        };
+        paintsAsTheToolkit("every row and column shown");
+        // Rows 9 and 10 hidden: the rows beside them, with double lines, stand between rows drawn together.
+        const int rows = l.RowCount();
+        Click(l, wxPoint(2, l.CellRect(9, 0).y + 2));
+        Click(l, wxPoint(2, l.CellRect(10, 0).y + 2), false, true);
+        l.RunMenuItem(kTableMenuHideRows);
+        ASSERT_EQ(l.RowCount(), rows - 2);
+        paintsAsTheToolkit("two rows hidden");
+        l.OnHeaderColumnClick(3, false, false);
+        l.RunMenuItem(kTableMenuHideColumns);
+        ASSERT_TRUE(l.IsColumnHidden(3));
+        paintsAsTheToolkit("and a column");
     }
 }
 
