@@ -122,8 +122,21 @@ void CTableCtrl::UpdateCountPerPage()
     }
     const int header = m_pHeaderT ? m_nItemHeight : 0;
     m_nCountPerPage = m_nItemHeight > 0 ? std::max(0, (GetClientSize().GetHeight() - header) / m_nItemHeight) : 0;
-    if (m_i64TotalCount > 0)
-        SetItemCountEx(0, static_cast<int>(m_i64TotalCount), false, 1, 0);
+    if (m_i64TotalCount <= 0)
+        return;
+    // Counting the rows again repaints the grid whole; a layout that changed neither the page nor the bar (the
+    // session laid out anew at the size it has) leaves the rows as they are painted.
+    if (IsItemsRemoved() == 0 && CountedPage() == m_countedPage)
+        return;
+    SetItemCountEx(0, static_cast<int>(m_i64TotalCount), false, 1, 0);
+    m_countedPage = CountedPage();
+}
+
+CTableCtrl::stCountedPage CTableCtrl::CountedPage()
+{
+    return stCountedPage{m_i64TotalCount,           m_nCountPerPage,          m_nItemHeight,
+                         GetSize().GetHeight(),     GetScrollPos(wxVERTICAL), GetScrollRange(wxVERTICAL),
+                         GetScrollThumb(wxVERTICAL)};
 }
 
 int CTableCtrl::GetActiveRow() const

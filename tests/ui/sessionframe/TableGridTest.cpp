@@ -651,6 +651,43 @@ TEST_F(TableGrid, ANewClientSizeLaysThePageOutAndPaintsItAnew)
     top_->SetSize(was);
 }
 
+// The session laid out anew at the size it has (as the frame does after its burst of size events) leaves the
+// grids' pages as painted: a sideways step right after it still moves the kept picture. Rows counted anew, as a
+// new compare counts them, still paint the page whole.
+TEST_F(TableGrid, ALayoutAtTheSameSizeLeavesThePagesAsPainted)
+{
+    std::string rows;
+    for (int i = 0; i < 40; ++i) {
+        for (int c = 0; c < 30; ++c)
+            rows += (c ? "," : "") + std::string("column") + std::to_string(i * c);
+        rows += "\n";
+    }
+    vdMDIChildFrame* f = ComparedTables(rows, rows);
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    const auto onScreen = [&] {
+        left.Update();
+        right.Update();
+        Pump(std::chrono::milliseconds(60));
+    };
+    onScreen();
+    const wxSize client = left.GetClientSize();
+    const int page = left.GetCountPerPage();
+    f->ChangeTableViewMode(true, f->GetVerticalMode(), false, false, 1, 1, -1);
+    ASSERT_EQ(left.GetClientSize(), client) << "the layout changed the grid's size";
+    EXPECT_EQ(left.GetCountPerPage(), page);
+    left.ScrollColumnsTo(120);
+    onScreen();
+    EXPECT_TRUE(left.LastPaintWasPart()) << "side 1 painted whole";
+    EXPECT_TRUE(right.LastPaintWasPart()) << "side 2 painted whole";
+
+    left.SetItemCountEx(0, left.RowCount(), false, 1, 0);
+    left.UpdateCountPerPage();
+    left.ScrollColumnsTo(240);
+    onScreen();
+    EXPECT_FALSE(left.LastPaintWasPart()) << "rows counted anew kept the old picture";
+}
+
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
 {
     std::string row;
