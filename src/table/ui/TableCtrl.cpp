@@ -122,8 +122,21 @@ void CTableCtrl::UpdateCountPerPage()
     }
     const int header = m_pHeaderT ? m_nItemHeight : 0;
     m_nCountPerPage = m_nItemHeight > 0 ? std::max(0, (GetClientSize().GetHeight() - header) / m_nItemHeight) : 0;
-    if (m_i64TotalCount > 0)
-        SetItemCountEx(0, static_cast<int>(m_i64TotalCount), false, 1, 0);
+    if (m_i64TotalCount <= 0)
+        return;
+    // Counting the rows again repaints the grid whole; a layout that changed neither the page nor the bar (the
+    // session laid out anew at the size it has) leaves the rows as they are painted.
+    if (IsItemsRemoved() == 0 && CountedPage() == m_countedPage)
+        return;
+    SetItemCountEx(0, static_cast<int>(m_i64TotalCount), false, 1, 0);
+    m_countedPage = CountedPage();
+}
+
+CTableCtrl::stCountedPage CTableCtrl::CountedPage()
+{
+    return stCountedPage{m_i64TotalCount,           m_nCountPerPage,          m_nItemHeight,
+                         GetSize().GetHeight(),     GetScrollPos(wxVERTICAL), GetScrollRange(wxVERTICAL),
+                         GetScrollThumb(wxVERTICAL)};
 }
 
 int CTableCtrl::GetActiveRow() const
@@ -271,20 +284,22 @@ void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
     if (!Wrapper())
         return;
     const vd::stTableGridGeometry g = GridGeometry();
+    if (!PaintColours())
+        return;
     const vd::stRowsToPaint rows = vd::RowsToPaint(g, client.GetHeight(), RowCount(), m_nCountPerPage, OneRowList());
-    vdxtagDRAWITEMSTRUCT dis;
-    dis.CtlType = 2;
-    dis.CtlID = static_cast<unsigned>(m_nControlID);
-    dis.itemAction = 1;
-    dis.hwndItem = this;
-    dis.hDC = &dc;
+    // The page's rows painted together: one path for the grounds of a colour and a few for the grid lines
+    // cost less than a path for every cell.
+    std::vector<stTableRowPaint> page;
+    page.reserve(static_cast<std::size_t>(std::max(0, rows.count)));
     for (int i = 0; i < rows.count; ++i) {
         const int item = rows.first + i;
         const int top = vd::RowTop(g, item);
-        dis.itemID = static_cast<unsigned>(item);
-        dis.rcItem = tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1};
-        DrawItemNew(&dis);
+        stTableRowPaint p = RowPaint(item, tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1});
+        MarkHiddenNeighbours(p, p.shown->AlignedRow(p.item));
+        if (LimitToPaintPart(p))
+            page.push_back(std::move(p));
     }
+    PaintTableRows(dc, page);
 }
 
 void CTableCtrl::Refresh(bool eraseBackground, const wxRect* rect)

@@ -215,6 +215,18 @@ private:
     };
     stBottomShown BottomShown() const;
     stBottomShown m_bottomShown;
+    // What the rows were last counted for: the rows, the page, the bar.
+    struct stCountedPage {
+        long long count = -1;
+        int perPage = 0, itemHeight = 0, height = 0, pos = 0, range = 0, thumb = 0;
+        bool operator==(const stCountedPage& o) const
+        {
+            return count == o.count && perPage == o.perPage && itemHeight == o.itemHeight && height == o.height &&
+                   pos == o.pos && range == o.range && thumb == o.thumb;
+        }
+    };
+    stCountedPage CountedPage();
+    stCountedPage m_countedPage;
     // While a part is painted: limits a row's painting to the part; false when the row's band misses it.
     bool LimitToPaintPart(stTableRowPaint& p) const;
 

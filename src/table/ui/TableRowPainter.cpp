@@ -107,6 +107,36 @@ public:
         cairo_fill(m_cairo);
     }
 
+    // The rectangles filled in the colour as one path, no outline; they must not overlap.
+    void FillAll(const std::vector<wxRect>& boxes, const wxColour& colour)
+    {
+        if (!m_cairo) {
+            for (const wxRect& r : boxes)
+                Fill(r, colour);
+            return;
+        }
+        SetSource(colour);
+        cairo_new_path(m_cairo);
+        for (const wxRect& r : boxes)
+            if (r.width > 0 && r.height > 0)
+                cairo_rectangle(m_cairo, r.x, r.y, r.width, r.height);
+        cairo_fill(m_cairo);
+    }
+
+    // The path `build` makes, stroked once in the one-pixel pen with butt ends (kept layouts only).
+    template <class Build>
+    void Lines(const wxPen& pen, Build build)
+    {
+        SetSource(pen.GetColour());
+        cairo_set_line_width(m_cairo, 1.0);
+        cairo_set_line_cap(m_cairo, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(m_cairo, JoinOf(pen));
+        cairo_set_dash(m_cairo, nullptr, 0, 0);
+        cairo_new_path(m_cairo);
+        build(m_cairo);
+        cairo_stroke(m_cairo);
+    }
+
     // The one-pixel outline of a rectangle of (w + 1) x (h + 1) pixels from (x, y), stroked as the device
     // context strokes it with the one-pixel pen (its round joins leave a corner pixel not wholly covered, so
     // filled lines would differ there), without making a pen object each time.
@@ -123,9 +153,7 @@ public:
         cairo_set_line_cap(m_cairo, pen.GetCap() == wxCAP_BUTT         ? CAIRO_LINE_CAP_BUTT
                                     : pen.GetCap() == wxCAP_PROJECTING ? CAIRO_LINE_CAP_SQUARE
                                                                        : CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(m_cairo, pen.GetJoin() == wxJOIN_MITER   ? CAIRO_LINE_JOIN_MITER
-                                     : pen.GetJoin() == wxJOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
-                                                                     : CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_join(m_cairo, JoinOf(pen));
         cairo_set_dash(m_cairo, nullptr, 0, 0);
         cairo_new_path(m_cairo);
         cairo_rectangle(m_cairo, x + 0.5, y + 0.5, w, h);
@@ -208,6 +236,12 @@ public:
     wxDC& Dc() { return m_dc; }
 
 private:
+    static cairo_line_join_t JoinOf(const wxPen& pen)
+    {
+        return pen.GetJoin() == wxJOIN_MITER   ? CAIRO_LINE_JOIN_MITER
+               : pen.GetJoin() == wxJOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                               : CAIRO_LINE_JOIN_ROUND;
+    }
     void SetSource(const wxColour& c)
     {
         cairo_set_source_rgba(m_cairo, c.Red() / 255.0, c.Green() / 255.0, c.Blue() / 255.0, c.Alpha() / 255.0);
@@ -220,9 +254,9 @@ private:
     int m_charHeight = 0;
 };
 
-// The text of a cell, its changed characters on a darker (or brighter) ground.
-void DrawCellText(CellDrawer& out, const wxRect& cell, const wxString& text, const vd::stCharSpan* span,
-                  const wxColour& colour, const wxColour& mark)
+// The text of a cell, its changed characters on a darker (or brighter) ground; nothing outside `clip`.
+void DrawCellText(CellDrawer& out, const wxRect& clip, const wxRect& cell, const wxString& text,
+                  const vd::stCharSpan* span, const wxColour& colour, const wxColour& mark)
 {
     if (text.empty())
         return;
@@ -230,7 +264,7 @@ void DrawCellText(CellDrawer& out, const wxRect& cell, const wxString& text, con
     const int y = cell.y + (cell.height - out.CharHeight()) / 2;
     int x = cell.x + kTextIndent;
     if (!span || span->begin >= span->end) {
-        out.Draw(text, x, y, colour, &cell);
+        out.Draw(text, x, y, colour, &clip);
         return;
     }
     const wxString head = text.Left(span->begin);
@@ -239,9 +273,9 @@ void DrawCellText(CellDrawer& out, const wxRect& cell, const wxString& text, con
     // Three pieces and a mark: clipped as one.
     std::optional<wxDCClipper> clipper;
     if (out.Kept())
-        out.Clip(cell);
+        out.Clip(clip);
     else
-        clipper.emplace(dc, cell);
+        clipper.emplace(dc, clip);
     out.Draw(head, x, y, colour, nullptr);
     x += out.Width(head);
     const int w = out.Width(mid);
@@ -272,6 +306,245 @@ void MarkHiddenColumns(wxDC& dc, const stTableRowPaint& p, int col, const vd::st
         mark(b.right, b.right - 1, col + 1);
 }
 
+// A row's cells as the painter places and colours them, and what the row needs besides.
+struct stPlacedCell {
+    int col = 0;
+    vd::stCellBorders borders;
+    wxRect cell; // from its left border to its right border, which lies one pixel into the next cell
+    vd::TableCellShade shade = vd::CELL_MATCH;
+    stCellColours colours;
+    bool hatched = false;
+};
+
+struct stPlacedRow {
+    const stTableRowPaint* p = nullptr;
+    int virtRow = 0, realRow = 0, top = 0, height = 0;
+    std::vector<stPlacedCell> cells; // those to paint, left to right
+    // Its cells stand edge to edge, wide, without double lines: their grid lines can be stroked with other
+    // rows' as one path.
+    bool shareable = false;
+};
+
+stPlacedRow PlaceRow(const stTableRowPaint& p, bool kept)
+{
+    const kortaThemes::Compare& c = *p.colours;
+    const CTableWrapper& w = *p.wrapper;
+    stPlacedRow row;
+    row.p = &p;
+    row.virtRow = p.shown->AlignedRow(p.item) + 1;
+    row.realRow = w.GetRealRowNum(p.side, row.virtRow);
+    row.top = p.rc.top;
+    row.height = p.rc.bottom - p.rc.top + 1;
+    const int columns = static_cast<int>(p.geometry.widths.size());
+    for (int col = 0; col < columns; ++col) {
+        vd::stCellBorders b;
+        if (!vd::UpdateCellBorders(p.geometry.widths, col, p.geometry.numberWidth, p.geometry.offset, 0, 1.0, b))
+            continue;
+        if (b.left > p.rc.right)
+            break;
+        // A cell reaches one pixel into the next.
+        if (b.right + 1 < p.paintLeft)
+            continue;
+        if (b.left > p.paintRight)
+            break;
+        stPlacedCell cell;
+        cell.col = col;
+        cell.borders = b;
+        cell.cell = wxRect(b.left, row.top, b.right - b.left, row.height);
+        const vd::stCellKinds kinds = vd::CellKindsAt(w, *p.changed, p.side, row.virtRow, p.shown->AlignedColumn(col));
+        cell.shade = vd::ChooseTableCellShade(kinds);
+        cell.colours = ColoursOf(c, cell.shade);
+        const bool active = p.item == p.activeRow && col == p.activeColumn;
+        const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
+                                                                                   p.selectedColumns->end(), col));
+        if (active || picked)
+            cell.colours.back = wxCol(c.tableCompare.selectedItemBackground);
+        cell.hatched = cell.colours.hatch && !active && !picked;
+        row.cells.push_back(cell);
+    }
+    row.shareable = kept && !row.cells.empty() && row.height >= 2 && !p.hiddenAbove && !p.hiddenBelow &&
+                    (!p.hiddenColumns || p.hiddenColumns->empty());
+    for (std::size_t k = 0; row.shareable && k < row.cells.size(); ++k)
+        row.shareable = row.cells[k].cell.width >= 3 &&
+                        (k + 1 == row.cells.size() || row.cells[k + 1].cell.x == row.cells[k].cell.GetRight());
+    return row;
+}
+
+// Rows whose grid lines go into one path: the same cells, one right under the other.
+bool SameRun(const stPlacedRow& a, const stPlacedRow& b)
+{
+    if (!a.shareable || !b.shareable || b.top != a.top + a.height || b.height != a.height ||
+        a.cells.size() != b.cells.size())
+        return false;
+    for (std::size_t k = 0; k < a.cells.size(); ++k)
+        if (a.cells[k].col != b.cells[k].col || a.cells[k].cell.x != b.cells[k].cell.x ||
+            a.cells[k].cell.width != b.cells[k].cell.width)
+            return false;
+    return true;
+}
+
+void PaintCellText(CellDrawer& texts, const stPlacedRow& row, const stPlacedCell& cell, const wxRect& clip,
+                   const wxColour& markBack)
+{
+    if (cell.shade == vd::CELL_PLACEHOLDER)
+        return;
+    const stTableRowPaint& p = *row.p;
+    const CTableWrapper& w = *p.wrapper;
+    const int virtColumn = p.shown->AlignedColumn(cell.col);
+    const wxString text = CellText(w.GetTableData(p.side), row.realRow, w.GetRealColumnNum(p.side, virtColumn));
+    if (cell.shade == vd::CELL_CHANGED) {
+        const int otherRow = w.GetRealRowNum(1 - p.side, row.virtRow);
+        const int otherColumn = w.GetRealColumnNum(1 - p.side, virtColumn);
+        const wxString other = CellText(w.GetTableData(1 - p.side), otherRow, otherColumn);
+        const vd::stCharSpan span = vd::ChangedCharacters(text.ToStdWstring(), other.ToStdWstring());
+        // A cell that only lost characters has none of its own to mark: the whole cell shows the change.
+        const vd::stCharSpan whole{0, text.length()};
+        DrawCellText(texts, clip, cell.cell, text, span.begin < span.end ? &span : &whole, cell.colours.text, markBack);
+    } else {
+        DrawCellText(texts, clip, cell.cell, text, nullptr, cell.colours.text, markBack);
+    }
+}
+
+// The row numbers last, over any cell scrolled under them.
+void PaintRowNumber(CellDrawer& texts, const stPlacedRow& row)
+{
+    const stTableRowPaint& p = *row.p;
+    if (p.geometry.numberWidth <= 0 || p.paintLeft >= p.rc.left + p.geometry.numberWidth)
+        return;
+    const kortaThemes::Compare& c = *p.colours;
+    const wxRect numbers(p.rc.left, row.top, p.geometry.numberWidth, row.height);
+    // A bookmarked row shows its number in red on a light label, as text panes show theirs.
+    const wxColour numberBack = p.bookmarked ? BookmarkLabel()
+                                : p.selected ? wxCol(c.tableCompare.selectedItemBackground)
+                                             : wxCol(c.tableCompare.lineNumberPair.bg_);
+    texts.Fill(numbers, numberBack);
+    if (row.realRow > 0) {
+        const wxString number = wxString::Format("%d", row.realRow);
+        const int tw = texts.Width(number);
+        texts.Draw(number, numbers.GetRight() - tw - kTextIndent, row.top + (row.height - texts.CharHeight()) / 2,
+                   p.bookmarked ? BookmarkNumber() : wxCol(c.tableCompare.lineNumberPair.fg_), &numbers);
+    }
+}
+
+// Each cell whole in turn: a cell reaches one pixel into the next (its border and its right line), which the
+// next one's ground paints over.
+void PaintRowCellByCell(wxDC& dc, CellDrawer& texts, const stPlacedRow& row, const wxPen& gridPen,
+                        const wxColour& markBack)
+{
+    const stTableRowPaint& p = *row.p;
+    const int top = row.top, height = row.height;
+    for (const stPlacedCell& c : row.cells) {
+        const wxRect& cell = c.cell;
+        texts.Fill(cell, c.colours.back);
+        if (c.hatched)
+            texts.Hatch(cell, wxCol(p.colours->tableCompare.differenceText.bg_));
+        texts.Outline(cell.x, cell.y, cell.width, cell.height, gridPen);
+        // The double lines beside hidden rows and columns.
+        if (p.hiddenAbove || p.hiddenBelow || (p.hiddenColumns && !p.hiddenColumns->empty()))
+            dc.SetPen(gridPen);
+        if (p.hiddenAbove)
+            dc.DrawLine(cell.x, top + 1, cell.GetRight() + 1, top + 1);
+        if (p.hiddenBelow)
+            dc.DrawLine(cell.x, top + height - 1, cell.GetRight() + 1, top + height - 1);
+        MarkHiddenColumns(dc, p, c.col, c.borders, top, height);
+        PaintCellText(texts, row, c, cell, markBack);
+    }
+    PaintRowNumber(texts, row);
+}
+
+// Cell k of a row without the pixel column the next cell's ground paints over, the last cell whole.
+wxRect ShortOfNext(const std::vector<stPlacedCell>& cells, std::size_t k)
+{
+    wxRect r = cells[k].cell;
+    if (k + 1 < cells.size())
+        --r.width;
+    return r;
+}
+
+// Rows [first, last) of one run painted as painting them cell by cell paints them, with a few paths for all
+// instead of three for every cell: the grounds of a colour (each short of the pixel the next cell's ground
+// covers, so none overlaps and their order does not matter), the grid lines' whole pixels, their corners,
+// then the texts (each short of that pixel too).
+void PaintRun(CellDrawer& texts, const std::vector<stPlacedRow>& rows, std::size_t first, std::size_t last,
+              const wxPen& gridPen, const wxColour& markBack)
+{
+    std::vector<std::pair<wxColour, std::vector<wxRect>>> grounds;
+    for (std::size_t r = first; r < last; ++r) {
+        const std::vector<stPlacedCell>& cells = rows[r].cells;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const wxRect ground = ShortOfNext(cells, k);
+            auto it = std::find_if(grounds.begin(), grounds.end(),
+                                   [&](const auto& g) { return g.first == cells[k].colours.back; });
+            if (it == grounds.end())
+                it = grounds.insert(grounds.end(), {cells[k].colours.back, {}});
+            it->second.push_back(ground);
+        }
+    }
+    for (const auto& [colour, boxes] : grounds)
+        texts.FillAll(boxes, colour);
+    const wxColour hatch = wxCol(rows[first].p->colours->tableCompare.differenceText.bg_);
+    for (std::size_t r = first; r < last; ++r) {
+        const std::vector<stPlacedCell>& cells = rows[r].cells;
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            if (cells[k].hatched)
+                texts.Hatch(ShortOfNext(cells, k), hatch);
+    }
+    // The lines' whole pixels as boxes; pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
+    const std::vector<stPlacedCell>& place = rows[first].cells;
+    const int left = place.front().cell.x, right = place.back().cell.x + place.back().cell.width;
+    std::vector<wxRect> lines;
+    for (std::size_t r = first; r < last; ++r) {
+        const int top = rows[r].top, height = rows[r].height;
+        for (std::size_t k = 0; k < place.size(); ++k) {
+            const int x = place[k].cell.x, next = k + 1 < place.size() ? place[k + 1].cell.x : right;
+            lines.emplace_back(x, top + 1, 1, height - 1);
+            lines.emplace_back(x + 1, top, next - x - 1, 1);
+        }
+        lines.emplace_back(right, top + 1, 1, height - 1);
+    }
+    // No row below paints over the last one's bottom line.
+    const int bottom = rows[last - 1].top + rows[last - 1].height;
+    lines.emplace_back(left + 1, bottom, right - left - 1, 1);
+    texts.FillAll(lines, gridPen.GetColour());
+    // The corners, which the pen's joins cover in part, each a piece of the outline about its join: first the
+    // bottom-right corner of every row's last cell, which the next row's top-right one goes over; then the
+    // cells' top-left corners over their grounds, the top-right one of each row, and the bottom-left ones
+    // under the last row, the first over nothing, the others over the line the cell before left there.
+    texts.Lines(gridPen, [&](cairo_t* cr) {
+        for (std::size_t r = first; r < last; ++r) {
+            const double y = rows[r].top + rows[r].height;
+            cairo_move_to(cr, right + 0.5, y);
+            cairo_line_to(cr, right + 0.5, y + 0.5);
+            cairo_line_to(cr, right, y + 0.5);
+        }
+    });
+    texts.Lines(gridPen, [&](cairo_t* cr) {
+        for (std::size_t r = first; r < last; ++r) {
+            const double y = rows[r].top;
+            for (const stPlacedCell& c : place) {
+                cairo_move_to(cr, c.cell.x + 0.5, y + 1);
+                cairo_line_to(cr, c.cell.x + 0.5, y + 0.5);
+                cairo_line_to(cr, c.cell.x + 1, y + 0.5);
+            }
+            cairo_move_to(cr, right, y + 0.5);
+            cairo_line_to(cr, right + 0.5, y + 0.5);
+            cairo_line_to(cr, right + 0.5, y + 1);
+        }
+        for (const stPlacedCell& c : place) {
+            cairo_move_to(cr, c.cell.x + 1, bottom + 0.5);
+            cairo_line_to(cr, c.cell.x + 0.5, bottom + 0.5);
+            cairo_line_to(cr, c.cell.x + 0.5, bottom);
+        }
+    });
+    for (std::size_t r = first; r < last; ++r) {
+        const std::vector<stPlacedCell>& cells = rows[r].cells;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            PaintCellText(texts, rows[r], cells[k], ShortOfNext(cells, k), markBack);
+        }
+        PaintRowNumber(texts, rows[r]);
+    }
+}
+
 } // namespace
 
 wxString TableCellShownText(std::string bytes)
@@ -294,95 +567,33 @@ wxString TableCellShownText(std::string bytes)
 
 wxColour TableGridBackground(const kortaThemes::Compare& c) { return wxCol(c.tableCompare.matchText.bg_); }
 
-int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
+void PaintTableRows(wxDC& dc, const std::vector<stTableRowPaint>& rows)
 {
-    if (!p.wrapper || !p.changed || !p.colours || !p.shown)
-        return 0;
-    const kortaThemes::Compare& c = *p.colours;
-    const CTableWrapper& w = *p.wrapper;
-    const korta::TableData* data = w.GetTableData(p.side);
-    const int virtRow = p.shown->AlignedRow(p.item) + 1;
-    const int top = p.rc.top, height = p.rc.bottom - p.rc.top + 1;
-    const wxPen gridPen = *wxThePenList->FindOrCreatePen(GridLineColour(c), 1, wxPENSTYLE_SOLID);
-    const wxColour markBack = [&] {
-        const wxColour d = wxCol(c.tableCompare.differenceText.bg_);
-        return korta_util::IsLightColor(d) ? korta_util::GetDarkerColor(d) : korta_util::GetBrighterColor(d);
-    }();
-    const int realRow = w.GetRealRowNum(p.side, virtRow);
-    int rightMost = p.geometry.numberWidth;
+    std::vector<stPlacedRow> placed;
+    placed.reserve(rows.size());
     dc.SetBackgroundMode(wxTRANSPARENT);
-    CellDrawer texts(dc, p.keptLayouts);
-
-    // Each cell whole in turn: a cell reaches one pixel into the next (its border and its right line), which
-    // the next one's ground paints over.
-    const int columns = static_cast<int>(p.geometry.widths.size());
-    for (int col = 0; col < columns; ++col) {
-        vd::stCellBorders b;
-        if (!vd::UpdateCellBorders(p.geometry.widths, col, p.geometry.numberWidth, p.geometry.offset, 0, 1.0, b))
-            continue;
-        if (b.left > p.rc.right)
-            break;
-        rightMost = std::max(rightMost, b.right);
-        // A cell reaches one pixel into the next.
-        if (b.right + 1 < p.paintLeft)
-            continue;
-        if (b.left > p.paintRight)
-            break;
-        const wxRect cell(b.left, top, b.right - b.left, height);
-        const int virtColumn = p.shown->AlignedColumn(col);
-        const vd::stCellKinds kinds = vd::CellKindsAt(w, *p.changed, p.side, virtRow, virtColumn);
-        const vd::TableCellShade shade = vd::ChooseTableCellShade(kinds);
-        stCellColours cc = ColoursOf(c, shade);
-        const bool active = p.item == p.activeRow && col == p.activeColumn;
-        const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
-                                                                                   p.selectedColumns->end(), col));
-        if (active || picked)
-            cc.back = wxCol(c.tableCompare.selectedItemBackground);
-        texts.Fill(cell, cc.back);
-        if (cc.hatch && !active && !picked)
-            texts.Hatch(cell, wxCol(c.tableCompare.differenceText.bg_));
-        texts.Outline(cell.x, cell.y, cell.width, cell.height, gridPen);
-        // The double lines beside hidden rows and columns.
-        if (p.hiddenAbove || p.hiddenBelow || (p.hiddenColumns && !p.hiddenColumns->empty()))
-            dc.SetPen(gridPen);
-        if (p.hiddenAbove)
-            dc.DrawLine(cell.x, top + 1, cell.GetRight() + 1, top + 1);
-        if (p.hiddenBelow)
-            dc.DrawLine(cell.x, top + height - 1, cell.GetRight() + 1, top + height - 1);
-        MarkHiddenColumns(dc, p, col, b, top, height);
-        if (shade == vd::CELL_PLACEHOLDER)
-            continue;
-        const int realColumn = w.GetRealColumnNum(p.side, virtColumn);
-        const wxString text = CellText(data, realRow, realColumn);
-        if (shade == vd::CELL_CHANGED) {
-            const int otherRow = w.GetRealRowNum(1 - p.side, virtRow);
-            const int otherColumn = w.GetRealColumnNum(1 - p.side, virtColumn);
-            const wxString other = CellText(w.GetTableData(1 - p.side), otherRow, otherColumn);
-            const vd::stCharSpan span = vd::ChangedCharacters(text.ToStdWstring(), other.ToStdWstring());
-            // A cell that only lost characters has none of its own to mark: the whole cell shows the change.
-            const vd::stCharSpan whole{0, text.length()};
-            DrawCellText(texts, cell, text, span.begin < span.end ? &span : &whole, cc.text, markBack);
-        } else {
-            DrawCellText(texts, cell, text, nullptr, cc.text, markBack);
+    CellDrawer texts(dc, rows.empty() || rows.front().keptLayouts);
+    for (const stTableRowPaint& p : rows)
+        if (p.wrapper && p.changed && p.colours && p.shown)
+            placed.push_back(PlaceRow(p, texts.Kept()));
+    for (std::size_t first = 0, last = 0; first < placed.size(); first = last) {
+        const kortaThemes::Compare& c = *placed[first].p->colours;
+        const wxPen gridPen = *wxThePenList->FindOrCreatePen(GridLineColour(c), 1, wxPENSTYLE_SOLID);
+        const wxColour markBack = [&] {
+            const wxColour d = wxCol(c.tableCompare.differenceText.bg_);
+            return korta_util::IsLightColor(d) ? korta_util::GetDarkerColor(d) : korta_util::GetBrighterColor(d);
+        }();
+        for (last = first + 1; last < placed.size() && SameRun(placed[last - 1], placed[last]); ++last) {
         }
+        if (placed[first].shareable)
+            PaintRun(texts, placed, first, last, gridPen, markBack);
+        else
+            for (std::size_t r = first; r < last; ++r)
+                PaintRowCellByCell(dc, texts, placed[r], gridPen, markBack);
     }
-    // The row numbers last, over any cell scrolled under them.
-    if (p.geometry.numberWidth > 0 && p.paintLeft < p.rc.left + p.geometry.numberWidth) {
-        const wxRect numbers(p.rc.left, top, p.geometry.numberWidth, height);
-        // A bookmarked row shows its number in red on a light label, as text panes show theirs.
-        const wxColour numberBack = p.bookmarked ? BookmarkLabel()
-                                    : p.selected ? wxCol(c.tableCompare.selectedItemBackground)
-                                                 : wxCol(c.tableCompare.lineNumberPair.bg_);
-        texts.Fill(numbers, numberBack);
-        if (realRow > 0) {
-            const wxString number = wxString::Format("%d", realRow);
-            const int tw = texts.Width(number);
-            texts.Draw(number, numbers.GetRight() - tw - kTextIndent, top + (height - texts.CharHeight()) / 2,
-                       p.bookmarked ? BookmarkNumber() : wxCol(c.tableCompare.lineNumberPair.fg_), &numbers);
-        }
-    }
-    return rightMost;
 }
+
+void PaintTableRow(wxDC& dc, const stTableRowPaint& p) { PaintTableRows(dc, {p}); }
 
 std::vector<std::pair<int, int>> TableRowHatches(const stTableRowPaint& p)
 {

@@ -47,8 +47,11 @@ struct stTableRowPaint {
     int paintLeft = INT_MIN, paintRight = INT_MAX;
 };
 
-// Paints the row; the right-most painted cell edge is returned, for the grid lines below the last row.
-int PaintTableRow(wxDC& dc, const stTableRowPaint& p);
+// Paints the row.
+void PaintTableRow(wxDC& dc, const stTableRowPaint& p);
+// Paints rows in turn, every pixel as painting each with PaintTableRow paints it; rows standing one under the
+// other with the same cells share their grounds' and grid lines' paths.
+void PaintTableRows(wxDC& dc, const std::vector<stTableRowPaint>& rows);
 // The spans [left, right) of the row's cells that show hatched: a hatch lies where the picture's origin puts it,
 // so such cells cannot be moved sideways as pixels and must be painted again.
 std::vector<std::pair<int, int>> TableRowHatches(const stTableRowPaint& p);

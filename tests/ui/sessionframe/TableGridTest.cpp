@@ -458,10 +458,11 @@ TEST_F(TableGrid, RowNumberClicksSelectRowsOnBothSidesWithControlAndShift)
     EXPECT_TRUE(selected(right).empty());
 }
 
-// Cell texts drawn from kept layouts, most of them unclipped, paint every pixel the toolkit's own text drawing,
-// clipped cell by cell, paints: changed characters, texts
-// running past narrow and capped columns, trailing blanks, placeholders, a picked row and the active cell,
-// columns scrolled under the row numbers, in a dark and a light theme, painted afresh and from the kept layouts.
+// Cell texts drawn from kept layouts, most of them unclipped, and the page's grounds and grid lines drawn row
+// upon row, paint every pixel the toolkit's own drawing, clipped and outlined cell by cell, paints: changed
+// characters, texts running past narrow and capped columns, trailing blanks, placeholders, a picked row and the
+// active cell, columns scrolled under the row numbers, rows and a column hidden by hand beside rows drawn row
+// upon row, in a dark and a light theme, painted afresh and from the kept layouts.
 TEST_F(TableGrid, KeptTextLayoutsPaintWhatTheToolkitPaints)
 {
     std::string left = "id,name,note,long,tail\n", right = "id,name,note,long,tail\n";
@@ -486,18 +487,33 @@ TEST_F(TableGrid, KeptTextLayoutsPaintWhatTheToolkitPaints)
         l.OnHeaderColumnResized(l.GetHeaderT(), 2, 14);
         Click(l, wxPoint(2, l.CellRect(3, 0).y + 2));
         l.SetActiveCell(5, 1);
-        for (const int offset : {0, 37}) {
-            SCOPED_TRACE(offset);
-            l.ScrollColumnsTo(offset);
-            for (CTableCtrl* grid : {&l, &r}) {
-                const wxImage reference = Painted(*grid, false);
-                for (const char* pass : {"laid out", "kept"}) {
-                    const std::optional<wxPoint> at = FirstDifference(Painted(*grid), reference);
-                    EXPECT_FALSE(at) << "side " << grid->Side() + 1 << ", " << pass << ": first at "
-                                     << (at ? at->x : -1) << "," << (at ? at->y : -1);
+        const auto paintsAsTheToolkit = [&](const char* what) {
+            SCOPED_TRACE(what);
+            for (const int offset : {0, 37}) {
+                SCOPED_TRACE(offset);
+                l.ScrollColumnsTo(offset);
+                for (CTableCtrl* grid : {&l, &r}) {
+                    const wxImage reference = Painted(*grid, false);
+                    for (const char* pass : {"laid out", "kept"}) {
+                        const std::optional<wxPoint> at = FirstDifference(Painted(*grid), reference);
+                        EXPECT_FALSE(at) << "side " << grid->Side() + 1 << ", " << pass << ": first at "
+                                         << (at ? at->x : -1) << "," << (at ? at->y : -1);
+                    }
                 }
             }
-        }
+        };
+        paintsAsTheToolkit("every row and column shown");
+        // Rows 9 and 10 hidden: the rows beside them, with double lines, stand between rows drawn together.
+        const int rows = l.RowCount();
+        Click(l, wxPoint(2, l.CellRect(9, 0).y + 2));
+        Click(l, wxPoint(2, l.CellRect(10, 0).y + 2), false, true);
+        l.RunMenuItem(kTableMenuHideRows);
+        ASSERT_EQ(l.RowCount(), rows - 2);
+        paintsAsTheToolkit("two rows hidden");
+        l.OnHeaderColumnClick(3, false, false);
+        l.RunMenuItem(kTableMenuHideColumns);
+        ASSERT_TRUE(l.IsColumnHidden(3));
+        paintsAsTheToolkit("and a column");
     }
 }
 
@@ -633,6 +649,43 @@ TEST_F(TableGrid, ANewClientSizeLaysThePageOutAndPaintsItAnew)
     pageIsWhole("the same size again");
     EXPECT_EQ(grid.GetCountPerPage(), rows);
     top_->SetSize(was);
+}
+
+// The session laid out anew at the size it has (as the frame does after its burst of size events) leaves the
+// grids' pages as painted: a sideways step right after it still moves the kept picture. Rows counted anew, as a
+// new compare counts them, still paint the page whole.
+TEST_F(TableGrid, ALayoutAtTheSameSizeLeavesThePagesAsPainted)
+{
+    std::string rows;
+    for (int i = 0; i < 40; ++i) {
+        for (int c = 0; c < 30; ++c)
+            rows += (c ? "," : "") + std::string("column") + std::to_string(i * c);
+        rows += "\n";
+    }
+    vdMDIChildFrame* f = ComparedTables(rows, rows);
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    const auto onScreen = [&] {
+        left.Update();
+        right.Update();
+        Pump(std::chrono::milliseconds(60));
+    };
+    onScreen();
+    const wxSize client = left.GetClientSize();
+    const int page = left.GetCountPerPage();
+    f->ChangeTableViewMode(true, f->GetVerticalMode(), false, false, 1, 1, -1);
+    ASSERT_EQ(left.GetClientSize(), client) << "the layout changed the grid's size";
+    EXPECT_EQ(left.GetCountPerPage(), page);
+    left.ScrollColumnsTo(120);
+    onScreen();
+    EXPECT_TRUE(left.LastPaintWasPart()) << "side 1 painted whole";
+    EXPECT_TRUE(right.LastPaintWasPart()) << "side 2 painted whole";
+
+    left.SetItemCountEx(0, left.RowCount(), false, 1, 0);
+    left.UpdateCountPerPage();
+    left.ScrollColumnsTo(240);
+    onScreen();
+    EXPECT_FALSE(left.LastPaintWasPart()) << "rows counted anew kept the old picture";
 }
 
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
