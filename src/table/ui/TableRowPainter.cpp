@@ -272,6 +272,38 @@ void MarkHiddenColumns(wxDC& dc, const stTableRowPaint& p, int col, const vd::st
         mark(b.right, b.right - 1, col + 1);
 }
 
+// Calls visit(col, borders) for the row's cells left to right until one starts right of the row or visit
+// returns false.
+template <class Visit>
+void WalkRowCells(const stTableRowPaint& p, Visit visit)
+{
+    const int columns = static_cast<int>(p.geometry.widths.size());
+    for (int col = 0; col < columns; ++col) {
+        vd::stCellBorders b;
+        if (!vd::UpdateCellBorders(p.geometry.widths, col, p.geometry.numberWidth, p.geometry.offset, 0, 1.0, b))
+            continue;
+        if (b.left > p.rc.right || !visit(col, b))
+            break;
+    }
+}
+
+// How a cell of the row is shaded, and whether it shows the selection's ground instead of its own.
+struct stCellLook {
+    int virtColumn;
+    vd::TableCellShade shade;
+    bool selected;
+};
+
+stCellLook LookOf(const stTableRowPaint& p, int virtRow, int col)
+{
+    const int virtColumn = p.shown->AlignedColumn(col);
+    const bool active = p.item == p.activeRow && col == p.activeColumn;
+    const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
+                                                                               p.selectedColumns->end(), col));
+    return {virtColumn, vd::ChooseTableCellShade(vd::CellKindsAt(*p.wrapper, *p.changed, p.side, virtRow, virtColumn)),
+            active || picked};
+}
+
 } // namespace
 
 wxString TableCellShownText(std::string bytes)
@@ -315,31 +347,20 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
 
     // Each cell whole in turn: a cell reaches one pixel into the next (its border and its right line), which
     // the next one's ground paints over.
-    const int columns = static_cast<int>(p.geometry.widths.size());
-    for (int col = 0; col < columns; ++col) {
-        vd::stCellBorders b;
-        if (!vd::UpdateCellBorders(p.geometry.widths, col, p.geometry.numberWidth, p.geometry.offset, 0, 1.0, b))
-            continue;
-        if (b.left > p.rc.right)
-            break;
+    WalkRowCells(p, [&](int col, const vd::stCellBorders& b) {
         rightMost = std::max(rightMost, b.right);
         // A cell reaches one pixel into the next.
         if (b.right + 1 < p.paintLeft)
-            continue;
+            return true;
         if (b.left > p.paintRight)
-            break;
+            return false;
         const wxRect cell(b.left, top, b.right - b.left, height);
-        const int virtColumn = p.shown->AlignedColumn(col);
-        const vd::stCellKinds kinds = vd::CellKindsAt(w, *p.changed, p.side, virtRow, virtColumn);
-        const vd::TableCellShade shade = vd::ChooseTableCellShade(kinds);
-        stCellColours cc = ColoursOf(c, shade);
-        const bool active = p.item == p.activeRow && col == p.activeColumn;
-        const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
-                                                                                   p.selectedColumns->end(), col));
-        if (active || picked)
+        const stCellLook look = LookOf(p, virtRow, col);
+        stCellColours cc = ColoursOf(c, look.shade);
+        if (look.selected)
             cc.back = wxCol(c.tableCompare.selectedItemBackground);
         texts.Fill(cell, cc.back);
-        if (cc.hatch && !active && !picked)
+        if (cc.hatch && !look.selected)
             texts.Hatch(cell, wxCol(c.tableCompare.differenceText.bg_));
         texts.Outline(cell.x, cell.y, cell.width, cell.height, gridPen);
         // The double lines beside hidden rows and columns.
@@ -350,13 +371,13 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         if (p.hiddenBelow)
             dc.DrawLine(cell.x, top + height - 1, cell.GetRight() + 1, top + height - 1);
         MarkHiddenColumns(dc, p, col, b, top, height);
-        if (shade == vd::CELL_PLACEHOLDER)
-            continue;
-        const int realColumn = w.GetRealColumnNum(p.side, virtColumn);
+        if (look.shade == vd::CELL_PLACEHOLDER)
+            return true;
+        const int realColumn = w.GetRealColumnNum(p.side, look.virtColumn);
         const wxString text = CellText(data, realRow, realColumn);
-        if (shade == vd::CELL_CHANGED) {
+        if (look.shade == vd::CELL_CHANGED) {
             const int otherRow = w.GetRealRowNum(1 - p.side, virtRow);
-            const int otherColumn = w.GetRealColumnNum(1 - p.side, virtColumn);
+            const int otherColumn = w.GetRealColumnNum(1 - p.side, look.virtColumn);
             const wxString other = CellText(w.GetTableData(1 - p.side), otherRow, otherColumn);
             const vd::stCharSpan span = vd::ChangedCharacters(text.ToStdWstring(), other.ToStdWstring());
             // A cell that only lost characters has none of its own to mark: the whole cell shows the change.
@@ -365,7 +386,8 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         } else {
             DrawCellText(texts, cell, text, nullptr, cc.text, markBack);
         }
-    }
+        return true;
+    });
     // The row numbers last, over any cell scrolled under them.
     if (p.geometry.numberWidth > 0 && p.paintLeft < p.rc.left + p.geometry.numberWidth) {
         const wxRect numbers(p.rc.left, top, p.geometry.numberWidth, height);
@@ -390,21 +412,13 @@ std::vector<std::pair<int, int>> TableRowHatches(const stTableRowPaint& p)
     if (!p.wrapper || !p.changed || !p.colours || !p.shown)
         return spans;
     const int virtRow = p.shown->AlignedRow(p.item) + 1;
-    const int columns = static_cast<int>(p.geometry.widths.size());
-    for (int col = 0; col < columns; ++col) {
-        vd::stCellBorders b;
-        if (!vd::UpdateCellBorders(p.geometry.widths, col, p.geometry.numberWidth, p.geometry.offset, 0, 1.0, b))
-            continue;
-        if (b.left > p.rc.right)
-            break;
+    WalkRowCells(p, [&](int col, const vd::stCellBorders& b) {
         if (b.right <= b.left)
-            continue;
-        const bool active = p.item == p.activeRow && col == p.activeColumn;
-        const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
-                                                                                   p.selectedColumns->end(), col));
-        const vd::stCellKinds kinds = vd::CellKindsAt(*p.wrapper, *p.changed, p.side, virtRow, p.shown->AlignedColumn(col));
-        if (!active && !picked && ColoursOf(*p.colours, vd::ChooseTableCellShade(kinds)).hatch)
+            return true;
+        const stCellLook look = LookOf(p, virtRow, col);
+        if (!look.selected && ColoursOf(*p.colours, look.shade).hatch)
             spans.emplace_back(b.left, b.right);
-    }
+        return true;
+    });
     return spans;
 }
