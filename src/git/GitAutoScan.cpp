@@ -1,6 +1,4 @@
 // Starting and stopping the repositories pane's search from the options, and the tool-entry clean-up.
-#include <thread>
-
 #include "foundation/services/CompareChecks.h"
 #include "git/GitScanRepositories.h"
 #include "git/GitScanTarget.h"
@@ -23,8 +21,9 @@ void CGitWrapper::StartStopGitRepAutoScan(int iStartStopMode, int iScanFlags)
     }
     if (!korta_util::IsValidGUI(false))
         return;
-    // The stop waits for the search's workers to leave; the caller (the main thread) must not.
-    std::thread([pane] { pane->AbortThread(); }).detach();
+    // The stop waits for the search's workers to leave; the caller (the main thread) need not, though it may: the
+    // repositories pane's workers never wait for it.
+    pane->AbortThreadAside();
 }
 
 void CGitWrapper::UpdateShellRepositories()

@@ -1,6 +1,9 @@
 // The abort flag and worker count of a search's receiving window.
 #include "git/GitScanTarget.h"
 
+#include <system_error>
+#include <thread>
+
 int CGitScanTarget::UseThreadCounter(int iMode)
 {
     std::lock_guard<std::mutex> lock(m_countLock);
@@ -36,6 +39,25 @@ void CGitScanTarget::AbortThread()
         std::lock_guard<std::mutex> lock(m_countLock);
         ++m_iStopsRunning;
     }
+    RunCountedStop();
+}
+
+void CGitScanTarget::AbortThreadAside()
+{
+    // Counted in before the thread exists: a destructor that came before the thread's first step would not wait.
+    {
+        std::lock_guard<std::mutex> lock(m_countLock);
+        ++m_iStopsRunning;
+    }
+    try {
+        std::thread([this] { RunCountedStop(); }).detach();
+    } catch (const std::system_error&) {
+        RunCountedStop();
+    }
+}
+
+void CGitScanTarget::RunCountedStop()
+{
     SetAborted(true);
     WaitForThreads();
     SetAborted(false);

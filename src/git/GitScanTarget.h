@@ -61,6 +61,10 @@ public:
     // Sets the abort flag and waits until every worker counted in has left; the flag is then cleared
     // so the next search may run.
     void AbortThread();
+    // AbortThread on a thread of its own, for a caller that must not wait (the main thread); the target's
+    // destructor waits for it. With no thread to be had it runs here, which only suits a target whose workers
+    // never wait for the caller's thread.
+    void AbortThreadAside();
     // Waits until no worker is counted in (no abort asked).
     void WaitForThreads();
 
@@ -70,4 +74,7 @@ private:
     std::condition_variable m_countChanged;
     int m_iThreadCount = 0;
     int m_iStopsRunning = 0;
+
+    // The body of a stop already counted in m_iStopsRunning, which it counts out at its end.
+    void RunCountedStop();
 };

@@ -431,6 +431,22 @@ LineTableItem* CText3ModeResultWrapper::TwinOf(unsigned char t, const LineTableI
     return nullptr;
 }
 
+stNewVirtToRealMap* CText3ModeResultWrapper::MapRowOf(unsigned char t, const LineTableItem* item)
+{
+    return m_aVirtToRealMap[t] && item->dwVirtualLineNum <= m_aVirtualLineCount[t]
+               ? &m_aVirtToRealMap[t][item->dwVirtualLineNum]
+               : nullptr;
+}
+
+void CText3ModeResultWrapper::ForgetLookups(unsigned char t, std::size_t at, stNewVirtToRealMap* row)
+{
+    m_aLineTableAux[t][at] = nullptr;
+    if (row) {
+        row->pLineTableData = nullptr;
+        row->nRealLineNum = 0;
+    }
+}
+
 LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, unsigned int realLine,
                                                             LineTableItem* after, bool bStickCursor)
 {
@@ -446,21 +462,14 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
         return after;
     }
     ++m_liteLineMoves;
-    std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
+    const std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
     const std::size_t next = static_cast<std::size_t>(realLine) + 1;
     if (next >= aux.size() || aux[next] != victim)
         return nullptr;
-    stNewVirtToRealMap* row = nullptr;
-    if (m_aVirtToRealMap[t] && victim->dwVirtualLineNum <= m_aVirtualLineCount[t]) {
-        row = &m_aVirtToRealMap[t][victim->dwVirtualLineNum];
-        if (row->pLineTableData != victim)
-            return nullptr;
-    }
-    aux[next] = nullptr;
-    if (row) {
-        row->pLineTableData = nullptr;
-        row->nRealLineNum = 0;
-    }
+    stNewVirtToRealMap* row = MapRowOf(t, victim);
+    if (row && row->pLineTableData != victim)
+        return nullptr;
+    ForgetLookups(t, next, row);
     after->pNext = victim->pNext;
     FreeItem(t, victim);
     if (bStickCursor)
@@ -471,26 +480,19 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
         LineTableItem* pairAfter = TwinOf(t, after, static_cast<int>(realLine));
         if (pairAfter && pairAfter->pNext) {
             LineTableItem* twin = pairAfter->pNext;
-            std::vector<LineTableItem*>& oaux = m_aLineTableAux[other];
+            const std::vector<LineTableItem*>& oaux = m_aLineTableAux[other];
+            stNewVirtToRealMap* orow = MapRowOf(other, twin);
             if (next < oaux.size() && oaux[next] == twin) {
-                stNewVirtToRealMap* orow = nullptr;
-                if (m_aVirtToRealMap[other] && twin->dwVirtualLineNum <= m_aVirtualLineCount[other]) {
-                    orow = &m_aVirtToRealMap[other][twin->dwVirtualLineNum];
-                    if (orow->pLineTableData != twin)
-                        return after;
-                }
-                oaux[next] = nullptr;
-                if (orow) {
-                    orow->pLineTableData = nullptr;
-                    orow->nRealLineNum = 0;
-                }
+                if (orow && orow->pLineTableData != twin)
+                    return after;
+                ForgetLookups(other, next, orow);
                 pairAfter->pNext = twin->pNext;
                 // The texts of the pair belong to table 1 and were freed with it.
                 twin->psLine = nullptr;
                 twin->pEdited = nullptr;
                 m_pools[other].Free(twin);
-            } else if (m_aVirtToRealMap[other] && twin->dwVirtualLineNum <= m_aVirtualLineCount[other]) {
-                m_aVirtToRealMap[other][twin->dwVirtualLineNum].pLineTableData = nullptr;
+            } else if (orow) {
+                orow->pLineTableData = nullptr;
             }
         }
     }

@@ -214,6 +214,10 @@ private:
     // t, its real line `real` a guess: the two tables hold the same lines, but the row a line last had may
     // name another line by now.
     LineTableItem* TwinOf(unsigned char t, const LineTableItem* item, int real) const;
+    // The row of table t's virtual map that stands for `item`'s virtual line; null when the map has none.
+    stNewVirtToRealMap* MapRowOf(unsigned char t, const LineTableItem* item);
+    // A line leaves table t's lookups: its slot `at` of the real lines and its row of the virtual map (if any).
+    void ForgetLookups(unsigned char t, std::size_t at, stNewVirtToRealMap* row);
     void FreeItem(unsigned char table, LineTableItem* item);
     LineTableItem* NewItem(unsigned char table) { return m_pools[table].New(); }
     void FreeMaps(unsigned char table);

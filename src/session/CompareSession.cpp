@@ -16,6 +16,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/files/FileOps.h"
+#include "foundation/files/TempFiles.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
@@ -218,15 +219,8 @@ bool vdCompareSession::CreateEmptyTempFile(std::wstring& fileName, int bStoreNam
             return false;
         m_sPrivateTempDir = wxString(pattern.c_str(), wxConvFile).ToStdWstring();
     }
-    std::string name((wxString(m_sPrivateTempDir) + "/VDX-XXXXXX").fn_str().data());
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    fileName = wxString(name.c_str(), wxConvFile).ToStdWstring();
-    if (bStoreName)
-        RegisterTempFile(fileName);
-    return true;
+    return korta_util::CreateEmptyTempFile(fileName, bStoreName ? this : nullptr,
+                                           (m_sPrivateTempDir + L"/VDX-").c_str());
 }
 
 void vdCompareSession::DeleteTempFiles(int iSessionId)

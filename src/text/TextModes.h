@@ -737,6 +737,8 @@ private:
     // Selects `row` in a pane (and in the aligned others), centred unless told not to, records it as the
     // pair's active row and the pane's current line, and brings the panes in step.
     void ShowRowInPane(int pane, int row, bool bCentre = true);
+    // Selects `row` alone in a pane and, while the panes stay aligned (no relation lines), in the others.
+    void SelectRowInPanes(int pane, int row);
     // The walk of the changed-character commands, the marking of the run found, and the horizontal scroll
     // that brings a run of a pane into sight (TextModesDiffChars.cpp).
     bool MarkDifferenceChars(bool bNext);

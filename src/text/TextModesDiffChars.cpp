@@ -163,14 +163,7 @@ void CTextModes::MarkCharRun(int pane, unsigned char file, int row, int start, i
 
     const int pair = pane == 1 ? 1 : pane == 3 ? 2 : m_nViewMode;
     SetActiveLine(row, pair);
-    const bool aligned = !RelationLines();
-    for (int p = 1; p <= 3; ++p) {
-        vd::TextListView* other = PaneList(p);
-        if (!other || (p != pane && !aligned))
-            continue;
-        other->DeselectAll();
-        other->SetItemState(row, 3, 3, 1);
-    }
+    SelectRowInPanes(pane, row);
     vd::TextListView* list = PaneList(pane);
     list->EnsureVisible(row, 0, 0);
     SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);

@@ -111,6 +111,21 @@ void CTextModes::ShowRowInPane(int pane, int row, bool bCentre)
     if (!list)
         return;
     SetRestoreSelection();
+    SelectRowInPanes(pane, row);
+    list->EnsureVisible(row, bCentre ? 1 : 0, 0);
+    SetActiveLine(row, pane == 1 ? 1 : pane == 3 ? 2 : m_nViewMode);
+    SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
+    // The other panes, the third of a three-way session too, come to the line; in relation-lines mode they
+    // follow through the blocks, which may put the start of a long block in view: the row stays on the page.
+    OnSync(1, -1);
+    if (RelationLines())
+        list->EnsureVisible(row, 0, 0);
+    UpdateRelPanes(0);
+    list->Refresh(false);
+}
+
+void CTextModes::SelectRowInPanes(int pane, int row)
+{
     const bool aligned = !RelationLines();
     for (int p = 1; p <= 3; ++p) {
         vd::TextListView* other = PaneList(p);
@@ -119,16 +134,6 @@ void CTextModes::ShowRowInPane(int pane, int row, bool bCentre)
         other->DeselectAll();
         other->SetItemState(row, 3, 3, 1);
     }
-    list->EnsureVisible(row, bCentre ? 1 : 0, 0);
-    SetActiveLine(row, pane == 1 ? 1 : pane == 3 ? 2 : m_nViewMode);
-    SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
-    // The other panes, the third of a three-way session too, come to the line; in relation-lines mode they
-    // follow through the blocks, which may put the start of a long block in view: the row stays on the page.
-    OnSync(1, -1);
-    if (!aligned)
-        list->EnsureVisible(row, 0, 0);
-    UpdateRelPanes(0);
-    list->Refresh(false);
 }
 
 int CTextModes::GetBookmarkRealLine(int iViewMode, int iFrameNum)

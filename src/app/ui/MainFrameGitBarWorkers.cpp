@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include <wx/app.h>
@@ -184,11 +185,15 @@ public:
         }
         m_target->Detach();
         m_target->SetAlwaysAborted();
-        // The workers hold the target: it goes once they have ended, waited for off the main thread.
-        std::thread([target = std::move(m_target)]() mutable {
+        // The workers hold the target: it goes once they have ended, waited for off the main thread. With no
+        // thread to be had the wait is here: the workers stop at the abort, and hand their reports over without
+        // waiting for the main thread.
+        const std::shared_ptr<BarTarget> target = std::move(m_target);
+        try {
+            std::thread([target] { target->WaitForThreads(); }).detach();
+        } catch (const std::system_error&) {
             target->WaitForThreads();
-            target.reset();
-        }).detach();
+        }
     }
 
     void StartABSearchRepositoriesThread(const stGitSearchData* pRequest, int iScanFlags) override

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 #include <wx/intl.h>
 #include <wx/treectrl.h>
@@ -243,9 +242,8 @@ bool CVD_BranchBrowserPane::IsScanningRunning() const
 
 void CVD_BranchBrowserPane::AbortScanning()
 {
-    Target* target = m_target.get();
-    // The target's destructor waits for this stop as for the workers.
-    std::thread([target] { target->AbortThread(); }).detach();
+    // Nothing of the search waits for the window: a stop that finds no thread of its own may wait here.
+    m_target->AbortThreadAside();
 }
 
 void CVD_BranchBrowserPane::ShowRows()

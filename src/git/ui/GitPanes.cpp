@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -159,9 +158,9 @@ bool CVD_WS_GitRepositoriesPane::IsScanningRunning() const
 
 void CVD_WS_GitRepositoriesPane::AbortScanning()
 {
-    Target* target = m_target.get();
-    // The target's destructor waits for this stop as for the workers.
-    std::thread([target] { target->AbortThread(); }).detach();
+    // The workers hand their reports over without waiting for the window: a stop that finds no thread of its
+    // own may wait for them here.
+    m_target->AbortThreadAside();
 }
 
 std::vector<std::wstring> CVD_WS_GitRepositoriesPane::GetRepositoryPaths() const { return m_paths; }

@@ -428,15 +428,21 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     if (kept != FolderEntryLookup::npos)
         SelectFolderEntry(kept);
     RestoreFolderFocus(kept != FolderEntryLookup::npos);
-    // The expand-all command's compare has ended: every row opens, then takes its background.
-    if (m_bExpandAll)
+    // The expand-all command's compare has ended: every row opens, then takes its background. A refill while it
+    // runs leaves that to its end.
+    const bool comparing = dm && dm->IsInProgress();
+    if (m_bExpandAll && !comparing)
         SetRecursiveCollapse(true);
+    // Rows closed while a compare runs stay open in the result until it ends: filled anew, they close again.
+    if (m_bCollapseAllDue)
+        SetRecursiveCollapse(false);
     FillFolderStripes();
     HighlightMarked();
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
             tree->Thaw();
-    EndExpandAll();
+    if (!comparing)
+        EndExpandAll();
     m_bMirroringFolderPanes = mirroring;
     Layout();
 }

@@ -217,8 +217,9 @@ TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
     EXPECT_FALSE(trees[0]->IsExpanded(sub));
 }
 
-// Every row closed while folders are compared on demand: the panes close at once, the compare's rows still come
-// under their folders, and the folders stay closed, the expand-all command's compare included.
+// Every row closed while folders are compared on demand: the panes close at once and stay closed when filled anew,
+// the compare's rows still come under their folders, and the folders stay closed, the expand-all command's compare
+// included.
 TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClosesThem)
 {
     for (const bool expandAll : {true, false}) {
@@ -246,6 +247,10 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
         Command(vd::kMenuCollapseAll);
         for (CVDTreeCtrlEx* tree : trees)
             EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub"))) << "closed at once";
+        // The panes filled anew while the compare still runs (as a column menu or a mark does) keep them closed.
+        f->FillTree(nullptr);
+        for (CVDTreeCtrlEx* tree : trees)
+            EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub"))) << "closed after a refill";
         ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && Row(trees[0], "deeper").IsOk(); }));
         Pump();
         for (CVDTreeCtrlEx* tree : trees) {

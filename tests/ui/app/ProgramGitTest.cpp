@@ -1,11 +1,16 @@
 // The program's one Git core in the real main frame, with the real git and a private home: the first-run
 // question its event asks, the panes the answer arranges, the excluded folders it fills and stores, the options
-// dialog's Exclude button and Git switch, and the options saved when the frame closes.
+// dialog's Exclude button and Git switch, the options saved when the frame closes, and its stops when no thread
+// can start.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
+#include <thread>
 
 #include <wx/aui/framemanager.h>
 #include <wx/stdpaths.h>
@@ -13,6 +18,7 @@
 
 #include "OptionsDialogFixture.h"
 #include "app/PathHistory.h"
+#include "app/ui/MainFrameGitBarWorkers.h"
 #include "app/ui/ProgramGit.h"
 #include "commands/CommandIds.h"
 #include "foundation/paths/PathHelpers.h"
@@ -31,6 +37,7 @@
 #include "support/ModalClicks.h"
 #include "support/ModalScript.h"
 #include "support/ScopedEnv.h"
+#include "support/ThreadsCannotStart.h"
 #include "support/TempHome.h"
 #include "widgets/ui/VdxAuiManager.h"
 
@@ -472,6 +479,51 @@ TEST_F(ProgramGitCore, ThePanesFirstSearchListsTheSavedRepositories)
     EXPECT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetRepositoryPaths().size() == 1; }));
     ASSERT_EQ(pane->GetRepositoryPaths().size(), 1u);
     EXPECT_EQ(CGitWrapper::gitpath(pane->GetRepositoryPaths()[0]), path);
+}
+
+// When the system gives no thread, the Git panes' stops and the end of a repository bar's workers run on the
+// caller's thread instead of ending the program; a search still running is stopped by the time they return.
+TEST_F(ProgramGitCore, GitStopsWithNoThreadToBeHadRunOnTheCallersThread)
+{
+    CGitWrapper& git = ProgramGit();
+    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    auto* branches = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GetGitBranchBrowserPane());
+    ASSERT_NE(repositories, nullptr);
+    ASSERT_NE(branches, nullptr);
+    ASSERT_EQ(git.m_pRepositoriesTarget, &repositories->ScanTarget());
+    CGitScanTarget& target = repositories->ScanTarget();
+    const struct {
+        const char* name;
+        std::function<void()> stop;
+    } stops[] = {
+        {"the pane's stop", [&] { repositories->AbortScanning(); }},
+        {"the options' stop", [&] { git.StartStopGitRepAutoScan(0, 0); }},
+    };
+    for (const auto& c : stops) {
+        SCOPED_TRACE(c.name);
+        // A worker of the repositories pane, counted in as a search's are, that leaves at the stop.
+        target.UseThreadCounter(0);
+        std::thread worker([&target] {
+            while (!target.IsAborted())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            target.UseThreadCounter(1);
+        });
+        {
+            ThreadsCannotStart noThreads;
+            EXPECT_NO_THROW(c.stop());
+            EXPECT_FALSE(repositories->IsScanningRunning()) << "stopped by the time the call returns";
+        }
+        worker.join();
+    }
+    struct Bar : vd::GitBarReceiver {
+        void OnGitAddRepositoryDataToList(int, const stGitListItem*) override {}
+        void OnGitUpdateFileComboWithFiles(const std::vector<stGitListItem>&) override {}
+    } receiver;
+    std::unique_ptr<vd::GitBarWorkers> bar = MakeGitBarWorkers(receiver);
+    ThreadsCannotStart noThreads;
+    EXPECT_NO_THROW(branches->AbortScanning());
+    EXPECT_FALSE(branches->IsScanningRunning());
+    bar.reset();
 }
 
 // The name Git's tool entries give the program: the one on the search path, else the running executable, never an

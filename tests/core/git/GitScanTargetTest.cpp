@@ -1,0 +1,61 @@
+// A search's target stopped for a caller that must not wait: the stop runs on a thread of its own, which the
+// target outlives, or here when no thread can start, instead of ending the program.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "git/GitScanTarget.h"
+#include "support/ThreadsCannotStart.h"
+
+namespace {
+
+// A worker counted in on the target that leaves once it sees the stop.
+std::thread WorkerUntilStopped(CGitScanTarget& target, std::atomic<bool>& sawStop)
+{
+    target.UseThreadCounter(0);
+    return std::thread([&target, &sawStop] {
+        while (!target.IsAborted())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sawStop = true;
+        target.UseThreadCounter(1);
+    });
+}
+
+TEST(GitScanTargetStop, WithNoThreadToBeHadTheStopRunsHereAndTheNextSearchMayRun)
+{
+    CGitScanTarget target;
+    std::atomic<bool> sawStop{false};
+    std::thread worker = WorkerUntilStopped(target, sawStop);
+    {
+        vdtest::ThreadsCannotStart noThreads;
+        EXPECT_NO_THROW(target.AbortThreadAside());
+        EXPECT_TRUE(sawStop);
+        EXPECT_EQ(target.ThreadCount(), 0);
+        EXPECT_FALSE(target.IsAborted());
+    }
+    worker.join();
+}
+
+TEST(GitScanTargetStop, AStopOnItsOwnThreadEndsTheWorkersAndTheTargetWaitsForIt)
+{
+    {
+        CGitScanTarget target;
+        std::atomic<bool> sawStop{false};
+        std::thread worker = WorkerUntilStopped(target, sawStop);
+        target.AbortThreadAside();
+        worker.join();
+        EXPECT_TRUE(sawStop);
+    }
+    // A target let go at once, before its stop's thread has taken a step: the address checks of the dev build
+    // catch a stop that touches it afterwards.
+    for (int i = 0; i < 200; ++i) {
+        auto target = std::make_unique<CGitScanTarget>();
+        target->AbortThreadAside();
+        target.reset();
+    }
+}
+
+} // namespace
