@@ -526,6 +526,23 @@ void ReadStored(T& var, const std::string& text, const CatalogueRow& row)
     FromString(var, vdconfig::WideOf(text), row.extra, {});
 }
 
+// The first index from i whose flag is not the one given, eight flags at a time: a pass meets long runs of rows
+// it has nothing to do for.
+template <typename Flag>
+std::size_t NextFlagNot(const Flag* flags, std::size_t count, std::size_t i, bool value)
+{
+    static_assert(sizeof(Flag) == 1, "one byte per flag, each 0 or 1");
+    const std::uint64_t all = value ? 0x0101010101010101ULL : 0;
+    for (std::uint64_t word; i + sizeof word <= count; i += sizeof word) {
+        std::memcpy(&word, flags + i, sizeof word);
+        if (word != all)
+            break;
+    }
+    while (i < count && static_cast<bool>(flags[i]) == value)
+        ++i;
+    return i;
+}
+
 // What a load or a save of every catalogue row works with.
 struct CataloguePass {
     CataloguePass(vdconfig::IniDocument* mainFile, vdconfig::IniDocument* volatileFile)
@@ -580,9 +597,9 @@ void vdConfig::LoadFromConfig()
     m_saved = CatalogueDefaults().canonical;
     {
         CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
-        for (std::size_t i = 0; i < kRowCount; ++i)
-            if (pass.held[i])
-                m_saved[i] = loads[i](m_values, pass.files.Read(pass.rows[i].vol, pass.rows[i]), pass.rows[i]);
+        for (std::size_t i = NextFlagNot(pass.held, kRowCount, 0, false); i < kRowCount;
+             i = NextFlagNot(pass.held, kRowCount, i + 1, false))
+            m_saved[i] = loads[i](m_values, pass.files.Read(pass.rows[i].vol, pass.rows[i]), pass.rows[i]);
     }
     NoteSavedChanges();
 }
@@ -599,9 +616,17 @@ void vdConfig::SaveToConfig()
     const bool unchanged[2] = {fileConfig_ && fileConfig_->Changes() == m_savedChanges[0],
                                volatileConfig_ && volatileConfig_->Changes() == m_savedChanges[1]};
     const CatalogueRow* rows = Catalogue().data();
-    std::size_t first = 0;
-    while (first < kRowCount && m_saved[first] && unchanged[rows[first].vol])
-        ++first;
+    // With both documents unchanged, the rows to save are those not saved; otherwise every row of a changed one
+    // too.
+    const bool both = unchanged[0] && unchanged[1];
+    const auto next = [&](std::size_t i) {
+        if (both)
+            return NextFlagNot(m_saved.data(), kRowCount, i, true);
+        while (i < kRowCount && m_saved[i] && unchanged[rows[i].vol])
+            ++i;
+        return i;
+    };
+    const std::size_t first = next(0);
     if (first == kRowCount)
         return;
 
@@ -622,9 +647,8 @@ void vdConfig::SaveToConfig()
     const Defaults& defaults = CatalogueDefaults();
     {
         CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
-        for (std::size_t i = first; i < kRowCount; ++i)
-            if (!m_saved[i] || !unchanged[rows[i].vol])
-                m_saved[i] = saves[i](m_values, defaults, pass, i);
+        for (std::size_t i = first; i < kRowCount; i = next(i + 1))
+            m_saved[i] = saves[i](m_values, defaults, pass, i);
     }
     NoteSavedChanges();
 }
