@@ -48,6 +48,15 @@ std::string FileText(const wxString& path)
 
 } // namespace
 
+// A default whose text is the one its value is written as is "canonical": a setting absent from its file and
+// still at such a default is written as nothing, so a save can pass it by without forming its text.
+struct vdConfig::Defaults {
+    Values values;
+    std::array<bool, kRowCount> canonical{};
+    // Each default as written, for the defaults that are not canonical and so are written at every save.
+    std::array<std::string, kRowCount> written;
+};
+
 vdConfig* vdConfig::instance_ = nullptr;
 wxString vdConfig::configPath_;
 wxString vdConfig::volatilePath_;
@@ -71,7 +80,7 @@ void vdConfig::Cleanup()
 }
 
 vdConfig::vdConfig(TextsOnly, const std::string& mainText, const std::string& volatileText)
-    : m_bTextsOnly(true)
+    : m_bTextsOnly(true), m_values(CatalogueDefaults().values)
 {
     OpenText(false, vdconfig::MergeRepeatedSections(mainText));
     OpenText(true, vdconfig::MergeRepeatedSections(volatileText));
@@ -89,7 +98,7 @@ std::pair<std::string, std::string> vdConfig::SavedTexts()
     return {fileConfig_ ? fileConfig_->Text() : std::string(), volatileConfig_ ? volatileConfig_->Text() : std::string()};
 }
 
-vdConfig::vdConfig()
+vdConfig::vdConfig() : m_values(CatalogueDefaults().values)
 {
     OpenFile(false);
     OpenFile(true);
@@ -104,8 +113,8 @@ korta_util::CodePageSettings vdConfig::ProvideCodePageSettings()
 {
     korta_util::CodePageSettings settings;
     if (const vdConfig* store = instance_) {
-        settings.m_DefaultCodePage = store->m_DefaultCodePage;
-        settings.m_DefaultEncoding = store->m_DefaultEncoding;
+        settings.m_DefaultCodePage = store->m_values.DefaultCodePage;
+        settings.m_DefaultEncoding = store->m_values.DefaultEncoding;
     }
     return settings;
 }
@@ -254,37 +263,6 @@ const std::vector<CatalogueRow>& Catalogue()
 #undef VD_SETTING
     };
     return rows;
-}
-
-// Every setting's default as its value, read from the catalogue's text once per run. A default whose text
-// is the one its value is written as is "canonical": a setting absent from its file and still at such a
-// default is written as nothing, so a save can pass it by without forming its text.
-struct CatalogueDefaults {
-#define VD_SETTING(type, name, section, key, def, extra, file) type name{};
-#include "config/Settings.def"
-#undef VD_SETTING
-    std::vector<char> canonical;
-    // Each default as written, for the defaults that are not canonical and so are written at every save.
-    std::vector<std::string> written;
-};
-
-const CatalogueDefaults& Defaults()
-{
-    static const CatalogueDefaults defaults = [] {
-        CatalogueDefaults made;
-        const CatalogueRow* row = Catalogue().data();
-        wxString written;
-#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    FromString(made.name, row->def, row->extra, {});                                                             \
-    ToString(made.name, written, row->extra, {});                                                                \
-    made.canonical.push_back(written == row->def);                                                               \
-    made.written.push_back(vdconfig::BytesOf(written));                                                          \
-    ++row;
-#include "config/Settings.def"
-#undef VD_SETTING
-        return made;
-    }();
-    return defaults;
 }
 
 // The ASCII name in lower case as the plain ASCII rule has it, eight bytes at a time: a byte from "A" up makes
@@ -548,6 +526,23 @@ void ReadStored(T& var, const std::string& text, const CatalogueRow& row)
     FromString(var, vdconfig::WideOf(text), row.extra, {});
 }
 
+// The first index from i whose flag is not the one given, eight flags at a time: a pass meets long runs of rows
+// it has nothing to do for.
+template <typename Flag>
+std::size_t NextFlagNot(const Flag* flags, std::size_t count, std::size_t i, bool value)
+{
+    static_assert(sizeof(Flag) == 1, "one byte per flag, each 0 or 1");
+    const std::uint64_t all = value ? 0x0101010101010101ULL : 0;
+    for (std::uint64_t word; i + sizeof word <= count; i += sizeof word) {
+        std::memcpy(&word, flags + i, sizeof word);
+        if (word != all)
+            break;
+    }
+    while (i < count && static_cast<bool>(flags[i]) == value)
+        ++i;
+    return i;
+}
+
 // What a load or a save of every catalogue row works with.
 struct CataloguePass {
     CataloguePass(vdconfig::IniDocument* mainFile, vdconfig::IniDocument* volatileFile)
@@ -555,7 +550,6 @@ struct CataloguePass {
     {
     }
 
-    const CatalogueDefaults& defaults = Defaults();
     const HeldRows heldRows;
     // Read once per row of a pass: a plain look-up.
     const char* held = heldRows.Flags();
@@ -565,23 +559,47 @@ struct CataloguePass {
 
 } // namespace
 
-void vdConfig::LoadFromConfig()
+const vdConfig::Defaults& vdConfig::CatalogueDefaults()
 {
-    {
-        CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
+    static const Defaults defaults = [] {
+        Defaults made;
+        const CatalogueRow* row = Catalogue().data();
+        wxString written;
         std::size_t i = 0;
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (pass.held[i]) {                                                                                          \
-        const std::string& text = pass.files.Read(file, pass.rows[i]);                                           \
-        ReadStored(m_##name, text, pass.rows[i]);                                                                \
-        m_saved[i] = WrittenAs(m_##name, text, pass.rows[i]);                                                    \
-    } else {                                                                                                     \
-        m_##name = pass.defaults.name;                                                                           \
-        m_saved[i] = pass.defaults.canonical[i];                                                                 \
-    }                                                                                                            \
-    ++i;
+    FromString(made.values.name, row->def, row->extra, {});                                                      \
+    ToString(made.values.name, written, row->extra, {});                                                         \
+    made.canonical[i] = written == row->def;                                                                     \
+    made.written[i++] = vdconfig::BytesOf(written);                                                              \
+    ++row;
 #include "config/Settings.def"
 #undef VD_SETTING
+        return made;
+    }();
+    return defaults;
+}
+
+// Each row's load and save have functions of their own, called only for the rows a pass works on: the settings
+// a file holds, and those a save cannot pass by. A store is made with every value at its default (one copy of
+// the defaults), so its load passes by each row its files do not hold.
+void vdConfig::LoadFromConfig()
+{
+    using LoadRow = bool (*)(Values&, const std::string& text, const CatalogueRow&);
+    static constexpr LoadRow loads[] = {
+#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
+    [](Values& values, const std::string& text, const CatalogueRow& row) {                                       \
+        ReadStored(values.name, text, row);                                                                      \
+        return WrittenAs(values.name, text, row);                                                                \
+    },
+#include "config/Settings.def"
+#undef VD_SETTING
+    };
+    m_saved = CatalogueDefaults().canonical;
+    {
+        CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
+        for (std::size_t i = NextFlagNot(pass.held, kRowCount, 0, false); i < kRowCount;
+             i = NextFlagNot(pass.held, kRowCount, i + 1, false))
+            m_saved[i] = loads[i](m_values, pass.files.Read(pass.rows[i].vol, pass.rows[i]), pass.rows[i]);
     }
     NoteSavedChanges();
 }
@@ -597,34 +615,40 @@ void vdConfig::SaveToConfig()
     // A document changed by anything but the store's own load and save may no longer say what was saved.
     const bool unchanged[2] = {fileConfig_ && fileConfig_->Changes() == m_savedChanges[0],
                                volatileConfig_ && volatileConfig_->Changes() == m_savedChanges[1]};
-    std::array<bool, kRowCount> passBy{};
-    {
-        std::size_t i = 0;
-        bool any = false;
+    const CatalogueRow* rows = Catalogue().data();
+    // With both documents unchanged, the rows to save are those not saved; otherwise every row of a changed one
+    // too.
+    const bool both = unchanged[0] && unchanged[1];
+    const auto next = [&](std::size_t i) {
+        if (both)
+            return NextFlagNot(m_saved.data(), kRowCount, i, true);
+        while (i < kRowCount && m_saved[i] && unchanged[rows[i].vol])
+            ++i;
+        return i;
+    };
+    const std::size_t first = next(0);
+    if (first == kRowCount)
+        return;
+
+    // True when the file says the value afterwards.
+    using SaveRow = bool (*)(const Values&, const Defaults&, CataloguePass&, std::size_t row);
+    static constexpr SaveRow saves[] = {
 #define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    passBy[i] = m_saved[i] && unchanged[file];                                                                  \
-    any = any || !passBy[i];                                                                                    \
-    ++i;
+    [](const Values& values, const Defaults& defaults, CataloguePass& pass, std::size_t i) {                     \
+        if (!(values.name == defaults.values.name))                                                              \
+            return SaveValue(pass.files, values.name, pass.rows[i], file, pass.held[i]);                         \
+        if (pass.held[i] || !defaults.canonical[i])                                                              \
+            return SaveBytes(pass.files, defaults.written[i], pass.rows[i], file, pass.held[i]);                 \
+        return true;                                                                                             \
+    },
 #include "config/Settings.def"
 #undef VD_SETTING
-        if (!any)
-            return;
-    }
+    };
+    const Defaults& defaults = CatalogueDefaults();
     {
         CataloguePass pass(fileConfig_.get(), volatileConfig_.get());
-        std::size_t i = 0;
-#define VD_SETTING(type, name, section_, key_, def_, extra_, file)                                              \
-    if (!passBy[i]) {                                                                                            \
-        if (!(m_##name == pass.defaults.name))                                                                   \
-            m_saved[i] = SaveValue(pass.files, m_##name, pass.rows[i], file, pass.held[i]);                      \
-        else if (pass.held[i] || !pass.defaults.canonical[i])                                                    \
-            m_saved[i] = SaveBytes(pass.files, pass.defaults.written[i], pass.rows[i], file, pass.held[i]);      \
-        else                                                                                                     \
-            m_saved[i] = true;                                                                                   \
-    }                                                                                                            \
-    ++i;
-#include "config/Settings.def"
-#undef VD_SETTING
+        for (std::size_t i = first; i < kRowCount; i = next(i + 1))
+            m_saved[i] = saves[i](m_values, defaults, pass, i);
     }
     NoteSavedChanges();
 }
@@ -634,10 +658,10 @@ void vdConfig::SaveToConfig()
 
 wxString vdConfig::PSFontFaceNew() const
 {
-    return m_PSFontFace == kPrintFontFaceMarker ? kPrintFontFaceDefault : m_PSFontFace;
+    return m_values.PSFontFace == kPrintFontFaceMarker ? kPrintFontFaceDefault : m_values.PSFontFace;
 }
 
 int vdConfig::PSFontFamilyNew() const
 {
-    return m_PSFontFamily >= 0 ? m_PSFontFamily : kDefaultFontFamily;
+    return m_values.PSFontFamily >= 0 ? m_values.PSFontFamily : kDefaultFontFamily;
 }

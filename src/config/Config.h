@@ -57,20 +57,23 @@ public:
     int PSFontFamilyNew() const;
 
 #define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
-public:                                                                                                          \
-    type name() const { return m_##name; }                                                                       \
+    type name() const { return m_values.name; }                                                                  \
     void Set##name(const type& value)                                                                            \
     {                                                                                                            \
-        m_##name = value;                                                                                        \
+        m_values.name = value;                                                                                   \
         m_saved[kRow##name] = false;                                                                             \
-    }                                                                                                            \
-                                                                                                                 \
-private:                                                                                                         \
-    type m_##name{};
+    }
 #include "config/Settings.def"
 #undef VD_SETTING
 
 private:
+    // Every setting's value, one member per catalogue row. Kept together, a store starts as one copy of
+    // the catalogue's defaults rather than a member-by-member load.
+    struct Values {
+#define VD_SETTING(type, name, section, key, def, extra, file) type name{};
+#include "config/Settings.def"
+#undef VD_SETTING
+    };
     // Each setting's place in the catalogue.
     enum CatalogueIndex : std::size_t {
 #define VD_SETTING(type, name, section, key, def, extra, file) kRow##name,
@@ -127,8 +130,13 @@ private:
     static wxString shareDir_;
     static wxString commonConfigDir_;
 
+    // The catalogue's defaults as values and as the texts a save writes for them, made once per process.
+    struct Defaults;
+    static const Defaults& CatalogueDefaults();
+
     std::unique_ptr<vdconfig::IniDocument> fileConfig_;
     std::unique_ptr<vdconfig::IniDocument> volatileConfig_;
+    Values m_values;
     // Per setting: its file says its value as a save writes it, and has since the last load or save, so a
     // save passes it by. Good only while the file's document is unchanged since then (m_savedChanges).
     std::array<bool, kRowCount> m_saved{};

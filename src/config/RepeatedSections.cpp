@@ -61,6 +61,15 @@ bool HeaderKey(std::string_view line, std::string& key)
     // line is body text here too, never folded away.
     if (i == line.size())
         return false;
+    key.clear();
+    // Most names are one plain part: no path to resolve.
+    if (name.find('/') == std::string::npos && name != "..") {
+        if (name.empty())
+            return true;
+        key += '/';
+        if (AppendAsciiLower(key, name))
+            return true;
+    }
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= name.size()) {

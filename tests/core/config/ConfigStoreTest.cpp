@@ -235,6 +235,26 @@ TEST_F(ConfigStoreTest, EveryRowKeepsItsOwnValueAcrossARestart)
 #undef VD_SETTING
 }
 
+// A load passes by the rows its files do not hold and a save the rows it has nothing to write for, many at a
+// time: one setting set alone, wherever its row is in the catalogue, is still written and read back.
+TEST_F(ConfigStoreTest, ASettingSetAloneIsWrittenAndReadWhereverItsRowIs)
+{
+    const auto start = vdConfig::FromTexts("", "")->SavedTexts();
+    int row = 0;
+#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
+    {                                                                                                            \
+        SCOPED_TRACE(#name);                                                                                     \
+        const auto store = vdConfig::FromTexts(start.first, start.second);                                      \
+        const type wanted = Distinct(store->name(), row++);                                                      \
+        store->Set##name(wanted);                                                                                \
+        const auto texts = store->SavedTexts();                                                                  \
+        EXPECT_NE(texts, start);                                                                                 \
+        EXPECT_TRUE(vdConfig::FromTexts(texts.first, texts.second)->name() == wanted);                          \
+    }
+#include "config/Settings.def"
+#undef VD_SETTING
+}
+
 TEST_F(ConfigStoreTest, ValueBackToDefaultKeepsItsEntryAndEqualTextIsNotRewritten)
 {
     vdConfig* cfg = vdConfig::Instance();

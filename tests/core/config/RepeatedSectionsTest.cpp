@@ -26,6 +26,7 @@ TEST(RepeatedSections, LaterBodiesMoveUnderTheFirstHeader)
         {"lines ended by a CR alone", "[a]\rx=1\r[b]\r[a]\ry=2", "[a]\rx=1\ry=2\n[b]\r"},
         {"last body without a line end", "[a]\nx=1\n[b]\ny=2\n[a]\nz=3", "[a]\nx=1\nz=3\n[b]\ny=2\n"},
         {"repeated empty header", "[a]\n[a]\n", "[a]\n"},
+        {"the root's header written two ways", "x=0\n[]\na=1\n[b]\n[..]\nc=2\n", "x=0\n[]\na=1\nc=2\n[b]\n"},
         {"lines before any header stay first", "top=1\n[a]\n[a]\nx=1\n", "top=1\n[a]\nx=1\n"},
         // The toolkit's strict UTF-8 writer refused such a name with an assertion.
         {"a name holding a code point beyond Unicode", "[\xF4\xA4\xAC\x9A]\nx=1\n[\xF4\xA4\xAC\x9A]\ny=2\n",
