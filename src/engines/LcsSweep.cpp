@@ -157,6 +157,8 @@ public:
         // fit it: the read-back then decodes them instead of sweeping the stretches again. Until the store is
         // full the spans stay single stretches and the steps stay on this thread.
         bool storing = false;
+        std::size_t storedLater = 0;  // packed bytes of the stretches stored after the first
+        std::int64_t stepsLater = 0;  // and their steps
         // Without a spill the links beyond the reserve go to a second buffer: growing the first would copy
         // it. The reserve is a whole stretch (or more than there can be links), so that buffer holds a
         // step's links at most.
@@ -213,12 +215,26 @@ public:
             if (static_cast<std::size_t>(inSpan) >= spanLinks && i <= m_m) {
                 if (m_spill && !m_spill->Write(kept))
                     return Outcome::SpillFailed;
-                // A full store, or states past their budget, ends the storing, and the store goes: the
-                // read-back sweeps every stretch again, as the threads that sweep ahead take memory of their
-                // own. The spans stored so far stay single stretches.
-                if (storing && (savedBytes > m_stateBytes || !m_store.Add(kept, over))) {
-                    storing = false;
-                    m_store.Clear();
+                // A full store, one that the rate of the stretches stored tells will fill, or states past
+                // their budget end the storing, and the store goes: the read-back sweeps every stretch again,
+                // as the threads that sweep ahead take memory of their own. The spans stored so far stay
+                // single stretches. The first stretch is left out of the rate: its steps make more links
+                // where the inputs differ much, fewer where they are much alike; and the rate falls on for a
+                // while after it, so only twice the budget tells the store will not do.
+                if (storing) {
+                    const std::size_t before = m_store.Bytes();
+                    bool fits = savedBytes <= m_stateBytes && m_store.Add(kept, over);
+                    if (fits && m_store.Stretches() > 1) {
+                        storedLater += m_store.Bytes() - before;
+                        stepsLater += i - m_saved.back().step;
+                        const double perStep = static_cast<double>(storedLater) / static_cast<double>(stepsLater);
+                        fits = static_cast<double>(m_store.Bytes()) + perStep * static_cast<double>(m_m + 1 - i) <=
+                               2.0 * static_cast<double>(m_store.Budget());
+                    }
+                    if (!fits) {
+                        storing = false;
+                        m_store.Clear();
+                    }
                 }
                 m_saved.emplace_back();
                 m_sweep.Save(i, m_saved.back());
