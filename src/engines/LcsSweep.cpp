@@ -245,7 +245,7 @@ public:
                 kept.clear();
                 over.clear();
                 // A spill holds each span's links whole, so its spans stay single stretches.
-                if (!m_spill && !storing && savedBytes > m_stateBytes && m_saved.size() > m_store.Stretches() + 2) {
+                if (!m_spill && !storing && savedBytes > m_stateBytes && m_saved.size() > 2) {
                     savedBytes = Thin();
                     spanLinks *= 2;
                 }
@@ -378,12 +378,12 @@ private:
     // State k of the span swept again: its first state, then those saved in between.
     const Saved& Between(std::size_t k) const { return k == 0 ? m_saved[m_cur.span] : m_cur.between[k - 1]; }
 
-    // Every other span after the stored ones joins the one before it; answers the bytes the states left take.
+    // Every other span joins the one before it; answers the bytes the states left take. (The store is empty
+    // by then: it goes when the storing ends.)
     std::size_t Thin()
     {
-        const std::size_t stored = m_store.Stretches();
         std::size_t kept = 0, bytes = 0;
-        for (std::size_t s = 0; s < m_saved.size(); s += s < stored ? 1 : 2) {
+        for (std::size_t s = 0; s < m_saved.size(); s += 2) {
             bytes += m_saved[s].Bytes();
             if (kept != s)
                 m_saved[kept] = std::move(m_saved[s]);
