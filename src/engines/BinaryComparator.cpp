@@ -27,9 +27,10 @@ constexpr int kSmartBinaryMode = 6;
 constexpr std::int64_t kInMemoryLimit = 76800;
 // Above 85 KiB on either side the cost decides: in memory while it fits, else spilling links to files.
 constexpr std::int64_t kSpillingLimit = 87040;
-// What a smart compare holds in memory whatever the sizes: the link stretch, its index, the saved states and
-// the spans its read-back sweeps ahead on threads.
-constexpr std::uint64_t kSweepFixedBytes = 128ull << 20;
+// What a smart compare holds in memory whatever the sizes: the link stretch, its index, the saved states, and
+// the links packed for the read-back or the spans it sweeps ahead on threads (bench-binary with an edit every
+// hundred bytes peaks near 176 MiB at 1 MiB, its links packed).
+constexpr std::uint64_t kSweepFixedBytes = 176ull << 20;
 // Per input byte: the private copy, position lists, packed final thresholds, the subsequence and the result's
 // blocks (bench-binary with scattered edits peaks near 130 MiB at 1 MiB, 270 MiB at 16 MiB, each counting the
 // bench's own copy of both files).

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "engines/LcsBands.h"
+#include "engines/LcsLinkStore.h"
 #include "engines/LcsSweepCore.h"
 
 namespace vd::lcs {
@@ -129,9 +130,10 @@ class Engine {
 
 public:
     Engine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-           std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads)
+           std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads,
+           std::size_t storeBytes)
         : m_sweep(a, m, b, n, alphabet), m_m(m), m_n(n), m_stretchLinks(std::max<std::size_t>(stretchLinks, 1)),
-          m_stateBytes(stateBytes), m_threads(threads), m_spill(spill)
+          m_stateBytes(stateBytes), m_threads(threads), m_store(spill ? 0 : storeBytes), m_spill(spill)
     {
         if (!spill && n <= kReadAheadLength)
             m_readAhead = std::min(threads.workers, kMaxSweepWorkers);
@@ -151,13 +153,21 @@ public:
         std::size_t spanLinks = m_stretchLinks, savedBytes = m_saved.back().Bytes();
         std::int64_t count = 0, inSpan = 0;
         bool keeping = true;
-        // Without a spill the links beyond the reserve are not kept: the reserve is a whole stretch (or more
-        // than there can be links), so the step that fills it ends the keeping anyway, and growing the buffer
-        // would only copy it.
+        // Links are packed into the store, stretch by stretch, when the first stretch's rate tells they would
+        // fit it: the read-back then decodes them instead of sweeping the stretches again. Until the store is
+        // full the spans stay single stretches and the steps stay on this thread.
+        bool storing = false;
+        std::size_t storedLater = 0;  // packed bytes of the stretches stored after the first
+        std::int64_t stepsLater = 0;  // and their steps
+        // Without a spill the links beyond the reserve go to a second buffer: growing the first would copy
+        // it. The reserve is a whole stretch (or more than there can be links), so that buffer holds a
+        // step's links at most.
+        std::vector<Link>& over = m_over;
+        over.clear();
         auto keep = [&](const Link& l) {
             ++inSpan;
-            if (keeping && (m_spill || kept.size() < kept.capacity()))
-                kept.push_back(l);
+            if (keeping)
+                (m_spill || kept.size() < kept.capacity() ? kept : over).push_back(l);
         };
         // Once no links are kept the steps go to threads by bands of levels, an epoch of steps at a time.
         std::optional<core::Bands<Sym>> bands;
@@ -189,23 +199,53 @@ public:
                 m_sweep.Step(i, keep, m_m);
                 m_sweep.Retire();
                 ++i;
-                if (keeping && !m_spill && kept.size() >= m_stretchLinks) {
-                    keeping = false;
-                    kept.clear();
+                if (keeping && !m_spill && !storing && kept.size() >= m_stretchLinks) {
+                    // The first stretch's rate is a rough guide (early steps make more links, up to three times
+                    // the mean): past the budget by more, storing would keep the steps off the threads for little.
+                    const double perStep = static_cast<double>(inSpan) / static_cast<double>(i - 1);
+                    storing = perStep * static_cast<double>(m_m) * LinkStore::kBytesPerLink <=
+                              4.0 * static_cast<double>(m_store.Budget());
+                    if (!storing) {
+                        keeping = false;
+                        kept.clear();
+                        over.clear();
+                    }
                 }
             }
             if (static_cast<std::size_t>(inSpan) >= spanLinks && i <= m_m) {
                 if (m_spill && !m_spill->Write(kept))
                     return Outcome::SpillFailed;
+                // A full store, one that the rate of the stretches stored tells will fill, or states past
+                // their budget end the storing, and the store goes: the read-back sweeps every stretch again,
+                // as the threads that sweep ahead take memory of their own. The spans stored so far stay
+                // single stretches. The first stretch is left out of the rate: its steps make more links
+                // where the inputs differ much, fewer where they are much alike; and the rate falls on for a
+                // while after it, so only twice the budget tells the store will not do.
+                if (storing) {
+                    const std::size_t before = m_store.Bytes();
+                    bool fits = savedBytes <= m_stateBytes && m_store.Add(kept, over);
+                    if (fits && m_store.Stretches() > 1) {
+                        storedLater += m_store.Bytes() - before;
+                        stepsLater += i - m_saved.back().step;
+                        const double perStep = static_cast<double>(storedLater) / static_cast<double>(stepsLater);
+                        fits = static_cast<double>(m_store.Bytes()) + perStep * static_cast<double>(m_m + 1 - i) <=
+                               2.0 * static_cast<double>(m_store.Budget());
+                    }
+                    if (!fits) {
+                        storing = false;
+                        m_store.Clear();
+                    }
+                }
                 m_saved.emplace_back();
                 m_sweep.Save(i, m_saved.back());
                 savedBytes += m_saved.back().Bytes();
                 count += inSpan;
                 inSpan = 0;
-                keeping = m_spill != nullptr;
+                keeping = m_spill != nullptr || storing;
                 kept.clear();
+                over.clear();
                 // A spill holds each span's links whole, so its spans stay single stretches.
-                if (!m_spill && savedBytes > m_stateBytes && m_saved.size() > 2) {
+                if (!m_spill && !storing && savedBytes > m_stateBytes && m_saved.size() > 2) {
                     savedBytes = Thin();
                     spanLinks *= 2;
                 }
@@ -221,7 +261,7 @@ public:
         m_finalCol = m_sweep.TakeCol();
         if (keeping) {
             // All links are at hand: the last span is its own single stretch, loaded.
-            m_cur.stretch.Index(kept);
+            m_cur.stretch.Index(kept, over);
             m_cur.span = m_saved.size() - 1;
             m_cur.between.clear();
             m_cur.loaded = 0;
@@ -318,6 +358,8 @@ private:
         const StretchLinks* links = nullptr;
         if (m_spill) {
             links = &Spilled(span, level);
+        } else if (span < m_store.Stretches()) {
+            links = &Stored(span, level);
         } else {
             if (m_cur.span != span)
                 SaveBetween(span, level);
@@ -336,7 +378,8 @@ private:
     // State k of the span swept again: its first state, then those saved in between.
     const Saved& Between(std::size_t k) const { return k == 0 ? m_saved[m_cur.span] : m_cur.between[k - 1]; }
 
-    // Every other span joins the one before it; answers the bytes the states left take.
+    // Every other span joins the one before it; answers the bytes the states left take. (The store is empty
+    // by then: it goes when the storing ends.)
     std::size_t Thin()
     {
         std::size_t kept = 0, bytes = 0;
@@ -369,6 +412,8 @@ private:
     // far above `low`, sweeping them would cost more than the threads save.
     bool WorthReadingAhead(std::size_t s) const
     {
+        if (s < m_store.Stretches())
+            return false; // decoded, not swept
         const Saved& first = m_saved[s];
         const Saved& next = m_saved[s + 1];
         return next.maxK - next.low <= next.low - first.low;
@@ -442,6 +487,19 @@ private:
         return m_cur.stretch;
     }
 
+    // The links of span s (a single stretch) up to `level`, decoded from the store.
+    const StretchLinks& Stored(std::size_t s, std::int32_t level)
+    {
+        if (m_cur.span == s && m_cur.loaded == 0)
+            return m_cur.stretch;
+        m_store.Read(s, level, m_kept, m_over);
+        m_cur.stretch.Index(m_kept, m_over);
+        m_cur.span = s;
+        m_cur.between.clear();
+        m_cur.loaded = 0;
+        return m_cur.stretch;
+    }
+
     // The links of span s up to `level`, read back from the spill.
     const StretchLinks& Spilled(std::size_t s, std::int32_t level)
     {
@@ -466,6 +524,7 @@ private:
     std::size_t m_stretchLinks;
     std::size_t m_stateBytes;
     SweepThreads m_threads;
+    LinkStore m_store;
     std::vector<Saved> m_saved; // where each span begins
     core::FinalLevels m_finalRow, m_finalCol;
     std::vector<Link> m_kept; // the links of the stretch being swept
@@ -621,7 +680,8 @@ private:
 template <class Sym>
 Outcome RunEngine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
             std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
-            std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads)
+            std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads,
+            std::size_t storeBytes)
 {
     runs.clear();
     if (links)
@@ -629,7 +689,7 @@ Outcome RunEngine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, st
     if (m <= 0 || n <= 0)
         return Outcome::Done;
     // Both sequences are addressed from 1.
-    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks, spill, stateBytes, threads);
+    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks, spill, stateBytes, threads, storeBytes);
     return engine.Compute(runs, sweepStep, readStep, links);
 }
 
@@ -656,11 +716,12 @@ void SetSweepWorkers(unsigned workers)
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
-                    std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads* threads)
+                    std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads* threads,
+                    std::size_t storeBytes)
 {
     try {
         return RunEngine(a, m, b, n, alphabet, runs, sweepStep, readStep, links, stretchLinks, spill, stateBytes,
-                   threads ? *threads : DefaultSweepThreads());
+                   threads ? *threads : DefaultSweepThreads(), storeBytes);
     } catch (const std::bad_alloc&) {
         runs.clear();
         return Outcome::OutOfMemory;
@@ -724,10 +785,10 @@ template std::int32_t SubsequenceLength<std::uint8_t>(const std::uint8_t*, std::
 template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
                                            std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
                                            std::int64_t*, std::size_t, LinkSpill*, std::size_t,
-                                           const SweepThreads*);
+                                           const SweepThreads*, std::size_t);
 template Outcome Subsequence<std::uint32_t>(const std::uint32_t*, std::int32_t, const std::uint32_t*, std::int32_t,
                                             std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
                                             std::int64_t*, std::size_t, LinkSpill*, std::size_t,
-                                           const SweepThreads*);
+                                           const SweepThreads*, std::size_t);
 
 } // namespace vd::lcs

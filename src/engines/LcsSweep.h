@@ -48,6 +48,8 @@ constexpr std::size_t kStretchLinks = std::size_t{1} << 20;
 // Bytes the states saved by the first sweep may take by default; past them its spans of steps grow.
 // States keep their thresholds packed, about a byte a level where inputs are alike.
 constexpr std::size_t kSavedStateBytes = std::size_t{24} << 20;
+// Bytes the links the first sweep packs away for the read-back may take by default (a few bytes a link).
+constexpr std::size_t kStoredLinkBytes = std::size_t{128} << 20;
 
 // Threads beside the caller's that a sweep may use at most.
 constexpr unsigned kMaxSweepWorkers = 15;
@@ -78,14 +80,16 @@ using StepFn = std::function<bool(std::int64_t)>;
 // held at once; the read-back sweeps a stretch of steps again when it needs links no longer held, or,
 // given a spill, reads them back from it (SpillFailed when the spill fails). Without a spill the states
 // saved for that take about `stateBytes` (the read-back saves some more for one span at a time).
-// Without a spill the first sweep runs on `threads` (DefaultSweepThreads when null) once it stops keeping
-// links; `sweepStep` is still called on the caller's thread, before each step.
+// Without a spill the first sweep packs the links of its stretches into `storeBytes` of memory when they
+// look like fitting, and the read-back decodes them there; once they do not, it runs on `threads`
+// (DefaultSweepThreads when null) and the read-back sweeps the later stretches again. `sweepStep` is still
+// called on the caller's thread, before each step.
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep,
                     std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
                     LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes,
-                    const SweepThreads* threads = nullptr);
+                    const SweepThreads* threads = nullptr, std::size_t storeBytes = kStoredLinkBytes);
 
 // The length of the subsequence Subsequence finds (the number of its levels, m <= n), from the sweep alone:
 // no links are kept and nothing is read back.

@@ -58,8 +58,8 @@ std::string Edit(std::mt19937& rng, std::string s)
 TEST(BinaryComparator, ComparerClassBySize)
 {
     constexpr std::uint64_t GiB = 1ull << 30, MiB = 1ull << 20;
-    // A smart compare of 87041 + 87041 bytes is expected to take 128 MiB + 6 bytes per input byte in memory.
-    constexpr std::uint64_t justEnough = 4 * ((128ull << 20) + 6 * 174082);
+    // A smart compare of 87041 + 87041 bytes is expected to take 176 MiB + 6 bytes per input byte in memory.
+    constexpr std::uint64_t justEnough = 4 * ((176ull << 20) + 6 * 174082);
     struct Case {
         std::int64_t a, b;
         int mode;

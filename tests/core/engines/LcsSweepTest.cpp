@@ -127,17 +127,20 @@ std::string Show(const std::vector<Pair>& pairs)
 
 // The sweep's pairs with at most `stretch` links held at once and about `stateBytes` of states saved by
 // the first sweep (0: the defaults).
-// `threads` as the first sweep is to use them (null: as the program sets them).
+// `threads` as the first sweep is to use them (null: as the program sets them); `storeBytes` for the links
+// packed away for the read-back (0: none, every stretch is swept again).
 template <class Sym>
 std::vector<Pair> Sweep(const std::vector<Sym>& a, const std::vector<Sym>& b, std::uint32_t alphabet,
                         std::size_t stretch, std::int64_t* links = nullptr, std::size_t stateBytes = 0,
-                        const vd::lcs::SweepThreads* threads = nullptr)
+                        const vd::lcs::SweepThreads* threads = nullptr,
+                        std::size_t storeBytes = vd::lcs::kStoredLinkBytes)
 {
     std::vector<vd::lcs::Run> runs;
     const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
                                               static_cast<std::int32_t>(b.size()), alphabet, runs, nullptr, nullptr,
                                               links, stretch ? stretch : vd::lcs::kStretchLinks, nullptr,
-                                              stateBytes ? stateBytes : vd::lcs::kSavedStateBytes, threads);
+                                              stateBytes ? stateBytes : vd::lcs::kSavedStateBytes, threads,
+                                              storeBytes);
     EXPECT_EQ(outcome, vd::lcs::Outcome::Done);
     return vd::lcs::Pairs(runs);
 }
@@ -255,8 +258,12 @@ TEST(LcsSweep, RandomInputsGiveTheReferencePairs)
         // A small budget for saved states makes the first sweep join its spans, and the read-back save
         // the states inside them.
         const std::size_t stateBytes = round % 4 == 1 ? 1 + rng() % 6000 : 0;
-        ASSERT_EQ(Show(Sweep(a, b, 256, stretch, nullptr, stateBytes)), Show(expected))
-            << "round " << round << " stretch " << stretch << " state bytes " << stateBytes;
+        // Links packed away for the read-back: none, as many as come, or a store that fills part way.
+        const std::size_t storeBytes =
+            round % 5 == 0 ? 0 : (round % 5 == 1 ? 1 + rng() % 300 : vd::lcs::kStoredLinkBytes);
+        ASSERT_EQ(Show(Sweep(a, b, 256, stretch, nullptr, stateBytes, nullptr, storeBytes)), Show(expected))
+            << "round " << round << " stretch " << stretch << " state bytes " << stateBytes << " store "
+            << storeBytes;
     }
 }
 
@@ -279,6 +286,13 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
         for (const std::int64_t stretches : {3, 40})
             EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / stretches + 1))), Show(expected))
                 << alphabet << " in " << stretches << " stretches";
+        // Stretches swept again, decoded from the store, or decoded until the store fills and then swept
+        // again after all.
+        for (const std::int64_t storeBytes : {std::int64_t{0}, links * 8, links * 2, links})
+            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 40 + 1), nullptr, 0, nullptr,
+                                 static_cast<std::size_t>(storeBytes))),
+                      Show(expected))
+                << alphabet << " with " << storeBytes << " bytes of store";
         // Saved states over their budget: spans of many stretches, each swept again for its own states.
         for (const std::size_t stateBytes : {std::size_t{1}, std::size_t{20000}})
             EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 200 + 1), nullptr, stateBytes)),
@@ -395,8 +409,8 @@ TEST(LcsSweep, RunsJoinPairsAlongADiagonalAndGiveTheBlocksOfThePairs)
 
 TEST(LcsSweep, SweepsOnThreadsByBandsOfLevelsGiveTheReferencePairs)
 {
-    // Bands are cut for every link count (no minimum per band) and cut again every few steps, so strips
-    // cross band after band, states are saved from the bands' parts and the lowest band's margin runs out.
+    // No links are stored, so the steps go to the threads. Bands are cut for every link count (no minimum
+    // per band) and cut again every few steps, so strips cross band after band, states are saved from the bands' parts and the lowest band's margin runs out.
     struct Threads {
         unsigned workers;
         std::int32_t epochSteps, lowMargin;
@@ -431,10 +445,10 @@ TEST(LcsSweep, SweepsOnThreadsByBandsOfLevelsGiveTheReferencePairs)
         Sweep(a, b, 256, 0, &links);
         for (const Threads& c : configs) {
             const auto threads = options(c);
-            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 2 + 1), nullptr, 0, &threads)),
+            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 2 + 1), nullptr, 0, &threads, 0)),
                       Show(expected))
                 << input.alphabet << " in two stretches on " << c.workers << " workers, epochs of " << c.epochSteps;
-            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 60 + 1), nullptr, 3000, &threads)),
+            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 60 + 1), nullptr, 3000, &threads, 0)),
                       Show(expected))
                 << input.alphabet << " in 60 stretches, few bytes of states, on " << c.workers << " workers";
         }
@@ -448,7 +462,7 @@ TEST(LcsSweep, SweepsOnThreadsByBandsOfLevelsGiveTheReferencePairs)
         if (a.size() > b.size())
             std::swap(a, b);
         const auto threads = options(configs[round % std::size(configs)]);
-        ASSERT_EQ(Show(Sweep(a, b, 256, 1 + rng() % 20, nullptr, round % 3 ? 0 : 1 + rng() % 2000, &threads)),
+        ASSERT_EQ(Show(Sweep(a, b, 256, 1 + rng() % 20, nullptr, round % 3 ? 0 : 1 + rng() % 2000, &threads, 0)),
                   Show(ReferenceSweep().Run(a, b, 256)))
             << "round " << round;
     }
@@ -476,7 +490,7 @@ TEST(LcsSweep, AStopEndsASweepOnThreads)
         std::vector<vd::lcs::Run> runs{{1, 1, 1}};
         EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
                                        static_cast<std::int32_t>(b.size()), 256, runs, stop, nullptr, nullptr, 1,
-                                       nullptr, vd::lcs::kSavedStateBytes, &threads),
+                                       nullptr, vd::lcs::kSavedStateBytes, &threads, 0),
                   vd::lcs::Outcome::Stopped)
             << stopAt;
         EXPECT_EQ(calls, stopAt);
