@@ -72,7 +72,7 @@ void DropEmptyExtras(directory_result_file_data* pData)
     if (!e)
         return;
     for (int k = 0; k < 3; ++k)
-        if (e->ptszCRC[k] || e->ptszTime[k] || e->ptszSize[k])
+        if (e->ptszCRC[k])
             return;
     if (!e->ptsType)
         pData->pExtras.reset();
@@ -120,10 +120,6 @@ void ClearOutPutDirFileData(directory_result_file_data* pData)
     pData->nStatusTexts = 0;
     if (stRowExtras* e = pData->pExtras.get()) {
         e->ptsType = nullptr;
-        for (int k = 0; k < 3; ++k) {
-            FreeText(e->ptszTime[k]);
-            FreeText(e->ptszSize[k]);
-        }
         DropEmptyExtras(pData);
     }
     pData->nIconFileNormal = -1;

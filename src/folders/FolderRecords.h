@@ -79,16 +79,14 @@ inline constexpr unsigned char kFileUnderFolder = 0x40;
 inline constexpr unsigned char kSyncIdentical = 0x80;
 } // namespace vd::folderstatus
 
-// What few rows carry: the checksums of a compare by checksum, and the texts the folder windows make for the
-// rows they show. A large compare's rows mostly never get either, so these live beside the row, made on first
-// write (vd::folderrow's ...Slot accessors) and freed with it.
+// What few rows carry: the checksums of a compare by checksum, and the type text the folder windows show while
+// the type column is on. A large compare's rows mostly never get either, so these live beside the row, made on
+// first write (vd::folderrow's ...Slot accessors) and freed with it. Sizes and times are made as their cells
+// are painted, not kept.
 struct stRowExtras {
-    wchar_t* ptszCRC[3] = {nullptr, nullptr, nullptr};
+    wchar_t* ptszCRC[3] = {nullptr, nullptr, nullptr}; // owned (malloc'ed)
     // A shared text from the application's caches: never freed through a row.
     const wchar_t* ptsType = nullptr;
-    // Owned texts (malloc'ed).
-    wchar_t* ptszTime[3] = {nullptr, nullptr, nullptr};
-    wchar_t* ptszSize[3] = {nullptr, nullptr, nullptr};
 };
 
 // What only folder rows carry: the side paths (each ending with "/"), the path relative to the compared

@@ -2,6 +2,7 @@
 // preparation for display.
 #include "folders/FolderResult.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -410,6 +411,10 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
         m_pReadAhead = nullptr;
         verdicts.reset();
         EndScans();
+        // The listing workers' names of sides paired under another side's name, and their other leftovers,
+        // are freed by now but stay in the workers' heaps, where the panes' rows made next are not taken
+        // from: handed back, they do not add to the session's peak.
+        malloc_trim(0);
         if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
             root->btInsertUpdated &= static_cast<unsigned char>(~0x40);
         if (result)

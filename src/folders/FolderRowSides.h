@@ -33,17 +33,6 @@ inline const wchar_t* Crc(const directory_result_file_data* r, int side)
     return r->pExtras ? r->pExtras->ptszCRC[side - 1] : nullptr;
 }
 inline wchar_t*& CrcSlot(directory_result_file_data* r, int side) { return Extras(r).ptszCRC[side - 1]; }
-// Shown texts: sizes and times per side, the status of a pane pair (12, 23 or 13) and the type.
-inline const wchar_t* SizeText(const directory_result_file_data* r, int side)
-{
-    return r->pExtras ? r->pExtras->ptszSize[side - 1] : nullptr;
-}
-inline wchar_t*& SizeTextSlot(directory_result_file_data* r, int side) { return Extras(r).ptszSize[side - 1]; }
-inline const wchar_t* TimeText(const directory_result_file_data* r, int side)
-{
-    return r->pExtras ? r->pExtras->ptszTime[side - 1] : nullptr;
-}
-inline wchar_t*& TimeTextSlot(directory_result_file_data* r, int side) { return Extras(r).ptszTime[side - 1]; }
 // The status text of a pane pair (12, 23 or 13): null while the row has none (not compared yet), else the
 // text of its kept set, empty where the set has none for the pair.
 const wchar_t* StatusText(const directory_result_file_data* r, int pair);

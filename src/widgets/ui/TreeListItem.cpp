@@ -3,6 +3,7 @@
 
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
+#include "widgets/TreeListRowPool.h"
 
 kortaTreeListColumnInfo wxInvalidTreeListColumnInfo;
 
@@ -14,21 +15,62 @@ const kortaThemes::Theme* TreeListTheme()
 
 kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder,
                                      int image, int selImage, wxTreeItemData* data)
-    : m_nFileFolder(nFileFolder), m_parent(parent), m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0),
-      m_laidOut(0), m_sized(0)
+    : m_parent(parent), m_image(short(image)), m_nFileFolder(std::int8_t(nFileFolder)), m_isCollapsed(1),
+      m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_laidOut(0), m_sized(0)
 {
     if (!texts.empty() || data) {
         Extras& extras = EnsureExtras();
         extras.texts = std::move(texts);
         extras.data = data;
     }
-    m_images[wxTreeItemIcon_Normal] = short(image);
-    m_images[wxTreeItemIcon_Selected] = short(selImage);
-    m_images[wxTreeItemIcon_Expanded] = NO_IMAGE;
-    m_images[wxTreeItemIcon_SelectedExpanded] = NO_IMAGE;
+    SetStateImage(wxTreeItemIcon_Selected, short(selImage));
 }
 
 kortaTreeListItem::~kortaTreeListItem() = default;
+
+// The fields fill the record to a multiple of 8 bytes with nothing to spare: a field added costs every row 8.
+static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 64);
+
+namespace {
+
+// Never destroyed: a row may be freed after the program's statics are.
+kortaRecordPool& RowPool()
+{
+    static auto* pool = new kortaRecordPool(sizeof(kortaTreeListItem));
+    return *pool;
+}
+
+} // namespace
+
+void* kortaTreeListItem::operator new(std::size_t size)
+{
+    return size == sizeof(kortaTreeListItem) ? RowPool().Take() : ::operator new(size);
+}
+
+void kortaTreeListItem::operator delete(void* p, std::size_t size) noexcept
+{
+    if (size == sizeof(kortaTreeListItem))
+        RowPool().Give(p);
+    else
+        ::operator delete(p);
+}
+
+short kortaTreeListItem::StateImage(int which) const
+{
+    if (which == wxTreeItemIcon_Normal)
+        return m_image;
+    if (which <= wxTreeItemIcon_Normal || which >= wxTreeItemIcon_Max || !m_extras)
+        return short(NO_IMAGE);
+    return m_extras->stateImages[which - 1];
+}
+
+void kortaTreeListItem::SetStateImage(int which, short image)
+{
+    if (which == wxTreeItemIcon_Normal)
+        m_image = image;
+    else if (which > wxTreeItemIcon_Normal && which < wxTreeItemIcon_Max && (image != NO_IMAGE || m_extras))
+        EnsureExtras().stateImages[which - 1] = image;
+}
 
 kortaTreeListItem::Extras& kortaTreeListItem::EnsureExtras()
 {
@@ -69,10 +111,10 @@ int kortaTreeListItem::GetCurrentImage() const
 {
     int image;
     if (m_isCollapsed)
-        image = m_hasHilight ? m_images[wxTreeItemIcon_Selected] : m_images[wxTreeItemIcon_Normal];
+        image = m_hasHilight ? StateImage(wxTreeItemIcon_Selected) : m_image;
     else
-        image = m_hasHilight ? m_images[wxTreeItemIcon_SelectedExpanded] : m_images[wxTreeItemIcon_Expanded];
-    return image == NO_IMAGE ? m_images[wxTreeItemIcon_Normal] : image;
+        image = StateImage(m_hasHilight ? wxTreeItemIcon_SelectedExpanded : wxTreeItemIcon_Expanded);
+    return image == NO_IMAGE ? m_image : image;
 }
 
 const wxString& kortaTreeListItem::GetText(std::size_t column) const

@@ -11,6 +11,8 @@
 #include <wx/string.h>
 #include <wx/treebase.h>
 
+#include "widgets/TreeListChildren.h"
+
 class kortaTreeListMainWindow;
 class kortaTreeListItem;
 namespace kortaThemes {
@@ -20,7 +22,6 @@ class Theme;
 // The theme the rows are coloured from: the library's current one, none without a library.
 const kortaThemes::Theme* TreeListTheme();
 
-using kortaArrayTreeListItems = std::vector<kortaTreeListItem*>;
 
 constexpr int NO_IMAGE = -1;
 constexpr int LINEATROOT = 5;
@@ -94,11 +95,17 @@ public:
     ~kortaTreeListItem();
     kortaTreeListItem(const kortaTreeListItem&) = delete;
     kortaTreeListItem& operator=(const kortaTreeListItem&) = delete;
+    // Rows come from a pool of their own (kortaRecordPool).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     bool HasChildren() const { return !m_children.empty() || m_hasPlus; }
     bool IsExpanded() const { return !m_isCollapsed; }
     // The main-column image for the item's state; an unset state image falls back to the normal one.
     int GetCurrentImage() const;
+    // The main-column image of a state (wxTreeItemIcon_...); NO_IMAGE while unset.
+    short StateImage(int which) const;
+    void SetStateImage(int which, short image);
     const wxString& GetText(std::size_t column) const;
     short GetImage(int column) const;
     // What few rows carry lives out of line, made on first use: a large tree's rows are made from sources
@@ -112,6 +119,9 @@ public:
         std::vector<short> images;
         wxTreeItemData* data = nullptr; // owned
         std::unique_ptr<wxFont> font; // null for the control's normal or bold font
+        // The main-column images of the selected, expanded and selected expanded states: the rows of a large
+        // tree set only the normal one.
+        short stateImages[wxTreeItemIcon_Max - 1] = {NO_IMAGE, NO_IMAGE, NO_IMAGE};
     };
     Extras& EnsureExtras();
     wxTreeItemData* Data() const { return m_extras ? m_extras->data : nullptr; }
@@ -152,29 +162,30 @@ public:
         }
     }
 
-    int m_nFileFolder;
-    bool m_bActionCol = false;
     // What the owner makes the row's cells from when they are painted or asked for; null for rows of texts.
+    // Fields are ordered by size so that the record has no padding: a large tree holds one per row.
     const void* m_source = nullptr;
-    kortaArrayTreeListItems m_children;
+    kortaTreeListChildren m_children;
     kortaTreeListItem* m_parent;
     std::unique_ptr<Extras> m_extras;
-    std::uint16_t m_textColour = kNoColour;
-    std::uint16_t m_backColour = kNoColour;
-    short m_images[wxTreeItemIcon_Max];
     int m_x = 0;
     int m_y = 0;
     int m_text_x = 0;
-    short m_width = 0;
-    std::uint8_t m_height = 0;
-    unsigned m_isCollapsed : 1;
-    unsigned m_hasHilight : 1;
-    unsigned m_hasPlus : 1;
-    unsigned m_isBold : 1;
-    // The item has been placed by a layout and its width is measured when first asked for; rows are
-    // measured when shown, not when laid out, so large trees lay out without measuring every text.
-    unsigned m_laidOut : 1;
-    unsigned m_sized : 1;
     // The item's place among the shown rows of the last layout; -1 when it was not shown.
     int m_row = -1;
+    std::uint16_t m_textColour = kNoColour;
+    std::uint16_t m_backColour = kNoColour;
+    short m_image; // the main column's normal image
+    short m_width = 0;
+    std::uint8_t m_height = 0;
+    std::int8_t m_nFileFolder;
+    bool m_bActionCol = false;
+    std::uint8_t m_isCollapsed : 1;
+    std::uint8_t m_hasHilight : 1;
+    std::uint8_t m_hasPlus : 1;
+    std::uint8_t m_isBold : 1;
+    // The item has been placed by a layout and its width is measured when first asked for; rows are
+    // measured when shown, not when laid out, so large trees lay out without measuring every text.
+    std::uint8_t m_laidOut : 1;
+    std::uint8_t m_sized : 1;
 };

@@ -466,7 +466,7 @@ int kortaTreeListMainWindow::GetItemWidth(int column, kortaTreeListItem* item)
     int width = w + ((GetWindowStyleFlag() & kLinesAtRoot) ? 15 : 10);
     if (HasExpanders())
         width += m_btnWidth + 5;
-    if (item->GetCurrentImage() != NO_IMAGE || item->m_images[wxTreeItemIcon_Normal] != NO_IMAGE)
+    if (item->GetCurrentImage() != NO_IMAGE || item->m_image != NO_IMAGE)
         width += m_imgWidth;
     width += m_indent * item->Level(GetWindowStyleFlag() & kHideRoot);
     return width;

@@ -343,7 +343,7 @@ int kortaTreeListMainWindow::GetItemImage(const wxTreeItemId& itemId, int column
     if (!item)
         return -1;
     if (column == m_main_column)
-        return item->m_images[which];
+        return item->StateImage(which);
     return item->GetImage(column);
 }
 
@@ -354,7 +354,7 @@ void kortaTreeListMainWindow::SetItemImage(const wxTreeItemId& itemId, int colum
         return;
     const int columns = Header() ? Header()->GetColumnCount() : 0;
     if (column == m_main_column) {
-        item->m_images[which] = short(image);
+        item->SetStateImage(which, short(image));
     } else {
         item->SetImage(column, columns, short(image));
     }

@@ -129,7 +129,7 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     EXPECT_EQ(row->btAutodetect, 4);
     row->ptsFileName1 = Dup(L"name");
     vd::folderrow::DirSlot(row, 1) = Dup(L"/owned/");
-    vd::folderrow::TimeTextSlot(row, 1) = Dup(L"1/1/2026");
+    vd::folderrow::TypeTextSlot(row) = L"Text";
     vd::folderrow::NumFilesSlot(row) = new int[fs::kNumFilesCount]();
     directory_result_file_data* same = row;
     ASSERT_EQ(InitDirFileData(row, added, false), 1); // not kept by the tree: reused, emptied
@@ -141,15 +141,18 @@ TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
     EXPECT_EQ(row->dwStatus, 0u);
     // The extras a row carries go once nothing is left in them: shown texts cleared, the checksum stays.
     vd::folderrow::CrcSlot(row, 2) = Dup(L"AB12");
-    vd::folderrow::SizeTextSlot(row, 1) = Dup(L"3 KB");
+    vd::folderrow::TypeTextSlot(row) = L"Text";
     vd::folderrow::SetStatusTexts(row, L"shared", L"");
     ClearOutPutDirFileData(row);
     ASSERT_NE(row->pExtras, nullptr);
-    EXPECT_EQ(vd::folderrow::SizeText(row, 1), nullptr);
+    EXPECT_EQ(vd::folderrow::TypeText(row), nullptr);
     EXPECT_EQ(vd::folderrow::StatusText(row, 12), nullptr);
     EXPECT_STREQ(vd::folderrow::Crc(row, 2), L"AB12");
     ClearDirFileData(row);
     EXPECT_EQ(row->pExtras, nullptr);
+    vd::folderrow::TypeTextSlot(row) = L"Text";
+    ClearOutPutDirFileData(row);
+    EXPECT_EQ(row->pExtras, nullptr) << "a type text alone keeps no extras once cleared";
     FreeDirFileData(row);
     EXPECT_EQ(row, nullptr);
 }

@@ -42,6 +42,20 @@ TEST_F(TreeListItems, TextsAndImagesByColumn)
     tree_->SetItemImage(c_, 0, 3, wxTreeItemIcon_Normal);
     EXPECT_EQ(tree_->GetItemImage(c_, 0, wxTreeItemIcon_Expanded), -1);
     EXPECT_EQ(tree_->GetItemImage(c_), 3);
+
+    // The main column keeps an image for each state, apart from the others.
+    const wxTreeItemId d = tree_->AppendItem(a_, "d", -1, 4, 6);
+    tree_->SetItemImage(d, 0, 8, wxTreeItemIcon_SelectedExpanded);
+    tree_->SetItemImage(d, 0, 7, wxTreeItemIcon_Expanded);
+    const std::pair<wxTreeItemIcon, int> states[] = {{wxTreeItemIcon_Normal, 4},
+                                                     {wxTreeItemIcon_Selected, 6},
+                                                     {wxTreeItemIcon_Expanded, 7},
+                                                     {wxTreeItemIcon_SelectedExpanded, 8}};
+    for (const auto& [which, image] : states)
+        EXPECT_EQ(tree_->GetItemImage(d, 0, which), image) << which;
+    tree_->SetItemImage(d, 0, -1, wxTreeItemIcon_Selected);
+    EXPECT_EQ(tree_->GetItemImage(d, 0, wxTreeItemIcon_Selected), -1);
+    EXPECT_EQ(tree_->GetItemImage(d, 0, wxTreeItemIcon_Expanded), 7);
 }
 
 TEST_F(TreeListItems, ColourIndexesStartFromTheThemesMatchForeground)

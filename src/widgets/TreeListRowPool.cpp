@@ -1,0 +1,167 @@
+// The record pool: blocks on their own alignment, each with its free records chained through themselves.
+#include "widgets/TreeListRowPool.h"
+
+#include <sys/mman.h>
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VD_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VD_POOL_ASAN 1
+#endif
+#endif
+#ifdef VD_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace {
+
+// A record given back is out of bounds to the address checker until it is taken again, as a freed one is.
+void Poison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n)
+{
+#ifdef VD_POOL_ASAN
+    ASAN_POISON_MEMORY_REGION(p, n);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n)
+{
+#ifdef VD_POOL_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(p, n);
+#endif
+}
+
+constexpr std::size_t kAlign = alignof(std::max_align_t);
+
+std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+// A block mapped on its own, aligned to its size: from the allocator's heap each aligned block left a gap
+// before it that the heap could not give back. Null when none can be mapped.
+void* MapBlock(std::size_t bytes)
+{
+    void* at = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(at);
+    const std::uintptr_t aligned = (start + bytes - 1) & ~std::uintptr_t(bytes - 1);
+    if (aligned > start)
+        munmap(at, aligned - start);
+    if (aligned + bytes < start + 2 * bytes)
+        munmap(reinterpret_cast<void*>(aligned + bytes), start + 2 * bytes - (aligned + bytes));
+    return reinterpret_cast<void*>(aligned);
+}
+
+void UnmapBlock(void* block, std::size_t bytes) { munmap(block, bytes); }
+
+} // namespace
+
+struct kortaRecordPool::Block {
+    Block* prevAll;
+    Block* nextAll;
+    Block* prevRoom;
+    Block* nextRoom;
+    void* freed;          // records given back, chained through their first bytes
+    std::uint32_t live;   // records taken and not given back
+    std::uint32_t fresh;  // records never taken yet start here
+    bool hasRoom;         // on the list of blocks with room
+};
+
+kortaRecordPool::kortaRecordPool(std::size_t recordBytes)
+    : m_record(RoundUp(recordBytes < sizeof(void*) ? sizeof(void*) : recordBytes, kAlign)),
+      m_offset(RoundUp(sizeof(Block), kAlign)), m_perBlock((kBlockBytes - m_offset) / m_record)
+{
+}
+
+kortaRecordPool::~kortaRecordPool()
+{
+    while (Block* b = m_all) {
+        m_all = b->nextAll;
+        Unpoison(b, kBlockBytes);
+        UnmapBlock(b, kBlockBytes);
+    }
+}
+
+char* kortaRecordPool::RecordAt(Block* b, std::size_t i) const
+{
+    return reinterpret_cast<char*>(b) + m_offset + i * m_record;
+}
+
+void kortaRecordPool::LinkRoom(Block* b)
+{
+    b->prevRoom = nullptr;
+    b->nextRoom = m_room;
+    if (m_room)
+        m_room->prevRoom = b;
+    m_room = b;
+    b->hasRoom = true;
+}
+
+void kortaRecordPool::UnlinkRoom(Block* b)
+{
+    (b->prevRoom ? b->prevRoom->nextRoom : m_room) = b->nextRoom;
+    if (b->nextRoom)
+        b->nextRoom->prevRoom = b->prevRoom;
+    b->prevRoom = b->nextRoom = nullptr;
+    b->hasRoom = false;
+}
+
+void* kortaRecordPool::Take()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    Block* b = m_room;
+    if (!b) {
+        b = static_cast<Block*>(MapBlock(kBlockBytes));
+        if (!b)
+            throw std::bad_alloc();
+        *b = Block{nullptr, m_all, nullptr, nullptr, nullptr, 0, 0, false};
+        if (m_all)
+            m_all->prevAll = b;
+        m_all = b;
+        ++m_blocks;
+        Poison(RecordAt(b, 0), m_perBlock * m_record);
+        LinkRoom(b);
+    }
+    void* record;
+    if (b->freed) {
+        record = b->freed;
+        Unpoison(record, m_record);
+        b->freed = *static_cast<void**>(record);
+    } else {
+        record = RecordAt(b, b->fresh++);
+        Unpoison(record, m_record);
+    }
+    ++b->live;
+    if (!b->freed && b->fresh == m_perBlock)
+        UnlinkRoom(b);
+    return record;
+}
+
+void kortaRecordPool::Give(void* record) noexcept
+{
+    if (!record)
+        return;
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(record) & ~std::uintptr_t(kBlockBytes - 1));
+    *static_cast<void**>(record) = b->freed;
+    b->freed = record;
+    Poison(record, m_record);
+    if (!b->hasRoom)
+        LinkRoom(b);
+    if (--b->live > 0 || (m_room == b && !b->nextRoom))
+        return;
+    UnlinkRoom(b);
+    (b->prevAll ? b->prevAll->nextAll : m_all) = b->nextAll;
+    if (b->nextAll)
+        b->nextAll->prevAll = b->prevAll;
+    --m_blocks;
+    Unpoison(b, kBlockBytes);
+    UnmapBlock(b, kBlockBytes);
+}
+
+std::size_t kortaRecordPool::Blocks() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_blocks;
+}

@@ -1,0 +1,111 @@
+// Where the tree list keeps its rows: a row's children in one block behind one pointer, and the rows in a pool
+// of blocks that are given back once empty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "widgets/TreeListChildren.h"
+#include "widgets/TreeListRowPool.h"
+
+namespace {
+
+kortaTreeListItem* Row(std::uintptr_t n) { return reinterpret_cast<kortaTreeListItem*>(n * 16); }
+
+std::vector<kortaTreeListItem*> Held(const kortaTreeListChildren& children)
+{
+    return std::vector<kortaTreeListItem*>(children.begin(), children.end());
+}
+
+TEST(TreeListChildren, InsertsAndErasesAnywhereAsAVectorDoesThroughGrowth)
+{
+    kortaTreeListChildren children;
+    std::vector<kortaTreeListItem*> expected;
+    EXPECT_TRUE(children.empty());
+    EXPECT_EQ(children.begin(), children.end());
+    // Front, middle and back insertions past several growths, then erasures at each end and inside.
+    for (std::uintptr_t n = 1; n <= 40; ++n) {
+        const std::size_t at = n % 3 == 0 ? 0 : n % 3 == 1 ? expected.size() : expected.size() / 2;
+        children.insert(children.begin() + at, Row(n));
+        expected.insert(expected.begin() + std::ptrdiff_t(at), Row(n));
+        ASSERT_EQ(Held(children), expected) << "after inserting " << n;
+    }
+    EXPECT_GE(children.capacity(), 40u);
+    EXPECT_EQ(children.front(), expected.front());
+    EXPECT_EQ(children.back(), expected.back());
+    EXPECT_EQ(children[17], expected[17]);
+    EXPECT_EQ(std::vector<kortaTreeListItem*>(children.rbegin(), children.rend()),
+              std::vector<kortaTreeListItem*>(expected.rbegin(), expected.rend()));
+    const auto next = children.erase(children.begin() + 5);
+    expected.erase(expected.begin() + 5);
+    EXPECT_EQ(*next, expected[5]);
+    children.erase(children.begin());
+    expected.erase(expected.begin());
+    children.pop_back();
+    expected.pop_back();
+    EXPECT_EQ(Held(children), expected);
+    std::sort(children.begin(), children.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Held(children), expected);
+}
+
+TEST(TreeListChildren, ARowLeftWithoutChildrenHoldsNoBlock)
+{
+    kortaTreeListChildren children;
+    for (std::uintptr_t n = 1; n <= 9; ++n)
+        children.push_back(Row(n));
+    while (!children.empty())
+        children.pop_back();
+    EXPECT_EQ(children.capacity(), 0u);
+    children.push_back(Row(1));
+    const auto after = children.erase(children.begin());
+    EXPECT_EQ(after, children.end());
+    EXPECT_EQ(children.capacity(), 0u);
+}
+
+TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
+{
+    for (const std::size_t bytes : {std::size_t(1), std::size_t(64), std::size_t(88), std::size_t(1000)}) {
+        SCOPED_TRACE(bytes);
+        kortaRecordPool pool(bytes);
+        const std::size_t perBlock = pool.RecordsPerBlock();
+        ASSERT_GT(perBlock, 10u);
+        // Three blocks and a half; each record filled to its end, so an overlap shows as a changed pattern.
+        std::vector<unsigned char*> records;
+        for (std::size_t i = 0; i < perBlock * 7 / 2; ++i) {
+            auto* r = static_cast<unsigned char*>(pool.Take());
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(r) % alignof(std::max_align_t), 0u);
+            std::memset(r, int(i & 0xFF), bytes);
+            records.push_back(r);
+        }
+        EXPECT_EQ(pool.Blocks(), 4u);
+        EXPECT_EQ(std::set<unsigned char*>(records.begin(), records.end()).size(), records.size());
+        for (std::size_t i = 0; i < records.size(); ++i)
+            ASSERT_EQ(records[i][bytes - 1], (i & 0xFF)) << "record " << i << " was overwritten";
+        // The second block's records go back: that block goes, the rest are kept.
+        for (std::size_t i = perBlock; i < 2 * perBlock; ++i)
+            pool.Give(records[i]);
+        EXPECT_EQ(pool.Blocks(), 3u);
+        records.erase(records.begin() + std::ptrdiff_t(perBlock), records.begin() + std::ptrdiff_t(2 * perBlock));
+        // Room freed in kept blocks is taken before a block is made.
+        for (std::size_t i = 0; i < perBlock; i += 2)
+            pool.Give(records[i]);
+        for (std::size_t i = 0; i < perBlock; i += 2)
+            records[i] = static_cast<unsigned char*>(pool.Take());
+        records.resize(records.size() + perBlock / 2);
+        for (std::size_t i = records.size() - perBlock / 2; i < records.size(); ++i)
+            records[i] = static_cast<unsigned char*>(pool.Take());
+        EXPECT_EQ(pool.Blocks(), 3u);
+        EXPECT_EQ(std::set<unsigned char*>(records.begin(), records.end()).size(), records.size());
+        for (unsigned char* r : records)
+            pool.Give(r);
+        EXPECT_EQ(pool.Blocks(), 1u) << "one empty block is kept for the next record";
+        pool.Give(pool.Take());
+        EXPECT_EQ(pool.Blocks(), 1u);
+    }
+}
+
+} // namespace
