@@ -306,9 +306,14 @@ wxBitmap CommandBitmap(int cmdId, ImageSizeType sizeType, ImageListIconState sta
 
 wxIcon CommandIcon(int cmdId, ImageSizeType sizeType, ImageListIconState state)
 {
-    wxImageList* list = wxResImgLists::GetImageList(state, sizeType);
-    const int position = static_cast<int>(wxCmd2ImgList(cmdId));
-    return list && position < list->GetImageCount() ? list->GetIcon(position) : wxIcon();
+    const std::size_t position = wxCmd2ImgList(cmdId);
+    wxIcon icon;
+    if (position >= CommandImageCount())
+        return icon;
+    const wxBitmap picture = wxResImgLists::GetCommandPicture(state, sizeType, static_cast<int>(position));
+    if (picture.IsOk())
+        icon.CopyFromBitmap(picture);
+    return icon;
 }
 
 } // namespace

@@ -116,6 +116,12 @@ TEST(CommandImageLists, APictureTakenBeforeItsListIsTheListsPicture)
         EXPECT_NE(early[0], early[1]);
         EXPECT_EQ(early[3], early[4]);
         EXPECT_EQ(early[3], early[5]);
+        // Icons come the same way: 30036 stands at position 101.
+        const wxIcon icon = c.state == imagesNormal     ? vdGetCmdIcon(30036, c.size)
+                            : c.state == imagesDisabled ? vdGetCmdDisabledIcon(30036, c.size)
+                                                        : vdGetCmdToggledIcon(30036, c.size);
+        ASSERT_TRUE(icon.IsOk());
+        EXPECT_EQ(RawPixels(icon), early[2]);
         wxImageList* list = wxResImgLists::GetImageList(c.state, c.size);
         ASSERT_NE(list, nullptr);
         for (std::size_t i = 0; i < std::size(positions); ++i)
