@@ -179,6 +179,11 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
     return slot;
 }
 
+struct wxResImgLists::PictureCache {
+    std::map<int, wxBitmap> pictures;
+    std::unique_ptr<wxImage> strip;
+};
+
 wxBitmap wxResImgLists::GetCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position)
 {
     if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)

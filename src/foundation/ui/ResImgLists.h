@@ -5,12 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <map>
-#include <memory>
 
 #include <wx/bitmap.h>
 #include <wx/icon.h>
-#include <wx/image.h>
 #include <wx/imaglist.h>
 #include <wx/string.h>
 
@@ -37,6 +34,8 @@ enum ImageSizeTypeGitMinusPlus {
     sizeTypeGitMinusPlusMax = 2
 };
 enum ImageSizeTypeNonStandard { sizeType9 = 0, sizeType11 = 1, sizeType18 = 2 };
+
+class wxImage;
 
 // The normal, disabled and toggled list of one size; each made on first use and owned here.
 struct ImageListState {
@@ -110,10 +109,7 @@ public:
 
 private:
     // The command pictures handed out one at a time, and the strip they are cut from while a burst lasts.
-    struct PictureCache {
-        std::map<int, wxBitmap> pictures;
-        std::unique_ptr<wxImage> strip;
-    };
+    struct PictureCache;
     static PictureCache& CommandPictures(ImageListIconState state, ImageSizeType sizeType);
     static ImageListState& CommandRecord(ImageSizeType sizeType);
     // The list of a state and size as kept; the state must be one of the enumeration's.
