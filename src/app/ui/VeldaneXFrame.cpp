@@ -1,8 +1,6 @@
 // The main frame's construction: docked panes, notebooks, menus, start page, status bar and the sessions reopened.
 #include "app/ui/VeldaneXFrame.h"
 
-#include <cstring>
-
 #include <wx/html/helpctrl.h>
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
@@ -101,8 +99,8 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
 {
     // Calls made while the contents are built find the partly built frame.
     pInstance = this;
-    // Its pages are written once start-up is through (OnIdleFinishStartUp), like the look for the sibling programs,
-    // which starts processes: both would hold up the first compare.
+    // Left unwritten: an allocation here fails on the address space or the commit limit, which the block holds
+    // as it is; written pages would only add 5 MiB to what the program keeps resident.
     m_pcMainBallastBuffer.reset(new char[kMainBallastSize]);
     Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
     m_closeWaits = std::make_unique<CloseWaits>(this);
@@ -303,9 +301,6 @@ void VeldaneXFrame::OnIdleFinishStartUp(wxIdleEvent& event)
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
     CheckInstalledApps();
-    // The reserve is real memory from now on, so that giving it back on running out does free some.
-    if (m_pcMainBallastBuffer)
-        std::memset(m_pcMainBallastBuffer.get(), 0, kMainBallastSize);
 }
 
 void VeldaneXFrame::CheckInstalledApps()

@@ -731,7 +731,7 @@ public:
     bool m_bVDAvailable_ = false;
     bool m_bMGAvailable_ = false;
     void CheckInstalledApps();
-    // What start-up leaves until the first compare shows: the sibling programs and the reserve's pages.
+    // What start-up leaves until the first compare shows: the look for the sibling programs.
     void OnIdleFinishStartUp(wxIdleEvent& event);
     // The user-interface language's id and the system's locales of that language, as the start page asks them.
     int GetVDLangId() const { return m_iVDLangId; }

@@ -1,10 +1,13 @@
 // Decoding the embedded pictures and the command image lists built from the strips.
 #include "foundation/ui/ResImgLists.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
@@ -103,23 +106,37 @@ ImageSizeType wxResImgLists::SizeToSizeType(const wxSize& size)
     return w <= 16 ? sizeType16 : w <= 24 ? sizeType24 : w <= 32 ? sizeType32 : w <= 48 ? sizeType48 : sizeType64;
 }
 
+wxImage wxResImgLists::UsableStrip(std::initializer_list<IMAGELIST_DATA> candidates, const wxSize& size, int pictures)
+{
+    for (const IMAGELIST_DATA& data : candidates) {
+        wxImage image = StripImage(data, -1, size.GetHeight(), true);
+        if (image.IsOk() && image.GetWidth() == pictures * size.GetWidth())
+            return image;
+    }
+    return wxImage();
+}
+
+wxBitmap wxResImgLists::StripPicture(const wxImage& strip, const wxSize& size, int position)
+{
+    if (!strip.IsOk())
+        return Blank(size.GetWidth(), size.GetHeight());
+    return wxBitmap(strip.GetSubImage(wxRect(position * size.GetWidth(), 0, size.GetWidth(), strip.GetHeight())));
+}
+
 void wxResImgLists::AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_DATA> candidates, int pictures)
 {
     const wxSize size = list.GetSize();
-    for (const IMAGELIST_DATA& data : candidates) {
-        const wxImage image = StripImage(data, -1, size.GetHeight(), true);
-        if (image.IsOk() && image.GetWidth() == pictures * size.GetWidth()) {
-            // Cut here, one picture at a time: the toolkit's own cut keeps every picture in a copy as wide as
-            // the whole strip, hundreds of megabytes over the program's lists.
-            const int width = size.GetWidth();
-            for (int i = 0; i < pictures; ++i)
-                list.Add(wxBitmap(image.GetSubImage(wxRect(i * width, 0, width, image.GetHeight()))));
-            return;
-        }
+    const wxImage image = UsableStrip(candidates, size, pictures);
+    if (!image.IsOk()) {
+        const wxBitmap blank = Blank(size.GetWidth(), size.GetHeight());
+        for (int i = 0; i < pictures; ++i)
+            list.Add(blank);
+        return;
     }
-    const wxBitmap blank = Blank(size.GetWidth(), size.GetHeight());
+    // Cut here, one picture at a time: the toolkit's own cut keeps every picture in a copy as wide as the whole
+    // strip, hundreds of megabytes over the program's lists.
     for (int i = 0; i < pictures; ++i)
-        list.Add(blank);
+        list.Add(StripPicture(image, size, i));
 }
 
 std::array<unsigned int, 3> wxResImgLists::StripHeights(ImageSizeType sizeType)
@@ -160,6 +177,46 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
               vd::CommandStrip(heights[2], state)},
              static_cast<int>(CommandImageCount()));
     return slot;
+}
+
+struct wxResImgLists::PictureCache {
+    std::map<int, wxBitmap> pictures;
+    std::unique_ptr<wxImage> strip;
+};
+
+wxBitmap wxResImgLists::GetCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position)
+{
+    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
+        return wxBitmap();
+    const int count = static_cast<int>(CommandImageCount());
+    position = std::clamp(position, 0, count - 1);
+    if (wxImageList* list = ListSlot(state, sizeType))
+        return list->GetBitmap(position);
+    PictureCache& cache = CommandPictures(state, sizeType);
+    if (const auto it = cache.pictures.find(position); it != cache.pictures.end())
+        return it->second;
+    const int side = SizeTypeToSize(sizeType);
+    if (!cache.strip) {
+        const std::array<unsigned int, 3> heights = StripHeights(sizeType);
+        cache.strip = std::make_unique<wxImage>(UsableStrip({vd::CommandStrip(heights[0], state),
+                                                             vd::CommandStrip(heights[1], state),
+                                                             vd::CommandStrip(heights[2], state)},
+                                                            wxSize(side, side), count));
+        // Pictures are asked for in bursts (a tool bar, a menu, a session's buttons): the decoded strip serves
+        // the burst and goes when the event loop next turns; a later picture decodes it again.
+        if (wxTheApp)
+            wxTheApp->CallAfter([&cache] { cache.strip.reset(); });
+    }
+    const wxBitmap picture = StripPicture(*cache.strip, wxSize(side, side), position);
+    if (!wxTheApp)
+        cache.strip.reset();
+    return cache.pictures.emplace(position, picture).first->second;
+}
+
+wxResImgLists::PictureCache& wxResImgLists::CommandPictures(ImageListIconState state, ImageSizeType sizeType)
+{
+    static PictureCache caches[sizeTypeMax][imagesToggled + 1];
+    return caches[sizeType][state];
 }
 
 void wxResImgLists::PrefetchCommandLists(std::initializer_list<ImageSizeType> sizeTypes,
@@ -249,18 +306,19 @@ const std::map<int, std::size_t>& CommandPositions()
 
 wxBitmap CommandBitmap(int cmdId, ImageSizeType sizeType, ImageListIconState state)
 {
-    wxImageList* list = wxResImgLists::GetImageList(state, sizeType);
-    if (!list || list->GetImageCount() == 0)
-        return wxBitmap();
-    const int position = static_cast<int>(wxCmd2ImgList(cmdId));
-    return list->GetBitmap(std::min(position, list->GetImageCount() - 1));
+    return wxResImgLists::GetCommandPicture(state, sizeType, static_cast<int>(wxCmd2ImgList(cmdId)));
 }
 
 wxIcon CommandIcon(int cmdId, ImageSizeType sizeType, ImageListIconState state)
 {
-    wxImageList* list = wxResImgLists::GetImageList(state, sizeType);
-    const int position = static_cast<int>(wxCmd2ImgList(cmdId));
-    return list && position < list->GetImageCount() ? list->GetIcon(position) : wxIcon();
+    const std::size_t position = wxCmd2ImgList(cmdId);
+    wxIcon icon;
+    if (position >= CommandImageCount())
+        return icon;
+    const wxBitmap picture = wxResImgLists::GetCommandPicture(state, sizeType, static_cast<int>(position));
+    if (picture.IsOk())
+        icon.CopyFromBitmap(picture);
+    return icon;
 }
 
 } // namespace

@@ -35,6 +35,8 @@ enum ImageSizeTypeGitMinusPlus {
 };
 enum ImageSizeTypeNonStandard { sizeType9 = 0, sizeType11 = 1, sizeType18 = 2 };
 
+class wxImage;
+
 // The normal, disabled and toggled list of one size; each made on first use and owned here.
 struct ImageListState {
     ImageListState() = default;
@@ -72,7 +74,11 @@ public:
     // The command list of a state and size, made on first request and kept until the program ends; null for a
     // state or size outside its enumeration.
     static wxImageList* GetImageList(ImageListIconState state, ImageSizeType sizeType);
-    // Starts decoding the strips of command lists not made yet on worker threads, for GetImageList to take.
+    // One picture of the command list of a state and size, the same as the list's; a position past the end reads
+    // the last picture. Without the list made, only the pictures asked for are kept, not the whole list.
+    static wxBitmap GetCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position);
+    // Starts decoding the strips of command lists not made yet on worker threads, for GetImageList or
+    // GetCommandPicture to take.
     static void PrefetchCommandLists(std::initializer_list<ImageSizeType> sizeTypes,
                                      std::initializer_list<ImageListIconState> states);
     // The 43 folder-status pictures: 32 pixels for sizeType32, 16 for any other size.
@@ -86,6 +92,11 @@ public:
     // Fills a list from the first of the strips that decodes, stretched to the list's height and cut into
     // pictures. When none decodes the list gets that many blank pictures, so that positions keep their meaning.
     static void AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_DATA> candidates, int pictures);
+    // The first of the strips that decodes to that many pictures of that size, at their height; an invalid
+    // image when none does.
+    static wxImage UsableStrip(std::initializer_list<IMAGELIST_DATA> candidates, const wxSize& size, int pictures);
+    // The picture at a position of a strip from UsableStrip; a blank one of the size for an invalid strip.
+    static wxBitmap StripPicture(const wxImage& strip, const wxSize& size, int position);
 
     // The strip heights a list of that size is cut from, best first: 16 for 16, 32 for 24 and 32, 64 for 48 and
     // 64; the others follow for when the first does not decode.
@@ -97,6 +108,9 @@ public:
     static constexpr int kCompareStatusCount = 24;
 
 private:
+    // The command pictures handed out one at a time, and the strip they are cut from while a burst lasts.
+    struct PictureCache;
+    static PictureCache& CommandPictures(ImageListIconState state, ImageSizeType sizeType);
     static ImageListState& CommandRecord(ImageSizeType sizeType);
     // The list of a state and size as kept; the state must be one of the enumeration's.
     static wxImageList*& ListSlot(ImageListIconState state, ImageSizeType sizeType);

@@ -3,6 +3,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -90,6 +91,45 @@ TEST(CommandImageLists, SizesConvertBothWays)
     for (unsigned int factor : {150u, 249u})
         EXPECT_EQ(ScaleFactorToSizeType(factor), sizeType32);
     EXPECT_EQ(ScaleFactorToSizeType(250), sizeType64);
+}
+
+// Before the next test makes every list: pictures handed out one at a time come from their strip, not a list.
+TEST(CommandImageLists, APictureTakenBeforeItsListIsTheListsPicture)
+{
+    struct Case {
+        ImageSizeType size;
+        ImageListIconState state;
+    };
+    // 24 and 48 are stretched from the 32 and 64 strips; positions past the end read the last picture.
+    const int positions[] = {0, 1, 101, 238, 239, 5000};
+    for (Case c : {Case{sizeType16, imagesNormal}, Case{sizeType24, imagesDisabled}, Case{sizeType32, imagesToggled},
+                   Case{sizeType48, imagesNormal}, Case{sizeType64, imagesDisabled}}) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << " state " << c.state);
+        const int side = wxResImgLists::SizeTypeToSize(c.size);
+        std::vector<std::vector<unsigned char>> early;
+        for (int position : positions) {
+            const wxBitmap picture = wxResImgLists::GetCommandPicture(c.state, c.size, position);
+            ASSERT_TRUE(picture.IsOk()) << position;
+            EXPECT_EQ(picture.GetSize(), wxSize(side, side)) << position;
+            early.push_back(RawPixels(picture));
+        }
+        EXPECT_NE(early[0], early[1]);
+        EXPECT_EQ(early[3], early[4]);
+        EXPECT_EQ(early[3], early[5]);
+        // Icons come the same way: 30036 stands at position 101.
+        const wxIcon icon = c.state == imagesNormal     ? vdGetCmdIcon(30036, c.size)
+                            : c.state == imagesDisabled ? vdGetCmdDisabledIcon(30036, c.size)
+                                                        : vdGetCmdToggledIcon(30036, c.size);
+        ASSERT_TRUE(icon.IsOk());
+        EXPECT_EQ(RawPixels(icon), early[2]);
+        wxImageList* list = wxResImgLists::GetImageList(c.state, c.size);
+        ASSERT_NE(list, nullptr);
+        for (std::size_t i = 0; i < std::size(positions); ++i)
+            EXPECT_EQ(early[i], RawPixels(list->GetBitmap(std::min(positions[i], list->GetImageCount() - 1))))
+                << positions[i];
+    }
+    EXPECT_FALSE(wxResImgLists::GetCommandPicture(imagesNormal, sizeTypeMax, 0).IsOk());
+    EXPECT_FALSE(wxResImgLists::GetCommandPicture(static_cast<ImageListIconState>(3), sizeType16, 0).IsOk());
 }
 
 TEST(CommandImageLists, EveryListHoldsOnePictureOfItsSizePerPosition)
