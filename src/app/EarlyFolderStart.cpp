@@ -48,7 +48,11 @@ int MethodOf(const vdCmdLineOptions& o, int configured)
 
 void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config)
 {
-    const int mode = processor.m_nCompareMode;
+    const std::vector<wxString>& folders = processor.Paths(FOLDER_PARAM);
+    int mode = processor.m_nCompareMode;
+    // Without a mode switch, folders alone open a folder session, three of them a three-way one.
+    if (mode == VD_MODE_NONE && processor.Paths(FILE_PARAM).empty() && !folders.empty())
+        mode = folders.size() < 3 ? VD_MODE_FOLDER : VD_MODE_FOLDER_3WAY;
     // A session that waits for the user's start compares nothing by itself.
     if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY) || config.ManualFolderCompare())
         return;
@@ -56,9 +60,9 @@ void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
     // Options that change the session's rows or its text compare in ways not read here: the session compares.
     if (o.bShowAll || o.bShowMatch || o.bShowDiff || o.bResetIgnore)
         return;
-    const std::vector<wxString>& folders = processor.Paths(FOLDER_PARAM);
+    // The panes take the first folders; one left without a folder has nothing to compare early.
     const std::size_t panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
-    if (folders.size() != panes)
+    if (folders.size() < panes)
         return;
     vd::FolderCompareInputs in;
     in.mode = mode;

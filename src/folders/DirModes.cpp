@@ -146,8 +146,10 @@ std::optional<vd::FolderCompareInputs> CDirModes::EarlyCompareInputs(bool bNoCom
     const CDirResultNew* kept = m_pDirResult.get();
     if (kept && (kept->GetRootItem() || kept->m_nResultItemsCount || kept->GetReCompare()))
         return std::nullopt;
-    if (m_session.View().GetResultOnly() ||
-        ((m_session.CompareTextFilesT || m_session.DetectFileType) && !m_session.m_textCompareOptions))
+    // A compare as text through hooks of unknown options could give other rows.
+    const bool unknownText = (m_session.CompareTextFilesT || m_session.DetectFileType) &&
+                             !m_session.m_textCompareOptions && m_session.Settings().m_iFMSCompareMode == kFMSSmart;
+    if (m_session.View().GetResultOnly() || unknownText)
         return std::nullopt;
     for (int side = 0; side < 3; ++side)
         if (m_ulArcType[side] || m_bRemote[side] || !m_lstPathsToHide[side].Empty())

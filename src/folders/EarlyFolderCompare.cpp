@@ -72,7 +72,9 @@ FolderCompareInputs FolderCompareInputsOf(const vdFolderSession& session)
     // As the session's compare start reads them.
     in.crcMode = s.m_bUseCRC ? 1 : 0;
     in.integrityMode = in.crcMode ? s.m_iCRCMethodOnly : 0;
-    in.textOptions = session.m_textCompareOptions;
+    // Only a compare as text reads the text compare's options.
+    if (in.method == kFMSSmart)
+        in.textOptions = session.m_textCompareOptions;
     return in;
 }
 

@@ -48,8 +48,8 @@ void SetUpSession(CDirModes& modes, const Options& o, const std::vector<std::str
     s.m_sDirCompIgnoreFilter = o.ignore;
     s.m_sDirCompMatchFilter = o.match;
     s.m_bFMS_IgnoreTimestampDifferences = o.ignoreTimestamps;
-    if (o.method == kFMSSmart)
-        vd::UsePlainTextCompare(modes.Session(), TextOptions(o));
+    // As the window sets every folder session up, whatever its method.
+    vd::UsePlainTextCompare(modes.Session(), TextOptions(o));
     for (std::size_t side = 0; side < sides.size(); ++side)
         modes.SetSidePath(static_cast<int>(side + 1), sides[side]);
 }
