@@ -48,11 +48,9 @@ int MethodOf(const vdCmdLineOptions& o, int configured)
 
 void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config)
 {
+    // A line without a mode switch has its kind settled only when its session is made: it compares there.
     const std::vector<wxString>& folders = processor.Paths(FOLDER_PARAM);
-    int mode = processor.m_nCompareMode;
-    // Without a mode switch, folders alone open a folder session, three of them a three-way one.
-    if (mode == VD_MODE_NONE && processor.Paths(FILE_PARAM).empty() && !folders.empty())
-        mode = folders.size() < 3 ? VD_MODE_FOLDER : VD_MODE_FOLDER_3WAY;
+    const int mode = processor.m_nCompareMode;
     // A session that waits for the user's start compares nothing by itself.
     if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY) || config.ManualFolderCompare())
         return;

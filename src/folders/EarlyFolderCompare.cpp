@@ -9,6 +9,7 @@
 
 #include "folders/FilePairText.h"
 #include "folders/FolderResult.h"
+#include "foundation/threads/OfferedOnce.h"
 
 namespace vd {
 
@@ -35,8 +36,11 @@ bool SameTextOptions(const stTMSIgnoreOptions& a, const stTMSIgnoreOptions& b)
            SameRules(a.m_vsIgnoreContains, b.m_vsIgnoreContains) && SameRules(a.m_vsIgnoreBetween, b.m_vsIgnoreBetween);
 }
 
-std::mutex g_offerLock;
-std::unique_ptr<EarlyFolderCompare> g_offered;
+OfferedOnce<EarlyFolderCompare>& Offered()
+{
+    static OfferedOnce<EarlyFolderCompare> offered;
+    return offered;
+}
 std::atomic<int> g_handedOver{0};
 
 } // namespace
@@ -166,36 +170,18 @@ std::unique_ptr<CDirResultNew> EarlyFolderCompare::TakeResult(vdFolderSession& s
     return std::move(m_result);
 }
 
-void OfferEarlyFolderCompare(std::unique_ptr<EarlyFolderCompare> early)
-{
-    std::unique_ptr<EarlyFolderCompare> replaced;
-    {
-        std::lock_guard<std::mutex> lock(g_offerLock);
-        replaced = std::exchange(g_offered, std::move(early));
-    }
-    // Joined outside the lock: a session asking meanwhile is not held up by it.
-    replaced.reset();
-}
+void OfferEarlyFolderCompare(std::unique_ptr<EarlyFolderCompare> early) { Offered().Offer(std::move(early)); }
 
 std::unique_ptr<EarlyFolderCompare> TakeEarlyFolderCompare(const std::optional<FolderCompareInputs>& inputs)
 {
-    std::unique_ptr<EarlyFolderCompare> taken;
-    {
-        std::lock_guard<std::mutex> lock(g_offerLock);
-        taken = std::move(g_offered);
-    }
-    if (taken && (!inputs || !(taken->Inputs() == *inputs)))
-        taken.reset(); // stopped and joined: its result is not what this compare needs
-    return taken;
+    // One of other inputs is stopped and joined: its result is not what this compare needs.
+    return Offered().Take(
+        [&inputs](const EarlyFolderCompare& offered) { return inputs && offered.Inputs() == *inputs; });
 }
 
 void DiscardEarlyFolderCompare() { OfferEarlyFolderCompare(nullptr); }
 
-bool IsEarlyFolderCompareOffered()
-{
-    std::lock_guard<std::mutex> lock(g_offerLock);
-    return g_offered != nullptr;
-}
+bool IsEarlyFolderCompareOffered() { return Offered().IsOffered(); }
 
 int EarlyFolderComparesHandedOver() { return g_handedOver.load(); }
 

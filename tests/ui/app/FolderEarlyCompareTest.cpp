@@ -55,7 +55,16 @@ protected:
     bool offered_ = false;
 };
 
-TEST_F(FolderEarlyCompare, ACommandLineComparedWhileTheWindowsAreBuiltShowsWhatALaterSessionShows)
+// A command line with the folders written as A, B and C, and whether the early start reads all of its options.
+struct Line {
+    std::vector<std::string> args;
+    bool early;
+};
+
+class FolderEarlyCompareLine : public FolderEarlyCompare, public testing::WithParamInterface<Line> {};
+
+// Each line in a program of its own, as it starts: its first session is the one that takes the early compare.
+TEST_P(FolderEarlyCompareLine, ComparedWhileTheWindowsAreBuiltItShowsWhatALaterSessionShows)
 {
     const std::string a = Tree("a", {{"same", "1"}, {"size", "12"}, {"bytes", "ab"}, {"case", "Text\n"},
                                      {"left", "1"}, {"s/deep/f", "1"}, {"s/g", "1"}});
@@ -64,46 +73,38 @@ TEST_F(FolderEarlyCompare, ACommandLineComparedWhileTheWindowsAreBuiltShowsWhatA
     const std::string c = Tree("c", {{"same", "1"}, {"third", "1"}, {"s/g", "3"}});
     for (const std::string& tree : {a, b, c})
         SameTimes(tree);
-    const struct Case {
-        std::vector<std::string> args;
-        bool early; // the early start reads every option of the line
-    } cases[] = {
-        {{"-d", "-r", "-dmb", a, b}, true},
-        {{"-d", "-dmf", a, b}, true},
-        {{"-d", "-r", "-dms", a, b}, true},
-        {{"-d", "-r", "-dms", "-i", a, b}, true},
-        {{"-d", "-r", "-ft", a, b}, true},
-        {{"-d", "-fb", a, b}, true},
-        {{"-w", "-r", a, b, c}, true},
-        {{a, b}, true},
-        {{a, b, c}, true},
-        {{"-d", "-r", "-ne", a, b}, false},
-    };
-    for (const Case& k : cases) {
-        std::string line;
-        for (const std::string& arg : k.args)
-            line += arg + " ";
-        SCOPED_TRACE(line);
-        const int handedOver = vd::EarlyFolderComparesHandedOver();
-        vdMDIChildFrame* early = StartAsTheProgramDoes(k.args);
-        ASSERT_NE(early, nullptr);
-        EXPECT_EQ(offered_, k.early);
-        EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, k.early ? 1 : 0)
-            << "taken when it was offered, by its own session";
-        EXPECT_FALSE(vd::IsEarlyFolderCompareOffered());
-        const std::vector<std::string> shown = Shows(*early);
-        ASSERT_FALSE(shown.empty());
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& arg : args)
+        arg = arg == "A" ? a : arg == "B" ? b : arg == "C" ? c : arg;
+    const int handedOver = vd::EarlyFolderComparesHandedOver();
+    vdMDIChildFrame* early = StartAsTheProgramDoes(args);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(offered_, GetParam().early);
+    EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, GetParam().early ? 1 : 0)
+        << "taken when it was offered, by its own session";
+    EXPECT_FALSE(vd::IsEarlyFolderCompareOffered());
+    const std::vector<std::string> shown = Shows(*early);
+    ASSERT_FALSE(shown.empty());
 
-        // The same line once the program runs compares in its own session.
-        ASSERT_TRUE(RunCommandLine(k.args));
-        VeldaneXApp::StartStartupSession(frame_);
-        vdMDIChildFrame* later = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
-        ASSERT_NE(later, early);
-        ASSERT_TRUE(WaitShown(*later));
-        EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, k.early ? 1 : 0);
-        EXPECT_EQ(Shows(*later), shown);
-    }
+    // The same line once the program runs compares in its own session.
+    ASSERT_TRUE(RunCommandLine(args));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdMDIChildFrame* later = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    ASSERT_NE(later, early);
+    ASSERT_TRUE(WaitShown(*later));
+    EXPECT_EQ(vd::EarlyFolderComparesHandedOver() - handedOver, GetParam().early ? 1 : 0);
+    EXPECT_EQ(Shows(*later), shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(, FolderEarlyCompareLine,
+                         testing::Values(Line{{"-d", "-r", "-dmb", "A", "B"}, true}, Line{{"-d", "-dmf", "A", "B"}, true},
+                                         Line{{"-d", "-r", "-dms", "A", "B"}, true},
+                                         Line{{"-d", "-r", "-dms", "-i", "A", "B"}, true},
+                                         Line{{"-d", "-r", "-ft", "A", "B"}, true}, Line{{"-d", "-fb", "A", "B"}, true},
+                                         Line{{"-w", "-r", "A", "B", "C"}, true},
+                                         // A show filter, or a line whose kind its session settles, is not
+                                         // compared early.
+                                         Line{{"-d", "-r", "-ne", "A", "B"}, false}, Line{{"A", "B"}, false}));
 
 } // namespace
 } // namespace vdtest
