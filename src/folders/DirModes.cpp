@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
+#include "folders/EarlyFolderCompare.h"
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
@@ -125,6 +126,40 @@ void CDirModes::JoinWorker()
 {
     if (m_worker.joinable())
         m_worker.join();
+    if (!m_early)
+        return;
+    const std::unique_ptr<vd::EarlyFolderCompare> early = std::move(m_early);
+    if (!m_bEarlyCompared.exchange(false))
+        return; // stopped and joined with `early`: the session compared, or was stopped, itself
+    if (std::unique_ptr<CDirResultNew> built = early->TakeResult(m_session)) {
+        // The unbuilt result asks the session to stop as it goes; the session was not asked by anyone else.
+        const bool stopped = m_session.IsStopped();
+        m_pDirResult.swap(built);
+        built.reset();
+        if (!stopped)
+            m_session.ClearStop();
+    }
+}
+
+std::optional<vd::FolderCompareInputs> CDirModes::EarlyCompareInputs(bool bNoCompareOnLoad, unsigned char btAuxFlags)
+{
+    const CDirResultNew* kept = m_pDirResult.get();
+    if (kept && (kept->GetRootItem() || kept->m_nResultItemsCount || kept->GetReCompare()))
+        return std::nullopt;
+    // A compare as text through hooks of unknown options could give other rows.
+    const bool unknownText = (m_session.CompareTextFilesT || m_session.DetectFileType) &&
+                             !m_session.m_textCompareOptions && m_session.Settings().m_iFMSCompareMode == kFMSSmart;
+    if (m_session.View().GetResultOnly() || unknownText)
+        return std::nullopt;
+    for (int side = 0; side < 3; ++side)
+        if (m_ulArcType[side] || m_bRemote[side] || !m_lstPathsToHide[side].Empty())
+            return std::nullopt;
+    vd::FolderCompareInputs in = vd::FolderCompareInputsOf(m_session);
+    for (std::size_t side = 0; side < 3; ++side)
+        in.paths[side] = m_sPaths[side];
+    in.noCompareOnLoad = bNoCompareOnLoad;
+    in.auxFlags = btAuxFlags;
+    return in;
 }
 
 bool CDirModes::Compare(int bTestRescan, int bReFill, bool bFMSNoCompareOnLoad)
@@ -197,6 +232,13 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
     }
     const int crcMode = bNested ? m_btLastUsedCRCMode : crc;
     const int integrityMode = bNested ? m_btLastUsedIntegrity : integrity;
+    // A whole compare may find its result built at the program's start from exactly these inputs; one built
+    // from others is stopped and dropped here.
+    vd::EarlyFolderCompare* early = nullptr;
+    if (!bNested) {
+        m_early = vd::TakeEarlyFolderCompare(EarlyCompareInputs(bNoCompareOnLoad, btAuxFlags));
+        early = m_early.get();
+    }
     // The build scans on workers of its own and then compares on its compare thread; this worker waits for
     // both so that the session leaves its in-progress state when the result is complete.
     m_bLastCompareFailed = false;
@@ -210,6 +252,15 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
                 m_onCompareEnd(bNested, pParentRow);
             return;
         }
+        if (early && early->Wait(m_session.StopFlag())) {
+            m_bEarlyCompared = true; // taken over when the worker is joined
+            m_iLastResult = 1;
+            m_bInProgress = false;
+            if (m_onCompareEnd)
+                m_onCompareEnd(bNested, pParentRow);
+            return;
+        }
+        // Failed or stopped: the session compares as it always does, and reports what it meets.
         bool started = false;
         builder->GetDirResult(p1, p2, p3, 0, m_session.View().GetResultOnly(), started, bNested ? 1 : 0,
                               pParentRow, runCRCMode, runIntegrity, bNested ? 1 : 0, bNoCompareOnLoad, btAuxFlags);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,6 +25,10 @@ class CDirResultNew;
 class CDirMergeD3M;
 class vdFolderOpHost;
 struct MergeData;
+namespace vd {
+class EarlyFolderCompare;
+struct FolderCompareInputs;
+} // namespace vd
 
 class CDirModes {
 public:
@@ -300,7 +305,12 @@ private:
     bool* m_pCancelBtnEnable = nullptr;
     void StartWorker(bool bNested, directory_result_file_data* pParentRow, bool bNoCompareOnLoad,
                      unsigned char btAuxFlags);
+    // Joins the worker; a result the program's start built for this compare becomes the session's here, on
+    // the thread that owns the session, so that no reader meets it half handed over.
     void JoinWorker();
+    // What this session's next whole compare would compare, when a result built beside it could stand for
+    // it: none while a result is kept, a side is remote or an archive, or something is hidden.
+    std::optional<vd::FolderCompareInputs> EarlyCompareInputs(bool bNoCompareOnLoad, unsigned char btAuxFlags);
 
     vdSessionFrameLink* m_pParentSession;
     vdFolderSession m_session;
@@ -308,6 +318,9 @@ private:
     unsigned long m_ulArcType[3] = {0, 0, 0};
     bool m_bRemote[3] = {false, false, false};
     std::unique_ptr<CDirResultNew> m_pDirResult;
+    // The program's start-up compare this session's worker waits for, and whether it compared to the end.
+    std::unique_ptr<vd::EarlyFolderCompare> m_early;
+    std::atomic<bool> m_bEarlyCompared{false};
     std::thread m_worker;
     std::atomic<bool> m_bInProgress{false};
     std::atomic<int> m_iLastResult{-1};

@@ -100,6 +100,7 @@ int DetectPlainTextFile(const wxString& sPath)
 void UsePlainTextCompare(vdFolderSession& session, const stTMSIgnoreOptions& options)
 {
     const std::atomic<bool>* stop = &session.StopFlag();
+    session.m_textCompareOptions = options;
     session.DetectFileType = [](const wxString& path) { return DetectPlainTextFile(path); };
     session.CompareTextFilesT = [options, stop](const wxString paths[3]) {
         if (paths[0].empty() || paths[1].empty())

@@ -1,10 +1,12 @@
 // Folder compare records: recycling, clearing, sorted insertion, counters, depth and merge-dim marks.
 #include "folders/FolderRecords.h"
 
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <deque>
+#include <memory>
 #include <mutex>
 #include <new>
 
@@ -388,11 +390,17 @@ struct StatusTextSet {
     std::wstring pair12, pair23, pair13;
 };
 
-// Every set given to a row, for the program's life: a row keeps its set's number, and a deque never moves
-// what it holds. The sets are few (one for each kind of row the compare tells apart).
+// Every set given to a row, for the program's life: a row keeps its set's number. The sets are few (one for each
+// kind of row the compare tells apart) and are read for every row painted or measured, so a read takes no lock:
+// a set is written once, into a block that never moves, before the count that makes it readable.
 struct StatusTextTable {
-    std::mutex lock;
-    std::deque<StatusTextSet> sets;
+    static constexpr std::size_t kBlock = 256;
+    static constexpr std::size_t kBlocks = 256;
+    std::mutex lock; // the writers'
+    std::array<std::unique_ptr<StatusTextSet[]>, kBlocks> blocks;
+    std::atomic<std::uint32_t> count{0};
+
+    const StatusTextSet& At(std::uint32_t i) const { return blocks[i / kBlock][i % kBlock]; }
 };
 
 StatusTextTable& StatusTexts()
@@ -407,13 +415,20 @@ std::uint32_t KeepStatusTexts(const std::wstring& pair12, const std::wstring& pa
 {
     StatusTextTable& table = StatusTexts();
     std::lock_guard<std::mutex> lock(table.lock);
-    for (std::size_t i = 0; i < table.sets.size(); ++i) {
-        const StatusTextSet& set = table.sets[i];
+    const std::uint32_t count = table.count.load(std::memory_order_relaxed);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const StatusTextSet& set = table.At(i);
         if (set.pair12 == pair12 && set.pair23 == pair23 && set.pair13 == pair13)
-            return std::uint32_t(i + 1);
+            return i + 1;
     }
-    table.sets.push_back({pair12, pair23, pair13});
-    return std::uint32_t(table.sets.size());
+    if (count >= StatusTextTable::kBlock * StatusTextTable::kBlocks)
+        return 0; // a row without a kept set shows no status text
+    std::unique_ptr<StatusTextSet[]>& block = table.blocks[count / StatusTextTable::kBlock];
+    if (!block)
+        block = std::make_unique<StatusTextSet[]>(StatusTextTable::kBlock);
+    block[count % StatusTextTable::kBlock] = {pair12, pair23, pair13};
+    table.count.store(count + 1, std::memory_order_release);
+    return count + 1;
 }
 
 void SetStatusTexts(directory_result_file_data* r, const std::wstring& pair12, const std::wstring& pair23,
@@ -426,11 +441,10 @@ const wchar_t* StatusText(const directory_result_file_data* r, int pair)
 {
     if (!r || r->nStatusTexts == 0)
         return nullptr;
-    StatusTextTable& table = StatusTexts();
-    std::lock_guard<std::mutex> lock(table.lock);
-    if (r->nStatusTexts > table.sets.size())
+    const StatusTextTable& table = StatusTexts();
+    if (r->nStatusTexts > table.count.load(std::memory_order_acquire))
         return nullptr;
-    const StatusTextSet& set = table.sets[r->nStatusTexts - 1];
+    const StatusTextSet& set = table.At(r->nStatusTexts - 1);
     return (pair == 12 ? set.pair12 : pair == 23 ? set.pair23 : set.pair13).c_str();
 }
 

@@ -69,6 +69,13 @@ CDirResultNew::~CDirResultNew()
     m_pDirDataList->RemoveFolders();
 }
 
+void CDirResultNew::AnswerTo(vdFolderSession* pSession)
+{
+    JoinWorkers();
+    m_pParentSession = pSession;
+    m_pDirDataList->AnswerTo(pSession);
+}
+
 void CDirResultNew::JoinWorkers()
 {
     // The compare thread joins the listing workers itself: it goes first.

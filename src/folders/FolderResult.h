@@ -36,6 +36,9 @@ public:
     virtual ~CDirResultNew();
     CDirResultNew(const CDirResultNew&) = delete;
     CDirResultNew& operator=(const CDirResultNew&) = delete;
+    // The built result now answers to another session: its settings, side flags and stop flag are read from
+    // there. Only once no compare of it runs and its workers are joined.
+    void AnswerTo(vdFolderSession* pSession);
 
     // Starts the sides' listings (each on workers of its own) and the compare thread, which compares each
     // folder as soon as every side has listed it; paths of folders end with "/".

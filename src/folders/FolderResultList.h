@@ -32,6 +32,8 @@ public:
     ~CDirResultNewList();
     CDirResultNewList(const CDirResultNewList&) = delete;
     CDirResultNewList& operator=(const CDirResultNewList&) = delete;
+    // The rows now belong to another session (a result built beside it and handed over); not while it compares.
+    void AnswerTo(vdFolderSession* pSession) { m_pParentSession = pSession; }
 
     // Inserting rows.
     int InsertFolderItem(directory_result_file_data*& pParent, directory_result_file_data*& pLastAddedItem,

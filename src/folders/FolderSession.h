@@ -4,11 +4,13 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include <wx/string.h>
 
 #include "folders/FolderSettings.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/TextIgnoreOptions.h"
 
 class CDirResultNew;
 
@@ -45,6 +47,9 @@ public:
     std::function<int(const wxString paths[3])> CompareTextFilesT;
     // The kind of a file (1 text); negative when it cannot be told. Unset: no detection.
     std::function<int(const wxString& path)> DetectFileType;
+    // The ignore options the two hooks above compare under, when they are the plain text compare's; none when
+    // the hooks are unset or another's.
+    std::optional<stTMSIgnoreOptions> m_textCompareOptions;
 
     // Whether the user hid an item: a folder (no name) or a name in a folder, on side 1..3. Unset: nothing is.
     std::function<bool(int side, const wchar_t* dir, const wchar_t* name)> IsFileHidden;

@@ -14,6 +14,7 @@
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/SessionContext.h"
+#include "foundation/threads/OfferedOnce.h"
 #include "model/Result.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
@@ -97,8 +98,11 @@ bool BuildGridTables(CTableWrapper& wrapper, CResult& rows, CResult& columns, co
     return !noMemory && !context.SessionAbortState();
 }
 
-std::mutex g_offerLock;
-std::unique_ptr<EarlyTableCompare> g_offered;
+OfferedOnce<EarlyTableCompare>& Offered()
+{
+    static OfferedOnce<EarlyTableCompare> offered;
+    return offered;
+}
 std::atomic<int> g_handedOver{0};
 
 } // namespace
@@ -254,36 +258,18 @@ bool EarlyTableCompare::HandOver(CTableWrapper& wrapper, stTableIgnoreOptions* o
     return true;
 }
 
-void OfferEarlyTableCompare(std::unique_ptr<EarlyTableCompare> early)
-{
-    std::unique_ptr<EarlyTableCompare> replaced;
-    {
-        std::lock_guard<std::mutex> lock(g_offerLock);
-        replaced = std::exchange(g_offered, std::move(early));
-    }
-    // Joined outside the lock: a session asking meanwhile is not held up by it.
-    replaced.reset();
-}
+void OfferEarlyTableCompare(std::unique_ptr<EarlyTableCompare> early) { Offered().Offer(std::move(early)); }
 
 std::unique_ptr<EarlyTableCompare> TakeEarlyTableCompare(const std::optional<TableCompareInputs>& inputs)
 {
-    std::unique_ptr<EarlyTableCompare> taken;
-    {
-        std::lock_guard<std::mutex> lock(g_offerLock);
-        taken = std::move(g_offered);
-    }
-    if (taken && (!inputs || !(taken->Inputs() == *inputs)))
-        taken.reset(); // stopped and joined: its result is not what this compare needs
-    return taken;
+    // One of other inputs is stopped and joined: its result is not what this compare needs.
+    return Offered().Take(
+        [&inputs](const EarlyTableCompare& offered) { return inputs && offered.Inputs() == *inputs; });
 }
 
 void DiscardEarlyTableCompare() { OfferEarlyTableCompare(nullptr); }
 
-bool IsEarlyTableCompareOffered()
-{
-    std::lock_guard<std::mutex> lock(g_offerLock);
-    return g_offered != nullptr;
-}
+bool IsEarlyTableCompareOffered() { return Offered().IsOffered(); }
 
 int EarlyTableComparesHandedOver() { return g_handedOver.load(); }
 

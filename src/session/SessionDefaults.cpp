@@ -1,5 +1,6 @@
 // vdCompareSession::CommonInit1: a new session's defaults, taken from the configuration store into its record.
 #include "session/CompareSession.h"
+#include "session/TextIgnoreDefaults.h"
 
 #include "config/Config.h"
 #include "foundation/services/AppServices.h"
@@ -44,6 +45,20 @@ void MigrateLegacyBetweenRule(vdConfig& config, vIgnoreRules& between)
 
 } // namespace
 
+void ReadTextIgnoreDefaults(const vdConfig& c, stTMSIgnoreOptions& o)
+{
+    o.m_bIgnoreBlankLines = c.IgnoreBlankLinesInText() ? 1 : 0;
+    o.m_bIgnoreWSpace = c.IgnoreWhiteSpacesInText() ? 1 : 0;
+    o.m_bIgnoreCase = c.IgnoreCaseInTextCompare() ? 1 : 0;
+    o.m_bIgnoreLineTermDiffs = c.IgnoreLineTerminatorInTextCompare() ? 1 : 0;
+    ReadRules(o.m_vsIgnoreBeginsWith, c.IgnoreLinesBeginWith(), VD_IGNORE_RULE_BEGINS_WITH);
+    ReadRules(o.m_vsIgnoreContains, c.IgnoreLinesContainingString(), VD_IGNORE_RULE_CONTAINS);
+    ReadRules(o.m_vsIgnoreEndsWith, c.IgnoreLinesEndWith(), VD_IGNORE_RULE_ENDS_WITH);
+    ReadRules(o.m_vsIgnoreBetween, c.IgnoreBetween(), VD_IGNORE_RULE_BETWEEN);
+    o.m_nIgnoreFromBegin = c.IgnoreFirstNoOfLines();
+    o.m_nIgnoreTillEnd = c.IgnoreLastNoOfLines();
+}
+
 void vdCompareSession::CommonInit1()
 {
     if (!m_pSessionDetails)
@@ -78,17 +93,8 @@ void vdCompareSession::CommonInit1()
     d.m_bTMSTripleLine = c.TMSTripleLine() ? 1 : 0;
 
     stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
-    o.m_bIgnoreBlankLines = c.IgnoreBlankLinesInText() ? 1 : 0;
-    o.m_bIgnoreWSpace = c.IgnoreWhiteSpacesInText() ? 1 : 0;
-    o.m_bIgnoreCase = c.IgnoreCaseInTextCompare() ? 1 : 0;
-    o.m_bIgnoreLineTermDiffs = c.IgnoreLineTerminatorInTextCompare() ? 1 : 0;
-    ReadRules(o.m_vsIgnoreBeginsWith, c.IgnoreLinesBeginWith(), VD_IGNORE_RULE_BEGINS_WITH);
-    ReadRules(o.m_vsIgnoreContains, c.IgnoreLinesContainingString(), VD_IGNORE_RULE_CONTAINS);
-    ReadRules(o.m_vsIgnoreEndsWith, c.IgnoreLinesEndWith(), VD_IGNORE_RULE_ENDS_WITH);
-    ReadRules(o.m_vsIgnoreBetween, c.IgnoreBetween(), VD_IGNORE_RULE_BETWEEN);
+    ReadTextIgnoreDefaults(c, o);
     MigrateLegacyBetweenRule(c, o.m_vsIgnoreBetween);
-    o.m_nIgnoreFromBegin = c.IgnoreFirstNoOfLines();
-    o.m_nIgnoreTillEnd = c.IgnoreLastNoOfLines();
     d.m_bShowTabs = c.ShowTabs() ? 1 : 0;
     d.m_bShowLT = c.ShowLineTerminators() ? 1 : 0;
     d.m_bShowEmptyLines = c.MarkEmptyLines();

@@ -14,6 +14,7 @@
 #include "app/AppLanguages.h"
 #include "app/CmdLineOptions.h"
 #include "app/DefinitionFiles.h"
+#include "app/EarlyFolderStart.h"
 #include "app/EarlyTableStart.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/StartupSession.h"
@@ -37,6 +38,7 @@
 #include "foundation/ui/WindowMessageSink.h"
 #include "foundation/ui/WindowMessages.h"
 #include "net/NetManager.h"
+#include "folders/EarlyFolderCompare.h"
 #include "session/EarlyTableCompare.h"
 #include "session/OpenSession.h"
 #include "themes/ThemeLibrary.h"
@@ -94,8 +96,10 @@ bool VeldaneXApp::OnInit()
         wxLog::SetLogLevel(wxLOG_Max);
     if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId())))
         return false;
-    // The files of a table command line load and compare while the windows below are built.
+    // The files of a table command line, or the folders of a folder one, load and compare while the windows
+    // below are built.
     StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
+    StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance());
     wxString problem;
     const wxString runtime = GetPrivateRuntimeFolder(problem);
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
@@ -108,6 +112,7 @@ bool VeldaneXApp::OnInit()
     DetectScaleFactor();
     if (!CheckForPrerequisites()) {
         vd::DiscardEarlyTableCompare();
+        vd::DiscardEarlyFolderCompare();
         s_startFailed = true;
         return false;
     }
@@ -174,6 +179,8 @@ bool VeldaneXApp::OnInit()
     const vdOpenSession* active = started ? m_main->GetActiveSession() : nullptr;
     if (!active || active->GetCompareMode() != VD_MODE_TABLE)
         vd::DiscardEarlyTableCompare();
+    // A folder session's compare has asked for it by now, or none will.
+    vd::DiscardEarlyFolderCompare();
     if (m_cmdState.m_FolderCompareRecursiveMode >= 0)
         vdConfig::Instance()->SetFolderCompareRecursiveMode(m_cmdState.m_FolderCompareRecursiveMode != 0);
     if (m_cmdState.m_ForceLoadFilesinTextMode >= 0)
@@ -331,6 +338,7 @@ int VeldaneXApp::OnExit()
     korta::NetManager::ClassCleanup();
     // A start-up compare no session took goes with the program.
     vd::DiscardEarlyTableCompare();
+    vd::DiscardEarlyFolderCompare();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
     vd::InstallMessageSink(nullptr);

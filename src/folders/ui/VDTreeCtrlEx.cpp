@@ -188,6 +188,9 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
     if (pName && *pName && (!empty || topLevel) && pName != vd::folderrow::Name(pItem, PaneSide()))
         SetItemText(item, GetMainColumn(), pName);
     SetItemFields(theme, item, pItem, empty, statusType, image, false);
+    // A new row takes the plain background at once: a walk over every row after the fill cost as much again.
+    if (theme)
+        SetItemBackgroundColorIndex(item, kortaThemes::GetCompare(theme).folderCompare.matchText.bg_.dataIndex_);
     return item;
 }
 
@@ -265,21 +268,6 @@ void CVDTreeCtrlEx::DeleteChildrenItem()
     m_lastMeasured = {};
     if (GetCount() > 0 && m_RootItem.IsOk())
         DeleteChildren(m_RootItem);
-}
-
-void CVDTreeCtrlEx::FillStripColor(const kortaThemes::Theme* theme, bool bStripes)
-{
-    if (!theme || !m_RootItem.IsOk())
-        return;
-    const auto& colours = kortaThemes::GetCompare(theme).folderCompare;
-    for (wxTreeItemId item = GetNext(m_RootItem); item.IsOk(); item = GetNext(item))
-        SetItemBackgroundColorIndex(item, colours.matchText.bg_.dataIndex_);
-    if (!bStripes)
-        return;
-    int n = 0;
-    for (wxTreeItemId item = GetNextExpanded(m_RootItem); item.IsOk(); item = GetNextExpanded(item), ++n)
-        if (n % 2 == 0)
-            SetItemBackgroundColorIndex(item, colours.stripeColor.dataIndex_);
 }
 
 void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)

@@ -66,8 +66,6 @@ public:
     int StatusImage(int iStatus, int iSecond, bool bRoot, bool bContainsHidden);
     void LoadImageList();
     void DeleteChildrenItem();
-    // Every row's background: stripes on alternate expanded rows when asked for, else the match background.
-    void FillStripColor(const kortaThemes::Theme* theme, bool bStripes);
 
     void ShowHideColumn(std::uint32_t uiColID, bool bShow);
     // A stored column layout ("|"-separated id, state and width per column): the columns it hides are hidden,

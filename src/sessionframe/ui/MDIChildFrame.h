@@ -839,8 +839,7 @@ public:
     void SetRecursiveCollapse(bool bExpand);
     // At a folder compare's end, after the fill: the collapse asked for while it ran.
     void CloseRowsClosedDuringCompare();
-    // Every row's background from the current theme again, and the marked rows' own background over it.
-    void FillFolderStripes();
+    // The marked rows' own background over the plain one.
     void HighlightMarked();
     // The expand-all command: the whole tree is compared from its root, every row opened once it is filled, and
     // a session that was not recursive before is not recursive after.

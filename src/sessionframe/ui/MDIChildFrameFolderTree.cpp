@@ -436,7 +436,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     // Rows closed while a compare runs stay open in the result until it ends: filled anew, they close again.
     if (m_bCollapseAllDue)
         SetRecursiveCollapse(false);
-    FillFolderStripes();
+    // Every row took the plain background as it was added; marked rows keep their own over it.
     HighlightMarked();
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
@@ -459,15 +459,6 @@ void vdMDIChildFrame::FolderTypesWanted()
             if (CVDTreeCtrlEx* tree = entry.lTreeListIndex[pane - 1].IsOk() ? FolderTree(pane) : nullptr)
                 tree->NoteTypeText(vd::folderrow::TypeText(entry.pItem));
     }
-}
-
-void vdMDIChildFrame::FillFolderStripes()
-{
-    const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
-    const int panes = GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
-    for (int pane = 1; pane <= panes; ++pane)
-        if (CVDTreeCtrlEx* tree = FolderTree(pane))
-            tree->FillStripColor(theme, false);
 }
 
 void vdMDIChildFrame::HighlightMarked()

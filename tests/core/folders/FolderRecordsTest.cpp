@@ -1,8 +1,11 @@
 // Folder records: sorted insertion of scanned items, the counter table, depth and merge-dim marks.
 #include "folders/FolderRecords.h"
 
+#include <atomic>
 #include <cstring>
+#include <cwchar>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -180,6 +183,41 @@ TEST(FolderRecords, StatusTextsAreKeptOnceAndMakeNoExtras)
     vd::folderrow::ClearStatusTexts(&b);
     EXPECT_EQ(vd::folderrow::StatusText(&b, 12), nullptr);
     EXPECT_STREQ(vd::folderrow::StatusText(&a, 12), L"First - File-Newer, Second - File-Older") << "a's set stays";
+}
+
+// The sets are read without a lock from blocks that never move: sets kept while others are read, past the end of
+// a block, read back as kept, and each is found again by its texts.
+TEST(FolderRecords, StatusTextSetsKeptWhileRowsAreReadStayReadable)
+{
+    constexpr int kSets = 700; // past two blocks
+    std::vector<directory_result_file_data> rows(kSets);
+    std::atomic<bool> done{false};
+    std::atomic<int> misread{0};
+    std::thread reader([&] {
+        while (!done.load())
+            for (directory_result_file_data& row : rows) {
+                const std::uint32_t n = std::atomic_ref<std::uint32_t>(row.nStatusTexts).load();
+                if (n == 0)
+                    continue;
+                directory_result_file_data copy{};
+                copy.nStatusTexts = n;
+                const wchar_t* text = vd::folderrow::StatusText(&copy, 12);
+                if (!text || std::wcsncmp(text, L"set ", 4) != 0)
+                    ++misread;
+            }
+    });
+    for (int i = 0; i < kSets; ++i) {
+        const std::uint32_t n = vd::folderrow::KeepStatusTexts(L"set " + std::to_wstring(i), L"", L"");
+        std::atomic_ref<std::uint32_t>(rows[static_cast<std::size_t>(i)].nStatusTexts).store(n);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(misread.load(), 0);
+    for (int i = 0; i < kSets; ++i) {
+        const std::wstring text = L"set " + std::to_wstring(i);
+        EXPECT_STREQ(vd::folderrow::StatusText(&rows[static_cast<std::size_t>(i)], 12), text.c_str());
+        EXPECT_EQ(vd::folderrow::KeepStatusTexts(text, L"", L""), rows[static_cast<std::size_t>(i)].nStatusTexts);
+    }
 }
 
 // Sides named alike hold one copy of the name: writing one side leaves the others their name, and clearing

@@ -48,6 +48,13 @@ protected:
         return names;
     }
 
+    // What every row not marked shows.
+    static std::size_t PlainBackground()
+    {
+        return kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false))
+            .folderCompare.matchText.bg_.dataIndex_;
+    }
+
     static std::size_t MarkedBackground()
     {
         return kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false))
@@ -113,7 +120,7 @@ TEST_F(FolderMarks, MarkedRowsAreHiddenFromEveryPaneAndShownAgain)
     for (CVDTreeCtrlEx* tree : {one, two}) {
         EXPECT_EQ(tree->GetItemBackgroundColorIndex(Item(tree, "drop.txt")), MarkedBackground());
         EXPECT_EQ(tree->GetItemBackgroundColorIndex(Item(tree, "sub")), MarkedBackground());
-        EXPECT_NE(tree->GetItemBackgroundColorIndex(Item(tree, "keep.txt")), MarkedBackground());
+        EXPECT_EQ(tree->GetItemBackgroundColorIndex(Item(tree, "keep.txt")), PlainBackground());
     }
     Screenshot("folder-marked-rows");
 
@@ -153,7 +160,7 @@ TEST_F(FolderMarks, ResetMarksClearsTheBackgroundAndTheShowFilterLeavesOutWhatIt
     f->MarkFolderRows(true);
     ASSERT_EQ(one->GetItemBackgroundColorIndex(Item(one, "same.txt")), MarkedBackground());
     f->ResetMarkedFolderRows();
-    EXPECT_NE(one->GetItemBackgroundColorIndex(Item(one, "same.txt")), MarkedBackground());
+    EXPECT_EQ(one->GetItemBackgroundColorIndex(Item(one, "same.txt")), PlainBackground());
     EXPECT_FALSE(f->IsHideMarkedEnabled());
     EXPECT_TRUE(f->GetFolderSelection().Empty());
 

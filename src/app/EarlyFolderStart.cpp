@@ -1,0 +1,100 @@
+// Starting the early folder compare of a start-up command line.
+#include "app/EarlyFolderStart.h"
+
+#include <memory>
+#include <utility>
+
+#include <wx/filefn.h>
+
+#include "app/CmdLineProcessor.h"
+#include "config/Config.h"
+#include "folders/EarlyFolderCompare.h"
+#include "folders/FolderPathCheck.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "session/TextIgnoreDefaults.h"
+
+namespace {
+
+// A side as the session's pane takes it: a local folder that is there, with "/" at its end; empty otherwise.
+wxString LocalFolderSide(const wxString& input)
+{
+    constexpr std::size_t kMaxName = 4095; // the record field the session keeps names in
+    const wxString name = input.Left(kMaxName);
+    if (name.empty() || vd::IsRemoteFolderPath(name) ||
+        korta_util::IsArchiveOrFolderOrFile(name, 0) != korta_util::VD_PATH_FOLDER)
+        return wxString();
+    wxString bare = name;
+    while (bare.size() > 1 && bare.EndsWith("/"))
+        bare.RemoveLast();
+    if (!wxDirExists(bare))
+        return wxString();
+    return bare == "/" ? bare : bare + "/";
+}
+
+// The folder compare method the command line chose, the last of its switches winning as the session applies them.
+int MethodOf(const vdCmdLineOptions& o, int configured)
+{
+    int method = configured;
+    if (o.bFolderBasic)
+        method = kFMSBasic;
+    if (o.bFolderFull)
+        method = kFMSFull;
+    if (o.bFolderSmart)
+        method = kFMSSmart;
+    return method;
+}
+
+} // namespace
+
+void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config)
+{
+    // A line without a mode switch has its kind settled only when its session is made: it compares there.
+    const std::vector<wxString>& folders = processor.Paths(FOLDER_PARAM);
+    const int mode = processor.m_nCompareMode;
+    // A session that waits for the user's start compares nothing by itself.
+    if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY) || config.ManualFolderCompare())
+        return;
+    const vdCmdLineOptions& o = processor.m_cmdLineOptions;
+    // Options that change the session's rows or its text compare in ways not read here: the session compares.
+    if (o.bShowAll || o.bShowMatch || o.bShowDiff || o.bResetIgnore)
+        return;
+    // The panes take the first folders; one left without a folder has nothing to compare early.
+    const std::size_t panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    if (folders.size() < panes)
+        return;
+    vd::FolderCompareInputs in;
+    in.mode = mode;
+    wxString texts[3];
+    for (std::size_t side = 0; side < panes; ++side)
+        if ((texts[side] = LocalFolderSide(folders[side])).empty())
+            return;
+    bool usable[3] = {false, false, false};
+    if (vd::CheckValidDirectory(texts, mode, usable) == -1)
+        return;
+    for (std::size_t side = 0; side < panes; ++side) {
+        if (!usable[side])
+            return;
+        in.paths[side] = texts[side];
+    }
+    // As a new folder session sets itself up from the settings, then takes the command line's switches.
+    in.shortRoot = config.DisplayRootDirectories();
+    in.method = MethodOf(o, config.FolderComparisonMethod());
+    in.ignoreFilter = config.IgnoreFoldersFileTypes();
+    in.textModeResult = config.TextModeInResult() ? 1 : 0;
+    in.ignoreTimestamps = config.IgnoreTimestampDifferences() ? 1 : 0;
+    in.recursive = o.bFolderRecursive || config.FolderCompareRecursiveMode() ? 1 : 0;
+    in.crcMode = config.UseCRC() ? 1 : 0;
+    if (in.method == kFMSSmart) {
+        // The session turns an old from/to-line pair into a rule first; this start leaves such a line alone.
+        if (!config.IgnoreFromLine().empty() && !config.IgnoreToLine().empty())
+            return;
+        stTMSIgnoreOptions text;
+        ReadTextIgnoreDefaults(config, text);
+        text.m_bIgnoreCase |= o.bIgnoreCase ? 1 : 0;
+        text.m_bIgnoreWSpace |= o.bIgnoreSpace ? 1 : 0;
+        text.m_bIgnoreBlankLines |= o.bIgnoreBlankLine ? 1 : 0;
+        text.m_bIgnoreLineTermDiffs |= o.bIgnoreLineTerm ? 1 : 0;
+        in.textOptions = std::move(text);
+    }
+    vd::OfferEarlyFolderCompare(std::make_unique<vd::EarlyFolderCompare>(std::move(in)));
+}

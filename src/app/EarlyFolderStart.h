@@ -1,0 +1,11 @@
+// The folder compare a start-up command line asks for, begun as soon as the line is parsed: the program's windows
+// are built meanwhile, and the folder session takes the compare when its own inputs are the same.
+#pragma once
+
+class CCmdLineProcessor;
+class vdConfig;
+
+// Starts and offers the early compare of a two- or three-way folder command line, with the options a new folder
+// session takes from the settings and the command line; nothing for any other command line, or one naming a
+// remote side, an archive or a folder that is not there.
+void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config);
