@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <wx/event.h>
@@ -11,6 +13,7 @@
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 
@@ -27,6 +30,16 @@ inline double MedianMs(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2] * 1000.0;
+}
+
+// Ends a tool once its figures are printed. Tearing the windows down is not part of the measure, but the settings
+// are stored as a closing program stores them: the next start finds a settled home, as a user's is, and does not
+// write the definition files anew.
+[[noreturn]] inline void ExitSettled()
+{
+    std::fflush(stdout);
+    vdConfig::Instance()->Flush();
+    std::_Exit(0);
 }
 
 class BenchApp : public VeldaneXApp {

@@ -78,9 +78,7 @@ private:
         const auto [pasteMedian, pasteMax] = MedianAndMax(pastes);
         std::printf("%.3f %.3f %.3f %.3f %.3f %d\n", keyMedian, keyMax, pasteMedian, pasteMax, pastes.front(),
                     tm.GetMTW()->GetRealCount(0, false));
-        std::fflush(stdout);
-        // The figures are out: tearing the windows down is not part of the measure.
-        std::_Exit(0);
+        vdbench::ExitSettled();
     }
 
     bool m_done = false;

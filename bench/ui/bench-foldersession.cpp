@@ -104,9 +104,7 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%.3f %.3f %.3f %.3f %ld %zu %zu\n", m_firstPaint, expandMs, MedianMs(repaint), MedianMs(scroll),
                     usage.ru_maxrss, m_session->m_lTreeListIndex.size(), shown);
-        std::fflush(stdout);
-        // The figures are out: tearing the windows down is not part of the measure.
-        std::_Exit(0);
+        vdbench::ExitSettled();
     }
 
     vdMDIChildFrame* m_session = nullptr;

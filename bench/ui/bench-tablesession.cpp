@@ -74,8 +74,7 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%.3f %.3f %.3f %.3f %ld %d\n", m_firstPaint, MedianMs(repaint), MedianMs(scroll),
                     MedianMs(sideways), usage.ru_maxrss, m_grid->RowCount());
-        std::fflush(stdout);
-        std::_Exit(0);
+        vdbench::ExitSettled();
     }
 
     CTableCtrl* m_grid = nullptr;

@@ -55,9 +55,7 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%.3f %.3f %.3f %ld %d\n", m_firstPaint, MedianMs(repaint), MedianMs(scroll), usage.ru_maxrss,
                     m_list->GetItemCount(false));
-        std::fflush(stdout);
-        // The figures are out: tearing the windows down is not part of the measure.
-        std::_Exit(0);
+        vdbench::ExitSettled();
     }
 
     vdMDIChildFrame* m_session = nullptr;
