@@ -175,8 +175,7 @@ void OfferEarlyFolderCompare(std::unique_ptr<EarlyFolderCompare> early) { Offere
 std::unique_ptr<EarlyFolderCompare> TakeEarlyFolderCompare(const std::optional<FolderCompareInputs>& inputs)
 {
     // One of other inputs is stopped and joined: its result is not what this compare needs.
-    return Offered().Take(
-        [&inputs](const EarlyFolderCompare& offered) { return inputs && offered.Inputs() == *inputs; });
+    return Offered().TakeMadeFrom(inputs);
 }
 
 void DiscardEarlyFolderCompare() { OfferEarlyFolderCompare(nullptr); }

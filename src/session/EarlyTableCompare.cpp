@@ -263,8 +263,7 @@ void OfferEarlyTableCompare(std::unique_ptr<EarlyTableCompare> early) { Offered(
 std::unique_ptr<EarlyTableCompare> TakeEarlyTableCompare(const std::optional<TableCompareInputs>& inputs)
 {
     // One of other inputs is stopped and joined: its result is not what this compare needs.
-    return Offered().Take(
-        [&inputs](const EarlyTableCompare& offered) { return inputs && offered.Inputs() == *inputs; });
+    return Offered().TakeMadeFrom(inputs);
 }
 
 void DiscardEarlyTableCompare() { OfferEarlyTableCompare(nullptr); }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace vd {
@@ -34,6 +35,12 @@ public:
         if (taken && !wanted(*taken))
             taken.reset();
         return taken;
+    }
+    // Takes what is offered when it was made from exactly `inputs` (its `Inputs()`); without inputs nothing is.
+    template <typename Inputs>
+    std::unique_ptr<T> TakeMadeFrom(const std::optional<Inputs>& inputs)
+    {
+        return Take([&inputs](const T& offered) { return inputs && offered.Inputs() == *inputs; });
     }
     bool IsOffered() const
     {
