@@ -21,6 +21,7 @@
 #include "folders/FolderResult.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/SessionPage.h"
+#include "support/HeldFolder.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "themes/Compare.h"
@@ -224,7 +225,6 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
 {
     for (const bool expandAll : {true, false}) {
         SCOPED_TRACE(expandAll ? "expand all" : "one folder opened");
-        // Enough files that the compare is still running when the command comes.
         std::vector<std::pair<std::string, std::string>> left = {
             {"sub/a.txt", "1"}, {"sub/deeper/b.txt", "b"}, {"top.txt", "t"}};
         std::vector<std::pair<std::string, std::string>> right = {
@@ -234,15 +234,19 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
             right.push_back({"sub/f" + std::to_string(i) + ".txt", "same"});
         }
         const std::string tag = expandAll ? "-all" : "-one";
-        vdMDIChildFrame* f = OpenTrees({Tree("left" + tag, left), Tree("right" + tag, right)});
+        const std::string leftRoot = Tree("left" + tag, left);
+        vdMDIChildFrame* f = OpenTrees({leftRoot, Tree("right" + tag, right)});
         ASSERT_NE(f, nullptr);
         CDirModes* dm = f->GetSessionDetails()->GetDirModes();
         CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
         ASSERT_TRUE(Row(trees[0], "sub").IsOk());
+        // The compare waits in the left folder's listing until both commands have come, however busy the machine.
+        HeldFolder held(std::filesystem::path(leftRoot) / "sub");
         if (expandAll)
             Command(vd::kMenuExpandAll);
         else
             trees[0]->Expand(Row(trees[0], "sub"));
+        ASSERT_TRUE(held.WaitReached()) << "the compare lists the folder";
         ASSERT_TRUE(dm->IsInProgress()) << "the compare ended before the command came";
         Command(vd::kMenuCollapseAll);
         for (CVDTreeCtrlEx* tree : trees)
@@ -251,6 +255,8 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
         f->FillTree(nullptr);
         for (CVDTreeCtrlEx* tree : trees)
             EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub"))) << "closed after a refill";
+        ASSERT_TRUE(dm->IsInProgress()) << "the refill came while the compare ran";
+        held.Release();
         ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && Row(trees[0], "deeper").IsOk(); }));
         Pump();
         for (CVDTreeCtrlEx* tree : trees) {
