@@ -8,6 +8,8 @@
 #include <map>
 #include <tuple>
 
+#include <cairo.h>
+
 namespace vd {
 
 namespace {
@@ -106,17 +108,23 @@ std::uint32_t PaintedOnScratch(cairo_format_t format, std::uint32_t under, Draw 
     return out;
 }
 
-// The part's first row doubled by copies, then copied to the rows below: the library's copies move many pixels
-// an instruction, a loop over pixels one.
+constexpr std::size_t kFewPixels = 8;
+
+// Each row of the part copied from a row of the pixel kept for it (the library's copies move many pixels an
+// instruction, a loop one); a line's few pixels a row are stored one by one.
 void FillPart(const stTarget& t, const wxRect& part, std::uint32_t pixel)
 {
-    std::uint32_t* first = &t.At(part.x, part.y);
     const std::size_t n = static_cast<std::size_t>(part.width);
-    first[0] = pixel;
-    for (std::size_t done = 1; done < n; done *= 2)
-        std::memcpy(first + done, first, std::min(done, n - done) * sizeof(pixel));
-    for (int y = part.y + 1; y <= part.GetBottom(); ++y)
-        std::memcpy(&t.At(part.x, y), first, n * sizeof(pixel));
+    if (n <= kFewPixels) {
+        for (int y = part.y; y <= part.GetBottom(); ++y)
+            std::fill_n(&t.At(part.x, y), n, pixel);
+        return;
+    }
+    static std::vector<std::uint32_t> row;
+    if (row.size() < n || row.front() != pixel)
+        row.assign(std::max(n, row.size()), pixel);
+    for (int y = part.y; y <= part.GetBottom(); ++y)
+        std::memcpy(&t.At(part.x, y), row.data(), n * sizeof(pixel));
 }
 
 void MarkWritten(const stTarget& t, const wxRect& box)
@@ -221,6 +229,25 @@ bool StrokePixelsInMemory(cairo_t* cr, PixelPath path, const std::vector<wxPoint
         written = written.IsEmpty() ? one : written.Union(one);
     }
     MarkWritten(t, written);
+    return true;
+}
+
+bool PaintRowsByCopy(cairo_t* cr, const wxRect& box, const std::function<void(const wxRect& row)>& paintRow)
+{
+    stTarget t;
+    if (box.IsEmpty() || !TargetOf(cr, t))
+        return false;
+    for (const wxRect& clip : t.clip) {
+        const wxRect part = box.Intersect(clip);
+        if (part.IsEmpty())
+            continue;
+        paintRow(wxRect(part.x, part.y, part.width, 1));
+        cairo_surface_flush(t.surface);
+        const std::uint32_t* first = &t.At(part.x, part.y);
+        for (int y = part.y + 1; y <= part.GetBottom(); ++y)
+            std::memcpy(&t.At(part.x, y), first, static_cast<std::size_t>(part.width) * sizeof(*first));
+        MarkWritten(t, part);
+    }
     return true;
 }
 

@@ -3,11 +3,12 @@
 // more in building and scanning the paths than in the pixels themselves.
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include <cairo.h>
-
 #include <wx/gdicmn.h>
+
+typedef struct _cairo cairo_t;
 
 namespace vd {
 
@@ -24,5 +25,12 @@ using PixelPath = void (*)(cairo_t* cr, int x, int y);
 // kept. The pieces must lie in distinct pixels. False, with nothing written, under the same conditions as
 // FillBoxesInMemory (except that the colour may be translucent), or with a dashed line.
 bool StrokePixelsInMemory(cairo_t* cr, PixelPath path, const std::vector<wxPoint>& at);
+
+// Paints `box`, whose pixels are the same in every pixel row (a pattern of vertical lines over one ground), by
+// painting its top row within each rectangle of the clip through `paintRow` and copying that row to the rows
+// below. `paintRow` must paint a row as painting the whole box paints it: a fill of whole pixels, not a shape
+// with soft edges, whose pixels cairo works out by the shape and clip as a whole. False, with nothing painted,
+// under the target conditions of FillBoxesInMemory.
+bool PaintRowsByCopy(cairo_t* cr, const wxRect& box, const std::function<void(const wxRect& row)>& paintRow);
 
 } // namespace vd

@@ -106,12 +106,19 @@ void CTextLayoutCache::FollowSurface(cairo_t* cr)
         cairo_font_options_equal(m_paintOptions, m_seenPaintOptions))
         return;
     pango_cairo_update_context(cr, m_context);
+    ++m_contextSetUps;
     std::swap(m_surfaceOptions, m_seenSurfaceOptions);
     std::swap(m_paintOptions, m_seenPaintOptions);
     m_seenScale = scale;
 }
 
 PangoLayout* CTextLayoutCache::LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
+{
+    Entry* entry = EntryFor(gc, font, text);
+    return entry ? entry->layout : nullptr;
+}
+
+CTextLayoutCache::Entry* CTextLayoutCache::EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
 {
     auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
     const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
@@ -134,7 +141,7 @@ PangoLayout* CTextLayoutCache::LayoutFor(wxGraphicsContext& gc, const wxFont& fo
         it = m_entries.emplace(std::move(key), Entry{layout, 0}).first;
     }
     it->second.lastUse = ++m_uses;
-    return it->second.layout;
+    return &it->second;
 }
 
 bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text,
@@ -168,16 +175,24 @@ bool CTextLayoutCache::Extent(wxGraphicsContext& gc, const wxFont& font, const w
 
 bool CTextLayoutCache::Bounds(wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxRect& ink, int& width)
 {
-    PangoLayout* layout = LayoutFor(gc, font, text);
-    if (!layout)
+    Entry* entry = EntryFor(gc, font, text);
+    if (!entry || !entry->layout)
         return false;
-    PangoRectangle glyphs{}, logical{};
-    pango_layout_get_extents(layout, &glyphs, &logical);
-    // Rounded outwards, so a pixel a glyph only touches is inside.
-    pango_extents_to_pixels(&glyphs, nullptr);
-    pango_extents_to_pixels(&logical, nullptr);
-    ink = wxRect(glyphs.x, glyphs.y, glyphs.width, glyphs.height);
-    width = logical.width;
+    if (entry->measuredAt != m_contextSetUps) {
+        PangoRectangle glyphs{}, logical{};
+        pango_layout_get_extents(entry->layout, &glyphs, &logical);
+        // Rounded outwards, so a pixel a glyph only touches is inside.
+        pango_extents_to_pixels(&glyphs, nullptr);
+        pango_extents_to_pixels(&logical, nullptr);
+        entry->inkX = glyphs.x;
+        entry->inkY = glyphs.y;
+        entry->inkWidth = glyphs.width;
+        entry->inkHeight = glyphs.height;
+        entry->width = logical.width;
+        entry->measuredAt = m_contextSetUps;
+    }
+    ink = wxRect(entry->inkX, entry->inkY, entry->inkWidth, entry->inkHeight);
+    width = entry->width;
     return true;
 }
 

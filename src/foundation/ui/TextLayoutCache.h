@@ -78,11 +78,16 @@ private:
     struct Entry {
         PangoLayout* layout = nullptr;
         std::uint64_t lastUse = 0;
+        // The layout's ink box and width as Bounds tells them, measured while the context stood at
+        // `measuredAt` (0: not yet): measuring walks every glyph again.
+        std::uint64_t measuredAt = 0;
+        int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0, width = 0;
     };
 
     // The kept layout of the text in that font, made when missing; null when the context is not a cairo one or
     // the font not a native one.
     PangoLayout* LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
+    Entry* EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     // Keeps the layouts' context in step with the paint's surface.
     void FollowSurface(cairo_t* cr);
     void DropLeastRecentHalf();
@@ -97,6 +102,8 @@ private:
     cairo_font_options_t* m_paintOptions = nullptr;
     std::array<double, 4> m_seenScale{1, 0, 0, 1}; // the linear part of the paint's transformation
     std::uint64_t m_uses = 0;
+    // Counts the context's set-ups for new surfaces: each may change what the layouts measure.
+    std::uint64_t m_contextSetUps = 1;
 };
 
 } // namespace vd

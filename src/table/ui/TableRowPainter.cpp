@@ -238,7 +238,11 @@ public:
             it = patterns.emplace(key, m_gc->CreateBrush(brush)).first;
         m_gc->SetPen(wxNullGraphicsPen);
         m_gc->SetBrush(it->second);
-        m_gc->DrawRectangle(r.x, r.y, r.width, r.height);
+        // The hatch's lines are vertical: its top pixel row is painted and copied down (a patterned fill
+        // costs by the pixel).
+        const auto paint = [this](const wxRect& box) { m_gc->DrawRectangle(box.x, box.y, box.width, box.height); };
+        if (!vd::PaintRowsByCopy(m_cairo, r, paint))
+            paint(r);
         // The device context sets its own brush again before it fills anything.
         m_gc->SetBrush(wxNullGraphicsBrush);
     }
