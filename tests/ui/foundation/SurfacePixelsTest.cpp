@@ -60,11 +60,11 @@ void TopLeft(cairo_t* cr, int x, int y)
     cairo_line_to(cr, x + 0.5, y + 0.5);
     cairo_line_to(cr, x + 1, y + 0.5);
 }
-void BottomRight(cairo_t* cr, int x, int y)
+// A line through the pixel from its top to its bottom.
+void Through(cairo_t* cr, int x, int y)
 {
     cairo_move_to(cr, x + 0.5, y);
-    cairo_line_to(cr, x + 0.5, y + 0.5);
-    cairo_line_to(cr, x, y + 0.5);
+    cairo_line_to(cr, x + 0.5, y + 1);
 }
 // Half a pixel's width of a line, no corner.
 void Half(cairo_t* cr, int x, int y)
@@ -84,6 +84,26 @@ void ClipTo(cairo_t* cr, bool clipped)
     cairo_clip(cr);
 }
 
+// Two surfaces alike, the same clip on both: cairo draws on the first, the in-memory drawing on the second.
+struct Twins {
+    Twins(cairo_format_t format, bool clipped)
+        : own(Grounds(format)), written(Grounds(format)), a(cairo_create(own)), b(cairo_create(written))
+    {
+        for (cairo_t* cr : {a, b})
+            ClipTo(cr, clipped);
+    }
+    ~Twins()
+    {
+        for (cairo_t* cr : {a, b})
+            cairo_destroy(cr);
+        cairo_surface_destroy(own);
+        cairo_surface_destroy(written);
+    }
+    std::string Difference() const { return FirstDifference(Pixels(own), Pixels(written)); }
+    cairo_surface_t *own, *written;
+    cairo_t *a, *b;
+};
+
 const std::vector<wxRect> kBoxes{{0, 0, 40, 1}, {5, 3, 1, 20}, {8, 8, 25, 9}, {30, 20, 20, 10}, {-3, -3, 5, 5}};
 
 TEST(SurfacePixels, FillsAndStrokesLeaveEveryPixelAsCairoDoes)
@@ -92,7 +112,7 @@ TEST(SurfacePixels, FillsAndStrokesLeaveEveryPixelAsCairoDoes)
         const char* name;
         vd::PixelPath path;
     };
-    const Piece pieces[] = {{"top left", TopLeft}, {"bottom right", BottomRight}, {"half", Half}};
+    const Piece pieces[] = {{"top left", TopLeft}, {"through", Through}, {"half", Half}};
     std::vector<wxPoint> at;
     for (int y = 0; y < kSurfaceHeight; y += 3)
         for (int x = y % 2; x < kSurfaceWidth; x += 4)
@@ -102,23 +122,14 @@ TEST(SurfacePixels, FillsAndStrokesLeaveEveryPixelAsCairoDoes)
             SCOPED_TRACE(std::string(format == CAIRO_FORMAT_RGB24 ? "24-bit" : "32-bit") + (clipped ? ", clipped" : ""));
             // Boxes in an opaque colour.
             {
-                cairo_surface_t* own = Grounds(format);
-                cairo_surface_t* written = Grounds(format);
-                cairo_t* a = cairo_create(own);
-                cairo_t* b = cairo_create(written);
-                for (cairo_t* cr : {a, b}) {
-                    ClipTo(cr, clipped);
+                Twins t(format, clipped);
+                for (cairo_t* cr : {t.a, t.b})
                     cairo_set_source_rgb(cr, 0.25, 0.75, 0.5);
-                }
                 for (const wxRect& r : kBoxes)
-                    cairo_rectangle(a, r.x, r.y, r.width, r.height);
-                cairo_fill(a);
-                EXPECT_TRUE(vd::FillBoxesInMemory(b, kBoxes));
-                EXPECT_EQ(FirstDifference(Pixels(own), Pixels(written)), "");
-                for (cairo_t* cr : {a, b})
-                    cairo_destroy(cr);
-                cairo_surface_destroy(own);
-                cairo_surface_destroy(written);
+                    cairo_rectangle(t.a, r.x, r.y, r.width, r.height);
+                cairo_fill(t.a);
+                EXPECT_TRUE(vd::FillBoxesInMemory(t.b, kBoxes));
+                EXPECT_EQ(t.Difference(), "");
             }
             // Pieces in pens of each join, opaque and translucent, twice over the same pixels: the second time
             // over what the first left.
@@ -127,12 +138,8 @@ TEST(SurfacePixels, FillsAndStrokesLeaveEveryPixelAsCairoDoes)
                     for (double alpha : {1.0, 0.5}) {
                         SCOPED_TRACE(std::string(piece.name) + ", join " + std::to_string(join) + ", alpha " +
                                      std::to_string(alpha));
-                        cairo_surface_t* own = Grounds(format);
-                        cairo_surface_t* written = Grounds(format);
-                        cairo_t* a = cairo_create(own);
-                        cairo_t* b = cairo_create(written);
-                        for (cairo_t* cr : {a, b}) {
-                            ClipTo(cr, clipped);
+                        Twins t(format, clipped);
+                        for (cairo_t* cr : {t.a, t.b}) {
                             cairo_set_source_rgba(cr, 0.8, 0.3, 0.1, alpha);
                             cairo_set_line_width(cr, 1.0);
                             cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -140,17 +147,13 @@ TEST(SurfacePixels, FillsAndStrokesLeaveEveryPixelAsCairoDoes)
                         }
                         for (int pass = 0; pass < 2; ++pass) {
                             for (const wxPoint& p : at)
-                                piece.path(a, p.x, p.y);
-                            cairo_stroke(a);
-                            EXPECT_TRUE(vd::StrokePixelsInMemory(b, piece.path, at));
+                                piece.path(t.a, p.x, p.y);
+                            cairo_stroke(t.a);
+                            EXPECT_TRUE(vd::StrokePixelsInMemory(t.b, piece.path, at));
                         }
-                        EXPECT_EQ(FirstDifference(Pixels(own), Pixels(written)), "");
-                        for (cairo_t* cr : {a, b})
-                            cairo_destroy(cr);
-                        cairo_surface_destroy(own);
-                        cairo_surface_destroy(written);
+                        EXPECT_EQ(t.Difference(), "");
                     }
-        }
+    }
 }
 
 TEST(SurfacePixels, RowsCopiedDownLeaveWhatPaintingThemWholeLeaves)
@@ -175,19 +178,10 @@ TEST(SurfacePixels, RowsCopiedDownLeaveWhatPaintingThemWholeLeaves)
     const wxRect box(2, 1, 33, 20);
     for (bool clipped : {false, true}) {
         SCOPED_TRACE(clipped ? "clipped" : "whole");
-        cairo_surface_t* own = Grounds(CAIRO_FORMAT_RGB24);
-        cairo_surface_t* copied = Grounds(CAIRO_FORMAT_RGB24);
-        cairo_t* a = cairo_create(own);
-        cairo_t* b = cairo_create(copied);
-        for (cairo_t* cr : {a, b})
-            ClipTo(cr, clipped);
-        stripes(a, box);
-        EXPECT_TRUE(vd::PaintRowsByCopy(b, box, [&](const wxRect& row) { stripes(b, row); }));
-        EXPECT_EQ(FirstDifference(Pixels(own), Pixels(copied)), "");
-        for (cairo_t* cr : {a, b})
-            cairo_destroy(cr);
-        cairo_surface_destroy(own);
-        cairo_surface_destroy(copied);
+        Twins t(CAIRO_FORMAT_RGB24, clipped);
+        stripes(t.a, box);
+        EXPECT_TRUE(vd::PaintRowsByCopy(t.b, box, [&](const wxRect& row) { stripes(t.b, row); }));
+        EXPECT_EQ(t.Difference(), "");
     }
     cairo_pattern_destroy(hatch);
     cairo_surface_destroy(tile);

@@ -2,6 +2,8 @@
 // and font, and no more than the cache's bound kept.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <iterator>
 #include <memory>
 
@@ -168,6 +170,47 @@ TEST(TextLayoutCache, TheInkOfADrawnTextLiesInsideItsBounds)
         EXPECT_LE(inside.width - touched.width, 3) << c.name << ": the bounds hug the ink";
         EXPECT_LE(inside.height - touched.height, 3) << c.name;
     }
+}
+
+// Bounds are kept with their layouts, but a paint on a surface of other font options measures anew: the
+// same text and font give what a cache that never saw the other surface gives.
+TEST(TextLayoutCache, BoundsFollowTheSurfacesFontOptions)
+{
+    const wxFont font(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
+    const wxString text = "Wide row text 0123456789 lllll";
+    const auto bounds = [&](vd::CTextLayoutCache& cache, cairo_hint_metrics_t metrics, cairo_hint_style_t style) {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        EXPECT_NE(gc, nullptr);
+        wxRect ink;
+        int width = 0;
+        if (!gc)
+            return std::make_pair(ink, width);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, metrics);
+        cairo_font_options_set_hint_style(options, style);
+        cairo_set_font_options(static_cast<cairo_t*>(gc->GetNativeContext()), options);
+        cairo_font_options_destroy(options);
+        EXPECT_TRUE(cache.Bounds(*gc, font, text, ink, width));
+        return std::make_pair(ink, width);
+    };
+    vd::CTextLayoutCache kept;
+    bool differ = false;
+    std::pair<wxRect, int> first;
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto [metrics, style] : {std::pair{CAIRO_HINT_METRICS_OFF, CAIRO_HINT_STYLE_NONE},
+                                      std::pair{CAIRO_HINT_METRICS_ON, CAIRO_HINT_STYLE_FULL}}) {
+            SCOPED_TRACE(std::to_string(pass) + ", metrics " + std::to_string(metrics));
+            vd::CTextLayoutCache fresh;
+            const auto expected = bounds(fresh, metrics, style);
+            EXPECT_EQ(bounds(kept, metrics, style), expected);
+            if (pass == 0 && metrics == CAIRO_HINT_METRICS_OFF)
+                first = expected;
+            else if (expected != first)
+                differ = true;
+        }
+    EXPECT_TRUE(differ) << "the options chosen must change the bounds for the test to tell anything";
 }
 
 TEST(TextLayoutCache, OneLayoutPerTextAndFontAndNoMoreThanItsBound)
