@@ -49,6 +49,12 @@ public:
     // from the same kept layout: a caller whose text lies inside its cell needs no clip. False as for Draw.
     bool Bounds(wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxRect& ink, int& width);
 
+    // Draws `text` at (x, y) as Draw does when its glyphs and measured width stay inside `box`, where it needs
+    // no clip; false, with nothing drawn, when they do not or as for Draw. One look-up where Bounds and Draw take
+    // two.
+    bool DrawInside(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text, int x,
+                    int y, const wxRect& box);
+
     std::size_t Size() const { return m_entries.size(); }
     void Clear();
 
@@ -88,6 +94,9 @@ private:
     // the font not a native one.
     PangoLayout* LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     Entry* EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
+    // The entry's ink box and width measured for the context as it stands.
+    void Measure(Entry& entry);
+    static void DrawLayout(cairo_t* cr, PangoLayout* layout, const wxColour& colour, double x, double y);
     // Keeps the layouts' context in step with the paint's surface.
     void FollowSurface(cairo_t* cr);
     void DropLeastRecentHalf();

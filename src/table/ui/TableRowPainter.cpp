@@ -196,18 +196,15 @@ public:
             return;
         }
         auto& cache = vd::CTextLayoutCache::Instance();
-        bool inside = !clip;
-        if (clip) {
-            wxRect ink;
-            int width = 0;
-            inside = cache.Bounds(*m_gc, m_font, text, ink, width) && x + width <= clip->GetRight() + 1 &&
-                     clip->Contains(wxRect(ink.x + x, ink.y + y, ink.width, ink.height));
+        if (!clip) {
+            cache.Draw(*m_gc, m_font, colour, text, x, y);
+            return;
         }
-        if (!inside)
-            Clip(*clip);
+        if (cache.DrawInside(*m_gc, m_font, colour, text, x, y, *clip))
+            return;
+        Clip(*clip);
         cache.Draw(*m_gc, m_font, colour, text, x, y);
-        if (!inside)
-            EndClip();
+        EndClip();
     }
 
     // A clip of the paint's own until the matching cairo_restore; the device context's clipping builds a

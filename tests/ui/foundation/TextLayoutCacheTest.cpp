@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -169,6 +170,51 @@ TEST(TextLayoutCache, TheInkOfADrawnTextLiesInsideItsBounds)
         ASSERT_FALSE(touched.IsEmpty()) << c.name;
         EXPECT_LE(inside.width - touched.width, 3) << c.name << ": the bounds hug the ink";
         EXPECT_LE(inside.height - touched.height, 3) << c.name;
+    }
+}
+
+// A text drawn inside a box without a clip: drawn as Draw draws it when its glyphs and width fit the box, and
+// not at all when the box is a pixel short of them on any side.
+TEST(TextLayoutCache, DrawsInsideABoxOnlyATextThatFitsIt)
+{
+    vd::CTextLayoutCache cache;
+    const wxString text = "fjg Wide 123";
+    const int x = 20, y = 8;
+    wxRect ink;
+    int width = 0;
+    {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        ASSERT_NE(dc.GetGraphicsContext(), nullptr);
+        ASSERT_TRUE(cache.Bounds(*dc.GetGraphicsContext(), Mono(), text, ink, width));
+    }
+    // The ink's box, reaching right to the measured width's end when that lies further.
+    wxRect fits(ink.x + x, ink.y + y, ink.width, ink.height);
+    fits.SetRight(std::max(fits.GetRight(), x + width - 1));
+    const auto drawnInside = [&](const wxRect& box, bool& drawn) {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        drawn = cache.DrawInside(*dc.GetGraphicsContext(), Mono(), *wxBLACK, text, x, y, box);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    };
+    bool drawn = false;
+    EXPECT_TRUE(SamePixels(drawnInside(fits, drawn), Drawn(text, Mono(), *wxBLACK, &cache, x, y)));
+    EXPECT_TRUE(drawn);
+    struct Short {
+        const char* side;
+        wxRect box;
+    } shorts[] = {
+        {"left", wxRect(fits.x + 1, fits.y, fits.width - 1, fits.height)},
+        {"right", wxRect(fits.x, fits.y, fits.width - 1, fits.height)},
+        {"top", wxRect(fits.x, fits.y + 1, fits.width, fits.height - 1)},
+        {"bottom", wxRect(fits.x, fits.y, fits.width, fits.height - 1)},
+    };
+    for (const Short& c : shorts) {
+        EXPECT_EQ(InkPixels(drawnInside(c.box, drawn)), 0) << c.side;
+        EXPECT_FALSE(drawn) << c.side;
     }
 }
 
