@@ -13,6 +13,14 @@
 
 #include <wx/app.h>
 
+// Under callgrind (--instr-atstart=no) only the sideways steps are counted; elsewhere the requests do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include "BenchApp.h"
 
 #include "table/ui/TableCtrl.h"
@@ -67,9 +75,11 @@ private:
             m_other->Refresh(false);
         });
         const auto scroll = Time([this, page](int i) { m_grid->ScrollRowsTo(m_grid->GetTopIndex() + (i % 2 ? -page : page)); });
+        CALLGRIND_START_INSTRUMENTATION;
         const auto sideways = Time([this](int i) {
             m_grid->ScrollColumnsTo(m_grid->GetScrolledColumnOffsetInPixels() + (i % 2 ? -kSidewaysStep : kSidewaysStep));
         });
+        CALLGRIND_STOP_INSTRUMENTATION;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%.3f %.3f %.3f %.3f %ld %d\n", m_firstPaint, MedianMs(repaint), MedianMs(scroll),

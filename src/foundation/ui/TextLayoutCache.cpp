@@ -106,12 +106,19 @@ void CTextLayoutCache::FollowSurface(cairo_t* cr)
         cairo_font_options_equal(m_paintOptions, m_seenPaintOptions))
         return;
     pango_cairo_update_context(cr, m_context);
+    ++m_contextSetUps;
     std::swap(m_surfaceOptions, m_seenSurfaceOptions);
     std::swap(m_paintOptions, m_seenPaintOptions);
     m_seenScale = scale;
 }
 
 PangoLayout* CTextLayoutCache::LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
+{
+    Entry* entry = EntryFor(gc, font, text);
+    return entry ? entry->layout : nullptr;
+}
+
+CTextLayoutCache::Entry* CTextLayoutCache::EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
 {
     auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
     const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
@@ -134,7 +141,7 @@ PangoLayout* CTextLayoutCache::LayoutFor(wxGraphicsContext& gc, const wxFont& fo
         it = m_entries.emplace(std::move(key), Entry{layout, 0}).first;
     }
     it->second.lastUse = ++m_uses;
-    return it->second.layout;
+    return &it->second;
 }
 
 bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text,
@@ -148,11 +155,31 @@ bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxC
     PangoLayout* layout = LayoutFor(gc, font, text);
     if (!layout)
         return false;
-    auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
+    DrawLayout(static_cast<cairo_t*>(gc.GetNativeContext()), layout, colour, x, y);
+    return true;
+}
+
+void CTextLayoutCache::DrawLayout(cairo_t* cr, PangoLayout* layout, const wxColour& colour, double x, double y)
+{
     cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
                           colour.Alpha() / 255.0);
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout);
+}
+
+bool CTextLayoutCache::DrawInside(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour,
+                                  const wxString& text, int x, int y, const wxRect& box)
+{
+    if (!colour.IsOk() || text.empty())
+        return false;
+    Entry* entry = EntryFor(gc, font, text);
+    if (!entry || !entry->layout)
+        return false;
+    Measure(*entry);
+    if (x + entry->width > box.GetRight() + 1 ||
+        !box.Contains(wxRect(entry->inkX + x, entry->inkY + y, entry->inkWidth, entry->inkHeight)))
+        return false;
+    DrawLayout(static_cast<cairo_t*>(gc.GetNativeContext()), entry->layout, colour, x, y);
     return true;
 }
 
@@ -166,18 +193,31 @@ bool CTextLayoutCache::Extent(wxGraphicsContext& gc, const wxFont& font, const w
     return true;
 }
 
-bool CTextLayoutCache::Bounds(wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxRect& ink, int& width)
+void CTextLayoutCache::Measure(Entry& entry)
 {
-    PangoLayout* layout = LayoutFor(gc, font, text);
-    if (!layout)
-        return false;
+    if (entry.measuredAt == m_contextSetUps)
+        return;
     PangoRectangle glyphs{}, logical{};
-    pango_layout_get_extents(layout, &glyphs, &logical);
+    pango_layout_get_extents(entry.layout, &glyphs, &logical);
     // Rounded outwards, so a pixel a glyph only touches is inside.
     pango_extents_to_pixels(&glyphs, nullptr);
     pango_extents_to_pixels(&logical, nullptr);
-    ink = wxRect(glyphs.x, glyphs.y, glyphs.width, glyphs.height);
-    width = logical.width;
+    entry.inkX = glyphs.x;
+    entry.inkY = glyphs.y;
+    entry.inkWidth = glyphs.width;
+    entry.inkHeight = glyphs.height;
+    entry.width = logical.width;
+    entry.measuredAt = m_contextSetUps;
+}
+
+bool CTextLayoutCache::Bounds(wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxRect& ink, int& width)
+{
+    Entry* entry = EntryFor(gc, font, text);
+    if (!entry || !entry->layout)
+        return false;
+    Measure(*entry);
+    ink = wxRect(entry->inkX, entry->inkY, entry->inkWidth, entry->inkHeight);
+    width = entry->width;
     return true;
 }
 

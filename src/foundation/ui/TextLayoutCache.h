@@ -49,6 +49,12 @@ public:
     // from the same kept layout: a caller whose text lies inside its cell needs no clip. False as for Draw.
     bool Bounds(wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxRect& ink, int& width);
 
+    // Draws `text` at (x, y) as Draw does when its glyphs and measured width stay inside `box`, where it needs
+    // no clip; false, with nothing drawn, when they do not or as for Draw. One look-up where Bounds and Draw take
+    // two.
+    bool DrawInside(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text, int x,
+                    int y, const wxRect& box);
+
     std::size_t Size() const { return m_entries.size(); }
     void Clear();
 
@@ -78,11 +84,19 @@ private:
     struct Entry {
         PangoLayout* layout = nullptr;
         std::uint64_t lastUse = 0;
+        // The layout's ink box and width as Bounds tells them, measured while the context stood at
+        // `measuredAt` (0: not yet): measuring walks every glyph again.
+        std::uint64_t measuredAt = 0;
+        int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0, width = 0;
     };
 
     // The kept layout of the text in that font, made when missing; null when the context is not a cairo one or
     // the font not a native one.
     PangoLayout* LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
+    Entry* EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
+    // The entry's ink box and width measured for the context as it stands.
+    void Measure(Entry& entry);
+    static void DrawLayout(cairo_t* cr, PangoLayout* layout, const wxColour& colour, double x, double y);
     // Keeps the layouts' context in step with the paint's surface.
     void FollowSurface(cairo_t* cr);
     void DropLeastRecentHalf();
@@ -97,6 +111,8 @@ private:
     cairo_font_options_t* m_paintOptions = nullptr;
     std::array<double, 4> m_seenScale{1, 0, 0, 1}; // the linear part of the paint's transformation
     std::uint64_t m_uses = 0;
+    // Counts the context's set-ups for new surfaces: each may change what the layouts measure.
+    std::uint64_t m_contextSetUps = 1;
 };
 
 } // namespace vd

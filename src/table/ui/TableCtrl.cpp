@@ -151,7 +151,7 @@ int CTableCtrl::GetActiveColumn() const
     return tm ? tm->m_iActiveCol : -1;
 }
 
-stTableRowPaint CTableCtrl::RowPaint(int item, const tagRECTVDX& rc)
+stTableRowPaint CTableCtrl::RowPaint(int item, const tagRECTVDX& rc, const vd::stTableGridGeometry& g)
 {
     const CTableWrapper* w = Wrapper();
     stTableRowPaint p;
@@ -165,7 +165,7 @@ stTableRowPaint CTableCtrl::RowPaint(int item, const tagRECTVDX& rc)
     p.activeColumn = GetActiveColumn();
     p.selected = (GetItemState(p.item, 0) & 2) != 0;
     p.selectedColumns = &m_pickedColumns;
-    p.geometry = GridGeometry();
+    p.geometry = g;
     p.rc = rc;
     p.keptLayouts = m_bPaintKeptLayouts;
     const int aligned = p.shown->AlignedRow(p.item);
@@ -180,7 +180,7 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
 {
     if (!dis || !Wrapper() || !PaintColours() || !dis->hDC)
         return 0;
-    stTableRowPaint p = RowPaint(static_cast<int>(dis->itemID), dis->rcItem);
+    stTableRowPaint p = RowPaint(static_cast<int>(dis->itemID), dis->rcItem, GridGeometry());
     MarkHiddenNeighbours(p, p.shown->AlignedRow(p.item));
     if (LimitToPaintPart(p))
         PaintTableRow(*dis->hDC, p);
@@ -294,7 +294,7 @@ void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
     for (int i = 0; i < rows.count; ++i) {
         const int item = rows.first + i;
         const int top = vd::RowTop(g, item);
-        stTableRowPaint p = RowPaint(item, tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1});
+        stTableRowPaint p = RowPaint(item, tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1}, g);
         MarkHiddenNeighbours(p, p.shown->AlignedRow(p.item));
         if (LimitToPaintPart(p))
             page.push_back(std::move(p));
@@ -564,7 +564,7 @@ bool CTableCtrl::ShiftPage(int moved)
         for (int i = 0; i < rows.count; ++i) {
             const int item = rows.first + i;
             const int top = vd::RowTop(g, item);
-            hatched(RowPaint(item, tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1}));
+            hatched(RowPaint(item, tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1}, g));
         }
     } else if (BottomRowPaint(bottom)) {
         hatched(bottom);

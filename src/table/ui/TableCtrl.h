@@ -189,8 +189,9 @@ private:
     // After a sideways move of `moved` pixels: the page picture's cells moved with it, and only what came into
     // view (and rows holding hatched cells) left to paint; false when the page must be painted whole.
     bool ShiftPage(int moved);
-    // The row painter's record of grid row `item` in the band `rc`.
-    stTableRowPaint RowPaint(int item, const tagRECTVDX& rc);
+    // The row painter's record of grid row `item` in the band `rc`, the grid laid out as `g` (GridGeometry(),
+    // taken once for a page's rows: it copies the column widths).
+    stTableRowPaint RowPaint(int item, const tagRECTVDX& rc, const vd::stTableGridGeometry& g);
     // The row count and the changed cells of this side; the tables stay readable until TakeResult ends.
     void ShowCompare();
     // The side grid whose row a bottom grid shows; null for the side grids themselves.

@@ -13,6 +13,7 @@
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include "foundation/ui/SurfacePixels.h"
 #include "foundation/ui/TextLayoutCache.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "table/TableViewMap.h"
@@ -48,6 +49,9 @@ struct stCellColours {
     bool hatch = false;
 };
 
+// A placeholder cell shows the hatch over its ground.
+bool Hatched(vd::TableCellShade shade) { return shade == vd::CELL_PLACEHOLDER; }
+
 stCellColours ColoursOf(const kortaThemes::Compare& c, vd::TableCellShade shade)
 {
     const auto& t = c.tableCompare;
@@ -55,7 +59,7 @@ stCellColours ColoursOf(const kortaThemes::Compare& c, vd::TableCellShade shade)
     case vd::CELL_CHANGED:
     case vd::CELL_ONE_SIDED: return {wxCol(t.differenceText.bg_), wxCol(t.differenceText.fg_), false};
     case vd::CELL_ROW_CHANGED: return {Mix(wxCol(t.matchText.bg_), wxCol(t.differenceText.bg_)), wxCol(t.matchText.fg_), false};
-    case vd::CELL_PLACEHOLDER: return {wxCol(t.matchText.bg_), wxCol(t.matchText.fg_), true};
+    case vd::CELL_PLACEHOLDER: return {wxCol(t.matchText.bg_), wxCol(t.matchText.fg_), Hatched(shade)};
     case vd::CELL_MATCH:
     default: return {wxCol(t.matchText.bg_), wxCol(t.matchText.fg_), false};
     }
@@ -103,6 +107,8 @@ public:
         if (r.width <= 0 || r.height <= 0)
             return;
         SetSource(colour);
+        if (vd::FillBoxesInMemory(m_cairo, {r}))
+            return;
         cairo_rectangle(m_cairo, r.x, r.y, r.width, r.height);
         cairo_fill(m_cairo);
     }
@@ -116,6 +122,8 @@ public:
             return;
         }
         SetSource(colour);
+        if (vd::FillBoxesInMemory(m_cairo, boxes))
+            return;
         cairo_new_path(m_cairo);
         for (const wxRect& r : boxes)
             if (r.width > 0 && r.height > 0)
@@ -123,17 +131,20 @@ public:
         cairo_fill(m_cairo);
     }
 
-    // The path `build` makes, stroked once in the one-pixel pen with butt ends (kept layouts only).
-    template <class Build>
-    void Lines(const wxPen& pen, Build build)
+    // The pieces of a pixel's outline `path` adds at each pixel of `at` (distinct pixels), stroked once in the
+    // one-pixel pen with butt ends (kept layouts only).
+    void Pieces(const wxPen& pen, vd::PixelPath path, const std::vector<wxPoint>& at)
     {
         SetSource(pen.GetColour());
         cairo_set_line_width(m_cairo, 1.0);
         cairo_set_line_cap(m_cairo, CAIRO_LINE_CAP_BUTT);
         cairo_set_line_join(m_cairo, JoinOf(pen));
         cairo_set_dash(m_cairo, nullptr, 0, 0);
+        if (vd::StrokePixelsInMemory(m_cairo, path, at))
+            return;
         cairo_new_path(m_cairo);
-        build(m_cairo);
+        for (const wxPoint& p : at)
+            path(m_cairo, p.x, p.y);
         cairo_stroke(m_cairo);
     }
 
@@ -185,18 +196,15 @@ public:
             return;
         }
         auto& cache = vd::CTextLayoutCache::Instance();
-        bool inside = !clip;
-        if (clip) {
-            wxRect ink;
-            int width = 0;
-            inside = cache.Bounds(*m_gc, m_font, text, ink, width) && x + width <= clip->GetRight() + 1 &&
-                     clip->Contains(wxRect(ink.x + x, ink.y + y, ink.width, ink.height));
+        if (!clip) {
+            cache.Draw(*m_gc, m_font, colour, text, x, y);
+            return;
         }
-        if (!inside)
-            Clip(*clip);
+        if (cache.DrawInside(*m_gc, m_font, colour, text, x, y, *clip))
+            return;
+        Clip(*clip);
         cache.Draw(*m_gc, m_font, colour, text, x, y);
-        if (!inside)
-            EndClip();
+        EndClip();
     }
 
     // A clip of the paint's own until the matching cairo_restore; the device context's clipping builds a
@@ -227,7 +235,11 @@ public:
             it = patterns.emplace(key, m_gc->CreateBrush(brush)).first;
         m_gc->SetPen(wxNullGraphicsPen);
         m_gc->SetBrush(it->second);
-        m_gc->DrawRectangle(r.x, r.y, r.width, r.height);
+        // The hatch's lines are vertical: its top pixel row is painted and copied down (a patterned fill
+        // costs by the pixel).
+        const auto paint = [this](const wxRect& box) { m_gc->DrawRectangle(box.x, box.y, box.width, box.height); };
+        if (!vd::PaintRowsByCopy(m_cairo, r, paint))
+            paint(r);
         // The device context sets its own brush again before it fills anything.
         m_gc->SetBrush(wxNullGraphicsBrush);
     }
@@ -461,6 +473,32 @@ wxRect ShortOfNext(const std::vector<stPlacedCell>& cells, std::size_t k)
     return r;
 }
 
+// The pieces of a one-pixel outline about its corners, each inside the corner's pixel (x, y).
+void TopLeftCorner(cairo_t* cr, int x, int y)
+{
+    cairo_move_to(cr, x + 0.5, y + 1);
+    cairo_line_to(cr, x + 0.5, y + 0.5);
+    cairo_line_to(cr, x + 1, y + 0.5);
+}
+void TopRightCorner(cairo_t* cr, int x, int y)
+{
+    cairo_move_to(cr, x, y + 0.5);
+    cairo_line_to(cr, x + 0.5, y + 0.5);
+    cairo_line_to(cr, x + 0.5, y + 1);
+}
+void BottomRightCorner(cairo_t* cr, int x, int y)
+{
+    cairo_move_to(cr, x + 0.5, y);
+    cairo_line_to(cr, x + 0.5, y + 0.5);
+    cairo_line_to(cr, x, y + 0.5);
+}
+void BottomLeftCorner(cairo_t* cr, int x, int y)
+{
+    cairo_move_to(cr, x + 1, y + 0.5);
+    cairo_line_to(cr, x + 0.5, y + 0.5);
+    cairo_line_to(cr, x + 0.5, y);
+}
+
 // Rows [first, last) of one run painted as painting them cell by cell paints them, with a few paths for all
 // instead of three for every cell: the grounds of a colour (each short of the pixel the next cell's ground
 // covers, so none overlaps and their order does not matter), the grid lines' whole pixels, their corners,
@@ -510,32 +548,23 @@ void PaintRun(CellDrawer& texts, const std::vector<stPlacedRow>& rows, std::size
     // bottom-right corner of every row's last cell, which the next row's top-right one goes over; then the
     // cells' top-left corners over their grounds, the top-right one of each row, and the bottom-left ones
     // under the last row, the first over nothing, the others over the line the cell before left there.
-    texts.Lines(gridPen, [&](cairo_t* cr) {
-        for (std::size_t r = first; r < last; ++r) {
-            const double y = rows[r].top + rows[r].height;
-            cairo_move_to(cr, right + 0.5, y);
-            cairo_line_to(cr, right + 0.5, y + 0.5);
-            cairo_line_to(cr, right, y + 0.5);
-        }
-    });
-    texts.Lines(gridPen, [&](cairo_t* cr) {
-        for (std::size_t r = first; r < last; ++r) {
-            const double y = rows[r].top;
-            for (const stPlacedCell& c : place) {
-                cairo_move_to(cr, c.cell.x + 0.5, y + 1);
-                cairo_line_to(cr, c.cell.x + 0.5, y + 0.5);
-                cairo_line_to(cr, c.cell.x + 1, y + 0.5);
-            }
-            cairo_move_to(cr, right, y + 0.5);
-            cairo_line_to(cr, right + 0.5, y + 0.5);
-            cairo_line_to(cr, right + 0.5, y + 1);
-        }
-        for (const stPlacedCell& c : place) {
-            cairo_move_to(cr, c.cell.x + 1, bottom + 0.5);
-            cairo_line_to(cr, c.cell.x + 0.5, bottom + 0.5);
-            cairo_line_to(cr, c.cell.x + 0.5, bottom);
-        }
-    });
+    std::vector<wxPoint> at;
+    for (std::size_t r = first; r < last; ++r)
+        at.emplace_back(right, rows[r].top + rows[r].height);
+    texts.Pieces(gridPen, BottomRightCorner, at);
+    at.clear();
+    for (std::size_t r = first; r < last; ++r)
+        for (const stPlacedCell& c : place)
+            at.emplace_back(c.cell.x, rows[r].top);
+    texts.Pieces(gridPen, TopLeftCorner, at);
+    at.clear();
+    for (std::size_t r = first; r < last; ++r)
+        at.emplace_back(right, rows[r].top);
+    texts.Pieces(gridPen, TopRightCorner, at);
+    at.clear();
+    for (const stPlacedCell& c : place)
+        at.emplace_back(c.cell.x, bottom);
+    texts.Pieces(gridPen, BottomLeftCorner, at);
     for (std::size_t r = first; r < last; ++r) {
         const std::vector<stPlacedCell>& cells = rows[r].cells;
         for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -614,7 +643,7 @@ std::vector<std::pair<int, int>> TableRowHatches(const stTableRowPaint& p)
         const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
                                                                                    p.selectedColumns->end(), col));
         const vd::stCellKinds kinds = vd::CellKindsAt(*p.wrapper, *p.changed, p.side, virtRow, p.shown->AlignedColumn(col));
-        if (!active && !picked && ColoursOf(*p.colours, vd::ChooseTableCellShade(kinds)).hatch)
+        if (!active && !picked && Hatched(vd::ChooseTableCellShade(kinds)))
             spans.emplace_back(b.left, b.right);
     }
     return spans;

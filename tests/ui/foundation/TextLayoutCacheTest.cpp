@@ -2,6 +2,9 @@
 // and font, and no more than the cache's bound kept.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -168,6 +171,92 @@ TEST(TextLayoutCache, TheInkOfADrawnTextLiesInsideItsBounds)
         EXPECT_LE(inside.width - touched.width, 3) << c.name << ": the bounds hug the ink";
         EXPECT_LE(inside.height - touched.height, 3) << c.name;
     }
+}
+
+// A text drawn inside a box without a clip: drawn as Draw draws it when its glyphs and width fit the box, and
+// not at all when the box is a pixel short of them on any side.
+TEST(TextLayoutCache, DrawsInsideABoxOnlyATextThatFitsIt)
+{
+    vd::CTextLayoutCache cache;
+    const wxString text = "fjg Wide 123";
+    const int x = 20, y = 8;
+    wxRect ink;
+    int width = 0;
+    {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        ASSERT_NE(dc.GetGraphicsContext(), nullptr);
+        ASSERT_TRUE(cache.Bounds(*dc.GetGraphicsContext(), Mono(), text, ink, width));
+    }
+    // The ink's box, reaching right to the measured width's end when that lies further.
+    wxRect fits(ink.x + x, ink.y + y, ink.width, ink.height);
+    fits.SetRight(std::max(fits.GetRight(), x + width - 1));
+    const auto drawnInside = [&](const wxRect& box, bool& drawn) {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        drawn = cache.DrawInside(*dc.GetGraphicsContext(), Mono(), *wxBLACK, text, x, y, box);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    };
+    bool drawn = false;
+    EXPECT_TRUE(SamePixels(drawnInside(fits, drawn), Drawn(text, Mono(), *wxBLACK, &cache, x, y)));
+    EXPECT_TRUE(drawn);
+    struct Short {
+        const char* side;
+        wxRect box;
+    } shorts[] = {
+        {"left", wxRect(fits.x + 1, fits.y, fits.width - 1, fits.height)},
+        {"right", wxRect(fits.x, fits.y, fits.width - 1, fits.height)},
+        {"top", wxRect(fits.x, fits.y + 1, fits.width, fits.height - 1)},
+        {"bottom", wxRect(fits.x, fits.y, fits.width, fits.height - 1)},
+    };
+    for (const Short& c : shorts) {
+        EXPECT_EQ(InkPixels(drawnInside(c.box, drawn)), 0) << c.side;
+        EXPECT_FALSE(drawn) << c.side;
+    }
+}
+
+// Bounds are kept with their layouts, but a paint on a surface of other font options measures anew: the
+// same text and font give what a cache that never saw the other surface gives.
+TEST(TextLayoutCache, BoundsFollowTheSurfacesFontOptions)
+{
+    const wxFont font(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
+    const wxString text = "Wide row text 0123456789 lllll";
+    const auto bounds = [&](vd::CTextLayoutCache& cache, cairo_hint_metrics_t metrics, cairo_hint_style_t style) {
+        wxBitmap bitmap(kCanvas, 24);
+        wxMemoryDC dc(bitmap);
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        EXPECT_NE(gc, nullptr);
+        wxRect ink;
+        int width = 0;
+        if (!gc)
+            return std::make_pair(ink, width);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, metrics);
+        cairo_font_options_set_hint_style(options, style);
+        cairo_set_font_options(static_cast<cairo_t*>(gc->GetNativeContext()), options);
+        cairo_font_options_destroy(options);
+        EXPECT_TRUE(cache.Bounds(*gc, font, text, ink, width));
+        return std::make_pair(ink, width);
+    };
+    vd::CTextLayoutCache kept;
+    bool differ = false;
+    std::pair<wxRect, int> first;
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto [metrics, style] : {std::pair{CAIRO_HINT_METRICS_OFF, CAIRO_HINT_STYLE_NONE},
+                                      std::pair{CAIRO_HINT_METRICS_ON, CAIRO_HINT_STYLE_FULL}}) {
+            SCOPED_TRACE(std::to_string(pass) + ", metrics " + std::to_string(metrics));
+            vd::CTextLayoutCache fresh;
+            const auto expected = bounds(fresh, metrics, style);
+            EXPECT_EQ(bounds(kept, metrics, style), expected);
+            if (pass == 0 && metrics == CAIRO_HINT_METRICS_OFF)
+                first = expected;
+            else if (expected != first)
+                differ = true;
+        }
+    EXPECT_TRUE(differ) << "the options chosen must change the bounds for the test to tell anything";
 }
 
 TEST(TextLayoutCache, OneLayoutPerTextAndFontAndNoMoreThanItsBound)
