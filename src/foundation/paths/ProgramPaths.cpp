@@ -84,6 +84,20 @@ bool EnsurePrivateFolder(const wxString& sFolder)
     return true;
 }
 
+wxString ModulePath(const wxString& fileName)
+{
+    const wxString bin = korta::GetAppPath(false);
+    if (bin.empty())
+        return wxString();
+    wxFileName path = wxFileName::DirName(bin);
+    path.RemoveLastDir();
+    path.AppendDir("lib");
+    path.AppendDir("vdx");
+    path.SetFullName(fileName);
+    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return path.GetFullPath();
+}
+
 } // namespace vd
 
 namespace korta {
