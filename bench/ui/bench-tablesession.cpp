@@ -15,6 +15,7 @@
 
 #include "BenchApp.h"
 
+#include "foundation/system/HeapThresholds.h"
 #include "table/ui/TableCtrl.h"
 
 namespace {
@@ -90,6 +91,7 @@ VeldaneXApp& wxGetApp()
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     wxApp::SetInstance(new TableBenchApp());
     return wxEntry(argc, argv);
 }
