@@ -17,6 +17,7 @@
 #include "engines/BinaryComparator.h"
 #include "engines/LcsSweep.h"
 #include "foundation/services/SessionContext.h"
+#include "foundation/system/HeapThresholds.h"
 #include "model/Result.h"
 
 namespace {
@@ -48,6 +49,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     bool smart = false;
     const char* files[2] = {nullptr, nullptr};
     int nfiles = 0;

@@ -24,6 +24,7 @@
 #include "foundation/files/TextFile.h"
 #include "engines/HeadlessTextSession.h"
 #include "engines/LineCompareEngines.h"
+#include "foundation/system/HeapThresholds.h"
 #include "foundation/system/LargeModeDecision.h"
 #include "model/ComparedFileLoad.h"
 #include "model/HighlightRangeHelpers.h"
@@ -348,6 +349,7 @@ int CompareLarge(const char* const files[2], Engine engine, const stTMSIgnoreOpt
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     if (argc == 5 && !std::strcmp(argv[1], "--merge-all"))
         return MergeAll(argv[2], argv[3], argv[4]);
     if (argc == 4 && !std::strcmp(argv[1], "--highlight")) {

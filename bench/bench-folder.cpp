@@ -23,6 +23,7 @@
 #include "folders/FolderRowListing.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
+#include "foundation/system/HeapThresholds.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     wxInitializer init;
     std::string paths[3];
     int count = 0;

@@ -15,6 +15,7 @@
 #include <wx/init.h>
 #include <wx/string.h>
 
+#include "foundation/system/HeapThresholds.h"
 #include "table/TableMode.h"
 #include "table/TableViewMap.h"
 
@@ -49,6 +50,7 @@ void ListItems(const CTableWrapper& w, bool rows)
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     const char* files[2] = {nullptr, nullptr};
     int nfiles = 0;
     int firstRowMode = 0;

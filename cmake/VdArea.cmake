@@ -40,9 +40,9 @@ function(vd_area area)
   cmake_parse_arguments(A "" "" "USES;UI_USES;TEST_USES;LIBS;UI_LIBS;SUBFOLDERS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
-  list(FILTER core_sources EXCLUDE REGEX "^${dir}/ui/")
+  # module/ and ui/module/ hold modules loaded at run time, each built by its area's own CMakeLists.txt.
+  list(FILTER core_sources EXCLUDE REGEX "^${dir}/(ui|module)/")
   file(GLOB_RECURSE ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
-  # ui/module/ holds modules loaded at run time, each built by its area's own CMakeLists.txt.
   list(FILTER ui_sources EXCLUDE REGEX "^${dir}/ui/module/")
 
   set(core_target vd_${area})

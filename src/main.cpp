@@ -3,11 +3,13 @@
 
 #include "app/CommandLineRun.h"
 #include "app/ui/VeldaneXApp.h"
+#include "foundation/system/HeapThresholds.h"
 
 wxIMPLEMENT_APP_NO_MAIN(VeldaneXApp);
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     if (const auto status = RunWithoutWindows(ProgramArguments(argc, argv), std::cout, std::cerr))
         return *status;
     const int status = wxEntry(argc, argv);

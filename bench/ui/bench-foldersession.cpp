@@ -18,6 +18,7 @@
 #include "BenchApp.h"
 
 #include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/system/HeapThresholds.h"
 #include "widgets/ui/TreeListMainWindow.h"
 
 namespace {
@@ -121,6 +122,7 @@ VeldaneXApp& wxGetApp()
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     wxApp::SetInstance(new FolderBenchApp());
     return wxEntry(argc, argv);
 }

@@ -23,6 +23,7 @@
 
 #include "BenchApp.h"
 
+#include "foundation/system/HeapThresholds.h"
 #include "table/ui/TableCtrl.h"
 
 namespace {
@@ -100,6 +101,7 @@ VeldaneXApp& wxGetApp()
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     wxApp::SetInstance(new TableBenchApp());
     return wxEntry(argc, argv);
 }

@@ -15,6 +15,7 @@
 
 #include "BenchApp.h"
 
+#include "foundation/system/HeapThresholds.h"
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -72,6 +73,7 @@ VeldaneXApp& wxGetApp()
 
 int main(int argc, char** argv)
 {
+    vd::FixHeapThresholds();
     wxApp::SetInstance(new SessionBenchApp());
     return wxEntry(argc, argv);
 }

@@ -1,16 +1,19 @@
 // The remote-file library's class-wide state: its temporary folder and the transfer library's global set-up.
 #include "net/NetManager.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <curl/curl.h>
+#include <mutex>
 
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "foundation/paths/NativePath.h"
+#include "foundation/paths/ProgramPaths.h"
 #include "foundation/text/HexCodec.h"
+#include "net/TransferModuleApi.h"
 
 namespace korta {
 
@@ -18,7 +21,29 @@ namespace {
 
 wxString g_tempPath;
 bool g_ownsTempPath = false;
-bool g_curlReady = false;
+
+std::mutex g_transferMutex;
+// Under g_transferMutex. The module stays loaded once found: the transfer library registers exit handlers of
+// its own and must not be unmapped under them.
+const vd::TransferModuleApi* g_transfer = nullptr;
+bool g_transferTried = false;
+bool g_transferReady = false;
+
+const vd::TransferModuleApi* LoadTransferModule()
+{
+    const std::string path = korta_util::PathToNative(vd::ModulePath("libvd_transfer.so"));
+    void* module = path.empty() ? nullptr : ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return nullptr;
+    using Entry = const vd::TransferModuleApi* (*)();
+    auto entry = reinterpret_cast<Entry>(::dlsym(module, vd::kTransferModuleEntry));
+    const vd::TransferModuleApi* api = entry ? entry() : nullptr;
+    if (!api || api->version != vd::kTransferModuleVersion) {
+        ::dlclose(module);
+        return nullptr;
+    }
+    return api;
+}
 
 bool UsableFolder(const wxString& folder)
 {
@@ -55,16 +80,28 @@ bool NetManager::ClassInit(const wxString& tempPath)
         if (g_tempPath.empty())
             g_tempPath = wxFileName::GetTempDir();
     }
-    if (!g_curlReady)
-        g_curlReady = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
-    return g_curlReady;
+    return true;
+}
+
+bool NetManager::TransferReady()
+{
+    const std::lock_guard<std::mutex> lock(g_transferMutex);
+    if (!g_transferTried) {
+        g_transferTried = true;
+        if (!g_transfer)
+            g_transfer = LoadTransferModule();
+        g_transferReady = g_transfer && g_transfer->setUp();
+    }
+    return g_transferReady;
 }
 
 bool NetManager::ClassCleanup()
 {
-    if (g_curlReady)
-        curl_global_cleanup();
-    g_curlReady = false;
+    const std::lock_guard<std::mutex> lock(g_transferMutex);
+    if (g_transferReady)
+        g_transfer->release();
+    g_transferReady = false;
+    g_transferTried = false;
     return true;
 }
 

@@ -7,11 +7,16 @@ namespace korta {
 
 class NetManager {
 public:
-    // Chooses the temporary folder, tempPath when it is a readable and writable folder, else a private folder made
-    // for this process in the system's temporary folder, and sets the transfer library up for the process. False
-    // when the transfer library could not be set up.
+    // Chooses the temporary folder: tempPath when it is a readable and writable folder, else a private folder
+    // made for this process in the system's temporary folder. The transfer library is left for TransferReady:
+    // it and its chain of libraries cost some 4 MB and several milliseconds in every run, and most runs reach
+    // no server. True.
     static bool ClassInit(const wxString& tempPath);
-    // Releases the transfer library at exit; true.
+    // Sets the transfer library up for the process on the first call, loading it from its module; later calls
+    // answer from that set-up. Any thread; callers wait while another sets it up. False when the module is
+    // missing or the set-up failed: then no server can be reached.
+    static bool TransferReady();
+    // Releases the transfer library at exit when it was set up (a later TransferReady sets it up again); true.
     static bool ClassCleanup();
     // The temporary folder, with one "/" appended when asked.
     static wxString GetTempPath(bool withSep);

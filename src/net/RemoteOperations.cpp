@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "net/NetManager.h"
+
 namespace vd {
 
 namespace {
@@ -29,8 +31,9 @@ std::atomic<RemoteOperations*> g_installed{nullptr};
 
 RemoteOperations& GetRemoteOperations()
 {
+    // Every remote request passes here: the transfer library is set up before the first one reaches a server.
     RemoteOperations* installed = g_installed.load();
-    return installed ? *installed : g_unavailable;
+    return installed && korta::NetManager::TransferReady() ? *installed : g_unavailable;
 }
 
 void InstallRemoteOperations(RemoteOperations* operations) { g_installed.store(operations); }

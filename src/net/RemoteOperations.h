@@ -33,7 +33,8 @@ public:
                           const wxString& ignoreFilter, const wxString& matchFilter, wxString& fetchedPath) = 0;
 };
 
-// The installed operations, or those that fail every request while none is installed.
+// The installed operations, or those that fail every request while none is installed or the transfer library
+// cannot be set up (it is set up here, at the first request that has operations to go to).
 RemoteOperations& GetRemoteOperations();
 // Installs (or with null removes) the operations; the caller keeps ownership.
 void InstallRemoteOperations(RemoteOperations* operations);

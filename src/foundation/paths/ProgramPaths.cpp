@@ -24,6 +24,20 @@ wxString WithSep(const wxString& s, bool withSep)
     return s + "/";
 }
 
+// The folder <prefix>/top/sub for a program in <prefix>/<its folder>; not IsOk() when the program's folder is
+// unknown.
+wxFileName BesideProgram(const wxString& top, const wxString& sub)
+{
+    const wxString bin = korta::GetAppPath(false);
+    if (bin.empty())
+        return wxFileName();
+    wxFileName folder = wxFileName::DirName(bin);
+    folder.RemoveLastDir();
+    folder.AppendDir(top);
+    folder.AppendDir(sub);
+    return folder;
+}
+
 // One private folder per user in the system's temporary folder; when the fixed name is taken by
 // something that is not ours, a fresh random one is made instead.
 wxString BuiltInTempFolder()
@@ -51,14 +65,8 @@ wxString ProgramPaths::TempPath(bool withSep) const { return WithSep(BuiltInTemp
 wxString ProgramPaths::SharePath(bool withSep) const
 {
     // Installed layout: <prefix>/bin/vdx and <prefix>/share/veldane.
-    wxString bin = korta::GetAppPath(false);
-    if (bin.empty())
-        return wxString();
-    wxFileName share = wxFileName::DirName(bin);
-    share.RemoveLastDir();
-    share.AppendDir("share");
-    share.AppendDir("veldane");
-    return WithSep(share.GetPath(), withSep);
+    const wxFileName share = BesideProgram("share", "veldane");
+    return share.IsOk() ? WithSep(share.GetPath(), withSep) : wxString();
 }
 
 ProgramPaths& GetProgramPaths()
@@ -82,6 +90,16 @@ bool EnsurePrivateFolder(const wxString& sFolder)
     if ((st.st_mode & 07777) != 0700 && ::chmod(native.c_str(), 0700) != 0)
         return false;
     return true;
+}
+
+wxString ModulePath(const wxString& fileName)
+{
+    wxFileName path = BesideProgram("lib", "vdx");
+    if (!path.IsOk())
+        return wxString();
+    path.SetFullName(fileName);
+    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return path.GetFullPath();
 }
 
 } // namespace vd

@@ -24,6 +24,10 @@ void InstallProgramPaths(ProgramPaths* paths);
 // (not a link) owned by this user, and is narrowed to 0700. False when that cannot be assured.
 bool EnsurePrivateFolder(const wxString& sFolder);
 
+// Where a module the program loads at run time lies: ../lib/vdx/fileName from the program's folder, as installed
+// and as a build lays it out; empty when the program's folder is unknown.
+wxString ModulePath(const wxString& fileName);
+
 } // namespace vd
 
 namespace korta {

@@ -3,7 +3,8 @@
 #include <wx/dynlib.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/stdpaths.h>
+
+#include "foundation/paths/ProgramPaths.h"
 
 namespace vd {
 
@@ -33,16 +34,7 @@ const WebPageModuleApi* ModuleApi()
 
 } // namespace
 
-wxString WebPageModulePath()
-{
-    wxFileName path(wxStandardPaths::Get().GetExecutablePath());
-    path.RemoveLastDir();
-    path.AppendDir("lib");
-    path.AppendDir("vdx");
-    path.SetFullName("libvd_webpage.so");
-    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return path.GetFullPath();
-}
+wxString WebPageModulePath() { return ModulePath("libvd_webpage.so"); }
 
 wxWindow* CreateWebPage(wxWindow* parent, int id, const wxString& url, const WebPageOptions& options)
 {

@@ -1,15 +1,22 @@
 // The remote library's temporary folder: the one it is given when usable, else a private one of its own, which
-// alone is the library's to delete.
+// alone is the library's to delete. The transfer library: left unloaded until the first remote request, then set
+// up for every thread that asks, released at exit.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include <wx/utils.h>
 
+#include "foundation/paths/ProgramPaths.h"
 #include "net/NetManager.h"
+#include "net/RemoteOperations.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -46,6 +53,63 @@ TEST(NetManager, TakesAUsableFolderOrMakesAPrivateOne)
     }
     EXPECT_TRUE(korta::NetManager::ClassCleanup());
     // Released once, and safe to release again at a second exit path.
+    EXPECT_TRUE(korta::NetManager::ClassCleanup());
+}
+
+// Whether the transfer module is mapped into this process (RTLD_NOLOAD only looks; the reference it takes is put
+// back at once).
+bool TransferModuleLoaded()
+{
+    const std::string path = vd::ModulePath("libvd_transfer.so").ToStdString();
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+// Stands for an installed remote-file service; answers 7 for every server.
+struct SomeService : vd::RemoteOperations {
+    int ChecksumMask(const wxString&, const wxString&) override { return 7; }
+    bool FileSave(int, const wxString&, const wxString&, const wxString&, int, const FileItemList&) override
+    {
+        return true;
+    }
+    bool FileOpen(const wxString&, const wxString&, int, const wxString&, const wxString&, const wxString&,
+                  wxString&) override
+    {
+        return true;
+    }
+};
+
+TEST(TransferLibrary, LoadedAtTheFirstRequestReadyForEveryThreadReleasedAtExit)
+{
+    ASSERT_TRUE(std::filesystem::exists(vd::ModulePath("libvd_transfer.so").ToStdString()))
+        << vd::ModulePath("libvd_transfer.so");
+    TempDir folder;
+    ASSERT_TRUE(korta::NetManager::ClassInit(folder.path().string()));
+    EXPECT_FALSE(TransferModuleLoaded()) << "the start-up must not pay for the transfer library";
+    // With no service installed no request can reach a server, and nothing needs the library.
+    EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0);
+    EXPECT_FALSE(TransferModuleLoaded());
+
+    SomeService service;
+    vd::InstallRemoteOperations(&service);
+    // Requests from several workers at once: each reaches the service, and only once the library is set up.
+    std::atomic<int> reached{0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 8; ++i)
+        workers.emplace_back([&] { reached += vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/") == 7 ? 1 : 0; });
+    for (std::thread& t : workers)
+        t.join();
+    vd::InstallRemoteOperations(nullptr);
+    EXPECT_EQ(reached.load(), 8);
+    EXPECT_TRUE(TransferModuleLoaded()) << "a request set the library up";
+    EXPECT_TRUE(korta::NetManager::TransferReady());
+
+    EXPECT_TRUE(korta::NetManager::ClassCleanup());
+    EXPECT_TRUE(korta::NetManager::ClassCleanup());
+    // A request after the release sets the library up again rather than using it released.
+    EXPECT_TRUE(korta::NetManager::TransferReady());
     EXPECT_TRUE(korta::NetManager::ClassCleanup());
 }
 
