@@ -42,13 +42,16 @@ void CChangedCellIndex::Build(const std::vector<stTableCellDiff>& cells, int sid
     m_cells.clear();
     m_cells.reserve(cells.size());
     for (const stTableCellDiff& c : cells)
-        m_cells.insert(side == 0 ? Key(static_cast<long long>(c.row0), static_cast<long long>(c.column))
-                                 : Key(static_cast<long long>(c.row1), static_cast<long long>(c.column1)));
+        m_cells.push_back(side == 0 ? Key(static_cast<long long>(c.row0), static_cast<long long>(c.column))
+                                    : Key(static_cast<long long>(c.row1), static_cast<long long>(c.column1)));
+    if (!std::is_sorted(m_cells.begin(), m_cells.end()))
+        std::sort(m_cells.begin(), m_cells.end());
+    m_cells.erase(std::unique(m_cells.begin(), m_cells.end()), m_cells.end());
 }
 
 bool CChangedCellIndex::Contains(long long realRow, long long realColumn) const
 {
-    return m_cells.count(Key(realRow, realColumn)) != 0;
+    return std::binary_search(m_cells.begin(), m_cells.end(), Key(realRow, realColumn));
 }
 
 stCellKinds CellKindsAt(const CTableWrapper& w, const CChangedCellIndex& changed, int side, int virtRow,

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 class CTableWrapper;
@@ -39,7 +38,9 @@ struct stCharSpan {
 };
 stCharSpan ChangedCharacters(const std::wstring& own, const std::wstring& other);
 
-// The changed cells of one side by real row and real column (both 1-based), for a lookup per painted cell.
+// The changed cells of one side by real row and real column (both 1-based), for a lookup per painted cell. A
+// sorted list: a compare's cells come nearly in order, so it is built in one pass where a hash set allocates per
+// cell, and the few lookups of a painted page cost little more.
 class CChangedCellIndex {
 public:
     void Build(const std::vector<stTableCellDiff>& cells, int side);
@@ -51,7 +52,7 @@ private:
     {
         return (static_cast<std::uint64_t>(row) << 32) | static_cast<std::uint32_t>(column);
     }
-    std::unordered_set<std::uint64_t> m_cells;
+    std::vector<std::uint64_t> m_cells;
 };
 
 // The kinds of the cell at virtual row virtRow (from 1) and virtual column virtColumn (from 0) of side 0 or 1

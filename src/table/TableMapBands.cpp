@@ -3,28 +3,11 @@
 
 #include <algorithm>
 
+#include "table/TableData.h"
 #include "table/TableViewMap.h"
 #include "table/TableWrapper.h"
 
 namespace vd {
-namespace {
-
-TableMapState SideState(const CTableWrapper& w, int side, int virtRow)
-{
-    if (w.GetRealRowNum(side, virtRow) <= 0)
-        return MAP_ABSENT;
-    const int kind = w.GetDiff(side, virtRow);
-    return kind >= static_cast<int>(kVirtDiff) && kind < static_cast<int>(kVirtGapLeft) ? MAP_DIFFERENT : MAP_MATCH;
-}
-
-// A difference wins over equal rows, equal rows over none.
-TableMapState Stronger(TableMapState a, TableMapState b)
-{
-    const auto rank = [](TableMapState s) { return s == MAP_DIFFERENT ? 2 : s == MAP_MATCH ? 1 : 0; };
-    return rank(a) >= rank(b) ? a : b;
-}
-
-} // namespace
 
 std::vector<stTableMapBand> TableMapBands(const CTableWrapper& w, int height)
 {
@@ -33,19 +16,23 @@ std::vector<stTableMapBand> TableMapBands(const CTableWrapper& w, int height)
     if (rows <= 0 || height <= 0)
         return bands;
     const auto topOf = [&](int row) { return static_cast<int>(static_cast<long long>(row) * height / rows); };
-    for (int row = 0; row < rows; ++row) {
+    // A side's half of the band of virtual rows first..last: a difference wins over equal rows, equal rows over
+    // none.
+    const auto stateOf = [&](int side, int first, int last) {
+        const TableViewMap::stRunState run = w.GetTableData(side)->RowMap().RunState(first, last);
+        return run.different ? MAP_DIFFERENT : run.present ? MAP_MATCH : MAP_ABSENT;
+    };
+    for (int row = 0; row < rows;) {
         const int top = topOf(row);
-        const int bottom = std::max(top + 1, topOf(row + 1));
-        const TableMapState left = SideState(w, 0, row + 1), right = SideState(w, 1, row + 1);
-        if (!bands.empty() && top < bands.back().bottom) {
-            // More rows than pixels: the row shares the band of the rows before it.
-            stTableMapBand& b = bands.back();
-            b.left = Stronger(b.left, left);
-            b.right = Stronger(b.right, right);
-            b.bottom = std::max(b.bottom, bottom);
-            continue;
+        int bottom = std::max(top + 1, topOf(row + 1));
+        // More rows than pixels: the rows that start within the band share it.
+        int last = row;
+        while (last + 1 < rows && topOf(last + 1) < bottom) {
+            ++last;
+            bottom = std::max({bottom, topOf(last) + 1, topOf(last + 1)});
         }
-        bands.push_back({top, bottom, left, right});
+        bands.push_back({top, bottom, stateOf(0, row + 1, last + 1), stateOf(1, row + 1, last + 1)});
+        row = last + 1;
     }
     return bands;
 }

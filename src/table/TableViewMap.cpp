@@ -146,6 +146,27 @@ unsigned TableViewMap::TypeOf(int virt) const
     return KindByte(virt) & kVirtKindBits;
 }
 
+TableViewMap::stRunState TableViewMap::RunState(int first, int last) const
+{
+    stRunState state;
+    if (!Exists())
+        return state;
+    // Past the size, the written reals or the range, RealOf is not above 0: those items have no real item.
+    const long long end = std::min({static_cast<long long>(Last()), static_cast<long long>(m_size) - 1,
+                                    static_cast<long long>(m_reals.size()) - 1, static_cast<long long>(last)});
+    for (long long v = std::max(first, First()); v <= end; ++v) {
+        if (m_reals[static_cast<std::size_t>(v)] <= 0)
+            continue;
+        state.present = true;
+        const unsigned kind = KindByte(static_cast<int>(v)) & kVirtKindBits;
+        if (kind >= kVirtDiff && kind < kVirtGapLeft) {
+            state.different = true;
+            break;
+        }
+    }
+    return state;
+}
+
 int TableViewMap::VirtualFromVisible(int visible) const
 {
     if (visible < 0 || visible > Last())

@@ -59,6 +59,13 @@ public:
     // Of a virtual number (rows 1..V, columns 0..V-1): -1 and 0 outside.
     int RealOf(int virt) const;
     unsigned TypeOf(int virt) const;
+    // Of the virtual items first..last: whether any has a real item (RealOf above 0), and whether any of those
+    // is a difference or a placeholder of one (kinds kVirtDiff up to the gaps). One pass over the map.
+    struct stRunState {
+        bool present = false;
+        bool different = false;
+    };
+    stRunState RunState(int first, int last) const;
     // Visible to virtual and back; -1 when there is none.
     int VirtualFromVisible(int visible) const;
     int VisibleFromVirtual(int virt) const;

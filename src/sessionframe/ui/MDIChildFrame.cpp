@@ -444,14 +444,14 @@ void vdMDIChildFrame::SetCursorState(int iState)
     if (!m_pSessionDetails)
         return;
     const bool busy = (iState & 1) != 0;
-    const wxCursor& control = StockCursor(busy ? wxCURSOR_WAIT : wxCURSOR_ARROW);
-    const wxCursor& pane = StockCursor(busy ? wxCURSOR_WAIT : GetVerticalMode() ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS);
+    // Each cursor is made when a window first takes it: a table session has none of these windows, and making a
+    // cursor reads the cursor theme.
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* p = TextPane(n))
-            p->GetListSlot()->SetCursor(control);
+            p->GetListSlot()->SetCursor(StockCursor(busy ? wxCURSOR_WAIT : wxCURSOR_ARROW));
     for (wxWindow* rel : {m_pRelPane12, m_pRelPane23, m_pRelPaneGit})
         if (rel)
-            rel->SetCursor(pane);
+            rel->SetCursor(StockCursor(busy ? wxCURSOR_WAIT : GetVerticalMode() ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS));
 }
 
 void vdMDIChildFrame::enable_but(int /*arg*/, bool /*bSetNames*/)

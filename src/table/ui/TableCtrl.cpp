@@ -362,16 +362,23 @@ wxString CTableCtrl::Caption(int item) const
     return marked;
 }
 
-int CTableCtrl::ContentWidth(int item, int& captionWidth, bool& headerRow) const
+CTableCtrl::stFixedWidths CTableCtrl::FixedWidths() const
+{
+    auto* self = const_cast<CTableCtrl*>(this);
+    const wxWindow* header = m_pHeaderT ? static_cast<wxWindow*>(m_pHeaderT) : self;
+    return {header->GetTextExtent("X").GetWidth(), self->GetTextExtent(vd::PlaceholderText()).GetWidth()};
+}
+
+int CTableCtrl::ContentWidth(int item, int& captionWidth, bool& headerRow, const stFixedWidths& fixed) const
 {
     const CTableWrapper* w = Wrapper();
     auto* self = const_cast<CTableCtrl*>(this);
     // Measured as the header paints it: in its font, short of one letter's room.
     wxWindow* header = m_pHeaderT ? static_cast<wxWindow*>(m_pHeaderT) : self;
-    captionWidth = header->GetTextExtent(Caption(item)).GetWidth() + header->GetTextExtent("X").GetWidth();
+    captionWidth = header->GetTextExtent(Caption(item)).GetWidth() + fixed.letter;
     const int column = Shown().AlignedColumn(item);
     headerRow = false;
-    const int placeholder = self->GetTextExtent(vd::PlaceholderText()).GetWidth() + vd::kContentPadding;
+    const int placeholder = fixed.placeholder + vd::kContentPadding;
     if (!w)
         return placeholder;
     const korta::TableData* data = w->GetTableData(Side());
@@ -398,11 +405,12 @@ void CTableCtrl::SetTextColumnWidthsForAll(CTableCtrl* pGrid1, CTableCtrl* pGrid
                                            pGrid2->GetClientSize().GetWidth(), numbers, 0, n);
     std::vector<int> widths;
     std::vector<wxString> captions[2];
+    CTableCtrl* grids[2] = {pGrid1, pGrid2};
+    const stFixedWidths fixedWidths[2] = {pGrid1->FixedWidths(), pGrid2->FixedWidths()};
     for (int k = 0; k < n; ++k) {
         vd::stColumnSideWidth s[2];
-        CTableCtrl* grids[2] = {pGrid1, pGrid2};
         for (int side = 0; side < 2; ++side) {
-            s[side].content = grids[side]->ContentWidth(k, s[side].caption, s[side].headerRow);
+            s[side].content = grids[side]->ContentWidth(k, s[side].caption, s[side].headerRow, fixedWidths[side]);
             captions[side].push_back(grids[side]->Caption(k));
         }
         widths.push_back(vd::ColumnWidthsFor(s[0], s[1], fixed).header);
@@ -655,9 +663,9 @@ void CTableCtrl::FitColumn(int column)
     if (!m_pHeaderT || column < 0 || static_cast<unsigned>(column) >= m_pHeaderT->GetColumnCount())
         return;
     vd::stColumnSideWidth s[2];
-    s[0].content = ContentWidth(column, s[0].caption, s[0].headerRow);
+    s[0].content = ContentWidth(column, s[0].caption, s[0].headerRow, FixedWidths());
     if (other)
-        s[1].content = other->ContentWidth(column, s[1].caption, s[1].headerRow);
+        s[1].content = other->ContentWidth(column, s[1].caption, s[1].headerRow, other->FixedWidths());
     const int width = vd::ColumnWidthsFor(s[0], s[1], -1).header;
     m_pHeaderT->SetColumnWidth(column, width, false, true, false);
     OnHeaderColumnResized(m_pHeaderT, column, width);

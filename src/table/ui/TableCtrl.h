@@ -180,8 +180,15 @@ private:
     CTableMode* ActiveMode();
     void OnResize(wxSizeEvent& event);
     CTableCtrl* OtherGrid() const;
-    // The content width grid column `item` needs on this side (0 when it has no text there).
-    int ContentWidth(int item, int& captionWidth, bool& headerRow) const;
+    // The widths every column's measure adds: one letter of the header's font, and the placeholder's text.
+    struct stFixedWidths {
+        int letter = 0;
+        int placeholder = 0;
+    };
+    stFixedWidths FixedWidths() const;
+    // The content width grid column `item` needs on this side (0 when it has no text there); `fixed` is this
+    // grid's FixedWidths(), measured once for all the columns.
+    int ContentWidth(int item, int& captionWidth, bool& headerRow, const stFixedWidths& fixed) const;
     wxString Caption(int item) const;
     // The row numbers' and indicator's width this side shows.
     int NumberWidth() const;

@@ -281,7 +281,7 @@ void kortaToolBarArt::DrawOverflowButton(wxDC& dc, wxWindow*, const wxRect& rect
     dc.DrawPolygon(4, triangle, 0, 0, wxODDEVEN_RULE);
 }
 
-wxBEGIN_EVENT_TABLE(kortaAuiToolBar, wxAuiToolBar)
+wxBEGIN_EVENT_TABLE(kortaAuiToolBar, vdxAuiToolBar)
     EVT_WINDOW_DESTROY(kortaAuiToolBar::OnWindowDestroy)
 wxEND_EVENT_TABLE()
 
@@ -289,7 +289,7 @@ kortaAuiToolBar::kortaAuiToolBar() : ThemableControl(0) {}
 
 kortaAuiToolBar::kortaAuiToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                  long style)
-    : wxAuiToolBar(parent, id, pos, size, style), ThemableControl(0)
+    : vdxAuiToolBar(parent, id, pos, size, style), ThemableControl(0)
 {
     SetArtProvider(new kortaToolBarArt);
 }

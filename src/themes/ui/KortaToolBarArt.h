@@ -4,6 +4,7 @@
 
 #include <wx/aui/auibar.h>
 
+#include "foundation/ui/VdxAuiToolBar.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
 
@@ -44,7 +45,8 @@ private:
     ThemePropertyToolBarArt theme_;
 };
 
-class kortaAuiToolBar : public wxAuiToolBar, public ThemableControl {
+// The program's bar (its resizes repaint with the next frame), themed.
+class kortaAuiToolBar : public vdxAuiToolBar, public ThemableControl {
 public:
     kortaAuiToolBar();
     kortaAuiToolBar(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,

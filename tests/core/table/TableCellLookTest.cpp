@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -67,6 +69,32 @@ TEST(TableCellLook, ChangedCharactersLieBetweenTheCommonStartAndEnd)
         const vd::stCharSpan got = vd::ChangedCharacters(c.own, c.other);
         EXPECT_EQ(got.begin, c.begin) << wxString(c.own);
         EXPECT_EQ(got.end, c.end) << wxString(c.own);
+    }
+}
+
+TEST(TableCellLook, TheChangedCellIndexFindsCellsListedInAnyOrder)
+{
+    // Side 1's rows and columns need not follow side 0's order (moved columns, rows aligned by hand), and a
+    // cell may be listed twice.
+    const std::vector<stTableCellDiff> cells = {
+        {7, 2, 3, 1}, {2, 9, 1, 4}, {7, 2, 1, 5}, {2, 9, 1, 4}, {40000, 3, 2, 2},
+    };
+    struct Case {
+        int side;
+        std::vector<std::pair<long long, long long>> in, out;
+    } cases[] = {
+        {0, {{7, 3}, {2, 1}, {7, 1}, {40000, 2}}, {{7, 2}, {2, 3}, {3, 1}, {40000, 3}, {1, 7}}},
+        {1, {{2, 1}, {9, 4}, {2, 5}, {3, 2}}, {{2, 3}, {9, 1}, {1, 2}, {4, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        vd::CChangedCellIndex index;
+        index.Build(cells, c.side);
+        EXPECT_EQ(index.Size(), 4u) << "a cell listed twice counts once";
+        for (const auto& [row, column] : c.in)
+            EXPECT_TRUE(index.Contains(row, column)) << row << "," << column;
+        for (const auto& [row, column] : c.out)
+            EXPECT_FALSE(index.Contains(row, column)) << row << "," << column;
     }
 }
 

@@ -1,5 +1,5 @@
 // The difference map's bands: rows spread over the height with each side's state, several rows on one pixel
-// keeping their difference, and a map position found back as its row.
+// keeping their difference or their rows of one side, and a map position found back as its row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +54,41 @@ TEST(TableMapBands, ADifferenceAmongManyRowsOnOnePixelStillShows)
         EXPECT_EQ(b.left, b.top == 77 ? vd::MAP_DIFFERENT : vd::MAP_MATCH);
         EXPECT_EQ(b.right, b.left);
     }
+}
+
+TEST(TableMapBands, ASideShowsAbsentOnlyWhereABandHasNoneOfItsRows)
+{
+    // Rows 305 to 594 only on the left, ten rows a pixel: bands 30 and 59 hold some rows of both sides.
+    std::string left, right;
+    for (int i = 0; i < 1000; ++i) {
+        left += std::to_string(i) + ",same\n";
+        if (i < 305 || i > 594)
+            right += std::to_string(i) + ",same\n";
+    }
+    CTableWrapper w;
+    ASSERT_TRUE(vdtest::CompareTablePair(w, left, right));
+    ASSERT_EQ(w.GetVirtualRowCount(), 1000);
+    const std::vector<vd::stTableMapBand> bands = vd::TableMapBands(w, 100);
+    ASSERT_EQ(bands.size(), 100u);
+    struct Want {
+        int first, last;
+        vd::TableMapState left, right;
+    } want[] = {
+        {0, 29, vd::MAP_MATCH, vd::MAP_MATCH},
+        {30, 30, vd::MAP_DIFFERENT, vd::MAP_MATCH},
+        {31, 58, vd::MAP_DIFFERENT, vd::MAP_ABSENT},
+        {59, 59, vd::MAP_DIFFERENT, vd::MAP_MATCH},
+        {60, 99, vd::MAP_MATCH, vd::MAP_MATCH},
+    };
+    for (const Want& range : want)
+        for (int i = range.first; i <= range.last; ++i) {
+            SCOPED_TRACE(i);
+            const vd::stTableMapBand& b = bands[static_cast<std::size_t>(i)];
+            EXPECT_EQ(b.top, i);
+            EXPECT_EQ(b.bottom, i + 1);
+            EXPECT_EQ(b.left, range.left);
+            EXPECT_EQ(b.right, range.right);
+        }
 }
 
 TEST(TableMapBands, AMapPositionFindsItsRow)
