@@ -289,7 +289,7 @@ kortaAuiToolBar::kortaAuiToolBar() : ThemableControl(0) {}
 
 kortaAuiToolBar::kortaAuiToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                  long style)
-    : wxAuiToolBar(parent, id, pos, size, style), ThemableControl(0)
+    : vdxAuiToolBar(parent, id, pos, size, style), ThemableControl(0)
 {
     SetArtProvider(new kortaToolBarArt);
 }

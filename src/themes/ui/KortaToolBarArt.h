@@ -4,6 +4,7 @@
 
 #include <wx/aui/auibar.h>
 
+#include "foundation/ui/VdxAuiToolBar.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
 
@@ -44,7 +45,9 @@ private:
     ThemePropertyToolBarArt theme_;
 };
 
-class kortaAuiToolBar : public wxAuiToolBar, public ThemableControl {
+// On vdxAuiToolBar: a session's address bars are resized at each of its layouts, and each immediate repaint would
+// draw the whole dirty window.
+class kortaAuiToolBar : public vdxAuiToolBar, public ThemableControl {
 public:
     kortaAuiToolBar();
     kortaAuiToolBar(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
