@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include <wx/event.h>
@@ -23,6 +24,14 @@ namespace vdbench {
 inline double EpochSeconds()
 {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// CPU seconds the calling thread has used; on the main thread, since the program was started, its loading included.
+inline double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // The median of timed samples in seconds, in milliseconds.
@@ -105,6 +114,8 @@ private:
             CallAfter([this] {
                 if (m_firstPaint == 0) {
                     m_firstPaint = EpochSeconds();
+                    // Beside the figures the scripts read: what the program's own start costs the main thread.
+                    std::fprintf(stderr, "main_thread_cpu_to_paint_ms %.1f\n", ThreadCpuSeconds() * 1000.0);
                     CallAfter([this] { Measure(); });
                 }
             });

@@ -3,6 +3,8 @@
 
 #include <cwchar>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -194,31 +196,37 @@ void CToolbarCfgFile::LoadBuiltInToolbars(ToolbarDataMap& map)
 
 bool CToolbarCfgFile::SaveToolbarsToFile(ToolbarDataMap map)
 {
-    if (Exists(m_toolbarConfigFilePath)) {
-        CheckFileIsAccesible();
-        if (!m_ready)
-            return false;
-        wxRemoveFile(m_toolbarConfigFilePath);
-    }
-    std::ofstream out(korta_util::PathToNative(m_toolbarConfigFilePath), std::ios::binary | std::ios::trunc);
-    auto line = [&out](const wxString& text) { out << text.ToStdString(wxConvUTF8) << '\n'; };
+    std::string text;
+    auto line = [&text](const wxString& part) { text += part.ToStdString(wxConvUTF8) + '\n'; };
     line("<?xml version=\"1.0\"?>");
     line(wxString::Format("<VDX_MENU_TOOL version=\"%u\">", TOOLBARCONFIGVERSION));
     line(" ");
     line("<ToolBar>");
     for (const auto& [key, toolbar] : map) {
-        std::vector<wxString> lines;
-        lines.push_back("<ToolBarName Label=" + Quoted(toolbar.m_toolbarName) + ">");
-        lines.push_back(wxString("<") + TOOLBARID + " = " + Quoted(toolbar.m_toolbarID) + " /> ");
+        line("<ToolBarName Label=" + Quoted(toolbar.m_toolbarName) + ">");
+        line(wxString("<") + TOOLBARID + " = " + Quoted(toolbar.m_toolbarID) + " /> ");
         for (const CToolbarItem& item : toolbar.m_toolbarItems)
-            lines.push_back(item.m_seperator ? wxString("<Separator/>")
-                                             : "<CommandItem IDName =" + Quoted(item.m_commandObject.strIDName) + " /> ");
-        lines.push_back("</ToolBarName> ");
-        for (const wxString& text : lines)
-            line(text);
+            line(item.m_seperator ? wxString("<Separator/>")
+                                  : "<CommandItem IDName =" + Quoted(item.m_commandObject.strIDName) + " /> ");
+        line("</ToolBarName> ");
     }
     line("</ToolBar>");
     line("</VDX_MENU_TOOL> ");
+    const std::string native = korta_util::PathToNative(m_toolbarConfigFilePath);
+    if (Exists(m_toolbarConfigFilePath)) {
+        CheckFileIsAccesible();
+        if (!m_ready)
+            return false;
+        // Every start saves the toolbars it built: a file that holds them already is left as it is.
+        std::ifstream in(native, std::ios::binary);
+        const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (held == text)
+            return true;
+        in.close();
+        wxRemoveFile(m_toolbarConfigFilePath);
+    }
+    std::ofstream out(native, std::ios::binary | std::ios::trunc);
+    out << text;
     out.close();
     return !out.fail(); // a file that could not be made or filled is no saved file
 }

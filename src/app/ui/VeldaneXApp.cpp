@@ -109,13 +109,16 @@ bool VeldaneXApp::OnInit()
     vdconfig::RemoveAbandonedRunFolders(wxFileName::GetTempDir());
     // Folder copies that a killed run left half-written beside their targets go before anything reads those folders.
     vd::folderop::SweepAfterKilledRuns();
-    DetectScaleFactor();
     if (!CheckForPrerequisites()) {
         vd::DiscardEarlyTableCompare();
         vd::DiscardEarlyFolderCompare();
         s_startFailed = true;
         return false;
     }
+    // In the user folder, and before the first font is measured: the toolkit then reads its style sheet once, in
+    // the theme's lightness.
+    InitThemes();
+    DetectScaleFactor();
     // The menus' and the main tool bar's pictures decode beside the rest of the start-up.
     const unsigned scale = korta_util::GetScale();
     wxResImgLists::PrefetchCommandLists(
@@ -156,7 +159,6 @@ bool VeldaneXApp::OnInit()
     vd::InstallAppServices(m_services.get());
     VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
-    InitThemes();
     m_main = VeldaneXFrame::GetInstance();
     m_main->SetFileExtensions(m_extensions.get());
     m_main->SetCommandLineProcessor(&m_cmdProcessor);

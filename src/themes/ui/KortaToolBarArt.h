@@ -45,7 +45,8 @@ private:
     ThemePropertyToolBarArt theme_;
 };
 
-// The program's bar (its resizes repaint with the next frame), themed.
+// On vdxAuiToolBar: a session's address bars are resized at each of its layouts, and each immediate repaint would
+// draw the whole dirty window.
 class kortaAuiToolBar : public vdxAuiToolBar, public ThemableControl {
 public:
     kortaAuiToolBar();

@@ -330,6 +330,8 @@ bool kortaTreeListMainWindow::GetBoundingRect(const wxTreeItemId& itemId, wxRect
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item)
         return false;
+    // As for a hit: rows asked for before the next paint are where it will draw them.
+    EnsureLayout();
     EnsureSized(item);
     int xUnit = 0, yUnit = 0, startX = 0, startY = 0;
     GetScrollPixelsPerUnit(&xUnit, &yUnit);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "support/ReadOnlyFolder.h"
@@ -129,6 +130,33 @@ TEST(ToolbarCfgFile, EmptyMapAndHandMadeFiles)
         EXPECT_EQ(CToolbarCfgFile(dir.write("v.xml", v.root).string()).GetToolbarVersionInFile(version), v.read);
         EXPECT_EQ(version, v.version);
     }
+}
+
+// Each start saves the toolbars it built; the file is written only when they are not the ones it holds.
+TEST(ToolbarCfgFile, TheSameToolbarsLeaveTheFileAsItIs)
+{
+    namespace fs = std::filesystem;
+    vdtest::TempDir dir;
+    const fs::path file = dir / "ToolConfig.xml";
+    ToolbarDataMap map;
+    map[0].m_toolbarName = "Main";
+    map[0].m_toolbarItems = {Command("ID_FILE_OPEN_FIRST"), Separator()};
+    ASSERT_TRUE(CToolbarCfgFile(file.string()).SaveToolbarsToFile(map));
+    const std::string first = vdtest::readBytes(file);
+    const fs::file_time_type old = fs::last_write_time(file) - std::chrono::hours(24 * 365);
+    fs::last_write_time(file, old);
+
+    ASSERT_TRUE(CToolbarCfgFile(file.string()).SaveToolbarsToFile(map));
+    EXPECT_EQ(fs::last_write_time(file), old) << "the same toolbars were written again";
+    EXPECT_EQ(vdtest::readBytes(file), first);
+
+    map[0].m_toolbarItems.push_back(Command("ID_FILE_EXIT"));
+    ASSERT_TRUE(CToolbarCfgFile(file.string()).SaveToolbarsToFile(map));
+    EXPECT_NE(fs::last_write_time(file), old);
+    ToolbarDataMap back;
+    ASSERT_TRUE(CToolbarCfgFile(file.string(), &Commands(), &Position).LoadToolbarsFromFile(back));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(Names(back[0]), (std::vector<std::string>{"ID_FILE_OPEN_FIRST", "-", "ID_FILE_EXIT"}));
 }
 
 TEST(ToolbarCfgFile, OlderFormAndTheBuiltInToolbars)

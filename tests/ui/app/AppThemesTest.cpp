@@ -55,6 +55,18 @@ bool ToolkitPrefersDark()
     return dark;
 }
 
+// What the desktop asks for, read by settings the program never touched: those of a second connection to the display.
+bool DesktopsOwnChoiceIsDark()
+{
+    GdkDisplay* other = gdk_display_open(gdk_display_get_name(gdk_display_get_default()));
+    if (!other)
+        return false;
+    gboolean dark = FALSE;
+    g_object_get(gtk_settings_get_for_screen(gdk_display_get_default_screen(other)), "gtk-application-prefer-dark-theme",
+                 &dark, nullptr);
+    return dark;
+}
+
 bool ToolkitWindowsAreDark()
 {
     const wxColour c = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
@@ -87,10 +99,12 @@ TEST(AppThemes, TheToolkitsOwnWidgetsTakeTheThemesLightness)
         EXPECT_EQ(ToolkitWindowsAreDark(), dark) << theme << " chosen";
     }
     // Without themes the program draws with the desktop's colours: the desktop's choice stands, also after
-    // a dark theme.
+    // a dark theme, which started the toolkit in its look and set it since.
     ThemeLibrary::Done();
     kortaThemes::ThemableControl::ApplyThemes();
-    EXPECT_EQ(ToolkitPrefersDark(), kortaThemes::DesktopPrefersDarkLook());
+    EXPECT_EQ(kortaThemes::DesktopPrefersDarkLook(), DesktopsOwnChoiceIsDark());
+    EXPECT_EQ(ToolkitPrefersDark(), DesktopsOwnChoiceIsDark());
+    EXPECT_EQ(ToolkitWindowsAreDark(), DesktopsOwnChoiceIsDark());
     vdConfig::Cleanup();
 }
 

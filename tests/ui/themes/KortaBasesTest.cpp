@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
@@ -125,3 +126,25 @@ TEST_F(KortaBases, AThemedWindowDeletedOutrightLeavesTheRegistryWithoutTouchingI
 }
 
 } // namespace
+
+// The toolkit's bar repaints at once on each resize, and on GTK that draws every dirty part of its window: a
+// session's set-up resizes its address bars at each layout and painted its panes each time.
+TEST_F(KortaBases, AResizedToolBarLeavesTheWindowsRepaintToTheNextFrame)
+{
+    auto* neighbour = new wxWindow(frame_, wxID_ANY, wxPoint(0, 40), wxSize(200, 100));
+    int paints = 0;
+    neighbour->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC dc(neighbour);
+        ++paints;
+    });
+    auto* bar = new kortaAuiToolBar(frame_);
+    bar->AddTool(1, "tool", wxBitmap(16, 16));
+    bar->Realize();
+    bar->SetSize(0, 0, 200, 30);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return paints > 0; }));
+    neighbour->Refresh();
+    const int before = paints;
+    bar->SetSize(0, 0, 300, 30);
+    EXPECT_EQ(paints, before) << "the resize painted the window's dirty parts at once";
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return paints > before; })) << "the repaint comes with the next frame";
+}

@@ -221,4 +221,21 @@ TEST_F(TreeListItems, ExpandingSendsVetoableEventsAndLaysOutOnIdle)
     EXPECT_EQ(tree_->GetChildrenCount(a_), 0u);
 }
 
+// A row's rectangle asked for before the idle layout ran (a test or a handler right after a fill) is where the
+// layout will put it, and a press there hits it.
+TEST_F(TreeListItems, RowsAskedForBeforeTheIdleLayoutAreWhereItPutsThem)
+{
+    tree_->ExpandAll(root_);
+    ASSERT_TRUE(Main()->IsDirty());
+    wxRect before;
+    ASSERT_TRUE(tree_->GetBoundingRect(b1_, before));
+    EXPECT_TRUE(tree_->IsVisible(b1_, true));
+    int flags = 0, column = -1;
+    EXPECT_EQ(Main()->HitTest(wxPoint(before.x + 2, before.y + before.height / 2), flags, column), b1_);
+    ASSERT_TRUE(Settled());
+    wxRect after;
+    ASSERT_TRUE(tree_->GetBoundingRect(b1_, after));
+    EXPECT_EQ(before, after);
+}
+
 } // namespace
