@@ -330,9 +330,7 @@ TEST_F(FolderSyncControls, ARowsActionPickedInItsCellRulesTheNextSync)
     Choose(f->SyncRulesCombo(), "Update Left To Right");
 
     // A press on the row's action cell in a pane opens the combo there; the pick goes through its choice event.
-    // The press comes once the window has settled after the last change, as a user's does.
     auto pick = [&](int pane, const std::string& name, const wxString& action) {
-        Pump();
         CVDTreeCtrlEx* tree = f->FolderTree(pane);
         const wxTreeItemId item = Row(tree, name);
         ASSERT_TRUE(item.IsOk()) << name;
