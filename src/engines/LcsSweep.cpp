@@ -381,7 +381,7 @@ private:
         const StretchLinks* links = nullptr;
         if (m_spill) {
             links = &Spilled(span, level);
-        } else if (span < m_store.Stretches()) {
+        } else if (Decoded(span)) {
             links = &Stored(span, level);
         } else {
             if (m_cur.span != span)
@@ -435,8 +435,8 @@ private:
     // far above `low`, sweeping them would cost more than the threads save.
     bool WorthReadingAhead(std::size_t s) const
     {
-        if (s < m_store.Stretches())
-            return true; // decoded: a stretch's worth of links at most, and no sweeping
+        if (Decoded(s))
+            return true; // a stretch's worth of links at most, and no sweeping
         const Saved& first = m_saved[s];
         const Saved& next = m_saved[s + 1];
         return next.maxK - next.low <= next.low - first.low;
@@ -524,6 +524,8 @@ private:
             m_ahead->Ask(s, level);
         return m_cur.stretch;
     }
+    // Whether span s is decoded from the store rather than swept again.
+    bool Decoded(std::size_t s) const { return s < m_store.Stretches(); }
     // Decodes stored span s up to `level` into `out`.
     void Decode(std::size_t s, std::int32_t level, SpanSweep& out) const
     {
@@ -620,7 +622,23 @@ public:
                 m_jobs.erase(it);
             return false;
         }
-        m_done.wait(lock, [&job] { return job.state != State::Running; });
+        // Rather than wait, the caller decodes a stored span further down that no thread took yet.
+        while (job.state == State::Running) {
+            Job* other = nullptr;
+            for (const auto& j : m_jobs) {
+                if (j->state == State::Queued && j->span < s && m_engine.Decoded(j->span) &&
+                    (!other || j->span > other->span))
+                    other = j.get();
+            }
+            if (!other) {
+                m_done.wait(lock, [&job] { return job.state != State::Running; });
+                break;
+            }
+            Run(*other, lock, [this, other] {
+                m_engine.Decode(other->span, other->level, other->result);
+                return true;
+            });
+        }
         const bool ok = job.state == State::Done;
         if (ok) {
             // The room `into` held goes to the next span read ahead: fresh memory costs a page fault per page.
@@ -637,16 +655,20 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(),
-                                        [s](const auto& j) { return j->span >= s && j->state != State::Running; }),
-                         m_jobs.end());
-            for (std::size_t t = 1; t <= m_ahead && t <= s; ++t) {
+            const auto passed = [s](const auto& j) { return j->span >= s && j->state != State::Running; };
+            for (const auto& j : m_jobs) {
+                if (passed(j) && j->state == State::Done)
+                    m_spare.push_back(std::move(j->result));
+            }
+            m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(), passed), m_jobs.end());
+            // A stored span more than there are threads: the caller decodes it while it would wait.
+            for (std::size_t t = 1; t <= m_ahead + 1 && t <= s; ++t) {
                 const std::size_t want = s - t;
-                const bool worth = m_engine.WorthReadingAhead(want);
+                const bool worth = m_engine.WorthReadingAhead(want) && (t <= m_ahead || m_engine.Decoded(want));
                 const bool asked =
                     std::any_of(m_jobs.begin(), m_jobs.end(), [want](const auto& j) { return j->span == want; });
                 // Jobs still running for spans passed by hold memory too: a thread's worth each at most.
-                if (worth && !asked && m_jobs.size() < m_ahead + 1) {
+                if (worth && !asked && m_jobs.size() < m_ahead + (m_engine.Decoded(want) ? 2 : 1)) {
                     m_jobs.push_back(std::make_unique<Job>());
                     m_jobs.back()->span = want;
                     m_jobs.back()->level = m_engine.ReadAheadLevel(want, level);
@@ -683,33 +705,42 @@ private:
             });
             if (m_quit.load(std::memory_order_relaxed))
                 return;
-            job->state = State::Running;
             const std::size_t s = job->span;
             const std::int32_t level = job->level;
-            if (!m_spare.empty()) {
-                job->result = std::move(m_spare.back());
-                m_spare.pop_back();
-            }
-            lock.unlock();
-            bool ok = false;
-            try {
-                if (s < m_engine.m_store.Stretches()) {
+            Run(*job, lock, [&] {
+                if (m_engine.Decoded(s)) {
                     m_engine.Decode(s, level, job->result);
-                    ok = true;
-                } else {
-                    if (kept.capacity() == 0)
-                        kept.reserve(m_engine.m_kept.capacity());
-                    ok = m_engine.SweepSpan(sweep, kept, over, s, level, job->result, &m_quit);
+                    return true;
                 }
-            } catch (const std::bad_alloc&) {
-                ok = false;
-            } catch (const std::length_error&) {
-                ok = false;
-            }
-            lock.lock();
-            job->state = ok ? State::Done : State::Failed;
-            m_done.notify_all();
+                if (kept.capacity() == 0)
+                    kept.reserve(m_engine.m_kept.capacity());
+                return m_engine.SweepSpan(sweep, kept, over, s, level, job->result, &m_quit);
+            });
         }
+    }
+
+    // Runs a queued job with `lock` let go meanwhile: `work` fills its result in the room of a span taken
+    // before and answers whether it finished.
+    template <class Work>
+    void Run(Job& job, std::unique_lock<std::mutex>& lock, Work&& work)
+    {
+        job.state = State::Running;
+        if (!m_spare.empty()) {
+            job.result = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        lock.unlock();
+        bool ok = false;
+        try {
+            ok = work();
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        } catch (const std::length_error&) {
+            ok = false;
+        }
+        lock.lock();
+        job.state = ok ? State::Done : State::Failed;
+        m_done.notify_all();
     }
 
     const Engine& m_engine;
