@@ -38,6 +38,8 @@ using core::Gallop;
 using core::Saved;
 using core::Sweep;
 
+// Stored spans decoded ahead of the read-back at once (see ReadAhead::Ask).
+constexpr std::size_t kDecodedAhead = 2;
 // Each span the read-back sweeps ahead on a thread holds its links twice over while swept (about 20 MB a
 // stretch): longer inputs keep that memory for their position lists and saved states.
 constexpr std::int32_t kReadAheadLength = std::int32_t{8} << 20;
@@ -661,10 +663,13 @@ public:
                     m_spare.push_back(std::move(j->result));
             }
             m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(), passed), m_jobs.end());
-            // A stored span more than there are threads: the caller decodes it while it would wait.
-            for (std::size_t t = 1; t <= m_ahead + 1 && t <= s; ++t) {
+            // Stored spans are decoded kDecodedAhead ahead, by the threads or, one thread short, by the caller
+            // while it would wait: each holds a decoded stretch, and more of them would not keep up better
+            // with a read-back that reads a stretch several times faster than it is decoded.
+            for (std::size_t t = 1; t <= std::max<std::size_t>(m_ahead, kDecodedAhead) && t <= s; ++t) {
                 const std::size_t want = s - t;
-                const bool worth = m_engine.WorthReadingAhead(want) && (t <= m_ahead || m_engine.Decoded(want));
+                const bool worth = m_engine.WorthReadingAhead(want) &&
+                                   (m_engine.Decoded(want) ? t <= kDecodedAhead : t <= m_ahead);
                 const bool asked =
                     std::any_of(m_jobs.begin(), m_jobs.end(), [want](const auto& j) { return j->span == want; });
                 // Jobs still running for spans passed by hold memory too: a thread's worth each at most.
