@@ -1,6 +1,5 @@
 #include "engines/LcsLinkStore.h"
 
-#include <cstdlib>
 
 namespace vd::lcs {
 namespace {
@@ -9,8 +8,6 @@ namespace {
 // rises and so does the other position: one level up and a position gap below 2^15 take two bytes, the high
 // one below 0x80; kSameStrip is followed by the level's rise less one and the gap less the rise; kAny by
 // the three differences, zigzagged.
-constexpr std::uint8_t kSameStrip = 0x80;
-constexpr std::uint8_t kAny = 0x81;
 constexpr std::int64_t kShortGap = std::int64_t{1} << 15;
 
 bool Column(const Link& l) { return l.level < 0; }
@@ -29,18 +26,7 @@ void PutVarint(std::uint8_t*& out, std::uint64_t v)
     }
     *out++ = static_cast<std::uint8_t>(v);
 }
-std::uint64_t GetVarint(const std::uint8_t*& at)
-{
-    std::uint64_t v = 0;
-    for (unsigned shift = 0;; shift += 7) {
-        const std::uint8_t b = *at++;
-        v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
-        if (b < 0x80)
-            return v;
-    }
-}
 std::uint64_t Zigzag(std::int64_t v) { return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63); }
-std::int64_t Unzigzag(std::uint64_t v) { return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1); }
 
 void Pack(const Link& l, const Link& prev, std::uint8_t*& out)
 {
@@ -54,44 +40,16 @@ void Pack(const Link& l, const Link& prev, std::uint8_t*& out)
             return;
         }
         if (rise >= 1 && gap >= rise) {
-            *out++ = kSameStrip;
+            *out++ = LinkStore::kSameStrip;
             PutVarint(out, static_cast<std::uint64_t>(rise - 1));
             PutVarint(out, static_cast<std::uint64_t>(gap - rise));
             return;
         }
     }
-    *out++ = kAny;
+    *out++ = LinkStore::kAny;
     PutVarint(out, Zigzag(static_cast<std::int64_t>(l.level) - prev.level));
     PutVarint(out, Zigzag(static_cast<std::int64_t>(l.i) - prev.i));
     PutVarint(out, Zigzag(static_cast<std::int64_t>(l.j) - prev.j));
-}
-
-Link Unpack(const std::uint8_t*& at, const Link& prev)
-{
-    const std::uint8_t first = *at++;
-    std::int64_t rise = 1, gap = 0;
-    if (first < kSameStrip) {
-        gap = ((static_cast<std::int64_t>(first) << 8) | *at++) + 1;
-    } else if (first == kSameStrip) {
-        rise = static_cast<std::int64_t>(GetVarint(at)) + 1;
-        gap = static_cast<std::int64_t>(GetVarint(at)) + rise;
-    } else {
-        Link l;
-        l.level = static_cast<std::int32_t>(prev.level + Unzigzag(GetVarint(at)));
-        l.i = static_cast<std::int32_t>(prev.i + Unzigzag(GetVarint(at)));
-        l.j = static_cast<std::int32_t>(prev.j + Unzigzag(GetVarint(at)));
-        return l;
-    }
-    Link l = prev;
-    const auto level = static_cast<std::int32_t>(Level(prev) + rise);
-    if (Column(prev)) {
-        l.level = -level;
-        l.i = static_cast<std::int32_t>(prev.i + gap);
-    } else {
-        l.level = level;
-        l.j = static_cast<std::int32_t>(prev.j + gap);
-    }
-    return l;
 }
 
 } // namespace
@@ -117,27 +75,9 @@ bool LinkStore::Add(const std::vector<Link>& links, const std::vector<Link>& mor
     const auto size = static_cast<std::size_t>(out - begin);
     if (m_bytes + size > m_budget)
         return false;
-    m_stretches.emplace_back(begin, out);
+    m_stretches.push_back({std::vector<std::uint8_t>(begin, out), links.size() + more.size()});
     m_bytes += size;
     return true;
-}
-
-void LinkStore::Read(std::size_t stretch, std::int32_t level, std::vector<Link>& links,
-                     std::vector<Link>& more) const
-{
-    links.clear();
-    more.clear();
-    const std::vector<std::uint8_t>& in = m_stretches[stretch];
-    const std::uint8_t* at = in.data();
-    const std::uint8_t* end = at + in.size();
-    Link prev{0, 0, 0};
-    while (at < end) {
-        const Link l = Unpack(at, prev);
-        prev = l;
-        // Links above the level read are never asked for: the read-back goes down the levels.
-        if (std::abs(l.level) <= level)
-            (links.size() < links.capacity() ? links : more).push_back(l);
-    }
 }
 
 } // namespace vd::lcs

@@ -16,6 +16,7 @@
 #include <limits>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -23,9 +24,11 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engines/LcsBands.h"
 #include "engines/LcsLinkStore.h"
+#include "engines/LcsStretchLinks.h"
 #include "engines/LcsSweepCore.h"
 
 namespace vd::lcs {
@@ -35,83 +38,77 @@ using core::Gallop;
 using core::Saved;
 using core::Sweep;
 
+// Stored spans decoded ahead of the read-back at once (see ReadAhead::Ask).
+constexpr std::size_t kDecodedAhead = 2;
 // Each span the read-back sweeps ahead on a thread holds its links twice over while swept (about 20 MB a
 // stretch): longer inputs keep that memory for their position lists and saved states.
 constexpr std::int32_t kReadAheadLength = std::int32_t{8} << 20;
 
-// The links of one stretch of steps, indexed by level, each level's links in the order recorded.
-class StretchLinks {
+// A stretch packed into the store: the store's bytes before it, its steps and the step after it.
+struct Packed {
+    std::size_t before = 0;
+    std::int64_t steps = 0;
+    std::int32_t next = 0;
+};
+
+// Packs a stretch's links into the store on a thread of its own while the first sweep goes on. The buffers
+// trade places, so the sweep keeps the next stretch's links in the room of the one packed before.
+class StorePacker {
 public:
-    // The links in `links` and then `more`.
-    void Index(const std::vector<Link>& links, const std::vector<Link>& more = {})
+    StorePacker() = default;
+    StorePacker(const StorePacker&) = delete;
+    StorePacker& operator=(const StorePacker&) = delete;
+    ~StorePacker()
     {
-        if (links.size() + more.size() > std::numeric_limits<std::uint32_t>::max())
-            throw std::length_error("stretch links");
-        const auto each = [&links, &more](auto&& f) {
-            for (const Link& l : links)
-                f(l);
-            for (const Link& l : more)
-                f(l);
-        };
-        const bool none = links.empty() && more.empty();
-        // Only the levels the stretch touched get an entry: a stretch rarely spans many of them.
-        std::int32_t top = 0, bottom = std::numeric_limits<std::int32_t>::max();
-        each([&top, &bottom](const Link& l) {
-            const std::int32_t level = l.level < 0 ? -l.level : l.level;
-            top = std::max(top, level);
-            bottom = std::min(bottom, level);
-        });
-        m_bottom = none ? 0 : bottom;
-        const std::size_t span = none ? 0 : static_cast<std::size_t>(top - bottom) + 1;
-        m_rowAt.assign(span + 1, 0);
-        m_colAt.assign(span + 1, 0);
-        each([this](const Link& l) {
-            if (l.level < 0)
-                ++m_colAt[static_cast<std::size_t>(-l.level - m_bottom) + 1];
-            else
-                ++m_rowAt[static_cast<std::size_t>(l.level - m_bottom) + 1];
-        });
-        for (std::size_t k = 1; k <= span; ++k) {
-            m_rowAt[k] += m_rowAt[k - 1];
-            m_colAt[k] += m_colAt[k - 1];
-        }
-        m_rows.resize(m_rowAt.back());
-        m_cols.resize(m_colAt.back());
-        // Each level's start serves as its fill cursor and ends at the next level's start; one shift
-        // puts the starts back.
-        each([this](const Link& l) {
-            if (l.level < 0)
-                m_cols[m_colAt[static_cast<std::size_t>(-l.level - m_bottom)]++] = {l.i, l.j};
-            else
-                m_rows[m_rowAt[static_cast<std::size_t>(l.level - m_bottom)]++] = {l.i, l.j};
-        });
-        for (std::size_t k = span; k > 0; --k) {
-            m_rowAt[k] = m_rowAt[k - 1];
-            m_colAt[k] = m_colAt[k - 1];
-        }
-        m_rowAt[0] = 0;
-        m_colAt[0] = 0;
+        if (m_thread.joinable())
+            m_thread.join();
     }
-    // The first link of the level whose threshold (j of a row link, i of a column link) is below `bound`;
-    // i = 0 when there is none. A level's thresholds only fall, so its links are ordered by them.
-    Pair FirstBelow(bool column, std::int32_t level, std::int32_t bound) const
+
+    bool Busy() const { return m_thread.joinable(); }
+    // Takes the links of `kept` and `over`, which are left empty with room as large, and packs them into
+    // `store`; false, taking nothing, when no thread could be had.
+    bool Start(LinkStore& store, std::vector<Link>& kept, std::vector<Link>& over)
     {
-        const auto& at = column ? m_colAt : m_rowAt;
-        const auto& links = column ? m_cols : m_rows;
-        if (level < m_bottom || static_cast<std::size_t>(level - m_bottom) + 1 >= at.size())
-            return {};
-        const auto at0 = static_cast<std::size_t>(level - m_bottom);
-        const auto first = links.begin() + static_cast<std::ptrdiff_t>(at[at0]);
-        const auto last = links.begin() + static_cast<std::ptrdiff_t>(at[at0 + 1]);
-        const auto it = std::partition_point(
-            first, last, [column, bound](const Pair& l) { return (column ? l.i : l.j) >= bound; });
-        return it == last ? Pair{} : *it;
+        m_links.clear();
+        m_links.reserve(kept.capacity());
+        m_links.swap(kept);
+        m_more.clear();
+        m_more.swap(over);
+        try {
+            m_thread = std::thread([this, &store] {
+                try {
+                    m_fits = store.Add(m_links, m_more);
+                } catch (...) {
+                    m_error = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            m_links.swap(kept);
+            m_more.swap(over);
+            return false;
+        }
+        return true;
+    }
+    // Waits for the packing: whether the store took the stretch. What the packing threw is thrown here.
+    bool Finish()
+    {
+        m_thread.join();
+        if (m_error)
+            std::rethrow_exception(std::exchange(m_error, nullptr));
+        return m_fits;
+    }
+    // Gives back the room of the buffers.
+    void Release()
+    {
+        m_links = {};
+        m_more = {};
     }
 
 private:
-    std::int32_t m_bottom = 0; // the lowest level with links
-    std::vector<std::uint32_t> m_rowAt, m_colAt; // where each level's links begin, one past the last level
-    std::vector<Pair> m_rows, m_cols;
+    std::vector<Link> m_links, m_more;
+    bool m_fits = false;
+    std::exception_ptr m_error;
+    std::thread m_thread;
 };
 
 // A span of steps swept again for the read-back: the states saved where its stretches begin and the links of
@@ -159,6 +156,20 @@ public:
         bool storing = false;
         std::size_t storedLater = 0;  // packed bytes of the stretches stored after the first
         std::int64_t stepsLater = 0;  // and their steps
+        // Whether the store will hold the rest, by the rate of the stretches stored so far, once the one
+        // described was packed.
+        auto rateFits = [&](const Packed& packed) {
+            if (m_store.Stretches() <= 1)
+                return true;
+            storedLater += m_store.Bytes() - packed.before;
+            stepsLater += packed.steps;
+            const double perStep = static_cast<double>(storedLater) / static_cast<double>(stepsLater);
+            return static_cast<double>(m_store.Bytes()) + perStep * static_cast<double>(m_m + 1 - packed.next) <=
+                   2.0 * static_cast<double>(m_store.Budget());
+        };
+        // With threads to spare the packing runs beside the sweep.
+        StorePacker packer;
+        Packed pending;
         // Without a spill the links beyond the reserve go to a second buffer: growing the first would copy
         // it. The reserve is a whole stretch (or more than there can be links), so that buffer holds a
         // step's links at most.
@@ -166,8 +177,13 @@ public:
         over.clear();
         auto keep = [&](const Link& l) {
             ++inSpan;
-            if (keeping)
-                (m_spill || kept.size() < kept.capacity() ? kept : over).push_back(l);
+            if (!keeping)
+                return;
+            // Written in place while the reserve lasts: a call out per link costs as much as the strip.
+            if (kept.size() < kept.capacity()) [[likely]]
+                kept.emplace_back(l);
+            else
+                (m_spill ? kept : over).push_back(l);
         };
         // Once no links are kept the steps go to threads by bands of levels, an epoch of steps at a time.
         std::optional<core::Bands<Sym>> bands;
@@ -222,14 +238,15 @@ public:
                 // where the inputs differ much, fewer where they are much alike; and the rate falls on for a
                 // while after it, so only twice the budget tells the store will not do.
                 if (storing) {
-                    const std::size_t before = m_store.Bytes();
-                    bool fits = savedBytes <= m_stateBytes && m_store.Add(kept, over);
-                    if (fits && m_store.Stretches() > 1) {
-                        storedLater += m_store.Bytes() - before;
-                        stepsLater += i - m_saved.back().step;
-                        const double perStep = static_cast<double>(storedLater) / static_cast<double>(stepsLater);
-                        fits = static_cast<double>(m_store.Bytes()) + perStep * static_cast<double>(m_m + 1 - i) <=
-                               2.0 * static_cast<double>(m_store.Budget());
+                    // A stretch packed on a thread is judged a stretch late: one more is kept meanwhile.
+                    bool fits = !packer.Busy() || (packer.Finish() && rateFits(pending));
+                    fits = fits && savedBytes <= m_stateBytes;
+                    if (fits) {
+                        const Packed packed{m_store.Bytes(), i - m_saved.back().step, i};
+                        if (m_threads.workers > 0 && packer.Start(m_store, kept, over))
+                            pending = packed;
+                        else
+                            fits = m_store.Add(kept, over) && rateFits(packed);
                     }
                     if (!fits) {
                         storing = false;
@@ -252,6 +269,9 @@ public:
             }
         }
         bands.reset();
+        if (packer.Busy() && !(packer.Finish() && rateFits(pending)))
+            m_store.Clear(); // the last span's links are at hand all the same
+        packer.Release();
         count += inSpan;
         if (links)
             *links = count;
@@ -265,6 +285,11 @@ public:
             m_cur.span = m_saved.size() - 1;
             m_cur.between.clear();
             m_cur.loaded = 0;
+            // With every other span stored nothing is swept again: the buffers' room goes.
+            if (m_store.Stretches() + 1 == m_saved.size()) {
+                kept = {};
+                over = {};
+            }
         }
         const std::int32_t maxK = m_sweep.MaxK();
         runs.clear();
@@ -358,7 +383,7 @@ private:
         const StretchLinks* links = nullptr;
         if (m_spill) {
             links = &Spilled(span, level);
-        } else if (span < m_store.Stretches()) {
+        } else if (Decoded(span)) {
             links = &Stored(span, level);
         } else {
             if (m_cur.span != span)
@@ -412,8 +437,8 @@ private:
     // far above `low`, sweeping them would cost more than the threads save.
     bool WorthReadingAhead(std::size_t s) const
     {
-        if (s < m_store.Stretches())
-            return false; // decoded, not swept
+        if (Decoded(s))
+            return true; // a stretch's worth of links at most, and no sweeping
         const Saved& first = m_saved[s];
         const Saved& next = m_saved[s + 1];
         return next.maxK - next.low <= next.low - first.low;
@@ -487,17 +512,32 @@ private:
         return m_cur.stretch;
     }
 
-    // The links of span s (a single stretch) up to `level`, decoded from the store.
+    // The links of span s (a single stretch) up to `level`, decoded from the store: taken from the read-ahead
+    // when a thread decoded it, else decoded here; then the spans below it are handed to the read-ahead.
     const StretchLinks& Stored(std::size_t s, std::int32_t level)
     {
         if (m_cur.span == s && m_cur.loaded == 0)
             return m_cur.stretch;
-        m_store.Read(s, level, m_kept, m_over);
-        m_cur.stretch.Index(m_kept, m_over);
-        m_cur.span = s;
-        m_cur.between.clear();
-        m_cur.loaded = 0;
+        if (!m_ahead || !m_ahead->Take(s, level, m_cur))
+            Decode(s, level, m_cur);
+        if (!m_ahead && m_readAhead > 0 && s > 0)
+            m_ahead = std::make_unique<ReadAhead>(*this, m_readAhead);
+        if (m_ahead)
+            m_ahead->Ask(s, level);
         return m_cur.stretch;
+    }
+    // Whether span s is decoded from the store rather than swept again.
+    bool Decoded(std::size_t s) const { return s < m_store.Stretches(); }
+    // Decodes stored span s up to `level` into `out`.
+    void Decode(std::size_t s, std::int32_t level, SpanSweep& out) const
+    {
+        out.span = s;
+        out.level = level;
+        out.between.clear();
+        // Its links lie from the level `low` where it began up to the top one where it ended.
+        out.stretch.Begin(m_saved[s].low, std::min(m_saved[s + 1].maxK, level), m_store.Links(s));
+        m_store.Read(s, level, [&out](const Link& l) { out.stretch.Add(l); });
+        out.loaded = 0;
     }
 
     // The links of span s up to `level`, read back from the spill.
@@ -584,10 +624,29 @@ public:
                 m_jobs.erase(it);
             return false;
         }
-        m_done.wait(lock, [&job] { return job.state != State::Running; });
+        // Rather than wait, the caller decodes a stored span further down that no thread took yet.
+        while (job.state == State::Running) {
+            Job* other = nullptr;
+            for (const auto& j : m_jobs) {
+                if (j->state == State::Queued && j->span < s && m_engine.Decoded(j->span) &&
+                    (!other || j->span > other->span))
+                    other = j.get();
+            }
+            if (!other) {
+                m_done.wait(lock, [&job] { return job.state != State::Running; });
+                break;
+            }
+            Run(*other, lock, [this, other] {
+                m_engine.Decode(other->span, other->level, other->result);
+                return true;
+            });
+        }
         const bool ok = job.state == State::Done;
-        if (ok)
-            into = std::move(job.result);
+        if (ok) {
+            // The room `into` held goes to the next span read ahead: fresh memory costs a page fault per page.
+            std::swap(into, job.result);
+            m_spare.push_back(std::move(job.result));
+        }
         m_jobs.erase(std::find_if(m_jobs.begin(), m_jobs.end(), [&job](const auto& j) { return j.get() == &job; }));
         return ok;
     }
@@ -598,16 +657,23 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(),
-                                        [s](const auto& j) { return j->span >= s && j->state != State::Running; }),
-                         m_jobs.end());
-            for (std::size_t t = 1; t <= m_ahead && t <= s; ++t) {
+            const auto passed = [s](const auto& j) { return j->span >= s && j->state != State::Running; };
+            for (const auto& j : m_jobs) {
+                if (passed(j) && j->state == State::Done)
+                    m_spare.push_back(std::move(j->result));
+            }
+            m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(), passed), m_jobs.end());
+            // Stored spans are decoded kDecodedAhead ahead, by the threads or, one thread short, by the caller
+            // while it would wait: each holds a decoded stretch, and more of them would not keep up better
+            // with a read-back that reads a stretch several times faster than it is decoded.
+            for (std::size_t t = 1; t <= std::max<std::size_t>(m_ahead, kDecodedAhead) && t <= s; ++t) {
                 const std::size_t want = s - t;
-                const bool worth = m_engine.WorthReadingAhead(want);
+                const bool worth = m_engine.WorthReadingAhead(want) &&
+                                   (m_engine.Decoded(want) ? t <= kDecodedAhead : t <= m_ahead);
                 const bool asked =
                     std::any_of(m_jobs.begin(), m_jobs.end(), [want](const auto& j) { return j->span == want; });
                 // Jobs still running for spans passed by hold memory too: a thread's worth each at most.
-                if (worth && !asked && m_jobs.size() < m_ahead + 1) {
+                if (worth && !asked && m_jobs.size() < m_ahead + (m_engine.Decoded(want) ? 2 : 1)) {
                     m_jobs.push_back(std::make_unique<Job>());
                     m_jobs.back()->span = want;
                     m_jobs.back()->level = m_engine.ReadAheadLevel(want, level);
@@ -628,12 +694,7 @@ private:
 
     void Work(Sweep<Sym>& sweep)
     {
-        std::vector<Link> kept, over;
-        try {
-            kept.reserve(m_engine.m_kept.capacity());
-        } catch (const std::bad_alloc&) {
-            return; // the read-back sweeps the spans itself
-        }
+        std::vector<Link> kept, over; // reserved at the first span swept: stored spans are decoded
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             Job* job = nullptr;
@@ -649,22 +710,42 @@ private:
             });
             if (m_quit.load(std::memory_order_relaxed))
                 return;
-            job->state = State::Running;
             const std::size_t s = job->span;
             const std::int32_t level = job->level;
-            lock.unlock();
-            bool ok = false;
-            try {
-                ok = m_engine.SweepSpan(sweep, kept, over, s, level, job->result, &m_quit);
-            } catch (const std::bad_alloc&) {
-                ok = false;
-            } catch (const std::length_error&) {
-                ok = false;
-            }
-            lock.lock();
-            job->state = ok ? State::Done : State::Failed;
-            m_done.notify_all();
+            Run(*job, lock, [&] {
+                if (m_engine.Decoded(s)) {
+                    m_engine.Decode(s, level, job->result);
+                    return true;
+                }
+                if (kept.capacity() == 0)
+                    kept.reserve(m_engine.m_kept.capacity());
+                return m_engine.SweepSpan(sweep, kept, over, s, level, job->result, &m_quit);
+            });
         }
+    }
+
+    // Runs a queued job with `lock` let go meanwhile: `work` fills its result in the room of a span taken
+    // before and answers whether it finished.
+    template <class Work>
+    void Run(Job& job, std::unique_lock<std::mutex>& lock, Work&& work)
+    {
+        job.state = State::Running;
+        if (!m_spare.empty()) {
+            job.result = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        lock.unlock();
+        bool ok = false;
+        try {
+            ok = work();
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        } catch (const std::length_error&) {
+            ok = false;
+        }
+        lock.lock();
+        job.state = ok ? State::Done : State::Failed;
+        m_done.notify_all();
     }
 
     const Engine& m_engine;
@@ -673,6 +754,7 @@ private:
     std::condition_variable m_wake, m_done;
     std::atomic<bool> m_quit{false};
     std::vector<std::unique_ptr<Job>> m_jobs;
+    std::vector<SpanSweep> m_spare; // the room of spans taken, for those read ahead next
     std::vector<Sweep<Sym>> m_sweeps; // one for each thread
     std::vector<std::thread> m_threads;
 };

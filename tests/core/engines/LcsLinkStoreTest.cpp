@@ -21,14 +21,11 @@ std::string Show(const std::vector<Link>& links)
     return out;
 }
 
-// The links of levels up to `level` read back, both buffers joined.
-std::vector<Link> ReadBack(const LinkStore& store, std::size_t stretch, std::int32_t level, std::size_t reserve)
+// The links of levels up to `level` read back.
+std::vector<Link> ReadBack(const LinkStore& store, std::size_t stretch, std::int32_t level)
 {
-    std::vector<Link> links, more;
-    links.reserve(reserve);
-    store.Read(stretch, level, links, more);
-    EXPECT_LE(links.size(), reserve);
-    links.insert(links.end(), more.begin(), more.end());
+    std::vector<Link> links;
+    store.Read(stretch, level, [&links](const Link& l) { links.push_back(l); });
     return links;
 }
 
@@ -78,15 +75,16 @@ TEST(LinkStore, StretchesComeBackAsRecordedInEveryPacking)
     // Packed tighter than the records.
     EXPECT_LT(store.Bytes(), strips.size() * sizeof(Link) / 2);
 
-    for (const std::size_t reserve : {std::size_t{0}, std::size_t{7}, std::size_t{1} << 16}) {
-        EXPECT_EQ(Show(ReadBack(store, 0, kMax, reserve)), Show(crafted)) << reserve;
-        EXPECT_EQ(Show(ReadBack(store, 1, kMax, reserve)), Show(strips)) << reserve;
-        EXPECT_TRUE(ReadBack(store, 2, kMax, reserve).empty());
-        // Levels above the one read are left out, of either kind.
-        for (const std::int32_t level : {1, 5, 60, kMax - 1})
-            EXPECT_EQ(Show(ReadBack(store, 1, level, reserve)), Show(UpTo(strips, level))) << level;
-        EXPECT_EQ(Show(ReadBack(store, 0, 6, reserve)), Show(UpTo(crafted, 6)));
-    }
+    EXPECT_EQ(Show(ReadBack(store, 0, kMax)), Show(crafted));
+    EXPECT_EQ(Show(ReadBack(store, 1, kMax)), Show(strips));
+    EXPECT_TRUE(ReadBack(store, 2, kMax).empty());
+    EXPECT_EQ(store.Links(0), crafted.size());
+    EXPECT_EQ(store.Links(1), strips.size());
+    EXPECT_EQ(store.Links(2), 0u);
+    // Levels above the one read are left out, of either kind.
+    for (const std::int32_t level : {1, 5, 60, kMax - 1})
+        EXPECT_EQ(Show(ReadBack(store, 1, level)), Show(UpTo(strips, level))) << level;
+    EXPECT_EQ(Show(ReadBack(store, 0, 6)), Show(UpTo(crafted, 6)));
 }
 
 TEST(LinkStore, AStretchPastTheBudgetIsRefusedWhole)
@@ -104,7 +102,7 @@ TEST(LinkStore, AStretchPastTheBudgetIsRefusedWhole)
     EXPECT_FALSE(store.Add(links, {}));
     EXPECT_EQ(store.Stretches(), 2u);
     EXPECT_EQ(store.Bytes(), 2 * one);
-    EXPECT_EQ(Show(ReadBack(store, 1, kMax, 0)), Show(links));
+    EXPECT_EQ(Show(ReadBack(store, 1, kMax)), Show(links));
     store.Clear();
     EXPECT_EQ(store.Stretches(), 0u);
     EXPECT_EQ(store.Bytes(), 0u);

@@ -287,12 +287,16 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
             EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / stretches + 1))), Show(expected))
                 << alphabet << " in " << stretches << " stretches";
         // Stretches swept again, decoded from the store, or decoded until the store fills and then swept
-        // again after all.
-        for (const std::int64_t storeBytes : {std::int64_t{0}, links * 8, links * 2, links})
-            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 40 + 1), nullptr, 0, nullptr,
-                                 static_cast<std::size_t>(storeBytes))),
-                      Show(expected))
-                << alphabet << " with " << storeBytes << " bytes of store";
+        // again after all; packed and decoded on the caller's thread alone, beside one thread or several.
+        for (const unsigned workers : {0u, 1u, 3u}) {
+            vd::lcs::SweepThreads threads;
+            threads.workers = workers;
+            for (const std::int64_t storeBytes : {std::int64_t{0}, links * 8, links * 2, links})
+                EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 40 + 1), nullptr, 0, &threads,
+                                     static_cast<std::size_t>(storeBytes))),
+                          Show(expected))
+                    << alphabet << " with " << storeBytes << " bytes of store, " << workers << " workers";
+        }
         // Saved states over their budget: spans of many stretches, each swept again for its own states.
         for (const std::size_t stateBytes : {std::size_t{1}, std::size_t{20000}})
             EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 200 + 1), nullptr, stateBytes)),
