@@ -357,6 +357,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
         stDirTreeListIndex entry;
         entry.pItem = row;
         entry.bIsFilled = (row->btItemState & 0x02) != 0;
+        entry.bCanOpen = row->btAutodetect == 4 || row->pFirstFile || row->pFirstFolder;
         bool counts[3];
         for (int n = 1; n <= 3; ++n)
             counts[n - 1] = (n < 3 || threeWay) && (HasSide(row, n) || named[n - 1]);
