@@ -321,6 +321,11 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     if (!m_pSessionDetails)
         return;
     CDirModes* dm = m_pSessionDetails->GetDirModes();
+    // While a compare runs its worker builds rows and links them into the result (a folder takes its first
+    // file before the panes hold any row under it): the panes keep the rows they show, and the compare's end
+    // fills them anew.
+    if (dm && dm->IsInProgress())
+        return;
     const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
     const int mode = GetCompareMode();
     const bool threeWay = mode == VD_MODE_FOLDER_3WAY;
@@ -429,10 +434,8 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     if (kept != FolderEntryLookup::npos)
         SelectFolderEntry(kept);
     RestoreFolderFocus(kept != FolderEntryLookup::npos);
-    // The expand-all command's compare has ended: every row opens, then takes its background. A refill while it
-    // runs leaves that to its end.
-    const bool comparing = dm && dm->IsInProgress();
-    if (m_bExpandAll && !comparing)
+    // The expand-all command's compare has ended: every row opens, then takes its background.
+    if (m_bExpandAll)
         SetRecursiveCollapse(true);
     // Rows closed while a compare runs stay open in the result until it ends: filled anew, they close again.
     if (m_bCollapseAllDue)
@@ -442,8 +445,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
             tree->Thaw();
-    if (!comparing)
-        EndExpandAll();
+    EndExpandAll();
     m_bMirroringFolderPanes = mirroring;
     Layout();
 }
