@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <wx/intl.h>
+#include <wx/wupdlock.h>
 
 #include "folders/DirModes.h"
 #include "folders/FilePairText.h"
@@ -190,9 +191,20 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
     CDirModes* dm = m_pSessionDetails->GetDirModes();
     if (!dm || dm->IsInProgress())
         return;
+    // The fill lays the session's bars out and the outcome names the tab, and each of them painted the whole
+    // window at once, the panes' first layout of every row with it: the result is painted once, when it is in.
+    {
+        wxWindowUpdateLocker paintOnce(this);
+        TakeFolderCompareEnd(*dm);
+    }
+    Update();
+}
+
+void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
+{
     // Joins the ended worker; its outcome decides whether a result stands.
-    dm->WaitForCompare();
-    if (dm->LastCompareFailed()) {
+    dm.WaitForCompare();
+    if (dm.LastCompareFailed()) {
         // Ended before anything was built: no result, and the go tool is ready for another start.
         CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
         SetGoBtnState(VD_GO_READY, false);
@@ -200,7 +212,7 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         return;
     }
     ApplySyncRules();
-    const bool stopped = dm->Session().IsStopped();
+    const bool stopped = dm.Session().IsStopped();
     m_nValidateResultCount = ValidateResult(0, 0, 0);
     // What was compared before a stop is shown as it stands, with no outcome: the go tool offers the compare.
     if (stopped)
