@@ -249,14 +249,21 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
     }
 }
 
-void CCmdLineProcessor::SwitchlessCompare()
+int CCmdLineProcessor::SwitchlessMode() const
 {
     if (!Paths(FILE_PARAM).empty())
-        m_nCompareMode = FilePaneInputs().size() < 3 ? 3 : 4;
-    else if (const std::size_t f = Paths(FOLDER_PARAM).size())
-        m_nCompareMode = f < 3 ? 1 : 2;
-    else if (!Paths(NO_PARAM).empty())
-        m_nCompareMode = VD_MODE_BINARY_FAST;
+        return FilePaneInputs().size() < 3 ? 3 : 4;
+    if (const std::size_t f = Paths(FOLDER_PARAM).size())
+        return f < 3 ? 1 : 2;
+    if (!Paths(NO_PARAM).empty())
+        return VD_MODE_BINARY_FAST;
+    return VD_MODE_NONE;
+}
+
+void CCmdLineProcessor::SwitchlessCompare()
+{
+    if (const int mode = SwitchlessMode(); mode != VD_MODE_NONE)
+        m_nCompareMode = mode;
 }
 
 void CCmdLineProcessor::ProcessParameter()

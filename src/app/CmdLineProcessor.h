@@ -42,6 +42,8 @@ public:
     void ProcessParameter();
 
     PARAMTYPE IDFileFolderArchive(const wxString& sPath) const;
+    // The mode a line without a mode switch takes from the kinds of its paths; VD_MODE_NONE for none.
+    int SwitchlessMode() const;
     void SwitchlessCompare();
     void ProcessCompareMode();
 

@@ -48,9 +48,9 @@ int MethodOf(const vdCmdLineOptions& o, int configured)
 
 void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config)
 {
-    // A line without a mode switch has its kind settled only when its session is made: it compares there.
+    // A line without a mode switch takes the kind its session will settle from its paths.
     const std::vector<wxString>& folders = processor.Paths(FOLDER_PARAM);
-    const int mode = processor.m_nCompareMode;
+    const int mode = processor.m_nCompareMode > VD_MODE_NONE ? processor.m_nCompareMode : processor.SwitchlessMode();
     // A session that waits for the user's start compares nothing by itself.
     if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY) || config.ManualFolderCompare())
         return;

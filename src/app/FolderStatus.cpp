@@ -1,6 +1,7 @@
 // Folder compare row status: folder bits from counters, pair codes, sync states, and the cached row texts.
 #include "app/FolderStatus.h"
 
+#include <atomic>
 #include <cwchar>
 
 #include <wx/intl.h>
@@ -52,19 +53,49 @@ wxString SideText(unsigned char code)
 
 } // namespace
 
+namespace {
+
+std::atomic<std::uint64_t> g_statusTextSets{0};
+
+// The case a thread looked up last: rows in a run mostly say the same, and a fill asks once per row.
+struct LastStatusHit {
+    std::uint64_t serial = 0;
+    CStatusTexts::StatusKey key{};
+    std::uint32_t texts = 0;
+};
+thread_local LastStatusHit t_lastStatus;
+
+} // namespace
+
+CStatusTexts::CStatusTexts() : m_serial(++g_statusTextSets) {}
+
+std::size_t CStatusTexts::StatusKeyHash::operator()(const StatusKey& k) const
+{
+    std::uint64_t h = k.dwStatus * 0x9E3779B97F4A7C15ull;
+    h ^= (std::uint64_t(k.btSt1) | std::uint64_t(k.btSt2) << 8 | std::uint64_t(k.btSt3) << 16 |
+          std::uint64_t(k.bThreePane) << 24 | std::uint64_t(std::uint32_t(k.iCompareMode)) << 32) *
+         0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
 void CStatusTexts::GetStatusOutPutData(directory_result_file_data* pData, bool bThreePane, int iCompareMode)
 {
     if (!pData)
         return;
-    std::lock_guard<std::mutex> lock(m_statusLock);
+    const StatusKey key{pData->dwStatus, pData->btSt1, pData->btSt2, pData->btSt3, bThreePane, iCompareMode};
     const bool rebuild = pData->btAuxFlags & vd::folderstatus::kNoCachedTexts;
+    LastStatusHit& last = t_lastStatus;
+    if (!rebuild && last.serial == m_serial && last.key == key) {
+        pData->nStatusTexts = last.texts;
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_statusLock);
     if (!rebuild)
-        for (const stStatusList& e : m_pStatusStringsList)
-            if (e.dwStatus == pData->dwStatus && e.btSt1 == pData->btSt1 && e.btSt2 == pData->btSt2 &&
-                e.btSt3 == pData->btSt3 && e.bThreePane == bThreePane && e.iCompareMode == iCompareMode) {
-                pData->nStatusTexts = e.texts;
-                return;
-            }
+        if (const auto found = m_statusTexts.find(key); found != m_statusTexts.end()) {
+            pData->nStatusTexts = found->second;
+            last = LastStatusHit{m_serial, key, found->second};
+            return;
+        }
     const std::wstring pair12 = (wxGetTranslation("First -") + SideText(pData->btSt1) + ", " +
                                  wxGetTranslation("Second -") + SideText(pData->btSt2))
                                     .ToStdWstring();
@@ -73,10 +104,10 @@ void CStatusTexts::GetStatusOutPutData(directory_result_file_data* pData, bool b
         pair23 = (wxGetTranslation("Second -") + SideText(pData->btSt2) + ", " + wxGetTranslation("Third - ") +
                   SideText(pData->btSt3))
                      .ToStdWstring();
-    const stStatusList& kept = m_pStatusStringsList.emplace_back(
-        stStatusList{pData->dwStatus, pData->btSt1, pData->btSt2, pData->btSt3, bThreePane, iCompareMode,
-                     vd::folderrow::KeepStatusTexts(pair12, pair23, std::wstring())});
-    pData->nStatusTexts = kept.texts;
+    const std::uint32_t texts = vd::folderrow::KeepStatusTexts(pair12, pair23, std::wstring());
+    // A row that asked for texts made afresh takes them; later rows of its case keep finding the first.
+    m_statusTexts.try_emplace(key, texts);
+    pData->nStatusTexts = texts;
 }
 
 void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExtensions& extensions,

@@ -5,6 +5,7 @@
 #include <list>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include <wx/string.h>
 
@@ -25,26 +26,34 @@ void GetOutPutDataString(unsigned char btCode, wxString& sText);
 // The status and type texts of rows: built once per distinct case, kept until the end, shared.
 class CStatusTexts {
 public:
+    CStatusTexts();
     // Sets the row's three status texts. The texts depend on the side codes and the pane layout as well as
     // on the status bits, so all of them make the key.
     void GetStatusOutPutData(directory_result_file_data* pData, bool bThreePane, int iCompareMode);
     // Detects the row's kind when needed and sets its type text.
     void GetTypeOutPutData(directory_result_file_data* pData, CFileExtensions& extensions, unsigned char btForceMode);
 
-private:
-    struct stStatusList {
+    struct StatusKey {
         std::uint64_t dwStatus;
         unsigned char btSt1, btSt2, btSt3;
         bool bThreePane;
         int iCompareMode;
-        std::uint32_t texts; // the kept set's number (vd::folderrow::KeepStatusTexts)
+        bool operator==(const StatusKey&) const = default;
+    };
+
+private:
+    struct StatusKeyHash {
+        std::size_t operator()(const StatusKey& k) const;
     };
     struct stTypesList {
         unsigned char btAutodetect;
         std::wstring ptcszType;
     };
+    // Tells this set's texts from another's in a thread's last hit.
+    const std::uint64_t m_serial;
     std::mutex m_statusLock;
-    std::list<stStatusList> m_pStatusStringsList;
+    // The kept set's number (vd::folderrow::KeepStatusTexts) of each case, the first made for it.
+    std::unordered_map<StatusKey, std::uint32_t, StatusKeyHash> m_statusTexts;
     std::mutex m_typesLock;
     std::list<stTypesList> m_pTypesStringsList;
 };

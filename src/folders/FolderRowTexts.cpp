@@ -21,6 +21,10 @@ FolderRowTextMaker& Maker()
     return maker;
 }
 
+// Bumped with each maker set: a thread keeps its copy of the maker until then, instead of copying it under the
+// lock for every row.
+std::atomic<std::uint64_t> g_makerVersion{1};
+
 // Read by every painted cell: plain pointers, no lock.
 std::atomic<wxString (*)(std::uint64_t)> g_sizeFormat{nullptr};
 std::atomic<wxString (*)(const wxDateTime&)> g_timeFormat{nullptr};
@@ -31,17 +35,20 @@ void SetFolderRowTextMaker(FolderRowTextMaker maker)
 {
     std::lock_guard<std::mutex> lock(MakerLock());
     Maker() = std::move(maker);
+    g_makerVersion.fetch_add(1);
 }
 
 void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode, bool bType)
 {
-    FolderRowTextMaker maker;
-    {
+    thread_local FolderRowTextMaker kept;
+    thread_local std::uint64_t keptVersion = 0;
+    if (const std::uint64_t version = g_makerVersion.load(); version != keptVersion) {
         std::lock_guard<std::mutex> lock(MakerLock());
-        maker = Maker();
+        kept = Maker();
+        keptVersion = g_makerVersion.load();
     }
-    if (maker && pRow)
-        maker(pRow, iCompareMode, bType);
+    if (kept && pRow)
+        kept(pRow, iCompareMode, bType);
 }
 
 void SetFolderSideTextFormats(FolderSideTextFormats formats)

@@ -115,6 +115,11 @@ void* kortaRecordPool::Take()
         b = static_cast<Block*>(MapBlock(kBlockBytes));
         if (!b)
             throw std::bad_alloc();
+        // A pool past its first block is making many records: its pages are made in one call rather than
+        // taken one fault at a time as its records are first written. The first block of a small tree stays
+        // as it is touched. Where the system cannot, the faults make them.
+        if (m_blocks > 0)
+            madvise(b, kBlockBytes, MADV_POPULATE_WRITE);
         *b = Block{nullptr, m_all, nullptr, nullptr, nullptr, 0, 0, false};
         if (m_all)
             m_all->prevAll = b;

@@ -18,6 +18,8 @@ struct stDirTreeListIndex {
     bool iCompareMisMatchStat = false;
     // The result row was expanded when the entry was made.
     bool bIsFilled = false;
+    // The row is a folder or holds rows: only such a row opens in a pane.
+    bool bCanOpen = false;
 };
 
 // Finds the index entry of a result row: the entries' numbers sorted by their rows' addresses, 4 bytes an

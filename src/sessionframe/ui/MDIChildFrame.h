@@ -850,6 +850,8 @@ public:
     // the compare did not start.
     bool CompareUnderRow(CDirModes& dm, directory_result_file_data* row);
     void OnFolderThreadComplete(wxCommandEvent& event);
+    // The ended compare's result (or its failure) taken into the panes, the status and the output.
+    void TakeFolderCompareEnd(CDirModes& dm);
     // The folder controller of a folder session whose result is shown, or null.
     const CDirModes* FolderModesShown() const;
     // Steps to the next or previous difference row and highlights it in every pane.

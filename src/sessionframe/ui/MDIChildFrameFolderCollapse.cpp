@@ -19,21 +19,25 @@ void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
     // The panes mirror each other row by row: each is changed here, so nothing mirrors while it happens.
     const bool mirroring = m_bMirroringFolderPanes;
     m_bMirroringFolderPanes = true;
-    for (int pane = 1; pane <= 3; ++pane)
-        if (CVDTreeCtrlEx* tree = FolderTree(pane))
+    CVDTreeCtrlEx* const trees[3] = {FolderTree(1), FolderTree(2), FolderTree(3)};
+    for (CVDTreeCtrlEx* tree : trees)
+        if (tree)
             tree->Freeze();
+    // Only the rows of folders and of rows holding rows open or close: a large result is mostly files, whose
+    // records and pane rows the walk leaves unread.
     if (bExpand) {
         // The compared folders' own row heads the tree and is open already; every folder below opens, in order
         // from the top so that a row opens under an open parent.
         for (stDirTreeListIndex& entry : m_lTreeListIndex) {
-            if (!entry.pItem || !entry.lTreeListIndex[0].IsOk() || (entry.pItem->btAuxFlags & vd::folderstatus::kRootRow))
+            if (!entry.bCanOpen || !entry.pItem || !entry.lTreeListIndex[0].IsOk() ||
+                (entry.pItem->btAuxFlags & vd::folderstatus::kRootRow))
                 continue;
             if (!entry.pItem->pParent)
                 continue;
             if (entry.pItem->pFirstFile || entry.pItem->pFirstFolder)
                 entry.pItem->btItemState |= 0x02;
             for (int pane = 1; pane <= 3; ++pane) {
-                CVDTreeCtrlEx* tree = FolderTree(pane);
+                CVDTreeCtrlEx* tree = trees[pane - 1];
                 const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
                 if (tree && item.IsOk() && tree->HasChildren(item) && !tree->IsExpanded(item))
                     tree->Expand(item);
@@ -44,16 +48,18 @@ void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
         for (auto entry = m_lTreeListIndex.rbegin(); entry != m_lTreeListIndex.rend(); ++entry) {
             if (records)
                 entry->pItem->btItemState &= static_cast<unsigned char>(~0x02);
+            if (!entry->bCanOpen)
+                continue;
             for (int pane = 1; pane <= 3; ++pane) {
-                CVDTreeCtrlEx* tree = FolderTree(pane);
+                CVDTreeCtrlEx* tree = trees[pane - 1];
                 const wxTreeItemId& item = entry->lTreeListIndex[pane - 1];
                 if (tree && item.IsOk() && tree->IsExpanded(item))
                     tree->Collapse(item);
             }
         }
     }
-    for (int pane = 1; pane <= 3; ++pane)
-        if (CVDTreeCtrlEx* tree = FolderTree(pane))
+    for (CVDTreeCtrlEx* tree : trees)
+        if (tree)
             tree->Thaw();
     m_bMirroringFolderPanes = mirroring;
 }

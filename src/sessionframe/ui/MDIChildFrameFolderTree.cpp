@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <wx/intl.h>
+#include <wx/wupdlock.h>
 
 #include "folders/DirModes.h"
 #include "folders/FilePairText.h"
@@ -190,9 +191,20 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
     CDirModes* dm = m_pSessionDetails->GetDirModes();
     if (!dm || dm->IsInProgress())
         return;
+    // The fill lays the session's bars out and the outcome names the tab, and each of them painted the whole
+    // window at once, the panes' first layout of every row with it: the result is painted once, when it is in.
+    {
+        wxWindowUpdateLocker paintOnce(this);
+        TakeFolderCompareEnd(*dm);
+    }
+    Update();
+}
+
+void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
+{
     // Joins the ended worker; its outcome decides whether a result stands.
-    dm->WaitForCompare();
-    if (dm->LastCompareFailed()) {
+    dm.WaitForCompare();
+    if (dm.LastCompareFailed()) {
         // Ended before anything was built: no result, and the go tool is ready for another start.
         CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
         SetGoBtnState(VD_GO_READY, false);
@@ -200,7 +212,7 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         return;
     }
     ApplySyncRules();
-    const bool stopped = dm->Session().IsStopped();
+    const bool stopped = dm.Session().IsStopped();
     m_nValidateResultCount = ValidateResult(0, 0, 0);
     // What was compared before a stop is shown as it stands, with no outcome: the go tool offers the compare.
     if (stopped)
@@ -321,6 +333,11 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     if (!m_pSessionDetails)
         return;
     CDirModes* dm = m_pSessionDetails->GetDirModes();
+    // While a compare runs its worker builds rows and links them into the result (a folder takes its first
+    // file before the panes hold any row under it): the panes keep the rows they show, and the compare's end
+    // fills them anew.
+    if (dm && dm->IsInProgress())
+        return;
     const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
     const int mode = GetCompareMode();
     const bool threeWay = mode == VD_MODE_FOLDER_3WAY;
@@ -357,6 +374,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
         stDirTreeListIndex entry;
         entry.pItem = row;
         entry.bIsFilled = (row->btItemState & 0x02) != 0;
+        entry.bCanOpen = row->btAutodetect == 4 || row->pFirstFile || row->pFirstFolder;
         bool counts[3];
         for (int n = 1; n <= 3; ++n)
             counts[n - 1] = (n < 3 || threeWay) && (HasSide(row, n) || named[n - 1]);
@@ -428,10 +446,8 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     if (kept != FolderEntryLookup::npos)
         SelectFolderEntry(kept);
     RestoreFolderFocus(kept != FolderEntryLookup::npos);
-    // The expand-all command's compare has ended: every row opens, then takes its background. A refill while it
-    // runs leaves that to its end.
-    const bool comparing = dm && dm->IsInProgress();
-    if (m_bExpandAll && !comparing)
+    // The expand-all command's compare has ended: every row opens, then takes its background.
+    if (m_bExpandAll)
         SetRecursiveCollapse(true);
     // Rows closed while a compare runs stay open in the result until it ends: filled anew, they close again.
     if (m_bCollapseAllDue)
@@ -441,8 +457,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
             tree->Thaw();
-    if (!comparing)
-        EndExpandAll();
+    EndExpandAll();
     m_bMirroringFolderPanes = mirroring;
     Layout();
 }

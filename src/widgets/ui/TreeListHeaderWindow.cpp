@@ -108,12 +108,18 @@ void kortaTreeListHeaderWindow::SetColumn(int column, const kortaTreeListColumnI
 
 void kortaTreeListHeaderWindow::SetColumnWidth(int column, int width)
 {
-    if (!IsValid(column))
+    // The panes set every column's width again whenever they are sized: a width that stays leaves the rows as
+    // they are laid out, and only a column before the tree column moves them.
+    if (!IsValid(column) || m_columns[column].GetWidth() == width)
         return;
     m_total_col_width += width - m_columns[column].GetWidth();
     m_columns[column].SetWidth(width);
-    if (m_owner)
+    if (!m_owner)
+        return;
+    if (column < m_owner->GetMainColumn())
         m_owner->MarkDirty();
+    else
+        m_owner->MarkRepaintDue();
 }
 
 int kortaTreeListHeaderWindow::XToCol(int x) const

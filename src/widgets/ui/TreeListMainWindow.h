@@ -129,6 +129,9 @@ public:
     bool IsDirty() const { return m_dirty; }
     // Structural changes lay nothing out: the idle handler does it once for any number of them.
     void MarkDirty() { m_dirty = m_layoutStale = true; }
+    // The next idle repaints and sizes the scroll bars; the rows keep their places (a column right of the tree
+    // column changed its width, say).
+    void MarkRepaintDue() { m_dirty = true; }
     // Lays the rows out now when a change made the positions stale; the idle work stays pending.
     void EnsureLayout();
     // The rows shown in display order, as the last layout placed them.

@@ -104,6 +104,59 @@ TEST(FolderStatus, SharedStatusTexts)
     EXPECT_EQ(wxString(vd::folderrow::StatusText(&quiet, 12)), "First -, Second -");
 }
 
+TEST(FolderStatus, StatusTextsAskedInTurnKeepToTheirOwnCase)
+{
+    // Cases that differ in one part of the key each, asked in turn and again: each keeps the texts it had, and a
+    // case asked right after another never takes that one's.
+    struct Case {
+        std::uint64_t status;
+        unsigned char st1, st2, st3;
+        bool threePane;
+        const char* pair12;
+    };
+    const Case cases[] = {{2, 3, 16, 0, false, "First -File-Absent, Second -File-Present"},
+                          {2, 16, 3, 0, false, "First -File-Present, Second -File-Absent"},
+                          {1, 16, 3, 0, false, "First -File-Present, Second -File-Absent"},
+                          {2, 1, 1, 0, false, "First -File-Identical, Second -File-Identical"},
+                          {2, 1, 1, 3, true, "First -File-Identical, Second -File-Identical"}};
+    // A row of the case's codes, its texts asked of `set`.
+    auto ask = [](CStatusTexts& set, const Case& c, directory_result_file_data& row) {
+        row.dwStatus = c.status;
+        row.btSt1 = c.st1;
+        row.btSt2 = c.st2;
+        row.btSt3 = c.st3;
+        set.GetStatusOutPutData(&row, c.threePane, c.threePane ? 2 : 1);
+    };
+    CStatusTexts texts, other;
+    std::vector<std::uint32_t> first;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(i);
+            const Case& c = cases[i];
+            directory_result_file_data row{};
+            ask(texts, c, row);
+            EXPECT_EQ(wxString(vd::folderrow::StatusText(&row, 12)), c.pair12);
+            EXPECT_EQ(wxString(vd::folderrow::StatusText(&row, 23)).empty(), !c.threePane);
+            if (round == 0) {
+                first.push_back(row.nStatusTexts);
+                continue;
+            }
+            EXPECT_EQ(row.nStatusTexts, first[i]) << "the texts made first for the case";
+            // Another set of texts, asked the same in between, answers with its own.
+            directory_result_file_data twin{};
+            ask(other, c, twin);
+            EXPECT_EQ(wxString(vd::folderrow::StatusText(&twin, 12)), c.pair12);
+        }
+    // A row that asks for its texts made afresh gets them; the case's later rows keep the first ones.
+    directory_result_file_data fresh{};
+    fresh.btAuxFlags = vd::folderstatus::kNoCachedTexts;
+    ask(texts, cases[0], fresh);
+    EXPECT_EQ(wxString(vd::folderrow::StatusText(&fresh, 12)), cases[0].pair12);
+    directory_result_file_data later{};
+    ask(texts, cases[0], later);
+    EXPECT_EQ(later.nStatusTexts, first[0]);
+}
+
 class TypeTexts : public vdtest::ConfigHome {};
 
 TEST_F(TypeTexts, DetectedKindsShareTheirText)

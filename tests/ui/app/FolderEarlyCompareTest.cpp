@@ -102,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(, FolderEarlyCompareLine,
                                          Line{{"-d", "-r", "-dms", "-i", "A", "B"}, true},
                                          Line{{"-d", "-r", "-ft", "A", "B"}, true}, Line{{"-d", "-fb", "A", "B"}, true},
                                          Line{{"-w", "-r", "A", "B", "C"}, true},
-                                         // A show filter, or a line whose kind its session settles, is not
-                                         // compared early.
-                                         Line{{"-d", "-r", "-ne", "A", "B"}, false}, Line{{"A", "B"}, false}));
+                                         // A line without a mode switch is a folder compare by its paths.
+                                         Line{{"A", "B"}, true}, Line{{"-r", "A", "B", "C"}, true},
+                                         // A show filter is not read by the early start.
+                                         Line{{"-d", "-r", "-ne", "A", "B"}, false}));
 
 } // namespace
 } // namespace vdtest

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+
 #include <wx/checkbox.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
@@ -272,6 +274,53 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
         EXPECT_FALSE(dm->IsInProgress());
         EXPECT_TRUE(trees[1]->IsExpanded(Row(trees[1], "sub")));
     }
+}
+
+TEST_F(FolderViewCommands, ARefillWhileTheFoldersAreComparedKeepsToTheRowsTheCompareHasHandedOver)
+{
+    const std::string leftRoot =
+        Tree("left-refill", {{"top.txt", "t"}, {"sub/a.txt", "1"}, {"sub/deeper/b.txt", "b"}});
+    const std::string rightRoot =
+        Tree("right-refill", {{"top.txt", "T"}, {"sub/a.txt", "2"}, {"sub/deeper/b.txt", "b"}});
+    vdMDIChildFrame* f = OpenTrees({"-r", leftRoot, rightRoot});
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+    // Every row of both panes with whether it is open and how many rows it holds.
+    auto shown = [&] {
+        std::vector<std::string> rows;
+        for (CVDTreeCtrlEx* tree : trees)
+            for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+                rows.push_back(tree->GetItemText(item).utf8_string() + (tree->IsExpanded(item) ? "+" : " ") +
+                               std::to_string(tree->GetChildrenCount(item, false)));
+        return rows;
+    };
+    const std::vector<std::string> before = shown();
+    ASSERT_TRUE(Row(trees[0], "b.txt").IsOk());
+    {
+        // The compare of the folders afresh waits in the deepest folder's listing; the rows above it are built
+        // meanwhile, the compared root's own files first.
+        HeldFolder held(std::filesystem::path(leftRoot) / "sub" / "deeper");
+        dm->GetDirResult()->SetReCompare(1);
+        f->Compare(0);
+        ASSERT_TRUE(held.WaitReached()) << "the compare lists the folder";
+        ASSERT_TRUE(PumpUntil([&] {
+            directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
+            return root && std::atomic_ref<directory_result_file_data*>(root->pFirstFile).load() != nullptr;
+        })) << "the root takes its first file";
+        ASSERT_TRUE(dm->IsInProgress());
+        // Filled anew meanwhile (as a column menu does), the panes show no row of the rows still being built: no
+        // row stands open over rows it does not show.
+        f->FillTree(nullptr);
+        for (CVDTreeCtrlEx* tree : trees)
+            for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+                EXPECT_FALSE(tree->IsExpanded(item) && tree->GetChildrenCount(item, false) == 0)
+                    << tree->GetItemText(item) << " is open over nothing";
+        ASSERT_TRUE(dm->IsInProgress()) << "the refill came while the compare ran";
+    }
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(trees[1], "b.txt").IsOk(); }));
+    Pump();
+    EXPECT_EQ(shown(), before) << "the compare's end shows the whole result as before";
 }
 
 TEST_F(FolderViewCommands, ExpandAllOpensEveryFolderRowInEveryPaneAndMarkedRowsKeepTheirColour)

@@ -238,4 +238,33 @@ TEST_F(TreeListItems, RowsAskedForBeforeTheIdleLayoutAreWhereItPutsThem)
     EXPECT_EQ(before, after);
 }
 
+TEST_F(TreeListItems, AColumnWidthSetAgainLeavesTheRowsAndOnlyAColumnBeforeTheTreeColumnMovesThem)
+{
+    tree_->Expand(a_);
+    ASSERT_TRUE(Settled());
+    wxRect before;
+    ASSERT_TRUE(Main()->GetBoundingRect(a1_, before));
+    // The widths the columns have, set again as a pane's size event sets them: nothing is due.
+    for (int column = 0; column < 3; ++column)
+        tree_->SetColumnWidth(column, tree_->GetColumnWidth(column));
+    EXPECT_FALSE(Main()->IsDirty());
+    // A column right of the tree column grows: the rows stay, the view covers the wider columns.
+    tree_->SetColumnWidth(2, 900);
+    EXPECT_TRUE(Main()->IsDirty());
+    ASSERT_TRUE(Settled());
+    wxRect after;
+    ASSERT_TRUE(Main()->GetBoundingRect(a1_, after));
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_GE(Main()->GetVirtualSize().x, 200 + 100 + 900);
+    // With the tree in the second column, the first one's width moves every row by as much.
+    Main()->SetMainColumn(1);
+    Main()->MarkDirty();
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Main()->GetBoundingRect(a1_, before));
+    tree_->SetColumnWidth(0, tree_->GetColumnWidth(0) + 50);
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Main()->GetBoundingRect(a1_, after));
+    EXPECT_EQ(after.x, before.x + 50);
+}
+
 } // namespace
