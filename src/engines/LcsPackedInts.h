@@ -54,7 +54,7 @@ public:
         if (!m_pending.empty())
             Flush();
         m_wide.shrink_to_fit();
-        m_pending = {};
+        std::vector<std::int32_t>().swap(m_pending);
     }
     // Holds the numbers of [first, last) alone.
     template <class It>

@@ -128,10 +128,13 @@ class Engine {
 public:
     Engine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
            std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads,
-           std::size_t storeBytes)
+           std::size_t storeBytes, std::int64_t reach)
         : m_sweep(a, m, b, n, alphabet), m_m(m), m_n(n), m_stretchLinks(std::max<std::size_t>(stretchLinks, 1)),
           m_stateBytes(stateBytes), m_threads(threads), m_store(spill ? 0 : storeBytes), m_spill(spill)
     {
+        // A spill cannot take back what it was given, so a sweep with one never starts again: it reaches all.
+        if (!spill && reach > 0)
+            m_sweep.SetReachLimit({reach, reach});
         if (!spill && n <= kReadAheadLength)
             m_readAhead = std::min(threads.workers, kMaxSweepWorkers);
     }
@@ -187,11 +190,44 @@ public:
         };
         // Once no links are kept the steps go to threads by bands of levels, an epoch of steps at a time.
         std::optional<core::Bands<Sym>> bands;
-        for (std::int32_t i = 1; i <= m_m;) {
+        // A sweep started again calls on with the highest step called, so that progress never goes back.
+        std::int64_t called = 0;
+        StepFn step;
+        if (sweepStep)
+            step = [&called, &sweepStep](std::int64_t i) { return sweepStep(called = std::max(called, i)); };
+        // Where the reach fell short (at a step, or at the end for the top level found), everything starts
+        // again from the first step with a longer one; answers whether it did.
+        auto again = [&](std::int32_t& i) {
+            const auto reach = LongerReach(i > m_m);
+            if (reach.row == m_sweep.ReachLimit().row && reach.col == m_sweep.ReachLimit().col)
+                return false;
+            bands.reset();
+            m_sweep.SetReachLimit(reach);
+            m_sweep.Restart();
+            m_saved.clear();
+            m_saved.emplace_back();
+            m_sweep.Save(1, m_saved.back());
+            m_store.Clear();
+            kept.clear();
+            over.clear();
+            spanLinks = m_stretchLinks;
+            savedBytes = m_saved.back().Bytes();
+            count = 0;
+            inSpan = 0;
+            keeping = true;
+            storing = false;
+            storedLater = 0;
+            stepsLater = 0;
+            i = 1;
+            return true;
+        };
+        for (std::int32_t i = 1; i <= m_m || again(i);) {
+            if (m_sweep.Shortfall().at != 0)
+                again(i);
             if (!keeping && m_threads.workers > 0) {
                 if (!bands)
                     bands.emplace(m_sweep, m_m, m_threads);
-                auto epoch = bands->Run(i, m_m + 1, static_cast<std::int64_t>(spanLinks), inSpan, sweepStep);
+                auto epoch = bands->Run(i, m_m + 1, static_cast<std::int64_t>(spanLinks), inSpan, step);
                 std::int64_t made = 0;
                 for (std::size_t k = 0; k < epoch.saved.size(); ++k) {
                     count += inSpan + epoch.before[k] - made;
@@ -210,7 +246,7 @@ public:
                 i = epoch.next;
                 m_sweep.Retire();
             } else {
-                if (sweepStep && !sweepStep(i))
+                if (step && !step(i))
                     return Outcome::Stopped;
                 m_sweep.Step(i, keep, m_m);
                 m_sweep.Retire();
@@ -340,6 +376,44 @@ public:
     }
 
 private:
+    using Reaches = typename Sweep<Sym>::Reaches;
+
+    // The reaches to sweep with: the same while the sweep is full (`done`: all steps swept, and the top level
+    // lies within them), else longer ones. A kind read blind reaches all. One whose reach a step passed gets
+    // what the last step would need at the rate the distance from `low` grew over the last eighth of the
+    // reach, and a quarter more, but twice the reach at most: the distance climbs steeply over the first
+    // steps and then grows slowly. One whose reach fell short of the top level found gets the distance to it
+    // and some more, as the top level only rises with longer reaches. All once that nears the inputs' length.
+    Reaches LongerReach(bool done) const
+    {
+        const auto& shortfall = m_sweep.Shortfall();
+        Reaches reach = m_sweep.ReachLimit();
+        const auto longer = [](std::int64_t now, std::int64_t want, std::int64_t length) {
+            const std::int64_t next = std::max(want, now + 256);
+            return next >= length / 2 ? Sweep<Sym>::kAll : next;
+        };
+        const std::int64_t at = shortfall.at;
+        const auto passed = [this, at](std::int64_t now, std::int64_t near) {
+            const std::int64_t rise = now / 8 * (m_m - at) / std::max<std::int64_t>(at - near, 1);
+            return std::min(now + rise * 5 / 4, 2 * now);
+        };
+        const std::int64_t top = m_sweep.MaxK();
+        const auto beyondTop = [](std::int64_t need) { return need + need / 32 + 256; };
+        if (shortfall.blindRow)
+            reach.row = Sweep<Sym>::kAll;
+        else if (shortfall.row)
+            reach.row = longer(reach.row, passed(reach.row, shortfall.nearRow) + (m_n - m_m), m_n);
+        else if (at == 0 && done && m_n - top + 1 > reach.row)
+            reach.row = longer(reach.row, beyondTop(m_n - top + 1), m_n);
+        if (shortfall.blindCol)
+            reach.col = Sweep<Sym>::kAll;
+        else if (shortfall.col)
+            reach.col = longer(reach.col, passed(reach.col, shortfall.nearCol), m_m);
+        else if (at == 0 && done && m_m - top + 1 > reach.col)
+            reach.col = longer(reach.col, beyondTop(m_m - top + 1), m_m);
+        return reach;
+    }
+
     // The level's threshold as it stood where a stretch began from `saved`.
     std::int32_t SavedThreshold(bool column, std::int32_t level, const Saved& saved) const
     {
@@ -763,7 +837,7 @@ template <class Sym>
 Outcome RunEngine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
             std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
             std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads& threads,
-            std::size_t storeBytes)
+            std::size_t storeBytes, std::int64_t reach)
 {
     runs.clear();
     if (links)
@@ -771,7 +845,7 @@ Outcome RunEngine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, st
     if (m <= 0 || n <= 0)
         return Outcome::Done;
     // Both sequences are addressed from 1.
-    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks, spill, stateBytes, threads, storeBytes);
+    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks, spill, stateBytes, threads, storeBytes, reach);
     return engine.Compute(runs, sweepStep, readStep, links);
 }
 
@@ -799,11 +873,11 @@ template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
                     std::size_t stretchLinks, LinkSpill* spill, std::size_t stateBytes, const SweepThreads* threads,
-                    std::size_t storeBytes)
+                    std::size_t storeBytes, std::int64_t reach)
 {
     try {
         return RunEngine(a, m, b, n, alphabet, runs, sweepStep, readStep, links, stretchLinks, spill, stateBytes,
-                   threads ? *threads : DefaultSweepThreads(), storeBytes);
+                   threads ? *threads : DefaultSweepThreads(), storeBytes, reach);
     } catch (const std::bad_alloc&) {
         runs.clear();
         return Outcome::OutOfMemory;
@@ -867,10 +941,10 @@ template std::int32_t SubsequenceLength<std::uint8_t>(const std::uint8_t*, std::
 template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
                                            std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
                                            std::int64_t*, std::size_t, LinkSpill*, std::size_t,
-                                           const SweepThreads*, std::size_t);
+                                           const SweepThreads*, std::size_t, std::int64_t);
 template Outcome Subsequence<std::uint32_t>(const std::uint32_t*, std::int32_t, const std::uint32_t*, std::int32_t,
                                             std::uint32_t, std::vector<Run>&, const StepFn&, const StepFn&,
                                             std::int64_t*, std::size_t, LinkSpill*, std::size_t,
-                                           const SweepThreads*, std::size_t);
+                                           const SweepThreads*, std::size_t, std::int64_t);
 
 } // namespace vd::lcs

@@ -51,6 +51,9 @@ constexpr std::size_t kSavedStateBytes = std::size_t{24} << 20;
 // Bytes the links the first sweep packs away for the read-back may take by default (a few bytes a link).
 constexpr std::size_t kStoredLinkBytes = std::size_t{128} << 20;
 
+// How far beyond its level a threshold is followed at first (see Subsequence).
+constexpr std::int64_t kFirstReach = std::int64_t{1} << 14;
+
 // Threads beside the caller's that a sweep may use at most.
 constexpr unsigned kMaxSweepWorkers = 15;
 
@@ -68,7 +71,9 @@ SweepThreads DefaultSweepThreads();
 void SetSweepWorkers(unsigned workers);
 
 // Called once per step of the sweep with the step's number and once per level of the read-back with the level
-// read, from the top one down (the first call thus tells how many levels there are to read); false stops.
+// read, from the top one down (the first call thus tells how many levels there are to read); false stops. A
+// sweep that starts again (see Subsequence) goes on calling with the highest step number called so far until
+// it passes it.
 using StepFn = std::function<bool(std::int64_t)>;
 
 // Finds the subsequence of a (m symbols) and b (n symbols), m <= n, every symbol below `alphabet`.
@@ -84,12 +89,17 @@ using StepFn = std::function<bool(std::int64_t)>;
 // look like fitting, and the read-back decodes them there; once they do not, it runs on `threads`
 // (DefaultSweepThreads when null) and the read-back sweeps the later stretches again. `sweepStep` is still
 // called on the caller's thread, before each step.
+// Without a spill the first sweep follows a level's threshold only while it lies less than `reach` beyond the
+// level: where the inputs are alike most links lie further out, and the read-back never asks for them once
+// the reach passes n + 1 less the subsequence's length. A reach that falls short shows in the sweep and
+// starts it again with a longer one (at last none); the pairs are the same whatever the reach.
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Run>& runs, const StepFn& sweepStep, const StepFn& readStep,
                     std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
                     LinkSpill* spill = nullptr, std::size_t stateBytes = kSavedStateBytes,
-                    const SweepThreads* threads = nullptr, std::size_t storeBytes = kStoredLinkBytes);
+                    const SweepThreads* threads = nullptr, std::size_t storeBytes = kStoredLinkBytes,
+                    std::int64_t reach = kFirstReach);
 
 // The length of the subsequence Subsequence finds (the number of its levels, m <= n), from the sweep alone:
 // no links are kept and nothing is read back.

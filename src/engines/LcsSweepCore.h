@@ -74,10 +74,11 @@ public:
         for (const std::int32_t p : pos)
             m_pos.Append(p);
         m_pos.Finish();
-        // A list built again and again for short texts keeps its sorting room; a long one's goes at once.
+        // A list built again and again for short texts keeps its sorting room; a long one's goes at once
+        // (swapped out: assigning {} would keep the room).
         if (len > kKeptSortRoom) {
-            pos = {};
-            fill = {};
+            std::vector<std::int32_t>().swap(pos);
+            std::vector<std::int32_t>().swap(fill);
         }
         BuildBlocks(alphabet);
     }
@@ -123,6 +124,13 @@ public:
                 return at;
         }
         return Gallop(pos, at, end, j);
+    }
+    // The bytes the lists hold, the room kept for building them again included.
+    std::size_t Bytes() const
+    {
+        return m_pos.Bytes() + m_block.capacity() * sizeof(std::uint16_t) +
+               (m_group.capacity() + m_begin.capacity() + m_sortPos.capacity() + m_sortFill.capacity()) *
+                   sizeof(std::int32_t);
     }
     // The position at an index.
     [[gnu::always_inline]] std::int32_t At(std::int32_t at) const { return m_pos[static_cast<std::size_t>(at)]; }
@@ -211,7 +219,7 @@ public:
         m_none = none;
         m_base = 0;
         m_levels = levels;
-        m_kk = {};
+        std::vector<std::int32_t>().swap(m_kk);
         m_final = false;
         m_done = PackedLevels();
     }
@@ -320,7 +328,7 @@ public:
         for (const std::int32_t v : m_kk)
             m_done.Append(v);
         m_done.Finish();
-        m_kk = {};
+        std::vector<std::int32_t>().swap(m_kk);
         FinalLevels out{std::move(m_done), m_none};
         m_done = PackedLevels();
         return out;
@@ -398,12 +406,18 @@ public:
         lists->a.Build(a, m, alphabet);
         lists->b.Build(b, n, alphabet);
         m_lists = std::move(lists);
+        Restart();
+    }
+    // Back to the first step, keeping the lists: a sweep whose reach fell short starts again.
+    void Restart()
+    {
         m_lists->a.FirstCursors(m_startA);
         m_lists->b.FirstCursors(m_startB);
-        m_row.Reset(m, n + 1);
-        m_col.Reset(m, m + 1);
+        m_row.Reset(m_m, m_n + 1);
+        m_col.Reset(m_m, m_m + 1);
         m_maxK = 0;
         m_low = 1;
+        m_short = {};
     }
     // A sweep of the same inputs sharing the position lists, holding no thresholds until Restore: one per
     // thread that sweeps stretches again.
@@ -415,6 +429,34 @@ public:
 
     std::int32_t MaxK() const { return m_maxK; }
     std::int32_t Low() const { return m_low; }
+
+    // A row threshold of level k at k + row or beyond, or a column one at k + col or beyond, is left where it
+    // is (none). Thresholds only fall and rise at least by one a level, so those below their reach come out
+    // as in a full sweep as long as nothing the strips read at `low` lies beyond it (see Shortfall); and the
+    // read-back asks for none beyond once the reaches pass the sequences' lengths (n, m) less the top level
+    // plus one. A strip that meets a candidate beyond ends there: the next ones lie further out.
+    struct Reaches {
+        std::int64_t row = kAll, col = kAll;
+    };
+    static constexpr std::int64_t kAll = std::numeric_limits<std::int64_t>::max();
+    void SetReachLimit(Reaches reach)
+    {
+        // A reach past the longest threshold leaves none.
+        m_reach = {reach.row < m_n ? reach.row : kAll, reach.col < m_m ? reach.col : kAll};
+    }
+    Reaches ReachLimit() const { return m_reach; }
+    // Where the sweep stopped being the full one: the first step that began `reach` or more above `low` for a
+    // kind, or that started a strip past the other kind's threshold at `low` while that one was none (it may
+    // have been left). `at` is 0 while the sweep is full.
+    struct Short {
+        std::int32_t at = 0;
+        bool row = false, col = false;             // the step lay beyond the reach
+        bool blindRow = false, blindCol = false;   // a none threshold was read where one may have been left
+        // The first steps that began within an eighth of the row and the column reach above `low`: how fast
+        // the distance grew before it passed the reach.
+        std::int32_t nearRow = 0, nearCol = 0;
+    };
+    const Short& Shortfall() const { return m_short; }
     const Thresholds& Row() const { return m_row; }
     const Thresholds& Col() const { return m_col; }
 
@@ -426,7 +468,7 @@ public:
     // go on from, or at = -1 when the strip ended within them.
     template <class LinkFn>
     static std::int32_t Strip(Thresholds& kk, const PositionLists& list, std::uint32_t c, std::int32_t at,
-                              std::int32_t k, std::int32_t top, LinkFn&& link, Carry& carry)
+                              std::int32_t k, std::int32_t top, std::int64_t reach, LinkFn&& link, Carry& carry)
     {
         const std::int32_t end = list.End(c);
         top = std::min(top, kk.Held());
@@ -439,6 +481,8 @@ public:
                 carry = {at, k};
                 break;
             }
+            if (j - static_cast<std::int64_t>(k) >= reach)
+                break; // beyond the reach: this level and those above stay none
             const std::int32_t v = kk[k];
             if (j < v) {
                 kk.Set(k, j);
@@ -470,10 +514,27 @@ public:
     {
         const std::uint32_t aL = m_a[i];
         const std::uint32_t bL = m_b[i];
+        // The strips read the thresholds at `low` against i and begin their candidates up to i + 1 - low
+        // above the level below `low`.
+        if (m_short.at == 0) {
+            const std::int64_t up = i + std::int64_t{1} - m_low;
+            m_short.row = up >= m_reach.row;
+            m_short.col = up >= m_reach.col;
+            if (m_short.row || m_short.col)
+                m_short.at = i;
+            if (m_short.nearRow == 0 && up >= m_reach.row - m_reach.row / 8)
+                m_short.nearRow = i;
+            if (m_short.nearCol == 0 && up >= m_reach.col - m_reach.col / 8)
+                m_short.nearCol = i;
+        }
         // The two strips lower levels up to two above the top one, and `low` may pass one more.
         Reach(std::min(m_maxK + 3, top + 2));
         std::int32_t at;
         if (m_col[m_low] == i) {
+            if (m_reach.row != kAll && m_row[m_low] == m_n + 1 && m_short.at == 0) {
+                m_short.at = i;
+                m_short.blindRow = true;
+            }
             at = m_lists->b.StartAt(m_startB, aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
             ++m_low;
         } else {
@@ -481,11 +542,15 @@ public:
         }
         if (at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
-            m_maxK = std::max(m_maxK, Strip(m_row, m_lists->b, aL, at, m_low, top, link, out.row));
+            m_maxK = std::max(m_maxK, Strip(m_row, m_lists->b, aL, at, m_low, top, m_reach.row, link, out.row));
         } else {
             out.row.at = -1;
         }
         if (m_row[m_low] == i) {
+            if (m_reach.col != kAll && m_col[m_low] == m_m + 1 && m_short.at == 0) {
+                m_short.at = i;
+                m_short.blindCol = true;
+            }
             at = m_lists->a.StartAt(m_startA, bL, static_cast<std::int64_t>(m_col[m_low]) + 1);
             ++m_low;
         } else {
@@ -493,7 +558,7 @@ public:
         }
         if (at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
-            m_maxK = std::max(m_maxK, Strip(m_col, m_lists->a, bL, at, m_low, top, link, out.col));
+            m_maxK = std::max(m_maxK, Strip(m_col, m_lists->a, bL, at, m_low, top, m_reach.col, link, out.col));
         } else {
             out.col.at = -1;
         }
@@ -510,12 +575,12 @@ public:
         out.col.at = -1;
         if (in.row.at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t j) { sink(Link{k, i, j}); };
-            highest = Strip(m_row, m_lists->b, m_a[i], in.row.at, in.row.k, top, link, out.row);
+            highest = Strip(m_row, m_lists->b, m_a[i], in.row.at, in.row.k, top, m_reach.row, link, out.row);
         }
         if (in.col.at >= 0) {
             auto link = [&sink, i](std::int32_t k, std::int32_t x) { sink(Link{-k, x, i}); };
             highest = std::max(
-                highest, Strip(m_col, m_lists->a, m_b[i], in.col.at, in.col.k, top, link, out.col));
+                highest, Strip(m_col, m_lists->a, m_b[i], in.col.at, in.col.k, top, m_reach.col, link, out.col));
         }
         return highest;
     }
@@ -576,7 +641,8 @@ public:
 
 private:
     Sweep(const Sweep& from, std::shared_ptr<const Lists> lists)
-        : m_a(from.m_a), m_b(from.m_b), m_m(from.m_m), m_n(from.m_n), m_lists(std::move(lists))
+        : m_a(from.m_a), m_b(from.m_b), m_m(from.m_m), m_n(from.m_n), m_lists(std::move(lists)),
+          m_reach(from.m_reach)
     {
         m_row.ResetUnheld(m_m, m_n + 1);
         m_col.ResetUnheld(m_m, m_m + 1);
@@ -587,6 +653,8 @@ private:
     std::int32_t m_m = 0, m_n = 0;
     std::shared_ptr<const Lists> m_lists;
     std::vector<std::int32_t> m_startA, m_startB;
+    Reaches m_reach;
+    Short m_short;
     Thresholds m_row, m_col;
     // Written by the lowest band's steps while the bands above read the members before: a line of their own.
     alignas(64) std::int32_t m_maxK = 0;

@@ -12,6 +12,7 @@
 #include "engines/LcsBlocks.h"
 #include "engines/LcsSpillFiles.h"
 #include "engines/LcsSweep.h"
+#include "engines/LcsSweepCore.h"
 #include "support/StubSession.h"
 
 namespace {
@@ -133,14 +134,14 @@ template <class Sym>
 std::vector<Pair> Sweep(const std::vector<Sym>& a, const std::vector<Sym>& b, std::uint32_t alphabet,
                         std::size_t stretch, std::int64_t* links = nullptr, std::size_t stateBytes = 0,
                         const vd::lcs::SweepThreads* threads = nullptr,
-                        std::size_t storeBytes = vd::lcs::kStoredLinkBytes)
+                        std::size_t storeBytes = vd::lcs::kStoredLinkBytes, std::int64_t reach = vd::lcs::kFirstReach)
 {
     std::vector<vd::lcs::Run> runs;
     const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
                                               static_cast<std::int32_t>(b.size()), alphabet, runs, nullptr, nullptr,
                                               links, stretch ? stretch : vd::lcs::kStretchLinks, nullptr,
                                               stateBytes ? stateBytes : vd::lcs::kSavedStateBytes, threads,
-                                              storeBytes);
+                                              storeBytes, reach);
     EXPECT_EQ(outcome, vd::lcs::Outcome::Done);
     return vd::lcs::Pairs(runs);
 }
@@ -534,4 +535,86 @@ TEST(LcsSweep, AStopEndsTheSweepOrTheReadBack)
         EXPECT_EQ(calls, 3) << inReadBack;
         EXPECT_TRUE(runs.empty()) << inReadBack;
     }
+}
+
+// A sweep that follows thresholds only so far beyond their levels starts again with a longer reach when a
+// step passes it, when it reads a threshold it may have left, or when the top level lies beyond it: every
+// reach, down to one, must give the reference pairs, on threads, in stretches, stored or swept again.
+TEST(LcsSweep, ShortReachesGiveTheReferencePairs)
+{
+    std::mt19937 rng(23);
+    vd::lcs::SweepThreads threads;
+    threads.workers = 2;
+    threads.epochSteps = 8;
+    threads.linksPerBand = 0;
+    threads.lowMargin = 3;
+    struct Case {
+        std::uint32_t alphabet;
+        std::size_t length;
+        int edits; // of the first input, or -1: unrelated inputs
+    };
+    const Case cases[] = {{2, 400, 6}, {4, 900, 20}, {16, 1500, 12}, {256, 2500, 30}, {256, 3000, 3},
+                          {4, 600, -1}, {256, 1200, -1}, {3, 50, 2}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> a(c.length), b(c.length + c.length / 10);
+        for (auto& x : a)
+            x = static_cast<std::uint8_t>(rng() % c.alphabet);
+        for (auto& x : b)
+            x = static_cast<std::uint8_t>(rng() % c.alphabet);
+        if (c.edits >= 0)
+            b = Edited(a, c.alphabet, c.edits, rng);
+        if (a.size() > b.size())
+            std::swap(a, b);
+        const std::vector<Pair> expected = ReferenceSweep().Run(a, b, 256);
+        std::int64_t links = 0;
+        Sweep(a, b, 256, 0, &links, 0, nullptr, vd::lcs::kStoredLinkBytes, 0); // every threshold followed
+        const auto stretch = static_cast<std::size_t>(links / 30 + 1);
+        for (const std::int64_t reach : {1, 2, 7, 40, 300}) {
+            EXPECT_EQ(Show(Sweep(a, b, 256, 0, nullptr, 0, nullptr, vd::lcs::kStoredLinkBytes, reach)), Show(expected))
+                << c.alphabet << "/" << c.length << " reach " << reach;
+            EXPECT_EQ(Show(Sweep(a, b, 256, stretch, nullptr, 0, nullptr, 0, reach)), Show(expected))
+                << c.alphabet << "/" << c.length << " reach " << reach << " in stretches swept again";
+            EXPECT_EQ(Show(Sweep(a, b, 256, stretch, nullptr, 2000, &threads, 0, reach)), Show(expected))
+                << c.alphabet << "/" << c.length << " reach " << reach << " on threads";
+        }
+    }
+}
+
+TEST(LcsSweep, ASweepStartedAgainNeverCallsAnEarlierStep)
+{
+    // Unrelated inputs: the top level lies far below the longer input's length, so a reach of one falls
+    // short again and again.
+    std::mt19937 rng(5);
+    std::vector<std::uint8_t> a(700), b(900);
+    for (auto& x : a)
+        x = static_cast<std::uint8_t>(rng() % 4);
+    for (auto& x : b)
+        x = static_cast<std::uint8_t>(rng() % 4);
+    std::vector<std::int64_t> steps;
+    const vd::lcs::StepFn step = [&steps](std::int64_t i) {
+        steps.push_back(i);
+        return true;
+    };
+    std::vector<vd::lcs::Run> runs;
+    EXPECT_EQ(vd::lcs::Subsequence(a.data(), 700, b.data(), 900, 4, runs, step, nullptr, nullptr,
+                                   vd::lcs::kStretchLinks, nullptr, vd::lcs::kSavedStateBytes, nullptr,
+                                   vd::lcs::kStoredLinkBytes, 1),
+              vd::lcs::Outcome::Done);
+    EXPECT_EQ(Show(vd::lcs::Pairs(runs)), Show(ReferenceSweep().Run(a, b, 4)));
+    EXPECT_GT(steps.size(), 700u) << "the sweep never started again";
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+    EXPECT_EQ(steps.back(), 700);
+}
+
+TEST(LcsPositionLists, ALongListGivesBackItsSortingRoom)
+{
+    // Its positions take two bytes each and its blocks about half a byte: the room for sorting them, four
+    // bytes a position, would be more than all of that.
+    std::mt19937 rng(3);
+    std::vector<std::uint8_t> s(1 << 18);
+    for (auto& x : s)
+        x = static_cast<std::uint8_t>(rng());
+    vd::lcs::core::PositionLists lists;
+    lists.Build(s.data() - 1, static_cast<std::int32_t>(s.size()), 256);
+    EXPECT_LT(lists.Bytes(), 4 * s.size());
 }
