@@ -202,6 +202,9 @@ public:
             if (reach.row == m_sweep.ReachLimit().row && reach.col == m_sweep.ReachLimit().col)
                 return false;
             bands.reset();
+            // A stretch still being packed belongs to the sweep given up: it must not land in the new store.
+            if (packer.Busy())
+                packer.Finish();
             m_sweep.SetReachLimit(reach);
             m_sweep.Restart();
             m_saved.clear();

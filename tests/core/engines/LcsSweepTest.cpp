@@ -576,6 +576,10 @@ TEST(LcsSweep, ShortReachesGiveTheReferencePairs)
                 << c.alphabet << "/" << c.length << " reach " << reach << " in stretches swept again";
             EXPECT_EQ(Show(Sweep(a, b, 256, stretch, nullptr, 2000, &threads, 0, reach)), Show(expected))
                 << c.alphabet << "/" << c.length << " reach " << reach << " on threads";
+            // Stretches packed into the store beside the sweep while a short reach starts it again.
+            EXPECT_EQ(Show(Sweep(a, b, 256, stretch, nullptr, 0, &threads, vd::lcs::kStoredLinkBytes, reach)),
+                      Show(expected))
+                << c.alphabet << "/" << c.length << " reach " << reach << " stored on threads";
         }
     }
 }
