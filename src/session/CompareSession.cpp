@@ -483,8 +483,10 @@ void vdCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnCl
     params->bAux1 = bCheckOnClose;
     params->bAux2 = bDisableGo;
     params->bAux3 = bSet;
-    PostSessionState(m_pEventHandler, vdxEVT_SET_GO_BTN_STATE, params);
+    // Set before the window hears of it: its handler reads the state (the table grids repaint once the compare
+    // no longer holds the tables).
     in_progress = bSet;
+    PostSessionState(m_pEventHandler, vdxEVT_SET_GO_BTN_STATE, params);
 }
 
 bool vdCompareSession::SaveResult(int /*nShowID*/, bool /*bUseThread*/, bool /*bHtml*/, bool /*bAskFileName*/)

@@ -498,6 +498,10 @@ void vdMDIChildFrame::OnSetGoBtnState(wxCommandEvent& event)
         SetGoBtnState(params->bAux3 ? VD_GO_ABORT : VD_GO_REFRESH, false);
     if (params->bAux1)
         SetGoStateOnClose();
+    // The compare's end: a grid painted after it handed its result over, while it still counted as running,
+    // shows nothing until it paints again.
+    if (!params->bAux3)
+        RepaintTablesPaintedWhileBusy();
 }
 
 void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)

@@ -1074,6 +1074,9 @@ public:
     wxString GetTableFile2() const;
     // After a table compare: the grids show both tables with their changed rows and cells.
     void ShowTableResult();
+    // Once a compare no longer holds the tables: the grids and the map painted meanwhile, without them, paint
+    // them.
+    void RepaintTablesPaintedWhileBusy();
     // The table controller ready for a user's change, told the grids' choice and the session's switches;
     // null outside a compared table session or while a compare runs.
     CTableMode* WorkingTableMode();

@@ -198,6 +198,17 @@ CTableMode* vdMDIChildFrame::GetTableGridMode() const
 
 bool vdMDIChildFrame::IsTableGridBusy() const { return IsInProgress(); }
 
+void vdMDIChildFrame::RepaintTablesPaintedWhileBusy()
+{
+    if (!korta_util::IsTableMode(GetCompareMode()) || IsInProgress())
+        return;
+    for (CTableCtrl* grid : {m_pTable1, m_pTable2, m_pTableBT, m_pTableBB})
+        if (grid)
+            grid->RepaintIfPaintedWithoutTables();
+    if (m_pTableMap)
+        m_pTableMap->RepaintIfPaintedWithoutRows();
+}
+
 CTableCtrl* vdMDIChildFrame::GetTableGrid(int side) const
 {
     return side == 1 ? m_pTable1 : side == 2 ? m_pTable2 : nullptr;

@@ -268,6 +268,7 @@ wxRect CTableCtrl::CellRect(int item, int column) const
 void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
 {
     m_bPaintKeptLayouts = keptLayouts;
+    m_bPaintedWithoutTables = !Wrapper();
     if (IsBottomGrid()) {
         PaintBottom(dc);
         return;
@@ -300,6 +301,12 @@ void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
             page.push_back(std::move(p));
     }
     PaintTableRows(dc, page);
+}
+
+void CTableCtrl::RepaintIfPaintedWithoutTables()
+{
+    if (m_bPaintedWithoutTables && Wrapper())
+        Refresh(false);
 }
 
 void CTableCtrl::Refresh(bool eraseBackground, const wxRect* rect)

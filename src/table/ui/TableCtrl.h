@@ -46,6 +46,10 @@ public:
     static void TakeResult(CTableCtrl* pGrid1, CTableCtrl* pGrid2, bool bAutoResize);
     // The session's table, ready to be read; null while none is or a compare runs.
     const CTableWrapper* Wrapper() const;
+    // Repaints the grid when its last paint had no tables to read and they can be read now: a paint that came
+    // while a compare's worker still held them (after the result was taken, before the compare ended) kept a
+    // blank page that nothing else asks to repaint.
+    void RepaintIfPaintedWithoutTables();
     // The aligned rows and columns this grid shows; every row and column while no compare is shown.
     const vd::TableShownItems& Shown() const;
     // Shows the rows and columns a new show filter lets through on both sides, the active cell kept on its
@@ -266,5 +270,6 @@ private:
     bool m_bWholePending = true;
     const wxRegion* m_pPaintPart = nullptr; // while a part is painted
     bool m_bLastPaintPart = false;
+    bool m_bPaintedWithoutTables = false; // the last paint found no tables to read
     wxSize m_lastResizeClient{-1, -1}; // the client size the last size event laid the page out for
 };

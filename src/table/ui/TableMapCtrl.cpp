@@ -46,7 +46,8 @@ void CTableMapCtrl::PaintMap(wxDC& dc)
     const wxColour blank = kortaThemes::wxCol(c.tableCompare.matchText.bg_);
     dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(blank));
     dc.Clear();
-    if (!ShowsRows())
+    m_bPaintedWithoutRows = !ShowsRows();
+    if (m_bPaintedWithoutRows)
         return;
     const int half = size.GetWidth() / 2;
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -58,6 +59,12 @@ void CTableMapCtrl::PaintMap(wxDC& dc)
         if (b.right == vd::MAP_DIFFERENT)
             dc.DrawRectangle(size.GetWidth() - half, b.top, half, b.bottom - b.top);
     }
+}
+
+void CTableMapCtrl::RepaintIfPaintedWithoutRows()
+{
+    if (m_bPaintedWithoutRows && ShowsRows())
+        Refresh(false);
 }
 
 void CTableMapCtrl::OnPaint(wxPaintEvent&)

@@ -15,6 +15,8 @@ public:
 
     // Paints the map into a DC as a paint event does.
     void PaintMap(wxDC& dc);
+    // Repaints the map when its last paint showed no rows and it can show them now (as the grids do).
+    void RepaintIfPaintedWithoutRows();
     // The strip's width.
     static constexpr int kWidth = 16;
 
@@ -28,4 +30,5 @@ private:
     bool ShowsRows() const;
 
     vdTableGridSession* m_pParentSession;
+    bool m_bPaintedWithoutRows = false;
 };

@@ -688,6 +688,39 @@ TEST_F(TableGrid, ALayoutAtTheSameSizeLeavesThePagesAsPainted)
     EXPECT_FALSE(left.LastPaintWasPart()) << "rows counted anew kept the old picture";
 }
 
+// The compare's worker counts as running a little after the window took its result: a grid painted in that
+// while has no tables to read and keeps a blank page, which the compare's end must have painted again.
+TEST_F(TableGrid, APagePaintedBeforeTheCompareEndedIsPaintedAgainAtItsEnd)
+{
+    vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
+    CTableCtrl* grids[2] = {f->m_pTable1, f->m_pTable2};
+    const auto onScreen = [&] {
+        for (CTableCtrl* g : grids)
+            g->Update();
+        Pump(std::chrono::milliseconds(60));
+    };
+    onScreen();
+    const wxImage shown[2] = {grids[0]->PagePicture().ConvertToImage(), grids[1]->PagePicture().ConvertToImage()};
+    const int goState = f->m_iGoButtonState;
+
+    // As the worker stands after the result was taken: the side 1 grid paints (a size, an expose), side 2 not.
+    f->SetInProgress(true, false, false);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return f->m_iGoButtonState != goState; }));
+    grids[0]->Refresh(false);
+    onScreen();
+    ASSERT_TRUE(FirstDifference(shown[0], grids[0]->PagePicture().ConvertToImage()))
+        << "side 1 read the tables while the compare ran";
+
+    // The worker's end, and only that: no size, scroll or other refresh follows in the window.
+    f->SetInProgress(false, false, false);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return f->m_iGoButtonState == goState; })) << "the end was not told";
+    onScreen();
+    for (int side = 0; side < 2; ++side) {
+        const std::optional<wxPoint> at = FirstDifference(shown[side], grids[side]->PagePicture().ConvertToImage());
+        EXPECT_FALSE(at) << "side " << side + 1 << " first at " << (at ? at->x : -1) << "," << (at ? at->y : -1);
+    }
+}
+
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
 {
     std::string row;
