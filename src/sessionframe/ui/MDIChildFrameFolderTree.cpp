@@ -370,11 +370,9 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     m_pLastFirstVisibleItem = start;
     const bool named[3] = {m_pSessionDetails->IsFileNameSet(1), m_pSessionDetails->IsFileNameSet(2),
                            threeWay && m_pSessionDetails->IsFileNameSet(3)};
-    // Room for every row at once: growing the index and its maps row by row rehashed them again and again.
-    std::size_t rows = 0;
-    for (const directory_result_file_data* row = start; row; row = row->pNextVisibleItem)
-        ++rows;
-    m_lTreeListIndex.reserve(rows);
+    // Room for every row at once: growing the index row by row copied it again and again. The last renumbering
+    // counted the rows the walk below meets; walking them once more for the count cost a cache miss a row.
+    m_lTreeListIndex.reserve(start ? static_cast<std::size_t>(std::max(m_nItemsCount, 1)) : 0);
     // Only rows with rows of their own are asked for as parents while filling; the lookup of every row is
     // built once all are in.
     std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
