@@ -74,9 +74,11 @@ public:
                                                const wchar_t* ptcszPath3);
     int GetDirResultFromList(const wchar_t* ptszPath1, const wchar_t* ptszPath2, const wchar_t* ptszPath3,
                              directory_result_file_data*& pDirData, bool bFirstCall);
+    // pVisible, when given, gains the rows below pStart left visible, as GetVisibleCount counts them after.
     directory_result_file_data* ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
                                          bool& bContainsHidden, bool bCompareIsRunning,
-                                         directory_result_file_data* pPrevVisibleItem, int iRemoveHiddenAndMarked);
+                                         directory_result_file_data* pPrevVisibleItem, int iRemoveHiddenAndMarked,
+                                         std::uint64_t* pVisible = nullptr);
     int FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const;
     void ResetVisible(directory_result_file_data* pStart);
     void GetVisibleCount(const directory_result_file_data* pStart, std::uint64_t& nCount) const;

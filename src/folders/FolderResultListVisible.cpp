@@ -163,7 +163,7 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
 directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
                                                         bool& bContainsHidden, bool bCompareIsRunning,
                                                         directory_result_file_data* pPrevVisibleItem,
-                                                        int iRemoveHiddenAndMarked)
+                                                        int iRemoveHiddenAndMarked, std::uint64_t* pVisible)
 {
     if (!pStart)
         return nullptr;
@@ -230,7 +230,8 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
                 r->btItemState &= static_cast<unsigned char>(~0x01);
         }
         bool below = false;
-        pPrevVisibleItem = ReNumber(r, nCounter, below, bCompareIsRunning, pPrevVisibleItem, iRemoveHiddenAndMarked);
+        pPrevVisibleItem =
+            ReNumber(r, nCounter, below, bCompareIsRunning, pPrevVisibleItem, iRemoveHiddenAndMarked, pVisible);
         levelHidden |= below;
     }
     for (directory_result_file_data* r = pStart->pFirstFile; r; r = r->pNextItem) {
@@ -280,6 +281,14 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
             }
         }
         numberRow(r);
+    }
+    // The level's rows are settled now (the levels below touch only their own): counted here, while they are
+    // at hand, a large result is not walked again for its count.
+    if (pVisible) {
+        for (const directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem)
+            *pVisible += (r->btItemState & 0x01) ? 1 : 0;
+        for (const directory_result_file_data* r = pStart->pFirstFile; r; r = r->pNextItem)
+            *pVisible += (r->btItemState & 0x01) ? 1 : 0;
     }
     if (levelHidden)
         pStart->dwStatus |= fs::kHoldsHidden;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <utility>
 #include <vector>
 
 #include <wx/treebase.h>
@@ -30,12 +30,15 @@ public:
     static constexpr std::size_t npos = std::size_t(-1);
     void Build(const std::vector<stDirTreeListIndex>& entries)
     {
-        m_sorted.resize(entries.size());
+        // Sorted as (address, number) pairs side by side: comparing numbers reached every entry's row through
+        // the index at random, a cache miss per comparison on a large result.
+        std::vector<std::pair<std::uintptr_t, std::uint32_t>> keyed(entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i)
-            m_sorted[i] = std::uint32_t(i);
-        std::sort(m_sorted.begin(), m_sorted.end(), [&entries](std::uint32_t a, std::uint32_t b) {
-            return std::less<const void*>()(entries[a].pItem, entries[b].pItem);
-        });
+            keyed[i] = {reinterpret_cast<std::uintptr_t>(entries[i].pItem), std::uint32_t(i)};
+        std::sort(keyed.begin(), keyed.end());
+        m_sorted.resize(keyed.size());
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            m_sorted[i] = keyed[i].second;
     }
     void Clear()
     {
@@ -50,7 +53,8 @@ public:
             return npos;
         const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), row,
                                          [&entries](std::uint32_t entry, const directory_result_file_data* r) {
-                                             return std::less<const void*>()(entries[entry].pItem, r);
+                                             return reinterpret_cast<std::uintptr_t>(entries[entry].pItem) <
+                                                    reinterpret_cast<std::uintptr_t>(r);
                                          });
         return at != m_sorted.end() && entries[*at].pItem == row ? *at : npos;
     }

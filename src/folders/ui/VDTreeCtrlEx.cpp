@@ -15,6 +15,7 @@
 #include "themes/CompareColours.h"
 #include "themes/Theme.h"
 #include "themes/ThemeLibrary.h"
+#include "widgets/FolderStatusPictures.h"
 #include "widgets/ui/StatusToIndex.h"
 #include "foundation/compare/CompareMode.h"
 
@@ -123,8 +124,19 @@ void CVDTreeCtrlEx::LoadImageList()
 
 int CVDTreeCtrlEx::StatusImage(int iStatus, int iSecond, bool bRoot, bool bContainsHidden)
 {
-    return StatusPictures(m_bDir3Mode && m_TreeClassIndex == 2)
-        .GetStatusIndex(iStatus, iSecond, bRoot ? 1 : 0, bContainsHidden, m_bNoCompareOnLoad);
+    // A fill asks once per row and pane; the list's own lookup takes its lock and searches its map each time.
+    CStatusToIndex& pictures = StatusPictures(m_bDir3Mode && m_TreeClassIndex == 2);
+    const int key = vd::FolderStatusKey(iStatus, iSecond, bRoot, bContainsHidden);
+    if (key >= 0)
+        for (const LastStatusImage& last : m_lastStatusImages)
+            if (last.pictures == &pictures && last.key == key)
+                return last.image;
+    const int image = pictures.GetStatusIndex(iStatus, iSecond, bRoot ? 1 : 0, bContainsHidden, m_bNoCompareOnLoad);
+    if (key >= 0 && image >= 0) {
+        m_lastStatusImages[m_nextStatusImage] = {&pictures, key, image};
+        m_nextStatusImage = 1 - m_nextStatusImage;
+    }
+    return image;
 }
 
 void CVDTreeCtrlEx::RaiseMax(int& maximum, const wchar_t* text)

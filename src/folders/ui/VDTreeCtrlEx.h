@@ -130,5 +130,14 @@ private:
     // The last two texts measured, by address: a row's type and its status.
     std::array<std::pair<const wchar_t*, int>, 2> m_lastMeasured{};
     int m_nextMeasured = 0;
+    // The last two pictures asked for, by their picture set and status key: rows in a run mostly share one, and
+    // the shared lists answer a key the same once they made its picture.
+    struct LastStatusImage {
+        const void* pictures = nullptr;
+        int key = -1;
+        int image = -1;
+    };
+    std::array<LastStatusImage, 2> m_lastStatusImages{};
+    int m_nextStatusImage = 0;
     std::wstring m_wsPrevTooltipText;
 };

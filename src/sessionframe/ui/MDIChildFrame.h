@@ -826,6 +826,10 @@ public:
     // With bSetStatisticalData, the status-bar text of that count ("Number of lines = N"), also kept as the
     // controller's statistics; otherwise, or without a folder controller, empty.
     wxString GetVisibleCount(int bSetStatisticalData);
+    // The status bar's line count is told while no compare runs and the session keeps it.
+    bool VisibleCountWanted() const;
+    // Keeps `count` as the visible rows and makes the status bar's text of it; empty when none is wanted.
+    wxString VisibleCountText(unsigned count);
     unsigned m_nVisibleCount = 0;
     // The tree list of pane 1..3 (pane 3 only in a three-way session), or null.
     CVDTreeCtrlEx* FolderTree(int pane) const;

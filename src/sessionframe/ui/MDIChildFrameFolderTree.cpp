@@ -258,13 +258,14 @@ int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
         return 0;
     directory_result_file_data* root = list->GetFirstFolderItem();
     std::uint32_t counter = root ? 1 : 0;
+    std::uint64_t visibleBelow = 0;
     if (root) {
         root->pPrevVisibleItem = root->pNextVisibleItem = nullptr;
         root->nItemNum = 0;
         bool hidden = false;
         const bool running = (root->btInsertUpdated & 0x40) != 0;
         list->SetShouldSearchForHidden(dm->AreMarkedHiddenFiles(0));
-        list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked);
+        list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked, &visibleBelow);
     }
     m_nItemsCount = static_cast<int>(counter);
     // The status bar tells how many items the user hid, and forgets the note once none is.
@@ -276,7 +277,7 @@ int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
     }
     // And how many rows it shows, whenever a filter, a hide or a compare changed them.
     const wxString before = dm->m_sStatisticalData;
-    if (const wxString count = GetVisibleCount(1); count != before)
+    if (const wxString count = VisibleCountText(root ? 1 + static_cast<unsigned>(visibleBelow) : 0); count != before)
         if (vdSessionHost* host = GetSessionHost())
             host->SetStatusPaneText(3, count.ToStdWstring());
     return m_nItemsCount;
@@ -299,11 +300,24 @@ unsigned vdMDIChildFrame::GetVisibleCount()
 
 wxString vdMDIChildFrame::GetVisibleCount(int bSetStatisticalData)
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
     // A compare builds and frees the rows on its worker: the list is walked only once it has ended.
-    if (!dm || !bSetStatisticalData || !dm->m_bUpdateStatistical || dm->IsInProgress())
+    if (!bSetStatisticalData || !VisibleCountWanted())
         return wxString();
-    const unsigned count = GetVisibleCount();
+    return VisibleCountText(GetVisibleCount());
+}
+
+bool vdMDIChildFrame::VisibleCountWanted() const
+{
+    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    return dm && dm->m_bUpdateStatistical && !dm->IsInProgress();
+}
+
+wxString vdMDIChildFrame::VisibleCountText(unsigned count)
+{
+    if (!VisibleCountWanted())
+        return wxString();
+    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    m_nVisibleCount = count;
     dm->m_sStatisticalData = _("Number of lines = ") + wxString::Format("%u", count);
     return dm->m_sStatisticalData;
 }
@@ -356,11 +370,9 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     m_pLastFirstVisibleItem = start;
     const bool named[3] = {m_pSessionDetails->IsFileNameSet(1), m_pSessionDetails->IsFileNameSet(2),
                            threeWay && m_pSessionDetails->IsFileNameSet(3)};
-    // Room for every row at once: growing the index and its maps row by row rehashed them again and again.
-    std::size_t rows = 0;
-    for (const directory_result_file_data* row = start; row; row = row->pNextVisibleItem)
-        ++rows;
-    m_lTreeListIndex.reserve(rows);
+    // Room for every row at once: growing the index row by row copied it again and again. The last renumbering
+    // counted the rows the walk below meets; walking them once more for the count cost a cache miss a row.
+    m_lTreeListIndex.reserve(start ? static_cast<std::size_t>(std::max(m_nItemsCount, 1)) : 0);
     // Only rows with rows of their own are asked for as parents while filling; the lookup of every row is
     // built once all are in.
     std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;

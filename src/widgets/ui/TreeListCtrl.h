@@ -2,11 +2,14 @@
 // titles over a scrolled item area; its operations forward to those two windows.
 #pragma once
 
+#include "foundation/ui/DefaultLookCache.h"
 #include "themes/ui/KortaControl.h"
 #include "widgets/ui/TreeListHeaderWindow.h"
 #include "widgets/ui/TreeListMainWindow.h"
 
-class kortaTreeListCtrl : public kortaThemes::kortaControl {
+// The control lies under its two windows: each of their paints erased it with a device context that asked the
+// toolkit for the control's look, as did each text measure on it; the look is kept.
+class kortaTreeListCtrl : public vdDefaultLookCache<kortaThemes::kortaControl> {
 public:
     kortaTreeListCtrl() = default;
     kortaTreeListCtrl(int theme_index, wxWindow* parent, wxWindowID id = -1, const wxPoint& pos = wxDefaultPosition,

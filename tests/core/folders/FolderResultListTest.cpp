@@ -2,6 +2,7 @@
 // show filter, folder states from their children and the update pass.
 #include "folders/FolderResultList.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -272,6 +273,68 @@ TEST_F(ListFixture, NumberingIsStableAndFollowsTheShowFilter)
     EXPECT_EQ(list.FilterDisplayFoldersAndFiles(root->pFirstFile), 1);
     session.SetFileNameSet(2, false);
     EXPECT_EQ(list.FilterDisplayFoldersAndFiles(root->pFirstFile), 0);
+}
+
+// The renumbering counts the rows it leaves visible as it goes: the count must be the one a walk of the result
+// makes after it, whatever the filters hid and whichever folders were open or shown.
+TEST_F(ListFixture, RenumberingCountsTheRowsLeftVisible)
+{
+    session.View().SetFMSCompareMode(kFMSBasic);
+    directory_result_file_data* root = Root();
+    directory_result_file_data* open = Folder(root, L"open", L"open");
+    directory_result_file_data* shut = Folder(root, L"shut", L"shut");
+    directory_result_file_data* gone = Folder(root, L"gone", nullptr);
+    directory_result_file_data* deep = Folder(open, L"deep", L"deep");
+    for (directory_result_file_data* folder : {root, open, shut, gone, deep}) {
+        File(folder, L"same.txt", true, true, 1, 1, 5, 5);
+        File(folder, L"left.doc", true, false);
+        File(folder, L"newer.txt", true, true, 1, 1, 9, 5);
+    }
+    list.CompareFoldersInList(root, true, false, false, false);
+    std::vector<directory_result_file_data*> rows;
+    std::vector<directory_result_file_data*> stack{root};
+    while (!stack.empty()) {
+        directory_result_file_data* at = stack.back();
+        stack.pop_back();
+        rows.push_back(at);
+        for (directory_result_file_data* f = at->pFirstFolder; f; f = f->pNextItem)
+            stack.push_back(f);
+        for (directory_result_file_data* f = at->pFirstFile; f; f = f->pNextItem)
+            rows.push_back(f);
+    }
+    const struct {
+        int hide;
+        const char* match;
+    } kCases[] = {{0, ""}, {8, ""}, {kShowDifferencesFilter, ""}, {0, "*.txt"}, {8, "*.doc"}};
+    std::uint64_t all = 0, fewest = ~std::uint64_t(0);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "hide " << c.hide << " match '" << c.match << "'");
+        // Visible and open everywhere but a closed folder and a folder not shown, their rows as a compare left them.
+        // Only the shown and open bits: the others tell which rows own their paths.
+        auto shownOpen = [](directory_result_file_data* r, unsigned char bits) {
+            r->btItemState = static_cast<unsigned char>((r->btItemState & ~0x03) | bits);
+        };
+        for (directory_result_file_data* r : rows)
+            shownOpen(r, 0x03);
+        shownOpen(shut, 0x01);
+        shownOpen(gone, 0x00);
+        gone->pFirstFile->btUpdated |= 0x08;
+        shownOpen(deep->pFirstFile->pNextItem, 0x00);
+        session.View().SetFilterDirHide(c.hide);
+        session.View().SetDirCompMatchFilter(c.match);
+        std::uint32_t counter = 1;
+        bool hidden = false;
+        std::uint64_t visible = 0;
+        list.ReNumber(root, counter, hidden, false, root, 0, &visible);
+        std::uint64_t walked = 0;
+        list.GetVisibleCount(root, walked);
+        EXPECT_EQ(visible, walked);
+        if (c.hide == 0 && !*c.match)
+            all = walked;
+        fewest = std::min(fewest, walked);
+    }
+    EXPECT_GT(all, fewest) << "the filters hid rows in some case";
+    EXPECT_GT(fewest, 0u);
 }
 
 TEST_F(ListFixture, IncludeFilterHidesFileRowsButNotTheirFolder)
