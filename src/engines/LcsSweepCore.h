@@ -447,14 +447,19 @@ public:
     Reaches ReachLimit() const { return m_reach; }
     // Where the sweep stopped being the full one: the first step that began `reach` or more above `low` for a
     // kind, or that started a strip past the other kind's threshold at `low` while that one was none (it may
-    // have been left). `at` is 0 while the sweep is full.
+    // have been left). `at` is 0 while the sweep is full. A sweep that would pass a reach later is cut short
+    // where the distance from `low` first reaches half of it (`foreseen`): every step up to the one that
+    // passed it would be swept again.
     struct Short {
         std::int32_t at = 0;
-        bool row = false, col = false;             // the step lay beyond the reach
+        bool row = false, col = false;             // the step lay beyond the reach (or will, when foreseen)
         bool blindRow = false, blindCol = false;   // a none threshold was read where one may have been left
+        bool foreseen = false;
         // The first steps that began within an eighth of the row and the column reach above `low`: how fast
         // the distance grew before it passed the reach.
         std::int32_t nearRow = 0, nearCol = 0;
+        // The first steps that began a quarter and half of the reach above `low`: how fast it grew before.
+        std::int32_t quarterRow = 0, quarterCol = 0, halfRow = 0, halfCol = 0;
     };
     const Short& Shortfall() const { return m_short; }
     const Thresholds& Row() const { return m_row; }
@@ -526,6 +531,12 @@ public:
                 m_short.nearRow = i;
             if (m_short.nearCol == 0 && up >= m_reach.col - m_reach.col / 8)
                 m_short.nearCol = i;
+            m_short.row = Foresees(i, up, m_reach.row, m_short.quarterRow, m_short.halfRow) || m_short.row;
+            m_short.col = Foresees(i, up, m_reach.col, m_short.quarterCol, m_short.halfCol) || m_short.col;
+            if (m_short.at == 0 && (m_short.row || m_short.col)) {
+                m_short.at = i;
+                m_short.foreseen = true;
+            }
         }
         // The two strips lower levels up to two above the top one, and `low` may pass one more.
         Reach(std::min(m_maxK + 3, top + 2));
@@ -640,6 +651,22 @@ public:
     FinalLevels TakeCol() { return m_col.TakeFinal(); }
 
 private:
+    // Whether a step `up` above `low` foresees the distance passing `reach` before the last step: the first
+    // to reach half of it, after a steady climb from a quarter (not a jump, as an inserted block makes), at
+    // whose rate the rest of the steps would climb more than the half left.
+    bool Foresees(std::int32_t i, std::int64_t up, std::int64_t reach, std::int32_t& quarter, std::int32_t& half) const
+    {
+        if (reach == kAll)
+            return false;
+        if (quarter == 0 && up >= reach / 4)
+            quarter = i;
+        if (half != 0 || quarter == 0 || up < reach / 2)
+            return false;
+        half = i;
+        const std::int64_t steps = i - quarter;
+        return steps > 0 && steps >= quarter / 2 && reach / 4 * (m_m - i) > reach / 2 * steps;
+    }
+
     Sweep(const Sweep& from, std::shared_ptr<const Lists> lists)
         : m_a(from.m_a), m_b(from.m_b), m_m(from.m_m), m_n(from.m_n), m_lists(std::move(lists)),
           m_reach(from.m_reach)
