@@ -69,19 +69,27 @@ public:
         fill.assign(m_begin.begin(), m_begin.end() - 1);
         for (std::int32_t p = 1; p <= len; ++p)
             pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
+        // Up to kFlatPositions the sorted positions are the lists: a position read is one load, where a
+        // packed one takes its chunk's base and its offset, and the strips read one for every candidate.
+        m_flat = len <= kFlatPositions;
         m_pos.Reset(alphabet <= kPackedAlphabet);
-        m_pos.Reserve(pos.size());
-        for (const std::int32_t p : pos)
-            m_pos.Append(p);
-        m_pos.Finish();
+        if (!m_flat) {
+            m_pos.Reserve(pos.size());
+            for (const std::int32_t p : pos)
+                m_pos.Append(p);
+            m_pos.Finish();
+        }
         // A list built again and again for short texts keeps its sorting room; a long one's goes at once
         // (swapped out: assigning {} would keep the room).
         if (len > kKeptSortRoom) {
-            std::vector<std::int32_t>().swap(pos);
+            if (!m_flat)
+                std::vector<std::int32_t>().swap(pos);
             std::vector<std::int32_t>().swap(fill);
         }
         BuildBlocks(alphabet);
     }
+    // Lists of at most this many positions are kept whole (4 bytes a position, not about 2).
+    static constexpr std::int32_t kFlatPositions = std::int32_t{1} << 22;
     // Start cursors at every symbol's first position.
     void FirstCursors(std::vector<std::int32_t>& start) const { start.assign(m_begin.begin(), m_begin.end() - 1); }
 
@@ -133,7 +141,10 @@ public:
                    sizeof(std::int32_t);
     }
     // The position at an index.
-    [[gnu::always_inline]] std::int32_t At(std::int32_t at) const { return m_pos[static_cast<std::size_t>(at)]; }
+    [[gnu::always_inline]] std::int32_t At(std::int32_t at) const
+    {
+        return m_flat ? m_sortPos[static_cast<std::size_t>(at)] : m_pos[static_cast<std::size_t>(at)];
+    }
     // One past the last index of symbol c's positions.
     std::int32_t End(std::uint32_t c) const { return m_begin[c + 1]; }
 
@@ -181,13 +192,14 @@ private:
     }
 
     std::int32_t m_len = 0;
+    bool m_flat = false; // the positions are m_sortPos, m_pos is empty
     PackedPositions m_pos;
     std::vector<std::uint16_t> m_block; // [c * m_blocks + q]: c's first index >= q << m_shift, less its group's
     std::vector<std::int32_t> m_group;  // [c * m_groups + g]: c's first index >= g << (m_shift + kGroupShift)
     std::size_t m_blocks = 0, m_groups = 0;
     unsigned m_shift = 0;
     std::vector<std::int32_t> m_begin;
-    std::vector<std::int32_t> m_sortPos, m_sortFill; // Build's room, kept for short lists
+    std::vector<std::int32_t> m_sortPos, m_sortFill; // Build's room, kept for short lists (the lists, when flat)
 };
 
 // The thresholds of every level for one kind of strip. From `low` up they never decrease with the level:
