@@ -283,13 +283,21 @@ public:
         std::int32_t lo = at + 1; // kk[lo - 1] < j
         if (end - lo < 8)
             return Gallop(kk, lo, end, j) + m_base;
+        const bool alike = kk[lo + 7] - kk[at] <= 16;
+        const std::int64_t bound = static_cast<std::int64_t>(at) + (j - kk[at]);
+        // Most searches where the thresholds rise by about one end within the eight levels below the bound:
+        // looked at first.
+        if (alike && bound < end && bound >= lo + 8 && kk[bound] >= j) {
+            const int down = AtLeastMask(kk + bound - 8, below);
+            if (!(down & 1))
+                return static_cast<std::int32_t>(bound) - 8 + (down ? __builtin_ctz(static_cast<unsigned>(down)) : 8) +
+                       m_base;
+        }
         const int first = AtLeastMask(kk + lo, below);
         if (first)
             return lo + __builtin_ctz(static_cast<unsigned>(first)) + m_base;
         lo += 8;
-        const bool alike = kk[lo - 1] - kk[at] <= 16;
         std::int32_t hi = end; // kk[hi] >= j, or hi is end
-        const std::int64_t bound = static_cast<std::int64_t>(at) + (j - kk[at]);
         if (bound < end) {
             hi = static_cast<std::int32_t>(bound);
             // The strips keep reached levels' thresholds strictly rising (a level is lowered only to a value
