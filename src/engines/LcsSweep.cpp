@@ -384,9 +384,10 @@ private:
     // The reaches to sweep with: the same while the sweep is full (`done`: all steps swept, and the top level
     // lies within them), else longer ones. A kind read blind reaches all. One whose reach a step passed gets
     // what the last step would need at the rate the distance from `low` grew over the last eighth of the
-    // reach, and a quarter more, but twice the reach at most: the distance climbs steeply over the first
-    // steps and then grows slowly. One whose reach fell short of the top level found gets the distance to it
-    // and some more, as the top level only rises with longer reaches. All once that nears the inputs' length.
+    // reach (from a quarter to half of it, when the passing was foreseen), and a quarter more, but twice the
+    // reach at most: the distance climbs steeply over the first steps and then grows slowly. One whose reach
+    // fell short of the top level found gets the distance to it and some more, as the top level only rises
+    // with longer reaches. All once that nears the inputs' length.
     Reaches LongerReach(bool done) const
     {
         const auto& shortfall = m_sweep.Shortfall();
@@ -396,22 +397,28 @@ private:
             return next >= length / 2 ? Sweep<Sym>::kAll : next;
         };
         const std::int64_t at = shortfall.at;
-        const auto passed = [this, at](std::int64_t now, std::int64_t near) {
-            const std::int64_t rise = now / 8 * (m_m - at) / std::max<std::int64_t>(at - near, 1);
-            return std::min(now + rise * 5 / 4, 2 * now);
+        // Foreseen, the distance stands at half the reach, a quarter above where it stood at `quarter`; else
+        // at the reach, an eighth above where it stood at `near`.
+        const auto passed = [this, at, &shortfall](std::int64_t now, std::int64_t near, std::int64_t quarter) {
+            const bool foreseen = shortfall.foreseen;
+            const std::int64_t grew = foreseen ? now / 4 : now / 8;
+            const std::int64_t since = foreseen ? quarter : near;
+            const std::int64_t rise = grew * (m_m - at) / std::max<std::int64_t>(at - since, 1);
+            return std::min((foreseen ? now / 2 : now) + rise * 5 / 4, 2 * now);
         };
         const std::int64_t top = m_sweep.MaxK();
         const auto beyondTop = [](std::int64_t need) { return need + need / 32 + 256; };
         if (shortfall.blindRow)
             reach.row = Sweep<Sym>::kAll;
         else if (shortfall.row)
-            reach.row = longer(reach.row, passed(reach.row, shortfall.nearRow) + (m_n - m_m), m_n);
+            reach.row =
+                longer(reach.row, passed(reach.row, shortfall.nearRow, shortfall.quarterRow) + (m_n - m_m), m_n);
         else if (at == 0 && done && m_n - top + 1 > reach.row)
             reach.row = longer(reach.row, beyondTop(m_n - top + 1), m_n);
         if (shortfall.blindCol)
             reach.col = Sweep<Sym>::kAll;
         else if (shortfall.col)
-            reach.col = longer(reach.col, passed(reach.col, shortfall.nearCol), m_m);
+            reach.col = longer(reach.col, passed(reach.col, shortfall.nearCol, shortfall.quarterCol), m_m);
         else if (at == 0 && done && m_m - top + 1 > reach.col)
             reach.col = longer(reach.col, beyondTop(m_m - top + 1), m_m);
         return reach;

@@ -69,19 +69,27 @@ public:
         fill.assign(m_begin.begin(), m_begin.end() - 1);
         for (std::int32_t p = 1; p <= len; ++p)
             pos[static_cast<std::size_t>(fill[s[p]]++)] = p;
+        // Up to kFlatPositions the sorted positions are the lists: a position read is one load, where a
+        // packed one takes its chunk's base and its offset, and the strips read one for every candidate.
+        m_flat = len <= kFlatPositions;
         m_pos.Reset(alphabet <= kPackedAlphabet);
-        m_pos.Reserve(pos.size());
-        for (const std::int32_t p : pos)
-            m_pos.Append(p);
-        m_pos.Finish();
+        if (!m_flat) {
+            m_pos.Reserve(pos.size());
+            for (const std::int32_t p : pos)
+                m_pos.Append(p);
+            m_pos.Finish();
+        }
         // A list built again and again for short texts keeps its sorting room; a long one's goes at once
         // (swapped out: assigning {} would keep the room).
         if (len > kKeptSortRoom) {
-            std::vector<std::int32_t>().swap(pos);
+            if (!m_flat)
+                std::vector<std::int32_t>().swap(pos);
             std::vector<std::int32_t>().swap(fill);
         }
         BuildBlocks(alphabet);
     }
+    // Lists of at most this many positions are kept whole (4 bytes a position, not about 2).
+    static constexpr std::int32_t kFlatPositions = std::int32_t{1} << 22;
     // Start cursors at every symbol's first position.
     void FirstCursors(std::vector<std::int32_t>& start) const { start.assign(m_begin.begin(), m_begin.end() - 1); }
 
@@ -133,7 +141,10 @@ public:
                    sizeof(std::int32_t);
     }
     // The position at an index.
-    [[gnu::always_inline]] std::int32_t At(std::int32_t at) const { return m_pos[static_cast<std::size_t>(at)]; }
+    [[gnu::always_inline]] std::int32_t At(std::int32_t at) const
+    {
+        return m_flat ? m_sortPos[static_cast<std::size_t>(at)] : m_pos[static_cast<std::size_t>(at)];
+    }
     // One past the last index of symbol c's positions.
     std::int32_t End(std::uint32_t c) const { return m_begin[c + 1]; }
 
@@ -181,13 +192,14 @@ private:
     }
 
     std::int32_t m_len = 0;
+    bool m_flat = false; // the positions are m_sortPos, m_pos is empty
     PackedPositions m_pos;
     std::vector<std::uint16_t> m_block; // [c * m_blocks + q]: c's first index >= q << m_shift, less its group's
     std::vector<std::int32_t> m_group;  // [c * m_groups + g]: c's first index >= g << (m_shift + kGroupShift)
     std::size_t m_blocks = 0, m_groups = 0;
     unsigned m_shift = 0;
     std::vector<std::int32_t> m_begin;
-    std::vector<std::int32_t> m_sortPos, m_sortFill; // Build's room, kept for short lists
+    std::vector<std::int32_t> m_sortPos, m_sortFill; // Build's room, kept for short lists (the lists, when flat)
 };
 
 // The thresholds of every level for one kind of strip. From `low` up they never decrease with the level:
@@ -271,13 +283,21 @@ public:
         std::int32_t lo = at + 1; // kk[lo - 1] < j
         if (end - lo < 8)
             return Gallop(kk, lo, end, j) + m_base;
+        const bool alike = kk[lo + 7] - kk[at] <= 16;
+        const std::int64_t bound = static_cast<std::int64_t>(at) + (j - kk[at]);
+        // Most searches where the thresholds rise by about one end within the eight levels below the bound:
+        // looked at first.
+        if (alike && bound < end && bound >= lo + 8 && kk[bound] >= j) {
+            const int down = AtLeastMask(kk + bound - 8, below);
+            if (!(down & 1))
+                return static_cast<std::int32_t>(bound) - 8 + (down ? __builtin_ctz(static_cast<unsigned>(down)) : 8) +
+                       m_base;
+        }
         const int first = AtLeastMask(kk + lo, below);
         if (first)
             return lo + __builtin_ctz(static_cast<unsigned>(first)) + m_base;
         lo += 8;
-        const bool alike = kk[lo - 1] - kk[at] <= 16;
         std::int32_t hi = end; // kk[hi] >= j, or hi is end
-        const std::int64_t bound = static_cast<std::int64_t>(at) + (j - kk[at]);
         if (bound < end) {
             hi = static_cast<std::int32_t>(bound);
             // The strips keep reached levels' thresholds strictly rising (a level is lowered only to a value
@@ -447,14 +467,19 @@ public:
     Reaches ReachLimit() const { return m_reach; }
     // Where the sweep stopped being the full one: the first step that began `reach` or more above `low` for a
     // kind, or that started a strip past the other kind's threshold at `low` while that one was none (it may
-    // have been left). `at` is 0 while the sweep is full.
+    // have been left). `at` is 0 while the sweep is full. A sweep that would pass a reach later is cut short
+    // where the distance from `low` first reaches half of it (`foreseen`): every step up to the one that
+    // passed it would be swept again.
     struct Short {
         std::int32_t at = 0;
-        bool row = false, col = false;             // the step lay beyond the reach
+        bool row = false, col = false;             // the step lay beyond the reach (or will, when foreseen)
         bool blindRow = false, blindCol = false;   // a none threshold was read where one may have been left
+        bool foreseen = false;
         // The first steps that began within an eighth of the row and the column reach above `low`: how fast
         // the distance grew before it passed the reach.
         std::int32_t nearRow = 0, nearCol = 0;
+        // The first steps that began a quarter and half of the reach above `low`: how fast it grew before.
+        std::int32_t quarterRow = 0, quarterCol = 0, halfRow = 0, halfCol = 0;
     };
     const Short& Shortfall() const { return m_short; }
     const Thresholds& Row() const { return m_row; }
@@ -526,6 +551,12 @@ public:
                 m_short.nearRow = i;
             if (m_short.nearCol == 0 && up >= m_reach.col - m_reach.col / 8)
                 m_short.nearCol = i;
+            m_short.row = Foresees(i, up, m_reach.row, m_short.quarterRow, m_short.halfRow) || m_short.row;
+            m_short.col = Foresees(i, up, m_reach.col, m_short.quarterCol, m_short.halfCol) || m_short.col;
+            if (m_short.at == 0 && (m_short.row || m_short.col)) {
+                m_short.at = i;
+                m_short.foreseen = true;
+            }
         }
         // The two strips lower levels up to two above the top one, and `low` may pass one more.
         Reach(std::min(m_maxK + 3, top + 2));
@@ -640,6 +671,22 @@ public:
     FinalLevels TakeCol() { return m_col.TakeFinal(); }
 
 private:
+    // Whether a step `up` above `low` foresees the distance passing `reach` before the last step: the first
+    // to reach half of it, after a steady climb from a quarter (not a jump, as an inserted block makes), at
+    // whose rate the rest of the steps would climb more than the half left.
+    bool Foresees(std::int32_t i, std::int64_t up, std::int64_t reach, std::int32_t& quarter, std::int32_t& half) const
+    {
+        if (reach == kAll)
+            return false;
+        if (quarter == 0 && up >= reach / 4)
+            quarter = i;
+        if (half != 0 || quarter == 0 || up < reach / 2)
+            return false;
+        half = i;
+        const std::int64_t steps = i - quarter;
+        return steps > 0 && steps >= quarter / 2 && reach / 4 * (m_m - i) > reach / 2 * steps;
+    }
+
     Sweep(const Sweep& from, std::shared_ptr<const Lists> lists)
         : m_a(from.m_a), m_b(from.m_b), m_m(from.m_m), m_n(from.m_n), m_lists(std::move(lists)),
           m_reach(from.m_reach)

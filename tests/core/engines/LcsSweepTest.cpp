@@ -610,15 +610,34 @@ TEST(LcsSweep, ASweepStartedAgainNeverCallsAnEarlierStep)
     EXPECT_EQ(steps.back(), 700);
 }
 
-TEST(LcsPositionLists, ALongListGivesBackItsSortingRoom)
+TEST(LcsPositionLists, ALongListIsPackedAndGivesBackItsSortingRoom)
 {
-    // Its positions take two bytes each and its blocks about half a byte: the room for sorting them, four
-    // bytes a position, would be more than all of that.
+    // Past the lists kept whole, positions take two bytes each and blocks about half a byte: the room for
+    // sorting them, four bytes a position, would be more than all of that. Read back, they are each
+    // symbol's positions in order, and searches over them land where a plain scan does. Runs of one symbol
+    // make chunks that span too much to pack.
     std::mt19937 rng(3);
-    std::vector<std::uint8_t> s(1 << 18);
-    for (auto& x : s)
-        x = static_cast<std::uint8_t>(rng());
+    std::vector<std::uint8_t> s(static_cast<std::size_t>(vd::lcs::core::PositionLists::kFlatPositions) + 5000);
+    for (std::size_t p = 0; p < s.size(); ++p)
+        s[p] = p % 100000 < 3000 ? 7 : static_cast<std::uint8_t>(rng());
     vd::lcs::core::PositionLists lists;
     lists.Build(s.data() - 1, static_cast<std::int32_t>(s.size()), 256);
     EXPECT_LT(lists.Bytes(), 4 * s.size());
+    std::vector<std::vector<std::int32_t>> expected(256);
+    for (std::size_t p = 0; p < s.size(); ++p)
+        expected[s[p]].push_back(static_cast<std::int32_t>(p + 1));
+    std::int32_t at = 0;
+    for (std::uint32_t c = 0; c < 256; ++c) {
+        const std::int32_t begin = at;
+        for (const std::int32_t p : expected[c])
+            ASSERT_EQ(lists.At(at++), p) << "symbol " << c;
+        ASSERT_EQ(lists.End(c), at);
+        for (int probe = 0; probe < 200 && begin < at; ++probe) {
+            const std::int32_t from = begin + static_cast<std::int32_t>(rng() % static_cast<std::uint32_t>(at - begin));
+            const std::int64_t j = lists.At(from) + static_cast<std::int64_t>(rng() % 300000);
+            const auto want = std::lower_bound(expected[c].begin() + (from - begin), expected[c].end(), j);
+            EXPECT_EQ(lists.Next(c, from, j), begin + static_cast<std::int32_t>(want - expected[c].begin()))
+                << "symbol " << c << " from " << from << " to " << j;
+        }
+    }
 }
