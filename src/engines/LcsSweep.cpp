@@ -97,11 +97,11 @@ public:
             std::rethrow_exception(std::exchange(m_error, nullptr));
         return m_fits;
     }
-    // Gives back the room of the buffers.
+    // Gives back the room of the buffers (assigning {} would keep it).
     void Release()
     {
-        m_links = {};
-        m_more = {};
+        std::vector<Link>().swap(m_links);
+        std::vector<Link>().swap(m_more);
     }
 
 private:
@@ -326,8 +326,8 @@ public:
             m_cur.loaded = 0;
             // With every other span stored nothing is swept again: the buffers' room goes.
             if (m_store.Stretches() + 1 == m_saved.size()) {
-                kept = {};
-                over = {};
+                std::vector<Link>().swap(kept);
+                std::vector<Link>().swap(over);
             }
         }
         const std::int32_t maxK = m_sweep.MaxK();
