@@ -14,8 +14,14 @@ public:
     static bool ClassInit(const wxString& tempPath);
     // Sets the transfer library up for the process on the first call, loading it from its module; later calls
     // answer from that set-up. Any thread; callers wait while another sets it up. False when the module is
-    // missing or the set-up failed: then no server can be reached.
+    // missing or stale or the set-up failed (told once, through the log, and kept in TransferProblem): then no
+    // server can be reached.
     static bool TransferReady();
+    // Why the transfer library cannot be used, for the messages of the requests that fail: the loader's text, a
+    // stale module's versions, or a failed set-up. Empty while it is usable or not yet tried.
+    static wxString TransferProblem();
+    // Tests point the first set-up at a module of their own (empty: the program's).
+    static void UseTransferModuleForTests(const wxString& path);
     // Releases the transfer library at exit when it was set up (a later TransferReady sets it up again); true.
     static bool ClassCleanup();
     // The temporary folder, with one "/" appended when asked.
