@@ -97,36 +97,43 @@ struct LoggedErrors : wxLog {
     }
 };
 
+// The library is set up once a process: the walk runs in a child process, which finds it untouched whatever the
+// tests before did in this one.
 TEST(TransferLibrary, LoadedAtTheFirstRequestReadyForEveryThreadReleasedAtExit)
 {
     ASSERT_TRUE(std::filesystem::exists(vd::ModulePath("libvd_transfer.so").ToStdString()))
         << vd::ModulePath("libvd_transfer.so");
     TempDir folder;
-    ASSERT_TRUE(korta::NetManager::ClassInit(folder.path().string()));
-    EXPECT_FALSE(TransferModuleLoaded()) << "the start-up must not pay for the transfer library";
-    // With no service installed no request can reach a server, and nothing needs the library.
-    EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0);
-    EXPECT_FALSE(TransferModuleLoaded());
+    EXPECT_IN_CHILD_PROCESS({
+        EXPECT_TRUE(korta::NetManager::ClassInit(folder.path().string()));
+        EXPECT_FALSE(TransferModuleLoaded()) << "the start-up must not pay for the transfer library";
+        // With no service installed no request can reach a server, and nothing needs the library.
+        EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0);
+        EXPECT_FALSE(TransferModuleLoaded());
 
-    SomeService service;
-    vd::InstallRemoteOperations(&service);
-    // Requests from several workers at once: each reaches the service, and only once the library is set up.
-    std::atomic<int> reached{0};
-    std::vector<std::thread> workers;
-    for (int i = 0; i < 8; ++i)
-        workers.emplace_back([&] { reached += vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/") == 7 ? 1 : 0; });
-    for (std::thread& t : workers)
-        t.join();
-    vd::InstallRemoteOperations(nullptr);
-    EXPECT_EQ(reached.load(), 8);
-    EXPECT_TRUE(TransferModuleLoaded()) << "a request set the library up";
-    EXPECT_TRUE(korta::NetManager::TransferReady());
+        SomeService service;
+        vd::InstallRemoteOperations(&service);
+        // Requests from several workers at once: each reaches the service, and only once the library is set up.
+        std::atomic<int> reached{0};
+        std::vector<std::thread> workers;
+        for (int i = 0; i < 8; ++i)
+            workers.emplace_back(
+                [&] { reached += vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/") == 7 ? 1 : 0; });
+        for (std::thread& t : workers)
+            t.join();
+        EXPECT_EQ(reached.load(), 8);
+        EXPECT_TRUE(TransferModuleLoaded()) << "a request set the library up";
+        EXPECT_TRUE(korta::NetManager::TransferReady());
+        EXPECT_TRUE(korta::NetManager::TransferProblem().empty());
 
-    EXPECT_TRUE(korta::NetManager::ClassCleanup());
-    EXPECT_TRUE(korta::NetManager::ClassCleanup());
-    // A request after the release sets the library up again rather than using it released.
-    EXPECT_TRUE(korta::NetManager::TransferReady());
-    EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        vd::InstallRemoteOperations(nullptr);
+
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        // A request after the release sets the library up again rather than using it released.
+        EXPECT_TRUE(korta::NetManager::TransferReady());
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+    });
 }
 
 // A module that cannot be used is found at the first set-up of a process: each case runs in a child of its own.
