@@ -30,6 +30,7 @@ std::mutex g_transferMutex;
 const vd::TransferModuleApi* g_transfer = nullptr;
 bool g_transferTried = false;
 bool g_transferReady = false;
+bool g_transferClosed = false;
 wxString g_transferProblem;
 wxString g_transferModule; // empty: where the program keeps its modules
 
@@ -81,7 +82,7 @@ bool NetManager::ClassInit(const wxString& tempPath)
 bool NetManager::TransferReady()
 {
     const std::lock_guard<std::mutex> lock(g_transferMutex);
-    if (!g_transferTried) {
+    if (!g_transferTried && !g_transferClosed) {
         g_transferTried = true;
         wxString why;
         g_transfer = LoadTransferModule(why);
@@ -94,7 +95,7 @@ bool NetManager::TransferReady()
         if (!g_transferReady)
             wxLogError(_("No server can be reached: %s."), g_transferProblem);
     }
-    return g_transferReady;
+    return g_transferReady && !g_transferClosed;
 }
 
 wxString NetManager::TransferProblem()
@@ -112,10 +113,9 @@ void NetManager::UseTransferModuleForTests(const wxString& path)
 bool NetManager::ClassCleanup()
 {
     const std::lock_guard<std::mutex> lock(g_transferMutex);
-    if (g_transferReady)
+    if (g_transferReady && !g_transferClosed)
         g_transfer->release();
-    g_transferReady = false;
-    g_transferTried = false;
+    g_transferClosed = true;
     return true;
 }
 

@@ -15,14 +15,15 @@ public:
     // Sets the transfer library up for the process on the first call, loading it from its module; later calls
     // answer from that set-up. Any thread; callers wait while another sets it up. False when the module is
     // missing or stale or the set-up failed (told once, through the log, and kept in TransferProblem): then no
-    // server can be reached.
+    // server can be reached. False after ClassCleanup.
     static bool TransferReady();
     // Why the transfer library cannot be used, for the messages of the requests that fail: the loader's text, a
     // stale module's versions, or a failed set-up. Empty while it is usable or not yet tried.
     static wxString TransferProblem();
     // Tests point the first set-up at a module of their own (empty: the program's).
     static void UseTransferModuleForTests(const wxString& path);
-    // Releases the transfer library at exit when it was set up (a later TransferReady sets it up again); true.
+    // Releases the transfer library at exit when it was set up, and closes it: from then on TransferReady is
+    // false, so no worker left running sets it up again. Called once the workers have stopped; true.
     static bool ClassCleanup();
     // The temporary folder, with one "/" appended when asked.
     static wxString GetTempPath(bool withSep);

@@ -1,7 +1,7 @@
 // The remote library's temporary folder: the one it is given when usable, else a private one of its own, which
 // alone is the library's to delete. The transfer library: left unloaded until the first remote request, then set
-// up for every thread that asks, released at exit; a module that cannot be used is told and given as the reason
-// of every request that fails.
+// up for every thread that asks, released and closed at exit; a module that cannot be used is told and given as
+// the reason of every request that fails.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -97,9 +97,9 @@ struct LoggedErrors : wxLog {
     }
 };
 
-// The library is set up once a process: the walk runs in a child process, which finds it untouched whatever the
-// tests before did in this one.
-TEST(TransferLibrary, LoadedAtTheFirstRequestReadyForEveryThreadReleasedAtExit)
+// The library is set up once a process and stays closed after its release: the walk runs in a child process,
+// which finds it untouched whatever the tests before did in this one.
+TEST(TransferLibrary, LoadedAtTheFirstRequestReadyForEveryThreadClosedAtExit)
 {
     ASSERT_TRUE(std::filesystem::exists(vd::ModulePath("libvd_transfer.so").ToStdString()))
         << vd::ModulePath("libvd_transfer.so");
@@ -126,13 +126,12 @@ TEST(TransferLibrary, LoadedAtTheFirstRequestReadyForEveryThreadReleasedAtExit)
         EXPECT_TRUE(korta::NetManager::TransferReady());
         EXPECT_TRUE(korta::NetManager::TransferProblem().empty());
 
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        // A worker still running after the release neither sets the library up again nor reaches a server.
+        EXPECT_FALSE(korta::NetManager::TransferReady());
+        EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0);
         vd::InstallRemoteOperations(nullptr);
-
-        EXPECT_TRUE(korta::NetManager::ClassCleanup());
-        EXPECT_TRUE(korta::NetManager::ClassCleanup());
-        // A request after the release sets the library up again rather than using it released.
-        EXPECT_TRUE(korta::NetManager::TransferReady());
-        EXPECT_TRUE(korta::NetManager::ClassCleanup());
     });
 }
 
