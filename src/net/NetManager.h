@@ -9,8 +9,8 @@ class NetManager {
 public:
     // Chooses the temporary folder: tempPath when it is a readable and writable folder, else a private folder
     // made for this process in the system's temporary folder. The transfer library is left for TransferReady:
-    // it and its chain of libraries cost some 4 MB and several milliseconds in every run, and most runs reach
-    // no server. True.
+    // set up, it and its chain of libraries keep about 6 MB resident and cost several milliseconds, and most
+    // runs reach no server. True.
     static bool ClassInit(const wxString& tempPath);
     // Sets the transfer library up for the process on the first call, loading it from its module; later calls
     // answer from that set-up. Any thread; callers wait while another sets it up. False when the module is
