@@ -23,6 +23,7 @@ set(VD_UNITY_SKIP_vd_foundation
   src/foundation/files/WindowedFileMap.cpp
   src/foundation/security/Signature.cpp
   src/foundation/text/NumberFormat.cpp
+  src/foundation/text/ReUsableBuffer.cpp
   src/foundation/text/SubstringHelpers.cpp
   src/foundation/text/ZeroLine.cpp)
 set(VD_UNITY_SKIP_vd_model

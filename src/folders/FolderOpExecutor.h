@@ -204,5 +204,7 @@ private:
     };
     std::unordered_map<const FileItemList*, ListIndex> m_listIndex;
     bool m_bRemoteCopyFailed = false;
+    // Why the last fetch GetFTPMergeName asked for failed; empty when it asked for none or it arrived.
+    wxString m_sFetchFailure;
     bool m_bUploadListed = false; // the last copy into a remote pane waits in its upload list
 };

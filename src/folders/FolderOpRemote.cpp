@@ -254,10 +254,14 @@ bool CDirMergeD3M::MergeFTPItem(bool bFolder, wxString& sFrom, wxString& sTo, wx
     if (noDownload && (fromRemote || toRemote)) {
         if (fromRemote) {
             wxString mirror = sLocalFTPFrom;
+            m_sFetchFailure.clear();
             const wxString fetched =
                 GetFTPMergeName(sFrom.wc_str(), mirror, sAccountFrom, bFolder, 0, wxString(),
                                 toRemote ? wxString() : sTo, !toRemote, wxString());
             // A source that did not arrive is not copied, whatever the destination.
+            if (fetched.empty() && !m_sFetchFailure.empty())
+                return fail(wxString::Format(_("Cannot copy %s: it could not be fetched from the server (%s)"),
+                                             prepared, m_sFetchFailure));
             if (fetched.empty())
                 return fail(wxString::Format(_("Cannot copy %s: it could not be fetched from the server"), prepared));
             if (!toRemote) {
@@ -312,8 +316,10 @@ wxString CDirMergeD3M::GetFTPMergeName(const wchar_t* ptcszPath, wxString& sLoca
     }
     wxString fetched;
     const int mode = bDir ? vd::RemoteOperations::kFetchFolder : vd::RemoteOperations::kFetchFile;
-    if (!vd::GetRemoteOperations().FileOpen(sAccountId, address, mode, target, ignore, match, fetched))
+    if (!vd::GetRemoteOperations().FileOpen(sAccountId, address, mode, target, ignore, match, fetched)) {
+        m_sFetchFailure = vd::FailedRequestReason();
         return wxString();
+    }
     return bDir ? fetched : target;
 }
 
@@ -346,6 +352,6 @@ bool CDirMergeD3M::UploadListToFTP(FileItemList* pItem_list, int iFTPTo, bool bM
     if (!vd::GetRemoteOperations().FileSave(iFTPTo, data.sAccountID, remote, local,
                                             bMerge ? vd::RemoteOperations::kUpload : vd::RemoteOperations::kDelete,
                                             *pItem_list))
-        return unsent(_("the server could not be reached"));
+        return unsent(vd::FailedRequestReason());
     return true;
 }

@@ -1,17 +1,19 @@
 // The remote-file library's class-wide state: its temporary folder and the transfer library's global set-up.
 #include "net/NetManager.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <mutex>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "foundation/system/RunTimeModule.h"
 #include "foundation/text/HexCodec.h"
 #include "net/TransferModuleApi.h"
 
@@ -28,21 +30,15 @@ std::mutex g_transferMutex;
 const vd::TransferModuleApi* g_transfer = nullptr;
 bool g_transferTried = false;
 bool g_transferReady = false;
+bool g_transferClosed = false;
+wxString g_transferProblem;
+wxString g_transferModule; // empty: where the program keeps its modules
 
-const vd::TransferModuleApi* LoadTransferModule()
+const vd::TransferModuleApi* LoadTransferModule(wxString& why)
 {
-    const std::string path = korta_util::PathToNative(vd::ModulePath("libvd_transfer.so"));
-    void* module = path.empty() ? nullptr : ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module)
-        return nullptr;
-    using Entry = const vd::TransferModuleApi* (*)();
-    auto entry = reinterpret_cast<Entry>(::dlsym(module, vd::kTransferModuleEntry));
-    const vd::TransferModuleApi* api = entry ? entry() : nullptr;
-    if (!api || api->version != vd::kTransferModuleVersion) {
-        ::dlclose(module);
-        return nullptr;
-    }
-    return api;
+    const wxString path = g_transferModule.empty() ? vd::ModulePath("libvd_transfer.so") : g_transferModule;
+    return vd::LoadModuleApi<vd::TransferModuleApi>(path, vd::kTransferModuleEntry, vd::kTransferModuleVersion,
+                                                    false, why);
 }
 
 bool UsableFolder(const wxString& folder)
@@ -86,22 +82,40 @@ bool NetManager::ClassInit(const wxString& tempPath)
 bool NetManager::TransferReady()
 {
     const std::lock_guard<std::mutex> lock(g_transferMutex);
-    if (!g_transferTried) {
+    if (!g_transferTried && !g_transferClosed) {
         g_transferTried = true;
+        wxString why;
+        g_transfer = LoadTransferModule(why);
         if (!g_transfer)
-            g_transfer = LoadTransferModule();
+            g_transferProblem = wxString::Format(_("the transfer module cannot be used (%s)"), why);
         g_transferReady = g_transfer && g_transfer->setUp();
+        if (g_transfer && !g_transferReady)
+            g_transferProblem = _("the transfer library could not be set up");
+        // Told once: every later request fails for the same reason, and says it in its own message.
+        if (!g_transferReady)
+            wxLogError(_("No server can be reached: %s."), g_transferProblem);
     }
-    return g_transferReady;
+    return g_transferReady && !g_transferClosed;
+}
+
+wxString NetManager::TransferProblem()
+{
+    const std::lock_guard<std::mutex> lock(g_transferMutex);
+    return g_transferProblem;
+}
+
+void NetManager::UseTransferModuleForTests(const wxString& path)
+{
+    const std::lock_guard<std::mutex> lock(g_transferMutex);
+    g_transferModule = path;
 }
 
 bool NetManager::ClassCleanup()
 {
     const std::lock_guard<std::mutex> lock(g_transferMutex);
-    if (g_transferReady)
+    if (g_transferReady && !g_transferClosed)
         g_transfer->release();
-    g_transferReady = false;
-    g_transferTried = false;
+    g_transferClosed = true;
     return true;
 }
 

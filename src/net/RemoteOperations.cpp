@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include <wx/intl.h>
+
 #include "net/NetManager.h"
 
 namespace vd {
@@ -34,6 +36,12 @@ RemoteOperations& GetRemoteOperations()
     // Every remote request passes here: the transfer library is set up before the first one reaches a server.
     RemoteOperations* installed = g_installed.load();
     return installed && korta::NetManager::TransferReady() ? *installed : g_unavailable;
+}
+
+wxString FailedRequestReason()
+{
+    const wxString problem = korta::NetManager::TransferProblem();
+    return problem.empty() ? _("the server could not be reached") : problem;
 }
 
 void InstallRemoteOperations(RemoteOperations* operations) { g_installed.store(operations); }

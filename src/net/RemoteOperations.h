@@ -36,6 +36,9 @@ public:
 // The installed operations, or those that fail every request while none is installed or the transfer library
 // cannot be set up (it is set up here, at the first request that has operations to go to).
 RemoteOperations& GetRemoteOperations();
+// Why a request the operations failed was not carried out, for the user: why the transfer library cannot be used
+// when that is the cause, else that the server could not be reached.
+wxString FailedRequestReason();
 // Installs (or with null removes) the operations; the caller keeps ownership.
 void InstallRemoteOperations(RemoteOperations* operations);
 

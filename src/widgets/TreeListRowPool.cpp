@@ -117,9 +117,11 @@ void* kortaRecordPool::Take()
             throw std::bad_alloc();
         // A pool past its first block is making many records: its pages are made in one call rather than
         // taken one fault at a time as its records are first written. The first block of a small tree stays
-        // as it is touched. Where the system cannot, the faults make them.
+        // as it is touched. Where the system cannot (or its headers predate the call), the faults make them.
+#ifdef MADV_POPULATE_WRITE
         if (m_blocks > 0)
             madvise(b, kBlockBytes, MADV_POPULATE_WRITE);
+#endif
         *b = Block{nullptr, m_all, nullptr, nullptr, nullptr, 0, 0, false};
         if (m_all)
             m_all->prevAll = b;

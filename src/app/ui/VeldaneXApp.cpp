@@ -337,12 +337,14 @@ int VeldaneXApp::OnExit()
     UninstallProgramRuleSets();
     SaveDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     CVD_RulesList::ClearRulesList(m_lstDefaultRules, nullptr, 0, nullptr);
-    korta::NetManager::ClassCleanup();
     // A start-up compare no session took goes with the program.
     vd::DiscardEarlyTableCompare();
     vd::DiscardEarlyFolderCompare();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
+    // Only with the workers stopped: one still running could otherwise set the transfer library up again, or
+    // use it while it is released.
+    korta::NetManager::ClassCleanup();
     vd::InstallMessageSink(nullptr);
     vd::InstallPrompt(nullptr);
     m_services->m_bHasMainWindow = false;

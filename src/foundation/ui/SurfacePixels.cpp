@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include <cairo.h>
 
@@ -62,11 +63,10 @@ bool TargetOf(cairo_t* cr, stTarget& t)
                 t.clip.push_back(box);
         }
     } else if (list->status == CAIRO_STATUS_CLIP_NOT_REPRESENTABLE) {
-        // No clip at all is told the same way as one of curves: only one that leaves the whole surface is taken
-        // as none.
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-        ok = x1 <= 0 && y1 <= 0 && x2 >= all.width && y2 >= all.height;
+        // No clip at all is told the same way as one of curves, and a curved one may reach past every edge yet
+        // leave corners out. A clip's extents stay within cairo's fixed-point range, so a point far beyond it
+        // is inside only when there is no clip.
+        ok = cairo_in_clip(cr, -1e9, -1e9);
         t.clip.push_back(all);
     } else {
         ok = false;
@@ -87,25 +87,30 @@ bool SolidSource(cairo_t* cr, double& r, double& g, double& b, double& a)
            cairo_pattern_get_rgba(source, &r, &g, &b, &a) == CAIRO_STATUS_SUCCESS;
 }
 
-// A scratch surface of 3 x 3 pixels of the format, the middle one `under`; `draw` paints on it, and the middle
-// pixel is what cairo made of it.
+// A scratch surface of 3 x 3 pixels of the format, the middle one `under`; `draw` paints on it, and `out` is
+// what cairo made of the middle pixel. False when cairo could not make the surface or paint on it.
 template <class Draw>
-std::uint32_t PaintedOnScratch(cairo_format_t format, std::uint32_t under, Draw draw)
+bool PaintedOnScratch(cairo_format_t format, std::uint32_t under, Draw draw, std::uint32_t& out)
 {
     cairo_surface_t* s = cairo_image_surface_create(format, 3, 3);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || !data) {
+        cairo_surface_destroy(s);
+        return false;
+    }
     for (int y = 0; y < 3; ++y)
         std::fill_n(reinterpret_cast<std::uint32_t*>(data + y * stride), 3, under);
     cairo_surface_mark_dirty(s);
     cairo_t* cr = cairo_create(s);
     draw(cr);
+    const bool painted = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    const std::uint32_t out = reinterpret_cast<std::uint32_t*>(data + stride)[1];
+    out = reinterpret_cast<std::uint32_t*>(data + stride)[1];
     cairo_surface_destroy(s);
-    return out;
+    return painted;
 }
 
 constexpr std::size_t kFewPixels = 8;
@@ -156,11 +161,14 @@ bool FillBoxesInMemory(cairo_t* cr, const std::vector<wxRect>& boxes)
     if (it == pixels.end()) {
         if (pixels.size() >= kMaxKeptResults)
             pixels.clear();
-        const std::uint32_t pixel = PaintedOnScratch(t.format, 0, [&](cairo_t* s) {
+        std::uint32_t pixel = 0;
+        const auto fill = [&](cairo_t* s) {
             cairo_set_source_rgba(s, r, g, b, 1.0);
             cairo_rectangle(s, 1, 1, 1, 1);
             cairo_fill(s);
-        });
+        };
+        if (!PaintedOnScratch(t.format, 0, fill, pixel))
+            return false;
         it = pixels.emplace(key, pixel).first;
     }
     const std::uint32_t pixel = it->second;
@@ -203,6 +211,21 @@ bool StrokePixelsInMemory(cairo_t* cr, PixelPath path, const std::vector<wxPoint
         results[Key{path, t.format, r, g, b, a, width, miter, tolerance, cap, join, antialias}];
     if (byGround.size() >= kMaxKeptResults)
         byGround.clear();
+    const auto piece = [&](cairo_t* s) {
+        cairo_set_source_rgba(s, r, g, b, a);
+        cairo_set_line_width(s, width);
+        cairo_set_miter_limit(s, miter);
+        cairo_set_tolerance(s, tolerance);
+        cairo_set_line_cap(s, cap);
+        cairo_set_line_join(s, join);
+        cairo_set_antialias(s, antialias);
+        path(s, 1, 1);
+        cairo_stroke(s);
+    };
+    // Every result is worked out before the first pixel is written: one cairo could not paint leaves the
+    // surface as it was.
+    std::vector<std::pair<std::uint32_t*, std::uint32_t>> writes;
+    writes.reserve(at.size());
     wxRect written;
     for (const wxPoint& p : at) {
         const auto inClip = [&p](const wxRect& c) { return c.Contains(p); };
@@ -211,23 +234,17 @@ bool StrokePixelsInMemory(cairo_t* cr, PixelPath path, const std::vector<wxPoint
         std::uint32_t& pixel = t.At(p.x, p.y);
         auto it = byGround.find(pixel);
         if (it == byGround.end()) {
-            const std::uint32_t made = PaintedOnScratch(t.format, pixel, [&](cairo_t* s) {
-                cairo_set_source_rgba(s, r, g, b, a);
-                cairo_set_line_width(s, width);
-                cairo_set_miter_limit(s, miter);
-                cairo_set_tolerance(s, tolerance);
-                cairo_set_line_cap(s, cap);
-                cairo_set_line_join(s, join);
-                cairo_set_antialias(s, antialias);
-                path(s, 1, 1);
-                cairo_stroke(s);
-            });
+            std::uint32_t made = 0;
+            if (!PaintedOnScratch(t.format, pixel, piece, made))
+                return false;
             it = byGround.emplace(pixel, made).first;
         }
-        pixel = it->second;
+        writes.emplace_back(&pixel, it->second);
         const wxRect one(p, wxSize(1, 1));
         written = written.IsEmpty() ? one : written.Union(one);
     }
+    for (const auto& [pixel, made] : writes)
+        *pixel = made;
     MarkWritten(t, written);
     return true;
 }

@@ -1,6 +1,7 @@
 // Whole-pixel boxes and one-pixel stroke pieces written straight into a cairo image surface's memory, each
 // pixel as cairo's own fill or stroke of the same shape leaves it: a page of grid lines as cairo paths costs
-// more in building and scanning the paths than in the pixels themselves.
+// more in building and scanning the paths than in the pixels themselves. The results worked out for a colour are
+// kept, unguarded, between calls: these are for the window thread only.
 #pragma once
 
 #include <functional>

@@ -1,33 +1,20 @@
 #include "foundation/ui/WebPage.h"
 
-#include <wx/dynlib.h>
-#include <wx/filename.h>
-#include <wx/log.h>
-
 #include "foundation/paths/ProgramPaths.h"
+#include "foundation/system/RunTimeModule.h"
 
 namespace vd {
 
 namespace {
 
-// Loaded once and kept to the end: its windows and its engine's threads outlive any one caller.
+// Loaded once and kept to the end: its windows and its engine's threads outlive any one caller. A missing module
+// or engine library is answered by going without pages.
 const WebPageModuleApi* ModuleApi()
 {
-    static const WebPageModuleApi* api = [] () -> const WebPageModuleApi* {
-        const wxString path = WebPageModulePath();
-        if (!wxFileName::FileExists(path))
-            return nullptr;
-        wxLogNull quiet; // a missing engine library is answered by going without pages
-        wxDynamicLibrary module(path, wxDL_NOW | wxDL_GLOBAL);
-        if (!module.IsLoaded())
-            return nullptr;
-        using Entry = const WebPageModuleApi* (*)();
-        auto entry = reinterpret_cast<Entry>(module.GetSymbol(kWebPageModuleEntry));
-        const WebPageModuleApi* found = entry ? entry() : nullptr;
-        if (!found || found->version != kWebPageModuleVersion)
-            return nullptr;
-        module.Detach();
-        return found;
+    static const WebPageModuleApi* api = [] {
+        wxString why;
+        return LoadModuleApi<WebPageModuleApi>(WebPageModulePath(), kWebPageModuleEntry, kWebPageModuleVersion,
+                                               true, why);
     }();
     return api;
 }

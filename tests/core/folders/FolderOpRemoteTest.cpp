@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
+#include "net/NetManager.h"
 #include "net/RemoteOperations.h"
+#include "support/InChildProcess.h"
 #include "support/RecordingPrompt.h"
 
 namespace {
@@ -306,6 +309,40 @@ TEST(FolderOpRemote, ABatchIsOneRequestPerPaneAndAFailedOneIsTold)
     EXPECT_FALSE(r.m.UploadListToFTP(&list, 2, false));
     EXPECT_TRUE(requests.saves.empty());
     EXPECT_NE(r.m.m_sMergeStatErrors.Find("Not deleted on the server: sub/f.txt (no remote account)"), wxNOT_FOUND);
+}
+
+// An upload and a fetch with the transfer module missing from `missing`: both failures give it as the reason.
+void UploadAndFetchWithTheModuleMissing(const std::filesystem::path& missing)
+{
+    korta::NetManager::UseTransferModuleForTests(W(missing / "libvd_transfer.so"));
+    RemotePane r;
+    RecordedRequests requests;
+    const wxString why = "(the transfer module cannot be used (" + W(missing / "libvd_transfer.so");
+    FileItemList list;
+    wxString from = W(r.dir / "a/sub/f.txt"), to = r.mirror + "sub/f.txt", undo = to;
+    r.m.MergeFTPItem(false, from, to, "", r.mirror, "", undo, 1, &list, 2, "", "");
+    EXPECT_FALSE(r.m.UploadListToFTP(&list, 2, true));
+    EXPECT_NE(r.m.m_sMergeStatErrors.Find("Not written to the server: sub/f.txt " + why), wxNOT_FOUND)
+        << r.m.m_sMergeStatErrors;
+
+    r.host.noDownload = true;
+    r.host.remote[0] = true;
+    r.host.inputs[0] = "ftp://one/src/";
+    r.host.inputs[1] = "ftp://host/pub/";
+    vdtest::RecordingPrompt quiet(wxID_OK);
+    wxString source = "ftp://one/src/sub/f.txt", into = W(r.dir / "a/fetched.txt"), undone = into;
+    EXPECT_EQ(r.m.merge_copy(source, into, "", "", undone, "account-1", 1, nullptr, -1, wxDateTime(), "", ""), 0);
+    EXPECT_TRUE(r.m.RemoteCopyFailed());
+    EXPECT_NE(r.m.m_sMergeStatErrors.Find("could not be fetched from the server " + why), wxNOT_FOUND)
+        << r.m.m_sMergeStatErrors;
+    EXPECT_TRUE(requests.saves.empty() && requests.opens.empty()) << "no request reached the service";
+}
+
+TEST(FolderOpRemote, ATransferModuleThatCannotBeUsedIsTheReasonGiven)
+{
+    vdtest::TempDir missing;
+    // The transfer library is set up once a process: a child finds it untried.
+    EXPECT_IN_CHILD_PROCESS(UploadAndFetchWithTheModuleMissing(missing.path()));
 }
 
 // A row of sub/f.txt on both sides under a parent row, for the runs.

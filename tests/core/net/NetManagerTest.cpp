@@ -1,6 +1,7 @@
 // The remote library's temporary folder: the one it is given when usable, else a private one of its own, which
 // alone is the library's to delete. The transfer library: left unloaded until the first remote request, then set
-// up for every thread that asks, released at exit.
+// up for every thread that asks, released and closed at exit; a module that cannot be used is told and given as
+// the reason of every request that fails.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -12,11 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include "foundation/paths/ProgramPaths.h"
 #include "net/NetManager.h"
+#include "net/TransferModuleApi.h"
 #include "net/RemoteOperations.h"
+#include "support/InChildProcess.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -81,36 +85,89 @@ struct SomeService : vd::RemoteOperations {
     }
 };
 
-TEST(TransferLibrary, LoadedAtTheFirstRequestReadyForEveryThreadReleasedAtExit)
+// Keeps the errors the program logs.
+struct LoggedErrors : wxLog {
+    std::vector<wxString> errors;
+    wxLog* before = wxLog::SetActiveTarget(this);
+    ~LoggedErrors() override { wxLog::SetActiveTarget(before); }
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level == wxLOG_Error)
+            errors.push_back(text);
+    }
+};
+
+// The library is set up once a process and stays closed after its release: the walk runs in a child process,
+// which finds it untouched whatever the tests before did in this one.
+TEST(TransferLibrary, LoadedAtTheFirstRequestReadyForEveryThreadClosedAtExit)
 {
     ASSERT_TRUE(std::filesystem::exists(vd::ModulePath("libvd_transfer.so").ToStdString()))
         << vd::ModulePath("libvd_transfer.so");
     TempDir folder;
-    ASSERT_TRUE(korta::NetManager::ClassInit(folder.path().string()));
-    EXPECT_FALSE(TransferModuleLoaded()) << "the start-up must not pay for the transfer library";
-    // With no service installed no request can reach a server, and nothing needs the library.
-    EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0);
-    EXPECT_FALSE(TransferModuleLoaded());
+    EXPECT_IN_CHILD_PROCESS({
+        EXPECT_TRUE(korta::NetManager::ClassInit(folder.path().string()));
+        EXPECT_FALSE(TransferModuleLoaded()) << "the start-up must not pay for the transfer library";
+        // With no service installed no request can reach a server, and nothing needs the library.
+        EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0);
+        EXPECT_FALSE(TransferModuleLoaded());
 
-    SomeService service;
-    vd::InstallRemoteOperations(&service);
-    // Requests from several workers at once: each reaches the service, and only once the library is set up.
-    std::atomic<int> reached{0};
-    std::vector<std::thread> workers;
-    for (int i = 0; i < 8; ++i)
-        workers.emplace_back([&] { reached += vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/") == 7 ? 1 : 0; });
-    for (std::thread& t : workers)
-        t.join();
-    vd::InstallRemoteOperations(nullptr);
-    EXPECT_EQ(reached.load(), 8);
-    EXPECT_TRUE(TransferModuleLoaded()) << "a request set the library up";
-    EXPECT_TRUE(korta::NetManager::TransferReady());
+        SomeService service;
+        vd::InstallRemoteOperations(&service);
+        // Requests from several workers at once: each reaches the service, and only once the library is set up.
+        std::atomic<int> reached{0};
+        std::vector<std::thread> workers;
+        for (int i = 0; i < 8; ++i)
+            workers.emplace_back(
+                [&] { reached += vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/") == 7 ? 1 : 0; });
+        for (std::thread& t : workers)
+            t.join();
+        EXPECT_EQ(reached.load(), 8);
+        EXPECT_TRUE(TransferModuleLoaded()) << "a request set the library up";
+        EXPECT_TRUE(korta::NetManager::TransferReady());
+        EXPECT_TRUE(korta::NetManager::TransferProblem().empty());
 
-    EXPECT_TRUE(korta::NetManager::ClassCleanup());
-    EXPECT_TRUE(korta::NetManager::ClassCleanup());
-    // A request after the release sets the library up again rather than using it released.
-    EXPECT_TRUE(korta::NetManager::TransferReady());
-    EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        // A worker still running after the release neither sets the library up again nor reaches a server.
+        EXPECT_FALSE(korta::NetManager::TransferReady());
+        EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0);
+        vd::InstallRemoteOperations(nullptr);
+    });
+}
+
+// A module that cannot be used is found at the first set-up of a process: each case runs in a child of its own.
+TEST(TransferLibrary, AMissingOrStaleModuleIsToldOnceAndGivenAsTheReason)
+{
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::string module;
+        wxString why;
+    } cases[] = {
+        {"missing", (dir / "libvd_transfer.so").string(),
+         wxString((dir / "libvd_transfer.so").string()) + ": cannot open shared object file"},
+        {"stale", std::string(VD_TEST_BINARY_DIR) + "/tests/libvd_stale_transfer.so",
+         wxString::Format(": version %d expected, %d found", vd::kTransferModuleVersion,
+                          vd::kTransferModuleVersion + 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_IN_CHILD_PROCESS({
+            korta::NetManager::UseTransferModuleForTests(c.module);
+            LoggedErrors log;
+            SomeService service;
+            vd::InstallRemoteOperations(&service);
+            EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0) << "no request reaches it";
+            EXPECT_EQ(vd::GetRemoteOperations().ChecksumMask("a", "ftp://h/"), 0);
+            vd::InstallRemoteOperations(nullptr);
+            const wxString problem = korta::NetManager::TransferProblem();
+            EXPECT_NE(problem.Find(c.why), wxNOT_FOUND) << problem;
+            EXPECT_EQ(vd::FailedRequestReason(), problem);
+            EXPECT_EQ(log.errors.size(), 1u) << "told once, not at every request";
+            for (const wxString& error : log.errors)
+                EXPECT_NE(error.Find(problem), wxNOT_FOUND) << error;
+        });
+    }
 }
 
 } // namespace

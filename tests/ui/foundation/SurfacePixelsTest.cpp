@@ -198,6 +198,9 @@ TEST(SurfacePixels, WritesNothingWhereItCannotWriteAsCairoWould)
         {"moved", [](cairo_t* cr) { cairo_translate(cr, 1, 0); }, true, true},
         {"scaled", [](cairo_t* cr) { cairo_scale(cr, 2, 2); }, true, true},
         {"clipped to a circle", [](cairo_t* cr) { cairo_arc(cr, 20, 12, 8, 0, 6.3), cairo_clip(cr); }, true, true},
+        // Its extents reach past every edge, but the corners are outside it.
+        {"clipped to a circle round the surface",
+         [](cairo_t* cr) { cairo_arc(cr, 20, 12, 21, 0, 6.3), cairo_clip(cr); }, true, true},
         {"clipped off whole pixels", [](cairo_t* cr) { cairo_rectangle(cr, 2.5, 2, 10, 10), cairo_clip(cr); }, true, true},
         {"translucent", [](cairo_t* cr) { cairo_set_source_rgba(cr, 0.2, 0.4, 0.6, 0.5); }, true, false},
         {"a pattern", [](cairo_t* cr) {
