@@ -116,6 +116,10 @@ private:
                     m_firstPaint = EpochSeconds();
                     // Beside the figures the scripts read: what the program's own start costs the main thread.
                     std::fprintf(stderr, "main_thread_cpu_to_paint_ms %.1f\n", ThreadCpuSeconds() * 1000.0);
+                    // A count of the start alone (instructions, profiles) ends here, before the tool's own
+                    // repaints and scrolls.
+                    if (std::getenv("VD_BENCH_STOP_AT_PAINT"))
+                        ExitSettled();
                     CallAfter([this] { Measure(); });
                 }
             });

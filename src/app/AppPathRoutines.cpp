@@ -1,6 +1,7 @@
 // Application path, text and report routines.
 #include "app/AppPathRoutines.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -66,11 +67,44 @@ wxString GetLocalCRC(const wxString& sLocalFile, int iIntegrity)
     return CVD_CRC(sLocalFile, iIntegrity).GetFileHash();
 }
 
+namespace {
+
+// Builds the root element alone: the check needs the whole file parsed for its well-formedness, but of the tree
+// only the root's attributes, and the loaders parse the file again in any case.
+void RootElementOnly(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nbNamespaces,
+                     const xmlChar** namespaces, int nbAttributes, int nbDefaulted, const xmlChar** attributes)
+{
+    const auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    if (ctxt->myDoc && !xmlDocGetRootElement(ctxt->myDoc))
+        xmlSAX2StartElementNs(ctx, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes, nbDefaulted,
+                              attributes);
+}
+
+void NoEndElement(void*, const xmlChar*, const xmlChar*, const xmlChar*) {}
+
+} // namespace
+
 bool CheckXMLStatus(const wxString& strFileName)
 {
     if (!wxFileName::FileExists(strFileName))
         return false;
-    xmlDocPtr doc = xmlReadFile(strFileName.utf8_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    xmlDocPtr doc = nullptr;
+    if (ctxt) {
+        // The parser checks the same as for a whole tree; only the nodes below the root are not made.
+        xmlSAXHandler* sax = ctxt->sax;
+        sax->startElementNs = RootElementOnly;
+        sax->endElementNs = NoEndElement;
+        sax->characters = nullptr;
+        sax->ignorableWhitespace = nullptr;
+        sax->cdataBlock = nullptr;
+        sax->comment = nullptr;
+        sax->processingInstruction = nullptr;
+        sax->reference = nullptr;
+        doc = xmlCtxtReadFile(ctxt, strFileName.utf8_str(), nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        xmlFreeParserCtxt(ctxt);
+    }
     xmlNodePtr root = doc ? xmlDocGetRootElement(doc) : nullptr;
     if (!root) {
         if (doc)

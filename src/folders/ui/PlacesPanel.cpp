@@ -46,13 +46,8 @@ vdPlacesPanel::vdPlacesPanel(wxWindow* parent, int id, const wxPoint& pos, const
 
     listTreeBoxContainer_ = new kortaThemes::kortaPanel(m_pSplitWnd, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                         wxTAB_TRAVERSAL | wxBORDER_NONE);
-    auto* listSizer = new wxBoxSizer(wxVERTICAL);
-    m_pPlaceList = new placeListCtrl(2, listTreeBoxContainer_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_NONE);
-    listSizer->Add(m_pPlaceList, 1, wxEXPAND | wxLEFT, kListMargin);
-    listTreeBoxContainer_->SetSizer(listSizer);
-    m_pPlaceList->SetColumn();
-    // The splitter takes the list once the tree is made (EnsureTree).
+    // The splitter takes the list once the tree is made (EnsureTree), and the list is made with it: its header
+    // is most of what the panel cost the start.
     listTreeBoxContainer_->Hide();
     SetSizer(sizer);
 
@@ -60,10 +55,24 @@ vdPlacesPanel::vdPlacesPanel(wxWindow* parent, int id, const wxPoint& pos, const
     Bind(wxEventTypeTag<wxCommandEvent>(vdEVT_UPDATE_PLACECTRL), &vdPlacesPanel::OnUpdatePlaceCtrl, this);
 }
 
+placeListCtrl* vdPlacesPanel::GetPlacesListCtrl()
+{
+    if (!m_pPlaceList) {
+        auto* listSizer = new wxBoxSizer(wxVERTICAL);
+        m_pPlaceList = new placeListCtrl(2, listTreeBoxContainer_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_NONE);
+        listSizer->Add(m_pPlaceList, 1, wxEXPAND | wxLEFT, kListMargin);
+        listTreeBoxContainer_->SetSizer(listSizer);
+        m_pPlaceList->SetColumn();
+    }
+    return m_pPlaceList;
+}
+
 void vdPlacesPanel::EnsureTree()
 {
     if (m_pDirWnd)
         return;
+    GetPlacesListCtrl();
     vdConfig* config = vdConfig::Instance();
     const bool showHidden = config->ExpShowHidden();
     m_pDirWnd = new vdxDirCtrl;
@@ -145,5 +154,6 @@ void vdPlacesPanel::OnUpdatePlaceCtrl(wxCommandEvent&)
 {
     if (m_pDirWnd)
         m_pDirWnd->Refresh(true);
-    m_pPlaceList->Refresh(true);
+    if (m_pPlaceList)
+        m_pPlaceList->Refresh(true);
 }

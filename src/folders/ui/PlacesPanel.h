@@ -30,7 +30,8 @@ public:
     void Split();
     void UnSplit();
     vdxDirCtrl* GetDirCtrl() const { return m_pDirWnd; }
-    placeListCtrl* GetPlacesListCtrl() const { return m_pPlaceList; }
+    // The file list, made on the first call (the tree makes it too).
+    placeListCtrl* GetPlacesListCtrl();
     vdSplitterWindow* GetSplitter() const { return m_pSplitWnd; }
 
 private:

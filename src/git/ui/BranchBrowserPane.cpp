@@ -251,17 +251,21 @@ void CVD_BranchBrowserPane::ShowRows()
     std::vector<stGitListItem> rows;
     if (m_model)
         m_model->GetVisibleItems(rows, false);
-    const wxTreeItemId root = m_pTree->GetRootItem();
-    m_pTree->Freeze();
-    m_pTree->DeleteChildren(root);
+    // No rows for a tree not made yet: the tree made later shows the same bare root.
+    if (rows.empty() && !HasTree())
+        return;
+    wxTreeCtrl* tree = Tree();
+    const wxTreeItemId root = tree->GetRootItem();
+    tree->Freeze();
+    tree->DeleteChildren(root);
     // One row each, indented by depth; the branch caption names the branch.
     for (const stGitListItem& row : rows) {
         const bool caption = (row.iDrawingState_ & CGitBranchesList::kCaption) != 0;
         const wxString label = caption ? wxString(L"Branch: ") + row.wsName_
                                        : wxString(L' ', static_cast<std::size_t>(2 * std::max(row.iParentsCount_, 0))) +
                                              row.wsName_;
-        m_pTree->AppendItem(root, label);
+        tree->AppendItem(root, label);
     }
-    m_pTree->Expand(root);
-    m_pTree->Thaw();
+    tree->Expand(root);
+    tree->Thaw();
 }

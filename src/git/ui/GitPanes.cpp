@@ -21,15 +21,27 @@
 
 CVD_GitPane::CVD_GitPane(wxWindow* parent, int id, const wxString& sRootLabel, const wxPoint& pos,
                          const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style | wxTAB_TRAVERSAL)
+    : wxPanel(parent, id, pos, size, style | wxTAB_TRAVERSAL), m_sRootLabel(sRootLabel)
 {
-    // Themed: a plain tree stays white in a dark theme.
-    m_pTree = new kortaThemes::kortaTreeCtrl(0, this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                             wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxBORDER_NONE);
-    m_pTree->AddRoot(sRootLabel);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pTree, 1, wxEXPAND);
-    SetSizer(sizer);
+    SetSizer(new wxBoxSizer(wxVERTICAL));
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            Tree();
+    });
+}
+
+wxTreeCtrl* CVD_GitPane::Tree()
+{
+    if (!m_pTree) {
+        // Themed: a plain tree stays white in a dark theme.
+        m_pTree = new kortaThemes::kortaTreeCtrl(0, this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                 wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxBORDER_NONE);
+        m_pTree->AddRoot(m_sRootLabel);
+        GetSizer()->Add(m_pTree, 1, wxEXPAND);
+        Layout();
+    }
+    return m_pTree;
 }
 
 // The search workers' side of the repositories pane: each report is copied and handed to the window thread, so a
@@ -96,7 +108,8 @@ CVD_WS_GitRepositoriesPane::CVD_WS_GitRepositoriesPane(wxWindow* parent, int id,
 {
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_REFRESH_ACTIVE_REPO),
          &CVD_WS_GitRepositoriesPane::OnRefreshActiveRepository, this);
-    m_pTree->Bind(wxEVT_TREE_ITEM_MENU, &CVD_WS_GitRepositoriesPane::OnTreeMenu, this);
+    // The tree's menu event climbs to the pane, which is there before the tree.
+    Bind(wxEVT_TREE_ITEM_MENU, &CVD_WS_GitRepositoriesPane::OnTreeMenu, this);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { PostRefreshActive(); }, kRefreshMenuId);
 }
 
@@ -172,24 +185,26 @@ void CVD_WS_GitRepositoriesPane::AddOrUpdateRepository(const stGitListItem& item
     m_refreshed.insert(item.wsFullPath_);
     const wxString label = item.wsName_.empty() ? wxString(item.wsFullPath_) : wxString(item.wsName_);
     const auto found = std::find(m_paths.begin(), m_paths.end(), item.wsFullPath_);
-    const wxTreeItemId root = m_pTree->GetRootItem();
+    wxTreeCtrl* tree = Tree();
+    const wxTreeItemId root = tree->GetRootItem();
     if (found == m_paths.end()) {
-        m_pTree->AppendItem(root, label);
+        tree->AppendItem(root, label);
         m_paths.push_back(item.wsFullPath_);
-        m_pTree->Expand(root);
+        tree->Expand(root);
         return;
     }
     wxTreeItemIdValue cookie;
-    wxTreeItemId row = m_pTree->GetFirstChild(root, cookie);
+    wxTreeItemId row = tree->GetFirstChild(root, cookie);
     for (auto at = m_paths.begin(); at != found && row.IsOk(); ++at)
-        row = m_pTree->GetNextChild(root, cookie);
+        row = tree->GetNextChild(root, cookie);
     if (row.IsOk())
-        m_pTree->SetItemText(row, label);
+        tree->SetItemText(row, label);
 }
 
 void CVD_WS_GitRepositoriesPane::ClearRepositories()
 {
-    m_pTree->DeleteChildren(m_pTree->GetRootItem());
+    if (HasTree())
+        Tree()->DeleteChildren(Tree()->GetRootItem());
     m_paths.clear();
     m_refreshed.clear();
 }
@@ -219,9 +234,10 @@ void CVD_WS_GitRepositoriesPane::RemoveRepositoriesBelow(const std::wstring& sFo
         return p == folder || (p.size() > folder.size() && p.compare(0, folder.size(), folder) == 0 &&
                                p[folder.size()] == L'/');
     };
-    const wxTreeItemId root = m_pTree->GetRootItem();
+    wxTreeCtrl* tree = Tree();
+    const wxTreeItemId root = tree->GetRootItem();
     wxTreeItemIdValue cookie;
-    wxTreeItemId row = m_pTree->GetFirstChild(root, cookie);
+    wxTreeItemId row = tree->GetFirstChild(root, cookie);
     std::vector<wxTreeItemId> gone;
     std::vector<std::wstring> kept;
     for (const std::wstring& path : m_paths) {
@@ -229,11 +245,11 @@ void CVD_WS_GitRepositoriesPane::RemoveRepositoriesBelow(const std::wstring& sFo
             gone.push_back(row);
         else
             kept.push_back(path);
-        row = m_pTree->GetNextChild(root, cookie);
+        row = tree->GetNextChild(root, cookie);
     }
     for (const wxTreeItemId& id : gone)
         if (id.IsOk())
-            m_pTree->Delete(id);
+            tree->Delete(id);
     m_paths = std::move(kept);
 }
 
@@ -250,7 +266,8 @@ void CVD_WS_GitConflictsPane::AddConflictFile(const wxString& sPath)
     if (sPath.empty() || std::find(m_conflictFiles.begin(), m_conflictFiles.end(), sPath) != m_conflictFiles.end())
         return;
     m_conflictFiles.push_back(sPath);
-    m_pTree->AppendItem(m_pTree->GetRootItem(), sPath);
+    wxTreeCtrl* tree = Tree();
+    tree->AppendItem(tree->GetRootItem(), sPath);
 }
 
 void CVD_WS_GitConflictsPane::OnGitCFileSelected(const wxString& sPath, int iGitSpecialCompareMode)
@@ -270,10 +287,11 @@ void CVD_WS_GitConflictsPane::OnGitCFileDeleteFromList(wxCommandEvent& event)
         return;
     m_conflictFiles.erase(found);
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = m_pTree->GetFirstChild(m_pTree->GetRootItem(), cookie); item.IsOk();
-         item = m_pTree->GetNextChild(m_pTree->GetRootItem(), cookie))
-        if (m_pTree->GetItemText(item) == record->sPath) {
-            m_pTree->Delete(item);
+    wxTreeCtrl* tree = Tree();
+    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+         item = tree->GetNextChild(tree->GetRootItem(), cookie))
+        if (tree->GetItemText(item) == record->sPath) {
+            tree->Delete(item);
             break;
         }
 }

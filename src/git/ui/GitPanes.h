@@ -37,10 +37,18 @@ public:
     bool IsDelayInited() const { return m_bDelayInited; }
 
 protected:
-    wxTreeCtrl* m_pTree = nullptr;
+    // The pane's tree, made on the first call or when the pane first shows: the panes start hidden, and their
+    // three trees were a good part of the main frame's start.
+    wxTreeCtrl* Tree();
+    bool HasTree() const { return m_pTree != nullptr; }
+
     std::atomic<bool> m_bScanning{false};
     std::atomic<bool> m_bAbortScan{false};
     bool m_bDelayInited = false;
+
+private:
+    wxTreeCtrl* m_pTree = nullptr;
+    wxString m_sRootLabel;
 };
 
 // The repositories the searches find, one row each under the root; the search workers report to the pane's

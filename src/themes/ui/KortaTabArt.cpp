@@ -2,6 +2,9 @@
 #include "themes/ui/KortaTabArt.h"
 
 #include <algorithm>
+#include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/aui/dockart.h>
 #include <wx/dcclient.h>
@@ -38,6 +41,22 @@ public:
 private:
     int id_ = 0;
 };
+
+// A strip's height is the measuring font's text height, and a drawing context to measure it costs far more than the
+// measurement: the heights are kept per font, scale and whether the window is realized (an unrealized one measures
+// without its screen's context), for as long as the theme stays.
+struct MeasuredTextHeight {
+    wxString font;
+    double scale;
+    bool realized;
+    int height;
+};
+
+std::vector<MeasuredTextHeight>& MeasuredTextHeights()
+{
+    static std::vector<MeasuredTextHeight> heights;
+    return heights;
+}
 
 } // namespace
 
@@ -172,19 +191,28 @@ int kortaTabArt::GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray&
 {
     if (ThemeLibrary::IsCurrentClassicTheme())
         return wxAuiGenericTabArt::GetBestTabCtrlSize(wnd, pages, requiredBmpSize);
+    // Every tab is measured by the same text, whatever its caption and picture.
+    if (pages.GetCount() == 0)
+        return 0;
+    const wxString font = m_measuringFont.IsOk() ? m_measuringFont.GetNativeFontInfoDesc() : wxString();
+    const double scale = wnd->GetContentScaleFactor();
+    const bool realized = wnd->GetHandle() && gtk_widget_get_realized(wnd->GetHandle());
+    std::vector<MeasuredTextHeight>& heights = MeasuredTextHeights();
+    for (const MeasuredTextHeight& known : heights)
+        if (known.font == font && known.scale == scale && known.realized == realized)
+            return known.height;
     wxClientDC dc(wnd);
     dc.SetFont(m_measuringFont);
-    int height = 0;
-    for (size_t i = 0; i < pages.GetCount(); ++i) {
-        const wxAuiNotebookPage& page = pages.Item(i);
-        wxBitmapBundle bitmap = page.bitmap;
-        if (requiredBmpSize.x > 0 && requiredBmpSize.y > 0)
-            bitmap = wxBitmapBundle(wxBitmap(requiredBmpSize));
-        int extent = 0;
-        height = std::max(height, GetTabSize(dc, wnd, "ABCDEFGHIj", bitmap, true, wxAUI_BUTTON_STATE_HIDDEN,
-                                             &extent).y);
-    }
+    int extent = 0;
+    const int height =
+        GetTabSize(dc, wnd, "ABCDEFGHIj", wxBitmapBundle(), true, wxAUI_BUTTON_STATE_HIDDEN, &extent).y;
+    heights.push_back({font, scale, realized, height});
     return height;
+}
+
+void kortaTabArt::ForgetMeasuredHeights()
+{
+    MeasuredTextHeights().clear();
 }
 
 void kortaTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, const wxRect& inRect,

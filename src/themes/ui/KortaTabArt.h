@@ -39,9 +39,11 @@ public:
     int GetAdditionalBorderSpace(wxWindow* wnd) override;
     int GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray& pages, const wxSize& requiredBmpSize) override;
 
-    // The registry has reloaded the colours; the next paint shows them.
-    void ApplyTheme() override {}
+    // The registry has reloaded the colours; the next paint shows them, and the strips are measured anew.
+    void ApplyTheme() override { ForgetMeasuredHeights(); }
     ThemeProperty& GetThemeProperty() override { return theme_; }
+    // The strip heights measured so far are kept until the theme changes.
+    static void ForgetMeasuredHeights();
     const ThemePropertyTabArt& GetTabTheme() const { return theme_; }
 
     wxSize GetTextSize(wxDC& dc, const wxString& text, const wxFont* font = nullptr) const;

@@ -57,17 +57,45 @@ TEST(AppRoutines, ColumnRangesAndShortcutVariants)
     EXPECT_EQ(GetAssosiatedShortcutKey(0, "a:b:c"), "");
 }
 
+// Only the root's version counts, but the whole file must be well-formed: a file broken anywhere is removed.
 TEST(AppRoutines, XmlVersionCheck)
 {
     TempDir dir;
-    const auto current = dir.write("current.xml", "<commands version=\"21.00.0.18\"/>");
-    const auto older = dir.write("older.xml", "<commands version=\"20.00.0.1\"/>");
-    const auto broken = dir.write("broken.xml", "not xml at all");
-    EXPECT_TRUE(CheckXMLStatus(current.string()));
-    EXPECT_FALSE(CheckXMLStatus(older.string()));
-    EXPECT_TRUE(std::filesystem::exists(older));
-    EXPECT_FALSE(CheckXMLStatus(broken.string()));
-    EXPECT_FALSE(std::filesystem::exists(broken));
+    const struct {
+        const char* name;
+        std::string text;
+        bool current;
+        bool kept;
+    } rows[] = {
+        {"current", "<commands version=\"21.00.0.18\"/>", true, true},
+        {"current, with content", "<?xml version=\"1.0\" encoding=\"ASCII\"?>\n<!-- keys -->\n<?pi x?>"
+                                  "<COMMANDS version=\"21.00.0.18\">\n  <CommandItem Label=\"E&amp;xit\" version=\"1\"/>"
+                                  "<![CDATA[x]]>text &#65;</COMMANDS>\n", true, true},
+        {"version by character reference", "<commands version=\"21.00.0.&#49;8\"/>", true, true},
+        {"version by an entity of the file", "<!DOCTYPE commands [<!ENTITY v \"21.00.0.18\">]><commands version=\"&v;\"/>",
+         true, true},
+        {"version defaulted by the file", "<!DOCTYPE c [<!ATTLIST c version CDATA \"21.00.0.18\">]><c/>", true, true},
+        {"older", "<commands version=\"20.00.0.1\"/>", false, true},
+        {"no version on the root", "<commands><CommandItem version=\"21.00.0.18\"/></commands>", false, true},
+        {"not XML", "not xml at all", false, false},
+        {"empty", "", false, false},
+        {"broken after the root", "<commands version=\"21.00.0.18\"><CommandItem Name=\"a\"></commands>", false,
+         false},
+        {"cut short", "<commands version=\"21.00.0.18\"><CommandItem Name=\"a\"/>", false, false},
+        {"undeclared entity below the root", "<commands version=\"21.00.0.18\"><a>&nope;</a></commands>", false,
+         false},
+        {"undeclared prefix below the root", "<commands version=\"21.00.0.18\"><p:a/></commands>", true, true},
+        {"broken markup in an entity", "<!DOCTYPE c [<!ENTITY e \"<x>bad\">]><c version=\"21.00.0.18\">&e;</c>", false,
+         false},
+        {"elements in an entity", "<!DOCTYPE c [<!ENTITY e \"<x>ok</x>\">]><c version=\"21.00.0.18\">&e;&e;</c>", true,
+         true},
+        {"two roots", "<commands version=\"21.00.0.18\"/><commands/>", false, false},
+    };
+    for (const auto& row : rows) {
+        const auto file = dir.write("f.xml", row.text);
+        EXPECT_EQ(CheckXMLStatus(file.string()), row.current) << row.name;
+        EXPECT_EQ(std::filesystem::exists(file), row.kept) << row.name;
+    }
     EXPECT_FALSE(CheckXMLStatus((dir / "missing.xml").string()));
 }
 

@@ -9,9 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include <wx/treectrl.h>
+
 #include "app/TakeSrcKeepTarget.h"
+#include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/compare/GitVersionRecords.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/ResolvedGitFile.h"
@@ -50,6 +54,65 @@ protected:
         return ended;
     }
 };
+
+// The pane's tree, when it has one.
+wxTreeCtrl* TreeOf(const wxWindow* pane)
+{
+    for (wxWindow* child : pane->GetChildren())
+        if (auto* tree = dynamic_cast<wxTreeCtrl*>(child))
+            return tree;
+    return nullptr;
+}
+
+// The root's caption and its rows.
+std::vector<wxString> Rows(wxTreeCtrl& tree)
+{
+    std::vector<wxString> rows{tree.GetItemText(tree.GetRootItem())};
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree.GetFirstChild(tree.GetRootItem(), cookie); item.IsOk();
+         item = tree.GetNextChild(tree.GetRootItem(), cookie))
+        rows.push_back(tree.GetItemText(item));
+    return rows;
+}
+
+TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeWhenShownOrGivenRows)
+{
+    CVD_WS_GitConflictsPane* conflicts = StartPane();
+    // The Git panes show only with the integration on; turned on after the start, which would have the
+    // repositories pane search at once.
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    ASSERT_NE(conflicts, nullptr);
+    ASSERT_NE(repositories, nullptr);
+    for (const wxWindow* pane : {static_cast<wxWindow*>(conflicts), static_cast<wxWindow*>(repositories),
+                                 static_cast<wxWindow*>(frame_->GetGitBranchBrowserPane())}) {
+        EXPECT_FALSE(pane->IsShown());
+        EXPECT_EQ(TreeOf(pane), nullptr) << "a hidden pane waits with its tree";
+    }
+
+    Command(ID_GIT_SHOW_CONFLICTS);
+    ASSERT_TRUE(conflicts->IsShownOnScreen());
+    wxTreeCtrl* tree = TreeOf(conflicts);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->IsShownOnScreen());
+    EXPECT_EQ(tree->GetSize(), conflicts->GetClientSize()) << "the tree fills its pane";
+    conflicts->AddConflictFile("/repo/a.txt");
+    EXPECT_EQ(Rows(*tree), (std::vector<wxString>{"Conflicts", "/repo/a.txt"}));
+
+    // Rows a search reports to a pane still hidden are there when it shows.
+    stGitListItem item;
+    item.wsFullPath_ = L"/work/project";
+    item.wsName_ = L"project";
+    repositories->AddOrUpdateRepository(item);
+    Command(ID_GIT_SHOW_REPOS);
+    ASSERT_TRUE(repositories->IsShownOnScreen());
+    ASSERT_NE(TreeOf(repositories), nullptr);
+    EXPECT_EQ(Rows(*TreeOf(repositories)), (std::vector<wxString>{"Repositories", "project"}));
+    EXPECT_EQ(TreeOf(repositories)->GetSize(), repositories->GetClientSize());
+}
 
 TEST_F(GitConflictsPane, APickedFileGoesToTheRequestHandlerAndOnlyAResolvedFileLeavesTheList)
 {

@@ -387,6 +387,21 @@ TEST_F(ThemedWindows, TheSessionPropertiesDialogIsThemedInEveryBuiltInTheme)
 TEST_F(ThemedWindows, TheGitPanesTreesTakeTheThemeSwitchedTo)
 {
     StartFrame();
+    // The panes show only with the integration on; each makes its tree when it first shows.
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+    const std::vector<std::string> names = ThemeNames();
+    const auto pick = [&](const char* theme) {
+        const auto at = std::find(names.begin(), names.end(), theme);
+        ASSERT_NE(at, names.end());
+        Pick(static_cast<size_t>(at - names.begin()));
+    };
+    // One tree is made in the theme switched to before, the other in the one the frame started with.
+    Command(ID_GIT_SHOW_REPOS);
+    pick("Modern Light");
+    Command(ID_GIT_SHOW_CONFLICTS);
     std::vector<wxTreeCtrl*> trees;
     for (wxWindow* pane : {static_cast<wxWindow*>(frame_->GetGitRepositoriesPane()),
                            static_cast<wxWindow*>(frame_->GetGitConflictsPane())}) {
@@ -396,12 +411,11 @@ TEST_F(ThemedWindows, TheGitPanesTreesTakeTheThemeSwitchedTo)
                 trees.push_back(tree);
     }
     ASSERT_EQ(trees.size(), 2u);
-    const std::vector<std::string> names = ThemeNames();
-    for (const char* theme : {"Modern Light", "Midnight"}) {
-        SCOPED_TRACE(theme);
-        const auto at = std::find(names.begin(), names.end(), theme);
-        ASSERT_NE(at, names.end());
-        Pick(static_cast<size_t>(at - names.begin()));
+    // First the trees as they were made (in Modern Light now), then after each switch.
+    for (const char* theme : {"", "Midnight", "Modern Light"}) {
+        SCOPED_TRACE(*theme ? theme : "as made");
+        if (*theme)
+            pick(theme);
         for (wxTreeCtrl* tree : trees) {
             auto* themed = dynamic_cast<kortaTreeCtrl*>(tree);
             ASSERT_NE(themed, nullptr) << "a plain tree keeps the toolkit's white";

@@ -92,6 +92,48 @@ TEST_F(PlacesPanelSplit, ThePathSetBeforeTheTreeIsKeptAndShownOnceItIsMade)
     EXPECT_EQ(panel->GetPath(), Projects());
 }
 
+// The panel's file lists, wherever they are among its windows.
+int ListsIn(const wxWindow& window)
+{
+    int lists = dynamic_cast<const placeListCtrl*>(&window) ? 1 : 0;
+    for (const wxWindow* child : window.GetChildren())
+        lists += ListsIn(*child);
+    return lists;
+}
+
+TEST_F(PlacesPanelSplit, TheFileListIsMadeWithTheTreeAndTakesTheStoredColumns)
+{
+    config->SetPlacesSplitColumnWidth("150|90|60|70");
+    config->SetPlacesSplitMode(true);
+    auto* other = new vdPlacesPanel(frame, wxID_ANY);
+    EXPECT_EQ(ListsIn(*other), 0) << "the list waits for the tree";
+    other->EnsureTree();
+    ASSERT_EQ(ListsIn(*other), 1);
+    placeListCtrl* list = other->GetPlacesListCtrl();
+    EXPECT_EQ(other->GetSplitter()->GetWindow2(), list->GetParent());
+    const std::vector<std::pair<wxString, int>> columns = {
+        {"Name", 150}, {"Date Modified", 90}, {"Type", 60}, {"Size", 70}, {"FullPath", 0}};
+    ASSERT_EQ(list->GetColumnCount(), static_cast<int>(columns.size()));
+    for (int i = 0; i < list->GetColumnCount(); ++i) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(i, column);
+        EXPECT_EQ(column.GetText(), columns[i].first);
+        EXPECT_EQ(list->GetColumnWidth(i), columns[i].second) << columns[i].first;
+    }
+    other->SetPath(Projects());
+    EXPECT_EQ(Names(*list), (std::vector<wxString>{"..", "inner", "a.txt"}));
+
+    // Asked for before the tree (the close stores its widths), the list is made once and the tree takes it.
+    auto* early = new vdPlacesPanel(frame, wxID_ANY);
+    placeListCtrl* first = early->GetPlacesListCtrl();
+    early->EnsureTree();
+    EXPECT_EQ(ListsIn(*early), 1);
+    EXPECT_EQ(early->GetPlacesListCtrl(), first);
+    early->SetPath(Projects());
+    EXPECT_EQ(Names(*first), (std::vector<wxString>{"..", "inner", "a.txt"}));
+}
+
 // The top folders of the tree as "label=path".
 std::vector<std::string> TopFolders(vdxDirCtrl& dirs)
 {

@@ -1,6 +1,7 @@
 // The themed tab art: tab widths with room for the modified marker, fixed widths from the strip, tab
 // outlines and close-button looks, outline arrows while disabled, and the themed notebook.
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
 #include "PaintProbe.h"
@@ -119,6 +120,46 @@ TEST_F(ThemedTabArt, ADisabledArrowIsAnOutlineWithoutBackground)
         // Inside the arrow, one pixel right of its tip.
         const Color inside = probe.At(drawn.x + n / 3 + n / 8 + 1, centreY);
         EXPECT_EQ(inside, disabled ? background : Color(255, 255, 255));
+    }
+}
+
+TEST_F(ThemedTabArt, AStripIsAsHighAsItsMeasuringFontsTextWhateverItsTabs)
+{
+    const auto textHeight = [&](const wxFont& font) {
+        wxClientDC dc(frame_);
+        dc.SetFont(font);
+        return dc.GetTextExtent("ABCDEFXj").y + 8;
+    };
+    kortaTabArt art;
+    wxAuiNotebookPageArray pages;
+    EXPECT_EQ(art.GetBestTabCtrlSize(frame_, pages, wxDefaultSize), 0) << "no tabs";
+    wxAuiNotebookPage page;
+    page.caption = "a caption far longer than the measured text";
+    pages.Add(page);
+    const wxFont large(wxFontInfo(30));
+    const wxFont bold = wxNORMAL_FONT->Bold();
+    ASSERT_NE(textHeight(large), textHeight(*wxNORMAL_FONT));
+    const struct {
+        const char* name;
+        wxFont font;
+        wxSize picture;
+    } rows[] = {
+        {"the normal font", *wxNORMAL_FONT, wxDefaultSize},
+        {"a large font", large, wxDefaultSize},
+        {"a large font, a large picture", large, wxSize(64, 64)},
+        {"the normal font again", *wxNORMAL_FONT, wxSize(16, 16)},
+        {"a bold font", bold, wxDefaultSize},
+    };
+    kortaTabArt other;
+    for (const auto& row : rows) {
+        art.SetMeasuringFont(row.font);
+        EXPECT_EQ(art.GetBestTabCtrlSize(frame_, pages, row.picture), textHeight(row.font)) << row.name;
+        // Another strip measuring with another font meanwhile does not change what this one is told.
+        other.SetMeasuringFont(row.font.IsSameAs(large) ? *wxNORMAL_FONT : large);
+        EXPECT_EQ(other.GetBestTabCtrlSize(frame_, pages, row.picture),
+                  textHeight(row.font.IsSameAs(large) ? *wxNORMAL_FONT : large))
+            << row.name;
+        EXPECT_EQ(art.GetBestTabCtrlSize(frame_, pages, row.picture), textHeight(row.font)) << row.name;
     }
 }
 
