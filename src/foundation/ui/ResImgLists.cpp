@@ -179,32 +179,6 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
     return slot;
 }
 
-namespace {
-
-std::vector<std::unique_ptr<wxImage>*>& StripsToRelease()
-{
-    static std::vector<std::unique_ptr<wxImage>*> strips;
-    return strips;
-}
-
-void ReleaseStrips(wxIdleEvent& event)
-{
-    event.Skip();
-    wxTheApp->Unbind(wxEVT_IDLE, &ReleaseStrips);
-    for (std::unique_ptr<wxImage>* strip : StripsToRelease())
-        strip->reset();
-    StripsToRelease().clear();
-}
-
-void ReleaseWhenIdle(std::unique_ptr<wxImage>& strip)
-{
-    if (StripsToRelease().empty())
-        wxTheApp->Bind(wxEVT_IDLE, &ReleaseStrips);
-    StripsToRelease().push_back(&strip);
-}
-
-} // namespace
-
 struct wxResImgLists::PictureCache {
     std::map<int, wxBitmap> pictures;
     std::unique_ptr<wxImage> strip;
@@ -228,23 +202,15 @@ wxBitmap wxResImgLists::GetCommandPicture(ImageListIconState state, ImageSizeTyp
                                                              vd::CommandStrip(heights[1], state),
                                                              vd::CommandStrip(heights[2], state)},
                                                             wxSize(side, side), count));
-        // Pictures are asked for in bursts (a tool bar, a menu, a session's buttons), and start-up comes back to
-        // a strip over several loop turns: the decoded strip stays until the loop is next idle, which at start-up
-        // is after the first paint; a later picture decodes it again.
+        // Pictures are asked for in bursts (a tool bar, a menu, a session's buttons): the decoded strip serves
+        // the burst and goes when the event loop next turns; a later picture decodes it again.
         if (wxTheApp)
-            ReleaseWhenIdle(cache.strip);
+            wxTheApp->CallAfter([&cache] { cache.strip.reset(); });
     }
     const wxBitmap picture = StripPicture(*cache.strip, wxSize(side, side), position);
     if (!wxTheApp)
         cache.strip.reset();
     return cache.pictures.emplace(position, picture).first->second;
-}
-
-bool wxResImgLists::HoldsDecodedStrip(ImageListIconState state, ImageSizeType sizeType)
-{
-    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
-        return false;
-    return CommandPictures(state, sizeType).strip != nullptr;
 }
 
 wxResImgLists::PictureCache& wxResImgLists::CommandPictures(ImageListIconState state, ImageSizeType sizeType)

@@ -77,9 +77,6 @@ public:
     // One picture of the command list of a state and size, the same as the list's; a position past the end reads
     // the last picture. Without the list made, only the pictures asked for are kept, not the whole list.
     static wxBitmap GetCommandPicture(ImageListIconState state, ImageSizeType sizeType, int position);
-    // Whether GetCommandPicture holds the decoded strip of a state and size for the pictures still to come; it is
-    // let go when the event loop is next idle.
-    static bool HoldsDecodedStrip(ImageListIconState state, ImageSizeType sizeType);
     // Starts decoding the strips of command lists not made yet on worker threads, for GetImageList or
     // GetCommandPicture to take.
     static void PrefetchCommandLists(std::initializer_list<ImageSizeType> sizeTypes,

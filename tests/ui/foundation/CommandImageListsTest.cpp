@@ -1,6 +1,5 @@
 // The command image lists: positions by id, list sizes and states, strip conversion, and strips that fail.
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
@@ -92,24 +91,6 @@ TEST(CommandImageLists, SizesConvertBothWays)
     for (unsigned int factor : {150u, 249u})
         EXPECT_EQ(ScaleFactorToSizeType(factor), sizeType32);
     EXPECT_EQ(ScaleFactorToSizeType(250), sizeType64);
-}
-
-// Start-up asks for pictures of one strip over several loop turns before its first paint: the strip stays decoded
-// until the loop is idle, and no longer.
-TEST(CommandImageLists, ADecodedStripStaysUntilTheLoopIsIdle)
-{
-    ASSERT_NE(wxTheApp, nullptr);
-    const auto held = [] { return wxResImgLists::HoldsDecodedStrip(imagesToggled, sizeType24); };
-    for (const char* round : {"first decode", "decoded again after the idle time"}) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(wxResImgLists::GetCommandPicture(imagesToggled, sizeType24, round[0] == 'f' ? 3 : 4).IsOk());
-        EXPECT_TRUE(held());
-        wxTheApp->ProcessPendingEvents();
-        EXPECT_TRUE(held()) << "kept across a loop turn";
-        wxTheApp->ProcessIdle();
-        EXPECT_FALSE(held()) << "let go once the loop is idle";
-    }
-    EXPECT_FALSE(wxResImgLists::HoldsDecodedStrip(imagesNormal, sizeTypeMax));
 }
 
 // Before the next test makes every list: pictures handed out one at a time come from their strip, not a list.
