@@ -31,7 +31,7 @@ bool IsListedFile(int status)
 
 } // namespace
 
-int FolderStatusKey(int status1, int status2, bool rootItem, bool containsHidden)
+int FolderStatusKey(int status1, int status2, bool rootItem, bool containsHidden, bool noCompareOnLoad)
 {
     if (status1 < 0)
         return -1;
@@ -40,6 +40,8 @@ int FolderStatusKey(int status1, int status2, bool rootItem, bool containsHidden
         key |= kStatusKeyRoot;
     if (containsHidden)
         key |= kStatusKeyHidden;
+    if (noCompareOnLoad)
+        key |= kStatusKeyListed;
     return key;
 }
 

@@ -4,13 +4,15 @@
 
 namespace vd {
 
-// Flags added to a status key: the tree's root item, and an item holding hidden entries.
+// Flags added to a status key: the tree's root item, an item holding hidden entries, and folders only listed
+// (their pictures differ from compared ones for the same status).
 constexpr int kStatusKeyRoot = 0x20000;
 constexpr int kStatusKeyHidden = 0x40000;
+constexpr int kStatusKeyListed = 0x80000;
 
 // The key of one status, or of a pair when status2 is not negative (its low byte under status1 shifted up);
 // negative for a negative status.
-int FolderStatusKey(int status1, int status2, bool rootItem, bool containsHidden);
+int FolderStatusKey(int status1, int status2, bool rootItem, bool containsHidden, bool noCompareOnLoad);
 
 // The position of the picture for a row's status, or -1 for none; noCompareOnLoad for folders listed without
 // a compare.

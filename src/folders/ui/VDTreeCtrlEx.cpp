@@ -126,7 +126,7 @@ int CVDTreeCtrlEx::StatusImage(int iStatus, int iSecond, bool bRoot, bool bConta
 {
     // A fill asks once per row and pane; the list's own lookup takes its lock and searches its map each time.
     CStatusToIndex& pictures = StatusPictures(m_bDir3Mode && m_TreeClassIndex == 2);
-    const int key = vd::FolderStatusKey(iStatus, iSecond, bRoot, bContainsHidden);
+    const int key = vd::FolderStatusKey(iStatus, iSecond, bRoot, bContainsHidden, m_bNoCompareOnLoad);
     if (key >= 0)
         for (const LastStatusImage& last : m_lastStatusImages)
             if (last.pictures == &pictures && last.key == key)

@@ -61,7 +61,7 @@ int CStatusToIndex::GetStatusIndex(int iStatus1, int iStatus2, int bRootItem, bo
     std::lock_guard<std::recursive_mutex> lock(m_pLocker);
     if (!m_pImagesList || !source)
         return -1;
-    const int key = vd::FolderStatusKey(iStatus1, iStatus2, bRootItem != 0, bContainsHidden);
+    const int key = vd::FolderStatusKey(iStatus1, iStatus2, bRootItem != 0, bContainsHidden, bNoCompareOnLoad);
     if (key < 0)
         return -1;
     int& entry = m_mpStatusToIndex[key];

@@ -38,12 +38,15 @@ TEST(FolderStatusPictures, PositionsByStatusAndFlags)
 
 TEST(FolderStatusPictures, KeysOfStatusesAndPairs)
 {
-    EXPECT_EQ(vd::FolderStatusKey(1, 20, false, false), 276) << "20 | 1 << 8";
-    EXPECT_EQ(vd::FolderStatusKey(1, 0x1FF, false, false), 0x1FF) << "the second status's low byte only";
-    EXPECT_EQ(vd::FolderStatusKey(7, -1, false, false), 7);
-    EXPECT_EQ(vd::FolderStatusKey(7, -1, true, true), 7 | vd::kStatusKeyRoot | vd::kStatusKeyHidden);
-    EXPECT_NE(vd::FolderStatusKey(2, -1, false, true), vd::FolderStatusKey(2, -1, false, false));
-    EXPECT_LT(vd::FolderStatusKey(-1, 3, false, false), 0);
+    EXPECT_EQ(vd::FolderStatusKey(1, 20, false, false, false), 276) << "20 | 1 << 8";
+    EXPECT_EQ(vd::FolderStatusKey(1, 0x1FF, false, false, false), 0x1FF) << "the second status's low byte only";
+    EXPECT_EQ(vd::FolderStatusKey(7, -1, false, false, false), 7);
+    EXPECT_EQ(vd::FolderStatusKey(7, -1, true, true, true),
+              7 | vd::kStatusKeyRoot | vd::kStatusKeyHidden | vd::kStatusKeyListed);
+    EXPECT_NE(vd::FolderStatusKey(2, -1, false, true, false), vd::FolderStatusKey(2, -1, false, false, false));
+    EXPECT_NE(vd::FolderStatusKey(3, -1, false, false, true), vd::FolderStatusKey(3, -1, false, false, false))
+        << "listed folders picture status 3 apart";
+    EXPECT_LT(vd::FolderStatusKey(-1, 3, false, false, false), 0);
 }
 
 } // namespace

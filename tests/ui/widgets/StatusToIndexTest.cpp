@@ -52,6 +52,29 @@ TEST(StatusToIndex, OnePictureAStatusMadeOnce)
     EXPECT_TRUE(SameColumns(PictureOf(own, 3), 0, PictureOf(source, 13), 16));
 }
 
+// Folders only listed show other pictures for the same status than compared ones; whichever is asked first must
+// not answer for the other.
+TEST(StatusToIndex, ListedAndComparedFoldersKeepTheirOwnPictures)
+{
+    CStatusToIndex composer;
+    composer.InitSrcList(1);
+    wxImageList* own = composer.GetImageList();
+    wxImageList* source = wxResImgLists::GetFMSStatesImageList(sizeType16);
+    struct Case {
+        int status, root, picture, listedPicture;
+    };
+    for (const Case c : {Case{3, 0, 9, 42}, Case{4, 0, 1, 42}, Case{2, 1, 29, 40}}) {
+        const int listed = composer.GetStatusIndex(c.status, -1, c.root, false, true);
+        const int compared = composer.GetStatusIndex(c.status, -1, c.root, false, false);
+        ASSERT_GE(listed, 0);
+        ASSERT_GE(compared, 0);
+        EXPECT_NE(listed, compared) << "status " << c.status;
+        EXPECT_TRUE(SameColumns(PictureOf(own, compared), 0, PictureOf(source, c.picture), 16)) << c.status;
+        EXPECT_TRUE(SameColumns(PictureOf(own, listed), 0, PictureOf(source, c.listedPicture), 16)) << c.status;
+        EXPECT_EQ(composer.GetStatusIndex(c.status, -1, c.root, false, true), listed) << "asked again";
+    }
+}
+
 TEST(StatusToIndex, TwoStatusesSideBySide)
 {
     CStatusToIndex composer;
