@@ -342,8 +342,8 @@ int VeldaneXApp::OnExit()
     vd::DiscardEarlyFolderCompare();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
-    // Only with the workers stopped: one still running could otherwise set the transfer library up again, or
-    // use it while it is released.
+    // After the early compares are joined and waiting workers let go; once closed the transfer library is not set
+    // up again. A request already under way when it is released is not waited for (nothing counts them).
     korta::NetManager::ClassCleanup();
     vd::InstallMessageSink(nullptr);
     vd::InstallPrompt(nullptr);

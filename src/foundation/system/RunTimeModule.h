@@ -1,6 +1,6 @@
 // Modules the program loads at run time rather than links (../lib/vdx): opened, their entry function called, and
 // the table it returns taken only when its version is the one this build was made with. A stale module left in a
-// build or an installation is refused, not called, and why is kept for telling.
+// build or an installation is refused (its table is not used), and why is kept for the caller to tell.
 #pragma once
 
 #include <cstddef>

@@ -268,7 +268,11 @@ wxRect CTableCtrl::CellRect(int item, int column) const
 void CTableCtrl::PaintGrid(wxDC& dc, bool keptLayouts)
 {
     m_bPaintKeptLayouts = keptLayouts;
-    m_bPaintedWithoutTables = !Wrapper();
+    // A part painted with the tables leaves the rest of the kept page as it was: only a whole page clears it.
+    if (!Wrapper())
+        m_bPaintedWithoutTables = true;
+    else if (!m_pPaintPart)
+        m_bPaintedWithoutTables = false;
     if (IsBottomGrid()) {
         PaintBottom(dc);
         return;

@@ -270,6 +270,6 @@ private:
     bool m_bWholePending = true;
     const wxRegion* m_pPaintPart = nullptr; // while a part is painted
     bool m_bLastPaintPart = false;
-    bool m_bPaintedWithoutTables = false; // the last paint found no tables to read
+    bool m_bPaintedWithoutTables = false; // the kept page holds a paint that found no tables to read
     wxSize m_lastResizeClient{-1, -1}; // the client size the last size event laid the page out for
 };
