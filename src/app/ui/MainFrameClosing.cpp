@@ -385,9 +385,9 @@ void VeldaneXFrame::StoreLayoutAndSettings()
     if (!IsMaximized() && !IsIconized())
         config->SetwinRc(GetRect());
     if (m_pPlacesView) {
-        m_pPlacesView->GetPlacesListCtrl()->SaveColumnWidth();
-        // Before the tree is made there is no filter choice: the stored one stays.
+        // Before the tree is made there is no list and no filter choice: the stored widths and filter stay.
         if (m_pPlacesView->HasTree()) {
+            m_pPlacesView->GetPlacesListCtrl()->SaveColumnWidth();
             config->SetExpFilter(m_pPlacesView->GetFilter());
             config->SetDefExpFilter(m_pPlacesView->GetFilterIndex());
         }
