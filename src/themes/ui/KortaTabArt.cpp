@@ -43,11 +43,13 @@ private:
 };
 
 // A strip's height is the measuring font's text height, and a drawing context to measure it costs far more than the
-// measurement: the heights are kept per font, scale and whether the window is realized (an unrealized one measures
-// without its screen's context), for as long as the theme stays.
+// measurement: the heights are kept per font, scale, the screen's text resolution (the desktop's text scaling
+// changes it and, with it, the pixels of a font given in points) and whether the window is realized (an unrealized
+// one measures without its screen's context), for as long as the theme stays.
 struct MeasuredTextHeight {
     wxString font;
     double scale;
+    double resolution;
     bool realized;
     int height;
 };
@@ -197,16 +199,18 @@ int kortaTabArt::GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray&
     const wxString font = m_measuringFont.IsOk() ? m_measuringFont.GetNativeFontInfoDesc() : wxString();
     const double scale = wnd->GetContentScaleFactor();
     const bool realized = wnd->GetHandle() && gtk_widget_get_realized(wnd->GetHandle());
+    GdkScreen* screen = wnd->GetHandle() ? gtk_widget_get_screen(wnd->GetHandle()) : gdk_screen_get_default();
+    const double resolution = screen ? gdk_screen_get_resolution(screen) : 0;
     std::vector<MeasuredTextHeight>& heights = MeasuredTextHeights();
     for (const MeasuredTextHeight& known : heights)
-        if (known.font == font && known.scale == scale && known.realized == realized)
+        if (known.font == font && known.scale == scale && known.resolution == resolution && known.realized == realized)
             return known.height;
     wxClientDC dc(wnd);
     dc.SetFont(m_measuringFont);
     int extent = 0;
     const int height =
         GetTabSize(dc, wnd, "ABCDEFGHIj", wxBitmapBundle(), true, wxAUI_BUTTON_STATE_HIDDEN, &extent).y;
-    heights.push_back({font, scale, realized, height});
+    heights.push_back({font, scale, resolution, realized, height});
     return height;
 }
 

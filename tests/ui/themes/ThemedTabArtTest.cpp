@@ -4,6 +4,8 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+#include <gtk/gtk.h>
+
 #include "PaintProbe.h"
 #include "TestThemeFrame.h"
 #include "themes/ui/KortaPanel.h"
@@ -161,6 +163,17 @@ TEST_F(ThemedTabArt, AStripIsAsHighAsItsMeasuringFontsTextWhateverItsTabs)
             << row.name;
         EXPECT_EQ(art.GetBestTabCtrlSize(frame_, pages, row.picture), textHeight(row.font)) << row.name;
     }
+    // The desktop's text scaling changes the screen's resolution, and the pixels of the same font with it.
+    GdkScreen* screen = gdk_screen_get_default();
+    const double resolution = gdk_screen_get_resolution(screen);
+    art.SetMeasuringFont(*wxNORMAL_FONT);
+    const int before = art.GetBestTabCtrlSize(frame_, pages, wxDefaultSize);
+    gdk_screen_set_resolution(screen, resolution > 0 ? resolution * 2 : 192);
+    const int scaled = textHeight(*wxNORMAL_FONT);
+    EXPECT_EQ(art.GetBestTabCtrlSize(frame_, pages, wxDefaultSize), scaled) << "text scaled up";
+    gdk_screen_set_resolution(screen, resolution);
+    EXPECT_NE(before, scaled);
+    EXPECT_EQ(art.GetBestTabCtrlSize(frame_, pages, wxDefaultSize), before) << "text scaled back";
 }
 
 TEST_F(ThemedTabArt, TheNotebookInstallsItsKindOfArtAndAReloadedThemeReachesIt)
