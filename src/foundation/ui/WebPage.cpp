@@ -1,5 +1,8 @@
 #include "foundation/ui/WebPage.h"
 
+#include <wx/intl.h>
+#include <wx/log.h>
+
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/system/RunTimeModule.h"
 
@@ -7,21 +10,36 @@ namespace vd {
 
 namespace {
 
+wxString g_moduleForTests;
+bool g_moduleTried = false;
+const WebPageModuleApi* g_module = nullptr;
+
 // Loaded once and kept to the end: its windows and its engine's threads outlive any one caller. A missing module
-// or engine library is answered by going without pages.
+// or engine library is answered by going without pages, and told once, with the loader's reason: a blank page
+// alone would leave the user guessing. Views are made on the window thread only.
 const WebPageModuleApi* ModuleApi()
 {
-    static const WebPageModuleApi* api = [] {
+    if (!g_moduleTried) {
+        g_moduleTried = true;
         wxString why;
-        return LoadModuleApi<WebPageModuleApi>(WebPageModulePath(), kWebPageModuleEntry, kWebPageModuleVersion,
-                                               true, why);
-    }();
-    return api;
+        const wxString path = g_moduleForTests.empty() ? WebPageModulePath() : g_moduleForTests;
+        g_module = LoadModuleApi<WebPageModuleApi>(path, kWebPageModuleEntry, kWebPageModuleVersion, true, why);
+        if (!g_module)
+            wxLogError(_("Pages cannot be shown: the browser module cannot be used (%s)."), why);
+    }
+    return g_module;
 }
 
 } // namespace
 
 wxString WebPageModulePath() { return ModulePath("libvd_webpage.so"); }
+
+void UseWebPageModuleForTests(const wxString& path)
+{
+    g_moduleForTests = path;
+    g_moduleTried = false;
+    g_module = nullptr;
+}
 
 wxWindow* CreateWebPage(wxWindow* parent, int id, const wxString& url, const WebPageOptions& options)
 {

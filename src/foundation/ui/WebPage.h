@@ -15,5 +15,7 @@ void SetWebPageText(wxWindow* page, const wxString& html, const wxString& baseUr
 
 // Where the module is looked for: beside the program, in ../lib/vdx (as installed, and as a build lays it out).
 wxString WebPageModulePath();
+// The module the next view loads instead (empty: the program's own), for tests of a missing or broken one.
+void UseWebPageModuleForTests(const wxString& path);
 
 } // namespace vd

@@ -12,24 +12,11 @@
 
 #include "app/ui/CrashReport.h"
 #include "support/ModalAnswers.h"
+#include "support/LogCapture.h"
 #include "support/TempHome.h"
 
 namespace vdtest {
 namespace {
-
-// Keeps what is logged instead of showing it.
-class LogCapture : public wxLog {
-public:
-    LogCapture() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(previous_); }
-    wxString text;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg + "\n"; }
-
-private:
-    wxLog* previous_;
-};
 
 // The text of one entry of a zip file; empty when it is not there.
 wxString ZipEntry(const wxString& zip, const wxString& name)

@@ -13,6 +13,7 @@
 
 #include "foundation/paths/FileUrl.h"
 #include "foundation/ui/WebPage.h"
+#include "support/LogCapture.h"
 #include "support/PumpUntil.h"
 #include "support/TempDir.h"
 
@@ -23,6 +24,31 @@ using vdtest::PumpUntil;
 TEST(WebPage, TheModuleIsWhereTheProgramLooks)
 {
     EXPECT_TRUE(wxFileName::FileExists(vd::WebPageModulePath())) << vd::WebPageModulePath();
+}
+
+TEST(WebPage, AMissingModuleIsToldOnceWithTheLoadersReasonAndPagesAreLeftOut)
+{
+    vdtest::TempDir dir;
+    const wxString notAModule = dir.write("libvd_webpage.so", "not a library").string();
+    const wxString absent = (dir.path() / "absent" / "libvd_webpage.so").string();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "web page");
+    for (const wxString& path : {absent, notAModule}) {
+        vd::UseWebPageModuleForTests(path);
+        vdtest::LogCapture log;
+        EXPECT_EQ(vd::CreateWebPage(frame, wxID_ANY, wxString(), vd::WebPageOptions()), nullptr) << path;
+        EXPECT_EQ(vd::CreateWebPage(frame, wxID_ANY, wxString(), vd::WebPageOptions()), nullptr) << path;
+        EXPECT_EQ(log.text.Freq('\n'), 1) << log.text;
+        EXPECT_TRUE(log.text.Contains("Pages cannot be shown: the browser module cannot be used (")) << log.text;
+        EXPECT_TRUE(log.text.Contains(path)) << log.text;
+    }
+    // The program's own module serves the next view again.
+    vd::UseWebPageModuleForTests(wxString());
+    {
+        vdtest::LogCapture log;
+        EXPECT_NE(vd::CreateWebPage(frame, wxID_ANY, wxString(), vd::WebPageOptions()), nullptr);
+        EXPECT_TRUE(log.text.empty()) << log.text;
+    }
+    frame->Destroy();
 }
 
 TEST(WebPage, NavigationAsksTheHandlerWithTheAddress)
