@@ -183,11 +183,12 @@ TEST_F(PrintedFolders, APrintoutShowsEachPanesShownRowsAndLeavesCollapsedChildre
             c.expanded ? f->FolderTree(pane)->Expand(item) : f->FolderTree(pane)->Collapse(item);
         }
         // A folder opened for the first time is compared then, on workers: its rows come with that compare's end.
-        if (c.expanded)
+        if (c.expanded) {
             ASSERT_TRUE(PumpUntil([f] {
                 return Row(f->FolderTree(1), "deeper.txt").IsOk() && Row(f->FolderTree(2), "deeper.txt").IsOk() &&
                        f->m_bComparisonCompleted;
             }));
+        }
         Pump();
         vdxPrintout pages(f, 0, "Printing");
         MemoryPage page(pages);

@@ -132,8 +132,9 @@ TEST_F(ToolCommands, ATextSessionOffersItsOwnFilesToTheBrowserAndThePopupsAndFon
     const bool opened =
         PumpUntil([&] { return std::filesystem::exists(noted) && std::filesystem::file_size(noted) > 0; });
     EXPECT_TRUE(opened) << "no browser was started";
-    if (opened)
+    if (opened) {
         EXPECT_NE(FileText(noted).find("right.txt"), std::string::npos) << FileText(noted);
+    }
     std::filesystem::remove(noted);
     Command(ID_VIEW_SHOW_FILE_IN_BROWSER3);
     wxMilliSleep(300);

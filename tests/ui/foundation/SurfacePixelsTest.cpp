@@ -221,8 +221,9 @@ TEST(SurfacePixels, WritesNothingWhereItCannotWriteAsCairoWould)
         cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
         c.setUp(cr);
         EXPECT_EQ(vd::FillBoxesInMemory(cr, kBoxes), !c.fillRefused);
-        if (c.fillRefused)
+        if (c.fillRefused) {
             EXPECT_EQ(FirstDifference(before, Pixels(s)), "");
+        }
         cairo_destroy(cr);
         cairo_surface_destroy(s);
 
@@ -231,8 +232,9 @@ TEST(SurfacePixels, WritesNothingWhereItCannotWriteAsCairoWould)
         cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
         c.setUp(cr);
         EXPECT_EQ(vd::StrokePixelsInMemory(cr, TopLeft, {{4, 4}, {12, 6}}), !c.strokeRefused);
-        if (c.strokeRefused)
+        if (c.strokeRefused) {
             EXPECT_EQ(FirstDifference(before, Pixels(s)), "");
+        }
         cairo_destroy(cr);
         cairo_surface_destroy(s);
     }

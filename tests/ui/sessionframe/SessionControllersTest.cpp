@@ -47,8 +47,9 @@ TEST_F(SessionControllers, EachModeGetsItsControllersFromTheRecord)
         case VD_MODE_TABLE: EXPECT_NE(d->GetTableMode(), nullptr); break;
         }
         EXPECT_EQ(d->GetTMSGitMode() != nullptr, korta_util::IsTSModes(mode, 0));
-        if (!korta_util::IsDSModes(mode))
+        if (!korta_util::IsDSModes(mode)) {
             EXPECT_EQ(d->GetDSModes(-1), nullptr);
+        }
     }
 }
 

@@ -92,8 +92,9 @@ TEST_F(CodePageControls, BothShowTheNameOnlyForAPaneWithItsInput)
         EXPECT_EQ(choice->IsEnabled(), c.shown);
         EXPECT_EQ(edit->IsEnabled(), c.shown);
         EXPECT_EQ(choice->GetCount(), c.shown ? 1u : 0u);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(choice->GetString(0), name);
+        }
         EXPECT_EQ(choice->GetSelection(), c.shown ? 0 : wxNOT_FOUND);
         EXPECT_EQ(edit->GetValue(), c.shown ? name : wxString());
         EXPECT_EQ(choice->GetToolTipText(), c.shown ? name : wxString());
