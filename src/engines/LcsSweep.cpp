@@ -739,6 +739,7 @@ public:
     // levels read in them are lower); what lies above s is no longer needed.
     void Ask(std::size_t s, std::int32_t level)
     {
+        std::size_t added = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             const auto passed = [s](const auto& j) { return j->span >= s && j->state != State::Running; };
@@ -761,10 +762,14 @@ public:
                     m_jobs.push_back(std::make_unique<Job>());
                     m_jobs.back()->span = want;
                     m_jobs.back()->level = m_engine.ReadAheadLevel(want, level);
+                    ++added;
                 }
             }
         }
-        m_wake.notify_all();
+        // A thread for each new job: waking them all would send the rest back to sleep, and on a busy
+        // machine each such turn waits for a core.
+        for (; added > 0; --added)
+            m_wake.notify_one();
     }
 
 private:
