@@ -873,7 +873,9 @@ SweepThreads DefaultSweepThreads()
 {
     SweepThreads threads;
     const int set = g_sweepWorkers.load(std::memory_order_relaxed);
-    const unsigned cores = std::thread::hardware_concurrency();
+    // The cores the process may run on, not those of the machine: a process held to a few of them (a
+    // container, a pinned run) would otherwise start more threads than it has cores.
+    const unsigned cores = core::UsableCores();
     threads.workers = set >= 0 ? static_cast<unsigned>(set) : std::min(3u, cores > 1 ? cores - 1 : 0u);
     threads.workers = std::min(threads.workers, kMaxSweepWorkers);
     return threads;
