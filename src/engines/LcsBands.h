@@ -18,12 +18,12 @@
 #endif
 #if defined(__linux__)
 #include <linux/futex.h>
-#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
 #include "engines/LcsSweepCore.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace vd::lcs::core {
 
@@ -94,17 +94,6 @@ private:
     std::atomic<std::uint32_t> m_state{0};
     mutable std::atomic<bool> m_waiting{false};
 };
-
-// Cores this process may run on.
-inline unsigned UsableCores()
-{
-#if defined(__linux__)
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 template <class Sym>
 class Bands {

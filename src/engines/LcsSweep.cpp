@@ -30,6 +30,7 @@
 #include "engines/LcsLinkStore.h"
 #include "engines/LcsStretchLinks.h"
 #include "engines/LcsSweepCore.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace vd::lcs {
 namespace {
@@ -875,7 +876,7 @@ SweepThreads DefaultSweepThreads()
     const int set = g_sweepWorkers.load(std::memory_order_relaxed);
     // The cores the process may run on, not those of the machine: a process held to a few of them (a
     // container, a pinned run) would otherwise start more threads than it has cores.
-    const unsigned cores = core::UsableCores();
+    const unsigned cores = UsableCores();
     threads.workers = set >= 0 ? static_cast<unsigned>(set) : std::min(3u, cores > 1 ? cores - 1 : 0u);
     threads.workers = std::min(threads.workers, kMaxSweepWorkers);
     return threads;
