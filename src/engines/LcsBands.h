@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -48,18 +49,24 @@ public:
         if (m_waiting.load(std::memory_order_seq_cst))
             Wake();
     }
-    // A state other than `seen`. Spins `spins` times first: under way, steps come every few microseconds.
-    // Then sleeps until woken, not yielding in turn: on a machine whose cores are all busy, a yield can
-    // give the core to anything but the thread waited for, and hold the waiter back a time slice each.
-    std::uint32_t Await(std::uint32_t seen, unsigned spins) const
+    // A state other than `seen`. Spins for `spin` first: under way, steps come every few microseconds, and
+    // a sleep costs a wake. Then sleeps until woken, not yielding in turn: on a machine whose cores are all
+    // busy, a yield can give the core to anything but the thread waited for, for a time slice each.
+    std::uint32_t Await(std::uint32_t seen, std::chrono::nanoseconds spin) const
     {
-        for (unsigned s = 0; s < spins; ++s) {
-            const std::uint32_t state = m_state.load(std::memory_order_acquire);
-            if (state != seen)
-                return state;
+        if (spin.count() > 0) {
+            // The clock is read every few pauses: a pause takes from a few to some hundred cycles.
+            const auto until = std::chrono::steady_clock::now() + spin;
+            for (unsigned s = 1;; ++s) {
+                const std::uint32_t state = m_state.load(std::memory_order_acquire);
+                if (state != seen)
+                    return state;
 #if defined(__SSE2__)
-            _mm_pause();
+                _mm_pause();
 #endif
+                if (s % 16 == 0 && std::chrono::steady_clock::now() >= until)
+                    break;
+            }
         }
         for (;;) {
             const std::uint32_t state = m_state.load(std::memory_order_acquire);
@@ -95,6 +102,9 @@ private:
     mutable std::atomic<bool> m_waiting{false};
 };
 
+// How long a waiter spins where every band has a core: about the time of a few steps.
+constexpr std::chrono::nanoseconds kSpin{40000};
+
 template <class Sym>
 class Bands {
 public:
@@ -118,7 +128,7 @@ public:
         m_last.assign(kBuckets, 0);
         // A waiter spins only while every band has a core: with fewer, the band it waits for may be the one
         // kept off a core by its spinning. Set before the threads start, which read it.
-        m_spins = workers + 1 <= UsableCores() ? 256 : 0;
+        m_spin = workers + 1 <= UsableCores() ? kSpin : std::chrono::nanoseconds(0);
         for (unsigned w = 0; w < workers; ++w) {
             try {
                 m_threads.emplace_back([this, w] { Work(w + 1); });
@@ -342,7 +352,7 @@ private:
         if (m_count > 1) {
             const Progress& top = m_bands[m_count - 1]->progress;
             for (std::uint32_t state = 0; !(state & Progress::kDone);)
-                state = top.Await(state, m_spins);
+                state = top.Await(state, m_spin);
         }
     }
 
@@ -374,7 +384,7 @@ private:
         Band& b = *m_bands[t];
         std::uint32_t seen = 0;
         for (;;) {
-            seen = b.wake.Await(seen, m_spins);
+            seen = b.wake.Await(seen, m_spin);
             if (m_quit.load(std::memory_order_acquire))
                 return;
             SweepBand(t);
@@ -390,7 +400,7 @@ private:
         auto sink = [this, &b](const Link& l) { Count(b, l); };
         std::int32_t p = 0, highest = 0;
         for (std::uint32_t state = 0;;) {
-            state = in.progress.Await(state, m_spins);
+            state = in.progress.Await(state, m_spin);
             const auto ready = static_cast<std::int32_t>(state & ~Progress::kDone);
             for (; p < ready; ++p) {
                 const auto at = static_cast<std::size_t>(p);
@@ -437,7 +447,7 @@ private:
     std::vector<std::unique_ptr<Band>> m_bands;
     std::vector<std::thread> m_threads;
     std::atomic<bool> m_quit{false};
-    unsigned m_spins = 0;        // looks a waiter takes before it sleeps
+    std::chrono::nanoseconds m_spin{0}; // how long a waiter spins before it sleeps
     std::size_t m_count = 1;     // bands this epoch
     std::int32_t m_from = 0;     // the epoch's first step
     std::int32_t m_maxKAtStart = 0;
