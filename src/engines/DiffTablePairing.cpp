@@ -20,6 +20,7 @@
 #include "engines/DiffProgress.h"
 #include "engines/DiffTableItems.h"
 #include "engines/LcsBitVector.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ void CDiff::MeasureTableBlocksAhead(DiffProgress* pProgress)
     }
     if (tasks.empty())
         return;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = vd::UsableCores();
     const unsigned threads = pairs < kPairsForThreads
                                  ? 1u
                                  : static_cast<unsigned>(std::min<std::size_t>({cores, kMaxMeasureThreads, tasks.size()}));

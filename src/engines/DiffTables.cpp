@@ -24,6 +24,7 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/system/WorkArray.h"
+#include "foundation/threads/UsableCores.h"
 #include "model/Result.h"
 
 namespace {
@@ -373,7 +374,7 @@ void CDiff::FindFirstSideClassesAhead(stFileData& side, DiffProgress& progress) 
             }
         }
     };
-    const unsigned threads = std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned threads = std::min(kMaxThreads, vd::UsableCores());
     std::vector<std::thread> helpers;
     try {
         for (unsigned t = 1; t < threads; ++t)

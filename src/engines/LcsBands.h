@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -16,13 +17,19 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "engines/LcsSweepCore.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace vd::lcs::core {
 
 // A band's progress as its neighbour sees it: the steps handed on so far, with kDone once the band is
-// through its epoch. One thread waits on it at most (the band above, or the caller for the top band).
+// through its epoch; or, for a band's thread, the epochs it was started for. One thread waits on it at most.
 class Progress {
 public:
     static constexpr std::uint32_t kDone = 1u << 31;
@@ -33,33 +40,70 @@ public:
         // Paired with the waiter's flag and second look: one of the two sees the other.
         m_state.store(state, std::memory_order_seq_cst);
         if (m_waiting.load(std::memory_order_seq_cst))
-            m_state.notify_one();
+            Wake();
     }
-    // A state other than `seen`. Spins first: under way, steps come every few microseconds; then sleeps,
-    // so that a band whose neighbour lost its processor leaves that processor to others.
-    std::uint32_t Await(std::uint32_t seen) const
+    // Moves the state on by one, as Publish does.
+    void Bump()
     {
-        for (unsigned spins = 0;; ++spins) {
-            const std::uint32_t state = m_state.load(std::memory_order_acquire);
-            if (state != seen)
-                return state;
-            if (spins < 256) {
+        m_state.fetch_add(1, std::memory_order_seq_cst);
+        if (m_waiting.load(std::memory_order_seq_cst))
+            Wake();
+    }
+    // A state other than `seen`. Spins for `spin` first: under way, steps come every few microseconds, and
+    // a sleep costs a wake. Then sleeps until woken, not yielding in turn: on a machine whose cores are all
+    // busy, a yield can give the core to anything but the thread waited for, for a time slice each.
+    std::uint32_t Await(std::uint32_t seen, std::chrono::nanoseconds spin) const
+    {
+        if (spin.count() > 0) {
+            // The clock is read every few pauses: a pause takes from a few to some hundred cycles.
+            const auto until = std::chrono::steady_clock::now() + spin;
+            for (unsigned s = 1;; ++s) {
+                const std::uint32_t state = m_state.load(std::memory_order_acquire);
+                if (state != seen)
+                    return state;
 #if defined(__SSE2__)
                 _mm_pause();
 #endif
-                continue;
+                if (s % 16 == 0 && std::chrono::steady_clock::now() >= until)
+                    break;
             }
+        }
+        for (;;) {
+            const std::uint32_t state = m_state.load(std::memory_order_acquire);
+            if (state != seen)
+                return state;
             m_waiting.store(true, std::memory_order_seq_cst);
             if (m_state.load(std::memory_order_seq_cst) == seen)
-                m_state.wait(seen, std::memory_order_acquire);
+                Sleep(seen);
             m_waiting.store(false, std::memory_order_relaxed);
         }
     }
 
 private:
+#if defined(__linux__)
+    // The kernel sleeps only while the word still holds `seen`, so a wake between the look and the sleep is
+    // not lost.
+    void Sleep(std::uint32_t seen) const
+    {
+        syscall(SYS_futex, Word(), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+    }
+    void Wake() { syscall(SYS_futex, Word(), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0); }
+    std::uint32_t* Word() const
+    {
+        static_assert(sizeof(m_state) == sizeof(std::uint32_t) && std::atomic<std::uint32_t>::is_always_lock_free);
+        return reinterpret_cast<std::uint32_t*>(const_cast<std::atomic<std::uint32_t>*>(&m_state));
+    }
+#else
+    void Sleep(std::uint32_t seen) const { m_state.wait(seen, std::memory_order_acquire); }
+    void Wake() { m_state.notify_one(); }
+#endif
+
     std::atomic<std::uint32_t> m_state{0};
     mutable std::atomic<bool> m_waiting{false};
 };
+
+// How long a waiter spins where every band has a core: about the time of a few steps.
+constexpr std::chrono::nanoseconds kSpin{40000};
 
 template <class Sym>
 class Bands {
@@ -82,6 +126,9 @@ public:
             m_bands.back()->out.resize(static_cast<std::size_t>(m_epochSteps));
         }
         m_last.assign(kBuckets, 0);
+        // A waiter spins only while every band has a core: with fewer, the band it waits for may be the one
+        // kept off a core by its spinning. Set before the threads start, which read it.
+        m_spin = workers + 1 <= UsableCores() ? kSpin : std::chrono::nanoseconds(0);
         for (unsigned w = 0; w < workers; ++w) {
             try {
                 m_threads.emplace_back([this, w] { Work(w + 1); });
@@ -198,7 +245,7 @@ private:
         std::int32_t bottom = 0, top = 0; // the levels swept (the lowest band starts at `low`)
         std::vector<Handed> out;          // one entry per step of the epoch
         alignas(64) Progress progress;                  // entries of `out` written
-        alignas(64) std::atomic<std::uint32_t> wake{0}; // bumped to start the band's next epoch
+        alignas(64) Progress wake;                      // bumped to start the band's next epoch
         std::int64_t links = 0;
         std::int32_t highest = 0;
         bool failed = false; // a part could not be saved for want of memory
@@ -305,7 +352,7 @@ private:
         if (m_count > 1) {
             const Progress& top = m_bands[m_count - 1]->progress;
             for (std::uint32_t state = 0; !(state & Progress::kDone);)
-                state = top.Await(state);
+                state = top.Await(state, m_spin);
         }
     }
 
@@ -330,24 +377,14 @@ private:
     }
 
     // Starts band t's epoch on its thread. The bands' state is set before the bump, which the thread acquires.
-    void Wake(std::size_t t)
-    {
-        m_bands[t]->wake.fetch_add(1, std::memory_order_release);
-        m_bands[t]->wake.notify_one();
-    }
+    void Wake(std::size_t t) { m_bands[t]->wake.Bump(); }
 
     void Work(std::size_t t)
     {
         Band& b = *m_bands[t];
         std::uint32_t seen = 0;
         for (;;) {
-            for (unsigned spins = 0; b.wake.load(std::memory_order_acquire) == seen && spins < 256; ++spins) {
-#if defined(__SSE2__)
-                _mm_pause();
-#endif
-            }
-            b.wake.wait(seen, std::memory_order_acquire);
-            seen = b.wake.load(std::memory_order_acquire);
+            seen = b.wake.Await(seen, m_spin);
             if (m_quit.load(std::memory_order_acquire))
                 return;
             SweepBand(t);
@@ -363,7 +400,7 @@ private:
         auto sink = [this, &b](const Link& l) { Count(b, l); };
         std::int32_t p = 0, highest = 0;
         for (std::uint32_t state = 0;;) {
-            state = in.progress.Await(state);
+            state = in.progress.Await(state, m_spin);
             const auto ready = static_cast<std::int32_t>(state & ~Progress::kDone);
             for (; p < ready; ++p) {
                 const auto at = static_cast<std::size_t>(p);
@@ -410,6 +447,7 @@ private:
     std::vector<std::unique_ptr<Band>> m_bands;
     std::vector<std::thread> m_threads;
     std::atomic<bool> m_quit{false};
+    std::chrono::nanoseconds m_spin{0}; // how long a waiter spins before it sleeps
     std::size_t m_count = 1;     // bands this epoch
     std::int32_t m_from = 0;     // the epoch's first step
     std::int32_t m_maxKAtStart = 0;

@@ -30,6 +30,7 @@
 #include "engines/LcsLinkStore.h"
 #include "engines/LcsStretchLinks.h"
 #include "engines/LcsSweepCore.h"
+#include "foundation/threads/UsableCores.h"
 
 namespace vd::lcs {
 namespace {
@@ -739,6 +740,7 @@ public:
     // levels read in them are lower); what lies above s is no longer needed.
     void Ask(std::size_t s, std::int32_t level)
     {
+        std::size_t added = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             const auto passed = [s](const auto& j) { return j->span >= s && j->state != State::Running; };
@@ -761,10 +763,14 @@ public:
                     m_jobs.push_back(std::make_unique<Job>());
                     m_jobs.back()->span = want;
                     m_jobs.back()->level = m_engine.ReadAheadLevel(want, level);
+                    ++added;
                 }
             }
         }
-        m_wake.notify_all();
+        // A thread for each new job: waking them all would send the rest back to sleep, and on a busy
+        // machine each such turn waits for a core.
+        for (; added > 0; --added)
+            m_wake.notify_one();
     }
 
 private:
@@ -868,7 +874,9 @@ SweepThreads DefaultSweepThreads()
 {
     SweepThreads threads;
     const int set = g_sweepWorkers.load(std::memory_order_relaxed);
-    const unsigned cores = std::thread::hardware_concurrency();
+    // The cores the process may run on, not those of the machine: a process held to a few of them (a
+    // container, a pinned run) would otherwise start more threads than it has cores.
+    const unsigned cores = UsableCores();
     threads.workers = set >= 0 ? static_cast<unsigned>(set) : std::min(3u, cores > 1 ? cores - 1 : 0u);
     threads.workers = std::min(threads.workers, kMaxSweepWorkers);
     return threads;

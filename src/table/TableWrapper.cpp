@@ -13,6 +13,7 @@
 
 #include "engines/Diff.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/threads/UsableCores.h"
 #include "model/Result.h"
 
 namespace {
@@ -516,7 +517,7 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
     const unsigned threads =
         rows < kRowsForHighlightThreads
             ? 1u
-            : std::min(kMaxHighlightThreads, std::max(1u, std::thread::hardware_concurrency()));
+            : std::min(kMaxHighlightThreads, vd::UsableCores());
     const auto from = [&](unsigned t) { return 1 + static_cast<int>(static_cast<long long>(rows) * t / threads); };
     // Runs stretch(t) for every stretch; false when memory ran out in one (nothing may leave a thread).
     const auto onThreads = [&](auto&& stretch) {

@@ -3,6 +3,8 @@
 // sweeps stretches of steps again for the read-back.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -501,6 +503,57 @@ TEST(LcsSweep, AStopEndsASweepOnThreads)
         EXPECT_EQ(calls, stopAt);
         EXPECT_TRUE(runs.empty()) << stopAt;
     }
+}
+
+// The threads a sweep asks for follow the cores the process may run on, not the machine's; and bands that
+// outnumber their cores (every handover a sleep and a wake, no spinning) still give the reference pairs.
+TEST(LcsSweep, SweepThreadsFollowTheCoresTheProcessMayUse)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    std::vector<int> cpus;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (CPU_ISSET(c, &all))
+            cpus.push_back(c);
+    }
+    // Threads made from here on take this thread's cores; the test hands them back at its end.
+    struct Restore {
+        cpu_set_t set;
+        ~Restore() { sched_setaffinity(0, sizeof set, &set); }
+    } restore{all};
+    const auto holdTo = [&cpus](std::size_t count) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (std::size_t c = 0; c < count; ++c)
+            CPU_SET(cpus[c], &set);
+        return sched_setaffinity(0, sizeof set, &set) == 0;
+    };
+    // One core: none beside the caller's; two: one; more: as many as leave the caller a core, three at most.
+    for (const std::size_t cores : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{8}}) {
+        if (cores > cpus.size())
+            break;
+        ASSERT_TRUE(holdTo(cores));
+        EXPECT_EQ(vd::lcs::DefaultSweepThreads().workers, std::min<unsigned>(3, static_cast<unsigned>(cores) - 1))
+            << cores << " cores";
+    }
+
+    ASSERT_TRUE(holdTo(1));
+    std::mt19937 rng(17);
+    std::vector<std::uint8_t> a(1200);
+    for (auto& c : a)
+        c = static_cast<std::uint8_t>(rng() % 4);
+    std::vector<std::uint8_t> b = Edited(a, 4, 25, rng);
+    if (a.size() > b.size())
+        std::swap(a, b);
+    std::int64_t links = 0;
+    Sweep(a, b, 256, 0, &links);
+    vd::lcs::SweepThreads threads;
+    threads.workers = 5;
+    threads.epochSteps = 16;
+    threads.linksPerBand = 0;
+    threads.lowMargin = 3;
+    EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / 30 + 1), nullptr, 3000, &threads, 0)),
+              Show(ReferenceSweep().Run(a, b, 256)));
 }
 
 TEST(LcsSweep, WideSymbolsGiveTheReferencePairs)
