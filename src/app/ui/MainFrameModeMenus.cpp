@@ -50,6 +50,8 @@ void VeldaneXFrame::UpdateCompareModePage(const int& index, bool /*bGitDiffMode*
         return;
     if (m_pLegendAndFiltersNB)
         m_pLegendAndFiltersNB->ChangePageToMode(index, false);
+    else
+        m_iLegendModeAsked = index;
     VDxUpdateAppMenuBar();
 }
 

@@ -41,11 +41,10 @@ const int kTabMenuNewSessions[] = {
 
 void VeldaneXFrame::BindOutputAndTabMenus()
 {
-    for (vdxListBox* list : {m_pOutputPane->GetOutputList(), m_pOutputPane->GetSecondList()})
-        list->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
-            std::unique_ptr<wxMenu> menu(CreateOutputMenu());
-            PopupMenu(menu.get());
-        });
+    m_pOutputPane->SetListMenu([this] {
+        std::unique_ptr<wxMenu> menu(CreateOutputMenu());
+        PopupMenu(menu.get());
+    });
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &VeldaneXFrame::OnNotebookTabRightUp, this);
 }
 

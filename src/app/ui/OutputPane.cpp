@@ -26,14 +26,19 @@ vdxListBox::vdxListBox(wxWindow* parent, int id)
 
 int vdxListBox::Write(const wxString& line, OUTWINSTRUCT* data, bool bJustAddString)
 {
+    const vdConfig* config = vdConfig::Instance();
+    return Write(line, data, bJustAddString, config->AppendSummaryToOutputWindow(), config->bActiveOut());
+}
+
+int vdxListBox::Write(const wxString& line, OUTWINSTRUCT* data, bool bJustAddString, bool bAppend, bool scroll)
+{
     wxString text = line;
-    if (vdConfig::Instance()->AppendSummaryToOutputWindow()) {
+    if (bAppend) {
         if (!bJustAddString)
             text = kSeparator + line;
     } else {
         DeleteAllItems();
     }
-    const bool scroll = vdConfig::Instance()->bActiveOut();
     const bool attach = data && (data->flags & kAttachRecord);
     int last = 0;
     size_t start = 0;
@@ -76,14 +81,51 @@ void vdxListBox::DoClientToScreen(int* x, int* y) const
 }
 
 vdxOutputPane::vdxOutputPane(wxWindow* parent)
-    : kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::OUTPUT_TABS, parent, wxID_ANY, wxDefaultPosition,
-                                    wxSize(600, 110), wxAUI_NB_BOTTOM | wxAUI_NB_TAB_MOVE | wxBORDER_NONE)
+    : vdDeferredPane(parent, wxID_ANY, [this](wxWindow* pane) { return MakeBook(pane); })
 {
-    m_pFirst = new vdxListBox(this, kFirstListId);
-    m_pSecond = new vdxListBox(this, kSecondListId);
-    AddPage(m_pFirst, wxString::Format("%d", kFirstListId - 20004), true);
-    AddPage(m_pSecond, wxString::Format("%d", kSecondListId - 20004), false);
 }
+
+wxWindow* vdxOutputPane::MakeBook(wxWindow* parent)
+{
+    m_pBook = new kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::OUTPUT_TABS, parent, wxID_ANY,
+                                                wxDefaultPosition, wxSize(600, 110),
+                                                wxAUI_NB_BOTTOM | wxAUI_NB_TAB_MOVE | wxBORDER_NONE);
+    m_pFirst = new vdxListBox(m_pBook, kFirstListId);
+    m_pSecond = new vdxListBox(m_pBook, kSecondListId);
+    m_pBook->AddPage(m_pFirst, wxString::Format("%d", kFirstListId - 20004), true);
+    m_pBook->AddPage(m_pSecond, wxString::Format("%d", kSecondListId - 20004), false);
+    for (vdxListBox* list : {m_pFirst, m_pSecond})
+        list->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
+            if (m_showMenu)
+                m_showMenu();
+        });
+    // Written at the notebook's own size, before the pane lays it out, as the writes made at the time were.
+    for (const Pending& write : m_pending)
+        Write(write);
+    m_pending.clear();
+    m_pending.shrink_to_fit();
+    return m_pBook;
+}
+
+kortaThemes::kortaAuiNotebook* vdxOutputPane::GetBook()
+{
+    GetContents();
+    return m_pBook;
+}
+
+vdxListBox* vdxOutputPane::GetOutputList()
+{
+    GetContents();
+    return m_pFirst;
+}
+
+vdxListBox* vdxOutputPane::GetSecondList()
+{
+    GetContents();
+    return m_pSecond;
+}
+
+void vdxOutputPane::SetListMenu(std::function<void()> showMenu) { m_showMenu = std::move(showMenu); }
 
 void vdxOutputPane::WriteToOutput(const wxString& sText, OUTWINSTRUCT* data, bool bJustAddString, bool bScrollToEnd)
 {
@@ -97,22 +139,42 @@ void vdxOutputPane::WriteToOutput(const wxString& sText, OUTWINSTRUCT* data, boo
         block += c;
         lineStart = c == '\n' || (c == '\r' && (i + 1 >= sText.length() || sText[i + 1] != '\n'));
     }
-    m_pFirst->Write(block, data, bJustAddString);
+    const vdConfig* config = vdConfig::Instance();
+    const Pending write{block, data, bJustAddString, bScrollToEnd, config->AppendSummaryToOutputWindow(),
+                        config->bActiveOut()};
+    if (m_pFirst) {
+        Write(write);
+        return;
+    }
+    // A write that replaces the rows leaves nothing of the earlier ones.
+    if (!write.bAppend)
+        m_pending.clear();
+    m_pending.push_back(write);
+}
+
+void vdxOutputPane::Write(const Pending& write)
+{
+    m_pFirst->Write(write.block, write.data, write.bJustAddString, write.bAppend, write.bScroll);
     if (m_pFirst->GetItemCount() > 0)
-        m_pFirst->EnsureVisible(bScrollToEnd ? m_pFirst->GetItemCount() - 1 : 0);
+        m_pFirst->EnsureVisible(write.bScrollToEnd ? m_pFirst->GetItemCount() - 1 : 0);
 }
 
 void vdxOutputPane::Clear(bool bAll)
 {
+    if (!m_pFirst) {
+        m_pending.clear();
+        return;
+    }
     m_pFirst->DeleteAllItems();
     if (bAll)
         m_pSecond->DeleteAllItems();
 }
 
-wxString vdxOutputPane::GetText() const
+wxString vdxOutputPane::GetText()
 {
     wxString text;
-    for (long row = 0; row < m_pFirst->GetItemCount(); ++row)
-        text << m_pFirst->GetLine(row) << "\r\n";
+    vdxListBox* list = GetOutputList();
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        text << list->GetLine(row) << "\r\n";
     return text;
 }

@@ -1,11 +1,15 @@
 // The output pane: two lists of messages and compare summaries in a notebook docked at the bottom.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <wx/aui/auibook.h>
 #include <wx/listctrl.h>
 
 #include "themes/ui/KortaListCtrl.h"
 #include "themes/ui/KortaTabArt.h"
+#include "widgets/ui/DeferredPane.h"
 
 struct OUTWINSTRUCT;
 
@@ -23,6 +27,9 @@ public:
     // carry kAttachRecord becomes each new row's item data (not owned). The index of the last row added, 0 for
     // none.
     int Write(const wxString& line, OUTWINSTRUCT* data, bool bJustAddString);
+    // The same with the two settings given: bAppend for "Append Summary To Output Window", bScroll to show each
+    // new row.
+    int Write(const wxString& line, OUTWINSTRUCT* data, bool bJustAddString, bool bAppend, bool bScroll);
     wxString GetLine(long index) const { return GetItemText(index); }
 
 protected:
@@ -34,7 +41,9 @@ private:
     void OnFocus(wxEvent& event);
 };
 
-class vdxOutputPane : public kortaThemes::kortaAuiNotebook {
+// The pane docked at the bottom; its notebook and lists are made when it is first shown or they are asked for.
+// What is written before goes to them then, in order, as it would have gone at the time.
+class vdxOutputPane : public vdDeferredPane {
 public:
     // Window ids of the two lists; their page titles are the id minus 20004.
     static constexpr int kFirstListId = 20005;
@@ -42,18 +51,36 @@ public:
 
     explicit vdxOutputPane(wxWindow* parent);
 
-    // The first list (window id 20005), where the program writes.
-    vdxListBox* GetOutputList() const { return m_pFirst; }
-    vdxListBox* GetSecondList() const { return m_pSecond; }
+    // The notebook and its lists, made on the first call. The first list (window id 20005) is where the program
+    // writes.
+    kortaThemes::kortaAuiNotebook* GetBook();
+    vdxListBox* GetOutputList();
+    vdxListBox* GetSecondList();
+    bool IsMade() const { return m_pFirst != nullptr; }
+    // What a context menu request on either list calls, whether the lists are made yet or not.
+    void SetListMenu(std::function<void()> showMenu);
     // Writes the text to the first list, each of its lines led by two blanks, then shows its newest row
     // (bScrollToEnd) or its first.
     void WriteToOutput(const wxString& sText, OUTWINSTRUCT* data, bool bJustAddString, bool bScrollToEnd);
     // Empties the first list, and with bAll the second one too.
     void Clear(bool bAll);
     // The rows of the first list, each followed by a line break of the clipboard's form ("\r\n").
-    wxString GetText() const;
+    wxString GetText();
 
 private:
+    // A write made before the lists, with the settings it was made under.
+    struct Pending {
+        wxString block;
+        OUTWINSTRUCT* data;
+        bool bJustAddString, bScrollToEnd, bAppend, bScroll;
+    };
+
+    wxWindow* MakeBook(wxWindow* parent);
+    void Write(const Pending& write);
+
+    kortaThemes::kortaAuiNotebook* m_pBook = nullptr;
     vdxListBox* m_pFirst = nullptr;
     vdxListBox* m_pSecond = nullptr;
+    std::function<void()> m_showMenu;
+    std::vector<Pending> m_pending;
 };

@@ -24,6 +24,7 @@
 #include "git/ui/GitPanes.h"
 #include "panes/ui/FilePreviewNB.h"
 #include "panes/ui/LegendAndFiltersNB.h"
+#include "widgets/ui/DeferredPane.h"
 #include "session/OpenSession.h"
 #include "session/SessionProp.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -69,12 +70,12 @@ wxAuiPaneInfo SidePane(const wxString& name)
 
 // The active session page passes a page event it does not take to the session notebook, which reads the event's
 // page index as one of its own: a tab change in a side pane would select a session that is not there (or another
-// one). The side panes' page events therefore end at their own notebook.
-void KeepPageEventsInside(wxAuiNotebook* notebook)
+// one). The side panes' page events therefore end at their own pane (the notebook, or the stand-in it is made in).
+void KeepPageEventsInside(wxWindow* pane)
 {
     for (const auto& type : {wxEVT_AUINOTEBOOK_PAGE_CHANGING, wxEVT_AUINOTEBOOK_PAGE_CHANGED,
                              wxEVT_AUINOTEBOOK_PAGE_CLOSE, wxEVT_AUINOTEBOOK_PAGE_CLOSED})
-        notebook->Bind(type, [](wxAuiNotebookEvent& event) {
+        pane->Bind(type, [](wxAuiNotebookEvent& event) {
             event.Skip();
             event.StopPropagation();
         });
@@ -139,6 +140,9 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
         m_auiManager->LoadPerspective(config->framesPerNew(), false);
         m_auiManager->Update();
     }
+    // The layout is settled: the panes it shows make their contents now, before the first paint.
+    m_pOutputPane->Release();
+    m_pLegendPane->Release();
     ApplySavedToolbarLayout();
     CreateMainStatusBar();
     m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
@@ -228,6 +232,8 @@ void VeldaneXFrame::LoadWorkspaceWindow()
 void VeldaneXFrame::CreateOutputPane()
 {
     m_pOutputPane = new vdxOutputPane(this);
+    // The start's first layout shows the pane before its side bar takes it.
+    m_pOutputPane->Hold();
     KeepPageEventsInside(m_pOutputPane);
     m_sessionHost = std::make_unique<MainFrameSessionHost>(this);
     InstallGitBlameWorker();
@@ -247,12 +253,12 @@ void VeldaneXFrame::CreateSidePanes()
     m_pFilePreviewFrameNB = new FilePreviewNB(this, wxID_ANY, wxDefaultPosition, kSidePaneSize,
                                               wxAUI_NB_TOP | wxBORDER_NONE);
     m_auiManager->AddPane(m_pFilePreviewFrameNB, SidePane(_("File Preview")).Right());
-    m_pLegendAndFiltersNB = new LegendAndFiltersNB(this, wxID_ANY, wxDefaultPosition, kSidePaneSize,
-                                                   wxAUI_NB_TOP | wxBORDER_NONE);
-    m_pLegendAndFiltersNB->SetHost(this);
+    // The legend is made when first shown or asked for, in a stand-in docked in its place.
+    m_pLegendPane = new vdDeferredPane(this, wxID_ANY, [this](wxWindow* pane) { return MakeLegendPane(pane); });
+    m_pLegendPane->Hold();
     KeepPageEventsInside(m_pFilePreviewFrameNB);
-    KeepPageEventsInside(m_pLegendAndFiltersNB);
-    m_auiManager->AddPane(m_pLegendAndFiltersNB, SidePane(_("Legend & Filters")).Right());
+    KeepPageEventsInside(m_pLegendPane);
+    m_auiManager->AddPane(m_pLegendPane, SidePane(_("Legend & Filters")).Right());
     m_pGitRepositoriesPane = new CVD_WS_GitRepositoriesPane(this, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
     m_auiManager->AddPane(m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
     m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(this, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
@@ -264,6 +270,25 @@ void VeldaneXFrame::CreateSidePanes()
     m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
     m_pFilePreviewFrameNB->SetHost(this);
     m_pFilePreviewFrameNB->SetAutoHideState(m_bAutoShowPreview);
+}
+
+wxWindow* VeldaneXFrame::MakeLegendPane(wxWindow* parent)
+{
+    m_pLegendAndFiltersNB =
+        new LegendAndFiltersNB(parent, wxID_ANY, wxDefaultPosition, kSidePaneSize, wxAUI_NB_TOP | wxBORDER_NONE);
+    m_pLegendAndFiltersNB->SetHost(this);
+    // The page the mode menus asked for meanwhile, then the active session's, as the pane's polls would have left it.
+    if (m_iLegendModeAsked >= 0)
+        m_pLegendAndFiltersNB->ChangePageToMode(m_iLegendModeAsked, false);
+    m_pLegendAndFiltersNB->ChangePageToMode(-1, false);
+    return m_pLegendAndFiltersNB;
+}
+
+LegendAndFiltersNB* VeldaneXFrame::GetLegendPane() const
+{
+    if (m_pLegendPane)
+        m_pLegendPane->GetContents();
+    return m_pLegendAndFiltersNB;
 }
 
 void VeldaneXFrame::AutoHideSidePanes()

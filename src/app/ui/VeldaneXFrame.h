@@ -57,6 +57,7 @@ class vdPlacesPanel;
 class vdxSessionTreeCtrl;
 class FilePreviewNB;
 class LegendAndFiltersNB;
+class vdDeferredPane;
 class CVD_GitPane;
 class CVD_WS_GitConflictsPane;
 class CCmdLineProcessor;
@@ -607,7 +608,8 @@ public:
     bool IncreaseDecreaseFont(int cmd);
 
     // ---- folder show filters and the legend pane (MainFrameLegend.cpp) ----
-    LegendAndFiltersNB* GetLegendPane() const { return m_pLegendAndFiltersNB; }
+    // The legend pane, made on the first call when it has not been shown yet.
+    LegendAndFiltersNB* GetLegendPane() const;
     LegendSessionState GetLegendSessionState() const override;
     // The active folder session's hide filter, else the program-wide default.
     int GetHideFilter() const override;
@@ -895,6 +897,7 @@ private:
     void UpdateMergeDirection(wxUpdateUIEvent* pCmdUI, bool bLeftToRight);
     void LoadWorkspaceWindow();
     void CreateOutputPane();
+    wxWindow* MakeLegendPane(wxWindow* parent);
     void CreateSidePanes();
     void SetStartPageAddress();
     void CreateStartPage();
@@ -1137,7 +1140,11 @@ private:
     vdxOutputPane* m_pOutputPane = nullptr;
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;
     FilePreviewNB* m_pFilePreviewFrameNB = nullptr;
+    // The legend's docked stand-in, and the legend once it is first shown or asked for.
+    vdDeferredPane* m_pLegendPane = nullptr;
     LegendAndFiltersNB* m_pLegendAndFiltersNB = nullptr;
+    // The compare mode whose page the menus last asked the legend for before it was made.
+    int m_iLegendModeAsked = -1;
     // At most one; a child of this frame, hidden rather than destroyed when it closes.
     hvManageThemesFrameVDX* manageThemesFrame_ = nullptr;
     CVD_GitPane* m_pGitRepositoriesPane = nullptr;

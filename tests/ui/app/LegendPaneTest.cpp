@@ -23,6 +23,7 @@
 #include "support/RecordingPrompt.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/DeferredPane.h"
 #include "widgets/ui/StatusToIndex.h"
 
 namespace vdtest {
@@ -429,6 +430,95 @@ TEST_F(LegendPane, TheGitLegendDrawsTheMergeOrTheDiffBoxesDimmedInLightThemes)
     git->SetDrawBottom(true);
     EXPECT_NE(LegendPixel(*git, size, low), wxColour(86, 94, 81));
     ThemeLibrary::Done();
+}
+
+// The legend as a first start leaves it: in its side bar, its notebook not made until it is shown or asked for.
+class UnmadeLegend : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        vd::GetAppServices()->m_giFilterDirHide = 0;
+        // The program's default theme, as at start-up, so that View > Themes has its items.
+        kortaThemes::ThemeLibrary::Done();
+        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        StartFrame();
+        standIn_ = dynamic_cast<vdDeferredPane*>(frame_->GetAuiManager()->GetPane("Legend & Filters").window);
+        ASSERT_NE(standIn_, nullptr);
+        ASSERT_FALSE(standIn_->HasContents());
+    }
+    void TearDown() override
+    {
+        DestroyFrame();
+        kortaThemes::ThemeLibrary::Done();
+        vd::GetAppServices()->m_giFilterDirHide = 0;
+    }
+
+    vdDeferredPane* standIn_ = nullptr;
+};
+
+TEST_F(UnmadeLegend, ShownAfterASessionOpenedItShowsAndChangesThatSessionsFilters)
+{
+    TestSessionFrame* folder = Open(1);
+    ASSERT_NE(folder, nullptr);
+    folder->GetSessionDetails()->SetFilterDirHide(33, -1);
+    Pump();
+    EXPECT_FALSE(standIn_->HasContents()) << "a session leaves the legend in its side bar alone";
+
+    Command(ID_VIEW_LEGEND_AND_FILTERS, 1);
+    ASSERT_TRUE(standIn_->HasContents());
+    LegendAndFiltersNB* legend = frame_->GetLegendPane();
+    ASSERT_TRUE(PumpUntil([&] { return legend->IsShownOnScreen(); }));
+    EXPECT_EQ(legend->GetSize(), standIn_->GetClientSize()) << "the legend fills its pane";
+    EXPECT_EQ(legend->GetSelection(), LegendAndFiltersNB::kPageFolder);
+    EXPECT_TRUE(legend->IsPageFilled(LegendAndFiltersNB::kPageFolder)) << "filled before its first paint";
+    auto box = [legend](const char* label) {
+        return dynamic_cast<wxCheckBox*>(
+            wxWindow::FindWindowByLabel(label, legend->GetPage(LegendAndFiltersNB::kPageFolder)));
+    };
+    for (const auto& [label, shown] : {std::pair{"Show equal files", false}, std::pair{"Show equal folders", false},
+                                       std::pair{"Show different files", true}}) {
+        SCOPED_TRACE(label);
+        ASSERT_NE(box(label), nullptr);
+        EXPECT_EQ(box(label)->GetValue(), shown);
+        EXPECT_TRUE(box(label)->IsEnabled());
+    }
+    wxCheckBox* equal = box("Show equal files");
+    equal->SetValue(true);
+    wxCommandEvent click(wxEVT_CHECKBOX, equal->GetId());
+    click.SetEventObject(equal);
+    equal->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(folder->GetSessionDetails()->GetFilterDirHide(-1), 32);
+    EXPECT_EQ(vd::GetAppServices()->m_giFilterDirHide, 32);
+}
+
+TEST_F(UnmadeLegend, MadeLaterItTakesThePageTheMenusAskedForAndTheThemeOfTheDay)
+{
+    // No session: only the menus' request tells the page.
+    frame_->UpdateCompareModePage(VD_MODE_TABLE, false);
+    // View > Themes, whose items start at 30287 in library order.
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    int light = 0;
+    for (const auto& item : library) {
+        if (item->name_ == kortaThemes::ThemeLibrary::MODERN_LIGHT)
+            break;
+        ++light;
+    }
+    Command(30287 + light);
+    ASSERT_EQ((*library.GetCurrentIterator())->name_, kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    ASSERT_FALSE(standIn_->HasContents());
+
+    LegendAndFiltersNB* legend = frame_->GetLegendPane();
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(standIn_->HasContents());
+    EXPECT_EQ(legend->GetSelection(), LegendAndFiltersNB::kPageTable);
+    EXPECT_FALSE(legend->IsPageFilled(LegendAndFiltersNB::kPageTable)) << "asked for, not shown";
+    const kortaThemes::Compare& c = (*library.GetCurrentIterator())->theme_->compare_;
+    wxWindow* difference = wxWindow::FindWindowByLabel(
+        "Difference text", legend->GetFilledPage(LegendAndFiltersNB::kPageTextAndBinary));
+    ASSERT_NE(difference, nullptr);
+    EXPECT_EQ(difference->GetBackgroundColour(), kortaThemes::wxCol(c.textCompare.differenceText.bg_));
+    EXPECT_EQ(difference->GetForegroundColour(), kortaThemes::wxCol(c.textCompare.differenceText.fg_));
 }
 
 } // namespace

@@ -160,7 +160,7 @@ T* FindBelow(wxWindow* window)
 
 TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
 {
-    auto* legend = FindBelow<LegendAndFiltersNB>(frame_);
+    LegendAndFiltersNB* legend = frame_->GetLegendPane();
     auto* preview = FindBelow<FilePreviewNB>(frame_);
     ASSERT_NE(legend, nullptr);
     ASSERT_NE(preview, nullptr);

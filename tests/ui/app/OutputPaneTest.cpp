@@ -17,8 +17,10 @@
 #include "app/ui/OutputPane.h"
 #include "commands/CommandIds.h"
 #include "foundation/ui/Clipboard.h"
+#include "panes/ui/LegendAndFiltersNB.h"
 #include "support/ModalAnswers.h"
 #include "support/TempDir.h"
+#include "widgets/ui/DeferredPane.h"
 #include "widgets/ui/OutputPosting.h"
 
 namespace vdtest {
@@ -278,6 +280,83 @@ TEST_F(OutputPane, HelpAboutShowsTheVersionAndBuildTimeWithTheUsedProjectsFolded
     EXPECT_EQ(shown, 1);
     // "Mmm dd yyyy, hh:mm:ss"
     EXPECT_TRUE(GetBuildTime().Matches("??? ?? ????, ??:??:??")) << GetBuildTime();
+}
+
+// The pane as a first start leaves it: in its side bar, with no notebook yet.
+class HiddenOutputPane : public MainFrameTest {
+protected:
+    HiddenOutputPane() { StartFrame(); }
+    static std::vector<std::string> Rows(vdxListBox& list)
+    {
+        std::vector<std::string> rows;
+        for (long i = 0; i < list.GetItemCount(); ++i)
+            rows.push_back(list.GetLine(i).utf8_string());
+        return rows;
+    }
+};
+
+TEST_F(HiddenOutputPane, WritesMadeBeforeThePaneFirstShowsAreItsRowsInOrderUnderTheSettingsOfTheirTime)
+{
+    vdxOutputPane* pane = frame_->GetOutputPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->IsMade());
+    EXPECT_TRUE(pane->GetChildren().empty()) << "a pane in its side bar waits with its notebook";
+    int menus = 0;
+    pane->SetListMenu([&menus] { ++menus; });
+
+    vdConfig* config = vdConfig::Instance();
+    config->SetAppendSummaryToOutputWindow(true);
+    frame_->WriteToOutput("dropped", nullptr, false);
+    frame_->ClearOutputWindow(false);
+    config->SetAppendSummaryToOutputWindow(false);
+    frame_->WriteToOutput("replaced", nullptr, false);
+    frame_->WriteToOutput("first\r\nsecond", nullptr, false);
+    config->SetAppendSummaryToOutputWindow(true);
+    frame_->WriteToOutput("third", nullptr, false);
+    frame_->WriteToOutput("fourth", nullptr, true);
+    // Shown under another setting: the writes keep the one they were made under.
+    config->SetAppendSummaryToOutputWindow(false);
+    Pump();
+    EXPECT_FALSE(pane->IsMade());
+
+    Command(ID_VIEW_OUTPUT_WINDOW, 1);
+    ASSERT_TRUE(pane->IsMade());
+    vdxListBox* list = pane->GetOutputList();
+    ASSERT_TRUE(PumpUntil([&] { return list->IsShownOnScreen(); }));
+    EXPECT_EQ(Rows(*list), (std::vector<std::string>{"  first", "  second", kSeparatorRow, "  third", "  fourth"}));
+    EXPECT_EQ(pane->GetBook()->GetSize(), pane->GetClientSize()) << "the notebook fills its pane";
+    EXPECT_EQ(pane->GetBook()->GetPageCount(), 2u);
+
+    // Written once made, straight to the list; the menu set before reaches both lists.
+    frame_->WriteToOutput("fifth", nullptr, false);
+    EXPECT_EQ(Rows(*list), std::vector<std::string>{"  fifth"});
+    for (vdxListBox* each : {pane->GetOutputList(), pane->GetSecondList()}) {
+        wxContextMenuEvent ask(wxEVT_CONTEXT_MENU, each->GetId());
+        ask.SetEventObject(each);
+        each->GetEventHandler()->ProcessEvent(ask);
+    }
+    EXPECT_EQ(menus, 2);
+}
+
+TEST_F(HiddenOutputPane, ALayoutThatShowsTheSidePanesAtStartHasThemMadeForTheFirstPaint)
+{
+    DockSidePanes();
+    const wxString layout = frame_->GetAuiManager()->SavePerspective();
+    DestroyFrame();
+    vdConfig::Instance()->SetframesPerNew(layout);
+
+    StartFrame();
+    vdxOutputPane* pane = frame_->GetOutputPane();
+    EXPECT_TRUE(pane->IsMade());
+    EXPECT_TRUE(pane->IsShownOnScreen());
+    EXPECT_EQ(pane->GetBook()->GetSize(), pane->GetClientSize());
+    auto* legend = dynamic_cast<vdDeferredPane*>(frame_->GetAuiManager()->GetPane("Legend & Filters").window);
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(legend->HasContents());
+    ASSERT_NE(frame_->GetLegendPane(), nullptr);
+    EXPECT_TRUE(frame_->GetLegendPane()->IsShownOnScreen());
+    EXPECT_EQ(frame_->GetLegendPane()->GetSize(), legend->GetClientSize());
+    EXPECT_TRUE(frame_->GetLegendPane()->IsPageFilled(frame_->GetLegendPane()->GetSelection()));
 }
 
 } // namespace

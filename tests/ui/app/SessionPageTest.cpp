@@ -469,7 +469,7 @@ TEST_F(SessionPageTest, TabChangesInTheSidePanesLeaveTheSessionsAsTheyAre)
         [](const wxString&, int, const wxString&, const wxString& cond, const wxString& msg) {
             failed.push_back((cond + " " + msg).ToStdString());
         });
-    for (wxAuiNotebook* side : {frame_->GetWorkspaceNotebook(), static_cast<wxAuiNotebook*>(frame_->GetOutputPane())}) {
+    for (wxAuiNotebook* side : {frame_->GetWorkspaceNotebook(), static_cast<wxAuiNotebook*>(frame_->GetOutputPane()->GetBook())}) {
         ASSERT_GE(side->GetPageCount(), 2u);
         for (const size_t tab : {size_t{1}, size_t{0}}) {
             side->SetSelection(tab);

@@ -17,6 +17,7 @@
 
 #include "PropertiesDriver.h"
 #include "SessionPageFixture.h"
+#include "app/ui/OutputPane.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
 #include "git/ui/GitPanes.h"
@@ -297,6 +298,8 @@ TEST_F(ThemedWindows, EveryBuiltInThemeReachesEveryThemedWindowAtOnce)
     const std::string a = Write("a.txt", "one\ntwo\nthree\n");
     const std::string b = Write("b.txt", "one\nTWO\nthree\nfour\n");
     StartFrame();
+    // The output pane's lists are the frame's themed lists; the pane makes them when first shown.
+    ASSERT_NE(frame_->GetOutputPane()->GetOutputList(), nullptr);
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({a, b}, page), nullptr);
     frame_->ShowConfigurations(0);
