@@ -93,7 +93,7 @@ TEST(TextLayoutCache, DrawsWhatTheGraphicsContextDraws)
         // back to; a missing glyph's box and a tab, which only the text library's own drawing draws.
         {"right to left", wxString::FromUTF8("abc \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 12 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 def"),
          wxFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS)), *wxBLACK},
-        {"combining marks", wxString::FromUTF8("e\xCC\x81a\xCC\x8A\xCC\x81 n\xCC\x83o\xCC\x88"), Mono(), wxColour(0, 120, 0)},
+        {"combining marks", wxString::FromUTF8("e\xCC\x81" "a\xCC\x8A\xCC\x81 n\xCC\x83o\xCC\x88"), Mono(), wxColour(0, 120, 0)},
         {"missing glyph", wxString::FromUTF8("a\xF4\x8F\xBF\xBD" "b\xEE\x80\x80"), Mono(), *wxBLACK},
         {"tab", "col\tumn", Mono(), *wxBLACK},
         {"proportional, translucent", "Wavy fjord 0.5", wxFont(wxFontInfo(13).Family(wxFONTFAMILY_ROMAN)).Italic(),
