@@ -46,8 +46,18 @@ bool CTextLayoutCache::Equal::Same(const KeyView& a, const KeyView& b)
            (a.font == b.font || pango_font_description_equal(a.font, b.font));
 }
 
+void CTextLayoutCache::FreeRuns(Entry& entry)
+{
+    for (GlyphRun& run : entry.runs)
+        cairo_scaled_font_destroy(run.font);
+    entry.runs.clear();
+    entry.plainRuns = false;
+    entry.runsAt = 0;
+}
+
 void CTextLayoutCache::Free(const Key& key, Entry& entry)
 {
+    FreeRuns(entry);
     if (entry.layout)
         g_object_unref(entry.layout);
     entry.layout = nullptr;
@@ -138,7 +148,9 @@ CTextLayoutCache::Entry* CTextLayoutCache::EntryFor(wxGraphicsContext& gc, const
         pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
         font.GTKSetPangoAttrs(layout);
         Key key{std::wstring(view.text), pango_font_description_copy(info->description), decoration};
-        it = m_entries.emplace(std::move(key), Entry{layout, 0}).first;
+        Entry entry;
+        entry.layout = layout;
+        it = m_entries.emplace(std::move(key), std::move(entry)).first;
     }
     it->second.lastUse = ++m_uses;
     return &it->second;
@@ -152,19 +164,103 @@ bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxC
         return false;
     if (text.empty())
         return true;
-    PangoLayout* layout = LayoutFor(gc, font, text);
-    if (!layout)
+    Entry* entry = EntryFor(gc, font, text);
+    if (!entry || !entry->layout)
         return false;
-    DrawLayout(static_cast<cairo_t*>(gc.GetNativeContext()), layout, colour, x, y);
+    DrawLayout(static_cast<cairo_t*>(gc.GetNativeContext()), *entry, colour, x, y);
     return true;
 }
 
-void CTextLayoutCache::DrawLayout(cairo_t* cr, PangoLayout* layout, const wxColour& colour, double x, double y)
+void CTextLayoutCache::TakeRuns(Entry& entry)
+{
+    if (entry.runsAt == m_contextSetUps)
+        return;
+    FreeRuns(entry);
+    entry.runsAt = m_contextSetUps;
+    PangoLayout* layout = entry.layout;
+    if (pango_layout_get_line_count(layout) != 1 || pango_layout_get_attributes(layout))
+        return;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    PangoRectangle line{};
+    pango_layout_iter_get_line_extents(iter, nullptr, &line);
+    const int baseline = pango_layout_iter_get_baseline(iter);
+    pango_layout_iter_free(iter);
+    // Where the library's renderer puts each glyph of a line without attributes: runs one after the other
+    // from the line's logical left, each glyph by the widths before it and its own offsets.
+    bool plain = true;
+    int runX = line.x;
+    for (GSList* l = pango_layout_get_line_readonly(layout, 0)->runs; plain && l; l = l->next) {
+        const auto* item = static_cast<const PangoGlyphItem*>(l->data);
+        const PangoAnalysis& a = item->item->analysis;
+        if (a.extra_attrs || (a.flags & PANGO_ANALYSIS_FLAG_CENTERED_BASELINE) || item->y_offset ||
+            item->start_x_offset || item->end_x_offset || !PANGO_IS_CAIRO_FONT(a.font)) {
+            plain = false;
+            break;
+        }
+        cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(a.font));
+        if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) {
+            plain = false;
+            break;
+        }
+        GlyphRun run;
+        run.font = cairo_scaled_font_reference(font);
+        run.x = static_cast<double>(runX) / PANGO_SCALE;
+        run.y = static_cast<double>(baseline) / PANGO_SCALE;
+        int glyphX = 0;
+        for (int i = 0; i < item->glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& g = item->glyphs->glyphs[i];
+            if (g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                plain = false;
+                break;
+            }
+            if (g.glyph != PANGO_GLYPH_EMPTY)
+                run.glyphs.push_back(Glyph{g.glyph, static_cast<double>(glyphX + g.geometry.x_offset) / PANGO_SCALE,
+                                           static_cast<double>(g.geometry.y_offset) / PANGO_SCALE});
+            glyphX += g.geometry.width;
+        }
+        runX += pango_glyph_string_get_width(item->glyphs);
+        entry.runs.push_back(std::move(run));
+    }
+    if (!plain) {
+        FreeRuns(entry);
+        entry.runsAt = m_contextSetUps;
+        return;
+    }
+    entry.plainRuns = true;
+}
+
+void CTextLayoutCache::DrawLayout(cairo_t* cr, Entry& entry, const wxColour& colour, double x, double y)
 {
     cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
                           colour.Alpha() / 255.0);
     cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout);
+    TakeRuns(entry);
+    // Only an image takes glyphs alone; other targets are handed the text beside them.
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (!entry.plainRuns || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+        pango_cairo_show_layout(cr, entry.layout);
+        return;
+    }
+    // As the renderer draws each run: from the current point, in the run's font, the context's state kept.
+    double baseX = 0, baseY = 0;
+    cairo_get_current_point(cr, &baseX, &baseY);
+    // Room kept between draws, all on the window thread.
+    static std::vector<cairo_glyph_t> glyphs;
+    for (const GlyphRun& run : entry.runs) {
+        const double runX = baseX + run.x, runY = baseY + run.y;
+        glyphs.resize(run.glyphs.size());
+        for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+            const Glyph& g = run.glyphs[i];
+            glyphs[i].index = g.index;
+            glyphs[i].x = runX + g.x;
+            glyphs[i].y = g.y == 0 ? runY : runY + g.y;
+        }
+        cairo_save(cr);
+        cairo_set_scaled_font(cr, run.font);
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, baseX, baseY);
 }
 
 bool CTextLayoutCache::DrawInside(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour,
@@ -179,7 +275,7 @@ bool CTextLayoutCache::DrawInside(wxGraphicsContext& gc, const wxFont& font, con
     if (x + entry->width > box.GetRight() + 1 ||
         !box.Contains(wxRect(entry->inkX + x, entry->inkY + y, entry->inkWidth, entry->inkHeight)))
         return false;
-    DrawLayout(static_cast<cairo_t*>(gc.GetNativeContext()), entry->layout, colour, x, y);
+    DrawLayout(static_cast<cairo_t*>(gc.GetNativeContext()), *entry, colour, x, y);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class wxColour;
 class wxFont;
@@ -16,6 +17,7 @@ class wxRect;
 class wxString;
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
 typedef struct _cairo_font_options cairo_font_options_t;
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
@@ -81,8 +83,25 @@ private:
         template <class A, class B> bool operator()(const A& a, const B& b) const { return Same(View(a), View(b)); }
         static bool Same(const KeyView& a, const KeyView& b);
     };
+    // The glyphs of one run of a laid-out line in its font: x from the run's start, y from the baseline.
+    struct Glyph {
+        unsigned long index;
+        double x, y;
+    };
+    struct GlyphRun {
+        cairo_scaled_font_t* font = nullptr; // a reference of the run's own
+        double x = 0, y = 0;                 // the run's start and baseline from the layout's top left
+        std::vector<Glyph> glyphs;
+    };
     struct Entry {
         PangoLayout* layout = nullptr;
+        // The layout's glyphs as the text library hands them to cairo, taken at `runsAt` (0: not yet) while
+        // the context stood so: walking the layout's lines and runs for every draw cost as much as the
+        // glyphs' pixels. Unless `plainRuns`, the layout holds what only the library's own drawing draws
+        // right (attributes, several lines, boxes for missing glyphs) and is drawn by it.
+        std::vector<GlyphRun> runs;
+        std::uint64_t runsAt = 0;
+        bool plainRuns = false;
         std::uint64_t lastUse = 0;
         // The layout's ink box and width as Bounds tells them, measured while the context stood at
         // `measuredAt` (0: not yet): measuring walks every glyph again.
@@ -96,7 +115,10 @@ private:
     Entry* EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     // The entry's ink box and width measured for the context as it stands.
     void Measure(Entry& entry);
-    static void DrawLayout(cairo_t* cr, PangoLayout* layout, const wxColour& colour, double x, double y);
+    void DrawLayout(cairo_t* cr, Entry& entry, const wxColour& colour, double x, double y);
+    // The entry's glyph runs taken for the context as it stands.
+    void TakeRuns(Entry& entry);
+    static void FreeRuns(Entry& entry);
     // Keeps the layouts' context in step with the paint's surface.
     void FollowSurface(cairo_t* cr);
     void DropLeastRecentHalf();

@@ -67,8 +67,8 @@ stCellColours ColoursOf(const kortaThemes::Compare& c, vd::TableCellShade shade)
 
 wxString CellText(const korta::TableData* data, int realRow, int realColumn)
 {
-    std::string bytes;
-    if (!data || realRow < 1 || realColumn < 0 || !data->GetCellTextA(realRow, realColumn, bytes))
+    std::string_view bytes;
+    if (!data || realRow < 1 || realColumn < 0 || !data->GetCellView(realRow, realColumn, bytes))
         return wxString();
     return TableCellShownText(bytes);
 }
@@ -576,10 +576,15 @@ void PaintRun(CellDrawer& texts, const std::vector<stPlacedRow>& rows, std::size
 
 } // namespace
 
-wxString TableCellShownText(std::string bytes)
+wxString TableCellShownText(std::string_view bytes)
 {
+    // Most cells are short printable ASCII, which needs neither the decoder nor a look for line breaks: its
+    // bytes are its characters.
+    if (bytes.size() <= kMaxShownChars &&
+        std::all_of(bytes.begin(), bytes.end(), [](char b) { return b >= 0x20 && b < 0x7F; }))
+        return wxString(std::wstring(bytes.begin(), bytes.end()));
     if (bytes.size() > kMaxShownChars * 4)
-        bytes.resize(kMaxShownChars * 4);
+        bytes = bytes.substr(0, kMaxShownChars * 4);
     wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
     if (text.empty() && !bytes.empty())
         text = wxString::From8BitData(bytes.data(), bytes.size());

@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,6 @@ void PaintTableRows(wxDC& dc, const std::vector<stTableRowPaint>& rows);
 std::vector<std::pair<int, int>> TableRowHatches(const stTableRowPaint& p);
 // A cell's bytes as a grid shows them on one line: at most the first 1,024 characters, a line break inside the
 // cell shown as one mark.
-wxString TableCellShownText(std::string bytes);
+wxString TableCellShownText(std::string_view bytes);
 // The background of the grid where no row is: the theme's match background.
 wxColour TableGridBackground(const kortaThemes::Compare& c);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -20,9 +21,10 @@ namespace {
 
 const wxSize kCanvas(260, 40);
 
-// Draws `text` in a fresh white bitmap, with the cache or with the graphics context's own text drawing.
+// Draws `text` in a fresh white bitmap, with the cache or with the graphics context's own text drawing, under
+// the hinting given (else the surface's own).
 wxImage Drawn(const wxString& text, const wxFont& font, const wxColour& colour, vd::CTextLayoutCache* cache,
-              double x = 5, double y = 7)
+              double x = 5, double y = 7, std::optional<cairo_hint_style_t> hinting = std::nullopt)
 {
     wxBitmap bitmap(kCanvas, 24);
     wxMemoryDC dc(bitmap);
@@ -32,6 +34,14 @@ wxImage Drawn(const wxString& text, const wxFont& font, const wxColour& colour, 
     dc.SetTextForeground(colour);
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     EXPECT_NE(gc, nullptr);
+    if (gc && hinting) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, *hinting);
+        cairo_font_options_set_hint_metrics(options, *hinting == CAIRO_HINT_STYLE_NONE ? CAIRO_HINT_METRICS_OFF
+                                                                                       : CAIRO_HINT_METRICS_ON);
+        cairo_set_font_options(static_cast<cairo_t*>(gc->GetNativeContext()), options);
+        cairo_font_options_destroy(options);
+    }
     if (gc) {
         if (cache)
             EXPECT_TRUE(cache->Draw(*gc, font, colour, text, x, y));
@@ -79,13 +89,33 @@ TEST(TextLayoutCache, DrawsWhatTheGraphicsContextDraws)
         {"bold", "delta epsilon", Mono().Bold(), wxColour(0, 90, 200)},
         {"underlined", "underlined", Mono().Underlined(), *wxBLACK},
         {"wide characters", wxString::FromUTF8("\xE6\xBC\xA2\xE5\xAD\x97 mixed"), Mono(), *wxBLACK},
+        // Texts of several runs, of other directions, of glyphs moved off their advance and of fonts fallen
+        // back to; a missing glyph's box and a tab, which only the text library's own drawing draws.
+        {"right to left", wxString::FromUTF8("abc \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 12 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 def"),
+         wxFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS)), *wxBLACK},
+        {"combining marks", wxString::FromUTF8("e\xCC\x81" "a\xCC\x8A\xCC\x81 n\xCC\x83o\xCC\x88"), Mono(), wxColour(0, 120, 0)},
+        {"missing glyph", wxString::FromUTF8("a\xF4\x8F\xBF\xBD" "b\xEE\x80\x80"), Mono(), *wxBLACK},
+        {"tab", "col\tumn", Mono(), *wxBLACK},
+        {"proportional, translucent", "Wavy fjord 0.5", wxFont(wxFontInfo(13).Family(wxFONTFAMILY_ROMAN)).Italic(),
+         wxColour(20, 40, 200, 128)},
     };
-    for (const Case& c : cases) {
-        const wxImage expected = Drawn(c.text, c.font, c.colour, nullptr);
-        ASSERT_GT(InkPixels(expected), 0) << c.name;
-        EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache), expected)) << c.name << ", first draw";
-        // The second draw comes from the kept layout.
-        EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache), expected)) << c.name << ", kept layout";
+    // A paint of other hinting than the last lays the kept texts out anew: their glyphs are taken again.
+    for (const std::optional<cairo_hint_style_t> hinting :
+         {std::optional<cairo_hint_style_t>(), std::optional(CAIRO_HINT_STYLE_NONE), std::optional(CAIRO_HINT_STYLE_FULL),
+          std::optional<cairo_hint_style_t>()}) {
+        SCOPED_TRACE(hinting ? static_cast<int>(*hinting) : -1);
+        for (const Case& c : cases) {
+            const wxImage expected = Drawn(c.text, c.font, c.colour, nullptr, 5, 7, hinting);
+            ASSERT_GT(InkPixels(expected), 0) << c.name;
+            EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 5, 7, hinting), expected))
+                << c.name << ", first draw";
+            // The second draw comes from the kept layout, the third at a place of half pixels.
+            EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 5, 7, hinting), expected))
+                << c.name << ", kept layout";
+            EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 3.5, 6.5, hinting),
+                                   Drawn(c.text, c.font, c.colour, nullptr, 3.5, 6.5, hinting)))
+                << c.name << ", half pixels";
+        }
     }
     // The kept layout of a text drawn elsewhere and in another colour is drawn there and in that colour.
     EXPECT_TRUE(SamePixels(Drawn("plain text", Mono(), *wxRED, &cache, 40, 3), Drawn("plain text", Mono(), *wxRED, nullptr, 40, 3)));

@@ -243,6 +243,34 @@ TEST_F(TableGrid, QuotedCellsKeepTheirSeparatorsAndLineBreaksInOneRow)
     }
 }
 
+// What a grid shows of a cell's bytes: printable ASCII as it is, other UTF-8 decoded, bytes that are not UTF-8
+// one character each, line breaks as marks, and no more than 1,024 characters.
+TEST(TableCellShownText, DecodesMarksBreaksAndCutsLongCells)
+{
+    const std::string ascii1024(1024, 'a'), ascii1025(1025, 'a');
+    std::string accented1025;
+    for (int i = 0; i < 1025; ++i)
+        accented1025 += "\xC3\xA9";
+    const struct {
+        const char* name;
+        std::string bytes;
+        wxString shown;
+    } cases[] = {
+        {"empty", "", wxString()},
+        {"printable ASCII", "v42 say \"hi\", ~ok", "v42 say \"hi\", ~ok"},
+        {"a tab and a delete", "a\tb\x7F", wxString("a\tb") + wxUniChar(0x7F)},
+        {"UTF-8", "\xC3\xA9t\xC3\xA9", wxString::FromUTF8("\xC3\xA9t\xC3\xA9")},
+        {"not UTF-8", "\xE9t\xE9", wxString(wxUniChar(0xE9)) + "t" + wxUniChar(0xE9)},
+        {"line breaks", "a\nb\r\nc\rd", wxString("a") + wxUniChar(0x21B5) + "b" + wxUniChar(0x200B) + wxUniChar(0x21B5) +
+                                             "c" + wxUniChar(0x21B5) + "d"},
+        {"1,024 characters", ascii1024, wxString(ascii1024)},
+        {"1,025 characters", ascii1025, wxString(ascii1024)},
+        {"1,025 two-byte characters", accented1025, wxString(1024, wxUniChar(0xE9))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TableCellShownText(c.bytes), c.shown) << c.name;
+}
+
 TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
 {
     const std::string longText(60, 'w');
