@@ -2,6 +2,7 @@
 #include "themes/ThemeLibrary.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "themes/BuiltinThemes.h"
 #include "themes/ThemeAssert.h"
@@ -11,14 +12,69 @@ namespace kortaThemes {
 ThemeLibrary* ThemeLibrary::singleton = nullptr;
 
 ThemeLibraryItem::ThemeLibraryItem(std::string name, bool isClassicTheme)
-    : name_(std::move(name)), theme_(std::make_unique<Theme>(isClassicTheme)), isClassicTheme_(isClassicTheme)
+    : name_(std::move(name)), isClassicTheme_(isClassicTheme), theme_(std::make_unique<Theme>(isClassicTheme))
 {
 }
 
 ThemeLibraryItem::ThemeLibraryItem(std::string name, Theme* loadedTheme, bool isClassicTheme)
-    : name_(std::move(name)), theme_(loadedTheme), isClassicTheme_(isClassicTheme)
+    : name_(std::move(name)), isClassicTheme_(isClassicTheme), theme_(loadedTheme)
 {
     THEME_ASSERT(theme_ != nullptr);
+}
+
+ThemeLibraryItem::ThemeLibraryItem(std::string name, const unsigned char* data, std::uint32_t length)
+    : name_(std::move(name)), isClassicTheme_(false), builtinText_(data), builtinLength_(length), parsed_(false)
+{
+    THEME_ASSERT(builtinText_ != nullptr);
+}
+
+Theme* ThemeLibraryItem::GetTheme() const
+{
+    if (!parsed_.load(std::memory_order_acquire))
+        Parse();
+    return theme_.get();
+}
+
+const Theme* ThemeLibraryItem::GetDefaultTheme() const
+{
+    if (!parsed_.load(std::memory_order_acquire))
+        Parse();
+    return defaultTheme_.get();
+}
+
+void ThemeLibraryItem::Parse() const
+{
+    // Painting may ask from more than one thread; the parser's error handlers are the process's.
+    static std::mutex parsing;
+    const std::lock_guard<std::mutex> lock(parsing);
+    if (parsed_.load(std::memory_order_relaxed))
+        return;
+    auto defaultTheme = std::make_unique<Theme>();
+    defaultTheme->Load(std::string(reinterpret_cast<const char*>(builtinText_), builtinLength_));
+    auto overridden = std::make_unique<Theme>();
+    if (!pendingOverride_.empty() && overridden->Load(pendingOverride_))
+        theme_ = std::move(overridden);
+    else
+        // A copy of the parsed default: parsing the text again would double the cost of the theme.
+        theme_ = std::make_unique<Theme>(*defaultTheme);
+    defaultTheme_ = std::move(defaultTheme);
+    parsed_.store(true, std::memory_order_release);
+}
+
+void ThemeLibraryItem::Override(const std::string& text)
+{
+    THEME_ASSERT(IsBuiltin());
+    if (text.empty())
+        return;
+    // Unparsed, the text waits; a second one before the parse parses the first, as it would have been.
+    if (!parsed_.load(std::memory_order_acquire) && pendingOverride_.empty()) {
+        pendingOverride_ = text;
+        return;
+    }
+    GetTheme();
+    auto theme = std::make_unique<Theme>();
+    if (theme->Load(text))
+        theme_ = std::move(theme);
 }
 
 void ThemeLibrary::Init(Theme::MODE mode)
@@ -47,14 +103,7 @@ void ThemeLibrary::Done()
 
 void ThemeLibrary::LoadFixed(const unsigned char* data, std::uint32_t length, const std::string& name, bool makeCurrent)
 {
-    const std::string text(reinterpret_cast<const char*>(data), length);
-    auto item = std::make_unique<ThemeLibraryItem>(name, false);
-    auto defaultTheme = std::make_unique<Theme>();
-    defaultTheme->Load(text);
-    // A copy of the parsed default: parsing the text again would double the start-up cost of the themes.
-    *item->theme_ = *defaultTheme;
-    item->defaultTheme_ = std::move(defaultTheme);
-    themes_.push_back(std::move(item));
+    themes_.push_back(std::make_unique<ThemeLibraryItem>(name, data, length));
     if (makeCurrent)
         currentTheme_ = std::prev(themes_.end());
 }
@@ -121,15 +170,15 @@ const Theme* ThemeLibrary::GetCurrent(bool printing) const
 {
     if (printing) {
         for (const auto& item : themes_)
-            if (item->name_ == MODERN_LIGHT && item->defaultTheme_)
-                return item->defaultTheme_.get();
+            if (item->name_ == MODERN_LIGHT && item->IsBuiltin())
+                return item->GetDefaultTheme();
     }
     if (currentTheme_ == themes_.end())
         return nullptr;
     const ThemeLibraryItem& item = **currentTheme_;
     if (showEditedTheme_ && item.editedTheme_)
         return item.editedTheme_.get();
-    return item.theme_.get();
+    return item.GetTheme();
 }
 
 bool ThemeLibrary::SetCurrent(const char* name)

@@ -1,6 +1,7 @@
 // The one list of themes the user chooses from (built-in and user themes) and the current theme.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -11,18 +12,39 @@
 
 namespace kortaThemes {
 
-struct ThemeLibraryItem {
+// One theme of the list. A built-in theme keeps its text and is parsed the first time its theme is asked
+// for: the program starts in one theme of the nine.
+class ThemeLibraryItem {
+public:
     ThemeLibraryItem(std::string name, bool isClassicTheme);
     // Takes ownership of the theme.
     ThemeLibraryItem(std::string name, Theme* loadedTheme, bool isClassicTheme);
+    // A built-in theme from its text, which outlives the item.
+    ThemeLibraryItem(std::string name, const unsigned char* data, std::uint32_t length);
     ThemeLibraryItem(const ThemeLibraryItem&) = delete;
     ThemeLibraryItem& operator=(const ThemeLibraryItem&) = delete;
 
+    // The active theme; never null.
+    Theme* GetTheme() const;
+    // The factory default of a built-in theme, for reverting; null for the user's own themes.
+    const Theme* GetDefaultTheme() const;
+    bool IsBuiltin() const { return builtinText_ != nullptr; }
+    // A built-in theme's saved edit, as file text: it becomes the active theme when it parses.
+    void Override(const std::string& text);
+
     std::string name_;
-    std::unique_ptr<Theme> theme_;
     std::unique_ptr<Theme> editedTheme_;
-    std::unique_ptr<const Theme> defaultTheme_;
     const bool isClassicTheme_;
+
+private:
+    void Parse() const;
+
+    const unsigned char* builtinText_ = nullptr;
+    std::uint32_t builtinLength_ = 0;
+    std::string pendingOverride_;
+    mutable std::atomic<bool> parsed_{true};
+    mutable std::unique_ptr<Theme> theme_;
+    mutable std::unique_ptr<const Theme> defaultTheme_;
 };
 
 class ThemeLibrary {
@@ -48,7 +70,8 @@ public:
     static const ThemeLibrary* GetPtr();
     static void Done();
 
-    // Adds a built-in theme from its text; its factory default is parsed from the same text.
+    // Adds a built-in theme from its text, which outlives the library; its factory default is parsed from the
+    // same text when either is first asked for.
     void LoadFixed(const unsigned char* data, std::uint32_t length, const std::string& name, bool makeCurrent);
     // The built-in themes of the current mode; the one named initial becomes current.
     void LoadDefaultThemes(const char* initial);

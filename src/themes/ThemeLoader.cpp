@@ -58,15 +58,10 @@ void ThemeLoader::LoadDefaultThemeOverrides(const wxString& folder)
     wxLogNull quiet; // a built-in theme without an override is the usual case, not worth a message
     ThemeLibrary& library = ThemeLibrary::Get();
     for (auto& item : library) {
-        if (!item->defaultTheme_)
+        if (!item->IsBuiltin())
             continue;
-        const std::string text =
-            LoadThemeFileText(prefix + wxString::FromUTF8(item->name_) + DottedExtension());
-        if (text.empty())
-            continue;
-        auto theme = std::make_unique<Theme>();
-        if (theme->Load(text))
-            item->theme_ = std::move(theme);
+        // Read now, parsed with the built-in theme when it is first needed.
+        item->Override(LoadThemeFileText(prefix + wxString::FromUTF8(item->name_) + DottedExtension()));
     }
 }
 

@@ -21,8 +21,9 @@ public:
 
 class ThemeLoader {
 public:
-    // Replaces the active theme of each built-in theme that has a readable override file in the folder;
-    // the factory default stays for reverting.
+    // Replaces the active theme of each built-in theme that has a readable override file in the folder (the
+    // file is read now and parsed with its theme when that is first asked for); the factory default stays for
+    // reverting.
     static void LoadDefaultThemeOverrides(const wxString& folder);
     // Adds one library entry per theme file of the folder, in sorted file-name order. Returns a message
     // for every file skipped as no theme, for the Output pane.

@@ -10,7 +10,7 @@ namespace kortaThemes {
 bool ThemeChangesDetected(ThemeLibrary& library, ThemeLibrary::iterator selected, ThemeLibrary::iterator applied)
 {
     for (const auto& item : library)
-        if (item->theme_ && item->editedTheme_ && !(*item->theme_ == *item->editedTheme_))
+        if (item->editedTheme_ && !(*item->GetTheme() == *item->editedTheme_))
             return true;
     return selected != applied;
 }
@@ -21,8 +21,8 @@ ThemeButtonStates ThemeManagerButtonStates(ThemeLibrary& library, ThemeLibrary::
     if (selected == library.end())
         return states;
     const ThemeLibraryItem& item = **selected;
-    states.canDelete = !item.defaultTheme_;
-    states.canRevert = item.defaultTheme_ && item.editedTheme_ && !(*item.editedTheme_ == *item.defaultTheme_);
+    states.canDelete = !item.IsBuiltin();
+    states.canRevert = item.IsBuiltin() && item.editedTheme_ && !(*item.editedTheme_ == *item.GetDefaultTheme());
     states.canExport = true;
     return states;
 }

@@ -221,9 +221,9 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
         return false;
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
     const auto it = library.GetCurrentIterator();
-    if (it == library.end() || !(*it)->theme_)
+    if (it == library.end())
         return false;
-    kortaThemes::Font* font = CompareFontFor(*(*it)->theme_, session->GetCompareMode());
+    kortaThemes::Font* font = CompareFontFor(*(*it)->GetTheme(), session->GetCompareMode());
     if (!font)
         return false;
     // A theme that names no font has its text drawn in the panes' own: the step starts from that one.
@@ -244,8 +244,8 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
             edited->fontSize_ = font->fontSize_;
     ApplyNewTheme();
     // The size is kept in the theme's file: a built-in theme's beside the built-ins, as an override.
-    const wxString folder = (*it)->defaultTheme_ ? VeldaneXApp::GetDefaultThemeDir() : VeldaneXApp::GetCustomThemeDir();
-    return kortaThemes::SaveThemeFile(folder, (*it)->name_, (*it)->theme_->Dump()) == kortaThemes::ThemeSaveResult::Saved;
+    const wxString folder = (*it)->IsBuiltin() ? VeldaneXApp::GetDefaultThemeDir() : VeldaneXApp::GetCustomThemeDir();
+    return kortaThemes::SaveThemeFile(folder, (*it)->name_, (*it)->GetTheme()->Dump()) == kortaThemes::ThemeSaveResult::Saved;
 }
 
 void VeldaneXFrame::BindSettingsHandlers()

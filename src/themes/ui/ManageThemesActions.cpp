@@ -68,7 +68,7 @@ void hvManageThemesFrame::OnSelectAddNewTheme(wxCommandEvent&)
         return;
     ThemeLibrary& library = ThemeLibrary::Get();
     const auto it = library.Add(dialog.GetThemeName(), previewPressed_);
-    *(*it)->theme_ = *dialog.GetSelectedExistingTheme();
+    *(*it)->GetTheme() = *dialog.GetSelectedExistingTheme();
     (*it)->editedTheme_ = std::make_unique<kortaThemes::Theme>(*dialog.GetSelectedExistingTheme());
     AppendAndSelectTheme(it);
     ThemeData2Ctrls();
@@ -100,14 +100,14 @@ void hvManageThemesFrame::OnSelectAddExistingTheme(wxCommandEvent&)
         return;
     }
     const auto it = library.Add(name, false);
-    if (!(*it)->theme_->Load(text)) {
+    if (!(*it)->GetTheme()->Load(text)) {
         ErrorBox(this, _("Error processing the file."));
         library.Delete(it);
         // Deleting the current theme would have moved the library's choice; it must stay where it was.
         library.SetCurrentIterator(previewPressed_ ? GetSelectedThemeIterator() : themeToRevertTo_);
         return;
     }
-    (*it)->editedTheme_ = std::make_unique<kortaThemes::Theme>(*(*it)->theme_);
+    (*it)->editedTheme_ = std::make_unique<kortaThemes::Theme>(*(*it)->GetTheme());
     AppendAndSelectTheme(it);
     if (previewPressed_)
         library.SetCurrentIterator(it);
@@ -132,7 +132,7 @@ void hvManageThemesFrame::OnButtonExportTheme(wxCommandEvent&)
         ErrorBox(this, _("Error creating the file."));
         return;
     }
-    const kortaThemes::Theme* theme = (*it)->editedTheme_ ? (*it)->editedTheme_.get() : (*it)->theme_.get();
+    const kortaThemes::Theme* theme = (*it)->editedTheme_ ? (*it)->editedTheme_.get() : (*it)->GetTheme();
     file.Clear();
     file.AddLine(wxString::FromUTF8(theme->Dump()), wxTextFileType_Unix);
     if (!file.Write(wxTextFileType_Unix, wxConvUTF8))
@@ -144,7 +144,7 @@ void hvManageThemesFrame::OnButtonDeleteTheme(wxCommandEvent&)
 {
     ThemeLibrary& library = ThemeLibrary::Get();
     const auto it = GetSelectedThemeIterator();
-    if (it == library.end() || (*it)->defaultTheme_)
+    if (it == library.end() || (*it)->IsBuiltin())
         return;
     const wxString name = wxString::FromUTF8((*it)->name_);
     const wxString question =
@@ -177,9 +177,9 @@ void hvManageThemesFrame::OnButtonRevertToDefaults(wxCommandEvent&)
 {
     ThemeLibrary& library = ThemeLibrary::Get();
     const auto it = GetSelectedThemeIterator();
-    if (it == library.end() || !(*it)->defaultTheme_)
+    if (it == library.end() || !(*it)->IsBuiltin())
         return;
-    (*it)->editedTheme_ = std::make_unique<kortaThemes::Theme>(*(*it)->defaultTheme_);
+    (*it)->editedTheme_ = std::make_unique<kortaThemes::Theme>(*(*it)->GetDefaultTheme());
     ThemeData2Ctrls();
     ApplyNewTheme();
     HandleSaveButtonState();
@@ -198,8 +198,8 @@ void hvManageThemesFrame::OnThemeManagerSaveButtonClick(wxCommandEvent&)
     ThemeLibrary& library = ThemeLibrary::Get();
     for (auto it = library.begin(); it != library.end(); ++it) {
         SaveEditedTheme(it, false);
-        if ((*it)->theme_ && (*it)->editedTheme_)
-            *(*it)->theme_ = *(*it)->editedTheme_;
+        if ((*it)->editedTheme_)
+            *(*it)->GetTheme() = *(*it)->editedTheme_;
     }
     const auto selected = GetSelectedThemeIterator();
     if (selected != library.end()) {
@@ -242,7 +242,7 @@ bool hvManageThemesFrame::CloseDialog(bool forced)
     ThemeLibrary& library = ThemeLibrary::Get();
     if (!forced)
         for (const auto& item : library)
-            if (item->theme_ && item->editedTheme_ && !(*item->theme_ == *item->editedTheme_)) {
+            if (item->editedTheme_ && !(*item->GetTheme() == *item->editedTheme_)) {
                 if (wxMessageBox(_("Are you sure you want to discard your changes to the themes?"),
                                  _("Discard Changes"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
                     return false;
@@ -264,10 +264,10 @@ void hvManageThemesFrame::SaveEditedTheme(ThemeLibrary::iterator it, bool bSaveN
     const kortaThemes::ThemeLibraryItem& item = **it;
     if (!item.editedTheme_ && !bSaveNotEdited)
         return;
-    const wxString folder = item.defaultTheme_ ? GetDefaultThemeDir() : GetCustomThemeDir();
+    const wxString folder = item.IsBuiltin() ? GetDefaultThemeDir() : GetCustomThemeDir();
     if (folder.empty())
         return;
-    const kortaThemes::Theme* theme = bSaveNotEdited ? item.theme_.get() : item.editedTheme_.get();
+    const kortaThemes::Theme* theme = bSaveNotEdited ? item.GetTheme() : item.editedTheme_.get();
     if (!theme)
         return;
     // One line with its line feed; written beside the old file and renamed over it, so a failed write

@@ -142,7 +142,7 @@ bool hvManageThemesFrame::Create(wxWindow* parent, CATEGORY category, wxWindowID
         if ((*it)->isClassicTheme_)
             continue;
         themeSelectionChoice_->Append(wxString::FromUTF8((*it)->name_), new wxThemeClientData(it));
-        (*it)->editedTheme_ = (*it)->theme_ ? std::make_unique<kortaThemes::Theme>(*(*it)->theme_) : nullptr;
+        (*it)->editedTheme_ = std::make_unique<kortaThemes::Theme>(*(*it)->GetTheme());
     }
     SelectListEntryOf(themeToRevertTo_);
     if (themeSelectionChoice_->GetSelection() == wxNOT_FOUND && themeSelectionChoice_->GetCount() > 0) {

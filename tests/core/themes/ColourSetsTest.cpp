@@ -17,7 +17,7 @@ protected:
     {
         ThemeLibrary::Done();
         ThemeLibrary::Init(Theme::MODE_VDX);
-        theme_ = (*ThemeLibrary::Get().Add("Test", true))->theme_.get();
+        theme_ = (*ThemeLibrary::Get().Add("Test", true))->GetTheme();
         WindowLayout& w = theme_->windowLayout_;
         w.dockablePanelBackground.color_ = kDockBg;
         w.dockablePanelText.color_ = kDockText;

@@ -149,9 +149,9 @@ TEST_F(Loader, CustomThemesFollowTheBuiltInOnesInFileNameOrder)
     const std::vector<std::string> names = Names();
     const std::vector<std::string> custom(names.begin() + 9, names.end());
     EXPECT_EQ(custom, (std::vector<std::string>{".hidden", "A", "C", "Midnight", "b", "x.hv-theme"}));
-    EXPECT_EQ(Item("b").theme_->compare_.textCompare.matchText.bg_, Color(11, 11, 11));
-    EXPECT_FALSE(Item("b").defaultTheme_);
-    EXPECT_EQ(Item("Midnight").theme_->compare_.textCompare.matchText.bg_, Color(0, 0, 0)); // built-in first
+    EXPECT_EQ(Item("b").GetTheme()->compare_.textCompare.matchText.bg_, Color(11, 11, 11));
+    EXPECT_FALSE(Item("b").IsBuiltin());
+    EXPECT_EQ(Item("Midnight").GetTheme()->compare_.textCompare.matchText.bg_, Color(0, 0, 0)); // built-in first
 }
 
 TEST_F(Loader, MalformedCustomFilesAreSkippedWithAMessageAndCutOnesKeepWhatTheyHold)
@@ -167,8 +167,8 @@ TEST_F(Loader, MalformedCustomFilesAreSkippedWithAMessageAndCutOnesKeepWhatTheyH
     EXPECT_NE(skipped[0].Find("bad.hv-theme"), wxNOT_FOUND);
     EXPECT_NE(skipped[1].Find("empty.hv-theme"), wxNOT_FOUND);
     EXPECT_EQ(Names().back(), "good");
-    EXPECT_EQ(Item("cut").theme_->compare_.textCompare.matchText.bg_, Color(12, 12, 12));
-    EXPECT_EQ(Item("cut").theme_->compare_.textCompare.matchText.fg_, Color(0, 0, 0));
+    EXPECT_EQ(Item("cut").GetTheme()->compare_.textCompare.matchText.bg_, Color(12, 12, 12));
+    EXPECT_EQ(Item("cut").GetTheme()->compare_.textCompare.matchText.fg_, Color(0, 0, 0));
     // Loading reads the user's files and writes none of them.
     EXPECT_EQ(vdtest::readBytes(dir / "cut.hv-theme"), cut);
     EXPECT_EQ(vdtest::readBytes(dir / "bad.hv-theme"), "{\"theme\": \"not xml\"}");
@@ -182,13 +182,56 @@ TEST_F(Loader, AnOverrideReplacesOnlyTheActiveThemeOfItsBuiltInTheme)
     dir.write("Slate.hv-theme", ThemeText("#123456"));
     dir.write("Ore.hv-theme", "not a theme");
     dir.write("Unknown.hv-theme", ThemeText("#654321"));
-    const Color oreBefore = Item("Ore").theme_->compare_.textCompare.matchText.bg_;
+    const Color oreBefore = Item("Ore").GetTheme()->compare_.textCompare.matchText.bg_;
     ThemeLoader::LoadDefaultThemeOverrides(Wx(dir.path()));
-    EXPECT_EQ(Item("Slate").theme_->compare_.textCompare.matchText.bg_, Color(0x12, 0x34, 0x56));
-    EXPECT_EQ(Item("Slate").defaultTheme_->compare_.textCompare.matchText.bg_, Color(0x2F, 0x2F, 0x2F));
-    EXPECT_EQ(Item("Ore").theme_->compare_.textCompare.matchText.bg_, oreBefore);
+    EXPECT_EQ(Item("Slate").GetTheme()->compare_.textCompare.matchText.bg_, Color(0x12, 0x34, 0x56));
+    EXPECT_EQ(Item("Slate").GetDefaultTheme()->compare_.textCompare.matchText.bg_, Color(0x2F, 0x2F, 0x2F));
+    EXPECT_EQ(Item("Ore").GetTheme()->compare_.textCompare.matchText.bg_, oreBefore);
     EXPECT_EQ(Names().size(), 9u);
     ThemeLoader::LoadDefaultThemeOverrides("");
+}
+
+// A built-in theme is parsed when it is first asked for, its override files read at start-up: what it holds
+// then must be what parsing everything at once gave, whichever of its overrides parse.
+TEST_F(Loader, OverridesGiveTheSameThemeWhetherTheBuiltInOneWasParsedBeforeOrAfter)
+{
+    const Color factory(0x2F, 0x2F, 0x2F); // Slate's own
+    const struct {
+        std::vector<const char*> overrides; // one start-up folder each, in the order they are loaded
+        Color active;
+    } cases[] = {
+        {{"#123456"}, Color(0x12, 0x34, 0x56)},
+        {{"broken"}, factory},
+        {{""}, factory},
+        {{"#010101", "#020202"}, Color(2, 2, 2)},
+        {{"#010101", "broken"}, Color(1, 1, 1)},
+        {{"broken", "#030303"}, Color(3, 3, 3)},
+        {{"#010101", "#020202", "broken"}, Color(2, 2, 2)},
+    };
+    for (const auto& c : cases) {
+        for (const bool parsedFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.overrides.size() << " folders, " << c.overrides.front()
+                                            << (parsedFirst ? ", parsed first" : ", parsed last"));
+            ThemeLibrary::Done();
+            ThemeLibrary::Init(Theme::MODE_VDX);
+            ThemeLibrary::Get().LoadDefaultThemes("Midnight");
+            if (parsedFirst)
+                Item("Slate").GetTheme();
+            for (std::size_t i = 0; i < c.overrides.size(); ++i) {
+                const std::string value = c.overrides[i];
+                const std::string text = value.empty() ? "" : value[0] == '#' ? ThemeText(value.c_str()) : value;
+                dir.write(std::to_string(i) + "/Slate.hv-theme", text);
+                ThemeLoader::LoadDefaultThemeOverrides(Wx(dir / std::to_string(i)));
+            }
+            const ThemeLibraryItem& slate = Item("Slate");
+            EXPECT_EQ(slate.GetTheme()->compare_.textCompare.matchText.bg_, c.active);
+            ASSERT_NE(slate.GetDefaultTheme(), nullptr);
+            EXPECT_EQ(slate.GetDefaultTheme()->compare_.textCompare.matchText.bg_, factory);
+            EXPECT_NE(slate.GetTheme(), slate.GetDefaultTheme()) << "the active theme is a copy of its own";
+            // The other built-in themes are untouched by Slate's files.
+            EXPECT_EQ(Item("Ore").GetTheme()->Dump(), Item("Ore").GetDefaultTheme()->Dump());
+        }
+    }
 }
 
 TEST_F(Loader, OverridesBeforeTheBuiltInThemesChangeNothing)

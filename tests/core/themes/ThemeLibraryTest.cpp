@@ -1,6 +1,7 @@
 // The theme library: built-in themes by host, the current theme, adding, deleting and previewing.
 #include <gtest/gtest.h>
 
+#include "themes/BuiltinThemes.h"
 #include "themes/ThemeLibrary.h"
 
 using namespace kortaThemes;
@@ -73,7 +74,7 @@ TEST_F(Library, SetCurrentReportsWhetherTheThemeChanged)
     EXPECT_EQ(CurrentName(), "Midnight");
     EXPECT_TRUE(library.SetCurrent("Slate"));
     EXPECT_EQ(CurrentName(), "Slate");
-    EXPECT_EQ(library.GetCurrent(false), (*library.GetCurrentIterator())->theme_.get());
+    EXPECT_EQ(library.GetCurrent(false), (*library.GetCurrentIterator())->GetTheme());
 }
 
 TEST_F(Library, DeletingTheCurrentLastItemMakesTheNewLastCurrent)
@@ -102,15 +103,44 @@ TEST_F(Library, PrintingUsesTheFactoryModernLightAndPreviewUsesTheEditedCopy)
         if (item->name_ == "Modern Light")
             light = item.get();
     ASSERT_NE(light, nullptr);
-    light->theme_->compare_.textCompare.matchText.bg_ = Color(1, 1, 1);
-    EXPECT_EQ(library.GetCurrent(true), light->defaultTheme_.get());
+    light->GetTheme()->compare_.textCompare.matchText.bg_ = Color(1, 1, 1);
+    EXPECT_EQ(library.GetCurrent(true), light->GetDefaultTheme());
     EXPECT_EQ(library.GetCurrent(true)->compare_.textCompare.matchText.bg_, Color(255, 255, 255));
 
     ThemeLibraryItem& current = **library.GetCurrentIterator();
-    current.editedTheme_ = std::make_unique<Theme>(*current.theme_);
-    EXPECT_EQ(library.GetCurrent(false), current.theme_.get());
+    current.editedTheme_ = std::make_unique<Theme>(*current.GetTheme());
+    EXPECT_EQ(library.GetCurrent(false), current.GetTheme());
     library.showEditedTheme_ = true;
     EXPECT_EQ(library.GetCurrent(false), current.editedTheme_.get());
+}
+
+// Built-in themes are parsed when first asked for: each, whenever that is, is the theme its text gives, with its
+// factory default beside it as a copy of its own.
+TEST_F(Library, EachBuiltInThemeIsTheOneItsTextGivesWhenFirstAskedFor)
+{
+    for (const char* current : {"Midnight", "Modern Light", "Titanium"}) {
+        SCOPED_TRACE(current);
+        ThemeLibrary::Done();
+        ThemeLibrary::Init(Theme::MODE_VDX);
+        ThemeLibrary& library = ThemeLibrary::Get();
+        library.LoadDefaultThemes(current);
+        EXPECT_EQ(CurrentName(), current);
+        // Through the printing path first for one of them: the factory default is asked for before the active one.
+        ASSERT_NE(library.GetCurrent(true), nullptr);
+        for (auto& item : library) {
+            SCOPED_TRACE(item->name_);
+            const BuiltinThemeText text = FindBuiltinThemeText(item->name_);
+            ASSERT_NE(text.data, nullptr);
+            Theme parsed;
+            ASSERT_TRUE(parsed.Load(std::string(reinterpret_cast<const char*>(text.data), text.length)));
+            EXPECT_TRUE(item->IsBuiltin());
+            EXPECT_EQ(item->GetTheme()->Dump(), parsed.Dump());
+            ASSERT_NE(item->GetDefaultTheme(), nullptr);
+            EXPECT_EQ(item->GetDefaultTheme()->Dump(), parsed.Dump());
+            EXPECT_NE(item->GetTheme(), item->GetDefaultTheme());
+        }
+        EXPECT_EQ(library.GetCurrent(false)->Dump(), (*library.GetCurrentIterator())->GetTheme()->Dump());
+    }
 }
 
 TEST_F(Library, AnAddedThemeKeepsItsClassicFlag)

@@ -17,7 +17,7 @@ protected:
         ThemeLibrary::Get().LoadDefaultThemes("Midnight");
         user_ = ThemeLibrary::Get().Add("Mine", false);
         for (auto& item : ThemeLibrary::Get())
-            item->editedTheme_ = std::make_unique<Theme>(*item->theme_);
+            item->editedTheme_ = std::make_unique<Theme>(*item->GetTheme());
         midnight_ = FindThemeNamed(ThemeLibrary::Get(), "Midnight");
     }
     void TearDown() override
@@ -37,7 +37,7 @@ TEST_F(ManagerRules, ChangesAreAnEditedCopyApartFromItsThemeOrAnotherThemeChosen
     // An edit of a theme that is not the chosen one counts as well.
     (*user_)->editedTheme_->compare_.folderCompare.newerText = Color(1, 2, 3);
     EXPECT_TRUE(ThemeChangesDetected(library, midnight_, midnight_));
-    *(*user_)->theme_ = *(*user_)->editedTheme_;
+    *(*user_)->GetTheme() = *(*user_)->editedTheme_;
     EXPECT_FALSE(ThemeChangesDetected(library, midnight_, midnight_));
 }
 

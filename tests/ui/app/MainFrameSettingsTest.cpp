@@ -173,7 +173,7 @@ TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
     wxColour last;
     for (int i = 0; i < count; ++i) {
         Command(30287 + i);
-        const kortaThemes::Compare& c = (*library.GetCurrentIterator())->theme_->compare_;
+        const kortaThemes::Compare& c = (*library.GetCurrentIterator())->GetTheme()->compare_;
         SCOPED_TRACE((*library.GetCurrentIterator())->name_);
         wxWindow* difference = swatch(LegendAndFiltersNB::kPageTextAndBinary, "Difference text");
         ASSERT_NE(difference, nullptr);
@@ -297,23 +297,23 @@ TEST_F(MainFrameSettings, TheFontCommandsStepTheActiveKindsFontInEverySessionAnd
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
     kortaThemes::ThemeLibraryItem& current = **library.GetCurrentIterator();
     // The built-in theme names no compare font: the panes draw in their own, and the step starts from it.
-    ASSERT_FALSE(current.theme_->compare_.textCompare.font);
+    ASSERT_FALSE(current.GetTheme()->compare_.textCompare.font);
     const std::uint32_t text = static_cast<std::uint32_t>(sessions_[0]->GetPaneList(1)->GetFont().GetPointSize());
-    const std::uint32_t binary = current.theme_->compare_.binaryCompare.font.fontSize_;
+    const std::uint32_t binary = current.GetTheme()->compare_.binaryCompare.font.fontSize_;
     ASSERT_GT(text, 2u);
     const wxString folder = vdConfig::Instance()->ConfigPath(true) + "DefaultThemeFiles";
     std::filesystem::create_directories(folder.ToStdString()); // made at start-up
 
     Command(ID_FONT_PLUS);
-    EXPECT_EQ(current.theme_->compare_.textCompare.font.fontSize_, text + 1);
-    EXPECT_EQ(current.theme_->compare_.binaryCompare.font.fontSize_, binary) << "only the text sessions' font";
+    EXPECT_EQ(current.GetTheme()->compare_.textCompare.font.fontSize_, text + 1);
+    EXPECT_EQ(current.GetTheme()->compare_.binaryCompare.font.fontSize_, binary) << "only the text sessions' font";
     for (vdMDIChildFrame* s : sessions_) {
         EXPECT_EQ(s->GetTextModes()->lastFont_.fontSize_, text + 1) << "every open text session took it";
         EXPECT_EQ(s->GetPaneList(2)->GetFont().GetPointSize(), static_cast<int>(text + 1));
     }
     Command(ID_FONT_MINUS);
     Command(ID_FONT_MINUS);
-    EXPECT_EQ(current.theme_->compare_.textCompare.font.fontSize_, text - 1);
+    EXPECT_EQ(current.GetTheme()->compare_.textCompare.font.fontSize_, text - 1);
     for (vdMDIChildFrame* s : sessions_)
         EXPECT_EQ(s->GetTextModes()->lastFont_.fontSize_, text - 1);
 

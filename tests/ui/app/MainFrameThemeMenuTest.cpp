@@ -31,7 +31,7 @@ protected:
         ThemeLibrary::Done();
         ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
         ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::SLATE);
-        themeText_ = (*ThemeLibrary::Get().GetCurrentIterator())->theme_->Dump();
+        themeText_ = (*ThemeLibrary::Get().GetCurrentIterator())->GetTheme()->Dump();
         ThemeLibrary::Done();
         const wxString custom = vdConfig::Instance()->ConfigPath(true) + "CustomThemeFiles";
         wxFileName::Mkdir(custom, 0700, wxPATH_MKDIR_FULL);

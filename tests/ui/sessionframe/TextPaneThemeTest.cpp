@@ -16,7 +16,7 @@ TEST(TextPaneTheme, TakesTheTextCompareBackgroundAndFollowsTheTheme)
     using namespace kortaThemes;
     ThemeLibrary::Done();
     ThemeLibrary::Init(Theme::MODE_VDX);
-    Theme* theme = (*ThemeLibrary::Get().Add("Test", true))->theme_.get();
+    Theme* theme = (*ThemeLibrary::Get().Add("Test", true))->GetTheme();
     theme->compare_.textCompare.matchText.bg_ = Color(12, 34, 56);
     theme->windowLayout_.dockablePanelBackground.color_ = Color(200, 200, 200);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "pane");

@@ -335,7 +335,7 @@ TEST_F(TextSessionView, TheMiddlePanesCommonTextNamesTheActivePair)
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\n" + lines[0] + "\nz\n", "a\n" + lines[1] + "\nz\n",
                                                       "a\n" + lines[2] + "\nz\n"});
     // Three common colours apart from each other, as a theme may set them.
-    auto& themed = (*kortaThemes::ThemeLibrary::Get().GetCurrentIterator())->theme_->compare_.textCompare;
+    auto& themed = (*kortaThemes::ThemeLibrary::Get().GetCurrentIterator())->GetTheme()->compare_.textCompare;
     themed.commonText12 = kortaThemes::Color(200, 0, 0);
     themed.commonText23 = kortaThemes::Color(0, 160, 0);
     themed.commonText123 = kortaThemes::Color(0, 0, 220);

@@ -244,7 +244,7 @@ TEST_F(ManageThemes, AChosenColourGoesIntoTheEditedCopyAndPreviewsOnce)
     auto* row = dynamic_cast<ManageThemeApplicationColorItem*>(Row("Dockable Pane Background"));
     ASSERT_TRUE(row);
     kortaThemes::ThemeLibraryItem& midnight = Item("Midnight");
-    const Color before = midnight.theme_->windowLayout_.dockablePanelBackground.GetColor();
+    const Color before = midnight.GetTheme()->windowLayout_.dockablePanelBackground.GetColor();
 
     // Cancelled: nothing changes, nothing is posted.
     row->GetSwatch(0)->EditColor();
@@ -257,7 +257,7 @@ TEST_F(ManageThemes, AChosenColourGoesIntoTheEditedCopyAndPreviewsOnce)
     row->GetSwatch(0)->EditColor();
     EXPECT_TRUE(m.IsEnabled()); // enabled again after the dialog
     EXPECT_EQ(midnight.editedTheme_->windowLayout_.dockablePanelBackground.GetColor(), Color(10, 20, 30));
-    EXPECT_EQ(midnight.theme_->windowLayout_.dockablePanelBackground.GetColor(), before); // active untouched
+    EXPECT_EQ(midnight.GetTheme()->windowLayout_.dockablePanelBackground.GetColor(), before); // active untouched
     EXPECT_EQ(row->GetSwatch(0)->GetBackgroundColour(), wxColour(10, 20, 30));
     Settle();
     ASSERT_EQ(m.applied.size(), appliedBefore + 1);
@@ -268,7 +268,7 @@ TEST_F(ManageThemes, AChosenColourGoesIntoTheEditedCopyAndPreviewsOnce)
 
     // Preview off: the applied theme shows again, the edit stays in the copy.
     Click(10014);
-    EXPECT_EQ(m.applied.back(), midnight.theme_.get());
+    EXPECT_EQ(m.applied.back(), midnight.GetTheme());
     Click(10014);
     EXPECT_EQ(m.applied.back(), midnight.editedTheme_.get());
 }
@@ -310,8 +310,8 @@ TEST_F(ManageThemes, ANewThemeIsAddedSelectedCurrentAndSaved)
     EXPECT_EQ(answers.messages, std::vector<wxString>{"A theme with this name already exists."});
     ThemeLibrary& library = ThemeLibrary::Get();
     kortaThemes::ThemeLibraryItem& dusk = Item("Dusk");
-    EXPECT_FALSE(dusk.defaultTheme_);
-    EXPECT_EQ(dusk.theme_->windowLayout_.tabBorder.GetColor(), Color(1, 2, 3));
+    EXPECT_FALSE(dusk.IsBuiltin());
+    EXPECT_EQ(dusk.GetTheme()->windowLayout_.tabBorder.GetColor(), Color(1, 2, 3));
     ASSERT_TRUE(dusk.editedTheme_);
     EXPECT_EQ(m.GetThemeSelectionChoice()->GetStringSelection(), "Dusk");
     EXPECT_EQ((*library.GetCurrentIterator())->name_, "Dusk");
@@ -333,7 +333,7 @@ TEST_F(ManageThemes, ANewThemeIsAddedSelectedCurrentAndSaved)
 TEST_F(ManageThemes, DeletingAUserThemeAsksThenRemovesItsFile)
 {
     const auto mine = ThemeLibrary::Get().Add("Mine", true);
-    const std::filesystem::path file = dir.write("custom/Mine.hv-theme", (*mine)->theme_->Dump());
+    const std::filesystem::path file = dir.write("custom/Mine.hv-theme", (*mine)->GetTheme()->Dump());
     TestManager& m = Open();
     EXPECT_EQ(m.GetThemeSelectionChoice()->GetStringSelection(), "Mine");
     vdtest::ThemeDialogAnswers answers;
@@ -358,12 +358,12 @@ TEST_F(ManageThemes, RevertThenCancelWritesNothingAndApplyWritesEveryTheme)
 {
     // A saved edit of Slate is its active theme; revert brings the factory default into the copy.
     kortaThemes::ThemeLibraryItem& slate = Item("Slate");
-    slate.theme_->windowLayout_.tabBorder.GetColor() = Color(7, 7, 7);
+    slate.GetTheme()->windowLayout_.tabBorder.GetColor() = Color(7, 7, 7);
     TestManager& m = Open();
     ChooseTheme("Slate");
     EXPECT_TRUE(m.GetRevertThemeButton()->IsEnabled());
     Click(10006);
-    EXPECT_EQ(*slate.editedTheme_, *slate.defaultTheme_);
+    EXPECT_EQ(*slate.editedTheme_, *slate.GetDefaultTheme());
     EXPECT_FALSE(m.GetRevertThemeButton()->IsEnabled());
     vdtest::ThemeDialogAnswers answers;
     answers.messageAnswer = wxID_NO;
@@ -376,12 +376,12 @@ TEST_F(ManageThemes, RevertThenCancelWritesNothingAndApplyWritesEveryTheme)
 
     Click(10089); // Apply
     EXPECT_FALSE(m.GetApplyButton()->IsEnabled());
-    EXPECT_EQ(*slate.theme_, *slate.defaultTheme_);
+    EXPECT_EQ(*slate.GetTheme(), *slate.GetDefaultTheme());
     EXPECT_EQ(m.selectedTheme, "Slate");
     EXPECT_EQ(m.GetThemeToRevertTo(), kortaThemes::FindThemeNamed(ThemeLibrary::Get(), "Slate"));
     Theme written;
     ASSERT_TRUE(written.Load(kortaThemes::LoadThemeFileText(wxString::FromUTF8((dir / "builtin/Slate.hv-theme").string()))));
-    EXPECT_EQ(written, *slate.defaultTheme_);
+    EXPECT_EQ(written, *slate.GetDefaultTheme());
     for (auto& item : ThemeLibrary::Get())
         EXPECT_TRUE(std::filesystem::exists(dir / "builtin" / (item->name_ + ".hv-theme"))) << item->name_;
     EXPECT_EQ(kortaThemes::LoadThemeFileText(wxString::FromUTF8((dir / "builtin/Slate.hv-theme").string())).back(), '\n');
@@ -395,7 +395,7 @@ TEST_F(ManageThemes, RevertThenCancelWritesNothingAndApplyWritesEveryTheme)
 
 TEST_F(ManageThemes, ImportAddsAValidFileAndRefusesTheRest)
 {
-    const Theme source = *Item("Ore").theme_;
+    const Theme source = *Item("Ore").GetTheme();
     dir.write("in/Night Sky.hv-theme", source.Dump());
     dir.write("in/Junk.hv-theme", "<html>no theme</html>");
     dir.write("in/Slate.hv-theme", source.Dump());
@@ -411,7 +411,7 @@ TEST_F(ManageThemes, ImportAddsAValidFileAndRefusesTheRest)
     };
     EXPECT_TRUE(import("Night Sky.hv-theme").empty());
     kortaThemes::ThemeLibraryItem& imported = Item("Night Sky");
-    EXPECT_EQ(*imported.theme_, source);
+    EXPECT_EQ(*imported.GetTheme(), source);
     EXPECT_EQ(m.GetThemeSelectionChoice()->GetStringSelection(), "Night Sky");
     EXPECT_EQ((*ThemeLibrary::Get().GetCurrentIterator())->name_, "Night Sky");
     EXPECT_TRUE(std::filesystem::exists(dir / "custom/Night Sky.hv-theme"));
@@ -436,7 +436,7 @@ TEST_F(ManageThemes, AClosedWindowDropsTheCopiesAndGoesBackToTheAppliedTheme)
     EXPECT_FALSE(m.IsShown());
     EXPECT_EQ((*ThemeLibrary::Get().GetCurrentIterator())->name_, "Midnight");
     EXPECT_FALSE(Item("Ore").editedTheme_);
-    EXPECT_EQ(m.applied.back(), Item("Midnight").theme_.get());
+    EXPECT_EQ(m.applied.back(), Item("Midnight").GetTheme());
 }
 
 TEST_F(ManageThemes, ARememberedPlaceIsTakenOnlyWhenItStaysOnScreen)

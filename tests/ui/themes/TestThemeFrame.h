@@ -17,7 +17,7 @@ protected:
     {
         kortaThemes::ThemeLibrary::Done();
         kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        theme_ = (*kortaThemes::ThemeLibrary::Get().Add("Test", true))->theme_.get();
+        theme_ = (*kortaThemes::ThemeLibrary::Get().Add("Test", true))->GetTheme();
         frame_ = new wxFrame(nullptr, wxID_ANY, "themed", wxPoint(0, 0), wxSize(400, 300));
         if (show_)
             frame_->Show();

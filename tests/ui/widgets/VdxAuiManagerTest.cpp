@@ -471,7 +471,7 @@ TEST_F(AutoHidePanes, TheSideBarPaintsWithTheThemedDockArtsColours)
     // A dark theme's hidden-pane colours once the art is the themed one.
     kortaThemes::ThemeLibrary::Done();
     kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-    kortaThemes::Theme* theme = (*kortaThemes::ThemeLibrary::Get().Add("Dark", true))->theme_.get();
+    kortaThemes::Theme* theme = (*kortaThemes::ThemeLibrary::Get().Add("Dark", true))->GetTheme();
     theme->windowLayout_.dockablePaneHiddenBackground.GetGradient() =
         kortaThemes::Gradient(kortaThemes::Color(0x20, 0x22, 0x24), kortaThemes::Color(0x10, 0x12, 0x14));
     theme->windowLayout_.dockablePaneHiddenTextAndBorder.GetColor() = kortaThemes::Color(0xE0, 0xE2, 0xE4);
