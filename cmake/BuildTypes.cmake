@@ -18,7 +18,21 @@ set(CMAKE_SHARED_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
 # 1.7 CPU seconds against the GNU linker's 4.5, and a library change relinks some thirty programs.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld VD_HAVE_LLD)
-if(VD_HAVE_LLD)
+# Release programs are linked by the GNU linker with their relative relocations packed: each of some 22,000
+# entries (vtables, string tables, the picture index) took 24 bytes of a table the loader reads whole at start-up,
+# about 0.5 MB resident in every run; packed they take 6 KB. The LLVM linker installed here packs them without the
+# version mark the C library's loader asks for. The GNU linker's own layout keeps the compiler's cold code and the
+# static constructors apart from the code that runs, as the flag below does for the LLVM one.
+# The check runs what it links: a loader older than the packing refuses such a program.
+if(CMAKE_BUILD_TYPE STREQUAL "release")
+  include(CheckCXXSourceRuns)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+  check_cxx_source_runs("int main() { return 0; }" VD_PACKED_RELOCS_RUN)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+endif()
+if(VD_PACKED_RELOCS_RUN)
+  add_link_options(-fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+elseif(VD_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
   # The compiler's cold code (error paths, split-off unlikely blocks) and the static constructors go to sections of
   # their own instead of between the code that runs: start-up then touches some 0.5 MB fewer pages of the program.
