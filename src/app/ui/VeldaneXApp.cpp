@@ -126,7 +126,7 @@ bool VeldaneXApp::OnInit()
         {imagesNormal, imagesDisabled});
     // Before any window or menu takes its texts.
     LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
-                 wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()));
+                 [] { return wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()); });
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();
