@@ -35,10 +35,10 @@ int LanguageToLookFor(const wxString& sCanonicalSystemName)
 }
 
 bool LanguageInit(wxLocale& locale, std::map<int, wxString>& languages, const wxString& sShareFolder,
-                  const wxString& sSystemName)
+                  const std::function<wxString()>& systemName)
 {
     GetAvailableLanguages(sShareFolder, languages);
-    const int language = LanguageToLookFor(sSystemName);
+    const int language = languages.empty() ? wxLANGUAGE_UNKNOWN : LanguageToLookFor(systemName());
     // A locale the system lacks is no error to show: the program then speaks its own language.
     wxLogNull quiet;
     // A locale initialises once, so the language is tried first and the default taken only without it.

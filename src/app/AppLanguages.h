@@ -1,6 +1,7 @@
 // The user-interface languages the installed translations offer, and which one the system's language picks.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include <wx/string.h>
@@ -13,11 +14,12 @@ void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>
 // The language to look for: the system language reduced to its first two letters ("de_AT" is German),
 // except that Chinese keeps its region ("zh_CN", "zh_TW"). wxLANGUAGE_UNKNOWN when the toolkit knows none.
 int LanguageToLookFor(const wxString& sCanonicalSystemName);
-// Chooses and loads the user-interface language: the system language (its canonical name given) when its
-// translation is installed and the locale takes it, with the program's and the toolkit's catalogues from its
-// folder; otherwise the default language with the toolkit's own catalogue. Fills the installed languages;
-// true when a translation was loaded.
+// Chooses and loads the user-interface language: the system language (its canonical name given by systemName)
+// when its translation is installed and the locale takes it, with the program's and the toolkit's catalogues from
+// its folder; otherwise the default language with the toolkit's own catalogue. The system's name is asked only
+// when some translation is installed: looking it up costs as much as the default locale's own lookup. Fills the
+// installed languages; true when a translation was loaded.
 bool LanguageInit(wxLocale& locale, std::map<int, wxString>& languages, const wxString& sShareFolder,
-                  const wxString& sSystemName);
+                  const std::function<wxString()>& systemName);
 // The translation folder of the locale's language (ending with "/"), "" when none is installed.
 wxString GetLocaleResourcePath(const wxLocale& locale, std::map<int, wxString>& languages);

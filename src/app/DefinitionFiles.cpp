@@ -3,7 +3,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "app/AppPathRoutines.h"
@@ -25,15 +29,42 @@ std::string Contents(const wxString& path)
     return bytes.str();
 }
 
+// The menu file's text with the value of its root's version left out; the whole text when it has none.
+std::string WithoutMenuVersion(const std::string& text)
+{
+    const std::string opening = "<VDX_MENU_TOOL version=\"";
+    const std::size_t at = text.find(opening);
+    const std::size_t value = at == std::string::npos ? at : at + opening.size();
+    const std::size_t end = value == std::string::npos ? value : text.find('"', value);
+    if (end == std::string::npos)
+        return text;
+    return text.substr(0, value) + text.substr(end);
+}
+
+// Earlier releases wrote the same built-in menus under an older version number: such a file is no user's either.
+bool IsBuiltInMenus(const std::string& text)
+{
+    const std::string builtIn = korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8);
+    return WithoutMenuVersion(text) == WithoutMenuVersion(builtIn);
+}
+
 } // namespace
 
-std::vector<wxString> CheckDefinitionFiles(vdConfig& config)
+std::vector<wxString> CheckDefinitionFiles(vdConfig& config, CommandsFileContents* keptCommands)
 {
     std::vector<wxString> notices;
     const wxString commands = korta_util::GetCommandsXmlPath();
-    // Read first: the status check deletes a file that does not parse.
     const std::string userCommands = Contents(commands);
-    if (config.CommandsVersion() != kCommandsFileVersion || !CheckXMLStatus(commands)) {
+    // Parsed whole once: a file that is kept goes to the loader as read here.
+    CommandsFileContents parsed;
+    bool current = false;
+    if (config.CommandsVersion() == kCommandsFileVersion && wxFileName::FileExists(commands)) {
+        parsed = korta_util::ReadCommandsText(userCommands);
+        current = parsed.wellFormed && parsed.version == kVdxVersion;
+        if (!parsed.wellFormed)
+            wxRemoveFile(commands); // written anew below
+    }
+    if (!current) {
         // A run killed before its clean exit never stores the number, so the next start lands here with the
         // built-in file on disk: only a file that differs from it is the user's to keep.
         const bool own = !userCommands.empty() && userCommands != vdxCommandsXMLWriter::BuiltInText(kVdxVersion);
@@ -46,12 +77,14 @@ std::vector<wxString> CheckDefinitionFiles(vdConfig& config)
                 commands, aside));
         // Stored even when the write failed: a missing file is written at the next start all the same.
         config.SetCommandsVersion(kCommandsFileVersion);
+    } else if (keptCommands) {
+        *keptCommands = std::move(parsed);
     }
     const wxString menus = korta_util::GetMenuConfigXmlPath();
     const std::string userMenus = Contents(menus);
     if (config.MenuVersion() != kMenuFileVersion || !CheckXMLStatus(menus)) {
-        // The built-in menus are rewritten at every start; only a file that differs from them is the user's.
-        const bool own = !userMenus.empty() && userMenus != korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8);
+        // Only a file that differs from the built-in menus is the user's.
+        const bool own = !userMenus.empty() && !IsBuiltInMenus(userMenus);
         const wxString aside = own ? korta_util::KeepUserFileAside(menus, userMenus) : wxString();
         korta_util::WriteMenuConfigXml();
         if (!aside.empty())

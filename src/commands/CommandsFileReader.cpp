@@ -29,13 +29,13 @@ void DefaultKeysForUnnamed(int mode, const CommandObjectMap& map, const std::set
 
 namespace korta_util {
 
-CommandsFileContents ReadCommandsFile(const wxString& path)
+namespace {
+
+CommandsFileContents ContentsOf(const XmlDocPtr& doc, bool wellFormed)
 {
     CommandsFileContents contents;
-    contents.exists = wxFileName::FileExists(path);
-    if (!contents.exists)
-        return contents;
-    const XmlDocPtr doc = ReadXmlFileRecovering(path, contents.wellFormed);
+    contents.exists = true;
+    contents.wellFormed = wellFormed;
     xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root) {
         contents.wellFormed = false;
@@ -52,12 +52,35 @@ CommandsFileContents ReadCommandsFile(const wxString& path)
     return contents;
 }
 
+} // namespace
+
+CommandsFileContents ReadCommandsFile(const wxString& path)
+{
+    if (!wxFileName::FileExists(path))
+        return {};
+    bool wellFormed = false;
+    const XmlDocPtr doc = ReadXmlFileRecovering(path, wellFormed);
+    return ContentsOf(doc, wellFormed);
+}
+
+CommandsFileContents ReadCommandsText(const std::string& bytes)
+{
+    bool wellFormed = false;
+    const XmlDocPtr doc = ReadXmlRecovering(bytes, wellFormed);
+    return ContentsOf(doc, wellFormed);
+}
+
 CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wxString& sVersion,
                                  CommandObjectMap& menuMap, CommandObjectMap& toolMap)
 {
+    return LoadCommandsXML(ReadCommandsFile(path), path, iKeyMapMode, sVersion, menuMap, toolMap);
+}
+
+CommandsFileLoad LoadCommandsXML(const CommandsFileContents& file, const wxString& path, int iKeyMapMode,
+                                 const wxString& sVersion, CommandObjectMap& menuMap, CommandObjectMap& toolMap)
+{
     CommandsFileLoad load;
     std::set<wxString> named;
-    const CommandsFileContents file = ReadCommandsFile(path);
     if (!file.exists || !file.read) {
         load.damaged = true;
         load.notices.push_back(wxString::Format(

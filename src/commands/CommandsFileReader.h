@@ -3,6 +3,7 @@
 #pragma once
 
 #include <list>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -46,11 +47,16 @@ namespace korta_util {
 
 // The one reader of the commands file: the root's name and version and each child element, in file order.
 CommandsFileContents ReadCommandsFile(const wxString& path);
+// The same of the bytes of a file that exists.
+CommandsFileContents ReadCommandsText(const std::string& bytes);
 
 // Applies each element's "CustomLabel" (an absent one clears the label) and "ShortcutKey" to both maps, and
 // appends the accelerator of that key in iKeyMapMode; elements naming a command the maps lack are left out and told. sVersion
 // is the root version the program writes; another is told but read all the same.
 CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wxString& sVersion,
                                  CommandObjectMap& menuMap, CommandObjectMap& toolMap);
+// The same of the file as already read from path, which the notices name.
+CommandsFileLoad LoadCommandsXML(const CommandsFileContents& file, const wxString& path, int iKeyMapMode,
+                                 const wxString& sVersion, CommandObjectMap& menuMap, CommandObjectMap& toolMap);
 
 } // namespace korta_util

@@ -6,6 +6,7 @@
 #include <wx/statusbr.h>
 
 #include "app/CompareStateText.h"
+#include "app/ui/StatusBarProgress.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/ProgramEvents.h"
@@ -20,7 +21,7 @@ constexpr int kIconRoom = 48;
 constexpr int kFieldPadding = 10;
 
 // Widths of texts in the bar's font, kept for as long as the font stays: a compare's progress reports ask for
-// the same few texts dozens of times a second, and each measure sets up a drawing context on the bar.
+// the same few texts dozens of times a second.
 int TextWidth(wxStatusBar* bar, const wxString& text)
 {
     if (text.empty())
@@ -37,7 +38,7 @@ int TextWidth(wxStatusBar* bar, const wxString& text)
     }
     if (const auto known = widths.find(text); known != widths.end())
         return known->second;
-    wxClientDC dc(bar);
+    wxClientDC& dc = StatusBarMeasuringDC(bar);
     dc.SetFont(font);
     const int width = dc.GetTextExtent(text).GetWidth();
     widths.emplace(text, width);

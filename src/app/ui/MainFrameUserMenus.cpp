@@ -4,6 +4,8 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include <optional>
+
 #include "app/CommandLineRun.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandsFileReader.h"
@@ -21,11 +23,18 @@ void VeldaneXFrame::InitToolbarAndMenuCommandTables()
 
 void VeldaneXFrame::LoadCommandsXML()
 {
-    CommandsFileLoad load = korta_util::LoadCommandsXML(korta_util::GetCommandsXmlPath(), vdConfig::Instance()->KeyMapMode(),
-                                                        kVdxVersion, m_mapMenuCommandObject, m_mapToolCommandObject);
+    const wxString path = korta_util::GetCommandsXmlPath();
+    // The first load takes the file as the start-up check parsed it; later ones read it again.
+    std::optional<CommandsFileContents> file;
+    if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
+        file = app->TakeCheckedCommands();
+    if (!file)
+        file = korta_util::ReadCommandsFile(path);
+    CommandsFileLoad load = korta_util::LoadCommandsXML(*file, path, vdConfig::Instance()->KeyMapMode(), kVdxVersion,
+                                                        m_mapMenuCommandObject, m_mapToolCommandObject);
     m_lstAccel = std::move(load.accelerators);
     // A missing file is the start-up check's to write, and to tell of when it cannot.
-    if (wxFileName::FileExists(korta_util::GetCommandsXmlPath()))
+    if (wxFileName::FileExists(path))
         m_pendingNotices.insert(m_pendingNotices.end(), load.notices.begin(), load.notices.end());
 }
 

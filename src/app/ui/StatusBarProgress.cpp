@@ -36,9 +36,7 @@ bool ShowProgressOption()
 }
 
 // Widths of progress texts as the status bar measures them: a small modern font, plus a margin. A compare
-// reports many different texts ("Loading 41%"...), and each drawing context set up on the bar asks the toolkit
-// for the bar's font and colours again: one context is kept for the bar's life, and the widths of the texts seen
-// last are kept too.
+// reports many different texts ("Loading 41%"...): the widths of the texts seen last are kept.
 int ProgressTextWidth(wxStatusBar* bar, const wxString& text)
 {
     if (text.empty())
@@ -49,12 +47,22 @@ int ProgressTextWidth(wxStatusBar* bar, const wxString& text)
         return known->second;
     if (widths.size() >= kMostKept)
         widths.clear();
+    static const wxFont font(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    wxClientDC& dc = StatusBarMeasuringDC(bar);
+    dc.SetFont(font);
+    const int width = dc.GetTextExtent(text).GetWidth() + 15;
+    widths.emplace(text, width);
+    return width;
+}
+
+} // namespace
+
+wxClientDC& StatusBarMeasuringDC(wxStatusBar* bar)
+{
     static wxStatusBar* measuredOn = nullptr;
     static std::unique_ptr<wxClientDC> dc;
     if (bar != measuredOn || !dc) {
-        static const wxFont font(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
         dc = std::make_unique<wxClientDC>(bar);
-        dc->SetFont(font);
         measuredOn = bar;
         // The context goes with its bar.
         bar->Bind(wxEVT_DESTROY, [bar](wxWindowDestroyEvent& event) {
@@ -65,12 +73,8 @@ int ProgressTextWidth(wxStatusBar* bar, const wxString& text)
             }
         });
     }
-    const int width = dc->GetTextExtent(text).GetWidth() + 15;
-    widths.emplace(text, width);
-    return width;
+    return *dc;
 }
-
-} // namespace
 
 void VeldaneXFrame::HideProgressGauge()
 {

@@ -4,6 +4,14 @@
 
 #include "foundation/ui/WindowAppServices.h"
 
+class wxClientDC;
+class wxStatusBar;
+
+// The one context the status bar's texts are measured with, kept for the bar's life: each context set up on the
+// bar asks the toolkit for its font and colours again, which costs far more than the measures. Its font is the
+// caller's to set.
+wxClientDC& StatusBarMeasuringDC(wxStatusBar* bar);
+
 class MainFrameServices : public vd::WindowAppServices {
 public:
     // Hides the main frame's gauge on the main thread; nothing while there is no frame or gauge.

@@ -126,7 +126,7 @@ bool VeldaneXApp::OnInit()
         {imagesNormal, imagesDisabled});
     // Before any window or menu takes its texts.
     LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
-                 wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()));
+                 [] { return wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()); });
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();
@@ -140,7 +140,11 @@ bool VeldaneXApp::OnInit()
     // The checks below may have to ask the user or tell of a failure.
     vd::InstallPrompt(&m_prompt);
     // After the language: the key-mapping file and the built-in rule sets take the translated texts.
-    m_startNotices = CheckDefinitionFiles(*vdConfig::Instance());
+    m_checkedCommands.emplace();
+    m_startNotices = CheckDefinitionFiles(*vdConfig::Instance(), &*m_checkedCommands);
+    // Only a kept file was parsed: any other is read anew by the loader.
+    if (!m_checkedCommands->read)
+        m_checkedCommands.reset();
     ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     // Each sync session starts from a copy of the program's list and hands its edited sets back.
     InstallProgramRuleSets(m_sDefaultRulesFileName, m_lstDefaultRules);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/CmdLineAppState.h"
@@ -16,6 +17,7 @@
 #include "app/RemoteFolderAccounts.h"
 #include "app/SessionOpener.h"
 #include "app/TempFileSweep.h"
+#include "commands/CommandsFileReader.h"
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "app/SiblingHandOff.h"
@@ -114,9 +116,17 @@ public:
 
     // What the start-up checks found wrong with the user's files, handed over once to the main frame's output.
     std::vector<wxString> TakeStartNotices() { return std::move(m_startNotices); }
+    // The commands file as the start-up check parsed it, when it was kept; handed over once, to the first load.
+    std::optional<CommandsFileContents> TakeCheckedCommands()
+    {
+        std::optional<CommandsFileContents> checked = std::move(m_checkedCommands);
+        m_checkedCommands.reset();
+        return checked;
+    }
 
 private:
     std::vector<wxString> m_startNotices;
+    std::optional<CommandsFileContents> m_checkedCommands;
     // A request from another invocation, on the channel's thread: handled on the main thread, waited for.
     void OnChannelRequest(const InstanceRequest& request);
     void BringToFront();

@@ -64,6 +64,19 @@ std::vector<MeasuredTextHeight>& MeasuredTextHeights()
 
 kortaTabArt::kortaTabArt(int tabKind) : ThemableControl(tabKind), theme_(tabKind)
 {
+    StartAsNew();
+}
+
+// The base's colours and pictures are its source's: the system's colours it read them from are the same, and
+// reading them again for every strip cost more than the rest of the strip's set-up. The rest starts as a new one.
+kortaTabArt::kortaTabArt(const kortaTabArt& source, int tabKind)
+    : wxAuiGenericTabArt(source), ThemableControl(tabKind), theme_(tabKind)
+{
+    StartAsNew();
+}
+
+void kortaTabArt::StartAsNew()
+{
     m_fixedTabWidth = kFixedTabWidth;
     m_tabCtrlHeight = -1;
     m_flags = 0;
@@ -74,7 +87,7 @@ kortaTabArt::kortaTabArt(int tabKind) : ThemableControl(tabKind), theme_(tabKind
 
 wxAuiTabArt* kortaTabArt::Clone()
 {
-    return new kortaTabArt(GetThemeIndex());
+    return new kortaTabArt(*this, GetThemeIndex());
 }
 
 void kortaTabArt::SetFlags(unsigned int flags)

@@ -58,6 +58,8 @@ public:
     int GetFixedTabWidth() const { return m_fixedTabWidth; }
 
 private:
+    kortaTabArt(const kortaTabArt& source, int tabKind);
+    void StartAsNew();
     wxRect DrawButtonLeftRight(wxDC& dc, int left, int centreY, bool pressed, bool hover, bool disabled,
                                bool pointLeft) const;
     void DrawArrowBackground(wxDC& dc, const wxRect& rect, bool pressed, bool hover, bool disabled) const;

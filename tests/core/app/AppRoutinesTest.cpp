@@ -487,7 +487,12 @@ TEST(AppLanguages, TheSystemLanguageLoadsItsInstalledCataloguesOrTheProgramKeeps
     {
         wxLocale locale;
         std::map<int, wxString> languages;
-        EXPECT_TRUE(LanguageInit(locale, languages, share.path().string(), "de_AT"));
+        int asked = 0;
+        EXPECT_TRUE(LanguageInit(locale, languages, share.path().string(), [&asked] {
+            ++asked;
+            return wxString("de_AT");
+        }));
+        EXPECT_EQ(asked, 1) << "an installed translation asks for the system's language once";
         EXPECT_EQ(wxGetTranslation("Go to Next Difference"), wxString::FromUTF8("Zum n\xC3\xA4" "chsten Unterschied"));
         EXPECT_EQ(wxGetTranslation("&Cancel"), "&Abbrechen");
         EXPECT_EQ(GetLocaleResourcePath(locale, languages), wxString(share.path().string() + "/translations/de/"));
@@ -495,8 +500,23 @@ TEST(AppLanguages, TheSystemLanguageLoadsItsInstalledCataloguesOrTheProgramKeeps
     // No French translation is installed: the texts stay as the program has them.
     wxLocale locale;
     std::map<int, wxString> languages;
-    EXPECT_FALSE(LanguageInit(locale, languages, share.path().string(), "fr_FR"));
+    EXPECT_FALSE(LanguageInit(locale, languages, share.path().string(), [] { return wxString("fr_FR"); }));
     EXPECT_EQ(wxGetTranslation("Go to Next Difference"), "Go to Next Difference");
+    EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
+}
+
+TEST(AppLanguages, WithoutAnInstalledTranslationTheSystemLanguageIsNotLookedUp)
+{
+    TempDir share;
+    share.write("translations/de/vdx.mo", "");
+    int asked = 0;
+    wxLocale locale;
+    std::map<int, wxString> languages;
+    EXPECT_FALSE(LanguageInit(locale, languages, share.path().string(), [&asked] {
+        ++asked;
+        return wxString("de_AT");
+    }));
+    EXPECT_EQ(asked, 0) << "a folder without the toolkit's catalogue offers no language";
     EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
 }
 

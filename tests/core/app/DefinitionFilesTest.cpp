@@ -1,15 +1,18 @@
 // The key-mapping and menu files at start-up: written on a first start, the user's key mapping kept later, and
-// both written anew when broken, of another program version or of another file number.
+// both written anew when broken, of another program version or of another file number; a settled home left as it is.
 #include <gtest/gtest.h>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppPathRoutines.h"
+#include "app/CommandLineRun.h"
 #include "app/DefinitionFiles.h"
 #include "commands/CommandTable.h"
 #include "foundation/files/UserFolders.h"
@@ -73,7 +76,8 @@ TEST_F(DefinitionFiles, AFirstStartWritesBothFilesFromTheProgram)
     EXPECT_EQ(elements, rows);
 
     const std::string menus = readBytes(MenusFile());
-    EXPECT_EQ(menus.rfind("<?xml version=\"1.0\"?>\n<VDX_MENU_TOOL version=\"9.0.0.28\">\n", 0), 0u);
+    EXPECT_EQ(menus.rfind(std::string("<?xml version=\"1.0\"?>\n<VDX_MENU_TOOL version=\"") + kVdxVersion + "\">\n", 0), 0u)
+        << "the built-in menus carry the program's version, so the start-up check keeps them";
     EXPECT_NE(menus.find("\n<CommandItem IDName =\"ID_SESSION_NEW_SESSION_TEXT_MODE\" />\n"), std::string::npos);
     xmlDoc* doc = xmlReadMemory(menus.data(), static_cast<int>(menus.size()), nullptr, nullptr, XML_PARSE_NONET);
     ASSERT_NE(doc, nullptr) << "the menu definition is well-formed XML";
@@ -92,16 +96,24 @@ TEST_F(DefinitionFiles, TheKeyMappingIsKeptUntilItIsBrokenOrOfAnotherVersion)
         fs::copy_file(scratch.write("f", text), CommandsFile(), fs::copy_options::overwrite_existing);
     };
     write(changed);
-    // The default menu file carries a version of its own, never the program's: it is written anew at every start,
-    // while a menu file of the program's version stays.
+    // A menu file of the program's version stays, the user's edits with it.
     TempDir other;
     std::string menus = readBytes(MenusFile());
     menus.replace(menus.find("ID_FILE_OPEN_FIRST"), 18, "ID_FILE_OPEN_THIRD");
     fs::copy_file(other.write("default", menus), MenusFile(), fs::copy_options::overwrite_existing);
-    CheckDefinitionFiles(Config());
+    CommandsFileContents kept;
+    EXPECT_TRUE(CheckDefinitionFiles(Config(), &kept).empty());
     EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ShortcutKey"), "Ctrl+Q::::") << "the user's key kept";
-    EXPECT_NE(readBytes(MenusFile()).find("ID_FILE_OPEN_FIRST"), std::string::npos) << "the default written again";
-    const std::string own = "<VDX_MENU_TOOL version=\"21.00.0.18\"><MenuBar/></VDX_MENU_TOOL>";
+    EXPECT_EQ(readBytes(MenusFile()), menus) << "the user's menus kept";
+    // The kept key mapping is handed on as parsed, the user's key in it.
+    ASSERT_TRUE(kept.read && kept.wellFormed);
+    EXPECT_EQ(kept.version, kVdxVersion);
+    const auto first = std::find_if(kept.items.begin(), kept.items.end(),
+                                    [](const CommandsFileItem& item) { return item.name == "ID_FILE_OPEN_FIRST"; });
+    ASSERT_NE(first, kept.items.end());
+    EXPECT_EQ(first->shortcutKey, "Ctrl+Q::::");
+    EXPECT_EQ(kept.items.size(), korta_util::ReadCommandsFile(CommandsFile().string()).items.size());
+    const std::string own = std::string("<VDX_MENU_TOOL version=\"") + kVdxVersion + "\"><MenuBar/></VDX_MENU_TOOL>";
     fs::copy_file(other.write("own", own), MenusFile(), fs::copy_options::overwrite_existing);
     CheckDefinitionFiles(Config());
     EXPECT_EQ(readBytes(MenusFile()), own);
@@ -122,13 +134,50 @@ TEST_F(DefinitionFiles, TheKeyMappingIsKeptUntilItIsBrokenOrOfAnotherVersion)
     for (const auto& row : rows) {
         write(row.text);
         Config().SetCommandsVersion(row.storedNumber);
-        CheckDefinitionFiles(Config());
+        CommandsFileContents replaced;
+        CheckDefinitionFiles(Config(), &replaced);
         EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ShortcutKey"), stock) << row.name;
         EXPECT_EQ(Config().CommandsVersion(), kCommandsFileVersion) << row.name;
+        EXPECT_FALSE(replaced.read) << row.name << ": a file written anew is the loader's to read";
     }
     fs::remove(CommandsFile());
     CheckDefinitionFiles(Config());
     EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ShortcutKey"), stock) << "a missing file";
+}
+
+TEST_F(DefinitionFiles, ASettledHomeIsLeftAsItIsAndTheOlderBuiltInMenusAreUpgraded)
+{
+    InitCommandStrings();
+    CheckDefinitionFiles(Config());
+    // Dated well back, so that a rewrite shows however coarse the file system's clock.
+    const auto past = fs::last_write_time(MenusFile()) - std::chrono::hours(24);
+    fs::last_write_time(MenusFile(), past);
+    fs::last_write_time(CommandsFile(), past);
+    const std::string menus = readBytes(MenusFile());
+    const std::string commands = readBytes(CommandsFile());
+    EXPECT_TRUE(CheckDefinitionFiles(Config()).empty());
+    EXPECT_EQ(fs::last_write_time(MenusFile()), past) << "the built-in menus are not written again";
+    EXPECT_EQ(fs::last_write_time(CommandsFile()), past);
+    EXPECT_EQ(readBytes(MenusFile()), menus);
+    EXPECT_EQ(readBytes(CommandsFile()), commands);
+
+    // Earlier releases wrote the same menus under an older number: the file is brought up to date, and as it was
+    // no user's, nothing is kept aside or told.
+    std::string older = menus;
+    older.replace(older.find(kVdxVersion), std::string(kVdxVersion).size(), "9.0.0.28");
+    TempDir scratch;
+    fs::copy_file(scratch.write("m", older), MenusFile(), fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(CheckDefinitionFiles(Config()).empty());
+    EXPECT_EQ(readBytes(MenusFile()), menus);
+    EXPECT_FALSE(fs::exists(MenusFile().string() + ".old"));
+    // Edited under the older number, it is the user's: kept aside, told, and the current menus written.
+    older.replace(older.find("ID_FILE_OPEN_FIRST"), 18, "ID_FILE_OPEN_THIRD");
+    fs::copy_file(scratch.write("edited", older), MenusFile(), fs::copy_options::overwrite_existing);
+    const std::vector<wxString> notices = CheckDefinitionFiles(Config());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].Contains("MenuConfig.xml.old"));
+    EXPECT_EQ(readBytes(MenusFile().string() + ".old"), older);
+    EXPECT_EQ(readBytes(MenusFile()), menus);
 }
 
 TEST_F(DefinitionFiles, AReplacedUserFileIsKeptAsideAndTold)

@@ -186,9 +186,8 @@ TEST_F(MainFrameTest, ABrokenMenuFileIsToldInTheOutputPane)
     InitCommandStrings();
     CheckDefinitionFiles(*vdConfig::Instance());
     const std::string whole = Read(korta_util::GetMenuConfigXmlPath());
-    // Of the program's version, so the start-up check keeps it, but cut short inside the Session menu.
-    std::string cut = whole.substr(0, whole.find("ID_SESSION_SAVE_ACTIVE_SESSION"));
-    cut.replace(cut.find("9.0.0.28"), 8, "21.00.0.18");
+    // Of the program's version, as the built-in menus are, but cut short inside the Session menu.
+    const std::string cut = whole.substr(0, whole.find("ID_SESSION_SAVE_ACTIVE_SESSION"));
     Write(korta_util::GetMenuConfigXmlPath(), cut);
     StartFrame();
     // The menus the file gave and the built-in ones for the rest.
