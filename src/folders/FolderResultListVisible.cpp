@@ -101,13 +101,17 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
 {
     if (!m_pParentSession || !pItem || (pItem->btAuxFlags & 0x07) == 0x07)
         return 0;
+    // Every test below needs one of these bits: with none set (the usual case) the renumbering of a large
+    // result asks each row for nothing.
+    const int F = m_pParentSession->Settings().m_nFilterDirHide;
+    if ((F & 0x1FF) == 0)
+        return 0;
     const int mode = m_pParentSession->GetCompareMode();
     if (!korta_util::IsDSModes(mode))
         return 0;
     const bool l1 = IsLoaded(1), l2 = IsLoaded(2), l3 = IsLoaded(3);
     if (int(l1) + int(l2) + int(l3) < 2)
         return 0;
-    const int F = m_pParentSession->Settings().m_nFilterDirHide;
     const int c1 = pItem->btSt1, c2 = pItem->btSt2, c3 = pItem->btSt3;
     const bool folder = IsFolderRow(pItem);
     // A side that is not loaded has no code of its own; the tests read it as agreeing with its neighbours.

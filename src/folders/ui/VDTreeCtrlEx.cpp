@@ -324,6 +324,28 @@ void CVDTreeCtrlEx::SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked)
         kortaTreeListCtrl::SetColumnWidth(nPos, std::max(0, c->iWidth));
 }
 
+int CVDTreeCtrlEx::FixedTextWidth(const wxString& text)
+{
+    const auto known = m_fixedWidths.find(text);
+    if (known != m_fixedWidths.end())
+        return known->second;
+    int w = 0, h = 0;
+    GetTextExtent(text, &w, &h);
+    m_fixedWidths.emplace(text, w);
+    return w;
+}
+
+void CVDTreeCtrlEx::KeepFixedWidthsForFont()
+{
+    // Known by the font's description, which is what the text is laid out in: comparing fonts measures them.
+    const wxFont font = GetFont();
+    const wxString described = font.IsOk() ? font.GetNativeFontInfoDesc() : wxString();
+    if (described.empty() || described != m_fixedWidthsFont) {
+        m_fixedWidths.clear();
+        m_fixedWidthsFont = described;
+    }
+}
+
 void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
 {
     if (m_bLeftBtnClickOnColHeader)
@@ -338,11 +360,8 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
         return;
     const bool restore = m_bRestoreColumns;
     m_bRestoreColumns = false;
-    auto textWidth = [this](const wxString& text) {
-        int w = 0, h = 0;
-        GetTextExtent(text, &w, &h);
-        return w;
-    };
+    KeepFixedWidthsForFont();
+    auto textWidth = [this](const wxString& text) { return FixedTextWidth(text); };
     // Content widths: the widest size and date a row can show, the widest action, a checksum; each with the
     // cell's margins.
     constexpr int kCellMargins = 14;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -140,4 +141,11 @@ private:
     std::array<LastStatusImage, 2> m_lastStatusImages{};
     int m_nextStatusImage = 0;
     std::wstring m_wsPrevTooltipText;
+    // The widths of the texts the columns are sized by, in the font they were measured in: every resize of the
+    // window asked for them again, and measuring a text lays it out.
+    int FixedTextWidth(const wxString& text);
+    // Forgets the widths when the pane's font is not the one they were measured in.
+    void KeepFixedWidthsForFont();
+    wxString m_fixedWidthsFont;
+    std::map<wxString, int> m_fixedWidths;
 };

@@ -742,8 +742,10 @@ void vdMDIChildFrame::SetSessionTitle(const wxString& strTitle, bool /*bSetAsSes
             if (const int page = book->FindPage(this); page != wxNOT_FOUND)
                 book->SetPageText(static_cast<size_t>(page), strTitle);
     } else if (auto* page = dynamic_cast<wxAuiMDIChildFrame*>(GetParent())) {
-        // A page of the main frame's notebook carries the caption on its tab.
-        page->SetTitle(strTitle);
+        // A page of the main frame's notebook carries the caption on its tab. Setting it paints the tabs at
+        // once, and a compare's end sets the caption the tab already shows.
+        if (page->GetTitle() != strTitle)
+            page->SetTitle(strTitle);
     }
     if (m_pSessionDetails)
         m_pSessionDetails->SetSessionName(strTitle.ToStdWstring());

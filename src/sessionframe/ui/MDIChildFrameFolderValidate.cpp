@@ -43,6 +43,9 @@ int vdMDIChildFrame::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
     // The rows the build compared open: a folder compared on demand opens itself; a whole build opens the
     // first level, or every level when it was recursive.
     bool expanded = false;
+    // The expand-all pass renumbers the rows it opened; nothing after it but a reset of what it did not open
+    // changes them, and a renumbering of rows it settled leaves them as they are.
+    bool numbered = false;
     if (nested && row) {
         // Closed while its compare ran (by hand or by collapse-all), the folder stays closed: its new rows, shown
         // by the build, wait under it. The expand-all command's compare opens it whatever it was.
@@ -52,12 +55,14 @@ int vdMDIChildFrame::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
     } else if (!nested) {
         const int recursive = d.GetRecursy(-1);
         expanded = ExpandAll(1, nullptr, row ? row : builder->GetRootItem(), 1, recursive, 1, 0, recursive, 0) != 0;
+        numbered = expanded;
     }
     if (!nested)
         dm->InitAll();
     if (!expanded)
         builder->ResetExpanded(row, true);
-    ReNumber(0);
+    if (!numbered)
+        ReNumber(0);
     // The rows come in name order; the column the user sorted by last orders them again.
     if (dm->m_uiSortColumn != 0) {
         const int pane = m_nCurrentFrame >= 1 && m_nCurrentFrame <= 3 ? m_nCurrentFrame : 1;

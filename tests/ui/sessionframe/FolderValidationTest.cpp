@@ -1,6 +1,7 @@
 // What a folder session does once a compare's workers have ended: the order the user sorted by survives a
 // refresh, a stopped compare leaves no outcome and is compared afresh, the checksum column follows the
-// session's confirmation, and the row the user had selected is found again after a refresh.
+// session's confirmation, the row the user had selected is found again after a refresh, and the rows left
+// numbered are the rows shown.
 #include <filesystem>
 
 #include "FolderSessionFixture.h"
@@ -174,6 +175,54 @@ TEST_F(FolderValidation, TheRowSelectedBeforeARefreshIsSelectedAgainOrTheOneAtIt
         std::filesystem::remove(std::filesystem::path(side) / "d.txt");
     Refresh(*f);
     EXPECT_EQ(two->GetItemText(two->GetSelection()), "b.txt");
+}
+
+// The rows a compare's end leaves numbered are the rows the panes show, in their order, and a renumbering finds
+// nothing left to change, whether the expand-all pass opened every level or the first and whether a show filter
+// narrowed them.
+TEST_F(FolderValidation, TheRowsNumberedAtACompareEndAreTheRowsShownAndStaySo)
+{
+    const std::vector<std::pair<std::string, std::string>> left = {
+        {"same.txt", "1"}, {"sub/deep/x.txt", "1"}, {"sub/y.txt", "2"}, {"sub/only-left.txt", "3"}, {"z/q.txt", "4"}};
+    const std::vector<std::pair<std::string, std::string>> right = {
+        {"same.txt", "1"}, {"sub/deep/x.txt", "11"}, {"sub/y.txt", "2"}, {"z/q.txt", "4"}};
+    const std::wstring l = Folder("l", left), r = Folder("r", right);
+    struct Case {
+        int recursive;
+        int hide;
+    };
+    const Case kCases[] = {{1, 0}, {0, 0}, {1, 8}, {0, 8}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "recursive " << c.recursive << " hide " << c.hide);
+        vdMDIChildFrame* f = Open(VD_MODE_FOLDER, {l, r});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        book_->Layout();
+        f->GetSessionDetails()->SetRecursy(c.recursive, -1);
+        f->GetSessionDetails()->SetFilterDirHide(c.hide, -1);
+        Refresh(*f);
+        CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+        const directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
+        ASSERT_NE(root, nullptr);
+        auto chain = [&] {
+            std::vector<std::pair<const directory_result_file_data*, int>> rows;
+            for (const directory_result_file_data* row = root; row; row = row->pNextVisibleItem)
+                rows.emplace_back(row, row->nItemNum);
+            return rows;
+        };
+        const auto numbered = chain();
+        std::vector<const directory_result_file_data*> shown;
+        for (const stDirTreeListIndex& entry : f->m_lTreeListIndex)
+            shown.push_back(entry.pItem);
+        ASSERT_EQ(numbered.size(), shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(numbered[i].first, shown[i]) << i;
+            EXPECT_EQ(numbered[i].second, static_cast<int>(i)) << i;
+        }
+        EXPECT_EQ(f->ReNumber(0), static_cast<int>(numbered.size()));
+        EXPECT_EQ(chain(), numbered) << "a renumbering of the settled rows changes none";
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(20));
+    }
 }
 
 } // namespace
