@@ -513,7 +513,7 @@ TEST_F(UnmadeLegend, MadeLaterItTakesThePageTheMenusAskedForAndTheThemeOfTheDay)
     EXPECT_TRUE(standIn_->HasContents());
     EXPECT_EQ(legend->GetSelection(), LegendAndFiltersNB::kPageTable);
     EXPECT_FALSE(legend->IsPageFilled(LegendAndFiltersNB::kPageTable)) << "asked for, not shown";
-    const kortaThemes::Compare& c = (*library.GetCurrentIterator())->theme_->compare_;
+    const kortaThemes::Compare& c = (*library.GetCurrentIterator())->GetTheme()->compare_;
     wxWindow* difference = wxWindow::FindWindowByLabel(
         "Difference text", legend->GetFilledPage(LegendAndFiltersNB::kPageTextAndBinary));
     ASSERT_NE(difference, nullptr);
