@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
+
 #include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
@@ -337,9 +339,13 @@ int CVDTreeCtrlEx::FixedTextWidth(const wxString& text)
 
 void CVDTreeCtrlEx::KeepFixedWidthsForFont()
 {
-    // Known by the font's description, which is what the text is laid out in: comparing fonts measures them.
+    // Known by the font's description, which is what the text is laid out in (comparing fonts measures them), and
+    // the screen's text resolution, which the desktop's text scaling changes and the font's pixels with it.
     const wxFont font = GetFont();
-    const wxString described = font.IsOk() ? font.GetNativeFontInfoDesc() : wxString();
+    GdkScreen* screen = GetHandle() ? gtk_widget_get_screen(GetHandle()) : gdk_screen_get_default();
+    const double resolution = screen ? gdk_screen_get_resolution(screen) : 0;
+    const wxString described =
+        font.IsOk() ? font.GetNativeFontInfoDesc() + wxString::Format("@%g", resolution) : wxString();
     if (described.empty() || described != m_fixedWidthsFont) {
         m_fixedWidths.clear();
         m_fixedWidthsFont = described;

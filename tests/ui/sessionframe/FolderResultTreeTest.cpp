@@ -5,6 +5,8 @@
 
 #include <ctime>
 
+#include <gtk/gtk.h>
+
 #include <wx/stattext.h>
 
 #include "FolderSessionFixture.h"
@@ -325,6 +327,30 @@ TEST_F(FolderResultTree, DeepFoldersWithLongNamesStayAlignedInALightTheme)
     EXPECT_GE(nameWidth, tree->GetClientSize().x * 2 / 5 - 10) << "the name column keeps room for long names";
     EXPECT_TRUE(tree->IsExpanded(tree->GetNext(tree->GetRootItem()))) << "a recursive result opens expanded";
     Screenshot("folder-result-deep-light");
+
+    // The size column fits the widest size in the pane's font at the screen's text resolution, which the
+    // desktop's text scaling changes.
+    const auto sizeWidth = [tree] { return tree->GetColumnWidth(tree->Columns().Find(kColSize)->iNum); };
+    const auto widestSize = [tree] {
+        int w = 0, h = 0;
+        tree->GetTextExtent("4,294,967,296", &w, &h);
+        return w;
+    };
+    // A cell's margins beside its text.
+    constexpr int kMargins = 14;
+    tree->FMSSetColumnWidthForAll(-1);
+    const int unscaled = widestSize();
+    EXPECT_EQ(sizeWidth(), unscaled + kMargins);
+    // The desktop's text scaling reaches the program as the toolkit's text resolution setting.
+    GtkSettings* settings = gtk_settings_get_default();
+    gint dpi = 0;
+    g_object_get(settings, "gtk-xft-dpi", &dpi, nullptr);
+    g_object_set(settings, "gtk-xft-dpi", dpi > 0 ? dpi * 2 : 192 * 1024, nullptr);
+    Pump(std::chrono::milliseconds(50));
+    tree->FMSSetColumnWidthForAll(-1);
+    EXPECT_GT(widestSize(), unscaled);
+    EXPECT_EQ(sizeWidth(), widestSize() + kMargins) << "text scaled up";
+    g_object_set(settings, "gtk-xft-dpi", dpi, nullptr);
 }
 
 TEST_F(FolderResultTree, AHeaderClickSortsEveryPaneByThatColumnAndASecondTurnsItRound)
