@@ -90,6 +90,8 @@ void kortaTreeListCtrl::SetFocus()
 
 bool kortaTreeListCtrl::SetFont(const wxFont& font)
 {
+    // The control's own font too: what measures for it (its columns' sizing, GetTextExtent) asks the control.
+    vdDefaultLookCache<kortaThemes::kortaControl>::SetFont(font);
     if (m_header_win) {
         m_header_win->SetFont(font);
         CalculateAndSetHeaderHeight();

@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 
 #include "FolderSessionFixture.h"
@@ -351,6 +352,15 @@ TEST_F(FolderResultTree, DeepFoldersWithLongNamesStayAlignedInALightTheme)
     EXPECT_GT(widestSize(), unscaled);
     EXPECT_EQ(sizeWidth(), widestSize() + kMargins) << "text scaled up";
     g_object_set(settings, "gtk-xft-dpi", dpi, nullptr);
+    Pump(std::chrono::milliseconds(50));
+
+    // A font set on the pane is the one its columns are sized in.
+    const wxFont larger = tree->GetFont().Scaled(1.5f);
+    tree->SetFont(larger);
+    tree->FMSSetColumnWidthForAll(-1);
+    wxClientDC dc(tree);
+    dc.SetFont(larger);
+    EXPECT_EQ(sizeWidth(), dc.GetTextExtent("4,294,967,296").x + kMargins) << "font set on the pane";
 }
 
 TEST_F(FolderResultTree, AHeaderClickSortsEveryPaneByThatColumnAndASecondTurnsItRound)
