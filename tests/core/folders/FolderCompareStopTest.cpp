@@ -27,6 +27,14 @@ std::vector<vdtest::TreeEntry> LargeTree()
 // Every verdict bit a folder row gets from its children: newer, older, identical, different, content.
 constexpr std::uint64_t kVerdictBits = 0x3FFF8ull | (0x7ull << 27);
 
+// Until the pass has compared a few hundred items or ended. The wait sleeps between looks: on a machine of few
+// busy cores a yielding poll takes the core from the compare it waits for.
+void WaitUntilUnderWay(const CDirResultNew& builder)
+{
+    while (builder.IsCompareRunning() && builder.ProgressPosition() < 200)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 // Both folders named, the tree compared with its sub-folders and by content.
 void NameBothSidesForARecursiveFullCompare(vdFolderSession& session)
 {
@@ -50,8 +58,7 @@ TEST(FolderCompareStop, StopDuringTheCompareEndsItWithoutVerdict)
                          0, started, 0, nullptr, 0, 0, 0, false, 0);
     ASSERT_TRUE(started);
     // Stop once the pass is under way, well before its end.
-    while (builder.IsCompareRunning() && builder.ProgressPosition() < 200)
-        std::this_thread::yield();
+    WaitUntilUnderWay(builder);
     ASSERT_TRUE(builder.IsCompareRunning()) << "the compare ended before the stop";
     const auto asked = std::chrono::steady_clock::now();
     session.RequestStop();
@@ -161,8 +168,7 @@ TEST(FolderCompareStop, TheCompareAfterAStopGivesTheWholeResult)
     bool started = false;
     builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
     ASSERT_TRUE(started);
-    while (builder.IsCompareRunning() && builder.ProgressPosition() < 200)
-        std::this_thread::yield();
+    WaitUntilUnderWay(builder);
     ASSERT_TRUE(builder.IsCompareRunning()) << "the compare ended before the stop";
     session.RequestStop();
     ASSERT_EQ(builder.WaitForCompare(), 0);
