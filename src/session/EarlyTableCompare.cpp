@@ -25,7 +25,8 @@
 
 namespace vd {
 
-namespace {
+// Named: the compare's work record, a member of a class that other files see, holds these two.
+namespace early_table {
 
 // The session the worker compares in: it answers what the session's own would for the engine's reads (the
 // inputs carry them), shows no progress, and stops when asked.
@@ -67,6 +68,13 @@ struct FileStamp {
     bool known = false;
     bool operator==(const FileStamp&) const = default;
 };
+
+} // namespace early_table
+
+namespace {
+
+using early_table::EarlyContext;
+using early_table::FileStamp;
 
 FileStamp StampOf(const std::wstring& path)
 {

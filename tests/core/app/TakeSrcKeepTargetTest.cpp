@@ -50,8 +50,6 @@ protected:
     std::vector<std::string> resolved_;
 };
 
-} // namespace
-
 TEST_F(TakeSrcKeepTarget, TheKeptSideReplacesTheConflictedFileAndThePaneHearsOfIt)
 {
     struct Case {
@@ -129,3 +127,5 @@ TEST_F(TakeSrcKeepTarget, NothingIsResolvedWhenTheSideIsNotWrittenOrTheRequestIs
     EXPECT_EQ(vdtest::readBytes(b), "b\n");
     TakeSrcKeepTargetThread(nullptr);
 }
+
+} // namespace

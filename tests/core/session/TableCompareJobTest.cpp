@@ -128,8 +128,6 @@ protected:
     std::unique_ptr<TableSession> session_;
 };
 
-} // namespace
-
 TEST_F(TableCompareJob, RowsAndColumnsAreComparedOnTheWorkerIntoTheControllersLists)
 {
     TableSession& s = *session_;
@@ -256,8 +254,6 @@ TEST_F(TableCompareJob, ASpreadsheetIsComparedByItsSelectedSheetAndOpenedOnce)
     EXPECT_EQ(prompt.asked, 0);
 }
 
-namespace {
-
 // What a table compare left for the grids: lists, kinds and numbers of every aligned row and column, changed
 // cells, the tables' texts and the record's counts.
 std::vector<std::string> Outcome(TableSession& s)
@@ -325,8 +321,6 @@ protected:
         return in.value_or(vd::TableCompareInputs());
     }
 };
-
-} // namespace
 
 TEST_F(EarlyTableCompareJob, ASessionTakesAnEarlyCompareOfItsOwnInputsAndShowsWhatItsOwnCompareShows)
 {
@@ -484,3 +478,5 @@ TEST_F(EarlyTableCompareJob, AFailedEarlyCompareLeavesTheSessionsOwnErrorAndASto
     EXPECT_FALSE(vd::IsEarlyTableCompareOffered());
     EXPECT_EQ(vdtest::ThreadsNamed(vd::kEarlyTableThreadName), 0);
 }
+
+} // namespace

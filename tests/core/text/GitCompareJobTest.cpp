@@ -80,8 +80,6 @@ protected:
     vdtest::TempDir repo_;
 };
 
-} // namespace
-
 TEST_F(GitCompareJob, AConflictedFileIsSplitIntoItsSidesWithOneBlockPerConflict)
 {
     const vdtest::GitConflict c = Conflict();
@@ -390,3 +388,5 @@ TEST_F(GitCompareJob, MergesOfScatteredChangesAgreeWithGit)
         EXPECT_EQ(TableText(s, 3), vdtest::GitMergeFile(home_, join(local), join(base), join(remote), "")) << round;
     }
 }
+
+} // namespace

@@ -149,8 +149,6 @@ protected:
     vdtest::RecordingPrompt prompt;
 };
 
-} // namespace
-
 TEST(NavigatorState, FreshAndStored)
 {
     CNavigation nav(nullptr);
@@ -443,3 +441,5 @@ TEST_F(BinaryNavigator, NothingMovesOutsideABinarySessionOrWithoutBlocks)
     EXPECT_EQ(Positions(), std::make_pair(-1, -1));
     EXPECT_TRUE(prompt.message.empty());
 }
+
+} // namespace

@@ -36,8 +36,6 @@ protected:
 
 constexpr int kPage = 10;
 
-} // namespace
-
 TEST_F(PartnerScroll, EachSideListsItsOwnLines)
 {
     ASSERT_TRUE(pair.compared);
@@ -90,3 +88,5 @@ TEST_F(PartnerScroll, WithoutABlockInViewThePartnerMovesAsFar)
     noPair.result12 = nullptr;
     EXPECT_FALSE(vd::ScrollFrames(noPair, 0, 0, 0, kPage, 1, shift)) << "no blocks to follow";
 }
+
+} // namespace

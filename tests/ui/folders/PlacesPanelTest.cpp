@@ -324,8 +324,6 @@ TEST_F(PlacesPanelSplit, ColumnWidthsAreStoredAndComeBack)
     other->Destroy();
 }
 
-} // namespace
-
 TEST_F(PlacesPanelSplit, TheLoadMenusOfTreeAndListHandTheSelectedPathToTheOwner)
 {
     struct Sent {
@@ -406,8 +404,6 @@ TEST_F(PlacesPanelSplit, AnIdlePanelStopsRepainting)
     idle();
     EXPECT_LE(paints, 2) << "repaints of an unchanged tree in 0.8 s";
 }
-
-namespace {
 
 // The panel, its splitter and the list's holder stand on the theme's panel colour, and follow a switch.
 TEST_F(PlacesPanelSplit, ThePanelAndItsSplitterTakeTheThemeColoursWhenTheThemeChanges)

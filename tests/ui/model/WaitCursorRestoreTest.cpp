@@ -33,8 +33,6 @@ protected:
     wxFrame* frame_ = nullptr;
 };
 
-} // namespace
-
 TEST_F(WaitCursorRestore, OnTheMainThread)
 {
     ASSERT_TRUE(frame_->GetCursor().IsOk());
@@ -63,3 +61,5 @@ TEST_F(WaitCursorRestore, NothingWithoutServices)
     guard.Restore();
     EXPECT_TRUE(frame_->GetCursor().IsOk());
 }
+
+} // namespace

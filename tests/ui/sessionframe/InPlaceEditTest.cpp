@@ -86,8 +86,6 @@ protected:
 const char* kLeft = "alpha\nbeta\ngamma\n";
 const char* kRight = "alpha\nBETA\ngamma\n";
 
-} // namespace
-
 TEST_F(InPlaceEditing, EditorOverTheRowWritesTypedTextOnEnter)
 {
     vdMDIChildFrame* f = Compared(kLeft, kRight);
@@ -327,3 +325,5 @@ TEST_F(InPlaceEditing, ADoubleClickOnALineDetailRowEditsTheLineItShows)
     f->GetSessionDetails()->SetTextShowMode(1);
     EXPECT_EQ(f->EditLineDetail(true, f->m_pList_BT), 0);
 }
+
+} // namespace

@@ -144,8 +144,6 @@ TEST_F(RelationLinesSession, MergingABlockLeavesEachLineOnce)
     }
 }
 
-} // namespace
-
 // The same partner rule holds for what a user does: the wheel, the thumb dragged and let go, and the keys.
 TEST_F(RelationLinesSession, WheelThumbAndKeysMoveThePartnerByTheSameRule)
 {
@@ -195,3 +193,5 @@ TEST_F(RelationLinesSession, WheelThumbAndKeysMoveThePartnerByTheSameRule)
     EXPECT_EQ(right->GetLastSelectedItem(), page);
     EXPECT_EQ(left->GetTopIndex(), right->GetTopIndex());
 }
+
+} // namespace

@@ -67,8 +67,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TextSessionInput, KeysMoveTheFocusedRowAndEveryPaneFollows)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {Lines(200, ""), Lines(200, " changed")});
@@ -364,16 +362,12 @@ TEST_F(TextSessionInput, BookmarksAddNextAndRemove)
     EXPECT_EQ(Selected(list), std::vector<unsigned>{19}) << "the next one is now 20";
 }
 
-namespace {
-
 // The enabled state of a menu's item, searched through its submenus; -1 when the menu has no such item.
 int ItemState(wxMenu& menu, int id)
 {
     wxMenuItem* item = menu.FindItem(id);
     return item ? item->IsEnabled() : -1;
 }
-
-} // namespace
 
 TEST_F(TextSessionInput, ABookmarkKeepsTheStartOfItsLineAndAFillerRowTakesNone)
 {
@@ -504,3 +498,5 @@ TEST_F(TextSessionInput, LineNumberToolTipsInEveryPane)
     list->ProcessWindowEvent(move);
     EXPECT_EQ(list->GetToolTip(), nullptr);
 }
+
+} // namespace

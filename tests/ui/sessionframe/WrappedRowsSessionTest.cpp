@@ -210,10 +210,6 @@ TEST_F(WrappedRowsSession, ANarrowerPaneWrapsAgain)
     EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), f->GetPaneList(2)->GetItemCount(false));
 }
 
-} // namespace
-
-namespace {
-
 std::string NumberedRun(const char* prefix, int count)
 {
     std::string text;
@@ -221,8 +217,6 @@ std::string NumberedRun(const char* prefix, int count)
         text += prefix + std::to_string(i) + "\n";
     return text;
 }
-
-} // namespace
 
 TEST_F(WrappedRowsSession, InRelationLinesModeTheBlockFrameAndTheWheelFollowTheRows)
 {
@@ -360,3 +354,5 @@ TEST_F(WrappedRowsSession, APressWhileLinesWrapPutsTheLineDetailBarBackToItsStar
     });
     EXPECT_EQ(bar->GetThumbPosition(), 0);
 }
+
+} // namespace

@@ -49,8 +49,6 @@ protected:
     wxFrame* frame_ = nullptr;
 };
 
-} // namespace
-
 TEST_F(ListWindow, FontMetrics)
 {
     RecordingList* list = MakeList(11023, 0, 20);
@@ -214,3 +212,5 @@ TEST_F(ListWindow, InvalidateMessage)
     list->ProcessWindowEvent(none); // without a record nothing happens
     EXPECT_TRUE(list->IsShown());
 }
+
+} // namespace

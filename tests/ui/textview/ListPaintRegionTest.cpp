@@ -71,8 +71,6 @@ protected:
     RowRecordingList* list_ = nullptr;
 };
 
-} // namespace
-
 TEST_F(ListPaintRegion, APaintDrawsTheRowsItWasAskedFor)
 {
     ASSERT_EQ(list_->GetTopIndex(), 20);
@@ -113,3 +111,5 @@ TEST_F(ListPaintRegion, AFullRefreshAndAPaintOutsideAPaintEventDrawTheWholePage)
     EXPECT_EQ(list_->drawn.front(), 20);
     EXPECT_GE(list_->drawn.back(), 29);
 }
+
+} // namespace

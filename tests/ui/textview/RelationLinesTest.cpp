@@ -72,8 +72,6 @@ protected:
     CRelPane* pane_ = nullptr;
 };
 
-} // namespace
-
 TEST_F(RelationLines, PaneLinksTheBlockAndPanesFrameIt)
 {
     ComparedTextPair pair("a\nb\nc\nd\n", "a\nX\nY\nd\n"); // rows 1 and 2 changed
@@ -138,3 +136,5 @@ TEST_F(RelationLines, PressActivatesThePairAndReleaseMovesTheSplit)
     EXPECT_EQ(session.relPaneMoves, 1);
     EXPECT_FALSE(pane_->HasCapture());
 }
+
+} // namespace

@@ -101,8 +101,6 @@ vd::stTextPaneState TwoWay(ComparedTextPair& pair)
     return s;
 }
 
-} // namespace
-
 TEST_F(RowPainting, ChangedCharactersCarryTheDifferenceColour)
 {
     const std::string left = "total = price * count;";
@@ -228,3 +226,5 @@ TEST_F(RowPainting, ALineLongerThanItsCellStopsAtTheCellsEdge)
         list->Destroy();
     }
 }
+
+} // namespace

@@ -87,8 +87,6 @@ protected:
 
 };
 
-} // namespace
-
 TEST_F(ScaleMap, PixelRowsShowTheLastLineTheyCover)
 {
     // 200 lines on 100 pixel rows: row y covers lines 2y and 2y + 1 and shows line 2y + 1.
@@ -232,3 +230,5 @@ TEST_F(ScaleMap, PaintsNothingWhileBusyOrFiltered)
     wxImage image = Paint(map, bitmap);
     EXPECT_EQ(Pixel(image, 5, 3), Match()) << "without file 1 the map is plain";
 }
+
+} // namespace

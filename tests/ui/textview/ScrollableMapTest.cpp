@@ -57,8 +57,6 @@ protected:
 
 };
 
-} // namespace
-
 TEST_F(ScrollableMap, RowsShowBothSidesOfThePair)
 {
     // Row 1 changed; rows 3 and 4 added on the right; row 6 exists on neither side.
@@ -118,3 +116,5 @@ TEST_F(ScrollableMap, ActiveRowInRelationLinesModeLightsTheFocusedHalf)
         EXPECT_EQ(right == active, c.rightLit) << c.relationLines << "/" << c.activeView;
     }
 }
+
+} // namespace

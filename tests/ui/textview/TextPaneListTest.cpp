@@ -99,8 +99,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TextPanes, ScrollingOnePaneMovesTheOther)
 {
     ComparedTextPair pair(NumberedLines(300, 7, ""), NumberedLines(300, 7, " changed"));
@@ -168,8 +166,6 @@ TEST_F(TextPanes, PaintsTheSessionRowsAndSelectsLines)
     EXPECT_EQ(session.left->GetLastSelectedItem(), 6);
 }
 
-namespace {
-
 void PressKey(CListCtrlText3Ex* list, int code, bool control = false, bool shift = false)
 {
     wxKeyEvent key(wxEVT_KEY_DOWN);
@@ -197,8 +193,6 @@ std::vector<unsigned> Selected(CListCtrlText3Ex* list)
     list->GetSelectedRows(rows);
     return rows;
 }
-
-} // namespace
 
 TEST_F(TextPanes, KeysMoveTheFocusedRowAndTheOtherPaneFollows)
 {
@@ -537,3 +531,5 @@ TEST_F(TextPanes, AFileDroppedOnAPanesListGoesToThatPane)
     const std::vector<std::pair<int, std::string>> drops{{2, "/tmp/b.txt"}, {1, "/tmp/a.txt"}};
     EXPECT_EQ(session.drops, drops);
 }
+
+} // namespace

@@ -31,8 +31,6 @@ protected:
     CListCtrlWnd* list_ = nullptr;
 };
 
-} // namespace
-
 TEST_F(ScrollBarWindow, ScrollInfoAndWrapping)
 {
     EXPECT_EQ(bar_->SetScrollInfo(nullptr, false), 0);
@@ -117,3 +115,5 @@ TEST_F(ScrollBarWindow, InvalidateMessage)
     post(8);
     EXPECT_FALSE(bar_->IsShown()) << "showing obeys the wrap rule";
 }
+
+} // namespace

@@ -125,8 +125,6 @@ TEST_F(KortaBases, AThemedWindowDeletedOutrightLeavesTheRegistryWithoutTouchingI
     ThemableControl::ApplyThemes();
 }
 
-} // namespace
-
 // The toolkit's bar repaints at once on each resize, and on GTK that draws every dirty part of its window: a
 // session's set-up resizes its address bars at each layout and painted its panes each time.
 TEST_F(KortaBases, AResizedToolBarLeavesTheWindowsRepaintToTheNextFrame)
@@ -148,3 +146,5 @@ TEST_F(KortaBases, AResizedToolBarLeavesTheWindowsRepaintToTheNextFrame)
     EXPECT_EQ(paints, before) << "the resize painted the window's dirty parts at once";
     EXPECT_TRUE(vdtest::PumpUntil([&] { return paints > before; })) << "the repaint comes with the next frame";
 }
+
+} // namespace

@@ -45,8 +45,6 @@ protected:
     vdtest::TempHome home_;
 };
 
-} // namespace
-
 TEST_F(FileErrorDialogTest, LinesAndButtonsByErrorType)
 {
     struct Case {
@@ -111,3 +109,5 @@ TEST_F(FileErrorDialogTest, WidensToThePathAndNarrowsAgain)
     EXPECT_LT(dialog.GetClientSize().x, longWidth);
     EXPECT_LT(dialog.GetSize().x, 500); // shorter than the caller's size once fitted
 }
+
+} // namespace

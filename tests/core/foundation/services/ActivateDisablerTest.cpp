@@ -32,8 +32,6 @@ protected:
     RecordingServices app;
 };
 
-} // namespace
-
 TEST_F(ActivateGuard, RaisesForItsScopeAndReleasesAtOnce)
 {
     {
@@ -100,3 +98,5 @@ TEST(ActivateLevelRule, RequestIsTakenOnlyWithinItsLimitOrFromZero)
             << c.current << " <- " << c.level << " limit " << c.limit;
     }
 }
+
+} // namespace
