@@ -2,6 +2,7 @@
 // and deletes give the same answers, the same tree and the same saved text.
 #include "IniDifferential.h"
 
+#include "config/IniDocument.h"
 #include "config/RepeatedSections.h"
 
 #include <gtest/gtest.h>
