@@ -6,8 +6,7 @@
 void TableViewMap::Reset()
 {
     m_size = 0;
-    m_reals.clear();
-    m_kinds.clear();
+    ClearReals();
     m_visibleToVirt.clear();
     m_virtToVisible.clear();
     m_sameSize = 0;
@@ -23,8 +22,7 @@ void TableViewMap::ResetCounters() { m_virtual = m_match = m_matchFaked = m_diff
 
 void TableViewMap::Create(int nSize)
 {
-    m_reals.clear();
-    m_kinds.clear();
+    ClearReals();
     // Items are kept as they are written: the size a caller gives is only a bound, often twice the items.
     m_size = nSize > 0 ? static_cast<std::size_t>(nSize) + 2 : 0;
 }
@@ -34,14 +32,69 @@ void TableViewMap::SetEntry(int& v, int real, unsigned type)
     const int at = m_kind == kRows ? v + 1 : v;
     if (Exists() && v < m_virtual && at >= 0 && static_cast<std::size_t>(at) < m_size) {
         const auto i = static_cast<std::size_t>(at);
-        if (i >= m_reals.size()) {
-            m_reals.resize(i + 1, 0);
-            m_kinds.resize(i + 1, 0);
+        // Items skipped read as zeroed.
+        while (m_kinds.size() < i)
+            AppendReal(0);
+        if (i == m_kinds.size()) {
+            AppendReal(real);
+        } else if (RealAt(i) != real) {
+            SpellOutReals();
+            m_reals[i] = real;
         }
-        m_reals[i] = real;
         m_kinds[i] = static_cast<std::uint8_t>((m_kinds[i] & ~kVirtKindBits) | (type & kVirtKindBits));
     }
     ++v;
+}
+
+void TableViewMap::ClearReals()
+{
+    m_kinds.clear();
+    m_reals.clear();
+    m_present.clear();
+    m_presentBefore.clear();
+    m_firstReal = m_nextReal = m_presentCount = 0;
+    m_counted = true;
+}
+
+void TableViewMap::AppendReal(std::int32_t real)
+{
+    const std::size_t i = m_kinds.size();
+    if (m_counted) {
+        const bool present = real != NoReal();
+        if (!present || m_presentCount == 0 || real == m_nextReal) {
+            if (i % 64 == 0) {
+                m_present.push_back(0);
+                m_presentBefore.push_back(m_presentCount);
+            }
+            if (present) {
+                if (m_presentCount == 0)
+                    m_firstReal = real;
+                m_present.back() |= std::uint64_t{1} << (i % 64);
+                ++m_presentCount;
+                m_nextReal = real + 1;
+            }
+            m_kinds.push_back(0);
+            return;
+        }
+        SpellOutReals();
+    }
+    m_reals.push_back(real);
+    m_kinds.push_back(0);
+}
+
+void TableViewMap::SpellOutReals()
+{
+    if (!m_counted)
+        return;
+    std::vector<std::int32_t> reals(m_kinds.size());
+    for (std::size_t i = 0; i < reals.size(); ++i)
+        reals[i] = RealAt(i);
+    m_reals = std::move(reals);
+    m_counted = false;
+    m_present.clear();
+    m_present.shrink_to_fit();
+    m_presentBefore.clear();
+    m_presentBefore.shrink_to_fit();
 }
 
 void TableViewMap::CountType(unsigned type)
@@ -73,6 +126,8 @@ void TableViewMap::Build(int realCount)
 {
     const auto V = static_cast<std::size_t>(std::max(m_virtual, 0));
     m_reals.shrink_to_fit();
+    m_present.shrink_to_fit();
+    m_presentBefore.shrink_to_fit();
     m_kinds.shrink_to_fit();
     m_visibleToVirt.clear();
     m_virtToVisible.clear();
@@ -136,7 +191,7 @@ int TableViewMap::RealOf(int virt) const
 {
     if (!Exists() || !InRange(virt) || static_cast<std::size_t>(virt) >= m_size)
         return -1;
-    return static_cast<std::size_t>(virt) < m_reals.size() ? m_reals[static_cast<std::size_t>(virt)] : 0;
+    return static_cast<std::size_t>(virt) < m_kinds.size() ? RealAt(static_cast<std::size_t>(virt)) : 0;
 }
 
 unsigned TableViewMap::TypeOf(int virt) const
@@ -153,9 +208,9 @@ TableViewMap::stRunState TableViewMap::RunState(int first, int last) const
         return state;
     // Past the size, the written reals or the range, RealOf is not above 0: those items have no real item.
     const long long end = std::min({static_cast<long long>(Last()), static_cast<long long>(m_size) - 1,
-                                    static_cast<long long>(m_reals.size()) - 1, static_cast<long long>(last)});
+                                    static_cast<long long>(m_kinds.size()) - 1, static_cast<long long>(last)});
     for (long long v = std::max(first, First()); v <= end; ++v) {
-        if (m_reals[static_cast<std::size_t>(v)] <= 0)
+        if (RealAt(static_cast<std::size_t>(v)) <= 0)
             continue;
         state.present = true;
         const unsigned kind = KindByte(static_cast<int>(v)) & kVirtKindBits;
@@ -242,8 +297,8 @@ void TableViewMap::SetHidden(int number, bool bHidden)
     if (i >= m_kinds.size()) {
         if (!bHidden)
             return;
-        m_reals.resize(i + 1, 0);
-        m_kinds.resize(i + 1, 0);
+        while (m_kinds.size() <= i)
+            AppendReal(0);
     }
     m_kinds[i] = static_cast<std::uint8_t>(bHidden ? (m_kinds[i] | kVirtHiddenBit) : (m_kinds[i] & ~kVirtHiddenBit));
 }

@@ -107,9 +107,35 @@ private:
     Kind m_kind;
     // The map's size: items at or beyond it are not kept; below it, items never written read as zeroed.
     std::size_t m_size = 0;
-    // Real numbers and kinds (bit 4 hidden) by virtual number, as far as items were written.
-    std::vector<std::int32_t> m_reals;
+    // Kinds (bit 4 hidden) by virtual number, as far as items were written; m_kinds.size() is how far.
     std::vector<std::uint8_t> m_kinds;
+    // Real numbers by virtual number. A compare lays a side's items out in order, each real item the one after
+    // the last: then only a bit an item is kept (whether it has a real item, the next one) and the numbers are
+    // counted from the bits, a word's count kept at each word. An item written otherwise spells the numbers out
+    // into m_reals for good (m_counted false).
+    std::vector<std::int32_t> m_reals;
+    std::vector<std::uint64_t> m_present;
+    std::vector<std::int32_t> m_presentBefore; // items with a real one in the words before each word
+    std::int32_t m_firstReal = 0, m_nextReal = 0, m_presentCount = 0;
+    bool m_counted = true;
+    // The real number no item has: 0 for rows, -1 for columns.
+    std::int32_t NoReal() const { return m_kind == kRows ? 0 : -1; }
+    // Item i's real number as written (0 for one written by hiding alone); i below m_kinds.size().
+    std::int32_t RealAt(std::size_t i) const
+    {
+        if (!m_counted)
+            return m_reals[i];
+        const std::uint64_t word = m_present[i / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if (!(word & bit))
+            return NoReal();
+        return m_firstReal + m_presentBefore[i / 64] + __builtin_popcountll(word & (bit - 1));
+    }
+    // Appends item i (the next one) with real number `real`, or spells the numbers out when the bits cannot
+    // tell it.
+    void AppendReal(std::int32_t real);
+    void SpellOutReals();
+    void ClearReals();
     // A table has as many items as lines: the visible numbering is kept as arrays only once something is hidden.
     std::vector<int> m_visibleToVirt, m_virtToVisible;
     std::size_t m_sameSize = 0;

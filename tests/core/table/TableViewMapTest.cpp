@@ -179,4 +179,67 @@ TEST(TableViewMap, ViewNumbersAndVisibleNumbersLeadBackToTheirItems)
     EXPECT_EQ(empty.DiffViewNumber(0), 0);
 }
 
+// The real numbers read back exactly as written, whether they run on one after another (as a compare lays a side
+// out: kept as bits and counted) or not (spelled out from the item that breaks the run on), across the 64-item
+// words the counts are kept by; and the runs' presence reads as the written numbers tell.
+TEST(TableViewMap, RealNumbersReadBackAsWritten)
+{
+    // Every seventh item a placeholder; `odd` is the item (if any) written out of the run, with `oddReal`.
+    struct Case {
+        const char* name;
+        TableViewMap::Kind kind;
+        int firstReal, items, odd, oddReal;
+    };
+    const Case cases[] = {
+        {"rows in order", TableViewMap::kRows, 1, 150, -1, 0},
+        {"rows from a later first", TableViewMap::kRows, 40, 130, -1, 0},
+        {"rows breaking the run in the second word", TableViewMap::kRows, 1, 150, 100, 7},
+        {"rows starting out of order", TableViewMap::kRows, 1, 70, 0, 3},
+        {"columns in order, column 0 first", TableViewMap::kColumns, 0, 140, -1, 0},
+        {"columns repeating a number", TableViewMap::kColumns, 0, 140, 64, 2},
+    };
+    for (const Case& c : cases) {
+        TableViewMap map(c.kind);
+        map.Create(c.items);
+        map.SetVirtualCount(c.items);
+        const int none = c.kind == TableViewMap::kRows ? 0 : -1;
+        const int first = c.kind == TableViewMap::kRows ? 1 : 0;
+        std::vector<int> written;
+        int next = c.firstReal;
+        for (int v = 0; v < c.items;) {
+            int real = v % 7 == 3 ? none : next++;
+            if (v == c.odd)
+                real = c.oddReal;
+            written.push_back(real);
+            map.SetEntry(v, real, real == none ? kVirtFakedLeft : kVirtMatch);
+        }
+        for (int i = 0; i < c.items; ++i)
+            ASSERT_EQ(map.RealOf(first + i), written[static_cast<std::size_t>(i)]) << c.name << ", item " << i;
+        EXPECT_EQ(map.RealOf(first + c.items), -1) << c.name << ": past the items";
+        // Item 3 of every seven has no real item; a run of it alone is absent, one with its neighbour present.
+        EXPECT_FALSE(map.RunState(first + 66, first + 66).present) << c.name;
+        EXPECT_EQ(map.RunState(first + 66, first + 67).present, written[67] > 0) << c.name;
+        // Overwriting an item with another number, after the run, reads back too.
+        int again = 5;
+        map.SetEntry(again, 1000, kVirtMatch);
+        EXPECT_EQ(map.RealOf(first + 5), 1000) << c.name;
+        EXPECT_EQ(map.RealOf(first + 6), written[6]) << c.name;
+    }
+
+    // Hiding an item beyond those written adds zeroed items, which for columns name column 0.
+    TableViewMap columns(TableViewMap::kColumns);
+    columns.Create(10);
+    columns.SetVirtualCount(10);
+    int v = 0;
+    columns.SetEntry(v, 0, kVirtMatch);
+    columns.SetEntry(v, 1, kVirtMatch);
+    columns.Build(2);
+    columns.SetHidden(6, false);
+    EXPECT_EQ(columns.RealOf(6), 0) << "showing an unwritten item writes nothing";
+    columns.SetHidden(4, true);
+    EXPECT_EQ(columns.RealOf(1), 1);
+    EXPECT_EQ(columns.RealOf(2), 0);
+    EXPECT_EQ(columns.RealOf(3), 0);
+}
+
 } // namespace
