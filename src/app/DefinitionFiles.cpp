@@ -10,10 +10,13 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <libxml/tree.h>
+
 #include "app/AppPathRoutines.h"
 #include "app/CommandLineRun.h"
 #include "commands/CommandsXMLWriter.h"
 #include "commands/MenuConfigFile.h"
+#include "commands/MenuDefinition.h"
 #include "config/Config.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/files/UserFolders.h"
@@ -48,9 +51,20 @@ bool IsBuiltInMenus(const std::string& text)
     return WithoutMenuVersion(text) == WithoutMenuVersion(builtIn);
 }
 
+// Whether the document's root carries the program's version.
+bool OfThisVersion(xmlDoc* doc)
+{
+    xmlNode* root = xmlDocGetRootElement(doc);
+    xmlChar* version = xmlGetProp(root, reinterpret_cast<const xmlChar*>("version"));
+    const bool current = version && xmlStrcmp(version, reinterpret_cast<const xmlChar*>(kVdxVersion)) == 0;
+    xmlFree(version);
+    return current;
+}
+
 } // namespace
 
-std::vector<wxString> CheckDefinitionFiles(vdConfig& config, CommandsFileContents* keptCommands)
+std::vector<wxString> CheckDefinitionFiles(vdConfig& config, CommandsFileContents* keptCommands,
+                                           ParsedMenuFile* keptMenus)
 {
     std::vector<wxString> notices;
     const wxString commands = korta_util::GetCommandsXmlPath();
@@ -82,7 +96,17 @@ std::vector<wxString> CheckDefinitionFiles(vdConfig& config, CommandsFileContent
     }
     const wxString menus = korta_util::GetMenuConfigXmlPath();
     const std::string userMenus = Contents(menus);
-    if (config.MenuVersion() != kMenuFileVersion || !CheckXMLStatus(menus)) {
+    // The same for the menus: a file that is kept goes to the menu bar as parsed here.
+    ParsedMenuFile parsedMenus;
+    bool menusCurrent = false;
+    if (config.MenuVersion() == kMenuFileVersion && wxFileName::FileExists(menus)) {
+        parsedMenus = korta_util::ParseMenuText(userMenus);
+        const bool whole = parsedMenus.wellFormed && parsedMenus.doc && xmlDocGetRootElement(parsedMenus.doc.get());
+        menusCurrent = whole && OfThisVersion(parsedMenus.doc.get());
+        if (!whole)
+            wxRemoveFile(menus); // written anew below
+    }
+    if (!menusCurrent) {
         // Only a file that differs from the built-in menus is the user's.
         const bool own = !userMenus.empty() && !IsBuiltInMenus(userMenus);
         const wxString aside = own ? korta_util::KeepUserFileAside(menus, userMenus) : wxString();
@@ -93,6 +117,8 @@ std::vector<wxString> CheckDefinitionFiles(vdConfig& config, CommandsFileContent
                   "the earlier file is kept as %s."),
                 menus, aside));
         config.SetMenuVersion(kMenuFileVersion);
+    } else if (keptMenus) {
+        *keptMenus = std::move(parsedMenus);
     }
     return notices;
 }

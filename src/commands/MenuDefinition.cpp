@@ -129,12 +129,25 @@ bool MenuEntryOfCommand(const CommandObject& command, int iKeyMapMode, MenuEntry
     return true;
 }
 
+ParsedMenuFile ParseMenuText(const std::string& utf8Text)
+{
+    ParsedMenuFile file;
+    file.doc = ReadXmlRecovering(utf8Text, file.wellFormed);
+    return file;
+}
+
 MenuBarDefinition ReadMenuBarDefinition(const std::string& utf8Text, const CommandObjectMap& menuMap, int iKeyMapMode,
                                         const wxString& sourceName)
 {
+    return ReadMenuBarDefinition(ParseMenuText(utf8Text), menuMap, iKeyMapMode, sourceName);
+}
+
+MenuBarDefinition ReadMenuBarDefinition(const ParsedMenuFile& file, const CommandObjectMap& menuMap, int iKeyMapMode,
+                                        const wxString& sourceName)
+{
     MenuBarDefinition bar;
-    bool wellFormed = false;
-    const XmlDocPtr doc = ReadXmlRecovering(utf8Text, wellFormed);
+    const XmlDocPtr& doc = file.doc;
+    const bool wellFormed = file.wellFormed;
     // An item the damage cut off before its name is part of the damage already told.
     Reader reader{menuMap, iKeyMapMode, {}, !wellFormed};
     const bool hasMenus = doc && reader.TopLevel(doc.get(), bar.menus) && !bar.menus.empty();

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "commands/CommandObject.h"
+#include "commands/RecoveringXml.h"
 
 struct MenuEntry {
     enum Kind { kSubmenu, kCommand, kSeparator };
@@ -22,6 +23,13 @@ struct MenuEntry {
     // The picture's image number; 0 for none (check and radio items never show one).
     int imageNumber = 0;
     std::vector<MenuEntry> children;
+};
+
+// A menu definition text as parsed once, for the check at start and the menu bar to share.
+struct ParsedMenuFile {
+    // Null when nothing could be made of the text.
+    korta_util::XmlDocPtr doc;
+    bool wellFormed = false;
 };
 
 struct MenuBarDefinition {
@@ -46,6 +54,11 @@ bool MenuEntryOfCommand(const CommandObject& command, int iKeyMapMode, MenuEntry
 // commands the map lacks are left out. Each of these is told in notices.
 MenuBarDefinition ReadMenuBarDefinition(const std::string& utf8Text, const CommandObjectMap& menuMap, int iKeyMapMode,
                                         const wxString& sourceName);
+// The same of a text already parsed.
+MenuBarDefinition ReadMenuBarDefinition(const ParsedMenuFile& file, const CommandObjectMap& menuMap, int iKeyMapMode,
+                                        const wxString& sourceName);
+// The text parsed with recovery, as the menu bar reads it.
+ParsedMenuFile ParseMenuText(const std::string& utf8Text);
 // The same for the file; a missing file gives the built-in menus.
 MenuBarDefinition ReadMenuBarFile(const wxString& path, const CommandObjectMap& menuMap, int iKeyMapMode);
 

@@ -42,9 +42,16 @@ int VeldaneXFrame::CreateMenuBar()
 {
     if (m_mapMenuCommandObject.empty())
         return 1;
-    const MenuBarDefinition definition = korta_util::ReadMenuBarFile(
-        korta_util::GetMenuConfigXmlPath(), m_mapMenuCommandObject, vdConfig::Instance()->KeyMapMode());
-    if (wxFileName::FileExists(korta_util::GetMenuConfigXmlPath()))
+    const wxString path = korta_util::GetMenuConfigXmlPath();
+    const int mode = vdConfig::Instance()->KeyMapMode();
+    // The first bar takes the file as the start-up check parsed it; later ones read it again.
+    std::optional<ParsedMenuFile> checked;
+    if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
+        checked = app->TakeCheckedMenus();
+    const MenuBarDefinition definition = checked
+                                             ? korta_util::ReadMenuBarDefinition(*checked, m_mapMenuCommandObject, mode, path)
+                                             : korta_util::ReadMenuBarFile(path, m_mapMenuCommandObject, mode);
+    if (wxFileName::FileExists(path))
         m_pendingNotices.insert(m_pendingNotices.end(), definition.notices.begin(), definition.notices.end());
     korta_util::FillMenuIndexes(m_vecMenuIndexes);
     // Without a readable file the bar is the built-in one, and so is the menus' order.

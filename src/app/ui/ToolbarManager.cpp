@@ -227,7 +227,7 @@ void CToolbarManager::AddTools(wxAuiToolBar* bar, const CToolbar& toolbar, Image
                      IsCheckTool(item.m_commandId) ? wxITEM_CHECK : wxITEM_NORMAL, item.m_displayLabel,
                      item.m_commandObject.strDescription, nullptr);
     }
-    bar->Realize();
+    RealizeToolBar(*bar);
 }
 
 wxAuiPaneInfo& CToolbarManager::SetMainToolbarPaneInfo(wxAuiPaneInfo& paneInfo)

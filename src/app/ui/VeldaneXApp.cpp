@@ -141,10 +141,13 @@ bool VeldaneXApp::OnInit()
     vd::InstallPrompt(&m_prompt);
     // After the language: the key-mapping file and the built-in rule sets take the translated texts.
     m_checkedCommands.emplace();
-    m_startNotices = CheckDefinitionFiles(*vdConfig::Instance(), &*m_checkedCommands);
+    m_checkedMenus.emplace();
+    m_startNotices = CheckDefinitionFiles(*vdConfig::Instance(), &*m_checkedCommands, &*m_checkedMenus);
     // Only a kept file was parsed: any other is read anew by the loader.
     if (!m_checkedCommands->read)
         m_checkedCommands.reset();
+    if (!m_checkedMenus->doc)
+        m_checkedMenus.reset();
     ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     // Each sync session starts from a copy of the program's list and hands its edited sets back.
     InstallProgramRuleSets(m_sDefaultRulesFileName, m_lstDefaultRules);

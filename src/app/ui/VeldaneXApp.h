@@ -18,6 +18,7 @@
 #include "app/SessionOpener.h"
 #include "app/TempFileSweep.h"
 #include "commands/CommandsFileReader.h"
+#include "commands/MenuDefinition.h"
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "app/SiblingHandOff.h"
@@ -123,10 +124,18 @@ public:
         m_checkedCommands.reset();
         return checked;
     }
+    // The menu file as the start-up check parsed it, when it was kept; handed over once, to the first menu bar.
+    std::optional<ParsedMenuFile> TakeCheckedMenus()
+    {
+        std::optional<ParsedMenuFile> checked = std::move(m_checkedMenus);
+        m_checkedMenus.reset();
+        return checked;
+    }
 
 private:
     std::vector<wxString> m_startNotices;
     std::optional<CommandsFileContents> m_checkedCommands;
+    std::optional<ParsedMenuFile> m_checkedMenus;
     // A request from another invocation, on the channel's thread: handled on the main thread, waited for.
     void OnChannelRequest(const InstanceRequest& request);
     void BringToFront();

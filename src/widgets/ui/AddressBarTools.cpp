@@ -6,6 +6,7 @@
 
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/services/UiScale.h"
+#include "foundation/ui/VdxAuiToolBar.h"
 #include "widgets/ui/BmpProvider.h"
 
 namespace {
@@ -30,14 +31,14 @@ void AddAddressBarTool(wxAuiToolBar* pAddressBar, unsigned uiToolId, unsigned ui
     if (bSetProportion)
         tool->SetProportion(0);
     else
-        pAddressBar->Realize();
+        RealizeToolBar(*pAddressBar);
 }
 
 bool DeleteAddressBarTool(wxAuiToolBar* pAddressBar, unsigned uiToolId)
 {
     if (!pAddressBar || !pAddressBar->DeleteTool(static_cast<int>(uiToolId)))
         return false;
-    return pAddressBar->Realize();
+    return RealizeToolBar(*pAddressBar);
 }
 
 void AddPGBarTools(wxAuiToolBar* pAddressBar, bool bSetProportion, unsigned uiGitCreationFlags)

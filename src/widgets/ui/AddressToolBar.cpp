@@ -10,6 +10,7 @@
 #include "foundation/encoding/EncodingTool.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/CommandImages.h"
+#include "foundation/ui/VdxAuiToolBar.h"
 #include "themes/XmlHelpers.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaToolBarArt.h"
@@ -133,7 +134,7 @@ void vdxAddressToolBar::CreatePaneItems(int iSessionId, unsigned uiGitCreationFl
         AddTool(m_pTools, kEncodingTool, vd::kEncodingToolAnsi, _("ANSI"));
         AddTool(m_pTools, kBrowserTool, kBrowserImage, _("Toggle browser view"));
     }
-    m_pTools->Realize();
+    RealizeToolBar(*m_pTools);
     // Close has nothing to close until the pane holds its input.
     m_pTools->EnableTool(kCloseTool, false);
     sizer->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
@@ -146,7 +147,7 @@ void vdxAddressToolBar::CreatePaneItems(int iSessionId, unsigned uiGitCreationFl
         if (!(uiGitCreationFlags & kNoBrowserFlags)) {
             m_pViewTools = NewStrip();
             AddTool(m_pViewTools, kBrowserTool, kBrowserImage, _("Toggle browser view"));
-            m_pViewTools->Realize();
+            RealizeToolBar(*m_pViewTools);
             sizer->Add(m_pViewTools, 0, wxALIGN_CENTER_VERTICAL);
         }
     }
@@ -175,7 +176,7 @@ void vdxAddressToolBar::CreateGitItems(int iSessionId)
         m_pTools = NewStrip();
         AddTool(m_pTools, kGitOpenTool, kOpenImage, _("Open"));
         AddTool(m_pTools, kGitCloseTool, kCloseImage, _("Close"));
-        m_pTools->Realize();
+        RealizeToolBar(*m_pTools);
         m_pTools->EnableTool(kGitCloseTool, false);
         sizer->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
         return;
@@ -245,7 +246,7 @@ void vdxAddressToolBar::AddStatusTool(int iImageCommand, ImageListIconState stat
     const unsigned scale = korta_util::GetScale();
     const wxBitmap shown = vd::GetCommandImage(iImageCommand, scale, state);
     m_pStatus->AddTool(kGitStatusTool, wxString(), shown, shown, wxITEM_NORMAL, wxString(), wxString(), nullptr);
-    m_pStatus->Realize();
+    RealizeToolBar(*m_pStatus);
     // It only tells the session's state: never a button.
     m_pStatus->EnableTool(kGitStatusTool, false);
     m_pStatus->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, kGitStatusTool);

@@ -15,6 +15,7 @@
 #include "app/CommandLineRun.h"
 #include "app/DefinitionFiles.h"
 #include "commands/CommandTable.h"
+#include "commands/MenuDefinition.h"
 #include "foundation/files/UserFolders.h"
 #include "support/ConfigHome.h"
 #include "support/TempDir.h"
@@ -178,6 +179,62 @@ TEST_F(DefinitionFiles, ASettledHomeIsLeftAsItIsAndTheOlderBuiltInMenusAreUpgrad
     EXPECT_TRUE(notices[0].Contains("MenuConfig.xml.old"));
     EXPECT_EQ(readBytes(MenusFile().string() + ".old"), older);
     EXPECT_EQ(readBytes(MenusFile()), menus);
+}
+
+// Every entry of the menus, depth first, as "kind label id".
+std::vector<std::string> Flattened(const std::vector<MenuEntry>& entries)
+{
+    std::vector<std::string> lines;
+    for (const MenuEntry& e : entries) {
+        lines.push_back(std::to_string(e.kind) + " " + e.label.ToStdString(wxConvUTF8) + " " + e.idName.ToStdString());
+        const std::vector<std::string> below = Flattened(e.children);
+        lines.insert(lines.end(), below.begin(), below.end());
+    }
+    return lines;
+}
+
+TEST_F(DefinitionFiles, AKeptMenuFileIsHandedOnAsParsedAndNoOtherIs)
+{
+    InitCommandStrings();
+    CheckDefinitionFiles(Config());
+    const CommandObjectMap map = korta_util::CommandObjectsFromTable();
+    std::string edited = readBytes(MenusFile());
+    edited.replace(edited.find("ID_FILE_OPEN_FIRST"), 18, "ID_FILE_OPEN_THIRD");
+    std::string older = edited;
+    older.replace(older.find(kVdxVersion), std::string(kVdxVersion).size(), "9.0.0.28");
+    const std::string damaged = edited.substr(0, edited.size() / 2);
+    struct Row {
+        const char* name;
+        std::string text;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"the user's menus of this version", edited, true},
+        {"the user's menus of an older version", older, false},
+        {"a damaged file", damaged, false},
+        {"a file without a root element", "<?xml version=\"1.0\"?>\n", false},
+    };
+    TempDir scratch;
+    for (const Row& row : rows) {
+        fs::copy_file(scratch.write("m", row.text), MenusFile(), fs::copy_options::overwrite_existing);
+        ParsedMenuFile handed;
+        CheckDefinitionFiles(Config(), nullptr, &handed);
+        EXPECT_EQ(handed.doc != nullptr, row.kept) << row.name;
+        EXPECT_EQ(readBytes(MenusFile()) == row.text, row.kept) << row.name << ": a file handed on is left as it is";
+        if (!handed.doc)
+            continue;
+        // The bar made of what was handed on is the one made of the file read again, the user's edit in it.
+        const MenuBarDefinition fromCheck = korta_util::ReadMenuBarDefinition(handed, map, 0, "m");
+        const MenuBarDefinition fromFile = korta_util::ReadMenuBarFile(MenusFile().string(), map, 0);
+        EXPECT_EQ(fromCheck.result, fromFile.result) << row.name;
+        EXPECT_EQ(fromCheck.notices.size(), fromFile.notices.size()) << row.name;
+        const std::vector<std::string> entries = Flattened(fromCheck.menus);
+        EXPECT_EQ(entries, Flattened(fromFile.menus)) << row.name;
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [](const std::string& e) { return e.find("ID_FILE_OPEN_THIRD") != std::string::npos; }),
+                  2)
+            << row.name << ": the user's item beside the built-in one";
+    }
 }
 
 TEST_F(DefinitionFiles, AReplacedUserFileIsKeptAsideAndTold)
