@@ -60,20 +60,31 @@ void CTextLayoutCache::FreeRuns(Entry& entry)
     entry.runsAt = 0;
 }
 
-void CTextLayoutCache::Free(const Key& key, Entry& entry)
+void CTextLayoutCache::Free(Entry& entry)
 {
     FreeRuns(entry);
     if (entry.layout)
         g_object_unref(entry.layout);
     entry.layout = nullptr;
-    pango_font_description_free(const_cast<PangoFontDescription*>(key.font));
 }
 
 void CTextLayoutCache::Clear()
 {
     for (auto& [key, entry] : m_entries)
-        Free(key, entry);
+        Free(entry);
     m_entries.clear();
+    for (PangoFontDescription* font : m_fonts)
+        pango_font_description_free(font);
+    m_fonts.clear();
+}
+
+const PangoFontDescription* CTextLayoutCache::Kept(const PangoFontDescription* font)
+{
+    for (const PangoFontDescription* kept : m_fonts)
+        if (kept == font || pango_font_description_equal(kept, font))
+            return kept;
+    m_fonts.push_back(pango_font_description_copy(font));
+    return m_fonts.back();
 }
 
 void CTextLayoutCache::DropLeastRecentHalf()
@@ -87,7 +98,7 @@ void CTextLayoutCache::DropLeastRecentHalf()
     const std::uint64_t keepFrom = *middle;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (it->second.lastUse < keepFrom) {
-            Free(it->first, it->second);
+            Free(it->second);
             it = m_entries.erase(it);
         } else {
             ++it;
@@ -165,7 +176,7 @@ CTextLayoutCache::Entry& CTextLayoutCache::EntryOf(const wxFont& font, const Key
         const wxScopedCharBuffer utf8 = text.utf8_str();
         pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
         font.GTKSetPangoAttrs(layout);
-        Key key{std::wstring(view.text), pango_font_description_copy(view.font), view.decoration};
+        Key key{std::wstring(view.text), Kept(view.font), view.decoration};
         Entry entry;
         entry.layout = layout;
         it = m_entries.emplace(std::move(key), std::move(entry)).first;
@@ -362,7 +373,8 @@ CTextLayoutCache::Batch::Batch(CTextLayoutCache& cache, wxGraphicsContext& gc, c
     m_cr = cr;
     // The paint's font options read before any run's font changes them.
     m_cache.FollowSurface(cr);
-    m_key = KeyView{{}, info->description, DecorationOf(m_font), FontHash(info->description)};
+    const PangoFontDescription* kept = m_cache.Kept(info->description);
+    m_key = KeyView{{}, kept, DecorationOf(m_font), FontHash(kept)};
     cairo_save(m_cr);
 }
 

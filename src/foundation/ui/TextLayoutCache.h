@@ -65,7 +65,7 @@ public:
 private:
     struct Key {
         std::wstring text;
-        const PangoFontDescription* font = nullptr; // owned copy
+        const PangoFontDescription* font = nullptr; // one of m_fonts
         unsigned decoration = 0;                    // underline, strike-through
     };
     struct KeyView {
@@ -132,9 +132,13 @@ private:
     // Keeps the layouts' context in step with the paint's surface.
     void FollowSurface(cairo_t* cr);
     void DropLeastRecentHalf();
-    static void Free(const Key& key, Entry& entry);
+    static void Free(Entry& entry);
+    // The cache's own copy of the font, made when it has none equal: keys of one font share it, and a look-up
+    // by it finds their font equal without comparing the descriptions.
+    const PangoFontDescription* Kept(const PangoFontDescription* font);
 
     std::unordered_map<Key, Entry, Hash, Equal> m_entries;
+    std::vector<PangoFontDescription*> m_fonts; // the keys' fonts, one copy of each
     PangoContext* m_context = nullptr;
     // What the context was last set up for, and room to read the current paint's into.
     cairo_font_options_t* m_seenSurfaceOptions = nullptr;
