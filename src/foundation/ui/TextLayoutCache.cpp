@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -34,10 +35,14 @@ CTextLayoutCache::~CTextLayoutCache()
         cairo_font_options_destroy(options);
 }
 
+std::size_t CTextLayoutCache::FontHash(const PangoFontDescription* font)
+{
+    return static_cast<std::size_t>(pango_font_description_hash(font)) * 0x9e3779b97f4a7c15ULL;
+}
+
 std::size_t CTextLayoutCache::Hash::operator()(const KeyView& k) const
 {
-    const std::size_t text = std::hash<std::wstring_view>()(k.text);
-    return text ^ (static_cast<std::size_t>(pango_font_description_hash(k.font)) * 0x9e3779b97f4a7c15ULL) ^ k.decoration;
+    return std::hash<std::wstring_view>()(k.text) ^ k.fontHash ^ k.decoration;
 }
 
 bool CTextLayoutCache::Equal::Same(const KeyView& a, const KeyView& b)
@@ -55,20 +60,31 @@ void CTextLayoutCache::FreeRuns(Entry& entry)
     entry.runsAt = 0;
 }
 
-void CTextLayoutCache::Free(const Key& key, Entry& entry)
+void CTextLayoutCache::Free(Entry& entry)
 {
     FreeRuns(entry);
     if (entry.layout)
         g_object_unref(entry.layout);
     entry.layout = nullptr;
-    pango_font_description_free(const_cast<PangoFontDescription*>(key.font));
 }
 
 void CTextLayoutCache::Clear()
 {
     for (auto& [key, entry] : m_entries)
-        Free(key, entry);
+        Free(entry);
     m_entries.clear();
+    for (PangoFontDescription* font : m_fonts)
+        pango_font_description_free(font);
+    m_fonts.clear();
+}
+
+const PangoFontDescription* CTextLayoutCache::Kept(const PangoFontDescription* font)
+{
+    for (const PangoFontDescription* kept : m_fonts)
+        if (kept == font || pango_font_description_equal(kept, font))
+            return kept;
+    m_fonts.push_back(pango_font_description_copy(font));
+    return m_fonts.back();
 }
 
 void CTextLayoutCache::DropLeastRecentHalf()
@@ -82,7 +98,7 @@ void CTextLayoutCache::DropLeastRecentHalf()
     const std::uint64_t keepFrom = *middle;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (it->second.lastUse < keepFrom) {
-            Free(it->first, it->second);
+            Free(it->second);
             it = m_entries.erase(it);
         } else {
             ++it;
@@ -128,6 +144,15 @@ PangoLayout* CTextLayoutCache::LayoutFor(wxGraphicsContext& gc, const wxFont& fo
     return entry ? entry->layout : nullptr;
 }
 
+namespace {
+
+unsigned DecorationOf(const wxFont& font)
+{
+    return (font.GetUnderlined() ? 1u : 0u) | (font.GetStrikethrough() ? 2u : 0u);
+}
+
+} // namespace
+
 CTextLayoutCache::Entry* CTextLayoutCache::EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
 {
     auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
@@ -135,25 +160,29 @@ CTextLayoutCache::Entry* CTextLayoutCache::EntryFor(wxGraphicsContext& gc, const
     if (!cr || !info || !info->description)
         return nullptr;
     FollowSurface(cr);
+    return &EntryOf(font, KeyView{std::wstring_view(text.wc_str(), text.length()), info->description,
+                                  DecorationOf(font), FontHash(info->description)});
+}
 
-    const unsigned decoration = (font.GetUnderlined() ? 1u : 0u) | (font.GetStrikethrough() ? 2u : 0u);
-    const KeyView view{std::wstring_view(text.wc_str(), text.length()), info->description, decoration};
+CTextLayoutCache::Entry& CTextLayoutCache::EntryOf(const wxFont& font, const KeyView& view)
+{
     auto it = m_entries.find(view);
     if (it == m_entries.end()) {
         if (m_entries.size() >= kMaxLayouts)
             DropLeastRecentHalf();
         PangoLayout* layout = pango_layout_new(m_context);
-        pango_layout_set_font_description(layout, info->description);
+        pango_layout_set_font_description(layout, view.font);
+        const wxString text(view.text.data(), view.text.size());
         const wxScopedCharBuffer utf8 = text.utf8_str();
         pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
         font.GTKSetPangoAttrs(layout);
-        Key key{std::wstring(view.text), pango_font_description_copy(info->description), decoration};
+        Key key{std::wstring(view.text), Kept(view.font), view.decoration};
         Entry entry;
         entry.layout = layout;
         it = m_entries.emplace(std::move(key), std::move(entry)).first;
     }
     it->second.lastUse = ++m_uses;
-    return &it->second;
+    return it->second;
 }
 
 bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text,
@@ -229,15 +258,22 @@ void CTextLayoutCache::TakeRuns(Entry& entry)
     entry.plainRuns = true;
 }
 
-void CTextLayoutCache::DrawLayout(cairo_t* cr, Entry& entry, const wxColour& colour, double x, double y)
+void CTextLayoutCache::DrawLayout(cairo_t* cr, Entry& entry, const wxColour& colour, double x, double y, Batch* batch)
 {
-    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
-                          colour.Alpha() / 255.0);
-    cairo_move_to(cr, x, y);
     TakeRuns(entry);
     // Only an image takes glyphs alone; other targets are handed the text beside them.
     cairo_surface_t* target = cairo_get_target(cr);
-    if (!entry.plainRuns || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+    const bool glyphsAlone = entry.plainRuns && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    if (batch && glyphsAlone && entry.runs.size() == 1) {
+        batch->Keep(entry, colour, x, y);
+        return;
+    }
+    if (batch)
+        batch->Flush();
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_move_to(cr, x, y);
+    if (!glyphsAlone) {
         pango_cairo_show_layout(cr, entry.layout);
         return;
     }
@@ -255,6 +291,11 @@ void CTextLayoutCache::DrawLayout(cairo_t* cr, Entry& entry, const wxColour& col
             glyphs[i].x = runX + g.x;
             glyphs[i].y = g.y == 0 ? runY : runY + g.y;
         }
+        if (batch) {
+            batch->UseFont(run.font);
+            cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+            continue;
+        }
         cairo_save(cr);
         cairo_set_scaled_font(cr, run.font);
         cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
@@ -271,9 +312,7 @@ bool CTextLayoutCache::DrawInside(wxGraphicsContext& gc, const wxFont& font, con
     Entry* entry = EntryFor(gc, font, text);
     if (!entry || !entry->layout)
         return false;
-    Measure(*entry);
-    if (x + entry->width > box.GetRight() + 1 ||
-        !box.Contains(wxRect(entry->inkX + x, entry->inkY + y, entry->inkWidth, entry->inkHeight)))
+    if (!FitsInside(*entry, x, y, box))
         return false;
     DrawLayout(static_cast<cairo_t*>(gc.GetNativeContext()), *entry, colour, x, y);
     return true;
@@ -287,6 +326,13 @@ bool CTextLayoutCache::Extent(wxGraphicsContext& gc, const wxFont& font, const w
         return false;
     pango_layout_get_pixel_size(layout, &width, &height);
     return true;
+}
+
+bool CTextLayoutCache::FitsInside(Entry& entry, int x, int y, const wxRect& box)
+{
+    Measure(entry);
+    return x + entry.width <= box.GetRight() + 1 &&
+           box.Contains(wxRect(entry.inkX + x, entry.inkY + y, entry.inkWidth, entry.inkHeight));
 }
 
 void CTextLayoutCache::Measure(Entry& entry)
@@ -315,6 +361,162 @@ bool CTextLayoutCache::Bounds(wxGraphicsContext& gc, const wxFont& font, const w
     ink = wxRect(entry->inkX, entry->inkY, entry->inkWidth, entry->inkHeight);
     width = entry->width;
     return true;
+}
+
+CTextLayoutCache::Batch::Batch(CTextLayoutCache& cache, wxGraphicsContext& gc, const wxFont& font)
+    : m_cache(cache), m_font(font)
+{
+    auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
+    const wxNativeFontInfo* info = m_font.IsOk() ? m_font.GetNativeFontInfo() : nullptr;
+    if (!cr || !info || !info->description)
+        return;
+    m_cr = cr;
+    // The paint's font options read before any run's font changes them.
+    m_cache.FollowSurface(cr);
+    const PangoFontDescription* kept = m_cache.Kept(info->description);
+    m_key = KeyView{{}, kept, DecorationOf(m_font), FontHash(kept)};
+    cairo_save(m_cr);
+}
+
+CTextLayoutCache::Batch::~Batch()
+{
+    if (!m_cr)
+        return;
+    Flush();
+    while (!m_clipped.empty())
+        EndClip();
+    cairo_restore(m_cr);
+}
+
+void CTextLayoutCache::Batch::Keep(Entry& entry, const wxColour& colour, double x, double y)
+{
+    // Where the text's own call would put it: the current point, as cairo rounds it.
+    cairo_move_to(m_cr, x, y);
+    double baseX = 0, baseY = 0;
+    cairo_get_current_point(m_cr, &baseX, &baseY);
+    m_cache.Measure(entry);
+    const int left = static_cast<int>(std::floor(baseX)) + entry.inkX;
+    const int top = static_cast<int>(std::floor(baseY)) + entry.inkY;
+    const int right = static_cast<int>(std::ceil(baseX)) + entry.inkX + entry.inkWidth;
+    const int bottom = static_cast<int>(std::ceil(baseY)) + entry.inkY + entry.inkHeight;
+    const GlyphRun& run = entry.runs.front();
+    const std::uint32_t rgba = colour.GetRGBA();
+    Group* group = nullptr;
+    for (std::size_t i = 0; i < m_waiting; ++i) {
+        Group& g = m_groups[i];
+        if (g.font == run.font && g.colour == rgba) {
+            group = &g;
+        } else if (left < g.right && right > g.left && top < g.bottom && bottom > g.top) {
+            // Drawn after the other group's texts it overlaps.
+            Flush();
+            group = nullptr;
+            break;
+        }
+    }
+    // Left of (or over) its group's glyphs: cairo would take them as overlapping, and composites those otherwise.
+    if (group && left < group->right) {
+        Flush();
+        group = nullptr;
+    }
+    if (!group) {
+        if (m_waiting == m_groups.size())
+            m_groups.emplace_back();
+        group = &m_groups[m_waiting++];
+        // Held until shown: a layout dropped meanwhile may take its font with it.
+        group->font = cairo_scaled_font_reference(run.font);
+        group->colour = rgba;
+        group->red = colour.Red() / 255.0;
+        group->green = colour.Green() / 255.0;
+        group->blue = colour.Blue() / 255.0;
+        group->alpha = colour.Alpha() / 255.0;
+        group->glyphs.clear();
+        group->left = left, group->top = top, group->right = right, group->bottom = bottom;
+    } else {
+        group->left = std::min(group->left, left), group->top = std::min(group->top, top);
+        group->right = std::max(group->right, right), group->bottom = std::max(group->bottom, bottom);
+    }
+    const double runX = baseX + run.x, runY = baseY + run.y;
+    for (const Glyph& g : run.glyphs)
+        group->glyphs.push_back(Glyph{g.index, runX + g.x, g.y == 0 ? runY : runY + g.y});
+}
+
+void CTextLayoutCache::Batch::Flush()
+{
+    // Room kept between flushes, all on the window thread.
+    static std::vector<cairo_glyph_t> glyphs;
+    for (std::size_t i = 0; i < m_waiting; ++i) {
+        const Group& g = m_groups[i];
+        glyphs.resize(g.glyphs.size());
+        for (std::size_t k = 0; k < g.glyphs.size(); ++k)
+            glyphs[k] = cairo_glyph_t{g.glyphs[k].index, g.glyphs[k].x, g.glyphs[k].y};
+        cairo_set_source_rgba(m_cr, g.red, g.green, g.blue, g.alpha);
+        UseFont(g.font);
+        cairo_show_glyphs(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    }
+    // The context holds the font it shows with.
+    for (std::size_t i = 0; i < m_waiting; ++i)
+        cairo_scaled_font_destroy(m_groups[i].font), m_groups[i].font = nullptr;
+    m_waiting = 0;
+}
+
+CTextLayoutCache::Entry& CTextLayoutCache::Batch::EntryOf(const wxString& text)
+{
+    KeyView key = m_key;
+    key.text = std::wstring_view(text.wc_str(), text.length());
+    return m_cache.EntryOf(m_font, key);
+}
+
+void CTextLayoutCache::Batch::UseFont(cairo_scaled_font_t* font)
+{
+    if (font == m_current)
+        return;
+    cairo_set_scaled_font(m_cr, font);
+    m_current = font;
+}
+
+void CTextLayoutCache::Batch::Draw(const wxColour& colour, const wxString& text, double x, double y)
+{
+    if (!m_cr || text.empty() || !colour.IsOk())
+        return;
+    m_cache.DrawLayout(m_cr, EntryOf(text), colour, x, y, this);
+}
+
+bool CTextLayoutCache::Batch::DrawInside(const wxColour& colour, const wxString& text, int x, int y, const wxRect& box)
+{
+    if (!m_cr || !colour.IsOk() || text.empty())
+        return false;
+    Entry& entry = EntryOf(text);
+    if (!m_cache.FitsInside(entry, x, y, box))
+        return false;
+    m_cache.DrawLayout(m_cr, entry, colour, x, y, this);
+    return true;
+}
+
+void CTextLayoutCache::Batch::Extent(const wxString& text, int& width, int& height)
+{
+    width = height = 0;
+    if (m_cr)
+        pango_layout_get_pixel_size(EntryOf(text).layout, &width, &height);
+}
+
+void CTextLayoutCache::Batch::Clip(const wxRect& r)
+{
+    Flush();
+    m_clipped.push_back(m_current);
+    cairo_save(m_cr);
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, r.x, r.y, r.width, r.height);
+    cairo_clip(m_cr);
+}
+
+void CTextLayoutCache::Batch::EndClip()
+{
+    if (m_clipped.empty())
+        return;
+    Flush();
+    cairo_restore(m_cr);
+    m_current = m_clipped.back();
+    m_clipped.pop_back();
 }
 
 } // namespace vd

@@ -60,25 +60,29 @@ public:
     std::size_t Size() const { return m_entries.size(); }
     void Clear();
 
+    class Batch;
+
 private:
     struct Key {
         std::wstring text;
-        const PangoFontDescription* font = nullptr; // owned copy
+        const PangoFontDescription* font = nullptr; // one of m_fonts
         unsigned decoration = 0;                    // underline, strike-through
     };
     struct KeyView {
         std::wstring_view text;
         const PangoFontDescription* font;
         unsigned decoration;
+        std::size_t fontHash; // the font's hash, worked out once for many look-ups
     };
+    static std::size_t FontHash(const PangoFontDescription* font);
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.font, k.decoration}); }
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.font, k.decoration, FontHash(k.font)}); }
         std::size_t operator()(const KeyView& k) const;
     };
     struct Equal {
         using is_transparent = void;
-        static KeyView View(const Key& k) { return {k.text, k.font, k.decoration}; }
+        static KeyView View(const Key& k) { return {k.text, k.font, k.decoration, 0}; }
         static const KeyView& View(const KeyView& k) { return k; }
         template <class A, class B> bool operator()(const A& a, const B& b) const { return Same(View(a), View(b)); }
         static bool Same(const KeyView& a, const KeyView& b);
@@ -113,18 +117,28 @@ private:
     // the font not a native one.
     PangoLayout* LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     Entry* EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
+    // The entry of the text under the key's font, made when missing; the context follows the paint already.
+    Entry& EntryOf(const wxFont& font, const KeyView& key);
     // The entry's ink box and width measured for the context as it stands.
     void Measure(Entry& entry);
-    void DrawLayout(cairo_t* cr, Entry& entry, const wxColour& colour, double x, double y);
+    // Whether the entry's glyphs and measured width, drawn at (x, y), stay inside the box.
+    bool FitsInside(Entry& entry, int x, int y, const wxRect& box);
+    // Draws the entry; inside a batch its runs' fonts are set as the batch keeps track of them, without a save
+    // and restore of the context around each.
+    void DrawLayout(cairo_t* cr, Entry& entry, const wxColour& colour, double x, double y, Batch* batch = nullptr);
     // The entry's glyph runs taken for the context as it stands.
     void TakeRuns(Entry& entry);
     static void FreeRuns(Entry& entry);
     // Keeps the layouts' context in step with the paint's surface.
     void FollowSurface(cairo_t* cr);
     void DropLeastRecentHalf();
-    static void Free(const Key& key, Entry& entry);
+    static void Free(Entry& entry);
+    // The cache's own copy of the font, made when it has none equal: keys of one font share it, and a look-up
+    // by it finds their font equal without comparing the descriptions.
+    const PangoFontDescription* Kept(const PangoFontDescription* font);
 
     std::unordered_map<Key, Entry, Hash, Equal> m_entries;
+    std::vector<PangoFontDescription*> m_fonts; // the keys' fonts, one copy of each
     PangoContext* m_context = nullptr;
     // What the context was last set up for, and room to read the current paint's into.
     cairo_font_options_t* m_seenSurfaceOptions = nullptr;
@@ -135,6 +149,59 @@ private:
     std::uint64_t m_uses = 0;
     // Counts the context's set-ups for new surfaces: each may change what the layouts measure.
     std::uint64_t m_contextSetUps = 1;
+};
+
+// Texts drawn one after another in one font on one paint's cairo context, inside one save of its state: each
+// draw's own save and restore, and cairo finding the run's font again after every one, cost as much as the
+// glyphs, and the font's key and the paint's set-up are worked out once. Texts of one run wait, grouped by font
+// and colour, and each group is shown in one call at the next Flush: cairo's cost is mostly by the call, not by
+// the glyph. A text that would overlap a waiting one in another group, or lie left of its own group's, shows
+// the waiting ones first, so the pixels are those the cache's own calls draw one by one. Anything else drawn
+// on the context must come after a Flush; nothing else may change its font options while the batch lasts.
+class CTextLayoutCache::Batch {
+public:
+    Batch(CTextLayoutCache& cache, wxGraphicsContext& gc, const wxFont& font);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // False when the context is not a cairo one or the font not a native one: nothing can be drawn through it.
+    bool Ok() const { return m_cr != nullptr; }
+    // As the cache's Draw, DrawInside and Extent in the batch's font.
+    void Draw(const wxColour& colour, const wxString& text, double x, double y);
+    bool DrawInside(const wxColour& colour, const wxString& text, int x, int y, const wxRect& box);
+    void Extent(const wxString& text, int& width, int& height);
+    // A clip of the rectangle until the matching EndClip.
+    void Clip(const wxRect& r);
+    void EndClip();
+    // Shows the waiting texts.
+    void Flush();
+
+private:
+    friend class CTextLayoutCache;
+    // The glyphs of one font and colour waiting, in the order drawn, left to right without overlapping: cairo
+    // composites such glyphs one by one, as separate calls do.
+    struct Group {
+        cairo_scaled_font_t* font = nullptr;
+        std::uint32_t colour = 0; // RGBA
+        double red = 0, green = 0, blue = 0, alpha = 0;
+        std::vector<Glyph> glyphs;
+        int left = 0, top = 0, right = 0, bottom = 0; // the union of its texts' ink, right and bottom excluded
+    };
+    Entry& EntryOf(const wxString& text);
+    // Keeps a measured text of one glyph run at (x, y) in device units to be shown at the next flush.
+    void Keep(Entry& entry, const wxColour& colour, double x, double y);
+    // The run's font made the context's when it is not already.
+    void UseFont(cairo_scaled_font_t* font);
+
+    CTextLayoutCache& m_cache;
+    cairo_t* m_cr = nullptr;
+    const wxFont m_font;
+    KeyView m_key{};
+    cairo_scaled_font_t* m_current = nullptr; // the font last set on the context, null when not known
+    std::vector<cairo_scaled_font_t*> m_clipped; // the fonts current when each open clip began
+    std::vector<Group> m_groups; // the first m_waiting of them hold glyphs; the others are kept for reuse
+    std::size_t m_waiting = 0;
 };
 
 } // namespace vd

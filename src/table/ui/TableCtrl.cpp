@@ -193,11 +193,10 @@ bool CTableCtrl::LimitToPaintPart(stTableRowPaint& p) const
         return true;
     // Only the cells under the part of this row's band still to be painted; its cells' borders reach one pixel
     // below it.
-    wxRegion row(*m_pPaintPart);
-    row.Intersect(wxRect(p.rc.left, p.rc.top, p.rc.right - p.rc.left + 1, p.rc.bottom - p.rc.top + 2));
-    if (row.IsEmpty())
+    const wxRect box =
+        m_pPaintPart->Intersect(wxRect(p.rc.left, p.rc.top, p.rc.right - p.rc.left + 1, p.rc.bottom - p.rc.top + 2));
+    if (box.IsEmpty())
         return false;
-    const wxRect box = row.GetBox();
     p.paintLeft = box.GetLeft();
     p.paintRight = box.GetRight();
     return true;
@@ -245,8 +244,8 @@ void CTableCtrl::PaintGridPart(wxDC& dc, const wxRegion& part)
     // A rectangle at a time, each the clip: a row is painted across the cells under the rectangle only, not
     // across every cell between two rectangles of one row.
     for (wxRegionIterator it(part); it; ++it) {
-        const wxRegion rect(it.GetRect());
-        dc.SetDeviceClippingRegion(rect);
+        const wxRect rect = it.GetRect();
+        dc.SetDeviceClippingRegion(wxRegion(rect));
         m_pPaintPart = &rect;
         PaintGrid(dc);
         dc.DestroyClippingRegion();

@@ -268,7 +268,7 @@ private:
     // asked for since the last paint makes it paint the whole page.
     wxRegion m_pendingPart;
     bool m_bWholePending = true;
-    const wxRegion* m_pPaintPart = nullptr; // while a part is painted
+    const wxRect* m_pPaintPart = nullptr; // the rectangle painted while a part is painted
     bool m_bLastPaintPart = false;
     bool m_bPaintedWithoutTables = false; // the kept page holds a paint that found no tables to read
     wxSize m_lastResizeClient{-1, -1}; // the client size the last size event laid the page out for

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -81,15 +82,19 @@ wxString CellText(const korta::TableData* data, int realRow, int realColumn)
 // text and shape itself.
 class CellDrawer {
 public:
-    CellDrawer(wxDC& dc, bool keptLayouts)
-        : m_dc(dc), m_gc(keptLayouts ? dc.GetGraphicsContext() : nullptr), m_font(dc.GetFont()),
-          m_cairo(m_gc ? static_cast<cairo_t*>(m_gc->GetNativeContext()) : nullptr)
+    CellDrawer(wxDC& dc, bool keptLayouts) : m_dc(dc), m_gc(keptLayouts ? dc.GetGraphicsContext() : nullptr)
     {
-        if (!m_font.IsOk() || !m_font.GetNativeFontInfo() || !m_font.GetNativeFontInfo()->description)
-            m_gc = nullptr, m_cairo = nullptr;
+        if (m_gc)
+            m_texts.emplace(vd::CTextLayoutCache::Instance(), *m_gc, dc.GetFont());
+        if (m_texts && m_texts->Ok())
+            m_cairo = static_cast<cairo_t*>(m_gc->GetNativeContext());
+        else
+            m_texts.reset(), m_gc = nullptr;
         // The device context measures its character height by laying out a letter each time it is asked.
         int w = 0;
-        if (!m_cairo || !vd::CTextLayoutCache::Instance().Extent(*m_gc, m_font, "g", w, m_charHeight))
+        if (m_texts)
+            m_texts->Extent("g", w, m_charHeight);
+        else
             m_charHeight = dc.GetCharHeight();
     }
 
@@ -106,6 +111,7 @@ public:
         }
         if (r.width <= 0 || r.height <= 0)
             return;
+        Flush();
         SetSource(colour);
         if (vd::FillBoxesInMemory(m_cairo, {r}))
             return;
@@ -121,6 +127,7 @@ public:
                 Fill(r, colour);
             return;
         }
+        Flush();
         SetSource(colour);
         if (vd::FillBoxesInMemory(m_cairo, boxes))
             return;
@@ -135,6 +142,7 @@ public:
     // one-pixel pen with butt ends (kept layouts only).
     void Pieces(const wxPen& pen, vd::PixelPath path, const std::vector<wxPoint>& at)
     {
+        Flush();
         SetSource(pen.GetColour());
         cairo_set_line_width(m_cairo, 1.0);
         cairo_set_line_cap(m_cairo, CAIRO_LINE_CAP_BUTT);
@@ -159,6 +167,7 @@ public:
             m_dc.DrawRectangle(x, y, w + 1, h + 1);
             return;
         }
+        Flush();
         SetSource(pen.GetColour());
         cairo_set_line_width(m_cairo, 1.0);
         cairo_set_line_cap(m_cairo, pen.GetCap() == wxCAP_BUTT         ? CAIRO_LINE_CAP_BUTT
@@ -176,9 +185,10 @@ public:
         int w = 0, h = 0;
         if (text.empty())
             return 0;
-        if (m_cairo && vd::CTextLayoutCache::Instance().Extent(*m_gc, m_font, text, w, h))
-            return w;
-        return m_dc.GetTextExtent(text).GetWidth();
+        if (!m_texts)
+            return m_dc.GetTextExtent(text).GetWidth();
+        m_texts->Extent(text, w, h);
+        return w;
     }
 
     // The text at (x, y) in the colour, clipped to `clip` (when given) unless its glyphs and measured width stay
@@ -195,28 +205,21 @@ public:
             m_dc.DrawText(text, x, y);
             return;
         }
-        auto& cache = vd::CTextLayoutCache::Instance();
         if (!clip) {
-            cache.Draw(*m_gc, m_font, colour, text, x, y);
+            m_texts->Draw(colour, text, x, y);
             return;
         }
-        if (cache.DrawInside(*m_gc, m_font, colour, text, x, y, *clip))
+        if (m_texts->DrawInside(colour, text, x, y, *clip))
             return;
         Clip(*clip);
-        cache.Draw(*m_gc, m_font, colour, text, x, y);
+        m_texts->Draw(colour, text, x, y);
         EndClip();
     }
 
-    // A clip of the paint's own until the matching cairo_restore; the device context's clipping builds a
-    // scratch path object for every rectangle.
-    void Clip(const wxRect& r)
-    {
-        cairo_save(m_cairo);
-        cairo_new_path(m_cairo);
-        cairo_rectangle(m_cairo, r.x, r.y, r.width, r.height);
-        cairo_clip(m_cairo);
-    }
-    void EndClip() { cairo_restore(m_cairo); }
+    // A clip of the paint's own until the matching EndClip; the device context's clipping builds a scratch
+    // path object for every rectangle.
+    void Clip(const wxRect& r) { m_texts->Clip(r); }
+    void EndClip() { m_texts->EndClip(); }
     // The rectangle filled with the vertical hatch in the colour, as the device context fills it with a hatch
     // brush; the brush's pattern is made once per colour (the device context makes it for every fill).
     void Hatch(const wxRect& r, const wxColour& colour)
@@ -228,6 +231,7 @@ public:
             m_dc.DrawRectangle(r);
             return;
         }
+        Flush();
         static std::map<std::uint32_t, wxGraphicsBrush> patterns;
         const std::uint32_t key = colour.GetRGBA();
         auto it = patterns.find(key);
@@ -244,6 +248,12 @@ public:
         m_gc->SetBrush(wxNullGraphicsBrush);
     }
 
+    // The texts drawn so far shown: before anything else is drawn, through the device context too.
+    void Flush()
+    {
+        if (m_texts)
+            m_texts->Flush();
+    }
     bool Kept() const { return m_cairo != nullptr; }
     wxDC& Dc() { return m_dc; }
 
@@ -261,8 +271,9 @@ private:
 
     wxDC& m_dc;
     wxGraphicsContext* m_gc;
-    const wxFont m_font;
-    cairo_t* m_cairo;
+    cairo_t* m_cairo = nullptr;
+    // The kept layouts' texts, all in the paint's font, drawn in one save of the context.
+    std::optional<vd::CTextLayoutCache::Batch> m_texts;
     int m_charHeight = 0;
 };
 
@@ -417,6 +428,20 @@ void PaintCellText(CellDrawer& texts, const stPlacedRow& row, const stPlacedCell
     }
 }
 
+// A row's number as its text, written straight in wide characters: formatting it for every row of every
+// paint cost a tenth of the page.
+wxString NumberText(int n)
+{
+    wchar_t digits[12];
+    wchar_t* end = digits + std::size(digits);
+    wchar_t* at = end;
+    unsigned v = static_cast<unsigned>(n);
+    do
+        *--at = static_cast<wchar_t>(L'0' + v % 10);
+    while (v /= 10);
+    return wxString(at, static_cast<std::size_t>(end - at));
+}
+
 // The row numbers last, over any cell scrolled under them.
 void PaintRowNumber(CellDrawer& texts, const stPlacedRow& row)
 {
@@ -431,7 +456,7 @@ void PaintRowNumber(CellDrawer& texts, const stPlacedRow& row)
                                              : wxCol(c.tableCompare.lineNumberPair.bg_);
     texts.Fill(numbers, numberBack);
     if (row.realRow > 0) {
-        const wxString number = wxString::Format("%d", row.realRow);
+        const wxString number = NumberText(row.realRow);
         const int tw = texts.Width(number);
         texts.Draw(number, numbers.GetRight() - tw - kTextIndent, row.top + (row.height - texts.CharHeight()) / 2,
                    p.bookmarked ? BookmarkNumber() : wxCol(c.tableCompare.lineNumberPair.fg_), &numbers);
@@ -452,6 +477,7 @@ void PaintRowCellByCell(wxDC& dc, CellDrawer& texts, const stPlacedRow& row, con
             texts.Hatch(cell, wxCol(p.colours->tableCompare.differenceText.bg_));
         texts.Outline(cell.x, cell.y, cell.width, cell.height, gridPen);
         // The double lines beside hidden rows and columns.
+        texts.Flush();
         if (p.hiddenAbove || p.hiddenBelow || (p.hiddenColumns && !p.hiddenColumns->empty()))
             dc.SetPen(gridPen);
         if (p.hiddenAbove)

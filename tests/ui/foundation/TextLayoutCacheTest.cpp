@@ -318,3 +318,100 @@ TEST(TextLayoutCache, OneLayoutPerTextAndFontAndNoMoreThanItsBound)
     EXPECT_TRUE(cache.Draw(*gc, Mono(), *wxBLACK, "", 0, 0)) << "an empty text draws nothing and is no failure";
     EXPECT_EQ(cache.Size(), 0u);
 }
+
+// Texts drawn through a batch paint what the cache's own draws paint one by one, though the batch sets a run's
+// font only when it is not the context's already and shows texts of one font and colour together: texts whose
+// runs fall back to other fonts, one after another and inside a clip, whose end puts back the font the context
+// had when it began; texts over others of another colour, and of one colour over and left of each other, where
+// the order drawn tells the pixels. The context's state is as before the batch when it ends.
+TEST(TextLayoutCache, ABatchOfTextsPaintsWhatDrawsOneByOnePaint)
+{
+    const wxString wide = wxString::FromUTF8("\xE6\xBC\xA2\xE5\xAD\x97 mixed");
+    const wxString wideFirst = wxString::FromUTF8("\xE4\xB8\xAD after");
+    const wxString wideLast = wxString::FromUTF8("ab \xE6\xBC\xA2");
+    const wxString wideOnly = wxString::FromUTF8("\xE6\xBC\xA2\xE5\xAD\x97");
+    struct Step {
+        wxString text;
+        int x, y;
+        wxColour colour;
+        bool clipped; // drawn inside a clip of its own left half
+    } steps[] = {
+        {"plain 0123", 4, 2, *wxBLACK, false},
+        {wide, 4, 18, wxColour(200, 0, 0), false},
+        {wideFirst, 4, 34, *wxBLACK, false},
+        {"plain again", 120, 2, wxColour(0, 90, 200), false},
+        {wideLast, 120, 18, *wxBLACK, true},
+        // The clip's end put the context's font back: the fallen back font must be set again.
+        {wideOnly, 120, 34, *wxBLACK, false},
+        {"last", 200, 2, *wxBLACK, true},
+        // Right of the black text before it, but over the red one between them.
+        {"WW", 4, 50, *wxBLACK, false},
+        {"WWWW", 10, 52, wxColour(220, 0, 0), false},
+        {"WW", 24, 54, *wxBLACK, false},
+        {"MMM", 90, 50, *wxBLACK, false},
+        {"MMM", 84, 53, *wxBLACK, false},
+        {"far right", 150, 50, wxColour(220, 0, 0), false},
+    };
+    const auto paint = [&](bool batched, vd::CTextLayoutCache& cache) {
+        wxBitmap bitmap(kCanvas.x, 72, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        EXPECT_NE(gc, nullptr);
+        if (!gc)
+            return wxImage();
+        auto* cr = static_cast<cairo_t*>(gc->GetNativeContext());
+        cairo_font_options_t* before = cairo_font_options_create();
+        cairo_get_font_options(cr, before);
+        {
+            std::optional<vd::CTextLayoutCache::Batch> batch;
+            if (batched) {
+                batch.emplace(cache, *gc, Mono());
+                EXPECT_TRUE(batch->Ok());
+            }
+            for (const Step& s : steps) {
+                const wxRect clip(s.x, s.y, 30, 16);
+                if (s.clipped && batch) {
+                    batch->Clip(clip);
+                } else if (s.clipped) {
+                    cairo_save(cr);
+                    cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+                    cairo_clip(cr);
+                }
+                if (batch)
+                    batch->Draw(s.colour, s.text, s.x, s.y);
+                else
+                    EXPECT_TRUE(cache.Draw(*gc, Mono(), s.colour, s.text, s.x, s.y));
+                if (s.clipped && batch)
+                    batch->EndClip();
+                else if (s.clipped)
+                    cairo_restore(cr);
+            }
+        }
+        cairo_font_options_t* after = cairo_font_options_create();
+        cairo_get_font_options(cr, after);
+        EXPECT_TRUE(cairo_font_options_equal(before, after)) << "the batch's fonts left their options behind";
+        cairo_font_options_destroy(before);
+        cairo_font_options_destroy(after);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    };
+    vd::CTextLayoutCache cache;
+    const wxImage expected = paint(false, cache);
+    ASSERT_GT(InkPixels(expected), 0);
+    EXPECT_TRUE(SamePixels(paint(true, cache), expected)) << "kept layouts";
+    vd::CTextLayoutCache fresh;
+    EXPECT_TRUE(SamePixels(paint(true, fresh), expected)) << "laid out in the batch";
+
+    // Measures as the cache measures; a font that is no native one makes a batch that draws nothing.
+    wxBitmap bitmap(kCanvas, 24);
+    wxMemoryDC dc(bitmap);
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    ASSERT_NE(gc, nullptr);
+    int w = 0, h = 0, bw = -1, bh = -1;
+    ASSERT_TRUE(cache.Extent(*gc, Mono(), wide, w, h));
+    vd::CTextLayoutCache::Batch(cache, *gc, Mono()).Extent(wide, bw, bh);
+    EXPECT_EQ(wxSize(bw, bh), wxSize(w, h));
+    EXPECT_FALSE(vd::CTextLayoutCache::Batch(cache, *gc, wxNullFont).Ok());
+}
