@@ -100,6 +100,19 @@ void TakeFolderOptions(const vdSessionDetails& d, CDirModes& dm)
     vd::UsePlainTextCompare(dm.Session(), d.m_stTMSIgnoreOptions);
 }
 
+// The children of an expanded result row that its last renumbering counted among the shown rows: those the fill
+// appends under its pane rows (a pane leaves out only a side without a name). Zero for a closed row.
+std::size_t ShownChildCount(const directory_result_file_data* row)
+{
+    if (!(row->btItemState & 0x02))
+        return 0;
+    std::size_t count = 0;
+    for (const directory_result_file_data* chain : {row->pFirstFolder, row->pFirstFile})
+        for (const directory_result_file_data* child = chain; child; child = child->pNextItem)
+            count += child->nItemNum >= 0;
+    return count;
+}
+
 } // namespace
 
 CVDTreeCtrlEx* vdMDIChildFrame::FolderTree(int pane) const
@@ -399,6 +412,7 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
         dm->GetDirResultStatusData(row, false);
         const bool root = IsRootPathRow(row);
         const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
+        const std::size_t children = ShownChildCount(row);
         for (int pane = 1; pane <= 3; ++pane) {
             if (!valid[pane - 1])
                 continue;
@@ -434,6 +448,10 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
                                                 kRowColourPlaceholder);
                 entry.iCompareMisMatchStat = true;
             }
+            // The row's children come next in the walk: room for them all at once, rather than the doubling's
+            // slack and copies on the way, which added a fifth to what a large tree's rows hold.
+            if (children)
+                tree->ReserveChildren(item, children);
             entry.lTreeListIndex[pane - 1] = item;
         }
         if (entry.iCompareMisMatchStat)
