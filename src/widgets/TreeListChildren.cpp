@@ -1,4 +1,5 @@
-// The block of a tree list row's children: grown by doubling, freed when the last child goes.
+// The block of a tree list row's children: grown by doubling or to a room asked for, freed when the last child
+// goes.
 #include "widgets/TreeListChildren.h"
 
 #include <cstdlib>
@@ -11,21 +12,26 @@ kortaTreeListChildren::iterator kortaTreeListChildren::insert(const_iterator at,
 {
     const std::size_t index = m_block ? std::size_t(at - Items(m_block)) : 0;
     const std::size_t count = size();
-    if (count == capacity()) {
-        const std::uint32_t room = count ? std::uint32_t(count * 2) : 4;
-        auto* grown = static_cast<Block*>(std::realloc(m_block, sizeof(Block) + room * sizeof(value_type)));
-        if (!grown)
-            throw std::bad_alloc();
-        if (!m_block)
-            grown->count = 0;
-        grown->room = room;
-        m_block = grown;
-    }
+    if (count == capacity())
+        reserve(count ? count * 2 : 4);
     iterator items = Items(m_block);
     std::memmove(items + index + 1, items + index, (count - index) * sizeof(value_type));
     items[index] = item;
     ++m_block->count;
     return items + index;
+}
+
+void kortaTreeListChildren::reserve(std::size_t room)
+{
+    if (room <= capacity())
+        return;
+    auto* grown = static_cast<Block*>(std::realloc(m_block, sizeof(Block) + room * sizeof(value_type)));
+    if (!grown)
+        throw std::bad_alloc();
+    if (!m_block)
+        grown->count = 0;
+    grown->room = std::uint32_t(room);
+    m_block = grown;
 }
 
 kortaTreeListChildren::iterator kortaTreeListChildren::erase(const_iterator at)

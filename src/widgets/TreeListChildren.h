@@ -41,6 +41,9 @@ public:
     iterator erase(const_iterator at);
     // The last row goes; a row left with none gives its block back.
     void pop_back() { erase(end() - 1); }
+    // Room for `room` rows in all, exactly: a caller that knows how many rows come spares the block the slack
+    // of doubling and the copies on the way. No less room than the rows held is ever kept.
+    void reserve(std::size_t room);
     // The room held, for tests.
     std::size_t capacity() const { return m_block ? m_block->room : 0; }
 

@@ -56,7 +56,7 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeFolderRowMenu(const wxTreeEvent& even
     directory_result_file_data* row = nullptr;
     if (event.GetItem().IsOk())
         if (const stDirTreeListIndex* entry = f->FolderIndexEntry(pane, event.GetItem())) {
-            row = entry->pItem;
+            row = entry->Row();
             // The menu acts on the selection: a row outside it becomes the selection, as a click would make it.
             CVDTreeCtrlEx* tree = f->FolderTree(pane);
             if (!tree->IsSelected(event.GetItem()))

@@ -13,13 +13,25 @@ struct directory_result_file_data;
 
 struct stDirTreeListIndex {
     wxTreeItemId lTreeListIndex[3]; // the rows of panes 1, 2, 3; null where a pane shows none
-    directory_result_file_data* pItem = nullptr;
+
+    directory_result_file_data* Row() const
+    {
+        return reinterpret_cast<directory_result_file_data*>(m_row & ~kFlags);
+    }
+    void SetRow(directory_result_file_data* row) { m_row = reinterpret_cast<std::uintptr_t>(row) | (m_row & kFlags); }
     // The row counts as a difference for difference navigation.
-    bool iCompareMisMatchStat = false;
-    // The result row was expanded when the entry was made.
-    bool bIsFilled = false;
+    bool CountsAsDifference() const { return m_row & kDifference; }
+    void SetCountsAsDifference(bool on) { SetFlag(kDifference, on); }
     // The row is a folder or holds rows: only such a row opens in a pane.
-    bool bCanOpen = false;
+    bool CanOpen() const { return m_row & kCanOpen; }
+    void SetCanOpen(bool on) { SetFlag(kCanOpen, on); }
+
+private:
+    // The flags live in the low bits of the row's address, which its alignment leaves clear: a large tree holds
+    // an entry a row, and flags of their own padded each entry by a fifth.
+    static constexpr std::uintptr_t kDifference = 1, kCanOpen = 2, kFlags = kDifference | kCanOpen;
+    void SetFlag(std::uintptr_t flag, bool on) { m_row = on ? m_row | flag : m_row & ~flag; }
+    std::uintptr_t m_row = 0;
 };
 
 // Finds the index entry of a result row: the entries' numbers sorted by their rows' addresses, 4 bytes an
@@ -34,7 +46,7 @@ public:
         // the index at random, a cache miss per comparison on a large result.
         std::vector<std::pair<std::uintptr_t, std::uint32_t>> keyed(entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i)
-            keyed[i] = {reinterpret_cast<std::uintptr_t>(entries[i].pItem), std::uint32_t(i)};
+            keyed[i] = {reinterpret_cast<std::uintptr_t>(entries[i].Row()), std::uint32_t(i)};
         std::sort(keyed.begin(), keyed.end());
         m_sorted.resize(keyed.size());
         for (std::size_t i = 0; i < keyed.size(); ++i)
@@ -53,10 +65,10 @@ public:
             return npos;
         const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), row,
                                          [&entries](std::uint32_t entry, const directory_result_file_data* r) {
-                                             return reinterpret_cast<std::uintptr_t>(entries[entry].pItem) <
+                                             return reinterpret_cast<std::uintptr_t>(entries[entry].Row()) <
                                                     reinterpret_cast<std::uintptr_t>(r);
                                          });
-        return at != m_sorted.end() && entries[*at].pItem == row ? *at : npos;
+        return at != m_sorted.end() && entries[*at].Row() == row ? *at : npos;
     }
 
 private:

@@ -29,13 +29,14 @@ void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
         // The compared folders' own row heads the tree and is open already; every folder below opens, in order
         // from the top so that a row opens under an open parent.
         for (stDirTreeListIndex& entry : m_lTreeListIndex) {
-            if (!entry.bCanOpen || !entry.pItem || !entry.lTreeListIndex[0].IsOk() ||
-                (entry.pItem->btAuxFlags & vd::folderstatus::kRootRow))
+            directory_result_file_data* row = entry.Row();
+            if (!entry.CanOpen() || !row || !entry.lTreeListIndex[0].IsOk() ||
+                (row->btAuxFlags & vd::folderstatus::kRootRow))
                 continue;
-            if (!entry.pItem->pParent)
+            if (!row->pParent)
                 continue;
-            if (entry.pItem->pFirstFile || entry.pItem->pFirstFolder)
-                entry.pItem->btItemState |= 0x02;
+            if (row->pFirstFile || row->pFirstFolder)
+                row->btItemState |= 0x02;
             for (int pane = 1; pane <= 3; ++pane) {
                 CVDTreeCtrlEx* tree = trees[pane - 1];
                 const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
@@ -47,8 +48,8 @@ void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
         // Deepest rows first: a row closed under a closed parent stays closed when the parent opens again.
         for (auto entry = m_lTreeListIndex.rbegin(); entry != m_lTreeListIndex.rend(); ++entry) {
             if (records)
-                entry->pItem->btItemState &= static_cast<unsigned char>(~0x02);
-            if (!entry->bCanOpen)
+                entry->Row()->btItemState &= static_cast<unsigned char>(~0x02);
+            if (!entry->CanOpen())
                 continue;
             for (int pane = 1; pane <= 3; ++pane) {
                 CVDTreeCtrlEx* tree = trees[pane - 1];

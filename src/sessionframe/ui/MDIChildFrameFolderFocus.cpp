@@ -54,7 +54,7 @@ void vdMDIChildFrame::RestoreFolderFocus(bool bSelectionKept)
     const std::size_t at = std::min(line, m_lTreeListIndex.size() - 1);
     if (!bSelectionKept) {
         SelectFolderEntry(at);
-        m_strLastSelected1 = m_lTreeListIndex[at].pItem;
+        m_strLastSelected1 = m_lTreeListIndex[at].Row();
     }
     m_nCurrentFrame = pane;
     CVDTreeCtrlEx* tree = FolderTree(pane);

@@ -44,7 +44,7 @@ void vdMDIChildFrame::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
         if (!id.IsOk())
             continue;
         const stDirTreeListIndex* entry = FolderIndexEntry(treeIndex, id);
-        if (!entry || !entry->pItem)
+        if (!entry || !entry->Row())
             break;
         for (int pane = 1; pane <= 3; ++pane) {
             CVDTreeCtrlEx* tree = pane == treeIndex ? nullptr : FolderTree(pane);
@@ -52,8 +52,8 @@ void vdMDIChildFrame::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
             if (tree && mirror.IsOk() && !tree->IsSelected(mirror))
                 tree->SelectItem(mirror, wxTreeItemId(), false);
         }
-        m_folderSelection.AddItemToSelectedList(entry->pItem, true);
-        m_folderSelection.SetLast(entry->pItem);
+        m_folderSelection.AddItemToSelectedList(entry->Row(), true);
+        m_folderSelection.SetLast(entry->Row());
     }
     m_bMirroringFolderPanes = mirroring;
 }

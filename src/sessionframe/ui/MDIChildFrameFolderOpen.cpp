@@ -40,9 +40,9 @@ void vdMDIChildFrame::FolderRowRightClicked(int pane, const wxTreeItemId& item)
 void vdMDIChildFrame::SelectItemOnLeftMouseDown(const wxTreeItemId& item, int btSelectedFrame)
 {
     const stDirTreeListIndex* entry = FolderIndexEntry(btSelectedFrame, item);
-    if (!entry || !entry->pItem || !m_pSessionDetails)
+    if (!entry || !entry->Row() || !m_pSessionDetails)
         return;
-    const directory_result_file_data* row = entry->pItem;
+    const directory_result_file_data* row = entry->Row();
     const wchar_t* const names[3] = {row->ptsFileName1, row->ptsFileName2, row->ptsFileName3};
     const wchar_t* const paths[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2),
                                      vd::folderrow::Dir(row, 3)};
@@ -56,7 +56,7 @@ void vdMDIChildFrame::SelectItemOnLeftMouseDown(const wxTreeItemId& item, int bt
 bool vdMDIChildFrame::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& item, bool /*bArchiveAsBin*/)
 {
     const stDirTreeListIndex* entry = FolderIndexEntry(btFrameNum, item);
-    if (!entry || !entry->pItem)
+    if (!entry || !entry->Row())
         return false;
     if (!m_pSessionDetails)
         return true;
@@ -78,7 +78,7 @@ bool vdMDIChildFrame::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemI
         picks[n - 1] = {slot.sName, slot.sPath, slot.btType, slot.btInitialFrame};
     }
     const bool redetect = vdConfig::Instance()->ForceLoadUndetectedFilesInSpecifiedMode() == 1;
-    const vd::stRowOpenPlan plan = vd::PlanRowOpen(*entry->pItem, session, picks, vd::RowOpenTypeServices(), redetect);
+    const vd::stRowOpenPlan plan = vd::PlanRowOpen(*entry->Row(), session, picks, vd::RowOpenTypeServices(), redetect);
     // A pick serves one open only.
     if (plan.bPicksTaken) {
         for (unsigned char n = 1; n <= 3; ++n)

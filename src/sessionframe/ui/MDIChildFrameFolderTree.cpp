@@ -100,6 +100,23 @@ void TakeFolderOptions(const vdSessionDetails& d, CDirModes& dm)
     vd::UsePlainTextCompare(dm.Session(), d.m_stTMSIgnoreOptions);
 }
 
+// An index entry keeps its flags in the low bits of its row's address.
+static_assert(alignof(directory_result_file_data) >= 4);
+static_assert(sizeof(void*) != 8 || sizeof(stDirTreeListIndex) == 32);
+
+// The children of an expanded result row that its last renumbering counted among the shown rows: those the fill
+// appends under its pane rows (a pane leaves out only a side without a name). Zero for a closed row.
+std::size_t ShownChildCount(const directory_result_file_data* row)
+{
+    if (!(row->btItemState & 0x02))
+        return 0;
+    std::size_t count = 0;
+    for (const directory_result_file_data* chain : {row->pFirstFolder, row->pFirstFile})
+        for (const directory_result_file_data* child = chain; child; child = child->pNextItem)
+            count += child->nItemNum >= 0;
+    return count;
+}
+
 } // namespace
 
 CVDTreeCtrlEx* vdMDIChildFrame::FolderTree(int pane) const
@@ -237,7 +254,7 @@ void vdMDIChildFrame::ShowFolderOutcome()
     d.m_bCannotOpen = false;
     d.m_bCompareNothing = dm->CompareNothing();
     d.m_bSame = std::none_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(),
-                             [](const stDirTreeListIndex& entry) { return entry.iCompareMisMatchStat; });
+                             [](const stDirTreeListIndex& entry) { return entry.CountsAsDifference(); });
     // The summary counts the compared root's files and folders by state.
     d.m_pnNumFilesD3M.fill(0);
     const directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
@@ -384,9 +401,8 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     for (directory_result_file_data* row = start; row; row = row->pNextVisibleItem) {
         vd::MakeFolderRowTexts(row, mode, types);
         stDirTreeListIndex entry;
-        entry.pItem = row;
-        entry.bIsFilled = (row->btItemState & 0x02) != 0;
-        entry.bCanOpen = row->btAutodetect == 4 || row->pFirstFile || row->pFirstFolder;
+        entry.SetRow(row);
+        entry.SetCanOpen(row->btAutodetect == 4 || row->pFirstFile || row->pFirstFolder);
         bool counts[3];
         for (int n = 1; n <= 3; ++n)
             counts[n - 1] = (n < 3 || threeWay) && (HasSide(row, n) || named[n - 1]);
@@ -395,10 +411,11 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
             return parentEntry == entryOf.end() ? wxTreeItemId()
                                                 : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1];
         };
-        entry.iCompareMisMatchStat = dm->IsNotIdenticalOrName(1, row->dwStatus, false) != 0;
+        entry.SetCountsAsDifference(dm->IsNotIdenticalOrName(1, row->dwStatus, false) != 0);
         dm->GetDirResultStatusData(row, false);
         const bool root = IsRootPathRow(row);
         const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
+        const std::size_t children = ShownChildCount(row);
         for (int pane = 1; pane <= 3; ++pane) {
             if (!valid[pane - 1])
                 continue;
@@ -432,11 +449,15 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
                     picture = folder ? kPlaceholderMiddleThreeWayFolder : kPlaceholderMiddleThreeWayFile;
                 item = tree->AppendTreeListItem(theme, parentRow(pane), row, nullptr, picture,
                                                 kRowColourPlaceholder);
-                entry.iCompareMisMatchStat = true;
+                entry.SetCountsAsDifference(true);
             }
+            // The row's children come next in the walk: room for them all at once, rather than the doubling's
+            // slack and copies on the way, which added a fifth to what a large tree's rows hold.
+            if (children)
+                tree->ReserveChildren(item, children);
             entry.lTreeListIndex[pane - 1] = item;
         }
-        if (entry.iCompareMisMatchStat)
+        if (entry.CountsAsDifference())
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
         if (row->pFirstFile || row->pFirstFolder)
             entryOf[row] = m_lTreeListIndex.size();
@@ -449,7 +470,8 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
             tree->FMSSetColumnWidthForAll(-1);
     // Rows the result holds expanded are expanded in every pane; a folder not compared yet stays closed.
     for (const stDirTreeListIndex& entry : m_lTreeListIndex)
-        if ((entry.pItem->btItemState & 0x02) && (entry.pItem->pFirstFile || entry.pItem->pFirstFolder))
+        if (const directory_result_file_data* row = entry.Row();
+            (row->btItemState & 0x02) && (row->pFirstFile || row->pFirstFolder))
             for (int pane = 1; pane <= 3; ++pane)
                 if (valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
                     trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
@@ -481,10 +503,10 @@ void vdMDIChildFrame::FolderTypesWanted()
     m_bFolderTypesMade = true;
     const int mode = GetCompareMode();
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
-        vd::MakeFolderRowTexts(entry.pItem, mode, true);
+        vd::MakeFolderRowTexts(entry.Row(), mode, true);
         for (int pane = 1; pane <= 3; ++pane)
             if (CVDTreeCtrlEx* tree = entry.lTreeListIndex[pane - 1].IsOk() ? FolderTree(pane) : nullptr)
-                tree->NoteTypeText(vd::folderrow::TypeText(entry.pItem));
+                tree->NoteTypeText(vd::folderrow::TypeText(entry.Row()));
     }
 }
 
@@ -496,7 +518,7 @@ void vdMDIChildFrame::HighlightMarked()
         return;
     const std::size_t marked = kortaThemes::GetCompare(theme).folderCompare.markedColor.dataIndex_;
     for (const stDirTreeListIndex& entry : m_lTreeListIndex)
-        if (entry.pItem->dwStatus & fs::kMarked)
+        if (entry.Row()->dwStatus & fs::kMarked)
             for (int pane = 1; pane <= 3; ++pane)
                 if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[pane - 1].IsOk())
                     tree->SetItemBackgroundColorIndex(entry.lTreeListIndex[pane - 1], marked);
@@ -519,7 +541,7 @@ const stDirTreeListIndex* vdMDIChildFrame::FolderIndexEntry(int pane, const wxTr
 directory_result_file_data* vdMDIChildFrame::GetFolderRow(int pane, const wxTreeItemId& item) const
 {
     const stDirTreeListIndex* entry = FolderIndexEntry(pane, item);
-    return entry ? entry->pItem : nullptr;
+    return entry ? entry->Row() : nullptr;
 }
 
 void vdMDIChildFrame::FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded)
@@ -529,7 +551,7 @@ void vdMDIChildFrame::FolderRowExpanded(int pane, const wxTreeItemId& item, bool
     const stDirTreeListIndex* entry = FolderIndexEntry(pane, item);
     if (!entry)
         return;
-    directory_result_file_data* row = entry->pItem;
+    directory_result_file_data* row = entry->Row();
     if (bExpanded)
         row->btItemState |= 0x02;
     else
@@ -589,7 +611,7 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
         SelectItemDirCtrl(pane, item);
         return;
     }
-    m_strLastSelected1 = entry->pItem;
+    m_strLastSelected1 = entry->Row();
     // The next step through the differences starts from the row the user chose.
     if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr) {
         dm->m_bFirstNavigation = true;
@@ -664,7 +686,7 @@ void vdMDIChildFrame::StepFolderDifference(bool bNext)
     std::vector<bool> mismatch;
     mismatch.reserve(m_lTreeListIndex.size());
     for (const stDirTreeListIndex& entry : m_lTreeListIndex)
-        mismatch.push_back(entry.iCompareMisMatchStat);
+        mismatch.push_back(entry.CountsAsDifference());
     int selected = -1;
     if (CVDTreeCtrlEx* tree = FolderTree(1))
         if (const stDirTreeListIndex* entry = FolderIndexEntry(1, tree->GetSelection()))

@@ -220,6 +220,7 @@ public:
     {
         return m_main_win->AppendSourceItem(parent, source, n_FileFolder, image);
     }
+    void ReserveChildren(const wxTreeItemId& item, std::size_t count) { m_main_win->ReserveChildren(item, count); }
     virtual int OnCompareItems(const wxTreeItemId& item1, const wxTreeItemId& item2);
     void SortChildren(const wxTreeItemId& item) { m_main_win->SortChildren(item); }
     wxTreeItemId FindItem(const wxTreeItemId& item, const wxString& str, int mode = 0)

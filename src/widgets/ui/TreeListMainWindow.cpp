@@ -221,6 +221,12 @@ wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& paren
     return item;
 }
 
+void kortaTreeListMainWindow::ReserveChildren(const wxTreeItemId& item, std::size_t count)
+{
+    if (kortaTreeListItem* row = ItemOf(item))
+        row->m_children.reserve(count);
+}
+
 wxTreeItemId kortaTreeListMainWindow::InsertRow(const wxTreeItemId& parentId, std::size_t index,
                                                 std::vector<wxString> texts, int nFileFolder, int image,
                                                 int selImage, wxTreeItemData* data)

@@ -61,6 +61,8 @@ public:
     // A row whose cells the owner makes from source when they are painted or asked for
     // (kortaTreeListCtrl::OnGetSourceText): it keeps no texts of its own.
     wxTreeItemId AppendSourceItem(const wxTreeItemId& parent, const void* source, int nFileFolder, int image);
+    // Room for `count` children of the row in all, for a caller that knows how many it is about to append.
+    void ReserveChildren(const wxTreeItemId& item, std::size_t count);
     void Delete(const wxTreeItemId& item);
     void DeleteChildren(const wxTreeItemId& item);
     void DeleteRoot();

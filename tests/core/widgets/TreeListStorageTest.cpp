@@ -66,6 +66,40 @@ TEST(TreeListChildren, ARowLeftWithoutChildrenHoldsNoBlock)
     EXPECT_EQ(children.capacity(), 0u);
 }
 
+TEST(TreeListChildren, ReservedRoomIsExactKeepsTheRowsAndGrowsOnlyWhenFull)
+{
+    kortaTreeListChildren children;
+    children.reserve(0);
+    EXPECT_EQ(children.capacity(), 0u);
+    children.reserve(7);
+    EXPECT_EQ(children.capacity(), 7u);
+    EXPECT_TRUE(children.empty());
+    std::vector<kortaTreeListItem*> expected;
+    for (std::uintptr_t n = 1; n <= 7; ++n) {
+        children.insert(children.begin() + (n % 2 ? 0 : children.size()), Row(n));
+        expected.insert(n % 2 ? expected.begin() : expected.end(), Row(n));
+    }
+    EXPECT_EQ(children.capacity(), 7u);
+    EXPECT_EQ(Held(children), expected);
+    // Less room than held is no change; more keeps every row where it was.
+    children.reserve(3);
+    EXPECT_EQ(children.capacity(), 7u);
+    children.reserve(20);
+    EXPECT_EQ(children.capacity(), 20u);
+    EXPECT_EQ(Held(children), expected);
+    // Full again, the next row doubles the room as before.
+    for (std::uintptr_t n = 8; n <= 21; ++n) {
+        children.push_back(Row(n));
+        expected.push_back(Row(n));
+    }
+    EXPECT_EQ(children.capacity(), 40u);
+    EXPECT_EQ(Held(children), expected);
+    // A reserved row whose rows all go gives its block back as any other.
+    while (!children.empty())
+        children.pop_back();
+    EXPECT_EQ(children.capacity(), 0u);
+}
+
 TEST(TreeListRowPool, RecordsAreDistinctAlignedWholeAndBlocksGoBackOnceEmpty)
 {
     for (const std::size_t bytes : {std::size_t(1), std::size_t(64), std::size_t(88), std::size_t(1000)}) {

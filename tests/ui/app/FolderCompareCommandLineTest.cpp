@@ -138,11 +138,11 @@ TEST_F(FolderCompareCommandLine, TheWidthsKeptForTheColumnsAreThoseOfTheWidestTe
     auto widest = [&] {
         Widest w;
         for (const stDirTreeListIndex& entry : f->m_lTreeListIndex) {
-            if (const wchar_t* text = vd::folderrow::StatusText(entry.pItem, 12); text && *text) {
+            if (const wchar_t* text = vd::folderrow::StatusText(entry.Row(), 12); text && *text) {
                 w.statuses.insert(text);
                 w.status = std::max(w.status, width(text));
             }
-            if (const wchar_t* text = vd::folderrow::TypeText(entry.pItem); text && *text) {
+            if (const wchar_t* text = vd::folderrow::TypeText(entry.Row()); text && *text) {
                 w.types.insert(text);
                 w.type = std::max(w.type, width(text));
             }

@@ -159,7 +159,7 @@ TEST_F(FolderResultTree, EachCellReadsItsResultRowAsItIsNow)
         tree->ShowHideColumn(kColType, true);
     auto entryOf = [&](const char* name) -> const stDirTreeListIndex* {
         for (const stDirTreeListIndex& e : f->m_lTreeListIndex)
-            if (e.pItem && e.pItem->ptsFileName1 && wxString(e.pItem->ptsFileName1) == name)
+            if (e.Row() && e.Row()->ptsFileName1 && wxString(e.Row()->ptsFileName1) == name)
                 return &e;
         return nullptr;
     };
@@ -169,7 +169,7 @@ TEST_F(FolderResultTree, EachCellReadsItsResultRowAsItIsNow)
     auto cell = [&](int pane, const stDirTreeListIndex* e, std::uint32_t id) {
         return trees[pane - 1]->GetItemText(e->lTreeListIndex[pane - 1], trees[pane - 1]->Columns().Find(id)->iNum);
     };
-    directory_result_file_data* row = changed->pItem;
+    directory_result_file_data* row = changed->Row();
     struct Case {
         int pane;
         std::uint32_t column;
@@ -253,7 +253,7 @@ TEST_F(FolderResultTree, ExpandingAFolderComparesItAndEveryPaneFollows)
     // The panes were filled again: the folder's rows are looked up afresh.
     const stDirTreeListIndex* entry = nullptr;
     for (const stDirTreeListIndex& e : f->m_lTreeListIndex)
-        if (e.pItem && e.pItem->ptsFileName1 && wxString(e.pItem->ptsFileName1) == "sub")
+        if (e.Row() && e.Row()->ptsFileName1 && wxString(e.Row()->ptsFileName1) == "sub")
             entry = &e;
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(f->FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));

@@ -212,7 +212,7 @@ TEST_F(FolderValidation, TheRowsNumberedAtACompareEndAreTheRowsShownAndStaySo)
         const auto numbered = chain();
         std::vector<const directory_result_file_data*> shown;
         for (const stDirTreeListIndex& entry : f->m_lTreeListIndex)
-            shown.push_back(entry.pItem);
+            shown.push_back(entry.Row());
         ASSERT_EQ(numbered.size(), shown.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(numbered[i].first, shown[i]) << i;
