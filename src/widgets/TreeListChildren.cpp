@@ -15,7 +15,9 @@ kortaTreeListChildren::iterator kortaTreeListChildren::insert(const_iterator at,
     if (count == capacity())
         reserve(count ? count * 2 : 4);
     iterator items = Items(m_block);
-    std::memmove(items + index + 1, items + index, (count - index) * sizeof(value_type));
+    // A fill appends every row: nothing moves for it.
+    if (index < count)
+        std::memmove(items + index + 1, items + index, (count - index) * sizeof(value_type));
     items[index] = item;
     ++m_block->count;
     return items + index;

@@ -35,12 +35,43 @@ private:
 };
 
 // Finds the index entry of a result row: the entries' numbers sorted by their rows' addresses, 4 bytes an
-// entry where a hash map of rows took about 60. Built once the entries are made; the entries must not change
-// their rows after.
+// entry where a hash map of rows took about 60. Bound to the entries once they are made, sorted when first
+// asked: a fill's first paint needs no lookup, and the sort cost it as much as a tenth of its rows. The
+// entries must not change their rows after the build.
 class FolderEntryLookup {
 public:
     static constexpr std::size_t npos = std::size_t(-1);
     void Build(const std::vector<stDirTreeListIndex>& entries)
+    {
+        m_sorted.clear();
+        m_built = entries.size();
+        m_sortDue = true;
+    }
+    void Clear()
+    {
+        m_sorted.clear();
+        m_sorted.shrink_to_fit();
+        m_built = 0;
+        m_sortDue = false;
+    }
+    // The entry of `row`, or npos.
+    std::size_t Find(const std::vector<stDirTreeListIndex>& entries, const directory_result_file_data* row) const
+    {
+        // Entries made or dropped since the build are not looked through.
+        if (!row || m_built != entries.size())
+            return npos;
+        if (m_sortDue)
+            Sort(entries);
+        const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), row,
+                                         [&entries](std::uint32_t entry, const directory_result_file_data* r) {
+                                             return reinterpret_cast<std::uintptr_t>(entries[entry].Row()) <
+                                                    reinterpret_cast<std::uintptr_t>(r);
+                                         });
+        return at != m_sorted.end() && entries[*at].Row() == row ? *at : npos;
+    }
+
+private:
+    void Sort(const std::vector<stDirTreeListIndex>& entries) const
     {
         // Sorted as (address, number) pairs side by side: comparing numbers reached every entry's row through
         // the index at random, a cache miss per comparison on a large result.
@@ -51,26 +82,10 @@ public:
         m_sorted.resize(keyed.size());
         for (std::size_t i = 0; i < keyed.size(); ++i)
             m_sorted[i] = keyed[i].second;
-    }
-    void Clear()
-    {
-        m_sorted.clear();
-        m_sorted.shrink_to_fit();
-    }
-    // The entry of `row`, or npos.
-    std::size_t Find(const std::vector<stDirTreeListIndex>& entries, const directory_result_file_data* row) const
-    {
-        // Entries made or dropped since the build are not looked through.
-        if (!row || m_sorted.size() != entries.size())
-            return npos;
-        const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), row,
-                                         [&entries](std::uint32_t entry, const directory_result_file_data* r) {
-                                             return reinterpret_cast<std::uintptr_t>(entries[entry].Row()) <
-                                                    reinterpret_cast<std::uintptr_t>(r);
-                                         });
-        return at != m_sorted.end() && entries[*at].Row() == row ? *at : npos;
+        m_sortDue = false;
     }
 
-private:
-    std::vector<std::uint32_t> m_sorted;
+    mutable std::vector<std::uint32_t> m_sorted;
+    std::size_t m_built = 0;
+    mutable bool m_sortDue = false;
 };

@@ -3,6 +3,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -393,6 +394,8 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     // Only rows with rows of their own are asked for as parents while filling; the lookup of every row is
     // built once all are in.
     std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
+    // The sides a status is read against, the same for every row.
+    const std::array<bool, 3> loaded = dm ? LoadedSides(dm->Session()) : std::array<bool, 3>{};
     // A type text costs more than the rest of a row's texts: made only while a pane shows the column.
     bool types = false;
     for (int pane = 1; pane <= 3; ++pane)
@@ -411,8 +414,8 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
             return parentEntry == entryOf.end() ? wxTreeItemId()
                                                 : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1];
         };
-        entry.SetCountsAsDifference(dm->IsNotIdenticalOrName(1, row->dwStatus, false) != 0);
-        dm->GetDirResultStatusData(row, false);
+        entry.SetCountsAsDifference(korta_util::IsNotIdenticalOrName(1, row->dwStatus, false, loaded.data()) != 0);
+        korta_util::GetDirResultStatusData(row, loaded.data(), false);
         const bool root = IsRootPathRow(row);
         const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
         const std::size_t children = ShownChildCount(row);

@@ -112,8 +112,29 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
         if (item->m_isCollapsed)
             return;
     }
-    for (kortaTreeListItem* child : item->m_children)
-        CalculateLevel(child, dc, level + 1, y, x_colstart);
+    // Most rows of a large tree are files: a child with none of its own is placed here, its indent reckoned
+    // once for all of them, rather than through a call of its own.
+    const bool measureAll = (style & kVariableRowHeight) != 0;
+    int childX = 0;
+    bool childXKnown = false;
+    for (kortaTreeListItem* child : item->m_children) {
+        if (!child->m_children.empty()) {
+            CalculateLevel(child, dc, level + 1, y, x_colstart);
+            continue;
+        }
+        if (!child->m_sized && (measureAll || (child->Font() && child->Font()->IsOk())))
+            CalculateSize(child, dc);
+        if (!childXKnown) {
+            childX = RowX(x_colstart, level + 1, style, Indent());
+            childXKnown = true;
+        }
+        child->m_x = childX;
+        child->m_y = y;
+        child->m_laidOut = 1;
+        child->m_row = int(m_rows.size());
+        m_rows.push_back(child);
+        y += measureAll ? child->m_height : m_lineHeight;
+    }
 }
 
 bool kortaTreeListMainWindow::UpdateButtonAndImageSizes()

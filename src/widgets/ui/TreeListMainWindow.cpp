@@ -216,8 +216,12 @@ wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& paren
     kortaTreeListItem* parent = ItemOf(parentId);
     if (!parent || !source)
         return wxTreeItemId();
-    kortaTreeListItem* item = ItemOf(InsertRow(parentId, parent->m_children.size(), {}, nFileFolder, image, -1, nullptr));
+    // A row made from its source has no texts nor data of its own: appended straight, as a fill makes each.
+    MarkDirty();
+    auto* item = new kortaTreeListItem(parent, {}, nFileFolder, image, -1, nullptr);
+    m_itemCount = kCountUnknown;
     item->m_source = source;
+    parent->m_children.push_back(item);
     return item;
 }
 

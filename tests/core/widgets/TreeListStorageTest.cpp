@@ -26,11 +26,15 @@ TEST(TreeListChildren, InsertsAndErasesAnywhereAsAVectorDoesThroughGrowth)
     std::vector<kortaTreeListItem*> expected;
     EXPECT_TRUE(children.empty());
     EXPECT_EQ(children.begin(), children.end());
-    // Front, middle and back insertions past several growths, then erasures at each end and inside.
+    // Front, middle and back insertions and appends into held room and past it, through several growths,
+    // then erasures at each end and inside.
     for (std::uintptr_t n = 1; n <= 40; ++n) {
-        const std::size_t at = n % 3 == 0 ? 0 : n % 3 == 1 ? expected.size() : expected.size() / 2;
-        children.insert(children.begin() + at, Row(n));
-        expected.insert(expected.begin() + std::ptrdiff_t(at), Row(n));
+        const std::size_t at = n % 4 == 0 ? 0 : n % 4 == 1 ? expected.size() : expected.size() / 2;
+        if (n % 4 == 3)
+            children.push_back(Row(n));
+        else
+            children.insert(children.begin() + at, Row(n));
+        expected.insert(n % 4 == 3 ? expected.end() : expected.begin() + std::ptrdiff_t(at), Row(n));
         ASSERT_EQ(Held(children), expected) << "after inserting " << n;
     }
     EXPECT_GE(children.capacity(), 40u);

@@ -67,6 +67,13 @@ TEST(FolderEntryLookup, EachRowFindsItsOwnEntryAndOthersNone)
     EXPECT_EQ(lookup.Find(entries, &rows[4]), FolderEntryLookup::npos) << "entries changed since the build";
     lookup.Build(entries);
     EXPECT_EQ(lookup.Find(entries, &rows[2]), 5u);
+    // Bound again before any look-up: the rows are those of the entries as they stand when first asked.
+    entries.erase(entries.begin());
+    lookup.Build(entries);
+    entries.push_back(EntryOf(&rows[4]));
+    lookup.Build(entries);
+    EXPECT_EQ(lookup.Find(entries, &rows[4]), 5u) << "the last of two builds stands";
+    EXPECT_EQ(lookup.Find(entries, &rows[1]), 0u);
     entries.clear();
     lookup.Clear();
     EXPECT_EQ(lookup.Find(entries, &rows[2]), FolderEntryLookup::npos);
