@@ -9,6 +9,7 @@
 #include <pango/pangocairo.h>
 
 #include <wx/colour.h>
+#include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
 #include <wx/gdicmn.h>
@@ -235,9 +236,9 @@ void CTextLayoutCache::DrawLayout(cairo_t* cr, Entry& entry, const wxColour& col
                           colour.Alpha() / 255.0);
     cairo_move_to(cr, x, y);
     TakeRuns(entry);
-    // Only an image takes glyphs alone; other targets are handed the text beside them.
-    cairo_surface_t* target = cairo_get_target(cr);
-    if (!entry.plainRuns || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+    // A target that takes text beside its glyphs (documents) is handed both by the library; the others, the
+    // window's surfaces and images, are handed the glyphs alone, as here.
+    if (!entry.plainRuns || cairo_surface_has_show_text_glyphs(cairo_get_target(cr))) {
         pango_cairo_show_layout(cr, entry.layout);
         return;
     }
@@ -315,6 +316,13 @@ bool CTextLayoutCache::Bounds(wxGraphicsContext& gc, const wxFont& font, const w
     ink = wxRect(entry->inkX, entry->inkY, entry->inkWidth, entry->inkHeight);
     width = entry->width;
     return true;
+}
+
+void DrawKeptText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || !CTextLayoutCache::Instance().Draw(*gc, font, dc.GetTextForeground(), text, x, y))
+        dc.DrawText(text, x, y);
 }
 
 } // namespace vd

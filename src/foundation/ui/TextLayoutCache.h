@@ -11,6 +11,7 @@
 #include <vector>
 
 class wxColour;
+class wxDC;
 class wxFont;
 class wxGraphicsContext;
 class wxRect;
@@ -136,5 +137,10 @@ private:
     // Counts the context's set-ups for new surfaces: each may change what the layouts measure.
     std::uint64_t m_contextSetUps = 1;
 };
+
+// Draws one line of text with its top left at (x, y) in the context's text colour, as dc.DrawText does in that
+// font: from the kept layout where the context is the toolkit's cairo one, else the toolkit's way. A text the
+// context lays out afresh is laid out twice a draw, once more to measure it.
+void DrawKeptText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y);
 
 } // namespace vd

@@ -49,15 +49,6 @@ wxBitmap TypeIcon(int nFileFolder, const wxString& name)
     return index >= 0 && index < icons->GetImageCount() ? icons->GetBitmap(index) : wxBitmap();
 }
 
-// Through the kept layouts where the context is the toolkit's cairo one: laying a text out costs several
-// times drawing it, and the same cells come back with every repaint.
-void DrawCellText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc || !vd::CTextLayoutCache::Instance().Draw(*gc, font, dc.GetTextForeground(), text, x, y))
-        dc.DrawText(text, x, y);
-}
-
 // The text's size as the context measures it, from the kept layout a paint draws anyway: laying a text out
 // only to measure it cost as much as drawing the row.
 wxSize CellTextExtent(wxDC& dc, const wxFont& font, const wxString& text)
@@ -482,7 +473,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
                     dc.DrawBitmap(icon, x + W1 + 2, item->m_y, true);
             }
         }
-        DrawCellText(dc, font, text, text_x + shift, item->m_y + text_extraH);
+        vd::DrawKeptText(dc, font, text, text_x + shift, item->m_y + text_extraH);
         // The next column's clip is set alone, not intersected with this one's.
         if (!fits)
             dc.DestroyClippingRegion();
