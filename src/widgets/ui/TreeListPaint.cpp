@@ -368,19 +368,27 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     dc.SetPen(*wxTRANSPARENT_PEN);
     const bool focusedLook = m_hasFocus && !m_isDragging;
     if (fullRow) {
+        // A band of the window's own opaque colour without an outline, over pixels the paint's clear left in
+        // that colour (no row line inside it), changes none: most rows are such, and their fill cost as much
+        // as a cell's text.
+        bool bare = !(style & kRowLines) || off_h == 1;
         if (item->m_hasHilight) {
             wxBrush* brush = focusedLook ? m_hilightBrush : m_hilightUnfocusedBrush;
             brush->SetColour(kortaThemes::wxCol(compare.folderCompare.activeLineBackground));
             dc.SetBrush(*brush);
             dc.SetPen(*wxBLACK_PEN);
             dc.SetTextForeground(selectedText);
+            bare = false;
         } else if (item == m_curItem) {
             dc.SetPen(m_hasFocus ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
             dc.SetTextForeground(rowText);
+            bare = bare && !m_hasFocus;
         } else {
             dc.SetTextForeground(rowText);
         }
-        dc.DrawRectangle(0, item->m_y + off_h, totalWidth, h - off_h);
+        bare = bare && background.Alpha() == wxALPHA_OPAQUE && background == GetBackgroundColour();
+        if (!bare)
+            dc.DrawRectangle(0, item->m_y + off_h, totalWidth, h - off_h);
     } else {
         dc.SetTextForeground(rowText);
     }
