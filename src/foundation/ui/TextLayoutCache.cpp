@@ -123,12 +123,6 @@ void CTextLayoutCache::FollowSurface(cairo_t* cr)
     m_seenScale = scale;
 }
 
-PangoLayout* CTextLayoutCache::LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
-{
-    Entry* entry = EntryFor(gc, font, text);
-    return entry ? entry->layout : nullptr;
-}
-
 CTextLayoutCache::Entry* CTextLayoutCache::EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
 {
     auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
@@ -283,10 +277,15 @@ bool CTextLayoutCache::DrawInside(wxGraphicsContext& gc, const wxFont& font, con
 bool CTextLayoutCache::Extent(wxGraphicsContext& gc, const wxFont& font, const wxString& text, int& width,
                               int& height)
 {
-    PangoLayout* layout = LayoutFor(gc, font, text);
-    if (!layout)
+    Entry* entry = EntryFor(gc, font, text);
+    if (!entry || !entry->layout)
         return false;
-    pango_layout_get_pixel_size(layout, &width, &height);
+    if (entry->sizedAt != m_contextSetUps) {
+        pango_layout_get_pixel_size(entry->layout, &entry->pixelWidth, &entry->pixelHeight);
+        entry->sizedAt = m_contextSetUps;
+    }
+    width = entry->pixelWidth;
+    height = entry->pixelHeight;
     return true;
 }
 

@@ -108,11 +108,14 @@ private:
         // `measuredAt` (0: not yet): measuring walks every glyph again.
         std::uint64_t measuredAt = 0;
         int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0, width = 0;
+        // The layout's size as Extent tells it, taken while the context stood at `sizedAt` (0: not yet): the
+        // library works it out from the lines again on every ask, and every cell is measured before it is drawn.
+        std::uint64_t sizedAt = 0;
+        int pixelWidth = 0, pixelHeight = 0;
     };
 
-    // The kept layout of the text in that font, made when missing; null when the context is not a cairo one or
+    // The kept entry of the text in that font, made when missing; null when the context is not a cairo one or
     // the font not a native one.
-    PangoLayout* LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     Entry* EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     // The entry's ink box and width measured for the context as it stands.
     void Measure(Entry& entry);

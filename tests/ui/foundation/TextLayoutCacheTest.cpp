@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -312,7 +313,7 @@ TEST(TextLayoutCache, DrawsInsideABoxOnlyATextThatFitsIt)
 
 // Bounds are kept with their layouts, but a paint on a surface of other font options measures anew: the
 // same text and font give what a cache that never saw the other surface gives.
-TEST(TextLayoutCache, BoundsFollowTheSurfacesFontOptions)
+TEST(TextLayoutCache, BoundsAndExtentsFollowTheSurfacesFontOptions)
 {
     const wxFont font(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
     const wxString text = "Wide row text 0123456789 lllll";
@@ -323,19 +324,21 @@ TEST(TextLayoutCache, BoundsFollowTheSurfacesFontOptions)
         EXPECT_NE(gc, nullptr);
         wxRect ink;
         int width = 0;
+        wxSize extent;
         if (!gc)
-            return std::make_pair(ink, width);
+            return std::make_tuple(ink, width, extent);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, metrics);
         cairo_font_options_set_hint_style(options, style);
         cairo_set_font_options(static_cast<cairo_t*>(gc->GetNativeContext()), options);
         cairo_font_options_destroy(options);
         EXPECT_TRUE(cache.Bounds(*gc, font, text, ink, width));
-        return std::make_pair(ink, width);
+        EXPECT_TRUE(cache.Extent(*gc, font, text, extent.x, extent.y));
+        return std::make_tuple(ink, width, extent);
     };
     vd::CTextLayoutCache kept;
     bool differ = false;
-    std::pair<wxRect, int> first;
+    std::tuple<wxRect, int, wxSize> first;
     for (int pass = 0; pass < 2; ++pass)
         for (auto [metrics, style] : {std::pair{CAIRO_HINT_METRICS_OFF, CAIRO_HINT_STYLE_NONE},
                                       std::pair{CAIRO_HINT_METRICS_ON, CAIRO_HINT_STYLE_FULL}}) {
