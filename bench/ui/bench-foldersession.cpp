@@ -5,17 +5,22 @@
 // started the tool subtracts its own start time. Then every folder row is opened in both panes and painted (once),
 // both panes' page is repainted and both are scrolled by a page, SAMPLES times each (median), and the program ends.
 // rows counts the result rows the panes hold, shown_rows those a scroll can reach once every folder is open.
+// VD_BENCH_SHOTS=FOLDER takes the pictures (every folder open: the first page with a row selected and focused,
+// after page scrolls down and up, the last page, and sideways). VD_BENCH_COUNT=repaint|scroll (scroll unless
+// set).
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <wx/app.h>
 
 #include "BenchApp.h"
+#include "BenchSteps.h"
 
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/system/HeapThresholds.h"
@@ -58,16 +63,50 @@ private:
     }
 
     template <typename Step>
-    std::vector<double> Time(Step step)
+    std::vector<double> Time(const char* loop, Step step)
     {
-        std::vector<double> out;
-        for (int i = 0; i < kSamples; ++i) {
-            const auto start = Clock::now();
-            step(i);
-            UpdateBoth();
-            out.push_back(Seconds(start));
+        return vdbench::TimeSteps(kSamples, vdbench::Counted(loop, "scroll"), step, [this] { UpdateBoth(); });
+    }
+
+    void Shot(const std::string& folder, const std::string& what)
+    {
+        vdbench::ScreenShot(folder, what, [this] { UpdateBoth(); });
+    }
+
+    // The panes as the session leaves them after a page key in the first pane.
+    void PageKey(int key)
+    {
+        m_left->KeyScroll(key);
+        m_session->FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
+    }
+
+    void Shots(const std::string& folder)
+    {
+        // A selected row beside the focused one, so both looks are on the pictures.
+        wxTreeItemId item = m_left->GetFirstExpandedItem();
+        for (int i = 0; i < 3 && item.IsOk(); ++i)
+            item = m_left->GetNextExpanded(item);
+        if (item.IsOk()) {
+            m_left->SelectItem(item);
+            m_left->SetFocus();
         }
-        return out;
+        Shot(folder, "first");
+        PageKey(WXK_PAGEDOWN);
+        Shot(folder, "page-down");
+        for (int i = 0; i < 3; ++i)
+            PageKey(WXK_PAGEDOWN);
+        Shot(folder, "pages-down");
+        PageKey(WXK_PAGEUP);
+        Shot(folder, "page-up");
+        kortaTreeListMainWindow* rows = m_left->GetMainWindow();
+        rows->Scroll(-1, rows->GetScrollRange(wxVERTICAL) - rows->GetScrollThumb(wxVERTICAL));
+        m_session->FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
+        Shot(folder, "end");
+        rows->Scroll(-1, 0);
+        m_session->FolderPaneScrolled(1, 0);
+        for (CVDTreeCtrlEx* tree : {m_left, m_right})
+            tree->GetMainWindow()->Scroll(3, -1);
+        Shot(folder, "sideways");
     }
 
     void Measure() override
@@ -83,17 +122,20 @@ private:
         }
         UpdateBoth();
         const double expandMs = Seconds(expandStart) * 1000.0;
+        if (const char* folder = std::getenv("VD_BENCH_SHOTS")) {
+            Shots(folder);
+            vdbench::ExitSettled();
+        }
 
-        const auto repaint = Time([this](int) {
+        const auto repaint = Time("repaint", [this](int) {
             m_left->Refresh(false);
             m_right->Refresh(false);
         });
         // A page down and up in turn, from the first page; the other pane follows as the session makes it.
         const int top = m_left->GetScrollPos(wxVERTICAL);
         bool moved = false;
-        const auto scroll = Time([this, top, &moved](int i) {
-            m_left->KeyScroll(i % 2 ? WXK_PAGEUP : WXK_PAGEDOWN);
-            m_session->FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
+        const auto scroll = Time("scroll", [this, top, &moved](int i) {
+            PageKey(i % 2 ? WXK_PAGEUP : WXK_PAGEDOWN);
             moved = moved || m_left->GetScrollPos(wxVERTICAL) != top;
         });
         if (!moved)

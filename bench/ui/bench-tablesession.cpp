@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,19 +14,10 @@
 
 #include <wx/app.h>
 
-// VD_BENCH_SHOTS=FOLDER takes pictures of the screen instead of the figures: the first page, after page and
-// sideways scrolls, with narrow and wide columns, and one grid above the other, as FOLDER/NN-what.png (through
-// `import`), for painting changes to be held to the pixels of before.
-// Under callgrind (--instr-atstart=no) only one loop's steps are counted, the sideways ones unless
-// VD_BENCH_COUNT names another (repaint, scroll); elsewhere the requests do nothing.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
-
+// VD_BENCH_SHOTS=FOLDER takes the pictures: the first page, after page and sideways scrolls, with narrow and wide
+// columns, and one grid above the other. VD_BENCH_COUNT=repaint|scroll|sideways (sideways unless set).
 #include "BenchApp.h"
+#include "BenchSteps.h"
 
 #include "foundation/system/HeapThresholds.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -63,44 +53,15 @@ private:
         m_other->Update();
     }
 
-    // Whether callgrind counts the loop of that name.
-    static bool Counted(const char* loop)
-    {
-        const char* chosen = std::getenv("VD_BENCH_COUNT");
-        return std::strcmp(chosen && *chosen ? chosen : "sideways", loop) == 0;
-    }
-
     template <typename Step>
     std::vector<double> Time(const char* loop, Step step)
     {
-        std::vector<double> out;
-        const bool counted = Counted(loop);
-        if (counted)
-            CALLGRIND_START_INSTRUMENTATION;
-        for (int i = 0; i < kSamples; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            step(i);
-            UpdateBoth();
-            out.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        if (counted)
-            CALLGRIND_STOP_INSTRUMENTATION;
-        return out;
+        return vdbench::TimeSteps(kSamples, vdbench::Counted(loop, "sideways"), step, [this] { UpdateBoth(); });
     }
 
-    // Both grids on the screen, then the whole screen into the folder.
-    void Shot(const std::string& folder, const char* what)
+    void Shot(const std::string& folder, const std::string& what)
     {
-        for (int i = 0; i < 5; ++i) {
-            UpdateBoth();
-            wxTheApp->Yield(true);
-        }
-        static int n = 0;
-        char name[16];
-        std::snprintf(name, sizeof name, "%02d-", n++);
-        const std::string command = "import -window root '" + folder + "/" + name + what + ".png'";
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "no picture: %s\n", command.c_str());
+        vdbench::ScreenShot(folder, what, [this] { UpdateBoth(); });
     }
 
     void Shots(const std::string& folder)
@@ -109,15 +70,15 @@ private:
         const auto sideways = [this](int offset) { m_grid->ScrollColumnsTo(offset); };
         const auto walk = [&](const char* layout) {
             const std::string l(layout);
-            Shot(folder, (l + "-first").c_str());
+            Shot(folder, l + "-first");
             m_grid->ScrollRowsTo(m_grid->GetTopIndex() + page);
-            Shot(folder, (l + "-page-down").c_str());
+            Shot(folder, l + "-page-down");
             m_grid->ScrollRowsTo(m_grid->GetTopIndex() + 3 * page + 5);
-            Shot(folder, (l + "-pages-down").c_str());
+            Shot(folder, l + "-pages-down");
             m_grid->ScrollRowsTo(m_grid->GetTopIndex() - page);
-            Shot(folder, (l + "-page-up").c_str());
+            Shot(folder, l + "-page-up");
             for (const int offset : {kSidewaysStep, 37, 2 * kSidewaysStep + 11, 900, 0})
-                sideways(offset), Shot(folder, (l + "-sideways-" + std::to_string(offset)).c_str());
+                sideways(offset), Shot(folder, l + "-sideways-" + std::to_string(offset));
             // A narrow column cuts its texts, a wide one leaves room after them.
             CTableHeaderCtrl* header = m_grid->GetHeaderT();
             if (header && header->GetColumnCount() > 4) {
@@ -125,13 +86,13 @@ private:
                 m_grid->OnHeaderColumnResized(header, 2, 14);
                 header->SetColumnWidth(3, 260, false, true, false);
                 m_grid->OnHeaderColumnResized(header, 3, 260);
-                Shot(folder, (l + "-narrow-wide").c_str());
+                Shot(folder, l + "-narrow-wide");
                 sideways(kSidewaysStep / 2);
-                Shot(folder, (l + "-narrow-wide-sideways").c_str());
+                Shot(folder, l + "-narrow-wide-sideways");
                 sideways(0);
             }
             m_grid->ScrollRowsTo(m_grid->GetTopIndex() + 2 * page);
-            Shot(folder, (l + "-narrow-wide-down").c_str());
+            Shot(folder, l + "-narrow-wide-down");
         };
         walk("side-by-side");
         m_grid->ScrollRowsTo(0);

@@ -10,6 +10,7 @@
 #include <pango/pangocairo.h>
 
 #include <wx/colour.h>
+#include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
 #include <wx/gdicmn.h>
@@ -138,12 +139,6 @@ void CTextLayoutCache::FollowSurface(cairo_t* cr)
     m_seenScale = scale;
 }
 
-PangoLayout* CTextLayoutCache::LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
-{
-    Entry* entry = EntryFor(gc, font, text);
-    return entry ? entry->layout : nullptr;
-}
-
 namespace {
 
 unsigned DecorationOf(const wxFont& font)
@@ -261,9 +256,9 @@ void CTextLayoutCache::TakeRuns(Entry& entry)
 void CTextLayoutCache::DrawLayout(cairo_t* cr, Entry& entry, const wxColour& colour, double x, double y, Batch* batch)
 {
     TakeRuns(entry);
-    // Only an image takes glyphs alone; other targets are handed the text beside them.
-    cairo_surface_t* target = cairo_get_target(cr);
-    const bool glyphsAlone = entry.plainRuns && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    // A target that takes text beside its glyphs (documents) is handed both by the library; the others, the
+    // window's surfaces and images, are handed the glyphs alone, as here.
+    const bool glyphsAlone = entry.plainRuns && !cairo_surface_has_show_text_glyphs(cairo_get_target(cr));
     if (batch && glyphsAlone && entry.runs.size() == 1) {
         batch->Keep(entry, colour, x, y);
         return;
@@ -321,10 +316,15 @@ bool CTextLayoutCache::DrawInside(wxGraphicsContext& gc, const wxFont& font, con
 bool CTextLayoutCache::Extent(wxGraphicsContext& gc, const wxFont& font, const wxString& text, int& width,
                               int& height)
 {
-    PangoLayout* layout = LayoutFor(gc, font, text);
-    if (!layout)
+    Entry* entry = EntryFor(gc, font, text);
+    if (!entry || !entry->layout)
         return false;
-    pango_layout_get_pixel_size(layout, &width, &height);
+    if (entry->sizedAt != m_contextSetUps) {
+        pango_layout_get_pixel_size(entry->layout, &entry->pixelWidth, &entry->pixelHeight);
+        entry->sizedAt = m_contextSetUps;
+    }
+    width = entry->pixelWidth;
+    height = entry->pixelHeight;
     return true;
 }
 
@@ -517,6 +517,13 @@ void CTextLayoutCache::Batch::EndClip()
     cairo_restore(m_cr);
     m_current = m_clipped.back();
     m_clipped.pop_back();
+}
+
+void DrawKeptText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || !CTextLayoutCache::Instance().Draw(*gc, font, dc.GetTextForeground(), text, x, y))
+        dc.DrawText(text, x, y);
 }
 
 } // namespace vd

@@ -11,6 +11,7 @@
 #include <vector>
 
 class wxColour;
+class wxDC;
 class wxFont;
 class wxGraphicsContext;
 class wxRect;
@@ -111,11 +112,14 @@ private:
         // `measuredAt` (0: not yet): measuring walks every glyph again.
         std::uint64_t measuredAt = 0;
         int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0, width = 0;
+        // The layout's size as Extent tells it, taken while the context stood at `sizedAt` (0: not yet): the
+        // library works it out from the lines again on every ask, and every cell is measured before it is drawn.
+        std::uint64_t sizedAt = 0;
+        int pixelWidth = 0, pixelHeight = 0;
     };
 
-    // The kept layout of the text in that font, made when missing; null when the context is not a cairo one or
+    // The kept entry of the text in that font, made when missing; null when the context is not a cairo one or
     // the font not a native one.
-    PangoLayout* LayoutFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     Entry* EntryFor(wxGraphicsContext& gc, const wxFont& font, const wxString& text);
     // The entry of the text under the key's font, made when missing; the context follows the paint already.
     Entry& EntryOf(const wxFont& font, const KeyView& key);
@@ -203,5 +207,10 @@ private:
     std::vector<Group> m_groups; // the first m_waiting of them hold glyphs; the others are kept for reuse
     std::size_t m_waiting = 0;
 };
+
+// Draws one line of text with its top left at (x, y) in the context's text colour, as dc.DrawText does in that
+// font: from the kept layout where the context is the toolkit's cairo one, else the toolkit's way. A text the
+// context lays out afresh is laid out twice a draw, once more to measure it.
+void DrawKeptText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y);
 
 } // namespace vd

@@ -5,7 +5,6 @@
 #include <climits>
 
 #include <wx/dcclient.h>
-#include <wx/graphics.h>
 #include <wx/log.h>
 
 #include "foundation/services/ProgramEvents.h"
@@ -462,9 +461,7 @@ void CHeaderCtrlEx::DrawCaption(wxDC& dc, const wxString& caption, const wxRect&
     const int y = alignment & wxALIGN_CENTRE_VERTICAL ? (rect.GetTop() + rect.GetBottom() + 1 - extent.GetHeight()) / 2
                                                       : rect.GetTop();
     // From a kept layout: the device context lays the caption out twice a draw, once more to measure it.
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc || !vd::CTextLayoutCache::Instance().Draw(*gc, dc.GetFont(), dc.GetTextForeground(), caption, x, y))
-        dc.DrawText(caption, x, y);
+    vd::DrawKeptText(dc, dc.GetFont(), caption, x, y);
 }
 
 wxSize CHeaderCtrlEx::TextExtent(wxDC& dc, const wxString& text)

@@ -7,6 +7,7 @@
 #include <wx/dcscreen.h>
 #include <wx/listctrl.h>
 
+#include "foundation/ui/TextLayoutCache.h"
 #include "themes/Theme.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/TreeListCtrl.h"
@@ -181,7 +182,8 @@ void kortaTreeListHeaderWindow::OnPaint(wxPaintEvent&)
                          .first;
         const wxString& title = fitted->second;
         dc.SetClippingRegion(x, rect.y, width - 2, rect.height);
-        dc.DrawText(title, x + kTitleIndent, textY);
+        // From a kept layout: the device context lays a title out twice a draw, once more to measure it.
+        vd::DrawKeptText(dc, font, title, x + kTitleIndent, textY);
         dc.DestroyClippingRegion();
         x += width;
     }

@@ -49,15 +49,6 @@ wxBitmap TypeIcon(int nFileFolder, const wxString& name)
     return index >= 0 && index < icons->GetImageCount() ? icons->GetBitmap(index) : wxBitmap();
 }
 
-// Through the kept layouts where the context is the toolkit's cairo one: laying a text out costs several
-// times drawing it, and the same cells come back with every repaint.
-void DrawCellText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc || !vd::CTextLayoutCache::Instance().Draw(*gc, font, dc.GetTextForeground(), text, x, y))
-        dc.DrawText(text, x, y);
-}
-
 // The text's size as the context measures it, from the kept layout a paint draws anyway: laying a text out
 // only to measure it cost as much as drawing the row.
 wxSize CellTextExtent(wxDC& dc, const wxFont& font, const wxString& text)
@@ -377,19 +368,27 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     dc.SetPen(*wxTRANSPARENT_PEN);
     const bool focusedLook = m_hasFocus && !m_isDragging;
     if (fullRow) {
+        // A band of the window's own opaque colour without an outline, over pixels the paint's clear left in
+        // that colour (no row line inside it), changes none: most rows are such, and their fill cost as much
+        // as a cell's text.
+        bool bare = !(style & kRowLines) || off_h == 1;
         if (item->m_hasHilight) {
             wxBrush* brush = focusedLook ? m_hilightBrush : m_hilightUnfocusedBrush;
             brush->SetColour(kortaThemes::wxCol(compare.folderCompare.activeLineBackground));
             dc.SetBrush(*brush);
             dc.SetPen(*wxBLACK_PEN);
             dc.SetTextForeground(selectedText);
+            bare = false;
         } else if (item == m_curItem) {
             dc.SetPen(m_hasFocus ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
             dc.SetTextForeground(rowText);
+            bare = bare && !m_hasFocus;
         } else {
             dc.SetTextForeground(rowText);
         }
-        dc.DrawRectangle(0, item->m_y + off_h, totalWidth, h - off_h);
+        bare = bare && background.Alpha() == wxALPHA_OPAQUE && background == GetBackgroundColour();
+        if (!bare)
+            dc.DrawRectangle(0, item->m_y + off_h, totalWidth, h - off_h);
     } else {
         dc.SetTextForeground(rowText);
     }
@@ -482,7 +481,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
                     dc.DrawBitmap(icon, x + W1 + 2, item->m_y, true);
             }
         }
-        DrawCellText(dc, font, text, text_x + shift, item->m_y + text_extraH);
+        vd::DrawKeptText(dc, font, text, text_x + shift, item->m_y + text_extraH);
         // The next column's clip is set alone, not intersected with this one's.
         if (!fits)
             dc.DestroyClippingRegion();

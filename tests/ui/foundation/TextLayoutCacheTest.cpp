@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <gdk/gdk.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -21,11 +24,77 @@ namespace {
 
 const wxSize kCanvas(260, 40);
 
-// Draws `text` in a fresh white bitmap, with the cache or with the graphics context's own text drawing, under
-// the hinting given (else the surface's own).
-wxImage Drawn(const wxString& text, const wxFont& font, const wxColour& colour, vd::CTextLayoutCache* cache,
-              double x = 5, double y = 7, std::optional<cairo_hint_style_t> hinting = std::nullopt)
+// Where a test draws: a bitmap of the program's own (an image surface), or a surface of the X server as a
+// window's paint has (which takes glyphs alone, as an image does, but is drawn by the server).
+enum class Target { Bitmap, Window };
+
+void SetHinting(wxGraphicsContext& gc, std::optional<cairo_hint_style_t> hinting)
 {
+    if (!hinting)
+        return;
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, *hinting);
+    cairo_font_options_set_hint_metrics(options, *hinting == CAIRO_HINT_STYLE_NONE ? CAIRO_HINT_METRICS_OFF
+                                                                                   : CAIRO_HINT_METRICS_ON);
+    cairo_set_font_options(static_cast<cairo_t*>(gc.GetNativeContext()), options);
+    cairo_font_options_destroy(options);
+}
+
+void DrawWith(wxGraphicsContext& gc, const wxString& text, const wxFont& font, const wxColour& colour,
+              vd::CTextLayoutCache* cache, double x, double y)
+{
+    if (cache)
+        EXPECT_TRUE(cache->Draw(gc, font, colour, text, x, y));
+    else
+        gc.DrawText(text, x, y);
+}
+
+// The same drawing on a white surface of the X server, read back into an image.
+wxImage DrawnOnWindowSurface(const wxString& text, const wxFont& font, const wxColour& colour,
+                             vd::CTextLayoutCache* cache, double x, double y,
+                             std::optional<cairo_hint_style_t> hinting)
+{
+    cairo_surface_t* surface = gdk_window_create_similar_surface(gdk_get_default_root_window(), CAIRO_CONTENT_COLOR,
+                                                                 kCanvas.x, kCanvas.y);
+    EXPECT_EQ(cairo_surface_get_type(surface), CAIRO_SURFACE_TYPE_XLIB);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        gc->SetFont(font, colour);
+        SetHinting(*gc, hinting);
+        DrawWith(*gc, text, font, colour, cache, x, y);
+    }
+    cairo_destroy(cr);
+    cairo_surface_t* back = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kCanvas.x, kCanvas.y);
+    cairo_t* copy = cairo_create(back);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, surface, 0, 0);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    cairo_surface_flush(back);
+    wxImage image(kCanvas);
+    const unsigned char* data = cairo_image_surface_get_data(back);
+    const int stride = cairo_image_surface_get_stride(back);
+    for (int row = 0; row < kCanvas.y; ++row)
+        for (int col = 0; col < kCanvas.x; ++col) {
+            const auto pixel = *reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4);
+            image.SetRGB(col, row, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+        }
+    cairo_surface_destroy(back);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+// Draws `text` in a fresh white bitmap or window surface, with the cache or with the graphics context's own text
+// drawing, under the hinting given (else the surface's own).
+wxImage Drawn(const wxString& text, const wxFont& font, const wxColour& colour, vd::CTextLayoutCache* cache,
+              double x = 5, double y = 7, std::optional<cairo_hint_style_t> hinting = std::nullopt,
+              Target target = Target::Bitmap)
+{
+    if (target == Target::Window)
+        return DrawnOnWindowSurface(text, font, colour, cache, x, y, hinting);
     wxBitmap bitmap(kCanvas, 24);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
@@ -34,19 +103,9 @@ wxImage Drawn(const wxString& text, const wxFont& font, const wxColour& colour, 
     dc.SetTextForeground(colour);
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     EXPECT_NE(gc, nullptr);
-    if (gc && hinting) {
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, *hinting);
-        cairo_font_options_set_hint_metrics(options, *hinting == CAIRO_HINT_STYLE_NONE ? CAIRO_HINT_METRICS_OFF
-                                                                                       : CAIRO_HINT_METRICS_ON);
-        cairo_set_font_options(static_cast<cairo_t*>(gc->GetNativeContext()), options);
-        cairo_font_options_destroy(options);
-    }
     if (gc) {
-        if (cache)
-            EXPECT_TRUE(cache->Draw(*gc, font, colour, text, x, y));
-        else
-            gc->DrawText(text, x, y);
+        SetHinting(*gc, hinting);
+        DrawWith(*gc, text, font, colour, cache, x, y);
     }
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
@@ -100,21 +159,25 @@ TEST(TextLayoutCache, DrawsWhatTheGraphicsContextDraws)
          wxColour(20, 40, 200, 128)},
     };
     // A paint of other hinting than the last lays the kept texts out anew: their glyphs are taken again.
-    for (const std::optional<cairo_hint_style_t> hinting :
-         {std::optional<cairo_hint_style_t>(), std::optional(CAIRO_HINT_STYLE_NONE), std::optional(CAIRO_HINT_STYLE_FULL),
-          std::optional<cairo_hint_style_t>()}) {
-        SCOPED_TRACE(hinting ? static_cast<int>(*hinting) : -1);
-        for (const Case& c : cases) {
-            const wxImage expected = Drawn(c.text, c.font, c.colour, nullptr, 5, 7, hinting);
-            ASSERT_GT(InkPixels(expected), 0) << c.name;
-            EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 5, 7, hinting), expected))
-                << c.name << ", first draw";
-            // The second draw comes from the kept layout, the third at a place of half pixels.
-            EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 5, 7, hinting), expected))
-                << c.name << ", kept layout";
-            EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 3.5, 6.5, hinting),
-                                   Drawn(c.text, c.font, c.colour, nullptr, 3.5, 6.5, hinting)))
-                << c.name << ", half pixels";
+    // On a window's surface as on a bitmap: both are handed the kept glyphs.
+    for (const Target target : {Target::Bitmap, Target::Window}) {
+        for (const std::optional<cairo_hint_style_t> hinting :
+             {std::optional<cairo_hint_style_t>(), std::optional(CAIRO_HINT_STYLE_NONE), std::optional(CAIRO_HINT_STYLE_FULL),
+              std::optional<cairo_hint_style_t>()}) {
+            SCOPED_TRACE(testing::Message() << (target == Target::Window ? "window surface" : "bitmap") << ", hinting "
+                                            << (hinting ? static_cast<int>(*hinting) : -1));
+            for (const Case& c : cases) {
+                const wxImage expected = Drawn(c.text, c.font, c.colour, nullptr, 5, 7, hinting, target);
+                ASSERT_GT(InkPixels(expected), 0) << c.name;
+                EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 5, 7, hinting, target), expected))
+                    << c.name << ", first draw";
+                // The second draw comes from the kept layout, the third at a place of half pixels.
+                EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 5, 7, hinting, target), expected))
+                    << c.name << ", kept layout";
+                EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache, 3.5, 6.5, hinting, target),
+                                       Drawn(c.text, c.font, c.colour, nullptr, 3.5, 6.5, hinting, target)))
+                    << c.name << ", half pixels";
+            }
         }
     }
     // The kept layout of a text drawn elsewhere and in another colour is drawn there and in that colour.
@@ -250,7 +313,7 @@ TEST(TextLayoutCache, DrawsInsideABoxOnlyATextThatFitsIt)
 
 // Bounds are kept with their layouts, but a paint on a surface of other font options measures anew: the
 // same text and font give what a cache that never saw the other surface gives.
-TEST(TextLayoutCache, BoundsFollowTheSurfacesFontOptions)
+TEST(TextLayoutCache, BoundsAndExtentsFollowTheSurfacesFontOptions)
 {
     const wxFont font(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
     const wxString text = "Wide row text 0123456789 lllll";
@@ -261,19 +324,21 @@ TEST(TextLayoutCache, BoundsFollowTheSurfacesFontOptions)
         EXPECT_NE(gc, nullptr);
         wxRect ink;
         int width = 0;
+        wxSize extent;
         if (!gc)
-            return std::make_pair(ink, width);
+            return std::make_tuple(ink, width, extent);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, metrics);
         cairo_font_options_set_hint_style(options, style);
         cairo_set_font_options(static_cast<cairo_t*>(gc->GetNativeContext()), options);
         cairo_font_options_destroy(options);
         EXPECT_TRUE(cache.Bounds(*gc, font, text, ink, width));
-        return std::make_pair(ink, width);
+        EXPECT_TRUE(cache.Extent(*gc, font, text, extent.x, extent.y));
+        return std::make_tuple(ink, width, extent);
     };
     vd::CTextLayoutCache kept;
     bool differ = false;
-    std::pair<wxRect, int> first;
+    std::tuple<wxRect, int, wxSize> first;
     for (int pass = 0; pass < 2; ++pass)
         for (auto [metrics, style] : {std::pair{CAIRO_HINT_METRICS_OFF, CAIRO_HINT_STYLE_NONE},
                                       std::pair{CAIRO_HINT_METRICS_ON, CAIRO_HINT_STYLE_FULL}}) {
