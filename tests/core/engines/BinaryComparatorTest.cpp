@@ -371,8 +371,11 @@ TEST(BinaryComparator, SmartBlocksOfFixedPairsStayAsPinned)
             b.insert(c.size / 2, piece);
         } else { // "text": few symbols, long runs of equal ones and repeats
             const char alphabet[] = "ab \n";
-            for (char& ch : a)
-                ch = alphabet[rng() % (rng() % 7 == 0 ? 4 : 2)];
+            // The two draws in their own statements: their order within one expression is the compiler's.
+            for (char& ch : a) {
+                const bool anyOfFour = rng() % 7 == 0;
+                ch = alphabet[rng() % (anyOfFour ? 4 : 2)];
+            }
             b = Edit(rng, a);
         }
     };
