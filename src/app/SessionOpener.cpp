@@ -3,7 +3,9 @@
 
 vdSessionSetup* RecordedSessions::NewSessionMode(int iMode)
 {
-    const int id = static_cast<int>(m_sessions.size()) + 1;
+    // Never given twice, as a window's session ids are not: a session closed and another made must not look
+    // like the same one.
+    const int id = ++m_sessionsMade;
     m_sessions.push_back(std::make_unique<RecordingSession>(iMode, id));
     return m_sessions.back().get();
 }

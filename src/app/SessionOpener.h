@@ -60,4 +60,5 @@ private:
     std::vector<wxString> m_profiles;
     std::vector<vdSessionSetup*> m_done;
     int m_openSessionStarts = 0;
+    int m_sessionsMade = 0;
 };

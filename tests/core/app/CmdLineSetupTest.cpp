@@ -310,12 +310,13 @@ TEST(CmdLineSetup, AStartUpCommandLineReplacesTheReopenedSessionsAndTheFirstTake
         SetupRun s;
         for (int mode : row.reopened)
             s.sessions.NewSessionMode(mode);
-        vdSessionSetup* first = row.reopened.empty() ? nullptr : s.sessions.Sessions().front().get();
+        // Told by its id: a session closed and one made after may share an address.
+        const int first = row.reopened.empty() ? 0 : s.sessions.Sessions().front()->GetSessionId();
         ASSERT_EQ(vdtest::ParseArgs(s.processor, row.args, s.tree.dir().path().string()), 0);
         ASSERT_TRUE(InitStartupSession(s.processor, s.sessions, row.onStartUp));
         ASSERT_EQ(s.sessions.Sessions().size(), row.sessionsAfter);
         RecordingSession& target = *s.sessions.Sessions().back();
-        EXPECT_EQ(&target == first, row.firstTakesIt);
+        EXPECT_EQ(target.GetSessionId() == first, row.firstTakesIt);
         EXPECT_EQ(target.GetSessionDetails()->GetFileName(1), s.P(row.args[0]));
         EXPECT_EQ(target.GetSessionDetails()->GetFileName(2), s.P(row.args[1]));
         EXPECT_EQ(s.sessions.Done(), std::vector<vdSessionSetup*>{&target});
