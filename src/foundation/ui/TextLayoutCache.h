@@ -76,6 +76,8 @@ private:
         std::size_t fontHash; // the font's hash, worked out once for many look-ups
     };
     static std::size_t FontHash(const PangoFontDescription* font);
+    // The key's bits for the font's underline and strike-through.
+    static unsigned DecorationOf(const wxFont& font);
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.font, k.decoration, FontHash(k.font)}); }
