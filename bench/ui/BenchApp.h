@@ -108,8 +108,12 @@ private:
             return false;
         m_watched->Bind(wxEVT_PAINT, [this](wxPaintEvent& paint) {
             paint.Skip();
-            if (m_firstPaint > 0 || !ShowsComparedRows())
+            if (m_firstPaint > 0)
                 return;
+            if (!ShowsComparedRows()) {
+                EndOnErrorNotice();
+                return;
+            }
             // The view paints after this handler.
             CallAfter([this] {
                 if (m_firstPaint == 0) {
@@ -125,6 +129,19 @@ private:
             });
         });
         return true;
+    }
+
+    // A compare that ended in an error paints no compared rows: the tool says why and fails instead of waiting
+    // for ever for a paint that cannot come.
+    void EndOnErrorNotice()
+    {
+        vdMDIChildFrame* session = Session();
+        const wxString notice = session ? session->GetErrorNotice() : wxString();
+        if (notice.empty())
+            return;
+        std::fprintf(stderr, "no compared rows to measure: %s\n", notice.utf8_str().data());
+        std::fflush(stderr);
+        std::_Exit(1);
     }
 
     wxWindow* m_watched = nullptr;
