@@ -308,12 +308,7 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
 TEST(TableCompare, ChangedCellsOfALongTableComeInRowOrder)
 {
     std::mt19937 rng(1229);
-    const auto cell = [&] {
-        std::string c(4 + rng() % 5, 'a');
-        for (char& ch : c)
-            ch = static_cast<char>('a' + rng() % 26);
-        return c;
-    };
+    const auto cell = [&] { return vdtest::RandomCell(rng, 4, 8); };
     constexpr int kRows = 30000, kDeleted = 10005;
     std::string left, right, expected;
     for (int r = 1; r <= kRows; ++r) {
@@ -352,12 +347,7 @@ TEST(TableCompare, ChangedCellsOfALongTableComeInRowOrder)
 TEST(TableCompare, ChangedCellsOfAStretchWithManyComeInRowOrder)
 {
     std::mt19937 rng(1230);
-    const auto cell = [&] {
-        std::string c(3 + rng() % 4, 'a');
-        for (char& ch : c)
-            ch = static_cast<char>('a' + rng() % 26);
-        return c;
-    };
+    const auto cell = [&] { return vdtest::RandomCell(rng, 3, 6); };
     // The first rows change 14 of their 16 cells: more in the first stretch than a stretch keeps aside, whatever
     // the number of stretches (one to four).
     constexpr int kRows = 20000, kColumns = 16, kDense = 6000;

@@ -91,13 +91,7 @@ LaidOut LayOut(const std::string& left, const std::string& right, int sideThread
     return out;
 }
 
-std::string Cell(std::mt19937& rng)
-{
-    std::string c(2 + rng() % 4, 'a');
-    for (char& ch : c)
-        ch = static_cast<char>('a' + rng() % 26);
-    return c;
-}
+std::string Cell(std::mt19937& rng) { return vdtest::RandomCell(rng, 2, 5); }
 
 // A pair of `rows` x `columns` tables; the right one has every `changeEvery`-th cell changed, rows deleted and
 // inserted, and its columns as `order` names them (a left column missing from it is deleted, -1 a new one).
