@@ -540,17 +540,17 @@ int TableData::CreateRowMaps()
 {
     m_rowMap.Build(GetRowCount());
     int cursor = -1;
-    for (int v = 1; v <= m_rowMap.VirtualCount(); ++v) {
-        const int r = m_rowMap.RealOf(v);
-        if (r < 1 || r > GetRowCount())
-            continue;
+    const int rows = GetRowCount();
+    m_rowMap.ForEachRealOf(1, m_rowMap.VirtualCount(), [&](int v, int r) {
+        if (r < 1 || r > rows)
+            return;
         TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         SetRowVirtual(static_cast<std::size_t>(r), static_cast<std::uint32_t>(v));
         if (row.ucReserved & kKeepCursor) {
             cursor = v;
             row.ucReserved &= static_cast<std::uint8_t>(~kKeepCursor);
         }
-    }
+    });
     return cursor;
 }
 

@@ -25,6 +25,10 @@ void TableViewMap::Create(int nSize)
     ClearReals();
     // Items are kept as they are written: the size a caller gives is only a bound, often twice the items.
     m_size = nSize > 0 ? static_cast<std::size_t>(nSize) + 2 : 0;
+    // Room for every item up to the bound, so that a compare's lay-out never moves them (Build trims it).
+    m_kinds.reserve(m_size);
+    m_present.reserve(m_size / 64 + 1);
+    m_presentBefore.reserve(m_size / 64 + 1);
 }
 
 void TableViewMap::SetEntry(int& v, int real, unsigned type)
@@ -150,19 +154,19 @@ void TableViewMap::Build(int realCount)
     // Rows count their views from 1, columns from 0.
     int k = m_kind == kRows ? 1 : 0, m = k;
     const int noReal = m_kind == kRows ? 0 : -1;
-    for (int i = First(); i <= Last(); ++i) {
+    ForEachRealOf(First(), Last(), [&](int i, int real) {
         const unsigned t = KindByte(i) & kVirtKindBits;
         if (t >= 1 && t <= 4 && static_cast<std::size_t>(k) < m_diffToVirt.size()) {
             m_diffToVirt[static_cast<std::size_t>(k++)] = i;
             ++m_diffFilled;
             m_notMatch.push_back(i);
-        } else if (((t == 0 && RealOf(i) != noReal) || (t >= 5 && t <= 7)) && m < m_matchSlots) {
+        } else if (((t == 0 && real != noReal) || (t >= 5 && t <= 7)) && m < m_matchSlots) {
             ++m;
             ++m_matchFilled;
         } else {
             m_notMatch.push_back(i);
         }
-    }
+    });
     m_notMatch.shrink_to_fit();
 }
 

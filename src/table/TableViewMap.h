@@ -2,6 +2,7 @@
 // each item's kind and hidden mark, the visible numbering, the differences-only and matches-only views.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
 
     // Of a virtual number (rows 1..V, columns 0..V-1): -1 and 0 outside.
     int RealOf(int virt) const;
+    // visit(virt, RealOf(virt)) for each virt from first to last in turn: a walk over the whole map counts its
+    // real numbers on instead of counting each one from its word again.
+    template <typename Visit>
+    void ForEachRealOf(int first, int last, Visit&& visit) const;
     unsigned TypeOf(int virt) const;
     // Of the virtual items first..last: whether any has a real item (RealOf above 0), and whether any of those
     // is a difference or a placeholder of one (kinds kVirtDiff up to the gaps). One pass over the map.
@@ -151,3 +156,32 @@ private:
     std::size_t m_builtSize = 0;
     int m_virtual = 0, m_match = 0, m_matchFaked = 0, m_diff = 0, m_diffFaked = 0, m_visible = 0;
 };
+
+template <typename Visit>
+void TableViewMap::ForEachRealOf(int first, int last, Visit&& visit) const
+{
+    // The items whose real numbers the bits tell, counted on one from the first; the others are asked one by one.
+    long long fastFirst = first, fastLast = static_cast<long long>(first) - 1;
+    if (m_counted && Exists()) {
+        fastFirst = std::max(first, First());
+        fastLast = std::min({static_cast<long long>(last), static_cast<long long>(Last()),
+                             static_cast<long long>(m_size) - 1, static_cast<long long>(m_kinds.size()) - 1});
+    }
+    int virt = first;
+    for (; virt <= last && virt < fastFirst; ++virt)
+        visit(virt, RealOf(virt));
+    if (virt <= fastLast) {
+        auto i = static_cast<std::size_t>(virt);
+        const std::int32_t none = NoReal();
+        std::int32_t real =
+            m_firstReal + m_presentBefore[i / 64] + __builtin_popcountll(m_present[i / 64] & ((std::uint64_t{1} << (i % 64)) - 1));
+        for (; virt <= fastLast; ++virt, ++i) {
+            if ((m_present[i / 64] >> (i % 64)) & 1)
+                visit(virt, real++);
+            else
+                visit(virt, none);
+        }
+    }
+    for (; virt <= last; ++virt)
+        visit(virt, RealOf(virt));
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -20,6 +21,8 @@ namespace {
 
 // Changed cells kept for the grid's highlighting; past this the highlighting is given up.
 constexpr std::size_t kMaxChangedCells = std::size_t{1} << 22;
+// The changed cells a stretch of rows keeps aside while counting (1 MiB of them).
+constexpr std::size_t kChangedCellsKeptAside = std::size_t{1} << 16;
 // The highlighting scans rows on up to this many threads once a table has this many virtual rows.
 constexpr unsigned kMaxHighlightThreads = 4;
 constexpr int kRowsForHighlightThreads = 20000;
@@ -378,63 +381,119 @@ void CTableWrapper::FillTable(bool bRows, CResult* pResult)
         map.Create(size + 1);
         map.SetVirtualCount(size);
     }
+    // The blocks read once, so that each side can be laid out from them on a thread of its own.
     const ChangeInfoInterface* keep = pResult ? pResult->GetCurrent() : nullptr;
-    stChangeInfoTemp block;
-    bool have = false;
+    std::vector<const ChangeInfoInterface*> blocks;
+    if (pResult) {
+        blocks.reserve(static_cast<std::size_t>(std::max<wxInt64>(pResult->GetCounter(), 0)));
+        pResult->Reset();
+        while (const ChangeInfoInterface* block = pResult->GetNextResult())
+            blocks.push_back(block);
+    }
+    // Lays side `side` out (both when -1) and builds its maps; the blocks it read, as the list's cursor counts.
+    const auto lay = [&](int side) {
+        std::size_t next = 0;
+        const auto read = [&](stChangeInfoTemp& block) {
+            ++next;
+            if (next > blocks.size())
+                return false;
+            blocks[next - 1]->SetDataToChi(block);
+            return true;
+        };
+        stChangeInfoTemp block;
+        bool have = read(block);
+        long long L = first, R = first;
+        int virt[2] = {0, 0};
+        for (int steps = 0; size > 0;) {
+            unsigned kind[2];
+            char symb[2];
+            bool aligned[2];
+            ItemKinds(have ? &block : nullptr, first - 1, L, R, kind, symb, aligned);
+            const long long at[2] = {L, R};
+            for (int s = 0; s < 2; ++s) {
+                if (side >= 0 && s != side)
+                    continue;
+                stAddVirtTableItem item;
+                item.nRealNum = static_cast<int>(at[s]);
+                item.btVirtualType = static_cast<std::uint8_t>(kind[s]);
+                item.cType = symb[s];
+                item.nResultNumber = have ? block.nResultNumber : 0;
+                item.bSetResultNumber = true;
+                item.bAlignedFaked = aligned[s];
+                item.bPairExists = kind[1 - s] <= kVirtDiff;
+                korta::TableData& t = m_tables[static_cast<std::size_t>(s)];
+                if (bRows)
+                    t.AddVirtRowItem(virt[s], item);
+                else
+                    t.AddVirtColumnItem(virt[s], item);
+                (bRows ? t.RowMap() : t.ColumnMap()).CountType(kind[s]);
+            }
+            if (symb[0] == 0 || ((symb[0] == 'c' || symb[0] == 'd') && kind[0] == kVirtDiff) ||
+                (symb[0] == 'b' && kind[0] == kVirtMatch))
+                ++L;
+            if (symb[1] == 0 || ((symb[1] == 'a' || symb[1] == 'c') && kind[1] == kVirtDiff) ||
+                (symb[1] == 'e' && kind[1] == kVirtMatch))
+                ++R;
+            if (have && block.chr) {
+                const bool passed = block.chr == 'g'   ? block.To1 < R
+                                    : block.chr == 'f' ? block.To0 < L
+                                                       : block.To0 < L && block.To1 < R;
+                if (passed)
+                    have = read(block);
+            }
+            const bool done = L > first + count[0] - 1 && R > first + count[1] - 1;
+            if (++steps > size || done)
+                break;
+        }
+        // Every step lays an item out on both sides: each side's count is the steps'.
+        for (int s = 0; s < 2; ++s) {
+            if (side >= 0 && s != side)
+                continue;
+            korta::TableData& t = m_tables[static_cast<std::size_t>(s)];
+            TableViewMap& map = bRows ? t.RowMap() : t.ColumnMap();
+            map.SetVirtualCount(virt[s]);
+            if (bRows)
+                t.CreateRowMaps();
+            else
+                t.CreateColumnMaps();
+        }
+        return next;
+    };
+    std::size_t reads = 0;
+    if (size < m_sideThreadsFrom) {
+        reads = lay(-1);
+    } else {
+        std::exception_ptr failed;
+        std::thread other;
+        try {
+            other = std::thread([&] {
+                try {
+                    lay(1);
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            lay(1); // no thread to be had: laid out here
+        }
+        try {
+            reads = lay(0);
+        } catch (...) {
+            if (other.joinable())
+                other.join();
+            throw;
+        }
+        if (other.joinable())
+            other.join();
+        if (failed)
+            std::rethrow_exception(failed);
+    }
+    // The list's cursor is left where the lay-out's reading left it, unless it stood on a block before.
     if (pResult) {
         pResult->Reset();
-        have = pResult->GetNextResult(block, nullptr);
-    }
-    long long L = first, R = first;
-    int virt[2] = {0, 0};
-    for (int steps = 0; size > 0;) {
-        unsigned kind[2];
-        char symb[2];
-        bool aligned[2];
-        ItemKinds(have ? &block : nullptr, first - 1, L, R, kind, symb, aligned);
-        const long long at[2] = {L, R};
-        for (int s = 0; s < 2; ++s) {
-            stAddVirtTableItem item;
-            item.nRealNum = static_cast<int>(at[s]);
-            item.btVirtualType = static_cast<std::uint8_t>(kind[s]);
-            item.cType = symb[s];
-            item.nResultNumber = have ? block.nResultNumber : 0;
-            item.bSetResultNumber = true;
-            item.bAlignedFaked = aligned[s];
-            item.bPairExists = kind[1 - s] <= kVirtDiff;
-            korta::TableData& t = m_tables[static_cast<std::size_t>(s)];
-            if (bRows)
-                t.AddVirtRowItem(virt[s], item);
-            else
-                t.AddVirtColumnItem(virt[s], item);
-            (bRows ? t.RowMap() : t.ColumnMap()).CountType(kind[s]);
-        }
-        if (symb[0] == 0 || ((symb[0] == 'c' || symb[0] == 'd') && kind[0] == kVirtDiff) ||
-            (symb[0] == 'b' && kind[0] == kVirtMatch))
-            ++L;
-        if (symb[1] == 0 || ((symb[1] == 'a' || symb[1] == 'c') && kind[1] == kVirtDiff) ||
-            (symb[1] == 'e' && kind[1] == kVirtMatch))
-            ++R;
-        if (have && block.chr) {
-            const bool passed = block.chr == 'g'   ? block.To1 < R
-                                : block.chr == 'f' ? block.To0 < L
-                                                   : block.To0 < L && block.To1 < R;
-            if (passed)
-                have = pResult->GetNextResult(block, nullptr);
-        }
-        const bool done = L > first + count[0] - 1 && R > first + count[1] - 1;
-        if (++steps > size || done)
-            break;
-    }
-    if (pResult)
+        for (std::size_t r = 0; r < reads; ++r)
+            pResult->GetNextResult();
         pResult->RestoreCurrent(keep);
-    for (korta::TableData& t : m_tables) {
-        TableViewMap& map = bRows ? t.RowMap() : t.ColumnMap();
-        map.SetVirtualCount(virt[0]);
-        if (bRows)
-            t.CreateRowMaps();
-        else
-            t.CreateColumnMaps();
     }
 }
 
@@ -543,8 +602,29 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
         return std::find(failed.begin(), failed.end(), 1) == failed.end();
     };
     std::vector<std::size_t> counts(threads + 1, 0);
+    // While counting, a stretch keeps its cells aside as long as they are few: only a stretch of many cells is
+    // scanned a second time to write them, and what is kept aside stays small whatever the tables.
+    std::vector<std::vector<stTableCellDiff>> kept(threads);
+    std::vector<char> scanAgain(threads, 0);
     const bool counted = onThreads([&](unsigned t) {
-        scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff&) { return ++counts[t + 1] <= kMaxChangedCells; });
+        std::vector<stTableCellDiff>& aside = kept[t];
+        bool keeping = true;
+        scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff& c) {
+            if (keeping && aside.size() < kChangedCellsKeptAside) {
+                try {
+                    aside.push_back(c);
+                } catch (const std::bad_alloc&) {
+                    keeping = false; // written by a second scan, as any stretch of many cells
+                }
+            } else {
+                keeping = false;
+            }
+            return ++counts[t + 1] <= kMaxChangedCells;
+        });
+        if (!keeping) {
+            scanAgain[t] = 1;
+            std::vector<stTableCellDiff>().swap(aside);
+        }
     });
     for (unsigned t = 0; t < threads; ++t)
         counts[t + 1] += counts[t];
@@ -554,13 +634,23 @@ void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory
         return;
     }
     m_changedCells.resize(counts[threads]);
-    const bool written = onThreads([&](unsigned t) {
+    const auto write = [&](unsigned t) {
+        if (!scanAgain[t]) {
+            std::copy(kept[t].begin(), kept[t].end(), m_changedCells.begin() + static_cast<std::ptrdiff_t>(counts[t]));
+            return;
+        }
         std::size_t at = counts[t];
         scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff& c) {
             m_changedCells[at++] = c;
             return at < counts[t + 1];
         });
-    });
+    };
+    bool written = true;
+    if (std::find(scanAgain.begin(), scanAgain.end(), 1) == scanAgain.end())
+        for (unsigned t = 0; t < threads; ++t)
+            write(t);
+    else
+        written = onThreads(write);
     if (!written) {
         bAbortOnNoMemory = true;
         m_changedCells.clear();

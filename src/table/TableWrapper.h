@@ -92,6 +92,10 @@ public:
     // they do not fit.
     void InitHL(int iMode, CResult* pRows, CResult* pColumns, bool& bAbortOnNoMemory);
     void CloseAllTableData();
+    // Rows or columns of both sides together from which Init lays each side out on a thread of its own (the
+    // same maps either way).
+    static constexpr int kItemsForSideThreads = 20000;
+    void SetSideThreadsFrom(int items) { m_sideThreadsFrom = items; }
     // Takes the tables another wrapper loaded and compared with options equal to `options`, in the state its
     // Compare (and Init and InitHL, when it ran them) left them, as if this wrapper had done the same: the options
     // get the tables' column names and become this wrapper's; `from` gets this wrapper's old tables.
@@ -160,4 +164,5 @@ private:
     std::vector<stTableCellDiff> m_changedCells;
     bool m_bFirst = false, m_bSecond = false;
     bool m_bInited = false;
+    int m_sideThreadsFrom = kItemsForSideThreads;
 };

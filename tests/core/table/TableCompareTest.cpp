@@ -308,12 +308,7 @@ TEST(TableCompare, ItemsHashedFromTheirCellsHashAsTheirTexts)
 TEST(TableCompare, ChangedCellsOfALongTableComeInRowOrder)
 {
     std::mt19937 rng(1229);
-    const auto cell = [&] {
-        std::string c(4 + rng() % 5, 'a');
-        for (char& ch : c)
-            ch = static_cast<char>('a' + rng() % 26);
-        return c;
-    };
+    const auto cell = [&] { return vdtest::RandomCell(rng, 4, 8); };
     constexpr int kRows = 30000, kDeleted = 10005;
     std::string left, right, expected;
     for (int r = 1; r <= kRows; ++r) {
@@ -345,6 +340,45 @@ TEST(TableCompare, ChangedCellsOfALongTableComeInRowOrder)
     ASSERT_TRUE(got.ok);
     EXPECT_EQ(got.cells, expected);
     EXPECT_EQ(w.CountDifferences().rowsDeleted, 1);
+}
+
+// A stretch of rows with too many changed cells to keep aside while counting them scans its rows again to write
+// them, beside stretches that keep theirs: the cells still come once each, in row order.
+TEST(TableCompare, ChangedCellsOfAStretchWithManyComeInRowOrder)
+{
+    std::mt19937 rng(1230);
+    const auto cell = [&] { return vdtest::RandomCell(rng, 3, 6); };
+    // The first rows change 14 of their 16 cells: more in the first stretch than a stretch keeps aside, whatever
+    // the number of stretches (one to four).
+    constexpr int kRows = 20000, kColumns = 16, kDense = 6000;
+    std::vector<stTableCellDiff> expected;
+    std::string left, right;
+    for (int r = 1; r <= kRows; ++r) {
+        std::string l, rt;
+        const int sparse = r % 9 == 4 ? static_cast<int>(rng() % kColumns) : -1;
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string text = cell();
+            const bool changed = r <= kDense ? c != 0 && c != kColumns / 2 : c == sparse;
+            l += (c ? "," : "") + text;
+            rt += (c ? "," : "") + (changed ? "x" + text : text);
+            if (changed)
+                expected.push_back({static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(r),
+                                    static_cast<std::uint32_t>(c + 1), static_cast<std::uint32_t>(c + 1)});
+        }
+        left += l + "\n";
+        right += rt + "\n";
+    }
+    CTableWrapper w;
+    LoadTableSide(w, 0, left);
+    LoadTableSide(w, 1, right);
+    ASSERT_TRUE(Compare(w).ok);
+    const std::vector<stTableCellDiff>& got = w.GetChangedCells();
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        ASSERT_TRUE(got[i].row0 == expected[i].row0 && got[i].row1 == expected[i].row1 &&
+                    got[i].column == expected[i].column && got[i].column1 == expected[i].column1)
+            << "cell " << i << ": " << got[i].row0 << "." << got[i].column << "/" << got[i].row1 << "."
+            << got[i].column1;
 }
 
 TEST(TableCompare, CountsAndFailures)

@@ -3,12 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "model/Result.h"
 #include "table/TableWrapper.h"
 
 namespace vdtest {
+
+// A cell of `shortest` to `longest` random lower-case letters.
+inline std::string RandomCell(std::mt19937& rng, int shortest, int longest)
+{
+    std::string c(static_cast<std::size_t>(shortest) + rng() % static_cast<unsigned>(longest - shortest + 1), 'a');
+    for (char& ch : c)
+        ch = static_cast<char>('a' + rng() % 26);
+    return c;
+}
 
 inline void LoadTableSide(CTableWrapper& w, int side, const std::string& bytes, int firstRowMode = 0)
 {

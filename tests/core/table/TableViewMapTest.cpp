@@ -216,6 +216,20 @@ TEST(TableViewMap, RealNumbersReadBackAsWritten)
         for (int i = 0; i < c.items; ++i)
             ASSERT_EQ(map.RealOf(first + i), written[static_cast<std::size_t>(i)]) << c.name << ", item " << i;
         EXPECT_EQ(map.RealOf(first + c.items), -1) << c.name << ": past the items";
+        // A walk reads what each item reads on its own, from before the first item to past the last, and from
+        // within a word.
+        const auto walkReadsEach = [&](const char* when) {
+            for (const int from : {first - 3, first + 70}) {
+                std::vector<int> walked, asked;
+                map.ForEachRealOf(from, first + c.items + 2, [&](int v, int real) {
+                    walked.push_back(real);
+                    asked.push_back(map.RealOf(v));
+                });
+                EXPECT_EQ(walked, asked) << c.name << ", " << when << ", from " << from;
+                EXPECT_EQ(walked.size(), static_cast<std::size_t>(first + c.items + 3 - from)) << c.name;
+            }
+        };
+        walkReadsEach("as written");
         // Item 3 of every seven has no real item; a run of it alone is absent, one with its neighbour present.
         EXPECT_FALSE(map.RunState(first + 66, first + 66).present) << c.name;
         EXPECT_EQ(map.RunState(first + 66, first + 67).present, written[67] > 0) << c.name;
@@ -224,6 +238,7 @@ TEST(TableViewMap, RealNumbersReadBackAsWritten)
         map.SetEntry(again, 1000, kVirtMatch);
         EXPECT_EQ(map.RealOf(first + 5), 1000) << c.name;
         EXPECT_EQ(map.RealOf(first + 6), written[6]) << c.name;
+        walkReadsEach("overwritten");
     }
 
     // Hiding an item beyond those written adds zeroed items, which for columns name column 0.
