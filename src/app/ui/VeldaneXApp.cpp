@@ -71,6 +71,10 @@ bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
     const bool initialized = wxApp::Initialize(argc, argv);
     if (ownChoice)
         unsetenv("GDK_GL");
+    // Not before: the toolkit's start switches the locale back and forth and sets variables, which the set-up
+    // reads. Nothing changes the environment after this.
+    if (initialized)
+        m_fontSetup.Begin();
     return initialized;
 }
 
@@ -115,6 +119,8 @@ bool VeldaneXApp::OnInit()
         s_startFailed = true;
         return false;
     }
+    // The first font is measured below, and the locale changes after that.
+    m_fontSetup.Finish();
     // In the user folder, and before the first font is measured: the toolkit then reads its style sheet once, in
     // the theme's lightness.
     InitThemes();

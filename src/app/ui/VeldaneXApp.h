@@ -22,6 +22,7 @@
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "app/SiblingHandOff.h"
+#include "app/ui/FontSetupAhead.h"
 #include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
@@ -146,6 +147,8 @@ private:
     void OnPreferences(wxCommandEvent& event);
     // Measures a 10-point monospace character once at start-up and sets the scale record from its height.
     void DetectScaleFactor();
+
+    FontSetupAhead m_fontSetup;
 
     vdCmdLineAppState m_cmdState;
     // The program-wide file-extension list; read before the command line is parsed.
