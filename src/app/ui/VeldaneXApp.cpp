@@ -73,8 +73,10 @@ bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
         unsetenv("GDK_GL");
     // Not before: the toolkit's start switches the locale back and forth and sets variables, which the set-up
     // reads. Nothing changes the environment after this.
-    if (initialized)
+    if (initialized) {
         m_fontSetup.Begin();
+        m_programLookup = BeginProgramLookup();
+    }
     return initialized;
 }
 
@@ -177,7 +179,7 @@ bool VeldaneXApp::OnInit()
     m_main->SetCommandLineProcessor(&m_cmdProcessor);
     // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.
     m_main->SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
-    ProgramGit().m_sProgramPath = ProgramToolPath();
+    ProgramGit().m_sProgramPath = ProgramToolPath(m_programLookup);
     ProgramGit().LoadGitOptions(!m_cmdState.m_bDoNotShowApp);
     m_services->m_bHasMainWindow = true;
     const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);

@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -149,6 +150,8 @@ private:
     void DetectScaleFactor();
 
     FontSetupAhead m_fontSetup;
+    // The program's own path on the search path, for Git's tool entries: begun with the toolkit's start.
+    std::future<wxString> m_programLookup;
 
     vdCmdLineAppState m_cmdState;
     // The program-wide file-extension list; read before the command line is parsed.
