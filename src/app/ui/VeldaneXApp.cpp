@@ -71,12 +71,6 @@ bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
     const bool initialized = wxApp::Initialize(argc, argv);
     if (ownChoice)
         unsetenv("GDK_GL");
-    // Not before: the toolkit's start switches the locale back and forth and sets variables, which the set-up
-    // reads. Nothing changes the environment after this.
-    if (initialized) {
-        m_fontSetup.Begin();
-        m_programLookup = BeginProgramLookup();
-    }
     return initialized;
 }
 
@@ -106,6 +100,11 @@ bool VeldaneXApp::OnInit()
     // below are built.
     StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
     StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance());
+    // Only once this process keeps its line (a hand-over needs neither a font nor the program's path), and after
+    // the toolkit's start, which switches the locale back and forth and sets variables the font set-up reads;
+    // nothing changes the environment from here on.
+    m_fontSetup.Begin();
+    m_programLookup = BeginProgramLookup();
     wxString problem;
     const wxString runtime = GetPrivateRuntimeFolder(problem);
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");

@@ -150,7 +150,7 @@ private:
     void DetectScaleFactor();
 
     FontSetupAhead m_fontSetup;
-    // The program's own path on the search path, for Git's tool entries: begun with the toolkit's start.
+    // The program's own path on the search path, for Git's tool entries: begun once the line stays here.
     std::future<wxString> m_programLookup;
 
     vdCmdLineAppState m_cmdState;
