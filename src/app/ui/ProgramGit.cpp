@@ -12,8 +12,14 @@ CGitWrapper& ProgramGit()
     return git;
 }
 
-std::wstring ProgramToolPath()
+std::future<wxString> BeginProgramLookup()
 {
-    const wxString onPath = korta_util::GetAppPath(false, false);
+    return std::async(std::launch::async, [] { return korta_util::GetAppPath(false, false); });
+}
+
+std::wstring ProgramToolPath(std::future<wxString>& lookup)
+{
+    const wxString onPath = lookup.valid() ? lookup.get() : korta_util::GetAppPath(false, false);
+    // On this thread: the standard paths belong to the application object.
     return (onPath.empty() ? wxStandardPaths::Get().GetExecutablePath() : onPath).ToStdWstring();
 }

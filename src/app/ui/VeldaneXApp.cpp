@@ -100,6 +100,11 @@ bool VeldaneXApp::OnInit()
     // below are built.
     StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
     StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance());
+    // Only once this process keeps its line (a hand-over needs neither a font nor the program's path), and after
+    // the toolkit's start, which switches the locale back and forth and sets variables the font set-up reads;
+    // nothing changes the environment from here on.
+    m_fontSetup.Begin();
+    m_programLookup = BeginProgramLookup();
     wxString problem;
     const wxString runtime = GetPrivateRuntimeFolder(problem);
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
@@ -115,6 +120,8 @@ bool VeldaneXApp::OnInit()
         s_startFailed = true;
         return false;
     }
+    // The first font is measured below, and the locale changes after that.
+    m_fontSetup.Finish();
     // In the user folder, and before the first font is measured: the toolkit then reads its style sheet once, in
     // the theme's lightness.
     InitThemes();
@@ -171,7 +178,7 @@ bool VeldaneXApp::OnInit()
     m_main->SetCommandLineProcessor(&m_cmdProcessor);
     // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.
     m_main->SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
-    ProgramGit().m_sProgramPath = ProgramToolPath();
+    ProgramGit().m_sProgramPath = ProgramToolPath(m_programLookup);
     ProgramGit().LoadGitOptions(!m_cmdState.m_bDoNotShowApp);
     m_services->m_bHasMainWindow = true;
     const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);

@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "app/SiblingHandOff.h"
+#include "app/ui/FontSetupAhead.h"
 #include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
@@ -146,6 +148,10 @@ private:
     void OnPreferences(wxCommandEvent& event);
     // Measures a 10-point monospace character once at start-up and sets the scale record from its height.
     void DetectScaleFactor();
+
+    FontSetupAhead m_fontSetup;
+    // The program's own path on the search path, for Git's tool entries: begun once the line stays here.
+    std::future<wxString> m_programLookup;
 
     vdCmdLineAppState m_cmdState;
     // The program-wide file-extension list; read before the command line is parsed.

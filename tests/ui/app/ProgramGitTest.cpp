@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <wx/aui/framemanager.h>
 #include <wx/stdpaths.h>
@@ -527,18 +528,23 @@ TEST_F(ProgramGitCore, GitStopsWithNoThreadToBeHadRunOnTheCallersThread)
 }
 
 // The name Git's tool entries give the program: the one on the search path, else the running executable, never an
-// empty word (git would run nothing as its tool).
+// empty word (git would run nothing as its tool); the same whether the look-up ran on its own thread or here.
 TEST(ProgramToolPath, TheSearchPathsProgramElseTheRunningExecutable)
 {
     TempDir bin;
     bin.write("vdx", "#!/bin/sh\n");
     std::filesystem::permissions(bin.path() / "vdx", std::filesystem::perms::owner_all);
-    {
-        ScopedEnv path("PATH", "/nonexistent-folder");
-        EXPECT_EQ(ProgramToolPath(), wxStandardPaths::Get().GetExecutablePath().ToStdWstring());
+    const std::wstring running = wxStandardPaths::Get().GetExecutablePath().ToStdWstring();
+    const std::wstring onPath = vdgit::FromBytes((bin.path() / "vdx").string());
+    for (const auto& [search, expected] : {std::pair{std::string("/nonexistent-folder"), running},
+                                           std::pair{bin.path().string(), onPath}}) {
+        ScopedEnv path("PATH", search);
+        std::future<wxString> notBegun;
+        EXPECT_EQ(ProgramToolPath(notBegun), expected) << search;
+        std::future<wxString> begun = BeginProgramLookup();
+        EXPECT_EQ(ProgramToolPath(begun), expected) << search << ", looked up on a thread";
+        EXPECT_FALSE(begun.valid()) << "the look-up's answer was not taken";
     }
-    ScopedEnv path("PATH", bin.path().string());
-    EXPECT_EQ(ProgramToolPath(), vdgit::FromBytes((bin.path() / "vdx").string()));
 }
 
 // The branch browser shows the checked-out branch from the repository itself and a branch that is not checked
