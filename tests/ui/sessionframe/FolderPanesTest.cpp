@@ -135,8 +135,8 @@ TEST_F(FolderPanes, AThirdPaneMadeOnTheWayToThreeWayIsLaidOutAsOneMadeAtTheStart
     vdMDIChildFrame* early = OpenFolders(VD_MODE_FOLDER_3WAY);
     vdMDIChildFrame* late = OpenFolders(VD_MODE_FOLDER);
     ASSERT_EQ(late->m_pFMSDirCompareFrm3, nullptr);
-    late->SetCompareMode(VD_MODE_FOLDER_3WAY);
-    late->CreateFolderCompareFrm(1, 1, 1);
+    // As the mode menu switches it: the folder panes stay and the layout is built again.
+    ASSERT_EQ(late->TryToReOpenSession(VD_MODE_FOLDER_3WAY, VD_MODE_FOLDER, 0), 1);
     book_->Layout();
     Pump(std::chrono::milliseconds(50));
     ASSERT_NE(late->GetDirFrm3(), nullptr);
