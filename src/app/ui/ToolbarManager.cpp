@@ -258,6 +258,12 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(const CToolbar& currentToolbar)
     long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT;
     if (state == TOOLBAR_TEXTONLY || state == TOOLBAR_ICONANDTEXT)
         style |= wxAUI_TB_TEXT;
+    const bool mainBar = currentToolbar.m_toolbarID == kMainToolbarId;
+    // A window narrower than the main bar lets the bar shrink, its last tools going into the overflow menu; at its
+    // full width as the least size they were cut off and out of reach. Given from the start, the bar is laid out
+    // once with its tools.
+    if (mainBar)
+        style |= wxAUI_TB_OVERFLOW;
     auto* bar = new vdxAuiToolBar(m_parentWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
     bar->SetArtProvider(new kortaThemes::kortaToolBarArt);
     bar->SetName(currentToolbar.m_toolbarName);
@@ -266,11 +272,7 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(const CToolbar& currentToolbar)
 
     wxAuiPaneInfo pane;
     pane.Name(currentToolbar.m_toolbarName);
-    if (currentToolbar.m_toolbarID == kMainToolbarId) {
-        // A window narrower than the bar lets the bar shrink, its last tools going into the overflow menu; at
-        // its full width as the least size they were cut off and out of reach.
-        bar->SetWindowStyleFlag(bar->GetWindowStyleFlag() | wxAUI_TB_OVERFLOW);
-        bar->Realize();
+    if (mainBar) {
         pane.ToolbarPane().MinSize(wxSize(bar->GetToolBitmapSize().x * 4, bar->GetSize().y)).Top();
         SetMainToolbarPaneInfo(pane);
     } else if (currentToolbar.m_toolbarID == kMergeToolbarId || currentToolbar.m_toolbarID == kDisplayToolbarId) {

@@ -749,8 +749,16 @@ public:
     // ---- folder sessions' panes (MDIChildFrameFolderPanes.cpp) ----
     // Builds, or brings back, the layout of a folder, three-way folder or synchronisation session: three folder
     // panes in their sash windows under their address bars and go tools, and the synchronisation row. The
-    // ratios are not used: the panes always share the width equally. A later call makes nothing twice.
+    // ratios are not used: the panes always share the width equally. A later call makes nothing twice. The
+    // third pane, which a two-way layout hides, is made only when the layout is three-way.
     void CreateFolderCompareFrm(int nFirstFrameRatio, int nSecondFrameRatio, int nThirdFrameRatio);
+    // Pane n's (1 to 3) address bar, and its sash window holding its folder pane, unless made already.
+    vdxDirAddressBar* MakeFolderAddressBar(int n);
+    void MakeFolderPane(int n);
+    // The third pane of a layout made two-way, placed in the grids as the others were.
+    void MakeLateThirdFolderPane();
+    // Puts the third address bar and sash window in their grids' last columns.
+    void PlaceThirdFolderPane();
     // Places the address bars, go tools and sash windows in their grids; the third pane only in a three-way
     // layout.
     void ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int iProp1, int iProp2, int iProp3);
@@ -783,6 +791,8 @@ public:
     DirTreeFrame* m_pFMSDirCompareFrm1 = nullptr;
     DirTreeFrame* m_pFMSDirCompareFrm2 = nullptr;
     DirTreeFrame* m_pFMSDirCompareFrm3 = nullptr;
+    // The mode the folder panes were first made in; a later third pane is made alike.
+    int m_folderPanesMode = -1;
     wxBoxSizer* m_pSMSSizer1 = nullptr;
     wxCheckBox* m_pSyncFolderCheck = nullptr;
     // The rules combo sits in a container of its own, which the row holds.

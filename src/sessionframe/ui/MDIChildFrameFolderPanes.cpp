@@ -95,14 +95,16 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     m_pFMSViewCSizer = new wxGridBagSizer(0, 0);
     m_pFMSViewCSizer->SetEmptyCellSize(wxSize(0, 0));
 
-    vdxDirAddressBar** bars[3] = {&m_pFMSAddressBar1, &m_pFMSAddressBar2, &m_pFMSAddressBar3};
+    // The mode the panes are made for; a third pane made later for a three-way switch is made alike.
+    m_folderPanesMode = mode;
     wxAuiToolBar** goBars[2] = {&m_toolbarGoButtonFMS1, &m_toolbarGoButtonFMS2};
     for (int n = 1; n <= 3; ++n) {
-        vdxDirAddressBar*& bar = *bars[n - 1];
-        if (!bar)
-            bar = new vdxDirAddressBar(this, GetSessionId(), mode, n, this, n, wxString(), wxBORDER_NONE);
-        if (n == 3)
+        if (n == 3) {
+            if (threeWay)
+                MakeFolderAddressBar(3);
             continue;
+        }
+        vdxDirAddressBar* bar = MakeFolderAddressBar(n);
         wxAuiToolBar*& go = *goBars[n - 1];
         if (!go) {
             go = CreateGoToolBar(this, bar->GetBestSize().GetHeight() +
@@ -117,32 +119,13 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     m_pFMSSizer->Add(m_pFMSSashPanel, 1, wxEXPAND | wxALL, 0);
     m_pFMSSashPanel->SetSizer(m_pFMSViewCSizer);
 
-    wxSashLayoutWindow** sashes[3] = {&m_pFMSSash1, &m_pFMSSash2, &m_pFMSSash3};
-    DirTreeFrame** panes[3] = {&m_pFMSDirCompareFrm1, &m_pFMSDirCompareFrm2, &m_pFMSDirCompareFrm3};
     for (int n = 1; n <= 3; ++n) {
-        wxSashLayoutWindow*& sash = *sashes[n - 1];
-        if (!sash) {
-            // Themed: the bars between the panes take the theme's divider colour, not the toolkit's light one.
-            sash = new kortaThemes::kortaSashLayoutWindow(0, m_pFMSSashPanel, kSashIds[n - 1], wxDefaultPosition,
-                                                          wxSize(kSashDefaultSize, kSashDefaultSize),
-                                                          wxSW_3DSASH | wxNO_BORDER);
-            sash->SetAlignment(wxLAYOUT_LEFT);
-            sash->SetOrientation(wxLAYOUT_VERTICAL);
-            sash->SetDefaultSize(wxSize(kSashDefaultSize, kSashDefaultSize));
-            sash->SetSashVisible(wxSASH_RIGHT, n == 1);
-        }
-        DirTreeFrame*& pane = *panes[n - 1];
-        if (!pane) {
-            pane = new DirTreeFrame(this, mode, *bars[n - 1], sash, kDirPaneId, n);
-            // The pane fills its sash window, whose sash stays free at the side.
-            auto* fill = new wxBoxSizer(wxVERTICAL);
-            fill->Add(pane, 1, wxEXPAND);
-            sash->SetSizer(fill);
-        }
+        if (n < 3 || threeWay)
+            MakeFolderPane(n);
         if (m_bDropHereEnabled)
             LoadDropHere(n);
         if (n == 2)
-            sash->SetSashVisible(wxSASH_RIGHT, threeWay);
+            m_pFMSSash2->SetSashVisible(wxSASH_RIGHT, threeWay);
     }
 
     // The row stands on a strip in the theme's colours, with themed controls: the session's own ground and the
@@ -192,9 +175,62 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     }
     Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSashMain, this);
     for (wxSashLayoutWindow* sash : {m_pFMSSash1, m_pFMSSash2, m_pFMSSash3})
-        sash->Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSash, this, sash->GetId());
+        if (sash)
+            sash->Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSash, this, sash->GetId());
     ChangeFMSViewMode(true, threeWay, 1, 1, 1);
     Layout();
+}
+
+vdxDirAddressBar* vdMDIChildFrame::MakeFolderAddressBar(int n)
+{
+    vdxDirAddressBar*& bar = *OneOfThree(n, &m_pFMSAddressBar1, &m_pFMSAddressBar2, &m_pFMSAddressBar3);
+    if (!bar)
+        bar = new vdxDirAddressBar(this, GetSessionId(), m_folderPanesMode, n, this, n, wxString(), wxBORDER_NONE);
+    return bar;
+}
+
+void vdMDIChildFrame::MakeFolderPane(int n)
+{
+    wxSashLayoutWindow*& sash = *OneOfThree(n, &m_pFMSSash1, &m_pFMSSash2, &m_pFMSSash3);
+    if (!sash) {
+        // Themed: the bars between the panes take the theme's divider colour, not the toolkit's light one.
+        sash = new kortaThemes::kortaSashLayoutWindow(0, m_pFMSSashPanel, kSashIds[n - 1], wxDefaultPosition,
+                                                      wxSize(kSashDefaultSize, kSashDefaultSize),
+                                                      wxSW_3DSASH | wxNO_BORDER);
+        sash->SetAlignment(wxLAYOUT_LEFT);
+        sash->SetOrientation(wxLAYOUT_VERTICAL);
+        sash->SetDefaultSize(wxSize(kSashDefaultSize, kSashDefaultSize));
+        sash->SetSashVisible(wxSASH_RIGHT, n == 1);
+    }
+    DirTreeFrame*& pane = *OneOfThree(n, &m_pFMSDirCompareFrm1, &m_pFMSDirCompareFrm2, &m_pFMSDirCompareFrm3);
+    if (!pane) {
+        pane = new DirTreeFrame(this, m_folderPanesMode, MakeFolderAddressBar(n), sash, kDirPaneId, n);
+        // The pane fills its sash window, whose sash stays free at the side.
+        auto* fill = new wxBoxSizer(wxVERTICAL);
+        fill->Add(pane, 1, wxEXPAND);
+        sash->SetSizer(fill);
+    }
+}
+
+void vdMDIChildFrame::MakeLateThirdFolderPane()
+{
+    if (m_pFMSDirCompareFrm3)
+        return;
+    MakeFolderAddressBar(3);
+    // Keyboard navigation meets the bar where it would had it been made with the others: after the second go tool.
+    m_pFMSAddressBar3->MoveAfterInTabOrder(m_toolbarGoButtonFMS2);
+    MakeFolderPane(3);
+    PlaceThirdFolderPane();
+    m_pFMSSash3->Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSash, this, m_pFMSSash3->GetId());
+}
+
+void vdMDIChildFrame::PlaceThirdFolderPane()
+{
+    // The grids take a growable column only once a window stands in it.
+    m_pFMSViewASizer->Add(m_pFMSAddressBar3, wxGBPosition(0, 4), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
+    m_pFMSViewASizer->AddGrowableCol(4, 1);
+    m_pFMSViewCSizer->Add(m_pFMSSash3, wxGBPosition(0, 2), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
+    m_pFMSViewCSizer->AddGrowableCol(2, 1);
 }
 
 void vdMDIChildFrame::ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int /*iProp1*/, int /*iProp2*/,
@@ -203,23 +239,28 @@ void vdMDIChildFrame::ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int /*i
     if (!m_pFMSViewASizer || !m_pFMSViewCSizer)
         return;
     if (bInitialUpdate) {
-        // Address row: bar 1, go tool 1, bar 2, go tool 2, bar 3.
-        wxWindow* row[] = {m_pFMSAddressBar1, m_toolbarGoButtonFMS1, m_pFMSAddressBar2, m_toolbarGoButtonFMS2,
-                           m_pFMSAddressBar3};
-        for (int col = 0; col < 5; ++col)
+        // Address row: bar 1, go tool 1, bar 2, go tool 2, then bar 3 with the third pane.
+        wxWindow* row[] = {m_pFMSAddressBar1, m_toolbarGoButtonFMS1, m_pFMSAddressBar2, m_toolbarGoButtonFMS2};
+        for (int col = 0; col < 4; ++col)
             m_pFMSViewASizer->Add(row[col], wxGBPosition(0, col), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
-        int col = 0;
-        for (wxSashLayoutWindow* sash : {m_pFMSSash1, m_pFMSSash2, m_pFMSSash3})
-            m_pFMSViewCSizer->Add(sash, wxGBPosition(0, col++), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
-        for (int c : {0, 2, 4})
+        m_pFMSViewCSizer->Add(m_pFMSSash1, wxGBPosition(0, 0), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
+        m_pFMSViewCSizer->Add(m_pFMSSash2, wxGBPosition(0, 1), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
+        for (int c : {0, 2})
             m_pFMSViewASizer->AddGrowableCol(c, 1);
-        for (int c : {0, 1, 2})
+        for (int c : {0, 1})
             m_pFMSViewCSizer->AddGrowableCol(c, 1);
         m_pFMSViewCSizer->AddGrowableRow(0, 1);
+        if (m_pFMSDirCompareFrm3)
+            PlaceThirdFolderPane();
     }
-    // The third pane takes part only in a three-way compare; a column of hidden windows takes no room.
-    m_pFMSAddressBar3->Show(b3Way);
-    m_pFMSSash3->Show(b3Way);
+    // The third pane takes part only in a three-way compare; a column of hidden windows takes no room. A two-way
+    // session never shows it, so it is made only once the session goes three-way.
+    if (b3Way)
+        MakeLateThirdFolderPane();
+    if (m_pFMSDirCompareFrm3) {
+        m_pFMSAddressBar3->Show(b3Way);
+        m_pFMSSash3->Show(b3Way);
+    }
     m_pFMSSash2->SetSashVisible(wxSASH_RIGHT, b3Way);
     m_pFMSSashPanel->Layout();
     Layout();

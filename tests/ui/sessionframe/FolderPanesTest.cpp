@@ -3,6 +3,9 @@
 // reuses every window.
 #include "SessionFrameFixture.h"
 
+#include <algorithm>
+
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -58,7 +61,11 @@ TEST_F(FolderPanes, EachFolderModeShowsItsPanesAndItsSynchronisationRow)
         EXPECT_EQ(ShownOnScreen(f->m_pFMSAddressBar3), c.third);
         EXPECT_TRUE(f->m_pFMSSash1->GetSashVisible(wxSASH_RIGHT));
         EXPECT_EQ(f->m_pFMSSash2->GetSashVisible(wxSASH_RIGHT), c.third);
-        EXPECT_FALSE(f->m_pFMSSash3->GetSashVisible(wxSASH_RIGHT));
+        // A two-way session never shows a third pane and makes none.
+        ASSERT_EQ(f->m_pFMSSash3 != nullptr, c.third);
+        EXPECT_EQ(f->m_pFMSAddressBar3 != nullptr, c.third);
+        if (c.third)
+            EXPECT_FALSE(f->m_pFMSSash3->GetSashVisible(wxSASH_RIGHT));
         EXPECT_EQ(ShownOnScreen(f->m_pSyncFolderCheck), c.syncRow);
         EXPECT_EQ(ShownOnScreen(f->m_pStartBtn), c.syncRow);
         EXPECT_EQ(f->m_pSyncFolderCheck->GetValue(), c.syncChecked);
@@ -99,14 +106,75 @@ TEST_F(FolderPanes, BuildingAgainReusesTheWindowsAndRestoresAMaximisedPane)
     EXPECT_EQ(f->m_bPane1 + f->m_bPane2 + f->m_bPane3, 0) << "the maximised pane is restored";
     EXPECT_TRUE(check->GetValue());
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
-    // Into three-way: the synchronisation row goes and the third pane comes.
+    // Into three-way: the synchronisation row goes and the third pane comes, made now with its address bar.
     f->SetCompareMode(VD_MODE_FOLDER_3WAY);
     f->CreateFolderCompareFrm(1, 1, 1);
     Pump(std::chrono::milliseconds(20));
     EXPECT_FALSE(ShownOnScreen(f->m_pSyncFolderCheck));
     EXPECT_TRUE(ShownOnScreen(f->m_pFMSSash3));
     EXPECT_NE(f->GetDirFrm3(), nullptr);
-    EXPECT_EQ(f->GetChildren().size(), children);
+    EXPECT_EQ(f->GetChildren().size(), children + 1);
+    // Back to two-way and three-way again: the third pane is hidden and shown, never made twice.
+    DirTreeFrame* pane3 = f->GetDirFrm3();
+    f->SetCompareMode(VD_MODE_FOLDER);
+    f->CreateFolderCompareFrm(1, 1, 1);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_FALSE(ShownOnScreen(f->m_pFMSSash3));
+    EXPECT_FALSE(ShownOnScreen(f->m_pFMSAddressBar3));
+    f->SetCompareMode(VD_MODE_FOLDER_3WAY);
+    f->CreateFolderCompareFrm(1, 1, 1);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_EQ(f->GetDirFrm3(), pane3);
+    EXPECT_EQ(f->GetChildren().size(), children + 1);
+}
+
+// The third pane of a session that starts two-way is made when it goes three-way: it must stand, size and take
+// the keyboard's turn as that of a session opened three-way.
+TEST_F(FolderPanes, AThirdPaneMadeOnTheWayToThreeWayIsLaidOutAsOneMadeAtTheStart)
+{
+    vdMDIChildFrame* early = OpenFolders(VD_MODE_FOLDER_3WAY);
+    vdMDIChildFrame* late = OpenFolders(VD_MODE_FOLDER);
+    ASSERT_EQ(late->m_pFMSDirCompareFrm3, nullptr);
+    // As the mode menu switches it: the folder panes stay and the layout is built again.
+    ASSERT_EQ(late->TryToReOpenSession(VD_MODE_FOLDER_3WAY, VD_MODE_FOLDER, 0), 1);
+    book_->Layout();
+    Pump(std::chrono::milliseconds(50));
+    ASSERT_NE(late->GetDirFrm3(), nullptr);
+    EXPECT_EQ(late->GetDirFrm3()->m_pAddressBar, late->GetFMSSMSAddressBar(3));
+    EXPECT_EQ(late->GetDirFrm3()->GetParent(), late->GetFMSSMSSash(3));
+    const auto rects = [](vdMDIChildFrame* f) {
+        std::vector<wxRect> r;
+        for (int n = 1; n <= 3; ++n) {
+            r.push_back(f->GetFMSSMSSash(n)->GetRect());
+            r.push_back(f->GetFMSSMSAddressBar(n)->GetRect());
+        }
+        r.push_back(f->GetDirFrm3()->GetRect());
+        return r;
+    };
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(early)));
+    book_->Layout();
+    Pump(std::chrono::milliseconds(50));
+    const std::vector<wxRect> startRects = rects(early);
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(late)));
+    book_->Layout();
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(rects(late), startRects);
+    EXPECT_GT(late->m_pFMSSash3->GetRect().x, late->m_pFMSSash2->GetRect().x);
+    // The session's windows in keyboard order: the third bar after the second go tool, before the panes.
+    const auto order = [](vdMDIChildFrame* f) {
+        const wxWindowList& children = f->GetChildren();
+        std::vector<int> at;
+        const wxWindow* windows[] = {f->m_pFMSAddressBar1, f->m_toolbarGoButtonFMS1, f->m_pFMSAddressBar2,
+                                     f->m_toolbarGoButtonFMS2, f->m_pFMSAddressBar3, f->m_pFMSSashPanel};
+        for (const wxWindow* w : windows)
+            at.push_back(children.IndexOf(const_cast<wxWindow*>(w)));
+        return at;
+    };
+    for (vdMDIChildFrame* f : {early, late}) {
+        const std::vector<int> at = order(f);
+        EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << (f == early ? "made at the start" : "made late");
+        EXPECT_EQ(at[4], at[3] + 1) << (f == early ? "made at the start" : "made late");
+    }
 }
 
 } // namespace
