@@ -180,16 +180,19 @@ TEST_F(ThemeSwitchLook, ASessionSwitchedToAThemeLooksAsOneStartedInIt)
             const std::map<std::string, Look> started = Looks();
             DestroyFrame();
 
+            int grabbed = 0;
             for (const auto& [window, look] : started) {
                 const auto seen = switched.find(window);
                 ASSERT_NE(seen, switched.end()) << window;
                 EXPECT_EQ(seen->second.colours, look.colours) << window;
                 if (!look.shown.IsOk())
                     continue;
+                ++grabbed;
                 ASSERT_EQ(seen->second.shown.GetSize(), look.shown.GetSize()) << window;
                 EXPECT_EQ(DifferingPixels(seen->second.shown, look.shown), 0) << window;
             }
             EXPECT_EQ(switched.size(), started.size());
+            EXPECT_GE(grabbed, 4) << "the scroll bars, the tab rows, the tool bars and the status bar are on screen";
         }
     }
 }
