@@ -1,7 +1,9 @@
 // VeldaneXFrame: committed settings pushed into the open sessions, the current theme applied everywhere, and the
 // compare font of the active session's kind made larger or smaller, kept in the theme's file.
 
+#include <wx/aui/auibook.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
@@ -25,6 +27,18 @@
 
 namespace {
 
+// The sessions' notebook and its tab rows took the toolkit's workspace colour when they were made, in the lightness
+// of the theme then current; they take the one of the new theme's lightness, as a start in that theme gives.
+void FollowToolkitWorkspaceColour(wxAuiNotebook* sessions)
+{
+    if (!sessions)
+        return;
+    const wxColour workspace = wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE);
+    sessions->SetOwnBackgroundColour(workspace);
+    for (wxWindow* child : sessions->GetChildren())
+        if (dynamic_cast<wxAuiTabCtrl*>(child))
+            child->SetOwnBackgroundColour(workspace);
+}
 
 // Sessions of one kind draw with one compare font of the theme: binary, table, or text (Git included).
 enum class FontGroup { None, Binary, Table, Text };
@@ -197,6 +211,7 @@ void VeldaneXFrame::ApplyFontChangeToOpenSessions(int compareModeIn)
 void VeldaneXFrame::ApplyNewTheme()
 {
     kortaThemes::ThemableControl::ApplyThemes();
+    FollowToolkitWorkspaceColour(GetNotebook());
     if (m_auiManager)
         m_auiManager->Update();
     UpdateLAFPreviewColorsAndFonts();

@@ -6,7 +6,6 @@
 #include <wx/aui/auibar.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
-#include <wx/settings.h>
 #include <wx/stattext.h>
 
 #include "foundation/compare/CompareMode.h"
@@ -26,9 +25,7 @@ constexpr unsigned kRelPaneWidth = 13;
 
 CRelPane* MakeRelPane(vdMDIChildFrame* frame, int id)
 {
-    auto* pane = new CRelPane(frame, frame, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
-    pane->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    return pane;
+    return new CRelPane(frame, frame, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
 }
 
 void Place(wxGridBagSizer* grid, wxWindow* w, int row, int col, int rowSpan = 1, int colSpan = 1)

@@ -4,6 +4,7 @@
 #include <array>
 
 #include <wx/dcbuffer.h>
+#include <wx/settings.h>
 
 #include "foundation/services/UiScale.h"
 #include "textview/BlockBorders.h"
@@ -27,9 +28,12 @@ constexpr unsigned kLyingGap = 10;
 
 CRelPane::CRelPane(TextSideViewSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                    const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style), m_pParentSession(pParentSession), m_iControlId(id)
+    : wxPanel(parent, id, pos, size, style), kortaThemes::ThemableControl(0), m_pParentSession(pParentSession),
+      m_iControlId(id)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) { NotifyDestroyOf(this, event); });
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     Bind(wxEVT_PAINT, &CRelPane::OnPaint, this);
     Bind(wxEVT_SIZE, &CRelPane::OnResize, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent& e) { e.Skip(); });
@@ -133,6 +137,14 @@ void CRelPane::PaintPane(wxDC& dc)
                     kortaThemes::wxCol(Colours().textCompare.activeSplitter3Way));
     }
     DrawFigures(dc, wxRect(0, 0, w, h));
+}
+
+void CRelPane::ApplyTheme()
+{
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    SetBackgroundColour(face);
+    for (wxWindow* child : GetChildren())
+        child->SetBackgroundColour(face);
 }
 
 void CRelPane::OnPaint(wxPaintEvent&)

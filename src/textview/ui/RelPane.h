@@ -6,6 +6,9 @@
 
 #include <wx/panel.h>
 
+#include "themes/ThemeProperty.h"
+#include "themes/ui/ThemableControl.h"
+
 class TextSideViewSession;
 
 // Window ids of the relation panes.
@@ -13,7 +16,9 @@ constexpr int kRelPane12Id = 12010;
 constexpr int kRelPane23Id = 12011;
 constexpr int kRelPaneGitId = 12012;
 
-class CRelPane : public wxPanel {
+// It stands on the toolkit's button face, which changes with the theme's lightness: it is re-read on every
+// theme change, for the pane and for the merge buttons it holds, which took it from the pane when they were made.
+class CRelPane : public wxPanel, public kortaThemes::ThemableControl {
 public:
     CRelPane(TextSideViewSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
              const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE);
@@ -30,6 +35,9 @@ public:
     // Places the merge buttons for the pane's size, the orientation of the panes and the session's merge mode.
     void ResizeControl();
 
+    void ApplyTheme() override;
+    kortaThemes::ThemeProperty& GetThemeProperty() override { return m_noThemeColours; }
+
 private:
     // The figures of the blocks in view of the pane's pair.
     void DrawFigures(wxDC& dc, const wxRect& area);
@@ -40,6 +48,7 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
 
+    kortaThemes::DummyThemeProperty m_noThemeColours;
     TextSideViewSession* m_pParentSession = nullptr;
     int m_bCaptured = 0;
     int m_bSwitchOn = 0;
