@@ -391,9 +391,10 @@ struct vdMDIChildFrame::FolderFill {
     // Only rows with rows of their own are asked for as parents while filling; the lookup of every row is built
     // once all are in.
     std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
+    directory_result_file_data* first = nullptr;
     directory_result_file_data* next = nullptr;
-    // The rows each pane holds.
-    std::size_t appended[3] = {};
+    // The rows each pane shows so far (counted only while a first page is filled).
+    std::size_t shown[3] = {};
 };
 
 namespace {
@@ -429,6 +430,22 @@ std::size_t PageRows(CVDTreeCtrlEx* tree)
     const int line = std::max(1, tree->GetMainWindow()->VDx_GetTreeLineHeight());
     const int height = std::max(wxGetDisplaySize().y, tree->GetMainWindow()->GetClientSize().y);
     return static_cast<std::size_t>(height / line) + 2;
+}
+
+// Whether every row above the item is open.
+bool ShownNow(const CVDTreeCtrlEx& tree, const wxTreeItemId& item)
+{
+    const wxTreeItemId root = tree.GetRootItem();
+    for (wxTreeItemId p = tree.GetItemParent(item); p.IsOk() && p != root; p = tree.GetItemParent(p))
+        if (!tree.IsExpanded(p))
+            return false;
+    return true;
+}
+
+// A row the fill opens in every pane that holds it.
+bool OpensInPanes(const directory_result_file_data* row)
+{
+    return (row->btItemState & 0x02) && (row->pFirstFile || row->pFirstFolder);
 }
 
 } // namespace
@@ -482,7 +499,7 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
         fill->types = fill->types || (fill->valid[pane - 1] && trees[pane - 1]->IsColOn(kColType));
     m_bFolderTypesMade = fill->types;
     m_bFolderRowsDiffer = false;
-    fill->next = start;
+    fill->first = fill->next = start;
     // Only a fill that restores no selection, focus or expansion leaves rows for later: those move the view to
     // rows anywhere in the tree.
     const bool firstPage = bFirstPageFirst && !m_strLastSelected1 && m_nFolderFocusLine < 0 && !m_bExpandAll &&
@@ -558,9 +575,13 @@ void vdMDIChildFrame::CompleteFolderFill()
     m_folderEntryOfRow.Build(m_lTreeListIndex);
     ExpandFolderEntries(*fill, from);
     HighlightMarked();
+    // The rows are laid out as the program's idle time had laid them out by the time the user saw the page: what
+    // comes next finds them where a whole fill left them.
     for (CVDTreeCtrlEx* tree : fill->trees)
-        if (tree)
+        if (tree) {
             tree->Thaw();
+            tree->GetMainWindow()->Settle();
+        }
     m_bMirroringFolderPanes = mirroring;
 }
 
@@ -569,7 +590,7 @@ void vdMDIChildFrame::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
     CDirModes* dm = m_pSessionDetails->GetDirModes();
     auto pageFull = [&fill, pageRows] {
         for (int pane = 1; pane <= 3; ++pane)
-            if (fill.valid[pane - 1] && fill.appended[pane - 1] < pageRows)
+            if (fill.valid[pane - 1] && fill.shown[pane - 1] < pageRows)
                 return false;
         return true;
     };
@@ -627,7 +648,8 @@ void vdMDIChildFrame::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
             } else {
                 continue;
             }
-            ++fill.appended[pane - 1];
+            if (pageRows && ShownNow(*tree, item))
+                ++fill.shown[pane - 1];
             // The row's children come next in the walk: room for them all at once, rather than the doubling's
             // slack and copies on the way, which added a fifth to what a large tree's rows hold.
             if (children)
@@ -647,29 +669,52 @@ void vdMDIChildFrame::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
 void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
 {
     CDirModes* dm = m_pSessionDetails->GetDirModes();
+    // Whether the rows a row's children go under in each pane are shown and open: its own pane row, or the
+    // hidden root where the pane holds no row of it.
+    std::unordered_map<const directory_result_file_data*, std::array<bool, 3>> childrenShown;
+    auto parentShown = [&childrenShown](const directory_result_file_data* row, int pane) {
+        const auto parent = row->pParent ? childrenShown.find(row->pParent) : childrenShown.end();
+        return parent == childrenShown.end() || parent->second[pane - 1];
+    };
+    auto noteParent = [&](const directory_result_file_data* row, const std::array<PaneRow, 3>& kinds) {
+        if (!row->pFirstFile && !row->pFirstFolder)
+            return;
+        std::array<bool, 3> open{};
+        for (int pane = 1; pane <= 3; ++pane)
+            open[pane - 1] = kinds[pane - 1] == PaneRow::None || (parentShown(row, pane) && OpensInPanes(row));
+        childrenShown[row] = open;
+    };
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
+        std::array<PaneRow, 3> kinds{};
+        for (int pane = 1; pane <= 3; ++pane)
+            kinds[pane - 1] = entry.lTreeListIndex[pane - 1].IsOk() ? PaneRow::Named : PaneRow::None;
+        noteParent(entry.Row(), kinds);
+    }
     std::size_t rows[3] = {};
     const directory_result_file_data* last = nullptr;
     for (directory_result_file_data* row = fill.next; row; row = row->pNextVisibleItem) {
         vd::MakeFolderRowTexts(row, fill.mode, fill.types);
         last = row;
-        const std::array<PaneRow, 3> shown = PaneRows(fill, row);
+        const std::array<PaneRow, 3> kinds = PaneRows(fill, row);
         bool differs = korta_util::IsNotIdenticalOrName(1, row->dwStatus, false, fill.loaded.data()) != 0;
         // Only the rows already in have rows of their own to come under them; a row to come whose parent row is
         // to come too goes under a row not made yet.
         const auto parentEntry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
-        const bool parentIn = !row->pParent || parentEntry != fill.entryOf.end();
+        const bool parentIn = !row->pParent || parentEntry != fill.entryOf.end() || !childrenShown.count(row->pParent);
         for (int pane = 1; pane <= 3; ++pane) {
-            if (shown[pane - 1] == PaneRow::None)
+            if (kinds[pane - 1] == PaneRow::None)
                 continue;
-            differs = differs || shown[pane - 1] == PaneRow::Placeholder;
+            differs = differs || kinds[pane - 1] == PaneRow::Placeholder;
             CVDTreeCtrlEx* tree = fill.trees[pane - 1];
             tree->NoteRowTexts(row);
-            ++rows[pane - 1];
+            if (parentShown(row, pane))
+                ++rows[pane - 1];
             if (parentIn)
                 tree->GetMainWindow()->NoteChildToCome(
                     parentEntry == fill.entryOf.end() ? wxTreeItemId()
                                                       : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1]);
         }
+        noteParent(row, kinds);
         if (differs) {
             m_bFolderRowsDiffer = true;
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
