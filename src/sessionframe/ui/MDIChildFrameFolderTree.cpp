@@ -391,7 +391,6 @@ struct vdMDIChildFrame::FolderFill {
     // Only rows with rows of their own are asked for as parents while filling; the lookup of every row is built
     // once all are in.
     std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
-    directory_result_file_data* first = nullptr;
     directory_result_file_data* next = nullptr;
     // The rows each pane shows so far (counted only while a first page is filled).
     std::size_t shown[3] = {};
@@ -448,6 +447,18 @@ bool OpensInPanes(const directory_result_file_data* row)
     return (row->btItemState & 0x02) && (row->pFirstFile || row->pFirstFolder);
 }
 
+// A row the fill opens that some pane holds closed, with no children yet to open it by.
+bool OpensOnlyWithChildren(const stDirTreeListIndex& entry, CVDTreeCtrlEx* const (&trees)[3])
+{
+    if (!OpensInPanes(entry.Row()))
+        return false;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
+            item.IsOk() && !trees[pane - 1]->IsExpanded(item) && !trees[pane - 1]->ItemHasChildren(item))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/)
@@ -499,7 +510,7 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
         fill->types = fill->types || (fill->valid[pane - 1] && trees[pane - 1]->IsColOn(kColType));
     m_bFolderTypesMade = fill->types;
     m_bFolderRowsDiffer = false;
-    fill->first = fill->next = start;
+    fill->next = start;
     // Only a fill that restores no selection, focus or expansion leaves rows for later: those move the view to
     // rows anywhere in the tree.
     const bool firstPage = bFirstPageFirst && !m_strLastSelected1 && m_nFolderFocusLine < 0 && !m_bExpandAll &&
@@ -512,13 +523,9 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
     AppendFolderRows(*fill, pageRows);
     // A folder row that opens only once its first child is in (a middle row with no picture) would show closed
     // until the rest is in: such a fill is completed at once.
-    for (const stDirTreeListIndex& entry : m_lTreeListIndex)
-        for (int pane = 1; pane <= 3 && fill->next; ++pane)
-            if (const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
-                item.IsOk() && (entry.Row()->btItemState & 0x02) &&
-                (entry.Row()->pFirstFile || entry.Row()->pFirstFolder) && !trees[pane - 1]->IsExpanded(item) &&
-                !trees[pane - 1]->ItemHasChildren(item))
-                AppendFolderRows(*fill, 0);
+    auto opensLate = [&trees](const stDirTreeListIndex& entry) { return OpensOnlyWithChildren(entry, trees); };
+    if (fill->next && std::any_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(), opensLate))
+        AppendFolderRows(*fill, 0);
     if (fill->next)
         NoteFolderRowsToCome(*fill);
     else
@@ -575,12 +582,12 @@ void vdMDIChildFrame::CompleteFolderFill()
     m_folderEntryOfRow.Build(m_lTreeListIndex);
     ExpandFolderEntries(*fill, from);
     HighlightMarked();
-    // The rows are laid out as the program's idle time had laid them out by the time the user saw the page: what
-    // comes next finds them where a whole fill left them.
+    // The rows are laid out as the first paint of a whole fill laid them out: what comes next finds them where it
+    // did, and the scroll bars are sized when the program idles next, as they were.
     for (CVDTreeCtrlEx* tree : fill->trees)
         if (tree) {
             tree->Thaw();
-            tree->GetMainWindow()->Settle();
+            tree->GetMainWindow()->EnsureLayout();
         }
     m_bMirroringFolderPanes = mirroring;
 }
@@ -729,8 +736,7 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
 void vdMDIChildFrame::ExpandFolderEntries(const FolderFill& fill, std::size_t from)
 {
     for (std::size_t at = from; at < m_lTreeListIndex.size(); ++at)
-        if (const stDirTreeListIndex& entry = m_lTreeListIndex[at]; (entry.Row()->btItemState & 0x02) &&
-                                                                    (entry.Row()->pFirstFile || entry.Row()->pFirstFolder))
+        if (const stDirTreeListIndex& entry = m_lTreeListIndex[at]; OpensInPanes(entry.Row()))
             for (int pane = 1; pane <= 3; ++pane)
                 if (fill.valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
                     fill.trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);

@@ -214,11 +214,6 @@ void kortaTreeListMainWindow::AdjustMyScrollbars()
 void kortaTreeListMainWindow::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    Settle();
-}
-
-void kortaTreeListMainWindow::Settle()
-{
     if (!m_dirty)
         return;
     m_dirty = false;

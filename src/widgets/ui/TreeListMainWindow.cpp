@@ -224,9 +224,11 @@ wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& paren
     parent->m_children.push_back(item);
     if (m_rowsToCome > 0)
         --m_rowsToCome;
-    if (!m_childrenToCome.empty())
-        if (const auto coming = m_childrenToCome.find(parent); coming != m_childrenToCome.end() && --coming->second == 0)
+    if (!m_childrenToCome.empty()) {
+        const auto coming = m_childrenToCome.find(parent);
+        if (coming != m_childrenToCome.end() && --coming->second == 0)
             m_childrenToCome.erase(coming);
+    }
     return item;
 }
 

@@ -142,8 +142,6 @@ public:
     // The next idle repaints and sizes the scroll bars; the rows keep their places (a column right of the tree
     // column changed its width, say).
     void MarkRepaintDue() { m_dirty = true; }
-    // Does the idle work now: the layout, the repaint and the scroll bars a change made due.
-    void Settle();
     // Lays the rows out now when a change made the positions stale; the idle work stays pending.
     void EnsureLayout();
     // The rows shown in display order, as the last layout placed them.

@@ -123,6 +123,13 @@ protected:
         }
     }
 
+    // The rows laid out as a paint lays them out.
+    static void LayOut(vdMDIChildFrame& f)
+    {
+        for (int pane = 1; pane <= Panes(f); ++pane)
+            f.FolderTree(pane)->GetMainWindow()->EnsureLayout();
+    }
+
     // Fills the panes anew as a compare's end does, up to where the first paint is on the screen; the toolkit
     // sizes the panes meanwhile (nothing brings the rest in before FolderFirstPagePainted).
     static void FillFirstPage(vdMDIChildFrame& f)
@@ -131,7 +138,8 @@ protected:
         ASSERT_TRUE(f.FolderFillPending()) << "the result is larger than a page";
         Pump(std::chrono::milliseconds(50));
         ASSERT_TRUE(f.FolderFillPending());
-        EXPECT_LT(f.FolderTree(1)->GetCount(), static_cast<std::size_t>(f.m_nItemsCount)) << "only the first page is in";
+        EXPECT_LT(f.FolderTree(1)->GetCount(), static_cast<std::size_t>(f.m_nItemsCount))
+            << "only the first page is in";
     }
 
     static SessionSeen Seen(vdMDIChildFrame& f)
@@ -240,8 +248,8 @@ TEST_F(FolderFirstPageFill, TheFirstPageIsWhatTheWholeFillShows)
     }
 }
 
-// Whatever the user does between the first paint and the rest of the rows finds every row in: each command
-// gives what it gives after a whole fill.
+// Whatever the user does between the first paint and the rest of the rows finds every row in: each command, as
+// the first event after the first paint, gives what it gives as the first event after a whole fill's paint.
 TEST_F(FolderFirstPageFill, CommandsBeforeTheRestIsInSeeTheWholeTree)
 {
     auto key = [](vdMDIChildFrame& f, int code) {
@@ -265,13 +273,19 @@ TEST_F(FolderFirstPageFill, CommandsBeforeTheRestIsInSeeTheWholeTree)
     const std::vector<std::wstring> trees = Trees(2);
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
+        // The command as the first event after a whole fill's first paint, which lays the rows out.
         vdMDIChildFrame* whole = Compared(VD_MODE_FOLDER, trees);
+        whole->FillTree(nullptr);
+        LayOut(*whole);
         c.command(*whole);
         Pump(std::chrono::milliseconds(20));
         Settle(*whole);
 
+        // And as the first event after the first page's paint.
         vdMDIChildFrame* early = Compared(VD_MODE_FOLDER, trees);
-        FillFirstPage(*early);
+        early->FillTreeFirstPageFirst();
+        ASSERT_TRUE(early->FolderFillPending());
+        LayOut(*early);
         early->FolderFirstPagePainted();
         c.command(*early);
         EXPECT_FALSE(early->FolderFillPending()) << "the command needed the rest first";
