@@ -1,5 +1,5 @@
-// FolderFillGuard: while a folder fill has rows left for after its first paint, any event but a paint or a queued
-// call completes the fill before it is handled, so that nothing the user does meets a partly filled tree.
+// FolderFillGuard: while a folder fill has rows left for after its first paint, any event that may ask for rows
+// completes the fill before it is handled, so that nothing the user does meets a partly filled tree.
 #pragma once
 
 #include <functional>
@@ -35,7 +35,7 @@ public:
 
     int FilterEvent(wxEvent& event) override
     {
-        if (m_armed && wxThread::IsMain() && !Passive(event.GetEventType())) {
+        if (m_armed && wxThread::IsMain() && NeedsRows(event)) {
             m_armed = false;
             m_complete();
         }
@@ -43,11 +43,22 @@ public:
     }
 
 private:
-    // Painting what is filled needs nothing more; a queued call that needs the rows asks for them itself.
-    static bool Passive(wxEventType type)
+    // What the user does (keys, the mouse, commands, the scroll bars), timers and workers' messages may ask for
+    // any row. Painting, sizing, idle work and the tools' states do not: the first page covers the screen's
+    // height, and the column widths, the scroll range, the outcome and the steps through the differences are told
+    // of every row. A queued call that needs the rows asks for them itself.
+    static bool NeedsRows(const wxEvent& event)
     {
-        return type == wxEVT_PAINT || type == wxEVT_ERASE_BACKGROUND || type == wxEVT_NC_PAINT ||
-               type == wxEVT_ASYNC_METHOD_CALL;
+        if (event.GetEventCategory() &
+            (wxEVT_CATEGORY_USER_INPUT | wxEVT_CATEGORY_TIMER | wxEVT_CATEGORY_THREAD | wxEVT_CATEGORY_SOCKET))
+            return true;
+        const wxEventType type = event.GetEventType();
+        for (const wxEventType scroll : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                                         wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                                         wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+            if (type == scroll)
+                return true;
+        return false;
     }
 
     std::function<void()> m_complete;

@@ -820,13 +820,13 @@ public:
     // Fills every pane from the result's visible rows, one aligned row per result row in each pane.
     void FillTree(directory_result_file_data* pFirstVisibleItem);
     // The fill of a compare's end: when nothing the fill restores moves the view, only the first page of the
-    // panes is filled (with the scroll range, column widths and outcome of all rows); the rest follows right after
-    // the first paint, or before any event that comes first (CompleteFolderFill).
+    // panes is filled (with the scroll range, column widths and outcome of all rows); the rest follows once the
+    // first paint is on the screen (FolderFirstPagePainted, CompleteFolderFill).
     void FillTreeFirstPageFirst();
     // Appends the rows a first-page fill left; every query or command that needs the whole tree finds it filled.
     void CompleteFolderFill();
-    // Once the first page is on the screen: the rest is appended when the program next handles its queued
-    // calls, or before any other event that comes first.
+    // Once the first page is on the screen: the rest is appended after the calls queued so far, or before any
+    // event that needs it (FolderFillGuard).
     void FolderFirstPagePainted();
     bool FolderFillPending() const { return m_folderFill != nullptr; }
     int ClearTree();

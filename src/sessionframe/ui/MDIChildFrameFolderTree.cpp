@@ -8,6 +8,8 @@
 #include <utility>
 
 #include <wx/intl.h>
+#include <wx/app.h>
+#include <wx/weakref.h>
 #include <wx/wupdlock.h>
 
 #include "folders/DirModes.h"
@@ -221,11 +223,15 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
 
 void vdMDIChildFrame::FolderFirstPagePainted()
 {
-    // The rows after the first page are appended next, or before any event that comes first.
     if (!FolderFillPending())
         return;
+    // The rest comes after the calls the program queued up to the paint, or before the next event that needs it.
+    // Queued with the application: calls queued with the session ran before those queued during the paint.
     m_folderFillGuard.Arm();
-    CallAfter([this] { CompleteFolderFill(); });
+    wxTheApp->CallAfter([session = wxWeakRef<vdMDIChildFrame>(this)] {
+        if (session)
+            session->CompleteFolderFill();
+    });
 }
 
 void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
