@@ -149,18 +149,16 @@ protected:
             CVDTreeCtrlEx* tree = f.FolderTree(pane);
             kortaTreeListMainWindow* main = tree->GetMainWindow();
             PaneSeen p;
-            const wxTreeItemId root = tree->GetRootItem();
-            for (wxTreeItemId item = tree->GetNext(root); item.IsOk(); item = tree->GetNext(item)) {
+            ForEachPaneRow(*tree, [&](const wxTreeItemId& item, int depth) {
                 PaneRowSeen row;
                 row.name = tree->GetItemText(item).ToStdString();
                 row.image = tree->GetItemImage(item);
                 row.colour = tree->GetItemTextColorIndex(item);
                 row.background = tree->GetItemBackgroundColorIndex(item);
                 row.expanded = tree->IsExpanded(item);
-                for (wxTreeItemId up = tree->GetItemParent(item); up.IsOk() && up != root; up = tree->GetItemParent(up))
-                    ++row.depth;
+                row.depth = depth;
                 p.rows.push_back(row);
-            }
+            });
             for (int c = 0; c < tree->GetColumnCount(); ++c)
                 p.columnWidths.push_back(tree->GetColumnWidth(c));
             const wxTreeItemId current = main->GetCurrentItem(), selected = tree->GetSelection();
