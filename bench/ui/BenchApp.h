@@ -82,6 +82,8 @@ protected:
     virtual wxWindow* FindWatchedView() = 0;
     virtual bool ShowsComparedRows() const = 0;
     virtual void Measure() = 0;
+    // The first paint is on the screen and nothing else has been handled since (a picture of it, say).
+    virtual void FirstPainted() {}
 
     double m_firstPaint = 0;
 
@@ -120,6 +122,7 @@ private:
                     m_firstPaint = EpochSeconds();
                     // Beside the figures the scripts read: what the program's own start costs the main thread.
                     std::fprintf(stderr, "main_thread_cpu_to_paint_ms %.1f\n", ThreadCpuSeconds() * 1000.0);
+                    FirstPainted();
                     // A count of the start alone (instructions, profiles) ends here, before the tool's own
                     // repaints and scrolls.
                     if (std::getenv("VD_BENCH_STOP_AT_PAINT"))

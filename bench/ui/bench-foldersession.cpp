@@ -5,9 +5,9 @@
 // started the tool subtracts its own start time. Then every folder row is opened in both panes and painted (once),
 // both panes' page is repainted and both are scrolled by a page, SAMPLES times each (median), and the program ends.
 // rows counts the result rows the panes hold, shown_rows those a scroll can reach once every folder is open.
-// VD_BENCH_SHOTS=FOLDER takes the pictures (every folder open: the first page with a row selected and focused,
-// after page scrolls down and up, the last page, and sideways). VD_BENCH_COUNT=repaint|scroll (scroll unless
-// set).
+// VD_BENCH_SHOTS=FOLDER takes the pictures (the first paint as it came; then, with every folder open: the first
+// page with a row selected and focused, after page scrolls down and up, the last page, and sideways).
+// VD_BENCH_COUNT=repaint|scroll (scroll unless set).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -107,6 +107,18 @@ private:
         for (CVDTreeCtrlEx* tree : {m_left, m_right})
             tree->GetMainWindow()->Scroll(3, -1);
         Shot(folder, "sideways");
+    }
+
+    // The screen as the first paint left it, before the program handles anything else: the drawing was sent to
+    // the server on the way here, and the wait lets it draw; no event is handled meanwhile.
+    void FirstPainted() override
+    {
+        if (const char* folder = std::getenv("VD_BENCH_SHOTS")) {
+            wxMilliSleep(300);
+            const std::string command = std::string("import -window root '") + folder + "/first-paint.png'";
+            if (std::system(command.c_str()) != 0)
+                std::fprintf(stderr, "no picture: %s\n", command.c_str());
+        }
     }
 
     void Measure() override

@@ -180,6 +180,15 @@ int CVDTreeCtrlEx::MaxNameColWidth()
     return m_nMaxNameColWidth;
 }
 
+void CVDTreeCtrlEx::NoteRowTexts(const directory_result_file_data* pItem)
+{
+    RaiseMax(m_nMaxTypeColWidth, vd::folderrow::TypeText(pItem));
+    const wchar_t* status = m_TreeClassIndex == 1                 ? vd::folderrow::StatusText(pItem, 12)
+                            : m_TreeClassIndex == 2 && m_bDir3Mode ? vd::folderrow::StatusText(pItem, 23)
+                                                                   : nullptr;
+    RaiseMax(m_nMaxStatusColWidth, status);
+}
+
 wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& parent,
                                                directory_result_file_data* pItem, const wchar_t* pName, int image,
                                                int statusType)
@@ -188,11 +197,7 @@ wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, 
         return {};
     m_bShowTypeIconPath = false;
     m_nMaxNameColWidth = -1;
-    RaiseMax(m_nMaxTypeColWidth, vd::folderrow::TypeText(pItem));
-    const wchar_t* status = m_TreeClassIndex == 1                 ? vd::folderrow::StatusText(pItem, 12)
-                            : m_TreeClassIndex == 2 && m_bDir3Mode ? vd::folderrow::StatusText(pItem, 23)
-                                                                   : nullptr;
-    RaiseMax(m_nMaxStatusColWidth, status);
+    NoteRowTexts(pItem);
     const bool empty = !PresentOn(pItem, m_TreeClassIndex);
     const bool topLevel = !parent.IsOk();
     const wxTreeItemId item = AppendSourceItem(topLevel ? m_RootItem : parent, pItem, -1, image);

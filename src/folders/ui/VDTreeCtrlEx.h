@@ -81,6 +81,9 @@ public:
     // The cell of a row in a column, in the rows' window; false when the row or the column is not shown.
     bool GetCellRect(const wxTreeItemId& item, int iColumn, wxRect& rect);
 
+    // Raises the widest type and status texts with a row's, as appending it does: a fill that appends the row
+    // later sizes the columns by it now.
+    void NoteRowTexts(const directory_result_file_data* pItem);
     // Raises the widest type text with one of a row's.
     void NoteTypeText(const wchar_t* text) { RaiseMax(m_nMaxTypeColWidth, text); }
     // The widest name the pane shows, in pixels.

@@ -20,6 +20,7 @@
 #include "folders/ui/FolderTreeIndex.h"
 #include "folders/ui/FolderBarHost.h"
 #include "folders/ui/FolderViewHost.h"
+#include "sessionframe/ui/FolderFillGuard.h"
 #include "foundation/text/StringList.h"
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
@@ -828,6 +829,16 @@ public:
     bool CompareFolders(int bNoCompareOnLoad);
     // Fills every pane from the result's visible rows, one aligned row per result row in each pane.
     void FillTree(directory_result_file_data* pFirstVisibleItem);
+    // The fill of a compare's end: when nothing the fill restores moves the view, only the first page of the
+    // panes is filled (with the scroll range, column widths and outcome of all rows); the rest follows once the
+    // first paint is on the screen (FolderFirstPagePainted, CompleteFolderFill).
+    void FillTreeFirstPageFirst();
+    // Appends the rows a first-page fill left; every query or command that needs the whole tree finds it filled.
+    void CompleteFolderFill();
+    // Once the first page is on the screen: the rest is appended after the calls queued so far, or before any
+    // event that needs it (FolderFillGuard).
+    void FolderFirstPagePainted();
+    bool FolderFillPending() const { return m_folderFill != nullptr; }
     int ClearTree();
     // Renumbers the result's visible rows; their count.
     int ReNumber(int iRemoveHiddenAndMarked);
@@ -945,6 +956,19 @@ public:
     int m_nCurrentFrame = 1;
     vdFolderSelection m_folderSelection;
     std::vector<stDirTreeListIndex> m_lTreeListIndex;
+    // A fill in progress (MDIChildFrameFolderTree.cpp): what the rows are appended with, and the row to go on at.
+    struct FolderFill;
+    void FillFolderRows(bool bFirstPageFirst);
+    // Appends rows from the fill's next one: every row when pageRows is 0, else until every pane holds pageRows.
+    void AppendFolderRows(FolderFill& fill, std::size_t pageRows);
+    // What appending the rows after the fill's next would add: the panes' rows and connecting lines to come, the
+    // column widths, whether a row differs.
+    void NoteFolderRowsToCome(FolderFill& fill);
+    void ExpandFolderEntries(const FolderFill& fill, std::size_t from);
+    std::shared_ptr<FolderFill> m_folderFill;
+    FolderFillGuard m_folderFillGuard{[this] { CompleteFolderFill(); }};
+    // Some row of the last fill counts as a difference (the outcome tells the result the same when none does).
+    bool m_bFolderRowsDiffer = false;
     // The index entry of each result row shown; a pane's tree row names its result row as its source.
     FolderEntryLookup m_folderEntryOfRow;
     // The last fill made the rows' type texts (only when a pane showed its type column).

@@ -10,6 +10,7 @@
 
 void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
 {
+    CompleteFolderFill();
     // While a compare runs its worker builds rows into the result and links them to the rows above: the rows'
     // records are left alone until it has ended, the panes' rows close now.
     const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include <wx/intl.h>
+#include <wx/app.h>
+#include <wx/weakref.h>
 #include <wx/wupdlock.h>
 
 #include "folders/DirModes.h"
@@ -216,6 +218,20 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         TakeFolderCompareEnd(*dm);
     }
     Update();
+    FolderFirstPagePainted();
+}
+
+void vdMDIChildFrame::FolderFirstPagePainted()
+{
+    if (!FolderFillPending())
+        return;
+    // The rest comes after the calls the program queued up to the paint, or before the next event that needs it.
+    // Queued with the application: calls queued with the session ran before those queued during the paint.
+    m_folderFillGuard.Arm();
+    wxTheApp->CallAfter([session = wxWeakRef<vdMDIChildFrame>(this)] {
+        if (session)
+            session->CompleteFolderFill();
+    });
 }
 
 void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
@@ -235,7 +251,7 @@ void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
     // What was compared before a stop is shown as it stands, with no outcome: the go tool offers the compare.
     if (stopped)
         ReNumber(0);
-    FillTree(nullptr);
+    FillTreeFirstPageFirst();
     CloseRowsClosedDuringCompare();
     if (stopped)
         return;
@@ -254,8 +270,8 @@ void vdMDIChildFrame::ShowFolderOutcome()
     vdSessionDetails& d = *m_pSessionDetails;
     d.m_bCannotOpen = false;
     d.m_bCompareNothing = dm->CompareNothing();
-    d.m_bSame = std::none_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(),
-                             [](const stDirTreeListIndex& entry) { return entry.CountsAsDifference(); });
+    // Told by the fill, which knows it of the rows it has still to append too.
+    d.m_bSame = !m_bFolderRowsDiffer;
     // The summary counts the compared root's files and folders by state.
     d.m_pnNumFilesD3M.fill(0);
     const directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
@@ -349,6 +365,10 @@ int vdMDIChildFrame::ClearTree()
         }
     m_lTreeListIndex.clear();
     m_folderEntryOfRow.Clear();
+    m_bFolderRowsDiffer = false;
+    // A fill that had rows to come is over with its rows.
+    m_folderFill.reset();
+    m_folderFillGuard.Disarm();
     // The rows are gone: stepping through the differences starts again.
     for (wxTreeItemId& row : m_lastStepRows)
         row = wxTreeItemId();
@@ -360,7 +380,104 @@ int vdMDIChildFrame::ClearTree()
     return 0;
 }
 
+// The panes' rows of a fill and what they are appended with; `next` is the row the fill goes on at (null once
+// every row is in).
+struct vdMDIChildFrame::FolderFill {
+    const kortaThemes::Theme* theme = nullptr;
+    int mode = 0;
+    bool threeWay = false;
+    CVDTreeCtrlEx* trees[3] = {};
+    bool valid[3] = {};
+    bool named[3] = {};
+    std::array<bool, 3> loaded{};
+    bool types = false;
+    bool mirroring = false;
+    // The rows' texts are made up to here (the rows to come had theirs made for the column widths).
+    const directory_result_file_data* textsMadeTo = nullptr;
+    // Only rows with rows of their own are asked for as parents while filling; the lookup of every row is built
+    // once all are in.
+    std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
+    directory_result_file_data* next = nullptr;
+    // The rows each pane shows so far (counted only while a first page is filled).
+    std::size_t shown[3] = {};
+};
+
+namespace {
+
+enum class PaneRow { None, Named, Placeholder };
+
+// What a pane shows of a row: its name, a row with no name that keeps the panes aligned, or nothing (a side that
+// takes part without a name).
+std::array<PaneRow, 3> PaneRows(const vdMDIChildFrame::FolderFill& fill, const directory_result_file_data* row)
+{
+    bool counts[3];
+    for (int n = 1; n <= 3; ++n)
+        counts[n - 1] = (n < 3 || fill.threeWay) && (HasSide(row, n) || fill.named[n - 1]);
+    std::array<PaneRow, 3> rows{PaneRow::None, PaneRow::None, PaneRow::None};
+    for (int pane = 1; pane <= 3; ++pane) {
+        if (!fill.valid[pane - 1])
+            continue;
+        if (counts[pane - 1]) {
+            const wchar_t* name = NameFor(row, pane);
+            if (name && *name)
+                rows[pane - 1] = PaneRow::Named;
+        } else if (counts[0] || counts[1] || counts[2]) {
+            rows[pane - 1] = PaneRow::Placeholder;
+        }
+    }
+    return rows;
+}
+
+// The rows a first page shows: as many as the screen is high, the pane's own height if it is higher, and two
+// more, so that the last row shown and the one below it are in.
+std::size_t PageRows(CVDTreeCtrlEx* tree)
+{
+    const int line = std::max(1, tree->GetMainWindow()->VDx_GetTreeLineHeight());
+    const int height = std::max(wxGetDisplaySize().y, tree->GetMainWindow()->GetClientSize().y);
+    return static_cast<std::size_t>(height / line) + 2;
+}
+
+// Whether every row above the item is open.
+bool ShownNow(const CVDTreeCtrlEx& tree, const wxTreeItemId& item)
+{
+    const wxTreeItemId root = tree.GetRootItem();
+    for (wxTreeItemId p = tree.GetItemParent(item); p.IsOk() && p != root; p = tree.GetItemParent(p))
+        if (!tree.IsExpanded(p))
+            return false;
+    return true;
+}
+
+// A row the fill opens in every pane that holds it.
+bool OpensInPanes(const directory_result_file_data* row)
+{
+    return (row->btItemState & 0x02) && (row->pFirstFile || row->pFirstFolder);
+}
+
+// A row the fill opens that some pane holds closed, with no children yet to open it by.
+bool OpensOnlyWithChildren(const stDirTreeListIndex& entry, CVDTreeCtrlEx* const (&trees)[3])
+{
+    if (!OpensInPanes(entry.Row()))
+        return false;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
+            item.IsOk() && !trees[pane - 1]->IsExpanded(item) && !trees[pane - 1]->ItemHasChildren(item))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/)
+{
+    FillFolderRows(false);
+}
+
+void vdMDIChildFrame::FillTreeFirstPageFirst()
+{
+    FillFolderRows(true);
+}
+
+void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
 {
     if (!m_pSessionDetails)
         return;
@@ -370,15 +487,16 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     // fills them anew.
     if (dm && dm->IsInProgress())
         return;
-    const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
-    const int mode = GetCompareMode();
-    const bool threeWay = mode == VD_MODE_FOLDER_3WAY;
-    CVDTreeCtrlEx* trees[3] = {FolderTree(1), FolderTree(2), threeWay ? FolderTree(3) : nullptr};
-    bool valid[3];
-    for (int n = 1; n <= 3; ++n)
-        valid[n - 1] = trees[n - 1] && dm && !dm->GetSidePath(n).empty();
-
-    const bool mirroring = m_bMirroringFolderPanes;
+    auto fill = std::make_shared<FolderFill>();
+    fill->theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+    fill->mode = GetCompareMode();
+    fill->threeWay = fill->mode == VD_MODE_FOLDER_3WAY;
+    CVDTreeCtrlEx* (&trees)[3] = fill->trees;
+    for (int n = 1; n <= 3; ++n) {
+        trees[n - 1] = n < 3 || fill->threeWay ? FolderTree(n) : nullptr;
+        fill->valid[n - 1] = trees[n - 1] && dm && !dm->GetSidePath(n).empty();
+    }
+    fill->mirroring = m_bMirroringFolderPanes;
     m_bMirroringFolderPanes = true;
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
@@ -386,98 +504,44 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
     ClearTree();
     directory_result_file_data* start = dm && dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
     m_pLastFirstVisibleItem = start;
-    const bool named[3] = {m_pSessionDetails->IsFileNameSet(1), m_pSessionDetails->IsFileNameSet(2),
-                           threeWay && m_pSessionDetails->IsFileNameSet(3)};
+    for (int n = 1; n <= 3; ++n)
+        fill->named[n - 1] = (n < 3 || fill->threeWay) && m_pSessionDetails->IsFileNameSet(n);
     // Room for every row at once: growing the index row by row copied it again and again. The last renumbering
     // counted the rows the walk below meets; walking them once more for the count cost a cache miss a row.
     m_lTreeListIndex.reserve(start ? static_cast<std::size_t>(std::max(m_nItemsCount, 1)) : 0);
-    // Only rows with rows of their own are asked for as parents while filling; the lookup of every row is
-    // built once all are in.
-    std::unordered_map<const directory_result_file_data*, std::size_t> entryOf;
     // The sides a status is read against, the same for every row.
-    const std::array<bool, 3> loaded = dm ? LoadedSides(dm->Session()) : std::array<bool, 3>{};
+    fill->loaded = dm ? LoadedSides(dm->Session()) : std::array<bool, 3>{};
     // A type text costs more than the rest of a row's texts: made only while a pane shows the column.
-    bool types = false;
     for (int pane = 1; pane <= 3; ++pane)
-        types = types || (valid[pane - 1] && trees[pane - 1]->IsColOn(kColType));
-    m_bFolderTypesMade = types;
-    for (directory_result_file_data* row = start; row; row = row->pNextVisibleItem) {
-        vd::MakeFolderRowTexts(row, mode, types);
-        stDirTreeListIndex entry;
-        entry.SetRow(row);
-        entry.SetCanOpen(row->btAutodetect == 4 || row->pFirstFile || row->pFirstFolder);
-        bool counts[3];
-        for (int n = 1; n <= 3; ++n)
-            counts[n - 1] = (n < 3 || threeWay) && (HasSide(row, n) || named[n - 1]);
-        const auto parentEntry = row->pParent ? entryOf.find(row->pParent) : entryOf.end();
-        auto parentRow = [&](int pane) {
-            return parentEntry == entryOf.end() ? wxTreeItemId()
-                                                : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1];
-        };
-        entry.SetCountsAsDifference(korta_util::IsNotIdenticalOrName(1, row->dwStatus, false, loaded.data()) != 0);
-        korta_util::GetDirResultStatusData(row, loaded.data(), false);
-        const bool root = IsRootPathRow(row);
-        const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
-        const std::size_t children = ShownChildCount(row);
-        for (int pane = 1; pane <= 3; ++pane) {
-            if (!valid[pane - 1])
-                continue;
-            CVDTreeCtrlEx* tree = trees[pane - 1];
-            wxTreeItemId item;
-            if (counts[pane - 1]) {
-                const wchar_t* name = NameFor(row, pane);
-                if (!name || !*name)
-                    continue;
-                int image = 0, colourClass = 0;
-                if (pane == 2) {
-                    // The middle pane shows the row as seen from each neighbour.
-                    unsigned char status12 = 0, status23 = 0;
-                    korta_util::GetDirStatus2(row, status12, status23);
-                    image = tree->StatusImage(status12, threeWay && named[2] ? status23 : -1, root, hidden);
-                    colourClass = MiddleColourClass(row, status12, status23, counts[0], counts[2], threeWay);
-                } else {
-                    const int code = pane == 1 ? row->btSt1 : row->btSt3;
-                    image = tree->StatusImage(code, -1, root, hidden);
-                    colourClass = FolderStatusColourClass(code, false);
-                }
-                item = tree->AppendTreeListItem(theme, parentRow(pane), row, name, image, root ? 0 : colourClass);
-            } else if (counts[0] || counts[1] || counts[2]) {
-                // The pane keeps a row, with no name, so that the panes stay aligned.
-                const bool folder = row->btAutodetect == 4;
-                int picture = folder ? kPlaceholderFolder : kPlaceholderFile;
-                if (tree->m_bNoCompareOnLoad)
-                    picture = pane == 2 && threeWay && named[0] && named[2] ? kPlaceholderMiddleNotComparedThreeWay
-                                                                            : kPlaceholderNotCompared;
-                else if (pane == 2 && threeWay && named[0] && named[2])
-                    picture = folder ? kPlaceholderMiddleThreeWayFolder : kPlaceholderMiddleThreeWayFile;
-                item = tree->AppendTreeListItem(theme, parentRow(pane), row, nullptr, picture,
-                                                kRowColourPlaceholder);
-                entry.SetCountsAsDifference(true);
-            }
-            // The row's children come next in the walk: room for them all at once, rather than the doubling's
-            // slack and copies on the way, which added a fifth to what a large tree's rows hold.
-            if (children)
-                tree->ReserveChildren(item, children);
-            entry.lTreeListIndex[pane - 1] = item;
-        }
-        if (entry.CountsAsDifference())
-            dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
-        if (row->pFirstFile || row->pFirstFolder)
-            entryOf[row] = m_lTreeListIndex.size();
-        m_lTreeListIndex.push_back(entry);
-    }
-    entryOf = {};
+        fill->types = fill->types || (fill->valid[pane - 1] && trees[pane - 1]->IsColOn(kColType));
+    m_bFolderTypesMade = fill->types;
+    m_bFolderRowsDiffer = false;
+    fill->next = start;
+    // Only a fill that restores no selection, focus or expansion leaves rows for later: those move the view to
+    // rows anywhere in the tree.
+    const bool firstPage = bFirstPageFirst && !m_strLastSelected1 && m_nFolderFocusLine < 0 && !m_bExpandAll &&
+                           !m_bCollapseAllDue;
+    std::size_t pageRows = 0;
+    if (firstPage)
+        for (int pane = 1; pane <= 3; ++pane)
+            if (fill->valid[pane - 1])
+                pageRows = std::max(pageRows, PageRows(trees[pane - 1]));
+    AppendFolderRows(*fill, pageRows);
+    // A folder row that opens only once its first child is in (a middle row with no picture) would show closed
+    // until the rest is in: such a fill is completed at once.
+    auto opensLate = [&trees](const stDirTreeListIndex& entry) { return OpensOnlyWithChildren(entry, trees); };
+    if (fill->next && std::any_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(), opensLate))
+        AppendFolderRows(*fill, 0);
+    if (fill->next)
+        NoteFolderRowsToCome(*fill);
+    else
+        fill->entryOf = {};
     m_folderEntryOfRow.Build(m_lTreeListIndex);
     for (CVDTreeCtrlEx* tree : trees)
         if (tree)
             tree->FMSSetColumnWidthForAll(-1);
     // Rows the result holds expanded are expanded in every pane; a folder not compared yet stays closed.
-    for (const stDirTreeListIndex& entry : m_lTreeListIndex)
-        if (const directory_result_file_data* row = entry.Row();
-            (row->btItemState & 0x02) && (row->pFirstFile || row->pFirstFolder))
-            for (int pane = 1; pane <= 3; ++pane)
-                if (valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
-                    trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
+    ExpandFolderEntries(*fill, 0);
     // The row selected last is selected again; when it is gone, the line remembered before a refresh is.
     const std::size_t kept = m_folderEntryOfRow.Find(m_lTreeListIndex, m_strLastSelected1);
     if (kept != FolderEntryLookup::npos)
@@ -495,12 +559,198 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
         if (tree)
             tree->Thaw();
     EndExpandAll();
-    m_bMirroringFolderPanes = mirroring;
+    if (fill->next) {
+        // The rest is appended after the first paint (OnFolderThreadComplete), or before whatever comes first.
+        fill->mirroring = std::exchange(m_bMirroringFolderPanes, fill->mirroring);
+        m_folderFill = std::move(fill);
+    } else {
+        m_bMirroringFolderPanes = fill->mirroring;
+    }
     Layout();
+}
+
+void vdMDIChildFrame::CompleteFolderFill()
+{
+    if (!m_folderFill)
+        return;
+    m_folderFillGuard.Disarm();
+    const std::shared_ptr<FolderFill> fill = std::move(m_folderFill);
+    const std::size_t from = m_lTreeListIndex.size();
+    const bool mirroring = std::exchange(m_bMirroringFolderPanes, true);
+    for (CVDTreeCtrlEx* tree : fill->trees)
+        if (tree)
+            tree->Freeze();
+    AppendFolderRows(*fill, 0);
+    fill->entryOf = {};
+    for (CVDTreeCtrlEx* tree : fill->trees)
+        if (tree)
+            tree->GetMainWindow()->ForgetRowsToCome();
+    m_folderEntryOfRow.Build(m_lTreeListIndex);
+    ExpandFolderEntries(*fill, from);
+    HighlightMarked();
+    // The rows are laid out as the first paint of a whole fill laid them out: what comes next finds them where it
+    // did, and the scroll bars are sized when the program idles next, as they were.
+    for (CVDTreeCtrlEx* tree : fill->trees)
+        if (tree) {
+            tree->Thaw();
+            tree->GetMainWindow()->EnsureLayout();
+        }
+    m_bMirroringFolderPanes = mirroring;
+}
+
+void vdMDIChildFrame::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
+{
+    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    auto pageFull = [&fill, pageRows] {
+        for (int pane = 1; pane <= 3; ++pane)
+            if (fill.valid[pane - 1] && fill.shown[pane - 1] < pageRows)
+                return false;
+        return true;
+    };
+    for (directory_result_file_data*& row = fill.next; row && !(pageRows && pageFull()); row = row->pNextVisibleItem) {
+        if (!fill.textsMadeTo)
+            vd::MakeFolderRowTexts(row, fill.mode, fill.types);
+        else if (row == fill.textsMadeTo)
+            fill.textsMadeTo = nullptr;
+        stDirTreeListIndex entry;
+        entry.SetRow(row);
+        entry.SetCanOpen(row->btAutodetect == 4 || row->pFirstFile || row->pFirstFolder);
+        const auto parentEntry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
+        auto parentRow = [&](int pane) {
+            return parentEntry == fill.entryOf.end() ? wxTreeItemId()
+                                                     : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1];
+        };
+        entry.SetCountsAsDifference(korta_util::IsNotIdenticalOrName(1, row->dwStatus, false, fill.loaded.data()) !=
+                                    0);
+        korta_util::GetDirResultStatusData(row, fill.loaded.data(), false);
+        const bool root = IsRootPathRow(row);
+        const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
+        const std::size_t children = ShownChildCount(row);
+        const std::array<PaneRow, 3> shown = PaneRows(fill, row);
+        for (int pane = 1; pane <= 3; ++pane) {
+            CVDTreeCtrlEx* tree = fill.trees[pane - 1];
+            wxTreeItemId item;
+            if (shown[pane - 1] == PaneRow::Named) {
+                const wchar_t* name = NameFor(row, pane);
+                int image = 0, colourClass = 0;
+                if (pane == 2) {
+                    // The middle pane shows the row as seen from each neighbour.
+                    unsigned char status12 = 0, status23 = 0;
+                    korta_util::GetDirStatus2(row, status12, status23);
+                    image = tree->StatusImage(status12, fill.threeWay && fill.named[2] ? status23 : -1, root, hidden);
+                    colourClass = MiddleColourClass(row, status12, status23, HasSide(row, 1) || fill.named[0],
+                                                    fill.threeWay && (HasSide(row, 3) || fill.named[2]),
+                                                    fill.threeWay);
+                } else {
+                    const int code = pane == 1 ? row->btSt1 : row->btSt3;
+                    image = tree->StatusImage(code, -1, root, hidden);
+                    colourClass = FolderStatusColourClass(code, false);
+                }
+                item = tree->AppendTreeListItem(fill.theme, parentRow(pane), row, name, image, root ? 0 : colourClass);
+            } else if (shown[pane - 1] == PaneRow::Placeholder) {
+                const bool folder = row->btAutodetect == 4;
+                const bool middleOfThree = pane == 2 && fill.threeWay && fill.named[0] && fill.named[2];
+                int picture = folder ? kPlaceholderFolder : kPlaceholderFile;
+                if (tree->m_bNoCompareOnLoad)
+                    picture = middleOfThree ? kPlaceholderMiddleNotComparedThreeWay : kPlaceholderNotCompared;
+                else if (middleOfThree)
+                    picture = folder ? kPlaceholderMiddleThreeWayFolder : kPlaceholderMiddleThreeWayFile;
+                item = tree->AppendTreeListItem(fill.theme, parentRow(pane), row, nullptr, picture,
+                                                kRowColourPlaceholder);
+                entry.SetCountsAsDifference(true);
+            } else {
+                continue;
+            }
+            if (pageRows && ShownNow(*tree, item))
+                ++fill.shown[pane - 1];
+            // The row's children come next in the walk: room for them all at once, rather than the doubling's
+            // slack and copies on the way, which added a fifth to what a large tree's rows hold.
+            if (children)
+                tree->ReserveChildren(item, children);
+            entry.lTreeListIndex[pane - 1] = item;
+        }
+        if (entry.CountsAsDifference()) {
+            m_bFolderRowsDiffer = true;
+            dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
+        }
+        if (row->pFirstFile || row->pFirstFolder)
+            fill.entryOf[row] = m_lTreeListIndex.size();
+        m_lTreeListIndex.push_back(entry);
+    }
+}
+
+void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
+{
+    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    // Whether the rows a row's children go under in each pane are shown and open: its own pane row, or the
+    // hidden root where the pane holds no row of it.
+    std::unordered_map<const directory_result_file_data*, std::array<bool, 3>> childrenShown;
+    auto parentShown = [&childrenShown](const directory_result_file_data* row, int pane) {
+        const auto parent = row->pParent ? childrenShown.find(row->pParent) : childrenShown.end();
+        return parent == childrenShown.end() || parent->second[pane - 1];
+    };
+    auto noteParent = [&](const directory_result_file_data* row, const std::array<PaneRow, 3>& kinds) {
+        if (!row->pFirstFile && !row->pFirstFolder)
+            return;
+        std::array<bool, 3> open{};
+        for (int pane = 1; pane <= 3; ++pane)
+            open[pane - 1] = kinds[pane - 1] == PaneRow::None || (parentShown(row, pane) && OpensInPanes(row));
+        childrenShown[row] = open;
+    };
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
+        std::array<PaneRow, 3> kinds{};
+        for (int pane = 1; pane <= 3; ++pane)
+            kinds[pane - 1] = entry.lTreeListIndex[pane - 1].IsOk() ? PaneRow::Named : PaneRow::None;
+        noteParent(entry.Row(), kinds);
+    }
+    std::size_t rows[3] = {};
+    const directory_result_file_data* last = nullptr;
+    for (directory_result_file_data* row = fill.next; row; row = row->pNextVisibleItem) {
+        vd::MakeFolderRowTexts(row, fill.mode, fill.types);
+        last = row;
+        const std::array<PaneRow, 3> kinds = PaneRows(fill, row);
+        bool differs = korta_util::IsNotIdenticalOrName(1, row->dwStatus, false, fill.loaded.data()) != 0;
+        // Only the rows already in have rows of their own to come under them; a row to come whose parent row is
+        // to come too goes under a row not made yet.
+        const auto parentEntry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
+        const bool parentIn = !row->pParent || parentEntry != fill.entryOf.end() || !childrenShown.count(row->pParent);
+        for (int pane = 1; pane <= 3; ++pane) {
+            if (kinds[pane - 1] == PaneRow::None)
+                continue;
+            differs = differs || kinds[pane - 1] == PaneRow::Placeholder;
+            CVDTreeCtrlEx* tree = fill.trees[pane - 1];
+            tree->NoteRowTexts(row);
+            if (parentShown(row, pane))
+                ++rows[pane - 1];
+            if (parentIn)
+                tree->GetMainWindow()->NoteChildToCome(
+                    parentEntry == fill.entryOf.end() ? wxTreeItemId()
+                                                      : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1]);
+        }
+        noteParent(row, kinds);
+        if (differs) {
+            m_bFolderRowsDiffer = true;
+            dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
+        }
+    }
+    fill.textsMadeTo = last;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (rows[pane - 1])
+            fill.trees[pane - 1]->GetMainWindow()->NoteRowsToCome(rows[pane - 1]);
+}
+
+void vdMDIChildFrame::ExpandFolderEntries(const FolderFill& fill, std::size_t from)
+{
+    for (std::size_t at = from; at < m_lTreeListIndex.size(); ++at)
+        if (const stDirTreeListIndex& entry = m_lTreeListIndex[at]; OpensInPanes(entry.Row()))
+            for (int pane = 1; pane <= 3; ++pane)
+                if (fill.valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
+                    fill.trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
 }
 
 void vdMDIChildFrame::FolderTypesWanted()
 {
+    CompleteFolderFill();
     if (m_bFolderTypesMade || m_lTreeListIndex.empty())
         return;
     m_bFolderTypesMade = true;
@@ -646,6 +896,7 @@ void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
 
 void vdMDIChildFrame::SortFolderRows(int pane, unsigned int uiColumnID)
 {
+    CompleteFolderFill();
     CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
     // The compare links rows into the same lists while it runs.
     if (!dm || dm->IsInProgress() || !dm->GetDirResult()->GetRootItem())
@@ -683,6 +934,7 @@ const CDirModes* vdMDIChildFrame::FolderModesShown() const
 
 void vdMDIChildFrame::StepFolderDifference(bool bNext)
 {
+    CompleteFolderFill();
     CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
     if (!dm || dm->IsInProgress())
         return;

@@ -188,7 +188,7 @@ int kortaTreeListMainWindow::VisibleBottom() const
     if (m_rows.empty())
         return m_rootItem && !(GetWindowStyleFlag() & kHideRoot) ? m_rootItem->m_y + RowHeight(m_rootItem) : 0;
     const kortaTreeListItem* last = m_rows.back();
-    return last->m_y + RowHeight(last);
+    return last->m_y + RowHeight(last) + int(m_rowsToCome) * m_lineHeight;
 }
 
 void kortaTreeListMainWindow::AdjustMyScrollbars()

@@ -222,7 +222,37 @@ wxTreeItemId kortaTreeListMainWindow::AppendSourceItem(const wxTreeItemId& paren
     m_itemCount = kCountUnknown;
     item->m_source = source;
     parent->m_children.push_back(item);
+    if (m_rowsToCome > 0)
+        --m_rowsToCome;
+    if (!m_childrenToCome.empty()) {
+        const auto coming = m_childrenToCome.find(parent);
+        if (coming != m_childrenToCome.end() && --coming->second == 0)
+            m_childrenToCome.erase(coming);
+    }
     return item;
+}
+
+void kortaTreeListMainWindow::NoteChildToCome(const wxTreeItemId& item)
+{
+    const kortaTreeListItem* parent = item.IsOk() ? ItemOf(item) : m_rootItem;
+    if (parent)
+        ++m_childrenToCome[parent];
+}
+
+void kortaTreeListMainWindow::ForgetRowsToCome()
+{
+    if (m_rowsToCome > 0)
+        MarkDirty();
+    m_rowsToCome = 0;
+    m_childrenToCome.clear();
+}
+
+std::size_t kortaTreeListMainWindow::ChildrenToCome(const kortaTreeListItem* item) const
+{
+    if (m_childrenToCome.empty())
+        return 0;
+    const auto coming = m_childrenToCome.find(item);
+    return coming == m_childrenToCome.end() ? 0 : coming->second;
 }
 
 void kortaTreeListMainWindow::ReserveChildren(const wxTreeItemId& item, std::size_t count)
@@ -297,6 +327,8 @@ void kortaTreeListMainWindow::DeleteChildren(const wxTreeItemId& itemId)
     kortaTreeListItem* item = ItemOf(itemId);
     if (!item)
         return;
+    // What was still to come went with the rows it was to come under.
+    ForgetRowsToCome();
     while (!item->m_children.empty()) {
         DoDeleteItem(item->m_children.back());
         item->m_children.pop_back();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
@@ -63,6 +64,13 @@ public:
     wxTreeItemId AppendSourceItem(const wxTreeItemId& parent, const void* source, int nFileFolder, int image);
     // Room for `count` children of the row in all, for a caller that knows how many it is about to append.
     void ReserveChildren(const wxTreeItemId& item, std::size_t count);
+    // A fill that shows its first page before it has appended every row tells what is still to come: the scroll
+    // range counts the shown rows to come, and a row's connecting lines its children to come (the hidden root's
+    // when item is not ok). Each append takes one of each; ForgetRowsToCome drops what is left.
+    void NoteRowsToCome(std::size_t rows) { m_rowsToCome += rows; }
+    void NoteChildToCome(const wxTreeItemId& item);
+    void ForgetRowsToCome();
+    std::size_t RowsToCome() const { return m_rowsToCome; }
     void Delete(const wxTreeItemId& item);
     void DeleteChildren(const wxTreeItemId& item);
     void DeleteRoot();
@@ -268,6 +276,10 @@ private:
     // a view by position instead of walking the tree.
     std::vector<kortaTreeListItem*> m_rows;
     bool m_layoutStale = false;
+    // What a fill still has to append (NoteRowsToCome).
+    std::size_t m_rowsToCome = 0;
+    std::unordered_map<const kortaTreeListItem*, std::size_t> m_childrenToCome;
+    std::size_t ChildrenToCome(const kortaTreeListItem* item) const;
     // The rows below the root, counted when asked after an insert or a delete.
     static constexpr std::size_t kCountUnknown = ~std::size_t(0);
     mutable std::size_t m_itemCount = kCountUnknown;

@@ -284,7 +284,7 @@ void kortaTreeListMainWindow::AddConnectorLines(const kortaTreeListItem* item, i
         const kortaTreeListItem* parent = a->m_parent;
         if (parent == m_rootItem && hideRoot)
             break;
-        const bool more = parent->IndexOf(a) + 1 < parent->m_children.size();
+        const bool more = parent->IndexOf(a) + 1 < parent->m_children.size() + ChildrenToCome(parent);
         if (a == item)
             down(parent->m_x, y_top, more ? y_bottom : y_mid);
         else if (more)

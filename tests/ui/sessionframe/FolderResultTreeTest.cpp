@@ -55,16 +55,14 @@ protected:
         CVDTreeCtrlEx* tree = f.FolderTree(pane);
         if (!tree)
             return rows;
-        const wxTreeItemId root = tree->GetRootItem();
-        for (wxTreeItemId item = tree->GetNext(root); item.IsOk(); item = tree->GetNext(item)) {
+        ForEachPaneRow(*tree, [&](const wxTreeItemId& item, int depth) {
             ShownRow row;
             row.name = tree->GetItemText(item).ToStdString();
             row.image = tree->GetItemImage(item);
             row.colour = tree->GetItemTextColorIndex(item);
-            for (wxTreeItemId p = tree->GetItemParent(item); p.IsOk() && p != root; p = tree->GetItemParent(p))
-                ++row.depth;
+            row.depth = depth;
             rows.push_back(row);
-        }
+        });
         return rows;
     }
 

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "SessionFrameFixture.h"
+#include "folders/ui/VDTreeCtrlEx.h"
 
 class FolderSessionFrame : public SessionFrame {
 protected:
@@ -20,6 +21,19 @@ protected:
             ::utimensat(AT_FDCWD, p.c_str(), times, 0);
         }
         return (dir_ / name).wstring();
+    }
+
+    // Every row of a pane's tree in tree order, collapsed ones too, with its depth below the compared folders.
+    template <class Visit>
+    static void ForEachPaneRow(CVDTreeCtrlEx& tree, Visit visit)
+    {
+        const wxTreeItemId root = tree.GetRootItem();
+        for (wxTreeItemId item = tree.GetNext(root); item.IsOk(); item = tree.GetNext(item)) {
+            int depth = 0;
+            for (wxTreeItemId up = tree.GetItemParent(item); up.IsOk() && up != root; up = tree.GetItemParent(up))
+                ++depth;
+            visit(item, depth);
+        }
     }
 
     vdMDIChildFrame* CompareFolders(int mode, const std::vector<std::wstring>& folders)

@@ -1,0 +1,316 @@
+// A compare's result larger than a page: the panes paint their first page before the rest of the rows is in, and
+// that page, its scroll range and column widths, and whatever the user does before the rest is in, come out as a
+// whole fill makes them.
+#include <algorithm>
+#include <ostream>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "FolderSessionFixture.h"
+#include "folders/DirModes.h"
+#include "folders/FolderColumns.h"
+#include "folders/FolderRecords.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/CompareMode.h"
+#include "widgets/ui/TreeListMainWindow.h"
+
+namespace {
+
+struct PaneRowSeen {
+    std::string name;
+    int image = -1;
+    std::size_t colour = 0, background = 0;
+    int depth = 0;
+    bool expanded = false;
+    bool operator==(const PaneRowSeen& o) const
+    {
+        return std::tie(name, image, colour, background, depth, expanded) ==
+               std::tie(o.name, o.image, o.colour, o.background, o.depth, o.expanded);
+    }
+};
+
+// What a pane shows and where the user is in it.
+struct PaneSeen {
+    std::vector<PaneRowSeen> rows;
+    std::vector<int> columnWidths;
+    std::string current, selected;
+    int scrollPos = 0, scrollRange = 0;
+    bool operator==(const PaneSeen& o) const
+    {
+        return std::tie(rows, columnWidths, current, selected, scrollPos, scrollRange) ==
+               std::tie(o.rows, o.columnWidths, o.current, o.selected, o.scrollPos, o.scrollRange);
+    }
+};
+
+struct SessionSeen {
+    std::vector<PaneSeen> panes;
+    std::size_t entries = 0;
+    bool differs = false, next = false, previous = false;
+    bool operator==(const SessionSeen& o) const
+    {
+        return std::tie(panes, entries, differs, next, previous) ==
+               std::tie(o.panes, o.entries, o.differs, o.next, o.previous);
+    }
+};
+
+// A failure tells where the two differ first.
+void PrintTo(const SessionSeen& s, std::ostream* os)
+{
+    *os << "entries " << s.entries << (s.differs ? ", differs" : "") << (s.next ? ", next" : "")
+        << (s.previous ? ", previous" : "");
+    for (const PaneSeen& p : s.panes) {
+        *os << "; pane: " << p.rows.size() << " rows, scroll " << p.scrollPos << "/" << p.scrollRange << ", current '"
+            << p.current << "', selected '" << p.selected << "', widths";
+        for (int w : p.columnWidths)
+            *os << " " << w;
+        std::size_t expanded = 0;
+        for (const PaneRowSeen& r : p.rows)
+            expanded += r.expanded;
+        *os << ", " << expanded << " open";
+    }
+}
+
+class FolderFirstPageFill : public FolderSessionFrame {
+protected:
+    // Two or three trees of a few pages: folders of files that match, differ or stand on one side, and files at
+    // the top. The first folder is longer than a screen, so the first page's rows have the next folder to come.
+    std::vector<std::wstring> Trees(int sides)
+    {
+        std::vector<std::wstring> folders;
+        for (int side = 0; side < sides; ++side) {
+            std::vector<std::pair<std::string, std::string>> files;
+            for (int d = 0; d < 4; ++d)
+                for (int n = 0; n < 90; ++n) {
+                    if ((n + d) % 9 == side)
+                        continue; // on the other sides only
+                    const std::string body = n % 7 == 0 ? std::string(side + 1, 'x') : "same";
+                    files.emplace_back("d" + std::to_string(d) + "/f" + std::to_string(n) + ".txt", body);
+                }
+            for (int n = 0; n < 30; ++n)
+                files.emplace_back("top" + std::to_string(n) + ".txt", n % 5 == side ? "own" : "top");
+            folders.push_back(Folder("side" + std::to_string(side), files));
+        }
+        return folders;
+    }
+
+    // A recursive compare of the trees, ended and its whole result in the panes.
+    vdMDIChildFrame* Compared(int mode, const std::vector<std::wstring>& folders)
+    {
+        vdMDIChildFrame* f = Open(mode, folders);
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        book_->Layout();
+        f->SetRecursy(true);
+        f->Compare(0);
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_FALSE(f->FolderFillPending());
+        return f;
+    }
+
+    static int Panes(const vdMDIChildFrame& f) { return f.GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2; }
+
+    // The panes lay their rows out and size their scroll bars as when the program idles.
+    static void Settle(vdMDIChildFrame& f)
+    {
+        for (int pane = 1; pane <= Panes(f); ++pane) {
+            wxIdleEvent idle;
+            f.FolderTree(pane)->GetMainWindow()->ProcessWindowEvent(idle);
+        }
+    }
+
+    // The rows laid out as a paint lays them out.
+    static void LayOut(vdMDIChildFrame& f)
+    {
+        for (int pane = 1; pane <= Panes(f); ++pane)
+            f.FolderTree(pane)->GetMainWindow()->EnsureLayout();
+    }
+
+    // Fills the panes anew as a compare's end does, up to where the first paint is on the screen; the toolkit
+    // sizes the panes meanwhile (nothing brings the rest in before FolderFirstPagePainted).
+    static void FillFirstPage(vdMDIChildFrame& f)
+    {
+        f.FillTreeFirstPageFirst();
+        ASSERT_TRUE(f.FolderFillPending()) << "the result is larger than a page";
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_TRUE(f.FolderFillPending());
+        EXPECT_LT(f.FolderTree(1)->GetCount(), static_cast<std::size_t>(f.m_nItemsCount))
+            << "only the first page is in";
+    }
+
+    static SessionSeen Seen(vdMDIChildFrame& f)
+    {
+        SessionSeen seen;
+        for (int pane = 1; pane <= Panes(f); ++pane) {
+            CVDTreeCtrlEx* tree = f.FolderTree(pane);
+            kortaTreeListMainWindow* main = tree->GetMainWindow();
+            PaneSeen p;
+            ForEachPaneRow(*tree, [&](const wxTreeItemId& item, int depth) {
+                PaneRowSeen row;
+                row.name = tree->GetItemText(item).ToStdString();
+                row.image = tree->GetItemImage(item);
+                row.colour = tree->GetItemTextColorIndex(item);
+                row.background = tree->GetItemBackgroundColorIndex(item);
+                row.expanded = tree->IsExpanded(item);
+                row.depth = depth;
+                p.rows.push_back(row);
+            });
+            for (int c = 0; c < tree->GetColumnCount(); ++c)
+                p.columnWidths.push_back(tree->GetColumnWidth(c));
+            const wxTreeItemId current = main->GetCurrentItem(), selected = tree->GetSelection();
+            p.current = current.IsOk() ? tree->GetItemText(current).ToStdString() : "";
+            p.selected = selected.IsOk() ? tree->GetItemText(selected).ToStdString() : "";
+            p.scrollPos = main->GetScrollPos(wxVERTICAL);
+            p.scrollRange = main->GetScrollRange(wxVERTICAL);
+            seen.panes.push_back(p);
+        }
+        const CDirModes* dm = f.GetSessionDetails()->GetDirModes();
+        seen.entries = f.m_lTreeListIndex.size();
+        seen.differs = f.m_bFolderRowsDiffer;
+        seen.next = dm->m_bIsNextNavigationEnable;
+        seen.previous = dm->m_bIsPreNavigationEnable;
+        return seen;
+    }
+
+    // A pane's page as its paint handler draws it, but for the scroll bars' room: the toolkit shows them once it
+    // has sized the pane, which takes its own time.
+    static wxImage Painted(CVDTreeCtrlEx* tree)
+    {
+        kortaTreeListMainWindow* main = tree->GetMainWindow();
+        const wxSize size(300, 400); // inside the smallest pane of the tests
+        wxBitmap bitmap(size);
+        wxMemoryDC dc(bitmap);
+        dc.SetFont(main->GetFont());
+        main->PaintTo(dc, wxRect(size));
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+    // Empty when the pictures are the same, else where they differ first.
+    static std::string PixelsDiffer(const wxImage& a, const wxImage& b)
+    {
+        if (a.GetSize() != b.GetSize())
+            return "sizes differ: " + std::to_string(a.GetWidth()) + "x" + std::to_string(a.GetHeight()) + " against " +
+                   std::to_string(b.GetWidth()) + "x" + std::to_string(b.GetHeight());
+        for (int y = 0; y < a.GetHeight(); ++y)
+            for (int x = 0; x < a.GetWidth(); ++x)
+                if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                    a.GetBlue(x, y) != b.GetBlue(x, y))
+                    return "first at " + std::to_string(x) + "," + std::to_string(y);
+        return {};
+    }
+};
+
+// The first page, the scroll range, the column widths and the outcome before the rest is in are those of the
+// whole fill, in two- and three-way sessions; a queued call brings the rest, after which the panes hold every
+// row as a whole fill does.
+TEST_F(FolderFirstPageFill, TheFirstPageIsWhatTheWholeFillShows)
+{
+    for (const int mode : {VD_MODE_FOLDER, VD_MODE_FOLDER_3WAY}) {
+        SCOPED_TRACE(mode == VD_MODE_FOLDER ? "two-way" : "three-way");
+        vdMDIChildFrame* f = Compared(mode, Trees(mode == VD_MODE_FOLDER ? 2 : 3));
+        // The panes as a whole fill of the same result leaves them (the compare's own end showed the scroll bars
+        // before the panes were sized).
+        f->FillTree(nullptr);
+        Pump(std::chrono::milliseconds(50));
+        const SessionSeen whole = Seen(*f);
+        std::vector<wxImage> wholePages;
+        for (int pane = 1; pane <= Panes(*f); ++pane)
+            wholePages.push_back(Painted(f->FolderTree(pane)));
+        ASSERT_GT(whole.panes[0].scrollRange, 0);
+        ASSERT_TRUE(whole.differs);
+
+        FillFirstPage(*f);
+        const SessionSeen first = Seen(*f);
+        for (int pane = 1; pane <= Panes(*f); ++pane) {
+            const PaneSeen& w = whole.panes[pane - 1];
+            const PaneSeen& p = first.panes[pane - 1];
+            EXPECT_LT(p.rows.size(), w.rows.size()) << "pane " << pane;
+            EXPECT_EQ(p.scrollRange, w.scrollRange) << "pane " << pane << ": the rows to come count";
+            EXPECT_EQ(p.columnWidths, w.columnWidths) << "pane " << pane << ": sized by every row";
+            EXPECT_EQ(PixelsDiffer(Painted(f->FolderTree(pane)), wholePages[pane - 1]), "")
+                << "pane " << pane << ": the first page, its connecting lines to the rows to come too";
+        }
+        EXPECT_EQ(first.differs, whole.differs);
+        EXPECT_EQ(first.next, whole.next);
+
+        f->FolderFirstPagePainted();
+        Pump(std::chrono::milliseconds(20));
+        EXPECT_FALSE(f->FolderFillPending());
+        Settle(*f);
+        EXPECT_EQ(Seen(*f), whole);
+    }
+}
+
+// Whatever the user does between the first paint and the rest of the rows finds every row in: each command, as
+// the first event after the first paint, gives what it gives as the first event after a whole fill's paint.
+TEST_F(FolderFirstPageFill, CommandsBeforeTheRestIsInSeeTheWholeTree)
+{
+    auto key = [](vdMDIChildFrame& f, int code) {
+        wxKeyEvent press(wxEVT_CHAR);
+        press.m_keyCode = code;
+        f.FolderTree(1)->GetMainWindow()->ProcessWindowEvent(press);
+    };
+    const struct {
+        const char* name;
+        std::function<void(vdMDIChildFrame&)> command;
+    } commands[] = {
+        {"End key", [&](vdMDIChildFrame& f) { key(f, WXK_END); }},
+        {"page down keys", [&](vdMDIChildFrame& f) { for (int i = 0; i < 4; ++i) key(f, WXK_PAGEDOWN); }},
+        {"mouse wheel", [](vdMDIChildFrame& f) { Wheel(f.FolderTree(1)->GetMainWindow(), -40); }},
+        {"next differences", [](vdMDIChildFrame& f) { for (int i = 0; i < 4; ++i) f.StepFolderDifference(true); }},
+        {"previous difference", [](vdMDIChildFrame& f) { f.StepFolderDifference(false); }},
+        {"sort by size", [](vdMDIChildFrame& f) { f.SortFolderRows(1, kColSize); }},
+        {"close every folder", [](vdMDIChildFrame& f) { f.SetRecursiveCollapse(false); }},
+        {"show the type column", [](vdMDIChildFrame& f) { f.FolderTree(1)->ShowHideColumn(kColType, true); }},
+    };
+    const std::vector<std::wstring> trees = Trees(2);
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        // The command as the first event after a whole fill's first paint, which lays the rows out.
+        vdMDIChildFrame* whole = Compared(VD_MODE_FOLDER, trees);
+        whole->FillTree(nullptr);
+        LayOut(*whole);
+        c.command(*whole);
+        Pump(std::chrono::milliseconds(20));
+        Settle(*whole);
+
+        // And as the first event after the first page's paint.
+        vdMDIChildFrame* early = Compared(VD_MODE_FOLDER, trees);
+        early->FillTreeFirstPageFirst();
+        ASSERT_TRUE(early->FolderFillPending());
+        LayOut(*early);
+        early->FolderFirstPagePainted();
+        c.command(*early);
+        EXPECT_FALSE(early->FolderFillPending()) << "the command needed the rest first";
+        Pump(std::chrono::milliseconds(20));
+        Settle(*early);
+        EXPECT_EQ(Seen(*early), Seen(*whole));
+    }
+}
+
+// A fill begun anew, or the panes cleared, while rows were still to come leaves nothing of the old rows behind.
+TEST_F(FolderFirstPageFill, AFillAnewDropsTheRowsStillToCome)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_FOLDER, Trees(2));
+    Settle(*f);
+    const SessionSeen whole = Seen(*f);
+    FillFirstPage(*f);
+    f->FillTree(nullptr);
+    EXPECT_FALSE(f->FolderFillPending());
+    Settle(*f);
+    EXPECT_EQ(Seen(*f), whole);
+
+    FillFirstPage(*f);
+    f->ClearTree();
+    EXPECT_FALSE(f->FolderFillPending());
+    Settle(*f);
+    EXPECT_EQ(f->FolderTree(1)->GetMainWindow()->RowsToCome(), 0u);
+    EXPECT_EQ(f->FolderTree(1)->GetCount(), 0u);
+}
+
+} // namespace
