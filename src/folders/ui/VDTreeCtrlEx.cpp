@@ -182,7 +182,13 @@ int CVDTreeCtrlEx::MaxNameColWidth()
 
 void CVDTreeCtrlEx::NoteRowTexts(const directory_result_file_data* pItem)
 {
-    RaiseMax(m_nMaxTypeColWidth, vd::folderrow::TypeText(pItem));
+    // Rows in a run mostly say what the row before said: a row with the same kept type text and status set
+    // raises nothing (the widest only grows, and a kept set's texts never change).
+    const LastNotedTexts texts{vd::folderrow::TypeText(pItem), pItem->nStatusTexts, m_bDir3Mode};
+    if (m_lastNotedTexts && *m_lastNotedTexts == texts)
+        return;
+    m_lastNotedTexts = texts;
+    RaiseMax(m_nMaxTypeColWidth, texts.type);
     const wchar_t* status = m_TreeClassIndex == 1                 ? vd::folderrow::StatusText(pItem, 12)
                             : m_TreeClassIndex == 2 && m_bDir3Mode ? vd::folderrow::StatusText(pItem, 23)
                                                                    : nullptr;
@@ -285,6 +291,7 @@ void CVDTreeCtrlEx::DeleteChildrenItem()
     m_textWidths.clear();
     m_measuredTexts.clear();
     m_lastMeasured = {};
+    m_lastNotedTexts.reset();
     if (GetCount() > 0 && m_RootItem.IsOk())
         DeleteChildren(m_RootItem);
 }

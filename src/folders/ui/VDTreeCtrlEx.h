@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -133,6 +135,14 @@ private:
     std::unordered_map<std::wstring_view, int> m_textWidths; // views into m_measuredTexts
     // The last two texts measured, by address: a row's type and its status.
     std::array<std::pair<const wchar_t*, int>, 2> m_lastMeasured{};
+    // What the last row noted raised the widest texts with (NoteRowTexts).
+    struct LastNotedTexts {
+        const wchar_t* type;
+        std::uint32_t statusTexts;
+        bool threeWay;
+        bool operator==(const LastNotedTexts&) const = default;
+    };
+    std::optional<LastNotedTexts> m_lastNotedTexts;
     int m_nextMeasured = 0;
     // The last two pictures asked for, by their picture set and status key: rows in a run mostly share one, and
     // the shared lists answer a key the same once they made its picture.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -57,14 +59,14 @@ bool HasSide(const directory_result_file_data* row, int side)
 
 const wchar_t* NameFor(const directory_result_file_data* row, int pane)
 {
+    // The pane's own side's name, else the first of the others in side order.
     const wchar_t* n1 = row->ptsFileName1;
     const wchar_t* n2 = row->ptsFileName2;
     const wchar_t* n3 = row->ptsFileName3;
-    const wchar_t* order[3][3] = {{n1, n2, n3}, {n2, n1, n3}, {n3, n1, n2}};
-    for (const wchar_t* n : order[pane - 1])
-        if (n)
-            return n;
-    return nullptr;
+    if (const wchar_t* own = pane == 1 ? n1 : pane == 2 ? n2 : n3)
+        return own;
+    const wchar_t* first = pane == 1 ? n2 : n1;
+    return first ? first : pane == 3 ? n2 : n3;
 }
 
 // The middle pane's colour: the class both neighbours agree on in a three-way compare, else the one of the
@@ -400,6 +402,19 @@ struct vdMDIChildFrame::FolderFill {
     directory_result_file_data* next = nullptr;
     // The rows each pane shows so far (counted only while a first page is filled).
     std::size_t shown[3] = {};
+
+    // Whether a status tells a difference against the loaded sides: rows in a run mostly share a status, which
+    // is decoded once for the run.
+    bool StatusDiffers(std::uint64_t status)
+    {
+        if (!lastStatus || *lastStatus != status) {
+            lastStatus = status;
+            lastStatusDiffers = korta_util::IsNotIdenticalOrName(1, status, false, loaded.data()) != 0;
+        }
+        return lastStatusDiffers;
+    }
+    std::optional<std::uint64_t> lastStatus;
+    bool lastStatusDiffers = false;
 };
 
 namespace {
@@ -620,8 +635,7 @@ void vdMDIChildFrame::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
             return parentEntry == fill.entryOf.end() ? wxTreeItemId()
                                                      : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1];
         };
-        entry.SetCountsAsDifference(korta_util::IsNotIdenticalOrName(1, row->dwStatus, false, fill.loaded.data()) !=
-                                    0);
+        entry.SetCountsAsDifference(fill.StatusDiffers(row->dwStatus));
         korta_util::GetDirResultStatusData(row, fill.loaded.data(), false);
         const bool root = IsRootPathRow(row);
         const bool hidden = (row->dwStatus & fs::kHoldsHidden) != 0;
@@ -684,24 +698,27 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
     CDirModes* dm = m_pSessionDetails->GetDirModes();
     // Whether the rows a row's children go under in each pane are shown and open: its own pane row, or the
     // hidden root where the pane holds no row of it.
+    // Looked up once a row: a node's flags stay where they are as the map grows.
     std::unordered_map<const directory_result_file_data*, std::array<bool, 3>> childrenShown;
-    auto parentShown = [&childrenShown](const directory_result_file_data* row, int pane) {
+    auto parentFlags = [&childrenShown](const directory_result_file_data* row) -> const std::array<bool, 3>* {
         const auto parent = row->pParent ? childrenShown.find(row->pParent) : childrenShown.end();
-        return parent == childrenShown.end() || parent->second[pane - 1];
+        return parent == childrenShown.end() ? nullptr : &parent->second;
     };
-    auto noteParent = [&](const directory_result_file_data* row, const std::array<PaneRow, 3>& kinds) {
+    auto parentShown = [](const std::array<bool, 3>* parent, int pane) { return !parent || (*parent)[pane - 1]; };
+    auto noteParent = [&](const directory_result_file_data* row, const std::array<PaneRow, 3>& kinds,
+                          const std::array<bool, 3>* parent) {
         if (!row->pFirstFile && !row->pFirstFolder)
             return;
         std::array<bool, 3> open{};
         for (int pane = 1; pane <= 3; ++pane)
-            open[pane - 1] = kinds[pane - 1] == PaneRow::None || (parentShown(row, pane) && OpensInPanes(row));
+            open[pane - 1] = kinds[pane - 1] == PaneRow::None || (parentShown(parent, pane) && OpensInPanes(row));
         childrenShown[row] = open;
     };
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
         std::array<PaneRow, 3> kinds{};
         for (int pane = 1; pane <= 3; ++pane)
             kinds[pane - 1] = entry.lTreeListIndex[pane - 1].IsOk() ? PaneRow::Named : PaneRow::None;
-        noteParent(entry.Row(), kinds);
+        noteParent(entry.Row(), kinds, parentFlags(entry.Row()));
     }
     std::size_t rows[3] = {};
     const directory_result_file_data* last = nullptr;
@@ -709,25 +726,26 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
         vd::MakeFolderRowTexts(row, fill.mode, fill.types);
         last = row;
         const std::array<PaneRow, 3> kinds = PaneRows(fill, row);
-        bool differs = korta_util::IsNotIdenticalOrName(1, row->dwStatus, false, fill.loaded.data()) != 0;
+        bool differs = fill.StatusDiffers(row->dwStatus);
         // Only the rows already in have rows of their own to come under them; a row to come whose parent row is
         // to come too goes under a row not made yet.
         const auto parentEntry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
-        const bool parentIn = !row->pParent || parentEntry != fill.entryOf.end() || !childrenShown.count(row->pParent);
+        const std::array<bool, 3>* parent = parentFlags(row);
+        const bool parentIn = !row->pParent || parentEntry != fill.entryOf.end() || !parent;
         for (int pane = 1; pane <= 3; ++pane) {
             if (kinds[pane - 1] == PaneRow::None)
                 continue;
             differs = differs || kinds[pane - 1] == PaneRow::Placeholder;
             CVDTreeCtrlEx* tree = fill.trees[pane - 1];
             tree->NoteRowTexts(row);
-            if (parentShown(row, pane))
+            if (parentShown(parent, pane))
                 ++rows[pane - 1];
             if (parentIn)
                 tree->GetMainWindow()->NoteChildToCome(
                     parentEntry == fill.entryOf.end() ? wxTreeItemId()
                                                       : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1]);
         }
-        noteParent(row, kinds);
+        noteParent(row, kinds, parent);
         if (differs) {
             m_bFolderRowsDiffer = true;
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;

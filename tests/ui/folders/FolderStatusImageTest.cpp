@@ -2,23 +2,16 @@
 // answer as the shared picture lists do for every code, root and hidden mark, in any order they are asked.
 #include <gtest/gtest.h>
 
-#include <wx/frame.h>
-
-#include "config/Config.h"
+#include "FolderPaneFrame.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
-#include "themes/ThemeLibrary.h"
 #include "widgets/ui/StatusToIndex.h"
 
 namespace {
 
 TEST(FolderStatusImage, EachPaneAnswersAsItsPictureList)
 {
-    vdConfig::SetupPaths("", "");
-    kortaThemes::ThemeLibrary::Done();
-    kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-    kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "status pictures", wxPoint(0, 0), wxSize(600, 300));
+    wxFrame* frame = FolderPaneFrame("status pictures");
     // In a three-way session the middle pane shows both neighbours' codes in one picture of its own list.
     auto* left = new CVDTreeCtrlEx(0, frame, nullptr, VD_MODE_FOLDER_3WAY, 7201, 1);
     auto* middle = new CVDTreeCtrlEx(0, frame, nullptr, VD_MODE_FOLDER_3WAY, 7202, 2);
