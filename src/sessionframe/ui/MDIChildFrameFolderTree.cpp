@@ -475,7 +475,7 @@ bool OpensOnlyWithChildren(const stDirTreeListIndex& entry, CVDTreeCtrlEx* const
         return false;
     for (int pane = 1; pane <= 3; ++pane)
         if (const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
-            item.IsOk() && !trees[pane - 1]->IsExpanded(item) && !trees[pane - 1]->ItemHasChildren(item))
+            item.IsOk() && !trees[pane - 1]->IsExpanded(item) && !trees[pane - 1]->HasChildren(item))
             return true;
     return false;
 }

@@ -307,12 +307,6 @@ bool kortaTreeListCtrl::IsExpanded(const wxTreeItemId& item) const
     return i && i->IsExpanded();
 }
 
-bool kortaTreeListCtrl::ItemHasChildren(const wxTreeItemId& item) const
-{
-    const kortaTreeListItem* i = ItemOf(item);
-    return i && i->HasChildren();
-}
-
 bool kortaTreeListCtrl::IsSelected(const wxTreeItemId& item) const
 {
     const kortaTreeListItem* i = ItemOf(item);

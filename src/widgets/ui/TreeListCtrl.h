@@ -135,8 +135,6 @@ public:
     }
     void SetActionColVDX(const wxTreeItemId& item, bool bActionCol);
     bool IsExpanded(const wxTreeItemId& item) const;
-    // The row has children or is marked as having some (its expander shows).
-    bool ItemHasChildren(const wxTreeItemId& item) const;
     bool IsSelected(const wxTreeItemId& item) const;
     bool HasChildren(const wxTreeItemId& item) const;
     std::size_t GetChildrenCount(const wxTreeItemId& item, bool recursively = true) const;
