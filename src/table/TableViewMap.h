@@ -130,11 +130,16 @@ private:
     {
         if (!m_counted)
             return m_reals[i];
-        const std::uint64_t word = m_present[i / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-        if (!(word & bit))
+        if (!((m_present[i / 64] >> (i % 64)) & 1))
             return NoReal();
-        return m_firstReal + m_presentBefore[i / 64] + __builtin_popcountll(word & (bit - 1));
+        return CountedRealAt(i);
+    }
+    // The real number the bits give item i when it has one: the first real number on by the items before it
+    // that have one.
+    std::int32_t CountedRealAt(std::size_t i) const
+    {
+        const std::uint64_t before = (std::uint64_t{1} << (i % 64)) - 1;
+        return m_firstReal + m_presentBefore[i / 64] + __builtin_popcountll(m_present[i / 64] & before);
     }
     // Appends item i (the next one) with real number `real`, or spells the numbers out when the bits cannot
     // tell it.
@@ -173,8 +178,7 @@ void TableViewMap::ForEachRealOf(int first, int last, Visit&& visit) const
     if (virt <= fastLast) {
         auto i = static_cast<std::size_t>(virt);
         const std::int32_t none = NoReal();
-        std::int32_t real =
-            m_firstReal + m_presentBefore[i / 64] + __builtin_popcountll(m_present[i / 64] & ((std::uint64_t{1} << (i % 64)) - 1));
+        std::int32_t real = CountedRealAt(i);
         for (; virt <= fastLast; ++virt, ++i) {
             if ((m_present[i / 64] >> (i % 64)) & 1)
                 visit(virt, real++);
