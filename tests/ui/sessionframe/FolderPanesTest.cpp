@@ -64,8 +64,9 @@ TEST_F(FolderPanes, EachFolderModeShowsItsPanesAndItsSynchronisationRow)
         // A two-way session never shows a third pane and makes none.
         ASSERT_EQ(f->m_pFMSSash3 != nullptr, c.third);
         EXPECT_EQ(f->m_pFMSAddressBar3 != nullptr, c.third);
-        if (c.third)
+        if (c.third) {
             EXPECT_FALSE(f->m_pFMSSash3->GetSashVisible(wxSASH_RIGHT));
+        }
         EXPECT_EQ(ShownOnScreen(f->m_pSyncFolderCheck), c.syncRow);
         EXPECT_EQ(ShownOnScreen(f->m_pStartBtn), c.syncRow);
         EXPECT_EQ(f->m_pSyncFolderCheck->GetValue(), c.syncChecked);
