@@ -1,6 +1,9 @@
 // The tree list's row record and the shared placeholder column description.
 #include "widgets/ui/TreeListItem.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/TreeListRowPool.h"
@@ -16,7 +19,7 @@ const kortaThemes::Theme* TreeListTheme()
 kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxString> texts, int nFileFolder,
                                      int image, int selImage, wxTreeItemData* data)
     : m_parent(parent), m_image(short(image)), m_nFileFolder(std::int8_t(nFileFolder)), m_isCollapsed(1),
-      m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_laidOut(0), m_sized(0)
+      m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_laidOut(0), m_sized(0), m_hasExtras(0)
 {
     if (!texts.empty() || data) {
         Extras& extras = EnsureExtras();
@@ -26,10 +29,8 @@ kortaTreeListItem::kortaTreeListItem(kortaTreeListItem* parent, std::vector<wxSt
     SetStateImage(wxTreeItemIcon_Selected, short(selImage));
 }
 
-kortaTreeListItem::~kortaTreeListItem() = default;
-
 // The fields fill the record to a multiple of 8 bytes with nothing to spare: a field added costs every row 8.
-static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 64);
+static_assert(sizeof(void*) != 8 || sizeof(kortaTreeListItem) == 40);
 
 namespace {
 
@@ -40,7 +41,43 @@ kortaRecordPool& RowPool()
     return *pool;
 }
 
+struct ExtrasTable {
+    std::mutex lock;
+    std::unordered_map<const kortaTreeListItem*, std::unique_ptr<kortaTreeListItem::Extras>> rows;
+};
+
+// Never destroyed, as the pool.
+ExtrasTable& RowExtras()
+{
+    static auto* table = new ExtrasTable;
+    return *table;
+}
+
 } // namespace
+
+kortaTreeListItem::~kortaTreeListItem()
+{
+    if (!m_hasExtras)
+        return;
+    std::unique_ptr<Extras> gone;
+    {
+        ExtrasTable& table = RowExtras();
+        std::lock_guard<std::mutex> lock(table.lock);
+        const auto at = table.rows.find(this);
+        gone = std::move(at->second);
+        table.rows.erase(at);
+    }
+    // The row's data is freed outside the lock: its destructor is the owner's code.
+}
+
+const kortaTreeListItem::Extras* kortaTreeListItem::FindExtras() const
+{
+    if (!m_hasExtras)
+        return nullptr;
+    ExtrasTable& table = RowExtras();
+    std::lock_guard<std::mutex> lock(table.lock);
+    return table.rows.find(this)->second.get();
+}
 
 void* kortaTreeListItem::operator new(std::size_t size)
 {
@@ -59,35 +96,45 @@ short kortaTreeListItem::StateImage(int which) const
 {
     if (which == wxTreeItemIcon_Normal)
         return m_image;
-    if (which <= wxTreeItemIcon_Normal || which >= wxTreeItemIcon_Max || !m_extras)
+    const Extras* extras = FindExtras();
+    if (which <= wxTreeItemIcon_Normal || which >= wxTreeItemIcon_Max || !extras)
         return short(NO_IMAGE);
-    return m_extras->stateImages[which - 1];
+    return extras->stateImages[which - 1];
 }
 
 void kortaTreeListItem::SetStateImage(int which, short image)
 {
     if (which == wxTreeItemIcon_Normal)
         m_image = image;
-    else if (which > wxTreeItemIcon_Normal && which < wxTreeItemIcon_Max && (image != NO_IMAGE || m_extras))
+    else if (which > wxTreeItemIcon_Normal && which < wxTreeItemIcon_Max && (image != NO_IMAGE || m_hasExtras))
         EnsureExtras().stateImages[which - 1] = image;
 }
 
 kortaTreeListItem::Extras& kortaTreeListItem::EnsureExtras()
 {
-    if (!m_extras)
-        m_extras = std::make_unique<Extras>();
-    return *m_extras;
+    if (Extras* extras = FindExtras())
+        return *extras;
+    auto made = std::make_unique<Extras>();
+    Extras& extras = *made;
+    {
+        ExtrasTable& table = RowExtras();
+        std::lock_guard<std::mutex> lock(table.lock);
+        table.rows.emplace(this, std::move(made));
+    }
+    m_hasExtras = 1;
+    return extras;
 }
 
 void kortaTreeListItem::SetData(wxTreeItemData* data)
 {
-    if (data || m_extras)
+    if (data || m_hasExtras)
         EnsureExtras().data = data;
 }
 
 void kortaTreeListItem::SetText(int column, int columns, const wxString& text)
 {
-    const std::size_t held = m_extras ? m_extras->texts.size() : 0;
+    const Extras* extras = FindExtras();
+    const std::size_t held = extras ? extras->texts.size() : 0;
     if (column < 0 || (std::size_t(column) >= held && column >= columns))
         return;
     std::vector<wxString>& texts = EnsureExtras().texts;
@@ -98,7 +145,8 @@ void kortaTreeListItem::SetText(int column, int columns, const wxString& text)
 
 void kortaTreeListItem::SetImage(int column, int columns, short image)
 {
-    const std::size_t held = m_extras ? m_extras->images.size() : 0;
+    const Extras* extras = FindExtras();
+    const std::size_t held = extras ? extras->images.size() : 0;
     if (column < 0 || (std::size_t(column) >= held && column >= columns))
         return;
     std::vector<short>& images = EnsureExtras().images;
@@ -120,13 +168,15 @@ int kortaTreeListItem::GetCurrentImage() const
 const wxString& kortaTreeListItem::GetText(std::size_t column) const
 {
     static const wxString empty;
-    return m_extras && column < m_extras->texts.size() ? m_extras->texts[column] : empty;
+    const Extras* extras = FindExtras();
+    return extras && column < extras->texts.size() ? extras->texts[column] : empty;
 }
 
 short kortaTreeListItem::GetImage(int column) const
 {
-    return m_extras && column >= 0 && std::size_t(column) < m_extras->images.size() ? m_extras->images[column]
-                                                                                    : short(NO_IMAGE);
+    const Extras* extras = FindExtras();
+    return extras && column >= 0 && std::size_t(column) < extras->images.size() ? extras->images[column]
+                                                                                : short(NO_IMAGE);
 }
 
 void kortaTreeListItem::EnsureColours()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/font.h>
@@ -108,8 +109,9 @@ public:
     void SetStateImage(int which, short image);
     const wxString& GetText(std::size_t column) const;
     short GetImage(int column) const;
-    // What few rows carry lives out of line, made on first use: a large tree's rows are made from sources
-    // and set none of it, and held inline it cost a row more than the rest of its record.
+    // What few rows carry lives out of line, made on first use, in a table beside the rows keyed by the row: a
+    // large tree's rows are made from sources and set none of it, and held inline it cost a row more than the
+    // rest of its record, and a pointer to it 8 bytes.
     struct Extras {
         Extras() = default;
         Extras(const Extras&) = delete;
@@ -124,10 +126,21 @@ public:
         short stateImages[wxTreeItemIcon_Max - 1] = {NO_IMAGE, NO_IMAGE, NO_IMAGE};
     };
     Extras& EnsureExtras();
-    wxTreeItemData* Data() const { return m_extras ? m_extras->data : nullptr; }
+    // The row's extras; null while it has none.
+    const Extras* FindExtras() const;
+    Extras* FindExtras() { return const_cast<Extras*>(std::as_const(*this).FindExtras()); }
+    wxTreeItemData* Data() const
+    {
+        const Extras* extras = FindExtras();
+        return extras ? extras->data : nullptr;
+    }
     // The previous data is not freed: it is the caller's, as the toolkit's tree controls have it.
     void SetData(wxTreeItemData* data);
-    const wxFont* Font() const { return m_extras ? m_extras->font.get() : nullptr; }
+    const wxFont* Font() const
+    {
+        const Extras* extras = FindExtras();
+        return extras ? extras->font.get() : nullptr;
+    }
     // Sets one text or one column picture; a column past the row's cells grows them to `columns`, and
     // one past both is ignored.
     void SetText(int column, int columns, const wxString& text);
@@ -167,12 +180,10 @@ public:
     const void* m_source = nullptr;
     kortaTreeListChildren m_children;
     kortaTreeListItem* m_parent;
-    std::unique_ptr<Extras> m_extras;
-    int m_x = 0;
+    // The row's top in the last layout. Its left and its text's left follow from its level and the layout's
+    // indents, and its place among the shown rows from its top (kortaTreeListMainWindow::RowLeft, ShownIndex):
+    // held here they cost every row of a large tree 12 bytes.
     int m_y = 0;
-    int m_text_x = 0;
-    // The item's place among the shown rows of the last layout; -1 when it was not shown.
-    int m_row = -1;
     std::uint16_t m_textColour = kNoColour;
     std::uint16_t m_backColour = kNoColour;
     short m_image; // the main column's normal image
@@ -188,4 +199,6 @@ public:
     // measured when shown, not when laid out, so large trees lay out without measuring every text.
     std::uint8_t m_laidOut : 1;
     std::uint8_t m_sized : 1;
+    // The row has an entry in the extras table: rows without one never look there.
+    std::uint8_t m_hasExtras : 1;
 };

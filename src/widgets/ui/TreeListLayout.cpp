@@ -94,7 +94,7 @@ void kortaTreeListMainWindow::EnsureSized(kortaTreeListItem* item)
     }
 }
 
-void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, int level, int& y, int x_colstart)
+void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, int level, int& y)
 {
     const long style = GetWindowStyleFlag();
     const bool hiddenRoot = (style & kHideRoot) && level == 0;
@@ -103,35 +103,25 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
         // or rows of their own heights) is measured here, so it can raise the common height.
         if (!item->m_sized && ((style & kVariableRowHeight) || (item->Font() && item->Font()->IsOk())))
             CalculateSize(item, dc);
-        item->m_x = RowX(x_colstart, level, style, Indent());
         item->m_y = y;
         item->m_laidOut = 1;
-        item->m_row = int(m_rows.size());
         m_rows.push_back(item);
         y += RowHeight(item);
         if (item->m_isCollapsed)
             return;
     }
-    // Most rows of a large tree are files: a child with none of its own is placed here, its indent reckoned
-    // once for all of them, rather than through a call of its own.
+    // Most rows of a large tree are files: a child with none of its own is placed here rather than through a
+    // call of its own.
     const bool measureAll = (style & kVariableRowHeight) != 0;
-    int childX = 0;
-    bool childXKnown = false;
     for (kortaTreeListItem* child : item->m_children) {
         if (!child->m_children.empty()) {
-            CalculateLevel(child, dc, level + 1, y, x_colstart);
+            CalculateLevel(child, dc, level + 1, y);
             continue;
         }
         if (!child->m_sized && (measureAll || (child->Font() && child->Font()->IsOk())))
             CalculateSize(child, dc);
-        if (!childXKnown) {
-            childX = RowX(x_colstart, level + 1, style, Indent());
-            childXKnown = true;
-        }
-        child->m_x = childX;
         child->m_y = y;
         child->m_laidOut = 1;
-        child->m_row = int(m_rows.size());
         m_rows.push_back(child);
         y += measureAll ? child->m_height : m_lineHeight;
     }
@@ -171,10 +161,11 @@ void kortaTreeListMainWindow::CalculatePositions()
         return;
     wxClientDC dc(this);
     dc.SetFont(m_normalFont);
-    const std::vector<ColumnSpan> columns = ColumnSpans();
-    const int x_colstart = ColumnLeft(columns, m_main_column);
+    m_layoutColumnLeft = ColumnLeft(ColumnSpans(), m_main_column);
+    m_layoutStyle = GetWindowStyleFlag();
+    m_layoutIndent = Indent();
     int y = kFirstRowY;
-    CalculateLevel(m_rootItem, dc, 0, y, x_colstart);
+    CalculateLevel(m_rootItem, dc, 0, y);
 }
 
 void kortaTreeListMainWindow::EnsureLayout()
@@ -357,7 +348,7 @@ bool kortaTreeListMainWindow::GetBoundingRect(const wxTreeItemId& itemId, wxRect
     int xUnit = 0, yUnit = 0, startX = 0, startY = 0;
     GetScrollPixelsPerUnit(&xUnit, &yUnit);
     GetViewStart(&startX, &startY);
-    rect.x = item->m_x - startX * xUnit;
+    rect.x = RowLeft(item) - startX * xUnit;
     rect.y = item->m_y - startY * yUnit;
     rect.width = item->m_width;
     rect.height = RowHeight(item);
@@ -388,14 +379,27 @@ bool kortaTreeListMainWindow::IsVisible(const wxTreeItemId& itemId, bool fullRow
     return rect.x + rect.width > 0 && rect.x <= client.x;
 }
 
+std::size_t kortaTreeListMainWindow::ShownIndex(const kortaTreeListItem* item) const
+{
+    if (!item || !item->m_laidOut)
+        return kNotShown;
+    // The layout's rows are sorted by their tops; rows of no height share one.
+    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), item->m_y,
+                               [](const kortaTreeListItem* row, int y) { return row->m_y < y; });
+    for (; it != m_rows.end() && (*it)->m_y == item->m_y; ++it)
+        if (*it == item)
+            return std::size_t(it - m_rows.begin());
+    return kNotShown;
+}
+
 vd::treelist::RowGeometry kortaTreeListMainWindow::Geometry(const kortaTreeListItem* item) const
 {
     RowGeometry g;
-    g.x = item->m_x;
+    g.x = RowLeft(item);
     g.y = item->m_y;
     g.height = RowHeight(item);
     g.itemHeight = item->m_height;
-    g.textX = item->m_text_x;
+    g.textX = MainTextLeftForHit(item);
     g.width = item->m_width;
     g.hasChildren = item->HasChildren();
     g.expanders = HasExpanders();
@@ -562,7 +566,12 @@ bool kortaTreeListMainWindow::FindScrollItemInBranch(bool, kortaTreeListItem* st
     while (top->m_parent && top->m_parent != m_rootItem)
         top = top->m_parent;
     const bool startIsTop = top == startItem;
-    long row = startItem->m_row;
+    const std::size_t shown = ShownIndex(startItem);
+    if (shown == kNotShown) {
+        foundItem = startItem;
+        return false;
+    }
+    long row = long(shown);
     while (iPageCount > 0) {
         const long next = bDown ? row + 1 : row - 1;
         if (next < 0 || next >= long(m_rows.size()))
@@ -586,8 +595,8 @@ bool kortaTreeListMainWindow::ScrollTreeOnPage(bool bFirstCall, kortaTreeListIte
         return true;
     }
     EnsureLayout();
-    if (startItem->m_row < 0 || startItem->m_row >= int(m_rows.size()) || m_rows[startItem->m_row] != startItem)
-        return false; // not a shown row
+    if (ShownIndex(startItem) == kNotShown)
+        return false;
     const bool startIsTop = !startItem->m_parent || startItem->m_parent == m_rootItem;
     if (!bDown && startIsTop) {
         foundItem = startItem;

@@ -186,7 +186,7 @@ private:
     // The expander and image sizes and the indentation from the image lists and the style; answers
     // whether the rows' x changed with them.
     bool UpdateButtonAndImageSizes();
-    void CalculateLevel(kortaTreeListItem* item, wxDC& dc, int level, int& y, int x_colstart);
+    void CalculateLevel(kortaTreeListItem* item, wxDC& dc, int level, int& y);
     wxTreeItemId InsertRow(const wxTreeItemId& parent, std::size_t index, std::vector<wxString> texts,
                            int nFileFolder, int image, int selImage, wxTreeItemData* data);
     void DoDeleteItem(kortaTreeListItem* item);
@@ -202,6 +202,18 @@ private:
     void RefreshSelectedUnder(kortaTreeListItem* item);
     kortaTreeListItem* ParentOrPrevious(kortaTreeListItem* item) const;
     vd::treelist::RowGeometry Geometry(const kortaTreeListItem* item) const;
+    // The row's left as the last layout placed it: from its level and the indents and main column the layout
+    // was made with.
+    int RowLeft(const kortaTreeListItem* item) const;
+    // Where the main column's text of the row starts for a text textWidth wide: past the expander, moved in a
+    // right or centred column, then past the row's picture. Painting draws it there and hit tests look there.
+    int MainTextLeft(const kortaTreeListItem* item, int textWidth) const;
+    // The same for a hit test, the row's text measured only where its width moves it; 0 while the main column
+    // is not shown.
+    int MainTextLeftForHit(const kortaTreeListItem* item) const;
+    // The row's place in m_rows, found by its top; npos when the last layout did not show it.
+    static constexpr std::size_t kNotShown = std::size_t(-1);
+    std::size_t ShownIndex(const kortaTreeListItem* item) const;
 
     // Painting.
     void OnPaint(wxPaintEvent& event);
@@ -275,6 +287,10 @@ private:
     // The shown rows in display order from the last layout: painting and the row lookups find the rows of
     // a view by position instead of walking the tree.
     std::vector<kortaTreeListItem*> m_rows;
+    // What the last layout placed the rows' left by (RowLeft).
+    int m_layoutColumnLeft = 0;
+    long m_layoutStyle = 0;
+    vd::treelist::IndentMetrics m_layoutIndent;
     bool m_layoutStale = false;
     // What a fill still has to append (NoteRowsToCome).
     std::size_t m_rowsToCome = 0;

@@ -33,6 +33,20 @@ wxColour CompareColour(const kortaThemes::Theme* theme, std::size_t index)
     return kortaThemes::wxCol(*kortaThemes::GetCompare(theme).GetColorFromDataIndex(index));
 }
 
+bool AlignedByContent(const kortaTreeListColumnInfo& info)
+{
+    return info.GetAlignment() == kAlignRight || info.GetAlignment() == kAlignCentre;
+}
+
+// x moved right in a right-aligned or centred column by the room a cell's content leaves in it.
+int AlignedLeft(int x, const kortaTreeListColumnInfo& info, int content)
+{
+    if (!AlignedByContent(info))
+        return x;
+    const int room = info.GetWidth() - content;
+    return x + std::max(0, info.GetAlignment() == kAlignRight ? room : room / 2);
+}
+
 // The icon of a row's type: the folder icon, or the one registered for its name's extension.
 wxBitmap TypeIcon(int nFileFolder, const wxString& name)
 {
@@ -249,7 +263,7 @@ void kortaTreeListMainWindow::AddConnectorLines(const kortaTreeListItem* item, i
                                                 bool buttons, RowConnectorLines& lines) const
 {
     const int h = RowHeight(item);
-    const int x = item->m_x;
+    const int x = RowLeft(item);
     const int y_top = item->m_y;
     const int y_mid = y_top + h / 2;
     const int y_bottom = y_top + h;
@@ -286,9 +300,9 @@ void kortaTreeListMainWindow::AddConnectorLines(const kortaTreeListItem* item, i
             break;
         const bool more = parent->IndexOf(a) + 1 < parent->m_children.size() + ChildrenToCome(parent);
         if (a == item)
-            down(parent->m_x, y_top, more ? y_bottom : y_mid);
+            down(RowLeft(parent), y_top, more ? y_bottom : y_mid);
         else if (more)
-            down(parent->m_x, y_top, y_bottom);
+            down(RowLeft(parent), y_top, y_bottom);
     }
     if (item->IsExpanded() && !item->m_children.empty()) {
         const int oldY = m_imgWidth > 0 ? y_mid + m_imgHeight2 : y_mid + h / 2;
@@ -301,7 +315,7 @@ void kortaTreeListMainWindow::PaintExpander(const kortaTreeListItem* item, wxDC&
 {
     const long style = GetWindowStyleFlag();
     const int h = RowHeight(item);
-    const int x = item->m_x;
+    const int x = RowLeft(item);
     const int y_mid = item->m_y + h / 2;
     const int mainWidth = Header()->GetColumnWidth(m_main_column);
     if (m_imageListButtons) {
@@ -341,7 +355,6 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
 {
     const long style = GetWindowStyleFlag();
     const bool fullRow = style & kFullRowHighlight;
-    const bool buttons = HasExpanders();
     const kortaThemes::Compare& compare = kortaThemes::GetCompare(curTheme);
     const bool textIndexSet = item->m_textColour != kortaTreeListItem::kNoColour;
     const bool backIndexSet = item->m_backColour != kortaTreeListItem::kNoColour;
@@ -407,15 +420,9 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         if (!info.IsShown())
             continue;
         const int colWidth = info.GetWidth();
-        int x;
-        int image;
-        if (column == m_main_column) {
-            x = item->m_x + 2 + (buttons ? (m_btnWidth - m_btnWidth2) + 5 : -(m_indent / 2));
-            image = m_imageListNormal ? item->GetCurrentImage() : NO_IMAGE;
-        } else {
-            x = x_colstart + 2;
-            image = item->GetImage(column);
-        }
+        const int image = column != m_main_column ? item->GetImage(column)
+                          : m_imageListNormal            ? item->GetCurrentImage()
+                                                         : NO_IMAGE;
         const wxString text = column == m_main_column ? mainText : GetItemText(item, column);
         // A cell that draws nothing is passed by: a column of no width clips all away, and an empty cell
         // without a picture or a column line has nothing to draw. Setting and dropping the clip of each cell
@@ -427,11 +434,10 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         }
         const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
         const int textWidth = text.empty() ? 0 : CellTextExtent(dc, font, text).x;
-        if (info.GetAlignment() == kAlignRight || info.GetAlignment() == kAlignCentre) {
-            const int room = colWidth - (textWidth + image_w + off_w + 2);
-            x += std::max(0, info.GetAlignment() == kAlignRight ? room : room / 2);
-        }
-        int text_x = x + image_w;
+        int text_x = column == m_main_column
+                         ? MainTextLeft(item, textWidth)
+                         : AlignedLeft(x_colstart + 2, info, textWidth + image_w + off_w + 2) + image_w;
+        const int x = text_x - image_w;
         const int shift = item->m_nFileFolder == -1 ? 0 : kTypeIconShift;
         // The cell is clipped only when what it draws could reach past it: most cells' texts and pictures lie
         // well inside, and a clip set and dropped for each of them cost more than drawing the row. A pixel of
@@ -444,7 +450,6 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         if (!fits)
             dc.SetClippingRegion(x_colstart, item->m_y, colWidth, h);
         if (column == m_main_column) {
-            item->m_text_x = text_x;
             if (!fullRow) {
                 if (item->m_hasHilight) {
                     dc.SetBrush(focusedLook ? *m_hilightBrush : *m_hilightUnfocusedBrush);
@@ -489,4 +494,40 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     }
     if (ownFont)
         dc.SetFont(m_normalFont);
+}
+
+int kortaTreeListMainWindow::RowLeft(const kortaTreeListItem* item) const
+{
+    return RowX(m_layoutColumnLeft, item->Level(false), m_layoutStyle, m_layoutIndent);
+}
+
+int kortaTreeListMainWindow::MainTextLeft(const kortaTreeListItem* item, int textWidth) const
+{
+    const int x = RowLeft(item) + 2 + (HasExpanders() ? (m_btnWidth - m_btnWidth2) + 5 : -(m_indent / 2));
+    const int image = m_imageListNormal ? item->GetCurrentImage() : NO_IMAGE;
+    const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
+    const int off_w = (GetWindowStyleFlag() & kColumnLines) ? 1 : 0;
+    return AlignedLeft(x, Header()->GetColumn(m_main_column), textWidth + image_w + off_w + 2) + image_w;
+}
+
+int kortaTreeListMainWindow::MainTextLeftForHit(const kortaTreeListItem* item) const
+{
+    // A row's cells are laid out only while they are painted: a main column that is not shown places no text.
+    if (!Header() || m_main_column < 0 || m_main_column >= Header()->GetColumnCount())
+        return 0;
+    const kortaTreeListColumnInfo& info = Header()->GetColumn(m_main_column);
+    if (!info.IsShown())
+        return 0;
+    int textWidth = 0;
+    // Only a right or centred column moves its text by the text's width: the others are not measured.
+    if (AlignedByContent(info)) {
+        const wxString text = GetItemText(wxTreeItemId(const_cast<kortaTreeListItem*>(item)), m_main_column);
+        if (!text.empty()) {
+            wxClientDC dc(const_cast<kortaTreeListMainWindow*>(this));
+            const wxFont font = GetItemFont(item);
+            dc.SetFont(font);
+            textWidth = CellTextExtent(dc, font, text).x;
+        }
+    }
+    return MainTextLeft(item, textWidth);
 }

@@ -9,7 +9,13 @@ namespace {
 
 using vdtest::TreeListFixture;
 
-class TreeListItems : public TreeListFixture {};
+class TreeListItems : public TreeListFixture {
+protected:
+    wxFont FontOf(const wxTreeItemId& item) const
+    {
+        return Main()->GetItemFont(static_cast<const kortaTreeListItem*>(item.GetID()));
+    }
+};
 
 TEST_F(TreeListItems, RootsNeedAColumnAndThereIsOnlyOne)
 {
@@ -56,6 +62,44 @@ TEST_F(TreeListItems, TextsAndImagesByColumn)
     tree_->SetItemImage(d, 0, -1, wxTreeItemIcon_Selected);
     EXPECT_EQ(tree_->GetItemImage(d, 0, wxTreeItemIcon_Selected), -1);
     EXPECT_EQ(tree_->GetItemImage(d, 0, wxTreeItemIcon_Expanded), 7);
+}
+
+// What few rows carry lives beside the rows, keyed by the row: it goes with its row, and the next row made in
+// the freed row's place starts with none of it.
+TEST_F(TreeListItems, ARowsOwnTextsDataAndFontGoWithItAndNotToTheRowInItsPlace)
+{
+    struct Counted : wxTreeItemData {
+        explicit Counted(int& gone) : gone_(gone) {}
+        ~Counted() override { ++gone_; }
+        int& gone_;
+    };
+    int gone = 0;
+    const wxTreeItemId d = tree_->AppendItem(c_, "delta", -1, 2, 3, new Counted(gone));
+    tree_->SetItemText(d, 1, "34");
+    tree_->SetItemImage(d, 2, 5);
+    tree_->SetItemFont(d, tree_->GetFont().Bold());
+    const wxTreeItemId plain = tree_->AppendItem(c_, "echo");
+    EXPECT_EQ(tree_->GetItemText(d, 1), "34");
+    EXPECT_EQ(tree_->GetItemImage(d, 2), 5);
+    EXPECT_EQ(tree_->GetItemImage(d, 0, wxTreeItemIcon_Selected), 3);
+    EXPECT_EQ(FontOf(d).GetWeight(), wxFONTWEIGHT_BOLD);
+    ASSERT_NE(tree_->GetItemData(d), nullptr);
+    EXPECT_EQ(tree_->GetItemData(plain), nullptr);
+    EXPECT_EQ(tree_->GetItemText(plain, 1), "") << "a row's texts are its own";
+
+    void* const place = d.GetID();
+    tree_->Delete(d);
+    EXPECT_EQ(gone, 1) << "the row's data goes with it";
+    const wxTreeItemId next = tree_->AppendItem(c_, "foxtrot");
+    ASSERT_EQ(next.GetID(), place) << "the rows' pool hands the freed record out again";
+    EXPECT_EQ(tree_->GetItemText(next), "foxtrot");
+    EXPECT_EQ(tree_->GetItemText(next, 1), "");
+    EXPECT_EQ(tree_->GetItemImage(next, 2), -1);
+    EXPECT_EQ(tree_->GetItemImage(next, 0, wxTreeItemIcon_Selected), -1);
+    EXPECT_EQ(tree_->GetItemData(next), nullptr);
+    EXPECT_NE(FontOf(next).GetWeight(), wxFONTWEIGHT_BOLD);
+    tree_->Delete(next);
+    EXPECT_EQ(gone, 1);
 }
 
 TEST_F(TreeListItems, ColourIndexesStartFromTheThemesMatchForeground)
