@@ -89,25 +89,29 @@ void CStatusTexts::GetStatusOutPutData(directory_result_file_data* pData, bool b
         pData->nStatusTexts = last.texts;
         return;
     }
+    pData->nStatusTexts = LookUpStatusTexts(key, rebuild);
+}
+
+std::uint32_t CStatusTexts::LookUpStatusTexts(const StatusKey& key, bool rebuild)
+{
     std::lock_guard<std::mutex> lock(m_statusLock);
     if (!rebuild)
         if (const auto found = m_statusTexts.find(key); found != m_statusTexts.end()) {
-            pData->nStatusTexts = found->second;
-            last = LastStatusHit{m_serial, key, found->second};
-            return;
+            t_lastStatus = LastStatusHit{m_serial, key, found->second};
+            return found->second;
         }
-    const std::wstring pair12 = (wxGetTranslation("First -") + SideText(pData->btSt1) + ", " +
-                                 wxGetTranslation("Second -") + SideText(pData->btSt2))
+    const std::wstring pair12 = (wxGetTranslation("First -") + SideText(key.btSt1) + ", " +
+                                 wxGetTranslation("Second -") + SideText(key.btSt2))
                                     .ToStdWstring();
     std::wstring pair23;
-    if (bThreePane)
-        pair23 = (wxGetTranslation("Second -") + SideText(pData->btSt2) + ", " + wxGetTranslation("Third - ") +
-                  SideText(pData->btSt3))
+    if (key.bThreePane)
+        pair23 = (wxGetTranslation("Second -") + SideText(key.btSt2) + ", " + wxGetTranslation("Third - ") +
+                  SideText(key.btSt3))
                      .ToStdWstring();
     const std::uint32_t texts = vd::folderrow::KeepStatusTexts(pair12, pair23, std::wstring());
     // A row that asked for texts made afresh takes them; later rows of its case keep finding the first.
     m_statusTexts.try_emplace(key, texts);
-    pData->nStatusTexts = texts;
+    return texts;
 }
 
 void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExtensions& extensions,

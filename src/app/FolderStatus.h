@@ -45,6 +45,9 @@ private:
     struct StatusKeyHash {
         std::size_t operator()(const StatusKey& k) const;
     };
+    // The texts of a case the thread did not look up last, found or made under the lock: out of line, so
+    // that a run's rows, which all hit the last case, pay nothing for this frame.
+    [[gnu::noinline]] std::uint32_t LookUpStatusTexts(const StatusKey& key, bool rebuild);
     struct stTypesList {
         unsigned char btAutodetect;
         std::wstring ptcszType;

@@ -38,17 +38,31 @@ void SetFolderRowTextMaker(FolderRowTextMaker maker)
     g_makerVersion.fetch_add(1);
 }
 
+namespace {
+
+struct KeptMaker {
+    FolderRowTextMaker maker;
+    std::uint64_t version = 0;
+};
+thread_local KeptMaker t_kept;
+
+// Out of line: a fill asks once a row, and the copy's frame made every call pay for it.
+[[gnu::noinline]] void TakeCurrentMaker()
+{
+    std::lock_guard<std::mutex> lock(MakerLock());
+    t_kept.maker = Maker();
+    t_kept.version = g_makerVersion.load();
+}
+
+} // namespace
+
 void MakeFolderRowTexts(directory_result_file_data* pRow, int iCompareMode, bool bType)
 {
-    thread_local FolderRowTextMaker kept;
-    thread_local std::uint64_t keptVersion = 0;
-    if (const std::uint64_t version = g_makerVersion.load(); version != keptVersion) {
-        std::lock_guard<std::mutex> lock(MakerLock());
-        kept = Maker();
-        keptVersion = g_makerVersion.load();
-    }
-    if (kept && pRow)
-        kept(pRow, iCompareMode, bType);
+    KeptMaker& kept = t_kept;
+    if (g_makerVersion.load() != kept.version)
+        TakeCurrentMaker();
+    if (kept.maker && pRow)
+        kept.maker(pRow, iCompareMode, bType);
 }
 
 void SetFolderSideTextFormats(FolderSideTextFormats formats)

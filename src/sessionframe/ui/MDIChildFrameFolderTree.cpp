@@ -391,6 +391,8 @@ struct vdMDIChildFrame::FolderFill {
     CVDTreeCtrlEx* trees[3] = {};
     bool valid[3] = {};
     bool named[3] = {};
+    // The named sides as bits (side n at bit n - 1), as a row's status holds the sides it stands on.
+    unsigned namedSides = 0;
     std::array<bool, 3> loaded{};
     bool types = false;
     bool mirroring = false;
@@ -425,18 +427,20 @@ enum class PaneRow { None, Named, Placeholder };
 // takes part without a name).
 std::array<PaneRow, 3> PaneRows(const vdMDIChildFrame::FolderFill& fill, const directory_result_file_data* row)
 {
-    bool counts[3];
-    for (int n = 1; n <= 3; ++n)
-        counts[n - 1] = (n < 3 || fill.threeWay) && (HasSide(row, n) || fill.named[n - 1]);
+    // The sides that count, a bit each: those the row stands on and the named ones, of the sides the mode has.
+    const unsigned sides = fill.threeWay ? 7u : 3u;
+    const unsigned counts = (static_cast<unsigned>(row->dwStatus) | fill.namedSides) & sides;
     std::array<PaneRow, 3> rows{PaneRow::None, PaneRow::None, PaneRow::None};
+    if (!counts)
+        return rows;
     for (int pane = 1; pane <= 3; ++pane) {
         if (!fill.valid[pane - 1])
             continue;
-        if (counts[pane - 1]) {
+        if (counts & (1u << (pane - 1))) {
             const wchar_t* name = NameFor(row, pane);
             if (name && *name)
                 rows[pane - 1] = PaneRow::Named;
-        } else if (counts[0] || counts[1] || counts[2]) {
+        } else {
             rows[pane - 1] = PaneRow::Placeholder;
         }
     }
@@ -519,8 +523,10 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
     ClearTree();
     directory_result_file_data* start = dm && dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
     m_pLastFirstVisibleItem = start;
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 3; ++n) {
         fill->named[n - 1] = (n < 3 || fill->threeWay) && m_pSessionDetails->IsFileNameSet(n);
+        fill->namedSides |= fill->named[n - 1] ? 1u << (n - 1) : 0u;
+    }
     // Room for every row at once: growing the index row by row copied it again and again. The last renumbering
     // counted the rows the walk below meets; walking them once more for the count cost a cache miss a row.
     m_lTreeListIndex.reserve(start ? static_cast<std::size_t>(std::max(m_nItemsCount, 1)) : 0);
@@ -705,6 +711,13 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
         return parent == childrenShown.end() ? nullptr : &parent->second;
     };
     auto parentShown = [](const std::array<bool, 3>* parent, int pane) { return !parent || (*parent)[pane - 1]; };
+    // Siblings come in a run: their parent is looked up once for the run.
+    struct ParentSeen {
+        const directory_result_file_data* parent = nullptr;
+        const std::array<bool, 3>* flags = nullptr;
+        decltype(fill.entryOf)::const_iterator entry;
+        bool known = false;
+    } seen;
     auto noteParent = [&](const directory_result_file_data* row, const std::array<PaneRow, 3>& kinds,
                           const std::array<bool, 3>* parent) {
         if (!row->pFirstFile && !row->pFirstFolder)
@@ -713,6 +726,8 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
         for (int pane = 1; pane <= 3; ++pane)
             open[pane - 1] = kinds[pane - 1] == PaneRow::None || (parentShown(parent, pane) && OpensInPanes(row));
         childrenShown[row] = open;
+        if (row == seen.parent)
+            seen.known = false;
     };
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
         std::array<PaneRow, 3> kinds{};
@@ -722,22 +737,41 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
     }
     std::size_t rows[3] = {};
     const directory_result_file_data* last = nullptr;
+    // The texts the row before raised the widths with and the panes it was noted in: a pane that noted texts
+    // equal to a row's has nothing to raise with it (the widest only grows).
+    const wchar_t* lastType = nullptr;
+    std::uint32_t lastStatusTexts = 0;
+    bool notedLast[3] = {};
     for (directory_result_file_data* row = fill.next; row; row = row->pNextVisibleItem) {
         vd::MakeFolderRowTexts(row, fill.mode, fill.types);
-        last = row;
         const std::array<PaneRow, 3> kinds = PaneRows(fill, row);
-        bool differs = fill.StatusDiffers(row->dwStatus);
+        const wchar_t* type = vd::folderrow::TypeText(row);
+        const bool textsAsLast = last && type == lastType && row->nStatusTexts == lastStatusTexts;
+        last = row;
+        lastType = type;
+        lastStatusTexts = row->nStatusTexts;
         // Only the rows already in have rows of their own to come under them; a row to come whose parent row is
         // to come too goes under a row not made yet.
-        const auto parentEntry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
-        const std::array<bool, 3>* parent = parentFlags(row);
+        if (!seen.known || seen.parent != row->pParent) {
+            seen.parent = row->pParent;
+            seen.entry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
+            seen.flags = parentFlags(row);
+            seen.known = true;
+        }
+        const auto parentEntry = seen.entry;
+        const std::array<bool, 3>* parent = seen.flags;
         const bool parentIn = !row->pParent || parentEntry != fill.entryOf.end() || !parent;
+        bool placeholder = false;
         for (int pane = 1; pane <= 3; ++pane) {
-            if (kinds[pane - 1] == PaneRow::None)
+            const bool noted = kinds[pane - 1] != PaneRow::None;
+            const bool asNoted = textsAsLast && notedLast[pane - 1];
+            notedLast[pane - 1] = noted;
+            if (!noted)
                 continue;
-            differs = differs || kinds[pane - 1] == PaneRow::Placeholder;
+            placeholder = placeholder || kinds[pane - 1] == PaneRow::Placeholder;
             CVDTreeCtrlEx* tree = fill.trees[pane - 1];
-            tree->NoteRowTexts(row);
+            if (!asNoted)
+                tree->NoteRowTexts(row);
             if (parentShown(parent, pane))
                 ++rows[pane - 1];
             if (parentIn)
@@ -746,7 +780,8 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
                                                       : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1]);
         }
         noteParent(row, kinds, parent);
-        if (differs) {
+        // Once a row differs the outcome is told: the rest need not be asked.
+        if (!m_bFolderRowsDiffer && (placeholder || fill.StatusDiffers(row->dwStatus))) {
             m_bFolderRowsDiffer = true;
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
         }
