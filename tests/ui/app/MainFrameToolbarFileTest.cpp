@@ -98,6 +98,25 @@ TEST_F(ToolbarFile, TheMainToolbarKeepsItsLastToolsWithinReachInANarrowWindow)
     EXPECT_TRUE(vdtest::PumpUntil(lastFits, std::chrono::seconds(10))) << "room for every tool again";
 }
 
+// Each docked toolbar has its own gripper and is laid out with it, as the toolkit lays such a bar out.
+TEST_F(ToolbarFile, EachToolbarIsLaidOutWithItsOwnGripper)
+{
+    StartFrame();
+    for (const char* name : {"Main", "Merge", "Display"}) {
+        SCOPED_TRACE(name);
+        auto* bar = dynamic_cast<wxAuiToolBar*>(Pane(name).window);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->GetGripperVisible());
+        const wxSize laidOut = bar->GetSize();
+        // The toolkit's own layout of the same bar without, then with, its gripper.
+        bar->SetGripperVisible(false);
+        const wxSize without = bar->GetSize();
+        bar->SetGripperVisible(true);
+        EXPECT_EQ(laidOut, bar->GetSize()) << "the bar was not laid out with its gripper";
+        EXPECT_GT(laidOut.x, without.x);
+    }
+}
+
 TEST_F(ToolbarFile, AUsersToolbarFileIsFollowedAfterARestart)
 {
     const wxString path = korta_util::GetToolConfigXmlPath();
