@@ -107,12 +107,15 @@ TEST_F(ToolbarFile, EachToolbarIsLaidOutWithItsOwnGripper)
         auto* bar = dynamic_cast<wxAuiToolBar*>(Pane(name).window);
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->GetGripperVisible());
-        const wxSize laidOut = bar->GetSize();
+        // Where the first tool lies: past the gripper in a layout that has one. The docks may have given the bar
+        // itself another size.
+        const int first = bar->FindToolByIndex(0)->GetId();
+        const wxRect laidOut = bar->GetToolRect(first);
         // The toolkit's own layout of the same bar without, then with, its gripper.
         bar->SetGripperVisible(false);
-        const wxSize without = bar->GetSize();
+        const wxRect without = bar->GetToolRect(first);
         bar->SetGripperVisible(true);
-        EXPECT_EQ(laidOut, bar->GetSize()) << "the bar was not laid out with its gripper";
+        EXPECT_EQ(laidOut, bar->GetToolRect(first)) << "the bar was not laid out with its gripper";
         EXPECT_GT(laidOut.x, without.x);
     }
 }
