@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 
 #include <dirent.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -219,5 +220,15 @@ int RemoveAbandonedRunFolders(const wxString& tempRoot)
     ::close(rootFd);
     return removed;
 }
+
+AbandonedRunFolderSweep::AbandonedRunFolderSweep(const wxString& tempRoot)
+    : m_removed(std::async(std::launch::async, [root = wxString(tempRoot.wc_str())] {
+          pthread_setname_np(pthread_self(), "run-sweep");
+          return RemoveAbandonedRunFolders(root);
+      }))
+{
+}
+
+int AbandonedRunFolderSweep::Wait() { return m_removed.valid() ? m_removed.get() : 0; }
 
 } // namespace vdconfig

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <future>
 
 namespace vdconfig {
 
@@ -25,5 +26,21 @@ void RemovePrivateRunFolder(const wxString& folder);
 // only real folders of this user holding a real owner mark of this user that no running process has locked.
 // Links are never followed, and folders without the mark are left alone. Answers how many were deleted.
 int RemoveAbandonedRunFolders(const wxString& tempRoot);
+
+// RemoveAbandonedRunFolders on a thread of its own, begun when made: removing a killed run's folder waits on the
+// disk, and nothing this run does needs those folders gone. A folder this run makes meanwhile is never taken (its
+// mark is locked before it carries the mark's name). Going away waits for the sweep to end.
+class AbandonedRunFolderSweep {
+public:
+    explicit AbandonedRunFolderSweep(const wxString& tempRoot);
+    AbandonedRunFolderSweep(const AbandonedRunFolderSweep&) = delete;
+    AbandonedRunFolderSweep& operator=(const AbandonedRunFolderSweep&) = delete;
+
+    // Waits for the sweep to end; how many folders it removed (0 when asked again).
+    int Wait();
+
+private:
+    std::future<int> m_removed;
+};
 
 } // namespace vdconfig

@@ -264,16 +264,10 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(const CToolbar& currentToolbar)
     // once with its tools.
     if (mainBar)
         style |= wxAUI_TB_OVERFLOW;
-    auto* bar = new vdxAuiToolBar(m_parentWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
-    bar->SetArtProvider(new kortaThemes::kortaToolBarArt);
-    bar->SetName(currentToolbar.m_toolbarName);
-    AddTools(bar, currentToolbar, ImageSizeOf(m_displayMode, m_scale), state != TOOLBAR_TEXTONLY);
-    m_toolbarGUIMap[static_cast<int>(m_toolbarGUIMap.size())] = bar;
-
     wxAuiPaneInfo pane;
     pane.Name(currentToolbar.m_toolbarName);
     if (mainBar) {
-        pane.ToolbarPane().MinSize(wxSize(bar->GetToolBitmapSize().x * 4, bar->GetSize().y)).Top();
+        pane.ToolbarPane().Top();
         SetMainToolbarPaneInfo(pane);
     } else if (currentToolbar.m_toolbarID == kMergeToolbarId || currentToolbar.m_toolbarID == kDisplayToolbarId) {
         pane.Caption(currentToolbar.m_toolbarName).Bottom().Hide();
@@ -282,7 +276,24 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(const CToolbar& currentToolbar)
         // A toolbar of the user's own: docked as the toolkit docks any pane, yet laid out as a toolbar.
         pane.ToolbarPane().Left();
     }
-    pane.BestSize(bar->GetBestSize());
+    // Added with the docking manager's gripper, the bar would be given its own gripper instead and laid out once
+    // more, with the toolkit's own measuring: it has the gripper from the start.
+    const bool gripper = pane.HasGripper();
+    if (gripper)
+        style |= wxAUI_TB_GRIPPER;
+    pane.Gripper(false);
+    auto* bar = new vdxAuiToolBar(m_parentWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    bar->SetArtProvider(new kortaThemes::kortaToolBarArt);
+    bar->SetName(currentToolbar.m_toolbarName);
+    AddTools(bar, currentToolbar, ImageSizeOf(m_displayMode, m_scale), state != TOOLBAR_TEXTONLY);
+    m_toolbarGUIMap[static_cast<int>(m_toolbarGUIMap.size())] = bar;
+
+    if (mainBar)
+        pane.MinSize(wxSize(bar->GetToolBitmapSize().x * 4, bar->GetSize().y));
+    // The size the bar asked for before it had its gripper, which the pane and the bar keep as they always did.
+    const wxSize best = gripper ? bar->BestSizeWithoutGripper() : bar->GetBestSize();
+    bar->CacheBestSize(best);
+    pane.BestSize(best);
     m_auiManager->AddPane(bar, pane);
     return bar;
 }

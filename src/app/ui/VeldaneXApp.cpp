@@ -110,8 +110,9 @@ bool VeldaneXApp::OnInit()
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
     bool appInit = true;
     ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
-    // Runs that were killed could not remove their folders; their marks tell which ones are free to go.
-    vdconfig::RemoveAbandonedRunFolders(wxFileName::GetTempDir());
+    // Runs that were killed could not remove their folders; their marks tell which ones are free to go. Removing
+    // them waits on the disk, beside the rest of the start.
+    m_runFolderSweep = std::make_unique<vdconfig::AbandonedRunFolderSweep>(wxFileName::GetTempDir());
     // Folder copies that a killed run left half-written beside their targets go before anything reads those folders.
     vd::folderop::SweepAfterKilledRuns();
     if (!CheckForPrerequisites()) {
@@ -120,11 +121,11 @@ bool VeldaneXApp::OnInit()
         s_startFailed = true;
         return false;
     }
+    // In the user folder, and before the first font is measured: the toolkit then reads its style sheet once, in
+    // the theme's lightness. Reading it measures no font, so it goes beside the font library's set-up.
+    InitThemes();
     // The first font is measured below, and the locale changes after that.
     m_fontSetup.Finish();
-    // In the user folder, and before the first font is measured: the toolkit then reads its style sheet once, in
-    // the theme's lightness.
-    InitThemes();
     DetectScaleFactor();
     // The menus' and the main tool bar's pictures decode beside the rest of the start-up.
     const unsigned scale = korta_util::GetScale();
@@ -368,6 +369,8 @@ int VeldaneXApp::OnExit()
     m_main = nullptr;
     kortaThemes::ThemeLibrary::Done();
     vdBmpProvider::DeInit();
+    // A sweep of killed runs' folders still under way ends before the program does.
+    m_runFolderSweep.reset();
     // Only this instance's own temporary folder goes; other instances' files stay for them.
     vdconfig::RemovePrivateRunFolder(vdConfig::Instance()->TempPath(false));
     m_instanceMark.reset();

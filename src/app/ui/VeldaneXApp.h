@@ -20,6 +20,7 @@
 #include "app/TempFileSweep.h"
 #include "commands/CommandsFileReader.h"
 #include "commands/MenuDefinition.h"
+#include "config/RunFolder.h"
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "app/SiblingHandOff.h"
@@ -164,6 +165,8 @@ private:
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;
+    // The folders killed runs left behind, removed beside the start.
+    std::unique_ptr<vdconfig::AbandonedRunFolderSweep> m_runFolderSweep;
     // The folder sync rule sets every sync session starts from: read at start-up, saved at exit.
     wxString m_sDefaultRulesFileName;
     vSyncRules m_lstDefaultRules;

@@ -86,6 +86,15 @@ bool vdxAuiToolBar::Realize()
     return laidOut;
 }
 
+wxSize vdxAuiToolBar::BestSizeWithoutGripper() const
+{
+    wxSize size = GetBestSize();
+    const int gripper = m_gripperVisible && m_art ? m_art->GetElementSize(wxAUI_TBART_GRIPPER_SIZE) : 0;
+    if (gripper > 0)
+        (m_orientation == wxHORIZONTAL ? size.x : size.y) -= gripper;
+    return size;
+}
+
 bool RealizeToolBar(wxAuiToolBar& bar)
 {
     if (auto* own = dynamic_cast<vdxAuiToolBar*>(&bar))

@@ -17,6 +17,8 @@ public:
     // Lays the tools out as the toolkit's Realize does (which it hides, not being virtual), measuring them with the
     // kept context: a context made for each bar cost far more than the measuring.
     bool Realize();
+    // The size the bar asks for less its gripper's part along its length: what it asked for laid out without one.
+    wxSize BestSizeWithoutGripper() const;
 
 private:
     int m_resizing = 0;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace vdtest {
 namespace {
@@ -209,6 +210,33 @@ TEST(RunFolder, StartUpSweepRemovesOnlyFoldersOfEndedOwners)
     vdconfig::RemovePrivateRunFolder(own);
     EXPECT_EQ(vdconfig::RemoveAbandonedRunFolders(""), 0);
     EXPECT_EQ(vdconfig::RemoveAbandonedRunFolders(W(root / "missing")), 0);
+}
+
+// The start's sweep runs beside the start: the run folders this process makes meanwhile are never taken, and the
+// sweep has ended, its killed run's folder gone, once it is waited for.
+TEST(RunFolder, ABackgroundSweepSparesFoldersMadeMeanwhile)
+{
+    TempDir t;
+    const fs::path root = t.path();
+    const pid_t killed = StartRunFolderOwner(root, "KILLED");
+    ASSERT_GT(killed, 0);
+    t.write("KILLED/VDX-copy.txt", "left by the killed run");
+    Kill(killed);
+
+    vdconfig::AbandonedRunFolderSweep sweep(W(root));
+    std::vector<wxString> made;
+    for (int i = 0; i < 20; ++i) {
+        wxString id;
+        made.push_back(vdconfig::CreatePrivateRunFolder(W(root), [i] { return wxString::Format("OWN%d", i); }, id));
+    }
+    EXPECT_EQ(sweep.Wait(), 1);
+    EXPECT_EQ(sweep.Wait(), 0) << "asked again";
+    EXPECT_FALSE(fs::exists(root / "KILLED"));
+    for (const wxString& own : made) {
+        ASSERT_FALSE(own.empty());
+        EXPECT_TRUE(fs::is_directory(fs::path(own.ToStdString()))) << own;
+        vdconfig::RemovePrivateRunFolder(own);
+    }
 }
 
 class ProgramPathsSetup : public ConfigStoreTest {};

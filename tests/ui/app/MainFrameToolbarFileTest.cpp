@@ -98,6 +98,28 @@ TEST_F(ToolbarFile, TheMainToolbarKeepsItsLastToolsWithinReachInANarrowWindow)
     EXPECT_TRUE(vdtest::PumpUntil(lastFits, std::chrono::seconds(10))) << "room for every tool again";
 }
 
+// Each docked toolbar has its own gripper and is laid out with it, as the toolkit lays such a bar out.
+TEST_F(ToolbarFile, EachToolbarIsLaidOutWithItsOwnGripper)
+{
+    StartFrame();
+    for (const char* name : {"Main", "Merge", "Display"}) {
+        SCOPED_TRACE(name);
+        auto* bar = dynamic_cast<wxAuiToolBar*>(Pane(name).window);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->GetGripperVisible());
+        // Where the first tool lies: past the gripper in a layout that has one. The docks may have given the bar
+        // itself another size.
+        const int first = bar->FindToolByIndex(0)->GetId();
+        const wxRect laidOut = bar->GetToolRect(first);
+        // The toolkit's own layout of the same bar without, then with, its gripper.
+        bar->SetGripperVisible(false);
+        const wxRect without = bar->GetToolRect(first);
+        bar->SetGripperVisible(true);
+        EXPECT_EQ(laidOut, bar->GetToolRect(first)) << "the bar was not laid out with its gripper";
+        EXPECT_GT(laidOut.x, without.x);
+    }
+}
+
 TEST_F(ToolbarFile, AUsersToolbarFileIsFollowedAfterARestart)
 {
     const wxString path = korta_util::GetToolConfigXmlPath();
