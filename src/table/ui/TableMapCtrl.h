@@ -4,6 +4,8 @@
 
 #include <wx/window.h>
 
+#include "foundation/ui/PaintBuffer.h"
+
 class vdTableGridSession;
 
 // The map's window id.
@@ -13,8 +15,9 @@ class CTableMapCtrl : public wxWindow {
 public:
     CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent);
 
-    // Paints the map into a DC as a paint event does.
-    void PaintMap(wxDC& dc);
+    // Paints the map into a DC as a paint event does; `inMemory` false draws each box through the DC instead of
+    // into the picture's pixels, the reference the pixels are held to.
+    void PaintMap(wxDC& dc, bool inMemory = true);
     // Repaints the map when its last paint showed no rows and it can show them now (as the grids do).
     void RepaintIfPaintedWithoutRows();
     // The strip's width.
@@ -31,4 +34,5 @@ private:
 
     vdTableGridSession* m_pParentSession;
     bool m_bPaintedWithoutRows = false;
+    vd::CPaintBuffer m_paintBuffer;
 };
