@@ -80,7 +80,7 @@ bool FillInMemory(wxDC& dc, const wxColour& colour, const std::vector<wxRect>& b
 
 } // namespace
 
-void CTableMapCtrl::PaintMap(wxDC& dc, bool inMemory)
+void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
 {
     const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
     const wxSize size = GetClientSize();
@@ -97,13 +97,24 @@ void CTableMapCtrl::PaintMap(wxDC& dc, bool inMemory)
     if (m_bPaintedWithoutRows)
         return;
     // Equal rows and a side's missing rows are the map's ground already: only differences are drawn.
-    const std::vector<wxRect> boxes =
-        DifferenceBoxes(vd::TableMapBands(*m_pParentSession->GetTableGrid(1)->Wrapper(), size.GetHeight()), size);
+    const std::vector<vd::stTableMapBand> bands =
+        vd::TableMapBands(*m_pParentSession->GetTableGrid(1)->Wrapper(), size.GetHeight());
     const wxColour different = kortaThemes::wxCol(c.tableCompare.differenceText.bg_);
-    if (inMemory && FillInMemory(dc, different, boxes))
-        return;
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(different));
+    if (bandByBand) {
+        const int half = size.GetWidth() / 2;
+        for (const vd::stTableMapBand& b : bands) {
+            if (b.left == vd::MAP_DIFFERENT)
+                dc.DrawRectangle(0, b.top, half, b.bottom - b.top);
+            if (b.right == vd::MAP_DIFFERENT)
+                dc.DrawRectangle(size.GetWidth() - half, b.top, half, b.bottom - b.top);
+        }
+        return;
+    }
+    const std::vector<wxRect> boxes = DifferenceBoxes(bands, size);
+    if (FillInMemory(dc, different, boxes))
+        return;
     for (const wxRect& box : boxes)
         dc.DrawRectangle(box);
 }

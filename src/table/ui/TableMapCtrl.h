@@ -15,9 +15,9 @@ class CTableMapCtrl : public wxWindow {
 public:
     CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent);
 
-    // Paints the map into a DC as a paint event does; `inMemory` false draws each box through the DC instead of
-    // into the picture's pixels, the reference the pixels are held to.
-    void PaintMap(wxDC& dc, bool inMemory = true);
+    // Paints the map into a DC as a paint event does; `bandByBand` draws each band's rectangle through the DC
+    // instead, the reference the joined boxes written into the picture are held to.
+    void PaintMap(wxDC& dc, bool bandByBand = false);
     // Repaints the map when its last paint showed no rows and it can show them now (as the grids do).
     void RepaintIfPaintedWithoutRows();
     // The strip's width.
