@@ -451,14 +451,14 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
         SCOPED_TRACE(c.name);
         std::string left, right;
         for (int i = 1; i <= c.rows; ++i) {
-            const bool changed = i % 7 == 0 || (i > c.rows / 4 && i < c.rows / 3) || i == c.rows / 2 + 1;
+            const bool changed = i % 7 == 0 || (i >= c.rows * 2 / 10 && i <= c.rows * 4 / 10) || i == c.rows / 2 + 1;
             left += std::to_string(i) + ",same\n";
             right += std::to_string(i) + (changed ? ",other" : ",same") + "\n";
             if (i == c.rows * 3 / 4)
                 right += "extra,row\n";
         }
-        const std::string stem = std::to_string(c.rows);
-        vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("map-l" + stem + ".csv", left), File("map-r" + stem + ".csv", right)});
+        const std::string names[2] = {"map-l" + std::to_string(c.rows) + ".csv", "map-r" + std::to_string(c.rows) + ".csv"};
+        vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File(names[0].c_str(), left), File(names[1].c_str(), right)});
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
         f->Compare(0);
         ASSERT_TRUE(WaitForResult(*f));
