@@ -84,6 +84,9 @@ protected:
     virtual void Measure() = 0;
     // The first paint is on the screen and nothing else has been handled since (a picture of it, say).
     virtual void FirstPainted() {}
+    // The event with which the window takes the compare's result; from it to the first paint the main thread's
+    // work is told apart from the start's (none: not told).
+    virtual bool IsCompareEnd(const wxEvent&) const { return false; }
 
     double m_firstPaint = 0;
 
@@ -92,6 +95,8 @@ private:
     {
         if (!m_watched && event.GetEventType() == wxEVT_PAINT)
             Watch();
+        if (m_compareEndCpu < 0 && m_firstPaint == 0 && IsCompareEnd(event))
+            m_compareEndCpu = ThreadCpuSeconds();
         return -1;
     }
 
@@ -122,6 +127,9 @@ private:
                     m_firstPaint = EpochSeconds();
                     // Beside the figures the scripts read: what the program's own start costs the main thread.
                     std::fprintf(stderr, "main_thread_cpu_to_paint_ms %.1f\n", ThreadCpuSeconds() * 1000.0);
+                    if (m_compareEndCpu >= 0)
+                        std::fprintf(stderr, "main_thread_cpu_compare_end_to_paint_ms %.1f\n",
+                                     (ThreadCpuSeconds() - m_compareEndCpu) * 1000.0);
                     FirstPainted();
                     // A count of the start alone (instructions, profiles) ends here, before the tool's own
                     // repaints and scrolls.
@@ -148,6 +156,7 @@ private:
     }
 
     wxWindow* m_watched = nullptr;
+    double m_compareEndCpu = -1;
 };
 
 } // namespace vdbench

@@ -19,6 +19,7 @@
 #include "BenchApp.h"
 #include "BenchSteps.h"
 
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/system/HeapThresholds.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "table/ui/TableCtrl.h"
@@ -45,6 +46,9 @@ private:
     }
 
     bool ShowsComparedRows() const override { return m_grid->RowCount() > 0 && m_grid->Wrapper(); }
+
+    // The worker waits on this event while the window takes its result.
+    bool IsCompareEnd(const wxEvent& event) const override { return event.GetEventType() == vdxEVT_INIT_ALL; }
 
     // Both grids on the screen at once, as a user sees them after each step.
     void UpdateBoth()

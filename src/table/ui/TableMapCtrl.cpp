@@ -1,10 +1,14 @@
 // The table session's difference map: painting its bands and walking the grids to a clicked row.
 #include "table/ui/TableMapCtrl.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
+#include <wx/graphics.h>
 
+#include "foundation/ui/SurfacePixels.h"
 #include "table/TableMapBands.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCtrl.h"
@@ -33,7 +37,50 @@ bool CTableMapCtrl::ShowsRows() const
     return grid && grid->Wrapper() && grid->Shown().Filter() == 0;
 }
 
-void CTableMapCtrl::PaintMap(wxDC& dc)
+namespace {
+
+// Each half's difference boxes, a run of touching bands as one box: a rectangle per band cost more than the
+// map's pixels.
+std::vector<wxRect> DifferenceBoxes(const std::vector<vd::stTableMapBand>& bands, const wxSize& size)
+{
+    const int half = size.GetWidth() / 2;
+    std::vector<wxRect> boxes;
+    for (const bool left : {true, false}) {
+        const int x = left ? 0 : size.GetWidth() - half;
+        std::size_t open = boxes.size();
+        for (const vd::stTableMapBand& b : bands) {
+            if ((left ? b.left : b.right) != vd::MAP_DIFFERENT)
+                continue;
+            if (open < boxes.size() && boxes[open].GetBottom() + 1 >= b.top) {
+                boxes[open].height = std::max(boxes[open].height, b.bottom - boxes[open].y);
+                continue;
+            }
+            open = boxes.size();
+            boxes.emplace_back(x, b.top, half, b.bottom - b.top);
+        }
+    }
+    return boxes;
+}
+
+// The boxes written straight into the picture's pixels where its context lets them be; false, with nothing
+// written, where it does not.
+bool FillInMemory(wxDC& dc, const wxColour& colour, const std::vector<wxRect>& boxes)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    if (!cr)
+        return false;
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    const bool filled = vd::FillBoxesInMemory(cr, boxes);
+    cairo_restore(cr);
+    return filled;
+}
+
+} // namespace
+
+void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
 {
     const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
     const wxSize size = GetClientSize();
@@ -49,16 +96,27 @@ void CTableMapCtrl::PaintMap(wxDC& dc)
     m_bPaintedWithoutRows = !ShowsRows();
     if (m_bPaintedWithoutRows)
         return;
-    const int half = size.GetWidth() / 2;
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(kortaThemes::wxCol(c.tableCompare.differenceText.bg_)));
     // Equal rows and a side's missing rows are the map's ground already: only differences are drawn.
-    for (const vd::stTableMapBand& b : vd::TableMapBands(*m_pParentSession->GetTableGrid(1)->Wrapper(), size.GetHeight())) {
-        if (b.left == vd::MAP_DIFFERENT)
-            dc.DrawRectangle(0, b.top, half, b.bottom - b.top);
-        if (b.right == vd::MAP_DIFFERENT)
-            dc.DrawRectangle(size.GetWidth() - half, b.top, half, b.bottom - b.top);
+    const std::vector<vd::stTableMapBand> bands =
+        vd::TableMapBands(*m_pParentSession->GetTableGrid(1)->Wrapper(), size.GetHeight());
+    const wxColour different = kortaThemes::wxCol(c.tableCompare.differenceText.bg_);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(different));
+    if (bandByBand) {
+        const int half = size.GetWidth() / 2;
+        for (const vd::stTableMapBand& b : bands) {
+            if (b.left == vd::MAP_DIFFERENT)
+                dc.DrawRectangle(0, b.top, half, b.bottom - b.top);
+            if (b.right == vd::MAP_DIFFERENT)
+                dc.DrawRectangle(size.GetWidth() - half, b.top, half, b.bottom - b.top);
+        }
+        return;
     }
+    const std::vector<wxRect> boxes = DifferenceBoxes(bands, size);
+    if (FillInMemory(dc, different, boxes))
+        return;
+    for (const wxRect& box : boxes)
+        dc.DrawRectangle(box);
 }
 
 void CTableMapCtrl::RepaintIfPaintedWithoutRows()
@@ -70,7 +128,8 @@ void CTableMapCtrl::RepaintIfPaintedWithoutRows()
 void CTableMapCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    PaintMap(dc);
+    // Painted in a picture of its own, whose pixels the boxes can be written into.
+    m_paintBuffer.Paint(*this, dc, [this](wxDC& picture) { PaintMap(picture); });
 }
 
 void CTableMapCtrl::OnLeftDown(wxMouseEvent& event)

@@ -4,6 +4,8 @@
 
 #include <wx/window.h>
 
+#include "foundation/ui/PaintBuffer.h"
+
 class vdTableGridSession;
 
 // The map's window id.
@@ -13,8 +15,9 @@ class CTableMapCtrl : public wxWindow {
 public:
     CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent);
 
-    // Paints the map into a DC as a paint event does.
-    void PaintMap(wxDC& dc);
+    // Paints the map into a DC as a paint event does; `bandByBand` draws each band's rectangle through the DC
+    // instead, the reference the joined boxes written into the picture are held to.
+    void PaintMap(wxDC& dc, bool bandByBand = false);
     // Repaints the map when its last paint showed no rows and it can show them now (as the grids do).
     void RepaintIfPaintedWithoutRows();
     // The strip's width.
@@ -31,4 +34,5 @@ private:
 
     vdTableGridSession* m_pParentSession;
     bool m_bPaintedWithoutRows = false;
+    vd::CPaintBuffer m_paintBuffer;
 };

@@ -439,6 +439,43 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     EXPECT_EQ(f->m_pTable1->GetActiveRow(), 0) << "the changed row, the only one shown, stays active";
 }
 
+TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
+{
+    // Runs of changed rows beside single ones and rows only one side has, with more rows than pixels (bands of
+    // several rows) and fewer (bands of several pixels): touching bands join, bands apart stay apart.
+    struct Case {
+        const char* name;
+        int rows;
+    };
+    for (const Case c : {Case{"more rows than pixels", 3000}, Case{"fewer rows than pixels", 40}}) {
+        SCOPED_TRACE(c.name);
+        std::string left, right;
+        for (int i = 1; i <= c.rows; ++i) {
+            const bool changed = i % 7 == 0 || (i >= c.rows * 2 / 10 && i <= c.rows * 4 / 10) || i == c.rows / 2 + 1;
+            left += std::to_string(i) + ",same\n";
+            right += std::to_string(i) + (changed ? ",other" : ",same") + "\n";
+            if (i == c.rows * 3 / 4)
+                right += "extra,row\n";
+        }
+        const std::string names[2] = {"map-l" + std::to_string(c.rows) + ".csv", "map-r" + std::to_string(c.rows) + ".csv"};
+        vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File(names[0].c_str(), left), File(names[1].c_str(), right)});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(30));
+        CTableMapCtrl* map = f->m_pTableMap;
+        ASSERT_NE(map, nullptr);
+        ASSERT_GT(map->GetClientSize().GetHeight(), 100);
+        const wxImage joined = PaintedBy(*map, [map](wxDC& dc) { map->PaintMap(dc); });
+        const wxImage bands = PaintedBy(*map, [map](wxDC& dc) { map->PaintMap(dc, true); });
+        const std::optional<wxPoint> at = FirstDifference(joined, bands);
+        EXPECT_FALSE(at) << "first at " << at->x << "," << at->y;
+        const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+        const int y = map->GetClientSize().GetHeight() * 3 / 10;
+        EXPECT_EQ(At(joined, 1, y), diff) << "inside the run of changed rows";
+    }
+}
+
 TEST_F(TableGrid, RowNumberClicksSelectRowsOnBothSidesWithControlAndShift)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(10, 5, "");
