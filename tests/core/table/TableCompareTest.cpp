@@ -34,14 +34,7 @@ Compared Compare(CTableWrapper& w, bool scanAlong = false)
     int error = 0;
     c.ok = w.Compare(0, 1, &rows, &columns, &error, false) != 0;
     EXPECT_EQ(error, 0);
-    bool abort = false;
-    if (scanAlong) {
-        EXPECT_EQ(w.InitWithChangedCells(&rows, &columns, abort), 1);
-    } else {
-        EXPECT_EQ(w.Init(&rows, &columns), 1);
-        w.InitHL(0, &rows, &columns, abort);
-    }
-    EXPECT_FALSE(abort);
+    EXPECT_TRUE(vdtest::BuildGridTables(w, rows, columns, scanAlong));
     c.rows = Layout(w, true);
     c.columns = Layout(w, false);
     c.cells = ChangedCells(w);

@@ -81,14 +81,7 @@ LaidOut LayOut(const std::string& left, const std::string& right, int sideThread
         BlocksAfterCursor(rows);
         BlocksAfterCursor(columns);
     }
-    bool abort = false;
-    if (scanAlong) {
-        EXPECT_EQ(w.InitWithChangedCells(&rows, &columns, abort), 1);
-    } else {
-        EXPECT_EQ(w.Init(&rows, &columns), 1);
-        w.InitHL(12, &rows, &columns, abort);
-    }
-    EXPECT_FALSE(abort);
+    EXPECT_TRUE(vdtest::BuildGridTables(w, rows, columns, scanAlong));
     LaidOut out;
     for (int side = 0; side < 2; ++side)
         out.maps += MapOf(w, side, true) + "\n" + MapOf(w, side, false) + "\n";
