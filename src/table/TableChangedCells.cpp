@@ -198,16 +198,22 @@ bool CTableWrapper::ScanChangedCells(ChangedRowFeed& feed, const std::vector<std
             failed = true;
         }
     };
-    // Runs `work` on up to scanners - 1 threads of their own and then on this one, after `before`.
+    // Runs `work` on up to scanners - 1 threads of their own and then on this one, after `before`. Only one of
+    // them works beside `before`: the lay-out is the longer road, and more would take its cores.
     const auto onThreads = [&](auto&& work, const std::function<void()>& before) {
         std::vector<std::thread> helpers;
-        for (unsigned t = 1; t < scanners; ++t) {
-            try {
-                helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                break; // fewer threads: the chunks are shared out among those there are
+        const auto add = [&](unsigned n) {
+            for (unsigned t = 0; t < n; ++t) {
+                try {
+                    helpers.emplace_back(work);
+                } catch (const std::system_error&) {
+                    return; // fewer threads: the chunks are shared out among those there are
+                }
             }
-        }
+        };
+        const unsigned others = scanners > 0 ? scanners - 1 : 0;
+        const unsigned alongside = before ? std::min(others, 1u) : others;
+        add(alongside);
         try {
             if (before)
                 before();
@@ -217,6 +223,7 @@ bool CTableWrapper::ScanChangedCells(ChangedRowFeed& feed, const std::vector<std
                 h.join();
             throw;
         }
+        add(others - alongside);
         work();
         for (std::thread& h : helpers)
             h.join();
