@@ -253,13 +253,11 @@ int TablePath(JobRun& run, bool bOutputMode)
     }
     // The early compare hands its grid tables over built.
     const bool built = early && wrapper.IsInited();
-    if (!built && !wrapper.Init(tm.m_pResultRow.get(), tm.m_pResultCol.get(), tm.m_pF1.get(), tm.m_pF2.get())) {
+    bool abortOnNoMemory = false;
+    if (!built && !wrapper.InitWithChangedCells(tm.m_pResultRow.get(), tm.m_pResultCol.get(), abortOnNoMemory)) {
         SetCannotLoad(s);
         return run.EndFailed();
     }
-    bool abortOnNoMemory = false;
-    if (!built && !s.IsStopRequested())
-        wrapper.InitHL(12, tm.m_pResultRow.get(), tm.m_pResultCol.get(), abortOnNoMemory);
     if (s.IsStopRequested() || abortOnNoMemory) {
         wrapper.CloseAllTableData();
         if (abortOnNoMemory)

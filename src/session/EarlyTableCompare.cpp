@@ -99,10 +99,9 @@ bool BuildGridTables(CTableWrapper& wrapper, CResult& rows, CResult& columns, co
     rows.Reset();
     rows.UpdateAuxTable();
     columns.UpdateAuxTable();
-    if (context.SessionAbortState() || !wrapper.Init(&rows, &columns))
-        return false;
     bool noMemory = false;
-    wrapper.InitHL(12, &rows, &columns, noMemory);
+    if (context.SessionAbortState() || !wrapper.InitWithChangedCells(&rows, &columns, noMemory))
+        return false;
     return !noMemory && !context.SessionAbortState();
 }
 

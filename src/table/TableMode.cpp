@@ -135,10 +135,9 @@ bool CTableMode::Compare(const stTableIgnoreOptions* pIgnore, int* pError)
     columns->Reset();
     m_pResultRow = std::move(rows);
     m_pResultCol = std::move(columns);
-    if (!m_TableWrapper.Init(m_pResultRow.get(), m_pResultCol.get(), m_pF1.get(), m_pF2.get()))
-        return false;
     bool noMemory = false;
-    m_TableWrapper.InitHL(0, m_pResultRow.get(), m_pResultCol.get(), noMemory);
+    if (!m_TableWrapper.InitWithChangedCells(m_pResultRow.get(), m_pResultCol.get(), noMemory))
+        return false;
     // The rows under the old active cell are other rows now.
     m_iActiveRow = m_iActiveCol = -1;
     m_LineCnt1 = static_cast<int>(m_TableWrapper.GetRealRowCount(0));

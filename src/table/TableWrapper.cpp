@@ -14,20 +14,15 @@
 
 #include "engines/Diff.h"
 #include "foundation/files/TextFile.h"
-#include "foundation/threads/UsableCores.h"
 #include "model/Result.h"
+#include "table/ChangedRowFeed.h"
 
 namespace {
 
-// Changed cells kept for the grid's highlighting; past this the highlighting is given up.
-constexpr std::size_t kMaxChangedCells = std::size_t{1} << 22;
-// The changed cells a stretch of rows keeps aside while counting (1 MiB of them).
-constexpr std::size_t kChangedCellsKeptAside = std::size_t{1} << 16;
-// The highlighting scans rows on up to this many threads once a table has this many virtual rows.
-constexpr unsigned kMaxHighlightThreads = 4;
-constexpr int kRowsForHighlightThreads = 20000;
-
 bool ValidSide(int side) { return side == 0 || side == 1; }
+
+// The steps after which side 1's lay-out tells a changed rows' feed how far it is.
+constexpr int kFeedSteps = 1024;
 
 bool Listed(const int* list, int count, long long n)
 {
@@ -365,7 +360,7 @@ void CTableWrapper::ItemKinds(const stChangeInfoTemp* b, long long before, long 
     }
 }
 
-void CTableWrapper::FillTable(bool bRows, CResult* pResult)
+void CTableWrapper::FillTable(bool bRows, CResult* pResult, ChangedRowFeed* feed)
 {
     const int first = bRows ? 1 : 0;
     int count[2];
@@ -428,6 +423,14 @@ void CTableWrapper::FillTable(bool bRows, CResult* pResult)
                     t.AddVirtColumnItem(virt[s], item);
                 (bRows ? t.RowMap() : t.ColumnMap()).CountType(kind[s]);
             }
+            if (feed) {
+                // A pair of changed rows, as InitHL finds them in the maps; side 1 tells how far it is.
+                if (side <= 0 && kind[0] == kVirtDiff && kind[1] == kVirtDiff && L >= 1 && L <= count[0] && R >= 1 &&
+                    R <= count[1])
+                    feed->Add(static_cast<std::uint32_t>(L), static_cast<std::uint32_t>(R), steps);
+                if (side == 1 && (steps + 1) % kFeedSteps == 0)
+                    feed->Laid(steps + 1);
+            }
             if (symb[0] == 0 || ((symb[0] == 'c' || symb[0] == 'd') && kind[0] == kVirtDiff) ||
                 (symb[0] == 'b' && kind[0] == kVirtMatch))
                 ++L;
@@ -445,6 +448,9 @@ void CTableWrapper::FillTable(bool bRows, CResult* pResult)
             if (++steps > size || done)
                 break;
         }
+        // The rows' records are written: the scan may read them while the maps are built.
+        if (feed)
+            feed->Done(side);
         // Every step lays an item out on both sides: each side's count is the steps'.
         for (int s = 0; s < 2; ++s) {
             if (side >= 0 && s != side)
@@ -510,151 +516,6 @@ int CTableWrapper::Init(CResult* pRows, CResult* pColumns, const CTextFile*, con
     }
     m_bInited = true;
     return 1;
-}
-
-bool CTableWrapper::CellsDiffer(std::string_view a, std::string_view b) const
-{
-    const bool ignoreCase = IgnoreCase();
-    // Most compares ask only whether the bytes differ.
-    if (!ignoreCase && m_ignoreCell.psData.empty())
-        return a != b;
-    std::string x = ignoreCase ? Lowered(std::string(a)) : std::string(a);
-    std::string y = ignoreCase ? Lowered(std::string(b)) : std::string(b);
-    if (!m_ignoreCell.psData.empty()) {
-        const bool inX = x.find(m_ignoreCell.psData) != std::string::npos;
-        const bool inY = y.find(m_ignoreCell.psData) != std::string::npos;
-        if (inX && inY)
-            return false;
-        // A cell the option leaves out is compared as empty.
-        if (inX)
-            x.clear();
-        if (inY)
-            y.clear();
-    }
-    return x != y;
-}
-
-void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory)
-{
-    bAbortOnNoMemory = false;
-    m_changedCells.clear();
-    if (!m_bInited || iMode == 2)
-        return;
-    const korta::TableData& a = m_tables[0];
-    const korta::TableData& b = m_tables[1];
-    // Only changed rows against changed columns can hold changed cells.
-    std::vector<std::pair<int, int>> columns;
-    for (int v = 0; v < a.ColumnMap().VirtualCount(); ++v) {
-        const int c0 = a.ColumnMap().RealOf(v), c1 = b.ColumnMap().RealOf(v);
-        if (c0 >= 0 && c1 >= 0 && (a.ColumnMap().TypeOf(v) == kVirtDiff || b.ColumnMap().TypeOf(v) == kVirtDiff))
-            columns.emplace_back(c0, c1);
-    }
-    // Each changed cell of virtual rows from..to in order, to `take` until it answers false.
-    const auto scan = [&](int from, int to, auto&& take) {
-        std::string_view x, y;
-        for (int v = from; v <= to; ++v) {
-            if (a.RowMap().TypeOf(v) != kVirtDiff || b.RowMap().TypeOf(v) != kVirtDiff)
-                continue;
-            const int r0 = a.RowMap().RealOf(v), r1 = b.RowMap().RealOf(v);
-            if (r0 < 1 || r1 < 1)
-                continue;
-            for (const auto& [c0, c1] : columns) {
-                // A row that does not reach the column has an empty cell there.
-                x = y = {};
-                a.GetCellView(r0, c0, x);
-                b.GetCellView(r1, c1, y);
-                if (CellsDiffer(x, y) &&
-                    !take(stTableCellDiff{static_cast<std::uint32_t>(r0), static_cast<std::uint32_t>(r1),
-                                          static_cast<std::uint32_t>(c0) + 1, static_cast<std::uint32_t>(c1) + 1}))
-                    return;
-            }
-        }
-    };
-    // Large tables are scanned in stretches of rows on several threads: each stretch's cells are counted, and
-    // then written in its place of a list made once at its full size (no thread's part is kept aside).
-    const int rows = a.RowMap().VirtualCount();
-    const unsigned threads =
-        rows < kRowsForHighlightThreads
-            ? 1u
-            : std::min(kMaxHighlightThreads, vd::UsableCores());
-    const auto from = [&](unsigned t) { return 1 + static_cast<int>(static_cast<long long>(rows) * t / threads); };
-    // Runs stretch(t) for every stretch; false when memory ran out in one (nothing may leave a thread).
-    const auto onThreads = [&](auto&& stretch) {
-        std::vector<char> failed(threads, 0);
-        const auto guarded = [&](unsigned t) {
-            try {
-                stretch(t);
-            } catch (const std::bad_alloc&) {
-                failed[t] = 1;
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (unsigned t = 1; t < threads; ++t) {
-            try {
-                helpers.emplace_back(guarded, t);
-            } catch (const std::system_error&) {
-                guarded(t); // no thread to be had: scanned here
-            }
-        }
-        guarded(0);
-        for (std::thread& h : helpers)
-            h.join();
-        return std::find(failed.begin(), failed.end(), 1) == failed.end();
-    };
-    std::vector<std::size_t> counts(threads + 1, 0);
-    // While counting, a stretch keeps its cells aside as long as they are few: only a stretch of many cells is
-    // scanned a second time to write them, and what is kept aside stays small whatever the tables.
-    std::vector<std::vector<stTableCellDiff>> kept(threads);
-    std::vector<char> scanAgain(threads, 0);
-    const bool counted = onThreads([&](unsigned t) {
-        std::vector<stTableCellDiff>& aside = kept[t];
-        bool keeping = true;
-        scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff& c) {
-            if (keeping && aside.size() < kChangedCellsKeptAside) {
-                try {
-                    aside.push_back(c);
-                } catch (const std::bad_alloc&) {
-                    keeping = false; // written by a second scan, as any stretch of many cells
-                }
-            } else {
-                keeping = false;
-            }
-            return ++counts[t + 1] <= kMaxChangedCells;
-        });
-        if (!keeping) {
-            scanAgain[t] = 1;
-            std::vector<stTableCellDiff>().swap(aside);
-        }
-    });
-    for (unsigned t = 0; t < threads; ++t)
-        counts[t + 1] += counts[t];
-    // Past the most kept the highlighting is given up.
-    if (!counted || counts[threads] > kMaxChangedCells) {
-        bAbortOnNoMemory = true;
-        return;
-    }
-    m_changedCells.resize(counts[threads]);
-    const auto write = [&](unsigned t) {
-        if (!scanAgain[t]) {
-            std::copy(kept[t].begin(), kept[t].end(), m_changedCells.begin() + static_cast<std::ptrdiff_t>(counts[t]));
-            return;
-        }
-        std::size_t at = counts[t];
-        scan(from(t), from(t + 1) - 1, [&](const stTableCellDiff& c) {
-            m_changedCells[at++] = c;
-            return at < counts[t + 1];
-        });
-    };
-    bool written = true;
-    if (std::find(scanAgain.begin(), scanAgain.end(), 1) == scanAgain.end())
-        for (unsigned t = 0; t < threads; ++t)
-            write(t);
-    else
-        written = onThreads(write);
-    if (!written) {
-        bAbortOnNoMemory = true;
-        m_changedCells.clear();
-    }
 }
 
 void CTableWrapper::CloseAllTableData()

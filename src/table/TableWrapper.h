@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/DiffTableItems.h"
@@ -16,6 +18,7 @@
 #include "table/TableData.h"
 #include "table/TableIgnoreOptions.h"
 
+class ChangedRowFeed;
 class CResult;
 class CTextFile;
 
@@ -91,9 +94,12 @@ public:
     // Collects the changed cells of every pair of changed rows and columns. bAbortOnNoMemory is raised when
     // they do not fit.
     void InitHL(int iMode, CResult* pRows, CResult* pColumns, bool& bAbortOnNoMemory);
+    // Init and then InitHL in one: from kItemsForSideThreads rows on, the changed cells are scanned on other
+    // threads while the rows are still being laid out (the same maps and cells as the two calls).
+    int InitWithChangedCells(CResult* pRows, CResult* pColumns, bool& bAbortOnNoMemory);
     void CloseAllTableData();
-    // Rows or columns of both sides together from which Init lays each side out on a thread of its own (the
-    // same maps either way).
+    // Rows or columns of both sides together from which Init lays each side out on a thread of its own, and
+    // InitWithChangedCells scans the cells beside the lay-out (the same maps and cells either way).
     static constexpr int kItemsForSideThreads = 20000;
     void SetSideThreadsFrom(int items) { m_sideThreadsFrom = items; }
     // Takes the tables another wrapper loaded and compared with options equal to `options`, in the state its
@@ -136,8 +142,15 @@ private:
     // Leaves the columns the column list found on one side only out of the row texts (their cells stay out
     // of a second row pass); false when there are none, or no column pairs up at all.
     bool SetUnpairedColumnsAside(CResult* pColumns);
-    // Lays one kind (rows or columns) of both sides out from its blocks.
-    void FillTable(bool bRows, CResult* pResult);
+    // Lays one kind (rows or columns) of both sides out from its blocks; a row lay-out hands its pairs of
+    // changed rows to `feed` as it finds them.
+    void FillTable(bool bRows, CResult* pResult, ChangedRowFeed* feed = nullptr);
+    // The pairs of real columns (side 0's, side 1's) that can hold changed cells, in virtual order.
+    std::vector<std::pair<int, int>> ChangedColumnPairs() const;
+    // Counts and then writes the changed cells of the feed's rows in `columns` on up to `scanners` threads, the
+    // calling one once `first` (when given) has run; false when memory ran out or they were too many.
+    bool ScanChangedCells(ChangedRowFeed& feed, const std::vector<std::pair<int, int>>& columns, unsigned scanners,
+                          const std::function<void()>& first);
     // The kinds and symbols of the two items at L and R under block b; `before` is the number before the
     // first item (0 for rows, -1 for columns).
     static void ItemKinds(const stChangeInfoTemp* b, long long before, long long L, long long R, unsigned kind[2],

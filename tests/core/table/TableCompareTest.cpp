@@ -25,16 +25,16 @@ struct Compared {
     std::string rows, columns, cells;
 };
 
-Compared Compare(CTableWrapper& w)
+// Compares and builds the grid tables: the maps and then the cells (Init, InitHL), or the cells scanned while the
+// rows are laid out (`scanAlong`, InitWithChangedCells).
+Compared Compare(CTableWrapper& w, bool scanAlong = false)
 {
     Compared c;
     CResult rows(nullptr), columns(nullptr);
     int error = 0;
     c.ok = w.Compare(0, 1, &rows, &columns, &error, false) != 0;
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(w.Init(&rows, &columns), 1);
-    bool abort = false;
-    w.InitHL(0, &rows, &columns, abort);
+    EXPECT_TRUE(vdtest::BuildGridTables(w, rows, columns, scanAlong));
     c.rows = Layout(w, true);
     c.columns = Layout(w, false);
     c.cells = ChangedCells(w);
@@ -333,23 +333,25 @@ TEST(TableCompare, ChangedCellsOfALongTableComeInRowOrder)
         }
         right += changed[0] + "," + changed[1] + "," + changed[2] + "\n";
     }
-    CTableWrapper w;
-    LoadTableSide(w, 0, left);
-    LoadTableSide(w, 1, right);
-    const Compared got = Compare(w);
-    ASSERT_TRUE(got.ok);
-    EXPECT_EQ(got.cells, expected);
-    EXPECT_EQ(w.CountDifferences().rowsDeleted, 1);
+    // After the lay-out, and while the rows are laid out (chunks of rows handed on as they come).
+    for (const bool scanAlong : {false, true}) {
+        CTableWrapper w;
+        LoadTableSide(w, 0, left);
+        LoadTableSide(w, 1, right);
+        const Compared got = Compare(w, scanAlong);
+        ASSERT_TRUE(got.ok);
+        EXPECT_EQ(got.cells, expected) << (scanAlong ? "scanned along" : "scanned after");
+        EXPECT_EQ(w.CountDifferences().rowsDeleted, 1);
+    }
 }
 
-// A stretch of rows with too many changed cells to keep aside while counting them scans its rows again to write
-// them, beside stretches that keep theirs: the cells still come once each, in row order.
+// A chunk of rows with too many changed cells to keep aside while counting them scans its rows again to write
+// them, beside chunks that keep theirs: the cells still come once each, in row order.
 TEST(TableCompare, ChangedCellsOfAStretchWithManyComeInRowOrder)
 {
     std::mt19937 rng(1230);
     const auto cell = [&] { return vdtest::RandomCell(rng, 3, 6); };
-    // The first rows change 14 of their 16 cells: more in the first stretch than a stretch keeps aside, whatever
-    // the number of stretches (one to four).
+    // The first rows change 14 of their 16 cells: more in each of the first chunks than a chunk keeps aside.
     constexpr int kRows = 20000, kColumns = 16, kDense = 6000;
     std::vector<stTableCellDiff> expected;
     std::string left, right;
@@ -368,17 +370,19 @@ TEST(TableCompare, ChangedCellsOfAStretchWithManyComeInRowOrder)
         left += l + "\n";
         right += rt + "\n";
     }
-    CTableWrapper w;
-    LoadTableSide(w, 0, left);
-    LoadTableSide(w, 1, right);
-    ASSERT_TRUE(Compare(w).ok);
-    const std::vector<stTableCellDiff>& got = w.GetChangedCells();
-    ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t i = 0; i < got.size(); ++i)
-        ASSERT_TRUE(got[i].row0 == expected[i].row0 && got[i].row1 == expected[i].row1 &&
-                    got[i].column == expected[i].column && got[i].column1 == expected[i].column1)
-            << "cell " << i << ": " << got[i].row0 << "." << got[i].column << "/" << got[i].row1 << "."
-            << got[i].column1;
+    for (const bool scanAlong : {false, true}) {
+        CTableWrapper w;
+        LoadTableSide(w, 0, left);
+        LoadTableSide(w, 1, right);
+        ASSERT_TRUE(Compare(w, scanAlong).ok);
+        const std::vector<stTableCellDiff>& got = w.GetChangedCells();
+        ASSERT_EQ(got.size(), expected.size()) << (scanAlong ? "scanned along" : "scanned after");
+        for (std::size_t i = 0; i < got.size(); ++i)
+            ASSERT_TRUE(got[i].row0 == expected[i].row0 && got[i].row1 == expected[i].row1 &&
+                        got[i].column == expected[i].column && got[i].column1 == expected[i].column1)
+                << "cell " << i << ": " << got[i].row0 << "." << got[i].column << "/" << got[i].row1 << "."
+                << got[i].column1 << (scanAlong ? ", scanned along" : "");
+    }
 }
 
 TEST(TableCompare, CountsAndFailures)

@@ -30,6 +30,19 @@ inline void LoadTableSide(CTableWrapper& w, int side, const std::string& bytes, 
     ASSERT_EQ(w.GetTableData(side)->LoadTableDataFromBytes(bytes, p), korta::kLoadOk);
 }
 
+// Builds the aligned views and then the changed cells of a compared pair (Init, InitHL), or both in one with the
+// cells scanned while the rows are laid out (`scanAlong`, InitWithChangedCells); false when either fails.
+inline bool BuildGridTables(CTableWrapper& w, CResult& rows, CResult& columns, bool scanAlong)
+{
+    bool abort = false;
+    if (scanAlong)
+        return w.InitWithChangedCells(&rows, &columns, abort) == 1 && !abort;
+    if (w.Init(&rows, &columns) != 1)
+        return false;
+    w.InitHL(0, &rows, &columns, abort);
+    return !abort;
+}
+
 // Loads both sides, compares them and builds the aligned views and the changed cells; false when any step fails.
 inline bool CompareTablePair(CTableWrapper& w, const std::string& left, const std::string& right)
 {
@@ -37,11 +50,7 @@ inline bool CompareTablePair(CTableWrapper& w, const std::string& left, const st
     LoadTableSide(w, 1, right);
     CResult rows(nullptr), columns(nullptr);
     int error = 0;
-    if (!w.Compare(0, 1, &rows, &columns, &error, false) || w.Init(&rows, &columns) != 1)
-        return false;
-    bool abort = false;
-    w.InitHL(0, &rows, &columns, abort);
-    return !abort;
+    return w.Compare(0, 1, &rows, &columns, &error, false) && BuildGridTables(w, rows, columns, false);
 }
 
 // The aligned view of one kind: "1=1" a matching pair, "2~2" a changed pair, "3-" only on the left,

@@ -1,5 +1,6 @@
-// A long table pair's sides laid out each on a thread of its own: every map, row and column record, the changed
-// cells and the block lists' cursors come out as the one-thread lay-out leaves them.
+// A long table pair's sides laid out each on a thread of its own, and its changed cells scanned on other threads
+// while the rows are laid out: every map, row and column record, the changed cells and the block lists' cursors
+// come out as the one-thread lay-out and scan leave them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,8 +63,10 @@ struct LaidOut {
 };
 
 // Compares the pair and lays it out, on side threads from `sideThreadsFrom` items on; `cursorPastEnd` leaves the
-// block lists' cursors past their ends before the lay-out, as a list read to its end has it.
-LaidOut LayOut(const std::string& left, const std::string& right, int sideThreadsFrom, bool cursorPastEnd)
+// block lists' cursors past their ends before the lay-out, as a list read to its end has it. `scanAlong` scans
+// the cells while the rows are laid out (InitWithChangedCells) instead of after them (Init, then InitHL).
+LaidOut LayOut(const std::string& left, const std::string& right, int sideThreadsFrom, bool cursorPastEnd,
+               bool scanAlong = false)
 {
     CTableWrapper w;
     w.SetSideThreadsFrom(sideThreadsFrom);
@@ -78,10 +81,7 @@ LaidOut LayOut(const std::string& left, const std::string& right, int sideThread
         BlocksAfterCursor(rows);
         BlocksAfterCursor(columns);
     }
-    EXPECT_EQ(w.Init(&rows, &columns), 1);
-    bool abort = false;
-    w.InitHL(12, &rows, &columns, abort);
-    EXPECT_FALSE(abort);
+    EXPECT_TRUE(vdtest::BuildGridTables(w, rows, columns, scanAlong));
     LaidOut out;
     for (int side = 0; side < 2; ++side)
         out.maps += MapOf(w, side, true) + "\n" + MapOf(w, side, false) + "\n";
@@ -147,15 +147,23 @@ TEST(TableSideThreads, SidesLaidOutApartGiveTheOneThreadLayOut)
         {"every row changed", Pair(4, 250, 3, 1, {}, {}, {0, 1, 2})},
         {"the right side empty", {Pair(5, 120, 3, 0, {}, {}, {0, 1, 2}).first, ""}},
         {"the left side empty", {"", Pair(6, 120, 3, 0, {}, {}, {0, 1, 2}).first}},
+        // Long enough that side 1 tells the scan how far it has laid out before it is done.
+        {"a long pair", Pair(7, 3000, 4, 9, {500, 501}, {1200}, {0, 1, 2, 3})},
     };
     for (const Case& c : cases)
         for (const bool cursorPastEnd : {false, true}) {
             const LaidOut one = LayOut(c.pair.first, c.pair.second, 1 << 30, cursorPastEnd);
-            const LaidOut apart = LayOut(c.pair.first, c.pair.second, 0, cursorPastEnd);
-            EXPECT_EQ(apart.maps, one.maps) << c.name;
-            EXPECT_EQ(apart.cells, one.cells) << c.name;
-            EXPECT_EQ(apart.rowsLeft, one.rowsLeft) << c.name << (cursorPastEnd ? ", cursor past the end" : "");
-            EXPECT_EQ(apart.columnsLeft, one.columnsLeft) << c.name << (cursorPastEnd ? ", cursor past the end" : "");
+            // Apart, and the cells scanned along the lay-out on one thread and on several.
+            for (const auto& [sideThreadsFrom, scanAlong] : {std::pair{0, false}, {1 << 30, true}, {0, true}}) {
+                const LaidOut other = LayOut(c.pair.first, c.pair.second, sideThreadsFrom, cursorPastEnd, scanAlong);
+                const std::string how = std::string(c.name) + (sideThreadsFrom ? "" : ", on side threads") +
+                                        (scanAlong ? ", scanned along" : "") +
+                                        (cursorPastEnd ? ", cursor past the end" : "");
+                EXPECT_EQ(other.maps, one.maps) << how;
+                EXPECT_EQ(other.cells, one.cells) << how;
+                EXPECT_EQ(other.rowsLeft, one.rowsLeft) << how;
+                EXPECT_EQ(other.columnsLeft, one.columnsLeft) << how;
+            }
         }
     // The cases lay something out: a fault that empties both lay-outs alike must not pass.
     const LaidOut some = LayOut(cases[1].pair.first, cases[1].pair.second, 0, false);
