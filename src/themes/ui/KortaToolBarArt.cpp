@@ -16,6 +16,11 @@ namespace {
 constexpr int kDropDownWidth = 10;
 constexpr int kDropDownArrowWidth = 11;
 constexpr int kDropDownArrowCentre = 6;
+// The toolkit art's text height sample and the room it leaves beside a label.
+const wxString kLabelHeightSample = "ABCDHgj";
+constexpr int kLabelMargins = 6;
+constexpr int kDropDownGap = 4;
+constexpr int kNoPictureSide = 16;
 
 wxBitmap ItemBitmap(const wxAuiToolBarItem& item, wxWindow* wnd)
 {
@@ -52,6 +57,45 @@ wxAuiToolBarArt* kortaToolBarArt::Clone()
 void kortaToolBarArt::ApplyTheme()
 {
     SetFont(*wxSMALL_FONT);
+}
+
+void kortaToolBarArt::SetFont(const wxFont& font)
+{
+    textExtents_.clear(); // also at a theme change, whose fonts may measure otherwise
+    wxAuiGenericToolBarArt::SetFont(font);
+}
+
+wxSize kortaToolBarArt::TextExtent(wxDC& dc, const wxString& text)
+{
+    auto [at, added] = textExtents_.try_emplace(text);
+    if (added)
+        at->second = dc.GetTextExtent(text);
+    return at->second;
+}
+
+wxSize kortaToolBarArt::GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item)
+{
+    const wxBitmap bitmap = item.GetBitmapFor(wnd);
+    if (!bitmap.IsOk() && !(m_flags & wxAUI_TB_TEXT))
+        return wxSize(kNoPictureSide, kNoPictureSide);
+    int width = bitmap.IsOk() ? static_cast<int>(bitmap.GetLogicalWidth()) : 0;
+    int height = bitmap.IsOk() ? static_cast<int>(bitmap.GetLogicalHeight()) : 0;
+    if (m_flags & wxAUI_TB_TEXT) {
+        dc.SetFont(m_font); // the DC is left in the art's font as the toolkit's sizing leaves it
+        const wxString& label = item.GetLabel();
+        if (m_textOrientation == wxAUI_TBTOOL_TEXT_BOTTOM) {
+            height += TextExtent(dc, kLabelHeightSample).y;
+            if (!label.empty())
+                width = std::max(width, TextExtent(dc, label).x + kLabelMargins);
+        } else if (m_textOrientation == wxAUI_TBTOOL_TEXT_RIGHT && !label.empty()) {
+            const wxSize text = TextExtent(dc, label);
+            width += kLabelMargins + text.x;
+            height = std::max(height, text.y);
+        }
+    }
+    if (item.HasDropDown())
+        width += GetElementSize(wxAUI_TBART_DROPDOWN_SIZE) + kDropDownGap;
+    return wxSize(width, height);
 }
 
 void kortaToolBarArt::DrawBackground(wxDC& dc, wxWindow* wnd, const wxRect& rect)

@@ -2,6 +2,7 @@
 // theme's colours and the re-theming of their windows.
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
+#include <wx/dcclient.h>
 #include <wx/renderer.h>
 
 #include "PaintProbe.h"
@@ -84,6 +85,71 @@ TEST_F(ThemedBars, TheOverflowButtonIsAThemedDownwardTriangleInEveryTheme)
     EXPECT_EQ(probe.At(4 + 11, 4 + 8), Color(255, 255, 255)) << "inside the triangle";
     EXPECT_EQ(probe.At(4 + 11, 4 + 18), Color(30, 30, 30)) << "below the tip";
     EXPECT_EQ(probe.At(4 + 5, 4 + 7), Color(30, 30, 30)) << "left of the base";
+}
+
+// Every tool of a table of labels, pictures and drop downs, in each sizing flag and label orientation, sized by
+// the one art (which keeps what it measured) and by a fresh toolkit art in the same font and settings.
+void ExpectToolkitToolSizes(kortaToolBarArt& art, const wxFont& font, wxDC& dc, wxWindow* wnd)
+{
+    const wxString labels[] = {"", "Go", "Compare folders", "\u00dcber \u00e9t\u00e9 \u4e2d\u6587"};
+    const wxBitmapBundle pictures[] = {wxBitmapBundle(), wxBitmapBundle(wxBitmap(20, 18))};
+    const unsigned flags[] = {0, wxAUI_TB_TEXT, wxAUI_TB_TEXT | wxAUI_TB_VERTICAL};
+    const int orientations[] = {wxAUI_TBTOOL_TEXT_BOTTOM, wxAUI_TBTOOL_TEXT_RIGHT, wxAUI_TBTOOL_TEXT_LEFT};
+    for (unsigned flag : flags)
+        for (int orientation : orientations) {
+            art.SetFlags(flag);
+            art.SetTextOrientation(orientation);
+            wxAuiGenericToolBarArt fresh;
+            fresh.SetFont(font);
+            fresh.SetFlags(flag);
+            fresh.SetTextOrientation(orientation);
+            for (const wxString& label : labels)
+                for (const wxBitmapBundle& picture : pictures)
+                    for (bool dropDown : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "flags " << flag << ", orientation " << orientation
+                                                        << ", label '" << label << "', picture "
+                                                        << picture.IsOk() << ", drop down " << dropDown);
+                        wxAuiToolBarItem item;
+                        item.SetLabel(label);
+                        item.SetBitmap(picture);
+                        item.SetHasDropDown(dropDown);
+                        // As pairs, which the failure messages print.
+                        auto sized = [&](wxAuiToolBarArt& by) {
+                            const wxSize size = by.GetToolSize(dc, wnd, item);
+                            return std::pair(size.x, size.y);
+                        };
+                        const std::pair expected = sized(fresh);
+                        EXPECT_EQ(sized(art), expected);
+                        EXPECT_EQ(sized(art), expected) << "asked again";
+                    }
+        }
+}
+
+TEST_F(ThemedBars, ToolsAreSizedAsTheToolkitSizesThemInEachFontTheArtIsGiven)
+{
+    wxClientDC dc(frame_);
+    const wxFont big = wxFontInfo(15).Bold();
+    kortaToolBarArt art;
+    {
+        SCOPED_TRACE("the stock small font");
+        ExpectToolkitToolSizes(art, *wxSMALL_FONT, dc, frame_);
+    }
+    wxAuiToolBarItem item;
+    item.SetLabel("Compare folders");
+    art.SetFlags(wxAUI_TB_TEXT);
+    art.SetTextOrientation(wxAUI_TBTOOL_TEXT_RIGHT);
+    const wxSize small = art.GetToolSize(dc, frame_, item);
+    art.SetFont(big);
+    EXPECT_GT(art.GetToolSize(dc, frame_, item).x, small.x) << "the label measured again in the new font";
+    {
+        SCOPED_TRACE("a larger bold font");
+        ExpectToolkitToolSizes(art, big, dc, frame_);
+    }
+    ThemableControl::ApplyThemes();
+    {
+        SCOPED_TRACE("back to the small font with the theme");
+        ExpectToolkitToolSizes(art, *wxSMALL_FONT, dc, frame_);
+    }
 }
 
 TEST_F(ThemedBars, TheStatusBarSeparatesItsFieldsAndSkipsEmptyOnes)
