@@ -21,13 +21,17 @@ bench_work() {
 }
 
 # bench_once OUT TIMEFILE command...: runs the command with its output in OUT; prints "wall_s cpu_s peak_kb".
+# The wall time is the shell's, to the millisecond (the timer tool tells hundredths only, which moves a ratio of
+# two short runs by several percent); like a session script's own clock it includes starting the timer tool.
 bench_once() {
-    local out=$1 timefile=$2
+    local out=$1 timefile=$2 TIMEFORMAT=%3R
     shift 2
-    /usr/bin/time -f '%e %U %S %M' -o "$timefile" "$@" >"$out"
-    # A command that exits non-zero (cmp and -qc on different files) gets a status line first.
-    read -r wall user sys kb < <(tail -n 1 "$timefile")
-    echo "$wall $(python3 -c "print(f'{$user + $sys:.2f}')") $kb"
+    # A command that exits non-zero (cmp and -qc on different files) still gives its figures; the timer tool
+    # writes a status line before them.
+    { time /usr/bin/time -f '%U %S %M' -o "$timefile" "$@" >"$out" 2>&3 || true; } 3>&2 2>"$timefile.wall"
+    read -r user sys kb < <(tail -n 1 "$timefile")
+    echo "$(tail -n 1 "$timefile.wall") $(python3 -c "print(f'{$user + $sys:.2f}')") $kb"
+    rm -f "$timefile.wall"
 }
 
 # bench_summary NAME RUNSFILE BYTES: "NAME best_s spread_s cpu_s GB/s peak_kb" from bench_once lines: the best
