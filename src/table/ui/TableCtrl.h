@@ -193,6 +193,9 @@ private:
     // The content width grid column `item` needs on this side (0 when it has no text there); `fixed` is this
     // grid's FixedWidths(), measured once for all the columns.
     int ContentWidth(int item, int& captionWidth, bool& headerRow, const stFixedWidths& fixed) const;
+    // The same with the column's caption, built already.
+    int ContentWidth(int item, const wxString& caption, int& captionWidth, bool& headerRow,
+                     const stFixedWidths& fixed) const;
     wxString Caption(int item) const;
     // The row numbers' and indicator's width this side shows.
     int NumberWidth() const;
