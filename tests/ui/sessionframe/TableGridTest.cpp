@@ -56,12 +56,14 @@ wxImage Painted(CTableCtrl& grid, bool keptLayouts = true)
     return PaintedBy(grid, [&](wxDC& dc) { grid.PaintGrid(dc, keptLayouts); });
 }
 
-// The first pixel two pictures of one size differ at, or none.
-std::optional<wxPoint> FirstDifference(const wxImage& a, const wxImage& b)
+// The first pixel two pictures of one size differ at (within `within` when given), or none.
+std::optional<wxPoint> FirstDifference(const wxImage& a, const wxImage& b, const wxRect& within = wxRect())
 {
     EXPECT_EQ(a.GetSize(), b.GetSize());
-    for (int y = 0; y < std::min(a.GetHeight(), b.GetHeight()); ++y)
-        for (int x = 0; x < std::min(a.GetWidth(), b.GetWidth()); ++x)
+    const wxRect both = wxRect(a.GetSize()).Intersect(wxRect(b.GetSize()));
+    const wxRect box = within.IsEmpty() ? both : within.Intersect(both);
+    for (int y = box.GetTop(); y <= box.GetBottom(); ++y)
+        for (int x = box.GetLeft(); x <= box.GetRight(); ++x)
             if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) || a.GetBlue(x, y) != b.GetBlue(x, y))
                 return wxPoint(x, y);
     return std::nullopt;
@@ -658,6 +660,63 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
         EXPECT_GE(bottomParts, 6) << "the bottom grids were painted whole";
         Screenshot(std::string("table-grid-sideways-part-") + theme);
     }
+}
+
+// A whole paint of a column header wider than its grid paints the columns in view and leaves the rest of its
+// picture for when the window is idle. That rest then holds what a paint with it in view paints, and a sideways
+// move that brings some of it into view before then paints it there: no pixel of an older paint shows. Each step
+// paints with other column widths than the last, so a part left unpainted shows the old columns.
+TEST_F(TableGrid, AHeadersUnseenColumnsArePaintedWhenIdleOrWhenMovedIntoView)
+{
+    std::string rows;
+    for (int i = 0; i < 20; ++i) {
+        for (int c = 0; c < 24; ++c)
+            rows += (c ? ",a longer cell text " : "a longer cell text ") + std::to_string(i * c);
+        rows += "\n";
+    }
+    vdMDIChildFrame* f = ComparedTables(rows, rows);
+    CTableCtrl& grid = *f->m_pTable1;
+    CTableHeaderCtrl& header = *grid.GetHeaderT();
+    const auto widen = [&](int column, int width) {
+        header.SetColumnWidth(column, width, false, true, false);
+        grid.OnHeaderColumnResized(&header, column, width);
+        header.Refresh(false);
+    };
+    const int area = grid.TableAreaWidth();
+    // The header's pixels in view at `offset`, less the starting place's own column (its left border).
+    const auto inView = [&](int offset) { return wxRect(offset + 1, 0, area - 2, header.GetClientSize().GetHeight()); };
+    const auto painted = [&] { grid.Update(); };
+    const auto idle = [&] {
+        grid.Update();
+        Pump(std::chrono::milliseconds(60));
+    };
+    const auto picture = [&] { return header.ShownPicture().ConvertToImage(); };
+    const auto far = [&] { return grid.GetColumnsWidthBeforeCell(header.GetColumnCount()) - area; };
+    idle();
+
+    widen(2, 14);
+    painted();
+    idle();
+    const wxImage restWhenIdle = picture();
+    const int end = far();
+    ASSERT_GT(end, 2 * area) << "the columns must reach two pages past the first";
+    grid.ScrollColumnsTo(end);
+    header.Refresh(false);
+    idle();
+    std::optional<wxPoint> at = FirstDifference(restWhenIdle, picture(), inView(end));
+    EXPECT_FALSE(at) << "the rest painted when idle, first at " << (at ? at->x : -1) << "," << (at ? at->y : -1);
+
+    widen(2, 260);
+    painted();
+    const int back = area / 2;
+    grid.ScrollColumnsTo(back);
+    painted();
+    const wxImage moved = picture();
+    header.Refresh(false);
+    idle();
+    at = FirstDifference(moved, picture(), inView(back));
+    EXPECT_FALSE(at) << "moved into view before it was painted, first at " << (at ? at->x : -1) << ","
+                     << (at ? at->y : -1);
 }
 
 // The toolkit repeats size events of an unchanged size, which the grid lets pass; a real change of its client
