@@ -57,6 +57,8 @@ public:
     static void ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int filter, bool bAutoResize);
     // 0 for side 1, 1 for side 2.
     int Side() const { return m_ucActiveFileNum; }
+    // This side's changed cells, as taken with the compare the grid shows.
+    const vd::CChangedCellIndex& ChangedCells() const { return m_changed; }
 
     // Places both headers for a horizontal position (negative: the kept one) and returns the columns' width.
     int UpdateHeaderPos(int iNewScrollPos, bool bUpdateScrollPosMax);

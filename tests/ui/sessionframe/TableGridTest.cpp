@@ -23,6 +23,7 @@
 #include "support/DocumentFixtures.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
+#include "table/TableCharDiffs.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
@@ -660,6 +661,46 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
         EXPECT_GE(bottomParts, 6) << "the bottom grids were painted whole";
         Screenshot(std::string("table-grid-sideways-part-") + theme);
     }
+}
+
+// The changed-characters walk goes from changed cell to changed cell of the side it is on, by that side's own
+// rows (a row only on the left shifts the right side's row numbers), and after another compare by its cells.
+TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
+{
+    vdMDIChildFrame* f = ComparedTables("1,a,b\n2,x,c\n3,d,e\n4,f,g\n", "1,a,b\n2,y,c\n4,f,h\n");
+    CTableMode* tm = f->GetTableGridMode();
+    ASSERT_TRUE(tm);
+    struct Step {
+        int view;
+        bool forward;
+        bool found;
+        int row, column; // aligned, from 0
+    };
+    const auto walk = [&](const char* what, std::initializer_list<Step> steps) {
+        SCOPED_TRACE(what);
+        tm->m_iActiveRow = tm->m_iActiveCol = -1;
+        for (const Step& step : steps) {
+            tm->m_nActiveView = step.view;
+            EXPECT_EQ(step.forward ? f->GetGoNextCharEnabled() : f->GetGoPrevCharEnabled(), step.found);
+            vd::stTableCharMark mark;
+            ASSERT_EQ(f->TableCharDifference(step.forward, mark), step.found) << "side " << step.view;
+            if (!step.found)
+                continue;
+            EXPECT_EQ(mark.row, step.row) << "side " << step.view;
+            EXPECT_EQ(mark.column, step.column) << "side " << step.view;
+            tm->m_iActiveRow = tm->m_shown.ItemOfRow(mark.row);
+            tm->m_iActiveCol = tm->m_shown.ItemOfColumn(mark.column);
+        }
+    };
+    walk("first compare", {{1, true, true, 1, 1}, {1, true, true, 3, 2}, {1, true, false, 0, 0},
+                           {2, false, true, 1, 1}, {2, false, false, 0, 0}});
+    walk("the right side's own rows", {{2, true, true, 1, 1}, {2, true, true, 3, 2}, {2, true, false, 0, 0}});
+
+    File("right.csv", "1,z,b\n2,x,c\n4,f,g\n");
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(30));
+    walk("another compare", {{2, true, true, 0, 1}, {2, true, false, 0, 0}, {1, false, false, 0, 0}});
 }
 
 // A whole paint of a column header wider than its grid paints the columns in view and leaves the rest of its
