@@ -27,12 +27,14 @@ std::wstring CellText(const CTableWrapper& w, int side, int row, int column)
 } // namespace
 
 bool FindTableCharDifference(const CTableWrapper& w, const TableShownItems& shown, int side, int row, int column,
-                             bool forward, stTableCharMark& mark)
+                             bool forward, stTableCharMark& mark, const CChangedCellIndex* given)
 {
     if (!w.IsInited() || (side != 0 && side != 1))
         return false;
-    CChangedCellIndex changed;
-    changed.Build(w.GetChangedCells(), side);
+    CChangedCellIndex built;
+    if (!given)
+        built.Build(w.GetChangedCells(), side);
+    const CChangedCellIndex& changed = given ? *given : built;
     if (changed.Size() == 0)
         return false;
     const int rows = shown.RowCount(), columns = shown.ColumnCount();

@@ -8,6 +8,7 @@ class CTableWrapper;
 
 namespace vd {
 
+class CChangedCellIndex;
 class TableShownItems;
 
 // A changed cell by aligned row and column (both from 0) and the run [begin, end) of this side's characters
@@ -20,8 +21,9 @@ struct stTableCharMark {
 
 // The first changed cell of `side` after aligned cell (row, column) going forward (row order, then column
 // order), or before it going backward; row -1 starts before the first row, a row past the last after it.
-// Only rows and columns the grids show are walked. False when there is none in that direction.
+// Only rows and columns the grids show are walked. False when there is none in that direction. `changed` is the
+// side's index of the wrapper's changed cells where one is built already (else it is built for the walk).
 bool FindTableCharDifference(const CTableWrapper& w, const TableShownItems& shown, int side, int row, int column,
-                             bool forward, stTableCharMark& mark);
+                             bool forward, stTableCharMark& mark, const CChangedCellIndex* changed = nullptr);
 
 } // namespace vd

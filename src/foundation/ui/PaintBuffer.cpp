@@ -16,23 +16,30 @@ namespace {
 
 // Texts in the picture are rendered as on the screen (antialiasing, hinting, subpixel order): a picture of the
 // program's own knows nothing of the display's settings.
-void FollowScreenFontOptions(wxDC& screen, wxDC& picture)
+std::shared_ptr<cairo_font_options_t> ScreenFontOptions(wxDC& screen)
 {
     wxGraphicsContext* from = screen.GetGraphicsContext();
-    wxGraphicsContext* to = picture.GetGraphicsContext();
     auto* crFrom = from ? static_cast<cairo_t*>(from->GetNativeContext()) : nullptr;
-    auto* crTo = to ? static_cast<cairo_t*>(to->GetNativeContext()) : nullptr;
-    if (!crFrom || !crTo)
-        return;
+    if (!crFrom)
+        return nullptr;
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_t* own = cairo_font_options_create();
     cairo_surface_get_font_options(cairo_get_target(crFrom), options);
     cairo_get_font_options(crFrom, own);
     cairo_font_options_merge(options, own);
-    cairo_set_font_options(crTo, options);
     cairo_font_options_destroy(own);
-    cairo_font_options_destroy(options);
+    return std::shared_ptr<cairo_font_options_t>(options, cairo_font_options_destroy);
 }
+
+void UseFontOptions(const std::shared_ptr<cairo_font_options_t>& options, wxDC& picture)
+{
+    wxGraphicsContext* to = picture.GetGraphicsContext();
+    auto* crTo = to ? static_cast<cairo_t*>(to->GetNativeContext()) : nullptr;
+    if (options && crTo)
+        cairo_set_font_options(crTo, options.get());
+}
+
+void FollowScreenFontOptions(wxDC& screen, wxDC& picture) { UseFontOptions(ScreenFontOptions(screen), picture); }
 
 } // namespace
 
@@ -83,26 +90,43 @@ void CPaintBuffer::PaintAt(wxWindow& window, wxDC& screen, const wxRect& shown, 
     if (!m_picture.IsOk() || m_picture.GetSize() != shown.GetSize())
         m_picture = wxBitmap(shown.GetSize(), 24);
     m_origin = shown.GetPosition();
+    m_fontOptions = ScreenFontOptions(screen);
     {
         wxMemoryDC picture(m_picture);
-        FollowScreenFontOptions(screen, picture);
+        UseFontOptions(m_fontOptions, picture);
         picture.SetDeviceOrigin(-shown.x, -shown.y);
-        if (!kept) {
+        if (!kept)
             paint(picture);
-        } else {
-            // One rectangle at a time: a paint's own clippers put back a clip's box, not a region.
-            for (wxRegionIterator it(part); it; ++it) {
-                wxRect rect = it.GetRect().Intersect(shown);
-                if (rect.IsEmpty())
-                    continue;
-                rect.Offset(-shown.x, -shown.y);
-                picture.SetDeviceClippingRegion(wxRegion(rect));
-                paint(picture);
-                picture.DestroyClippingRegion();
-            }
-        }
+        else
+            PaintParts(picture, shown, paint, part);
     }
     screen.DrawBitmap(m_picture, shown.x, shown.y);
+}
+
+void CPaintBuffer::PaintParts(wxDC& picture, const wxRect& shown, const std::function<void(wxDC&)>& paint,
+                              const wxRegion& part) const
+{
+    // One rectangle at a time: a paint's own clippers put back a clip's box, not a region.
+    for (wxRegionIterator it(part); it; ++it) {
+        wxRect rect = it.GetRect().Intersect(shown);
+        if (rect.IsEmpty())
+            continue;
+        rect.Offset(-shown.x, -shown.y);
+        picture.SetDeviceClippingRegion(wxRegion(rect));
+        paint(picture);
+        picture.DestroyClippingRegion();
+    }
+}
+
+bool CPaintBuffer::PaintOffScreen(const wxRect& shown, const std::function<void(wxDC&)>& paint, const wxRegion& part)
+{
+    if (!StandsAt(shown))
+        return false;
+    wxMemoryDC picture(m_picture);
+    UseFontOptions(m_fontOptions, picture);
+    picture.SetDeviceOrigin(-shown.x, -shown.y);
+    PaintParts(picture, shown, paint, part);
+    return true;
 }
 
 bool CPaintBuffer::StandsAt(const wxRect& shown) const

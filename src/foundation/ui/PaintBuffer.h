@@ -4,12 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <wx/bitmap.h>
 #include <wx/region.h>
 
 class wxDC;
 class wxWindow;
+typedef struct _cairo_font_options cairo_font_options_t;
 
 namespace vd {
 
@@ -44,12 +46,22 @@ public:
     bool MoveTo(const wxRect& shown);
     // Puts a picture standing at `shown` onto `screen` as it is; false when there is none.
     bool ShowAt(wxWindow& window, wxDC& screen, const wxRect& shown);
+    // Paints within `part` (window coordinates) of a picture standing at `shown` without putting it on the
+    // screen, its texts rendered as the last PaintAt rendered them: what no screen shows yet can wait for the
+    // window to be idle. False, with nothing painted, when no such picture stands there.
+    bool PaintOffScreen(const wxRect& shown, const std::function<void(wxDC&)>& paint, const wxRegion& part);
     // Where the picture stands in the window's coordinates.
     wxPoint Origin() const { return m_origin; }
 
 private:
+    // Paints within `part` of the picture standing at `shown`, a rectangle at a time.
+    void PaintParts(wxDC& picture, const wxRect& shown, const std::function<void(wxDC&)>& paint,
+                    const wxRegion& part) const;
+
     wxBitmap m_picture;
     wxPoint m_origin;
+    // The screen's font options the picture's texts were last rendered with.
+    std::shared_ptr<cairo_font_options_t> m_fontOptions;
 };
 
 } // namespace vd

@@ -113,8 +113,13 @@ bool vdMDIChildFrame::TableCharDifference(bool bNext, vd::stTableCharMark& mark)
     const int side = tm->m_nActiveView == 2 ? 1 : 0;
     const int row = tm->m_iActiveRow < 0 ? -1 : tm->m_shown.AlignedRow(tm->m_iActiveRow);
     const int column = tm->m_iActiveCol < 0 ? -1 : tm->m_shown.AlignedColumn(tm->m_iActiveCol);
+    // The grid's index of the side's changed cells, built once a compare: the command states ask at every
+    // update, and each build walks every changed cell of the compare.
+    const CTableCtrl* grid = GetTableGrid(side + 1);
+    const vd::CChangedCellIndex* changed =
+        grid && grid->Wrapper() == &tm->m_TableWrapper ? &grid->ChangedCells() : nullptr;
     return vd::FindTableCharDifference(tm->m_TableWrapper, tm->m_shown, side, row, row < 0 ? -1 : column, bNext,
-                                       mark);
+                                       mark, changed);
 }
 
 bool vdMDIChildFrame::MarkTableDiffChar(bool bNext)

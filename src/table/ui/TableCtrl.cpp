@@ -381,11 +381,17 @@ CTableCtrl::stFixedWidths CTableCtrl::FixedWidths() const
 
 int CTableCtrl::ContentWidth(int item, int& captionWidth, bool& headerRow, const stFixedWidths& fixed) const
 {
+    return ContentWidth(item, Caption(item), captionWidth, headerRow, fixed);
+}
+
+int CTableCtrl::ContentWidth(int item, const wxString& caption, int& captionWidth, bool& headerRow,
+                             const stFixedWidths& fixed) const
+{
     const CTableWrapper* w = Wrapper();
     auto* self = const_cast<CTableCtrl*>(this);
     // Measured as the header paints it: in its font, short of one letter's room.
     wxWindow* header = m_pHeaderT ? static_cast<wxWindow*>(m_pHeaderT) : self;
-    captionWidth = header->GetTextExtent(Caption(item)).GetWidth() + fixed.letter;
+    captionWidth = header->GetTextExtent(caption).GetWidth() + fixed.letter;
     const int column = Shown().AlignedColumn(item);
     headerRow = false;
     const int placeholder = fixed.placeholder + vd::kContentPadding;
@@ -420,8 +426,9 @@ void CTableCtrl::SetTextColumnWidthsForAll(CTableCtrl* pGrid1, CTableCtrl* pGrid
     for (int k = 0; k < n; ++k) {
         vd::stColumnSideWidth s[2];
         for (int side = 0; side < 2; ++side) {
-            s[side].content = grids[side]->ContentWidth(k, s[side].caption, s[side].headerRow, fixedWidths[side]);
             captions[side].push_back(grids[side]->Caption(k));
+            s[side].content =
+                grids[side]->ContentWidth(k, captions[side].back(), s[side].caption, s[side].headerRow, fixedWidths[side]);
         }
         widths.push_back(vd::ColumnWidthsFor(s[0], s[1], fixed).header);
     }

@@ -57,6 +57,8 @@ public:
     static void ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int filter, bool bAutoResize);
     // 0 for side 1, 1 for side 2.
     int Side() const { return m_ucActiveFileNum; }
+    // This side's changed cells, as taken with the compare the grid shows.
+    const vd::CChangedCellIndex& ChangedCells() const { return m_changed; }
 
     // Places both headers for a horizontal position (negative: the kept one) and returns the columns' width.
     int UpdateHeaderPos(int iNewScrollPos, bool bUpdateScrollPosMax);
@@ -193,6 +195,9 @@ private:
     // The content width grid column `item` needs on this side (0 when it has no text there); `fixed` is this
     // grid's FixedWidths(), measured once for all the columns.
     int ContentWidth(int item, int& captionWidth, bool& headerRow, const stFixedWidths& fixed) const;
+    // The same with the column's caption, built already.
+    int ContentWidth(int item, const wxString& caption, int& captionWidth, bool& headerRow,
+                     const stFixedWidths& fixed) const;
     wxString Caption(int item) const;
     // The row numbers' and indicator's width this side shows.
     int NumberWidth() const;

@@ -393,6 +393,12 @@ void CHeaderCtrlEx::OnPaint(wxPaintEvent&)
                           part);
 }
 
+int CHeaderCtrlEx::CutAt(const stPaintedLook& look) const
+{
+    const int width = GetClientSize().GetWidth();
+    return look.startingPosSet && -look.startingPos >= 0 && -look.startingPos < width ? -look.startingPos : -1;
+}
+
 void CHeaderCtrlEx::PaintWholeWidth(wxDC& dc, const wxRect& shown, const stPaintedLook& look,
                                     const stPaintedLook& painted, bool whole)
 {
@@ -400,10 +406,7 @@ void CHeaderCtrlEx::PaintWholeWidth(wxDC& dc, const wxRect& shown, const stPaint
     // starting place, where a cut first column draws its left border, is painted from that place. A sideways
     // move then shows the picture at once and paints no more than the starting places it left and took.
     const wxRect all(GetClientSize());
-    const auto cutAt = [&all](const stPaintedLook& l) {
-        return l.startingPosSet && -l.startingPos >= 0 && -l.startingPos < all.width ? -l.startingPos : -1;
-    };
-    const int cut = cutAt(look), cutBefore = cutAt(painted);
+    const int cut = CutAt(look), cutBefore = CutAt(painted);
     stPaintedLook moved = painted;
     moved.startingPos = look.startingPos;
     moved.startingPosSet = look.startingPosSet;
@@ -415,27 +418,74 @@ void CHeaderCtrlEx::PaintWholeWidth(wxDC& dc, const wxRect& shown, const stPaint
         if (cut >= 0)
             part.Union(wxRect(cut, 0, 1, all.height));
     }
+    if (kept && !m_unpainted.IsEmpty()) {
+        // What a move brought into view before the rest of the picture was painted.
+        wxRegion due = m_unpainted;
+        due.Intersect(shown);
+        if (!due.IsEmpty()) {
+            part.Union(due);
+            m_unpainted.Subtract(due);
+        }
+    }
     // Left of the starting place the header lies under its neighbour: only the shown part reaches the screen.
     wxDCClipper onScreen(dc, shown);
     if (kept && part.IsEmpty() && m_paintBuffer.ShowAt(*this, dc, all))
         return;
     m_bLastPaintPart = kept;
-    if (!kept)
+    const wxRect first = shown.Intersect(all);
+    if (!kept) {
+        // A whole paint paints what shows; the rest of the picture waits till the window is idle, so what shows
+        // is on the screen sooner (the first paint of a compare's result most of all).
         part.Clear();
+        m_unpainted = wxRegion(all);
+        m_unpainted.Subtract(first);
+        if (!m_unpainted.IsEmpty() && !m_bRestAsked) {
+            m_bRestAsked = true;
+            CallAfter(&CHeaderCtrlEx::PaintRest);
+        }
+    }
     m_paintBuffer.PaintAt(*this, dc, all,
-                          [this, &all, &look, cut, kept](wxDC& picture) {
-                              // Neighbouring starting places come as one rectangle of the part.
-                              wxRect box = all;
-                              if (kept)
+                          [this, &first, &look, cut, kept](wxDC& picture) {
+                              if (kept) {
+                                  // Neighbouring starting places come as one rectangle of the part.
+                                  wxRect box;
                                   picture.GetClippingBox(box);
-                              PaintGround(picture, box, look.highlighted, false);
-                              const wxRect column = wxRect(cut, 0, 1, all.height).Intersect(box);
-                              if (cut >= 0 && !column.IsEmpty()) {
-                                  wxDCClipper clip(picture, column);
-                                  PaintGround(picture, column, look.highlighted, true);
+                                  PaintPictureBox(picture, box, look, cut);
+                                  return;
                               }
+                              wxDCClipper clip(picture, first);
+                              PaintPictureBox(picture, first, look, cut);
                           },
                           part);
+}
+
+void CHeaderCtrlEx::PaintPictureBox(wxDC& picture, const wxRect& box, const stPaintedLook& look, int cut)
+{
+    PaintGround(picture, box, look.highlighted, false);
+    const wxRect column = wxRect(cut, 0, 1, GetClientSize().GetHeight()).Intersect(box);
+    if (cut >= 0 && !column.IsEmpty()) {
+        wxDCClipper clip(picture, column);
+        PaintGround(picture, column, look.highlighted, true);
+    }
+}
+
+void CHeaderCtrlEx::PaintRest()
+{
+    m_bRestAsked = false;
+    // A whole paint still to come paints the picture anew.
+    if (m_unpainted.IsEmpty() || m_bWholePending)
+        return;
+    const wxRegion rest = m_unpainted;
+    m_unpainted.Clear();
+    const stPaintedLook look = m_paintedLook;
+    const int cut = CutAt(look);
+    m_paintBuffer.PaintOffScreen(wxRect(GetClientSize()),
+                                 [this, &look, cut](wxDC& picture) {
+                                     wxRect box;
+                                     picture.GetClippingBox(box);
+                                     PaintPictureBox(picture, box, look, cut);
+                                 },
+                                 rest);
 }
 
 void CHeaderCtrlEx::PaintGround(wxDC& dc, const wxRect& box, int highlighted, bool fromStart)

@@ -127,8 +127,16 @@ private:
     // The header's ground over `box`, then its cells there.
     void PaintGround(wxDC& dc, const wxRect& box, int highlighted, bool fromStart);
     // A picture as wide as the whole header, so a sideways move is put on the screen without painting columns.
+    // A whole paint paints only what shows and leaves the rest of the picture to PaintRest, once the window is
+    // idle; a move that brings some of the rest into view before then paints it.
     void PaintWholeWidth(wxDC& dc, const wxRect& shown, const stPaintedLook& look, const stPaintedLook& painted,
                          bool whole);
+    void PaintRest();
+    // The ground and cells of the whole-width picture within `box`, and the starting place's pixel column `cut`
+    // (-1 none) painted from there.
+    void PaintPictureBox(wxDC& picture, const wxRect& box, const stPaintedLook& look, int cut);
+    // The pixel column of the starting place a look cuts the header at; -1 for none.
+    int CutAt(const stPaintedLook& look) const;
     // Wider headers keep a picture of their shown part only (pictures this wide cost little memory).
     static constexpr int kMaxWholeWidthPicture = 16384;
     // A text's extent in the DC's font, kept: the DC lays the text out afresh each time it is asked, and a
@@ -160,4 +168,7 @@ private:
     stPaintedLook m_paintedLook;
     bool m_bWholePending = true;
     bool m_bLastPaintPart = false;
+    // The part of the whole-width picture not painted yet, and whether PaintRest is asked for.
+    wxRegion m_unpainted;
+    bool m_bRestAsked = false;
 };

@@ -23,6 +23,7 @@
 #include "support/DocumentFixtures.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
+#include "table/TableCharDiffs.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
@@ -56,12 +57,14 @@ wxImage Painted(CTableCtrl& grid, bool keptLayouts = true)
     return PaintedBy(grid, [&](wxDC& dc) { grid.PaintGrid(dc, keptLayouts); });
 }
 
-// The first pixel two pictures of one size differ at, or none.
-std::optional<wxPoint> FirstDifference(const wxImage& a, const wxImage& b)
+// The first pixel two pictures of one size differ at (within `within` when given), or none.
+std::optional<wxPoint> FirstDifference(const wxImage& a, const wxImage& b, const wxRect& within = wxRect())
 {
     EXPECT_EQ(a.GetSize(), b.GetSize());
-    for (int y = 0; y < std::min(a.GetHeight(), b.GetHeight()); ++y)
-        for (int x = 0; x < std::min(a.GetWidth(), b.GetWidth()); ++x)
+    const wxRect both = wxRect(a.GetSize()).Intersect(wxRect(b.GetSize()));
+    const wxRect box = within.IsEmpty() ? both : within.Intersect(both);
+    for (int y = box.GetTop(); y <= box.GetBottom(); ++y)
+        for (int x = box.GetLeft(); x <= box.GetRight(); ++x)
             if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) || a.GetBlue(x, y) != b.GetBlue(x, y))
                 return wxPoint(x, y);
     return std::nullopt;
@@ -658,6 +661,103 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
         EXPECT_GE(bottomParts, 6) << "the bottom grids were painted whole";
         Screenshot(std::string("table-grid-sideways-part-") + theme);
     }
+}
+
+// The changed-characters walk goes from changed cell to changed cell of the side it is on, by that side's own
+// rows (a row only on the left shifts the right side's row numbers), and after another compare by its cells.
+TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
+{
+    vdMDIChildFrame* f = ComparedTables("1,a,b\n2,x,c\n3,d,e\n4,f,g\n", "1,a,b\n2,y,c\n4,f,h\n");
+    CTableMode* tm = f->GetTableGridMode();
+    ASSERT_TRUE(tm);
+    struct Step {
+        int view;
+        bool forward;
+        bool found;
+        int row, column; // aligned, from 0
+    };
+    const auto walk = [&](const char* what, std::initializer_list<Step> steps) {
+        SCOPED_TRACE(what);
+        tm->m_iActiveRow = tm->m_iActiveCol = -1;
+        for (const Step& step : steps) {
+            tm->m_nActiveView = step.view;
+            EXPECT_EQ(step.forward ? f->GetGoNextCharEnabled() : f->GetGoPrevCharEnabled(), step.found);
+            vd::stTableCharMark mark;
+            ASSERT_EQ(f->TableCharDifference(step.forward, mark), step.found) << "side " << step.view;
+            if (!step.found)
+                continue;
+            EXPECT_EQ(mark.row, step.row) << "side " << step.view;
+            EXPECT_EQ(mark.column, step.column) << "side " << step.view;
+            tm->m_iActiveRow = tm->m_shown.ItemOfRow(mark.row);
+            tm->m_iActiveCol = tm->m_shown.ItemOfColumn(mark.column);
+        }
+    };
+    walk("first compare", {{1, true, true, 1, 1}, {1, true, true, 3, 2}, {1, true, false, 0, 0},
+                           {2, false, true, 1, 1}, {2, false, false, 0, 0}});
+    walk("the right side's own rows", {{2, true, true, 1, 1}, {2, true, true, 3, 2}, {2, true, false, 0, 0}});
+
+    File("right.csv", "1,z,b\n2,x,c\n4,f,g\n");
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(30));
+    walk("another compare", {{2, true, true, 0, 1}, {2, true, false, 0, 0}, {1, false, false, 0, 0}});
+}
+
+// A whole paint of a column header wider than its grid paints the columns in view and leaves the rest of its
+// picture for when the window is idle. That rest then holds what a paint with it in view paints, and a sideways
+// move that brings some of it into view before then paints it there: no pixel of an older paint shows. Each step
+// paints with other column widths than the last, so a part left unpainted shows the old columns.
+TEST_F(TableGrid, AHeadersUnseenColumnsArePaintedWhenIdleOrWhenMovedIntoView)
+{
+    std::string rows;
+    for (int i = 0; i < 20; ++i) {
+        for (int c = 0; c < 24; ++c)
+            rows += (c ? ",a longer cell text " : "a longer cell text ") + std::to_string(i * c);
+        rows += "\n";
+    }
+    vdMDIChildFrame* f = ComparedTables(rows, rows);
+    CTableCtrl& grid = *f->m_pTable1;
+    CTableHeaderCtrl& header = *grid.GetHeaderT();
+    const auto widen = [&](int column, int width) {
+        header.SetColumnWidth(column, width, false, true, false);
+        grid.OnHeaderColumnResized(&header, column, width);
+        header.Refresh(false);
+    };
+    const int area = grid.TableAreaWidth();
+    // The header's pixels in view at `offset`, less the starting place's own column (its left border).
+    const auto inView = [&](int offset) { return wxRect(offset + 1, 0, area - 2, header.GetClientSize().GetHeight()); };
+    const auto painted = [&] { grid.Update(); };
+    const auto idle = [&] {
+        grid.Update();
+        Pump(std::chrono::milliseconds(60));
+    };
+    const auto picture = [&] { return header.ShownPicture().ConvertToImage(); };
+    const auto far = [&] { return grid.GetColumnsWidthBeforeCell(header.GetColumnCount()) - area; };
+    idle();
+
+    widen(2, 14);
+    painted();
+    idle();
+    const wxImage restWhenIdle = picture();
+    const int end = far();
+    ASSERT_GT(end, 2 * area) << "the columns must reach two pages past the first";
+    grid.ScrollColumnsTo(end);
+    header.Refresh(false);
+    idle();
+    std::optional<wxPoint> at = FirstDifference(restWhenIdle, picture(), inView(end));
+    EXPECT_FALSE(at) << "the rest painted when idle, first at " << (at ? at->x : -1) << "," << (at ? at->y : -1);
+
+    widen(2, 260);
+    painted();
+    const int back = area / 2;
+    grid.ScrollColumnsTo(back);
+    painted();
+    const wxImage moved = picture();
+    header.Refresh(false);
+    idle();
+    at = FirstDifference(moved, picture(), inView(back));
+    EXPECT_FALSE(at) << "moved into view before it was painted, first at " << (at ? at->x : -1) << ","
+                     << (at ? at->y : -1);
 }
 
 // The toolkit repeats size events of an unchanged size, which the grid lets pass; a real change of its client
