@@ -77,12 +77,17 @@ TEST_F(WaitingToolbars, TheFirstShowAfterThePaintFindsTheBarMadeWhereTheSavedLay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool ran = false;
+        bool shownAtOnce = false;
         StartAndRunFirst(
             [&] {
-                Command(c.command);
+                // Handled without any idle time after it, which would make the bars anyway.
+                wxCommandEvent event(wxEVT_MENU, c.command);
+                frame_->GetEventHandler()->ProcessEvent(event);
+                shownAtOnce = Pane("Display").IsOk() && Pane("Display").IsShown();
                 ran = true;
             },
             [&] { return ran; });
+        EXPECT_TRUE(shownAtOnce);
         ASSERT_TRUE(Pane("Display").IsOk());
         EXPECT_TRUE(Pane("Display").IsShown());
         EXPECT_EQ(Pane("Display").dock_direction, wxAUI_DOCK_LEFT) << "the saved layout's place";
