@@ -71,7 +71,8 @@ void VeldaneXFrame::OnToolbarFirstPaint(wxPaintEvent& event)
 void VeldaneXFrame::OnIdleMakeWaitingToolbars(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_toolbarsPainted)
+    // Waits for the paint unless something made the bars meanwhile (a rebuild of them all, say).
+    if (!m_toolbarsPainted && m_toolbarManager && m_toolbarManager->HasWaitingToolbars())
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakeWaitingToolbars, this);
     if (m_toolbarManager)
