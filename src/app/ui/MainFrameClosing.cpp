@@ -381,7 +381,7 @@ void VeldaneXFrame::StoreLayoutAndSettings()
     if (m_noteBook)
         config->SetActiveWorkPanel(m_noteBook->GetSelection());
     if (m_auiManager)
-        config->SetframesPerNew(m_auiManager->SavePerspective());
+        config->SetframesPerNew(SavedLayout());
     if (!IsMaximized() && !IsIconized())
         config->SetwinRc(GetRect());
     if (m_pPlacesView) {

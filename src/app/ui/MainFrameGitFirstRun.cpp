@@ -243,6 +243,6 @@ void VeldaneXFrame::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser)
     // Stored at once: the layout is otherwise written only when the frame closes, so a run that ended
     // otherwise came back with the Git panes hidden although Git was on.
     vdConfig* config = vdConfig::Instance();
-    config->SetframesPerNew(m_auiManager->SavePerspective());
+    config->SetframesPerNew(SavedLayout());
     config->Flush();
 }

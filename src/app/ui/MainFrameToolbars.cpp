@@ -22,7 +22,8 @@ void VeldaneXFrame::CreateToolbarManager()
     m_toolbarManager->SetDisplayMode(vdConfig::Instance()->ToolbarMode() == kLargeToolbarMode ? LARGE_MODE
                                                                                               : SMALL_MODE);
     m_toolbarManager->LoadToolbars();
-    m_toolbarManager->CreateToolbars();
+    // The bars hidden at the first paint wait for it; what the saved layout has for them is kept till then.
+    m_toolbarManager->CreateStartToolbars(m_auiManager->SavedPanes(vdConfig::Instance()->framesPerNew()));
     const std::vector<wxString> notices = m_toolbarManager->TakeNotices();
     m_pendingNotices.insert(m_pendingNotices.end(), notices.begin(), notices.end());
 }
@@ -44,6 +45,47 @@ void VeldaneXFrame::ApplySavedToolbarLayout()
     m_toolbarManager->SetToolbarsBestSize();
 }
 
+void VeldaneXFrame::MakeWaitingToolbarsAfterFirstPaint()
+{
+    if (!m_toolbarManager || !m_toolbarManager->HasWaitingToolbars())
+        return;
+    m_toolbarsPainted = true;
+    for (const auto& [index, bar] : m_toolbarManager->GetMadeToolbarWindows())
+        if (m_auiManager->GetPane(bar).IsShown()) {
+            bar->Bind(wxEVT_PAINT, &VeldaneXFrame::OnToolbarFirstPaint, this);
+            m_toolbarsPainted = false;
+        }
+    Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakeWaitingToolbars, this);
+}
+
+void VeldaneXFrame::OnToolbarFirstPaint(wxPaintEvent& event)
+{
+    event.Skip();
+    m_toolbarsPainted = true;
+    if (!m_toolbarManager)
+        return;
+    for (const auto& [index, bar] : m_toolbarManager->GetMadeToolbarWindows())
+        bar->Unbind(wxEVT_PAINT, &VeldaneXFrame::OnToolbarFirstPaint, this);
+}
+
+void VeldaneXFrame::OnIdleMakeWaitingToolbars(wxIdleEvent& event)
+{
+    event.Skip();
+    // Waits for the paint unless something made the bars meanwhile (a rebuild of them all, say).
+    if (!m_toolbarsPainted && m_toolbarManager && m_toolbarManager->HasWaitingToolbars())
+        return;
+    Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakeWaitingToolbars, this);
+    if (m_toolbarManager)
+        m_toolbarManager->MakeWaitingToolbars();
+}
+
+wxString VeldaneXFrame::SavedLayout()
+{
+    if (m_toolbarManager)
+        m_toolbarManager->MakeWaitingToolbars();
+    return m_auiManager ? m_auiManager->SavePerspective() : wxString();
+}
+
 ImageSizeType VeldaneXFrame::ToolbarImageSize(int iDisplayMode, unsigned uiScale)
 {
     return CToolbarManager::ImageSizeOf(iDisplayMode, uiScale);
@@ -54,8 +96,9 @@ bool VeldaneXFrame::AllToolbarsShown() const
     const std::vector<wxString> names = GetToolbarNames();
     if (names.empty() || !m_auiManager)
         return false;
+    // A toolbar not made yet has no pane, and the toolkit's stand-in for none answers shown.
     for (const wxString& name : names)
-        if (!m_auiManager->GetPane(name).IsShown())
+        if (const wxAuiPaneInfo& pane = m_auiManager->GetPane(name); !pane.IsOk() || !pane.IsShown())
             return false;
     return true;
 }

@@ -186,7 +186,8 @@ void VeldaneXFrame::OnUpdateToolbarsMenu(wxUpdateUIEvent& event)
     wxMenu* toolbars = FindToolbarsMenu();
     wxMenuItem* item = toolbars ? toolbars->FindChildItem(event.GetId()) : nullptr;
     const wxAuiPaneInfo* pane = item && m_auiManager ? &m_auiManager->GetPane(item->GetItemLabelText()) : nullptr;
-    event.Enable(pane && pane->IsOk());
+    // A toolbar still waiting to be made is there to show all the same.
+    event.Enable(pane && (pane->IsOk() || (m_toolbarManager && m_toolbarManager->IsWaiting(item->GetItemLabelText()))));
     event.Check(pane && pane->IsOk() && pane->IsShown());
 }
 

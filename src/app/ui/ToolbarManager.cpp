@@ -20,6 +20,7 @@
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/VdxAuiToolBar.h"
 #include "themes/ui/KortaToolBarArt.h"
+#include "widgets/ui/VdxAuiManager.h"
 
 const wxString CToolbarManager::kMainToolbarId = "{BDA84DD9-F4EB-4698-83C5-1E2B952F9AB0}";
 const wxString CToolbarManager::kMergeToolbarId = "{52A33B47-3637-4544-A80A-A7648B6814E1}";
@@ -303,10 +304,83 @@ void CToolbarManager::CreateToolbars()
     if (!m_parentWindow || !m_auiManager)
         return;
     m_toolbarGUIMap.clear();
+    // Made with the rest: what the saved layout had for them is gone, as it is for every bar made again.
+    m_waiting.clear();
     for (const auto& [key, toolbar] : m_toolbarDataMap)
         CreateToolbar(toolbar);
     m_auiManager->Update();
     SaveToolbars();
+}
+
+void CToolbarManager::CreateStartToolbars(const std::map<wxString, wxAuiPaneInfo>& savedPanes)
+{
+    if (!m_parentWindow || !m_auiManager)
+        return;
+    m_toolbarGUIMap.clear();
+    m_waiting.clear();
+    for (const auto& [key, toolbar] : m_toolbarDataMap) {
+        // Only these are made hidden, whatever the model says, so that no layout before the first paint lays them
+        // out; the saved layout alone can show them then.
+        const bool madeHidden = toolbar.m_toolbarID == kMergeToolbarId || toolbar.m_toolbarID == kDisplayToolbarId;
+        const auto saved = savedPanes.find(toolbar.m_toolbarName);
+        const bool savedShown = saved != savedPanes.end() && saved->second.IsShown();
+        if (madeHidden && !savedShown) {
+            m_waiting.push_back({key, saved != savedPanes.end() ? saved->second : wxAuiPaneInfo()});
+            continue;
+        }
+        CreateToolbar(toolbar);
+    }
+    m_auiManager->Update();
+    SaveToolbars();
+}
+
+void CToolbarManager::MakeWaitingToolbars()
+{
+    if (m_waiting.empty() || !m_parentWindow || !m_auiManager)
+        return;
+    std::vector<WaitingToolbar> waiting;
+    waiting.swap(m_waiting);
+    for (const WaitingToolbar& wait : waiting) {
+        const auto model = m_toolbarDataMap.find(wait.key);
+        if (model == m_toolbarDataMap.end())
+            continue;
+        wxAuiToolBar* bar = CreateToolbar(model->second);
+        // Where it stands in the pane list had it been made with the others: after the bar made before it.
+        wxAuiToolBar* before = nullptr;
+        for (const auto& [key, toolbar] : m_toolbarDataMap) {
+            if (key >= wait.key)
+                break;
+            for (const auto& [index, made] : m_toolbarGUIMap)
+                if (made != bar && made->GetName() == toolbar.m_toolbarName)
+                    before = made;
+        }
+        if (auto* manager = dynamic_cast<vdxAuiManager*>(m_auiManager))
+            manager->MovePaneAfter(bar, before);
+        // What the start did to it then: the saved layout's pane, its flags again, hidden, the size it has.
+        wxAuiPaneInfo& pane = m_auiManager->GetPane(bar);
+        if (!wait.saved.name.empty())
+            pane.SafeSet(wait.saved);
+        SetMergeToolbarPaneInfo(pane);
+        pane.Show(!model->second.m_hidden);
+        pane.BestSize(bar->GetSize());
+    }
+    // The windows in the model's order, as if made at once.
+    std::map<int, wxAuiToolBar*> ordered;
+    for (const auto& [key, toolbar] : m_toolbarDataMap)
+        for (const auto& [index, made] : m_toolbarGUIMap)
+            if (made->GetName() == toolbar.m_toolbarName)
+                ordered[static_cast<int>(ordered.size())] = made;
+    m_toolbarGUIMap.swap(ordered);
+    m_auiManager->Update();
+    // A bar turns to the orientation of its dock at its idle time, which a bar made at the start had long had
+    // before anything read its pane: a layout saved now would keep the wrong size.
+    for (const WaitingToolbar& wait : waiting)
+        if (const auto model = m_toolbarDataMap.find(wait.key); model != m_toolbarDataMap.end())
+            if (wxWindow* bar = m_auiManager->GetPane(model->second.m_toolbarName).window) {
+                wxIdleEvent idle;
+                idle.SetEventObject(bar);
+                bar->GetEventHandler()->ProcessEvent(idle);
+            }
 }
 
 bool CToolbarManager::DeleteAllGUIToolbars()
@@ -336,10 +410,22 @@ bool CToolbarManager::RefreshAllToolbars()
     return deleted;
 }
 
+bool CToolbarManager::IsWaiting(const wxString& toolbarName) const
+{
+    for (const WaitingToolbar& wait : m_waiting)
+        if (const auto model = m_toolbarDataMap.find(wait.key);
+            model != m_toolbarDataMap.end() && model->second.m_toolbarName == toolbarName)
+            return true;
+    return false;
+}
+
 bool CToolbarManager::RefreshToolbar(const CToolbar& currentToolbar)
 {
     if (!m_parentWindow || !m_auiManager)
         return false;
+    // A waiting bar is made from the model as it is then.
+    if (IsWaiting(currentToolbar.m_toolbarName))
+        return true;
     for (const auto& [key, bar] : m_toolbarGUIMap) {
         if (!m_auiManager->GetPane(bar).IsOk() || bar->GetName().CmpNoCase(currentToolbar.m_toolbarName) != 0)
             continue;
@@ -374,6 +460,7 @@ bool CToolbarManager::ShowAllToolbars(bool bShow)
 {
     if (!m_parentWindow || !m_auiManager)
         return false;
+    MakeWaitingToolbars();
     for (const auto& [key, bar] : m_toolbarGUIMap) {
         const auto model = FindTBDataItem(m_toolbarDataMap, bar->GetName());
         if (model == m_toolbarDataMap.end())
@@ -394,6 +481,8 @@ bool CToolbarManager::ShowToolbar(const wxString& toolbarName, bool bShow)
     const auto model = FindTBDataItem(m_toolbarDataMap, toolbarName);
     if (model == m_toolbarDataMap.end())
         return false;
+    // Made as they stood, hidden, before this one is shown.
+    MakeWaitingToolbars();
     model->second.m_hidden = !bShow;
     if (!m_auiManager)
         return false;

@@ -62,6 +62,14 @@ public:
     void GenerateDefaultToolbars(ToolbarDataMap& toolbarDataMapIn) const;
 
     void CreateToolbars();
+    // The start's toolbars: the built-in Merge and Display bars, made hidden, wait unless the saved layout
+    // (savedPanes, the layout's panes by name) shows them, their saved panes kept, until MakeWaitingToolbars.
+    // Every call below that shows one, rebuilds one or asks for the bar windows makes them first; a layout saved
+    // from the docking manager needs them made as well.
+    void CreateStartToolbars(const std::map<wxString, wxAuiPaneInfo>& savedPanes);
+    void MakeWaitingToolbars();
+    bool HasWaitingToolbars() const { return !m_waiting.empty(); }
+    bool IsWaiting(const wxString& toolbarName) const;
     wxAuiToolBar* CreateToolbar(const CToolbar& currentToolbar);
     bool DeleteAllGUIToolbars();
     bool RefreshAllToolbars();
@@ -83,8 +91,13 @@ public:
     // The picture size of the tools in a display mode at a UI scale (percent): 16 or, large, 32 pixels; twice
     // that from 150 %.
     static ImageSizeType ImageSizeOf(int iDisplayMode, unsigned uiScale);
-    // The toolbar windows that exist now, in the order they were made.
-    const std::map<int, wxAuiToolBar*>& GetToolbarWindows() const { return m_toolbarGUIMap; }
+    // The toolbar windows in the model's order, the waiting ones made first; or only those made so far.
+    const std::map<int, wxAuiToolBar*>& GetToolbarWindows()
+    {
+        MakeWaitingToolbars();
+        return m_toolbarGUIMap;
+    }
+    const std::map<int, wxAuiToolBar*>& GetMadeToolbarWindows() const { return m_toolbarGUIMap; }
 
 private:
     static wxAuiPaneInfo& SetMainToolbarPaneInfo(wxAuiPaneInfo& paneInfo);
@@ -104,4 +117,10 @@ private:
     const CommandObjectMap* m_toolCommands = nullptr;
     unsigned m_scale = 100;
     std::vector<wxString> m_notices;
+    // A toolbar not made yet: its model's key and the pane the saved layout had for it (none: name empty).
+    struct WaitingToolbar {
+        int key;
+        wxAuiPaneInfo saved;
+    };
+    std::vector<WaitingToolbar> m_waiting;
 };

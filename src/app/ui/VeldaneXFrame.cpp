@@ -144,6 +144,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     m_pOutputPane->Release();
     m_pLegendPane->Release();
     ApplySavedToolbarLayout();
+    MakeWaitingToolbarsAfterFirstPaint();
     CreateMainStatusBar();
     m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
     m_pSessionTree->SetHost(this);

@@ -566,6 +566,13 @@ public:
     void CreateToolbarManager();
     // After the saved docking layout: the toolbars' pane settings and visibility, as the layout says.
     void ApplySavedToolbarLayout();
+    // The toolbars hidden at the start are made at the first idle time after a toolbar's first paint; with no
+    // toolbar shown, at the first idle time.
+    void MakeWaitingToolbarsAfterFirstPaint();
+    void OnToolbarFirstPaint(wxPaintEvent& event);
+    void OnIdleMakeWaitingToolbars(wxIdleEvent& event);
+    // The docking manager's layout text, every toolbar in it.
+    wxString SavedLayout();
     // The menu a right-click on a docked toolbar opens: customise, the picture sizes, hide this toolbar, show all.
     // Null without toolbar manager; the caller owns it.
     wxMenu* MakeToolbarContextMenu(const wxString& toolbarName) const;
@@ -1183,6 +1190,7 @@ private:
     Configuration* m_preferencesDlg = nullptr;
     dlgFileExtensions* m_pFileExtensionsDlg = nullptr;
     bool m_bAppStartsFirstTime = true;
+    bool m_toolbarsPainted = false;
     // Guards the page list against a lookup by id from a worker while tabs open and close.
     mutable std::recursive_mutex m_pagesLock;
 

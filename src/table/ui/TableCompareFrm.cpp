@@ -23,11 +23,6 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSes
 {
     m_pAddressBarCtrl = new vdxAddressToolBar(iSessionId, iFrameNum, this, vd::addressbar::kTablePaneBar, this);
     m_pCombo = m_pAddressBarCtrl->GetFileNameCombo();
-    m_pSheets = m_pAddressBarCtrl->GetXlsFileCombo();
-    m_pSheets->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
-        if (m_pSession && event.GetSelection() >= 0)
-            m_pSession->OnTableSheetChosen(m_iFrameNum, m_pSheets->GetString(static_cast<unsigned>(event.GetSelection())));
-    });
     m_pTable = new CTableCtrl(pSession, iFrameNum == 2 ? 8 : 7, this, iFrameNum == 2 ? kTableGrid2Id : kTableGrid1Id);
     MakeSideScroll();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -155,8 +150,24 @@ void vdxTableCompareFrm::SetAddressBarState(int /*nFrame*/, bool bEnable)
         m_pCombo->Enable(bEnable);
 }
 
+vdxComboBox* vdxTableCompareFrm::SheetChoice()
+{
+    if (m_pSheets || !m_pAddressBarCtrl)
+        return m_pSheets;
+    m_pSheets = m_pAddressBarCtrl->MakeSheetCombo();
+    m_pSheets->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
+        if (m_pSession && event.GetSelection() >= 0)
+            m_pSession->OnTableSheetChosen(m_iFrameNum, m_pSheets->GetString(static_cast<unsigned>(event.GetSelection())));
+    });
+    return m_pSheets;
+}
+
 void vdxTableCompareFrm::ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected)
 {
+    // A side that never had sheets has nothing to clear or hide.
+    if (names.empty() && !m_pSheets)
+        return;
+    SheetChoice();
     m_pSheets->Clear();
     for (const std::wstring& name : names)
         m_pSheets->Append(wxString(name));

@@ -53,6 +53,7 @@ public:
     // The sheets of a spreadsheet side beside its path box, the one shown chosen; hidden without sheets.
     // Choosing another asks the session to compare that sheet.
     void ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected);
+    // Null until the side first had sheets.
     vdxComboBox* GetSheetChoice() const { return m_pSheets; }
     // The path box with its code page and sheets; a Git review session shows its review bar instead.
     void ShowPathBar(bool bShow);
@@ -67,6 +68,9 @@ public:
     bool m_bFileLoaded = false;
 
 private:
+    // The sheets box, made and bound at its first use.
+    vdxComboBox* SheetChoice();
+
     int m_iFrameNum;
     vdxAddressToolBar* m_pAddressBarCtrl = nullptr;
     vdxComboBox* m_pCombo = nullptr;

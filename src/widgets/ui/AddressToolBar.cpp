@@ -94,6 +94,7 @@ vdxAddressToolBar::vdxAddressToolBar(int iSessionId, int iFrameNum, wxWindow* pa
     // these numbers are commands of their own there.
     : kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
                  wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+      m_iSessionId(iSessionId),
       m_iControlId(iControlId),
       m_iFrameNum(iFrameNum),
       m_pTarget(pTarget)
@@ -151,13 +152,18 @@ void vdxAddressToolBar::CreatePaneItems(int iSessionId, unsigned uiGitCreationFl
             sizer->Add(m_pViewTools, 0, wxALIGN_CENTER_VERTICAL);
         }
     }
-    if (m_iControlId == kTablePaneBar) {
-        m_pXlsSheetsCombo = new vdxComboBox(iSessionId, this, kSheetCombo, korta_util::TABLE_COMBO, m_iFrameNum,
-                                            wxDefaultSize, wxCB_READONLY);
-        // Shown only for a side with sheets.
-        m_pXlsSheetsCombo->Hide();
-        sizer->Add(m_pXlsSheetsCombo, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
-    }
+}
+
+vdxComboBox* vdxAddressToolBar::MakeSheetCombo()
+{
+    if (m_pXlsSheetsCombo || m_iControlId != kTablePaneBar)
+        return m_pXlsSheetsCombo;
+    m_pXlsSheetsCombo = new vdxComboBox(m_iSessionId, this, kSheetCombo, korta_util::TABLE_COMBO, m_iFrameNum,
+                                        wxDefaultSize, wxCB_READONLY);
+    // Shown only for a side with sheets; the last item of the bar, as the last child made.
+    m_pXlsSheetsCombo->Hide();
+    GetSizer()->Add(m_pXlsSheetsCombo, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
+    return m_pXlsSheetsCombo;
 }
 
 void vdxAddressToolBar::CreateGitItems(int iSessionId)

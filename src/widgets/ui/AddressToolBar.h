@@ -65,8 +65,11 @@ public:
     int GetFrameNum() const { return m_iFrameNum; }
     // The path box; null in kinds without one.
     vdxComboBox* GetFileNameCombo() const { return m_pFileCombo; }
-    // The text pane's code page and the table side's sheets; null elsewhere.
+    // The text pane's code page; null elsewhere.
     vdxComboBox* GetCPCombo() const { return m_pCPCombo; }
+    // The table side's sheets, hidden, made at the first ask: most sides never have sheets, and a combo box is the
+    // dearest control of the bar to make. Null in other kinds; the getter answers only what is made.
+    vdxComboBox* MakeSheetCombo();
     vdxComboBox* GetXlsFileCombo() const { return m_pXlsSheetsCombo; }
     // The repository bar's combos; null elsewhere.
     vdxComboBox* GetGitComboRepository() const { return m_pGitComboRepository; }
@@ -111,6 +114,7 @@ private:
     void AddStatusTool(int iImageCommand, ImageListIconState state);
     kortaThemes::kortaStaticText* AddLabel(int iLabelId, const wxString& sText);
 
+    int m_iSessionId;
     int m_iControlId;
     int m_iFrameNum;
     vdAddressBarTarget* m_pTarget;

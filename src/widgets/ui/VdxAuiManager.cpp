@@ -398,6 +398,52 @@ wxString vdxAuiManager::SavePerspective()
         autoHideVisible);
 }
 
+std::map<wxString, wxAuiPaneInfo> vdxAuiManager::SavedPanes(const wxString& perspective)
+{
+    std::map<wxString, vd::AutoHideSize> sizes;
+    wxString input = vd::TakeAutoHideSizes(perspective, sizes);
+    std::map<wxString, wxAuiPaneInfo> panes;
+    wxString version = input.BeforeFirst('|');
+    input = input.AfterFirst('|');
+    if (version.Trim(true).Trim(false) != "layout2")
+        return panes;
+    // Split as the toolkit splits it: escaped delimiters stand in for themselves inside a pane's part.
+    input.Replace("\\|", "\a");
+    input.Replace("\\;", "\b");
+    while (true) {
+        wxString part = input.BeforeFirst('|');
+        input = input.AfterFirst('|');
+        part.Trim(true);
+        if (part.empty())
+            break;
+        if (part.Left(9) == "dock_size")
+            continue;
+        part.Replace("\a", "|");
+        part.Replace("\b", ";");
+        wxAuiPaneInfo pane;
+        LoadPaneInfo(part, pane);
+        panes[pane.name] = pane;
+    }
+    return panes;
+}
+
+void vdxAuiManager::MovePaneAfter(wxWindow* window, wxWindow* after)
+{
+    const auto indexOf = [this](wxWindow* w) {
+        for (size_t i = 0; i < m_panes.GetCount(); ++i)
+            if (m_panes.Item(i).window == w)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int from = indexOf(window);
+    if (from < 0 || window == after)
+        return;
+    const wxAuiPaneInfo pane = m_panes.Item(static_cast<size_t>(from));
+    m_panes.RemoveAt(static_cast<size_t>(from));
+    const int at = after ? indexOf(after) + 1 : 0;
+    m_panes.Insert(pane, static_cast<size_t>(std::max(at, 0)));
+}
+
 bool vdxAuiManager::LoadPerspective(const wxString& perspective, bool update)
 {
     std::map<wxString, vd::AutoHideSize> sizes;

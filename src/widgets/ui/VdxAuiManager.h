@@ -51,6 +51,12 @@ public:
     // slid in. They hide the toolkit's own, which know neither key.
     wxString SavePerspective();
     bool LoadPerspective(const wxString& perspective, bool update = true);
+    // The panes of a saved layout by name, each as LoadPerspective would set it; none for a text of another kind.
+    // For panes made after the layout was loaded, which it would otherwise have missed.
+    std::map<wxString, wxAuiPaneInfo> SavedPanes(const wxString& perspective);
+    // Moves a pane to stand just after another in the pane list (first for null): a pane added late takes the
+    // place it had when made at once, the list's order being the order of the saved layout and of the docks.
+    void MovePaneAfter(wxWindow* window, wxWindow* after);
 
     // Lays the managed window out, side bars and slid-out panes included. Hides the toolkit's Update so that
     // every caller through this class gets the side bars right.

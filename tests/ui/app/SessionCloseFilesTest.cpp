@@ -7,6 +7,7 @@
 
 
 #include "SessionPageFixture.h"
+#include "support/TempDir.h"
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -15,12 +16,6 @@
 
 namespace vdtest {
 namespace {
-
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class SessionCloseFiles : public SessionPageTest {
 protected:
@@ -74,7 +69,7 @@ TEST_F(SessionCloseFiles, CloseAsksAboutTheChangedPaneAndClosesOnlyIt)
         EXPECT_EQ(Record().GetFileName(2).empty(), c.closed) << c.name;
         EXPECT_EQ(Record().GetFileName(1), wxString::FromUTF8(left).ToStdWstring()) << c.name << ": pane 1 stays";
         EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << c.name << ": the session stays open";
-        EXPECT_EQ(Bytes(right), c.onDisk) << c.name;
+        EXPECT_EQ(readBytes(right), c.onDisk) << c.name;
         EXPECT_EQ(tm->GetLRUndo(1), c.closed ? 0 : 1) << c.name;
         auto* combo = page_->GetSessionFrame()->m_pTxtCompareFrm2->GetFileCombo();
         EXPECT_EQ(combo->GetWindowText().empty(), c.closed) << c.name << ": the path box follows";
@@ -117,8 +112,8 @@ TEST_F(SessionCloseFiles, CloseAllFilesAsksEveryChangedPaneBeforeClosingAny)
         Command(ID_FILE_CLOSE_ALL_FILES);
         EXPECT_EQ(prompt.asked, 2);
     }
-    EXPECT_EQ(Bytes(left), "1\n2\n3\n4\n5\n");
-    EXPECT_EQ(Bytes(right), "1\nX\n3\nY\n5\n");
+    EXPECT_EQ(readBytes(left), "1\n2\n3\n4\n5\n");
+    EXPECT_EQ(readBytes(right), "1\nX\n3\nY\n5\n");
     EXPECT_TRUE(Record().GetFileName(1).empty());
     EXPECT_TRUE(Record().GetFileName(2).empty());
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);

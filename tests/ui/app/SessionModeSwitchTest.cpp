@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 
 #include "SessionPageFixture.h"
+#include "support/TempDir.h"
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "textview/ui/RelPane.h"
@@ -15,12 +16,6 @@
 
 namespace vdtest {
 namespace {
-
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class SessionModeSwitch : public SessionPageTest {
 protected:
@@ -222,7 +217,7 @@ TEST_F(SessionModeSwitch, UnsavedMergesAreAskedAboutBeforeTheSwitch)
         Command(ID_MODE_TEXT_MODE_THREE_WAY);
         EXPECT_EQ(prompt.asked, 1);
         EXPECT_EQ(prompt.message, L"File '" + W(right) + L"' has been changed. Do you want to save these changes?");
-        EXPECT_EQ(Bytes(right), "1\nX\n") << "nothing is written without a Yes";
+        EXPECT_EQ(readBytes(right), "1\nX\n") << "nothing is written without a Yes";
         EXPECT_EQ(Frame()->GetCompareMode(), c.switched ? 4 : 3);
         EXPECT_EQ(Pane(3)->IsShown(), c.switched);
         if (c.switched) {

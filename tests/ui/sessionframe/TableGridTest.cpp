@@ -1104,9 +1104,9 @@ TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
     std::string cell;
     ASSERT_TRUE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
     EXPECT_EQ(cell, "corn");
-    // A text side has no sheets to offer.
+    // A text side has no sheets to offer: its sheets box is not even made.
     vdMDIChildFrame* text = ComparedTables("1,a\n", "1,b\n");
-    EXPECT_FALSE(text->GetTableFrm1()->GetSheetChoice()->IsShown());
+    EXPECT_EQ(text->GetTableFrm1()->GetSheetChoice(), nullptr);
 }
 
 

@@ -124,11 +124,18 @@ TEST_F(AddressToolBar, EachKindHoldsItsPathBoxAndToolsInOrder)
             bar->ShowCPCombo(false);
             EXPECT_FALSE(bar->GetCPCombo()->IsShown());
         }
-        ASSERT_EQ(bar->GetXlsFileCombo() != nullptr, c.sheets);
+        EXPECT_EQ(bar->GetXlsFileCombo(), nullptr) << "the sheets box waits for a side with sheets";
+        vdxComboBox* sheets = bar->MakeSheetCombo();
+        ASSERT_EQ(sheets != nullptr, c.sheets);
         if (c.sheets) {
-            EXPECT_EQ(bar->GetXlsFileCombo()->GetId(), kSheetCombo);
-            EXPECT_TRUE(bar->GetXlsFileCombo()->HasFlag(wxCB_READONLY));
-            EXPECT_FALSE(bar->GetXlsFileCombo()->IsShown()) << "shown only for a side with sheets";
+            EXPECT_EQ(bar->MakeSheetCombo(), sheets) << "made once";
+            EXPECT_EQ(bar->GetXlsFileCombo(), sheets);
+            EXPECT_EQ(sheets->GetId(), kSheetCombo);
+            EXPECT_EQ(sheets->GetTargetType(), korta_util::TABLE_COMBO);
+            EXPECT_TRUE(sheets->HasFlag(wxCB_READONLY));
+            EXPECT_FALSE(sheets->IsShown()) << "shown only for a side with sheets";
+            wxSizer* sizer = bar->GetSizer();
+            EXPECT_EQ(sizer->GetItem(sizer->GetItemCount() - 1)->GetWindow(), sheets) << "after the tools";
         }
         EXPECT_EQ(bar->GetStatusTool(), nullptr);
         EXPECT_EQ(bar->GetGitComboRepository(), nullptr);
