@@ -431,6 +431,13 @@ TEST(TempFiles, ArchivesMoveAsideBeforeTheyAreRewritten)
 
 #include "app/AppLanguages.h"
 
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <wx/uilocale.h>
+
 namespace {
 
 TEST(AppLanguages, OnlyCompleteTranslationsAreOffered)
@@ -518,6 +525,85 @@ TEST(AppLanguages, WithoutAnInstalledTranslationTheSystemLanguageIsNotLookedUp)
     }));
     EXPECT_EQ(asked, 0) << "a folder without the toolkit's catalogue offers no language";
     EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
+}
+
+TEST(AppLanguages, OnlyAnUnsetCOrPosixMessageLocaleAsksForNoLanguage)
+{
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        bool none;
+    };
+    const Case cases[] = {
+        {"nothing set", {}, true},
+        {"C with a codeset", {{"LANG", "C.UTF-8"}}, true},
+        {"POSIX", {{"LC_ALL", "POSIX"}}, true},
+        {"a language", {{"LANG", "de_DE.UTF-8"}}, false},
+        {"English names a language too", {{"LANG", "en_US.UTF-8"}}, false},
+        {"LC_ALL before LANG", {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "C"}}, false},
+        {"LC_ALL before LC_MESSAGES", {{"LC_ALL", "C"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, true},
+        {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "fr_FR"}, {"LANG", "C.UTF-8"}}, false},
+        {"a LANGUAGE list", {{"LANGUAGE", "de"}, {"LANG", "C"}}, false},
+        {"a modifier", {{"LANG", "C@euro"}}, false},
+        {"a name that starts with C", {{"LANG", "Catalan"}}, false},
+    };
+    for (const Case& c : cases) {
+        const auto env = [&c](const char* name) {
+            const auto found = c.env.find(name);
+            return found == c.env.end() ? wxString() : wxString(found->second);
+        };
+        EXPECT_EQ(MessagesAskForNoLanguage(env), c.none) << c.name;
+    }
+}
+
+// Sets the variables for one scope and puts the old values back after it.
+class ScopedEnv {
+public:
+    explicit ScopedEnv(const std::map<std::string, const char*>& values)
+    {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            m_old.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+        }
+    }
+    ~ScopedEnv()
+    {
+        for (const auto& [name, value] : m_old)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_old;
+};
+
+TEST(AppLanguages, WithNoLanguageAskedForNumbersStillFollowTheEnvironment)
+{
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale installed";
+    std::setlocale(LC_ALL, "C");
+    TempDir share;
+    {
+        ScopedEnv env({{"LANGUAGE", nullptr},
+                       {"LC_ALL", nullptr},
+                       {"LC_MESSAGES", nullptr},
+                       {"LANG", "C"},
+                       {"LC_NUMERIC", "de_DE.UTF-8"}});
+        wxLocale locale;
+        std::map<int, wxString> languages;
+        int asked = 0;
+        EXPECT_FALSE(LanguageInit(locale, languages, share.path().string(), [&asked] {
+            ++asked;
+            return wxString("de_DE");
+        }));
+        EXPECT_EQ(asked, 0);
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+        EXPECT_EQ(wxUILocale::GetCurrent().GetInfo(wxLOCALE_DECIMAL_POINT, wxLOCALE_CAT_NUMBER), ",");
+        EXPECT_EQ(wxString::Format("%.1f", 2.5), "2,5");
+        EXPECT_EQ(wxGetTranslation("&Cancel"), "&Cancel");
+        EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(AppLanguages, SystemLanguageReducedToTheInstalledFolderName)
