@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+#include "foundation/text/DatesAndLocales.h"
+
 void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>& languages)
 {
     languages.clear();
@@ -41,13 +43,17 @@ bool MessagesAskForNoLanguage(const std::function<wxString(const char*)>& env)
 {
     if (!env("LANGUAGE").empty())
         return false;
-    wxString messages = env("LC_ALL");
-    if (messages.empty())
-        messages = env("LC_MESSAGES");
-    if (messages.empty())
-        messages = env("LANG");
-    const wxString name = messages.BeforeFirst('.');
-    return messages.empty() || ((name == "C" || name == "POSIX") && !messages.Contains("@"));
+    // The toolkit takes the system's language from the characters' locale, gettext from the messages' one.
+    for (const char* category : {"LC_MESSAGES", "LC_CTYPE"}) {
+        wxString name = env("LC_ALL");
+        if (name.empty())
+            name = env(category);
+        if (name.empty())
+            name = env("LANG");
+        if (!name.empty() && !korta_util::IsCLocaleName(name))
+            return false;
+    }
+    return true;
 }
 
 bool LanguageInit(wxLocale& locale, std::map<int, wxString>& languages, const wxString& sShareFolder,

@@ -14,8 +14,9 @@ void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>
 // The language to look for: the system language reduced to its first two letters ("de_AT" is German),
 // except that Chinese keeps its region ("zh_CN", "zh_TW"). wxLANGUAGE_UNKNOWN when the toolkit knows none.
 int LanguageToLookFor(const wxString& sCanonicalSystemName);
-// True when the environment asks for no language: no LANGUAGE list, and the messages' locale (LC_ALL, else
-// LC_MESSAGES, else LANG, as env answers; "" for unset) is unset, "C" or "POSIX", with or without a codeset.
+// True when the environment asks for no language: no LANGUAGE list, and both the messages' and the characters'
+// locales (LC_ALL, else LC_MESSAGES or LC_CTYPE, else LANG, as env answers; "" for unset) are unset or the C
+// locale.
 bool MessagesAskForNoLanguage(const std::function<wxString(const char*)>& env);
 // Chooses and loads the user-interface language: the system language (its canonical name given by systemName)
 // when its translation is installed and the locale takes it, with the program's and the toolkit's catalogues from

@@ -438,6 +438,9 @@ TEST(TempFiles, ArchivesMoveAsideBeforeTheyAreRewritten)
 
 #include <wx/uilocale.h>
 
+#include "foundation/text/DatesAndLocales.h"
+#include "support/ScopedEnv.h"
+
 namespace {
 
 TEST(AppLanguages, OnlyCompleteTranslationsAreOffered)
@@ -527,7 +530,7 @@ TEST(AppLanguages, WithoutAnInstalledTranslationTheSystemLanguageIsNotLookedUp)
     EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
 }
 
-TEST(AppLanguages, OnlyAnUnsetCOrPosixMessageLocaleAsksForNoLanguage)
+TEST(AppLanguages, OnlyCLocalesAskForNoLanguage)
 {
     struct Case {
         const char* name;
@@ -543,6 +546,9 @@ TEST(AppLanguages, OnlyAnUnsetCOrPosixMessageLocaleAsksForNoLanguage)
         {"LC_ALL before LANG", {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "C"}}, false},
         {"LC_ALL before LC_MESSAGES", {{"LC_ALL", "C"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, true},
         {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "fr_FR"}, {"LANG", "C.UTF-8"}}, false},
+        {"the characters' locale names a language", {{"LC_CTYPE", "de_DE.UTF-8"}, {"LANG", "C"}}, false},
+        {"LC_ALL before LC_CTYPE", {{"LC_ALL", "C.UTF-8"}, {"LC_CTYPE", "de_DE.UTF-8"}}, true},
+        {"numbers in another locale", {{"LC_NUMERIC", "de_DE.UTF-8"}, {"LANG", "C"}}, true},
         {"a LANGUAGE list", {{"LANGUAGE", "de"}, {"LANG", "C"}}, false},
         {"a modifier", {{"LANG", "C@euro"}}, false},
         {"a name that starts with C", {{"LANG", "Catalan"}}, false},
@@ -556,27 +562,6 @@ TEST(AppLanguages, OnlyAnUnsetCOrPosixMessageLocaleAsksForNoLanguage)
     }
 }
 
-// Sets the variables for one scope and puts the old values back after it.
-class ScopedEnv {
-public:
-    explicit ScopedEnv(const std::map<std::string, const char*>& values)
-    {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name.c_str());
-            m_old.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
-        }
-    }
-    ~ScopedEnv()
-    {
-        for (const auto& [name, value] : m_old)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_old;
-};
-
 TEST(AppLanguages, WithNoLanguageAskedForNumbersStillFollowTheEnvironment)
 {
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
@@ -584,11 +569,9 @@ TEST(AppLanguages, WithNoLanguageAskedForNumbersStillFollowTheEnvironment)
     std::setlocale(LC_ALL, "C");
     TempDir share;
     {
-        ScopedEnv env({{"LANGUAGE", nullptr},
-                       {"LC_ALL", nullptr},
-                       {"LC_MESSAGES", nullptr},
-                       {"LANG", "C"},
-                       {"LC_NUMERIC", "de_DE.UTF-8"}});
+        vdtest::ScopedEnv list("LANGUAGE", std::nullopt), all("LC_ALL", std::nullopt),
+            messages("LC_MESSAGES", std::nullopt), characters("LC_CTYPE", std::nullopt), lang("LANG", "C"),
+            numbers("LC_NUMERIC", "de_DE.UTF-8");
         wxLocale locale;
         std::map<int, wxString> languages;
         int asked = 0;
@@ -602,6 +585,9 @@ TEST(AppLanguages, WithNoLanguageAskedForNumbersStillFollowTheEnvironment)
         EXPECT_EQ(wxString::Format("%.1f", 2.5), "2,5");
         EXPECT_EQ(wxGetTranslation("&Cancel"), "&Cancel");
         EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
+        // The application object answers this for the C locale without the toolkit's table.
+        EXPECT_TRUE(korta_util::IsCLocaleName(wxUILocale::GetCurrent().GetName()));
+        EXPECT_EQ(wxUILocale::GetCurrent().GetLayoutDirection(), wxLayout_LeftToRight);
     }
     std::setlocale(LC_ALL, "C");
 }
