@@ -5,6 +5,11 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/uilocale.h>
+
+#include <cstdlib>
+
+#include "foundation/text/DatesAndLocales.h"
 
 void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>& languages)
 {
@@ -34,13 +39,39 @@ int LanguageToLookFor(const wxString& sCanonicalSystemName)
     return info ? info->Language : wxLANGUAGE_UNKNOWN;
 }
 
+bool MessagesAskForNoLanguage(const std::function<wxString(const char*)>& env)
+{
+    if (!env("LANGUAGE").empty())
+        return false;
+    // The toolkit takes the system's language from the characters' locale, gettext from the messages' one.
+    for (const char* category : {"LC_MESSAGES", "LC_CTYPE"}) {
+        wxString name = env("LC_ALL");
+        if (name.empty())
+            name = env(category);
+        if (name.empty())
+            name = env("LANG");
+        if (!name.empty() && !korta_util::IsCLocaleName(name))
+            return false;
+    }
+    return true;
+}
+
 bool LanguageInit(wxLocale& locale, std::map<int, wxString>& languages, const wxString& sShareFolder,
                   const std::function<wxString()>& systemName)
 {
     GetAvailableLanguages(sShareFolder, languages);
-    const int language = languages.empty() ? wxLANGUAGE_UNKNOWN : LanguageToLookFor(systemName());
+    const auto env = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? wxString(value) : wxString();
+    };
     // A locale the system lacks is no error to show: the program then speaks its own language.
     wxLogNull quiet;
+    // The C library's locale still follows the environment: numbers and dates are written in its forms.
+    if (languages.empty() && MessagesAskForNoLanguage(env)) {
+        wxUILocale::UseDefault();
+        return false;
+    }
+    const int language = languages.empty() ? wxLANGUAGE_UNKNOWN : LanguageToLookFor(systemName());
     // A locale initialises once, so the language is tried first and the default taken only without it.
     if (language != wxLANGUAGE_UNKNOWN && languages.count(language) && wxLocale::IsAvailable(language) &&
         locale.Init(language, 0)) {

@@ -3,8 +3,6 @@
 
 #include <cwchar>
 
-#include <wx/tokenzr.h>
-
 #include "commands/CommandTable.h"
 
 CommandObject::CommandObject(const wxString& label, const wxString& idName, const wxString& id,
@@ -50,9 +48,16 @@ wxString CommandObjectToString(const CommandObject& command)
 CommandObject StringToCommandObject(const wxString& text)
 {
     CommandObject command;
-    const wxArrayString pieces = wxStringTokenize(text, wxS("|"), wxTOKEN_RET_EMPTY_ALL);
-    for (std::size_t i = 0; i < pieces.size() && i < kMemberCount; ++i)
-        *Members(command, i) = pieces[i];
+    // Split by hand: every menu item and tool reads its record, and the toolkit's tokenizer costs more than the
+    // rest of that reading. Pieces past the last member are left out.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < kMemberCount; ++i) {
+        const std::size_t bar = text.find(wxUniChar('|'), start);
+        *Members(command, i) = text.substr(start, bar == wxString::npos ? wxString::npos : bar - start);
+        if (bar == wxString::npos)
+            break;
+        start = bar + 1;
+    }
     return command;
 }
 

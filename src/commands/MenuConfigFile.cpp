@@ -66,23 +66,29 @@ std::vector<wxString> MenuBlocks(const wxString& text)
     wxString block;
     int opened = 0;
     int closed = 0;
+    // Made once: each line is matched against all of them, and a narrow literal is converted at every use.
     const wxString separator = wxGetTranslation("Separator");
-    for (const wxString& line : wxStringTokenize(text, "\n", wxTOKEN_STRTOK)) {
-        if (line.Contains("<Menu ")) {
-            block = block.empty() ? line : block + "^" + line;
+    const wxString open = wxS("<Menu ");
+    const wxString close = wxS("</Menu>");
+    const wxString item = wxS("CommandItem");
+    const wxString selfClosing = wxS("/>");
+    for (const wxString& line : wxStringTokenize(text, wxS("\n"), wxTOKEN_STRTOK)) {
+        const bool opens = line.Contains(open);
+        if (opens) {
+            block = block.empty() ? line : block + wxS("^") + line;
             ++opened;
-        } else if (line.Contains("</Menu>")) {
-            block << "^" << line;
+        } else if (line.Contains(close)) {
+            block << wxS("^") << line;
             ++closed;
-        } else if (line.Contains("CommandItem") || line.Contains(separator)) {
-            block << "^" << line;
+        } else if (line.Contains(item) || line.Contains(separator)) {
+            block << wxS("^") << line;
         }
         if (opened == closed && !block.empty()) {
             blocks.push_back(block);
             block.clear();
             opened = closed = 0;
         }
-        if (line.Contains("<Menu ") && line.EndsWith("/>")) {
+        if (opens && line.EndsWith(selfClosing)) {
             blocks.push_back(line);
             block.clear();
             opened = closed = 0;

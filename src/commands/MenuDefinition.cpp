@@ -103,12 +103,12 @@ wxString MenuItemLabel(const CommandObject& command, int iKeyMapMode)
         text = wxGetTranslation(command.strCustomLabel);
     } else {
         text = wxGetTranslation(command.strLabel);
-        text.Replace("---", "<-->");
+        text.Replace(wxS("---"), wxS("<-->"));
     }
     if (IsKeyEmpty(command.strCustomShortcut))
-        return text + "\t" + KeyText(command.strShortcutKey, iKeyMapMode);
+        return text + wxS("\t") + KeyText(command.strShortcutKey, iKeyMapMode);
     const wxString custom = KeyText(command.strCustomShortcut, iKeyMapMode);
-    return custom == "NONE" ? text : text + "\t" + custom;
+    return custom == wxS("NONE") ? text : text + wxS("\t") + custom;
 }
 
 bool MenuEntryOfCommand(const CommandObject& command, int iKeyMapMode, MenuEntry& entry)
@@ -121,9 +121,9 @@ bool MenuEntryOfCommand(const CommandObject& command, int iKeyMapMode, MenuEntry
     entry.commandId = CommandNumber(command);
     entry.label = MenuItemLabel(command, iKeyMapMode);
     entry.help = command.strDescription;
-    entry.itemKind = command.strStyle == "Radio"   ? MenuEntry::kRadio
-                     : command.strStyle == "Check" ? MenuEntry::kCheck
-                                                   : MenuEntry::kNormal;
+    entry.itemKind = command.strStyle == wxS("Radio")   ? MenuEntry::kRadio
+                     : command.strStyle == wxS("Check") ? MenuEntry::kCheck
+                                                        : MenuEntry::kNormal;
     if (entry.itemKind == MenuEntry::kNormal)
         entry.imageNumber = static_cast<int>(std::wcstol(command.strBitmapFile.wc_str(), nullptr, 10));
     return true;

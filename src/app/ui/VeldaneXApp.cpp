@@ -9,6 +9,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/uilocale.h>
 #include <wx/utils.h>
 
 #include "app/AppLanguages.h"
@@ -32,6 +33,7 @@
 #include "foundation/services/UiScale.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/text/DatesAndLocales.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/ResImgLists.h"
@@ -75,6 +77,15 @@ bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
 }
 
 void VeldaneXApp::OnFatalException() { GenerateReport(wxDebugReport::Context_Exception); }
+
+wxLayoutDirection VeldaneXApp::GetLayoutDirection() const
+{
+    // Every window asks; the toolkit looks the answer up in its language table, which a start that looked up no
+    // language would build for this alone.
+    if (korta_util::IsCLocaleName(wxUILocale::GetCurrent().GetName()))
+        return wxLayout_LeftToRight;
+    return wxApp::GetLayoutDirection();
+}
 
 bool VeldaneXApp::OnInit()
 {

@@ -34,6 +34,8 @@ class VeldaneXApp : public wxApp {
 public:
     bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
+    // Left to right in the C locale without the toolkit's language table; the toolkit's answer otherwise.
+    wxLayoutDirection GetLayoutDirection() const override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;

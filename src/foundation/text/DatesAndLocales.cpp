@@ -2,6 +2,7 @@
 #include "foundation/text/DatesAndLocales.h"
 
 #include <wx/intl.h>
+#include <wx/uilocale.h>
 
 #include "foundation/text/NumberFormat.h"
 
@@ -155,11 +156,20 @@ void GetAppLanguageStringFor(const wxString& languageCode, int iMode, wxString& 
         *id = row->id;
 }
 
+bool IsCLocaleName(const wxString& sLocaleName)
+{
+    const wxString name = sLocaleName.BeforeFirst('.');
+    return (name.IsSameAs("C", false) || name.IsSameAs("POSIX", false)) && !sLocaleName.Contains("@");
+}
+
 void GetAppLanguageString(int iMode, wxString& sLanguage, int* id, vdxStringList* locales)
 {
     wxString code;
-    const int language = wxLocale::GetSystemLanguage();
-    if (language != wxLANGUAGE_UNKNOWN) {
+    // The toolkit finds the system language in its language table, built for that alone when the start looked up
+    // no language; the C locale's is English.
+    if (IsCLocaleName(wxUILocale::GetSystemLocaleId().GetName())) {
+        code = "en";
+    } else if (const int language = wxLocale::GetSystemLanguage(); language != wxLANGUAGE_UNKNOWN) {
         if (const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language))
             code = info->CanonicalName.Left(2);
     }

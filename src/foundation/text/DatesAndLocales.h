@@ -25,6 +25,10 @@ void ReplaceNonEnglishMonth(wxString& wsDate);
 // Fills the list with the table's locales of the language of wsLocale ("de" or "de_DE"); an
 // unknown language leaves the list as it was.
 void VD_GetSystemLocales(wxString wsLocale, vdxStringList* pvwsVDLocales);
+// True for the C locale's names, as the C library and the toolkit spell them: "C" or "POSIX", any case, with or
+// without a codeset ("C.UTF-8", "c.UTF-8"), without a modifier. The toolkit takes that locale for U.S. English,
+// written left to right.
+bool IsCLocaleName(const wxString& sLocaleName);
 // The system language's page query (mode 1), name (mode 2) or short code (other modes), its
 // language id, and its locales.
 void GetAppLanguageString(int iMode, wxString& sLanguage, int* id, vdxStringList* locales);

@@ -431,6 +431,16 @@ TEST(TempFiles, ArchivesMoveAsideBeforeTheyAreRewritten)
 
 #include "app/AppLanguages.h"
 
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <wx/uilocale.h>
+
+#include "foundation/text/DatesAndLocales.h"
+#include "support/ScopedEnv.h"
+
 namespace {
 
 TEST(AppLanguages, OnlyCompleteTranslationsAreOffered)
@@ -518,6 +528,68 @@ TEST(AppLanguages, WithoutAnInstalledTranslationTheSystemLanguageIsNotLookedUp)
     }));
     EXPECT_EQ(asked, 0) << "a folder without the toolkit's catalogue offers no language";
     EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
+}
+
+TEST(AppLanguages, OnlyCLocalesAskForNoLanguage)
+{
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        bool none;
+    };
+    const Case cases[] = {
+        {"nothing set", {}, true},
+        {"C with a codeset", {{"LANG", "C.UTF-8"}}, true},
+        {"POSIX", {{"LC_ALL", "POSIX"}}, true},
+        {"a language", {{"LANG", "de_DE.UTF-8"}}, false},
+        {"English names a language too", {{"LANG", "en_US.UTF-8"}}, false},
+        {"LC_ALL before LANG", {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "C"}}, false},
+        {"LC_ALL before LC_MESSAGES", {{"LC_ALL", "C"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, true},
+        {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "fr_FR"}, {"LANG", "C.UTF-8"}}, false},
+        {"the characters' locale names a language", {{"LC_CTYPE", "de_DE.UTF-8"}, {"LANG", "C"}}, false},
+        {"LC_ALL before LC_CTYPE", {{"LC_ALL", "C.UTF-8"}, {"LC_CTYPE", "de_DE.UTF-8"}}, true},
+        {"numbers in another locale", {{"LC_NUMERIC", "de_DE.UTF-8"}, {"LANG", "C"}}, true},
+        {"a LANGUAGE list", {{"LANGUAGE", "de"}, {"LANG", "C"}}, false},
+        {"a modifier", {{"LANG", "C@euro"}}, false},
+        {"a name that starts with C", {{"LANG", "Catalan"}}, false},
+    };
+    for (const Case& c : cases) {
+        const auto env = [&c](const char* name) {
+            const auto found = c.env.find(name);
+            return found == c.env.end() ? wxString() : wxString(found->second);
+        };
+        EXPECT_EQ(MessagesAskForNoLanguage(env), c.none) << c.name;
+    }
+}
+
+TEST(AppLanguages, WithNoLanguageAskedForNumbersStillFollowTheEnvironment)
+{
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale installed";
+    std::setlocale(LC_ALL, "C");
+    TempDir share;
+    {
+        vdtest::ScopedEnv list("LANGUAGE", std::nullopt), all("LC_ALL", std::nullopt),
+            messages("LC_MESSAGES", std::nullopt), characters("LC_CTYPE", std::nullopt), lang("LANG", "C"),
+            numbers("LC_NUMERIC", "de_DE.UTF-8");
+        wxLocale locale;
+        std::map<int, wxString> languages;
+        int asked = 0;
+        EXPECT_FALSE(LanguageInit(locale, languages, share.path().string(), [&asked] {
+            ++asked;
+            return wxString("de_DE");
+        }));
+        EXPECT_EQ(asked, 0);
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+        EXPECT_EQ(wxUILocale::GetCurrent().GetInfo(wxLOCALE_DECIMAL_POINT, wxLOCALE_CAT_NUMBER), ",");
+        EXPECT_EQ(wxString::Format("%.1f", 2.5), "2,5");
+        EXPECT_EQ(wxGetTranslation("&Cancel"), "&Cancel");
+        EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
+        // The application object answers this for the C locale without the toolkit's table.
+        EXPECT_TRUE(korta_util::IsCLocaleName(wxUILocale::GetCurrent().GetName()));
+        EXPECT_EQ(wxUILocale::GetCurrent().GetLayoutDirection(), wxLayout_LeftToRight);
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(AppLanguages, SystemLanguageReducedToTheInstalledFolderName)

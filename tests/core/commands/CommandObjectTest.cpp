@@ -29,6 +29,10 @@ TEST(CommandObject, TextFormBothWays)
     EXPECT_EQ(shortOne.strCustomLabel, "");
     EXPECT_EQ(CommandNumber(shortOne), 30002);
     EXPECT_EQ(CommandNumber(CommandObject{}), 0);
+    // Pieces past the last member are left out, not joined to it; an empty text gives an empty record.
+    EXPECT_EQ(StringToCommandObject("a|b|c|d|e|f|g|h|i|j|extra|more").strCustomLabel, "j");
+    EXPECT_EQ(StringToCommandObject("a|b|c|d|e|f|g|h|i|").strCustomLabel, "");
+    EXPECT_EQ(StringToCommandObject(""), CommandObject{});
 }
 
 TEST(CommandObject, MapHoldsEveryTableRowByName)

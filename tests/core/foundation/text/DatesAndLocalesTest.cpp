@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <wx/intl.h>
+
 #include "foundation/text/DatesAndLocales.h"
 #include "support/ScopedEnv.h"
 
@@ -177,8 +179,33 @@ TEST(DatesAndLocales, LanguageTable)
     }
 }
 
+TEST(DatesAndLocales, CLocaleNames)
+{
+    for (const char* name : {"C", "C.UTF-8", "c.UTF-8", "POSIX", "posix.ISO-8859-1"})
+        EXPECT_TRUE(korta_util::IsCLocaleName(name)) << name;
+    for (const char* name : {"", "Catalan", "de_DE.UTF-8", "C@euro", "en_US", "CC"})
+        EXPECT_FALSE(korta_util::IsCLocaleName(name)) << name;
+}
+
 TEST(DatesAndLocales, SystemLanguageComesFromTheEnvironment)
 {
+    for (const char* c : {"C", "C.UTF-8", "POSIX"}) {
+        // Told without the toolkit's table: the same as the table's language for the C locale.
+        ScopedEnv all("LC_ALL", std::nullopt), characters("LC_CTYPE", std::nullopt), lang("LANG", std::string(c));
+        const wxLanguageInfo* info = wxLocale::GetLanguageInfo(wxLocale::GetSystemLanguage());
+        ASSERT_NE(info, nullptr) << c;
+        for (int mode : {1, 2, 3}) {
+            wxString text, expected;
+            int id = 0, expectedId = 0;
+            vdxStringList locales, expectedLocales;
+            korta_util::GetAppLanguageString(mode, text, &id, &locales);
+            korta_util::GetAppLanguageStringFor(info->CanonicalName.Left(2), mode, expected, &expectedId,
+                                                &expectedLocales);
+            EXPECT_EQ(text, expected) << c << " mode " << mode;
+            EXPECT_EQ(id, expectedId) << c;
+            EXPECT_EQ(locales, expectedLocales) << c;
+        }
+    }
     {
         ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt), lang("LANG", "de_DE.UTF-8");
         wxString text;
