@@ -104,6 +104,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     // as it is; written pages would only add 5 MiB to what the program keeps resident.
     m_pcMainBallastBuffer.reset(new char[kMainBallastSize]);
     Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
+    m_installedAppsLookup = std::async(std::launch::async, &VeldaneXFrame::LookUpInstalledApps);
     m_closeWaits = std::make_unique<CloseWaits>(this);
     Create(nullptr, winid, title, wxDefaultPosition, kFrameSize, wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU,
            "frame");
@@ -326,16 +327,24 @@ void VeldaneXFrame::OnIdleFinishStartUp(wxIdleEvent& event)
     if (AnySessionInProgress())
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
-    CheckInstalledApps();
+    if (!m_installedAppsLookup.valid())
+        return;
+    const InstalledApps apps = m_installedAppsLookup.get();
+    m_bHVAvailable_ = apps.hv;
+    m_bCVAvailable_ = apps.cv;
+    m_bVDAvailable_ = apps.vd;
+    m_bMGAvailable_ = apps.mg;
 }
 
-void VeldaneXFrame::CheckInstalledApps()
+VeldaneXFrame::InstalledApps VeldaneXFrame::LookUpInstalledApps()
 {
     wxString path;
-    m_bHVAvailable_ = korta_util::IsHarvikAvaliable(path);
-    m_bCVAvailable_ = korta_util::IsCorvathAvaliable(path);
-    m_bVDAvailable_ = korta_util::IsVeldaneAvaliable(path);
-    m_bMGAvailable_ = korta_util::IsMossgardAvaliable(path);
+    InstalledApps apps;
+    apps.hv = korta_util::IsHarvikAvaliable(path);
+    apps.cv = korta_util::IsCorvathAvaliable(path);
+    apps.vd = korta_util::IsVeldaneAvaliable(path);
+    apps.mg = korta_util::IsMossgardAvaliable(path);
+    return apps;
 }
 
 void VeldaneXFrame::CreateMainStatusBar()

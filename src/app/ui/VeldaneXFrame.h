@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
@@ -739,7 +740,13 @@ public:
     bool m_bCVAvailable_ = false;
     bool m_bVDAvailable_ = false;
     bool m_bMGAvailable_ = false;
-    void CheckInstalledApps();
+    struct InstalledApps {
+        bool hv = false, cv = false, vd = false, mg = false;
+    };
+    // Each answer runs `which` and waits for it: looked up on a thread of its own from the frame's construction,
+    // so the first idle time, which can come before a compare's first paint, only takes the answers.
+    static InstalledApps LookUpInstalledApps();
+    std::future<InstalledApps> m_installedAppsLookup;
     // What start-up leaves until the first compare shows: the look for the sibling programs.
     void OnIdleFinishStartUp(wxIdleEvent& event);
     // The user-interface language's id and the system's locales of that language, as the start page asks them.
