@@ -1,12 +1,16 @@
 // The start-up sweep guarded by the running-instance mark, folder deletion and archive backup names.
 #include "app/TempFileSweep.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <wx/dir.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <wx/filename.h>
 
 #include "foundation/files/FileOps.h"
@@ -31,25 +35,35 @@ RunningInstanceMark::~RunningInstanceMark()
 
 bool ClearTempFiles(const wxString& sTempFolder, bool bAlone, bool& bAppInit)
 {
-    if (!bAlone || sTempFolder.empty() || !wxDir::Exists(sTempFolder))
+    if (!bAlone || sTempFolder.empty())
         return false;
-    wxArrayString names;
-    wxDir dir(sTempFolder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, "VDX-*", wxDIR_FILES); more; more = dir.GetNext(&name))
-        names.push_back(name);
-    bool result = false;
-    for (const wxString& n : names) {
-        const wxString path = sTempFolder + "/" + n;
-        const wxString ext = wxFileName(n).GetExt().Lower();
-        if (!n.StartsWith("VDX-") || (!bAppInit && (ext == "htm" || ext == "html")))
-            continue;
-        struct stat st {};
-        if (::lstat(path.fn_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        result = ::unlink(path.fn_str()) == 0;
+    const std::string folder(sTempFolder.fn_str());
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    // The temporary folder can hold thousands of entries: only the program's own names are looked at further.
+    constexpr std::string_view kPrefix = "VDX-";
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.substr(0, kPrefix.size()) == kPrefix && entry->d_type != DT_DIR)
+            names.emplace_back(name);
     }
-    if (!names.empty())
+    ::closedir(dir);
+    bool result = false;
+    bool found = false;
+    for (const std::string& n : names) {
+        const std::string path = folder + "/" + n;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        found = true;
+        const wxString ext = wxFileName(wxString(n.c_str(), wxConvFile)).GetExt().Lower();
+        if (!S_ISREG(st.st_mode) || (!bAppInit && (ext == "htm" || ext == "html")))
+            continue;
+        result = ::unlink(path.c_str()) == 0;
+    }
+    if (found)
         bAppInit = false;
     return result;
 }
