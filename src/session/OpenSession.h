@@ -63,6 +63,9 @@ public:
 
     // Status bar: whether a compare, load or scan runs, and the statistics text.
     virtual bool IsInProgress() const = 0;
+    // Whether a compare runs or its result has not reached the window yet: work of the window thread that can
+    // wait (the start's deferred controls) waits for it, so the result is not held behind that work.
+    virtual bool IsResultPending() const { return IsInProgress(); }
     virtual wxString GetStatistics() const = 0;
     // The caret's line and column (from 1) while a word selection is active in a text or table pane; line 0 when
     // the caret stands on a filler row, which is no line of the file.

@@ -10,10 +10,10 @@ constexpr int kPlacesTreeDelayMs = 150;
 
 } // namespace
 
-bool VeldaneXFrame::AnySessionInProgress() const
+bool VeldaneXFrame::AnyResultPending() const
 {
     for (int i = 0; i < GetSessionsCount(); ++i)
-        if (vdOpenSession* session = GetSessionAt(i); session && session->IsInProgress())
+        if (vdOpenSession* session = GetSessionAt(i); session && session->IsResultPending())
             return true;
     return false;
 }
@@ -23,7 +23,7 @@ bool VeldaneXFrame::AnySessionInProgress() const
 void VeldaneXFrame::OnIdleMakePlacesTree(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_pPlacesView || AnySessionInProgress())
+    if (!m_pPlacesView || AnyResultPending())
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     m_placesTreeTimer.StartOnce(kPlacesTreeDelayMs);
@@ -31,7 +31,7 @@ void VeldaneXFrame::OnIdleMakePlacesTree(wxIdleEvent& event)
 
 void VeldaneXFrame::OnPlacesTreeTimer(wxTimerEvent&)
 {
-    if (AnySessionInProgress())
+    if (AnyResultPending())
         Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     else
         m_pPlacesView->EnsureTree();

@@ -71,8 +71,11 @@ void VeldaneXFrame::OnToolbarFirstPaint(wxPaintEvent& event)
 void VeldaneXFrame::OnIdleMakeWaitingToolbars(wxIdleEvent& event)
 {
     event.Skip();
-    // Waits for the paint unless something made the bars meanwhile (a rebuild of them all, say).
-    if (!m_toolbarsPainted && m_toolbarManager && m_toolbarManager->HasWaitingToolbars())
+    // Waits for the paint unless something made the bars meanwhile (a rebuild of them all, say), and for the
+    // start's compares: making the bars holds the window thread for tens of milliseconds, which a result that
+    // arrives meanwhile would wait for.
+    const bool waiting = m_toolbarManager && m_toolbarManager->HasWaitingToolbars();
+    if (waiting && (!m_toolbarsPainted || AnyResultPending()))
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakeWaitingToolbars, this);
     if (m_toolbarManager)

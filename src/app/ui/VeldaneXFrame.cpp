@@ -324,7 +324,7 @@ void VeldaneXFrame::SetFrameIcon()
 void VeldaneXFrame::OnIdleFinishStartUp(wxIdleEvent& event)
 {
     event.Skip();
-    if (AnySessionInProgress())
+    if (AnyResultPending())
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
     if (!m_installedAppsLookup.valid())

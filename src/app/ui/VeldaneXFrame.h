@@ -1128,8 +1128,8 @@ private:
     bool AnySessionBusy() const;
     bool GitPanesScanning() const;
     void OnCloseWaitTick();
-    // Makes the places tree once no session compares (MainFramePlaces.cpp).
-    bool AnySessionInProgress() const;
+    // Makes the places tree once no session compares or waits to show its result (MainFramePlaces.cpp).
+    bool AnyResultPending() const;
     void OnIdleMakePlacesTree(wxIdleEvent& event);
     void OnPlacesTreeTimer(wxTimerEvent& event);
     // Status bar helpers.

@@ -839,6 +839,8 @@ public:
     // event that needs it (FolderFillGuard).
     void FolderFirstPagePainted();
     bool FolderFillPending() const { return m_folderFill != nullptr; }
+    // A folder compare was started and its end not taken yet (its worker runs, or its end event waits).
+    bool FolderResultPending() const { return m_bFolderResultPending && !m_bSessionClosed; }
     int ClearTree();
     // Renumbers the result's visible rows; their count.
     int ReNumber(int iRemoveHiddenAndMarked);
@@ -969,6 +971,7 @@ public:
     FolderFillGuard m_folderFillGuard{[this] { CompleteFolderFill(); }};
     // Some row of the last fill counts as a difference (the outcome tells the result the same when none does).
     bool m_bFolderRowsDiffer = false;
+    bool m_bFolderResultPending = false;
     // The index entry of each result row shown; a pane's tree row names its result row as its source.
     FolderEntryLookup m_folderEntryOfRow;
     // The last fill made the rows' type texts (only when a pane showed its type column).

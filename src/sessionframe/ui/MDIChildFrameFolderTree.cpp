@@ -201,6 +201,7 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
         return false;
     }
     m_bComparisonCompleted = false;
+    m_bFolderResultPending = true;
     SetGoBtnState(VD_GO_ABORT, false);
     ShowFolderNames();
     return true;
@@ -213,6 +214,7 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
     CDirModes* dm = m_pSessionDetails->GetDirModes();
     if (!dm || dm->IsInProgress())
         return;
+    m_bFolderResultPending = false;
     // The fill lays the session's bars out and the outcome names the tab, and each of them painted the whole
     // window at once, the panes' first layout of every row with it: the result is painted once, when it is in.
     {

@@ -199,6 +199,11 @@ bool vdSessionPage::IsInProgress() const
     return m_pSession->IsInProgress();
 }
 
+bool vdSessionPage::IsResultPending() const
+{
+    return m_pSession->IsInProgress() || m_pSession->IsCompareRunning() || m_pSession->FolderResultPending();
+}
+
 wxString vdSessionPage::UpdateOutputWindow(int iErrorType) const
 {
     return m_pSession->GetSessionDetails() ? m_pSession->UpdateOutputWindow(iErrorType) : wxString();

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include <wx/aui/auibar.h>
 #include <wx/dirdlg.h>
@@ -76,6 +78,32 @@ protected:
         Pump();
     }
 };
+
+// A folder compare's worker ends before the window thread takes its end: until the rows are in, the session still
+// counts as waiting for its result, so the start's deferred controls do not hold that result back.
+TEST_F(FolderCompareCommandLine, TheSessionWaitsForItsResultUntilTheWindowTakesIt)
+{
+    const std::string a = Tree("a", {{"same.txt", "12345"}, {"changed.txt", "one"}});
+    const std::string b = Tree("b", {{"same.txt", "12345"}, {"changed.txt", "three"}});
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    InstallFolderRowTextMaker(extensions_.get());
+    VeldaneXApp::StartStartupSession(frame_);
+    auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+    vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_NE(dm, nullptr);
+    EXPECT_TRUE(page->IsResultPending()) << "comparing";
+    // The window thread is not pumped meanwhile, so the worker's end event waits in its queue.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (dm->IsInProgress() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(dm->IsInProgress()) << "the worker ended";
+    EXPECT_TRUE(page->IsResultPending()) << "its end waits for the window";
+    ASSERT_TRUE(WaitShown(*f));
+    EXPECT_FALSE(page->IsResultPending()) << "the rows are in";
+}
 
 TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
 {

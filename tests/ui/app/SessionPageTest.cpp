@@ -13,6 +13,7 @@
 
 #include "SessionPageFixture.h"
 #include "app/ui/OutputPane.h"
+#include "app/ui/ToolbarManager.h"
 #include "commands/CommandIds.h"
 #include "app/ui/VeldaneXApp.h"
 #include "folders/ui/PlacesPanel.h"
@@ -412,21 +413,30 @@ TEST_F(SessionPageTest, ClosingTheWindowDuringACompareEndsOnceTheCompareStopped)
         frame_ = nullptr;
 }
 
-// The places tree holds the window thread for a while: it is made once no compare waits for that thread, and
-// made in any case.
-TEST_F(SessionPageTest, ThePlacesTreeIsMadeOnceNoSessionCompares)
+// The places tree and the toolbars the start left hidden hold the window thread for a while: they are made once
+// no compare waits for that thread, and made in any case.
+TEST_F(SessionPageTest, TheStartsDeferredControlsAreMadeOnceNoSessionCompares)
 {
+    // A first start writes the toolbar file and makes every bar: the start after it is a settled one.
+    StartFrame();
+    DestroyFrame();
     StartLongCompare();
     vdPlacesPanel* places = frame_->GetPlacesPanel();
     ASSERT_NE(places, nullptr);
-    ASSERT_TRUE(Page(0)->IsInProgress());
-    bool madeDuringCompare = false;
+    const CToolbarManager* bars = frame_->GetToolbarManager();
+    ASSERT_TRUE(bars && bars->HasWaitingToolbars()) << "no toolbar waits: the case tests nothing";
+    ASSERT_TRUE(Page(0)->IsResultPending());
+    bool treeMadeEarly = false;
+    bool barsMadeEarly = false;
     ASSERT_TRUE(PumpUntil([&] {
-        madeDuringCompare = madeDuringCompare || (places->HasTree() && Page(0)->IsInProgress());
-        return !Page(0)->IsInProgress();
+        const bool pending = Page(0)->IsResultPending();
+        treeMadeEarly = treeMadeEarly || (places->HasTree() && pending);
+        barsMadeEarly = barsMadeEarly || (!bars->HasWaitingToolbars() && pending);
+        return !pending;
     }));
-    EXPECT_FALSE(madeDuringCompare);
-    EXPECT_TRUE(PumpUntil([places] { return places->HasTree(); }));
+    EXPECT_FALSE(treeMadeEarly);
+    EXPECT_FALSE(barsMadeEarly);
+    EXPECT_TRUE(PumpUntil([&] { return places->HasTree() && !bars->HasWaitingToolbars(); }));
 }
 
 // Start-up compares the active session unless the settings ask for manual
