@@ -78,7 +78,19 @@ void VeldaneXFrame::OnIdleMakeWaitingToolbars(wxIdleEvent& event)
     if (waiting && (!m_toolbarsPainted || AnyResultPending()))
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakeWaitingToolbars, this);
-    if (m_toolbarManager)
+    // A result just taken is painted at the display's next frame, and the window is idle until then: the bars
+    // wait past it, their pictures decoded meanwhile.
+    if (waiting) {
+        m_toolbarManager->PrefetchWaitingPictures();
+        m_waitingToolbarsTimer.StartOnce(kWaitingToolbarsDelayMs);
+    }
+}
+
+void VeldaneXFrame::OnWaitingToolbarsTimer(wxTimerEvent&)
+{
+    if (AnyResultPending())
+        Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakeWaitingToolbars, this);
+    else if (m_toolbarManager)
         m_toolbarManager->MakeWaitingToolbars();
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/ui/CommandImages.h"
+#include "foundation/ui/ResImgLists.h"
 #include "foundation/ui/VdxAuiToolBar.h"
 #include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/VdxAuiManager.h"
@@ -334,12 +335,19 @@ void CToolbarManager::CreateStartToolbars(const std::map<wxString, wxAuiPaneInfo
     SaveToolbars();
 }
 
+void CToolbarManager::PrefetchWaitingPictures() const
+{
+    if (!m_waiting.empty() && vdConfig::Instance()->MainTBButtonsState() != TOOLBAR_TEXTONLY)
+        wxResImgLists::PrefetchCommandLists({ImageSizeOf(m_displayMode, m_scale)}, {imagesNormal, imagesDisabled});
+}
+
 void CToolbarManager::MakeWaitingToolbars()
 {
     if (m_waiting.empty() || !m_parentWindow || !m_auiManager)
         return;
     std::vector<WaitingToolbar> waiting;
     waiting.swap(m_waiting);
+    bool anyShown = false;
     for (const WaitingToolbar& wait : waiting) {
         const auto model = m_toolbarDataMap.find(wait.key);
         if (model == m_toolbarDataMap.end())
@@ -363,6 +371,11 @@ void CToolbarManager::MakeWaitingToolbars()
         SetMergeToolbarPaneInfo(pane);
         pane.Show(!model->second.m_hidden);
         pane.BestSize(bar->GetSize());
+        anyShown = anyShown || pane.IsShown();
+        // A hidden pane's window is hidden by the docking manager's next layout; that layout changes nothing
+        // else then, so the bar hides itself now and the layout waits for the next change that needs it.
+        if (!pane.IsShown())
+            bar->Hide();
     }
     // The windows in the model's order, as if made at once.
     std::map<int, wxAuiToolBar*> ordered;
@@ -371,7 +384,8 @@ void CToolbarManager::MakeWaitingToolbars()
             if (made->GetName() == toolbar.m_toolbarName)
                 ordered[static_cast<int>(ordered.size())] = made;
     m_toolbarGUIMap.swap(ordered);
-    m_auiManager->Update();
+    if (anyShown)
+        m_auiManager->Update();
     // A bar turns to the orientation of its dock at its idle time, which a bar made at the start had long had
     // before anything read its pane: a layout saved now would keep the wrong size.
     for (const WaitingToolbar& wait : waiting)

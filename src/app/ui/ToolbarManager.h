@@ -68,6 +68,9 @@ public:
     // from the docking manager needs them made as well.
     void CreateStartToolbars(const std::map<wxString, wxAuiPaneInfo>& savedPanes);
     void MakeWaitingToolbars();
+    // Starts decoding the pictures the waiting toolbars take on worker threads, for MakeWaitingToolbars: the
+    // decoding was most of the bars' making (the pictures decoded for the start are let go after it).
+    void PrefetchWaitingPictures() const;
     bool HasWaitingToolbars() const { return !m_waiting.empty(); }
     bool IsWaiting(const wxString& toolbarName) const;
     wxAuiToolBar* CreateToolbar(const CToolbar& currentToolbar);

@@ -215,6 +215,7 @@ void VeldaneXFrame::Init()
     m_pPlacesView->SetPath(vdConfig::Instance()->ExpPath());
     m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
     m_placesTreeTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnPlacesTreeTimer, this);
+    m_waitingToolbarsTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnWaitingToolbarsTimer, this);
     Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
     m_noteBook->AddPage(m_pSessionTree, _("Session"), false);

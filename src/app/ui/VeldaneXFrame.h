@@ -567,11 +567,13 @@ public:
     void CreateToolbarManager();
     // After the saved docking layout: the toolbars' pane settings and visibility, as the layout says.
     void ApplySavedToolbarLayout();
-    // The toolbars hidden at the start are made at the first idle time after a toolbar's first paint; with no
-    // toolbar shown, at the first idle time.
+    // The toolbars hidden at the start are made a moment after the first idle time that follows a toolbar's
+    // first paint (with no toolbar shown, the first idle time) and finds no session waiting for its result.
     void MakeWaitingToolbarsAfterFirstPaint();
     void OnToolbarFirstPaint(wxPaintEvent& event);
     void OnIdleMakeWaitingToolbars(wxIdleEvent& event);
+    void OnWaitingToolbarsTimer(wxTimerEvent& event);
+    static constexpr int kWaitingToolbarsDelayMs = 100;
     // The docking manager's layout text, every toolbar in it.
     wxString SavedLayout();
     // The menu a right-click on a docked toolbar opens: customise, the picture sizes, hide this toolbar, show all.
@@ -1150,6 +1152,7 @@ private:
     wxAuiNotebook* m_noteBook = nullptr;
     vdPlacesPanel* m_pPlacesView = nullptr;
     wxTimer m_placesTreeTimer;
+    wxTimer m_waitingToolbarsTimer;
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;
