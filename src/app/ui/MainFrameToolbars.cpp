@@ -72,8 +72,8 @@ void VeldaneXFrame::OnIdleMakeWaitingToolbars(wxIdleEvent& event)
 {
     event.Skip();
     // Waits for the paint unless something made the bars meanwhile (a rebuild of them all, say), and for the
-    // start's compares: making the bars holds the window thread for tens of milliseconds, which a result that
-    // arrives meanwhile would wait for.
+    // start's compares: a result arriving meanwhile would wait for the window thread, and the pictures' decoding
+    // would take cores from the compare.
     const bool waiting = m_toolbarManager && m_toolbarManager->HasWaitingToolbars();
     if (waiting && (!m_toolbarsPainted || AnyResultPending()))
         return;
