@@ -171,9 +171,11 @@ bool VeldaneXApp::OnInit()
     if (!m_checkedMenus->doc)
         m_checkedMenus.reset();
     // The frame's first command maps are made meanwhile, in the key scheme the frame settles on (the first one
-    // when none is set). Nothing changes the command table before the frame takes them.
+    // when none is set). The command table they read is translated in place only when a menu bar first relabels
+    // its merge items, after the frame has taken them.
     const int keyMapMode = vdConfig::Instance()->KeyMapMode();
-    m_commandTables.Begin(std::move(checkedCommands), korta_util::GetCommandsXmlPath(), keyMapMode == -1 ? 0 : keyMapMode);
+    m_commandTables.Begin(std::move(checkedCommands), korta_util::GetCommandsXmlPath(),
+                          keyMapMode == -1 ? 0 : keyMapMode);
     ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     // Each sync session starts from a copy of the program's list and hands its edited sets back.
     InstallProgramRuleSets(m_sDefaultRulesFileName, m_lstDefaultRules);

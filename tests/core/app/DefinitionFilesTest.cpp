@@ -308,7 +308,8 @@ protected:
         o.menuNumber = Config().MenuVersion();
         o.commandsHanded = commands.read;
         for (const CommandsFileItem& item : commands.items)
-            o.handedItems.push_back((item.name + " " + item.shortcutKey + " " + item.customLabel).ToStdString(wxConvUTF8));
+            o.handedItems.push_back(
+                (item.name + " " + item.shortcutKey + " " + item.customLabel).ToStdString(wxConvUTF8));
         o.menusHanded = menus.doc != nullptr;
         if (menus.doc)
             o.handedMenuBar = Flattened(
@@ -373,7 +374,8 @@ TEST_F(DefinitionFilesReadAhead, GivesTheSameCheckAsTheFilesReadInPlace)
         ahead.Begin();
         CommandsFileContents aheadCommands;
         ParsedMenuFile aheadMenus;
-        const std::vector<wxString> aheadNotices = CheckDefinitionFiles(Config(), ahead.Take(), &aheadCommands, &aheadMenus);
+        const std::vector<wxString> aheadNotices =
+            CheckDefinitionFiles(Config(), ahead.Take(), &aheadCommands, &aheadMenus);
         CheckOutcome read = Outcome(aheadNotices, aheadCommands, aheadMenus);
         StartCommandTables tables;
         std::optional<CommandsFileContents> handed;
