@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include "app/AppPathRoutines.h"
@@ -63,17 +64,40 @@ bool OfThisVersion(xmlDoc* doc)
 
 } // namespace
 
+DefinitionFilesRead ReadDefinitionFiles(const wxString& commandsPath, const wxString& menusPath)
+{
+    DefinitionFilesRead read;
+    read.commandsPath = commandsPath;
+    read.commandsExist = wxFileName::FileExists(commandsPath);
+    read.commandsText = Contents(commandsPath);
+    // Parsed whole once: a file that is kept goes to the loader as read here.
+    if (read.commandsExist)
+        read.commands = korta_util::ReadCommandsText(read.commandsText);
+    read.menusPath = menusPath;
+    read.menusExist = wxFileName::FileExists(menusPath);
+    read.menusText = Contents(menusPath);
+    if (read.menusExist)
+        read.menus = korta_util::ParseMenuText(read.menusText);
+    return read;
+}
+
 std::vector<wxString> CheckDefinitionFiles(vdConfig& config, CommandsFileContents* keptCommands,
                                            ParsedMenuFile* keptMenus)
 {
+    return CheckDefinitionFiles(
+        config, ReadDefinitionFiles(korta_util::GetCommandsXmlPath(), korta_util::GetMenuConfigXmlPath()),
+        keptCommands, keptMenus);
+}
+
+std::vector<wxString> CheckDefinitionFiles(vdConfig& config, DefinitionFilesRead read,
+                                           CommandsFileContents* keptCommands, ParsedMenuFile* keptMenus)
+{
     std::vector<wxString> notices;
-    const wxString commands = korta_util::GetCommandsXmlPath();
-    const std::string userCommands = Contents(commands);
-    // Parsed whole once: a file that is kept goes to the loader as read here.
-    CommandsFileContents parsed;
+    const wxString& commands = read.commandsPath;
+    const std::string& userCommands = read.commandsText;
+    CommandsFileContents& parsed = read.commands;
     bool current = false;
-    if (config.CommandsVersion() == kCommandsFileVersion && wxFileName::FileExists(commands)) {
-        parsed = korta_util::ReadCommandsText(userCommands);
+    if (config.CommandsVersion() == kCommandsFileVersion && read.commandsExist) {
         current = parsed.wellFormed && parsed.version == kVdxVersion;
         if (!parsed.wellFormed)
             wxRemoveFile(commands); // written anew below
@@ -94,13 +118,12 @@ std::vector<wxString> CheckDefinitionFiles(vdConfig& config, CommandsFileContent
     } else if (keptCommands) {
         *keptCommands = std::move(parsed);
     }
-    const wxString menus = korta_util::GetMenuConfigXmlPath();
-    const std::string userMenus = Contents(menus);
-    // The same for the menus: a file that is kept goes to the menu bar as parsed here.
-    ParsedMenuFile parsedMenus;
+    const wxString& menus = read.menusPath;
+    const std::string& userMenus = read.menusText;
+    // The same for the menus: a file that is kept goes to the menu bar as parsed.
+    ParsedMenuFile& parsedMenus = read.menus;
     bool menusCurrent = false;
-    if (config.MenuVersion() == kMenuFileVersion && wxFileName::FileExists(menus)) {
-        parsedMenus = korta_util::ParseMenuText(userMenus);
+    if (config.MenuVersion() == kMenuFileVersion && read.menusExist) {
         const bool whole = parsedMenus.wellFormed && parsedMenus.doc && xmlDocGetRootElement(parsedMenus.doc.get());
         menusCurrent = whole && OfThisVersion(parsedMenus.doc.get());
         if (!whole)
@@ -121,4 +144,25 @@ std::vector<wxString> CheckDefinitionFiles(vdConfig& config, CommandsFileContent
         *keptMenus = std::move(parsedMenus);
     }
     return notices;
+}
+
+void DefinitionFilesAhead::Begin()
+{
+    // The library sets itself up on its first use, which is not safe from two threads at once: the themes read
+    // their files on this one meanwhile.
+    xmlInitParser();
+    m_read = std::async(std::launch::async, ReadDefinitionFiles, korta_util::GetCommandsXmlPath(),
+                        korta_util::GetMenuConfigXmlPath());
+}
+
+DefinitionFilesRead DefinitionFilesAhead::Take()
+{
+    const wxString commands = korta_util::GetCommandsXmlPath();
+    const wxString menus = korta_util::GetMenuConfigXmlPath();
+    if (m_read.valid()) {
+        DefinitionFilesRead read = m_read.get();
+        if (read.commandsPath == commands && read.menusPath == menus)
+            return read;
+    }
+    return ReadDefinitionFiles(commands, menus);
 }

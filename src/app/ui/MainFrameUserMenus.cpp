@@ -5,8 +5,10 @@
 #include <wx/menu.h>
 
 #include <optional>
+#include <utility>
 
 #include "app/CommandLineRun.h"
+#include "app/StartCommandTables.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandsFileReader.h"
 #include "commands/MenuConfigFile.h"
@@ -21,17 +23,32 @@ void VeldaneXFrame::InitToolbarAndMenuCommandTables()
     m_mapToolCommandObject = m_mapMenuCommandObject;
 }
 
+void VeldaneXFrame::LoadStartCommandTables()
+{
+    const wxString path = korta_util::GetCommandsXmlPath();
+    // The first load takes the maps the application made beside the start; without them they are made here.
+    std::optional<CommandTables> made;
+    if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
+        made = app->TakeCommandTables(path, vdConfig::Instance()->KeyMapMode());
+    if (!made) {
+        InitToolbarAndMenuCommandTables();
+        LoadCommandsXML();
+        return;
+    }
+    m_mapMenuCommandObject = std::move(made->menuMap);
+    m_mapToolCommandObject = std::move(made->toolMap);
+    TakeCommandsLoad(path, std::move(made->load));
+}
+
 void VeldaneXFrame::LoadCommandsXML()
 {
     const wxString path = korta_util::GetCommandsXmlPath();
-    // The first load takes the file as the start-up check parsed it; later ones read it again.
-    std::optional<CommandsFileContents> file;
-    if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
-        file = app->TakeCheckedCommands();
-    if (!file)
-        file = korta_util::ReadCommandsFile(path);
-    CommandsFileLoad load = korta_util::LoadCommandsXML(*file, path, vdConfig::Instance()->KeyMapMode(), kVdxVersion,
-                                                        m_mapMenuCommandObject, m_mapToolCommandObject);
+    TakeCommandsLoad(path, korta_util::LoadCommandsXML(path, vdConfig::Instance()->KeyMapMode(), kVdxVersion,
+                                                       m_mapMenuCommandObject, m_mapToolCommandObject));
+}
+
+void VeldaneXFrame::TakeCommandsLoad(const wxString& path, CommandsFileLoad load)
+{
     m_lstAccel = std::move(load.accelerators);
     // A missing file is the start-up check's to write, and to tell of when it cannot.
     if (wxFileName::FileExists(path))

@@ -111,6 +111,8 @@ bool VeldaneXApp::OnInit()
     // below are built.
     StartEarlyTableCompare(m_cmdProcessor, *vdConfig::Instance());
     StartEarlyFolderCompare(m_cmdProcessor, *vdConfig::Instance());
+    // The key-mapping and menu files are read and parsed meanwhile; the check below takes them.
+    m_definitionFiles.Begin();
     // Only once this process keeps its line (a hand-over needs neither a font nor the program's path), and after
     // the toolkit's start, which switches the locale back and forth and sets variables the font set-up reads;
     // nothing changes the environment from here on.
@@ -159,14 +161,21 @@ bool VeldaneXApp::OnInit()
     // The checks below may have to ask the user or tell of a failure.
     vd::InstallPrompt(&m_prompt);
     // After the language: the key-mapping file and the built-in rule sets take the translated texts.
-    m_checkedCommands.emplace();
+    std::optional<CommandsFileContents> checkedCommands(std::in_place);
     m_checkedMenus.emplace();
-    m_startNotices = CheckDefinitionFiles(*vdConfig::Instance(), &*m_checkedCommands, &*m_checkedMenus);
+    m_startNotices =
+        CheckDefinitionFiles(*vdConfig::Instance(), m_definitionFiles.Take(), &*checkedCommands, &*m_checkedMenus);
     // Only a kept file was parsed: any other is read anew by the loader.
-    if (!m_checkedCommands->read)
-        m_checkedCommands.reset();
+    if (!checkedCommands->read)
+        checkedCommands.reset();
     if (!m_checkedMenus->doc)
         m_checkedMenus.reset();
+    // The frame's first command maps are made meanwhile, in the key scheme the frame settles on (the first one
+    // when none is set). The command table they read is translated in place only when a menu bar first relabels
+    // its merge items, after the frame has taken them.
+    const int keyMapMode = vdConfig::Instance()->KeyMapMode();
+    m_commandTables.Begin(std::move(checkedCommands), korta_util::GetCommandsXmlPath(),
+                          keyMapMode == -1 ? 0 : keyMapMode);
     ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     // Each sync session starts from a copy of the program's list and hands its edited sets back.
     InstallProgramRuleSets(m_sDefaultRulesFileName, m_lstDefaultRules);

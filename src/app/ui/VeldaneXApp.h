@@ -13,6 +13,8 @@
 #include "app/CmdLineAppState.h"
 #include "app/CmdLineProcessor.h"
 #include "app/DefaultRules.h"
+#include "app/DefinitionFiles.h"
+#include "app/StartCommandTables.h"
 #include "app/FileExtensions.h"
 #include "app/InstanceChannel.h"
 #include "app/RemoteFolderAccounts.h"
@@ -122,12 +124,11 @@ public:
 
     // What the start-up checks found wrong with the user's files, handed over once to the main frame's output.
     std::vector<wxString> TakeStartNotices() { return std::move(m_startNotices); }
-    // The commands file as the start-up check parsed it, when it was kept; handed over once, to the first load.
-    std::optional<CommandsFileContents> TakeCheckedCommands()
+    // The command maps made beside the start of the commands file the start-up check left, when they were made
+    // of path in keyMapMode; handed over once, to the first load, which waits for them.
+    std::optional<CommandTables> TakeCommandTables(const wxString& path, int keyMapMode)
     {
-        std::optional<CommandsFileContents> checked = std::move(m_checkedCommands);
-        m_checkedCommands.reset();
-        return checked;
+        return m_commandTables.Take(path, keyMapMode);
     }
     // The menu file as the start-up check parsed it, when it was kept; handed over once, to the first menu bar.
     std::optional<ParsedMenuFile> TakeCheckedMenus()
@@ -139,8 +140,11 @@ public:
 
 private:
     std::vector<wxString> m_startNotices;
-    std::optional<CommandsFileContents> m_checkedCommands;
     std::optional<ParsedMenuFile> m_checkedMenus;
+    // The two files read beside the start, for the check to take.
+    DefinitionFilesAhead m_definitionFiles;
+    // The frame's first command maps, made once the check is done.
+    StartCommandTables m_commandTables;
     // A request from another invocation, on the channel's thread: handled on the main thread, waited for.
     void OnChannelRequest(const InstanceRequest& request);
     void BringToFront();

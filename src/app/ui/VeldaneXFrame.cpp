@@ -113,8 +113,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     Init();
     if (config->KeyMapMode() == -1)
         config->SetKeyMapMode(0);
-    InitToolbarAndMenuCommandTables();
-    LoadCommandsXML();
+    LoadStartCommandTables();
     CreateMenuBar();
     AddThemesToMenuBar();
     CreateToolbarManager();

@@ -32,6 +32,7 @@
 #include "widgets/ui/VdxAuiManager.h"
 
 class wxGauge;
+struct CommandsFileLoad;
 class wxStaticBitmap;
 class wxStatusBar;
 class vdOpenSession;
@@ -524,6 +525,9 @@ public:
     // table, commands.xml over them, then MenuConfig.xml; what was wrong with the files goes to the output pane.
     void InitToolbarAndMenuCommandTables();
     void LoadCommandsXML();
+    // The first maps and load: the application's made beside the start when it has them.
+    void LoadStartCommandTables();
+    void TakeCommandsLoad(const wxString& path, CommandsFileLoad load);
     int CreateMenuBar();
     void ResetMenuBar();
     void VDxSetAccelTable(const std::list<AccelKey>& lstAccel);

@@ -8,16 +8,19 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppPathRoutines.h"
 #include "app/CommandLineRun.h"
 #include "app/DefinitionFiles.h"
+#include "app/StartCommandTables.h"
 #include "commands/CommandTable.h"
 #include "commands/MenuDefinition.h"
 #include "foundation/files/UserFolders.h"
 #include "support/ConfigHome.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -261,6 +264,198 @@ TEST_F(DefinitionFiles, AReplacedUserFileIsKeptAsideAndTold)
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_TRUE(notices[0].Contains("commands.xml.old"));
     EXPECT_TRUE(notices[1].Contains("MenuConfig.xml.old"));
+}
+
+// All a check leaves behind: what it told, the files and the numbers it stored, and what it handed on.
+struct CheckOutcome {
+    std::vector<std::string> notices;
+    std::string commands, menus, commandsAside, menusAside;
+    int commandsNumber = 0, menuNumber = 0;
+    bool commandsHanded = false;
+    std::vector<std::string> handedItems;
+    bool menusHanded = false;
+    std::vector<std::string> handedMenuBar;
+    // The frame's first command maps, accelerators and load notices.
+    CommandObjectMap menuMap, toolMap;
+    std::vector<std::string> accelerators;
+    std::vector<std::string> loadNotices;
+};
+
+void TakeTables(CheckOutcome& o, const CommandTables& tables)
+{
+    o.menuMap = tables.menuMap;
+    o.toolMap = tables.toolMap;
+    for (const AccelKey& key : tables.load.accelerators)
+        o.accelerators.push_back(std::to_string(key.flags) + " " + std::to_string(key.keyCode) + " " +
+                                 std::to_string(key.command));
+    for (const wxString& n : tables.load.notices)
+        o.loadNotices.push_back(n.ToStdString(wxConvUTF8));
+}
+
+class DefinitionFilesReadAhead : public DefinitionFiles {
+protected:
+    CheckOutcome Outcome(const std::vector<wxString>& notices, const CommandsFileContents& commands,
+                         const ParsedMenuFile& menus)
+    {
+        CheckOutcome o;
+        for (const wxString& n : notices)
+            o.notices.push_back(n.ToStdString(wxConvUTF8));
+        o.commands = readBytes(CommandsFile());
+        o.menus = readBytes(MenusFile());
+        o.commandsAside = readBytes(CommandsFile().string() + ".old");
+        o.menusAside = readBytes(MenusFile().string() + ".old");
+        o.commandsNumber = Config().CommandsVersion();
+        o.menuNumber = Config().MenuVersion();
+        o.commandsHanded = commands.read;
+        for (const CommandsFileItem& item : commands.items)
+            o.handedItems.push_back(
+                (item.name + " " + item.shortcutKey + " " + item.customLabel).ToStdString(wxConvUTF8));
+        o.menusHanded = menus.doc != nullptr;
+        if (menus.doc)
+            o.handedMenuBar = Flattened(
+                korta_util::ReadMenuBarDefinition(menus, korta_util::CommandObjectsFromTable(), 0, "m").menus);
+        return o;
+    }
+};
+
+// The files read on a worker and taken later make the very check of the files read where it runs, for the
+// built-in files, the user's edits, broken files and missing ones.
+TEST_F(DefinitionFilesReadAhead, GivesTheSameCheckAsTheFilesReadInPlace)
+{
+    InitCommandStrings();
+    CheckDefinitionFiles(Config());
+    const std::string builtInKeys = readBytes(CommandsFile());
+    const std::string builtInMenus = readBytes(MenusFile());
+    std::string editedKeys = builtInKeys;
+    const std::string stock = "Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L";
+    editedKeys.replace(editedKeys.find(stock), stock.size(), "Ctrl+Q::::");
+    std::string editedMenus = builtInMenus;
+    editedMenus.replace(editedMenus.find("ID_FILE_OPEN_FIRST"), 18, "ID_FILE_OPEN_THIRD");
+    const std::optional<std::string> missing;
+    const struct {
+        const char* name;
+        std::optional<std::string> commands, menus;
+    } rows[] = {
+        {"the built-in files", builtInKeys, builtInMenus},
+        {"the user's edited files", editedKeys, editedMenus},
+        {"broken files", editedKeys.substr(0, editedKeys.size() / 2), editedMenus.substr(0, editedMenus.size() / 3)},
+        {"missing files", missing, missing},
+        {"empty files", std::string(), std::string()},
+    };
+    TempDir scratch;
+    const auto place = [&](const std::optional<std::string>& text, const fs::path& file) {
+        fs::remove(file.string() + ".old");
+        if (text)
+            fs::copy_file(scratch.write("f", *text), file, fs::copy_options::overwrite_existing);
+        else
+            fs::remove(file);
+    };
+    for (const auto& row : rows) {
+        const auto prepare = [&] {
+            place(row.commands, CommandsFile());
+            place(row.menus, MenusFile());
+            Config().SetCommandsVersion(kCommandsFileVersion);
+            Config().SetMenuVersion(kMenuFileVersion);
+        };
+        prepare();
+        CommandsFileContents inPlaceCommands;
+        ParsedMenuFile inPlaceMenus;
+        const std::vector<wxString> inPlaceNotices = CheckDefinitionFiles(Config(), &inPlaceCommands, &inPlaceMenus);
+        CheckOutcome inPlace = Outcome(inPlaceNotices, inPlaceCommands, inPlaceMenus);
+        // The maps as the frame made them of the file read anew.
+        CommandTables fresh;
+        fresh.menuMap = korta_util::CommandObjectsFromTable();
+        fresh.toolMap = fresh.menuMap;
+        fresh.load = korta_util::LoadCommandsXML(CommandsFile().string(), 0, kVdxVersion, fresh.menuMap, fresh.toolMap);
+        TakeTables(inPlace, fresh);
+
+        prepare();
+        DefinitionFilesAhead ahead;
+        ahead.Begin();
+        CommandsFileContents aheadCommands;
+        ParsedMenuFile aheadMenus;
+        const std::vector<wxString> aheadNotices =
+            CheckDefinitionFiles(Config(), ahead.Take(), &aheadCommands, &aheadMenus);
+        CheckOutcome read = Outcome(aheadNotices, aheadCommands, aheadMenus);
+        StartCommandTables tables;
+        std::optional<CommandsFileContents> handed;
+        if (aheadCommands.read)
+            handed = aheadCommands;
+        tables.Begin(std::move(handed), korta_util::GetCommandsXmlPath(), 0);
+        const std::optional<CommandTables> made = tables.Take(korta_util::GetCommandsXmlPath(), 0);
+        ASSERT_TRUE(made) << row.name;
+        TakeTables(read, *made);
+        EXPECT_FALSE(tables.Take(korta_util::GetCommandsXmlPath(), 0)) << row.name << ": handed over once";
+
+        EXPECT_EQ(read.notices, inPlace.notices) << row.name;
+        EXPECT_EQ(read.commands, inPlace.commands) << row.name;
+        EXPECT_EQ(read.menus, inPlace.menus) << row.name;
+        EXPECT_EQ(read.commandsAside, inPlace.commandsAside) << row.name;
+        EXPECT_EQ(read.menusAside, inPlace.menusAside) << row.name;
+        EXPECT_EQ(read.commandsNumber, inPlace.commandsNumber) << row.name;
+        EXPECT_EQ(read.menuNumber, inPlace.menuNumber) << row.name;
+        EXPECT_EQ(read.commandsHanded, inPlace.commandsHanded) << row.name;
+        EXPECT_EQ(read.handedItems, inPlace.handedItems) << row.name;
+        EXPECT_EQ(read.menusHanded, inPlace.menusHanded) << row.name;
+        EXPECT_EQ(read.handedMenuBar, inPlace.handedMenuBar) << row.name;
+        EXPECT_EQ(read.menuMap, inPlace.menuMap) << row.name;
+        EXPECT_EQ(read.toolMap, inPlace.toolMap) << row.name;
+        EXPECT_EQ(read.accelerators, inPlace.accelerators) << row.name;
+        EXPECT_EQ(read.loadNotices, inPlace.loadNotices) << row.name;
+    }
+    // The rows are told apart: the user's edits are kept and handed on, broken files are kept aside and told.
+    {
+        place(editedKeys, CommandsFile());
+        place(editedMenus.substr(0, editedMenus.size() / 3), MenusFile());
+        DefinitionFilesAhead ahead;
+        ahead.Begin();
+        CommandsFileContents handed;
+        const std::vector<wxString> notices = CheckDefinitionFiles(Config(), ahead.Take(), &handed, nullptr);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(notices[0].Contains("MenuConfig.xml.old"));
+        EXPECT_TRUE(handed.read && handed.wellFormed);
+        EXPECT_EQ(readBytes(CommandsFile()), editedKeys);
+    }
+}
+
+// Maps made in another key scheme or of another file are not the frame's: it makes its own.
+TEST_F(DefinitionFilesReadAhead, CommandMapsOfAnotherSchemeOrFileAreNotTaken)
+{
+    InitCommandStrings();
+    CheckDefinitionFiles(Config());
+    const wxString path = korta_util::GetCommandsXmlPath();
+    StartCommandTables scheme;
+    scheme.Begin(std::nullopt, path, 1);
+    EXPECT_FALSE(scheme.Take(path, 0));
+    StartCommandTables file;
+    file.Begin(std::nullopt, path, 0);
+    EXPECT_FALSE(file.Take(path + ".other", 0));
+    StartCommandTables never;
+    EXPECT_FALSE(never.Take(path, 0));
+    StartCommandTables same;
+    same.Begin(std::nullopt, path, 1);
+    const std::optional<CommandTables> made = same.Take(path, 1);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->keyMapMode, 1);
+    EXPECT_FALSE(made->load.accelerators.empty()) << "the file's keys in the scheme asked for";
+}
+
+// Files read before the user folder moved are not the ones to check: the folder of the check is read instead.
+TEST_F(DefinitionFilesReadAhead, AReadOfAnotherFolderIsNotTaken)
+{
+    InitCommandStrings();
+    CheckDefinitionFiles(Config());
+    DefinitionFilesAhead ahead;
+    ahead.Begin();
+    TempDir otherHome;
+    ScopedEnv moved("HOME", otherHome.path().string());
+    fs::create_directories(fs::path(CommandsFile()).parent_path());
+    const DefinitionFilesRead read = ahead.Take();
+    EXPECT_EQ(read.commandsPath, korta_util::GetCommandsXmlPath());
+    EXPECT_FALSE(read.commandsExist) << "the new folder holds no files yet";
+    EXPECT_FALSE(read.menusExist);
+    EXPECT_FALSE(read.commands.read);
+    EXPECT_EQ(read.menus.doc, nullptr);
 }
 
 } // namespace
