@@ -5,12 +5,13 @@
 
 #include "app/CommandLineRun.h"
 
-CommandTables MakeCommandTables(std::optional<CommandsFileContents> checked, const wxString& path, int keyMapMode)
+CommandTables MakeCommandTables(CommandObjectMap fromTable, std::optional<CommandsFileContents> checked,
+                                const wxString& path, int keyMapMode)
 {
     CommandTables tables;
     tables.path = path;
     tables.keyMapMode = keyMapMode;
-    tables.menuMap = korta_util::CommandObjectsFromTable();
+    tables.menuMap = std::move(fromTable);
     tables.toolMap = tables.menuMap;
     const CommandsFileContents file = checked ? std::move(*checked) : korta_util::ReadCommandsFile(path);
     tables.load = korta_util::LoadCommandsXML(file, path, keyMapMode, kVdxVersion, tables.menuMap, tables.toolMap);
@@ -19,7 +20,8 @@ CommandTables MakeCommandTables(std::optional<CommandsFileContents> checked, con
 
 void StartCommandTables::Begin(std::optional<CommandsFileContents> checked, const wxString& path, int keyMapMode)
 {
-    m_tables = std::async(std::launch::async, MakeCommandTables, std::move(checked), path, keyMapMode);
+    m_tables = std::async(std::launch::async, MakeCommandTables, korta_util::CommandObjectsFromTable(),
+                          std::move(checked), path, keyMapMode);
 }
 
 std::optional<CommandTables> StartCommandTables::Take(const wxString& path, int keyMapMode)

@@ -18,11 +18,13 @@ struct CommandTables {
     CommandsFileLoad load;
 };
 
-// The tables of the file as the start-up check kept it, or of the file at path read anew when it kept none. It
-// reads no setting and touches no window; it reads the command table, which nothing may change meanwhile.
-CommandTables MakeCommandTables(std::optional<CommandsFileContents> checked, const wxString& path, int keyMapMode);
+// The command table's maps (fromTable) with the file as the start-up check kept it read over them, or the file at
+// path read anew when it kept none. It reads no setting and touches no window.
+CommandTables MakeCommandTables(CommandObjectMap fromTable, std::optional<CommandsFileContents> checked,
+                                const wxString& path, int keyMapMode);
 
-// The tables made on a worker from Begin on, taken once by the frame's first load.
+// The tables made on a worker from Begin on, taken once by the frame's first load. The command table is read on
+// the thread that begins: its texts are translated in place later, on the window thread.
 class StartCommandTables {
 public:
     void Begin(std::optional<CommandsFileContents> checked, const wxString& path, int keyMapMode);

@@ -171,8 +171,7 @@ bool VeldaneXApp::OnInit()
     if (!m_checkedMenus->doc)
         m_checkedMenus.reset();
     // The frame's first command maps are made meanwhile, in the key scheme the frame settles on (the first one
-    // when none is set). The command table they read is translated in place only when a menu bar first relabels
-    // its merge items, after the frame has taken them.
+    // when none is set).
     const int keyMapMode = vdConfig::Instance()->KeyMapMode();
     m_commandTables.Begin(std::move(checkedCommands), korta_util::GetCommandsXmlPath(),
                           keyMapMode == -1 ? 0 : keyMapMode);
