@@ -812,6 +812,12 @@ void vdMDIChildFrame::ExpandFolderEntries(const FolderFill& fill, std::size_t fr
                     fill.trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
 }
 
+void vdMDIChildFrame::FolderTextsWanted()
+{
+    // The rows still to come make and note their texts as they are appended.
+    CompleteFolderFill();
+}
+
 void vdMDIChildFrame::FolderTypesWanted()
 {
     CompleteFolderFill();
