@@ -16,6 +16,7 @@
 #include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderRowSides.h"
+#include "folders/FolderRowTexts.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "widgets/ui/TreeListMainWindow.h"
@@ -351,6 +352,21 @@ TEST_F(FolderFirstPageFill, TheStatusColumnIsSizedByTheRowsToCome)
         f->TakeFolderCompareEnd(*dm);
         return f;
     };
+    // The last folder's rows say more than the others (the application's texts are not linked here).
+    struct StatusTexts {
+        StatusTexts()
+        {
+            vd::SetFolderRowTextMaker([](directory_result_file_data* row, int, bool) {
+                static const std::uint32_t brief = vd::folderrow::KeepStatusTexts(L"said briefly", L"said briefly", L"");
+                static const std::uint32_t longer = vd::folderrow::KeepStatusTexts(
+                    L"said at a good deal more length", L"said at a good deal more length", L"");
+                const wchar_t* name = row->ptsFileName1 ? row->ptsFileName1 : row->ptsFileName2;
+                const bool last = name && (name[0] == L'g' || std::wstring(name) == L"d1");
+                row->nStatusTexts = last ? longer : brief;
+            });
+        }
+        ~StatusTexts() { vd::SetFolderRowTextMaker({}); }
+    } texts;
     for (const int mode : {VD_MODE_FOLDER, VD_MODE_FOLDER_3WAY}) {
         SCOPED_TRACE(mode == VD_MODE_FOLDER ? "two-way" : "three-way");
         const std::vector<std::wstring> trees = DifferingLast(mode == VD_MODE_FOLDER ? 2 : 3);
