@@ -80,6 +80,8 @@ public:
                                          directory_result_file_data* pPrevVisibleItem, int iRemoveHiddenAndMarked,
                                          std::uint64_t* pVisible = nullptr);
     int FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const;
+    // Whether the display filter may hide any row at all: with none set (the usual case) no row need be asked.
+    bool FiltersShownRows() const;
     void ResetVisible(directory_result_file_data* pStart);
     void GetVisibleCount(const directory_result_file_data* pStart, std::uint64_t& nCount) const;
     void ShowChild(directory_result_file_data* pStart, bool bShow);

@@ -97,21 +97,22 @@ directory_result_file_data* CDirResultNewList::FindResultRoot(const wchar_t* ptc
     return nullptr;
 }
 
+bool CDirResultNewList::FiltersShownRows() const
+{
+    // Every test of a row needs one of these bits.
+    if (!m_pParentSession || (m_pParentSession->Settings().m_nFilterDirHide & 0x1FF) == 0)
+        return false;
+    if (!korta_util::IsDSModes(m_pParentSession->GetCompareMode()))
+        return false;
+    return int(IsLoaded(1)) + int(IsLoaded(2)) + int(IsLoaded(3)) >= 2;
+}
+
 int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const
 {
-    if (!m_pParentSession || !pItem || (pItem->btAuxFlags & 0x07) == 0x07)
+    if (!pItem || (pItem->btAuxFlags & 0x07) == 0x07 || !FiltersShownRows())
         return 0;
-    // Every test below needs one of these bits: with none set (the usual case) the renumbering of a large
-    // result asks each row for nothing.
     const int F = m_pParentSession->Settings().m_nFilterDirHide;
-    if ((F & 0x1FF) == 0)
-        return 0;
-    const int mode = m_pParentSession->GetCompareMode();
-    if (!korta_util::IsDSModes(mode))
-        return 0;
     const bool l1 = IsLoaded(1), l2 = IsLoaded(2), l3 = IsLoaded(3);
-    if (int(l1) + int(l2) + int(l3) < 2)
-        return 0;
     const int c1 = pItem->btSt1, c2 = pItem->btSt2, c3 = pItem->btSt3;
     const bool folder = IsFolderRow(pItem);
     // A side that is not loaded has no code of its own; the tests read it as agreeing with its neighbours.
@@ -176,6 +177,8 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
     if (iRemoveHiddenAndMarked & 2)
         pStart->dwStatus &= ~fs::kHoldsHidden;
     const wxString match = m_pParentSession ? m_pParentSession->View().GetDirCompMatchFilter() : wxString();
+    // Asked once a level: the renumbering of a large result asks no row of a filter that hides none.
+    const bool filtered = !bCompareIsRunning && FiltersShownRows();
     const bool startVisible = pStart->btItemState & 0x01;
     const bool startExpanded = pStart->btItemState & 0x02;
     bool levelHidden = false;
@@ -219,7 +222,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         if (hiddenByUser(r, true)) {
             r->btItemState &= static_cast<unsigned char>(~0x01);
             levelHidden = true;
-        } else if (!bCompareIsRunning && FilterDisplayFoldersAndFiles(r)) {
+        } else if (filtered && FilterDisplayFoldersAndFiles(r)) {
             r->btItemState &= static_cast<unsigned char>(~0x01);
         } else if (!(pStart->btItemState & 0x01)) {
             if (!(r->btUpdated & 0x08))
@@ -254,7 +257,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
             levelHidden = true;
             continue;
         }
-        if (!bCompareIsRunning && FilterDisplayFoldersAndFiles(r)) {
+        if (filtered && FilterDisplayFoldersAndFiles(r)) {
             r->btItemState &= static_cast<unsigned char>(~0x01);
             continue;
         }

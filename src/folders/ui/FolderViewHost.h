@@ -33,6 +33,9 @@ public:
     virtual void ShowFolderRowState(const std::wstring& /*text*/) {}
     // A pane shows its type column: the rows' type texts, made only for a shown type column, are wanted.
     virtual void FolderTypesWanted() {}
+    // A pane shows its status column, sized by the texts of every row: rows the session has still to show are
+    // wanted first.
+    virtual void FolderTextsWanted() {}
     // A checksum was asked for and confirmed, so the CRC cells are filled.
     virtual bool GetCRCConfirmed() const { return false; }
 };

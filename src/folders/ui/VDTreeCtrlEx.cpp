@@ -308,6 +308,8 @@ void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)
     m_columns.SetShown(uiColID, bShow);
     if (bShow && uiColID == kColType && m_pHost)
         m_pHost->FolderTypesWanted();
+    if (bShow && uiColID == kColStatus && m_pHost)
+        m_pHost->FolderTextsWanted();
     FMSSetColumnWidthForAll(-1);
 }
 
@@ -322,6 +324,8 @@ void CVDTreeCtrlEx::RestoreColumns(const wxString& sLayout)
         m_pCombo->Hide();
     if (m_columns.IsColOn(kColType) && m_pHost)
         m_pHost->FolderTypesWanted();
+    if (m_columns.IsColOn(kColStatus) && m_pHost)
+        m_pHost->FolderTextsWanted();
     m_bRestoreColumns = true;
     FMSSetColumnWidthForAll(-1);
 }

@@ -910,6 +910,7 @@ public:
     void FolderRowActionChanged(int pane, directory_result_file_data* row) override;
     // The rows' type texts are made and measured for every pane, once per fill.
     void FolderTypesWanted() override;
+    void FolderTextsWanted() override;
     // vdFolderBarHost (MDIChildFrameFolderInputs.cpp)
     bool LoadFolderIntoPane(int pane, const wxString& sFolder) override;
     void CloseFolderPane(int pane) override;

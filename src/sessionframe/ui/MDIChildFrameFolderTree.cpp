@@ -397,6 +397,9 @@ struct vdMDIChildFrame::FolderFill {
     unsigned namedSides = 0;
     std::array<bool, 3> loaded{};
     bool types = false;
+    // Whether a pane shows a column sized by the rows' texts (type, status): only then are the texts of the rows
+    // to come made before the first paint.
+    bool textWidths = false;
     bool mirroring = false;
     // The rows' texts are made up to here (the rows to come had theirs made for the column widths).
     const directory_result_file_data* textsMadeTo = nullptr;
@@ -536,7 +539,10 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
     fill->loaded = dm ? LoadedSides(dm->Session()) : std::array<bool, 3>{};
     // A type text costs more than the rest of a row's texts: made only while a pane shows the column.
     for (int pane = 1; pane <= 3; ++pane)
-        fill->types = fill->types || (fill->valid[pane - 1] && trees[pane - 1]->IsColOn(kColType));
+        if (fill->valid[pane - 1]) {
+            fill->types = fill->types || trees[pane - 1]->IsColOn(kColType);
+            fill->textWidths = fill->textWidths || fill->types || trees[pane - 1]->IsColOn(kColStatus);
+        }
     m_bFolderTypesMade = fill->types;
     m_bFolderRowsDiffer = false;
     fill->next = start;
@@ -744,14 +750,19 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
     const wchar_t* lastType = nullptr;
     std::uint32_t lastStatusTexts = 0;
     bool notedLast[3] = {};
+    // With no column sized by them shown, the texts wait for the rows' appending, which makes and notes them.
+    const bool texts = fill.textWidths;
     for (directory_result_file_data* row = fill.next; row; row = row->pNextVisibleItem) {
-        vd::MakeFolderRowTexts(row, fill.mode, fill.types);
         const std::array<PaneRow, 3> kinds = PaneRows(fill, row);
-        const wchar_t* type = vd::folderrow::TypeText(row);
-        const bool textsAsLast = last && type == lastType && row->nStatusTexts == lastStatusTexts;
-        last = row;
-        lastType = type;
-        lastStatusTexts = row->nStatusTexts;
+        bool textsAsLast = false;
+        if (texts) {
+            vd::MakeFolderRowTexts(row, fill.mode, fill.types);
+            const wchar_t* type = vd::folderrow::TypeText(row);
+            textsAsLast = last && type == lastType && row->nStatusTexts == lastStatusTexts;
+            last = row;
+            lastType = type;
+            lastStatusTexts = row->nStatusTexts;
+        }
         // Only the rows already in have rows of their own to come under them; a row to come whose parent row is
         // to come too goes under a row not made yet.
         if (!seen.known || seen.parent != row->pParent) {
@@ -772,7 +783,7 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
                 continue;
             placeholder = placeholder || kinds[pane - 1] == PaneRow::Placeholder;
             CVDTreeCtrlEx* tree = fill.trees[pane - 1];
-            if (!asNoted)
+            if (texts && !asNoted)
                 tree->NoteRowTexts(row);
             if (parentShown(parent, pane))
                 ++rows[pane - 1];
@@ -801,6 +812,12 @@ void vdMDIChildFrame::ExpandFolderEntries(const FolderFill& fill, std::size_t fr
             for (int pane = 1; pane <= 3; ++pane)
                 if (fill.valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
                     fill.trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
+}
+
+void vdMDIChildFrame::FolderTextsWanted()
+{
+    // The rows still to come make and note their texts as they are appended.
+    CompleteFolderFill();
 }
 
 void vdMDIChildFrame::FolderTypesWanted()

@@ -15,6 +15,8 @@
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderRowTexts.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "widgets/ui/TreeListMainWindow.h"
@@ -96,6 +98,41 @@ protected:
             folders.push_back(Folder("side" + std::to_string(side), files));
         }
         return folders;
+    }
+
+    // Trees whose first folder, longer than a screen, holds only files alike, and whose last folder holds files
+    // that differ: the widest status text stands on rows the first page leaves to come.
+    std::vector<std::wstring> DifferingLast(int sides)
+    {
+        std::vector<std::wstring> folders;
+        for (int side = 0; side < sides; ++side) {
+            std::vector<std::pair<std::string, std::string>> files;
+            for (int n = 0; n < 150; ++n)
+                files.emplace_back("d0/f" + std::to_string(n) + ".txt", "same");
+            for (int n = 0; n < 5; ++n)
+                files.emplace_back("d1/g" + std::to_string(n) + ".txt", std::string(side + 1, 'x'));
+            folders.push_back(Folder("late" + std::to_string(side), files));
+        }
+        return folders;
+    }
+
+    // The widest status text of the rows the session holds, as the first pane measures it.
+    static int WidestStatus(vdMDIChildFrame& f)
+    {
+        int widest = 0;
+        for (const stDirTreeListIndex& entry : f.m_lTreeListIndex)
+            if (const wchar_t* text = vd::folderrow::StatusText(entry.Row(), 12); text && *text) {
+                int w = 0, h = 0;
+                f.FolderTree(1)->GetTextExtent(wxString(text), &w, &h);
+                widest = std::max(widest, w);
+            }
+        return widest;
+    }
+
+    static void ShowStatus(vdMDIChildFrame& f, bool show)
+    {
+        for (int pane = 1; pane <= Panes(f); ++pane)
+            f.FolderTree(pane)->ShowHideColumn(kColStatus, show);
     }
 
     // A recursive compare of the trees, ended and its whole result in the panes.
@@ -290,6 +327,68 @@ TEST_F(FolderFirstPageFill, CommandsBeforeTheRestIsInSeeTheWholeTree)
         Pump(std::chrono::milliseconds(20));
         Settle(*early);
         EXPECT_EQ(Seen(*early), Seen(*whole));
+    }
+}
+
+// The status column is as wide as the widest status text of all rows, those the compare's end leaves to come
+// after the first paint too: shown while the first page fills, shown before the rest is in, or after it.
+TEST_F(FolderFirstPageFill, TheStatusColumnIsSizedByTheRowsToCome)
+{
+    auto statusWidth = [](vdMDIChildFrame& f) {
+        CVDTreeCtrlEx* tree = f.FolderTree(1);
+        return tree->GetColumnWidth(tree->Columns().Find(kColStatus)->iNum);
+    };
+    // A fresh session's compare ended as its end event takes it, up to the first paint (the pane keeps the
+    // widest text it measured for its life).
+    auto endedToFirstPage = [this](int mode, const std::vector<std::wstring>& trees, bool status) {
+        vdMDIChildFrame* f = Open(mode, trees);
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        book_->Layout();
+        f->SetRecursy(true);
+        ShowStatus(*f, status);
+        f->Compare(0);
+        CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+        dm->WaitForCompare();
+        f->TakeFolderCompareEnd(*dm);
+        return f;
+    };
+    // The last folder's rows say more than the others (the application's texts are not linked here).
+    struct StatusTexts {
+        StatusTexts()
+        {
+            vd::SetFolderRowTextMaker([](directory_result_file_data* row, int, bool) {
+                static const std::uint32_t brief = vd::folderrow::KeepStatusTexts(L"said briefly", L"said briefly", L"");
+                static const std::uint32_t longer = vd::folderrow::KeepStatusTexts(
+                    L"said at a good deal more length", L"said at a good deal more length", L"");
+                const wchar_t* name = row->ptsFileName1 ? row->ptsFileName1 : row->ptsFileName2;
+                const bool last = name && (name[0] == L'g' || std::wstring(name) == L"d1");
+                row->nStatusTexts = last ? longer : brief;
+            });
+        }
+        ~StatusTexts() { vd::SetFolderRowTextMaker({}); }
+    } texts;
+    for (const int mode : {VD_MODE_FOLDER, VD_MODE_FOLDER_3WAY}) {
+        SCOPED_TRACE(mode == VD_MODE_FOLDER ? "two-way" : "three-way");
+        const std::vector<std::wstring> trees = DifferingLast(mode == VD_MODE_FOLDER ? 2 : 3);
+
+        vdMDIChildFrame* after = Compared(mode, trees);
+        const int widest = WidestStatus(*after);
+        const int expected = static_cast<int>(widest * 1.15);
+        ShowStatus(*after, true);
+        EXPECT_EQ(statusWidth(*after), expected) << "shown after the rest is in";
+
+        vdMDIChildFrame* during = endedToFirstPage(mode, trees, true);
+        ASSERT_TRUE(during->FolderFillPending()) << "the result is larger than a page";
+        ASSERT_LT(static_cast<int>(WidestStatus(*during) * 1.15), expected)
+            << "the widest status text is on a row to come";
+        EXPECT_EQ(statusWidth(*during), expected) << "shown while the first page fills";
+
+        vdMDIChildFrame* before = endedToFirstPage(mode, trees, false);
+        ASSERT_TRUE(before->FolderFillPending());
+        ShowStatus(*before, true);
+        EXPECT_FALSE(before->FolderFillPending()) << "showing the column brought the rest in";
+        EXPECT_EQ(statusWidth(*before), expected) << "shown before the rest is in";
+        Pump(std::chrono::milliseconds(20));
     }
 }
 
