@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include <gtk/gtk.h>
-
 #include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
@@ -342,32 +340,6 @@ void CVDTreeCtrlEx::SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked)
         kortaTreeListCtrl::SetColumnWidth(nPos, std::max(0, c->iWidth));
 }
 
-int CVDTreeCtrlEx::FixedTextWidth(const wxString& text)
-{
-    const auto known = m_fixedWidths.find(text);
-    if (known != m_fixedWidths.end())
-        return known->second;
-    int w = 0, h = 0;
-    GetTextExtent(text, &w, &h);
-    m_fixedWidths.emplace(text, w);
-    return w;
-}
-
-void CVDTreeCtrlEx::KeepFixedWidthsForFont()
-{
-    // Known by the font's description, which is what the text is laid out in (comparing fonts measures them), and
-    // the screen's text resolution, which the desktop's text scaling changes and the font's pixels with it.
-    const wxFont font = GetFont();
-    GdkScreen* screen = GetHandle() ? gtk_widget_get_screen(GetHandle()) : gdk_screen_get_default();
-    const double resolution = screen ? gdk_screen_get_resolution(screen) : 0;
-    const wxString described =
-        font.IsOk() ? font.GetNativeFontInfoDesc() + wxString::Format("@%g", resolution) : wxString();
-    if (described.empty() || described != m_fixedWidthsFont) {
-        m_fixedWidths.clear();
-        m_fixedWidthsFont = described;
-    }
-}
-
 void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
 {
     if (m_bLeftBtnClickOnColHeader)
@@ -382,8 +354,8 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
         return;
     const bool restore = m_bRestoreColumns;
     m_bRestoreColumns = false;
-    KeepFixedWidthsForFont();
-    auto textWidth = [this](const wxString& text) { return FixedTextWidth(text); };
+    m_fixedWidths.KeepFor(*this);
+    auto textWidth = [this](const wxString& text) { return m_fixedWidths.Of(*this, text).x; };
     // Content widths: the widest size and date a row can show, the widest action, a checksum; each with the
     // cell's margins.
     constexpr int kCellMargins = 14;

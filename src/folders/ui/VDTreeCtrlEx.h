@@ -16,6 +16,7 @@
 #include "folders/FolderRecords.h"
 #include <wx/listbase.h>
 
+#include "foundation/ui/TextExtentMemo.h"
 #include "widgets/ui/TreeListCtrl.h"
 
 namespace kortaThemes {
@@ -154,11 +155,6 @@ private:
     std::array<LastStatusImage, 2> m_lastStatusImages{};
     int m_nextStatusImage = 0;
     std::wstring m_wsPrevTooltipText;
-    // The widths of the texts the columns are sized by, in the font they were measured in: every resize of the
-    // window asked for them again, and measuring a text lays it out.
-    int FixedTextWidth(const wxString& text);
-    // Forgets the widths when the pane's font is not the one they were measured in.
-    void KeepFixedWidthsForFont();
-    wxString m_fixedWidthsFont;
-    std::map<wxString, int> m_fixedWidths;
+    // The widths of the texts the columns are sized by: every resize of the window asked for them again.
+    vdTextExtentMemo m_fixedWidths;
 };

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <vector>
 
-#include <gtk/gtk.h>
-
 #include <wx/aui/dockart.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
+#include "foundation/ui/TextExtentMemo.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ChopText.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -43,14 +42,9 @@ private:
 };
 
 // A strip's height is the measuring font's text height, and a drawing context to measure it costs far more than the
-// measurement: the heights are kept per font, scale, the screen's text resolution (the desktop's text scaling
-// changes it and, with it, the pixels of a font given in points) and whether the window is realized (an unrealized
-// one measures without its screen's context), for as long as the theme stays.
+// measurement: the heights are kept by what decides them (MeasuredTextKey) for as long as the theme stays.
 struct MeasuredTextHeight {
-    wxString font;
-    double scale;
-    double resolution;
-    bool realized;
+    vdMeasuredTextKey measuredIn;
     int height;
 };
 
@@ -209,21 +203,18 @@ int kortaTabArt::GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray&
     // Every tab is measured by the same text, whatever its caption and picture.
     if (pages.GetCount() == 0)
         return 0;
-    const wxString font = m_measuringFont.IsOk() ? m_measuringFont.GetNativeFontInfoDesc() : wxString();
-    const double scale = wnd->GetContentScaleFactor();
-    const bool realized = wnd->GetHandle() && gtk_widget_get_realized(wnd->GetHandle());
-    GdkScreen* screen = wnd->GetHandle() ? gtk_widget_get_screen(wnd->GetHandle()) : gdk_screen_get_default();
-    const double resolution = screen ? gdk_screen_get_resolution(screen) : 0;
+    const vdMeasuredTextKey measuredIn = MeasuredTextKey(*wnd, m_measuringFont);
     std::vector<MeasuredTextHeight>& heights = MeasuredTextHeights();
     for (const MeasuredTextHeight& known : heights)
-        if (known.font == font && known.scale == scale && known.resolution == resolution && known.realized == realized)
+        if (known.measuredIn == measuredIn)
             return known.height;
     wxClientDC dc(wnd);
     dc.SetFont(m_measuringFont);
     int extent = 0;
     const int height =
         GetTabSize(dc, wnd, "ABCDEFGHIj", wxBitmapBundle(), true, wxAUI_BUTTON_STATE_HIDDEN, &extent).y;
-    heights.push_back({font, scale, resolution, realized, height});
+    if (!measuredIn.font.empty())
+        heights.push_back({measuredIn, height});
     return height;
 }
 

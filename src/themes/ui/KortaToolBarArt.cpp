@@ -2,9 +2,11 @@
 #include "themes/ui/KortaToolBarArt.h"
 
 #include <algorithm>
+#include <map>
 
 #include <wx/aui/framemanager.h>
 
+#include "foundation/ui/TextExtentMemo.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -42,6 +44,25 @@ BitmapSize SizeOf(const wxBitmap& bitmap)
     return {bitmap.GetWidth() / scale, bitmap.GetHeight() / scale};
 }
 
+// Labels measured on the bars' drawing contexts, by what decides them (MeasuredTextKey) and then by text: every
+// layout of a bar sizes each tool for both orientations, and the bars of a frame share their font and many labels.
+std::map<vdMeasuredTextKey, std::map<wxString, wxSize>>& MeasuredLabels()
+{
+    static std::map<vdMeasuredTextKey, std::map<wxString, wxSize>> labels;
+    return labels;
+}
+
+// The text's extent on the DC in the art's font, kept by measuredIn (no font keeps nothing).
+wxSize TextExtent(wxDC& dc, const vdMeasuredTextKey& measuredIn, const wxString& text)
+{
+    if (measuredIn.font.empty())
+        return dc.GetTextExtent(text);
+    auto [at, added] = MeasuredLabels()[measuredIn].try_emplace(text);
+    if (added)
+        at->second = dc.GetTextExtent(text);
+    return at->second;
+}
+
 } // namespace
 
 kortaToolBarArt::kortaToolBarArt() : ThemableControl(0), theme_(0)
@@ -56,21 +77,8 @@ wxAuiToolBarArt* kortaToolBarArt::Clone()
 
 void kortaToolBarArt::ApplyTheme()
 {
+    MeasuredLabels().clear(); // the new theme's fonts may measure otherwise
     SetFont(*wxSMALL_FONT);
-}
-
-void kortaToolBarArt::SetFont(const wxFont& font)
-{
-    textExtents_.clear(); // also at a theme change, whose fonts may measure otherwise
-    wxAuiGenericToolBarArt::SetFont(font);
-}
-
-wxSize kortaToolBarArt::TextExtent(wxDC& dc, const wxString& text)
-{
-    auto [at, added] = textExtents_.try_emplace(text);
-    if (added)
-        at->second = dc.GetTextExtent(text);
-    return at->second;
 }
 
 wxSize kortaToolBarArt::GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item)
@@ -82,13 +90,14 @@ wxSize kortaToolBarArt::GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarI
     int height = bitmap.IsOk() ? static_cast<int>(bitmap.GetLogicalHeight()) : 0;
     if (m_flags & wxAUI_TB_TEXT) {
         dc.SetFont(m_font); // the DC is left in the art's font as the toolkit's sizing leaves it
+        const vdMeasuredTextKey measuredIn = wnd ? MeasuredTextKey(*wnd, m_font) : vdMeasuredTextKey();
         const wxString& label = item.GetLabel();
         if (m_textOrientation == wxAUI_TBTOOL_TEXT_BOTTOM) {
-            height += TextExtent(dc, kLabelHeightSample).y;
+            height += TextExtent(dc, measuredIn, kLabelHeightSample).y;
             if (!label.empty())
-                width = std::max(width, TextExtent(dc, label).x + kLabelMargins);
+                width = std::max(width, TextExtent(dc, measuredIn, label).x + kLabelMargins);
         } else if (m_textOrientation == wxAUI_TBTOOL_TEXT_RIGHT && !label.empty()) {
-            const wxSize text = TextExtent(dc, label);
+            const wxSize text = TextExtent(dc, measuredIn, label);
             width += kLabelMargins + text.x;
             height = std::max(height, text.y);
         }

@@ -2,8 +2,6 @@
 // buttons, labels, separators, gripper and overflow button from the theme; and the toolbar using it.
 #pragma once
 
-#include <map>
-
 #include <wx/aui/auibar.h>
 
 #include "foundation/ui/VdxAuiToolBar.h"
@@ -26,10 +24,9 @@ public:
     void DrawSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect) override;
     void DrawGripper(wxDC& dc, wxWindow* wnd, const wxRect& rect) override;
     void DrawOverflowButton(wxDC& dc, wxWindow* wnd, const wxRect& rect, int state) override;
-    // The toolkit art's size, with each text measured once in the art's font: every layout of a bar sizes each tool
-    // for both orientations, and laying the text out is the dear part.
+    // The toolkit art's size, with each text measured once in the art's font on a window like the bar's: every
+    // layout of a bar sizes each tool for both orientations, and laying the text out is the dear part.
     wxSize GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item) override;
-    void SetFont(const wxFont& font) override;
 
     // Back to the stock small font; the registry has reloaded the colours.
     void ApplyTheme() override;
@@ -47,10 +44,8 @@ private:
     Placement Place(const wxRect& rect, int bitmapAreaWidth, const wxBitmap& bitmap, const TextMetrics& text) const;
     TextMetrics MeasureLabel(wxDC& dc, const wxAuiToolBarItem& item) const;
     void DrawItemLabel(wxDC& dc, const wxAuiToolBarItem& item, const wxPoint& at, const TextMetrics& text) const;
-    wxSize TextExtent(wxDC& dc, const wxString& text);
 
     ThemePropertyToolBarArt theme_;
-    std::map<wxString, wxSize> textExtents_; // in m_font; forgotten when the font or the theme changes
 };
 
 // On vdxAuiToolBar: a session's address bars are resized at each of its layouts, and each immediate repaint would

@@ -47,9 +47,10 @@ bool wxAutoHideBar::IsVertical() const { return m_direction == wxAUI_DOCK_LEFT |
 
 int wxAutoHideBar::CaptionHeight() const
 {
+    m_captionExtents.KeepFor(*this);
     int height = 0;
     for (const wxString& name : m_paneNames)
-        height = std::max(height, GetTextExtent(CaptionOf(name)).y);
+        height = std::max(height, m_captionExtents.Of(*this, CaptionOf(name)).y);
     return height;
 }
 
@@ -89,7 +90,7 @@ wxRect wxAutoHideBar::GetTabRect(const wxString& name) const
     const wxSize size = GetClientSize();
     int p = kFirstTab;
     for (const wxString& each : m_paneNames) {
-        const int width = GetTextExtent(CaptionOf(each)).x;
+        const int width = m_captionExtents.Of(*this, CaptionOf(each)).x; // kept for the font by CaptionHeight
         const int length = width + kTabExtra;
         if (each == name) {
             switch (m_direction) {

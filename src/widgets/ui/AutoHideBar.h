@@ -9,6 +9,8 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include "foundation/ui/TextExtentMemo.h"
+
 class vdxAuiManager;
 
 // The bar checks the mouse this often; a pane left by the mouse slides back at the next check.
@@ -56,5 +58,7 @@ private:
     vdxAuiManager* m_manager;
     int m_direction;
     std::vector<wxString> m_paneNames;
+    // Every layout of the frame asks each bar for its thickness and tabs, which measure the captions.
+    mutable vdTextExtentMemo m_captionExtents;
     wxTimer m_timer;
 };

@@ -1,6 +1,7 @@
 // The themed toolbar art, status bar, splitter, sash layout window and lists: their painting from the
 // theme's colours and the re-theming of their windows.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
@@ -150,6 +151,35 @@ TEST_F(ThemedBars, ToolsAreSizedAsTheToolkitSizesThemInEachFontTheArtIsGiven)
         SCOPED_TRACE("back to the small font with the theme");
         ExpectToolkitToolSizes(art, *wxSMALL_FONT, dc, frame_);
     }
+}
+
+// Every bar's art keeps what it measured for the others; the desktop's text scaling measures a font's labels anew.
+TEST_F(ThemedBars, BarsShareMeasuredLabelsOnlyAtTheSameTextResolution)
+{
+    wxAuiToolBarItem item;
+    item.SetLabel("Compare folders");
+    auto labelWidth = [&](kortaToolBarArt& art) {
+        wxClientDC dc(frame_);
+        art.SetFlags(wxAUI_TB_TEXT);
+        art.SetTextOrientation(wxAUI_TBTOOL_TEXT_RIGHT);
+        return art.GetToolSize(dc, frame_, item).x;
+    };
+    kortaToolBarArt first;
+    const int before = labelWidth(first);
+    GdkScreen* screen = gdk_screen_get_default();
+    const double resolution = gdk_screen_get_resolution(screen);
+    gdk_screen_set_resolution(screen, resolution > 0 ? resolution * 2 : 192);
+    {
+        SCOPED_TRACE("text scaled up");
+        kortaToolBarArt second;
+        wxClientDC dc(frame_);
+        ExpectToolkitToolSizes(second, *wxSMALL_FONT, dc, frame_);
+        EXPECT_GT(labelWidth(second), before);
+        EXPECT_EQ(labelWidth(first), labelWidth(second)) << "the first bar's art measures anew too";
+    }
+    gdk_screen_set_resolution(screen, resolution);
+    kortaToolBarArt third;
+    EXPECT_EQ(labelWidth(third), before) << "text scaled back";
 }
 
 TEST_F(ThemedBars, TheStatusBarSeparatesItsFieldsAndSkipsEmptyOnes)

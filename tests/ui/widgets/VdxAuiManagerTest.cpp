@@ -152,6 +152,26 @@ TEST_F(AutoHidePanes, ThePinHidesAPaneIntoItsEdgeAndDockingItAgainGivesItsRoomBa
     EXPECT_FALSE(manager->GetPane("AUI Right Auto Hide Panel").IsOk());
 }
 
+// The bar's tab and thickness are its caption's extent in the bar's font, through a new caption and a new font.
+TEST_F(AutoHidePanes, TheTabAndThicknessFollowTheCaptionAndTheBarsFont)
+{
+    Pin("Legend");
+    PumpFor(milliseconds(100));
+    wxAutoHideBar* bar = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT);
+    ASSERT_NE(bar, nullptr);
+    auto expectCaptionMeasured = [&](const char* what) {
+        const wxSize caption = bar->GetTextExtent(manager->GetPane("Legend").caption);
+        EXPECT_EQ(bar->GetTabRect("Legend").height, caption.x + 12) << what << ": the tab's length";
+        EXPECT_EQ(bar->Thickness(), caption.y + 6) << what << ": the bar's thickness";
+        return bar->GetTabRect("Legend");
+    };
+    const wxRect first = expectCaptionMeasured("as pinned");
+    manager->GetPane("Legend").Caption("Legend, Filters and Colour Keys");
+    EXPECT_GT(expectCaptionMeasured("a longer caption").height, first.height);
+    bar->SetFont(wxFontInfo(22).Bold());
+    EXPECT_GT(expectCaptionMeasured("a larger font").width, first.width);
+}
+
 TEST_F(AutoHidePanes, TheMouseOnTheTabSlidesThePaneOutAndAwayFromItSlidesItBack)
 {
     ASSERT_TRUE(manager->SetAutoHide("Legend", true));
