@@ -107,6 +107,36 @@ TEST_F(WaitingToolbars, TheFirstShowAfterThePaintFindsTheBarMadeWhereTheSavedLay
     }
 }
 
+// Made when the window is idle, the bars are hidden at once, without a layout of the frame that would hide them;
+// shown later from the View menu, one shows docked as the layout has it.
+TEST_F(WaitingToolbars, BarsMadeWhenIdleAreHiddenAndShowLater)
+{
+    // A first start stores the layout: the start after it is a settled one, its bars where they always are.
+    StartFrame();
+    frame_->Close(true);
+    Pump();
+    frame_ = nullptr;
+    StartFrame();
+    ASSERT_TRUE(frame_->GetToolbarManager()->HasWaitingToolbars()) << "made already: the case tests nothing";
+    // As the idle time does, with no event between it and the look that follows.
+    frame_->GetToolbarManager()->MakeWaitingToolbars();
+    int made = 0;
+    for (const auto& [index, bar] : frame_->GetToolbarManager()->GetMadeToolbarWindows())
+        if (bar->GetName() == "Merge" || bar->GetName() == "Display") {
+            ++made;
+            EXPECT_FALSE(bar->IsShown()) << bar->GetName() << " made hidden";
+        }
+    EXPECT_EQ(made, 2);
+    wxCommandEvent event(wxEVT_MENU, VeldaneXFrame::kFirstToolbarId + 2);
+    frame_->GetEventHandler()->ProcessEvent(event);
+    Pump();
+    ASSERT_TRUE(Pane("Display").IsOk());
+    EXPECT_TRUE(Pane("Display").IsShown());
+    EXPECT_TRUE(Pane("Display").window->IsShownOnScreen());
+    EXPECT_EQ(Pane("Display").dock_direction, wxAUI_DOCK_BOTTOM);
+    EXPECT_EQ(ToolCount("Display"), 12u);
+}
+
 TEST_F(WaitingToolbars, AClosePromptlyAfterThePaintStoresTheLayoutAStartWithEveryBarMadeStores)
 {
     StoreLayoutWithDisplayAside();
