@@ -1,6 +1,9 @@
 // Name filters of a folder compare: splitting the two lists and testing names and paths against them.
 #include "folders/NameFilters.h"
 
+#include <cwchar>
+#include <cwctype>
+
 #include "foundation/paths/PathHelpers.h"
 
 namespace korta_util {
@@ -15,6 +18,15 @@ bool IsPathChar(wxChar c) { return c == ':' || c == '\\' || c == '/'; }
 bool EndsAtOrAfter(const wxString& text, const wxString& tail, std::size_t pos)
 {
     return text.length() >= tail.length() && text.length() - tail.length() >= pos && text.EndsWith(tail);
+}
+
+// The name's characters from `from` on, each lower-cased as wxString::Lower does it, are `lower`.
+bool LowerCasedIs(const wchar_t* name, std::size_t from, const std::wstring& lower)
+{
+    for (std::size_t i = 0; i < lower.size(); ++i)
+        if (static_cast<wchar_t>(std::towlower(static_cast<wint_t>(name[from + i]))) != lower[i])
+            return false;
+    return true;
 }
 
 wxChar IgnoreListSeparator(const wxString& list)
@@ -222,7 +234,18 @@ CNameFilters::CNameFilters(const wxString& sIgnoreList, const wxString& sMatchFi
 {
     for (const wxString& item : SplitIgnoreList(sIgnoreList)) {
         const wxString condition = AddRemoveSlashes(item, 0, 0);
-        m_vConditions.push_back({condition, condition.find_first_of(":\\/") != wxString::npos});
+        const std::size_t wild = condition.find_first_of("*?");
+        Shape shape = Shape::Pattern;
+        std::wstring literal;
+        if (wild == wxString::npos) {
+            shape = Shape::Exact;
+            literal = condition.ToStdWstring();
+        } else if (wild == 0 && condition[0] == '*' && condition.length() > 1 &&
+                   condition.find_first_of("*?", 1) == wxString::npos) {
+            shape = Shape::Ending;
+            literal = condition.Mid(1).ToStdWstring();
+        }
+        m_vConditions.push_back({condition, condition.find_first_of(":\\/") != wxString::npos, shape, literal});
     }
 }
 
@@ -234,11 +257,22 @@ CNameFilters CNameFilters::ForCompare(const wxString& sIgnoreList, const wxStrin
 
 int CNameFilters::IsIgnored(const wchar_t* ptsName, bool bFolder, const wchar_t* ptsFullPath) const
 {
-    const wxString name = wxString(ptsName ? ptsName : L"").Lower();
+    const wchar_t* raw = ptsName ? ptsName : L"";
+    const std::size_t length = std::wcslen(raw);
+    // Made only for the tests that need the whole lower-cased name.
+    wxString name;
+    bool lowered = false;
+    const auto lowerName = [&]() -> const wxString& {
+        if (!lowered) {
+            name = wxString(raw).Lower();
+            lowered = true;
+        }
+        return name;
+    };
     if (m_bHasMatchFilter && !bFolder) {
         bool passes = false;
         for (const wxString& pattern : m_vMatchPatterns)
-            if (TestFilter(name, pattern)) {
+            if (TestFilter(lowerName(), pattern)) {
                 passes = true;
                 break;
             }
@@ -248,7 +282,20 @@ int CNameFilters::IsIgnored(const wchar_t* ptsName, bool bFolder, const wchar_t*
     const bool pathTests = m_bUseFullPath && ptsFullPath && *ptsFullPath;
     const wxString fullPath = pathTests ? wxString(ptsFullPath).Lower() : wxString();
     for (const Condition& condition : m_vConditions) {
-        if (name.Matches(condition.text))
+        bool matches = false;
+        switch (condition.shape) {
+        case Shape::Exact:
+            matches = length == condition.literal.size() && LowerCasedIs(raw, 0, condition.literal);
+            break;
+        case Shape::Ending:
+            matches = length >= condition.literal.size() &&
+                      LowerCasedIs(raw, length - condition.literal.size(), condition.literal);
+            break;
+        case Shape::Pattern:
+            matches = lowerName().Matches(condition.text);
+            break;
+        }
+        if (matches)
             return 1;
         if (pathTests && condition.bPath && IsIgnoreNameStep2(fullPath, condition.text))
             return 1;

@@ -1,6 +1,7 @@
 // Name filters of a folder compare: the ignore list (names and path patterns) and the match filter.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -43,9 +44,15 @@ public:
     bool UsesFullPath() const { return m_bUseFullPath; }
 
 private:
+    // Most ignore items are a plain name or "*" and an ending ("*.svn"): those are tested on the name as it
+    // comes, a character at a time, since making every name's lower-cased copy costs a compare of a large
+    // tree more than the rest of its pass. Any other item is matched as a wildcard pattern.
+    enum class Shape { Exact, Ending, Pattern };
     struct Condition {
         wxString text;
         bool bPath;
+        Shape shape;
+        std::wstring literal; // Exact: the whole item; Ending: what follows its "*"
     };
     std::vector<Condition> m_vConditions;
     std::vector<wxString> m_vMatchPatterns;

@@ -1,6 +1,9 @@
 // Name filters: the ignore list, the match filter and the full-path patterns, from tables of cases.
 #include "folders/NameFilters.h"
 
+#include <clocale>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace korta_util;
@@ -57,6 +60,31 @@ TEST_P(IgnoreTable, CompiledOnceAndPerCallAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IgnoreTable, testing::ValuesIn(kIgnoreCases));
+
+// Plain names and "*" with an ending are tested on the name as it comes; every item must still leave out
+// exactly the names the wildcard match of the lower-cased name and item leaves out.
+TEST(NameFilters, IgnoreItemsTestNamesAsTheWildcardMatchDoes)
+{
+    // Lower-casing beyond ASCII follows the locale, as in the program.
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const wchar_t* const items[] = {L"*.svn", L"*.SVN", L"Build", L"*", L"*a", L"a*", L"a?c", L"*?x", L"**.o",
+                                    L"*.o*", L"?", L"*\u00c4.txt", L"\u00c4rger"};
+    const wchar_t* const names[] = {L"",       L".svn",        L"a.svn",        L"A.SVN",  L"a.svn.svn",
+                                    L"a.svnx", L"svn",         L"x.svn ",       L"build",  L"BUILD",
+                                    L"builds", L"a",           L"abc",          L"ac",     L"x",
+                                    L"ax",     L"m.o",         L"m.obj",        L"o",      L"\u00e4.txt",
+                                    L"X\u00c4.TXT", L"\u00e4rger", L"\u00c4RGER", L"arger"};
+    for (const wchar_t* item : items) {
+        const CNameFilters filters = CNameFilters::ForCompare(item, "");
+        for (const wchar_t* name : names) {
+            const int expected = wxString(name).Lower().Matches(wxString(item).Lower()) ? 1 : 0;
+            EXPECT_EQ(filters.IsIgnored(name, false, nullptr), expected)
+                << wxString(item) << " / " << wxString(name);
+        }
+    }
+    std::setlocale(LC_CTYPE, before.c_str());
+}
 
 struct PatternCase {
     const wchar_t* pattern;
