@@ -46,34 +46,34 @@ int MethodOf(const vdCmdLineOptions& o, int configured)
 
 } // namespace
 
-void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config)
+bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config)
 {
     // A line without a mode switch takes the kind its session will settle from its paths.
     const std::vector<wxString>& folders = processor.Paths(FOLDER_PARAM);
     const int mode = processor.m_nCompareMode > VD_MODE_NONE ? processor.m_nCompareMode : processor.SwitchlessMode();
     // A session that waits for the user's start compares nothing by itself.
     if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY) || config.ManualFolderCompare())
-        return;
+        return false;
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
     // Options that change the session's rows or its text compare in ways not read here: the session compares.
     if (o.bShowAll || o.bShowMatch || o.bShowDiff || o.bResetIgnore)
-        return;
+        return false;
     // The panes take the first folders; one left without a folder has nothing to compare early.
     const std::size_t panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     if (folders.size() < panes)
-        return;
+        return false;
     vd::FolderCompareInputs in;
     in.mode = mode;
     wxString texts[3];
     for (std::size_t side = 0; side < panes; ++side)
         if ((texts[side] = LocalFolderSide(folders[side])).empty())
-            return;
+            return false;
     bool usable[3] = {false, false, false};
     if (vd::CheckValidDirectory(texts, mode, usable) == -1)
-        return;
+        return false;
     for (std::size_t side = 0; side < panes; ++side) {
         if (!usable[side])
-            return;
+            return false;
         in.paths[side] = texts[side];
     }
     // As a new folder session sets itself up from the settings, then takes the command line's switches.
@@ -87,7 +87,7 @@ void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
     if (in.method == kFMSSmart) {
         // The session turns an old from/to-line pair into a rule first; this start leaves such a line alone.
         if (!config.IgnoreFromLine().empty() && !config.IgnoreToLine().empty())
-            return;
+            return false;
         stTMSIgnoreOptions text;
         ReadTextIgnoreDefaults(config, text);
         text.m_bIgnoreCase |= o.bIgnoreCase ? 1 : 0;
@@ -97,4 +97,5 @@ void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig&
         in.textOptions = std::move(text);
     }
     vd::OfferEarlyFolderCompare(std::make_unique<vd::EarlyFolderCompare>(std::move(in)));
+    return true;
 }

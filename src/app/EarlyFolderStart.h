@@ -7,5 +7,5 @@ class vdConfig;
 
 // Starts and offers the early compare of a two- or three-way folder command line, with the options a new folder
 // session takes from the settings and the command line; nothing for any other command line, or one naming a
-// remote side, an archive or a folder that is not there.
-void StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config);
+// remote side, an archive or a folder that is not there. Whether it began one.
+bool StartEarlyFolderCompare(const CCmdLineProcessor& processor, const vdConfig& config);

@@ -27,6 +27,7 @@
 #include "foundation/services/MessageBoxButtons.h"
 #include "app/SiblingHandOff.h"
 #include "app/ui/FontSetupAhead.h"
+#include "app/ui/SvgLoaderAhead.h"
 #include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
@@ -157,6 +158,7 @@ private:
     void DetectScaleFactor();
 
     FontSetupAhead m_fontSetup;
+    SvgLoaderAhead m_svgLoader;
     // The program's own path on the search path, for Git's tool entries: begun once the line stays here.
     std::future<wxString> m_programLookup;
 

@@ -422,10 +422,12 @@ std::vector<fs::path> RunFolders(const fs::path& tmp)
     return found;
 }
 
-// Starts the program on two files and waits until its window shows and it listens for later invocations.
-pid_t StartUp(const SingleInstanceHome& h, const TempDir& work, const fs::path& out, const fs::path& err)
+// Starts the program on two files (or what `args` name) and waits until its window shows and it listens for
+// later invocations.
+pid_t StartUp(const SingleInstanceHome& h, const TempDir& work, const fs::path& out, const fs::path& err,
+              const std::vector<std::string>& args = {"x.txt", "y.txt"})
 {
-    const pid_t pid = Start({"x.txt", "y.txt"}, work.path(), h.Env(), out, err);
+    const pid_t pid = Start(args, work.path(), h.Env(), out, err);
     for (int i = 0; i < 600; ++i) {
         const std::vector<pid_t> shown = ProcessesWithWindows();
         if (Listening(h.Service()) && std::find(shown.begin(), shown.end(), pid) != shown.end())
@@ -504,22 +506,28 @@ TEST(ProgramProcess, AStartAfterAKilledRunKeepsOnlyTheUsersOwnKeyFileAside)
     EXPECT_EQ(vdtest::readBytes(aside), own) << "the user's keys are kept before the file is written anew";
 }
 
-// A start that goes well says nothing on standard error: the toolkit's debugging notes are not the user's.
+// A start that goes well says nothing on standard error: the toolkit's debugging notes are not the user's. A
+// folder start also sets up the picture loader and compares on threads of their own while its windows are built.
 TEST(ProgramProcess, AStartThatGoesWellPrintsNothingOnStandardError)
 {
-    SingleInstanceHome h;
-    TempDir work, io;
-    work.write("x.txt", "same\nold\n");
-    work.write("y.txt", "same\nnew\n");
-    const pid_t pid = StartUp(h, work, io / "out", io / "err");
-    ASSERT_GT(pid, 0) << vdtest::readBytes(io / "err");
-    ASSERT_TRUE(CloseWindowsOf(pid));
-    const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
-    if (!status)
-        Stop(pid);
-    EXPECT_EQ(status, std::optional<int>(0));
-    EXPECT_EQ(vdtest::readBytes(io / "err"), "");
-    EXPECT_EQ(vdtest::readBytes(io / "out"), "");
+    const std::vector<std::vector<std::string>> lines = {{"x.txt", "y.txt"}, {"-d", "-r", "A", "B"}};
+    for (const std::vector<std::string>& line : lines) {
+        SingleInstanceHome h;
+        TempDir work, io;
+        work.write("x.txt", "same\nold\n");
+        work.write("y.txt", "same\nnew\n");
+        work.write("A/sub/one.txt", "1\n");
+        work.write("B/sub/one.txt", "2\n");
+        const pid_t pid = StartUp(h, work, io / "out", io / "err", line);
+        ASSERT_GT(pid, 0) << line[0] << ": " << vdtest::readBytes(io / "err");
+        ASSERT_TRUE(CloseWindowsOf(pid)) << line[0];
+        const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+        if (!status)
+            Stop(pid);
+        EXPECT_EQ(status, std::optional<int>(0)) << line[0];
+        EXPECT_EQ(vdtest::readBytes(io / "err"), "") << line[0];
+        EXPECT_EQ(vdtest::readBytes(io / "out"), "") << line[0];
+    }
 }
 
 } // namespace
