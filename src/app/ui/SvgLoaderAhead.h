@@ -3,20 +3,6 @@
 // otherwise load the loader and the libraries behind it there, with the compared rows waiting.
 #pragma once
 
-#include <thread>
-
-class SvgLoaderAhead {
-public:
-    SvgLoaderAhead() = default;
-    SvgLoaderAhead(const SvgLoaderAhead&) = delete;
-    SvgLoaderAhead& operator=(const SvgLoaderAhead&) = delete;
-    ~SvgLoaderAhead() { Finish(); }
-
-    // Begins the loading; nothing when it was begun already.
-    void Begin();
-    // Waits until the loading is done; at once when it is, or was never begun.
-    void Finish();
-
-private:
-    std::thread m_thread;
-};
+// Loads one small vector picture: the loader and its library are then loaded and past their first use. Nothing
+// when no vector loader is installed (the toolkit then draws its fallback, as it would have anyway).
+void SetUpVectorPictureLoader();

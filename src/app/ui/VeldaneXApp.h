@@ -27,6 +27,7 @@
 #include "foundation/services/MessageBoxButtons.h"
 #include "app/SiblingHandOff.h"
 #include "app/ui/FontSetupAhead.h"
+#include "app/ui/StartThread.h"
 #include "app/ui/SvgLoaderAhead.h"
 #include "app/ui/ProductPrompt.h"
 
@@ -157,8 +158,8 @@ private:
     // Measures a 10-point monospace character once at start-up and sets the scale record from its height.
     void DetectScaleFactor();
 
-    FontSetupAhead m_fontSetup;
-    SvgLoaderAhead m_svgLoader;
+    StartThread m_fontSetup{"font-setup", &SetUpFontLibrary};
+    StartThread m_svgLoader{"svg-loader", &SetUpVectorPictureLoader};
     // The program's own path on the search path, for Git's tool entries: begun once the line stays here.
     std::future<wxString> m_programLookup;
 
