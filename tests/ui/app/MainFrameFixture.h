@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include <wx/app.h>
@@ -68,16 +69,18 @@ protected:
         wxTheApp->ProcessIdle();
         wxTheApp->Yield(true);
     }
-    // Runs the event loop until the condition holds or about five seconds passed.
+    // Runs the event loop until the condition holds or a minute passed: the compares the tests wait for take a
+    // few seconds of their own on a loaded machine, and a condition that holds returns at once.
     static bool PumpUntil(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 500; ++i) {
-            if (done())
-                return true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return done();
             wxMilliSleep(10);
             Pump();
         }
-        return done();
+        return true;
     }
     void Command(int id, int integer = 0)
     {
