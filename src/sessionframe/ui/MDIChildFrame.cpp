@@ -502,6 +502,10 @@ void vdMDIChildFrame::OnSetGoBtnState(wxCommandEvent& event)
     // shows nothing until it paints again.
     if (!params->bAux3)
         RepaintTablesPaintedWhileBusy();
+    // A table compare's result paints now rather than at the display's next frame, up to a frame later: its
+    // grids could not paint it before, while the compare still counted as running.
+    if (!params->bAux2 && !params->bAux3 && korta_util::IsTableMode(GetCompareMode()))
+        Update();
 }
 
 void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
