@@ -98,40 +98,44 @@ struct stFolderRowData {
     int* pnNumFiles = nullptr; // array new, kNumFilesCount entries
 };
 
-// One row of a folder compare result, up to three sides side by side. Fields are ordered by size so that the
-// record has no padding: a compare of a large tree holds one per file.
+// One row of a folder compare result, up to three sides side by side. Fields are ordered by size within their
+// groups so that the record has no padding: a compare of a large tree holds one per file.
 struct directory_result_file_data {
-    wchar_t* ptsFileName1 = nullptr;
-    wchar_t* ptsFileName2 = nullptr;
-    wchar_t* ptsFileName3 = nullptr;
-    // Made for folder rows (their strings owned when btItemState has kOwnsPaths); file rows have none.
-    std::unique_ptr<stFolderRowData> pFolderData;
-    std::uint64_t dwStatus = 0;
-    // Modification times (0 where absent) and sizes per side; a folder row's sizes sum its direct rows.
-    wxDateTime file1_modified, file2_modified, file3_modified;
-    std::uint64_t file1_filesize = 0, file2_filesize = 0, file3_filesize = 0;
+    // What the walks over every row read and set (the links, the status, the numbering, the shown and open bits)
+    // fill the record's first 64 bytes, and what a fill reads of every row comes next (the names, the kept texts,
+    // the status codes): a walk of a large result, whose rows are far out of the caches, reads one or two cache
+    // lines a row rather than three or four. Times and sizes, read as their cells are painted, come last.
     directory_result_file_data* pParent = nullptr;
     directory_result_file_data* pNextItem = nullptr;
     directory_result_file_data* pFirstFile = nullptr;
     directory_result_file_data* pFirstFolder = nullptr;
     directory_result_file_data* pPrevVisibleItem = nullptr;
     directory_result_file_data* pNextVisibleItem = nullptr;
-    std::unique_ptr<stRowExtras> pExtras;
+    std::uint64_t dwStatus = 0;
     int nItemNum = -1;
+    unsigned char btItemState = 0;
+    // Sides received at insertion (bits 0-2), sides refilled in this pass (3-5), being compared (6).
+    unsigned char btInsertUpdated = 0;
+    unsigned char btUpdated = 0;
+    unsigned char btAuxFlags = 0;
+    wchar_t* ptsFileName1 = nullptr;
+    wchar_t* ptsFileName2 = nullptr;
+    wchar_t* ptsFileName3 = nullptr;
     // The number of the row's kept status texts (vd::folderrow::StatusText); 0 until the row has any, which
     // is what a row not compared yet shows. Held here rather than in the extras: every shown row has them.
     std::uint32_t nStatusTexts = 0;
     std::int16_t nIconFileNormal = 0; // an image-list index; -1 none; a fresh row is all zero
     unsigned char btSt1 = 0, btSt2 = 0, btSt3 = 0;
     unsigned char btAutodetect = 0;
-    unsigned char btItemState = 0;
-    // Sides received at insertion (bits 0-2), sides refilled in this pass (3-5), being compared (6).
-    unsigned char btInsertUpdated = 0;
-    unsigned char btUpdated = 0;
-    unsigned char btAuxFlags = 0;
     // Scan trouble per side (vd::folderstatus::kScan...); a row with one is shown with it, not compared.
     unsigned char btError1 = 0, btError2 = 0, btError3 = 0;
     unsigned char btActionsFlag = 0, btActionLeft = 0, btActionRight = 0;
+    // Made for folder rows (their strings owned when btItemState has kOwnsPaths); file rows have none.
+    std::unique_ptr<stFolderRowData> pFolderData;
+    std::unique_ptr<stRowExtras> pExtras;
+    // Modification times (0 where absent) and sizes per side; a folder row's sizes sum its direct rows.
+    wxDateTime file1_modified, file2_modified, file3_modified;
+    std::uint64_t file1_filesize = 0, file2_filesize = 0, file3_filesize = 0;
 };
 
 namespace korta_util {

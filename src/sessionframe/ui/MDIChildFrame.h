@@ -854,6 +854,11 @@ public:
     // Keeps `count` as the visible rows and makes the status bar's text of it; empty when none is wanted.
     wxString VisibleCountText(unsigned count);
     unsigned m_nVisibleCount = 0;
+    // The visible rows the last renumbering counted, and how many renumberings there were: a compare's end that
+    // renumbered tells the status bar that count rather than walking every row again for it.
+    unsigned m_nRenumberedVisible = 0;
+    std::uint64_t m_nRenumberings = 0;
+    bool m_bRenumberedCountStands = false;
     // The tree list of pane 1..3 (pane 3 only in a three-way session), or null.
     CVDTreeCtrlEx* FolderTree(int pane) const;
     // The index entry of a pane's tree row, or null.

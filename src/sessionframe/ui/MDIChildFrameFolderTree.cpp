@@ -251,7 +251,11 @@ void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
     }
     ApplySyncRules();
     const bool stopped = dm.Session().IsStopped();
+    const std::uint64_t renumberings = m_nRenumberings;
     m_nValidateResultCount = ValidateResult(0, 0, 0);
+    // The fill below opens and closes rows but shows or hides none: the count the validation's renumbering
+    // made is the status bar's, and a walk of every row for it again would miss the caches a row.
+    const bool counted = m_nRenumberings != renumberings;
     // What was compared before a stop is shown as it stands, with no outcome: the go tool offers the compare.
     if (stopped)
         ReNumber(0);
@@ -259,7 +263,9 @@ void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
     CloseRowsClosedDuringCompare();
     if (stopped)
         return;
+    m_bRenumberedCountStands = counted;
     ShowFolderOutcome();
+    m_bRenumberedCountStands = false;
     SettleSyncState();
     if (vdSessionHost* host = GetSessionHost())
         host->WriteToOutput(UpdateOutputWindow(0).ToStdWstring());
@@ -306,6 +312,8 @@ int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
         list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked, &visibleBelow);
     }
     m_nItemsCount = static_cast<int>(counter);
+    m_nRenumberedVisible = root ? 1 + static_cast<unsigned>(visibleBelow) : 0;
+    ++m_nRenumberings;
     // The status bar tells how many items the user hid, and forgets the note once none is.
     const wxString note = dm->HiddenStatusText();
     if (note != dm->m_sHiddenStatus) {
@@ -315,7 +323,7 @@ int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
     }
     // And how many rows it shows, whenever a filter, a hide or a compare changed them.
     const wxString before = dm->m_sStatisticalData;
-    if (const wxString count = VisibleCountText(root ? 1 + static_cast<unsigned>(visibleBelow) : 0); count != before)
+    if (const wxString count = VisibleCountText(m_nRenumberedVisible); count != before)
         if (vdSessionHost* host = GetSessionHost())
             host->SetStatusPaneText(3, count.ToStdWstring());
     return m_nItemsCount;
@@ -325,6 +333,8 @@ unsigned vdMDIChildFrame::GetVisibleCount()
 {
     CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
     CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
+    if (m_bRenumberedCountStands)
+        return m_nVisibleCount = m_nRenumberedVisible;
     m_nVisibleCount = 0;
     if (!result || !result->GetList())
         return 0;

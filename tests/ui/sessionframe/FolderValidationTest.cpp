@@ -8,6 +8,8 @@
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderResultList.h"
+#include "folders/FolderSettings.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
@@ -220,6 +222,81 @@ TEST_F(FolderValidation, TheRowsNumberedAtACompareEndAreTheRowsShownAndStaySo)
         }
         EXPECT_EQ(f->ReNumber(0), static_cast<int>(numbered.size()));
         EXPECT_EQ(chain(), numbered) << "a renumbering of the settled rows changes none";
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(20));
+    }
+}
+
+// The status bar asks the session for its count of the rows shown once a result is in, as the main frame's does;
+// beside it, the count a walk of the result's rows makes then.
+class CountAskingHost : public RecordingHost {
+public:
+    vdMDIChildFrame* frame = nullptr;
+    std::vector<std::pair<std::string, std::string>> told;
+    void UpdateStatusBarOnResult(int /*iMode*/) override
+    {
+        if (!frame)
+            return;
+        const CDirResultNew* result = frame->GetSessionDetails()->GetDirModes()->GetDirResult();
+        std::uint64_t below = 0;
+        result->GetList()->GetVisibleCount(result->GetRootItem(), below);
+        told.emplace_back(frame->GetVisibleCount(1).ToStdString(), "Number of lines = " + std::to_string(1 + below));
+    }
+};
+
+// A compare's end tells the status bar how many rows it shows: of two trees and of three, every level or the
+// first, with a show filter or a sort that renumbers again, on a second compare of the session that finds more
+// rows, and when a folder is compared as it is opened.
+TEST_F(FolderValidation, ACompareEndTellsTheStatusBarTheRowsItShows)
+{
+    const std::vector<std::pair<std::string, std::string>> left = {
+        {"same.txt", "1"}, {"diff.txt", "1"}, {"left.txt", "L"}, {"sub/x.txt", "x"}, {"sub/deep/y.txt", "y"}};
+    const std::vector<std::pair<std::string, std::string>> right = {
+        {"same.txt", "1"}, {"diff.txt", "22"}, {"sub/x.txt", "xx"}, {"sub/deep/y.txt", "y"}};
+    const std::wstring l = Folder("l", left), r = Folder("r", right), m = Folder("m", right);
+    struct Case {
+        int mode;
+        int recursive;
+        int hide;
+        std::uint32_t sortColumn;
+    };
+    const Case kCases[] = {{VD_MODE_FOLDER, 1, 0, 0},
+                           {VD_MODE_FOLDER, 0, 0, 0},
+                           {VD_MODE_FOLDER, 1, kShowDifferencesFilter, 0},
+                           {VD_MODE_FOLDER, 1, 8, kColSize},
+                           {VD_MODE_FOLDER_3WAY, 1, 0, 0},
+                           {VD_MODE_FOLDER_3WAY, 0, kShowDifferencesFilter, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " recursive " << c.recursive << " hide " << c.hide
+                                        << " sorted by " << c.sortColumn);
+        const bool threeWay = c.mode == VD_MODE_FOLDER_3WAY;
+        vdMDIChildFrame* f = Open(c.mode, threeWay ? std::vector<std::wstring>{l, m, r} : std::vector{l, r});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        book_->Layout();
+        f->GetSessionDetails()->SetRecursy(c.recursive, -1);
+        f->GetSessionDetails()->SetFilterDirHide(c.hide, -1);
+        f->GetSessionDetails()->GetDirModes()->m_uiSortColumn = c.sortColumn;
+        CountAskingHost host;
+        host.frame = f;
+        InstallSessionHost(&host);
+        Refresh(*f);
+        // A second compare finds a row more on every side.
+        for (const std::wstring& side : {l, m, r})
+            dir_.write(std::filesystem::path(side).filename().string() + "/sub/z.txt", "z");
+        Refresh(*f);
+        std::size_t results = 2;
+        if (!c.recursive) {
+            CVDTreeCtrlEx* tree = f->FolderTree(1);
+            tree->Expand(RowNamed(tree, "sub"));
+            ASSERT_TRUE(vdtest::PumpUntil([&] { return host.told.size() > results; })) << "sub is compared";
+            ++results;
+        }
+        InstallSessionHost(&host_);
+        ASSERT_EQ(host.told.size(), results);
+        for (const auto& [shown, walked] : host.told)
+            EXPECT_EQ(shown, walked);
+        for (const std::wstring& side : {l, m, r})
+            std::filesystem::remove(std::filesystem::path(side) / "sub" / "z.txt");
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
     }
