@@ -23,7 +23,7 @@ bool VeldaneXFrame::AnyResultPending() const
 void VeldaneXFrame::OnIdleMakePlacesTree(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_pPlacesView || AnyResultPending())
+    if (!m_pWorkspacePane || AnyResultPending())
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     m_placesTreeTimer.StartOnce(kPlacesTreeDelayMs);
@@ -34,5 +34,5 @@ void VeldaneXFrame::OnPlacesTreeTimer(wxTimerEvent&)
     if (AnyResultPending())
         Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     else
-        m_pPlacesView->EnsureTree();
+        GetPlacesPanel()->EnsureTree();
 }
