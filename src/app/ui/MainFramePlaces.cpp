@@ -33,6 +33,8 @@ void VeldaneXFrame::OnPlacesTreeTimer(wxTimerEvent&)
 {
     if (AnyResultPending())
         Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
+    else if (m_pPlacesView)
+        m_pPlacesView->EnsureTree();
     else
-        GetPlacesPanel()->EnsureTree();
+        m_bPlacesTreeDue = true;
 }

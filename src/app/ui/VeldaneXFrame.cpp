@@ -239,6 +239,8 @@ wxWindow* VeldaneXFrame::MakeWorkspaceNotebook(wxWindow* parent)
     m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
     m_pSessionTree->SetHost(this);
     m_pSessionTree->StoreEachChange(true);
+    if (m_bPlacesTreeDue)
+        m_pPlacesView->EnsureTree();
     return m_noteBook;
 }
 

@@ -1162,6 +1162,8 @@ private:
     wxAuiNotebook* m_noteBook = nullptr;
     vdPlacesPanel* m_pPlacesView = nullptr;
     wxTimer m_placesTreeTimer;
+    // The places tree's time has come: a notebook made after it makes the tree with it.
+    bool m_bPlacesTreeDue = false;
     wxTimer m_waitingToolbarsTimer;
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;

@@ -3,6 +3,7 @@
 #include <wx/aui/auibook.h>
 
 #include "MainFrameFixture.h"
+#include "foundation/compare/CompareMode.h"
 #include "folders/ui/PlacesPanel.h"
 #include "sessionframe/ui/SessionTreeCtrl.h"
 #include "widgets/ui/DeferredPane.h"
@@ -50,6 +51,28 @@ TEST_F(WorkspacePaneTest, AskedForFromItsSideBarItHoldsTheStoredPageSessionsAndP
     ExpectStoredContents();
     EXPECT_TRUE(StandIn()->HasContents());
     EXPECT_EQ(frame_->GetWorkspaceNotebook()->GetParent(), StandIn());
+}
+
+TEST_F(WorkspacePaneTest, ThePlacesTreesTimeLeavesAnUnopenedPaneAloneAndItsMakingBringsTheTree)
+{
+    StartFrame();
+    TestSessionFrame* session = Open(VD_MODE_TEXT);
+    ASSERT_NE(session, nullptr);
+    session->SetFocus();
+    Pump();
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    // The places tree waits 150 ms after the start's first idle time.
+    for (int i = 0; i < 3; ++i) {
+        wxMilliSleep(200);
+        Pump();
+    }
+    // Made then, the notebook would select its page and take the keys from the session.
+    EXPECT_FALSE(frame_->HasWorkspaceNotebook());
+    EXPECT_EQ(wxWindow::FindFocus(), focus);
+    vdPlacesPanel* places = frame_->GetPlacesPanel();
+    ASSERT_NE(places, nullptr);
+    EXPECT_TRUE(places->HasTree()) << "its time has come, so it comes with the notebook";
 }
 
 TEST_F(WorkspacePaneTest, AClosedFrameStoresWhatTheSettingsHeldWhetherOrNotThePaneWasMade)
