@@ -337,10 +337,11 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
 void VeldaneXFrame::StoreLastSessions(const std::vector<vdOpenSession*>& sessions,
                                       const std::map<vdOpenSession*, wxString>& recorded)
 {
-    if (!m_pSessionTree)
+    vdxSessionTreeCtrl* tree = GetSessionTree();
+    if (!tree)
         return;
     const wxString title = _("Last Sessions");
-    m_pSessionTree->DeleteNode(m_pSessionTree->GetLastGroupNamed(title));
+    tree->DeleteNode(tree->GetLastGroupNamed(title));
     wxTreeItemId group;
     int refused = 0;
     for (vdOpenSession* s : sessions) {
@@ -358,12 +359,12 @@ void VeldaneXFrame::StoreLastSessions(const std::vector<vdOpenSession*>& session
         if (!hasPath)
             continue;
         if (!group.IsOk())
-            group = m_pSessionTree->AddGroup(title);
+            group = tree->AddGroup(title);
         stSessionProp_Instances prop{stored, wxString(), wxString()};
         wxString newGuid;
         // The group's limit is told once, not once per session left out.
-        if (!m_pSessionTree->AddActiveSessionToExistingGroup(group, prop, s->GetSessionUUID().wc_str(),
-                                                             s->GetSessionName().wc_str(), &newGuid, true)) {
+        if (!tree->AddActiveSessionToExistingGroup(group, prop, s->GetSessionUUID().wc_str(),
+                                                   s->GetSessionName().wc_str(), &newGuid, true)) {
             ++refused;
             continue;
         }
@@ -378,22 +379,24 @@ void VeldaneXFrame::StoreLastSessions(const std::vector<vdOpenSession*>& session
 void VeldaneXFrame::StoreLayoutAndSettings()
 {
     vdConfig* config = vdConfig::Instance();
-    if (m_noteBook)
-        config->SetActiveWorkPanel(m_noteBook->GetSelection());
+    // A places and sessions pane never opened is made now: what it stores is what it would have shown.
+    if (wxAuiNotebook* workspace = GetWorkspaceNotebook())
+        config->SetActiveWorkPanel(workspace->GetSelection());
     if (m_auiManager)
         config->SetframesPerNew(SavedLayout());
     if (!IsMaximized() && !IsIconized())
         config->SetwinRc(GetRect());
-    if (m_pPlacesView) {
+    if (vdPlacesPanel* places = GetPlacesPanel()) {
         // Before the tree is made there is no list and no filter choice: the stored widths and filter stay.
-        if (m_pPlacesView->HasTree()) {
-            m_pPlacesView->GetPlacesListCtrl()->SaveColumnWidth();
-            config->SetExpFilter(m_pPlacesView->GetFilter());
-            config->SetDefExpFilter(m_pPlacesView->GetFilterIndex());
+        if (places->HasTree()) {
+            places->GetPlacesListCtrl()->SaveColumnWidth();
+            config->SetExpFilter(places->GetFilter());
+            config->SetDefExpFilter(places->GetFilterIndex());
         }
-        config->SetExpPath(m_pPlacesView->GetPath());
+        config->SetExpPath(places->GetPath());
     }
-    config->SetSessionProperty(m_pSessionTree ? m_pSessionTree->GetSessionListStringArray() : wxArrayString());
+    vdxSessionTreeCtrl* tree = GetSessionTree();
+    config->SetSessionProperty(tree ? tree->GetSessionListStringArray() : wxArrayString());
     // The Git options and the known repositories go with the rest (the settings are flushed there too).
     ProgramGit().SaveGitOptions(m_bGitWithWindows);
     config->Flush();
@@ -454,8 +457,8 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
     }
     m_closeWaits->Stop();
     StoreLayoutAndSettings();
-    if (m_pSessionTree)
-        m_pSessionTree->DeleteAllItemsOnClose();
+    if (vdxSessionTreeCtrl* tree = GetSessionTree())
+        tree->DeleteAllItemsOnClose();
     if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
         app->OnCloseMainWindow(exitNow_);
     event.Skip();

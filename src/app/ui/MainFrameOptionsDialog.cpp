@@ -59,8 +59,8 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
         };
         links.showHelp = [this] { DisplayHelpTopic(); };
         links.showSessionProperties = [this] {
-            if (vdOpenSession* active = GetActiveSession(); active && m_pSessionTree)
-                m_pSessionTree->OpenSessionPropertiesDialog(active, true);
+            if (vdOpenSession* active = GetActiveSession(); active && GetSessionTree())
+                GetSessionTree()->OpenSessionPropertiesDialog(active, true);
         };
         links.repaintActiveSession = [this] {
             if (vdMDIChildFrame* active = GetActiveSessionFrame()) {

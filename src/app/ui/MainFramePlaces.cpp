@@ -23,7 +23,7 @@ bool VeldaneXFrame::AnyResultPending() const
 void VeldaneXFrame::OnIdleMakePlacesTree(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_pPlacesView || AnyResultPending())
+    if (!m_pWorkspacePane || AnyResultPending())
         return;
     Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     m_placesTreeTimer.StartOnce(kPlacesTreeDelayMs);
@@ -33,6 +33,8 @@ void VeldaneXFrame::OnPlacesTreeTimer(wxTimerEvent&)
 {
     if (AnyResultPending())
         Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
-    else
+    else if (m_pPlacesView)
         m_pPlacesView->EnsureTree();
+    else
+        m_bPlacesTreeDue = true;
 }

@@ -265,7 +265,8 @@ bool VeldaneXFrame::StartOpenSessions()
 bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)
 {
     std::list<stSessionProp_Instances> sessions;
-    if (!m_pSessionTree || !m_pSessionTree->SessionsNamed(sName, sessions))
+    vdxSessionTreeCtrl* tree = GetSessionTree();
+    if (!tree || !tree->SessionsNamed(sName, sessions))
         return false;
     for (const stSessionProp_Instances& session : sessions) {
         if (GetSessionsCount() >= kMaxHandedOverSessions) {
@@ -396,40 +397,42 @@ void VeldaneXFrame::OnRenameSession(wxCommandEvent& event)
     if (dialog.ShowModal() != wxID_OK)
         return;
     session->SetSessionTitle(dialog.GetValue(), false);
-    if (m_pSessionTree)
-        m_pSessionTree->UpdateTreeItemText(session->GetSettings(false));
+    if (vdxSessionTreeCtrl* tree = GetSessionTree())
+        tree->UpdateTreeItemText(session->GetSettings(false));
 }
 
 void VeldaneXFrame::OnSaveActiveSession(wxCommandEvent& event)
 {
     vdOpenSession* session = GetActiveSession();
-    if (!session || !m_pSessionTree) {
+    vdxSessionTreeCtrl* tree = GetSessionTree();
+    if (!session || !tree) {
         event.Skip();
         return;
     }
     wxString uuid;
-    m_pSessionTree->SaveActiveSession(session->GetSettings(false), &uuid);
+    tree->SaveActiveSession(session->GetSettings(false), &uuid);
     if (!uuid.empty())
         session->UpdateSessionGUID(uuid);
 }
 
 void VeldaneXFrame::OnDefineSessionCommand(wxCommandEvent& event)
 {
-    if (!m_pSessionTree)
+    vdxSessionTreeCtrl* tree = GetSessionTree();
+    if (!tree)
         return;
     switch (event.GetId()) {
-    case ID_SESSION_DEFINE_SESSION_TEXT_MODE: m_pSessionTree->AddNewSession(_("Text Mode | Text Mode")); break;
+    case ID_SESSION_DEFINE_SESSION_TEXT_MODE: tree->AddNewSession(_("Text Mode | Text Mode")); break;
     case ID_SESSION_DEFINE_SESSION_BINARY_MODE:
-        m_pSessionTree->AddNewSession(_("Binary Fast Mode | Binary Fast Mode"));
+        tree->AddNewSession(_("Binary Fast Mode | Binary Fast Mode"));
         break;
     case ID_SESSION_DEFINE_SESSION_BINARY_SMART_MODE:
-        m_pSessionTree->AddNewSession(_("Binary Smart Mode | Binary Smart Mode"));
+        tree->AddNewSession(_("Binary Smart Mode | Binary Smart Mode"));
         break;
-    case ID_SESSION_DEFINE_SESSION_FOLDER_MODE: m_pSessionTree->AddNewSession(_("Folder Mode | Folder Mode")); break;
+    case ID_SESSION_DEFINE_SESSION_FOLDER_MODE: tree->AddNewSession(_("Folder Mode | Folder Mode")); break;
     case ID_SESSION_DEFINE_SESSION_FOLDER_SYNC:
-        m_pSessionTree->AddNewSession(_("Folder Sync Mode | Folder Sync Mode"));
+        tree->AddNewSession(_("Folder Sync Mode | Folder Sync Mode"));
         break;
-    case ID_SESSION_DEFINE_SESSION_TABLE_MODE: m_pSessionTree->AddNewSession(_("Table Mode | Table Mode")); break;
+    case ID_SESSION_DEFINE_SESSION_TABLE_MODE: tree->AddNewSession(_("Table Mode | Table Mode")); break;
     default: break;
     }
 }
@@ -437,18 +440,19 @@ void VeldaneXFrame::OnDefineSessionCommand(wxCommandEvent& event)
 void VeldaneXFrame::OnSessionProperties(wxCommandEvent& event)
 {
     vdOpenSession* session = GetActiveSession();
-    if (!session || !m_pSessionTree) {
+    vdxSessionTreeCtrl* tree = GetSessionTree();
+    if (!session || !tree) {
         event.Skip();
         return;
     }
-    m_pSessionTree->OpenSessionPropertiesDialog(session, true);
+    tree->OpenSessionPropertiesDialog(session, true);
 }
 
 void VeldaneXFrame::OnGroupAndSaveAll(wxCommandEvent& event)
 {
     event.Skip();
-    if (GetSessionsCount() > 0 && m_pSessionTree)
-        m_pSessionTree->AddAllSessionsToNewGroup(GetAllOpenSessionsProp_Instance());
+    if (vdxSessionTreeCtrl* tree = GetSessionsCount() > 0 ? GetSessionTree() : nullptr)
+        tree->AddAllSessionsToNewGroup(GetAllOpenSessionsProp_Instance());
 }
 
 void VeldaneXFrame::ClearOutputWindow(bool bAll)

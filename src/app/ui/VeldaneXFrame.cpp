@@ -141,14 +141,12 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
         m_auiManager->Update();
     }
     // The layout is settled: the panes it shows make their contents now, before the first paint.
+    m_pWorkspacePane->Release();
     m_pOutputPane->Release();
     m_pLegendPane->Release();
     ApplySavedToolbarLayout();
     MakeWaitingToolbarsAfterFirstPaint();
     CreateMainStatusBar();
-    m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
-    m_pSessionTree->SetHost(this);
-    m_pSessionTree->StoreEachChange(true);
     BindHandlers();
     PlaceSessionTabs();
     SetFrameIcon();
@@ -206,29 +204,63 @@ void VeldaneXFrame::Init()
         if (wxAuiManager* sessionDocks = wxAuiManager::GetManager(sessions))
             kortaThemes::InstallThemedDockArt(*sessionDocks);
     }
-    m_noteBook = new kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::PANE_GROUP_TABS, this,
-                                                   kWorkspaceNotebookId, wxDefaultPosition, kSidePaneSize,
-                                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
-                                                       wxBORDER_NONE);
-    m_pPlacesView = new vdPlacesPanel(m_noteBook, wxID_ANY);
-    m_pPlacesView->SetPath(vdConfig::Instance()->ExpPath());
-    m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
+    // The places and saved sessions start in their side bar: their notebook is made when first shown or asked for.
+    m_pWorkspacePane = new vdDeferredPane(this, wxID_ANY, [this](wxWindow* pane) { return MakeWorkspaceNotebook(pane); });
+    m_pWorkspacePane->Hold();
+    KeepPageEventsInside(m_pWorkspacePane);
     m_placesTreeTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnPlacesTreeTimer, this);
     m_waitingToolbarsTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnWaitingToolbarsTimer, this);
     Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
-    m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
-    m_noteBook->AddPage(m_pSessionTree, _("Session"), false);
-    KeepPageEventsInside(m_noteBook);
     m_nLastActivePage = -1;
 }
 
 void VeldaneXFrame::LoadWorkspaceWindow()
 {
-    m_auiManager->AddPane(m_noteBook, SidePane(_("Places & Sessions")).Left().Row(0).Show());
+    m_auiManager->AddPane(m_pWorkspacePane, SidePane(_("Places & Sessions")).Left().Row(0).Show());
     m_auiManager->Update();
-    const int page = vdConfig::Instance()->ActiveWorkPanel();
+}
+
+wxWindow* VeldaneXFrame::MakeWorkspaceNotebook(wxWindow* parent)
+{
+    vdConfig* config = vdConfig::Instance();
+    m_noteBook = new kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::PANE_GROUP_TABS, parent,
+                                                   kWorkspaceNotebookId, wxDefaultPosition, kSidePaneSize,
+                                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                                       wxBORDER_NONE);
+    m_pPlacesView = new vdPlacesPanel(m_noteBook, wxID_ANY);
+    m_pPlacesView->SetPath(config->ExpPath());
+    m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
+    m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
+    m_noteBook->AddPage(m_pSessionTree, _("Session"), false);
+    KeepPageEventsInside(m_noteBook);
+    const int page = config->ActiveWorkPanel();
     if (page >= 0 && static_cast<size_t>(page) < m_noteBook->GetPageCount())
         m_noteBook->ChangeSelection(page);
+    m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
+    m_pSessionTree->SetHost(this);
+    m_pSessionTree->StoreEachChange(true);
+    if (m_bPlacesTreeDue)
+        m_pPlacesView->EnsureTree();
+    return m_noteBook;
+}
+
+wxAuiNotebook* VeldaneXFrame::GetWorkspaceNotebook() const
+{
+    if (m_pWorkspacePane)
+        m_pWorkspacePane->GetContents();
+    return m_noteBook;
+}
+
+vdxSessionTreeCtrl* VeldaneXFrame::GetSessionTree() const
+{
+    GetWorkspaceNotebook();
+    return m_pSessionTree;
+}
+
+vdPlacesPanel* VeldaneXFrame::GetPlacesPanel() const
+{
+    GetWorkspaceNotebook();
+    return m_pPlacesView;
 }
 
 void VeldaneXFrame::CreateOutputPane()

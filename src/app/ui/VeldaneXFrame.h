@@ -258,8 +258,11 @@ public:
 
     // ---- panes
     vdxAuiManager* GetAuiManager() const { return m_auiManager; }
-    wxAuiNotebook* GetWorkspaceNotebook() const { return m_noteBook; }
-    vdxSessionTreeCtrl* GetSessionTree() const { return m_pSessionTree; }
+    // The places and saved sessions notebook and its pages, made on the first call when not yet shown.
+    wxAuiNotebook* GetWorkspaceNotebook() const;
+    vdxSessionTreeCtrl* GetSessionTree() const;
+    // Whether the places and saved sessions notebook has been made (it is when first shown or asked for).
+    bool HasWorkspaceNotebook() const { return m_noteBook != nullptr; }
     wxWindow* GetStartPage() const { return m_pNewSessionOptionBrowser; }
     const wxString& GetStartPageAddress() const { return m_sNewSessionOptionPage; }
     // Whether the named docked pane is on screen: it has a window and is not hidden.
@@ -732,7 +735,7 @@ public:
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
-    vdPlacesPanel* GetPlacesPanel() const { return m_pPlacesView; }
+    vdPlacesPanel* GetPlacesPanel() const;
     // The theme manager window, shown or hidden; null before the first Manage Themes.
     hvManageThemesFrameVDX* GetThemeManager() const { return manageThemesFrame_; }
 
@@ -916,6 +919,7 @@ private:
     void Init();
     void UpdateMergeDirection(wxUpdateUIEvent* pCmdUI, bool bLeftToRight);
     void LoadWorkspaceWindow();
+    wxWindow* MakeWorkspaceNotebook(wxWindow* parent);
     void CreateOutputPane();
     wxWindow* MakeLegendPane(wxWindow* parent);
     void CreateSidePanes();
@@ -1153,9 +1157,13 @@ private:
     std::vector<wxString> m_pendingNotices;
 
     vdxAuiManager* m_auiManager = nullptr;
+    // The places and saved sessions pane's docked stand-in, and its notebook once first shown or asked for.
+    vdDeferredPane* m_pWorkspacePane = nullptr;
     wxAuiNotebook* m_noteBook = nullptr;
     vdPlacesPanel* m_pPlacesView = nullptr;
     wxTimer m_placesTreeTimer;
+    // The places tree's time has come: a notebook made after it makes the tree with it.
+    bool m_bPlacesTreeDue = false;
     wxTimer m_waitingToolbarsTimer;
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;
