@@ -1,6 +1,8 @@
 // Menus made from the menu definition entries; accelerator entries from the commands file's keys.
 #include "commands/ui/MenuBarBuilder.h"
 
+#include <algorithm>
+
 #include "commands/ui/MainMenus.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/MenuItems.h"
@@ -53,14 +55,25 @@ void Fill(wxMenu* menu, const std::vector<MenuEntry>& entries)
 
 } // namespace
 
-wxMenuBar* CreateMenuBarFromDefinition(const MenuBarDefinition& definition)
+wxMenuBar* CreateMenuBarTitles(const MenuBarDefinition& definition)
 {
     auto* bar = new wxMenuBar;
-    for (const MenuEntry& top : definition.menus) {
-        auto* menu = new wxMenu;
-        Fill(menu, top.children);
-        bar->Append(menu, top.label);
-    }
+    for (const MenuEntry& top : definition.menus)
+        bar->Append(new wxMenu, top.label);
+    return bar;
+}
+
+void FillMenuBarItems(wxMenuBar& bar, const MenuBarDefinition& definition)
+{
+    const std::size_t count = std::min(bar.GetMenuCount(), definition.menus.size());
+    for (std::size_t i = 0; i < count; ++i)
+        Fill(bar.GetMenu(i), definition.menus[i].children);
+}
+
+wxMenuBar* CreateMenuBarFromDefinition(const MenuBarDefinition& definition)
+{
+    wxMenuBar* bar = CreateMenuBarTitles(definition);
+    FillMenuBarItems(*bar, definition);
     return bar;
 }
 

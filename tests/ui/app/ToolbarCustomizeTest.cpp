@@ -114,7 +114,7 @@ protected:
 std::vector<wxString> ToolbarsMenuLabels(wxFrame* frame)
 {
     std::vector<wxString> labels;
-    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenuBar* bar = frame->MenuBarWithItems();
     wxMenu* view = bar->GetMenu(static_cast<size_t>(bar->FindMenu(_("&View"))));
     const int id = view->FindItem(_("&Toolbars"));
     wxMenuItem* item = id == wxNOT_FOUND ? nullptr : bar->FindItem(id);

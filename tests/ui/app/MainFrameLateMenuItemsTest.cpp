@@ -1,0 +1,219 @@
+// The menu bar's items are made after the window's first paint: keys pressed before then run their commands
+// once, and what was checked, found or switched before then leaves the bar as a frame whose items were made at
+// once has it.
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "MainFrameFixture.h"
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandObject.h"
+#include "commands/MenuConfigFile.h"
+#include "commands/MenuDefinition.h"
+#include "commands/ui/MainMenus.h"
+#include "foundation/compare/CompareMode.h"
+
+namespace vdtest {
+namespace {
+
+// Everything the bar shows of its items, menu by menu in order (the ids the toolkit gives submenus left out).
+void Dump(std::ostream& out, const wxMenu& menu, const std::string& indent)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        out << indent;
+        if (item->IsSeparator()) {
+            out << "----\n";
+            continue;
+        }
+        out << item->GetItemLabel() << " | " << item->GetHelp() << " | kind " << item->GetKind() << " | "
+            << (item->IsEnabled() ? "on" : "off");
+        if (item->IsCheckable())
+            out << (item->IsChecked() ? " checked" : " unchecked");
+        const wxBitmap bitmap = item->GetBitmap();
+        out << " | picture " << (bitmap.IsOk() ? bitmap.GetWidth() : 0);
+        if (const wxMenu* sub = item->GetSubMenu()) {
+            out << "\n";
+            Dump(out, *sub, indent + "  ");
+        } else {
+            out << " | id " << item->GetId() << "\n";
+        }
+    }
+}
+
+std::string Dump(wxMenuBar* bar)
+{
+    std::ostringstream out;
+    for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        out << "[" << bar->GetMenuLabel(i) << (bar->IsEnabledTop(i) ? "" : " off") << "]\n";
+        Dump(out, *bar->GetMenu(i), "  ");
+    }
+    return out.str();
+}
+
+// The frame built and shown as at start-up, its event loop not run yet: nothing has made the items.
+VeldaneXFrame* BuildFrame()
+{
+    VeldaneXFrame* frame = VeldaneXFrame::GetInstance();
+    frame->Show();
+    frame->SetAppStarted();
+    return frame;
+}
+
+class MenuItemsMadeLate : public SessionPageTest {
+protected:
+    void CommandNow(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame_->GetEventHandler()->ProcessEvent(event);
+    }
+};
+
+TEST_F(MenuItemsMadeLate, StepsBeforeTheItemsAreMadeLeaveTheBarAsItemsMadeAtOnce)
+{
+    struct Scenario {
+        const char* what;
+        std::function<void(VeldaneXFrame&)> steps;
+        bool madeBySteps; // the steps ask for the items themselves
+    };
+    const auto command = [this](int id) { CommandNow(id); };
+    const Scenario scenarios[] = {
+        {"sessions opened and modes switched",
+         [&](VeldaneXFrame&) {
+             command(ID_SESSION_NEW_SESSION_FOLDER);
+             command(ID_SESSION_NEW_SESSION_TEXT_MODE);
+             command(ID_MODE_BINARY_FAST);
+             command(ID_MODE_TEXT_MODE_THREE_WAY);
+             command(ID_SESSION_NEW_SESSION_TABLE);
+         },
+         false},
+        {"an item checked",
+         [&](VeldaneXFrame& frame) {
+             command(ID_SESSION_NEW_SESSION_TEXT_MODE);
+             frame.UpdateViewModePage(2);
+             command(ID_MODE_FOLDER);
+         },
+         true},
+        {"a menu found",
+         [&](VeldaneXFrame& frame) {
+             command(ID_SESSION_NEW_SESSION_FOLDER);
+             EXPECT_NE(frame.FindToolbarsMenu(), nullptr);
+             command(ID_SESSION_NEW_SESSION_BINARY_FAST);
+         },
+         true},
+    };
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.what);
+        std::string bars[2];
+        for (const bool atOnce : {true, false}) {
+            frame_ = BuildFrame();
+            ASSERT_FALSE(frame_->MenuItemsMade());
+            if (atOnce)
+                frame_->MenuBarWithItems();
+            s.steps(*frame_);
+            if (!atOnce)
+                EXPECT_EQ(frame_->MenuItemsMade(), s.madeBySteps);
+            bars[atOnce] = Dump(frame_->MenuBarWithItems());
+            DestroyFrame();
+        }
+        EXPECT_EQ(bars[false], bars[true]);
+    }
+}
+
+TEST_F(MenuItemsMadeLate, AnItemCheckedBeforeTheItemsAreMadeShowsChecked)
+{
+    frame_ = BuildFrame();
+    CommandNow(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_FALSE(frame_->MenuItemsMade());
+    frame_->UpdateViewModePage(3);
+    ASSERT_TRUE(frame_->MenuItemsMade());
+    wxMenuBar* bar = frame_->GetMenuBar();
+    ASSERT_NE(bar->FindItem(ID_VIEW_MATCHING), nullptr);
+    EXPECT_TRUE(bar->FindItem(ID_VIEW_MATCHING)->IsChecked());
+    EXPECT_FALSE(bar->FindItem(ID_VIEW_ALL)->IsChecked());
+    // The mode steps asked for before ran on the made bar: the text session's mark and its Merge menu.
+    EXPECT_TRUE(bar->FindItem(ID_MODE_TEXT_MODE)->IsChecked());
+    EXPECT_NE(bar->FindMenu("Merge"), wxNOT_FOUND);
+}
+
+// The key of an item, as wxUIActionSimulator presses it.
+struct Key {
+    int id;
+    int keyCode;
+    int modifiers;
+};
+
+Key KeyOf(const MenuEntry& entry)
+{
+    wxAcceleratorEntry accel;
+    accel.FromString(ToolkitKeyText(entry.label.AfterFirst('\t')));
+    const int flags = accel.GetFlags();
+    return {entry.commandId, accel.GetKeyCode(),
+            ((flags & wxACCEL_CTRL) ? wxMOD_CONTROL : 0) | ((flags & wxACCEL_ALT) ? wxMOD_ALT : 0) |
+                ((flags & wxACCEL_SHIFT) ? wxMOD_SHIFT : 0)};
+}
+
+// The first command with a plain letter key in a submenu of the built-in menus (the Merge menu's are in force
+// for a text session).
+bool SubmenuKey(const std::vector<MenuEntry>& entries, int depth, Key* key)
+{
+    for (const MenuEntry& e : entries) {
+        if (e.kind == MenuEntry::kSubmenu && SubmenuKey(e.children, depth + 1, key))
+            return true;
+        if (e.kind == MenuEntry::kCommand && depth > 0 && e.label.Contains('\t')) {
+            const Key k = KeyOf(e);
+            if (k.keyCode >= 'A' && k.keyCode <= 'Z' && k.modifiers != 0) {
+                *key = k;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(MainFrameTest, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
+{
+    const MenuBarDefinition builtIn = korta_util::ReadMenuBarDefinition(
+        korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8), korta_util::CommandObjectsFromTable(),
+        vdConfig::Instance()->KeyMapMode(), "built-in");
+    Key submenu{};
+    for (const MenuEntry& top : builtIn.menus)
+        if (SubmenuKey(top.children, 0, &submenu))
+            break;
+    ASSERT_NE(submenu.id, 0) << "a key in a submenu";
+    const Key keys[] = {{ID_FILE_OPEN_FIRST, 'L', wxMOD_CONTROL}, submenu};
+
+    frame_ = BuildFrame();
+    // A compare on its way to the screen holds the items back.
+    vdOpenSession* opened = nullptr;
+    frame_->NewSessionMode(VD_MODE_TEXT, -1, 0, &opened, -1);
+    auto* session = dynamic_cast<TestSessionFrame*>(opened);
+    ASSERT_NE(session, nullptr);
+    session->StartWorker();
+    std::map<int, int> reached;
+    for (const Key& key : keys)
+        frame_->Bind(wxEVT_MENU, [&reached](wxCommandEvent& e) { ++reached[e.GetId()]; }, key.id);
+    frame_->Raise();
+    frame_->SetFocus();
+    Pump();
+    ASSERT_FALSE(frame_->MenuItemsMade());
+
+    wxUIActionSimulator sim;
+    for (int round = 1; round <= 2; ++round) {
+        for (const Key& key : keys) {
+            SCOPED_TRACE(testing::Message() << "command " << key.id << ", round " << round);
+            sim.Char(key.keyCode, key.modifiers);
+            EXPECT_TRUE(PumpUntil([&] { return reached[key.id] >= round; }));
+            EXPECT_TRUE(frame_->MenuItemsMade());
+            Pump();
+            EXPECT_EQ(reached[key.id], round) << "each press runs the command once";
+        }
+    }
+    session->StopWorker();
+}
+
+} // namespace
+} // namespace vdtest
