@@ -12,6 +12,7 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandObject.h"
+#include "commands/CommandTable.h"
 #include "commands/MenuConfigFile.h"
 #include "commands/MenuDefinition.h"
 #include "commands/ui/MainMenus.h"
@@ -156,19 +157,16 @@ Key KeyOf(const MenuEntry& entry)
                 ((flags & wxACCEL_SHIFT) ? wxMOD_SHIFT : 0)};
 }
 
-// The first command with a plain letter key in a submenu of the built-in menus (the Merge menu's are in force
-// for a text session).
-bool SubmenuKey(const std::vector<MenuEntry>& entries, int depth, Key* key)
+// The key of the command's item and whether the item is in a submenu, found in entries at that depth.
+bool FindKey(const std::vector<MenuEntry>& entries, int id, int depth, Key* key, bool* inSubmenu)
 {
     for (const MenuEntry& e : entries) {
-        if (e.kind == MenuEntry::kSubmenu && SubmenuKey(e.children, depth + 1, key))
+        if (e.kind == MenuEntry::kSubmenu && FindKey(e.children, id, depth + 1, key, inSubmenu))
             return true;
-        if (e.kind == MenuEntry::kCommand && depth > 0 && e.label.Contains('\t')) {
-            const Key k = KeyOf(e);
-            if (k.keyCode >= 'A' && k.keyCode <= 'Z' && k.modifiers != 0) {
-                *key = k;
-                return true;
-            }
+        if (e.kind == MenuEntry::kCommand && e.commandId == id && e.label.Contains('\t')) {
+            *key = KeyOf(e);
+            *inSubmenu = depth > 0;
+            return true;
         }
     }
     return false;
@@ -176,17 +174,24 @@ bool SubmenuKey(const std::vector<MenuEntry>& entries, int depth, Key* key)
 
 TEST_F(MainFrameTest, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
 {
+    InitCommandStrings();
+    frame_ = BuildFrame();
+    // The keys as the frame's key scheme names them.
     const MenuBarDefinition builtIn = korta_util::ReadMenuBarDefinition(
         korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8), korta_util::CommandObjectsFromTable(),
         vdConfig::Instance()->KeyMapMode(), "built-in");
-    Key submenu{};
-    for (const MenuEntry& top : builtIn.menus)
-        if (SubmenuKey(top.children, 0, &submenu))
-            break;
-    ASSERT_NE(submenu.id, 0) << "a key in a submenu";
-    const Key keys[] = {{ID_FILE_OPEN_FIRST, 'L', wxMOD_CONTROL}, submenu};
-
-    frame_ = BuildFrame();
+    // A menu's own item and a submenu's; Shift named, so that the simulated letter is the one the key names.
+    const std::pair<int, bool> commands[] = {{ID_VIEW_OUTPUT_WINDOW, false}, {ID_SESSION_NEW_SESSION_TEXT_MODE, true}};
+    Key keys[2] = {};
+    for (std::size_t i = 0; i < 2; ++i) {
+        bool inSubmenu = false;
+        for (const MenuEntry& top : builtIn.menus)
+            if (FindKey(top.children, commands[i].first, 0, &keys[i], &inSubmenu))
+                break;
+        ASSERT_EQ(keys[i].id, commands[i].first);
+        ASSERT_EQ(inSubmenu, commands[i].second) << keys[i].id;
+        ASSERT_NE(keys[i].modifiers & wxMOD_SHIFT, 0) << keys[i].id;
+    }
     // A compare on its way to the screen holds the items back.
     vdOpenSession* opened = nullptr;
     frame_->NewSessionMode(VD_MODE_TEXT, -1, 0, &opened, -1);

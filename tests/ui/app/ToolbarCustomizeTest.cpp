@@ -111,7 +111,7 @@ protected:
 };
 
 // The labels of the View menu's toolbars submenu.
-std::vector<wxString> ToolbarsMenuLabels(wxFrame* frame)
+std::vector<wxString> ToolbarsMenuLabels(VeldaneXFrame* frame)
 {
     std::vector<wxString> labels;
     wxMenuBar* bar = frame->MenuBarWithItems();
