@@ -236,7 +236,7 @@ TEST_F(UnmadeFilePreview, AFrameClosedWithItUnmadeStoresItsSettingsAndSideBarPla
 {
     vdConfig::Instance()->SetShowPreviewFile(true);
     StartFrame();
-    // The side bar's stored slide-out size is the pane's own, as a made pane would store it.
+    // The side bar's slide-out size stored is the one the start gave it.
     const wxString started = frame_->SavedLayout();
     frame_->Close(false);
     ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
@@ -251,8 +251,8 @@ TEST_F(UnmadeFilePreview, AFrameClosedWithItUnmadeStoresItsSettingsAndSideBarPla
     const wxAuiPaneInfo& pane = panes.at("File Preview");
     EXPECT_TRUE(vdxAuiManager::IsAutoHide(pane));
     EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_RIGHT);
-    EXPECT_EQ(pane.best_size, wxSize(240, 450));
     EXPECT_EQ(frame_->GetAuiManager()->SavedPanes(started).at("File Preview").best_size, pane.best_size);
+    EXPECT_FALSE(frame_->HasFilePreviewPane()) << "the stored layout leaves it in its side bar";
     EXPECT_TRUE(frame_->GetFilePreviewAutoHide());
 }
 
