@@ -63,19 +63,6 @@ wxBitmap TypeIcon(int nFileFolder, const wxString& name)
     return index >= 0 && index < icons->GetImageCount() ? icons->GetBitmap(index) : wxBitmap();
 }
 
-// The text's size as the context measures it, from the kept layout a paint draws anyway: laying a text out
-// only to measure it cost as much as drawing the row.
-wxSize CellTextExtent(wxDC& dc, const wxFont& font, const wxString& text)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    int w = 0, h = 0;
-    if (!text.empty() && gc && vd::CTextLayoutCache::Instance().Extent(*gc, font, text, w, h))
-        return wxSize(w, h);
-    wxCoord cw = 0, ch = 0;
-    dc.GetTextExtent(text, &cw, &ch);
-    return wxSize(cw, ch);
-}
-
 // Lines of one pen gathered and stroked as one path: a stroke of its own for each line of a row cost more than
 // the row's text. The dash pattern starts afresh with each line as it did; lines that cross or meet must go in
 // separate strokes, since one stroke paints a shared pixel once where two painted it twice.
@@ -374,7 +361,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     const int totalWidth = Header()->GetWidth();
 
     wxString mainText = GetItemText(item, m_main_column);
-    const wxSize mainExtent = CellTextExtent(dc, font, mainText.empty() ? wxString(" ") : mainText);
+    const wxSize mainExtent = vd::KeptTextExtent(dc, font, mainText.empty() ? wxString(" ") : mainText);
     const wxCoord text_w = mainExtent.x, text_h = mainExtent.y;
 
     dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
@@ -433,7 +420,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
             continue;
         }
         const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
-        const int textWidth = text.empty() ? 0 : CellTextExtent(dc, font, text).x;
+        const int textWidth = text.empty() ? 0 : vd::KeptTextExtent(dc, font, text).x;
         int text_x = column == m_main_column
                          ? MainTextLeft(item, textWidth)
                          : AlignedLeft(x_colstart + 2, info, textWidth + image_w + off_w + 2) + image_w;
@@ -526,7 +513,7 @@ int kortaTreeListMainWindow::MainTextLeftForHit(const kortaTreeListItem* item) c
             wxClientDC dc(const_cast<kortaTreeListMainWindow*>(this));
             const wxFont font = GetItemFont(item);
             dc.SetFont(font);
-            textWidth = CellTextExtent(dc, font, text).x;
+            textWidth = vd::KeptTextExtent(dc, font, text).x;
         }
     }
     return MainTextLeft(item, textWidth);
