@@ -10,6 +10,7 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include "foundation/ui/ExpanderPictures.h"
 #include "foundation/ui/TextLayoutCache.h"
 #include "themes/CompareColours.h"
 #include "themes/Theme.h"
@@ -331,9 +332,8 @@ void kortaTreeListMainWindow::PaintExpander(const kortaTreeListItem* item, wxDC&
         }
         dc.DrawPolygon(3, arrow, 0, 0, wxODDEVEN_RULE);
     } else if (style & kHasButtons) {
-        wxRendererNative::Get().DrawTreeItemButton(
-            this, dc,
-            wxRect(x - m_btnWidth2, y_mid - m_btnHeight2, m_btnWidth, m_btnHeight),
+        vd::CExpanderPictures::Instance().Draw(
+            this, dc, wxRect(x - m_btnWidth2, y_mid - m_btnHeight2, m_btnWidth, m_btnHeight),
             item->IsExpanded() ? int(wxCONTROL_EXPANDED) : 0);
     }
 }
