@@ -9,6 +9,7 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 #include <wx/renderer.h>
+#include <wx/window.h>
 
 namespace vd {
 
@@ -85,6 +86,15 @@ CExpanderPictures::Picture CExpanderPictures::Make(wxWindow* window, int width, 
     }
     cairo_surface_destroy(full);
     return picture;
+}
+
+void CExpanderPictures::Prepare(wxWindow* window, int width, int height, int flags)
+{
+    if (!window || window->GetContentScaleFactor() != 1.0 || width <= 0 || height <= 0)
+        return;
+    const auto key = std::make_tuple(width, height, flags);
+    if (!m_pictures.count(key))
+        m_pictures.emplace(key, Make(window, width, height, flags));
 }
 
 void CExpanderPictures::Draw(wxWindow* window, wxDC& dc, const wxRect& rect, int flags)

@@ -28,6 +28,9 @@ public:
 
     // As wxRendererNative::Get().DrawTreeItemButton(window, dc, rect, flags).
     void Draw(wxWindow* window, wxDC& dc, const wxRect& rect, int flags);
+    // Draws the picture of that size and state ahead of its first paint, unless it is there: the first picture
+    // of a state loads the theme's icon, which costs more than the page it is painted on.
+    void Prepare(wxWindow* window, int width, int height, int flags);
     void Clear();
     std::size_t Size() const { return m_pictures.size(); }
 

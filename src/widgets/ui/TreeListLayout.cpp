@@ -209,6 +209,8 @@ void kortaTreeListMainWindow::AdjustMyScrollbars()
 void kortaTreeListMainWindow::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    if (!m_expanderPrepared)
+        PrepareExpanderPicture();
     if (!m_dirty)
         return;
     m_dirty = false;

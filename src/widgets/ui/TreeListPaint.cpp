@@ -338,6 +338,23 @@ void kortaTreeListMainWindow::PaintExpander(const kortaTreeListItem* item, wxDC&
     }
 }
 
+void kortaTreeListMainWindow::PrepareExpanderPicture()
+{
+    const long style = GetWindowStyleFlag();
+    if (m_imageListButtons || (style & kTwistButtons) || !(style & kHasButtons)) {
+        m_expanderPrepared = true;
+        return;
+    }
+    if (!IsShownOnScreen())
+        return;
+    if (UpdateButtonAndImageSizes())
+        m_layoutStale = true; // as the paint would find it
+    // The open one alone: a compare's result shows its folders open, and the closed one's icon would cost as much
+    // again for a first page that does not show it.
+    vd::CExpanderPictures::Instance().Prepare(this, m_btnWidth, m_btnHeight, wxCONTROL_EXPANDED);
+    m_expanderPrepared = true;
+}
+
 void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc)
 {
     const long style = GetWindowStyleFlag();
