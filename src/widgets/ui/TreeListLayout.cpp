@@ -4,6 +4,7 @@
 
 #include <wx/dcclient.h>
 
+#include "foundation/ui/TextLayoutCache.h"
 #include "widgets/ui/TreeListCtrl.h"
 
 using namespace vd::treelist;
@@ -69,12 +70,15 @@ void kortaTreeListMainWindow::CalculateLineHeight()
 
 void kortaTreeListMainWindow::CalculateSize(kortaTreeListItem* item, wxDC& dc)
 {
-    dc.SetFont(GetItemFont(item));
+    // Measured from the kept layout the row's paint draws and measures its text with: a layout made here only to
+    // be measured cost as much as the row's paint.
+    const wxFont font = GetItemFont(item);
+    dc.SetFont(font);
     wxString text = GetItemText(item, m_main_column);
     if (text.empty())
         text = " ";
-    wxCoord w = 0, h = 0;
-    dc.GetTextExtent(text, &w, &h);
+    const wxSize extent = vd::KeptTextExtent(dc, font, text);
+    const int w = extent.x, h = extent.y;
     dc.SetFont(m_normalFont);
     const int height = GrowRowHeight(std::max<int>(h, m_imgHeight));
     item->m_height = std::uint8_t(std::min(height, 255));
@@ -205,6 +209,8 @@ void kortaTreeListMainWindow::AdjustMyScrollbars()
 void kortaTreeListMainWindow::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    if (!m_expanderPrepared)
+        PrepareExpanderPicture();
     if (!m_dirty)
         return;
     m_dirty = false;
