@@ -186,6 +186,13 @@ int kortaTreeListMainWindow::VisibleBottom() const
     return last->m_y + RowHeight(last) + int(m_rowsToCome) * m_lineHeight;
 }
 
+int kortaTreeListMainWindow::RowUnits(int yUnit) const
+{
+    // A unit a row, so that the scroll bar reaches exactly as far as the panes' shared scrolling goes
+    // (`CorrectVScrollPos`): a unit beyond the rows let a pane dragged to its end stand a row below the others.
+    return VisibleBottom() / yUnit;
+}
+
 void kortaTreeListMainWindow::AdjustMyScrollbars()
 {
     if (!m_rootItem) {
@@ -199,11 +206,10 @@ void kortaTreeListMainWindow::AdjustMyScrollbars()
         xUnit = GetCharWidth();
     if (yUnit == 0)
         yUnit = m_lineHeight;
-    const int height = VisibleBottom() + yUnit + 2;
     const int width = (Header() ? Header()->GetWidth() : 0) + 2;
     if (Header())
         Header()->SetScrollUnit(xUnit);
-    SetScrollbars(xUnit, yUnit, width / xUnit, height / yUnit, m_nLastHScrollPos, m_nLastVScrollPos, true);
+    SetScrollbars(xUnit, yUnit, width / xUnit, RowUnits(yUnit), m_nLastHScrollPos, m_nLastVScrollPos, true);
 }
 
 void kortaTreeListMainWindow::OnIdle(wxIdleEvent& event)
@@ -334,7 +340,7 @@ void kortaTreeListMainWindow::ScrollTo(const wxTreeItemId& itemId)
     const int clientHeight = std::max(0, GetClientSize().y - headerHeight);
     const int line = RowHeight(item);
     const int widthUnits = (Header() ? Header()->GetWidth() : 0) / xUnit;
-    const int heightUnits = VisibleBottom() / yUnit;
+    const int heightUnits = RowUnits(yUnit);
     if (item->m_y <= top + 2 && !(item->m_y == 0 && top == 0)) {
         SetScrollbars(xUnit, yUnit, widthUnits, heightUnits, startX, item->m_y / yUnit, true);
     } else if (item->m_y + line > top + clientHeight) {

@@ -194,6 +194,8 @@ private:
     kortaTreeListItem* FirstItem() const;
     int CorrectScrollPos(int pos, int orientation);
     int VisibleBottom() const;
+    // The rows' height in scroll units of `yUnit` pixels.
+    int RowUnits(int yUnit) const;
     wxTreeItemId HitTestItem(kortaTreeListItem* item, const wxPoint& point, int& flags, int& column, int level);
     void UnselectAllChildren(kortaTreeListItem* item);
     bool TagAllChildrenUntilLast(kortaTreeListItem* crt_item, kortaTreeListItem* last_item);
