@@ -106,8 +106,9 @@ void VeldaneXFrame::SetPreviewText(const wchar_t* pwsFilePath, bool bForceShow)
         if (show && autoHidden)
             m_auiManager->ShowAutoHidePane(name);
     }
-    if (m_pFilePreviewFrameNB && (show || (window->IsShown() && window->GetSize().x > 0)))
-        m_pFilePreviewFrameNB->SetPreviewFileText(pwsFilePath);
+    if (show || (window->IsShown() && window->GetSize().x > 0))
+        if (FilePreviewNB* preview = GetFilePreviewPane())
+            preview->SetPreviewFileText(pwsFilePath);
     if (GetSessionsCount() == 0)
         RelayoutEmptyFrame();
 }

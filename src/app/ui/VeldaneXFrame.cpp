@@ -143,6 +143,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     // The layout is settled: the panes it shows make their contents now, before the first paint.
     m_pWorkspacePane->Release();
     m_pOutputPane->Release();
+    m_pFilePreviewPane->Release();
     m_pLegendPane->Release();
     ApplySavedToolbarLayout();
     MakeWaitingToolbarsAfterFirstPaint();
@@ -284,13 +285,14 @@ void VeldaneXFrame::CreateOutputPane()
 
 void VeldaneXFrame::CreateSidePanes()
 {
-    m_pFilePreviewFrameNB = new FilePreviewNB(this, wxID_ANY, wxDefaultPosition, kSidePaneSize,
-                                              wxAUI_NB_TOP | wxBORDER_NONE);
-    m_auiManager->AddPane(m_pFilePreviewFrameNB, SidePane(_("File Preview")).Right());
-    // The legend is made when first shown or asked for, in a stand-in docked in its place.
+    // The preview and the legend are made when first shown or asked for, each in a stand-in docked in its place.
+    m_pFilePreviewPane =
+        new vdDeferredPane(this, wxID_ANY, [this](wxWindow* pane) { return MakeFilePreviewPane(pane); });
+    m_pFilePreviewPane->Hold();
+    m_auiManager->AddPane(m_pFilePreviewPane, SidePane(_("File Preview")).Right());
     m_pLegendPane = new vdDeferredPane(this, wxID_ANY, [this](wxWindow* pane) { return MakeLegendPane(pane); });
     m_pLegendPane->Hold();
-    KeepPageEventsInside(m_pFilePreviewFrameNB);
+    KeepPageEventsInside(m_pFilePreviewPane);
     KeepPageEventsInside(m_pLegendPane);
     m_auiManager->AddPane(m_pLegendPane, SidePane(_("Legend & Filters")).Right());
     m_pGitRepositoriesPane = new CVD_WS_GitRepositoriesPane(this, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
@@ -302,8 +304,23 @@ void VeldaneXFrame::CreateSidePanes()
     m_pGitConflictsPane = conflicts;
     m_auiManager->AddPane(m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
     m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
+}
+
+wxWindow* VeldaneXFrame::MakeFilePreviewPane(wxWindow* parent)
+{
+    m_pFilePreviewFrameNB =
+        new FilePreviewNB(parent, wxID_ANY, wxDefaultPosition, kSidePaneSize, wxAUI_NB_TOP | wxBORDER_NONE);
     m_pFilePreviewFrameNB->SetHost(this);
+    // Its switch shows the auto-show setting the frame holds.
     m_pFilePreviewFrameNB->SetAutoHideState(m_bAutoShowPreview);
+    return m_pFilePreviewFrameNB;
+}
+
+FilePreviewNB* VeldaneXFrame::GetFilePreviewPane() const
+{
+    if (m_pFilePreviewPane)
+        m_pFilePreviewPane->GetContents();
+    return m_pFilePreviewFrameNB;
 }
 
 wxWindow* VeldaneXFrame::MakeLegendPane(wxWindow* parent)

@@ -283,6 +283,10 @@ public:
     void HideFilePreviewPane() override;
     void SetFilePreviewMinWidth(int iMinWidth) override;
     bool GetFilePreviewAutoHide() const { return m_bAutoShowPreview; }
+    // The preview pane's notebook, made on the first call when not yet shown.
+    FilePreviewNB* GetFilePreviewPane() const;
+    // Whether the preview's notebook has been made (it is when first shown or asked for).
+    bool HasFilePreviewPane() const { return m_pFilePreviewFrameNB != nullptr; }
 
     // ---- the sibling text editor (MainFrameSiblingEditor.cpp) ----
     // Starts the editor on the files, each path one argument; without the editor its not-installed notice.
@@ -931,6 +935,7 @@ private:
     wxWindow* MakeWorkspaceNotebook(wxWindow* parent);
     void CreateOutputPane();
     wxWindow* MakeLegendPane(wxWindow* parent);
+    wxWindow* MakeFilePreviewPane(wxWindow* parent);
     void CreateSidePanes();
     void SetStartPageAddress();
     void CreateStartPage();
@@ -1180,6 +1185,8 @@ private:
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;
+    // The file preview's docked stand-in, and the preview once it is first shown or asked for.
+    vdDeferredPane* m_pFilePreviewPane = nullptr;
     FilePreviewNB* m_pFilePreviewFrameNB = nullptr;
     // The legend's docked stand-in, and the legend once it is first shown or asked for.
     vdDeferredPane* m_pLegendPane = nullptr;

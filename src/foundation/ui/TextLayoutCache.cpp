@@ -366,4 +366,15 @@ void DrawKeptText(wxDC& dc, const wxFont& font, const wxString& text, int x, int
         dc.DrawText(text, x, y);
 }
 
+wxSize KeptTextExtent(wxDC& dc, const wxFont& font, const wxString& text)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    int w = 0, h = 0;
+    if (!text.empty() && gc && CTextLayoutCache::Instance().Extent(*gc, font, text, w, h))
+        return wxSize(w, h);
+    wxCoord cw = 0, ch = 0;
+    dc.GetTextExtent(text, &cw, &ch);
+    return wxSize(cw, ch);
+}
+
 } // namespace vd

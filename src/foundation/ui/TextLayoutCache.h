@@ -15,6 +15,7 @@ class wxDC;
 class wxFont;
 class wxGraphicsContext;
 class wxRect;
+class wxSize;
 class wxString;
 
 typedef struct _cairo cairo_t;
@@ -214,5 +215,9 @@ private:
 // font: from the kept layout where the context is the toolkit's cairo one, else the toolkit's way. A text the
 // context lays out afresh is laid out twice a draw, once more to measure it.
 void DrawKeptText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y);
+
+// The text's size as dc.GetTextExtent tells it in that font, from the kept layout a draw of it uses where the
+// context is the toolkit's cairo one: a text measured and then drawn is laid out once, not twice.
+wxSize KeptTextExtent(wxDC& dc, const wxFont& font, const wxString& text);
 
 } // namespace vd

@@ -5,9 +5,11 @@
 
 #include <wx/aui/auibar.h>
 
-class vdxAuiToolBar : public wxAuiToolBar {
+#include "foundation/ui/DefaultLookCache.h"
+
+class vdxAuiToolBar : public vdDefaultLookCache<wxAuiToolBar> {
 public:
-    using wxAuiToolBar::wxAuiToolBar;
+    using vdDefaultLookCache<wxAuiToolBar>::vdDefaultLookCache;
 
     // Paints at once, except while the bar handles a resize: then the repaint waits for the next frame.
     void Update() override;

@@ -3,7 +3,9 @@
 
 #include <wx/bmpbuttn.h>
 
-class hvBitmapButton : public wxBitmapButton {
+#include "foundation/ui/DefaultLookCache.h"
+
+class hvBitmapButton : public vdDefaultLookCache<wxBitmapButton> {
 public:
     hvBitmapButton() = default;
     hvBitmapButton(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap, const wxPoint& pos = wxDefaultPosition,

@@ -48,7 +48,7 @@ kortaButton::kortaButton(wxWindow* parent, wxWindowID id, const wxString& label,
 kortaButton::kortaButton(int theme_index, wxWindow* parent, wxWindowID id, const wxString& label,
                          const wxPoint& pos, const wxSize& size, long style, const wxValidator& validator,
                          const wxString& name)
-    : wxButton(parent, id, label, pos, size, style, validator, name), ThemableControl(theme_index),
+    : vdDefaultLookCache<wxButton>(parent, id, label, pos, size, style, validator, name), ThemableControl(theme_index),
       theme_(theme_index)
 {
     EnableThemes();
@@ -149,7 +149,7 @@ kortaBitmapButton::kortaBitmapButton(wxWindow* parent, wxWindowID id, const wxPo
 kortaBitmapButton::kortaBitmapButton(int theme_index, wxWindow* parent, wxWindowID id,
                                      const wxPoint& offsetFromCenter, const wxBitmap& bitmap, const wxPoint& pos,
                                      const wxSize& size, long style)
-    : wxBitmapButton(parent, id, bitmap, pos, size, style, wxDefaultValidator, "button"),
+    : vdDefaultLookCache<wxBitmapButton>(parent, id, bitmap, pos, size, style, wxDefaultValidator, "button"),
       ThemableControl(theme_index), theme_(theme_index),
       // The label-less look sits one pixel right of centre, as the text buttons' labels do.
       offsetFromCenter_(offsetFromCenter.x + 1, offsetFromCenter.y), originalBmp_(bitmap)

@@ -5,6 +5,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 
+#include "foundation/ui/DefaultLookCache.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
 #include "themes/ui/ThemedPaintHook.h"
@@ -14,7 +15,7 @@ namespace kortaThemes {
 // How a button is drawn; the values are tested as bits.
 enum ButtonRenderState { normal = 0, clicked = 1, disabled = 2, focused = 4 };
 
-class kortaButton : public wxButton, public ThemableControl {
+class kortaButton : public vdDefaultLookCache<wxButton>, public ThemableControl {
 public:
     enum { DRAW_BACKGROUND = 1, DRAW_BORDER = 2 };
 
@@ -50,7 +51,7 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-class kortaBitmapButton : public wxBitmapButton, public ThemableControl {
+class kortaBitmapButton : public vdDefaultLookCache<wxBitmapButton>, public ThemableControl {
 public:
     kortaBitmapButton();
     kortaBitmapButton(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap,

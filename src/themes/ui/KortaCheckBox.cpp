@@ -57,7 +57,7 @@ kortaCheckBox::kortaCheckBox(wxWindow* parent, wxWindowID id, const wxString& la
 kortaCheckBox::kortaCheckBox(int theme_index, wxWindow* parent, wxWindowID id, const wxString& label,
                              const wxPoint& pos, const wxSize& size, long style, const wxValidator& validator,
                              const wxString& name)
-    : wxCheckBox(parent, id, label, pos, size, style, validator, name), ThemableControl(theme_index),
+    : vdDefaultLookCache<wxCheckBox>(parent, id, label, pos, size, style, validator, name), ThemableControl(theme_index),
       theme_(theme_index)
 {
     HookThemedPaint(this, PaintStage::replace, [this](wxDC& dc) { ThemedPaint(dc); });

@@ -5,12 +5,13 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 
+#include "foundation/ui/DefaultLookCache.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
 
 namespace kortaThemes {
 
-class kortaCheckBox : public wxCheckBox, public ThemableControl {
+class kortaCheckBox : public vdDefaultLookCache<wxCheckBox>, public ThemableControl {
 public:
     enum DRAW_STATE { unchecked = 0, checked = 1, checked_without_border = 2 };
 

@@ -62,7 +62,7 @@ kortaChoice::kortaChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 
 kortaChoice::kortaChoice(int theme_index, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                          int n, const wxString choices[], long style)
-    : wxChoice(parent, id, pos, size, n, choices, style, wxDefaultValidator, "choice"), ThemableControl(theme_index),
+    : vdDefaultLookCache<wxChoice>(parent, id, pos, size, n, choices, style, wxDefaultValidator, "choice"), ThemableControl(theme_index),
       theme_(theme_index)
 {
     EnableThemes();
@@ -70,7 +70,7 @@ kortaChoice::kortaChoice(int theme_index, wxWindow* parent, wxWindowID id, const
 
 kortaChoice::kortaChoice(int theme_index, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                          const wxArrayString& choices, long style)
-    : wxChoice(parent, id, pos, size, choices, style, wxDefaultValidator, "choice"), ThemableControl(theme_index),
+    : vdDefaultLookCache<wxChoice>(parent, id, pos, size, choices, style, wxDefaultValidator, "choice"), ThemableControl(theme_index),
       theme_(theme_index)
 {
     EnableThemes();

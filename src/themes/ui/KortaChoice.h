@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/panel.h>
 
+#include "foundation/ui/DefaultLookCache.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
 
@@ -12,7 +13,7 @@ namespace kortaThemes {
 
 class kortaChoiceOutlineContainer;
 
-class kortaChoice : public wxChoice, public ThemableControl {
+class kortaChoice : public vdDefaultLookCache<wxChoice>, public ThemableControl {
 public:
     kortaChoice();
     kortaChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,

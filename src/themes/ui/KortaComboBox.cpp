@@ -40,7 +40,7 @@ kortaComboBox::kortaComboBox(wxWindow* parent, wxWindowID id, const wxString& va
 
 kortaComboBox::kortaComboBox(int theme_index, wxWindow* parent, wxWindowID id, const wxString& value,
                              const wxPoint& pos, const wxSize& size, int n, const wxString choices[], long style)
-    : wxComboBox(parent, id, value, pos, size, n, choices, style | wxBORDER_NONE, wxDefaultValidator, "comboBox"),
+    : vdDefaultLookCache<wxComboBox>(parent, id, value, pos, size, n, choices, style | wxBORDER_NONE, wxDefaultValidator, "comboBox"),
       ThemableControl(theme_index), theme_(theme_index)
 {
     EnableThemes();
@@ -49,7 +49,7 @@ kortaComboBox::kortaComboBox(int theme_index, wxWindow* parent, wxWindowID id, c
 
 kortaComboBox::kortaComboBox(int theme_index, wxWindow* parent, wxWindowID id, const wxString& value,
                              const wxPoint& pos, const wxSize& size, const wxArrayString& choices, long style)
-    : wxComboBox(parent, id, value, pos, size, choices, style | wxBORDER_NONE, wxDefaultValidator, "comboBox"),
+    : vdDefaultLookCache<wxComboBox>(parent, id, value, pos, size, choices, style | wxBORDER_NONE, wxDefaultValidator, "comboBox"),
       ThemableControl(theme_index), theme_(theme_index)
 {
     EnableThemes();

@@ -5,6 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/panel.h>
 
+#include "foundation/ui/DefaultLookCache.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
 
@@ -12,7 +13,7 @@ namespace kortaThemes {
 
 class kortaComboBoxOutlineContainer;
 
-class kortaComboBox : public wxComboBox, public ThemableControl {
+class kortaComboBox : public vdDefaultLookCache<wxComboBox>, public ThemableControl {
 public:
     kortaComboBox();
     kortaComboBox(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,

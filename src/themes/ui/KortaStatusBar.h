@@ -5,12 +5,13 @@
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
 
+#include "foundation/ui/DefaultLookCache.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
 
 namespace kortaThemes {
 
-class kortaStatusBar : public wxStatusBar, public ThemableControl {
+class kortaStatusBar : public vdDefaultLookCache<wxStatusBar>, public ThemableControl {
 public:
     kortaStatusBar();
     kortaStatusBar(int theme_index, wxWindow* parent, wxWindowID id = wxID_ANY, long style = wxSTB_DEFAULT_STYLE);

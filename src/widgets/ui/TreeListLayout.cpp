@@ -4,6 +4,7 @@
 
 #include <wx/dcclient.h>
 
+#include "foundation/ui/TextLayoutCache.h"
 #include "widgets/ui/TreeListCtrl.h"
 
 using namespace vd::treelist;
@@ -69,12 +70,15 @@ void kortaTreeListMainWindow::CalculateLineHeight()
 
 void kortaTreeListMainWindow::CalculateSize(kortaTreeListItem* item, wxDC& dc)
 {
-    dc.SetFont(GetItemFont(item));
+    // Measured from the kept layout the row's paint draws and measures its text with: a layout made here only to
+    // be measured cost as much as the row's paint.
+    const wxFont font = GetItemFont(item);
+    dc.SetFont(font);
     wxString text = GetItemText(item, m_main_column);
     if (text.empty())
         text = " ";
-    wxCoord w = 0, h = 0;
-    dc.GetTextExtent(text, &w, &h);
+    const wxSize extent = vd::KeptTextExtent(dc, font, text);
+    const int w = extent.x, h = extent.y;
     dc.SetFont(m_normalFont);
     const int height = GrowRowHeight(std::max<int>(h, m_imgHeight));
     item->m_height = std::uint8_t(std::min(height, 255));
@@ -182,6 +186,13 @@ int kortaTreeListMainWindow::VisibleBottom() const
     return last->m_y + RowHeight(last) + int(m_rowsToCome) * m_lineHeight;
 }
 
+int kortaTreeListMainWindow::RowUnits(int yUnit) const
+{
+    // A unit a row, so that the scroll bar reaches exactly as far as the panes' shared scrolling goes
+    // (`CorrectVScrollPos`): a unit beyond the rows let a pane dragged to its end stand a row below the others.
+    return VisibleBottom() / yUnit;
+}
+
 void kortaTreeListMainWindow::AdjustMyScrollbars()
 {
     if (!m_rootItem) {
@@ -195,16 +206,17 @@ void kortaTreeListMainWindow::AdjustMyScrollbars()
         xUnit = GetCharWidth();
     if (yUnit == 0)
         yUnit = m_lineHeight;
-    const int height = VisibleBottom() + yUnit + 2;
     const int width = (Header() ? Header()->GetWidth() : 0) + 2;
     if (Header())
         Header()->SetScrollUnit(xUnit);
-    SetScrollbars(xUnit, yUnit, width / xUnit, height / yUnit, m_nLastHScrollPos, m_nLastVScrollPos, true);
+    SetScrollbars(xUnit, yUnit, width / xUnit, RowUnits(yUnit), m_nLastHScrollPos, m_nLastVScrollPos, true);
 }
 
 void kortaTreeListMainWindow::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    if (!m_expanderPrepared)
+        PrepareExpanderPicture();
     if (!m_dirty)
         return;
     m_dirty = false;
@@ -328,7 +340,7 @@ void kortaTreeListMainWindow::ScrollTo(const wxTreeItemId& itemId)
     const int clientHeight = std::max(0, GetClientSize().y - headerHeight);
     const int line = RowHeight(item);
     const int widthUnits = (Header() ? Header()->GetWidth() : 0) / xUnit;
-    const int heightUnits = VisibleBottom() / yUnit;
+    const int heightUnits = RowUnits(yUnit);
     if (item->m_y <= top + 2 && !(item->m_y == 0 && top == 0)) {
         SetScrollbars(xUnit, yUnit, widthUnits, heightUnits, startX, item->m_y / yUnit, true);
     } else if (item->m_y + line > top + clientHeight) {

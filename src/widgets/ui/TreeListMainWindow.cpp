@@ -8,6 +8,7 @@
 #include <wx/settings.h>
 
 #include "foundation/services/UiScale.h"
+#include "foundation/ui/ExpanderPictures.h"
 #include "foundation/ui/BuiltInImages.h"
 #include "widgets/ui/TreeListCtrl.h"
 #include "widgets/ui/TreeListEditText.h"
@@ -79,6 +80,15 @@ bool kortaTreeListMainWindow::Create(kortaTreeListCtrl* parent, wxWindowID id, c
     m_owner = parent;
     m_main_column = 0;
     CalculateLineHeight();
+    // The kept expander pictures are the toolkit theme's at one resolution.
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& event) {
+        vd::CExpanderPictures::Instance().Clear();
+        event.Skip();
+    });
+    Bind(wxEVT_DPI_CHANGED, [](wxDPIChangedEvent& event) {
+        vd::CExpanderPictures::Instance().Clear();
+        event.Skip();
+    });
     return true;
 }
 

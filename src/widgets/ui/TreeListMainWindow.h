@@ -194,6 +194,8 @@ private:
     kortaTreeListItem* FirstItem() const;
     int CorrectScrollPos(int pos, int orientation);
     int VisibleBottom() const;
+    // The rows' height in scroll units of `yUnit` pixels.
+    int RowUnits(int yUnit) const;
     wxTreeItemId HitTestItem(kortaTreeListItem* item, const wxPoint& point, int& flags, int& column, int level);
     void UnselectAllChildren(kortaTreeListItem* item);
     bool TagAllChildrenUntilLast(kortaTreeListItem* crt_item, kortaTreeListItem* last_item);
@@ -232,6 +234,9 @@ private:
     void AddConnectorLines(const kortaTreeListItem* item, int x_maincol, bool hideRoot, bool buttons,
                            RowConnectorLines& lines) const;
     void PaintExpander(const kortaTreeListItem* item, wxDC& dc, int x_maincol, int pageTop, int pageBottom);
+    // Draws the open native expander's picture ahead of the first paint, while the program idles (waiting for a
+    // compare to end, say).
+    void PrepareExpanderPicture();
 
     // Events.
     void OnChar(wxKeyEvent& event);
@@ -301,6 +306,8 @@ private:
     mutable std::size_t m_itemCount = kCountUnknown;
     // Set by the destructor: the control is gone by then, so the rows go without events.
     bool m_destroying = false;
+    // The open expander's picture is drawn, or the window draws no native expanders.
+    bool m_expanderPrepared = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaTreeListMainWindow);
     wxDECLARE_EVENT_TABLE();

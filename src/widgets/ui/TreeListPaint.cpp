@@ -10,6 +10,7 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include "foundation/ui/ExpanderPictures.h"
 #include "foundation/ui/TextLayoutCache.h"
 #include "themes/CompareColours.h"
 #include "themes/Theme.h"
@@ -61,19 +62,6 @@ wxBitmap TypeIcon(int nFileFolder, const wxString& name)
         index = ext.empty() ? int(wxFileIconsTable::file) : wxTheFileIconsTable->GetIconID(ext);
     }
     return index >= 0 && index < icons->GetImageCount() ? icons->GetBitmap(index) : wxBitmap();
-}
-
-// The text's size as the context measures it, from the kept layout a paint draws anyway: laying a text out
-// only to measure it cost as much as drawing the row.
-wxSize CellTextExtent(wxDC& dc, const wxFont& font, const wxString& text)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    int w = 0, h = 0;
-    if (!text.empty() && gc && vd::CTextLayoutCache::Instance().Extent(*gc, font, text, w, h))
-        return wxSize(w, h);
-    wxCoord cw = 0, ch = 0;
-    dc.GetTextExtent(text, &cw, &ch);
-    return wxSize(cw, ch);
 }
 
 // Lines of one pen gathered and stroked as one path: a stroke of its own for each line of a row cost more than
@@ -344,11 +332,27 @@ void kortaTreeListMainWindow::PaintExpander(const kortaTreeListItem* item, wxDC&
         }
         dc.DrawPolygon(3, arrow, 0, 0, wxODDEVEN_RULE);
     } else if (style & kHasButtons) {
-        wxRendererNative::Get().DrawTreeItemButton(
-            this, dc,
-            wxRect(x - m_btnWidth2, y_mid - m_btnHeight2, m_btnWidth, m_btnHeight),
+        vd::CExpanderPictures::Instance().Draw(
+            this, dc, wxRect(x - m_btnWidth2, y_mid - m_btnHeight2, m_btnWidth, m_btnHeight),
             item->IsExpanded() ? int(wxCONTROL_EXPANDED) : 0);
     }
+}
+
+void kortaTreeListMainWindow::PrepareExpanderPicture()
+{
+    const long style = GetWindowStyleFlag();
+    if (m_imageListButtons || (style & kTwistButtons) || !(style & kHasButtons)) {
+        m_expanderPrepared = true;
+        return;
+    }
+    if (!IsShownOnScreen())
+        return;
+    if (UpdateButtonAndImageSizes())
+        m_layoutStale = true; // as the paint would find it
+    // The open one alone: a compare's result shows its folders open, and the closed one's icon would cost as much
+    // again for a first page that does not show it.
+    vd::CExpanderPictures::Instance().Prepare(this, m_btnWidth, m_btnHeight, wxCONTROL_EXPANDED);
+    m_expanderPrepared = true;
 }
 
 void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc)
@@ -374,7 +378,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     const int totalWidth = Header()->GetWidth();
 
     wxString mainText = GetItemText(item, m_main_column);
-    const wxSize mainExtent = CellTextExtent(dc, font, mainText.empty() ? wxString(" ") : mainText);
+    const wxSize mainExtent = vd::KeptTextExtent(dc, font, mainText.empty() ? wxString(" ") : mainText);
     const wxCoord text_w = mainExtent.x, text_h = mainExtent.y;
 
     dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
@@ -433,7 +437,7 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
             continue;
         }
         const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
-        const int textWidth = text.empty() ? 0 : CellTextExtent(dc, font, text).x;
+        const int textWidth = text.empty() ? 0 : vd::KeptTextExtent(dc, font, text).x;
         int text_x = column == m_main_column
                          ? MainTextLeft(item, textWidth)
                          : AlignedLeft(x_colstart + 2, info, textWidth + image_w + off_w + 2) + image_w;
@@ -526,7 +530,7 @@ int kortaTreeListMainWindow::MainTextLeftForHit(const kortaTreeListItem* item) c
             wxClientDC dc(const_cast<kortaTreeListMainWindow*>(this));
             const wxFont font = GetItemFont(item);
             dc.SetFont(font);
-            textWidth = CellTextExtent(dc, font, text).x;
+            textWidth = vd::KeptTextExtent(dc, font, text).x;
         }
     }
     return MainTextLeft(item, textWidth);

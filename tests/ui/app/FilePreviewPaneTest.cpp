@@ -1,6 +1,7 @@
-// The file preview pane in the main frame: what it shows of a file and when it reads it again, and its two
-// controls, which store the auto-show setting and tuck the pane into its side bar.
+// The file preview pane in the main frame: what it shows of a file and when it reads it again, its two controls,
+// which store the auto-show setting and tuck the pane into its side bar, and its making when first needed.
 #include "MainFrameFixture.h"
+#include "commands/CommandIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -10,6 +11,7 @@
 #include "panes/ui/FilePreviewNB.h"
 #include "support/TempDir.h"
 #include "widgets/ui/AutoHidePanel.h"
+#include "widgets/ui/DeferredPane.h"
 
 namespace vdtest {
 namespace {
@@ -20,7 +22,7 @@ protected:
     {
         StartFrame();
         aui_ = frame_->GetAuiManager();
-        preview_ = dynamic_cast<FilePreviewNB*>(aui_->GetPane("File Preview").window);
+        preview_ = frame_->GetFilePreviewPane();
         ASSERT_NE(preview_, nullptr);
     }
     // Docked in view, as the user may have it.
@@ -141,13 +143,117 @@ TEST_F(FilePreviewPane, ShowAutomaticallyStoresTheSettingAndHideTucksThePaneAway
     Click(hide);
     const wxAuiPaneInfo& pane = aui_->GetPane("File Preview");
     EXPECT_TRUE(vdxAuiManager::IsAutoHide(pane));
-    EXPECT_FALSE(preview_->IsShown());
+    EXPECT_FALSE(pane.window->IsShown());
     EXPECT_EQ(pane.best_size.x, docked.x);
     ASSERT_TRUE(aui_->ShowAutoHidePane("File Preview"));
     Pump();
     EXPECT_TRUE(preview_->IsShownOnScreen());
     ASSERT_NE(aui_->GetAutoHidePanel("File Preview"), nullptr);
     EXPECT_EQ(aui_->GetAutoHidePanel("File Preview")->GetSize().x, docked.x);
+}
+
+// The pane as a start leaves it: docked in its side bar as a stand-in whose preview is made when first needed.
+class UnmadeFilePreview : public MainFrameTest {
+protected:
+    vdDeferredPane* StandIn() const
+    {
+        return dynamic_cast<vdDeferredPane*>(frame_->GetAuiManager()->GetPane("File Preview").window);
+    }
+    // Made, on screen, filling its pane, its switch showing the setting.
+    void ExpectShownAsMade(bool autoShow)
+    {
+        ASSERT_TRUE(frame_->HasFilePreviewPane());
+        FilePreviewNB* preview = frame_->GetFilePreviewPane();
+        EXPECT_EQ(preview->GetParent(), StandIn());
+        ASSERT_TRUE(PumpUntil([preview] { return preview->GetTextCtrl()->IsShownOnScreen(); }));
+        EXPECT_EQ(preview->GetSize(), StandIn()->GetClientSize()) << "the preview fills its pane";
+        EXPECT_EQ(preview->GetShowAutoCheckBox()->GetValue(), autoShow);
+        EXPECT_EQ(preview->GetPageCount(), 1u);
+    }
+    TempDir dir_;
+};
+
+TEST_F(UnmadeFilePreview, FirstShownByItsCommandOrAPreviewedFileItComesUpAsMade)
+{
+    const auto file = dir_.write("shown.txt", "first line\n");
+    struct Case {
+        const char* what;
+        bool autoShow;
+        bool byCommand;
+    } cases[] = {
+        {"by the View command, auto-show off", false, true},
+        {"by the View command, auto-show on", true, true},
+        {"by a previewed file, auto-show on", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vdConfig::Instance()->SetShowPreviewFile(c.autoShow);
+        StartFrame();
+        ASSERT_NE(StandIn(), nullptr);
+        EXPECT_FALSE(frame_->HasFilePreviewPane()) << "nothing made for a pane in its side bar";
+        if (c.byCommand) {
+            Command(ID_VIEW_PREVIEW_FILE, 1);
+        } else {
+            frame_->SetPreviewText(file.wstring().c_str(), false);
+            EXPECT_TRUE(vdxAuiManager::IsAutoHideVisible(frame_->GetAuiManager()->GetPane("File Preview")));
+        }
+        ExpectShownAsMade(c.autoShow);
+        EXPECT_EQ(frame_->GetFilePreviewPane()->GetPreviewText(), c.byCommand ? "" : "first line\n");
+        DestroyFrame();
+    }
+}
+
+TEST_F(UnmadeFilePreview, APreviewedFileWithAutoShowOffLeavesItUnmade)
+{
+    vdConfig::Instance()->SetShowPreviewFile(false);
+    StartFrame();
+    frame_->SetPreviewText(dir_.write("unseen.txt", "text\n").wstring().c_str(), true);
+    Pump();
+    EXPECT_FALSE(frame_->HasFilePreviewPane());
+    EXPECT_FALSE(StandIn()->IsShown());
+}
+
+TEST_F(UnmadeFilePreview, ALayoutThatDocksItHasItMadeBeforeTheFrameFirstShows)
+{
+    vdConfig::Instance()->SetShowPreviewFile(true);
+    StartFrame();
+    vdxAuiManager* aui = frame_->GetAuiManager();
+    aui->SetAutoHide("File Preview", false);
+    aui->GetPane("File Preview").Show();
+    aui->Update();
+    Pump();
+    const wxString layout = frame_->SavedLayout();
+    DestroyFrame();
+    vdConfig::Instance()->SetframesPerNew(layout);
+
+    frame_ = VeldaneXFrame::GetInstance();
+    EXPECT_TRUE(frame_->HasFilePreviewPane()) << "made for the first paint";
+    StartFrame();
+    ExpectShownAsMade(true);
+}
+
+TEST_F(UnmadeFilePreview, AFrameClosedWithItUnmadeStoresItsSettingsAndSideBarPlace)
+{
+    vdConfig::Instance()->SetShowPreviewFile(true);
+    StartFrame();
+    // The side bar's slide-out size stored is the one the start gave it.
+    const wxString started = frame_->SavedLayout();
+    frame_->Close(false);
+    ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
+    frame_ = nullptr;
+    EXPECT_TRUE(vdConfig::Instance()->ShowPreviewFile());
+    const wxString stored = vdConfig::Instance()->framesPerNew();
+    ASSERT_FALSE(stored.empty());
+
+    StartFrame();
+    const std::map<wxString, wxAuiPaneInfo> panes = frame_->GetAuiManager()->SavedPanes(stored);
+    ASSERT_EQ(panes.count("File Preview"), 1u);
+    const wxAuiPaneInfo& pane = panes.at("File Preview");
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(pane));
+    EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(frame_->GetAuiManager()->SavedPanes(started).at("File Preview").best_size, pane.best_size);
+    EXPECT_FALSE(frame_->HasFilePreviewPane()) << "the stored layout leaves it in its side bar";
+    EXPECT_TRUE(frame_->GetFilePreviewAutoHide());
 }
 
 } // namespace

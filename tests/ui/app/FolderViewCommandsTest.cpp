@@ -104,6 +104,53 @@ TEST_F(FolderViewCommands, SortingByAColumnOrdersTheRowsAndTheSameSortAgainTurns
 }
 
 // The desktop's opener is a stand-in on the path that notes the argument it was given.
+// A pane scrolled to its end by its scroll bar (dragged there, or its End) takes the other pane along to the same
+// rows: both show the last row, and row for row the same names.
+TEST_F(FolderViewCommands, APaneScrolledToItsEndByItsScrollBarKeepsTheOtherPaneOnTheSameRows)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < 150; ++i)
+        files.push_back({"file-" + std::to_string(100 + i) + ".txt", "x"});
+    const std::string a = Tree("a", files);
+    files[7].second = "y";
+    const std::string b = Tree("b", files);
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    Pump();
+    CVDTreeCtrlEx* panes[2] = {f->FolderTree(1), f->FolderTree(2)};
+    ASSERT_TRUE(panes[0] && panes[1]);
+    const auto viewStart = [](CVDTreeCtrlEx* pane) {
+        int y = 0;
+        pane->GetMainWindow()->GetViewStart(nullptr, &y);
+        return y;
+    };
+    for (int scrolled : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "pane " << scrolled + 1 << " scrolled");
+        CVDTreeCtrlEx* pane = panes[scrolled];
+        CVDTreeCtrlEx* other = panes[1 - scrolled];
+        wxScrollWinEvent end(wxEVT_SCROLLWIN_BOTTOM, 0, wxVERTICAL);
+        end.SetEventObject(pane->GetMainWindow());
+        pane->GetMainWindow()->GetEventHandler()->ProcessEvent(end);
+        ASSERT_TRUE(PumpUntil([&] { return viewStart(pane) > 0 && viewStart(other) == viewStart(pane); }))
+            << "scrolled to " << viewStart(pane) << ", the other pane at " << viewStart(other);
+        for (CVDTreeCtrlEx* tree : panes) {
+            wxTreeItemId last = tree->GetRootItem();
+            for (wxTreeItemId next = tree->GetNext(last); next.IsOk(); next = tree->GetNext(next))
+                last = next;
+            wxRect bounds;
+            ASSERT_TRUE(tree->GetBoundingRect(last, bounds));
+            EXPECT_LE(bounds.GetBottom(), tree->GetMainWindow()->GetClientSize().y) << "the last row shows whole";
+            EXPECT_GE(bounds.y + bounds.height, tree->GetMainWindow()->GetClientSize().y - bounds.height)
+                << "no empty row below the last";
+        }
+        EXPECT_EQ(panes[0]->GetItemText(panes[0]->GetFirstVisibleItem()),
+                  panes[1]->GetItemText(panes[1]->GetFirstVisibleItem()));
+        panes[0]->SetVerticalScrollPosition(0);
+        f->FolderPaneScrolled(1, 0);
+        Pump();
+    }
+}
+
 TEST_F(FolderViewCommands, ExploreOpensThePanesFolderOnTheDesktopAndAFolderGoneOpensNothing)
 {
     vdMDIChildFrame* f = OpenPair();

@@ -178,7 +178,7 @@ TEST_F(DockedPanes, ThePreviewMakesItsTextViewWhenFirstShownOrDockedInView)
 {
     StartFrame();
     vdxAuiManager* aui = frame_->GetAuiManager();
-    auto* preview = dynamic_cast<FilePreviewNB*>(aui->GetPane("File Preview").window);
+    FilePreviewNB* preview = frame_->GetFilePreviewPane();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetPageCount(), 0u) << "a pane in its side bar has no text view yet";
     EXPECT_TRUE(preview->GetPreviewText().empty());
@@ -203,7 +203,7 @@ TEST_F(DockedPanes, APreviewedFileBringsAnAutoHiddenPreviewOutOnlyWhenAutoShowIs
     const wxString file = (dir / "shown.txt").string();
     dir.write("shown.txt", "first line\nsecond line\n");
     vdxAuiManager* aui = frame_->GetAuiManager();
-    FilePreviewNB* preview = dynamic_cast<FilePreviewNB*>(aui->GetPane("File Preview").window);
+    FilePreviewNB* preview = frame_->GetFilePreviewPane();
     ASSERT_NE(preview, nullptr);
 
     enum Placement { kAutoHidden, kDocked, kClosed };
@@ -238,7 +238,7 @@ TEST_F(DockedPanes, APreviewedFileBringsAnAutoHiddenPreviewOutOnlyWhenAutoShowIs
 
         frame_->SetPreviewText(file.wc_str(), c.force);
         EXPECT_EQ(preview->GetPreviewText().StartsWith("first line"), c.textShown);
-        EXPECT_EQ(preview->IsShown(), c.paneOut);
+        EXPECT_EQ(aui->GetPane("File Preview").window->IsShown(), c.paneOut);
         if (c.placement == kAutoHidden) {
             EXPECT_EQ(vdxAuiManager::IsAutoHideVisible(aui->GetPane("File Preview")), c.paneOut) << "slid out";
         }

@@ -145,23 +145,10 @@ TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
     EXPECT_EQ(std::distance(library.begin(), library.GetCurrentIterator()), 3);
 }
 
-// The first window of type T below the window, depth first.
-template <typename T>
-T* FindBelow(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* found = dynamic_cast<T*>(child))
-            return found;
-        if (T* found = FindBelow<T>(child))
-            return found;
-    }
-    return nullptr;
-}
-
 TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
 {
     LegendAndFiltersNB* legend = frame_->GetLegendPane();
-    auto* preview = FindBelow<FilePreviewNB>(frame_);
+    FilePreviewNB* preview = frame_->GetFilePreviewPane();
     ASSERT_NE(legend, nullptr);
     ASSERT_NE(preview, nullptr);
     auto swatch = [legend](int page, const char* caption) {

@@ -2,6 +2,10 @@
 // colour indexes, the column placeholder, traversal, sorting, finding and expanding with vetoes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <wx/dcclient.h>
+
 #include "themes/CompareColours.h"
 #include "TreeListFixture.h"
 
@@ -280,6 +284,39 @@ TEST_F(TreeListItems, RowsAskedForBeforeTheIdleLayoutAreWhereItPutsThem)
     wxRect after;
     ASSERT_TRUE(tree_->GetBoundingRect(b1_, after));
     EXPECT_EQ(before, after);
+}
+
+// A row measured for its width is measured again once its text or its font changed: its width follows the
+// window's own measure of the new text in the row's font, the room beside the text unchanged.
+TEST_F(TreeListItems, ARowsWidthFollowsItsTextAndFontAfterItWasMeasured)
+{
+    const auto width = [this] {
+        wxRect rect;
+        EXPECT_TRUE(Main()->GetBoundingRect(c_, rect));
+        return rect.width;
+    };
+    const auto measured = [this] {
+        wxClientDC dc(Main());
+        dc.SetFont(FontOf(c_));
+        return dc.GetTextExtent(tree_->GetItemText(c_)).x;
+    };
+    const int room = width() - measured();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a longer text", [this] { tree_->SetItemText(c_, 0, "Charlie, with a name a good deal longer"); }},
+        {"a shorter text", [this] { tree_->SetItemText(c_, 0, "C"); }},
+        {"the same text in bold", [this] { tree_->SetItemBold(c_, true); }},
+        {"a wide character", [this] { tree_->SetItemText(c_, 0, wxString::FromUTF8("\xE6\xBC\xA2 Charlie")); }},
+    };
+    for (const Case& c : cases) {
+        const int before = width();
+        c.change();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(width(), measured() + room) << c.name;
+        EXPECT_NE(width(), before) << c.name << ": the change moves the width, or the check could not tell";
+    }
 }
 
 TEST_F(TreeListItems, AColumnWidthSetAgainLeavesTheRowsAndOnlyAColumnBeforeTheTreeColumnMovesThem)

@@ -12,6 +12,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "foundation/ui/ExpanderPictures.h"
 #include "support/GoldenFile.h"
 #include "support/Screenshot.h"
 #include "themes/CompareColours.h"
@@ -179,6 +180,43 @@ TEST_F(TreeListPaint, ARowMadeFromItsSourcePaintsAsTheSameRowOfTexts)
                 ++(y >= band.y && y < band.y + band.height && x >= 200 && x < 300 ? inside : outside);
     EXPECT_GT(inside, 0) << "the new size is painted";
     EXPECT_EQ(outside, 0) << "and nothing else changed";
+}
+
+// The expanders are copied from pictures kept by state: a row opened or closed again repaints as its first paint
+// in that state did, and the two states differ where the expander is. A change of the toolkit's theme drops them.
+TEST_F(TreeListPaint, AnExpanderShowsItsRowsStateAfterEachChange)
+{
+    vd::CExpanderPictures::Instance().Clear();
+    const auto paintWith = [this](bool open) {
+        if (open)
+            tree_->Expand(a_);
+        else
+            tree_->Collapse(a_);
+        EXPECT_TRUE(Settled());
+        return Paint();
+    };
+    const wxImage openFirst = paintWith(true), closedFirst = paintWith(false);
+    const wxImage openAgain = paintWith(true), closedAgain = paintWith(false);
+    const auto same = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+    };
+    EXPECT_TRUE(same(openAgain, openFirst)) << "opened again";
+    EXPECT_TRUE(same(closedAgain, closedFirst)) << "closed again";
+    // The expander's box, centred on the row's left (the connector below an open one starts under it).
+    wxRect row;
+    ASSERT_TRUE(Main()->GetBoundingRect(a_, row));
+    int differ = 0;
+    for (int y = row.y + row.height / 2 - 3; y <= row.y + row.height / 2 + 3; ++y)
+        for (int x = row.x - 3; x <= row.x + 3; ++x)
+            differ += At(openFirst, wxPoint(x, y)) != At(closedFirst, wxPoint(x, y)) ? 1 : 0;
+    EXPECT_GT(differ, 0) << "the open and the closed expander look different";
+
+    EXPECT_GT(vd::CExpanderPictures::Instance().Size(), 0u);
+    wxSysColourChangedEvent themeChanged;
+    Main()->GetEventHandler()->ProcessEvent(themeChanged);
+    EXPECT_EQ(vd::CExpanderPictures::Instance().Size(), 0u) << "the toolkit's new theme draws them anew";
+    EXPECT_TRUE(same(paintWith(true), openFirst));
 }
 
 TEST_F(TreeListPaint, WithoutRowsOnlyTheBackground)
