@@ -543,6 +543,10 @@ public:
     // The menu bar with its items made: every reader and editor of the items takes the bar from here.
     wxMenuBar* MenuBarWithItems();
     bool MenuItemsMade() const { return m_lateMenuItems.Made(); }
+    // A session compares or waits to show its result.
+    bool AnyResultPending() const;
+    // A result still pending this long after the first paint no longer holds the items back.
+    void HoldMenuItemsBackAtMost(std::chrono::milliseconds limit) { m_lateMenuItems.SetHoldBackLimit(limit); }
     void VDxSetAccelTable(const std::list<AccelKey>& lstAccel);
     // Writes the notices gathered while the output pane did not exist yet.
     void WriteStartNotices();
@@ -1153,7 +1157,6 @@ private:
     bool GitPanesScanning() const;
     void OnCloseWaitTick();
     // Makes the places tree once no session compares or waits to show its result (MainFramePlaces.cpp).
-    bool AnyResultPending() const;
     void OnIdleMakePlacesTree(wxIdleEvent& event);
     void OnPlacesTreeTimer(wxTimerEvent& event);
     // Status bar helpers.
@@ -1168,8 +1171,6 @@ private:
     std::vector<wxString> m_vecMenuIndexes;
     ModeMenus m_modeMenus;
     LateMenuItems m_lateMenuItems;
-    // A paint since the last idle time that found a result pending: the result's rows are up, the items may come.
-    bool m_paintedForMenuItems = false;
     std::unique_ptr<CToolbarManager> m_toolbarManager;
     std::vector<wxString> m_pendingNotices;
 

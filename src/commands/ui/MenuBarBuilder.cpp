@@ -65,14 +65,10 @@ wxMenuBar* CreateMenuBarTitles(const MenuBarDefinition& definition)
 
 void FillMenuBarItems(wxMenuBar& bar, const MenuBarDefinition& definition)
 {
-    // Items appended to a menu the window already holds keep their keys from the window (GTK takes a menu's
-    // keys when the menu is put on the bar): each menu is made whole, then put in the empty one's place.
+    // The items go into the menus the bar holds, so that a menu being opened keeps its title widget.
     const std::size_t count = std::min(bar.GetMenuCount(), definition.menus.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* menu = new wxMenu;
-        Fill(menu, definition.menus[i].children);
-        delete bar.Replace(i, menu, definition.menus[i].label);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        Fill(bar.GetMenu(i), definition.menus[i].children);
 }
 
 wxMenuBar* CreateMenuBarFromDefinition(const MenuBarDefinition& definition)

@@ -14,7 +14,7 @@
 // help text, kind, and the command picture of normal items that name one).
 wxMenuBar* CreateMenuBarFromDefinition(const MenuBarDefinition& definition);
 // The same bar in two steps: its top-level menus, empty, under their titles; then, the bar on a window or not,
-// each empty menu replaced by the whole one.
+// each menu's items.
 wxMenuBar* CreateMenuBarTitles(const MenuBarDefinition& definition);
 void FillMenuBarItems(wxMenuBar& bar, const MenuBarDefinition& definition);
 // The entries as the toolkit takes them, in list order.

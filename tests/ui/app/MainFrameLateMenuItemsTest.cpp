@@ -1,9 +1,12 @@
 // The menu bar's items are made after the window's first paint: keys pressed before then run their commands
 // once, and what was checked, found or switched before then leaves the bar as a frame whose items were made at
 // once has it.
+#include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include <gtk/gtk.h>
 
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -172,10 +175,36 @@ bool FindKey(const std::vector<MenuEntry>& entries, int id, int depth, Key* key,
     return false;
 }
 
-TEST_F(MainFrameTest, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
+// A frame on screen whose items wait for a compare on its way to the screen, here for as long as the test takes.
+class MenuItemsHeldBack : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        InitCommandStrings();
+        frame_ = BuildFrame();
+        frame_->HoldMenuItemsBackAtMost(std::chrono::hours(1));
+        vdOpenSession* opened = nullptr;
+        frame_->NewSessionMode(VD_MODE_TEXT, -1, 0, &opened, -1);
+        session_ = dynamic_cast<TestSessionFrame*>(opened);
+        ASSERT_NE(session_, nullptr);
+        session_->StartWorker();
+        frame_->Raise();
+        frame_->SetFocus();
+        Pump();
+        ASSERT_TRUE(frame_->AnyResultPending());
+        ASSERT_FALSE(frame_->MenuItemsMade());
+    }
+    void TearDown() override
+    {
+        if (session_)
+            session_->StopWorker();
+    }
+
+    TestSessionFrame* session_ = nullptr;
+};
+
+TEST_F(MenuItemsHeldBack, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
 {
-    InitCommandStrings();
-    frame_ = BuildFrame();
     // The keys as the frame's key scheme names them.
     const MenuBarDefinition builtIn = korta_util::ReadMenuBarDefinition(
         korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8), korta_util::CommandObjectsFromTable(),
@@ -192,19 +221,9 @@ TEST_F(MainFrameTest, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
         ASSERT_EQ(inSubmenu, commands[i].second) << keys[i].id;
         ASSERT_NE(keys[i].modifiers & wxMOD_SHIFT, 0) << keys[i].id;
     }
-    // A compare on its way to the screen holds the items back.
-    vdOpenSession* opened = nullptr;
-    frame_->NewSessionMode(VD_MODE_TEXT, -1, 0, &opened, -1);
-    auto* session = dynamic_cast<TestSessionFrame*>(opened);
-    ASSERT_NE(session, nullptr);
-    session->StartWorker();
     std::map<int, int> reached;
     for (const Key& key : keys)
         frame_->Bind(wxEVT_MENU, [&reached](wxCommandEvent& e) { ++reached[e.GetId()]; }, key.id);
-    frame_->Raise();
-    frame_->SetFocus();
-    Pump();
-    ASSERT_FALSE(frame_->MenuItemsMade());
 
     wxUIActionSimulator sim;
     for (int round = 1; round <= 2; ++round) {
@@ -217,7 +236,54 @@ TEST_F(MainFrameTest, AKeyPressedBeforeTheItemsAreMadeRunsItsCommandOnce)
             EXPECT_EQ(reached[key.id], round) << "each press runs the command once";
         }
     }
-    session->StopWorker();
+}
+
+void CountItemsAtShow(GtkWidget* menu, gpointer count)
+{
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    *static_cast<int*>(count) = static_cast<int>(g_list_length(children));
+    g_list_free(children);
+}
+
+TEST_F(MenuItemsHeldBack, AMenuTitleClickedBeforeTheItemsAreMadeOpensWithItsItems)
+{
+    wxMenuBar* bar = frame_->GetMenuBar();
+    const int index = bar->FindMenu("View");
+    ASSERT_NE(index, wxNOT_FOUND);
+    wxMenu* view = bar->GetMenu(index);
+    ASSERT_EQ(view->GetMenuItemCount(), 0u);
+    int itemsAtShow = -1;
+    const gulong shown = g_signal_connect(view->m_menu, "show", G_CALLBACK(CountItemsAtShow), &itemsAtShow);
+    // The title's middle on the screen.
+    GtkWidget* title = view->m_owner;
+    GtkWidget* top = gtk_widget_get_toplevel(title);
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(title, top, gtk_widget_get_allocated_width(title) / 2,
+                                                 gtk_widget_get_allocated_height(title) / 2, &x, &y));
+    int originX = 0;
+    int originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+
+    wxUIActionSimulator sim;
+    sim.MouseMove(originX + x, originY + y);
+    Pump();
+    sim.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(view->m_menu) != FALSE; }));
+    EXPECT_TRUE(frame_->MenuItemsMade());
+    EXPECT_GT(view->GetMenuItemCount(), 5u);
+    EXPECT_EQ(itemsAtShow, static_cast<int>(view->GetMenuItemCount())) << "the menu opened with its items";
+    g_signal_handler_disconnect(view->m_menu, shown);
+    sim.Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !gtk_widget_get_mapped(view->m_menu); }));
+}
+
+TEST_F(MenuItemsHeldBack, ALongCompareHoldsTheItemsBackOnlyUpToItsLimit)
+{
+    frame_->HoldMenuItemsBackAtMost(std::chrono::milliseconds(50));
+    EXPECT_TRUE(PumpUntil([&] { return frame_->MenuItemsMade(); }));
+    EXPECT_TRUE(frame_->AnyResultPending());
+    EXPECT_NE(frame_->GetMenuBar()->FindItem(ID_VIEW_OUTPUT_WINDOW), nullptr);
 }
 
 } // namespace
