@@ -25,6 +25,7 @@
 #include "themes/ui/KortaControl.h"
 #include "themes/ui/KortaListCtrl.h"
 #include "themes/ui/KortaTreeCtrl.h"
+#include "themes/ui/ToolkitThemeValues.h"
 
 namespace vdtest {
 namespace {
