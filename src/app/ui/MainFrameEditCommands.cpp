@@ -149,7 +149,7 @@ void VeldaneXFrame::OnStopCompare(wxCommandEvent& event)
 void VeldaneXFrame::UpdateViewModePage(const int& index)
 {
     static const int items[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING};
-    wxMenuBar* bar = GetMenuBar();
+    wxMenuBar* bar = MenuBarWithItems();
     if (!bar || index < 1 || index > 3)
         return;
     for (int i = 0; i < 3; ++i)

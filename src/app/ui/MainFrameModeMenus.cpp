@@ -28,7 +28,7 @@ MenuSessionShape ShapeOf(const vdMDIChildFrame* session)
 void VeldaneXFrame::LoadMergeMenu()
 {
     if (const vdMDIChildFrame* session = GetActiveSessionFrame())
-        m_modeMenus.LoadMergeMenu(ShapeOf(session));
+        m_lateMenuItems.WhenMade([this, shape = ShapeOf(session)] { m_modeMenus.LoadMergeMenu(shape); });
 }
 
 void VeldaneXFrame::VDxUpdateAppMenuBar()
@@ -36,7 +36,8 @@ void VeldaneXFrame::VDxUpdateAppMenuBar()
     const vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session)
         return;
-    m_modeMenus.Update(ShapeOf(session));
+    // The steps take the session's shape as it is now, whenever the items they shape are made.
+    m_lateMenuItems.WhenMade([this, shape = ShapeOf(session)] { m_modeMenus.Update(shape); });
     if (m_toolbarManager)
         m_toolbarManager->UpdateMergeToolbar(session->GetCompareMode());
     LoadViewMenu();
@@ -45,7 +46,7 @@ void VeldaneXFrame::VDxUpdateAppMenuBar()
 
 void VeldaneXFrame::UpdateCompareModePage(const int& index, bool /*bGitDiffMode*/)
 {
-    ModeMenus::CheckCompareMode(GetMenuBar(), index);
+    m_lateMenuItems.WhenMade([this, mode = index] { ModeMenus::CheckCompareMode(GetMenuBar(), mode); });
     if (!korta_util::IsCompareMode(index))
         return;
     if (m_pLegendAndFiltersNB)

@@ -90,8 +90,11 @@ void VeldaneXFrame::OnWaitingToolbarsTimer(wxTimerEvent&)
 {
     if (AnyResultPending())
         Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakeWaitingToolbars, this);
-    else if (m_toolbarManager)
+    else if (m_toolbarManager) {
+        // The View menu's toolbar items, asked for before, take the toolbars as they were when asked.
+        MenuBarWithItems();
         m_toolbarManager->MakeWaitingToolbars();
+    }
 }
 
 wxString VeldaneXFrame::SavedLayout()

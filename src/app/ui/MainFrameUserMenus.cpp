@@ -65,23 +65,26 @@ int VeldaneXFrame::CreateMenuBar()
     std::optional<ParsedMenuFile> checked;
     if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
         checked = app->TakeCheckedMenus();
-    const MenuBarDefinition definition = checked
-                                             ? korta_util::ReadMenuBarDefinition(*checked, m_mapMenuCommandObject, mode, path)
-                                             : korta_util::ReadMenuBarFile(path, m_mapMenuCommandObject, mode);
+    MenuBarDefinition definition = checked ? korta_util::ReadMenuBarDefinition(*checked, m_mapMenuCommandObject, mode, path)
+                                           : korta_util::ReadMenuBarFile(path, m_mapMenuCommandObject, mode);
     if (wxFileName::FileExists(path))
         m_pendingNotices.insert(m_pendingNotices.end(), definition.notices.begin(), definition.notices.end());
     korta_util::FillMenuIndexes(m_vecMenuIndexes);
     // Without a readable file the bar is the built-in one, and so is the menus' order.
     if (m_vecMenuIndexes.empty())
         m_vecMenuIndexes = korta_util::MenuBlocks(korta_util::DefaultMenuConfigText());
-    wxMenuBar* old = GetMenuBar();
-    wxMenuBar* bar = CreateMenuBarFromDefinition(definition);
+    // The steps asked for the old bar run on it before it goes.
+    wxMenuBar* old = MenuBarWithItems();
+    wxMenuBar* bar = CreateMenuBarTitles(definition);
     SetMenuBar(bar);
     // What the old bar's mode steps took out goes with it: the new bar's items are the ones to hold.
-    m_modeMenus.Attach(bar, m_vecMenuIndexes);
+    m_modeMenus.Detach();
     delete old;
+    const int result = definition.result;
+    m_lateMenuItems.Defer(bar, std::move(definition), [this] { return AnyResultPending(); });
+    m_lateMenuItems.WhenMade([this, bar, indexes = m_vecMenuIndexes] { m_modeMenus.Attach(bar, indexes); });
     VDxSetAccelTable(m_lstAccel);
-    return definition.result;
+    return result;
 }
 
 void VeldaneXFrame::ResetMenuBar()
@@ -92,22 +95,33 @@ void VeldaneXFrame::ResetMenuBar()
     AddThemesToMenuBar();
     LoadViewMenu();
     UpdateActiveSessionMenus();
+    MenuBarWithItems();
+}
+
+wxMenuBar* VeldaneXFrame::MenuBarWithItems()
+{
+    m_lateMenuItems.Make();
+    return GetMenuBar();
 }
 
 void VeldaneXFrame::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
 {
-    // A menu item's key is its own accelerator; the table carries the keys of commands no item shows, which a
-    // second binding of the same key would take from the item.
-    std::list<AccelKey> keys;
-    wxMenuBar* bar = GetMenuBar();
-    for (const AccelKey& key : lstAccel)
-        if (!bar || !bar->FindItem(key.command))
-            keys.push_back(key);
-    // An empty list keeps the table in force, so a file without keys does not take every key away.
-    if (keys.empty())
-        return;
-    const std::vector<wxAcceleratorEntry> entries = ToAcceleratorEntries(keys);
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+    // Until the items are made a key makes them before the toolkit looks for its accelerator, so the table
+    // waits with them.
+    m_lateMenuItems.WhenMade([this, lstAccel] {
+        // A menu item's key is its own accelerator; the table carries the keys of commands no item shows, which a
+        // second binding of the same key would take from the item.
+        std::list<AccelKey> keys;
+        wxMenuBar* bar = GetMenuBar();
+        for (const AccelKey& key : lstAccel)
+            if (!bar || !bar->FindItem(key.command))
+                keys.push_back(key);
+        // An empty list keeps the table in force, so a file without keys does not take every key away.
+        if (keys.empty())
+            return;
+        const std::vector<wxAcceleratorEntry> entries = ToAcceleratorEntries(keys);
+        SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+    });
 }
 
 void VeldaneXFrame::WriteStartNotices()

@@ -52,6 +52,11 @@ wxMenu* ThemesSubMenu(wxMenuBar* bar) { return ViewSubMenu(bar, _("Themes")); }
 
 void VeldaneXFrame::AddThemesToMenuBar()
 {
+    m_lateMenuItems.WhenMade([this] { FillThemesMenu(); });
+}
+
+void VeldaneXFrame::FillThemesMenu()
+{
     wxMenu* themes = ThemesSubMenu(GetMenuBar());
     if (!themes)
         return;
@@ -144,9 +149,14 @@ void VeldaneXFrame::AddToolbarMenu(wxMenu* menu)
                 true);
 }
 
-wxMenu* VeldaneXFrame::FindToolbarsMenu() const { return ViewSubMenu(GetMenuBar(), _("&Toolbars")); }
+wxMenu* VeldaneXFrame::FindToolbarsMenu() { return ViewSubMenu(MenuBarWithItems(), _("&Toolbars")); }
 
 void VeldaneXFrame::LoadViewMenu()
+{
+    m_lateMenuItems.WhenMade([this] { FillViewMenu(); });
+}
+
+void VeldaneXFrame::FillViewMenu()
 {
     wxMenu* owner = nullptr;
     wxMenuItem* toolbars = ViewMenuItem(GetMenuBar(), _("&Toolbars"), &owner);

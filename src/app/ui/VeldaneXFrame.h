@@ -19,6 +19,7 @@
 #include "app/ui/ToolbarManager.h"
 #include "commands/CommandObject.h"
 #include "commands/ShortcutKeys.h"
+#include "commands/ui/LateMenuItems.h"
 #include "commands/ui/ModeMenus.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/RectVdx.h"
@@ -535,8 +536,17 @@ public:
     // The first maps and load: the application's made beside the start when it has them.
     void LoadStartCommandTables();
     void TakeCommandsLoad(const wxString& path, CommandsFileLoad load);
+    // The bar goes up with its menus' titles; their items are made when first needed (LateMenuItems): at the first
+    // idle time after a paint that finds no session waiting for its result, or at once when asked for.
     int CreateMenuBar();
     void ResetMenuBar();
+    // The menu bar with its items made: every reader and editor of the items takes the bar from here.
+    wxMenuBar* MenuBarWithItems();
+    bool MenuItemsMade() const { return m_lateMenuItems.Made(); }
+    // A session compares or waits to show its result.
+    bool AnyResultPending() const;
+    // A result still pending this long after the first paint no longer holds the items back.
+    void HoldMenuItemsBackAtMost(std::chrono::milliseconds limit) { m_lateMenuItems.SetHoldBackLimit(limit); }
     void VDxSetAccelTable(const std::list<AccelKey>& lstAccel);
     // Writes the notices gathered while the output pane did not exist yet.
     void WriteStartNotices();
@@ -561,14 +571,16 @@ public:
     // application's copies. False for other ids.
     // ---- the View menu's themes and toolbars (MainFrameViewMenu.cpp) ----
     // The View menu follows the frame: "&Toolbars" lists the docked toolbars (disabled when there are none),
-    // and "Themes" the library's themes. Nothing without the View menu or its "&Toolbars" item.
+    // and "Themes" the library's themes. Nothing without the View menu or its "&Toolbars" item. Before the
+    // menu items are made, done right after they are.
     void LoadViewMenu();
+    void FillViewMenu();
     // Fills the menu with one check item per docked toolbar, 30790 on, checked while the toolbar shows.
     void AddToolbarMenu(wxMenu* menu);
     // The names of the docked toolbars, in docking order.
     std::vector<wxString> GetToolbarNames() const;
     // The "&Toolbars" submenu of the View menu; null when the bar, the menu or the item is missing.
-    wxMenu* FindToolbarsMenu() const;
+    wxMenu* FindToolbarsMenu();
     // The toolbars' picture size class (the setting ToolbarMode): small or large pictures.
     static constexpr int kSmallToolbarMode = SMALL_MODE;
     static constexpr int kLargeToolbarMode = LARGE_MODE;
@@ -618,8 +630,9 @@ public:
     void UpdateLargeSmallButtonsMenu(int iDisplayMode);
     void UpdateIconsTextMenu(int iButtonsState);
     // The "Themes" submenu lists the library's themes again, at most 21, as check items 30287 on, the current
-    // one checked; nothing without the View menu or its submenu.
+    // one checked; nothing without the View menu or its submenu. Before the menu items are made, done right after.
     void AddThemesToMenuBar();
+    void FillThemesMenu();
     // Checked for the theme item of the current theme (item 30287 + its place in the library); always true.
     bool GetThemeMenuItemState(bool& bChecked, int iMenuId);
     void OnUpdateUITheme(wxUpdateUIEvent& event);
@@ -1144,7 +1157,6 @@ private:
     bool GitPanesScanning() const;
     void OnCloseWaitTick();
     // Makes the places tree once no session compares or waits to show its result (MainFramePlaces.cpp).
-    bool AnyResultPending() const;
     void OnIdleMakePlacesTree(wxIdleEvent& event);
     void OnPlacesTreeTimer(wxTimerEvent& event);
     // Status bar helpers.
@@ -1158,6 +1170,7 @@ private:
     std::list<AccelKey> m_lstAccel;
     std::vector<wxString> m_vecMenuIndexes;
     ModeMenus m_modeMenus;
+    LateMenuItems m_lateMenuItems;
     std::unique_ptr<CToolbarManager> m_toolbarManager;
     std::vector<wxString> m_pendingNotices;
 

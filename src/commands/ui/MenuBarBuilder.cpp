@@ -1,6 +1,8 @@
 // Menus made from the menu definition entries; accelerator entries from the commands file's keys.
 #include "commands/ui/MenuBarBuilder.h"
 
+#include <algorithm>
+
 #include "commands/ui/MainMenus.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/MenuItems.h"
@@ -52,6 +54,22 @@ void Fill(wxMenu* menu, const std::vector<MenuEntry>& entries)
 }
 
 } // namespace
+
+wxMenuBar* CreateMenuBarTitles(const MenuBarDefinition& definition)
+{
+    auto* bar = new wxMenuBar;
+    for (const MenuEntry& top : definition.menus)
+        bar->Append(new wxMenu, top.label);
+    return bar;
+}
+
+void FillMenuBarItems(wxMenuBar& bar, const MenuBarDefinition& definition)
+{
+    // The items go into the menus the bar holds, so that a menu being opened keeps its title widget.
+    const std::size_t count = std::min(bar.GetMenuCount(), definition.menus.size());
+    for (std::size_t i = 0; i < count; ++i)
+        Fill(bar.GetMenu(i), definition.menus[i].children);
+}
 
 wxMenuBar* CreateMenuBarFromDefinition(const MenuBarDefinition& definition)
 {

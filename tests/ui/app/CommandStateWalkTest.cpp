@@ -59,7 +59,7 @@ protected:
     std::string WalkMenusAndToolbars()
     {
         std::ostringstream out;
-        wxMenuBar* bar = frame_->GetMenuBar();
+        wxMenuBar* bar = frame_->MenuBarWithItems();
         for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
             // What opening the menu does: every item asks the frame for its state.
             bar->GetMenu(i)->UpdateUI(frame_);

@@ -52,7 +52,7 @@ TEST_F(DockedPanes, AClosedPaneComesBackFromTheViewMenuAndItsItemFollowsIt)
         {ID_VIEW_WORKSPACE_MANAGER, "Places & Sessions"},
         {ID_VIEW_PREVIEW_FILE, "File Preview"},
     };
-    wxMenuBar* bar = frame_->GetMenuBar();
+    wxMenuBar* bar = frame_->MenuBarWithItems();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(bar->FindItem(c.id), nullptr) << "the View menu offers it";

@@ -74,12 +74,12 @@ TEST_F(MainFrameEditCommands, WithoutASessionTheCommandsAreOffAndDoNothing)
     }
     EXPECT_EQ(yes_.asked, 0);
     EXPECT_EQ(dialogs.shown, 0);
-    ASSERT_NE(frame_->GetMenuBar()->FindMenu("Edit"), wxNOT_FOUND);
-    ASSERT_NE(frame_->GetMenuBar()->FindMenu("Merge"), wxNOT_FOUND);
-    wxMenuItem* next = frame_->GetMenuBar()->FindItem(ID_EDIT_NEXT_DIFFERENCE);
+    ASSERT_NE(frame_->MenuBarWithItems()->FindMenu("Edit"), wxNOT_FOUND);
+    ASSERT_NE(frame_->MenuBarWithItems()->FindMenu("Merge"), wxNOT_FOUND);
+    wxMenuItem* next = frame_->MenuBarWithItems()->FindItem(ID_EDIT_NEXT_DIFFERENCE);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetItemLabel(), "Go To &Next Difference\tF3");
-    wxMenuItem* merge = frame_->GetMenuBar()->FindItem(ID_MERGE_FIRST_TO_SECOND);
+    wxMenuItem* merge = frame_->MenuBarWithItems()->FindItem(ID_MERGE_FIRST_TO_SECOND);
     ASSERT_NE(merge, nullptr);
     EXPECT_EQ(merge->GetItemLabel(), "Merge First To Second\tAlt+Right");
 }
@@ -175,7 +175,7 @@ TEST_F(MainFrameEditCommands, ViewModesShowAllDifferencesOrMatchingLines)
         EXPECT_EQ(s->GetShowMode(), c.showMode);
         rows[c.showMode] = s->m_pList2->GetItemCount(false);
         for (int id : {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING})
-            EXPECT_EQ(frame_->GetMenuBar()->FindItem(id)->IsChecked(), id == c.command) << id;
+            EXPECT_EQ(frame_->MenuBarWithItems()->FindItem(id)->IsChecked(), id == c.command) << id;
         // Stepping through differences is for the unfiltered view only.
         if (c.showMode != 0) {
             EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE));
@@ -233,7 +233,7 @@ TEST_F(MainFrameEditCommands, TheMergeItemsNameThePairTheUserWorksIn)
         std::vector<std::string> out;
         for (int id : {ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_FIRST, ID_MERGE_FIRST_TO_SECOND_BEFORE,
                        ID_MERGE_SECOND_FIRST_TO_AFTER}) {
-            wxMenuItem* item = frame_->GetMenuBar()->FindItem(id);
+            wxMenuItem* item = frame_->MenuBarWithItems()->FindItem(id);
             out.push_back(item ? item->GetItemLabel().ToStdString() : "none");
         }
         return out;
@@ -316,7 +316,7 @@ TEST_F(MainFrameEditCommands, ChangedCharactersAreWalkedAndMarkedFromTheMainFram
     ASSERT_TRUE(PumpUntil([&ws] { return ws.nStartLine == 0 && ws.nStartPos == 8; })) << "Shift+F8 goes back";
     keys.Char(WXK_F7);
     ASSERT_TRUE(PumpUntil([&ws] { return ws.nStartLine == 2 && ws.nStartPos == 90; })) << "F7 goes on";
-    wxMenuItem* next = frame_->GetMenuBar()->FindItem(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
+    wxMenuItem* next = frame_->MenuBarWithItems()->FindItem(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetItemLabel(), "Go To Next Difference Characters\tF7");
 }

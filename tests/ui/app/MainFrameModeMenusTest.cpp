@@ -18,7 +18,7 @@ namespace {
 
 class MainFrameModeMenus : public SessionPageTest {
 protected:
-    wxMenuBar* Bar() const { return frame_->GetMenuBar(); }
+    wxMenuBar* Bar() const { return frame_->MenuBarWithItems(); }
     wxMenu* Menu(const char* title) const
     {
         const int index = Bar()->FindMenu(title);

@@ -47,7 +47,7 @@ protected:
 
     wxMenu* Themes() const
     {
-        wxMenuBar* bar = frame_->GetMenuBar();
+        wxMenuBar* bar = frame_->MenuBarWithItems();
         const int view = bar->FindMenu(_("&View"));
         if (view == wxNOT_FOUND)
             return nullptr;

@@ -20,7 +20,7 @@ class ToolbarsMenu : public MainFrameTest {
 protected:
     wxMenuItem* ToolbarsItem() const
     {
-        wxMenuBar* bar = frame_->GetMenuBar();
+        wxMenuBar* bar = frame_->MenuBarWithItems();
         wxMenu* view = bar->GetMenu(static_cast<size_t>(bar->FindMenu(_("&View"))));
         const int id = view->FindItem(_("&Toolbars"));
         return id == wxNOT_FOUND ? nullptr : bar->FindItem(id);

@@ -112,15 +112,15 @@ TEST_F(MainFrameTest, AFirstRunShowsTheBuiltInMenusItemForItem)
         korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8), korta_util::CommandObjectsFromTable(),
         vdConfig::Instance()->KeyMapMode(), "built-in");
     ASSERT_EQ(builtIn.menus.size(), 10u);
-    ExpectBar(frame_->GetMenuBar(), builtIn);
+    ExpectBar(frame_->MenuBarWithItems(), builtIn);
     // The File menu's opening commands, and a picture on a normal item that names one.
-    wxMenuItem* open = frame_->GetMenuBar()->FindItem(ID_FILE_OPEN_FIRST);
+    wxMenuItem* open = frame_->MenuBarWithItems()->FindItem(ID_FILE_OPEN_FIRST);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->GetItemLabelText(), "Open First");
     EXPECT_TRUE(open->GetBitmap().IsOk());
     // Save Result and Print Result (30008, 30011) have no handlers yet, but their items are there.
-    EXPECT_NE(frame_->GetMenuBar()->FindItem(30008), nullptr);
-    EXPECT_NE(frame_->GetMenuBar()->FindItem(30011), nullptr);
+    EXPECT_NE(frame_->MenuBarWithItems()->FindItem(30008), nullptr);
+    EXPECT_NE(frame_->MenuBarWithItems()->FindItem(30011), nullptr);
 }
 
 TEST_F(MainFrameTest, AUsersMenuAndCommandsFilesAreFollowedAfterARestart)
@@ -154,7 +154,7 @@ TEST_F(MainFrameTest, AUsersMenuAndCommandsFilesAreFollowedAfterARestart)
     EXPECT_TRUE(CheckDefinitionFiles(*vdConfig::Instance()).empty());
     EXPECT_EQ(Read(korta_util::GetMenuConfigXmlPath()), menus);
     StartFrame();
-    wxMenuBar* bar = frame_->GetMenuBar();
+    wxMenuBar* bar = frame_->MenuBarWithItems();
     ASSERT_EQ(bar->GetMenuCount(), 2u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&Help");
     EXPECT_EQ(bar->GetMenuLabel(1), "&Files");
@@ -191,9 +191,9 @@ TEST_F(MainFrameTest, ABrokenMenuFileIsToldInTheOutputPane)
     Write(korta_util::GetMenuConfigXmlPath(), cut);
     StartFrame();
     // The menus the file gave and the built-in ones for the rest.
-    EXPECT_EQ(frame_->GetMenuBar()->GetMenuCount(), 10u);
-    EXPECT_NE(frame_->GetMenuBar()->FindItem(ID_SESSION_CLOSE_ALL_SESSIONS), nullptr);
-    EXPECT_NE(frame_->GetMenuBar()->FindItem(ID_HELP_ABOUT), nullptr);
+    EXPECT_EQ(frame_->MenuBarWithItems()->GetMenuCount(), 10u);
+    EXPECT_NE(frame_->MenuBarWithItems()->FindItem(ID_SESSION_CLOSE_ALL_SESSIONS), nullptr);
+    EXPECT_NE(frame_->MenuBarWithItems()->FindItem(ID_HELP_ABOUT), nullptr);
     ASSERT_NE(frame_->GetOutputPane(), nullptr);
     EXPECT_TRUE(frame_->GetOutputPane()->GetText().Contains("is damaged")) << frame_->GetOutputPane()->GetText();
 }

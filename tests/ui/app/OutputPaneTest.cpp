@@ -261,7 +261,7 @@ TEST_F(OutputPane, OnlineHelpOpensTheHelpAddressInTheDesktopsBrowser)
 
 TEST_F(OutputPane, HelpAboutShowsTheVersionAndBuildTimeWithTheUsedProjectsFolded)
 {
-    ASSERT_NE(frame_->GetMenuBar()->FindItem(ID_HELP_ABOUT), nullptr);
+    ASSERT_NE(frame_->MenuBarWithItems()->FindItem(ID_HELP_ABOUT), nullptr);
     int shown = 0;
     ModalAnswers answers(wxID_OK, [&shown](wxDialog* d) {
         auto* about = dynamic_cast<dlgAbout*>(d);

@@ -106,7 +106,7 @@ TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
 TEST_F(SessionFlip, FlipIsInTheLayoutMenuAndSwitchHasItsKey)
 {
     StartFrame();
-    wxMenuBar* bar = frame_->GetMenuBar();
+    wxMenuBar* bar = frame_->MenuBarWithItems();
     const int layout = bar->FindMenu(_("&Layout"));
     ASSERT_NE(layout, wxNOT_FOUND);
     EXPECT_NE(bar->GetMenu(static_cast<size_t>(layout))->FindItem(ID_WINDOW_FLIP_FRAMES), nullptr);

@@ -233,7 +233,7 @@ TEST_F(SessionModeSwitch, UnsavedMergesAreAskedAboutBeforeTheSwitch)
 TEST_F(SessionModeSwitch, OnlyTextSessionsOfferTheSwitch)
 {
     StartFrame();
-    wxMenuBar* bar = frame_->GetMenuBar();
+    wxMenuBar* bar = frame_->MenuBarWithItems();
     const int mode = bar->FindMenu(_("&Mode"));
     ASSERT_NE(mode, wxNOT_FOUND);
     for (int id : {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY})

@@ -32,7 +32,7 @@ protected:
 TEST_F(SessionRefresh, TheViewMenuOffersRefreshOnF5AndGo)
 {
     StartFrame();
-    wxMenuBar* bar = frame_->GetMenuBar();
+    wxMenuBar* bar = frame_->MenuBarWithItems();
     ASSERT_NE(bar, nullptr);
     wxMenuItem* refresh = bar->FindItem(ID_VIEW_REFRESH);
     ASSERT_NE(refresh, nullptr);

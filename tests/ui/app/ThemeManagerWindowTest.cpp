@@ -197,7 +197,7 @@ TEST_F(ThemeManagerWindow, ANewThemeWithThreeColoursChangedIsPreviewedSavedAndBa
     ASSERT_NE(OpenCompared({a, b}, page), nullptr);
     EXPECT_GT(PanelsShowing(pane), 0);
     EXPECT_GT(PanelsShowing(match), 0);
-    wxMenuBar* bar = frame_->GetMenuBar();
+    wxMenuBar* bar = frame_->MenuBarWithItems();
     const int dusk = bar->FindMenuItem(_("&View"), "Dusk");
     ASSERT_NE(dusk, wxNOT_FOUND);
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);

@@ -111,10 +111,10 @@ protected:
 };
 
 // The labels of the View menu's toolbars submenu.
-std::vector<wxString> ToolbarsMenuLabels(wxFrame* frame)
+std::vector<wxString> ToolbarsMenuLabels(VeldaneXFrame* frame)
 {
     std::vector<wxString> labels;
-    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenuBar* bar = frame->MenuBarWithItems();
     wxMenu* view = bar->GetMenu(static_cast<size_t>(bar->FindMenu(_("&View"))));
     const int id = view->FindItem(_("&Toolbars"));
     wxMenuItem* item = id == wxNOT_FOUND ? nullptr : bar->FindItem(id);
