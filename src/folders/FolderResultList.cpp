@@ -455,7 +455,6 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
 
 void CDirResultNewList::RemoveFilesFromList(unsigned char btFile, directory_result_file_data* ai_pListToRemoveFrom)
 {
-    const ShownWrites shownWrites(*this);
     if (btFile < 1 || btFile > 3)
         return;
     static const std::uint64_t kKeep[3] = {0x37db61b6, 0x2fb6d16d, 0x1f6db0db};
