@@ -1,5 +1,6 @@
 // The result rows of one folder session as a tree: insertion and merging, file identity, the root cache,
-// visible numbering and show filter, folder states from their children, the update pass and side swaps.
+// visible numbering and show filter with the stamp of the rows shown, folder states from their children, the
+// update pass and side swaps.
 #pragma once
 
 #include <atomic>
