@@ -2,6 +2,7 @@
 #include "folders/FolderExpansion.h"
 
 #include "folders/FolderResult.h"
+#include "folders/FolderResultList.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ void CDirResultNew::ResetExpanded(PVD_FMS_RDATA pStart, bool bExpand)
 {
     if (!pStart)
         return;
+    const CDirResultNewList::ShownWrites shownWrites(*m_pDirDataList);
     if (bExpand)
         pStart->btItemState |= vd::kRowExpanded;
     CloseFoldersBelow(pStart, false);

@@ -216,6 +216,7 @@ int CDirResultNew::FillTreeItemWithData(int bFolder, directory_result_file_data*
 {
     if (!pFileData || !m_pParentSession)
         return 0;
+    const CDirResultNewList::ShownWrites shownWrites(*m_pDirDataList);
     if (!(pFileData->btUpdated & 0x08))
         pFileData->btItemState |= 0x03;
     if (bUpdate) {

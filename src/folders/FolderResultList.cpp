@@ -19,6 +19,13 @@ using namespace vd::folderrow;
 
 namespace {
 
+// Tells one list's shown stamps from another's, a list made where a freed one was included.
+std::uint64_t NextListSerial()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // A second writer of a busy row waits this long once, then goes on.
 constexpr auto kBusyRowWait = std::chrono::milliseconds(1000);
 
@@ -104,7 +111,7 @@ void UnlinkVisible(directory_result_file_data* pData)
 } // namespace korta_util
 
 CDirResultNewList::CDirResultNewList(vdFolderSession* pParentSession, CDirResultNew* pBuilder)
-    : m_pParentSession(pParentSession), m_pBuilder(pBuilder)
+    : m_pParentSession(pParentSession), m_pBuilder(pBuilder), m_nListSerial(NextListSerial())
 {
     if (m_pParentSession)
         m_bRecursive = m_pParentSession->View().GetRecursy();
@@ -127,6 +134,7 @@ void CDirResultNewList::Refresh(directory_result_file_data* pRow)
 
 void CDirResultNewList::Fill(directory_result_file_data* pRow, directory_result_file_data*& pLastInsertedItem)
 {
+    const ShownWrites shownWrites(*this);
     if (!pRow || !m_pParentSession)
         return;
     if (m_pBuilder) {
@@ -143,6 +151,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
                                         directory_result_file_data*& pLastInsertedItem, bool& bFolderWasAdded,
                                         std::uint64_t /*nAddedItemsCount*/, int bCreateNewRoot, int bTempRoot)
 {
+    const ShownWrites shownWrites(*this);
     bFolderWasAdded = false;
     if (!pDirDataToAdd || !m_pParentSession)
         return 0;
@@ -271,6 +280,7 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
 // Releases a root tree and the cache entry that holds it (the first entry stays, emptied).
 void CDirResultNewList::ReleaseTree(directory_result_file_data* pRoot)
 {
+    const ShownWrites shownWrites(*this);
     stDirsList* prev = nullptr;
     for (stDirsList* e = m_pParentsList; e; prev = e, e = e->pNext) {
         if (e->pItem != pRoot)
@@ -298,6 +308,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
                                       unsigned char btCRCMode, bool bFMSNoCompareOnLoad, void* pProgress,
                                       directory_result_file_data* pAppendTail)
 {
+    const ShownWrites shownWrites(*this);
     bFileWasAdded = false;
     if (!pParent || !pFileDataToAdd || !m_pParentSession || IsFolderRow(pFileDataToAdd))
         return 0;
@@ -459,6 +470,7 @@ void CDirResultNewList::RemoveFilesFromList(unsigned char btFile, directory_resu
 
 void CDirResultNewList::CleanFilesList(directory_result_file_data*& pFilesList)
 {
+    const ShownWrites shownWrites(*this);
     while (pFilesList) {
         directory_result_file_data* next = pFilesList->pNextItem;
         korta_util::UnlinkVisible(pFilesList);
@@ -469,6 +481,7 @@ void CDirResultNewList::CleanFilesList(directory_result_file_data*& pFilesList)
 
 void CDirResultNewList::CleanFolderList(directory_result_file_data*& pItemToPass, bool bJustCurrentItem)
 {
+    const ShownWrites shownWrites(*this);
     while (pItemToPass) {
         directory_result_file_data* next = pItemToPass->pNextItem;
         korta_util::UnlinkVisible(pItemToPass);
@@ -486,6 +499,7 @@ void CDirResultNewList::CleanFolderList(directory_result_file_data*& pItemToPass
 int CDirResultNewList::RemoveFolderFromList(directory_result_file_data*& pFolderToRemove,
                                             directory_result_file_data*& pPrevFolder)
 {
+    const ShownWrites shownWrites(*this);
     if (!pFolderToRemove)
         return 0;
     if (pFolderToRemove == m_pDirDataList && m_pParentSession) {
@@ -518,6 +532,7 @@ int CDirResultNewList::RemoveFolderFromList(directory_result_file_data*& pFolder
 
 void CDirResultNewList::RemoveFolders()
 {
+    const ShownWrites shownWrites(*this);
     while (m_pParentsList) {
         stDirsList* e = m_pParentsList;
         m_pParentsList = e->pNext;
@@ -577,6 +592,7 @@ void CDirResultNewList::FlipFolderData(unsigned char btLeft, unsigned char btRig
 
 directory_result_file_data* CDirResultNewList::SetRootItem(directory_result_file_data* pNewRoot)
 {
+    const ShownWrites shownWrites(*this);
     std::swap(m_pDirDataList, pNewRoot);
     return pNewRoot;
 }

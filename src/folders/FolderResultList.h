@@ -1,7 +1,9 @@
 // The result rows of one folder session as a tree: insertion and merging, file identity, the root cache,
-// visible numbering and show filter, folder states from their children, the update pass and side swaps.
+// visible numbering and show filter with the stamp of the rows shown, folder states from their children, the
+// update pass and side swaps.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <wx/string.h>
 
 #include "folders/FolderRecords.h"
+#include "folders/ShownRowsStamp.h"
 
 class vdFolderSession;
 class CDirResultNew;
@@ -86,6 +89,26 @@ public:
     void GetVisibleCount(const directory_result_file_data* pStart, std::uint64_t& nCount) const;
     void ShowChild(directory_result_file_data* pStart, bool bShow);
 
+    // Which rows are shown, as of now (vd::ShownRowsStamp).
+    vd::ShownRowsStamp GetShownStamp() const
+    {
+        return {m_nListSerial, m_nShownChanges.load(std::memory_order_acquire)};
+    }
+    // Every writer of the rows' shown bit (kRowVisible) or of their links calls it once its writes are done,
+    // the compare's worker too: a count taken between a write and its note would stand.
+    void NoteShownChanged() { m_nShownChanges.fetch_add(1, std::memory_order_release); }
+    // Notes the change as the writer's scope ends, whichever way it returns.
+    class ShownWrites {
+    public:
+        explicit ShownWrites(CDirResultNewList& list) : m_list(list) {}
+        ~ShownWrites() { m_list.NoteShownChanged(); }
+        ShownWrites(const ShownWrites&) = delete;
+        ShownWrites& operator=(const ShownWrites&) = delete;
+
+    private:
+        CDirResultNewList& m_list;
+    };
+
     // Folder states and the update pass.
     std::uint64_t CompareFoldersInList(directory_result_file_data* pParent, bool bRecursive, bool bJustCompare,
                                        bool bFillData, bool bForceToUpdateItem);
@@ -131,6 +154,8 @@ private:
     int m_bShouldSearchForHidden = 0;
     std::vector<unsigned char> m_vCompareBuffer; // the byte compare's two blocks, kept for the pass
     vd::FilePairVerdicts* m_pPairVerdicts = nullptr;
+    const std::uint64_t m_nListSerial;
+    std::atomic<std::uint64_t> m_nShownChanges{1};
 };
 
 namespace korta_util {

@@ -123,6 +123,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
                                         bool bShouldSearchForIgnored, bool bGetResultOnly, bool /*bFTP1*/,
                                         bool /*bFTP2*/, bool /*bFTP3*/)
 {
+    const ShownWrites shownWrites(*this);
     if (!pParent || !m_pParentSession)
         return 0;
     directory_result_file_data* P = pParent;

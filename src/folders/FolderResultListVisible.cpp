@@ -70,6 +70,7 @@ int CDirResultNewList::GetDirResultFromList(const wchar_t* ptszPath1, const wcha
 directory_result_file_data* CDirResultNewList::FindResultRoot(const wchar_t* ptcszPath1, const wchar_t* ptcszPath2,
                                                               const wchar_t* ptcszPath3)
 {
+    const ShownWrites shownWrites(*this);
     stDirsList* prev = nullptr;
     for (stDirsList* e = m_pParentsList; e; prev = e, e = e->pNext) {
         if (!e->pItem)
@@ -170,6 +171,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
                                                         directory_result_file_data* pPrevVisibleItem,
                                                         int iRemoveHiddenAndMarked, std::uint64_t* pVisible)
 {
+    const ShownWrites shownWrites(*this);
     if (!pStart)
         return nullptr;
     if (iRemoveHiddenAndMarked & 1)
@@ -305,6 +307,7 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
 
 void CDirResultNewList::ResetVisible(directory_result_file_data* pStart)
 {
+    const ShownWrites shownWrites(*this);
     if (!pStart)
         return;
     for (directory_result_file_data* f = pStart->pFirstFolder; f; f = f->pNextItem) {
@@ -329,6 +332,7 @@ void CDirResultNewList::GetVisibleCount(const directory_result_file_data* pStart
 
 void CDirResultNewList::ShowChild(directory_result_file_data* pStart, bool bShow)
 {
+    const ShownWrites shownWrites(*this);
     if (!pStart)
         return;
     auto apply = [&](directory_result_file_data* r) {

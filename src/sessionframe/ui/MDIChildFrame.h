@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <wx/string.h>
 
 #include "folders/FolderSelection.h"
+#include "folders/ShownRowsStamp.h"
 #include "folders/ui/FolderTreeIndex.h"
 #include "folders/ui/FolderBarHost.h"
 #include "folders/ui/FolderViewHost.h"
@@ -854,11 +856,18 @@ public:
     // Keeps `count` as the visible rows and makes the status bar's text of it; empty when none is wanted.
     wxString VisibleCountText(unsigned count);
     unsigned m_nVisibleCount = 0;
-    // The visible rows the last renumbering counted, and how many renumberings there were: a compare's end that
-    // renumbered tells the status bar that count rather than walking every row again for it.
+    // The visible rows the last renumbering counted.
     unsigned m_nRenumberedVisible = 0;
-    std::uint64_t m_nRenumberings = 0;
-    bool m_bRenumberedCountStands = false;
+    // The last count of the shown rows and the list's stamp it was made at: it stands while the stamp does.
+    struct ShownCount {
+        vd::ShownRowsStamp stamp;
+        unsigned rows = 0;
+    };
+    std::optional<ShownCount> m_shownCount;
+    // How often the shown rows were walked for their count.
+    std::uint64_t m_nVisibleCountWalks = 0;
+    // No compare's worker runs, for the session or one of its folders: the result's rows are the window's.
+    bool FolderRowsSettled() const;
     // The tree list of pane 1..3 (pane 3 only in a three-way session), or null.
     CVDTreeCtrlEx* FolderTree(int pane) const;
     // The index entry of a pane's tree row, or null.

@@ -251,11 +251,7 @@ void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
     }
     ApplySyncRules();
     const bool stopped = dm.Session().IsStopped();
-    const std::uint64_t renumberings = m_nRenumberings;
     m_nValidateResultCount = ValidateResult(0, 0, 0);
-    // The fill below opens and closes rows but shows or hides none: the count the validation's renumbering
-    // made is the status bar's, and a walk of every row for it again would miss the caches a row.
-    const bool counted = m_nRenumberings != renumberings;
     // What was compared before a stop is shown as it stands, with no outcome: the go tool offers the compare.
     if (stopped)
         ReNumber(0);
@@ -263,9 +259,7 @@ void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
     CloseRowsClosedDuringCompare();
     if (stopped)
         return;
-    m_bRenumberedCountStands = counted;
     ShowFolderOutcome();
-    m_bRenumberedCountStands = false;
     SettleSyncState();
     if (vdSessionHost* host = GetSessionHost())
         host->WriteToOutput(UpdateOutputWindow(0).ToStdWstring());
@@ -313,7 +307,10 @@ int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
     }
     m_nItemsCount = static_cast<int>(counter);
     m_nRenumberedVisible = root ? 1 + static_cast<unsigned>(visibleBelow) : 0;
-    ++m_nRenumberings;
+    // The renumbering counted every row as it left it: the count stands until a row is shown, hidden, linked
+    // in or out. Not while a compare's worker may write rows beside it, which the count may have missed.
+    if (FolderRowsSettled())
+        m_shownCount = ShownCount{list->GetShownStamp(), m_nRenumberedVisible};
     // The status bar tells how many items the user hid, and forgets the note once none is.
     const wxString note = dm->HiddenStatusText();
     if (note != dm->m_sHiddenStatus) {
@@ -333,16 +330,22 @@ unsigned vdMDIChildFrame::GetVisibleCount()
 {
     CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
     CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
-    if (m_bRenumberedCountStands)
-        return m_nVisibleCount = m_nRenumberedVisible;
     m_nVisibleCount = 0;
-    if (!result || !result->GetList())
+    CDirResultNewList* list = result ? result->GetList() : nullptr;
+    if (!list)
         return 0;
+    // Asked at every idle time: the rows are walked only when some were shown, hidden, added or removed since
+    // the last count. The stamp is taken before the walk: a write during it leaves the count marked stale.
+    const vd::ShownRowsStamp stamp = list->GetShownStamp();
+    if (m_shownCount && m_shownCount->stamp == stamp)
+        return m_nVisibleCount = m_shownCount->rows;
     if (const directory_result_file_data* root = result->GetRootItem()) {
         std::uint64_t below = 0;
-        result->GetList()->GetVisibleCount(root, below);
+        list->GetVisibleCount(root, below);
         m_nVisibleCount = 1 + static_cast<unsigned>(below);
     }
+    ++m_nVisibleCountWalks;
+    m_shownCount = ShownCount{stamp, m_nVisibleCount};
     return m_nVisibleCount;
 }
 

@@ -73,6 +73,13 @@ int vdMDIChildFrame::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
     return count;
 }
 
+bool vdMDIChildFrame::FolderRowsSettled() const
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    return dm && !IsInProgress() && !dm->IsInProgress() && m_nFMSThreadsCounter <= 0 &&
+           dm->Session().m_nFMSThreadsCounter.load() <= 0;
+}
+
 unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* pParent,
                                     directory_result_file_data* pItem, int bExpand, int /*bJustDifferent*/,
                                     int /*bChangeVScroll*/, int bApplyToAllItems, int bRecursive,
@@ -82,8 +89,7 @@ unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* 
     if (!pItem || !dm)
         return 0;
     // The compare links rows into the same lists while it runs.
-    if (bFirstCall && (IsInProgress() || dm->IsInProgress() || m_nFMSThreadsCounter > 0 ||
-                       dm->Session().m_nFMSThreadsCounter.load() > 0 || (pItem->btInsertUpdated & 0x40)))
+    if (bFirstCall && (!FolderRowsSettled() || (pItem->btInsertUpdated & 0x40)))
         return 0;
     vd::stExpandAllFlags flags;
     flags.bExpand = bExpand != 0;
@@ -92,6 +98,8 @@ unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* 
     flags.bKeepPreviousExpandState = bKeepPreviousExpandState != 0;
     flags.bShortRoot = m_pSessionDetails->GetUseShortRoot(-1) != 0;
     const unsigned bits = vd::ExpandAllRows(pParent, pItem, flags);
+    if (CDirResultNewList* list = dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr)
+        list->NoteShownChanged();
     if (bFirstCall)
         ReNumber(0);
     return bits;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,64 @@ TEST_F(ListFixture, RenumberingCountsTheRowsLeftVisible)
     }
     EXPECT_GT(all, fewest) << "the filters hid rows in some case";
     EXPECT_GT(fewest, 0u);
+}
+
+// A count of the shown rows is kept while the list's stamp stands: every change of which rows are shown or
+// linked moves it, whatever else the change does; reading the rows does not; another list's never matches.
+TEST_F(ListFixture, EveryChangeOfTheShownRowsMovesTheStampAndReadingDoesNot)
+{
+    directory_result_file_data* root = Root();
+    directory_result_file_data* sub = Folder(root, L"s", L"s");
+    File(sub, L"x.txt", true, true);
+    File(root, L"y.txt", true, true);
+    root->btItemState |= 0x03;
+    sub->btItemState |= 0x03;
+    using Change = std::function<void()>;
+    const struct {
+        const char* name;
+        Change change;
+        bool moves;
+    } kCases[] = {
+        {"a file linked in", [&] { File(sub, L"z.txt", true, false); }, true},
+        {"a folder linked in", [&] { Folder(root, L"t", nullptr); }, true},
+        {"a renumbering",
+         [&] {
+             std::uint32_t counter = 1;
+             bool hidden = false;
+             list.ReNumber(root, counter, hidden, false, root, 0);
+         },
+         true},
+        {"a folder's rows hidden", [&] { list.ShowChild(sub, false); }, true},
+        {"a folder's rows shown", [&] { list.ShowChild(sub, true); }, true},
+        {"every row shown", [&] { list.ResetVisible(root); }, true},
+        {"a folder's files released", [&] { list.CleanFilesList(sub->pFirstFile); }, true},
+        {"a folder unlinked",
+         [&] {
+             directory_result_file_data* prev = nullptr;
+             directory_result_file_data* first = root->pFirstFolder;
+             list.RemoveFolderFromList(first, prev);
+             root->pFirstFolder = first;
+         },
+         true},
+        {"the root taken away", [&] { list.SetRootItem(nullptr); }, true},
+        {"the rows counted",
+         [&] {
+             std::uint64_t n = 0;
+             list.GetVisibleCount(root, n);
+         },
+         false},
+        {"the filter asked", [&] { (void)list.FiltersShownRows(); }, false},
+        {"the folders counted", [&] { (void)list.GetFoldersCount(root); }, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const vd::ShownRowsStamp before = list.GetShownStamp();
+        c.change();
+        EXPECT_EQ(list.GetShownStamp() != before, c.moves);
+    }
+    CDirResultNewList other{&session};
+    EXPECT_NE(other.GetShownStamp(), list.GetShownStamp());
+    EXPECT_NE(other.GetShownStamp().list, list.GetShownStamp().list);
 }
 
 TEST_F(ListFixture, IncludeFilterHidesFileRowsButNotTheirFolder)
