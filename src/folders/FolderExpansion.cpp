@@ -66,8 +66,6 @@ unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_fil
     };
     for (directory_result_file_data* f = pItem->pFirstFolder; f; f = f->pNextItem) {
         f->pPrevVisibleItem = f->pNextVisibleItem = nullptr;
-        if (flags.pReadAhead)
-            flags.pReadAhead->Met(f);
         // Shown or not.
         if (top) {
             if ((f->btAuxFlags & 0x07) == 0x07 || (flags.bExpand && (f->btAuxFlags & 0x0B)))
@@ -107,8 +105,6 @@ unsigned ExpandAllRows(directory_result_file_data* pParent, directory_result_fil
     }
     for (directory_result_file_data* x = pItem->pFirstFile; x; x = x->pNextItem) {
         x->pPrevVisibleItem = x->pNextVisibleItem = nullptr;
-        if (flags.pReadAhead)
-            flags.pReadAhead->Met(x);
         if (top && !flags.bExpand) {
             Clear(x, kRowVisible | kRowExpanded);
             if (!flags.bApplyToAllItems && parentVisible)

@@ -20,16 +20,6 @@ bool NumberedSummary(unsigned char aux)
     return (aux & 0x03) || (aux & 0x0B) == 0x08 || (aux & 0x0F) == 0;
 }
 
-// The row's old back link names a row the walk meets soon: the previous visible row, or one an expand-all pass
-// left ahead (vd::RowReadAhead). Only asked for: a link to a row freed since costs nothing.
-void AskForLinked(const directory_result_file_data* r)
-{
-    const char* ahead = reinterpret_cast<const char*>(r->pPrevVisibleItem);
-    // The links and bits the walk reads fill 64 bytes, which need not start a cache line.
-    __builtin_prefetch(ahead);
-    __builtin_prefetch(ahead + 63);
-}
-
 } // namespace
 
 int CDirResultNewList::GetDirResultFromList(const wchar_t* ptszPath1, const wchar_t* ptszPath2,
@@ -219,7 +209,6 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
     };
     bool lastNumbered = true;
     for (directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem) {
-        AskForLinked(r);
         r->nItemNum = -1;
         r->pPrevVisibleItem = r->pNextVisibleItem = nullptr;
         if ((iRemoveHiddenAndMarked & 1) && (r->dwStatus & fs::kMarked)) {
@@ -253,7 +242,6 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         levelHidden |= below;
     }
     for (directory_result_file_data* r = pStart->pFirstFile; r; r = r->pNextItem) {
-        AskForLinked(r);
         r->nItemNum = -1;
         r->pPrevVisibleItem = r->pNextVisibleItem = nullptr;
         if ((iRemoveHiddenAndMarked & 1) && (r->dwStatus & fs::kMarked)) {

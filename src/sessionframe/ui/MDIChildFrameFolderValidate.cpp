@@ -6,7 +6,6 @@
 #include "folders/FolderColumns.h"
 #include "folders/FolderExpansion.h"
 #include "folders/FolderResult.h"
-#include "folders/FolderResultList.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderRowSort.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -92,11 +91,6 @@ unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* 
     flags.bRecursive = bRecursive != 0;
     flags.bKeepPreviousExpandState = bKeepPreviousExpandState != 0;
     flags.bShortRoot = m_pSessionDetails->GetUseShortRoot(-1) != 0;
-    // A first call renumbers the whole list at once, every row the pass meets among them.
-    const CDirResultNewList* list = dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr;
-    vd::RowReadAhead readAhead;
-    if (bFirstCall && list && pItem == list->GetFirstFolderItem())
-        flags.pReadAhead = &readAhead;
     const unsigned bits = vd::ExpandAllRows(pParent, pItem, flags);
     if (bFirstCall)
         ReNumber(0);

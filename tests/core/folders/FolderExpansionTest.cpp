@@ -5,12 +5,10 @@
 #include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "folders/FolderResult.h"
-#include "folders/FolderResultList.h"
 #include "folders/FolderSession.h"
 
 namespace {
@@ -22,15 +20,11 @@ using vd::kRowVisible;
 class Rows {
 public:
     explicit Rows(std::initializer_list<const char*> paths, unsigned char initialState = 0)
-        : Rows(std::vector<std::string>(paths.begin(), paths.end()), initialState)
-    {
-    }
-    explicit Rows(const std::vector<std::string>& paths, unsigned char initialState = 0)
     {
         root_ = &rows_.emplace_back();
         root_->btAutodetect = 4;
         root_->btItemState = kRowVisible | kRowExpanded;
-        for (const std::string& path : paths) {
+        for (const std::string path : paths) {
             const bool folder = path.back() == '/';
             const std::string trimmed = folder ? path.substr(0, path.size() - 1) : path;
             const auto slash = trimmed.rfind('/');
@@ -49,7 +43,6 @@ public:
     directory_result_file_data* Root() { return root_; }
     directory_result_file_data* operator[](const std::string& path) { return byPath_.at(path); }
     unsigned char State(const std::string& path) { return byPath_.at(path)->btItemState & 0x03; }
-    const std::map<std::string, directory_result_file_data*>& ByPath() const { return byPath_; }
 
 private:
     std::deque<directory_result_file_data> rows_;
@@ -162,75 +155,6 @@ TEST(FolderExpansion, AResetOpensTheFolderClosesEveryFolderBelowAndShowsEveryFil
     rows["s"]->btItemState = kRowVisible;
     builder.ResetExpanded(rows["s"], false);
     EXPECT_EQ(rows.State("s"), kRowVisible);
-}
-
-// A pass that leaves its rows naming rows ahead for the renumbering after it: the renumbering leaves every row as
-// it leaves those of a pass that cleared their links (numbers, bits, visible links), whatever the pass opened.
-TEST(FolderExpansion, RowsLeftNamingRowsAheadAreRenumberedAsClearedOnes)
-{
-    // More rows than the read-ahead reaches, at several depths, folders and files.
-    std::vector<std::string> paths;
-    for (int d = 0; d < 4; ++d) {
-        const std::string folder = "d" + std::to_string(d);
-        paths.push_back(folder + "/");
-        paths.push_back(folder + "/e/");
-        for (int f = 0; f < 5; ++f) {
-            paths.push_back(folder + "/f" + std::to_string(f));
-            paths.push_back(folder + "/e/g" + std::to_string(f));
-        }
-    }
-    // Enough on the first level for a pass that does not descend too.
-    for (int t = 0; t < 20; ++t)
-        paths.push_back("t" + std::to_string(t));
-    const struct {
-        bool recursive;
-        bool keep;
-    } kCases[] = {{true, false}, {false, false}, {true, true}};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << "recursive " << c.recursive << " keep " << c.keep);
-        Rows cleared(paths), ahead(paths);
-        vdFolderSession session;
-        CDirResultNewList list(&session);
-        for (Rows* rows : {&cleared, &ahead}) {
-            // A folder the user closed and one whose rows were hidden, kept by a pass that keeps what was set.
-            (*rows)["d1/e"]->btUpdated |= 0x08;
-            (*rows)["d2"]->btUpdated |= 0x08;
-            (*rows)["d2"]->btItemState = 0;
-            vd::stExpandAllFlags flags = AfterCompare(c.recursive);
-            flags.bKeepPreviousExpandState = c.keep;
-            vd::RowReadAhead readAhead;
-            if (rows == &ahead)
-                flags.pReadAhead = &readAhead;
-            vd::ExpandAllRows(nullptr, rows->Root(), flags);
-            if (rows == &ahead) {
-                int named = 0;
-                for (const auto& [path, row] : rows->ByPath())
-                    named += row->pPrevVisibleItem != nullptr;
-                EXPECT_GT(named, 0) << "the pass left rows naming rows ahead";
-            }
-            std::uint32_t counter = 1;
-            bool hidden = false;
-            rows->Root()->pPrevVisibleItem = rows->Root()->pNextVisibleItem = nullptr;
-            list.ReNumber(rows->Root(), counter, hidden, false, rows->Root(), 0);
-        }
-        // The links compared by the paths of the rows they name.
-        std::map<const directory_result_file_data*, std::string> pathOf;
-        for (Rows* rows : {&cleared, &ahead}) {
-            pathOf[rows->Root()] = "(root)";
-            for (const auto& [path, row] : rows->ByPath())
-                pathOf[row] = path;
-        }
-        auto named = [&pathOf](const directory_result_file_data* row) {
-            return row ? pathOf.at(row) : std::string("(none)");
-        };
-        for (const auto& [path, row] : cleared.ByPath()) {
-            const directory_result_file_data* other = ahead[path];
-            EXPECT_EQ(row->nItemNum, other->nItemNum) << path;
-            EXPECT_EQ(row->btItemState, other->btItemState) << path;
-            EXPECT_EQ(named(row->pPrevVisibleItem), named(other->pPrevVisibleItem)) << path;
-            EXPECT_EQ(named(row->pNextVisibleItem), named(other->pNextVisibleItem)) << path;
-        }
-    }
 }
 
 } // namespace
