@@ -405,6 +405,8 @@ struct vdMDIChildFrame::FolderFill {
     bool threeWay = false;
     CVDTreeCtrlEx* trees[3] = {};
     bool valid[3] = {};
+    // The valid panes as bits (pane n at bit n - 1).
+    unsigned validPanes = 0;
     bool named[3] = {};
     // The named sides as bits (side n at bit n - 1), as a row's status holds the sides it stands on.
     unsigned namedSides = 0;
@@ -441,27 +443,42 @@ namespace {
 
 enum class PaneRow { None, Named, Placeholder };
 
+// What the panes show of a row as bits, pane n at bit n - 1: the panes that show its name and those that show a
+// row with no name; a pane in neither shows nothing.
+struct PaneRowBits {
+    unsigned named = 0;
+    unsigned placeholder = 0;
+};
+
 // What a pane shows of a row: its name, a row with no name that keeps the panes aligned, or nothing (a side that
-// takes part without a name).
-std::array<PaneRow, 3> PaneRows(const vdMDIChildFrame::FolderFill& fill, const directory_result_file_data* row)
+// takes part without a name). Inlined: the walk of a large result's rows to come asks it of every row.
+[[gnu::always_inline]] inline PaneRowBits PaneRowsOf(const vdMDIChildFrame::FolderFill& fill,
+                                                     const directory_result_file_data* row)
 {
     // The sides that count, a bit each: those the row stands on and the named ones, of the sides the mode has.
     const unsigned sides = fill.threeWay ? 7u : 3u;
     const unsigned counts = (static_cast<unsigned>(row->dwStatus) | fill.namedSides) & sides;
-    std::array<PaneRow, 3> rows{PaneRow::None, PaneRow::None, PaneRow::None};
+    PaneRowBits bits;
     if (!counts)
-        return rows;
-    for (int pane = 1; pane <= 3; ++pane) {
-        if (!fill.valid[pane - 1])
-            continue;
-        if (counts & (1u << (pane - 1))) {
+        return bits;
+    bits.placeholder = fill.validPanes & ~counts & 7u;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (const unsigned bit = 1u << (pane - 1); fill.validPanes & counts & bit) {
             const wchar_t* name = NameFor(row, pane);
             if (name && *name)
-                rows[pane - 1] = PaneRow::Named;
-        } else {
-            rows[pane - 1] = PaneRow::Placeholder;
+                bits.named |= bit;
         }
-    }
+    return bits;
+}
+
+std::array<PaneRow, 3> PaneRows(const vdMDIChildFrame::FolderFill& fill, const directory_result_file_data* row)
+{
+    const PaneRowBits bits = PaneRowsOf(fill, row);
+    std::array<PaneRow, 3> rows{PaneRow::None, PaneRow::None, PaneRow::None};
+    for (int pane = 1; pane <= 3; ++pane)
+        rows[pane - 1] = bits.named & (1u << (pane - 1))         ? PaneRow::Named
+                         : bits.placeholder & (1u << (pane - 1)) ? PaneRow::Placeholder
+                                                                  : PaneRow::None;
     return rows;
 }
 
@@ -532,6 +549,7 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
     for (int n = 1; n <= 3; ++n) {
         trees[n - 1] = n < 3 || fill->threeWay ? FolderTree(n) : nullptr;
         fill->valid[n - 1] = trees[n - 1] && dm && !dm->GetSidePath(n).empty();
+        fill->validPanes |= fill->valid[n - 1] ? 1u << (n - 1) : 0u;
     }
     fill->mirroring = m_bMirroringFolderPanes;
     m_bMirroringFolderPanes = true;
@@ -723,38 +741,41 @@ void vdMDIChildFrame::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
 void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
 {
     CDirModes* dm = m_pSessionDetails->GetDirModes();
-    // Whether the rows a row's children go under in each pane are shown and open: its own pane row, or the
-    // hidden root where the pane holds no row of it.
-    // Looked up once a row: a node's flags stay where they are as the map grows.
-    std::unordered_map<const directory_result_file_data*, std::array<bool, 3>> childrenShown;
-    auto parentFlags = [&childrenShown](const directory_result_file_data* row) -> const std::array<bool, 3>* {
-        const auto parent = row->pParent ? childrenShown.find(row->pParent) : childrenShown.end();
-        return parent == childrenShown.end() ? nullptr : &parent->second;
-    };
-    auto parentShown = [](const std::array<bool, 3>* parent, int pane) { return !parent || (*parent)[pane - 1]; };
+    // The panes (as bits, pane n at bit n - 1) whose rows a row's children go under are shown and open: its own
+    // pane row, or the hidden root where the pane holds no row of it.
+    // Looked up once a row: a node's bits stay where they are as the map grows.
+    std::unordered_map<const directory_result_file_data*, unsigned> childrenShown;
+    // Where the parent's bits are unknown its children count as shown in every pane.
+    constexpr unsigned kAllPanes = 7u;
     // Siblings come in a run: their parent is looked up once for the run.
     struct ParentSeen {
         const directory_result_file_data* parent = nullptr;
-        const std::array<bool, 3>* flags = nullptr;
+        // Whether the parent's bits are known, and the panes its children show in.
+        bool flagged = false;
+        unsigned shown = kAllPanes;
         decltype(fill.entryOf)::const_iterator entry;
         bool known = false;
     } seen;
-    auto noteParent = [&](const directory_result_file_data* row, const std::array<PaneRow, 3>& kinds,
-                          const std::array<bool, 3>* parent) {
+    auto parentBits = [&childrenShown](const directory_result_file_data* row, unsigned& shown) {
+        const auto parent = row->pParent ? childrenShown.find(row->pParent) : childrenShown.end();
+        shown = parent == childrenShown.end() ? kAllPanes : parent->second;
+        return parent != childrenShown.end();
+    };
+    // A row's children show in the panes that hold no row of it, and where it is shown and opens.
+    auto noteParent = [&](const directory_result_file_data* row, unsigned noted, unsigned shown) {
         if (!row->pFirstFile && !row->pFirstFolder)
             return;
-        std::array<bool, 3> open{};
-        for (int pane = 1; pane <= 3; ++pane)
-            open[pane - 1] = kinds[pane - 1] == PaneRow::None || (parentShown(parent, pane) && OpensInPanes(row));
-        childrenShown[row] = open;
+        childrenShown[row] = (~noted & kAllPanes) | (OpensInPanes(row) ? shown : 0u);
         if (row == seen.parent)
             seen.known = false;
     };
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
-        std::array<PaneRow, 3> kinds{};
+        unsigned noted = 0;
         for (int pane = 1; pane <= 3; ++pane)
-            kinds[pane - 1] = entry.lTreeListIndex[pane - 1].IsOk() ? PaneRow::Named : PaneRow::None;
-        noteParent(entry.Row(), kinds, parentFlags(entry.Row()));
+            noted |= entry.lTreeListIndex[pane - 1].IsOk() ? 1u << (pane - 1) : 0u;
+        unsigned shown = kAllPanes;
+        parentBits(entry.Row(), shown);
+        noteParent(entry.Row(), noted, shown);
     }
     std::size_t rows[3] = {};
     const directory_result_file_data* last = nullptr;
@@ -762,11 +783,12 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
     // equal to a row's has nothing to raise with it (the widest only grows).
     const wchar_t* lastType = nullptr;
     std::uint32_t lastStatusTexts = 0;
-    bool notedLast[3] = {};
+    unsigned notedLast = 0;
     // With no column sized by them shown, the texts wait for the rows' appending, which makes and notes them.
     const bool texts = fill.textWidths;
     for (directory_result_file_data* row = fill.next; row; row = row->pNextVisibleItem) {
-        const std::array<PaneRow, 3> kinds = PaneRows(fill, row);
+        const PaneRowBits kinds = PaneRowsOf(fill, row);
+        const unsigned noted = kinds.named | kinds.placeholder;
         bool textsAsLast = false;
         if (texts) {
             vd::MakeFolderRowTexts(row, fill.mode, fill.types);
@@ -781,33 +803,36 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
         if (!seen.known || seen.parent != row->pParent) {
             seen.parent = row->pParent;
             seen.entry = row->pParent ? fill.entryOf.find(row->pParent) : fill.entryOf.end();
-            seen.flags = parentFlags(row);
+            seen.flagged = parentBits(row, seen.shown);
             seen.known = true;
         }
         const auto parentEntry = seen.entry;
-        const std::array<bool, 3>* parent = seen.flags;
-        const bool parentIn = !row->pParent || parentEntry != fill.entryOf.end() || !parent;
-        bool placeholder = false;
-        for (int pane = 1; pane <= 3; ++pane) {
-            const bool noted = kinds[pane - 1] != PaneRow::None;
-            const bool asNoted = textsAsLast && notedLast[pane - 1];
-            notedLast[pane - 1] = noted;
-            if (!noted)
-                continue;
-            placeholder = placeholder || kinds[pane - 1] == PaneRow::Placeholder;
-            CVDTreeCtrlEx* tree = fill.trees[pane - 1];
-            if (texts && !asNoted)
-                tree->NoteRowTexts(row);
-            if (parentShown(parent, pane))
-                ++rows[pane - 1];
-            if (parentIn)
-                tree->GetMainWindow()->NoteChildToCome(
-                    parentEntry == fill.entryOf.end() ? wxTreeItemId()
-                                                      : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1]);
-        }
-        noteParent(row, kinds, parent);
+        const unsigned shown = seen.shown;
+        const bool parentIn = !row->pParent || parentEntry != fill.entryOf.end() || !seen.flagged;
+        // The panes that note the row's texts: all that show it, but those that noted equal ones for the row
+        // before.
+        const unsigned noteTexts = texts ? noted & ~(textsAsLast ? notedLast : 0u) : 0u;
+        notedLast = noted;
+        if (noteTexts || (parentIn && noted))
+            for (int pane = 1; pane <= 3; ++pane) {
+                if (!(noted & (1u << (pane - 1))))
+                    continue;
+                CVDTreeCtrlEx* tree = fill.trees[pane - 1];
+                if (noteTexts & (1u << (pane - 1)))
+                    tree->NoteRowTexts(row);
+                if (parentIn)
+                    tree->GetMainWindow()->NoteChildToCome(
+                        parentEntry == fill.entryOf.end()
+                            ? wxTreeItemId()
+                            : m_lTreeListIndex[parentEntry->second].lTreeListIndex[pane - 1]);
+            }
+        const unsigned counted = noted & shown;
+        rows[0] += counted & 1u;
+        rows[1] += (counted >> 1) & 1u;
+        rows[2] += (counted >> 2) & 1u;
+        noteParent(row, noted, shown);
         // Once a row differs the outcome is told: the rest need not be asked.
-        if (!m_bFolderRowsDiffer && (placeholder || fill.StatusDiffers(row->dwStatus))) {
+        if (!m_bFolderRowsDiffer && (kinds.placeholder || fill.StatusDiffers(row->dwStatus))) {
             m_bFolderRowsDiffer = true;
             dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = true;
         }

@@ -15,6 +15,7 @@
 #include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -247,9 +248,25 @@ protected:
 // row as a whole fill does.
 TEST_F(FolderFirstPageFill, TheFirstPageIsWhatTheWholeFillShows)
 {
+    // With every folder open, and with a folder among the rows to come closed: its rows are in the panes but
+    // not counted among the rows shown.
+    for (const bool closed : {false, true})
     for (const int mode : {VD_MODE_FOLDER, VD_MODE_FOLDER_3WAY}) {
-        SCOPED_TRACE(mode == VD_MODE_FOLDER ? "two-way" : "three-way");
+        SCOPED_TRACE(testing::Message() << (mode == VD_MODE_FOLDER ? "two-way" : "three-way")
+                                        << (closed ? ", a folder to come closed" : ""));
         vdMDIChildFrame* f = Compared(mode, Trees(mode == VD_MODE_FOLDER ? 2 : 3));
+        if (closed) {
+            directory_result_file_data* folder = f->GetSessionDetails()->GetDirModes()->GetDirResult()->GetRootItem();
+            folder = folder ? folder->pFirstFolder : nullptr;
+            auto named = [](const directory_result_file_data* row, const wchar_t* name) {
+                const wchar_t* own = vd::folderrow::Name(row, 1);
+                return own && std::wstring(own) == name;
+            };
+            while (folder && !named(folder, L"d2"))
+                folder = folder->pNextItem;
+            ASSERT_TRUE(folder);
+            folder->btItemState &= static_cast<unsigned char>(~0x02);
+        }
         // The panes as a whole fill of the same result leaves them (the compare's own end showed the scroll bars
         // before the panes were sized).
         f->FillTree(nullptr);
