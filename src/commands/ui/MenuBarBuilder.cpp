@@ -73,12 +73,8 @@ void FillMenuBarItems(wxMenuBar& bar, const MenuBarDefinition& definition)
 
 wxMenuBar* CreateMenuBarFromDefinition(const MenuBarDefinition& definition)
 {
-    auto* bar = new wxMenuBar;
-    for (const MenuEntry& top : definition.menus) {
-        auto* menu = new wxMenu;
-        Fill(menu, top.children);
-        bar->Append(menu, top.label);
-    }
+    wxMenuBar* bar = CreateMenuBarTitles(definition);
+    FillMenuBarItems(*bar, definition);
     return bar;
 }
 

@@ -1,6 +1,8 @@
 // The toolkit's window key table and menu bar presses.
 #include "foundation/ui/ToolkitMenuBar.h"
 
+#include <utility>
+
 #include <gtk/gtk.h>
 
 #include <wx/menu.h>
