@@ -9,6 +9,7 @@
 
 #include "folders/FilePairText.h"
 #include "folders/FolderResult.h"
+#include "foundation/system/HeapThresholds.h"
 #include "foundation/threads/OfferedOnce.h"
 
 namespace vd {
@@ -130,6 +131,8 @@ void EarlyFolderCompare::Run()
     pthread_setname_np(pthread_self(), kEarlyFolderThreadName);
     bool compared = false;
     try {
+        // The window's start runs beside this compare and its rows.
+        const vd::WideHeapSteps wide;
         bool started = false;
         m_result->GetDirResult(m_inputs.paths[0], m_inputs.paths[1], m_inputs.paths[2], 0, 0, started, 0, nullptr,
                                m_inputs.crcMode, m_inputs.integrityMode, 0, m_inputs.noCompareOnLoad,

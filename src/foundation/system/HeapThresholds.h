@@ -14,4 +14,20 @@ constexpr std::size_t kHeapMapThresholdBytes = 128 * 1024;
 // Fixes the threshold at kHeapMapThresholdBytes (which also stops its raising). The first thing main does.
 void FixHeapThresholds();
 
+// How far a heap is made ready at once: the heap's own default, and the width a WideHeapSteps sets.
+constexpr std::size_t kHeapStepBytes = 128 * 1024;
+constexpr std::size_t kWideHeapStepBytes = 16 * 1024 * 1024;
+
+// While one stands, a heap made for a thread is made writable kWideHeapStepBytes at once, and the main heap grows
+// and keeps free room by as much. A compare begun with the program builds its rows (some 20 MB of small blocks
+// for 100,000 files) on threads whose heaps otherwise grow a page at a time, and each step holds the lock on the
+// process's address space that the window thread's page faults need while it builds the windows beside them.
+class WideHeapSteps {
+public:
+    WideHeapSteps();
+    ~WideHeapSteps();
+    WideHeapSteps(const WideHeapSteps&) = delete;
+    WideHeapSteps& operator=(const WideHeapSteps&) = delete;
+};
+
 } // namespace vd
