@@ -93,10 +93,38 @@ void kortaSashLayoutWindow::OnPaint(wxPaintEvent&)
     PaintSashes(dc);
 }
 
-void kortaSashLayoutWindow::OnSize(wxSizeEvent& event)
+void kortaSashLayoutWindow::OnSize(wxSizeEvent&)
 {
-    wxSashLayoutWindow::OnSize(event);
+    FitChildren();
     Refresh(false);
+}
+
+void kortaSashLayoutWindow::FitChildren()
+{
+    const wxWindowList& children = GetChildren();
+    if (children.GetCount() > 1) {
+        wxLayoutAlgorithm().LayoutWindow(this);
+        return;
+    }
+    if (children.IsEmpty())
+        return;
+    // One child fills the window, less the border of each shown sash and the extra border all round.
+    const int border = GetDefaultBorderSize();
+    wxRect room(GetClientSize());
+    if (GetSashVisible(wxSASH_TOP)) {
+        room.y += border;
+        room.height -= border;
+    }
+    if (GetSashVisible(wxSASH_LEFT)) {
+        room.x += border;
+        room.width -= border;
+    }
+    if (GetSashVisible(wxSASH_RIGHT))
+        room.width -= border;
+    if (GetSashVisible(wxSASH_BOTTOM))
+        room.height -= border;
+    room.Deflate(GetExtraBorderSize());
+    children.GetFirst()->GetData()->SetSize(room);
 }
 
 void kortaSashLayoutWindow::PaintSashes(wxDC& dc)

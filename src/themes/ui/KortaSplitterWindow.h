@@ -55,9 +55,11 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
-    // The toolkit's resize handler paints the sashes at once in its own light colours; after it the sashes are
-    // painted again in the theme's.
+    // Lays the children out as the toolkit's resize handler does and leaves the sashes to the paint. The toolkit's
+    // handler also paints its own plain sashes at once through a context of the window, which, while the window
+    // is not on the screen yet, lands on the screen itself: strips left on the desktop behind the program.
     void OnSize(wxSizeEvent& event);
+    void FitChildren();
     void OnWindowDestroy(wxWindowDestroyEvent& event);
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaSashLayoutWindow);
     wxDECLARE_EVENT_TABLE();

@@ -4,6 +4,8 @@
 #include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/renderer.h>
 
 #include "PaintProbe.h"
@@ -237,6 +239,73 @@ TEST_F(ThemedBars, ASashLayoutWindowPaintsOnlyItsShownSash)
     EXPECT_EQ(probe.At(client.x - 1, client.y / 2), Color(0, 255, 0));
     EXPECT_EQ(probe.At(client.x - m - 1, client.y / 2), Color(0, 0, 0));
     EXPECT_NE(probe.At(client.x / 2, 0), Color(0, 255, 0)) << "no top sash";
+}
+
+TEST_F(ThemedBars, ASashLayoutWindowLaysItsChildrenOutAsTheToolkitDoes)
+{
+    // Every set of shown sashes, with and without an extra border, one child and two, against the toolkit's own
+    // layout of a plain sash layout window of the same size.
+    for (int sashes = 0; sashes < 16; ++sashes) {
+        for (const int extra : {0, 3}) {
+            for (const int count : {1, 2}) {
+                auto* themed = new kortaSashLayoutWindow(0, frame_, wxID_ANY, wxPoint(0, 0), wxSize(50, 40));
+                auto* plain = new wxSashLayoutWindow(frame_, wxID_ANY, wxPoint(0, 0), wxSize(50, 40));
+                for (wxSashWindow* w : {static_cast<wxSashWindow*>(themed), static_cast<wxSashWindow*>(plain)}) {
+                    for (int edge = 0; edge < 4; ++edge)
+                        w->SetSashVisible(static_cast<wxSashEdgePosition>(edge), (sashes >> edge & 1) != 0);
+                    w->SetExtraBorderSize(extra);
+                    for (int c = 0; c < count; ++c)
+                        new wxWindow(w, wxID_ANY, wxDefaultPosition, wxSize(10 + c, 10));
+                }
+                themed->SetSize(wxSize(160, 90));
+                plain->SetSize(wxSize(160, 90));
+                plain->SizeWindows();
+                for (int c = 0; c < count; ++c)
+                    EXPECT_EQ(themed->GetChildren()[c]->GetRect(), plain->GetChildren()[c]->GetRect())
+                        << "sashes " << sashes << ", extra " << extra << ", child " << c << " of " << count;
+                themed->Destroy();
+                plain->Destroy();
+            }
+        }
+    }
+}
+
+TEST_F(ThemedBars, ASashLayoutWindowSizedBeforeItsFrameShowsDrawsNothingOnTheScreen)
+{
+    // The screen's top left corner, where a window's context draws when the window is not on the screen yet.
+    // Each read of the screen is a round trip to the X server, so everything asked of it before has been done.
+    const wxRect corner(0, 0, 300, 150);
+    frame_->Hide();
+    {
+        wxScreenDC screen;
+        screen.SetPen(*wxBLACK_PEN);
+        screen.SetBrush(*wxBLACK_BRUSH);
+        screen.DrawRectangle(corner);
+    }
+    const auto litPixels = [&] {
+        wxBitmap shot(corner.GetSize());
+        {
+            wxMemoryDC memory(shot);
+            wxScreenDC screen;
+            memory.Blit(0, 0, corner.width, corner.height, &screen, corner.x, corner.y);
+        }
+        const wxImage image = shot.ConvertToImage();
+        int lit = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                lit += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) != 0 ? 1 : 0;
+        return lit;
+    };
+    ASSERT_EQ(litPixels(), 0) << "the corner starts dark";
+    auto* hidden = new wxFrame(nullptr, wxID_ANY, "not shown", wxPoint(700, 500), wxSize(300, 200));
+    auto* sash = new kortaSashLayoutWindow(0, hidden, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
+    new wxWindow(sash, wxID_ANY);
+    for (int edge = 0; edge < 4; ++edge)
+        sash->SetSashVisible(static_cast<wxSashEdgePosition>(edge), true);
+    sash->SetSize(wxSize(220, 110));
+    sash->SetSize(wxSize(240, 120));
+    EXPECT_EQ(litPixels(), 0);
+    hidden->Destroy();
 }
 
 TEST_F(ThemedBars, TheListControlPaintsItsHeaderColumnsAndTheRest)
