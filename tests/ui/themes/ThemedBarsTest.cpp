@@ -257,9 +257,14 @@ TEST_F(ThemedBars, ASashLayoutWindowLaysItsChildrenOutAsTheToolkitDoes)
                     for (int c = 0; c < count; ++c)
                         new wxWindow(w, wxID_ANY, wxDefaultPosition, wxSize(10 + c, 10));
                 }
-                themed->SetSize(wxSize(160, 90));
-                plain->SetSize(wxSize(160, 90));
-                plain->SizeWindows();
+                // Each window's own resize handler, run here whether or not the toolkit sends its size event
+                // from SetSize at once.
+                for (wxSashWindow* w : {static_cast<wxSashWindow*>(themed), static_cast<wxSashWindow*>(plain)}) {
+                    w->SetSize(wxSize(160, 90));
+                    wxSizeEvent resized(w->GetSize(), w->GetId());
+                    resized.SetEventObject(w);
+                    w->HandleWindowEvent(resized);
+                }
                 for (int c = 0; c < count; ++c)
                     EXPECT_EQ(themed->GetChildren()[c]->GetRect(), plain->GetChildren()[c]->GetRect())
                         << "sashes " << sashes << ", extra " << extra << ", child " << c << " of " << count;
