@@ -19,7 +19,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -97,7 +97,7 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     case VD_MODE_TABLE: return korta_util::IsTableMode(sessionMode) && session->LoadDroppedTable(iFrame, path);
     case VD_MODE_BINARY_FAST:
     case VD_MODE_BINARY_SMART: {
-        vdBinarySessionSide* side = korta_util::IsBSModes(sessionMode) ? session->GetBinarySide() : nullptr;
+        vdBinaryView* side = korta_util::IsBSModes(sessionMode) ? session->GetView<vdBinaryView>() : nullptr;
         vdxBinaryCompareFrm* pane = side ? side->Pane(iFrame) : nullptr;
         return pane && pane->LoadDroppedFile(path);
     }

@@ -7,7 +7,7 @@
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
@@ -67,7 +67,7 @@ public:
             }
         } else if (korta_util::IsBSModes(mode) && iFrameNum < 3) {
             // The pane readies its go button itself once the name is in.
-            if (vdBinarySessionSide* side = m_session->GetBinarySide(); side && side->Pane(iFrameNum)) {
+            if (vdBinaryView* side = m_session->GetView<vdBinaryView>(); side && side->Pane(iFrameNum)) {
                 side->Pane(iFrameNum)->ClearBinaryCtrl();
                 side->Pane(iFrameNum)->SetFileName(false, sPath);
             }

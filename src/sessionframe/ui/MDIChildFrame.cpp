@@ -30,8 +30,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionHost.h"
 #include "session/TabCaption.h"
-#include "binary/ui/BinaryCompareFrm.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/TableReviewSide.h"
 #include "sessionframe/ui/FolderOpFrameHost.h"
 #include "sessionframe/ui/GitVersionSession.h"
@@ -174,8 +173,8 @@ void vdMDIChildFrame::CloseSession()
     StopCompare();
     JoinCompareThread();
     EndFolderOp();
-    if (m_pBinarySide)
-        m_pBinarySide->EndWorker();
+    for (const std::unique_ptr<vdSessionView>& view : m_views)
+        view->EndWorker();
     DeleteSessionData();
 }
 
@@ -251,7 +250,7 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
     if (korta_util::IsBSModes(mode)) {
         SetFileNames(m_strFile1, m_strFile2, wxString());
         if (!bNoGUI)
-            ShowBinaryLayout();
+            ShowView(MakeView<vdBinaryView>());
     }
     if (IsTSModes(0) || IsGitMode(0)) {
         CreateTextCompareFrm(mode, false, -1, bNoGUI);
@@ -375,9 +374,11 @@ vdxTextCompareFrm* vdMDIChildFrame::TextPane(int pane) const
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
 {
     for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2, m_toolbarGoButtonFMS1,
-                              m_toolbarGoButtonFMS2, m_toolbarGoButtonTable,
-                              m_pBinarySide ? m_pBinarySide->GoToolBar() : nullptr})
+                              m_toolbarGoButtonFMS2, m_toolbarGoButtonTable})
         if (bar)
+            f(bar);
+    for (const std::unique_ptr<vdSessionView>& view : m_views)
+        for (wxAuiToolBar* bar : view->GoToolBars())
             f(bar);
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* pane = TextPane(n); pane && pane->GetPaneTools())
@@ -413,8 +414,8 @@ void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
         return;
     }
     if (korta_util::IsBSModes(GetCompareMode())) {
-        if (m_pBinarySide)
-            m_pBinarySide->OnBinaryRefresh(-1, bNoCompareOnLoad != 0);
+        if (vdSessionView* view = ActiveView())
+            view->Compare(bNoCompareOnLoad != 0);
         return;
     }
     // Names typed into the path boxes are the inputs.
@@ -671,8 +672,8 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
         return;
     }
     if (korta_util::IsBSModes(mode)) {
-        if (m_pBinarySide)
-            m_pBinarySide->DisplayResult();
+        if (vdSessionView* view = ActiveView())
+            view->DisplayResult();
         return;
     }
     if (!korta_util::IsTSModes(mode, 0) && mode != VD_MODE_GIT)
@@ -781,7 +782,7 @@ void vdMDIChildFrame::ChangeMode(int iMode)
         ShowDropHereOfEmptyPanes();
     }
     if (korta_util::IsBSModes(iMode) && !m_bNoGUI)
-        ShowBinaryLayout();
+        ShowView(MakeView<vdBinaryView>());
     UpdateTabCaption(false);
 }
 
@@ -814,16 +815,8 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
             box->SetWindowText(wsText, wsText, true);
         return;
     }
-    if (vdxBinaryCompareFrm* pane = m_pBinarySide ? m_pBinarySide->Pane(iPane) : nullptr;
-        pane && korta_util::IsBSModes(GetCompareMode())) {
-        // A binary pane loads the file it is given, the second file named starting the compare; a name that
-        // cannot be read is only shown, the user having been told already.
-        if (wxFileExists(wsText))
-            pane->TryToLoadFileBin(wsText);
-        else if (pane->GetFileCombo())
-            pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
+    if (vdSessionView* view = ActiveView(); view && view->SetAddressText(iPane, wsText))
         return;
-    }
     if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
         pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
     else if (vdxTableCompareFrm* side = TablePane(iPane))

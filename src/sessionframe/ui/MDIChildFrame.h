@@ -26,6 +26,7 @@
 #include "foundation/text/StringList.h"
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
+#include "sessionframe/ui/SessionView.h"
 #include "text/BookmarkList.h"
 #include "table/ui/TableGridSession.h"
 #include "text/TextCompareSession.h"
@@ -66,7 +67,6 @@ class vdFolderOpFrameHost;
 class CTableCtrl;
 class CTableMapCtrl;
 class vdxTableCompareFrm;
-class vdBinarySessionSide;
 class vdGitReviewBar;
 class vdTableReviewSide;
 class vdxDirAddressBar;
@@ -118,6 +118,33 @@ public:
     vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, bool bForceToCompare,
                     wxString strProp, bool launchedInternally, bool bNoGUI, bool bOnStartup);
     ~vdMDIChildFrame() override;
+
+    // ---- the views of the compare modes (MDIChildFrameControllers.cpp) ----
+    // The view serving iMode, null before the session first served that mode or while the mode's windows are
+    // still the frame's own.
+    vdSessionView* ViewOfMode(int iMode) const;
+    // The view of the session's mode.
+    vdSessionView* ActiveView() const { return ViewOfMode(GetCompareMode()); }
+    // The view of type View; null before it is made.
+    template <class View>
+    View* GetView() const
+    {
+        for (const std::unique_ptr<vdSessionView>& view : m_views)
+            if (auto* typed = dynamic_cast<View*>(view.get()))
+                return typed;
+        return nullptr;
+    }
+    // The view of type View, made on first use.
+    template <class View>
+    View& MakeView()
+    {
+        if (View* made = GetView<View>())
+            return *made;
+        m_views.push_back(std::make_unique<View>(*this));
+        return static_cast<View&>(*m_views.back());
+    }
+    // The view's windows in place of the other layouts.
+    void ShowView(vdSessionView& view);
 
     // Set-up chain.
     void Init(bool bForceToCompare, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup);
@@ -571,7 +598,6 @@ public:
     // Tab in pane's path box: the focus goes to the next pane's path box, after the last one to the go tool; for
     // text sessions, binary sessions, folder sessions and table sessions.
     void SetTextFocus(int pane);
-    void SetBinFocus(int pane);
     void SetDirFocus(int pane);
     void SetTableFocus(int pane);
     // What the session's path combos ask of it (vdxPathComboSession).
@@ -1179,18 +1205,10 @@ public:
     // A compare's result has been shown: the summary to the Output pane when asked, the cursor back.
     void MarkResultShown(bool bWriteSummary);
     wxBoxSizer* m_pTableSizer = nullptr;
-    // The binary side of the session (panes, run, navigation), made when the session first turns binary.
-    vdBinarySessionSide* BinarySide();
-    // A compare of any mode runs: the binary worker counts beside the session's own.
+    // A compare of any mode runs: a view's own worker counts beside the session's.
     bool IsCompareRunning() const;
     // Stops the compare of any mode.
     void StopCompare();
-    // The binary side while the session is binary and open, for the navigation commands; else null.
-    vdBinarySessionSide* BinaryNavigation() const;
-    // Shows the binary panes in place of the other layouts, their path boxes showing the record's names.
-    void ShowBinaryLayout();
-    vdBinarySessionSide* GetBinarySide() const { return m_pBinarySide.get(); }
-    std::unique_ptr<vdBinarySessionSide> m_pBinarySide;
     vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
     vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
     CTableCtrl* m_pTable1 = nullptr;
@@ -1266,6 +1284,8 @@ public:
     wxGridBagSizer* m_pTMSViewTextControlsSizer = nullptr;
     // The line under the panes that tells what went wrong with the last compare.
     wxStaticText* m_pErrorNotice = nullptr;
+    // Tab in pane 1 or 2 of a two-pane session: pane 2's path combo, then the go tool.
+    void FocusAfterPairPane(int pane, bool bTextEvent);
     // The pane lists and their horizontal scroll bars, null until the text layout is built.
     CListCtrlText3Ex* m_pList1 = nullptr;
     CListCtrlText3Ex* m_pList2 = nullptr;
@@ -1335,8 +1355,6 @@ private:
     int PathComboPanes() const;
     // The next path combo gets the focus, showing its full path (bTextEvent: set so that it reports the text).
     bool FocusPathBox(int pane, bool bTextEvent);
-    // Tab in pane 1 or 2 of a two-pane session: pane 2's path combo, then the go tool.
-    void FocusAfterPairPane(int pane, bool bTextEvent);
     // The go tool of the session's kind gets the focus and the hover focus.
     void FocusGoTool();
     // Shows or hides pane 1..3's panel; false when the pane has no window for it.
@@ -1478,6 +1496,10 @@ private:
     };
     stJumpTarget GetJumpTarget();
     std::unique_ptr<wxTimer> m_pJumpTimer;
+    // The views made so far; one of a mode the session left keeps its windows, hidden.
+    std::vector<std::unique_ptr<vdSessionView>> m_views;
+    // The view of the session's mode while the session is open, for the navigation commands; else null.
+    vdSessionView* NavigationView() const;
     bool m_bJumpClick = false;
 
     // The controller's views of the windows above: lists by vd::TextList, bars 1-3 of the panes and 4 of the

@@ -1,8 +1,8 @@
-// vdMDIChildFrame: the folder and binary controllers the session record asks its frame for, and the binary side
-// that serves the binary controller.
+// vdMDIChildFrame: the folder and binary controllers the session record asks its frame for, and the views of the
+// compare modes.
 #include "binary/BinModes.h"
 #include "folders/DirModes.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 vdOwnedController<CDirModes> vdMDIChildFrame::CreateDirModes(int b3Way, int bSync)
@@ -12,34 +12,38 @@ vdOwnedController<CDirModes> vdMDIChildFrame::CreateDirModes(int b3Way, int bSyn
 
 vdOwnedController<CBinModes> vdMDIChildFrame::CreateBinModes(int iKind)
 {
-    return vdOwnController(new CBinModes(this, BinarySide(), iKind));
+    return vdOwnController(new CBinModes(this, &MakeView<vdBinaryView>(), iKind));
 }
 
-vdBinarySessionSide* vdMDIChildFrame::BinarySide()
+vdSessionView* vdMDIChildFrame::ViewOfMode(int iMode) const
 {
-    if (!m_pBinarySide)
-        m_pBinarySide = std::make_unique<vdBinarySessionSide>(*this);
-    return m_pBinarySide.get();
+    for (const std::unique_ptr<vdSessionView>& view : m_views)
+        if (view->ServesMode(iMode))
+            return view.get();
+    return nullptr;
 }
 
-void vdMDIChildFrame::ShowBinaryLayout()
+void vdMDIChildFrame::ShowView(vdSessionView& view)
 {
-    vdBinarySessionSide* side = BinarySide();
-    HideOtherLayouts(side->Sizer());
-    side->CreateBinaryCompareFrm();
-    HideOtherLayouts(side->Sizer());
-    side->InitialUpdate();
+    HideOtherLayouts(view.Sizer());
+    view.ShowLayout();
     Layout();
 }
 
 bool vdMDIChildFrame::IsCompareRunning() const
 {
-    return vdCompareSession::IsCompareRunning() || (m_pBinarySide && m_pBinarySide->IsRunning());
+    if (vdCompareSession::IsCompareRunning())
+        return true;
+    for (const std::unique_ptr<vdSessionView>& view : m_views)
+        if (view->IsRunning())
+            return true;
+    return false;
 }
 
 void vdMDIChildFrame::StopCompare()
 {
     vdCompareSession::StopCompare();
-    if (m_pBinarySide && m_pBinarySide->IsRunning())
-        m_pBinarySide->StopBinaryCompare();
+    for (const std::unique_ptr<vdSessionView>& view : m_views)
+        if (view->IsRunning())
+            view->StopCompare();
 }

@@ -4,11 +4,9 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 
-#include "binary/ui/BinaryCompareFrm.h"
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/VdxAuiToolBar.h"
-#include "sessionframe/ui/BinarySessionSide.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/AddressBarTools.h"
@@ -81,10 +79,12 @@ void vdMDIChildFrame::TabOrderGoButton()
         if (pair(m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2, mode == VD_MODE_TEXT_3WAY) && TextPane(1))
             target = TextPane(1)->GetFileCombo();
     } else if (mode == VD_MODE_BINARY_FAST || mode == VD_MODE_BINARY_SMART) {
-        wxAuiToolBar* go = m_pBinarySide ? m_pBinarySide->GoToolBar() : nullptr;
-        if (GoBarHasFocus(go) && m_pBinarySide->Pane(1)) {
+        vdSessionView* view = ActiveView();
+        const std::vector<wxAuiToolBar*> tools = view ? view->GoToolBars() : std::vector<wxAuiToolBar*>();
+        wxAuiToolBar* go = tools.empty() ? nullptr : tools.front();
+        if (GoBarHasFocus(go) && view->PathBox(1)) {
             LeaveGoTool(go);
-            target = m_pBinarySide->Pane(1)->GetFileCombo();
+            target = view->PathBox(1);
         }
     } else if (mode == VD_MODE_TABLE) {
         if (GoBarHasFocus(m_toolbarGoButtonTable) && TablePane(1)) {

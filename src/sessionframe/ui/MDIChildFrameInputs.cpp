@@ -2,7 +2,6 @@
 // typing slip leaves the pane with the file it had; then it is loaded, and the session compares once every pane
 // has its file. Paths typed but not confirmed are taken the same way before a compare.
 #include "foundation/compare/PaneNumbers.h"
-#include "sessionframe/ui/BinarySessionSide.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/combobox.h>
@@ -72,7 +71,7 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
     if (korta_util::IsTableMode(GetCompareMode()))
         return OnEnterTablePath(bIgnoreExisting, bIgnoreAbsent);
     if (korta_util::IsBSModes(GetCompareMode()))
-        return m_pBinarySide ? m_pBinarySide->OnEnterPath(m_btComboFocus, bIgnoreExisting) : 0;
+        return ActiveView() ? ActiveView()->OnEnterPath(m_btComboFocus, bIgnoreExisting) : 0;
     vdSessionDetails& d = *m_pSessionDetails;
     CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
     const int pane = m_btComboFocus;

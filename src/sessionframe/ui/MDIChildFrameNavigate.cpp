@@ -14,7 +14,6 @@
 #include "table/TableNavigation.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"
-#include "sessionframe/ui/BinarySessionSide.h"
 #include "text/TextModes.h"
 #include "widgets/ui/AddressBarTools.h"
 
@@ -45,17 +44,16 @@ void vdMDIChildFrame::BindNavigationCommands()
 
 bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
 
-vdBinarySessionSide* vdMDIChildFrame::BinaryNavigation() const
+vdSessionView* vdMDIChildFrame::NavigationView() const
 {
-    return m_pSessionDetails && korta_util::IsBSModes(GetCompareMode()) && !m_bSessionClosed ? m_pBinarySide.get()
-                                                                                             : nullptr;
+    return m_pSessionDetails && !m_bSessionClosed ? ActiveView() : nullptr;
 }
 
 void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 {
     if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
         StepFolderDifference(true);
-    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || BinaryNavigation()))
+    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || NavigationView()))
         OnGoNext(false);
     else if (CTableCtrl* grid = ActiveTableGrid())
         grid->GoToDifference(true);
@@ -66,7 +64,7 @@ void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 {
     if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
         StepFolderDifference(false);
-    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || BinaryNavigation()))
+    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || NavigationView()))
         OnGoPrev();
     else if (CTableCtrl* grid = ActiveTableGrid())
         grid->GoToDifference(false);
@@ -99,8 +97,8 @@ bool vdMDIChildFrame::TableHasDifference(bool bForward) const
 
 void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 {
-    if (vdBinarySessionSide* binary = BinaryNavigation()) {
-        binary->GoNext();
+    if (vdSessionView* view = NavigationView()) {
+        view->GoNext();
         return;
     }
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
@@ -111,8 +109,8 @@ void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 
 void vdMDIChildFrame::OnGoPrev()
 {
-    if (vdBinarySessionSide* binary = BinaryNavigation()) {
-        binary->GoPrev();
+    if (vdSessionView* view = NavigationView()) {
+        view->GoPrev();
         return;
     }
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
@@ -129,8 +127,8 @@ bool vdMDIChildFrame::GetGoNextEnabled()
         return GetShowMode() == 0 && TableHasDifference(true);
     if (const CDirModes* dm = FolderModesShown())
         return dm->m_bIsNextNavigationEnable;
-    if (const vdBinarySessionSide* binary = BinaryNavigation())
-        return binary->CanGoNext();
+    if (const vdSessionView* view = NavigationView())
+        return view->CanGoNext();
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();
@@ -143,8 +141,8 @@ bool vdMDIChildFrame::GetGoPrevEnabled()
         return GetShowMode() == 0 && TableHasDifference(false);
     if (const CDirModes* dm = FolderModesShown())
         return dm->m_bIsPreNavigationEnable;
-    if (const vdBinarySessionSide* binary = BinaryNavigation())
-        return binary->CanGoPrev();
+    if (const vdSessionView* view = NavigationView())
+        return view->CanGoPrev();
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();

@@ -11,8 +11,6 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
-#include "binary/ui/BinaryCompareFrm.h"
-#include "sessionframe/ui/BinarySessionSide.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -32,8 +30,8 @@ vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
         return side ? side->GetFileCombo() : nullptr;
     }
     if (korta_util::IsBSModes(GetCompareMode())) {
-        vdxBinaryCompareFrm* side = m_pBinarySide ? m_pBinarySide->Pane(pane) : nullptr;
-        return side ? side->GetFileCombo() : nullptr;
+        const vdSessionView* view = ActiveView();
+        return view ? view->PathBox(pane) : nullptr;
     }
     vdxTextCompareFrm* frm = TextPane(pane);
     return frm ? frm->GetFileCombo() : nullptr;
@@ -76,12 +74,6 @@ void vdMDIChildFrame::SetTextFocus(int pane)
         FocusGoTool();
     else if (pane == 3)
         FocusGoTool();
-}
-
-void vdMDIChildFrame::SetBinFocus(int pane)
-{
-    if (korta_util::IsBSModes(GetCompareMode()))
-        FocusAfterPairPane(pane, true);
 }
 
 void vdMDIChildFrame::SetTableFocus(int pane)
@@ -151,8 +143,8 @@ void vdMDIChildFrame::TabInPathCombo(int pane)
         SetTextFocus(pane);
     else if (korta_util::IsTableMode(mode))
         SetTableFocus(pane);
-    else if (korta_util::IsBSModes(mode))
-        SetBinFocus(pane);
+    else if (vdSessionView* view = korta_util::IsBSModes(mode) ? ActiveView() : nullptr)
+        view->TabInPathCombo(pane);
     else if (korta_util::IsDSModes(mode))
         SetDirFocus(pane);
 }

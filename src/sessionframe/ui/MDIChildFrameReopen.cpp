@@ -9,7 +9,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
 
@@ -103,13 +103,11 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     wxString names[3];
     const bool old3Way = korta_util::Is3WayMode(iOldMode);
     if (korta_util::IsBSModes(iOldMode)) {
-        if (m_pBinarySide && m_pBinarySide->IsRunning())
+        std::wstring closed[3];
+        if (vdSessionView* view = ViewOfMode(iOldMode); view && !view->CloseFiles(closed))
             return 0;
-        std::wstring binary[2];
-        if (m_pBinarySide)
-            m_pBinarySide->CloseBinarySession(&binary[0], &binary[1]);
-        names[0] = binary[0];
-        names[1] = binary[1];
+        names[0] = closed[0];
+        names[1] = closed[1];
     } else if (!CloseTextSession(old3Way, &names[0], &names[1], &names[2])) {
         return 0;
     }
@@ -157,7 +155,7 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     }
     if (korta_util::IsBSModes(mode) && !m_bNoGUI) {
         SetFileNames(m_strFile1, m_strFile2, wxString());
-        ShowBinaryLayout();
+        ShowView(MakeView<vdBinaryView>());
     }
     if (korta_util::IsTableMode(mode) && !m_bNoGUI) {
         HideOtherLayouts(m_pTableSizer);
@@ -172,8 +170,9 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
             HideOtherLayouts(m_pTMSSizer);
             m_pTMSSizer->ShowItems(true);
         }
-        if (m_pBinarySide && m_pBinarySide->Sizer())
-            m_pBinarySide->Sizer()->ShowItems(false);
+        for (const std::unique_ptr<vdSessionView>& view : m_views)
+            if (view->Sizer())
+                view->Sizer()->ShowItems(false);
         const bool prevText = korta_util::IsTSModes(iPrevMode, 0);
         CreateTextCompareFrm(mode, prevText, iPrevMode, m_bNoGUI);
         ReadStoredColumnRanges();
@@ -200,9 +199,11 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
 
 void vdMDIChildFrame::HideOtherLayouts(const wxSizer* pKept)
 {
-    wxSizer* binary = m_pBinarySide ? m_pBinarySide->Sizer() : nullptr;
     for (wxSizer* layout : {static_cast<wxSizer*>(m_pTMSSizer), static_cast<wxSizer*>(m_pFMSSizer),
-                            static_cast<wxSizer*>(m_pTableSizer), binary})
+                            static_cast<wxSizer*>(m_pTableSizer)})
         if (layout && layout != pKept)
+            layout->ShowItems(false);
+    for (const std::unique_ptr<vdSessionView>& view : m_views)
+        if (wxSizer* layout = view->Sizer(); layout && layout != pKept)
             layout->ShowItems(false);
 }

@@ -20,7 +20,7 @@
 #include "reports/ResultLines.h"
 #include "sessionframe/ui/PrintRows.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "themes/Compare.h"
@@ -75,8 +75,9 @@ vdxPrintout::vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString&
     const int mode = session ? session->GetCompareMode() : 0;
     if ((mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) && session->GetPaneList(1))
         viewFont = session->GetPaneList(1)->GetFont();
-    else if (IsBinary() && session->GetBinarySide()->Pane(1) && session->GetBinarySide()->Pane(1)->GetBinaryListCtrl())
-        viewFont = session->GetBinarySide()->Pane(1)->GetBinaryListCtrl()->GetFont();
+    else if (IsBinary() && session->GetView<vdBinaryView>()->Pane(1) &&
+             session->GetView<vdBinaryView>()->Pane(1)->GetBinaryListCtrl())
+        viewFont = session->GetView<vdBinaryView>()->Pane(1)->GetBinaryListCtrl()->GetFont();
     else if (mode == VD_MODE_TABLE && session->GetTableGrid(1))
         viewFont = session->GetTableGrid(1)->GetFont();
     else if ((mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_3WAY || mode == VD_MODE_FOLDER_SYNC) &&
@@ -106,12 +107,12 @@ bool vdxPrintout::IsText() const
 bool vdxPrintout::IsBinary() const
 {
     const int mode = m_pParentSession ? m_pParentSession->GetCompareMode() : 0;
-    return (mode == VD_MODE_BINARY_FAST || mode == VD_MODE_BINARY_SMART) && m_pParentSession->GetBinarySide();
+    return (mode == VD_MODE_BINARY_FAST || mode == VD_MODE_BINARY_SMART) && m_pParentSession->GetView<vdBinaryView>();
 }
 
 long long vdxPrintout::BinaryItems() const
 {
-    vdBinarySessionSide* side = m_pParentSession->GetBinarySide();
+    vdBinaryView* side = m_pParentSession->GetView<vdBinaryView>();
     long long items = 0;
     for (int pane = 1; pane <= 2; ++pane) {
         vdxBinaryCompareFrm* frm = side->Pane(pane);
@@ -328,7 +329,7 @@ void vdxPrintout::DrawTextPage(wxDC& dc, int page)
 
 void vdxPrintout::DrawBinaryPage(wxDC& dc, int page)
 {
-    vdBinarySessionSide* side = m_pParentSession->GetBinarySide();
+    vdBinaryView* side = m_pParentSession->GetView<vdBinaryView>();
     const int perItem = BinaryRowsPerItem();
     const int itemsPerPage = m_nPrintCountLineOnPage / perItem;
     if (itemsPerPage < 1)
@@ -362,8 +363,8 @@ void vdxPrintout::DrawHeader(wxDC& dc)
                           now.Format("%X");
     std::vector<std::wstring> names;
     if (IsBinary()) {
-        names = {m_pParentSession->GetBinarySide()->GetPaneFileName(1),
-                 m_pParentSession->GetBinarySide()->GetPaneFileName(2)};
+        names = {m_pParentSession->GetView<vdBinaryView>()->GetPaneFileName(1),
+                 m_pParentSession->GetView<vdBinaryView>()->GetPaneFileName(2)};
     } else if (m_layout == Layout::Folder) {
         names = {m_pParentSession->GetFolder1().ToStdWstring(), m_pParentSession->GetFolder2().ToStdWstring()};
         if (d->GetCompareMode() == VD_MODE_FOLDER_3WAY)

@@ -8,7 +8,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSettings.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/TableMode.h"
@@ -80,7 +80,7 @@ wxString vdSessionPage::GetSettings(bool)
     source.bSnippets = IsSnippetsSession();
     // A binary session's names are in its own panes; the text panes it may have kept from another mode
     // would write names it does not compare.
-    const vdBinarySessionSide* binary = korta_util::IsBSModes(f.GetCompareMode()) ? f.GetBinarySide() : nullptr;
+    const vdBinaryView* binary = korta_util::IsBSModes(f.GetCompareMode()) ? f.GetView<vdBinaryView>() : nullptr;
     for (int pane = 1; pane <= 3 && binary; ++pane)
         source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
             pane <= 2 ? binary->GetPaneFileName(pane) : std::wstring();

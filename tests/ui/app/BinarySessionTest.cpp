@@ -24,7 +24,7 @@
 #include "commands/CommandIds.h"
 #include "engines/BinaryResultWrapper.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/GitReviewBar.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
@@ -101,7 +101,7 @@ protected:
         auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
         return page ? page->GetSessionFrame() : nullptr;
     }
-    vdBinarySessionSide* Side() const { return Frame() ? Frame()->GetBinarySide() : nullptr; }
+    vdBinaryView* Side() const { return Frame() ? Frame()->GetView<vdBinaryView>() : nullptr; }
     vdxBinaryCompareFrm* Pane(int pane) const { return Side() ? Side()->Pane(pane) : nullptr; }
     // Waits for the binary worker's end and its rows in both views.
     bool WaitForRows()

@@ -14,7 +14,7 @@
 #include "binary/ui/BinaryCompareFrm.h"
 #include "dialogs/ui/FavoritesDialog.h"
 #include "foundation/services/AppServices.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "support/ModalScript.h"
 #include "support/RunModalScript.h"
@@ -343,7 +343,7 @@ TEST_F(FavoritesInASession, AFavouriteOpensIntoABinaryPaneWhichThenComparesIt)
     StartFrame();
     ASSERT_TRUE(RunCommandLine({"-p", one, two}));
     vdMDIChildFrame* session = nullptr;
-    auto side = [&]() -> vdBinarySessionSide* { return session ? session->GetBinarySide() : nullptr; };
+    auto side = [&]() -> vdBinaryView* { return session ? session->GetView<vdBinaryView>() : nullptr; };
     ASSERT_TRUE(PumpUntil([&] {
         auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
         session = page ? page->GetSessionFrame() : nullptr;

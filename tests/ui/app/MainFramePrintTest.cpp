@@ -14,7 +14,7 @@
 #include "reports/ResultLines.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "sessionframe/ui/Printout.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "session/SessionDetails.h"
 #include "support/Screenshot.h"
 #include "support/TypeIntoFileChooser.h"
@@ -175,7 +175,7 @@ TEST_F(PrintedPages, ABinaryResultPrintsARowOfEachFileAndABlankRowPerItem)
     StartFrame();
     ASSERT_TRUE(RunCommandLine({"-p", a, b}));
     vdMDIChildFrame* s = Page(0)->GetSessionFrame();
-    vdBinarySessionSide* side = s->GetBinarySide();
+    vdBinaryView* side = s->GetView<vdBinaryView>();
     ASSERT_NE(side, nullptr);
     ASSERT_TRUE(PumpUntil([side] { return !side->IsRunning() && side->Pane(1)->m_lItemCount > 0; }));
     const long long items = (1000 + 15) / 16;

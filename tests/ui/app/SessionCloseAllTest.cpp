@@ -6,7 +6,7 @@
 #include "app/ui/VeldaneXApp.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/BinarySessionSide.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "table/TableMode.h"
 
 namespace vdtest {
@@ -49,7 +49,7 @@ TEST_F(SessionCloseAll, ATableSessionClosesBothSidesAndABinarySessionKeepsItsFil
 
     ASSERT_TRUE(RunCommandLine({"-p", a, b}));
     vdMDIChildFrame* binary = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
-    vdBinarySessionSide* side = binary->GetBinarySide();
+    vdBinaryView* side = binary->GetView<vdBinaryView>();
     ASSERT_NE(side, nullptr);
     ASSERT_TRUE(PumpUntil([side] { return !side->IsRunning() && side->Pane(1)->m_lItemCount > 0; }));
     binary->CloseAll(true);

@@ -1,6 +1,6 @@
-// vdBinarySessionSide: the binary side of a session frame: its two panes and their layout, the run of a compare
-// on its worker and its completion, and what the binary controller, the hex views and the navigator ask of the
-// frame. The frame owns one and creates it when the session first turns binary.
+// vdBinaryView: the view of a binary session: its two panes and their layout, the run of a compare on its
+// worker and its completion, and what the binary controller, the hex views and the navigator ask of the frame.
+// The frame owns one and creates it when the session first turns binary.
 #pragma once
 
 #include <condition_variable>
@@ -12,6 +12,7 @@
 #include "binary/BinaryCompareRun.h"
 #include "binary/BinarySessionFrame.h"
 #include "binary/BinaryViewHost.h"
+#include "sessionframe/ui/SessionView.h"
 #include "textview/NavigationHost.h"
 
 class vdMDIChildFrame;
@@ -26,29 +27,40 @@ namespace vd {
 class CNavigation;
 }
 
-class vdBinarySessionSide final : public vdBinarySessionFrame,
-                                  public vdBinaryRunFrame,
-                                  public vdBinaryViewHost,
-                                  public NavigationHost {
+class vdBinaryView final : public vdSessionView,
+                           public vdBinarySessionFrame,
+                           public vdBinaryRunFrame,
+                           public vdBinaryViewHost,
+                           public NavigationHost {
 public:
-    explicit vdBinarySessionSide(vdMDIChildFrame& frame);
-    ~vdBinarySessionSide() override;
-    vdBinarySessionSide(const vdBinarySessionSide&) = delete;
-    vdBinarySessionSide& operator=(const vdBinarySessionSide&) = delete;
+    explicit vdBinaryView(vdMDIChildFrame& frame);
+    ~vdBinaryView() override;
+    vdBinaryView(const vdBinaryView&) = delete;
+    vdBinaryView& operator=(const vdBinaryView&) = delete;
+
+    // ---- vdSessionView ----
+    bool ServesMode(int iMode) const override;
+    // The panes in place of the other layouts, their path boxes showing the record's names.
+    void ShowLayout() override;
+    wxSizer* Sizer() const override;
+    std::vector<wxAuiToolBar*> GoToolBars() const override;
+    vdxComboBox* PathBox(int pane) const override;
+    // The path loads into the pane.
+    int OnEnterPath(int pane, bool bIgnoreExisting) override;
+    bool SetAddressText(int pane, const std::wstring& text) override;
+    bool CloseFiles(std::wstring names[3]) override;
+    void TabInPathCombo(int pane) override;
+    void Compare(bool bNoCompareOnLoad) override { OnBinaryRefresh(-1, bNoCompareOnLoad); }
 
     // ---- layout ----
     // Builds the panes and the go tool once, or shows them again; the frame's sizer becomes the binary one.
     void CreateBinaryCompareFrm();
     // Panes side by side (bVertical) or one above the other.
     void ChangeBMSViewMode(bool bVertical);
-    wxBoxSizer* Sizer() const { return m_pBMSSizer; }
     wxAuiToolBar* GoToolBar() const { return m_toolbarGoButtonBMS; }
     vdxBinaryCompareFrm* Pane(int pane) const;
     // The name pane 1 or 2 shows; empty without the pane.
     std::wstring GetPaneFileName(int pane) const;
-    // Enter in pane's path box (or the go tool taking what was typed): the path loads into the pane; 1 when the
-    // pane has a name to compare.
-    int OnEnterPath(int pane, bool bIgnoreExisting);
     // The session's binary controller's first update: names and history into the path boxes.
     void InitialUpdate();
     // Prints row `row` of pane 1 or 2 into dc through that pane's hex view; false without the view or row.
@@ -58,18 +70,18 @@ public:
     // ---- the run ----
     void BinaryCompare(bool bNoCompareOnLoad);
     // The worker's end, on the main thread: the files and rows go to the record, the views and the summary follow.
-    void DisplayResult();
+    void DisplayResult() override;
     void StopBinaryCompare();
-    // Stops a running compare and waits for its worker, which must end before the session's record goes.
-    void EndWorker();
-    bool IsRunning() const { return m_bBinaryComparisonRunning; }
+    void StopCompare() override { StopBinaryCompare(); }
+    void EndWorker() override;
+    bool IsRunning() const override { return m_bBinaryComparisonRunning; }
     // Closes the panes' files and the record's binary data; the two names are handed out first.
     int CloseBinarySession(std::wstring* psFileName1, std::wstring* psFileName2);
     // Next and previous difference.
-    void GoNext();
-    void GoPrev();
-    bool CanGoNext() const;
-    bool CanGoPrev() const;
+    void GoNext() override;
+    void GoPrev() override;
+    bool CanGoNext() const override;
+    bool CanGoPrev() const override;
     // The worker's body, on the worker.
     void RunOnWorker(bool bNoCompareOnLoad);
 

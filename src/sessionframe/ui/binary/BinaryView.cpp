@@ -1,7 +1,8 @@
-// The binary side of a session frame: layout, the refresh and run of a compare, its completion, navigation.
-#include "sessionframe/ui/BinarySessionSide.h"
+// vdBinaryView: the binary session's view: layout, the refresh and run of a compare, its completion, navigation.
+#include "sessionframe/ui/binary/BinaryView.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/filefn.h>
 #include <wx/sizer.h>
 
 #include <mutex>
@@ -24,6 +25,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "textview/Navigation.h"
 #include "textview/ui/RowFill.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ constexpr int kBinaryThreadType = 3;
 constexpr int kGoBorder = 2;
 
 struct stBinaryWorkerParams {
-    vdBinarySessionSide* side = nullptr;
+    vdBinaryView* side = nullptr;
     bool bNoCompareOnLoad = false;
 };
 
@@ -54,11 +56,11 @@ bool OnMainThread() { return wxIsMainThread(); }
 
 } // namespace
 
-vdBinarySessionSide::vdBinarySessionSide(vdMDIChildFrame& frame) : m_frame(frame) { RegisterBinaryWorker(); }
+vdBinaryView::vdBinaryView(vdMDIChildFrame& frame) : m_frame(frame) { RegisterBinaryWorker(); }
 
-vdBinarySessionSide::~vdBinarySessionSide() { EndWorker(); }
+vdBinaryView::~vdBinaryView() { EndWorker(); }
 
-void vdBinarySessionSide::EndWorker()
+void vdBinaryView::EndWorker()
 {
     {
         std::lock_guard<std::mutex> lock(m_askLock);
@@ -73,11 +75,65 @@ void vdBinarySessionSide::EndWorker()
     m_bBinaryComparisonRunning = false;
 }
 
-vdSessionDetails* vdBinarySessionSide::Record() const { return m_frame.GetSessionDetails(); }
+vdSessionDetails* vdBinaryView::Record() const { return m_frame.GetSessionDetails(); }
+
+// ---- the frame's view of the binary mode ----
+
+bool vdBinaryView::ServesMode(int iMode) const { return korta_util::IsBSModes(iMode); }
+
+void vdBinaryView::ShowLayout()
+{
+    CreateBinaryCompareFrm();
+    m_frame.HideOtherLayouts(Sizer());
+    InitialUpdate();
+}
+
+wxSizer* vdBinaryView::Sizer() const { return m_pBMSSizer; }
+
+std::vector<wxAuiToolBar*> vdBinaryView::GoToolBars() const
+{
+    if (!m_toolbarGoButtonBMS)
+        return {};
+    return {m_toolbarGoButtonBMS};
+}
+
+vdxComboBox* vdBinaryView::PathBox(int pane) const
+{
+    vdxBinaryCompareFrm* side = Pane(pane);
+    return side ? side->GetFileCombo() : nullptr;
+}
+
+bool vdBinaryView::SetAddressText(int iPane, const std::wstring& wsText)
+{
+    vdxBinaryCompareFrm* pane = Pane(iPane);
+    if (!pane)
+        return false;
+    // A binary pane loads the file it is given, the second file named starting the compare; a name that
+    // cannot be read is only shown, the user having been told already.
+    if (wxFileExists(wsText))
+        pane->TryToLoadFileBin(wsText);
+    else if (pane->GetFileCombo())
+        pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
+    return true;
+}
+
+bool vdBinaryView::CloseFiles(std::wstring names[3])
+{
+    if (IsRunning())
+        return false;
+    CloseBinarySession(&names[0], &names[1]);
+    return true;
+}
+
+void vdBinaryView::TabInPathCombo(int pane)
+{
+    if (korta_util::IsBSModes(m_frame.GetCompareMode()))
+        m_frame.FocusAfterPairPane(pane, true);
+}
 
 // ---- layout ----
 
-void vdBinarySessionSide::CreateBinaryCompareFrm()
+void vdBinaryView::CreateBinaryCompareFrm()
 {
     const bool vertical = m_frame.GetVerticalMode();
     if (m_pBMSSizer) {
@@ -109,7 +165,7 @@ void vdBinarySessionSide::CreateBinaryCompareFrm()
     m_frame.Layout();
 }
 
-void vdBinarySessionSide::ChangeBMSViewMode(bool bVertical)
+void vdBinaryView::ChangeBMSViewMode(bool bVertical)
 {
     if (!m_pPaneSizer || !Record())
         return;
@@ -121,7 +177,7 @@ void vdBinarySessionSide::ChangeBMSViewMode(bool bVertical)
             p->DrawList(static_cast<unsigned char>(pane - 1));
 }
 
-vdBinaryReviewBar* vdBinarySessionSide::GetReviewBar()
+vdBinaryReviewBar* vdBinaryView::GetReviewBar()
 {
     if (!m_pAddressBarReviewBMS)
         return nullptr;
@@ -133,30 +189,30 @@ vdBinaryReviewBar* vdBinarySessionSide::GetReviewBar()
     return m_pAddressBarReviewBMS;
 }
 
-bool vdBinarySessionSide::IsNonGitGitReviewMode() const
+bool vdBinaryView::IsNonGitGitReviewMode() const
 {
     const vdSessionDetails* d = Record();
     return d && d->GetGitReviewMode();
 }
 
-std::wstring vdBinarySessionSide::ActiveBranchName() const
+std::wstring vdBinaryView::ActiveBranchName() const
 {
     const vdSessionHost* host = GetSessionHost();
     return host ? host->ActiveBranchName() : std::wstring();
 }
 
-vdxBinaryCompareFrm* vdBinarySessionSide::Pane(int pane) const
+vdxBinaryCompareFrm* vdBinaryView::Pane(int pane) const
 {
     return pane == 1 ? m_pBinCompareFrm1 : pane == 2 ? m_pBinCompareFrm2 : nullptr;
 }
 
-std::wstring vdBinarySessionSide::GetPaneFileName(int pane) const
+std::wstring vdBinaryView::GetPaneFileName(int pane) const
 {
     const vdxBinaryCompareFrm* p = Pane(pane);
     return p ? p->GetFileName().ToStdWstring() : std::wstring();
 }
 
-void vdBinarySessionSide::InitialUpdate()
+void vdBinaryView::InitialUpdate()
 {
     vdSessionDetails* d = Record();
     if (CBinModes* modes = d ? d->GetBinModes() : nullptr)
@@ -166,7 +222,7 @@ void vdBinarySessionSide::InitialUpdate()
             p->SetFileName(false, d->SelectFileName(static_cast<unsigned char>(pane), 0));
 }
 
-int vdBinarySessionSide::OnEnterPath(int pane, bool bIgnoreExisting)
+int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     vdSessionDetails* d = Record();
@@ -183,7 +239,7 @@ int vdBinarySessionSide::OnEnterPath(int pane, bool bIgnoreExisting)
 
 // ---- the run ----
 
-void vdBinarySessionSide::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
+void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
 {
     vdSessionDetails* d = Record();
     // A refresh never takes the files or rows from under a run that still uses them.
@@ -243,7 +299,7 @@ void vdBinarySessionSide::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
     SetGoBtnState(bNoCompareOnLoad ? VD_GO_READY : VD_GO_REFRESH);
 }
 
-void vdBinarySessionSide::ClearViews(int nFrameNum)
+void vdBinaryView::ClearViews(int nFrameNum)
 {
     for (int pane = 1; pane <= 2; ++pane)
         if (vdxBinaryCompareFrm* p = Pane(pane); p && (nFrameNum == -1 || nFrameNum == pane)) {
@@ -252,7 +308,7 @@ void vdBinarySessionSide::ClearViews(int nFrameNum)
         }
 }
 
-void vdBinarySessionSide::BinaryCompare(bool bNoCompareOnLoad)
+void vdBinaryView::BinaryCompare(bool bNoCompareOnLoad)
 {
     vdSessionDetails* d = Record();
     if (!d) {
@@ -286,7 +342,7 @@ void vdBinarySessionSide::BinaryCompare(bool bNoCompareOnLoad)
     m_thread = std::move(thread);
 }
 
-void vdBinarySessionSide::RunOnWorker(bool bNoCompareOnLoad)
+void vdBinaryView::RunOnWorker(bool bNoCompareOnLoad)
 {
     vdSessionDetails* d = Record();
     vdBinaryCompareRun run(m_frame.GetSessionContext(), this, d, m_files, d ? d->GetBinaryComparator() : nullptr,
@@ -295,7 +351,7 @@ void vdBinarySessionSide::RunOnWorker(bool bNoCompareOnLoad)
     m_outcome = run.Outcome();
 }
 
-void vdBinarySessionSide::DisplayResult()
+void vdBinaryView::DisplayResult()
 {
     if (m_thread) {
         m_thread->Wait();
@@ -365,7 +421,7 @@ void vdBinarySessionSide::DisplayResult()
         host->ResetLoaingSession();
 }
 
-void vdBinarySessionSide::ShowRows()
+void vdBinaryView::ShowRows()
 {
     const std::int64_t rows[2] = {m_outcome.rows1, m_outcome.rows2};
     for (int pane = 1; pane <= 2; ++pane) {
@@ -377,7 +433,7 @@ void vdBinarySessionSide::ShowRows()
     }
 }
 
-void vdBinarySessionSide::StopBinaryCompare()
+void vdBinaryView::StopBinaryCompare()
 {
     vdSessionDetails* d = Record();
     if (!d)
@@ -390,7 +446,7 @@ void vdBinarySessionSide::StopBinaryCompare()
     m_run.m_bComparisonCompleted = true;
 }
 
-int vdBinarySessionSide::CloseBinarySession(std::wstring* psFileName1, std::wstring* psFileName2)
+int vdBinaryView::CloseBinarySession(std::wstring* psFileName1, std::wstring* psFileName2)
 {
     if (!m_pBinCompareFrm1)
         return 1;
@@ -407,64 +463,64 @@ int vdBinarySessionSide::CloseBinarySession(std::wstring* psFileName1, std::wstr
     return 1;
 }
 
-void vdBinarySessionSide::GoNext()
+void vdBinaryView::GoNext()
 {
     if (m_pBinNavigation && !m_bBinaryComparisonRunning)
         m_pBinNavigation->GoNext();
 }
 
-void vdBinarySessionSide::GoPrev()
+void vdBinaryView::GoPrev()
 {
     if (m_pBinNavigation && !m_bBinaryComparisonRunning)
         m_pBinNavigation->GoPrev();
 }
 
-bool vdBinarySessionSide::CanGoNext() const
+bool vdBinaryView::CanGoNext() const
 {
     return m_pBinNavigation && !m_bBinaryComparisonRunning && m_pBinNavigation->GetGotoNext();
 }
 
-bool vdBinarySessionSide::CanGoPrev() const
+bool vdBinaryView::CanGoPrev() const
 {
     return m_pBinNavigation && !m_bBinaryComparisonRunning && m_pBinNavigation->GetGotoPrev();
 }
 
 // ---- vdBinarySessionFrame ----
 
-vdBinaryPathCombo* vdBinarySessionSide::GetPathCombo(int pane)
+vdBinaryPathCombo* vdBinaryView::GetPathCombo(int pane)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     return p ? p->GetPathCombo() : nullptr;
 }
 
-vdBinaryHexView* vdBinarySessionSide::GetHexView(int pane)
+vdBinaryHexView* vdBinaryView::GetHexView(int pane)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     return p ? p->GetHexView() : nullptr;
 }
 
-vdxBinaryFile* vdBinarySessionSide::GetBinaryFile(int pane)
+vdxBinaryFile* vdBinaryView::GetBinaryFile(int pane)
 {
     vdSessionDetails* d = Record();
     return d && !m_bBinaryComparisonRunning ? d->GetBinaryFile(pane) : nullptr;
 }
 
-vdxBinaryResultWrapper* vdBinarySessionSide::GetBinaryResultWrapper() { return GetRowSource(); }
+vdxBinaryResultWrapper* vdBinaryView::GetBinaryResultWrapper() { return GetRowSource(); }
 
-void vdBinarySessionSide::SetGoBtnState(int iState) { m_frame.SetGoBtnState(iState, false); }
+void vdBinaryView::SetGoBtnState(int iState) { m_frame.SetGoBtnState(iState, false); }
 
 // The binary panes show no drop-here page: an empty pane invites a drop with its empty path box.
-void vdBinarySessionSide::UnloadDropHere(int) {}
+void vdBinaryView::UnloadDropHere(int) {}
 
-void vdBinarySessionSide::UpdateTabCaption(bool bFull) { m_frame.UpdateTabCaption(bFull); }
+void vdBinaryView::UpdateTabCaption(bool bFull) { m_frame.UpdateTabCaption(bFull); }
 
-bool vdBinarySessionSide::ClearHistory(int pane, const std::wstring& path) { return m_frame.ClearHistory(pane, path); }
+bool vdBinaryView::ClearHistory(int pane, const std::wstring& path) { return m_frame.ClearHistory(pane, path); }
 
-void vdBinarySessionSide::WriteHistory(bool) { m_frame.WriteHistory(); }
+void vdBinaryView::WriteHistory(bool) { m_frame.WriteHistory(); }
 
-void vdBinarySessionSide::ReadHistory() { m_frame.ReadHistory(); }
+void vdBinaryView::ReadHistory() { m_frame.ReadHistory(); }
 
-void vdBinarySessionSide::FlipNames()
+void vdBinaryView::FlipNames()
 {
     vdSessionDetails* d = Record();
     if (!d)
@@ -481,20 +537,20 @@ void vdBinarySessionSide::FlipNames()
     std::swap(d->m_tFileDate[0], d->m_tFileDate[1]);
 }
 
-void vdBinarySessionSide::SetFileNameToDelete(const std::wstring& path)
+void vdBinaryView::SetFileNameToDelete(const std::wstring& path)
 {
     vd::AppServices* app = vd::GetAppServices();
     if (app && Record())
         app->SendFileNameToDelete(path.c_str(), Record()->GetSessionID());
 }
 
-void vdBinarySessionSide::ClosePaneFile(int pane)
+void vdBinaryView::ClosePaneFile(int pane)
 {
     if (vdxBinaryCompareFrm* p = Pane(pane))
         p->CloseFile();
 }
 
-void vdBinarySessionSide::ResetLoadingSession()
+void vdBinaryView::ResetLoadingSession()
 {
     if (!OnMainThread()) {
         m_frame.CallAfter([this] { ResetLoadingSession(); });
@@ -504,29 +560,29 @@ void vdBinarySessionSide::ResetLoadingSession()
         host->ResetLoaingSession();
 }
 
-bool vdBinarySessionSide::ManualFileCompare() const
+bool vdBinaryView::ManualFileCompare() const
 {
     return vd::TextViewSettings().m_bManualFileCompare;
 }
 
 // Loading a file does not show it before the compare: the panes wait for both files.
-bool vdBinarySessionSide::LoadFileBeforeCompare() const { return false; }
+bool vdBinaryView::LoadFileBeforeCompare() const { return false; }
 
-void vdBinarySessionSide::WarnFolderInFilePane() { m_frame.WarnFolderInFilePane(); }
+void vdBinaryView::WarnFolderInFilePane() { m_frame.WarnFolderInFilePane(); }
 
 // ---- vdBinaryRunFrame ----
 
-void vdBinarySessionSide::SendSetGoStateMessage(int iState)
+void vdBinaryView::SendSetGoStateMessage(int iState)
 {
     m_frame.CallAfter([this, iState] { SetGoBtnState(iState); });
 }
 
 // Remote files are not fetched by binary sessions: the name stays remote and its pane is not opened.
-bool vdBinarySessionSide::FetchRemote(int, const std::wstring&, std::wstring&) { return false; }
+bool vdBinaryView::FetchRemote(int, const std::wstring&, std::wstring&) { return false; }
 
-void vdBinarySessionSide::ShowFileName(int pane, const std::wstring& path) { SetPaneFileName(pane, path); }
+void vdBinaryView::ShowFileName(int pane, const std::wstring& path) { SetPaneFileName(pane, path); }
 
-void vdBinarySessionSide::AskSmartCompare()
+void vdBinaryView::AskSmartCompare()
 {
     {
         std::lock_guard<std::mutex> lock(m_askLock);
@@ -548,13 +604,13 @@ void vdBinarySessionSide::AskSmartCompare()
         StoreSmartCompareAnswer(m_run, false, false);
 }
 
-void vdBinarySessionSide::SetPaneFileName(int pane, const std::wstring& name)
+void vdBinaryView::SetPaneFileName(int pane, const std::wstring& name)
 {
     if (vdxBinaryCompareFrm* p = Pane(pane))
         p->SetFileName(!OnMainThread(), name);
 }
 
-void vdBinarySessionSide::EnableAddressBars()
+void vdBinaryView::EnableAddressBars()
 {
     if (!OnMainThread()) {
         m_frame.CallAfter([this] { EnableAddressBars(); });
@@ -565,7 +621,7 @@ void vdBinarySessionSide::EnableAddressBars()
             p->SetAddressBarState(true);
 }
 
-bool vdBinarySessionSide::DrawItemBM_Print(unsigned char btMode, int pane, std::int64_t row,
+bool vdBinaryView::DrawItemBM_Print(unsigned char btMode, int pane, std::int64_t row,
                                            const stBinaryPrintPlace& place, wxDC& dc)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
@@ -575,23 +631,23 @@ bool vdBinarySessionSide::DrawItemBM_Print(unsigned char btMode, int pane, std::
 
 // ---- vdBinaryViewHost ----
 
-vdxBinaryResultWrapper* vdBinarySessionSide::GetRowSource()
+vdxBinaryResultWrapper* vdBinaryView::GetRowSource()
 {
     vdSessionDetails* d = Record();
     return d && !m_bBinaryComparisonRunning ? d->GetBinaryResultWrapper() : nullptr;
 }
 
-int vdBinarySessionSide::GetCompareMode() const { return m_frame.GetCompareMode(); }
+int vdBinaryView::GetCompareMode() const { return m_frame.GetCompareMode(); }
 
-bool vdBinarySessionSide::IsFilePreview() const { return m_bLoadOnly || m_outcome.compareNothing; }
+bool vdBinaryView::IsFilePreview() const { return m_bLoadOnly || m_outcome.compareNothing; }
 
-int vdBinarySessionSide::AddressBase() const
+int vdBinaryView::AddressBase() const
 {
     const vdSessionDetails* d = m_frame.GetSessionDetails();
     return d && d->m_bDecimalOffset ? 10 : 16;
 }
 
-void vdBinarySessionSide::GetNavigatedBlock(int side, long long& pos, long long& end) const
+void vdBinaryView::GetNavigatedBlock(int side, long long& pos, long long& end) const
 {
     pos = end = -1;
     if (!m_pBinNavigation || m_bBinaryComparisonRunning)
@@ -600,14 +656,14 @@ void vdBinarySessionSide::GetNavigatedBlock(int side, long long& pos, long long&
     end = side == 0 ? m_pBinNavigation->GetDiffEnd1(VD_VIEW_PAIR12) : m_pBinNavigation->GetDiffEnd2(VD_VIEW_PAIR12);
 }
 
-bool vdBinarySessionSide::IsSymbolFound(std::uint64_t offset) const
+bool vdBinaryView::IsSymbolFound(std::uint64_t offset) const
 {
     const vdSessionDetails* d = m_frame.GetSessionDetails();
     const CBinModes* modes = d ? d->GetBinModes() : nullptr;
     return modes && modes->IsSymbolFound(offset);
 }
 
-void vdBinarySessionSide::OnRowClicked(int pane, std::int64_t row)
+void vdBinaryView::OnRowClicked(int pane, std::int64_t row)
 {
     m_state.m_nActiveView = pane;
     m_state.m_nActiveLine = static_cast<int>(row);
@@ -618,45 +674,45 @@ void vdBinarySessionSide::OnRowClicked(int pane, std::int64_t row)
     }
 }
 
-const kortaThemes::Theme* vdBinarySessionSide::CurrentTheme() const { return vd::CurrentPaintTheme(); }
+const kortaThemes::Theme* vdBinaryView::CurrentTheme() const { return vd::CurrentPaintTheme(); }
 
 // ---- NavigationHost ----
 
-bool vdBinarySessionSide::HasSessionRecord() { return Record() != nullptr; }
+bool vdBinaryView::HasSessionRecord() { return Record() != nullptr; }
 
-bool vdBinarySessionSide::HasBinaryPane(int pane) { return Pane(pane) != nullptr; }
+bool vdBinaryView::HasBinaryPane(int pane) { return Pane(pane) != nullptr; }
 
-CResult* vdBinarySessionSide::GetBinaryResult()
+CResult* vdBinaryView::GetBinaryResult()
 {
     vdSessionDetails* d = Record();
     return d && !m_bBinaryComparisonRunning && GetRowSource() ? d->GetResult() : nullptr;
 }
 
-long long vdBinarySessionSide::GetBinSelectedItem(int pane)
+long long vdBinaryView::GetBinSelectedItem(int pane)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     return p ? p->GetBinaryListCtrl()->GetSelectedItem() : -1;
 }
 
-int vdBinarySessionSide::GetBinCtrlTopIndex(int pane)
+int vdBinaryView::GetBinCtrlTopIndex(int pane)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     return p ? static_cast<int>(p->GetBinaryListCtrl()->GetBinCtrlTopIndex()) : 0;
 }
 
-int vdBinarySessionSide::GetBinCtrlCountPerPage(int pane)
+int vdBinaryView::GetBinCtrlCountPerPage(int pane)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     return p ? static_cast<int>(p->GetBinaryListCtrl()->GetBinCtrlCountPerPage()) : 0;
 }
 
-void vdBinarySessionSide::BinEnsureVisibleCenter(int pane, int row, bool bSelect)
+void vdBinaryView::BinEnsureVisibleCenter(int pane, int row, bool bSelect)
 {
     if (vdxBinaryCompareFrm* p = Pane(pane))
         p->GetBinaryListCtrl()->EnsureVisibleCenter(row, bSelect);
 }
 
-void vdBinarySessionSide::BinRefresh(int pane)
+void vdBinaryView::BinRefresh(int pane)
 {
     if (vdxBinaryCompareFrm* p = Pane(pane)) {
         p->GetBinaryListCtrl()->Refresh(false);

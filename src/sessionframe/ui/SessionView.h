@@ -1,0 +1,58 @@
+// vdSessionView: what the session frame asks of the view that holds one compare mode's windows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class wxAuiToolBar;
+class wxSizer;
+class vdxComboBox;
+
+// A view owns its mode's panes, bars and handlers; the frame keeps the record, the tab and the layout shell and
+// reaches the view of the session's mode only through these members. A view stays made once the session has
+// turned to another mode, its windows hidden, so that turning back finds them again.
+class vdSessionView {
+public:
+    virtual ~vdSessionView() = default;
+
+    // The view serves sessions of this compare mode.
+    virtual bool ServesMode(int iMode) const = 0;
+
+    // ---- layout ----
+    // Builds the view's windows once, or shows them again, and fills them from the record; the frame hides the
+    // other layouts around it.
+    virtual void ShowLayout() = 0;
+    // The sizer holding the view's windows; null until they are built.
+    virtual wxSizer* Sizer() const = 0;
+    // The go tools of the view, for the frame's go state and keys; none until built.
+    virtual std::vector<wxAuiToolBar*> GoToolBars() const = 0;
+    // Pane's path box; null for a pane the view does not have.
+    virtual vdxComboBox* PathBox(int pane) const = 0;
+
+    // ---- inputs ----
+    // Enter in pane's path box (or the go tool taking what was typed): 1 when the pane has a name to compare.
+    virtual int OnEnterPath(int pane, bool bIgnoreExisting) = 0;
+    // Tab in pane's path box: the focus goes on to the next path box, after the last one to the go tool.
+    virtual void TabInPathCombo(int pane) = 0;
+    // The command line or a drop names pane's input; false when the view has no such pane.
+    virtual bool SetAddressText(int pane, const std::wstring& text) = 0;
+    // Before the session turns into another mode: the view's files are closed and their names handed out (up to
+    // three); false when the view cannot let them go now, and then nothing is closed.
+    virtual bool CloseFiles(std::wstring names[3]) = 0;
+
+    // ---- the compare ----
+    virtual void Compare(bool bNoCompareOnLoad) = 0;
+    // A compare's end, on the window thread: the result reaches the view's windows.
+    virtual void DisplayResult() = 0;
+    // A compare of the view runs on a worker of its own, beside the session's.
+    virtual bool IsRunning() const = 0;
+    virtual void StopCompare() = 0;
+    // Stops a running compare and waits for its worker, which must end before the session's record goes.
+    virtual void EndWorker() = 0;
+
+    // ---- difference navigation ----
+    virtual void GoNext() = 0;
+    virtual void GoPrev() = 0;
+    virtual bool CanGoNext() const = 0;
+    virtual bool CanGoPrev() const = 0;
+};
