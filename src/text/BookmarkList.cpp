@@ -5,6 +5,23 @@
 
 #include <wx/intl.h>
 
+namespace {
+
+// The bookmark keeps the start of its line: this many bytes at most.
+constexpr unsigned kBookmarkTextBytes = 51;
+
+} // namespace
+
+wxString CBookmarkList::LineStart(const char* text, unsigned length)
+{
+    unsigned n = std::min(length, kBookmarkTextBytes);
+    while (n > 0 && n < length && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r'))
+        --n;
+    return wxString::FromUTF8(text, n);
+}
+
 void CBookmarkList::add(wxString _title, wxString _filename, long _linenum, wxString _bol, int nPaneNum, int nPane,
                         int nViewMode)
 {

@@ -23,6 +23,8 @@ public:
         long long id = 0;
     };
 
+    // The start of a stored line as a bookmark keeps it: cut at a character boundary, without its line end.
+    static wxString LineStart(const char* text, unsigned length);
     // Appends a bookmark; an empty title becomes "Bookmark " and the next number. Duplicates are kept.
     void add(wxString _title, wxString _filename, long _linenum, wxString _bol, int nPaneNum, int nPane, int nViewMode);
     // 1 when a bookmark of the file is on the line, set in position nPane (-1 any); the fourth argument is

@@ -10,6 +10,7 @@
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 
@@ -184,7 +185,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     // A table session keeps its walk and its compare state in its controller.
     if (korta_util::IsTableMode(in.mode) && d->GetTableMode()) {
         in.goToNext = s->GetGoNextEnabled();
-        in.compareNothing = s->IsTableCompareNothing();
+        in.compareNothing = s->View<vdTableView>().IsTableCompareNothing();
     }
     in.folderController = d->GetDSModes(-1) != nullptr;
     if (CTextModes* tm = s->GetTextModes()) {

@@ -18,6 +18,7 @@
 #include "foundation/system/ProcessLaunch.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"
@@ -73,11 +74,11 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned c
     s.extended = bExtended != 0;
     s.btFromTo = btFromTo;
     if (korta_util::IsTableMode(mode)) {
-        const CTableMode* tm = f->GetTableGridMode();
+        const CTableMode* tm = f->View<vdTableView>().GetTableGridMode();
         if (!tm)
             return nullptr;
         s.activeView = tm->m_nActiveView;
-        f->TableAlignmentMenuState(s);
+        f->View<vdTableView>().TableAlignmentMenuState(s);
         // The row merges answer through the same handlers as the menu bar.
         s.pair12 = {EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND),        EnabledNow(*this, ID_MERGE_SECOND_TO_FIRST),
                     EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND_BEFORE), EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND_AFTER),
@@ -130,7 +131,7 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeTableCellMenu(const wxWindow* window)
 {
     const auto* grid = dynamic_cast<const CTableCtrl*>(window);
     vdMDIChildFrame* f = GetActiveSessionFrame();
-    const CTableMode* tm = f ? f->GetTableGridMode() : nullptr;
+    const CTableMode* tm = f ? f->View<vdTableView>().GetTableGridMode() : nullptr;
     if (!grid || !tm || !f->GetSessionDetails())
         return nullptr;
     unsigned char bookmark = 0;
@@ -139,7 +140,7 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeTableCellMenu(const wxWindow* window)
         const int aligned = grid->Shown().AlignedRow(tm->m_iActiveRow);
         const int real = aligned >= 0 ? w->GetRealRowNum(side, aligned + 1) : 0;
         const int state = aligned >= 0 ? w->GetDiff(side, aligned + 1) : 0;
-        if (f->IsTableRowBookmarked(side + 1, real))
+        if (f->View<vdTableView>().IsTableRowBookmarked(side + 1, real))
             bookmark = vd::kRightToLeftWanted;
         else if (real >= 1 && NameSet(*f->GetSessionDetails(), side + 1) && (state < 2 || state > 4))
             bookmark = vd::kLeftToRightWanted;

@@ -21,6 +21,7 @@
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 
@@ -94,7 +95,8 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     case VD_MODE_FOLDER_SYNC:
         return korta_util::IsDSModes(sessionMode) && (iFrame != 3 || iMode == VD_MODE_FOLDER_3WAY) &&
                session->LoadDroppedFolder(iFrame, path);
-    case VD_MODE_TABLE: return korta_util::IsTableMode(sessionMode) && session->LoadDroppedTable(iFrame, path);
+    case VD_MODE_TABLE:
+        return korta_util::IsTableMode(sessionMode) && session->View<vdTableView>().LoadDroppedTable(iFrame, path);
     case VD_MODE_BINARY_FAST:
     case VD_MODE_BINARY_SMART: {
         vdBinaryView* side = korta_util::IsBSModes(sessionMode) ? session->GetView<vdBinaryView>() : nullptr;

@@ -10,6 +10,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -164,7 +165,7 @@ void VeldaneXFrame::OnAll(wxCommandEvent&)
         return;
     UpdateViewModePage(1);
     if (korta_util::IsTableMode(session->GetCompareMode()))
-        session->ShowTableItems(0);
+        session->View<vdTableView>().ShowTableItems(0);
     else if (!ShowFolderRows(*this, *session, 0))
         session->ShowTextLines(0);
 }

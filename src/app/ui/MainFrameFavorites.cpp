@@ -9,6 +9,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -36,7 +37,7 @@ public:
             return bar && bar->IsFolderLoaded() ? bar->GetCombo()->GetWindowText() : wxString();
         }
         if (korta_util::IsTableMode(mode)) {
-            vdxTableCompareFrm* pane = m_session->TablePane(iFrameNum);
+            vdxTableCompareFrm* pane = m_session->View<vdTableView>().TablePane(iFrameNum);
             return pane ? pane->GetFileName() : wxString();
         }
         if (korta_util::IsBSModes(mode) && iFrameNum <= 2) {
@@ -61,7 +62,7 @@ public:
                 paneFilled = true;
             }
         } else if (korta_util::IsTableMode(mode) && iFrameNum < 3) {
-            if (vdxTableCompareFrm* pane = m_session->TablePane(iFrameNum)) {
+            if (vdxTableCompareFrm* pane = m_session->View<vdTableView>().TablePane(iFrameNum)) {
                 pane->SetFileName(sPath, true);
                 paneFilled = true;
             }

@@ -9,6 +9,7 @@
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 
 namespace {
@@ -39,8 +40,8 @@ int ActivePaneOf(vdMDIChildFrame& s, int mode)
 {
     if (korta_util::IsTSModes(mode, 0))
         return s.GetActiveView();
-    if (korta_util::IsTableMode(mode) && s.GetTableGridMode())
-        return s.GetTableGridMode()->m_nActiveView;
+    if (korta_util::IsTableMode(mode) && s.View<vdTableView>().GetTableGridMode())
+        return s.View<vdTableView>().GetTableGridMode()->m_nActiveView;
     return s.m_nCurrentFrame;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void VeldaneXFrame::OnTableMerge(wxCommandEvent& event)
     const int place = id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_BEFORE || id == ID_COLUMN_MERGE_RIGHT_TO_LEFT_BEFORE ? 1
                       : id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_AFTER || id == ID_COLUMN_MERGE_RIGHT_TO_LEFT_AFTER ? 2
                                                                                                               : 0;
-    session->MergeTable(leftToRight, place);
+    session->View<vdTableView>().MergeTable(leftToRight, place);
 }
 
 void VeldaneXFrame::OnPromptOnMerge(wxCommandEvent&)

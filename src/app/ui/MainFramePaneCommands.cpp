@@ -9,6 +9,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VDXEditCtrlEx.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -44,14 +45,14 @@ bool VeldaneXFrame::TableEditCommand(int id, bool bRun) const
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session || !korta_util::IsTableMode(session->GetCompareMode()))
         return false;
-    using Edit = vdMDIChildFrame::TableEdit;
+    using Edit = vdTableView::TableEdit;
     const Edit what = id == ID_EDIT_CUT     ? Edit::Cut
                       : id == ID_EDIT_PASTE ? Edit::Paste
                       : id == ID_EDIT_COPY  ? Edit::Copy
                                             : Edit::Delete;
     if (id != ID_EDIT_CUT && id != ID_EDIT_PASTE && id != ID_EDIT_COPY && id != ID_EDIT_DELETE_LINE_SELECTED)
         return false;
-    return bRun ? session->EditTables(what) : session->CanEditTables(what);
+    return bRun ? session->View<vdTableView>().EditTables(what) : session->View<vdTableView>().CanEditTables(what);
 }
 
 void VeldaneXFrame::OnTableDeleteCommand(wxCommandEvent& event)
@@ -137,7 +138,7 @@ void VeldaneXFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
         (event.GetId() == ID_EDIT_COPY || event.GetId() == ID_EDIT_ADD_BOOKMARK ||
          event.GetId() == ID_EDIT_DELETE_BOOKMARK))
         event.Enable(event.GetId() == ID_EDIT_COPY ? TableEditCommand(ID_EDIT_COPY, false)
-                                                   : session->IsTableBookmarkCommandEnabled(
+                                                   : session->View<vdTableView>().IsTableBookmarkCommandEnabled(
                                                          event.GetId() == ID_EDIT_DELETE_BOOKMARK));
     else if (session && event.GetId() == ID_EDIT_COPY)
         event.Enable(session->HasSelection());

@@ -4,6 +4,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "text/TextModes.h"
 
 void VeldaneXFrame::PickPendingFile(int pane, int candidate)
@@ -37,7 +38,7 @@ void VeldaneXFrame::OnAlignManually(wxCommandEvent&)
     if (korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
         s->GetTextModes()->AlignManually();
     else if (korta_util::IsTableMode(s->GetCompareMode()))
-        s->AlignTableManually();
+        s->View<vdTableView>().AlignTableManually();
 }
 
 void VeldaneXFrame::OnResetAlignment(wxCommandEvent&)
@@ -48,5 +49,5 @@ void VeldaneXFrame::OnResetAlignment(wxCommandEvent&)
     if (korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
         s->GetTextModes()->ResetAlignment();
     else if (korta_util::IsTableMode(s->GetCompareMode()))
-        s->ResetTableAlignment();
+        s->View<vdTableView>().ResetTableAlignment();
 }

@@ -16,6 +16,7 @@
 #include "panes/ui/LegendAndFiltersNB.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCtrl.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/TextViewSwitches.h"
@@ -165,9 +166,9 @@ void VeldaneXFrame::ShowTableActiveLines(vdMDIChildFrame& s, bool bShow)
     // A table session's bottom grids are its active-line window.
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_textView.m_bShowAdditionalFrame = bShow;
-    s.ShowTableBottomGrids();
-    if (s.m_pTable1)
-        s.m_pTable1->UpdateBottomGrids();
+    s.View<vdTableView>().ShowTableBottomGrids();
+    if (s.View<vdTableView>().m_pTable1)
+        s.View<vdTableView>().m_pTable1->UpdateBottomGrids();
 }
 
 void VeldaneXFrame::OnActiveLineWindow(wxCommandEvent& event)

@@ -11,6 +11,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -23,8 +24,10 @@ wxComboBox* FirstPathBox(vdMDIChildFrame& session)
     const int mode = session.GetCompareMode();
     if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
         return session.m_pTxtCompareFrm1 ? session.m_pTxtCompareFrm1->GetFileCombo() : nullptr;
-    if (korta_util::IsTableMode(mode))
-        return session.GetTableFrm1() ? session.GetTableFrm1()->GetFileCombo() : nullptr;
+    if (korta_util::IsTableMode(mode)) {
+        vdxTableCompareFrm* side = session.View<vdTableView>().GetTableFrm1();
+        return side ? side->GetFileCombo() : nullptr;
+    }
     if (korta_util::IsDSModes(mode))
         return session.GetDirFrm1() ? session.GetDirFrm1()->GetCombo() : nullptr;
     return nullptr;

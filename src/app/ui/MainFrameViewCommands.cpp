@@ -10,6 +10,7 @@
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableShownItems.h"
 #include "text/TextModes.h"
 
@@ -184,7 +185,7 @@ void VeldaneXFrame::ShowDiff(int /*bCompare*/, int iRowOrColumn)
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(1);
     else if (s->GetSessionDetails() && korta_util::IsTableMode(s->GetCompareMode()))
-        s->ShowTableItems(iRowOrColumn == 2 ? vd::kTableShowDiffColumns : vd::kTableShowDiffRows);
+        s->View<vdTableView>().ShowTableItems(iRowOrColumn == 2 ? vd::kTableShowDiffColumns : vd::kTableShowDiffRows);
 }
 
 void VeldaneXFrame::ShowMatch(int /*bCompare*/, int iRowOrColumn)
@@ -198,7 +199,7 @@ void VeldaneXFrame::ShowMatch(int /*bCompare*/, int iRowOrColumn)
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(2);
     else if (s->GetSessionDetails() && korta_util::IsTableMode(s->GetCompareMode()))
-        s->ShowTableItems(iRowOrColumn == 2 ? vd::kTableShowMatchColumns : vd::kTableShowMatchRows);
+        s->View<vdTableView>().ShowTableItems(iRowOrColumn == 2 ? vd::kTableShowMatchColumns : vd::kTableShowMatchRows);
 }
 
 // The panes' bars scroll together sideways, and the bottom bar with them, while these are on.

@@ -17,6 +17,7 @@
 #include "foundation/ui/FittedDialog.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 
@@ -123,7 +124,7 @@ void vdxFindDlg::OnFindNextClick(wxCommandEvent&)
         found = tm && tm->FindNext(what.ToStdWstring(), matchCase, wholeWord, down) != 0;
     } else {
         // The grids then show the cell found as the active one.
-        found = session->FindInTables(what.ToStdWstring(), matchCase, wholeWord, down);
+        found = session->View<vdTableView>().FindInTables(what.ToStdWstring(), matchCase, wholeWord, down);
     }
     if (!found)
         vd::GetPrompt().MessageBox((wxGetTranslation("Cannot find string ") + "'" + what + "'").ToStdWstring(),

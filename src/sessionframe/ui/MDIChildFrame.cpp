@@ -31,7 +31,7 @@
 #include "session/SessionHost.h"
 #include "session/TabCaption.h"
 #include "sessionframe/ui/binary/BinaryView.h"
-#include "sessionframe/ui/TableReviewSide.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/FolderOpFrameHost.h"
 #include "sessionframe/ui/GitVersionSession.h"
 #include "sessionframe/ui/GoButton.h"
@@ -242,15 +242,16 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         ReadHistory();
     }
     if (korta_util::IsTableMode(mode)) {
+        vdTableView& table = View<vdTableView>();
         if (!bNoGUI)
-            CreateTableCompareFrm(mode, 1, 1, -1);
+            table.CreateTableCompareFrm(mode, 1, 1, -1);
         SetFileNames(m_strFile1, m_strFile2, wxString());
-        ShowTableNames();
+        table.ShowTableNames();
     }
     if (korta_util::IsBSModes(mode)) {
         SetFileNames(m_strFile1, m_strFile2, wxString());
         if (!bNoGUI)
-            ShowView(MakeView<vdBinaryView>());
+            ShowView(View<vdBinaryView>());
     }
     if (IsTSModes(0) || IsGitMode(0)) {
         CreateTextCompareFrm(mode, false, -1, bNoGUI);
@@ -374,7 +375,7 @@ vdxTextCompareFrm* vdMDIChildFrame::TextPane(int pane) const
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
 {
     for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2, m_toolbarGoButtonFMS1,
-                              m_toolbarGoButtonFMS2, m_toolbarGoButtonTable})
+                              m_toolbarGoButtonFMS2})
         if (bar)
             f(bar);
     for (const std::unique_ptr<vdSessionView>& view : m_views)
@@ -425,15 +426,18 @@ void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
             if (typed != m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0))
                 m_pSessionDetails->SetFileName(n, typed);
         }
-    TakeTypedTableNames();
+    vdTableView* table = GetView<vdTableView>();
+    if (table)
+        table->TakeTypedTableNames();
     ShowNotice(wxString());
     if (StartCompare(bNoCompareOnLoad)) {
         for (int n = 1; n <= 3; ++n)
             if (vdxTextCompareFrm* pane = TextPane(n))
                 pane->SetAddressBarState(false);
-        for (vdxTableCompareFrm* side : {GetTableFrm1(), GetTableFrm2()})
-            if (side)
-                side->SetAddressBarState(side->GetFrameNum(), false);
+        if (table)
+            for (vdxTableCompareFrm* side : {table->GetTableFrm1(), table->GetTableFrm2()})
+                if (side)
+                    side->SetAddressBarState(side->GetFrameNum(), false);
         UpdateTabCaption(false);
     } else if (!m_sCompareError.empty()) {
         ShowNotice(m_sCompareError);
@@ -501,8 +505,8 @@ void vdMDIChildFrame::OnSetGoBtnState(wxCommandEvent& event)
         SetGoStateOnClose();
     // The compare's end: a grid painted after it handed its result over, while it still counted as running,
     // shows nothing until it paints again.
-    if (!params->bAux3)
-        RepaintTablesPaintedWhileBusy();
+    if (vdTableView* table = GetView<vdTableView>(); table && !params->bAux3)
+        table->RepaintTablesPaintedWhileBusy();
     // A table compare's result paints now rather than at the display's next frame, up to a frame later: its
     // grids could not paint it before, while the compare still counted as running.
     if (!params->bAux2 && !params->bAux3 && korta_util::IsTableMode(GetCompareMode()))
@@ -519,8 +523,8 @@ void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
             for (int pane = 1; pane <= 3; ++pane)
                 tm->SetCodeIcon(pane);
         if (korta_util::IsTableMode(GetCompareMode())) {
-            ShowTableResult();
-            ShowTableAnchors();
+            View<vdTableView>().ShowTableResult();
+            View<vdTableView>().ShowTableAnchors();
         }
         for (wxSizer* sizer : {static_cast<wxSizer*>(m_pTMSViewAddressBarsSizer),
                                static_cast<wxSizer*>(m_pTMSViewTextControlsSizer),
@@ -668,7 +672,7 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     }
     const int mode = GetCompareMode();
     if (korta_util::IsTableMode(mode)) {
-        DisplayTableResult();
+        View<vdTableView>().DisplayResult();
         return;
     }
     if (korta_util::IsBSModes(mode)) {
@@ -782,7 +786,7 @@ void vdMDIChildFrame::ChangeMode(int iMode)
         ShowDropHereOfEmptyPanes();
     }
     if (korta_util::IsBSModes(iMode) && !m_bNoGUI)
-        ShowView(MakeView<vdBinaryView>());
+        ShowView(View<vdBinaryView>());
     UpdateTabCaption(false);
 }
 
@@ -815,12 +819,13 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
             box->SetWindowText(wsText, wsText, true);
         return;
     }
-    if (vdSessionView* view = ActiveView(); view && view->SetAddressText(iPane, wsText))
+    if (vdSessionView* view = korta_util::IsBSModes(GetCompareMode()) ? ActiveView() : nullptr;
+        view && view->SetAddressText(iPane, wsText))
         return;
     if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
         pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
-    else if (vdxTableCompareFrm* side = TablePane(iPane))
-        side->SetFileName(wsText, false);
+    else if (vdTableView* table = GetView<vdTableView>())
+        table->SetAddressText(iPane, wsText);
 }
 
 void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason)

@@ -28,7 +28,6 @@
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/SessionView.h"
 #include "text/BookmarkList.h"
-#include "table/ui/TableGridSession.h"
 #include "text/TextCompareSession.h"
 #include "themes/ui/KortaPanel.h"
 #include "textview/ListRecords.h"
@@ -43,7 +42,6 @@
 class wxAuiToolBar;
 namespace vd {
 struct TextSettingsChange;
-struct stTableCharMark;
 }
 class wxBoxSizer;
 class wxSizer;
@@ -64,11 +62,7 @@ class CVDTreeCtrlEx;
 class CDirModes;
 class CDirMergeD3M;
 class vdFolderOpFrameHost;
-class CTableCtrl;
-class CTableMapCtrl;
-class vdxTableCompareFrm;
 class vdGitReviewBar;
-class vdTableReviewSide;
 class vdxDirAddressBar;
 class wxButton;
 class wxCheckBox;
@@ -87,7 +81,6 @@ class CVDButtonEx;
 class vdTextScaleMapWindow;
 class VDScrollBar;
 class wxMenu;
-struct stTableAlignAnchors;
 namespace vd {
 struct stSessionMenuState;
 class CTextSelection;
@@ -100,7 +93,6 @@ class vdMDIChildFrame : public kortaThemes::kortaPanel,
                         public TextSideViewSession,
                         public InPlaceEditSession,
                         public vdxPathComboSession,
-                        public vdTableGridSession,
                         public vdFolderViewHost,
                         public vdFolderBarHost {
 public:
@@ -125,23 +117,23 @@ public:
     vdSessionView* ViewOfMode(int iMode) const;
     // The view of the session's mode.
     vdSessionView* ActiveView() const { return ViewOfMode(GetCompareMode()); }
-    // The view of type View; null before it is made.
-    template <class View>
-    View* GetView() const
+    // The view of type T; null before it is made.
+    template <class T>
+    T* GetView() const
     {
         for (const std::unique_ptr<vdSessionView>& view : m_views)
-            if (auto* typed = dynamic_cast<View*>(view.get()))
+            if (auto* typed = dynamic_cast<T*>(view.get()))
                 return typed;
         return nullptr;
     }
-    // The view of type View, made on first use.
-    template <class View>
-    View& MakeView()
+    // The view of type T, made on first use: one without its windows answers as a session without them.
+    template <class T>
+    T& View() const
     {
-        if (View* made = GetView<View>())
+        if (T* made = GetView<T>())
             return *made;
-        m_views.push_back(std::make_unique<View>(*this));
-        return static_cast<View&>(*m_views.back());
+        m_views.push_back(std::make_unique<T>(const_cast<vdMDIChildFrame&>(*this)));
+        return static_cast<T&>(*m_views.back());
     }
     // The view's windows in place of the other layouts.
     void ShowView(vdSessionView& view);
@@ -183,9 +175,6 @@ public:
     // Stores a show filter in the record: iShowMode for text, Git, folder and binary sessions, iTableShowMode
     // (negative: unchanged) for table sessions.
     void SetShowMode(int iShowMode, int iTableShowMode);
-    // A table session shows the rows and columns of a show filter (different or matching rows, columns or
-    // both; 0 all) and keeps it for the next compare.
-    void ShowTableItems(int iTableShowMode);
     // Switches the relation lines of a text or Git session on or off, remembers the choice for new sessions
     // and compares again; other sessions are only asked to resize.
     int ChangeRelationStateMode();
@@ -480,15 +469,6 @@ public:
     // Repaints the panes after their bookmarks changed.
     void RefreshBookmarkMarks() { RefreshPaneLists(true); }
     CBookmarkList m_BookmarksList;
-    // Table sessions: the bookmark of the active side's active row (a real row of its file, not a placeholder).
-    bool TableBookmarkRow(int& side, int& realRow) const;
-    bool IsTableBookmarkCommandEnabled(bool bDelete) const;
-    bool IsTableRowBookmarked(int side, int realRow) const override;
-    void AddTableBookmark();
-    void DeleteTableBookmark();
-    void GoToTableBookmark(bool bNext);
-    // Repaints the four table grids.
-    void RefreshTableGrids();
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
     // The pane a press last chose (1 to 3); 0 before the first.
@@ -535,31 +515,9 @@ public:
     // The view-mode commands can act: a text session whose inputs are present and whose compare is shown.
     bool CanChangeShowMode();
 
-    // ---- what a user does in a table session (MDIChildFrameTableWork.cpp) ----
-    // A merge of what the grids have chosen (rows, columns or the active cell): mode 0 replaces, 1 goes
-    // before, 2 after.
-    void MergeTable(bool bLeftToRight, int mergeMode);
-    // The other side becomes a copy of side 1 (bLeftToRight) or side 2; false when nothing was taken.
-    bool AcceptAllTables(bool bLeftToRight);
-    // Takes back the newest change, or every change (bAll, after asking).
-    void UndoTableChange(bool bAll);
-    // The save command: the changed sides, after the "Save files" dialog, each under the name chosen.
-    void SaveTables();
-    // A grid's cut, paste or deletion changed a table.
-    void OnTableGridChanged() override;
-    void OnTableSheetChosen(int side, const wxString& sheet) override;
-    // The tools of a side's address bar (MDIChildFrameTableSideTools.cpp): Open asks for a file and takes it as
-    // the side's input, Close closes the side's file (after offering to save its changes) and shows the other
-    // side alone, Toggle browser view follows the View menu's rule.
-    void OnTableSideTool(int side, int toolId) override;
-    bool IsTableSideToolEnabled(int side, int toolId) override;
     // Where a pane's Open dialog starts (kept as the pane's start folder in the session record), by the
     // settings and the path the pane shows.
     wxString PaneOpenStartFolder(int pane, const wxString& shown);
-    // Find and go to a row in the active side; the grids then show the cell found or gone to as the active one.
-    bool FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down);
-    bool GoToTableRow(unsigned nRow, int nColumn);
-    bool ShowTableGoToDialog();
 
     // Saving: the save command, Save As of the active pane, and the dialogs they show (the text
     // controller asks for these through vdTextSessionFrame).
@@ -599,7 +557,6 @@ public:
     // text sessions, binary sessions, folder sessions and table sessions.
     void SetTextFocus(int pane);
     void SetDirFocus(int pane);
-    void SetTableFocus(int pane);
     // What the session's path combos ask of it (vdxPathComboSession).
     void EnterInPathCombo(int pane, wxKeyEvent& event) override;
     void TabInPathCombo(int pane) override;
@@ -610,9 +567,6 @@ public:
     // A folder dropped on folder pane 1..3 becomes its folder; false when the session has no such pane or the
     // path is not a folder.
     bool LoadDroppedFolder(int pane, const wxString& path);
-    // A file dropped on table side 1 or 2 becomes its input, as if typed into its path box; the sides are
-    // compared once both have one. False when the side did not take it.
-    bool LoadDroppedTable(int pane, const wxString& path);
     // What the user typed in the path boxes becomes their panes' paths, and the go tool is ready to compare
     // unless work runs.
     void ChangeTextWrapper();
@@ -673,8 +627,6 @@ public:
     int GetFilePahts() override;
     // The folder pane's share of OnEnterPress: an existing folder becomes the pane's folder; 1 when taken.
     int OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent);
-    // The table side's share: an existing file becomes the side's table, read at the next compare.
-    int OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent);
     // A confirmed local path: pane 1..3's slot is no remote file any more.
     void ForgetRemoteInput(int pane);
     // A typed path completed from itself when that names something that exists, else the path as typed.
@@ -746,14 +698,6 @@ public:
     // b3Mode); false when a question was cancelled, and then nothing is closed.
     using vdTextCompareSession::CloseTextSession;
     bool CloseTextSession(bool b3Mode, wxString* psFileName1, wxString* psFileName2, wxString* psFileName3);
-    // Closes a table session's tables before the session turns into another mode, after the save questions,
-    // and hands back the names its sides showed; false when the user cancelled a save. The record keeps the
-    // names for the new mode; its remote, page and alias marks and document data go.
-    bool CloseTableSession(wxString* psFileName1, wxString* psFileName2);
-    // The changed cell after (before) the active cell of the active table side, with its changed characters;
-    // false under a show filter or without one. Marking makes it the active cell, its run the selected text.
-    bool TableCharDifference(bool bNext, vd::stTableCharMark& mark) const;
-    bool MarkTableDiffChar(bool bNext);
     // The names become the record's slots 1 to 3, each non-empty one marked as given; an empty third name
     // leaves slot 3 alone.
     void SetFileNames(const wxString& sName1, const wxString& sName2, const wxString& sName3);
@@ -1139,93 +1083,18 @@ private:
     std::array<std::vector<wxString>, 3> m_ftpDeleted;
 
 public:
-    // ---- table sessions' panes (MDIChildFrameTablePanes.cpp) ----
-    // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The
-    // proportions share the width between the sides.
-    void CreateTableCompareFrm(int iNewMode, int iProp1, int iProp2, int iPrevMode);
-    // Sides left and right (bVertical) or one above the other, growing by iProp1 : iProp2; the orientation is
-    // stored unless bForceToResetVHMode (iOldVertical < 0: compared with the stored one).
-    void ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool bForbidCRChange, bool bForceToResetVHMode,
-                             int iProp1, int iProp2, int iOldVertical);
-    // The table sides and their files; null or empty outside table sessions.
-    vdxTableCompareFrm* GetTableFrm1() const;
-    vdxTableCompareFrm* GetTableFrm2() const;
-    // Table pane 1 or 2 of a table session; null for any other number, mode or a pane not made.
-    vdxTableCompareFrm* TablePane(int pane) const;
-    wxString GetTableFile1() const;
-    wxString GetTableFile2() const;
-    // After a table compare: the grids show both tables with their changed rows and cells.
-    void ShowTableResult();
-    // Once a compare no longer holds the tables: the grids and the map painted meanwhile, without them, paint
-    // them.
-    void RepaintTablesPaintedWhileBusy();
-    // The table controller ready for a user's change, told the grids' choice and the session's switches;
-    // null outside a compared table session or while a compare runs.
-    CTableMode* WorkingTableMode();
-    // After a change: the grids show the new compare with the active cell and the page kept.
-    void ShowChangedTables(CTableMode& tm);
-    // Manual alignment of table rows (MDIChildFrameTableAlignment.cpp): the active cell's row becomes its
-    // side's anchor and, once both sides have one, the tables are compared again with the anchors opposite
-    // each other; the reset clears them and compares again. The context menu's two items follow them.
-    stTableAlignAnchors TableAnchors() const;
-    void AlignTableManually();
-    void ResetTableAlignment();
-    void TableAlignmentMenuState(vd::stSessionMenuState& s);
-    // After the compare an alignment asked for: the anchor row of the side aligned last is the active one.
-    void ShowTableAnchors();
-    unsigned char m_ucTableSideToRestore = 0; // 0 side 1, 1 side 2
-    // The Edit menu's clipboard commands in a table session, on the rows, columns or cell chosen last on the
-    // active side; cuts, deletions and pastes are merges into that side, undone as merges are.
-    enum class TableEdit { Copy, Cut, Paste, Delete };
-    bool CanEditTables(TableEdit what);
-    bool EditTables(TableEdit what);
-    void PasteIntoTables(CTableMode& tm);
-    // What the table grids read through (vdTableGridSession).
-    CTableMode* GetTableGridMode() const override;
-    bool IsTableGridBusy() const override;
-    CTableCtrl* GetTableGrid(int side) const override;
-    CTableCtrl* GetTableBottomGrid(int side) const override;
-    void OnTableRowsShown() override;
-    // The bottom grids show while the settings ask for the active line's window.
-    void ShowTableBottomGrids();
-    // The grid of the table side that has the focus, while its tables can be read; null otherwise.
-    CTableCtrl* ActiveTableGrid() const;
-    // Whether the difference walk of a table session has a next (bForward) or previous stop.
-    bool TableHasDifference(bool bForward) const;
-    // Whether the table controller had nothing to compare (a side missing or unread); true without one.
-    bool IsTableCompareNothing() const;
-    // The path boxes show the record's table names; the go tool is usable once both sides are named.
-    void ShowTableNames();
-    // Names typed into the table path boxes become the inputs.
-    void TakeTypedTableNames();
-    // The end of a table compare: the summary to the Output pane, the error line, the path boxes usable again.
-    void DisplayTableResult();
     // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
     void HideOtherLayouts(const wxSizer* pKept);
     // A compare's result has been shown: the summary to the Output pane when asked, the cursor back.
     void MarkResultShown(bool bWriteSummary);
-    wxBoxSizer* m_pTableSizer = nullptr;
+    // The session's notice line says what went wrong with the last compare; empty text hides it.
+    void ShowNotice(const wxString& text);
     // A compare of any mode runs: a view's own worker counts beside the session's.
     bool IsCompareRunning() const;
     // Stops the compare of any mode.
     void StopCompare();
-    vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
-    vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
-    CTableCtrl* m_pTable1 = nullptr;
-    CTableMapCtrl* m_pTableMap = nullptr; // the difference map beside the grids
-    CTableCtrl* m_pTable2 = nullptr;
-    // The host of the bottom grids under the sides and its grids of side 1 and 2.
-    vdxTableCompareFrm* m_pTableALFrm = nullptr;
-    CTableCtrl* m_pTableBT = nullptr;
-    CTableCtrl* m_pTableBB = nullptr;
-    wxAuiToolBar* m_toolbarGoButtonTable = nullptr;
-    // A table session's Git review: the bar shown in place of the sides' path boxes, and what the table
-    // controller's review works through (MDIChildFrameTablePanes.cpp).
-    vdGitReviewBar* m_pAddressBarReviewTable = nullptr;
-    std::unique_ptr<vdTableReviewSide> m_pTableReview;
+    // What the table controller's review works through, the table view's.
     vdTableReviewFrame* TableReviewFrame() override;
-    // The review bar in a review session, the path boxes otherwise.
-    void ShowTableReviewBar();
 
     // ---- the merge buttons on the relation panes (MDIChildFrameSplitButtons.cpp) ----
     // Shows the buttons the session's kind and merge mode offer; with bTestIcons (and the first time) the
@@ -1386,7 +1255,6 @@ private:
     // The path boxes of the panes show the inputs an edit of the record named anew.
     void ShowEditedInputs();
     void ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const;
-    void ShowNotice(const wxString& text);
     // Makes the list and scroll bar of each pane and hands them to the text controller.
     void CreatePaneViews();
     // Makes the scrollable maps and the lines of the line-detail pane.
@@ -1496,8 +1364,9 @@ private:
     };
     stJumpTarget GetJumpTarget();
     std::unique_ptr<wxTimer> m_pJumpTimer;
-    // The views made so far; one of a mode the session left keeps its windows, hidden.
-    std::vector<std::unique_ptr<vdSessionView>> m_views;
+    // The views made so far; one of a mode the session left keeps its windows, hidden. Made on first use, also
+    // by queries.
+    mutable std::vector<std::unique_ptr<vdSessionView>> m_views;
     // The view of the session's mode while the session is open, for the navigation commands; else null.
     vdSessionView* NavigationView() const;
     bool m_bJumpClick = false;

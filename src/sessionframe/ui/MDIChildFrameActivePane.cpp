@@ -13,6 +13,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
@@ -68,7 +69,7 @@ vdMDIChildFrame::stJumpTarget vdMDIChildFrame::GetJumpTarget()
         target.keepsText = true;
     } else if (korta_util::IsTableMode(mode)) {
         // A table session has two sides: a third pane to load means the first.
-        vdxTableCompareFrm* frm = TablePane(pane == 2 ? 2 : 1);
+        vdxTableCompareFrm* frm = View<vdTableView>().TablePane(pane == 2 ? 2 : 1);
         target.window = frm ? frm->GetTable() : nullptr;
         target.combo = frm ? frm->GetFileCombo() : nullptr;
         target.keepsText = true;

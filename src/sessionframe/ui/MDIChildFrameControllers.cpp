@@ -1,8 +1,9 @@
-// vdMDIChildFrame: the folder and binary controllers the session record asks its frame for, and the views of the
-// compare modes.
+// vdMDIChildFrame: the folder and binary controllers the session record asks its frame for, the table review the
+// table controller asks for, and the views of the compare modes.
 #include "binary/BinModes.h"
 #include "folders/DirModes.h"
 #include "sessionframe/ui/binary/BinaryView.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 vdOwnedController<CDirModes> vdMDIChildFrame::CreateDirModes(int b3Way, int bSync)
@@ -12,8 +13,10 @@ vdOwnedController<CDirModes> vdMDIChildFrame::CreateDirModes(int b3Way, int bSyn
 
 vdOwnedController<CBinModes> vdMDIChildFrame::CreateBinModes(int iKind)
 {
-    return vdOwnController(new CBinModes(this, &MakeView<vdBinaryView>(), iKind));
+    return vdOwnController(new CBinModes(this, &View<vdBinaryView>(), iKind));
 }
+
+vdTableReviewFrame* vdMDIChildFrame::TableReviewFrame() { return View<vdTableView>().TableReviewFrame(); }
 
 vdSessionView* vdMDIChildFrame::ViewOfMode(int iMode) const
 {

@@ -8,6 +8,7 @@
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "foundation/services/Prompt.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableCharDiffs.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCtrl.h"
@@ -35,7 +36,7 @@ void vdMDIChildFrame::BindDiffCharCommands()
 void vdMDIChildFrame::OnPGGoNextChar(wxCommandEvent& event)
 {
     if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
-        MarkTableDiffChar(true);
+        View<vdTableView>().MarkTableDiffChar(true);
     else if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
         MarkDiffChar(1);
     event.Skip();
@@ -44,7 +45,7 @@ void vdMDIChildFrame::OnPGGoNextChar(wxCommandEvent& event)
 void vdMDIChildFrame::OnPGGoPrevChar(wxCommandEvent& event)
 {
     if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
-        MarkTableDiffChar(false);
+        View<vdTableView>().MarkTableDiffChar(false);
     else if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
         MarkDiffChar(0);
     event.Skip();
@@ -85,7 +86,7 @@ bool vdMDIChildFrame::CharCommandEnabled(unsigned char btNext)
 {
     if (korta_util::IsTableMode(GetCompareMode())) {
         vd::stTableCharMark mark;
-        return TableCharDifference(btNext != 0, mark);
+        return View<vdTableView>().TableCharDifference(btNext != 0, mark);
     }
     CTextModes* tm = GetTextModes();
     if (!m_pSessionDetails || !tm || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
@@ -102,48 +103,3 @@ bool vdMDIChildFrame::GetGoPrevCharEnabled() { return CharCommandEnabled(0); }
 
 // ---- table sessions: the changed cells one by one, each with its changed characters ----
 
-bool vdMDIChildFrame::TableCharDifference(bool bNext, vd::stTableCharMark& mark) const
-{
-    const CTableMode* tm = GetTableGridMode();
-    // Under a show filter the grid rows skip rows: the walk is not offered, as for text.
-    if (!m_pSessionDetails || !tm || IsInProgress() || m_bSessionClosed || !tm->m_TableWrapper.IsInited() ||
-        m_pSessionDetails->GetTableShowMode(-1) != 0 ||
-        m_pSessionDetails->m_iHighlightingMode == kLineHighlighting)
-        return false;
-    const int side = tm->m_nActiveView == 2 ? 1 : 0;
-    const int row = tm->m_iActiveRow < 0 ? -1 : tm->m_shown.AlignedRow(tm->m_iActiveRow);
-    const int column = tm->m_iActiveCol < 0 ? -1 : tm->m_shown.AlignedColumn(tm->m_iActiveCol);
-    // The grid's index of the side's changed cells, built once a compare: the command states ask at every
-    // update, and each build walks every changed cell of the compare.
-    const CTableCtrl* grid = GetTableGrid(side + 1);
-    const vd::CChangedCellIndex* changed =
-        grid && grid->Wrapper() == &tm->m_TableWrapper ? &grid->ChangedCells() : nullptr;
-    return vd::FindTableCharDifference(tm->m_TableWrapper, tm->m_shown, side, row, row < 0 ? -1 : column, bNext,
-                                       mark, changed);
-}
-
-bool vdMDIChildFrame::MarkTableDiffChar(bool bNext)
-{
-    CTableMode* tm = GetTableGridMode();
-    CTableCtrl* grid = tm ? GetTableGrid(tm->m_nActiveView == 2 ? 2 : 1) : nullptr;
-    if (!grid || !tm->m_TableWrapper.IsInited() || IsInProgress())
-        return false;
-    vd::stTableCharMark mark;
-    if (!TableCharDifference(bNext, mark)) {
-        vd::GetPrompt().MessageBox(wxGetTranslation(bNext ? "No next difference" : "No previous difference").ToStdWstring(),
-                                   wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
-        return false;
-    }
-    grid->EndEdit(true);
-    const int item = tm->m_shown.ItemOfRow(mark.row);
-    grid->SetActiveCell(item, tm->m_shown.ItemOfColumn(mark.column));
-    grid->SetFocus();
-    // The run is the cell's selected text: a copy or find goes on from it.
-    const int side = tm->m_nActiveView == 2 ? 1 : 0;
-    tm->m_selection.text.frame = side + 1;
-    tm->m_selection.text.line = item;
-    tm->m_selection.text.cell = tm->m_TableWrapper.GetRealColumnNum(side, mark.column);
-    tm->m_selection.text.startPos = static_cast<int>(mark.begin);
-    tm->m_selection.text.endPos = static_cast<int>(mark.end);
-    return true;
-}

@@ -4,6 +4,7 @@
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "model/MainTextWrapper.h"
 #include "text/TextModes.h"
@@ -24,8 +25,9 @@ void vdMDIChildFrame::BindPaneListCommands()
 
 bool vdMDIChildFrame::CanUsePaneCommands()
 {
-    const bool tables = korta_util::IsTableMode(GetCompareMode()) && GetTableGridMode() &&
-                        GetTableGridMode()->m_TableWrapper.IsInited();
+    const CTableMode* table =
+        korta_util::IsTableMode(GetCompareMode()) ? View<vdTableView>().GetTableGridMode() : nullptr;
+    const bool tables = table && table->m_TableWrapper.IsInited();
     return ((GetTextModes() && GetPaneState()) || tables) && !m_bSessionClosed && !IsInProgress();
 }
 
@@ -48,7 +50,7 @@ void vdMDIChildFrame::OnGoToLineCommand(wxCommandEvent& event)
 bool vdMDIChildFrame::ShowGoToLineDialog()
 {
     if (korta_util::IsTableMode(GetCompareMode()))
-        return ShowTableGoToDialog();
+        return View<vdTableView>().ShowTableGoToDialog();
     CTextModes* tm = GetTextModes();
     CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
     const int pane = tm ? tm->m_nActiveView : 0;

@@ -8,6 +8,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/VdxAuiToolBar.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/AddressBarTools.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -87,9 +88,10 @@ void vdMDIChildFrame::TabOrderGoButton()
             target = view->PathBox(1);
         }
     } else if (mode == VD_MODE_TABLE) {
-        if (GoBarHasFocus(m_toolbarGoButtonTable) && TablePane(1)) {
-            LeaveGoTool(m_toolbarGoButtonTable);
-            target = TablePane(1)->GetFileCombo();
+        const vdTableView& table = View<vdTableView>();
+        if (GoBarHasFocus(table.m_toolbarGoButtonTable) && table.TablePane(1)) {
+            LeaveGoTool(table.m_toolbarGoButtonTable);
+            target = table.TablePane(1)->GetFileCombo();
         }
     } else if (korta_util::IsDSModes(mode)) {
         if (m_pFMSAddressBar1 && pair(m_toolbarGoButtonFMS1, m_toolbarGoButtonFMS2, mode == VD_MODE_FOLDER_3WAY))

@@ -10,6 +10,7 @@
 #include "foundation/services/MessageParams.h"
 #include "session/PathCompletion.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -40,7 +41,7 @@ void vdMDIChildFrame::ClearPaneName(int slot)
         tm->SetWindowTextC(pane, std::wstring());
         tm->SetCurSelC(pane, -1);
     } else if (korta_util::IsTableMode(mode)) {
-        if (vdxTableCompareFrm* side = TablePane(slot)) {
+        if (vdxTableCompareFrm* side = View<vdTableView>().TablePane(slot)) {
             side->GetFileCombo()->SetSelection(wxNOT_FOUND);
             side->SetFileName(wxString(), false);
         }

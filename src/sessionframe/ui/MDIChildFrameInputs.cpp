@@ -22,6 +22,7 @@
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -69,9 +70,9 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
     if (korta_util::IsDSModes(GetCompareMode()))
         return OnEnterFolderPath(bIgnoreExisting, bCombo, bIgnoreAbsent);
     if (korta_util::IsTableMode(GetCompareMode()))
-        return OnEnterTablePath(bIgnoreExisting, bIgnoreAbsent);
+        return View<vdTableView>().OnEnterPath(m_btComboFocus, bIgnoreExisting, bIgnoreAbsent);
     if (korta_util::IsBSModes(GetCompareMode()))
-        return ActiveView() ? ActiveView()->OnEnterPath(m_btComboFocus, bIgnoreExisting) : 0;
+        return ActiveView() ? ActiveView()->OnEnterPath(m_btComboFocus, bIgnoreExisting, bIgnoreAbsent) : 0;
     vdSessionDetails& d = *m_pSessionDetails;
     CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
     const int pane = m_btComboFocus;
@@ -166,41 +167,6 @@ int vdMDIChildFrame::OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool b
         return 1;
     }
     return folder.empty() ? 1 : 0;
-}
-
-int vdMDIChildFrame::OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent)
-{
-    vdSessionDetails& d = *m_pSessionDetails;
-    const int pane = m_btComboFocus;
-    vdxTableCompareFrm* side = TablePane(pane);
-    if (!side)
-        return 0;
-    const wxString text = side->GetFileName();
-    const auto slot = static_cast<unsigned char>(pane);
-    if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(d.SelectFileName(slot, 0), false))
-        return 1;
-    if (text.empty())
-        return 1;
-    wxString path = korta_util::AddRemoveSlashes(CompletedInput(text), 0, 0);
-    if (path.empty())
-        path = text;
-    ForgetRemoteInput(pane);
-    SetGoBtnState(VD_GO_READY, false);
-    // The table is read when the sides are compared; here the side only takes a file that is there.
-    if (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path)) {
-        if (!bIgnoreAbsent && wxDirExists(path))
-            WarnFolderInFilePane();
-        else if (!bIgnoreAbsent)
-            FileNotExist(path);
-        // The box shows the table the side keeps: a compare takes the boxes' names as the inputs.
-        side->SetFileName(d.IsFileNameSet(pane) ? wxString(d.SelectFileName(slot, 0)) : wxString(), false);
-        return d.IsFileNameSet(pane) ? 1 : 0;
-    }
-    d.SetFileName(pane, path.ToStdWstring());
-    InsertString(pane, 0, path.ToStdWstring());
-    side->SetFileName(path, false);
-    UpdateTabCaption(false);
-    return 1;
 }
 
 int vdMDIChildFrame::GetFilePahts()

@@ -1,9 +1,10 @@
 // vdMDIChildFrame: merging the current difference of a text session from the commands, the merge and undo
-// commands' availability, and taking merges back; table sessions go to their own work (MDIChildFrameTableWork.cpp).
+// commands' availability, and taking merges back; table sessions go to their view.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -37,7 +38,7 @@ void vdMDIChildFrame::InvokeMergeRightToLeft(int nPair)
 bool vdMDIChildFrame::AcceptAll(bool bLeftToRight)
 {
     if (korta_util::IsTableMode(GetCompareMode()))
-        return AcceptAllTables(bLeftToRight);
+        return View<vdTableView>().AcceptAllTables(bLeftToRight);
     CTextModes* tm = GetTextModes();
     if (!m_pSessionDetails || !tm || !IsPlainText(GetCompareMode()))
         return false;
@@ -47,7 +48,7 @@ bool vdMDIChildFrame::AcceptAll(bool bLeftToRight)
 void vdMDIChildFrame::MergeText(bool bLeftToRight, int nPosition)
 {
     if (korta_util::IsTableMode(GetCompareMode())) {
-        MergeTable(bLeftToRight, nPosition);
+        View<vdTableView>().MergeTable(bLeftToRight, nPosition);
         return;
     }
     CTextModes* tm = GetTextModes();
@@ -81,7 +82,7 @@ bool vdMDIChildFrame::IsMergeEnabled(bool bLeftToRight, int nPosition)
 void vdMDIChildFrame::EditMergeUndo()
 {
     if (korta_util::IsTableMode(GetCompareMode())) {
-        UndoTableChange(false);
+        View<vdTableView>().UndoTableChange(false);
         return;
     }
     if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode())) {
@@ -95,7 +96,7 @@ void vdMDIChildFrame::EditMergeUndo()
 void vdMDIChildFrame::UndoAllMerges()
 {
     if (korta_util::IsTableMode(GetCompareMode())) {
-        UndoTableChange(true);
+        View<vdTableView>().UndoTableChange(true);
         return;
     }
     if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode()))

@@ -55,8 +55,6 @@ void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
         StepFolderDifference(true);
     if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || NavigationView()))
         OnGoNext(false);
-    else if (CTableCtrl* grid = ActiveTableGrid())
-        grid->GoToDifference(true);
     event.Skip();
 }
 
@@ -66,33 +64,7 @@ void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
         StepFolderDifference(false);
     if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || NavigationView()))
         OnGoPrev();
-    else if (CTableCtrl* grid = ActiveTableGrid())
-        grid->GoToDifference(false);
     event.Skip();
-}
-
-CTableCtrl* vdMDIChildFrame::ActiveTableGrid() const
-{
-    CTableMode* tm = GetTableGridMode();
-    if (!tm || !korta_util::IsTableMode(GetCompareMode()) || m_bSessionClosed || IsInProgress())
-        return nullptr;
-    CTableCtrl* grid = GetTableGrid(tm->m_nActiveView == 2 ? 2 : 1);
-    return grid && grid->Wrapper() ? grid : nullptr;
-}
-
-bool vdMDIChildFrame::IsTableCompareNothing() const
-{
-    const CTableMode* tm = GetTableGridMode();
-    return !tm || tm->m_bCompareNothing;
-}
-
-bool vdMDIChildFrame::TableHasDifference(bool bForward) const
-{
-    const CTableCtrl* grid = ActiveTableGrid();
-    const CTableWrapper* w = grid ? grid->Wrapper() : nullptr;
-    if (!w)
-        return false;
-    return vd::FindTableDifference(*w, grid->GetActiveRow(), bForward) >= 0;
 }
 
 void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
@@ -120,11 +92,9 @@ void vdMDIChildFrame::OnGoPrev()
 }
 
 // Text and Git sessions offer a direction while it is open, every line is shown and the compare found
-// something to compare; binary sessions while their navigator finds a block that way.
+// something to compare; binary and table sessions as their view finds a stop that way.
 bool vdMDIChildFrame::GetGoNextEnabled()
 {
-    if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
-        return GetShowMode() == 0 && TableHasDifference(true);
     if (const CDirModes* dm = FolderModesShown())
         return dm->m_bIsNextNavigationEnable;
     if (const vdSessionView* view = NavigationView())
@@ -137,8 +107,6 @@ bool vdMDIChildFrame::GetGoNextEnabled()
 
 bool vdMDIChildFrame::GetGoPrevEnabled()
 {
-    if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
-        return GetShowMode() == 0 && TableHasDifference(false);
     if (const CDirModes* dm = FolderModesShown())
         return dm->m_bIsPreNavigationEnable;
     if (const vdSessionView* view = NavigationView())

@@ -14,6 +14,7 @@
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/DragDropState.h"
 #include "foundation/ui/VdxAuiToolBar.h"
@@ -25,11 +26,7 @@ vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
         DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
         return frm ? frm->GetCombo() : nullptr;
     }
-    if (korta_util::IsTableMode(GetCompareMode())) {
-        vdxTableCompareFrm* side = TablePane(pane);
-        return side ? side->GetFileCombo() : nullptr;
-    }
-    if (korta_util::IsBSModes(GetCompareMode())) {
+    if (korta_util::IsTableMode(GetCompareMode()) || korta_util::IsBSModes(GetCompareMode())) {
         const vdSessionView* view = ActiveView();
         return view ? view->PathBox(pane) : nullptr;
     }
@@ -76,12 +73,6 @@ void vdMDIChildFrame::SetTextFocus(int pane)
         FocusGoTool();
 }
 
-void vdMDIChildFrame::SetTableFocus(int pane)
-{
-    if (korta_util::IsTableMode(GetCompareMode()))
-        FocusAfterPairPane(pane, false);
-}
-
 void vdMDIChildFrame::FocusAfterPairPane(int pane, bool bTextEvent)
 {
     if (pane == 1)
@@ -106,9 +97,10 @@ void vdMDIChildFrame::SetDirFocus(int pane)
 void vdMDIChildFrame::FocusGoTool()
 {
     const int mode = GetCompareMode();
+    wxAuiToolBar* table = korta_util::IsTableMode(mode) ? View<vdTableView>().m_toolbarGoButtonTable : nullptr;
     const std::array<wxAuiToolBar*, 2> bars =
         korta_util::IsDSModes(mode)      ? std::array{m_toolbarGoButtonFMS1, m_toolbarGoButtonFMS2}
-        : korta_util::IsTableMode(mode) ? std::array<wxAuiToolBar*, 2>{m_toolbarGoButtonTable, nullptr}
+        : korta_util::IsTableMode(mode) ? std::array<wxAuiToolBar*, 2>{table, nullptr}
                                         : std::array{m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2};
     for (wxAuiToolBar* bar : bars)
         if (bar && bar->IsShownOnScreen()) {
@@ -127,9 +119,10 @@ void vdMDIChildFrame::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
     m_btComboFocus = pane;
     // The go tool starts the compare, once the pane has taken the path (a table session once both sides have
     // theirs).
+    const bool tables = korta_util::IsTableMode(GetCompareMode());
     const bool taken = OnEnterPress(false, true, false, false, false, true) != 0 &&
-                       (!korta_util::IsTableMode(GetCompareMode()) ||
-                        (!GetTableFile1().empty() && !GetTableFile2().empty()));
+                       (!tables || (!View<vdTableView>().GetTableFile1().empty() &&
+                                    !View<vdTableView>().GetTableFile2().empty()));
     if (!taken)
         return;
     RemoveFocusGoButton();
@@ -142,7 +135,7 @@ void vdMDIChildFrame::TabInPathCombo(int pane)
     if (korta_util::IsTSModes(mode, 0))
         SetTextFocus(pane);
     else if (korta_util::IsTableMode(mode))
-        SetTableFocus(pane);
+        View<vdTableView>().TabInPathCombo(pane);
     else if (vdSessionView* view = korta_util::IsBSModes(mode) ? ActiveView() : nullptr)
         view->TabInPathCombo(pane);
     else if (korta_util::IsDSModes(mode))

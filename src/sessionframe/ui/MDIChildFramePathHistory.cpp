@@ -1,20 +1,26 @@
 // vdMDIChildFrame: the path histories behind the panes' path boxes: each pane's list of the paths opened in
-// it, newest first, exchanged with the program-wide history; a path picked from the list loads and compares.
+// it, newest first, exchanged with the program-wide history; a path picked from the list loads and compares;
+// and where a pane's Open dialog starts.
 #include "foundation/compare/PaneNumbers.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
 
 #include <wx/intl.h>
+#include <wx/utils.h>
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/files/UserFolders.h"
+#include "foundation/paths/PathHelpers.h"
 #include "session/HistoryParams.h"
+#include "session/OpenStartFolder.h"
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -235,8 +241,8 @@ void vdMDIChildFrame::SaveLastUsedFileOrFolder()
             if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo())
                 shown[vd::ZeroBasedOf(pane)] = frm->GetFileCombo()->GetWindowText();
     } else if (korta_util::IsTableMode(mode)) {
-        shown[0] = GetTableFile1();
-        shown[1] = GetTableFile2();
+        shown[0] = View<vdTableView>().GetTableFile1();
+        shown[1] = View<vdTableView>().GetTableFile2();
     } else if (korta_util::IsDSModes(mode)) {
         shown[0] = GetFolder1();
         shown[1] = GetFolder2();
@@ -328,7 +334,7 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
         return;
     if (tables) {
         // As if dropped: the side takes the file, and the sides are compared once both have one.
-        LoadDroppedTable(pane, picked);
+        View<vdTableView>().LoadDroppedTable(pane, picked);
         return;
     }
     static_cast<vdxComboBox*>(event.GetEventObject())->SetWindowText(picked, picked, true);
@@ -346,9 +352,10 @@ void vdMDIChildFrame::OnPathEnter(wxCommandEvent& event)
 {
     int pane = PaneOfPathBox(event.GetEventObject());
     // The table sides' boxes are plain ones.
-    for (int side = 1; side <= 2 && !pane; ++side)
-        if (TablePane(side) && TablePane(side)->GetFileCombo() == event.GetEventObject())
-            pane = side;
+    if (const vdTableView* table = GetView<vdTableView>())
+        for (int side = 1; side <= 2 && !pane; ++side)
+            if (table->TablePane(side) && table->TablePane(side)->GetFileCombo() == event.GetEventObject())
+                pane = side;
     if (!pane) {
         event.Skip();
         return;
@@ -356,4 +363,21 @@ void vdMDIChildFrame::OnPathEnter(wxCommandEvent& event)
     wxKeyEvent enter(wxEVT_KEY_DOWN);
     enter.m_keyCode = WXK_RETURN;
     EnterInPathCombo(pane, enter);
+}
+
+wxString vdMDIChildFrame::PaneOpenStartFolder(int pane, const wxString& shown)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    const vdConfig* config = vdConfig::Instance();
+    // The very first run starts at the toolkit's home folder, later runs at the one HOME names.
+    const wxString home = korta_util::AddRemoveSlashes(
+        config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
+    wxString lastUsed[3];
+    GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
+    const std::wstring start = vd::OpenStartFolder(
+        pane, config->BrowseFolderPathToUse() != 0, shown.ToStdWstring(), d.m_sInitDir[0],
+        pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(), home.ToStdWstring());
+    if (pane >= 1 && pane <= 3)
+        d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
+    return start;
 }

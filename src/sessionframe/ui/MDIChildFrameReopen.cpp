@@ -11,6 +11,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -155,13 +156,11 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     }
     if (korta_util::IsBSModes(mode) && !m_bNoGUI) {
         SetFileNames(m_strFile1, m_strFile2, wxString());
-        ShowView(MakeView<vdBinaryView>());
+        ShowView(View<vdBinaryView>());
     }
     if (korta_util::IsTableMode(mode) && !m_bNoGUI) {
-        HideOtherLayouts(m_pTableSizer);
-        CreateTableCompareFrm(mode, 1, 1, iPrevMode);
         SetFileNames(m_strFile1, m_strFile2, wxString());
-        ShowTableNames();
+        ShowView(View<vdTableView>());
     }
     if (IsTSModes(0) || IsGitMode(0)) {
         // Coming back from another layout, the text windows show again; the text layout then hides those the
@@ -199,8 +198,7 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
 
 void vdMDIChildFrame::HideOtherLayouts(const wxSizer* pKept)
 {
-    for (wxSizer* layout : {static_cast<wxSizer*>(m_pTMSSizer), static_cast<wxSizer*>(m_pFMSSizer),
-                            static_cast<wxSizer*>(m_pTableSizer)})
+    for (wxSizer* layout : {static_cast<wxSizer*>(m_pTMSSizer), static_cast<wxSizer*>(m_pFMSSizer)})
         if (layout && layout != pKept)
             layout->ShowItems(false);
     for (const std::unique_ptr<vdSessionView>& view : m_views)

@@ -9,6 +9,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/FileDialogs.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/TableMode.h"
@@ -26,7 +27,7 @@ constexpr std::size_t kNameBuffer = 4096;
 void vdMDIChildFrame::MSave(int bSaveAsFTP)
 {
     if (korta_util::IsTableMode(GetCompareMode())) {
-        SaveTables();
+        View<vdTableView>().SaveTables();
         return;
     }
     if (CTextModes* tm = GetTextModes(); tm && !m_bSessionClosed)
@@ -36,7 +37,7 @@ void vdMDIChildFrame::MSave(int bSaveAsFTP)
 bool vdMDIChildFrame::CanSaveChanges()
 {
     if (korta_util::IsTableMode(GetCompareMode())) {
-        CTableMode* tm = GetTableGridMode();
+        CTableMode* tm = View<vdTableView>().GetTableGridMode();
         return tm && !m_bSessionClosed && !IsInProgress() && tm->OnUpdateMSave() != 0;
     }
     CTextModes* tm = GetTextModes();

@@ -7,6 +7,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "session/TextSettingsChange.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableMapCtrl.h"
 #include "text/TextModes.h"
@@ -82,7 +83,7 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
     if (IsTextOrGit(mode))
         ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1], props[2], -1);
     else if (korta_util::IsTableMode(mode))
-        ChangeTableViewMode(false, bVertical, false, force, props[0], props[1], -1);
+        View<vdTableView>().ChangeTableViewMode(false, bVertical, false, force, props[0], props[1], -1);
     SetGoBtnState(m_iGoButtonState, false);
     SendCursorStateEvt(0);
 }
@@ -129,21 +130,6 @@ void vdMDIChildFrame::SetShowMode(int iShowMode, int iTableShowMode)
 }
 
 void vdMDIChildFrame::SetShowMode(int iMode) { SetShowMode(iMode, -1); }
-
-void vdMDIChildFrame::ShowTableItems(int iTableShowMode)
-{
-    if (!m_pSessionDetails || !korta_util::IsTableMode(GetCompareMode()) || iTableShowMode < 0)
-        return;
-    // Each choice starts from showing everything: rows and columns are filtered by one choice at a time.
-    m_pSessionDetails->SetTableShowMode(iTableShowMode, true, true);
-    // Before the first compare the filter waits for it.
-    if (!m_pTable1 || !m_pTable2 || IsInProgress() || !m_pTable1->Wrapper())
-        return;
-    CTableCtrl::ApplyShowFilter(m_pTable1, m_pTable2, m_pSessionDetails->GetTableShowMode(-1),
-                                m_pSessionDetails->m_bTableAutoResize);
-    if (m_pTableMap)
-        m_pTableMap->Refresh(false);
-}
 
 int vdMDIChildFrame::ChangeRelationStateMode()
 {

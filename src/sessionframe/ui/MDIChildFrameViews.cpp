@@ -18,6 +18,7 @@
 #include "session/SessionHost.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/TextViewWindows.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "textview/Navigation.h"
@@ -247,14 +248,15 @@ void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData
     if (!m_pSessionDetails)
         return;
     const bool text = IsTSOrGitMode(0) && TextPane(pane);
-    const bool table = korta_util::IsTableMode(GetCompareMode()) && TablePane(pane);
+    const vdTableView* tables = GetView<vdTableView>();
+    const bool table = korta_util::IsTableMode(GetCompareMode()) && tables && tables->TablePane(pane);
     if (!text && !table)
         return;
     // Inputs are read on the compare worker; the pane shows the code page on the window thread.
-    auto show = [this, pane, cp = cpData] {
+    auto show = [this, tables, pane, cp = cpData] {
         if (vdxTextCompareFrm* p = IsTSOrGitMode(0) ? TextPane(pane) : nullptr)
             p->SetCodePage(cp);
-        else if (vdxTableCompareFrm* t = TablePane(pane))
+        else if (vdxTableCompareFrm* t = tables ? tables->TablePane(pane) : nullptr)
             t->SetCodePage(cp);
     };
     if (wxIsMainThread())

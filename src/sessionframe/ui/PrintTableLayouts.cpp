@@ -10,6 +10,7 @@
 #include "sessionframe/ui/Printout.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "table/TableShownItems.h"
 #include "table/TableWrapper.h"
@@ -69,8 +70,8 @@ bool vdxPrintout::PrepareTableLayout(wxDC& dc)
 {
     if (!m_pParentSession || m_pParentSession->GetCompareMode() != VD_MODE_TABLE)
         return false;
-    CTableCtrl* grid1 = m_pParentSession->GetTableGrid(1);
-    CTableCtrl* grid2 = m_pParentSession->GetTableGrid(2);
+    CTableCtrl* grid1 = m_pParentSession->View<vdTableView>().GetTableGrid(1);
+    CTableCtrl* grid2 = m_pParentSession->View<vdTableView>().GetTableGrid(2);
     const CTableWrapper* w = grid1 ? grid1->Wrapper() : nullptr;
     if (!w || !grid2)
         return false;
@@ -108,7 +109,7 @@ bool vdxPrintout::PrepareTableLayout(wxDC& dc)
             m_tablePanes.push_back(pane);
     long long rows = 0;
     for (int pane : m_tablePanes)
-        rows = std::max<long long>(rows, m_pParentSession->GetTableGrid(pane)->RowCount());
+        rows = std::max<long long>(rows, m_pParentSession->View<vdTableView>().GetTableGrid(pane)->RowCount());
     m_nPrintCountAllLine = rows;
     return true;
 }
@@ -132,7 +133,7 @@ void vdxPrintout::OnPrintTableList(wxDC& dc, int page)
             continue;
         }
         // The grid paints its items: the aligned row's item, which it shows under any filter the list keeps.
-        CTableCtrl* grid = m_pParentSession->GetTableGrid(row.pane);
+        CTableCtrl* grid = m_pParentSession->View<vdTableView>().GetTableGrid(row.pane);
         const int item = grid->Shown().ItemOfRow(row.row - 1);
         if (item >= 0 && grid->Shown().AlignedRow(item) == row.row - 1)
             PaintListRow(dc, grid, item, wxRect(x, y, width, m_nRowHeight));
@@ -158,7 +159,8 @@ void vdxPrintout::OnPrintTableSBS(wxDC& dc, int page)
     for (long long n = first; n <= last; ++n, y += m_nRowHeight) {
         int x = x0;
         for (int i = 0; i < panes; ++i) {
-            CTableCtrl* grid = m_pParentSession->GetTableGrid(m_tablePanes[static_cast<std::size_t>(i)]);
+            CTableCtrl* grid =
+                m_pParentSession->View<vdTableView>().GetTableGrid(m_tablePanes[static_cast<std::size_t>(i)]);
             const wxRect rect(x, y, paneWidth, m_nRowHeight);
             if (n > grid->RowCount() || !PaintListRow(dc, grid, static_cast<int>(n - 1), rect))
                 FillPrintRect(dc, rect, matchBg);
@@ -176,7 +178,7 @@ void vdxPrintout::OnPrintDICTable(wxDC& dc, int page)
 {
     DrawDicPage(dc, page, [&](const stDicRow& row, const wxRect& rect) {
         // The grid paints the aligned row's item, where it shows it.
-        CTableCtrl* grid = m_pParentSession->GetTableGrid(row.pane);
+        CTableCtrl* grid = m_pParentSession->View<vdTableView>().GetTableGrid(row.pane);
         const int item = grid ? grid->Shown().ItemOfRow(row.line - 1) : -1;
         if (item >= 0 && grid->Shown().AlignedRow(item) == row.line - 1)
             PaintListRow(dc, grid, item, rect);

@@ -22,6 +22,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
@@ -78,8 +79,8 @@ vdxPrintout::vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString&
     else if (IsBinary() && session->GetView<vdBinaryView>()->Pane(1) &&
              session->GetView<vdBinaryView>()->Pane(1)->GetBinaryListCtrl())
         viewFont = session->GetView<vdBinaryView>()->Pane(1)->GetBinaryListCtrl()->GetFont();
-    else if (mode == VD_MODE_TABLE && session->GetTableGrid(1))
-        viewFont = session->GetTableGrid(1)->GetFont();
+    else if (mode == VD_MODE_TABLE && session->View<vdTableView>().GetTableGrid(1))
+        viewFont = session->View<vdTableView>().GetTableGrid(1)->GetFont();
     else if ((mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_3WAY || mode == VD_MODE_FOLDER_SYNC) &&
              session->GetDirFrm1() && session->GetDirFrm1()->m_pTreeListCtrl)
         viewFont = session->GetDirFrm1()->m_pTreeListCtrl->GetFont();

@@ -31,7 +31,8 @@ public:
 
     // ---- inputs ----
     // Enter in pane's path box (or the go tool taking what was typed): 1 when the pane has a name to compare.
-    virtual int OnEnterPath(int pane, bool bIgnoreExisting) = 0;
+    // bIgnoreAbsent: a path that names nothing is refused without a notice.
+    virtual int OnEnterPath(int pane, bool bIgnoreExisting, bool bIgnoreAbsent) = 0;
     // Tab in pane's path box: the focus goes on to the next path box, after the last one to the go tool.
     virtual void TabInPathCombo(int pane) = 0;
     // The command line or a drop names pane's input; false when the view has no such pane.
@@ -41,14 +42,15 @@ public:
     virtual bool CloseFiles(std::wstring names[3]) = 0;
 
     // ---- the compare ----
-    virtual void Compare(bool bNoCompareOnLoad) = 0;
     // A compare's end, on the window thread: the result reaches the view's windows.
     virtual void DisplayResult() = 0;
-    // A compare of the view runs on a worker of its own, beside the session's.
-    virtual bool IsRunning() const = 0;
-    virtual void StopCompare() = 0;
+    // A view whose compare runs on a worker of its own, beside the session's, starts, reports, stops and joins
+    // it here; the others compare on the session's worker, which the frame runs.
+    virtual void Compare(bool /*bNoCompareOnLoad*/) {}
+    virtual bool IsRunning() const { return false; }
+    virtual void StopCompare() {}
     // Stops a running compare and waits for its worker, which must end before the session's record goes.
-    virtual void EndWorker() = 0;
+    virtual void EndWorker() {}
 
     // ---- difference navigation ----
     virtual void GoNext() = 0;

@@ -9,6 +9,7 @@
 #include "table/TableWrapper.h"
 #include "reports/DiffInContext.h"
 #include "table/ui/TableCtrl.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(PrintedTables, TheResultListPrintsEachRowOnceWithDividersAroundTheMatchin
     // Rows: the header and "1" match, "2" changed, "3" matches, "4" only on the right.
     vdMDIChildFrame* s = Tables("id,name\n1,apple\n2,pear\n3,fig\n", "id,name\n1,apple\n2,plum\n3,fig\n4,kiwi\n");
     ASSERT_NE(s, nullptr);
-    const CTableWrapper* w = s->GetTableGrid(1)->Wrapper();
+    const CTableWrapper* w = s->View<vdTableView>().GetTableGrid(1)->Wrapper();
     ASSERT_EQ(w->GetVirtualRowCount(), 5);
     ASSERT_EQ(w->GetDiff(0, 3), 1);
     ASSERT_EQ(w->GetDiff(1, 3), 1);
@@ -52,7 +53,7 @@ TEST_F(PrintedTables, TheResultListPrintsEachRowOnceWithDividersAroundTheMatchin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
-        s->ShowTableItems(c.filter);
+        s->View<vdTableView>().ShowTableItems(c.filter);
         Pump();
         CountedPages pages(s);
         vdxPrintout& printout = pages.printout;
@@ -77,7 +78,7 @@ TEST_F(PrintedTables, TheResultListPrintsEachRowOnceWithDividersAroundTheMatchin
         const int end = top + static_cast<int>(c.rows.size()) * h;
         EXPECT_EQ(page.Inked(end + 1, static_cast<int>(printout.BottomMargin()) - 1), 0);
     }
-    s->ShowTableItems(0);
+    s->View<vdTableView>().ShowTableItems(0);
 }
 
 TEST_F(PrintedTables, SideBySideShowsBothGridsAndOnePanePrintsOnlyItsGrid)
@@ -98,7 +99,7 @@ TEST_F(PrintedTables, SideBySideShowsBothGridsAndOnePanePrintsOnlyItsGrid)
         ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::TableSideBySide);
         long long rows = 0;
         for (int pane : c.panes)
-            rows = std::max<long long>(rows, s->GetTableGrid(pane)->RowCount());
+            rows = std::max<long long>(rows, s->View<vdTableView>().GetTableGrid(pane)->RowCount());
         EXPECT_EQ(printout.DocumentRows(), rows);
         ASSERT_TRUE(printout.OnPrintPage(1));
         const int h = printout.RowHeight(), top = printout.ContentTop();
@@ -108,7 +109,7 @@ TEST_F(PrintedTables, SideBySideShowsBothGridsAndOnePanePrintsOnlyItsGrid)
         for (long long row = 0; row < rows; ++row) {
             SCOPED_TRACE(row);
             const wxRect first(left, top + static_cast<int>(row) * h, paneWidth, h);
-            const bool short1 = c.panes.front() == 1 && row >= s->GetTableGrid(1)->RowCount();
+            const bool short1 = c.panes.front() == 1 && row >= s->View<vdTableView>().GetTableGrid(1)->RowCount();
             if (short1)
                 EXPECT_EQ(Colours(page, first), std::set<std::uint32_t>{matchBg}) << "the row grid 1 lacks is filled";
             else
@@ -140,7 +141,7 @@ TEST_F(PrintedTables, DifferencesInContextPrintEveryLeftRowTheHunksHeaderAndTheC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
-        s->ShowTableItems(c.filter);
+        s->View<vdTableView>().ShowTableItems(c.filter);
         Pump();
         CountedPages pages(s);
         vdxPrintout& printout = pages.printout;
@@ -158,7 +159,7 @@ TEST_F(PrintedTables, DifferencesInContextPrintEveryLeftRowTheHunksHeaderAndTheC
         const int last = top + static_cast<int>(printout.DicRows().size() - 1) * h;
         EXPECT_GT(Colours(page, wxRect(left + 40, last, 200, h)).size(), 2u) << "the last row painted by its grid";
     }
-    s->ShowTableItems(0);
+    s->View<vdTableView>().ShowTableItems(0);
 }
 
 using PrintedFolders = FolderSessionPage;

@@ -17,6 +17,7 @@
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 namespace {
@@ -266,10 +267,10 @@ TEST_F(SessionDrop, FilesDroppedOnTheTableSidesLoadThereAndCompare)
     const std::string right = Write("right.csv", "id,name\n1,plum\n");
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TABLE);
     ASSERT_NE(f, nullptr);
-    ASSERT_NE(f->GetTableFrm1(), nullptr);
+    ASSERT_NE(f->View<vdTableView>().GetTableFrm1(), nullptr);
     // One on the first side's grid, one on the second side's path box.
-    auto* grid = dynamic_cast<wxFileDropTarget*>(f->m_pTable1->GetDropTarget());
-    auto* box = dynamic_cast<wxFileDropTarget*>(f->GetTableFrm2()->GetFileCombo()->GetDropTarget());
+    auto* grid = dynamic_cast<wxFileDropTarget*>(f->View<vdTableView>().m_pTable1->GetDropTarget());
+    auto* box = dynamic_cast<wxFileDropTarget*>(f->View<vdTableView>().GetTableFrm2()->GetFileCombo()->GetDropTarget());
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(Drop(grid, Names({left})));
@@ -278,8 +279,8 @@ TEST_F(SessionDrop, FilesDroppedOnTheTableSidesLoadThereAndCompare)
     ASSERT_TRUE(Drop(box, Names({right})));
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), W(right));
     ASSERT_TRUE(PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
-    EXPECT_EQ(f->m_pTable1->RowCount(), 2);
-    EXPECT_EQ(f->GetTableFile2(), wxString::FromUTF8(right));
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 2);
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile2(), wxString::FromUTF8(right));
     RecordingPrompt prompt(wxID_OK);
     ModalAnswers notices(wxID_OK);
     EXPECT_FALSE(Drop(grid, Names({(dir_.path() / "gone.csv").string()}))) << "a name that is no file is refused";

@@ -10,6 +10,7 @@
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(TableAlignment, ASideNamingAnotherFileDropsTheAlignment)
 
     // The same rows in another file: row 4 of it was never picked, so the plain compare comes back.
     const std::string other = Write("other.csv", "k\nr2\nr3\nr1\n");
-    f->GetTableFrm2()->GetFileCombo()->SetValue(wxString::FromUTF8(other));
+    f->View<vdTableView>().GetTableFrm2()->GetFileCombo()->SetValue(wxString::FromUTF8(other));
     f->m_bComparisonCompleted = false;
     Command(ID_VIEW_REFRESH);
     ASSERT_TRUE(PumpUntil([&] { return !f->IsCompareRunning() && f->m_bComparisonCompleted; }));

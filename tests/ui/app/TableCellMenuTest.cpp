@@ -9,6 +9,7 @@
 #include "TableSessionFixture.h"
 #include "commands/CommandIds.h"
 #include "table/TableMode.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(TableCellMenu, ACellsRightClickOpensTheSessionMenuWithTheRowsBookmarkItem
         if (c.bookmarked) {
             PickCell(f, c.side, c.item, 1);
             Command(ID_EDIT_ADD_BOOKMARK);
-            ASSERT_TRUE(f->IsTableRowBookmarked(c.side, 2)) << "the row of the file's second line";
+            ASSERT_TRUE(f->View<vdTableView>().IsTableRowBookmarked(c.side, 2)) << "the row of the file's second line";
         }
         CTableCtrl& grid = Grid(f, c.side);
         const wxRect cell = grid.CellRect(c.item, 1);

@@ -13,6 +13,7 @@
 #include "support/Screenshot.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 namespace {
@@ -46,10 +47,10 @@ TEST_F(TableGitReview, TheVersionsTakeTheSidesTheBarTellsWhatIsReviewedAndTheyGo
     vdMDIChildFrame* f = Tables(kLeft, kLeft);
     ASSERT_NE(f, nullptr);
     MakeRepository();
-    vdGitReviewBar* bar = f->m_pAddressBarReviewTable;
+    vdGitReviewBar* bar = f->View<vdTableView>().m_pAddressBarReviewTable;
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->IsShown()) << "a plain table session shows its path boxes";
-    EXPECT_TRUE(f->m_pTableCompareFrm1->GetFileCombo()->IsShownOnScreen());
+    EXPECT_TRUE(f->View<vdTableView>().m_pTableCompareFrm1->GetFileCombo()->IsShownOnScreen());
 
     // The branch browser shows the repository's branch, and the session is a review session, as the Git review
     // loader makes them.
@@ -67,8 +68,8 @@ TEST_F(TableGitReview, TheVersionsTakeTheSidesTheBarTellsWhatIsReviewedAndTheyGo
     EXPECT_FALSE(Mode(f).m_bSame);
 
     EXPECT_TRUE(bar->IsShownOnScreen());
-    EXPECT_FALSE(f->m_pTableCompareFrm1->GetFileCombo()->IsShownOnScreen());
-    EXPECT_FALSE(f->m_pTableCompareFrm2->GetFileCombo()->IsShownOnScreen());
+    EXPECT_FALSE(f->View<vdTableView>().m_pTableCompareFrm1->GetFileCombo()->IsShownOnScreen());
+    EXPECT_FALSE(f->View<vdTableView>().m_pTableCompareFrm2->GetFileCombo()->IsShownOnScreen());
     EXPECT_EQ(bar->GetReviewFile(), L"data.csv");
     EXPECT_EQ(bar->GetIndexVsWorkingPath(), L"(main vs. working version)");
     TakeScreenshot("table-git-review");
@@ -109,7 +110,7 @@ TEST_F(TableGitReview, AReviewWithoutBothVersionsOrAgainstKeptChangesChangesNoth
     EXPECT_EQ(Name(f, 1), Wide(leftPath_));
     EXPECT_EQ(Name(f, 2), Wide(rightPath_));
     EXPECT_EQ(Cell(f, 2, 1, 1), "fig");
-    EXPECT_FALSE(f->m_pAddressBarReviewTable->IsShown());
+    EXPECT_FALSE(f->View<vdTableView>().m_pAddressBarReviewTable->IsShown());
     EXPECT_EQ(Bytes(rightPath_), kRight) << "nothing was saved either";
 }
 

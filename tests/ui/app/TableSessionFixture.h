@@ -19,6 +19,7 @@
 #include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableHeaderCtrl.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 
@@ -61,7 +62,10 @@ protected:
     {
         return static_cast<int>(Mode(f).m_TableWrapper.GetRealRowCount(side - 1));
     }
-    static CTableCtrl& Grid(vdMDIChildFrame* f, int side) { return side == 1 ? *f->m_pTable1 : *f->m_pTable2; }
+    static CTableCtrl& Grid(vdMDIChildFrame* f, int side)
+    {
+        return side == 1 ? *f->View<vdTableView>().m_pTable1 : *f->View<vdTableView>().m_pTable2;
+    }
     static void Press(CTableCtrl& grid, const wxPoint& at, bool shift = false)
     {
         wxMouseEvent press(wxEVT_LEFT_DOWN);

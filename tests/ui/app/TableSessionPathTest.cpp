@@ -24,6 +24,7 @@
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableHeaderCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 namespace {
@@ -32,7 +33,8 @@ class TableSessionPath : public SessionPageTest {
 protected:
     static vdxComboBox* Box(vdMDIChildFrame* f, int side)
     {
-        return (side == 1 ? f->GetTableFrm1() : f->GetTableFrm2())->GetFileCombo();
+        const vdTableView& tables = f->View<vdTableView>();
+        return (side == 1 ? tables.GetTableFrm1() : tables.GetTableFrm2())->GetFileCombo();
     }
     static bool HasFocus(const wxWindow* w)
     {
@@ -91,7 +93,7 @@ protected:
             for (const auto& row : w.GetTable(side))
                 for (const std::wstring& cell : row)
                     out.push_back(wxString(cell).utf8_string());
-        for (CTableCtrl* grid : {f->m_pTable1, f->m_pTable2}) {
+        for (CTableCtrl* grid : {f->View<vdTableView>().m_pTable1, f->View<vdTableView>().m_pTable2}) {
             for (const std::wstring& title : grid->GetHeaderT()->Titles())
                 out.push_back(wxString(title).utf8_string());
             const wxSize size = grid->GetClientSize();
@@ -115,20 +117,20 @@ TEST_F(TableSessionPath, EnterTakesTheTypedFileAndComparesOnceBothSidesHaveOne)
     const std::string b = Write("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n");
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TABLE);
     ASSERT_NE(f, nullptr);
-    ASSERT_NE(f->GetTableFrm1(), nullptr);
+    ASSERT_NE(f->View<vdTableView>().GetTableFrm1(), nullptr);
     EXPECT_EQ(Box(f, 1)->GetTargetType(), korta_util::TABLE_COMBO);
 
     TypeAndEnter(f, 1, a);
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
     EXPECT_FALSE(f->IsCompareRunning()) << "one side alone is not compared";
-    EXPECT_EQ(f->m_pTable1->RowCount(), 0);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 0);
 
     TypeAndEnter(f, 2, b);
     ASSERT_TRUE(WaitForTables(f));
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
     EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
-    EXPECT_EQ(f->m_pTable1->RowCount(), 4) << "the added row is held open on the left";
-    ASSERT_EQ(f->m_pTable2->RowCount(), 4);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 4) << "the added row is held open on the left";
+    ASSERT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 4);
     TakeScreenshot("table-session-path-boxes");
 }
 
@@ -165,7 +167,7 @@ TEST_F(TableSessionPath, ANameThatIsNoFileIsRefusedAndTheBoxShowsTheSidesFileAga
         // The side keeps its table, so Enter goes on as the go tool does: the kept tables are compared.
         ASSERT_TRUE(WaitForTables(f));
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
-        EXPECT_EQ(f->m_pTable2->RowCount(), 2) << "the kept table, not the refused name";
+        EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 2) << "the kept table, not the refused name";
     }
 }
 
@@ -185,7 +187,7 @@ TEST_F(TableSessionPath, TabGoesFromTheFirstBoxToTheSecondAndOnToTheGoTool)
     ASSERT_TRUE(PumpUntil([&] { return HasFocus(Box(f, 2)); }));
     EXPECT_EQ(Box(f, 2)->GetValue(), wxString::FromUTF8(b)) << "the box shows its whole path for editing";
     keys.Char(WXK_TAB);
-    wxAuiToolBar* go = f->m_toolbarGoButtonTable;
+    wxAuiToolBar* go = f->View<vdTableView>().m_toolbarGoButtonTable;
     ASSERT_NE(go, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return HasFocus(go); })) << "the last box hands on to the go tool";
     ASSERT_NE(go->FindTool(kGoToolId), nullptr);
@@ -201,13 +203,13 @@ TEST_F(TableSessionPath, ATablePairNamedOnTheCommandLineOpensCompared)
     VeldaneXApp::StartStartupSession(frame_);
     ASSERT_GT(frame_->GetNotebook()->GetPageCount(), 0u);
     vdMDIChildFrame* f = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
-    ASSERT_NE(f->GetTableFrm1(), nullptr) << "the session is a table session";
+    ASSERT_NE(f->View<vdTableView>().GetTableFrm1(), nullptr) << "the session is a table session";
     ASSERT_TRUE(WaitForTables(f));
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
     EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
-    EXPECT_EQ(f->m_pTable1->RowCount(), 4);
-    EXPECT_EQ(f->m_pTable2->RowCount(), 4);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 4);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 4);
     EXPECT_EQ(Box(f, 1)->GetWindowText(), wxString::FromUTF8(a)) << "the path boxes show the files";
     EXPECT_EQ(Box(f, 2)->GetWindowText(), wxString::FromUTF8(b));
     // The status bar's state comes from the table compare: the tables differ.
@@ -283,7 +285,7 @@ TEST_F(TableSessionPath, TheMainFramesShowFiltersReachTheGrids)
     VeldaneXApp::StartStartupSession(frame_);
     vdMDIChildFrame* f = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
     ASSERT_TRUE(WaitForTables(f));
-    ASSERT_EQ(f->m_pTable1->RowCount(), 4);
+    ASSERT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 4);
     struct Case {
         int command;
         int filter;
@@ -298,8 +300,8 @@ TEST_F(TableSessionPath, TheMainFramesShowFiltersReachTheGrids)
         SCOPED_TRACE(c.command);
         Command(c.command);
         EXPECT_EQ(f->GetSessionDetails()->GetTableShowMode(-1), c.filter);
-        EXPECT_EQ(f->m_pTable1->RowCount(), c.rows);
-        EXPECT_EQ(f->m_pTable2->RowCount(), c.rows);
+        EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), c.rows);
+        EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), c.rows);
     }
 }
 

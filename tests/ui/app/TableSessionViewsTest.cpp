@@ -18,6 +18,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(TableSessionViews, BookmarksMarkRowsOfTheActiveSidesFileAndTheWalkGoesFro
     };
     EXPECT_EQ(numberGround(2), wxColour(255, 255, 188));
     EXPECT_NE(numberGround(1), wxColour(255, 255, 188));
-    EXPECT_FALSE(f->IsTableRowBookmarked(2, 3)) << "the other side's file has no bookmark";
+    EXPECT_FALSE(f->View<vdTableView>().IsTableRowBookmarked(2, 3)) << "the other side's file has no bookmark";
 
     // Not on a placeholder, nor on the other side's row when only this side has one.
     PickCell(f, 1, 3, 1);
@@ -138,11 +139,11 @@ TEST_F(TableSessionViews, BookmarksMarkRowsOfTheActiveSidesFileAndTheWalkGoesFro
     EXPECT_EQ(Grid(f, 1).GetActiveRow(), 4);
     Command(ID_EDIT_DELETE_BOOKMARK);
     EXPECT_EQ(f->m_BookmarksList.count(), 1);
-    EXPECT_TRUE(f->IsTableRowBookmarked(1, 3));
-    EXPECT_FALSE(f->IsTableRowBookmarked(1, 4));
+    EXPECT_TRUE(f->View<vdTableView>().IsTableRowBookmarked(1, 3));
+    EXPECT_FALSE(f->View<vdTableView>().IsTableRowBookmarked(1, 4));
 
     // Under a show filter the grid rows are not the file's rows in order: no new bookmarks.
-    f->ShowTableItems(1);
+    f->View<vdTableView>().ShowTableItems(1);
     Pump();
     PickCell(f, 1, 0, 1);
     EXPECT_FALSE(Enabled(ID_EDIT_ADD_BOOKMARK));
@@ -336,7 +337,7 @@ TEST_F(TableSessionViews, TheChangedCharactersWalkGoesCellByCellAndSaysWhenThere
     EXPECT_EQ(Mode(f).m_selection.text.startPos, 4);
     EXPECT_EQ(Mode(f).m_selection.text.endPos, 5);
 
-    f->ShowTableItems(1);
+    f->View<vdTableView>().ShowTableItems(1);
     Pump();
     EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS)) << "not under a show filter";
     EXPECT_FALSE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS));
@@ -392,11 +393,11 @@ TEST_F(TableSessionViews, TheActiveLineWindowCommandShowsAndHidesTheBottomGrids)
 {
     vdMDIChildFrame* f = Tables(kLeft, kRight);
     ASSERT_NE(f, nullptr);
-    ASSERT_NE(f->m_pTableALFrm, nullptr);
+    ASSERT_NE(f->View<vdTableView>().m_pTableALFrm, nullptr);
     for (const bool shown : {false, true, false}) {
         SCOPED_TRACE(shown);
         Command(ID_VIEW_ACTIVE_LINE_WINDOW, shown ? 1 : 0);
-        EXPECT_EQ(f->m_pTableALFrm->IsShown(), shown);
+        EXPECT_EQ(f->View<vdTableView>().m_pTableALFrm->IsShown(), shown);
         EXPECT_EQ(vdConfig::Instance()->ShowActiveLineWindow(), shown) << "the setting is kept";
     }
 }
@@ -411,14 +412,14 @@ TEST_F(TableSessionViews, ClosingTheTablesAsksAboutUnsavedMergesAndCancelKeepsTh
     wxString names[2];
     yes_.answer = wxID_CANCEL;
     std::size_t asked = yes_.messages.size();
-    EXPECT_FALSE(f->CloseTableSession(&names[0], &names[1]));
+    EXPECT_FALSE(f->View<vdTableView>().CloseTableSession(&names[0], &names[1]));
     EXPECT_GT(yes_.messages.size(), asked) << "the save question was not asked";
     EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "Cancel keeps the merge";
     EXPECT_TRUE(names[0].empty()) << "nothing handed back";
 
     yes_.answer = wxID_NO;
     asked = yes_.messages.size();
-    EXPECT_TRUE(f->CloseTableSession(&names[0], &names[1]));
+    EXPECT_TRUE(f->View<vdTableView>().CloseTableSession(&names[0], &names[1]));
     EXPECT_EQ(yes_.messages.size(), asked + 1) << "asked once, for the changed side";
     EXPECT_EQ(names[0], wxString(leftPath_));
     EXPECT_EQ(names[1], wxString(rightPath_));

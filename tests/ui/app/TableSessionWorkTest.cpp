@@ -37,6 +37,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
 namespace {
@@ -118,8 +119,8 @@ TEST_F(TableSessionWork, ThreeRowsPickedOntoOneReplaceItAndKeepEachRow)
     PickRow(f, 1, 1);
     PickRow(f, 1, 3, true);
     // The right side's own pick is its first row alone.
-    f->m_pTable2->deselect_and_unfocus_all_items();
-    f->m_pTable2->ApplyClick(1, false, false, true);
+    f->View<vdTableView>().m_pTable2->deselect_and_unfocus_all_items();
+    f->View<vdTableView>().m_pTable2->ApplyClick(1, false, false, true);
     Command(ID_MERGE_FIRST_TO_SECOND);
     EXPECT_EQ(Save(), 1);
     EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,7\n2,plum,5\n3,kiwi,9\n");
@@ -306,11 +307,11 @@ TEST_F(TableSessionWork, TheSessionsBarAndSidesTakeTheThemeColoursWhenTheThemeCh
         SwitchTheme(theme);
         const kortaThemes::Theme* current = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
         const wxColour ground = kortaThemes::wxCol(kortaThemes::GetCompare(current).textCompare.matchText.bg_);
-        wxWindow* strip = f->m_toolbarGoButtonTable->GetParent();
+        wxWindow* strip = f->View<vdTableView>().m_toolbarGoButtonTable->GetParent();
         ASSERT_NE(strip, f) << "the go tool stands on the session's own ground";
         EXPECT_EQ(strip->GetBackgroundColour(), ground) << "the bar of the go tool";
-        EXPECT_EQ(f->GetTableFrm1()->GetBackgroundColour(), ground) << "side 1 around its path box";
-        EXPECT_EQ(f->GetTableFrm2()->GetBackgroundColour(), ground);
+        EXPECT_EQ(f->View<vdTableView>().GetTableFrm1()->GetBackgroundColour(), ground) << "side 1 around its path box";
+        EXPECT_EQ(f->View<vdTableView>().GetTableFrm2()->GetBackgroundColour(), ground);
         PickRow(f, 1, 2);
         TakeScreenshot(std::string("table-work-") + (std::string(theme) == kortaThemes::ThemeLibrary::MIDNIGHT ? "dark" : "light"));
     }

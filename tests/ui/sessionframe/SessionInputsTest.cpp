@@ -19,6 +19,7 @@
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/PathComboSession.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(SessionInputs, ATableTypedIntoASideAndConfirmedIsCompared)
     const std::wstring a = File("a.csv", "id\n1\n"), b = File("b.csv", "id\n2\n"), c = File("c.csv", "id\n1\n");
     vdMDIChildFrame* f = Shown(Open(VD_MODE_TABLE, {a, b}));
     vdSessionDetails& d = *f->GetSessionDetails();
-    wxComboBox* box = f->GetTableFrm2()->GetFileCombo();
+    wxComboBox* box = f->View<vdTableView>().GetTableFrm2()->GetFileCombo();
     auto typeAndEnter = [&](const wxString& text) {
         box->SetValue(text);
         wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
@@ -212,7 +213,7 @@ TEST_F(SessionInputs, ATableTypedIntoASideAndConfirmedIsCompared)
     vdConfig::Instance()->SetAddressBarFileNotExist(false);
     typeAndEnter(dir_.path().wstring() + L"/gone.csv");
     EXPECT_EQ(d.GetFileName(2), b);
-    EXPECT_EQ(f->GetTableFile2(), wxString(b));
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile2(), wxString(b));
     // Enter goes on as the go tool does: the kept tables are compared.
     ASSERT_TRUE(WaitForResult(*f));
     ASSERT_EQ(host_.lines.size(), 1u);
@@ -222,7 +223,7 @@ TEST_F(SessionInputs, ATableTypedIntoASideAndConfirmedIsCompared)
     // A trailing '/' is not part of a file's name.
     typeAndEnter(c + L"/");
     EXPECT_EQ(d.GetFileName(2), c);
-    EXPECT_EQ(f->GetTableFile2(), wxString(c));
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile2(), wxString(c));
     ASSERT_TRUE(WaitForResult(*f));
     ASSERT_EQ(host_.lines.size(), 2u);
     EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
@@ -280,14 +281,14 @@ TEST_F(SessionInputs, AClosedDocumentsNameLeavesATableSide)
     const std::wstring a = File("a.csv", "x,y\n"), b = File("b.csv", "x,z\n");
     vdMDIChildFrame* f = Shown(Open(VD_MODE_TABLE, {a, b}));
     vdSessionDetails& d = *f->GetSessionDetails();
-    ASSERT_NE(f->GetTableFrm2(), nullptr);
-    ASSERT_EQ(f->GetTableFile2(), b);
+    ASSERT_NE(f->View<vdTableView>().GetTableFrm2(), nullptr);
+    ASSERT_EQ(f->View<vdTableView>().GetTableFile2(), b);
     d.m_wNonTXT[1] = 2;
     d.SetNonTXTName(2, L"/docs/sheet.xlsx");
     f->ResetNames(2, 1);
-    EXPECT_EQ(f->GetTableFile2(), wxString());
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile2(), wxString());
     EXPECT_EQ(d.GetFileName(2), L"");
-    EXPECT_EQ(f->GetTableFile1(), a);
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile1(), a);
 }
 
 TEST_F(SessionInputs, ASetFileNameRequestOutsideABinarySessionOnlyAnswersTheWorker)

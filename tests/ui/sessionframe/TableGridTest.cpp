@@ -36,6 +36,7 @@
 #include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace {
 
@@ -143,8 +144,8 @@ TEST_F(TableGrid, RowsAndColumnsAlignWithOneSidedOnesAndChangedCellsColoured)
         SCOPED_TRACE(theme);
         kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
         vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
-        CTableCtrl& left = *f->m_pTable1;
-        CTableCtrl& right = *f->m_pTable2;
+        CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
+        CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
         ASSERT_EQ(left.RowCount(), 5) << "both sides show every aligned row";
         ASSERT_EQ(right.RowCount(), 5);
         ASSERT_EQ(left.GetHeaderT()->GetColumnCount(), 4u) << "the left side holds the right side's column open";
@@ -187,7 +188,7 @@ TEST_F(TableGrid, RowsAndColumnsAlignWithOneSidedOnesAndChangedCellsColoured)
 TEST_F(TableGrid, RowNumbersTellWhatEachSideHasAndTheHeadersGiveTheColumnTitles)
 {
     vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
-    CTableCtrl& right = *f->m_pTable2;
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     auto tipAt = [&](CTableCtrl& grid, int item, bool numberColumn) {
         const vd::stTableGridGeometry g = grid.GridGeometry();
         wxMouseEvent move(wxEVT_MOTION);
@@ -200,7 +201,8 @@ TEST_F(TableGrid, RowNumbersTellWhatEachSideHasAndTheHeadersGiveTheColumnTitles)
     EXPECT_EQ(tipAt(right, 1, true), "First - Different, Second - Different") << "the changed row";
     EXPECT_EQ(tipAt(right, 2, true), "First - Present, Second - Absent") << "the row only on the left";
     EXPECT_EQ(tipAt(right, 4, true), "First - Absent, Second - Present") << "the row only on the right";
-    EXPECT_EQ(tipAt(*f->m_pTable1, 4, true), "First - Absent, Second - Present") << "both sides tell the same";
+    EXPECT_EQ(tipAt(*f->View<vdTableView>().m_pTable1, 4, true), "First - Absent, Second - Present")
+        << "both sides tell the same";
     EXPECT_EQ(tipAt(right, 1, false), "") << "a cell has no tip";
     EXPECT_EQ(tipAt(right, 2, true), "First - Present, Second - Absent") << "back on a number it comes again";
 
@@ -216,7 +218,7 @@ TEST_F(TableGrid, RowNumbersTellWhatEachSideHasAndTheHeadersGiveTheColumnTitles)
     EXPECT_EQ(rightTitles[1].substr(0, 1), L"B") << "a side without a header row has lettered columns";
     std::vector<std::wstring> left;
     tm->GetColumnHeaders(left, 1);
-    EXPECT_EQ(left, f->m_pTable1->GetHeaderT()->Titles());
+    EXPECT_EQ(left, f->View<vdTableView>().m_pTable1->GetHeaderT()->Titles());
 }
 
 // A session reads quoted cells whole: a separator and a line break inside quotes stay in their cell, and the
@@ -228,7 +230,7 @@ TEST_F(TableGrid, QuotedCellsKeepTheirSeparatorsAndLineBreaksInOneRow)
         kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
         vdMDIChildFrame* f = ComparedTables("id,name,note\r\n1,\"Smith, John\",\"two\r\nlines\"\r\n2,\"say \"\"hi\"\"\",x\r\n",
                                             "id,name,note\r\n1,\"Smith, John\",\"two\r\nrows\"\r\n2,\"say \"\"hi\"\"\",x\r\n");
-        CTableCtrl& left = *f->m_pTable1;
+        CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
         ASSERT_EQ(left.RowCount(), 3) << "a line break inside quotes does not start a row";
         ASSERT_EQ(left.GetHeaderT()->GetColumnCount(), 3u) << "a separator inside quotes does not cut";
         const CTableWrapper& w = f->GetSessionDetails()->GetTableMode()->m_TableWrapper;
@@ -278,8 +280,8 @@ TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
 {
     const std::string longText(60, 'w');
     vdMDIChildFrame* f = ComparedTables("a," + longText + ",c\n1,2,3\n", "a,b,c\n1,2,3\n");
-    CTableCtrl& left = *f->m_pTable1;
-    CTableCtrl& right = *f->m_pTable2;
+    CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     const std::vector<int> widths = left.GetHeaderT()->Widths();
     ASSERT_EQ(widths.size(), 3u);
     EXPECT_EQ(right.GetHeaderT()->Widths(), widths) << "column k is as wide on both sides";
@@ -309,8 +311,8 @@ TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
 TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, ",row");
-    CTableCtrl& grid1 = *f->m_pTable1;
-    CTableCtrl& grid2 = *f->m_pTable2;
+    CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& grid2 = *f->View<vdTableView>().m_pTable2;
     ASSERT_EQ(grid1.RowCount(), 200);
     EXPECT_EQ(grid1.GetActiveRow(), -1);
 
@@ -354,8 +356,8 @@ TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveC
 {
     // Rows 2 and 4 change, both in the second column; the first and third columns stay equal.
     vdMDIChildFrame* f = ComparedTables("1,a,p\n2,b,q\n3,c,r\n4,d,s\n", "1,a,p\n2,B,q\n3,c,r\n4,D,s\n");
-    CTableCtrl& left = *f->m_pTable1;
-    CTableCtrl& right = *f->m_pTable2;
+    CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     ASSERT_EQ(left.RowCount(), 4);
     left.SetActiveCell(3, 1);
 
@@ -376,7 +378,7 @@ TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f->ShowTableItems(c.filter);
+        f->View<vdTableView>().ShowTableItems(c.filter);
         EXPECT_EQ(f->GetSessionDetails()->GetTableShowMode(-1), c.filter) << "the session keeps the filter";
         EXPECT_EQ(left.RowCount(), c.rows);
         EXPECT_EQ(right.RowCount(), c.rows) << "both sides show the same rows";
@@ -391,23 +393,23 @@ TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveC
             EXPECT_EQ(CellGround(left, l, 0, 1), match) << "only equal cells are left";
         }
     }
-    f->ShowTableItems(3);
+    f->View<vdTableView>().ShowTableItems(3);
     Screenshot("table-grid-show-different");
 
     // A filter chosen before a compare is what the compare shows.
     vdMDIChildFrame* g = Open(VD_MODE_TABLE, {File("l2.csv", "1,a\n2,b\n3,c\n"), File("r2.csv", "1,a\n2,X\n3,c\n")});
     book_->SetSelection(static_cast<size_t>(book_->FindPage(g)));
-    g->ShowTableItems(4);
+    g->View<vdTableView>().ShowTableItems(4);
     g->Compare(0);
     ASSERT_TRUE(WaitForResult(*g));
-    EXPECT_EQ(g->m_pTable1->RowCount(), 2) << "the two equal rows";
-    EXPECT_EQ(g->m_pTable2->RowCount(), 2);
+    EXPECT_EQ(g->View<vdTableView>().m_pTable1->RowCount(), 2) << "the two equal rows";
+    EXPECT_EQ(g->View<vdTableView>().m_pTable2->RowCount(), 2);
 }
 
 TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(100, 60, "");
-    CTableMapCtrl* map = f->m_pTableMap;
+    CTableMapCtrl* map = f->View<vdTableView>().m_pTableMap;
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->IsShownOnScreen());
     const wxSize size = map->GetClientSize();
@@ -427,19 +429,21 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     click.m_y = changedY;
     click.SetEventObject(map);
     map->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(f->m_pTable1->GetActiveRow(), 59);
-    EXPECT_LE(f->m_pTable1->GetTopIndex(), 59);
-    EXPECT_GT(f->m_pTable1->GetTopIndex() + f->m_pTable1->GetCountPerPage(), 59);
-    EXPECT_EQ(f->m_pTable2->GetTopIndex(), f->m_pTable1->GetTopIndex());
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->GetActiveRow(), 59);
+    EXPECT_LE(f->View<vdTableView>().m_pTable1->GetTopIndex(), 59);
+    EXPECT_GT(f->View<vdTableView>().m_pTable1->GetTopIndex() + f->View<vdTableView>().m_pTable1->GetCountPerPage(),
+              59);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable2->GetTopIndex(), f->View<vdTableView>().m_pTable1->GetTopIndex());
     Screenshot("table-grid-map");
 
     // Under a filter the grid rows are no longer the map's: it shows nothing and a click goes nowhere.
-    f->ShowTableItems(1);
+    f->View<vdTableView>().ShowTableItems(1);
     image = painted();
     EXPECT_EQ(At(image, 1, changedY), match);
     click.m_y = 5;
     map->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(f->m_pTable1->GetActiveRow(), 0) << "the changed row, the only one shown, stays active";
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->GetActiveRow(), 0)
+        << "the changed row, the only one shown, stays active";
 }
 
 TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
@@ -466,7 +470,7 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
         f->Compare(0);
         ASSERT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(30));
-        CTableMapCtrl* map = f->m_pTableMap;
+        CTableMapCtrl* map = f->View<vdTableView>().m_pTableMap;
         ASSERT_NE(map, nullptr);
         ASSERT_GT(map->GetClientSize().GetHeight(), 100);
         const wxImage joined = PaintedBy(*map, [map](wxDC& dc) { map->PaintMap(dc); });
@@ -482,8 +486,8 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
 TEST_F(TableGrid, RowNumberClicksSelectRowsOnBothSidesWithControlAndShift)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(10, 5, "");
-    CTableCtrl& left = *f->m_pTable1;
-    CTableCtrl& right = *f->m_pTable2;
+    CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     const auto numberAt = [&](int item) {
         const wxRect first = left.CellRect(item, 0);
         return wxPoint(2, first.y + first.height / 2);
@@ -547,8 +551,8 @@ TEST_F(TableGrid, KeptTextLayoutsPaintWhatTheToolkitPaints)
         SCOPED_TRACE(theme);
         kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
         vdMDIChildFrame* f = ComparedTables(left, right);
-        CTableCtrl& l = *f->m_pTable1;
-        CTableCtrl& r = *f->m_pTable2;
+        CTableCtrl& l = *f->View<vdTableView>().m_pTable1;
+        CTableCtrl& r = *f->View<vdTableView>().m_pTable2;
         ASSERT_GE(l.GetHeaderT()->GetColumnCount(), 6u);
         // The note column narrower than its texts.
         l.GetHeaderT()->SetColumnWidth(2, 14, false, true, false);
@@ -609,8 +613,8 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
         SCOPED_TRACE(theme);
         kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
         vdMDIChildFrame* f = ComparedTables(left, right);
-        CTableCtrl& l = *f->m_pTable1;
-        CTableCtrl& r = *f->m_pTable2;
+        CTableCtrl& l = *f->View<vdTableView>().m_pTable1;
+        CTableCtrl& r = *f->View<vdTableView>().m_pTable2;
         // A row only on the left: the bottom grid of side 2 shows it hatched through.
         l.SetActiveCell(4, 3);
         l.Update();
@@ -619,7 +623,7 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
         const int end = l.GetColumnsWidthBeforeCell(l.GetHeaderT()->GetColumnCount()) - l.TableAreaWidth();
         ASSERT_GT(end, 600) << "the columns must reach well past the page";
         int parts = 0, headerParts = 0, bottomParts = 0;
-        CTableCtrl* const bottoms[2] = {f->m_pTableBT, f->m_pTableBB};
+        CTableCtrl* const bottoms[2] = {f->View<vdTableView>().m_pTableBT, f->View<vdTableView>().m_pTableBB};
         ASSERT_TRUE(bottoms[0] && bottoms[1] && bottoms[0]->IsShownOnScreen());
         const auto onScreen = [&] {
             l.Update();
@@ -668,7 +672,7 @@ TEST_F(TableGrid, ASidewaysScrollPaintsWhatAWholePaintPaints)
 TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
 {
     vdMDIChildFrame* f = ComparedTables("1,a,b\n2,x,c\n3,d,e\n4,f,g\n", "1,a,b\n2,y,c\n4,f,h\n");
-    CTableMode* tm = f->GetTableGridMode();
+    CTableMode* tm = f->View<vdTableView>().GetTableGridMode();
     ASSERT_TRUE(tm);
     struct Step {
         int view;
@@ -683,7 +687,8 @@ TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
             tm->m_nActiveView = step.view;
             EXPECT_EQ(step.forward ? f->GetGoNextCharEnabled() : f->GetGoPrevCharEnabled(), step.found);
             vd::stTableCharMark mark;
-            ASSERT_EQ(f->TableCharDifference(step.forward, mark), step.found) << "side " << step.view;
+            ASSERT_EQ(f->View<vdTableView>().TableCharDifference(step.forward, mark), step.found)
+                << "side " << step.view;
             if (!step.found)
                 continue;
             EXPECT_EQ(mark.row, step.row) << "side " << step.view;
@@ -716,7 +721,7 @@ TEST_F(TableGrid, AHeadersUnseenColumnsArePaintedWhenIdleOrWhenMovedIntoView)
         rows += "\n";
     }
     vdMDIChildFrame* f = ComparedTables(rows, rows);
-    CTableCtrl& grid = *f->m_pTable1;
+    CTableCtrl& grid = *f->View<vdTableView>().m_pTable1;
     CTableHeaderCtrl& header = *grid.GetHeaderT();
     const auto widen = [&](int column, int width) {
         header.SetColumnWidth(column, width, false, true, false);
@@ -764,11 +769,11 @@ TEST_F(TableGrid, AHeadersUnseenColumnsArePaintedWhenIdleOrWhenMovedIntoView)
 // size, taller, shorter, or narrower by the vertical bar alone, lays the page out and paints it anew.
 TEST_F(TableGrid, ANewClientSizeLaysThePageOutAndPaintsItAnew)
 {
-    const int noBar = ComparedWithOneChangedRow(3, 2, ",x")->m_pTable1->GetClientSize().GetWidth();
+    const int noBar = ComparedWithOneChangedRow(3, 2, ",x")->View<vdTableView>().m_pTable1->GetClientSize().GetWidth();
     // Rows enough for the vertical bar, which comes with the compare: the grid keeps its size, and its client
     // narrows where the bar takes room.
     vdMDIChildFrame* f = ComparedWithOneChangedRow(300, 150, ",x");
-    CTableCtrl& grid = *f->m_pTable1;
+    CTableCtrl& grid = *f->View<vdTableView>().m_pTable1;
     const auto onScreen = [&] {
         grid.Update();
         Pump(std::chrono::milliseconds(60));
@@ -828,8 +833,8 @@ TEST_F(TableGrid, ALayoutAtTheSameSizeLeavesThePagesAsPainted)
         rows += "\n";
     }
     vdMDIChildFrame* f = ComparedTables(rows, rows);
-    CTableCtrl& left = *f->m_pTable1;
-    CTableCtrl& right = *f->m_pTable2;
+    CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     const auto onScreen = [&] {
         left.Update();
         right.Update();
@@ -838,7 +843,7 @@ TEST_F(TableGrid, ALayoutAtTheSameSizeLeavesThePagesAsPainted)
     onScreen();
     const wxSize client = left.GetClientSize();
     const int page = left.GetCountPerPage();
-    f->ChangeTableViewMode(true, f->GetVerticalMode(), false, false, 1, 1, -1);
+    f->View<vdTableView>().ChangeTableViewMode(true, f->GetVerticalMode(), false, false, 1, 1, -1);
     ASSERT_EQ(left.GetClientSize(), client) << "the layout changed the grid's size";
     EXPECT_EQ(left.GetCountPerPage(), page);
     left.ScrollColumnsTo(120);
@@ -858,7 +863,7 @@ TEST_F(TableGrid, ALayoutAtTheSameSizeLeavesThePagesAsPainted)
 TEST_F(TableGrid, APagePaintedBeforeTheCompareEndedIsPaintedAgainAtItsEnd)
 {
     vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
-    CTableCtrl* grids[2] = {f->m_pTable1, f->m_pTable2};
+    CTableCtrl* grids[2] = {f->View<vdTableView>().m_pTable1, f->View<vdTableView>().m_pTable2};
     const auto onScreen = [&] {
         for (CTableCtrl* g : grids)
             g->Update();
@@ -892,11 +897,11 @@ TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
     for (int c = 0; c < 30; ++c)
         row += (c ? "," : "") + std::string("column") + std::to_string(c);
     vdMDIChildFrame* f = ComparedTables(row + "\n", row + "\n");
-    CTableCtrl& left = *f->m_pTable1;
-    CTableCtrl& right = *f->m_pTable2;
+    CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     const int total = left.GetColumnsWidthBeforeCell(30);
     ASSERT_GT(total, left.TableAreaWidth()) << "thirty columns do not fit";
-    wxScrollBar* bar = f->GetTableFrm1()->GetSideScroll();
+    wxScrollBar* bar = f->View<vdTableView>().GetTableFrm1()->GetSideScroll();
     EXPECT_EQ(bar->GetRange(), total);
 
     const int before = left.GetHeaderT()->GetPosition().x;
@@ -904,7 +909,8 @@ TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
     EXPECT_EQ(left.GetScrolledColumnOffsetInPixels(), 120);
     EXPECT_EQ(right.GetScrolledColumnOffsetInPixels(), 120);
     EXPECT_EQ(left.GetHeaderT()->GetPosition().x, before - 120) << "the header moves with the columns";
-    EXPECT_EQ(f->GetTableFrm2()->GetSideScroll()->GetThumbPosition(), 120) << "the other side's bar follows";
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm2()->GetSideScroll()->GetThumbPosition(), 120)
+        << "the other side's bar follows";
     left.ScrollColumnsTo(100000);
     EXPECT_EQ(left.GetScrolledColumnOffsetInPixels(), total - left.TableAreaWidth()) << "no further than the last column";
 
@@ -921,11 +927,11 @@ TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
 TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
 {
     vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
-    CTableCtrl& left = *f->m_pTable1;
-    ASSERT_NE(f->m_pTableBT, nullptr);
-    ASSERT_NE(f->m_pTableBB, nullptr);
-    CTableCtrl& bottom1 = *f->m_pTableBT;
-    CTableCtrl& bottom2 = *f->m_pTableBB;
+    CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
+    ASSERT_NE(f->View<vdTableView>().m_pTableBT, nullptr);
+    ASSERT_NE(f->View<vdTableView>().m_pTableBB, nullptr);
+    CTableCtrl& bottom1 = *f->View<vdTableView>().m_pTableBT;
+    CTableCtrl& bottom2 = *f->View<vdTableView>().m_pTableBB;
     ASSERT_TRUE(bottom1.IsShownOnScreen()) << "shown while the settings ask for the active line's window";
     EXPECT_GE(bottom1.GetScreenPosition().y, left.GetScreenPosition().y + left.GetSize().GetHeight())
         << "under the grids";
@@ -951,7 +957,7 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
         left.SetActiveCell(k.row, 0);
         Pump(std::chrono::milliseconds(10));
         for (CTableCtrl* b : {&bottom1, &bottom2}) {
-            const wxRect above = (b == &bottom1 ? left : *f->m_pTable2).CellRect(k.row, 1);
+            const wxRect above = (b == &bottom1 ? left : *f->View<vdTableView>().m_pTable2).CellRect(k.row, 1);
             const wxRect cell = b->CellRect(k.row, 1);
             ASSERT_FALSE(cell.IsEmpty());
             EXPECT_EQ(cell.y, 0) << "the row stands at the top";
@@ -963,7 +969,9 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
         if (k.name2.IsOk())
             EXPECT_EQ(CellGround(bottom2, b2, k.row, 1), k.name2);
         else
-            EXPECT_EQ(CellGround(bottom2, b2, k.row, 1), CellGround(*f->m_pTable2, Painted(*f->m_pTable2), k.row, 1))
+            EXPECT_EQ(CellGround(bottom2, b2, k.row, 1),
+                      CellGround(*f->View<vdTableView>().m_pTable2, Painted(*f->View<vdTableView>().m_pTable2), k.row,
+                                 1))
                 << "the placeholder painted as in the grid above";
     }
 
@@ -973,7 +981,7 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
     left.ScrollColumnsTo(150);
     EXPECT_EQ(bottom1.GetScrolledColumnOffsetInPixels(), 150);
     EXPECT_EQ(bottom2.GetScrolledColumnOffsetInPixels(), 150);
-    wxScrollBar* bar = f->m_pTableALFrm->GetSideScroll();
+    wxScrollBar* bar = f->View<vdTableView>().m_pTableALFrm->GetSideScroll();
     wxScrollEvent moved(wxEVT_SCROLL_THUMBTRACK, bar->GetId(), 40, wxHORIZONTAL);
     moved.SetEventObject(bar);
     bar->GetEventHandler()->ProcessEvent(moved);
@@ -993,18 +1001,20 @@ TEST_F(TableGrid, TheSidewaysBarsTakeTheThemesColours)
         SCOPED_TRACE(theme);
         kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
         kortaThemes::ThemableControl::ApplyThemes();
-        for (vdxTableCompareFrm* panel : {f->GetTableFrm1(), f->GetTableFrm2(), f->m_pTableALFrm}) {
+        const vdTableView& tables = f->View<vdTableView>();
+        for (vdxTableCompareFrm* panel : {tables.GetTableFrm1(), tables.GetTableFrm2(), tables.m_pTableALFrm}) {
             const kortaThemes::ThemedScrollbars& bars = panel->GetSideScrollTheme();
             ASSERT_TRUE(bars.IsEnabled());
             EXPECT_EQ(bars.trough, panel->GetPanelTheme().color.background);
             EXPECT_EQ(bars.thumb, panel->GetPanelTheme().scrollBar.color.knob.normal);
         }
     }
-    wxScrollBar* bar = f->GetTableFrm1()->GetSideScroll();
+    wxScrollBar* bar = f->View<vdTableView>().GetTableFrm1()->GetSideScroll();
     ASSERT_TRUE(vdtest::PumpUntil([&] { return bar->IsShownOnScreen(); }));
     wxUIActionSimulator mouse;
     mouse.MouseMove(bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetClientSize().y / 2)));
-    EXPECT_TRUE(vdtest::PumpUntil([&] { return f->GetTableFrm1()->GetSideScrollTheme().hoverHorizontal; }));
+    EXPECT_TRUE(vdtest::PumpUntil(
+        [&] { return f->View<vdTableView>().GetTableFrm1()->GetSideScrollTheme().hoverHorizontal; }));
     Screenshot("table-grid-bars");
 }
 
@@ -1013,7 +1023,7 @@ TEST_F(TableGrid, TheSidewaysBarsTakeTheThemesColours)
 TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
 {
     vdMDIChildFrame* f = ComparedTables("1,a\n2,b\n3,c\n4,d\n", "1,a\n2,B\n3,c\n4,D\n");
-    CTableCtrl& grid1 = *f->m_pTable1;
+    CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
     EXPECT_TRUE(f->GetGoNextEnabled());
     EXPECT_FALSE(f->GetGoPrevEnabled()) << "nothing before the first difference";
     wxCommandEvent next(wxEVT_MENU, ID_EDIT_NEXT_DIFFERENCE), prev(wxEVT_MENU, ID_EDIT_PREVIOUS_DIFFERENCE);
@@ -1026,11 +1036,13 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     f->OnPGGoPrev(prev);
     EXPECT_EQ(grid1.GetActiveRow(), 1);
 
-    const wxRect side1 = f->GetTableFrm1()->GetRect(), side2 = f->GetTableFrm2()->GetRect();
+    const wxRect side1 = f->View<vdTableView>().GetTableFrm1()->GetRect(),
+                 side2 = f->View<vdTableView>().GetTableFrm2()->GetRect();
     ASSERT_LT(side1.GetRight(), side2.GetLeft()) << "side by side at first";
     f->ChangeViewMode(true);
     Pump(std::chrono::milliseconds(30));
-    const wxRect top = f->GetTableFrm1()->GetRect(), bottom = f->GetTableFrm2()->GetRect();
+    const wxRect top = f->View<vdTableView>().GetTableFrm1()->GetRect(),
+                 bottom = f->View<vdTableView>().GetTableFrm2()->GetRect();
     EXPECT_LT(top.GetBottom(), bottom.GetTop()) << "one above the other";
     EXPECT_GT(top.GetWidth(), side1.GetWidth()) << "each side has the whole width";
     EXPECT_FALSE(f->GetVerticalMode());
@@ -1039,7 +1051,8 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     Screenshot("table-grid-one-above-the-other");
     f->ChangeViewMode(false);
     Pump(std::chrono::milliseconds(30));
-    EXPECT_LT(f->GetTableFrm1()->GetRect().GetRight(), f->GetTableFrm2()->GetRect().GetLeft());
+    EXPECT_LT(f->View<vdTableView>().GetTableFrm1()->GetRect().GetRight(),
+              f->View<vdTableView>().GetTableFrm2()->GetRect().GetLeft());
 }
 
 // Two workbooks compared sheet against sheet, as openpyxl writes them.
@@ -1053,7 +1066,7 @@ TEST_F(TableGrid, TwoSpreadsheetsCompareTheirSheetsInTheGrid)
     ASSERT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(30));
     EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
-    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
     ASSERT_EQ(left.RowCount(), 3);
     const wxImage l = Painted(left);
     const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
@@ -1073,11 +1086,11 @@ TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
     f->Compare(0);
     ASSERT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(30));
-    vdxComboBox* sheets = f->GetTableFrm1()->GetSheetChoice();
+    vdxComboBox* sheets = f->View<vdTableView>().GetTableFrm1()->GetSheetChoice();
     ASSERT_TRUE(sheets->IsShown()) << "a spreadsheet side offers its sheets";
     ASSERT_EQ(sheets->GetCount(), 2u);
     EXPECT_EQ(sheets->GetStringSelection(), "Fruit");
-    EXPECT_EQ(f->m_pTable1->RowCount(), 2);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 2);
     // The second sheet chosen on side 1: that side shows it, the other keeps its own.
     sheets->SetSelection(1);
     wxCommandEvent chosen(wxEVT_COMBOBOX, sheets->GetId());
@@ -1090,10 +1103,10 @@ TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
     CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
     EXPECT_EQ(tm.GetSelectedSheet(1), L"Veg");
     EXPECT_EQ(tm.GetSelectedSheet(2), L"Fruit");
-    EXPECT_EQ(f->GetTableFrm1()->GetSheetChoice()->GetStringSelection(), "Veg");
-    EXPECT_EQ(f->m_pTable1->RowCount(), 3) << "the Veg sheet against the Fruit sheet";
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm1()->GetSheetChoice()->GetStringSelection(), "Veg");
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 3) << "the Veg sheet against the Fruit sheet";
     // Choosing the same sheet on side 2 makes the sides equal but for one cell.
-    vdxComboBox* other = f->GetTableFrm2()->GetSheetChoice();
+    vdxComboBox* other = f->View<vdTableView>().GetTableFrm2()->GetSheetChoice();
     other->SetSelection(1);
     wxCommandEvent second(wxEVT_COMBOBOX, other->GetId());
     second.SetInt(1);
@@ -1106,7 +1119,7 @@ TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
     EXPECT_EQ(cell, "corn");
     // A text side has no sheets to offer: its sheets box is not even made.
     vdMDIChildFrame* text = ComparedTables("1,a\n", "1,b\n");
-    EXPECT_EQ(text->GetTableFrm1()->GetSheetChoice(), nullptr);
+    EXPECT_EQ(text->View<vdTableView>().GetTableFrm1()->GetSheetChoice(), nullptr);
 }
 
 
@@ -1128,7 +1141,7 @@ TEST_F(TableGrid, ChoosingAnotherSheetOffersToSaveTheChangesOfTheOneShown)
     Pump(std::chrono::milliseconds(30));
     CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
     ASSERT_TRUE(tm.EditCell(1, 2, 1, "pear"));
-    vdxComboBox* sheets = f->GetTableFrm1()->GetSheetChoice();
+    vdxComboBox* sheets = f->View<vdTableView>().GetTableFrm1()->GetSheetChoice();
     const auto choose = [&] {
         sheets->SetSelection(1);
         wxCommandEvent chosen(wxEVT_COMBOBOX, sheets->GetId());
@@ -1161,7 +1174,7 @@ TEST_F(TableGrid, ChoosingAnotherSheetOffersToSaveTheChangesOfTheOneShown)
     ASSERT_TRUE(WaitForResult(*f));
     EXPECT_EQ(no.asked, 1);
     EXPECT_EQ(tm.GetSelectedSheet(1), L"Veg");
-    EXPECT_EQ(f->m_pTable1->RowCount(), 3);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 3);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace {
 
@@ -53,21 +54,22 @@ TEST_F(TableSession, ComparesOnItsWorkerAndShowsBothTablesWithTheirChanges)
 {
     vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id,name\n1,apple\n2,pear\n"),
                                               File("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n")});
-    ASSERT_NE(f->GetTableFrm1(), nullptr);
-    EXPECT_EQ(f->GetTableFile1(), wxString(f->m_strFile1));
-    EXPECT_EQ(f->GetTableFile2(), wxString(f->m_strFile2));
+    ASSERT_NE(f->View<vdTableView>().GetTableFrm1(), nullptr);
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile1(), wxString(f->m_strFile1));
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile2(), wxString(f->m_strFile2));
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
 
     f->Compare(0);
     EXPECT_TRUE(f->IsCompareRunning());
-    EXPECT_FALSE(f->GetTableFrm1()->GetFileCombo()->IsEnabled()) << "no typing while the compare runs";
+    EXPECT_FALSE(f->View<vdTableView>().GetTableFrm1()->GetFileCombo()->IsEnabled())
+        << "no typing while the compare runs";
     ASSERT_TRUE(WaitForResult(*f));
     Screenshot("table-session");
     EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
-    EXPECT_TRUE(f->GetTableFrm1()->GetFileCombo()->IsEnabled());
-    CTableCtrl& left = *f->m_pTable1;
-    CTableCtrl& right = *f->m_pTable2;
+    EXPECT_TRUE(f->View<vdTableView>().GetTableFrm1()->GetFileCombo()->IsEnabled());
+    CTableCtrl& left = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     // Both sides show the four aligned rows: the fig row is held open on the left.
     ASSERT_EQ(left.RowCount(), 4);
     ASSERT_EQ(right.RowCount(), 4);
@@ -96,16 +98,16 @@ TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInpu
     EXPECT_FALSE(f->GetErrorNotice().empty());
     ASSERT_EQ(host_.lines.size(), 1u);
     EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos) << host_.lines[0];
-    EXPECT_EQ(f->m_pTable1->RowCount(), 0) << "nothing of a failed compare is shown";
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 0) << "nothing of a failed compare is shown";
 
     // The name typed into the box is compared next.
-    f->GetTableFrm2()->GetFileCombo()->SetValue(File("b.csv", "id\n1\n"));
+    f->View<vdTableView>().GetTableFrm2()->GetFileCombo()->SetValue(File("b.csv", "id\n1\n"));
     f->Compare(0);
     ASSERT_TRUE(WaitForResult(*f));
     EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
     ASSERT_EQ(host_.lines.size(), 2u);
     EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
-    EXPECT_EQ(f->m_pTable2->RowCount(), 2);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 2);
 }
 
 // A finished compare moves the focus to the side to load.
@@ -113,16 +115,17 @@ TEST_F(TableSession, AFinishedCompareMovesToTheSideToLoad)
 {
     vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), File("b.csv", "id\n2\n")});
     book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-    f->m_pTable1->SetFocus();
+    f->View<vdTableView>().m_pTable1->SetFocus();
     Pump();
-    ASSERT_TRUE(f->m_pTable1->IsDescendant(wxWindow::FindFocus())) << "the first side has the focus before";
+    ASSERT_TRUE(f->View<vdTableView>().m_pTable1->IsDescendant(wxWindow::FindFocus()))
+        << "the first side has the focus before";
     f->m_nFrameToLoad = 2;
     f->Compare(0);
     ASSERT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(50));
     wxWindow* focus = wxWindow::FindFocus();
     ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(focus == f->m_pTable2 || f->m_pTable2->IsDescendant(focus));
+    EXPECT_TRUE(focus == f->View<vdTableView>().m_pTable2 || f->View<vdTableView>().m_pTable2->IsDescendant(focus));
 }
 
 // The code page found for a side shows in its pane's box, also when the reader tells it from its worker; a number
@@ -143,8 +146,8 @@ TEST_F(TableSession, ASidesCodePageShowsInItsPaneOnlyAndAlsoWhenToldFromAWorker)
         f->SetCodePage(pane, other, false);
     Pump(std::chrono::milliseconds(50));
     Screenshot("table-code-pages");
-    EXPECT_EQ(f->GetTableFrm1()->GetCodePage(), wxString(latin.wsCodePageName_));
-    EXPECT_EQ(f->GetTableFrm2()->GetCodePage(), wxString(utf16.wsCodePageName_));
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm1()->GetCodePage(), wxString(latin.wsCodePageName_));
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm2()->GetCodePage(), wxString(utf16.wsCodePageName_));
 }
 
 // The side's Open and Close tools, clicked: Close empties the side and shows the other alone, Open takes the
@@ -158,7 +161,7 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     f->Compare(0);
     ASSERT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(50));
-    vdxTableCompareFrm* side = f->GetTableFrm2();
+    vdxTableCompareFrm* side = f->View<vdTableView>().GetTableFrm2();
     EXPECT_TRUE(ToolEnabled(side, kOpenTool));
     EXPECT_TRUE(ToolEnabled(side, kCloseTool));
     EXPECT_FALSE(ToolEnabled(side, kEncodingTool)) << "it tells, it does not choose";
@@ -180,8 +183,8 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(2));
     EXPECT_FALSE(side->m_bFileLoaded);
     EXPECT_FALSE(ToolEnabled(side, kCloseTool)) << "nothing left to close";
-    EXPECT_TRUE(ToolEnabled(f->GetTableFrm1(), kCloseTool));
-    EXPECT_EQ(f->GetTableFile1(), wxString(f->m_strFile1)) << "side 1 stays";
+    EXPECT_TRUE(ToolEnabled(f->View<vdTableView>().GetTableFrm1(), kCloseTool));
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile1(), wxString(f->m_strFile1)) << "side 1 stays";
     std::string cell;
     CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
     EXPECT_FALSE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(2, 1, cell)) << "the rows went with the file";
@@ -205,7 +208,7 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     EXPECT_EQ(side->GetFileName(), wxString(chosen));
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), chosen);
     EXPECT_TRUE(ToolEnabled(side, kCloseTool));
-    ASSERT_EQ(f->m_pTable2->RowCount(), 3);
+    ASSERT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 3);
     ASSERT_TRUE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
     EXPECT_EQ(cell, "pear");
 
@@ -219,13 +222,13 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
 
     // Both sides closed one after the other: the grids show nothing of the files gone.
     f->m_bComparisonCompleted = false;
-    ClickSideTool(f->GetTableFrm2(), kCloseTool);
+    ClickSideTool(f->View<vdTableView>().GetTableFrm2(), kCloseTool);
     ASSERT_TRUE(WaitForResult(*f));
-    ClickSideTool(f->GetTableFrm1(), kCloseTool);
+    ClickSideTool(f->View<vdTableView>().GetTableFrm1(), kCloseTool);
     Pump(std::chrono::milliseconds(50));
     EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(1));
-    EXPECT_EQ(f->m_pTable1->RowCount(), 0);
-    EXPECT_EQ(f->m_pTable2->RowCount(), 0);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 0);
+    EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 0);
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
 }
 
@@ -238,7 +241,7 @@ TEST_F(TableSession, AHistoryEntryPickedInASidesBoxBecomesItsFile)
     ASSERT_TRUE(WaitForResult(*f));
     const std::wstring earlier = File("earlier.csv", "id,name\n1,apple\n2,fig\n");
     ASSERT_GE(f->InsertString(2, 0, earlier), 0);
-    vdxComboBox* box = f->GetTableFrm2()->GetFileCombo();
+    vdxComboBox* box = f->View<vdTableView>().GetTableFrm2()->GetFileCombo();
     // The entry's label may be shortened to the box; it keeps the whole path.
     int entry = wxNOT_FOUND;
     for (unsigned i = 0; i < box->GetCount(); ++i) {
@@ -257,7 +260,7 @@ TEST_F(TableSession, AHistoryEntryPickedInASidesBoxBecomesItsFile)
     box->GetEventHandler()->ProcessEvent(picked);
     ASSERT_TRUE(WaitForResult(*f));
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), earlier);
-    EXPECT_EQ(f->GetTableFile2(), wxString(earlier));
+    EXPECT_EQ(f->View<vdTableView>().GetTableFile2(), wxString(earlier));
     std::string cell;
     ASSERT_TRUE(f->GetSessionDetails()->GetTableMode()->m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
     EXPECT_EQ(cell, "fig");

@@ -222,7 +222,7 @@ void vdBinaryView::InitialUpdate()
             p->SetFileName(false, d->SelectFileName(static_cast<unsigned char>(pane), 0));
 }
 
-int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting)
+int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bIgnoreAbsent*/)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     vdSessionDetails* d = Record();

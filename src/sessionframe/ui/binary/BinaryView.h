@@ -46,7 +46,7 @@ public:
     std::vector<wxAuiToolBar*> GoToolBars() const override;
     vdxComboBox* PathBox(int pane) const override;
     // The path loads into the pane.
-    int OnEnterPath(int pane, bool bIgnoreExisting) override;
+    int OnEnterPath(int pane, bool bIgnoreExisting, bool bIgnoreAbsent) override;
     bool SetAddressText(int pane, const std::wstring& text) override;
     bool CloseFiles(std::wstring names[3]) override;
     void TabInPathCombo(int pane) override;

@@ -1,6 +1,8 @@
-// The layout of a table session: the two table sides side by side, each a path box above its grid, with the go
-// tool and the line that tells what went wrong with the last compare; a path typed into a side's box taken as its
-// input; and the grids' set-up after a compare.
+// vdTableView: the layout of a table session: the two table sides side by side, each a path box above its grid,
+// with the go tool and the line that tells what went wrong with the last compare; a path typed into a side's box
+// taken as its input; and the grids' set-up after a compare.
+#include "sessionframe/ui/table/TableView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/aui/auibar.h>
@@ -19,7 +21,7 @@
 #include "sessionframe/ui/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/SessionNotice.h"
-#include "sessionframe/ui/TableReviewSide.h"
+#include "sessionframe/ui/table/TableReviewSide.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
@@ -33,24 +35,24 @@ constexpr int kTableBorder = 2;
 
 } // namespace
 
-void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iProp2, int /*iPrevMode*/)
+void vdTableView::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iProp2, int /*iPrevMode*/)
 {
     if (m_pTableSizer) {
-        SetSizer(m_pTableSizer, false);
+        m_frame.SetSizer(m_pTableSizer, false);
         m_pTableSizer->ShowItems(true);
         ShowTableReviewBar();
         ShowTableBottomGrids();
-        ShowNotice(GetErrorNotice());
-        Layout();
+        m_frame.ShowNotice(m_frame.GetErrorNotice());
+        m_frame.Layout();
         return;
     }
     m_pTableSizer = new wxBoxSizer(wxVERTICAL);
-    SetSizer(m_pTableSizer, false);
-    m_toolbarGoButtonTable = CreateGoStrip(this, m_pTableSizer, kTableBorder);
-    m_toolbarGoButtonTable->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, this);
+    m_frame.SetSizer(m_pTableSizer, false);
+    m_toolbarGoButtonTable = CreateGoStrip(&m_frame, m_pTableSizer, kTableBorder);
+    m_toolbarGoButtonTable->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
     auto* sides = new wxBoxSizer(wxHORIZONTAL);
-    m_pTableCompareFrm1 = new vdxTableCompareFrm(this, 1, GetSessionId(), this);
-    m_pTableCompareFrm2 = new vdxTableCompareFrm(this, 2, GetSessionId(), this);
+    m_pTableCompareFrm1 = new vdxTableCompareFrm(&m_frame, 1, m_frame.GetSessionId(), this);
+    m_pTableCompareFrm2 = new vdxTableCompareFrm(&m_frame, 2, m_frame.GetSessionId(), this);
     m_pTable1 = m_pTableCompareFrm1->GetTable();
     m_pTable2 = m_pTableCompareFrm2->GetTable();
     sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
@@ -58,76 +60,76 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     // The map stands left of both sides, whichever way they are laid out, and of the bottom grids under them,
     // whose columns then start where the grids' columns start.
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    m_pTableMap = new CTableMapCtrl(this, this);
+    m_pTableMap = new CTableMapCtrl(this, &m_frame);
     body->Add(m_pTableMap, 0, wxEXPAND);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(sides, 1, wxEXPAND);
-    m_pTableALFrm = new vdxTableCompareFrm(this, this);
+    m_pTableALFrm = new vdxTableCompareFrm(&m_frame, this);
     m_pTableBT = m_pTableALFrm->GetBottomTable(1);
     m_pTableBB = m_pTableALFrm->GetBottomTable(2);
     column->Add(m_pTableALFrm, 0, wxEXPAND);
     body->Add(column, 1, wxEXPAND);
-    m_pAddressBarReviewTable = new vdGitReviewBar(this, vd::addressbar::kTableReviewBar);
-    m_pAddressBarReviewTable->SetGitStatus(m_iGitStatusIcon);
+    m_pAddressBarReviewTable = new vdGitReviewBar(&m_frame, vd::addressbar::kTableReviewBar);
+    m_pAddressBarReviewTable->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pTableSizer->Add(m_pAddressBarReviewTable, 0, wxEXPAND);
     m_pTableSizer->Add(body, 1, wxEXPAND);
-    ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);
+    ChangeTableViewMode(true, m_frame.GetVerticalMode(), false, false, 1, 1, -1);
     ShowTableReviewBar();
     // The notice line is the session's one; a table session's frame is built for tables from the start.
-    if (!m_pErrorNotice) {
-        m_pErrorNotice = new vdSessionNotice(this);
-        m_pErrorNotice->Hide();
-        m_pTableSizer->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
+    if (!m_frame.m_pErrorNotice) {
+        m_frame.m_pErrorNotice = new vdSessionNotice(&m_frame);
+        m_frame.m_pErrorNotice->Hide();
+        m_pTableSizer->Add(m_frame.m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
     }
     ShowTableBottomGrids();
-    Layout();
+    m_frame.Layout();
 }
 
-vdTableReviewFrame* vdMDIChildFrame::TableReviewFrame()
+vdTableReviewFrame* vdTableView::TableReviewFrame()
 {
     if (!m_pTableReview)
-        m_pTableReview = std::make_unique<vdTableReviewSide>(*this);
+        m_pTableReview = std::make_unique<vdTableReviewSide>(m_frame, *this);
     return m_pTableReview.get();
 }
 
-void vdMDIChildFrame::ShowTableReviewBar()
+void vdTableView::ShowTableReviewBar()
 {
     if (!m_pAddressBarReviewTable || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
         return;
-    const bool review = m_pSessionDetails && m_pSessionDetails->GetGitReviewMode();
+    const bool review = Record() && Record()->GetGitReviewMode();
     m_pAddressBarReviewTable->Show(review);
     for (vdxTableCompareFrm* side : {m_pTableCompareFrm1, m_pTableCompareFrm2})
         side->ShowPathBar(!review);
-    Layout();
+    m_frame.Layout();
 }
 
-void vdMDIChildFrame::ShowTableBottomGrids()
+void vdTableView::ShowTableBottomGrids()
 {
     if (m_pTableALFrm && m_pTableALFrm->IsShown() != vd::TextViewSettings().m_bShowAdditionalFrame) {
         m_pTableALFrm->Show(vd::TextViewSettings().m_bShowAdditionalFrame);
-        Layout();
+        m_frame.Layout();
     }
 }
 
-void vdMDIChildFrame::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool /*bForbidCRChange*/,
-                                          bool bForceToResetVHMode, int iProp1, int iProp2, int iOldVertical)
+void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool /*bForbidCRChange*/,
+                                      bool bForceToResetVHMode, int iProp1, int iProp2, int iOldVertical)
 {
-    if (!m_pSessionDetails || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
+    if (!Record() || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
         return;
     auto* sides = dynamic_cast<wxBoxSizer*>(m_pTableCompareFrm1->GetContainingSizer());
     if (!sides)
         return;
-    const bool same = (iOldVertical < 0 ? GetVerticalMode() : iOldVertical != 0) == bVertical;
+    const bool same = (iOldVertical < 0 ? m_frame.GetVerticalMode() : iOldVertical != 0) == bVertical;
     if (!bInitalUpdate && same && !bForceToResetVHMode) {
-        Layout();
+        m_frame.Layout();
         return;
     }
     sides->SetOrientation(bVertical ? wxHORIZONTAL : wxVERTICAL);
     sides->GetItem(m_pTableCompareFrm1)->SetProportion(iProp1 > 0 ? iProp1 : 1);
     sides->GetItem(m_pTableCompareFrm2)->SetProportion(iProp2 > 0 ? iProp2 : 1);
     if (!bInitalUpdate && !bForceToResetVHMode)
-        SetVerticalMode(bVertical);
-    Layout();
+        m_frame.SetVerticalMode(bVertical);
+    m_frame.Layout();
     // New widths and heights: the pages and the fixed column share follow.
     for (CTableCtrl* grid : {m_pTable1, m_pTable2})
         if (grid) {
@@ -136,34 +138,34 @@ void vdMDIChildFrame::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bo
         }
 }
 
-vdxTableCompareFrm* vdMDIChildFrame::TablePane(int pane) const
+vdxTableCompareFrm* vdTableView::TablePane(int pane) const
 {
     return pane == 1 ? GetTableFrm1() : pane == 2 ? GetTableFrm2() : nullptr;
 }
 
-vdxTableCompareFrm* vdMDIChildFrame::GetTableFrm1() const
+vdxTableCompareFrm* vdTableView::GetTableFrm1() const
 {
-    return korta_util::IsTableMode(GetCompareMode()) ? m_pTableCompareFrm1 : nullptr;
+    return korta_util::IsTableMode(m_frame.GetCompareMode()) ? m_pTableCompareFrm1 : nullptr;
 }
 
-vdxTableCompareFrm* vdMDIChildFrame::GetTableFrm2() const
+vdxTableCompareFrm* vdTableView::GetTableFrm2() const
 {
-    return korta_util::IsTableMode(GetCompareMode()) ? m_pTableCompareFrm2 : nullptr;
+    return korta_util::IsTableMode(m_frame.GetCompareMode()) ? m_pTableCompareFrm2 : nullptr;
 }
 
-wxString vdMDIChildFrame::GetTableFile1() const
+wxString vdTableView::GetTableFile1() const
 {
     return m_pTableCompareFrm1 ? m_pTableCompareFrm1->GetFileName() : wxString();
 }
 
-wxString vdMDIChildFrame::GetTableFile2() const
+wxString vdTableView::GetTableFile2() const
 {
     return m_pTableCompareFrm2 ? m_pTableCompareFrm2->GetFileName() : wxString();
 }
 
-void vdMDIChildFrame::ShowTableResult()
+void vdTableView::ShowTableResult()
 {
-    CTableMode* tm = m_pSessionDetails ? m_pSessionDetails->GetTableMode() : nullptr;
+    CTableMode* tm = Record() ? Record()->GetTableMode() : nullptr;
     if (!tm || !m_pTable1 || !m_pTable2)
         return;
     // The controller copies to and pastes from the desktop's clipboard once it is shown in windows.
@@ -179,28 +181,28 @@ void vdMDIChildFrame::ShowTableResult()
         return grid && grid->GetHeaderT() ? grid->GetHeaderT()->Titles() : std::vector<std::wstring>();
     };
     // A new compare is shown through the filter the session keeps.
-    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, m_pSessionDetails->GetTableShowMode(-1), &tm->m_hiddenRows);
+    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, Record()->GetTableShowMode(-1), &tm->m_hiddenRows);
     ShowTableBottomGrids();
-    CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
+    CTableCtrl::TakeResult(m_pTable1, m_pTable2, Record()->m_bTableAutoResize);
     if (m_pTableMap)
         m_pTableMap->Refresh(false);
     m_pTableCompareFrm1->ShowSheets(tm->GetSheetNames(1), tm->GetSelectedSheet(1));
     m_pTableCompareFrm2->ShowSheets(tm->GetSheetNames(2), tm->GetSelectedSheet(2));
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
-    Layout();
+    m_frame.Layout();
 }
 
-CTableMode* vdMDIChildFrame::GetTableGridMode() const
+CTableMode* vdTableView::GetTableGridMode() const
 {
-    return m_pSessionDetails ? m_pSessionDetails->GetTableMode() : nullptr;
+    return Record() ? Record()->GetTableMode() : nullptr;
 }
 
-bool vdMDIChildFrame::IsTableGridBusy() const { return IsInProgress(); }
+bool vdTableView::IsTableGridBusy() const { return m_frame.IsInProgress(); }
 
-void vdMDIChildFrame::RepaintTablesPaintedWhileBusy()
+void vdTableView::RepaintTablesPaintedWhileBusy()
 {
-    if (!korta_util::IsTableMode(GetCompareMode()) || IsInProgress())
+    if (!korta_util::IsTableMode(m_frame.GetCompareMode()) || m_frame.IsInProgress())
         return;
     for (CTableCtrl* grid : {m_pTable1, m_pTable2, m_pTableBT, m_pTableBB})
         if (grid)
@@ -209,73 +211,73 @@ void vdMDIChildFrame::RepaintTablesPaintedWhileBusy()
         m_pTableMap->RepaintIfPaintedWithoutRows();
 }
 
-CTableCtrl* vdMDIChildFrame::GetTableGrid(int side) const
+CTableCtrl* vdTableView::GetTableGrid(int side) const
 {
     return side == 1 ? m_pTable1 : side == 2 ? m_pTable2 : nullptr;
 }
 
-void vdMDIChildFrame::OnTableRowsShown()
+void vdTableView::OnTableRowsShown()
 {
     if (m_pTableMap)
         m_pTableMap->Refresh(false);
 }
 
-CTableCtrl* vdMDIChildFrame::GetTableBottomGrid(int side) const
+CTableCtrl* vdTableView::GetTableBottomGrid(int side) const
 {
     return side == 1 ? m_pTableBT : side == 2 ? m_pTableBB : nullptr;
 }
 
-void vdMDIChildFrame::ShowTableNames()
+void vdTableView::ShowTableNames()
 {
-    if (!m_pSessionDetails || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
+    if (!Record() || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
         return;
     vdxTableCompareFrm* sides[2] = {m_pTableCompareFrm1, m_pTableCompareFrm2};
     for (int n = 1; n <= 2; ++n)
-        if (m_pSessionDetails->IsFileNameSet(n))
-            sides[n - 1]->SetFileName(m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0), false);
+        if (Record()->IsFileNameSet(n))
+            sides[n - 1]->SetFileName(Record()->SelectFileName(static_cast<unsigned char>(n), 0), false);
     // A name typed later readies the go tool through the boxes' text handling.
     const bool named = !GetTableFile1().empty() && !GetTableFile2().empty();
-    SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
+    m_frame.SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
 }
 
-bool vdMDIChildFrame::LoadDroppedTable(int pane, const wxString& path)
+bool vdTableView::LoadDroppedTable(int pane, const wxString& path)
 {
     vdxTableCompareFrm* side = TablePane(pane);
-    if (!m_pSessionDetails || !side || IsInProgress() || path.empty())
+    if (!Record() || !side || m_frame.IsInProgress() || path.empty())
         return false;
     side->SetFileName(path, false);
-    m_btComboFocus = pane;
-    if (!OnEnterTablePath(true, false) || !m_pSessionDetails->IsFileNameSet(pane) ||
-        m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0) != path.ToStdWstring())
+    m_frame.m_btComboFocus = pane;
+    if (!OnEnterPath(pane, true, false) || !Record()->IsFileNameSet(pane) ||
+        Record()->SelectFileName(static_cast<unsigned char>(pane), 0) != path.ToStdWstring())
         return false;
     if (!GetTableFile1().empty() && !GetTableFile2().empty())
-        Compare(0);
+        m_frame.Compare(0);
     return true;
 }
 
-void vdMDIChildFrame::TakeTypedTableNames()
+void vdTableView::TakeTypedTableNames()
 {
-    if (!m_pSessionDetails || !GetTableFrm1() || !GetTableFrm2())
+    if (!Record() || !GetTableFrm1() || !GetTableFrm2())
         return;
     const wxString typed[2] = {GetTableFile1(), GetTableFile2()};
     for (int n = 1; n <= 2; ++n)
-        if (typed[n - 1].ToStdWstring() != m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0))
-            m_pSessionDetails->SetFileName(n, typed[n - 1].ToStdWstring());
+        if (typed[n - 1].ToStdWstring() != Record()->SelectFileName(static_cast<unsigned char>(n), 0))
+            Record()->SetFileName(n, typed[n - 1].ToStdWstring());
 }
 
-void vdMDIChildFrame::DisplayTableResult()
+void vdTableView::DisplayTableResult()
 {
-    MarkResultShown(!GetTableFile1().empty() && !GetTableFile2().empty());
+    m_frame.MarkResultShown(!GetTableFile1().empty() && !GetTableFile2().empty());
     for (vdxTableCompareFrm* side : {m_pTableCompareFrm1, m_pTableCompareFrm2})
         if (side)
             side->SetAddressBarState(side->GetFrameNum(), true);
-    ShowNotice(GetErrorNotice());
-    Layout();
-    Refresh(true);
-    if (vdSessionHost* host = GetSessionHost(); host && !m_bCompareAborted)
-        host->UpdateStatusBarOnResult(GetCompareMode());
+    m_frame.ShowNotice(m_frame.GetErrorNotice());
+    m_frame.Layout();
+    m_frame.Refresh(true);
+    if (vdSessionHost* host = GetSessionHost(); host && !m_frame.m_bCompareAborted)
+        host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
     // A finished compare leaves the user in the table to load.
-    if (!m_bCompareAborted)
-        JumpToFrame(-1, true, true, false);
-    UpdateTabCaption(false);
+    if (!m_frame.m_bCompareAborted)
+        m_frame.JumpToFrame(-1, true, true, false);
+    m_frame.UpdateTabCaption(false);
 }

@@ -1,5 +1,7 @@
-// vdMDIChildFrame: manual alignment in a table session. The frame keeps the anchor rows (the compare reads
+// vdTableView: manual alignment in a table session. The session keeps the anchor rows (the compare reads
 // them); after the compare that honours them the grids show the anchor row of the side aligned last.
+#include "sessionframe/ui/table/TableView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "commands/SessionContextMenu.h"
@@ -8,62 +10,62 @@
 #include "table/TableMode.h"
 #include "table/ui/TableCtrl.h"
 
-stTableAlignAnchors vdMDIChildFrame::TableAnchors() const
+stTableAlignAnchors vdTableView::TableAnchors() const
 {
     // The session's own copy: the one the compare reads, and forgets when a side names another file.
-    return {GetTextAligned(0), GetTextAligned(1), GetTextAligned(2)};
+    return {m_frame.GetTextAligned(0), m_frame.GetTextAligned(1), m_frame.GetTextAligned(2)};
 }
 
-void vdMDIChildFrame::AlignTableManually()
+void vdTableView::AlignTableManually()
 {
     CTableMode* tm = WorkingTableMode();
-    if (!tm || TextState().m_bEditing)
+    if (!tm || m_frame.TextState().m_bEditing)
         return;
     stTableAlignAnchors anchors = TableAnchors();
     const bool complete = tm->AlignManually(anchors);
-    SetAlignmentPoints(anchors.left, anchors.central, anchors.right);
+    m_frame.SetAlignmentPoints(anchors.left, anchors.central, anchors.right);
     if (!complete)
         return; // waits for the other side's anchor
     m_ucTableSideToRestore = static_cast<unsigned char>(tm->m_nActiveView - 1);
-    TextState().m_bFirstAlignedCompareCall = 1;
-    Compare(0);
+    m_frame.TextState().m_bFirstAlignedCompareCall = 1;
+    m_frame.Compare(0);
 }
 
-void vdMDIChildFrame::ResetTableAlignment()
+void vdTableView::ResetTableAlignment()
 {
     CTableMode* tm = WorkingTableMode();
-    if (!tm || TextState().m_bEditing)
+    if (!tm || m_frame.TextState().m_bEditing)
         return;
     stTableAlignAnchors anchors = TableAnchors();
     if (!tm->ResetAlignment(anchors))
         return;
-    SetAlignmentPoints(anchors.left, anchors.central, anchors.right);
-    Compare(0);
+    m_frame.SetAlignmentPoints(anchors.left, anchors.central, anchors.right);
+    m_frame.Compare(0);
 }
 
-void vdMDIChildFrame::TableAlignmentMenuState(vd::stSessionMenuState& s)
+void vdTableView::TableAlignmentMenuState(vd::stSessionMenuState& s)
 {
-    const vd::stTextFrameState& st = TextState();
+    const vd::stTextFrameState& st = m_frame.TextState();
     const CTableMode* tm = GetTableGridMode();
     const int side = tm ? tm->m_nActiveView : 0;
     const bool nameSet =
-        m_pSessionDetails && (side == 1 || side == 2) && m_pSessionDetails->IsFileNameSet(side) &&
-        !m_pSessionDetails->GetFileName(side).empty();
-    s.canAlign = tm && !IsInProgress() && !st.m_bEditing && !tm->m_mergeState.editing && tm->m_iActiveRow >= 0 &&
-                 nameSet;
+        Record() && (side == 1 || side == 2) && Record()->IsFileNameSet(side) &&
+        !Record()->GetFileName(side).empty();
+    s.canAlign = tm && !m_frame.IsInProgress() && !st.m_bEditing && !tm->m_mergeState.editing &&
+                 tm->m_iActiveRow >= 0 && nameSet;
     const stTableAlignAnchors anchors = TableAnchors();
     s.alignmentSet = anchors.left >= 1 || anchors.central >= 1;
 }
 
-void vdMDIChildFrame::ShowTableAnchors()
+void vdTableView::ShowTableAnchors()
 {
-    vd::stTextFrameState& st = TextState();
+    vd::stTextFrameState& st = m_frame.TextState();
     CTableMode* tm = GetTableGridMode();
     if (!st.m_bFirstAlignedCompareCall || !tm || !m_pTable1 || !m_pTable2)
         return;
     st.m_bFirstAlignedCompareCall = 0;
     const int side = m_ucTableSideToRestore == 1 ? 1 : 0;
-    const int anchor = GetTextAligned(side);
+    const int anchor = m_frame.GetTextAligned(side);
     const CTableWrapper& w = tm->m_TableWrapper;
     if (anchor < 1 || !w.IsInited())
         return;

@@ -1,6 +1,8 @@
-// vdMDIChildFrame: what a user does in a table session: merges of the rows, columns or cell chosen in the grids,
+// vdTableView: what a user does in a table session: merges of the rows, columns or cell chosen in the grids,
 // taking a whole side over, undoing, and saving the changed sides, each followed by the grids showing the new
 // compare at the place the user was.
+#include "sessionframe/ui/table/TableView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -25,23 +27,24 @@ constexpr int kTableAnswerCancel = 16;
 
 } // namespace
 
-CTableMode* vdMDIChildFrame::WorkingTableMode()
+CTableMode* vdTableView::WorkingTableMode()
 {
     CTableMode* tm = GetTableGridMode();
     // While a cell is being edited the tables take no other change.
-    if (!tm || m_bSessionClosed || IsInProgress() || !korta_util::IsTableMode(GetCompareMode()) ||
-        !tm->m_TableWrapper.IsInited() || tm->m_mergeState.editing)
+    if (!tm || m_frame.m_bSessionClosed || m_frame.IsInProgress() ||
+        !korta_util::IsTableMode(m_frame.GetCompareMode()) || !tm->m_TableWrapper.IsInited() ||
+        tm->m_mergeState.editing)
         return nullptr;
     // The merges read what the grids have chosen and the session's switches as they stand now.
     if (CTableCtrl* grid = tm->m_nActiveView == 2 ? m_pTable2 : m_pTable1)
         grid->TellChoice();
     tm->m_mergeState.promptOnMerge = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
-    tm->m_mergeState.readOnlyMerge = m_pSessionDetails ? m_pSessionDetails->m_btReadOnlyMerge : 0;
-    tm->m_mergeState.showFilter = m_pSessionDetails ? m_pSessionDetails->GetTableShowMode(-1) : 0;
+    tm->m_mergeState.readOnlyMerge = Record() ? Record()->m_btReadOnlyMerge : 0;
+    tm->m_mergeState.showFilter = Record() ? Record()->GetTableShowMode(-1) : 0;
     return tm;
 }
 
-void vdMDIChildFrame::ShowChangedTables(CTableMode& tm)
+void vdTableView::ShowChangedTables(CTableMode& tm)
 {
     // The merge question's remembered answer goes back to the settings, whatever was answered.
     vd::UpdatePromptOnMerge(static_cast<int>(tm.m_mergeState.promptOnMerge));
@@ -54,17 +57,17 @@ void vdMDIChildFrame::ShowChangedTables(CTableMode& tm)
         grid->SetActiveCell(std::min(row, grid->RowCount() - 1), std::max(0, column));
     }
     if (vdSessionHost* host = GetSessionHost())
-        host->UpdateStatusBarOnResult(GetCompareMode());
-    UpdateTabCaption(false);
+        host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
+    m_frame.UpdateTabCaption(false);
 }
 
-void vdMDIChildFrame::OnTableGridChanged()
+void vdTableView::OnTableGridChanged()
 {
     if (CTableMode* tm = GetTableGridMode())
         ShowChangedTables(*tm);
 }
 
-void vdMDIChildFrame::MergeTable(bool bLeftToRight, int mergeMode)
+void vdTableView::MergeTable(bool bLeftToRight, int mergeMode)
 {
     CTableMode* tm = WorkingTableMode();
     if (!tm)
@@ -77,7 +80,7 @@ void vdMDIChildFrame::MergeTable(bool bLeftToRight, int mergeMode)
     ShowChangedTables(*tm);
 }
 
-bool vdMDIChildFrame::AcceptAllTables(bool bLeftToRight)
+bool vdTableView::AcceptAllTables(bool bLeftToRight)
 {
     CTableMode* tm = WorkingTableMode();
     if (!tm)
@@ -87,7 +90,7 @@ bool vdMDIChildFrame::AcceptAllTables(bool bLeftToRight)
     return taken;
 }
 
-void vdMDIChildFrame::UndoTableChange(bool bAll)
+void vdTableView::UndoTableChange(bool bAll)
 {
     CTableMode* tm = WorkingTableMode();
     if (!tm)
@@ -97,10 +100,10 @@ void vdMDIChildFrame::UndoTableChange(bool bAll)
     ShowChangedTables(*tm);
 }
 
-void vdMDIChildFrame::SaveTables()
+void vdTableView::SaveTables()
 {
     CTableMode* tm = WorkingTableMode();
-    vdSessionDetails* d = m_pSessionDetails.get();
+    vdSessionDetails* d = Record();
     if (!tm || !d || (!tm->m_pF1 && !tm->m_pF2))
         return;
     vd::stSaveFilesChoice choice;
@@ -114,7 +117,7 @@ void vdMDIChildFrame::SaveTables()
     // The boxes start ticked for the sides with merges or edits not yet saved.
     choice.save[0] = tm->m_nRL_Undo > 0 || (edits & kEditedSide1);
     choice.save[1] = tm->m_nLR_Undo > 0 || (edits & kEditedSide2);
-    if (!ChooseFilesToSave(choice))
+    if (!m_frame.ChooseFilesToSave(choice))
         return;
     for (int side = 1; side <= 2; ++side) {
         const int slot = side - 1;
@@ -130,7 +133,7 @@ void vdMDIChildFrame::SaveTables()
             d->SetFileName(side, name);
     }
     ShowTableNames();
-    UpdateTabCaption(false);
+    m_frame.UpdateTabCaption(false);
 }
 
 namespace {
@@ -148,7 +151,7 @@ void ShowChosenCell(CTableCtrl* grid, const CTableMode& tm, int alignedRow, int 
 
 } // namespace
 
-bool vdMDIChildFrame::FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down)
+bool vdTableView::FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down)
 {
     CTableMode* tm = WorkingTableMode();
     if (!tm)
@@ -170,7 +173,7 @@ bool vdMDIChildFrame::FindInTables(const std::wstring& text, bool matchCase, boo
     return true;
 }
 
-bool vdMDIChildFrame::GoToTableRow(unsigned nRow, int nColumn)
+bool vdTableView::GoToTableRow(unsigned nRow, int nColumn)
 {
     CTableMode* tm = WorkingTableMode();
     if (!tm || !tm->SetPosLineCol(nRow, nColumn, std::wstring(), true, -1))
@@ -181,7 +184,7 @@ bool vdMDIChildFrame::GoToTableRow(unsigned nRow, int nColumn)
     return true;
 }
 
-bool vdMDIChildFrame::ShowTableGoToDialog()
+bool vdTableView::ShowTableGoToDialog()
 {
     CTableMode* tm = WorkingTableMode();
     if (!tm)
@@ -189,16 +192,16 @@ bool vdMDIChildFrame::ShowTableGoToDialog()
     const int side = tm->m_nActiveView == 2 ? 1 : 0;
     const int line = tm->m_selection.activeLine;
     const int current = line < 0 ? 1 : std::max(1, tm->m_TableWrapper.GetRealRowNum(side, line + 1));
-    vdxGoToLineDlg dlg(this, current, static_cast<int>(tm->m_TableWrapper.GetRealRowCount(side)));
+    vdxGoToLineDlg dlg(&m_frame, current, static_cast<int>(tm->m_TableWrapper.GetRealRowCount(side)));
     if (dlg.ShowModal() == wxID_OK)
         GoToTableRow(dlg.GetLine(), dlg.GetColumn());
     return true;
 }
 
-void vdMDIChildFrame::OnTableSheetChosen(int side, const wxString& sheet)
+void vdTableView::OnTableSheetChosen(int side, const wxString& sheet)
 {
     CTableMode* tm = GetTableGridMode();
-    if (!tm || IsInProgress() || sheet.ToStdWstring() == tm->GetSelectedSheet(side))
+    if (!tm || m_frame.IsInProgress() || sheet.ToStdWstring() == tm->GetSelectedSheet(side))
         return;
     // The sheet shown now goes with its changes: they are offered for saving first, and Cancel stays on it.
     int answer = -1;
@@ -209,10 +212,10 @@ void vdMDIChildFrame::OnTableSheetChosen(int side, const wxString& sheet)
         return;
     }
     if (tm->SelectSheet(side, sheet.ToStdWstring()))
-        Compare(0);
+        m_frame.Compare(0);
 }
 
-bool vdMDIChildFrame::CanEditTables(TableEdit what)
+bool vdTableView::CanEditTables(TableEdit what)
 {
     CTableMode* tm = WorkingTableMode();
     if (!tm || tm->m_selection.kind == kTableSelectNone)
@@ -226,7 +229,7 @@ bool vdMDIChildFrame::CanEditTables(TableEdit what)
     }
 }
 
-bool vdMDIChildFrame::EditTables(TableEdit what)
+bool vdTableView::EditTables(TableEdit what)
 {
     if (!CanEditTables(what))
         return false;
@@ -241,7 +244,7 @@ bool vdMDIChildFrame::EditTables(TableEdit what)
     return true;
 }
 
-void vdMDIChildFrame::PasteIntoTables(CTableMode& tm)
+void vdTableView::PasteIntoTables(CTableMode& tm)
 {
     std::string text;
     CELLCOORD cell;
@@ -264,7 +267,7 @@ void vdMDIChildFrame::PasteIntoTables(CTableMode& tm)
     tm.PasteSelector(0);
 }
 
-bool vdMDIChildFrame::CloseTableSession(wxString* psFileName1, wxString* psFileName2)
+bool vdTableView::CloseTableSession(wxString* psFileName1, wxString* psFileName2)
 {
     CTableMode* tm = GetTableGridMode();
     if (tm && !tm->TryToSaveTables(false))
@@ -275,14 +278,14 @@ bool vdMDIChildFrame::CloseTableSession(wxString* psFileName1, wxString* psFileN
         *psFileName1 = GetTableFile1();
     if (psFileName2)
         *psFileName2 = GetTableFile2();
-    WriteHistory();
+    m_frame.WriteHistory();
     if (tm) {
         // The questions were asked above: what is left unsaved was declined.
         tm->m_nLR_Undo = tm->m_nRL_Undo = 0;
         tm->InitUndoRedo();
         tm->CloseTables(true, true, true, false, true);
     }
-    if (vdSessionDetails* d = m_pSessionDetails.get())
+    if (vdSessionDetails* d = Record())
         for (int slot = 0; slot < 2; ++slot) {
             d->m_bFTPFile[slot] = 0;
             d->m_wNonTXT[slot] = 0;

@@ -1,18 +1,12 @@
-// The tools of a table side's address bar: Open, Close and Toggle browser view, and where a pane's Open dialog
-// starts.
-#include "sessionframe/ui/MDIChildFrame.h"
+// vdTableView: the tools of a table side's address bar: Open, Close and Toggle browser view.
+#include "sessionframe/ui/table/TableView.h"
 
 #include <vector>
 
-#include <wx/utils.h>
-
-#include "config/Config.h"
-#include "foundation/files/UserFolders.h"
-#include "foundation/paths/PathHelpers.h"
 #include "foundation/services/CPData.h"
 #include "foundation/ui/FileDialogs.h"
-#include "session/OpenStartFolder.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/GoButton.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
@@ -32,34 +26,17 @@ constexpr int kCloseCancelled = 16;
 
 } // namespace
 
-wxString vdMDIChildFrame::PaneOpenStartFolder(int pane, const wxString& shown)
-{
-    vdSessionDetails& d = *m_pSessionDetails;
-    const vdConfig* config = vdConfig::Instance();
-    // The very first run starts at the toolkit's home folder, later runs at the one HOME names.
-    const wxString home = korta_util::AddRemoveSlashes(
-        config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
-    wxString lastUsed[3];
-    GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
-    const std::wstring start = vd::OpenStartFolder(
-        pane, config->BrowseFolderPathToUse() != 0, shown.ToStdWstring(), d.m_sInitDir[0],
-        pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(), home.ToStdWstring());
-    if (pane >= 1 && pane <= 3)
-        d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
-    return start;
-}
-
-void vdMDIChildFrame::OnTableSideTool(int side, int toolId)
+void vdTableView::OnTableSideTool(int side, int toolId)
 {
     vdxTableCompareFrm* pane = TablePane(side);
     if (!pane || !IsTableSideToolEnabled(side, toolId))
         return;
     if (toolId == kBrowserTool) {
-        ToggleTextBrowserView(side);
+        m_frame.ToggleTextBrowserView(side);
         return;
     }
     if (toolId == kOpenTool) {
-        wxString start = PaneOpenStartFolder(side, pane->GetFileName());
+        wxString start = m_frame.PaneOpenStartFolder(side, pane->GetFileName());
         std::vector<wxChar> chosen(kNameChars + 1, 0);
         bool cancelled = false;
         if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(side), start, chosen.data(), &cancelled) ||
@@ -67,7 +44,7 @@ void vdMDIChildFrame::OnTableSideTool(int side, int toolId)
             return;
         // As if dropped: the side takes the file, and the sides are compared once both have one.
         if (LoadDroppedTable(side, wxString(chosen.data())))
-            SaveLastUsedFileOrFolder();
+            m_frame.SaveLastUsedFileOrFolder();
         return;
     }
     if (toolId != kCloseTool)
@@ -78,8 +55,8 @@ void vdMDIChildFrame::OnTableSideTool(int side, int toolId)
     const int closed = tm->CloseTable(static_cast<unsigned char>(side), true, false, false, false, true);
     if (closed == kCloseNothing || closed == kCloseCancelled)
         return; // the save question was cancelled, or a compare runs: the side keeps its file
-    m_pSessionDetails->SetFileName(side, std::wstring());
-    m_pSessionDetails->SetFileNameSet(side, false);
+    Record()->SetFileName(side, std::wstring());
+    Record()->SetFileNameSet(side, false);
     if (vdxComboBox* box = pane->GetFileCombo()) {
         box->ChangeValue(wxString());
         box->SetWindowText(wxString(), wxString(), false);
@@ -87,33 +64,33 @@ void vdMDIChildFrame::OnTableSideTool(int side, int toolId)
     pane->m_bFileLoaded = false;
     pane->ShowSheets({}, std::wstring());
     pane->SetCodePage(korta_util::CVD_CPData());
-    UpdateTabCaption(false);
-    if (m_pSessionDetails->IsFileNameSet(side == 1 ? 2 : 1)) {
+    m_frame.UpdateTabCaption(false);
+    if (Record()->IsFileNameSet(side == 1 ? 2 : 1)) {
         // The other side is shown alone, against the empty one.
-        Compare(0);
+        m_frame.Compare(0);
     } else {
         // Nothing is left to compare: the grids must not show rows of the tables gone.
         tm->m_shown = vd::TableShownItems();
         tm->m_iActiveRow = tm->m_iActiveCol = -1;
-        CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
+        CTableCtrl::TakeResult(m_pTable1, m_pTable2, Record()->m_bTableAutoResize);
         if (m_pTableMap)
             m_pTableMap->Refresh(false);
-        SetGoBtnState(VD_GO_NOT_USABLE, false);
+        m_frame.SetGoBtnState(VD_GO_NOT_USABLE, false);
     }
-    Layout();
+    m_frame.Layout();
 }
 
-bool vdMDIChildFrame::IsTableSideToolEnabled(int side, int toolId)
+bool vdTableView::IsTableSideToolEnabled(int side, int toolId)
 {
     vdxTableCompareFrm* pane = TablePane(side);
-    if (!pane || !m_pSessionDetails || m_bSessionClosed || IsInProgress())
+    if (!pane || !Record() || m_frame.m_bSessionClosed || m_frame.IsInProgress())
         return false;
     switch (toolId) {
     case kOpenTool: return true;
-    case kCloseTool: return m_pSessionDetails->IsFileNameSet(side) || !pane->GetFileName().empty();
+    case kCloseTool: return Record()->IsFileNameSet(side) || !pane->GetFileName().empty();
     case kBrowserTool: {
         bool shown = false;
-        return TextBrowserViewState(side, shown);
+        return m_frame.TextBrowserViewState(side, shown);
     }
     default: return false;
     }

@@ -1,15 +1,16 @@
-// The session frame's side of a table session's Git review: the table controller closes the sides, hands them
-// the versions and compares through it, and shows what is reviewed on the frame's review bar.
+// The table view's side of a table session's Git review: the table controller closes the sides, hands them
+// the versions and compares through it, and shows what is reviewed on the view's review bar.
 #pragma once
 
 #include "table/TableReviewFrame.h"
 
 class vdMDIChildFrame;
+class vdTableView;
 class vdGitReviewBar;
 
 class vdTableReviewSide : public vdTableReviewFrame {
 public:
-    explicit vdTableReviewSide(vdMDIChildFrame& frame) : m_frame(frame) {}
+    vdTableReviewSide(vdMDIChildFrame& frame, vdTableView& view) : m_frame(frame), m_view(view) {}
 
     bool CloseSidesForReview() override;
     void TakeReviewFiles(const std::wstring& one, const std::wstring& two) override;
@@ -21,4 +22,5 @@ public:
 
 private:
     vdMDIChildFrame& m_frame;
+    vdTableView& m_view;
 };

@@ -1,9 +1,11 @@
-#include "sessionframe/ui/TableReviewSide.h"
+// vdTableReviewSide: a table session's Git review as the table controller works it through the table view.
+#include "sessionframe/ui/table/TableReviewSide.h"
 
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/GitReviewBar.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr int kGoNotCompared = 2;
 
 } // namespace
 
-bool vdTableReviewSide::CloseSidesForReview() { return m_frame.CloseTableSession(nullptr, nullptr); }
+bool vdTableReviewSide::CloseSidesForReview() { return m_view.CloseTableSession(nullptr, nullptr); }
 
 void vdTableReviewSide::TakeReviewFiles(const std::wstring& one, const std::wstring& two)
 {
@@ -24,17 +26,17 @@ void vdTableReviewSide::TakeReviewFiles(const std::wstring& one, const std::wstr
     d->SetGitFileGotten(kGitFileGottenResult, false);
     d->CopyBufferToFileName(1, one.c_str());
     d->CopyBufferToFileName(2, two.c_str());
-    m_frame.ShowTableNames();
+    m_view.ShowTableNames();
 }
 
 void vdTableReviewSide::CompareReview()
 {
-    m_frame.ShowTableReviewBar();
+    m_view.ShowTableReviewBar();
     m_frame.SetGoBtnState(kGoNotCompared, false);
     m_frame.Compare(0);
 }
 
-vd::GitReviewBar* vdTableReviewSide::GetReviewBar() { return m_frame.m_pAddressBarReviewTable; }
+vd::GitReviewBar* vdTableReviewSide::GetReviewBar() { return m_view.m_pAddressBarReviewTable; }
 
 void vdTableReviewSide::KeepReviewPath(const std::wstring& path)
 {

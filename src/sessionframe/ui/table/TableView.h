@@ -1,0 +1,196 @@
+// vdTableView: the view of a table session: the two table sides with their path boxes and grids, the map and the
+// bottom grids, what the grids read through, and what a user does in the tables. The frame makes it when the
+// session first serves tables.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "sessionframe/ui/SessionView.h"
+#include "table/ui/TableGridSession.h"
+
+class vdMDIChildFrame;
+class vdSessionDetails;
+class vdxTableCompareFrm;
+class vdGitReviewBar;
+class vdTableReviewSide;
+class vdTableReviewFrame;
+class CTableCtrl;
+class CTableMapCtrl;
+class wxBoxSizer;
+struct stTableAlignAnchors;
+namespace vd {
+struct stSessionMenuState;
+struct stTableCharMark;
+} // namespace vd
+
+class vdTableView final : public vdSessionView, public vdTableGridSession {
+public:
+    explicit vdTableView(vdMDIChildFrame& frame);
+    ~vdTableView() override;
+    vdTableView(const vdTableView&) = delete;
+    vdTableView& operator=(const vdTableView&) = delete;
+
+    // ---- vdSessionView ----
+    bool ServesMode(int iMode) const override;
+    // The sides in place of the other layouts, their path boxes showing the record's names.
+    void ShowLayout() override;
+    wxSizer* Sizer() const override;
+    std::vector<wxAuiToolBar*> GoToolBars() const override;
+    vdxComboBox* PathBox(int pane) const override;
+    // An existing file becomes the side's table, read at the next compare.
+    int OnEnterPath(int pane, bool bIgnoreExisting, bool bIgnoreAbsent) override;
+    void TabInPathCombo(int pane) override;
+    bool SetAddressText(int pane, const std::wstring& text) override;
+    bool CloseFiles(std::wstring names[3]) override;
+    void DisplayResult() override { DisplayTableResult(); }
+    // The grid of the active side steps to the next or previous difference; offered while every row is shown.
+    void GoNext() override;
+    void GoPrev() override;
+    bool CanGoNext() const override;
+    bool CanGoPrev() const override;
+
+    // ---- table sessions' panes (TableViewPanes.cpp) ----
+    // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The
+    // proportions share the width between the sides.
+    void CreateTableCompareFrm(int iNewMode, int iProp1, int iProp2, int iPrevMode);
+    // Sides left and right (bVertical) or one above the other, growing by iProp1 : iProp2; the orientation is
+    // stored unless bForceToResetVHMode (iOldVertical < 0: compared with the stored one).
+    void ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool bForbidCRChange, bool bForceToResetVHMode,
+                             int iProp1, int iProp2, int iOldVertical);
+    // The table sides and their files; null or empty outside table sessions.
+    vdxTableCompareFrm* GetTableFrm1() const;
+    vdxTableCompareFrm* GetTableFrm2() const;
+    // Table pane 1 or 2 of a table session; null for any other number, mode or a pane not made.
+    vdxTableCompareFrm* TablePane(int pane) const;
+    wxString GetTableFile1() const;
+    wxString GetTableFile2() const;
+    // After a table compare: the grids show both tables with their changed rows and cells.
+    void ShowTableResult();
+    // Once a compare no longer holds the tables: the grids and the map painted meanwhile, without them, paint
+    // them.
+    void RepaintTablesPaintedWhileBusy();
+    // What the table grids read through (vdTableGridSession).
+    CTableMode* GetTableGridMode() const override;
+    bool IsTableGridBusy() const override;
+    CTableCtrl* GetTableGrid(int side) const override;
+    CTableCtrl* GetTableBottomGrid(int side) const override;
+    void OnTableRowsShown() override;
+    // The bottom grids show while the settings ask for the active line's window.
+    void ShowTableBottomGrids();
+    // The path boxes show the record's table names; the go tool is usable once both sides are named.
+    void ShowTableNames();
+    // A file dropped on table side 1 or 2 becomes its input, as if typed into its path box; the sides are
+    // compared once both have one. False when the side did not take it.
+    bool LoadDroppedTable(int pane, const wxString& path);
+    // Names typed into the table path boxes become the inputs.
+    void TakeTypedTableNames();
+    // The end of a table compare: the summary to the Output pane, the error line, the path boxes usable again.
+    void DisplayTableResult();
+    // What the table controller's review works through; made on first use.
+    vdTableReviewFrame* TableReviewFrame();
+    // The review bar in a review session, the path boxes otherwise.
+    void ShowTableReviewBar();
+
+    // ---- inputs, focus and the show filter (TableView.cpp) ----
+    // Tab in pane's path box: pane 2's path box, then the go tool.
+    void SetTableFocus(int pane);
+    // A table session shows the rows and columns of a show filter (different or matching rows, columns or
+    // both; 0 all) and keeps it for the next compare.
+    void ShowTableItems(int iTableShowMode);
+    // The grid of the table side that has the focus, while its tables can be read; null otherwise.
+    CTableCtrl* ActiveTableGrid() const;
+    // Whether the difference walk of a table session has a next (bForward) or previous stop.
+    bool TableHasDifference(bool bForward) const;
+    // Whether the table controller had nothing to compare (a side missing or unread); true without one.
+    bool IsTableCompareNothing() const;
+    // The changed cell after (before) the active cell of the active table side, with its changed characters;
+    // false under a show filter or without one. Marking makes it the active cell, its run the selected text.
+    bool TableCharDifference(bool bNext, vd::stTableCharMark& mark) const;
+    bool MarkTableDiffChar(bool bNext);
+
+    // ---- bookmarks on the sides' rows (TableViewBookmarks.cpp) ----
+    // The bookmark of the active side's active row (a real row of its file, not a placeholder).
+    bool TableBookmarkRow(int& side, int& realRow) const;
+    bool IsTableBookmarkCommandEnabled(bool bDelete) const;
+    bool IsTableRowBookmarked(int side, int realRow) const override;
+    void AddTableBookmark();
+    void DeleteTableBookmark();
+    void GoToTableBookmark(bool bNext);
+    // Repaints the four table grids.
+    void RefreshTableGrids();
+
+    // ---- what a user does in a table session (TableViewWork.cpp) ----
+    // The table controller ready for a user's change, told the grids' choice and the session's switches;
+    // null outside a compared table session or while a compare runs.
+    CTableMode* WorkingTableMode();
+    // After a change: the grids show the new compare with the active cell and the page kept.
+    void ShowChangedTables(CTableMode& tm);
+    // A merge of what the grids have chosen (rows, columns or the active cell): mode 0 replaces, 1 goes
+    // before, 2 after.
+    void MergeTable(bool bLeftToRight, int mergeMode);
+    // The other side becomes a copy of side 1 (bLeftToRight) or side 2; false when nothing was taken.
+    bool AcceptAllTables(bool bLeftToRight);
+    // Takes back the newest change, or every change (bAll, after asking).
+    void UndoTableChange(bool bAll);
+    // The save command: the changed sides, after the "Save files" dialog, each under the name chosen.
+    void SaveTables();
+    // A grid's cut, paste or deletion changed a table.
+    void OnTableGridChanged() override;
+    void OnTableSheetChosen(int side, const wxString& sheet) override;
+    // Find and go to a row in the active side; the grids then show the cell found or gone to as the active one.
+    bool FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down);
+    bool GoToTableRow(unsigned nRow, int nColumn);
+    bool ShowTableGoToDialog();
+    // The Edit menu's clipboard commands in a table session, on the rows, columns or cell chosen last on the
+    // active side; cuts, deletions and pastes are merges into that side, undone as merges are.
+    enum class TableEdit { Copy, Cut, Paste, Delete };
+    bool CanEditTables(TableEdit what);
+    bool EditTables(TableEdit what);
+    void PasteIntoTables(CTableMode& tm);
+    // Closes a table session's tables before the session turns into another mode, after the save questions,
+    // and hands back the names its sides showed; false when the user cancelled a save. The record keeps the
+    // names for the new mode; its remote, page and alias marks and document data go.
+    bool CloseTableSession(wxString* psFileName1, wxString* psFileName2);
+
+    // ---- the tools of a side's address bar (TableViewSideTools.cpp) ----
+    // Open asks for a file and takes it as the side's input, Close closes the side's file (after offering to
+    // save its changes) and shows the other side alone, Toggle browser view follows the View menu's rule.
+    void OnTableSideTool(int side, int toolId) override;
+    bool IsTableSideToolEnabled(int side, int toolId) override;
+
+    // ---- manual alignment of rows (TableViewAlignment.cpp) ----
+    // The active cell's row becomes its side's anchor and, once both sides have one, the tables are compared
+    // again with the anchors opposite each other; the reset clears them and compares again. The context menu's
+    // two items follow them.
+    stTableAlignAnchors TableAnchors() const;
+    void AlignTableManually();
+    void ResetTableAlignment();
+    void TableAlignmentMenuState(vd::stSessionMenuState& s);
+    // After the compare an alignment asked for: the anchor row of the side aligned last is the active one.
+    void ShowTableAnchors();
+
+    wxBoxSizer* m_pTableSizer = nullptr;
+    vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
+    vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
+    CTableCtrl* m_pTable1 = nullptr;
+    CTableMapCtrl* m_pTableMap = nullptr; // the difference map beside the grids
+    CTableCtrl* m_pTable2 = nullptr;
+    // The host of the bottom grids under the sides and its grids of side 1 and 2.
+    vdxTableCompareFrm* m_pTableALFrm = nullptr;
+    CTableCtrl* m_pTableBT = nullptr;
+    CTableCtrl* m_pTableBB = nullptr;
+    wxAuiToolBar* m_toolbarGoButtonTable = nullptr;
+    // A table session's Git review: the bar shown in place of the sides' path boxes.
+    vdGitReviewBar* m_pAddressBarReviewTable = nullptr;
+
+private:
+    vdSessionDetails* Record() const;
+
+    vdMDIChildFrame& m_frame;
+    unsigned char m_ucTableSideToRestore = 0; // 0 side 1, 1 side 2
+    std::unique_ptr<vdTableReviewSide> m_pTableReview;
+};
