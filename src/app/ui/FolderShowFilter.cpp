@@ -6,6 +6,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 bool ShowFolderRows(VeldaneXFrame& frame, vdMDIChildFrame& session, int iShowMode)
 {
@@ -13,12 +14,12 @@ bool ShowFolderRows(VeldaneXFrame& frame, vdMDIChildFrame& session, int iShowMod
     static constexpr int kFilters[3] = {0, 33, 342};
     vdSessionDetails* d = session.GetSessionDetails();
     if (!d || !korta_util::IsDSModes(session.GetCompareMode()) || iShowMode < 0 || iShowMode > 2 ||
-        session.IsInProgress() || session.FolderComparing())
+        session.IsInProgress() || session.View<vdFolderView>().FolderComparing())
         return false;
     d->SetFilterDirHide(kFilters[iShowMode], -1);
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_giFilterDirHide = kFilters[iShowMode];
-    session.UpdateTreeItems();
+    session.View<vdFolderView>().UpdateTreeItems();
     frame.UpdateFolderLegend();
     return true;
 }

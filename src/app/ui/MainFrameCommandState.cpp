@@ -13,6 +13,7 @@
 #include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -85,9 +86,12 @@ public:
         checked = false;
         return m_frame && m_frame->GetFMSFilteringState(bit, checked);
     }
-    bool MarkFilesEnabled() override { return m_s && m_s->IsMarkFilesEnabled(m_s->m_nCurrentFrame); }
-    bool HideMarkedEnabled() override { return m_s && m_s->IsHideMarkedEnabled(); }
-    bool ShowHiddenEnabled() override { return m_s && m_s->IsShowHiddenEnabled(); }
+    bool MarkFilesEnabled() override
+    {
+        return m_s && m_s->View<vdFolderView>().IsMarkFilesEnabled(m_s->View<vdFolderView>().m_nCurrentFrame);
+    }
+    bool HideMarkedEnabled() override { return m_s && m_s->View<vdFolderView>().IsHideMarkedEnabled(); }
+    bool ShowHiddenEnabled() override { return m_s && m_s->View<vdFolderView>().IsShowHiddenEnabled(); }
     bool FolderMerge(int status, int destFrame) override { return m_frame && m_frame->UpdateMergeCmd(status, destFrame); }
     bool FolderDelete() override { return m_frame && m_frame->UpdateDeleteCmd(); }
     bool CanChangeIgnore() override { return m_frame && m_frame->CanChangeIgnore(); }
@@ -137,11 +141,12 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.comparisonCompleted = s->m_bComparisonCompleted;
     in.folderThreads = s->m_nFMSThreadsCounter;
     in.goButtonState = s->m_iGoButtonState;
-    in.startButton = s->m_bStartBtnEnable;
-    in.cancelButton = s->m_bCancelBtnEnable;
-    in.syncCheckBox = s->m_bSyncChkBoxEnable;
-    in.progressLabel = s->m_pProgresStatic != nullptr;
-    in.progressLabelEnabled = s->m_pProgresStatic && s->m_pProgresStatic->IsEnabled();
+    in.startButton = s->View<vdFolderView>().m_bStartBtnEnable;
+    in.cancelButton = s->View<vdFolderView>().m_bCancelBtnEnable;
+    in.syncCheckBox = s->View<vdFolderView>().m_bSyncChkBoxEnable;
+    in.progressLabel = s->View<vdFolderView>().m_pProgresStatic != nullptr;
+    in.progressLabelEnabled =
+        s->View<vdFolderView>().m_pProgresStatic && s->View<vdFolderView>().m_pProgresStatic->IsEnabled();
     in.editing = s->TextState().m_bEditing;
     in.goToNext = s->TextState().m_bGoToNext != 0;
     in.pane[0] = s->m_bPane1 != 0;

@@ -11,6 +11,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -101,9 +102,9 @@ void VeldaneXFrame::OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event)
     // 1-3 and 3-1 need the first folder, 2-3 and 3-2 the second; a three-way session also the third.
     const int id = event.GetId();
     const bool first = id == ID_MODE_FOLDER_SYNC_1_3_POP || id == ID_MODE_FOLDER_SYNC_3_1_POP;
-    bool enable = FolderPathFilled(first ? s->GetDirFrm1() : s->GetDirFrm2());
+    bool enable = FolderPathFilled(first ? s->View<vdFolderView>().GetDirFrm1() : s->View<vdFolderView>().GetDirFrm2());
     if (mode == VD_MODE_FOLDER_3WAY)
-        enable = enable && FolderPathFilled(s->GetDirFrm3());
+        enable = enable && FolderPathFilled(s->View<vdFolderView>().GetDirFrm3());
     event.Enable(enable);
 }
 

@@ -23,6 +23,7 @@
 #include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"
 #include "text/TextModes.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned c
         s.readOnlySide = d->m_btReadOnlyMerge;
         s.showFilter = f->GetShowMode();
         s.inProgress = f->IsInProgress();
-        s.activeView = f->m_nCurrentFrame;
+        s.activeView = f->View<vdFolderView>().m_nCurrentFrame;
     }
     s.extended = bExtended != 0;
     s.btFromTo = btFromTo;
@@ -91,9 +92,9 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned c
             s.folderLeftToRight = dm->m_bMergeLeftToRightEnabled;
             s.folderRightToLeft = dm->m_bMergeRightToLeftEnabled;
         }
-        s.markEnabled = f->IsMarkFilesEnabled(f->m_nCurrentFrame);
-        s.hideMarkedEnabled = f->IsHideMarkedEnabled();
-        s.showHiddenEnabled = f->IsShowHiddenEnabled();
+        s.markEnabled = f->View<vdFolderView>().IsMarkFilesEnabled(f->View<vdFolderView>().m_nCurrentFrame);
+        s.hideMarkedEnabled = f->View<vdFolderView>().IsHideMarkedEnabled();
+        s.showHiddenEnabled = f->View<vdFolderView>().IsShowHiddenEnabled();
         s.deleteEnabled = EnabledNow(*this, ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
         if (pItem) {
             s.hasRow = true;

@@ -24,6 +24,7 @@
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     case VD_MODE_FOLDER_3WAY:
     case VD_MODE_FOLDER_SYNC:
         return korta_util::IsDSModes(sessionMode) && (iFrame != 3 || iMode == VD_MODE_FOLDER_3WAY) &&
-               session->LoadDroppedFolder(iFrame, path);
+               session->View<vdFolderView>().LoadDroppedFolder(iFrame, path);
     case VD_MODE_TABLE:
         return korta_util::IsTableMode(sessionMode) && session->View<vdTableView>().LoadDroppedTable(iFrame, path);
     case VD_MODE_BINARY_FAST:

@@ -13,6 +13,7 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
             return pane && pane->GetFileCombo() ? pane->GetFileCombo()->GetWindowText() : wxString();
         }
         if (korta_util::IsDSModes(mode)) {
-            vdxDirAddressBar* bar = m_session->GetFMSSMSAddressBar(iFrameNum);
+            vdxDirAddressBar* bar = m_session->View<vdFolderView>().GetFMSSMSAddressBar(iFrameNum);
             return bar && bar->IsFolderLoaded() ? bar->GetCombo()->GetWindowText() : wxString();
         }
         if (korta_util::IsTableMode(mode)) {
@@ -73,7 +74,7 @@ public:
                 side->Pane(iFrameNum)->SetFileName(false, sPath);
             }
         } else if (korta_util::IsDSModes(mode) && (iFrameNum < 3 || mode == VD_MODE_FOLDER_3WAY)) {
-            if (vdxDirAddressBar* bar = m_session->GetFMSSMSAddressBar(iFrameNum)) {
+            if (vdxDirAddressBar* bar = m_session->View<vdFolderView>().GetFMSSMSAddressBar(iFrameNum)) {
                 if (!sPath.empty())
                     bar->SetPath(sPath, true);
                 paneFilled = true;

@@ -5,6 +5,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 void VeldaneXFrame::OnFilterDMSameFiles(wxCommandEvent&) { ChangeFMSFiltering(1, true, true); }
 void VeldaneXFrame::OnFilterDMDifferentFiles(wxCommandEvent&) { ChangeFMSFiltering(2, true, true); }
@@ -18,25 +19,25 @@ void VeldaneXFrame::OnFilterDMUniqueFolders(wxCommandEvent&) { ChangeFMSFilterin
 void VeldaneXFrame::OnFilterDMMarkFiles(wxCommandEvent&)
 {
     if (vdMDIChildFrame* session = GetActiveSessionFrame())
-        session->MarkFolderRows(true);
+        session->View<vdFolderView>().MarkFolderRows(true);
 }
 
 void VeldaneXFrame::OnFilterDMResetMarkFiles(wxCommandEvent&)
 {
     if (vdMDIChildFrame* session = GetActiveSessionFrame())
-        session->ResetMarkedFolderRows();
+        session->View<vdFolderView>().ResetMarkedFolderRows();
 }
 
 void VeldaneXFrame::OnFilterDMHideMarkedFiles(wxCommandEvent&)
 {
     if (vdMDIChildFrame* session = GetActiveSessionFrame())
-        session->HideMarkedFolderRows();
+        session->View<vdFolderView>().HideMarkedFolderRows();
 }
 
 void VeldaneXFrame::OnFilterDMShowHiddenFiles(wxCommandEvent&)
 {
     if (vdMDIChildFrame* session = GetActiveSessionFrame())
-        session->RemoveHiddenFiles();
+        session->View<vdFolderView>().RemoveHiddenFiles();
 }
 
 bool VeldaneXFrame::GetFMSFilteringState(int iFilterBit, bool& bChecked) const
@@ -48,8 +49,8 @@ bool VeldaneXFrame::GetFMSFilteringState(int iFilterBit, bool& bChecked) const
     const int mode = session->GetCompareMode();
     CDirModes* dm = korta_util::IsDSModes(mode) ? d->GetDirModes() : nullptr;
     // Synchronisation sessions keep their own view of what they show.
-    if (!dm || mode == VD_MODE_FOLDER_SYNC || session->FolderComparing() || session->m_nFMSThreadsCounter > 0 ||
-        !CanChangeIgnore())
+    if (!dm || mode == VD_MODE_FOLDER_SYNC || session->View<vdFolderView>().FolderComparing() ||
+        session->m_nFMSThreadsCounter > 0 || !CanChangeIgnore())
         return false;
     bChecked = (d->GetFilterDirHide(-1) & iFilterBit) == iFilterBit;
     return true;

@@ -17,6 +17,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ vdMDIChildFrame* FolderSessionOf(vdMDIChildFrame* f, const wxObject* tree, int& 
         !f->GetSessionDetails()->GetDirModes() || f->FrameToLoad() != -1)
         return nullptr;
     for (pane = 1; pane <= 3; ++pane)
-        if (tree && f->FolderTree(pane) == tree)
+        if (tree && f->View<vdFolderView>().FolderTree(pane) == tree)
             return f;
     return nullptr;
 }
@@ -51,14 +52,14 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeFolderRowMenu(const wxTreeEvent& even
     handled = f != nullptr;
     if (!f)
         return nullptr;
-    f->m_nCurrentFrame = pane;
+    f->View<vdFolderView>().m_nCurrentFrame = pane;
     f->SetInProgress(false, false, false);
     directory_result_file_data* row = nullptr;
     if (event.GetItem().IsOk())
-        if (const stDirTreeListIndex* entry = f->FolderIndexEntry(pane, event.GetItem())) {
+        if (const stDirTreeListIndex* entry = f->View<vdFolderView>().FolderIndexEntry(pane, event.GetItem())) {
             row = entry->Row();
             // The menu acts on the selection: a row outside it becomes the selection, as a click would make it.
-            CVDTreeCtrlEx* tree = f->FolderTree(pane);
+            CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
             if (!tree->IsSelected(event.GetItem()))
                 tree->SelectItem(event.GetItem(), wxTreeItemId(), true);
         }
@@ -97,7 +98,7 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeTreeColumnMenu(int nFrameId, unsigned
     s.crcConfirmed = f->GetSessionDetails()->GetCRCConfirmed(s.mode) != 0;
     s.locked = btLocked == 1;
     for (int pane = 1; pane <= 3; ++pane)
-        if (const CVDTreeCtrlEx* tree = f->FolderTree(pane))
+        if (const CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane))
             for (std::uint32_t id = kColName; id <= kColStatus; ++id)
                 s.shown[pane - 1][id] = tree->IsColOn(id);
     return vd::MakeContextMenu(vd::ColumnChooserEntries(s, nFrameId));
@@ -118,14 +119,14 @@ void VeldaneXFrame::OnFolderColumnRightClick(wxListEvent& event)
         event.Skip();
         return;
     }
-    CVDTreeCtrlEx* tree = f->FolderTree(pane);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
     g_headerColumn = {pane, event.GetColumn()};
     const stDirTreeColumnData* c = tree->Columns().AtPosition(event.GetColumn());
     const bool locked = c && (c->uiState & kColShown) && !(c->uiState & kColExcluded) && (c->uiState & kColLocked);
     ShowTreeColumnShowHideContextMenu(pane, locked ? 1 : 0);
     // Whatever was chosen, the panes show the result again.
     if (vdMDIChildFrame* still = GetActiveSessionFrame(); still == f)
-        f->FillTree(nullptr);
+        f->View<vdFolderView>().FillTree(nullptr);
 }
 
 void VeldaneXFrame::LockFolderColumn(int pane)
@@ -134,7 +135,7 @@ void VeldaneXFrame::LockFolderColumn(int pane)
     if (!f || !f->GetSessionDetails() || !korta_util::IsDSModes(f->GetCompareMode()))
         return;
     // The lock acts on the column whose header menu was opened last, in that pane only.
-    CVDTreeCtrlEx* tree = f->FolderTree(pane);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
     if (!tree || g_headerColumn.pane != pane || g_headerColumn.position < 0)
         return;
     tree->Columns().ToggleLocked(g_headerColumn.position);

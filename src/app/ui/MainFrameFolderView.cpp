@@ -15,6 +15,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool VeldaneXFrame::CanChangeIgnore() const
 void VeldaneXFrame::ShowFolderColumn(int pane, unsigned int column, bool bShow)
 {
     vdMDIChildFrame* s = GetActiveSessionFrame();
-    CVDTreeCtrlEx* tree = s ? s->FolderTree(pane) : nullptr;
+    CVDTreeCtrlEx* tree = s ? s->View<vdFolderView>().FolderTree(pane) : nullptr;
     if (!tree)
         return;
     if (column == kColCRC && bShow)
@@ -77,7 +78,7 @@ void VeldaneXFrame::SortFolderPane(int pane, unsigned int column)
     if (!s)
         return;
     // The name, size, date and type sorts act on the pane clicked last.
-    s->SortFolderRows(pane > 0 ? pane : s->m_nCurrentFrame, column);
+    s->View<vdFolderView>().SortFolderRows(pane > 0 ? pane : s->View<vdFolderView>().m_nCurrentFrame, column);
 }
 
 void VeldaneXFrame::OnSortByFileName(wxCommandEvent&) { SortFolderPane(0, kColName); }
@@ -113,17 +114,17 @@ void VeldaneXFrame::OnExpoloreThirdFolder(wxCommandEvent&) { ExploreFolder(3); }
 void VeldaneXFrame::OnExpandAllItems(wxCommandEvent&)
 {
     vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame());
-    if (!s || !s->FolderTree(1))
+    if (!s || !s->View<vdFolderView>().FolderTree(1))
         return;
     // No refresh follows: the go tool is the compare's Stop while it runs, so a refresh would stop it; its end
     // fills the panes again.
-    s->ExpandAllItems();
+    s->View<vdFolderView>().ExpandAllItems();
 }
 
 void VeldaneXFrame::OnRecursiveFolderCompare(wxCommandEvent& event)
 {
     if (vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame()))
-        s->OnRecurse();
+        s->View<vdFolderView>().OnRecurse();
     event.Skip();
 }
 
@@ -149,12 +150,13 @@ void VeldaneXFrame::ChangeSyncItemAction(unsigned char btAction)
 {
     vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame());
     CDirModes* dm = s ? s->GetSessionDetails()->GetDirModes() : nullptr;
-    if (!dm || s->GetFolderSelection().Items().empty())
+    if (!dm || s->View<vdFolderView>().GetFolderSelection().Items().empty())
         return;
     // The action belongs to the side of the pane the row was picked in.
-    if (dm->ChangeItemAction(btAction, s->GetFolderSelection().Items().front().pItem, s->m_nCurrentFrame))
+    if (dm->ChangeItemAction(btAction, s->View<vdFolderView>().GetFolderSelection().Items().front().pItem,
+                             s->View<vdFolderView>().m_nCurrentFrame))
         for (int pane = 1; pane <= 2; ++pane)
-            if (CVDTreeCtrlEx* tree = s->FolderTree(pane))
+            if (CVDTreeCtrlEx* tree = s->View<vdFolderView>().FolderTree(pane))
                 tree->Refresh();
 }
 
@@ -166,5 +168,5 @@ void VeldaneXFrame::OnSyncActNone(wxCommandEvent&) { ChangeSyncItemAction(4); }
 void VeldaneXFrame::OnCollapseAllItems(wxCommandEvent&)
 {
     if (vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame()))
-        s->SetRecursiveCollapse(false);
+        s->View<vdFolderView>().SetRecursiveCollapse(false);
 }

@@ -7,6 +7,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTree
         vdSessionDetails* d = DetailsOf(session);
         vdMDIChildFrame* frame = GetActiveSessionFrame();
         if (!d || !korta_util::IsDSModes(session->GetCompareMode()) || session->IsInProgress() ||
-            (frame && frame->FolderComparing()) || !CanChangeIgnore())
+            (frame && frame->View<vdFolderView>().FolderComparing()) || !CanChangeIgnore())
             return;
         const int filter = toggled(d->GetFilterDirHide(-1));
         d->SetFilterDirHide(filter, -1);
@@ -67,7 +68,7 @@ void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTree
         if (bUpdateFolderLegend)
             UpdateFolderLegend();
         if (bRenumberTreeItems && frame)
-            frame->UpdateTreeItems();
+            frame->View<vdFolderView>().UpdateTreeItems();
         return;
     } else if (vd::AppServices* app = vd::GetAppServices()) {
         app->m_giFilterDirHide = toggled(app->m_giFilterDirHide);

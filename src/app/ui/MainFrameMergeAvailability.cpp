@@ -11,6 +11,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "table/TableMode.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ CDirModes* FolderModesOf(vdMDIChildFrame* s)
 // controller keeps those of the row picked last.
 void NoteSelection(vdMDIChildFrame& s, CDirModes& dm)
 {
-    const directory_result_file_data* row = s.GetLastSelectedItem();
+    const directory_result_file_data* row = s.View<vdFolderView>().GetLastSelectedItem();
     if (row && dm.GetDirResult())
         dm.NoteSelectedRow(*row);
 }
@@ -42,7 +43,7 @@ int ActivePaneOf(vdMDIChildFrame& s, int mode)
         return s.GetActiveView();
     if (korta_util::IsTableMode(mode) && s.View<vdTableView>().GetTableGridMode())
         return s.View<vdTableView>().GetTableGridMode()->m_nActiveView;
-    return s.m_nCurrentFrame;
+    return s.View<vdFolderView>().m_nCurrentFrame;
 }
 
 } // namespace
@@ -52,11 +53,11 @@ bool VeldaneXFrame::UpdateMergeCmd(int nStatus, int iDestFrame)
     vdMDIChildFrame* s = GetActiveSessionFrame();
     CDirModes* dm = FolderModesOf(s);
     // A merge, delete or synchronisation already running keeps the rows as they are until it ends.
-    if (!dm || s->FolderOpRunning())
+    if (!dm || s->View<vdFolderView>().FolderOpRunning())
         return false;
     bool rarTarget = false;
     const int mode = s->GetSessionDetails()->GetCompareMode();
-    if (korta_util::IsDSModes(mode) && s->GetLastSelectedItem() && dm->GetDirResult()) {
+    if (korta_util::IsDSModes(mode) && s->View<vdFolderView>().GetLastSelectedItem() && dm->GetDirResult()) {
         NoteSelection(*s, *dm);
         rarTarget = korta_util::IsRarArchive(dm->GetArchiveType(iDestFrame));
     }
@@ -75,7 +76,7 @@ bool VeldaneXFrame::UpdateDeleteCmd()
 {
     vdMDIChildFrame* s = GetActiveSessionFrame();
     const CDirModes* dm = FolderModesOf(s);
-    if (!dm || s->FolderOpRunning())
+    if (!dm || s->View<vdFolderView>().FolderOpRunning())
         return false;
     auto rar = [dm](int pane) { return korta_util::IsRarArchive(dm->GetArchiveType(pane)); };
     if (!rar(1) || !rar(2))
@@ -130,10 +131,11 @@ bool VeldaneXFrame::SecureDeleteSelectionState() const
     const int mode = d->GetCompareMode();
     const bool input12 = d->IsFileNameSet(1) || d->IsFileNameSet(2);
     if (korta_util::IsDSModes(mode)) {
-        if (!d->GetDirModes() || !s->FolderTree(s->m_nCurrentFrame) || !input12)
+        if (!d->GetDirModes() || !s->View<vdFolderView>().FolderTree(s->View<vdFolderView>().m_nCurrentFrame) ||
+            !input12)
             return false;
         // The first selected row, when it hangs under a parent row (the result's root is none).
-        const std::vector<stTreeSelectedItems>& picked = s->GetFolderSelection().Items();
+        const std::vector<stTreeSelectedItems>& picked = s->View<vdFolderView>().GetFolderSelection().Items();
         return !picked.empty() && picked.front().pItem && picked.front().pItem->pParent;
     }
     if (korta_util::IsTSModes(mode, 0) || korta_util::IsBSModes(mode) || korta_util::IsTableMode(mode)) {

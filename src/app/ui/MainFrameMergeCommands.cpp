@@ -14,6 +14,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void VeldaneXFrame::AcceptAllFolders(int iDirection, int iTarget)
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!IsFolderSession(session) || (PaneHasPath(*session, iTarget) && !TargetTakesMerge(*session, iTarget)))
         return;
-    session->AcceptAllDM(iDirection);
+    session->View<vdFolderView>().AcceptAllDM(iDirection);
 }
 
 void VeldaneXFrame::OnAcceptAllFirstToScond(wxCommandEvent&) { AcceptAllFolders(0, 2); }
@@ -196,14 +197,14 @@ void VeldaneXFrame::OnDeleteFileFolderSelected(wxCommandEvent&)
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!IsFolderSession(session) || session->IsComboFocused(nullptr))
         return;
-    session->DeleteFolderRows();
+    session->View<vdFolderView>().DeleteFolderRows();
 }
 
 void VeldaneXFrame::OnSetFilter(wxCommandEvent&)
 {
     // Not while the session compares or runs a folder operation: the filter is what that run reads.
     vdMDIChildFrame* session = GetActiveSessionFrame();
-    if (!IsFolderSession(session) || session->IsInProgress() || session->FolderOpRunning())
+    if (!IsFolderSession(session) || session->IsInProgress() || session->View<vdFolderView>().FolderOpRunning())
         return;
-    session->OnFileFilter(this);
+    session->View<vdFolderView>().OnFileFilter(this);
 }

@@ -13,6 +13,7 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void VeldaneXFrame::OnDirMode(bool b3Way)
         session->Layout();
         UpdateActiveSessionMenus();
     }
-    if (DirTreeFrame* pane = session->GetDirFrm1(); pane && pane->GetCombo()) {
+    if (DirTreeFrame* pane = session->View<vdFolderView>().GetDirFrm1(); pane && pane->GetCombo()) {
         vdxComboBox* box = pane->GetCombo();
         box->SetValue(box->GetValue());
         box->SetFocus();

@@ -13,6 +13,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/MenuItems.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void VeldaneXFrame::OnNewFolderSyncSessionPopUp(wxCommandEvent&)
     // A folder session switches to synchronisation and back through its own check box; any session that cannot
     // opens a synchronisation session of its own.
     if (mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_SYNC) {
-        wxCheckBox* box = session->SyncFolderCheck();
+        wxCheckBox* box = session->View<vdFolderView>().SyncFolderCheck();
         if (!box)
             return;
         wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());

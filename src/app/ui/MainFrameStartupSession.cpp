@@ -15,6 +15,7 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ wxComboBox* FirstPathBox(vdMDIChildFrame& session)
         return side ? side->GetFileCombo() : nullptr;
     }
     if (korta_util::IsDSModes(mode))
-        return session.GetDirFrm1() ? session.GetDirFrm1()->GetCombo() : nullptr;
+        return session.View<vdFolderView>().GetDirFrm1() ? session.View<vdFolderView>().GetDirFrm1()->GetCombo()
+                                                         : nullptr;
     return nullptr;
 }
 
@@ -39,8 +41,9 @@ void ShowCommandLineFolders(vdMDIChildFrame& session)
     const vdSessionDetails* d = session.GetSessionDetails();
     if (!d || !korta_util::IsDSModes(session.GetCompareMode()) || !vdConfig::Instance()->LoadFileBeforeCompare())
         return;
-    DirTreeFrame* panes[3] = {session.GetDirFrm1(), session.GetDirFrm2(),
-                              session.GetCompareMode() == VD_MODE_FOLDER_3WAY ? session.GetDirFrm3() : nullptr};
+    DirTreeFrame* panes[3] = {
+        session.View<vdFolderView>().GetDirFrm1(), session.View<vdFolderView>().GetDirFrm2(),
+        session.GetCompareMode() == VD_MODE_FOLDER_3WAY ? session.View<vdFolderView>().GetDirFrm3() : nullptr};
     for (int pane = 1; pane <= 3; ++pane)
         if (panes[vd::ZeroBasedOf(pane)])
             panes[vd::ZeroBasedOf(pane)]->SetFolderName(d->GetFileName(pane), false);

@@ -15,6 +15,7 @@
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ int VeldaneXFrame::SF_SelectFileName(unsigned char btFrame, wxString& sName, int
     if (!bSelectItem) {
         if (d->IsFileNameSet(btFrame))
             sName = d->SelectFileName(btFrame, 0);
-    } else if (!s->GetFolderSelection().Items().empty()) {
-        const directory_result_file_data* row = s->GetFolderSelection().Items().front().pItem;
+    } else if (!s->View<vdFolderView>().GetFolderSelection().Items().empty()) {
+        const directory_result_file_data* row = s->View<vdFolderView>().GetFolderSelection().Items().front().pItem;
         const wchar_t* const folders[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2),
                                            vd::folderrow::Dir(row, 3)};
         const wchar_t* const names[3] = {row->ptsFileName1, row->ptsFileName2, row->ptsFileName3};
@@ -72,7 +73,7 @@ bool VeldaneXFrame::CreateSyncSession(unsigned char btLeft, unsigned char btRigh
     SF_SelectFileName(btRight, right, bSelectItem);
     if (right.empty())
         return false;
-    s->StartDirComparisonOnDifferentPanel(VD_MODE_FOLDER_SYNC, left, right, wxString());
+    s->View<vdFolderView>().StartDirComparisonOnDifferentPanel(VD_MODE_FOLDER_SYNC, left, right, wxString());
     return true;
 }
 
@@ -114,5 +115,5 @@ void VeldaneXFrame::OnRunVeldane(wxCommandEvent&)
         vd::GetPrompt().MessageBox(_("Null Character Found").ToStdWstring(), _("Veldane").ToStdWstring(), wxOK);
     // The picks fill the new session's sides in order: a frame left out leaves no gap.
     present.resize(3);
-    s->StartDirComparisonOnDifferentPanel(choice.iMode, present[0], present[1], present[2]);
+    s->View<vdFolderView>().StartDirComparisonOnDifferentPanel(choice.iMode, present[0], present[1], present[2]);
 }

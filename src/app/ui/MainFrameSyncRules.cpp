@@ -5,6 +5,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 void VeldaneXFrame::UpdateSessionsWithGlobalRules(int iSessionIDToIgnore)
 {
@@ -14,6 +15,6 @@ void VeldaneXFrame::UpdateSessionsWithGlobalRules(int iSessionIDToIgnore)
         if (!f || f->m_bSessionClosed || f->GetCompareMode() != VD_MODE_FOLDER_SYNC || !f->GetSessionDetails() ||
             !f->GetSessionDetails()->GetDirModes() || f->GetSessionDetails()->GetSessionID() == iSessionIDToIgnore)
             continue;
-        f->UpdateSFRulesWithGlobalRules();
+        f->View<vdFolderView>().UpdateSFRulesWithGlobalRules();
     }
 }

@@ -19,6 +19,7 @@
 #include "foundation/services/StatusInfo.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -170,8 +171,8 @@ void VeldaneXFrame::OnDMSSFProgressUpdate(wxCommandEvent& event)
     vdMDIChildFrame* session = page ? page->GetSessionFrame() : nullptr;
     if (!session || session->m_bSessionClosed)
         return;
-    session->ShowSyncProgressStep(info->text_.c_str(), info->bCompleted, info->nPaneNum, info->bForceToHide != 0,
-                                  info->pos_);
+    session->View<vdFolderView>().ShowSyncProgressStep(info->text_.c_str(), info->bCompleted, info->nPaneNum,
+                                                       info->bForceToHide != 0, info->pos_);
 }
 
 int MainFrameServices::OpenSessionCount() const

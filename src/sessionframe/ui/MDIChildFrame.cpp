@@ -31,8 +31,9 @@
 #include "session/SessionHost.h"
 #include "session/TabCaption.h"
 #include "sessionframe/ui/binary/BinaryView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "sessionframe/ui/table/TableView.h"
-#include "sessionframe/ui/FolderOpFrameHost.h"
+#include "sessionframe/ui/folder/FolderOpFrameHost.h"
 #include "sessionframe/ui/GitVersionSession.h"
 #include "sessionframe/ui/GoButton.h"
 #include "table/ui/TableCompareFrm.h"
@@ -88,7 +89,6 @@ wxBEGIN_EVENT_TABLE(vdMDIChildFrame, kortaThemes::kortaPanel)
     EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_OFF, vdMDIChildFrame::OnSetProgressMarqueeOff)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_GO_BTN_STATE, vdMDIChildFrame::OnSetGoBtnState)
     EVT_COMMAND(wxID_ANY, vdxEVT_JUMP_TO_FRAME, vdMDIChildFrame::OnJumpToFrame)
-    EVT_COMMAND(wxID_ANY, vdxEVT_FOLDERTHREAD_COMPLETED_EVENT, vdMDIChildFrame::OnFolderThreadComplete)
 wxEND_EVENT_TABLE()
 
 vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
@@ -172,7 +172,6 @@ void vdMDIChildFrame::CloseSession()
     m_bSessionClosed = 1;
     StopCompare();
     JoinCompareThread();
-    EndFolderOp();
     for (const std::unique_ptr<vdSessionView>& view : m_views)
         view->EndWorker();
     DeleteSessionData();
@@ -236,9 +235,10 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
     m_pSessionDetails->SetSessionUUID(m_strUUID);
     InitModes();
     if (korta_util::IsDSModes(mode)) {
+        vdFolderView& folders = View<vdFolderView>();
         if (!bNoGUI)
-            CreateFolderCompareFrm(1, 1, 1);
-        ShowFolderNames();
+            folders.CreateFolderCompareFrm(1, 1, 1);
+        folders.ShowFolderNames();
         ReadHistory();
     }
     if (korta_util::IsTableMode(mode)) {
@@ -374,8 +374,7 @@ vdxTextCompareFrm* vdMDIChildFrame::TextPane(int pane) const
 
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
 {
-    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2, m_toolbarGoButtonFMS1,
-                              m_toolbarGoButtonFMS2})
+    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
         if (bar)
             f(bar);
     for (const std::unique_ptr<vdSessionView>& view : m_views)
@@ -410,13 +409,13 @@ void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
         return;
     if (korta_util::IsDSModes(GetCompareMode())) {
         ShowNotice(wxString());
-        if (!CompareFolders(bNoCompareOnLoad) && !m_sCompareError.empty())
+        if (!View<vdFolderView>().CompareFolders(bNoCompareOnLoad) && !m_sCompareError.empty())
             ShowNotice(m_sCompareError);
         return;
     }
     if (korta_util::IsBSModes(GetCompareMode())) {
         if (vdSessionView* view = ActiveView())
-            view->Compare(bNoCompareOnLoad != 0);
+            view->CompareOwn(bNoCompareOnLoad != 0);
         return;
     }
     // Names typed into the path boxes are the inputs.

@@ -14,6 +14,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
@@ -74,8 +75,11 @@ vdMDIChildFrame::stJumpTarget vdMDIChildFrame::GetJumpTarget()
         target.combo = frm ? frm->GetFileCombo() : nullptr;
         target.keepsText = true;
     } else if (korta_util::IsDSModes(mode)) {
-        DirTreeFrame* frm = pane == 2 ? GetDirFrm2() : pane == 3 && mode == VD_MODE_FOLDER_3WAY ? GetDirFrm3() : GetDirFrm1();
-        vdxDirAddressBar* bar = GetFMSSMSAddressBar(pane == 3 && mode != VD_MODE_FOLDER_3WAY ? 1 : pane);
+        const vdFolderView& folders = View<vdFolderView>();
+        DirTreeFrame* frm = pane == 2                                  ? folders.GetDirFrm2()
+                            : pane == 3 && mode == VD_MODE_FOLDER_3WAY ? folders.GetDirFrm3()
+                                                                       : folders.GetDirFrm1();
+        vdxDirAddressBar* bar = folders.GetFMSSMSAddressBar(pane == 3 && mode != VD_MODE_FOLDER_3WAY ? 1 : pane);
         target.window = frm;
         target.combo = bar ? bar->GetCombo() : nullptr;
     }

@@ -5,6 +5,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 
@@ -84,6 +85,6 @@ void vdMDIChildFrame::CloseAll(bool bAllowGitClosing)
             return;
         const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
         for (int pane = 1; pane <= panes; ++pane)
-            CloseFolderPane(pane);
+            View<vdFolderView>().CloseFolderPane(pane);
     }
 }

@@ -3,6 +3,7 @@
 #include "binary/BinModes.h"
 #include "folders/DirModes.h"
 #include "sessionframe/ui/binary/BinaryView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -17,6 +18,12 @@ vdOwnedController<CBinModes> vdMDIChildFrame::CreateBinModes(int iKind)
 }
 
 vdTableReviewFrame* vdMDIChildFrame::TableReviewFrame() { return View<vdTableView>().TableReviewFrame(); }
+
+bool vdMDIChildFrame::IsFolderSyncRunning() const
+{
+    const vdFolderView* folders = GetView<vdFolderView>();
+    return folders && folders->IsFolderSyncRunning();
+}
 
 vdSessionView* vdMDIChildFrame::ViewOfMode(int iMode) const
 {

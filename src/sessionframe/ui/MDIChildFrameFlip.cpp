@@ -1,6 +1,7 @@
 // vdMDIChildFrame: the switch-panes and flip commands of a text or folder session, and the frame's per-pane state
 // that follows two panes exchanging their files.
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 #include <utility>
 
@@ -32,7 +33,7 @@ bool vdMDIChildFrame::FlipFrames()
     if (!CanFlipFrames())
         return false;
     if (korta_util::IsDSModes(GetCompareMode()))
-        return FlipFolderPanes();
+        return View<vdFolderView>().FlipFolderPanes();
     CTextModes* tm = GetTextModes();
     int left = 1, right = 2;
     if (GetCompareMode() == VD_MODE_TEXT_3WAY) {

@@ -2,6 +2,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/ViewMode.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 #include "model/MainTextWrapper.h"
 #include "text/TextModes.h"
@@ -38,7 +39,7 @@ int vdMDIChildFrame::ResetFlipFocus(bool bSet, unsigned char* pnOldFrame, int* p
 void vdMDIChildFrame::RememberFocus()
 {
     if (korta_util::IsDSModes(GetCompareMode())) {
-        RememberFolderFocus();
+        View<vdFolderView>().RememberFolderFocus();
         return;
     }
     CTextModes* tm = GetTextModes();

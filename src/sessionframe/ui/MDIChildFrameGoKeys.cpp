@@ -9,6 +9,7 @@
 #include "foundation/ui/VdxAuiToolBar.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/AddressBarTools.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -94,8 +95,10 @@ void vdMDIChildFrame::TabOrderGoButton()
             target = table.TablePane(1)->GetFileCombo();
         }
     } else if (korta_util::IsDSModes(mode)) {
-        if (m_pFMSAddressBar1 && pair(m_toolbarGoButtonFMS1, m_toolbarGoButtonFMS2, mode == VD_MODE_FOLDER_3WAY))
-            target = m_pFMSAddressBar1->GetCombo();
+        const vdFolderView& folders = View<vdFolderView>();
+        if (folders.m_pFMSAddressBar1 &&
+            pair(folders.m_toolbarGoButtonFMS1, folders.m_toolbarGoButtonFMS2, mode == VD_MODE_FOLDER_3WAY))
+            target = folders.m_pFMSAddressBar1->GetCombo();
     }
     if (!target)
         return;

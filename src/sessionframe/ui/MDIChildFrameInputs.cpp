@@ -23,6 +23,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -68,11 +69,11 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
     if (!m_pSessionDetails)
         return 0;
     if (korta_util::IsDSModes(GetCompareMode()))
-        return OnEnterFolderPath(bIgnoreExisting, bCombo, bIgnoreAbsent);
+        return View<vdFolderView>().OnEnterPath(m_btComboFocus, bIgnoreExisting, bCombo, bIgnoreAbsent);
     if (korta_util::IsTableMode(GetCompareMode()))
-        return View<vdTableView>().OnEnterPath(m_btComboFocus, bIgnoreExisting, bIgnoreAbsent);
+        return View<vdTableView>().OnEnterPath(m_btComboFocus, bIgnoreExisting, bCombo, bIgnoreAbsent);
     if (korta_util::IsBSModes(GetCompareMode()))
-        return ActiveView() ? ActiveView()->OnEnterPath(m_btComboFocus, bIgnoreExisting, bIgnoreAbsent) : 0;
+        return ActiveView() ? ActiveView()->OnEnterPath(m_btComboFocus, bIgnoreExisting, bCombo, bIgnoreAbsent) : 0;
     vdSessionDetails& d = *m_pSessionDetails;
     CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
     const int pane = m_btComboFocus;
@@ -123,50 +124,6 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
         return 1;
     }
     return d.IsFileNameSet(pane) ? 1 : 0;
-}
-
-int vdMDIChildFrame::OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent)
-{
-    vdSessionDetails& d = *m_pSessionDetails;
-    const int pane = m_btComboFocus;
-    if (pane < 1 || pane > 3 || (pane == 3 && GetCompareMode() != VD_MODE_FOLDER_3WAY))
-        return 0;
-    vdxComboBox* box = PathBox(pane);
-    if (!box)
-        return 0;
-    const wxString text = box->GetWindowText();
-    if (bCombo && text == vd::ClearHistoryEntry() && TestClearHistory(pane))
-        return 1;
-    const auto slot = static_cast<unsigned char>(pane);
-    const wxString current = d.SelectFileName(slot, 0);
-    if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false))
-        return 1;
-    ForgetRemoteInput(pane);
-    SetGoBtnState(VD_GO_READY, false);
-    // A folder pane takes the folder as typed, its trailing '/' included.
-    const wxString folder = text.empty() ? text : CompletedInput(text);
-    // A plain file is no folder: the user may switch to a session for it; the pane keeps what it had.
-    if (!folder.empty() && wxFileExists(folder) && !korta_util::IsArchive(korta_util::IsArchiveOrFolderOrFile(folder, 1))) {
-        const bool switched = LoadFileFromDMW(folder, slot);
-        const wxString kept = d.IsFileNameSet(pane) ? d.SelectFileName(slot, 0) : wxString();
-        box->SetWindowText(kept, kept, true);
-        return switched || d.IsFileNameSet(pane) ? 1 : 0;
-    }
-    if (!folder.empty() && LoadDroppedFolder(pane, folder)) {
-        InsertString(pane, 0, folder.ToStdWstring());
-        box->SetWindowText(folder, folder, true);
-        UpdateTabCaption(false);
-        return 1;
-    }
-    // The pane keeps the folder it had; one it cannot open is dropped from its history as the settings say.
-    if (!folder.empty() && !bIgnoreAbsent)
-        ClearHistory(pane, folder.ToStdWstring());
-    if (d.IsFileNameSet(pane)) {
-        const wxString kept = d.SelectFileName(slot, 0);
-        box->SetWindowText(kept, kept, true);
-        return 1;
-    }
-    return folder.empty() ? 1 : 0;
 }
 
 int vdMDIChildFrame::GetFilePahts()

@@ -5,6 +5,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -19,7 +20,7 @@ void vdMDIChildFrame::InvokeMergeLeftToRight(int nPair)
     // A folder session copies its selected rows within the pair; a text session merges its active pair.
     if (korta_util::IsDSModes(GetCompareMode())) {
         if (m_pSessionDetails && nPair > 0)
-            MergeFolderRows(nPair, true, false);
+            View<vdFolderView>().MergeFolderRows(nPair, true, false);
         return;
     }
     MergeText(true, 0);
@@ -29,7 +30,7 @@ void vdMDIChildFrame::InvokeMergeRightToLeft(int nPair)
 {
     if (korta_util::IsDSModes(GetCompareMode())) {
         if (m_pSessionDetails && nPair > 0)
-            MergeFolderRows(nPair, false, false);
+            View<vdFolderView>().MergeFolderRows(nPair, false, false);
         return;
     }
     MergeText(false, 0);

@@ -51,8 +51,6 @@ vdSessionView* vdMDIChildFrame::NavigationView() const
 
 void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 {
-    if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
-        StepFolderDifference(true);
     if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || NavigationView()))
         OnGoNext(false);
     event.Skip();
@@ -60,8 +58,6 @@ void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 
 void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 {
-    if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
-        StepFolderDifference(false);
     if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || NavigationView()))
         OnGoPrev();
     event.Skip();
@@ -92,11 +88,9 @@ void vdMDIChildFrame::OnGoPrev()
 }
 
 // Text and Git sessions offer a direction while it is open, every line is shown and the compare found
-// something to compare; binary and table sessions as their view finds a stop that way.
+// something to compare; binary, table and folder sessions as their view finds a stop that way.
 bool vdMDIChildFrame::GetGoNextEnabled()
 {
-    if (const CDirModes* dm = FolderModesShown())
-        return dm->m_bIsNextNavigationEnable;
     if (const vdSessionView* view = NavigationView())
         return view->CanGoNext();
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
@@ -107,8 +101,6 @@ bool vdMDIChildFrame::GetGoNextEnabled()
 
 bool vdMDIChildFrame::GetGoPrevEnabled()
 {
-    if (const CDirModes* dm = FolderModesShown())
-        return dm->m_bIsPreNavigationEnable;
     if (const vdSessionView* view = NavigationView())
         return view->CanGoPrev();
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)

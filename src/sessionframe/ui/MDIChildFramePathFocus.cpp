@@ -15,6 +15,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/DragDropState.h"
 #include "foundation/ui/VdxAuiToolBar.h"
@@ -22,11 +23,8 @@
 
 vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
 {
-    if (korta_util::IsDSModes(GetCompareMode())) {
-        DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
-        return frm ? frm->GetCombo() : nullptr;
-    }
-    if (korta_util::IsTableMode(GetCompareMode()) || korta_util::IsBSModes(GetCompareMode())) {
+    const int mode = GetCompareMode();
+    if (korta_util::IsDSModes(mode) || korta_util::IsTableMode(mode) || korta_util::IsBSModes(mode)) {
         const vdSessionView* view = ActiveView();
         return view ? view->PathBox(pane) : nullptr;
     }
@@ -81,27 +79,14 @@ void vdMDIChildFrame::FocusAfterPairPane(int pane, bool bTextEvent)
         FocusGoTool();
 }
 
-void vdMDIChildFrame::SetDirFocus(int pane)
-{
-    const int mode = GetCompareMode();
-    if (!korta_util::IsDSModes(mode))
-        return;
-    if (pane == 1)
-        FocusPathBox(2, true);
-    else if (pane == 2 && !(mode == VD_MODE_FOLDER_3WAY && FocusPathBox(3, true)))
-        FocusGoTool();
-    else if (pane == 3)
-        FocusGoTool();
-}
-
 void vdMDIChildFrame::FocusGoTool()
 {
     const int mode = GetCompareMode();
-    wxAuiToolBar* table = korta_util::IsTableMode(mode) ? View<vdTableView>().m_toolbarGoButtonTable : nullptr;
-    const std::array<wxAuiToolBar*, 2> bars =
-        korta_util::IsDSModes(mode)      ? std::array{m_toolbarGoButtonFMS1, m_toolbarGoButtonFMS2}
-        : korta_util::IsTableMode(mode) ? std::array<wxAuiToolBar*, 2>{table, nullptr}
-                                        : std::array{m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2};
+    std::array<wxAuiToolBar*, 2> bars{m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2};
+    if (korta_util::IsDSModes(mode))
+        bars = {View<vdFolderView>().m_toolbarGoButtonFMS1, View<vdFolderView>().m_toolbarGoButtonFMS2};
+    else if (korta_util::IsTableMode(mode))
+        bars = {View<vdTableView>().m_toolbarGoButtonTable, nullptr};
     for (wxAuiToolBar* bar : bars)
         if (bar && bar->IsShownOnScreen()) {
             bar->SetFocus();
@@ -139,7 +124,7 @@ void vdMDIChildFrame::TabInPathCombo(int pane)
     else if (vdSessionView* view = korta_util::IsBSModes(mode) ? ActiveView() : nullptr)
         view->TabInPathCombo(pane);
     else if (korta_util::IsDSModes(mode))
-        SetDirFocus(pane);
+        View<vdFolderView>().TabInPathCombo(pane);
 }
 
 void vdMDIChildFrame::PathComboTextChanged(int pane, const wxString& text)
@@ -206,22 +191,4 @@ void vdMDIChildFrame::KillFocusWrapper(int pane, bool bForce)
             m_bGetFilePaths = 1;
         }
     }
-}
-
-bool vdMDIChildFrame::LoadDroppedFolder(int pane, const wxString& path)
-{
-    const int mode = GetCompareMode();
-    DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
-    if (!m_pSessionDetails || !frm || (pane == 3 && mode != VD_MODE_FOLDER_3WAY))
-        return false;
-    // A dropped folder is listed, not compared, whatever the last go command started.
-    m_bCallOnGoClick = false;
-    if (!wxDirExists(path))
-        return false;
-    vd::ClearTreeAndExternalDrag();
-    std::wstring* slots[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
-    *slots[vd::ZeroBasedOf(pane)] = path.ToStdWstring();
-    m_pSessionDetails->SetFileName(pane, path.ToStdWstring());
-    ShowFolderNames();
-    return true;
 }

@@ -21,6 +21,7 @@
 #include "session/SessionHost.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -244,10 +245,10 @@ void vdMDIChildFrame::SaveLastUsedFileOrFolder()
         shown[0] = View<vdTableView>().GetTableFile1();
         shown[1] = View<vdTableView>().GetTableFile2();
     } else if (korta_util::IsDSModes(mode)) {
-        shown[0] = GetFolder1();
-        shown[1] = GetFolder2();
+        shown[0] = View<vdFolderView>().GetFolder1();
+        shown[1] = View<vdFolderView>().GetFolder2();
         if (mode == VD_MODE_FOLDER_3WAY)
-            shown[2] = GetFolder3();
+            shown[2] = View<vdFolderView>().GetFolder3();
     } else {
         // Binary panes are not part of this window yet; Git sessions record nothing.
         return;

@@ -12,6 +12,7 @@
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -147,11 +148,12 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     CTextModes* tm = GetTextModes();
     const bool twoWay = mode == VD_MODE_TEXT || mode == VD_MODE_GIT;
     if (korta_util::IsDSModes(mode) && !m_bNoGUI) {
-        HideOtherLayouts(m_pFMSSizer);
-        CreateFolderCompareFrm(1, 1, 1);
+        vdFolderView& folders = View<vdFolderView>();
+        HideOtherLayouts(folders.Sizer());
+        folders.CreateFolderCompareFrm(1, 1, 1);
         // The names handed over become the folder panes' inputs, as a load would make them.
         SetFileNames(m_strFile1, m_strFile2, korta_util::Is3WayMode(mode) ? wxString(m_strFile3) : wxString());
-        ShowFolderNames();
+        folders.ShowFolderNames();
         ReadHistory();
     }
     if (korta_util::IsBSModes(mode) && !m_bNoGUI) {
@@ -198,9 +200,8 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
 
 void vdMDIChildFrame::HideOtherLayouts(const wxSizer* pKept)
 {
-    for (wxSizer* layout : {static_cast<wxSizer*>(m_pTMSSizer), static_cast<wxSizer*>(m_pFMSSizer)})
-        if (layout && layout != pKept)
-            layout->ShowItems(false);
+    if (m_pTMSSizer && m_pTMSSizer != pKept)
+        m_pTMSSizer->ShowItems(false);
     for (const std::unique_ptr<vdSessionView>& view : m_views)
         if (wxSizer* layout = view->Sizer(); layout && layout != pKept)
             layout->ShowItems(false);

@@ -12,6 +12,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "themes/Compare.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -87,8 +88,9 @@ bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
     const int mode = m_pParentSession ? m_pParentSession->GetCompareMode() : 0;
     if (mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY && mode != VD_MODE_FOLDER_SYNC)
         return false;
-    DirTreeFrame* frames[3] = {m_pParentSession->GetDirFrm1(), m_pParentSession->GetDirFrm2(),
-                               mode == VD_MODE_FOLDER_3WAY ? m_pParentSession->GetDirFrm3() : nullptr};
+    DirTreeFrame* frames[3] = {
+        m_pParentSession->View<vdFolderView>().GetDirFrm1(), m_pParentSession->View<vdFolderView>().GetDirFrm2(),
+        mode == VD_MODE_FOLDER_3WAY ? m_pParentSession->View<vdFolderView>().GetDirFrm3() : nullptr};
     if (!frames[0] || !frames[0]->m_pTreeListCtrl)
         return false;
     m_layout = Layout::Folder;
@@ -104,8 +106,9 @@ bool vdxPrintout::PrepareFolderLayout(wxDC& dc)
 void vdxPrintout::OnPrintD3M(wxDC& dc, int page)
 {
     const int mode = m_pParentSession->GetCompareMode();
-    DirTreeFrame* frames[3] = {m_pParentSession->GetDirFrm1(), m_pParentSession->GetDirFrm2(),
-                               mode == VD_MODE_FOLDER_3WAY ? m_pParentSession->GetDirFrm3() : nullptr};
+    DirTreeFrame* frames[3] = {
+        m_pParentSession->View<vdFolderView>().GetDirFrm1(), m_pParentSession->View<vdFolderView>().GetDirFrm2(),
+        mode == VD_MODE_FOLDER_3WAY ? m_pParentSession->View<vdFolderView>().GetDirFrm3() : nullptr};
     const long long first = static_cast<long long>(page - 1) * m_nPrintCountLineOnPage;
     if (m_nPrintCountLineOnPage < 1 || first >= m_nPrintCountAllLine)
         return;

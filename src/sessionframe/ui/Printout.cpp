@@ -30,6 +30,7 @@
 #include "themes/ui/ToolkitThemeValues.h"
 #include "textview/ui/RowFill.h"
 #include "textview/ui/UniDraw.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ vdxPrintout::vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString&
     else if (mode == VD_MODE_TABLE && session->View<vdTableView>().GetTableGrid(1))
         viewFont = session->View<vdTableView>().GetTableGrid(1)->GetFont();
     else if ((mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_3WAY || mode == VD_MODE_FOLDER_SYNC) &&
-             session->GetDirFrm1() && session->GetDirFrm1()->m_pTreeListCtrl)
-        viewFont = session->GetDirFrm1()->m_pTreeListCtrl->GetFont();
+             session->View<vdFolderView>().GetDirFrm1() && session->View<vdFolderView>().GetDirFrm1()->m_pTreeListCtrl)
+        viewFont = session->View<vdFolderView>().GetDirFrm1()->m_pTreeListCtrl->GetFont();
     if (viewFont.IsOk())
         printFont = viewFont;
     pageSetupData = wxPageSetupDialogData(printData);
@@ -367,9 +368,10 @@ void vdxPrintout::DrawHeader(wxDC& dc)
         names = {m_pParentSession->GetView<vdBinaryView>()->GetPaneFileName(1),
                  m_pParentSession->GetView<vdBinaryView>()->GetPaneFileName(2)};
     } else if (m_layout == Layout::Folder) {
-        names = {m_pParentSession->GetFolder1().ToStdWstring(), m_pParentSession->GetFolder2().ToStdWstring()};
+        names = {m_pParentSession->View<vdFolderView>().GetFolder1().ToStdWstring(),
+                 m_pParentSession->View<vdFolderView>().GetFolder2().ToStdWstring()};
         if (d->GetCompareMode() == VD_MODE_FOLDER_3WAY)
-            names.push_back(m_pParentSession->GetFolder3().ToStdWstring());
+            names.push_back(m_pParentSession->View<vdFolderView>().GetFolder3().ToStdWstring());
     } else {
         names = {d->GetFileName(1), d->GetFileName(2)};
         if (d->GetCompareMode() == VD_MODE_TEXT_3WAY)

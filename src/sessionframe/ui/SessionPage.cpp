@@ -16,6 +16,7 @@
 #include "textview/TextSelection.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
                              unsigned uiGitCreationFlags, int iStatusIcon, const wxString& sSessionString,
@@ -92,8 +93,8 @@ wxString vdSessionPage::GetSettings(bool)
             source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
                 frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
-    source.bHidePaths = f.GetFolderHidePaths(source.hidePaths);
-    f.GetFolderColumnLayouts(source.columnsData);
+    source.bHidePaths = f.View<vdFolderView>().GetFolderHidePaths(source.hidePaths);
+    f.View<vdFolderView>().GetFolderColumnLayouts(source.columnsData);
     source.iShowMode = f.GetShowMode();
     source.bGitConflictOrDiffMode = f.IsGitConflictMode() || f.IsGitDiffMode();
     return GetSessionSettings(f.GetSessionDetails(), source);
@@ -201,7 +202,8 @@ bool vdSessionPage::IsInProgress() const
 
 bool vdSessionPage::IsResultPending() const
 {
-    return m_pSession->IsInProgress() || m_pSession->IsCompareRunning() || m_pSession->FolderResultPending();
+    return m_pSession->IsInProgress() || m_pSession->IsCompareRunning() ||
+           m_pSession->View<vdFolderView>().FolderResultPending();
 }
 
 wxString vdSessionPage::UpdateOutputWindow(int iErrorType) const
@@ -220,7 +222,7 @@ wxString vdSessionPage::GetStatistics() const
 {
     // A folder session tells how many result rows it shows.
     if (korta_util::IsDSModes(m_pSession->GetCompareMode()))
-        return m_pSession->GetVisibleCount(1);
+        return m_pSession->View<vdFolderView>().GetVisibleCount(1);
     return wxString(m_pSession->TextState().m_sStatistics);
 }
 

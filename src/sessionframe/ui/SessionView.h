@@ -31,22 +31,25 @@ public:
 
     // ---- inputs ----
     // Enter in pane's path box (or the go tool taking what was typed): 1 when the pane has a name to compare.
-    // bIgnoreAbsent: a path that names nothing is refused without a notice.
-    virtual int OnEnterPath(int pane, bool bIgnoreExisting, bool bIgnoreAbsent) = 0;
+    // bCombo: the text came from the box (its list's "<clear history>" entry counts); bIgnoreAbsent: a path that
+    // names nothing is refused without a notice.
+    virtual int OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent) = 0;
     // Tab in pane's path box: the focus goes on to the next path box, after the last one to the go tool.
     virtual void TabInPathCombo(int pane) = 0;
     // The command line or a drop names pane's input; false when the view has no such pane.
     virtual bool SetAddressText(int pane, const std::wstring& text) = 0;
     // Before the session turns into another mode: the view's files are closed and their names handed out (up to
-    // three); false when the view cannot let them go now, and then nothing is closed.
-    virtual bool CloseFiles(std::wstring names[3]) = 0;
+    // three); false when the view cannot let them go now, and then nothing is closed. Panes that keep their
+    // paths across the change (folders) close nothing.
+    virtual bool CloseFiles(std::wstring /*names*/[3]) { return true; }
 
     // ---- the compare ----
-    // A compare's end, on the window thread: the result reaches the view's windows.
-    virtual void DisplayResult() = 0;
+    // A compare's end, on the window thread: the result reaches the view's windows. A view whose compare reports
+    // its end by an event of its own (folders) takes it there.
+    virtual void DisplayResult() {}
     // A view whose compare runs on a worker of its own, beside the session's, starts, reports, stops and joins
     // it here; the others compare on the session's worker, which the frame runs.
-    virtual void Compare(bool /*bNoCompareOnLoad*/) {}
+    virtual void CompareOwn(bool /*bNoCompareOnLoad*/) {}
     virtual bool IsRunning() const { return false; }
     virtual void StopCompare() {}
     // Stops a running compare and waits for its worker, which must end before the session's record goes.

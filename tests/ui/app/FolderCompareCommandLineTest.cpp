@@ -34,6 +34,7 @@
 #include "widgets/ui/VdxComboBox.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -44,7 +45,7 @@ protected:
     static std::map<std::uint32_t, std::string> Cells(vdMDIChildFrame& f, int pane, const std::string& name)
     {
         std::map<std::uint32_t, std::string> cells;
-        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
         for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item)) {
             if (tree->GetItemText(item) != wxString::FromUTF8(name))
                 continue;
@@ -115,7 +116,7 @@ TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
-    EXPECT_EQ(f->GetFolder1(), wxString::FromUTF8(a));
+    EXPECT_EQ(f->View<vdFolderView>().GetFolder1(), wxString::FromUTF8(a));
     const auto same = Cells(*f, 1, "same.txt");
     ASSERT_FALSE(same.empty());
     EXPECT_EQ(same.at(kColSize), "5");
@@ -125,13 +126,15 @@ TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
     TakeScreenshot("folder-command-line");
 
     const auto& matching = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
-    EXPECT_EQ(f->FolderTree(1)->GetItemTextColorIndex(Row(f->FolderTree(1), "same.txt")), matching.matchText.fg_.dataIndex_);
+    EXPECT_EQ(f->View<vdFolderView>().FolderTree(1)->GetItemTextColorIndex(
+                  Row(f->View<vdFolderView>().FolderTree(1), "same.txt")),
+              matching.matchText.fg_.dataIndex_);
     // A file changed on disk shows as changed after F5.
     Write("b/same.txt", "1234567");
     Command(ID_VIEW_REFRESH);
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Cells(*f, 2, "same.txt")[kColSize] == "7"; }));
     const auto& colours = matching;
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "same.txt")), colours.matchText.fg_.dataIndex_)
         << "the row no longer shows as identical";
     // A file deleted on both sides leaves the panes after F5.
@@ -153,7 +156,7 @@ TEST_F(FolderCompareCommandLine, TheWidthsKeptForTheColumnsAreThoseOfTheWidestTe
     const std::string b = Tree("b", {{"same.txt", "1"}, {"changed.txt", "22"}, {"sub/in.txt", "a"}});
     vdMDIChildFrame* f = OpenTrees({a, b});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     auto width = [tree](const wxString& text) {
         int w = 0, h = 0;
         tree->GetTextExtent(text, &w, &h);
@@ -165,7 +168,7 @@ TEST_F(FolderCompareCommandLine, TheWidthsKeptForTheColumnsAreThoseOfTheWidestTe
     };
     auto widest = [&] {
         Widest w;
-        for (const stDirTreeListIndex& entry : f->m_lTreeListIndex) {
+        for (const stDirTreeListIndex& entry : f->View<vdFolderView>().m_lTreeListIndex) {
             if (const wchar_t* text = vd::folderrow::StatusText(entry.Row(), 12); text && *text) {
                 w.statuses.insert(text);
                 w.status = std::max(w.status, width(text));
@@ -207,12 +210,12 @@ TEST_F(FolderCompareCommandLine, NamesWithWildcardCharactersHaveTheirRows)
     ASSERT_NE(f, nullptr);
     for (int pane : {1, 2})
         for (const char* name : {"st*r?.txt", "sub[1]", "plain.txt"})
-            EXPECT_TRUE(Row(f->FolderTree(pane), name).IsOk()) << name << " in pane " << pane;
+            EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(pane), name).IsOk()) << name << " in pane " << pane;
     // The folder compared when it is opened lists its own such names too.
-    const wxTreeItemId sub = Row(f->FolderTree(1), "sub[1]");
+    const wxTreeItemId sub = Row(f->View<vdFolderView>().FolderTree(1), "sub[1]");
     ASSERT_TRUE(sub.IsOk());
-    f->FolderTree(1)->Expand(sub);
-    EXPECT_TRUE(PumpUntil([&] { return Row(f->FolderTree(2), "x?.txt").IsOk(); }));
+    f->View<vdFolderView>().FolderTree(1)->Expand(sub);
+    EXPECT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "x?.txt").IsOk(); }));
 }
 
 TEST_F(FolderCompareCommandLine, RecursiveSwitchComparesSubFoldersToo)
@@ -238,12 +241,12 @@ TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
     EXPECT_NE(OutputText().find("  Identical: 1  1  0\n  Content Different: 0  1  1\n"), std::string::npos)
         << "a count for each of the three sides:\n" << OutputText();
-    ASSERT_NE(f->FolderTree(3), nullptr);
+    ASSERT_NE(f->View<vdFolderView>().FolderTree(3), nullptr);
     EXPECT_EQ(Cells(*f, 3, "f.txt").at(kColSize), "2");
     EXPECT_TRUE(Cells(*f, 2, "f.txt").at(kColStatus).empty()) << "the status column starts hidden";
     for (int pane : {1, 2})
-        f->FolderTree(pane)->ShowHideColumn(kColStatus, true);
-    f->FillTree(nullptr);
+        f->View<vdFolderView>().FolderTree(pane)->ShowHideColumn(kColStatus, true);
+    f->View<vdFolderView>().FillTree(nullptr);
     EXPECT_FALSE(Cells(*f, 2, "f.txt").at(kColStatus).empty()) << "the middle pane tells its status against side 3";
     EXPECT_FALSE(Cells(*f, 1, "f.txt").at(kColStatus).empty()) << "pane 1 tells its status against side 2";
 }
@@ -269,7 +272,7 @@ TEST_F(FolderCompareCommandLine, ModeAndMethodSwitchesReachTheCompare)
         vdMDIChildFrame* f = Open(c.args);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->GetCompareMode(), c.mode);
-        CVDTreeCtrlEx* tree = f->FolderTree(1);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
         const std::size_t colour = tree->GetItemTextColorIndex(Row(tree, "f.txt"));
         EXPECT_EQ(colour == colours.differenceText.dataIndex_, c.different);
         DestroyFrame();
@@ -283,7 +286,7 @@ TEST_F(FolderCompareCommandLine, DoubleClickOnAFileRowOpensThePairInANewTab)
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
     const std::size_t before = frame_->GetNotebook()->GetPageCount();
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
 
     // A file on one side alone opens with the other side empty.
     const int home = frame_->GetNotebook()->GetPageIndex(frame_->GetNotebook()->GetCurrentPage());
@@ -332,10 +335,10 @@ TEST_F(FolderCompareCommandLine, TheViewFiltersShowTheDifferingOrTheMatchingRows
         EXPECT_EQ(f->GetSessionDetails()->GetFilterDirHide(-1), step.filter);
         EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(3), step.count);
         for (int pane : {1, 2}) {
-            EXPECT_EQ(Row(f->FolderTree(pane), "same.txt").IsOk(), step.same) << "pane " << pane;
-            EXPECT_EQ(Row(f->FolderTree(pane), "diff.txt").IsOk(), step.diff) << "pane " << pane;
+            EXPECT_EQ(Row(f->View<vdFolderView>().FolderTree(pane), "same.txt").IsOk(), step.same) << "pane " << pane;
+            EXPECT_EQ(Row(f->View<vdFolderView>().FolderTree(pane), "diff.txt").IsOk(), step.diff) << "pane " << pane;
         }
-        EXPECT_EQ(Row(f->FolderTree(1), "left.txt").IsOk(), step.left);
+        EXPECT_EQ(Row(f->View<vdFolderView>().FolderTree(1), "left.txt").IsOk(), step.left);
     }
     // A folder session opened later starts with the filter chosen last.
     Command(ID_VIEW_DIFFERENCES);
@@ -358,8 +361,8 @@ TEST_F(FolderCompareCommandLine, ThePanesScrollTogetherOnlyWhileTheCouplingIsOn)
     const std::string a = Tree("a", files), b = Tree("b", files);
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* one = f->FolderTree(1);
-    CVDTreeCtrlEx* two = f->FolderTree(2);
+    CVDTreeCtrlEx* one = f->View<vdFolderView>().FolderTree(1);
+    CVDTreeCtrlEx* two = f->View<vdFolderView>().FolderTree(2);
     const auto scrollOne = [&] {
         for (int n = 0; n < 5; ++n) {
             wxScrollWinEvent down(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
@@ -419,7 +422,7 @@ TEST_F(FolderCompareCommandLine, TheCloseToolDropsThePanesFolderAndTheRows)
     const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "2"}});
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
-    vdxDirAddressBar* bar2 = f->GetFMSSMSAddressBar(2);
+    vdxDirAddressBar* bar2 = f->View<vdFolderView>().GetFMSSMSAddressBar(2);
     ASSERT_NE(bar2, nullptr);
     EXPECT_TRUE(bar2->GetTools()->GetToolEnabled(vdxDirAddressBar::kCloseTool));
     const int goState = f->m_iGoButtonState;
@@ -427,22 +430,23 @@ TEST_F(FolderCompareCommandLine, TheCloseToolDropsThePanesFolderAndTheRows)
     EXPECT_TRUE(bar2->GetCombo()->GetWindowText().empty());
     EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(2));
     EXPECT_TRUE(f->GetSessionDetails()->GetFileName(2).empty());
-    EXPECT_TRUE(f->GetFolder2().empty());
+    EXPECT_TRUE(f->View<vdFolderView>().GetFolder2().empty());
     EXPECT_FALSE(bar2->GetTools()->GetToolEnabled(vdxDirAddressBar::kCloseTool));
     for (int pane : {1, 2})
-        EXPECT_FALSE(Row(f->FolderTree(pane), "f.txt").IsOk()) << "pane " << pane;
+        EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(pane), "f.txt").IsOk()) << "pane " << pane;
     EXPECT_EQ(f->m_iGoButtonState, goState) << "pane 1 still holds its folder";
-    EXPECT_EQ(f->GetFolder1(), wxString::FromUTF8(a));
+    EXPECT_EQ(f->View<vdFolderView>().GetFolder1(), wxString::FromUTF8(a));
 
-    ClickBarTool(f->GetFMSSMSAddressBar(1), vdxDirAddressBar::kCloseTool);
+    ClickBarTool(f->View<vdFolderView>().GetFMSSMSAddressBar(1), vdxDirAddressBar::kCloseTool);
     EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(1));
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE) << "nothing left to compare";
     // Folders taken in again are compared by Go.
-    ASSERT_TRUE(f->LoadFolderIntoPane(1, wxString::FromUTF8(a)));
-    ASSERT_TRUE(f->LoadFolderIntoPane(2, wxString::FromUTF8(b)));
+    ASSERT_TRUE(f->View<vdFolderView>().LoadFolderIntoPane(1, wxString::FromUTF8(a)));
+    ASSERT_TRUE(f->View<vdFolderView>().LoadFolderIntoPane(2, wxString::FromUTF8(b)));
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
     Command(ID_VIEW_GO);
-    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(f->FolderTree(2), "f.txt").IsOk(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return f->m_bComparisonCompleted && Row(f->View<vdFolderView>().FolderTree(2), "f.txt").IsOk(); }));
     EXPECT_TRUE(bar2->GetTools()->GetToolEnabled(vdxDirAddressBar::kCloseTool));
 }
 
@@ -454,24 +458,25 @@ TEST_F(FolderCompareCommandLine, TheParentToolLoadsTheFolderAboveWithoutComparin
     const std::string b = Tree("b", {{"f.txt", "1"}});
     vdMDIChildFrame* f = Open({a + "/sub", b});
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(Row(f->FolderTree(1), "f.txt").IsOk());
-    vdxDirAddressBar* bar1 = f->GetFMSSMSAddressBar(1);
+    ASSERT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "f.txt").IsOk());
+    vdxDirAddressBar* bar1 = f->View<vdFolderView>().GetFMSSMSAddressBar(1);
     ClickBarTool(bar1, vdxDirAddressBar::kParentTool);
     const wxString parent = wxString::FromUTF8(a + "/");
     EXPECT_EQ(bar1->GetCombo()->GetWindowText(), parent);
     EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(1)), parent);
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
-    EXPECT_FALSE(f->FolderComparing()) << "going up readies the compare, it does not start one";
+    EXPECT_FALSE(f->View<vdFolderView>().FolderComparing()) << "going up readies the compare, it does not start one";
     ASSERT_GT(bar1->GetCombo()->GetCount(), 0u);
     wxString first;
     bar1->GetCombo()->VDxGetLBtext(0, first);
     EXPECT_EQ(first, parent) << "the parent goes first into the pane's history";
     Command(ID_VIEW_REFRESH);
-    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(f->FolderTree(1), "top.txt").IsOk(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return f->m_bComparisonCompleted && Row(f->View<vdFolderView>().FolderTree(1), "top.txt").IsOk(); }));
 
     // Pane 2 shows a folder whose parent has gone: nothing is loaded.
     const std::string gone = Tree("gone", {{"inner/x.txt", "1"}});
-    vdxDirAddressBar* bar2 = f->GetFMSSMSAddressBar(2);
+    vdxDirAddressBar* bar2 = f->View<vdFolderView>().GetFMSSMSAddressBar(2);
     bar2->SetPath(wxString::FromUTF8(gone + "/inner/"), false);
     std::filesystem::remove_all(gone);
     ClickBarTool(bar2, vdxDirAddressBar::kParentTool);
@@ -491,14 +496,15 @@ TEST_F(FolderCompareCommandLine, FlipPanesExchangesTheFoldersAndTheirHiddenRows)
     dm->AddPathsToHideListStep3(1, wxString::FromUTF8(a + "/left.txt"), 1, 1);
     ASSERT_TRUE(f->CanFlipFrames());
     Command(ID_WINDOW_FLIP_FRAMES);
-    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(f->FolderTree(1), "right.txt").IsOk(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return f->m_bComparisonCompleted && Row(f->View<vdFolderView>().FolderTree(1), "right.txt").IsOk(); }));
     EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(1)), wxString::FromUTF8(b));
     EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(a));
-    EXPECT_EQ(f->GetFMSSMSAddressBar(1)->GetCombo()->GetWindowText(), wxString::FromUTF8(b));
+    EXPECT_EQ(f->View<vdFolderView>().GetFMSSMSAddressBar(1)->GetCombo()->GetWindowText(), wxString::FromUTF8(b));
     EXPECT_EQ(dm->HideList(1)->HiddenCount(), 0u);
     EXPECT_EQ(dm->HideList(2)->HiddenCount(), 1u) << "the hidden file went with its folder";
-    EXPECT_FALSE(Row(f->FolderTree(2), "left.txt").IsOk()) << "and stays hidden on its new side";
-    EXPECT_TRUE(Row(f->FolderTree(2), "both.txt").IsOk());
+    EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(2), "left.txt").IsOk()) << "and stays hidden on its new side";
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(2), "both.txt").IsOk());
 }
 
 // A column dragged to a new width in one pane gives the other panes the same width while the session keeps the
@@ -509,7 +515,7 @@ TEST_F(FolderCompareCommandLine, ADraggedColumnWidthReachesTheOtherPanesWhenThey
     vdMDIChildFrame* f = Open({a, b, c});
     ASSERT_NE(f, nullptr);
     auto drag = [&](int pane, std::uint32_t id, int width) {
-        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
         const int pos = tree->Columns().Find(id)->iNum;
         tree->SetColumnWidth(pos, width);
         wxListEvent event(wxEVT_LIST_COL_END_DRAG, tree->GetId());
@@ -518,14 +524,14 @@ TEST_F(FolderCompareCommandLine, ADraggedColumnWidthReachesTheOtherPanesWhenThey
         tree->GetEventHandler()->ProcessEvent(event);
     };
     auto width = [&](int pane, std::uint32_t id) {
-        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
         return tree->GetColumnWidth(tree->Columns().Find(id)->iNum);
     };
     f->GetSessionDetails()->SetSyncColWidth(1, -1);
     drag(2, kColSize, 123);
     EXPECT_EQ(width(1, kColSize), 123);
     EXPECT_EQ(width(3, kColSize), 123);
-    f->FolderTree(3)->ShowHideColumn(kColDate, false);
+    f->View<vdFolderView>().FolderTree(3)->ShowHideColumn(kColDate, false);
     const int hiddenBefore = width(3, kColDate);
     drag(1, kColDate, 140);
     EXPECT_EQ(width(2, kColDate), 140);
@@ -548,9 +554,9 @@ TEST_F(FolderCompareCommandLine, TheFolderDialogStartsWhereTheSettingsSay)
     const wxString lastBefore = config.LastUsedFolder2Path();
     config.SetLastUsedFolder2Path(wxString::FromUTF8(last));
     config.SetBrowseFolderPathToUse(0);
-    EXPECT_EQ(f->LastUsedFolder(2), wxString::FromUTF8(last));
+    EXPECT_EQ(f->View<vdFolderView>().LastUsedFolder(2), wxString::FromUTF8(last));
     config.SetBrowseFolderPathToUse(1);
-    EXPECT_EQ(f->LastUsedFolder(2), wxString());
+    EXPECT_EQ(f->View<vdFolderView>().LastUsedFolder(2), wxString());
     config.SetBrowseFolderPathToUse(setting);
     config.SetLastUsedFolder2Path(lastBefore);
 }
@@ -563,7 +569,7 @@ TEST_F(FolderCompareCommandLine, TheOpenToolAsksForAFolderAndACancelKeepsThePane
     const std::string other = Tree("other", {{"g.txt", "1"}});
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
-    vdxDirAddressBar* bar2 = f->GetFMSSMSAddressBar(2);
+    vdxDirAddressBar* bar2 = f->View<vdFolderView>().GetFMSSMSAddressBar(2);
     wxString message;
     {
         ModalAnswers cancel(wxID_CANCEL, [&](wxDialog* dialog) {
@@ -621,7 +627,7 @@ TEST_F(FolderRowCommands, TheMainFrameMarksHidesAndFiltersTheRowsOfTheActiveFold
     const std::string b = Tree("b", {{"same.txt", "1"}, {"changed.txt", "three"}});
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     const std::vector<std::string> all = Names(tree);
     EXPECT_EQ(State(ID_OPTIONS_MARK).first, 0) << "nothing selected yet";
     EXPECT_EQ(State(ID_OPTIONS_HIDE_SAME_FILE), std::make_pair(1, 0));
@@ -636,7 +642,7 @@ TEST_F(FolderRowCommands, TheMainFrameMarksHidesAndFiltersTheRowsOfTheActiveFold
     std::vector<std::string> rest = all;
     std::erase(rest, "only.txt");
     EXPECT_EQ(Names(tree), rest);
-    EXPECT_EQ(Names(f->FolderTree(2)).size(), rest.size());
+    EXPECT_EQ(Names(f->View<vdFolderView>().FolderTree(2)).size(), rest.size());
     EXPECT_EQ(State(ID_OPTIONS_SHOW_HIDDEN).first, 1);
     Command(ID_OPTIONS_SHOW_HIDDEN);
     EXPECT_EQ(Names(tree), all);
@@ -666,7 +672,7 @@ TEST_F(FolderRowCommands, TheHiddenRowsNoteFollowsTheSessionOnTop)
     const std::string b = Tree("b", {{"same.txt", "1"}});
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     tree->SelectItem(Row(tree, "only.txt"));
     Command(ID_OPTIONS_MARK);
     Command(ID_OPTIONS_HIDE_MARKED);

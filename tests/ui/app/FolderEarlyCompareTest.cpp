@@ -12,6 +12,7 @@
 #include "config/Config.h"
 #include "folders/EarlyFolderCompare.h"
 #include "folders/ui/VDTreeCtrlEx.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -39,7 +40,7 @@ protected:
     {
         std::vector<std::string> out;
         for (int pane = 1; pane <= 3; ++pane) {
-            CVDTreeCtrlEx* tree = f.FolderTree(pane);
+            CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
             if (!tree || !tree->IsShown())
                 continue;
             for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item)) {

@@ -16,6 +16,7 @@
 #include "folders/FolderResult.h"
 #include "session/CompareSession.h"
 #include "support/Screenshot.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(FolderFilterDialog, TheFilterChosenShowsOnlyTheMatchingFilesAfterTheNextC
     const std::string b = Tree("b", {{"one.txt", "1"}, {"two.log", "22"}, {"sub/three.txt", "3"}});
     vdMDIChildFrame* f = OpenTrees({a, b, "-r"});
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(Row(f->FolderTree(1), "two.log").IsOk());
+    ASSERT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "two.log").IsOk());
     const std::wstring start = f->GetSessionDetails()->GetDirCompMatchFilter(-1);
 
     SetFilter("*.txt", wxID_CANCEL);
@@ -76,16 +77,16 @@ TEST_F(FolderFilterDialog, TheFilterChosenShowsOnlyTheMatchingFilesAfterTheNextC
     EXPECT_EQ(result->GetReCompare(), 1) << "the next compare scans again";
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
     EXPECT_FALSE(f->IsInProgress()) << "none started";
-    EXPECT_TRUE(Row(f->FolderTree(1), "two.log").IsOk()) << "the rows stay until then";
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "two.log").IsOk()) << "the rows stay until then";
     CompareAgain(*f);
-    EXPECT_FALSE(Row(f->FolderTree(1), "two.log").IsOk());
-    EXPECT_FALSE(Row(f->FolderTree(2), "two.log").IsOk());
-    EXPECT_TRUE(Row(f->FolderTree(1), "one.txt").IsOk());
+    EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "two.log").IsOk());
+    EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(2), "two.log").IsOk());
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "one.txt").IsOk());
 
     SetFilter("", wxID_OK);
     EXPECT_EQ(f->GetSessionDetails()->GetDirCompMatchFilter(-1), L"") << "an empty field clears the filter";
     CompareAgain(*f);
-    EXPECT_TRUE(Row(f->FolderTree(1), "two.log").IsOk());
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "two.log").IsOk());
 }
 
 } // namespace

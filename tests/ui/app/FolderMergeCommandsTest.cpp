@@ -20,6 +20,7 @@
 #include "support/SmallDisk.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -42,7 +43,7 @@ protected:
     static bool ShowsMatching(vdMDIChildFrame& f, int pane, const std::string& name)
     {
         const auto& colours = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
-        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
         const wxTreeItemId item = Row(tree, name);
         return item.IsOk() && tree->GetItemTextColorIndex(item) == colours.matchText.fg_.dataIndex_;
     }
@@ -224,7 +225,7 @@ TEST_F(FolderMergeCommands, MergeAndDeleteFollowTheRowsSidesAndNeverWriteIntoARa
         vdMDIChildFrame* f = Page(0) ? Page(0)->GetSessionFrame() : nullptr;
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(PumpUntil([f] { return f->m_bComparisonCompleted.load(); }));
-        if (CVDTreeCtrlEx* tree = f->FolderTree(1); tree && Row(tree, "left.txt").IsOk())
+        if (CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1); tree && Row(tree, "left.txt").IsOk())
             Select(*f, {"left.txt"});
         EXPECT_EQ(Enabled(ID_MERGE_FIRST_TO_SECOND), c.firstToSecond);
         EXPECT_EQ(Enabled(ID_MERGE_SECOND_TO_FIRST), c.secondToFirst);
@@ -257,7 +258,7 @@ TEST_F(FolderMergeCommands, WithNothingSelectedTheMergesAnswerForTheRowPickedLas
         EXPECT_EQ(Enabled(ID_MERGE_SECOND_TO_FIRST), p.secondToFirst);
         // Resetting the marks fills the panes again and leaves nothing selected.
         Command(ID_OPTIONS_RESET_MARKED);
-        ASSERT_EQ(f->GetLastSelectedItem(), nullptr);
+        ASSERT_EQ(f->View<vdFolderView>().GetLastSelectedItem(), nullptr);
         EXPECT_EQ(Enabled(ID_MERGE_FIRST_TO_SECOND), p.firstToSecond);
         EXPECT_EQ(Enabled(ID_MERGE_SECOND_TO_FIRST), p.secondToFirst);
     }
@@ -371,10 +372,10 @@ TEST_F(FolderMergeCommands, DeleteAsksForEachRowAndRemovesOnlyWhatWasConfirmed)
     EXPECT_EQ(Bytes(fs::path(a) / "keep.txt"), "2");
     EXPECT_EQ(Bytes(fs::path(b) / "keep.txt"), "2");
     for (int pane : {1, 2}) {
-        EXPECT_FALSE(Row(f->FolderTree(pane), "gone.txt").IsOk()) << "pane " << pane;
-        EXPECT_TRUE(Row(f->FolderTree(pane), "keep.txt").IsOk()) << "pane " << pane;
+        EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(pane), "gone.txt").IsOk()) << "pane " << pane;
+        EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(pane), "keep.txt").IsOk()) << "pane " << pane;
     }
-    EXPECT_FALSE(Row(f->FolderTree(1), "left-only.txt").IsOk());
+    EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "left-only.txt").IsOk());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "widgets/ui/MessageBoxEx.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -96,12 +97,12 @@ TEST_F(FolderRemoteSides, AServerThatCannotBeAskedIsToldAndAbortLeavesNoResult)
     } cases[] = {{"the close box aborts", true}, {"OK goes on", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        f->GetFMSSMSAddressBar(2)->GetCombo()->SetWindowText(remote, remote, true);
+        f->View<vdFolderView>().GetFMSSMSAddressBar(2)->GetCombo()->SetWindowText(remote, remote, true);
         BoxAnswer answer;
         answer.close = c.close;
         answer.Arm();
         f->m_bComparisonCompleted = false;
-        ASSERT_TRUE(f->CompareFolders(0));
+        ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));
         ASSERT_TRUE(PumpUntil([&] { return answer.shown && !dm->IsInProgress(); }));
         EXPECT_EQ(answer.message, expected);
         EXPECT_TRUE(answer.okShown);
@@ -112,7 +113,7 @@ TEST_F(FolderRemoteSides, AServerThatCannotBeAskedIsToldAndAbortLeavesNoResult)
             EXPECT_TRUE(PumpUntil([&] { return f->m_iGoButtonState == VD_GO_READY; }));
             Pump();
             EXPECT_FALSE(f->m_bComparisonCompleted);
-            EXPECT_LE(f->FolderTree(1)->GetCount(), 1u) << "no rows are shown";
+            EXPECT_LE(f->View<vdFolderView>().FolderTree(1)->GetCount(), 1u) << "no rows are shown";
         } else {
             EXPECT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); })) << "the compare went on";
         }
@@ -125,9 +126,9 @@ TEST_F(FolderRemoteSides, AMergeIntoARemotePaneIsToldAsNotWrittenAndLeavesThisDi
     vdMDIChildFrame* f = OpenTrees({"-r", a, b});
     ASSERT_NE(f, nullptr);
     const wxString remote = "ftp://files.example/pub/";
-    f->GetFMSSMSAddressBar(2)->GetCombo()->SetWindowText(remote, remote, true);
+    f->View<vdFolderView>().GetFMSSMSAddressBar(2)->GetCombo()->SetWindowText(remote, remote, true);
     f->m_bComparisonCompleted = false;
-    ASSERT_TRUE(f->CompareFolders(0));
+    ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));
     ASSERT_TRUE(WaitShown(*f));
     ASSERT_TRUE(f->GetSessionDetails()->GetDirModes()->IsRemoteSide(2));
     const auto before = Files(dir_.path());

@@ -17,6 +17,7 @@
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(FolderRowsOpened, ADoubleClickOpensTheRowInTheModeItsTypeAsks)
         SCOPED_TRACE(c.row);
         ShowTab(home);
         const std::size_t before = frame_->GetNotebook()->GetPageCount();
-        DoubleClick(f->FolderTree(c.pane), Row(f->FolderTree(c.pane), c.row));
+        DoubleClick(f->View<vdFolderView>().FolderTree(c.pane), Row(f->View<vdFolderView>().FolderTree(c.pane), c.row));
         vdMDIChildFrame* opened = Opened(before);
         ASSERT_NE(opened, nullptr) << "a new tab";
         ASSERT_NE(opened, f);
@@ -94,12 +95,15 @@ TEST_F(FolderRowsOpened, ADoubleClickOpensTheRowInTheModeItsTypeAsks)
         EXPECT_EQ(Name(opened, 2), c.side2.empty() ? wxString() : At(c.side2));
         if (c.mode == VD_MODE_FOLDER) {
             // The folders are compared at once: the file under them has its rows.
-            EXPECT_TRUE(PumpUntil([&] { return opened->m_bComparisonCompleted && Row(opened->FolderTree(2), "in.txt").IsOk(); }));
+            EXPECT_TRUE(PumpUntil([&] {
+                return opened->m_bComparisonCompleted &&
+                       Row(opened->View<vdFolderView>().FolderTree(2), "in.txt").IsOk();
+            }));
             TakeScreenshot("folder-row-opened-as-folders");
         }
     }
     // The folder row was opened, not toggled.
-    EXPECT_FALSE(f->FolderTree(1)->IsExpanded(Row(f->FolderTree(1), "sub")));
+    EXPECT_FALSE(f->View<vdFolderView>().FolderTree(1)->IsExpanded(Row(f->View<vdFolderView>().FolderTree(1), "sub")));
 }
 
 TEST_F(FolderRowsOpened, AThreeWaySessionOpensTextThreeWayAndBinaryOnTheFirstTwo)
@@ -112,7 +116,7 @@ TEST_F(FolderRowsOpened, AThreeWaySessionOpensTextThreeWayAndBinaryOnTheFirstTwo
     ASSERT_NE(f, nullptr);
     const int home = CurrentTab();
     std::size_t before = frame_->GetNotebook()->GetPageCount();
-    DoubleClick(f->FolderTree(3), Row(f->FolderTree(3), "t.txt"));
+    DoubleClick(f->View<vdFolderView>().FolderTree(3), Row(f->View<vdFolderView>().FolderTree(3), "t.txt"));
     vdMDIChildFrame* text = Opened(before);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetCompareMode(), VD_MODE_TEXT_3WAY);
@@ -122,7 +126,7 @@ TEST_F(FolderRowsOpened, AThreeWaySessionOpensTextThreeWayAndBinaryOnTheFirstTwo
 
     ShowTab(home);
     before = frame_->GetNotebook()->GetPageCount();
-    DoubleClick(f->FolderTree(1), Row(f->FolderTree(1), "b.dat"));
+    DoubleClick(f->View<vdFolderView>().FolderTree(1), Row(f->View<vdFolderView>().FolderTree(1), "b.dat"));
     vdMDIChildFrame* binary = Opened(before);
     ASSERT_NE(binary, nullptr);
     EXPECT_EQ(binary->GetCompareMode(), VD_MODE_BINARY_FAST);
@@ -136,7 +140,7 @@ TEST_F(FolderRowsOpened, EnterTogglesAFolderRowAndOpensNothing)
     const std::string b = Tree("b", {{"f.txt", "2\n"}, {"sub/in.txt", "2\n"}});
     vdMDIChildFrame* f = Open({"-r", a, b});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     const std::size_t before = frame_->GetNotebook()->GetPageCount();
     // Enter as the pane's row window receives it.
     const auto enterOn = [&](const char* row) {
@@ -165,7 +169,7 @@ TEST_F(FolderRowsOpened, AFilePickedFromAPaneTakesItsSideInTheNextOpenOnly)
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
     const int home = CurrentTab();
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     {
         PopupKeys close({WXK_ESCAPE});
         wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree->GetId());
@@ -218,7 +222,7 @@ TEST_F(FolderRowsOpened, AFileTypedIntoAFolderPaneAsksAndOpensInASessionOfItsKin
         ShowTab(home);
         const std::size_t before = frame_->GetNotebook()->GetPageCount();
         RecordingPrompt prompt(c.answer);
-        vdxComboBox* box = f->GetDirFrm1()->GetCombo();
+        vdxComboBox* box = f->View<vdFolderView>().GetDirFrm1()->GetCombo();
         box->SetWindowText(At(c.file), At(c.file), false);
         f->m_btComboFocus = 1;
         f->OnEnterPress(false, true, false, false, false, true);

@@ -17,6 +17,7 @@
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "support/PumpUntil.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 
@@ -77,7 +78,10 @@ protected:
     }
     static bool WaitShown(vdMDIChildFrame& f)
     {
-        return PumpUntil([&f] { return f.m_bComparisonCompleted && f.FolderTree(1) && f.FolderTree(1)->GetCount() > 1; });
+        return PumpUntil([&f] {
+            return f.m_bComparisonCompleted && f.View<vdFolderView>().FolderTree(1) &&
+                   f.View<vdFolderView>().FolderTree(1)->GetCount() > 1;
+        });
     }
     // Opens the folders named among the arguments with all their files at one time.
     vdMDIChildFrame* OpenTrees(const std::vector<std::string>& args)
@@ -97,7 +101,7 @@ protected:
     // Selects the named rows in a pane, the first alone and the others added.
     static void Select(vdMDIChildFrame& f, const std::vector<std::string>& names, int pane = 1)
     {
-        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
         tree->SetFocus(); // as a click in the pane gives it
         bool first = true;
         for (const std::string& name : names) {
@@ -111,7 +115,7 @@ protected:
     bool RunCommand(vdMDIChildFrame& f, int id)
     {
         Command(id);
-        return PumpUntil([&f] { return !f.FolderOpRunning(); });
+        return PumpUntil([&f] { return !f.View<vdFolderView>().FolderOpRunning(); });
     }
     static wxTreeItemId Row(CVDTreeCtrlEx* tree, const std::string& name)
     {

@@ -19,6 +19,7 @@
 #include "widgets/DragDropState.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -33,11 +34,15 @@ protected:
     }
     static DirTreeFrame* Pane(vdMDIChildFrame* f, int pane)
     {
-        return pane == 1 ? f->GetDirFrm1() : pane == 2 ? f->GetDirFrm2() : f->GetDirFrm3();
+        return pane == 1   ? f->View<vdFolderView>().GetDirFrm1()
+               : pane == 2 ? f->View<vdFolderView>().GetDirFrm2()
+                           : f->View<vdFolderView>().GetDirFrm3();
     }
     static wxString FolderOf(vdMDIChildFrame* f, int pane)
     {
-        return pane == 1 ? f->GetFolder1() : pane == 2 ? f->GetFolder2() : f->GetFolder3();
+        return pane == 1   ? f->View<vdFolderView>().GetFolder1()
+               : pane == 2 ? f->View<vdFolderView>().GetFolder2()
+                           : f->View<vdFolderView>().GetFolder3();
     }
     static bool Drop(wxDropTarget* target, const std::string& name)
     {
@@ -121,15 +126,16 @@ TEST_F(FolderSessionPath, APlacesDragLoadsItsOwnPathUntilItEnds)
         const vd::ProgramDrag drag(wxString::FromUTF8(placed), true);
         // What the toolkit hands over for a drag from inside the program is not looked at.
         EXPECT_TRUE(Drop(target, "/the/dragged/name"));
-        EXPECT_EQ(f->GetFolder2(), wxString::FromUTF8(placed));
+        EXPECT_EQ(f->View<vdFolderView>().GetFolder2(), wxString::FromUTF8(placed));
     }
     EXPECT_FALSE(bPlaceDrag);
     EXPECT_TRUE(Drop(target, managed));
-    EXPECT_EQ(f->GetFolder2(), wxString::FromUTF8(managed)) << "a later drop from outside loads what it drops";
+    EXPECT_EQ(f->View<vdFolderView>().GetFolder2(), wxString::FromUTF8(managed))
+        << "a later drop from outside loads what it drops";
     // A drop that asks for a text pane finds none in a folder session.
     vdxDropTarget textDrop(1, korta_util::TEXT_COMBO);
     EXPECT_FALSE(Drop(&textDrop, placed));
-    EXPECT_EQ(f->GetFolder1(), wxString());
+    EXPECT_EQ(f->View<vdFolderView>().GetFolder1(), wxString());
 }
 
 TEST_F(FolderSessionPath, TypingAFolderTakesItAsThePanesPathAndReadiesTheGoTool)
@@ -137,7 +143,7 @@ TEST_F(FolderSessionPath, TypingAFolderTakesItAsThePanesPathAndReadiesTheGoTool)
     const std::string a = Folder("typed");
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
     ASSERT_NE(f, nullptr);
-    f->ShowFolderNames();
+    f->View<vdFolderView>().ShowFolderNames();
     ASSERT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
     bTreeDragDrop = true;
     vdxComboBox* box = Pane(f, 1)->GetCombo();
@@ -179,16 +185,17 @@ TEST_F(FolderSessionPath, TabWalksTheFolderCombosToTheGoTool)
                 << "the combo shows its whole path for editing";
         }
         keys.Char(WXK_TAB);
-        wxAuiToolBar* go = f->m_toolbarGoButtonFMS1->IsShownOnScreen() ? f->m_toolbarGoButtonFMS1
-                                                                        : f->m_toolbarGoButtonFMS2;
+        wxAuiToolBar* go = f->View<vdFolderView>().m_toolbarGoButtonFMS1->IsShownOnScreen()
+                               ? f->View<vdFolderView>().m_toolbarGoButtonFMS1
+                               : f->View<vdFolderView>().m_toolbarGoButtonFMS2;
         ASSERT_TRUE(PumpUntil([&] { return HasFocus(go); })) << "the last combo hands on to the go tool";
         ASSERT_NE(go->FindTool(kGoToolId), nullptr);
         EXPECT_NE(go->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_HOVER, 0) << "the tool shows it is next";
         // From the go tool on (through the second one of a three-way session where both show): back to the
         // first pane's combo, showing its whole path; the tools left are still there to press.
-        wxAuiToolBar* second = go == f->m_toolbarGoButtonFMS1 && k.chain.size() == 3 &&
-                                       f->m_toolbarGoButtonFMS2->IsShownOnScreen()
-                                   ? f->m_toolbarGoButtonFMS2
+        wxAuiToolBar* second = go == f->View<vdFolderView>().m_toolbarGoButtonFMS1 && k.chain.size() == 3 &&
+                                       f->View<vdFolderView>().m_toolbarGoButtonFMS2->IsShownOnScreen()
+                                   ? f->View<vdFolderView>().m_toolbarGoButtonFMS2
                                    : nullptr;
         keys.Char(WXK_TAB);
         if (second) {
@@ -229,7 +236,9 @@ TEST_F(FolderSessionPath, AStartFromTheGoToolIsRememberedUntilAFolderIsDroppedOr
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        ClickGo(f->m_toolbarGoButtonFMS1->IsShownOnScreen() ? f->m_toolbarGoButtonFMS1 : f->m_toolbarGoButtonFMS2);
+        ClickGo(f->View<vdFolderView>().m_toolbarGoButtonFMS1->IsShownOnScreen()
+                    ? f->View<vdFolderView>().m_toolbarGoButtonFMS1
+                    : f->View<vdFolderView>().m_toolbarGoButtonFMS2);
         ASSERT_TRUE(f->m_bCallOnGoClick) << "the go tool started it";
         k.load();
         Pump();

@@ -8,6 +8,7 @@
 #include "commands/SessionContextMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -82,9 +83,9 @@ TEST_F(FolderSessionsFromRows, RunComparesTheRowsPickedForTheFramesInANewSession
     vdMDIChildFrame* f = OpenTrees({a, b});
     ASSERT_NE(f, nullptr);
     // A row pointed at in a pane is offered; the load item makes it that frame's pick.
-    f->SelectItemOnLeftMouseDown(Row(f->FolderTree(1), "x.txt"), 1);
+    f->View<vdFolderView>().SelectItemOnLeftMouseDown(Row(f->View<vdFolderView>().FolderTree(1), "x.txt"), 1);
     Command(31082); // the first pane's file into frame 1
-    f->SelectItemOnLeftMouseDown(Row(f->FolderTree(2), "y.txt"), 2);
+    f->View<vdFolderView>().SelectItemOnLeftMouseDown(Row(f->View<vdFolderView>().FolderTree(2), "y.txt"), 2);
     Command(31095); // the second pane's file into frame 2
     ASSERT_FALSE(f->m_stFilesToLoad.Selected(2)->sName.empty());
 

@@ -29,7 +29,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/StatusInfo.h"
 #include "session/CompareSession.h"
-#include "sessionframe/ui/FolderOpFrameHost.h"
+#include "sessionframe/ui/folder/FolderOpFrameHost.h"
 #include "app/ui/OutputPane.h"
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
@@ -43,6 +43,7 @@
 #include "themes/ui/KortaCheckBox.h"
 #include "themes/ui/KortaComboBox.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -125,7 +126,7 @@ protected:
             wxCommandEvent ok(wxEVT_BUTTON, CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN);
             d->FindWindow(CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN)->GetEventHandler()->ProcessEvent(ok);
         });
-        Click(f->m_pCustomBtn);
+        Click(f->View<vdFolderView>().m_pCustomBtn);
         return edited;
     }
 };
@@ -144,15 +145,15 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
 
     // A folder compare offers no synchronisation until the switch is on.
     ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
-    EXPECT_FALSE(f->SyncStartButton()->IsEnabled());
-    Check(f->SyncFolderCheck(), true);
+    EXPECT_FALSE(f->View<vdFolderView>().SyncStartButton()->IsEnabled());
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
     ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
-    EXPECT_EQ(f->SyncRulesCombo()->GetCount(), 5u) << "the built-in rule sets";
-    Choose(f->SyncRulesCombo(), "Update Left To Right");
-    ASSERT_TRUE(f->SyncStartButton()->IsEnabled());
+    EXPECT_EQ(f->View<vdFolderView>().SyncRulesCombo()->GetCount(), 5u) << "the built-in rule sets";
+    Choose(f->View<vdFolderView>().SyncRulesCombo(), "Update Left To Right");
+    ASSERT_TRUE(f->View<vdFolderView>().SyncStartButton()->IsEnabled());
 
-    Click(f->SyncStartButton());
-    ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+    Click(f->View<vdFolderView>().SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !f->View<vdFolderView>().FolderOpRunning() && f->m_bComparisonCompleted; }));
     // Copied to the right: the newer file and the orphan; deleted there: its own orphan. The left stays.
     EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "newer on the left");
     EXPECT_EQ(Bytes(fs::path(b) / "left-only.txt"), "L");
@@ -171,11 +172,11 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
 
     // Compared again at the end: the trees are the same, so there is nothing left to start.
     ASSERT_TRUE(PumpUntil([&] { return f->GetSessionDetails()->m_bSame; }));
-    EXPECT_FALSE(Row(f->FolderTree(2), "right-only.txt").IsOk());
-    EXPECT_FALSE(f->SyncStartButton()->IsEnabled());
+    EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(2), "right-only.txt").IsOk());
+    EXPECT_FALSE(f->View<vdFolderView>().SyncStartButton()->IsEnabled());
 
     // Switched back, the session is a folder compare again.
-    Check(f->SyncFolderCheck(), false);
+    Check(f->View<vdFolderView>().SyncFolderCheck(), false);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
 }
 
@@ -187,11 +188,11 @@ TEST_F(FolderSyncControls, TheActionColumnFitsInsideEachPane)
     const std::string b = Tree("b", {{"right.txt", "R"}});
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
-    Check(f->SyncFolderCheck(), true);
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
     Pump();
     for (int pane : {1, 2}) {
         SCOPED_TRACE(pane);
-        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
         const stDirTreeColumnData* action = tree->Columns().Find(kColAction);
         ASSERT_TRUE(action && tree->IsColOn(kColAction));
         int right = 0;
@@ -218,12 +219,12 @@ TEST_F(FolderSyncControls, TheSyncSwitchOpensASynchronisationSession)
     vdMDIChildFrame* f = Open({"-s", a, b});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
-    EXPECT_TRUE(f->SyncFolderCheck()->GetValue());
+    EXPECT_TRUE(f->View<vdFolderView>().SyncFolderCheck()->GetValue());
     EXPECT_EQ(f->GetSessionDetails()->GetDirModes()->GetCompareMode(), VD_MODE_FOLDER_SYNC);
     for (int pane : {1, 2})
-        EXPECT_TRUE(f->FolderTree(pane)->IsColOn(kColAction)) << pane;
-    EXPECT_TRUE(f->SyncRulesCombo()->IsEnabled());
-    EXPECT_TRUE(f->SyncStartButton()->IsEnabled());
+        EXPECT_TRUE(f->View<vdFolderView>().FolderTree(pane)->IsColOn(kColAction)) << pane;
+    EXPECT_TRUE(f->View<vdFolderView>().SyncRulesCombo()->IsEnabled());
+    EXPECT_TRUE(f->View<vdFolderView>().SyncStartButton()->IsEnabled());
 }
 
 // The rules editor opened from the row: a rule set renamed and changed there is the session's current set at once,
@@ -240,8 +241,8 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
     ASSERT_NE(f, nullptr);
     // In a light theme, the other tests of the row run in the dark one the program starts in.
     SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
-    Check(f->SyncFolderCheck(), true);
-    Choose(f->SyncRulesCombo(), "Update Left To Right");
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
+    Choose(f->View<vdFolderView>().SyncRulesCombo(), "Update Left To Right");
 
     ASSERT_TRUE(KeepRightOrphansInTheEditor(
         f,
@@ -252,8 +253,10 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
         },
         "folder-sync-rules-editor"));
 
-    EXPECT_EQ(f->SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans") << "the edited set is current";
-    EXPECT_EQ(f->SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND) << "renamed, not added";
+    EXPECT_EQ(f->View<vdFolderView>().SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans")
+        << "the edited set is current";
+    EXPECT_EQ(f->View<vdFolderView>().SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND)
+        << "renamed, not added";
     EXPECT_EQ(f->GetSessionDetails()->m_sCurrentRules, L"Keep Right Orphans");
     // What the program keeps on disk for its next sessions.
     vSyncRules onDisk;
@@ -268,9 +271,9 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
     EXPECT_EQ(right, 4) << "orphans on the right are left alone";
     EXPECT_EQ(CVD_RulesList::FindRulesByName(onDisk, L"Update Left To Right"), nullptr);
 
-    ASSERT_TRUE(f->SyncStartButton()->IsEnabled());
-    Click(f->SyncStartButton());
-    ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+    ASSERT_TRUE(f->View<vdFolderView>().SyncStartButton()->IsEnabled());
+    Click(f->View<vdFolderView>().SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !f->View<vdFolderView>().FolderOpRunning() && f->m_bComparisonCompleted; }));
     EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "newer on the left");
     EXPECT_EQ(Bytes(fs::path(b) / "left-only.txt"), "L");
     EXPECT_EQ(Bytes(fs::path(b) / "right-only.txt"), "R") << "kept, as the edited set says";
@@ -288,20 +291,24 @@ TEST_F(FolderSyncControls, RulesEditedInOneSessionReachTheOtherSyncSessions)
     ASSERT_NE(f, nullptr);
     wxAuiNotebook* book = frame_->GetNotebook();
     const int home = book->GetPageIndex(book->GetCurrentPage());
-    Check(f->SyncFolderCheck(), true);
-    Choose(f->SyncRulesCombo(), "Update Left To Right");
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
+    Choose(f->View<vdFolderView>().SyncRulesCombo(), "Update Left To Right");
 
     // The other session: the sub-folders opened from their row, made a synchronisation with the same set.
     const std::size_t pages = book->GetPageCount();
-    f->OpenFolderRow(1, Row(f->FolderTree(1), "sub"), false);
+    f->View<vdFolderView>().OpenFolderRow(1, Row(f->View<vdFolderView>().FolderTree(1), "sub"), false);
     ASSERT_TRUE(PumpUntil([&] { return book->GetPageCount() == pages + 1; }));
     vdMDIChildFrame* g = frame_->GetActiveSessionFrame();
     ASSERT_NE(g, f);
-    ASSERT_TRUE(PumpUntil([&] { return g->m_bComparisonCompleted && Row(g->FolderTree(2), "right-only.txt").IsOk(); }));
-    Check(g->SyncFolderCheck(), true);
-    Choose(g->SyncRulesCombo(), "Update Left To Right");
+    ASSERT_TRUE(PumpUntil([&] {
+        return g->m_bComparisonCompleted && Row(g->View<vdFolderView>().FolderTree(2), "right-only.txt").IsOk();
+    }));
+    Check(g->View<vdFolderView>().SyncFolderCheck(), true);
+    Choose(g->View<vdFolderView>().SyncRulesCombo(), "Update Left To Right");
     const auto orphanAction = [&] {
-        return g->GetFolderRow(2, Row(g->FolderTree(2), "right-only.txt"))->btActionRight;
+        return g->View<vdFolderView>()
+            .GetFolderRow(2, Row(g->View<vdFolderView>().FolderTree(2), "right-only.txt"))
+            ->btActionRight;
     };
     ASSERT_NE(orphanAction(), 4) << "the set deletes the right side's orphans";
 
@@ -309,8 +316,9 @@ TEST_F(FolderSyncControls, RulesEditedInOneSessionReachTheOtherSyncSessions)
     Pump();
     ASSERT_TRUE(KeepRightOrphansInTheEditor(f));
 
-    EXPECT_EQ(g->SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans") << "renamed in the other session";
-    EXPECT_EQ(g->SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND);
+    EXPECT_EQ(g->View<vdFolderView>().SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans")
+        << "renamed in the other session";
+    EXPECT_EQ(g->View<vdFolderView>().SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND);
     EXPECT_EQ(g->GetSessionDetails()->m_sCurrentRules, L"Keep Right Orphans");
     EXPECT_EQ(orphanAction(), 4) << "its row keeps the orphan now";
 }
@@ -326,12 +334,12 @@ TEST_F(FolderSyncControls, ARowsActionPickedInItsCellRulesTheNextSync)
     SameTimes(fs::path(a) / "changed.txt", 1700000500);
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
-    Check(f->SyncFolderCheck(), true);
-    Choose(f->SyncRulesCombo(), "Update Left To Right");
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
+    Choose(f->View<vdFolderView>().SyncRulesCombo(), "Update Left To Right");
 
     // A press on the row's action cell in a pane opens the combo there; the pick goes through its choice event.
     auto pick = [&](int pane, const std::string& name, const wxString& action) {
-        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
         const wxTreeItemId item = Row(tree, name);
         ASSERT_TRUE(item.IsOk()) << name;
         wxRect cell;
@@ -362,8 +370,8 @@ TEST_F(FolderSyncControls, ARowsActionPickedInItsCellRulesTheNextSync)
     EXPECT_EQ(CVD_RulesList::FindRulesByName(program, L"Update Left To Right")->actions.size(), 7u)
         << "the program's sets are left alone";
 
-    Click(f->SyncStartButton());
-    ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+    Click(f->View<vdFolderView>().SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !f->View<vdFolderView>().FolderOpRunning() && f->m_bComparisonCompleted; }));
     EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "newer on the left") << "the rule set's own action still holds";
     EXPECT_EQ(Bytes(fs::path(b) / "right-only.txt"), "R") << "picked: None instead of Delete";
     EXPECT_FALSE(fs::exists(fs::path(b) / "left-only.txt")) << "picked: None instead of Copy";
@@ -373,19 +381,22 @@ TEST_F(FolderSyncControls, TheSyncRowTakesTheThemeColoursWhenTheThemeChanges)
 {
     vdMDIChildFrame* f = OpenOneDifference();
     ASSERT_NE(f, nullptr);
-    wxWindow* strip = f->SyncFolderCheck()->GetParent();
+    wxWindow* strip = f->View<vdFolderView>().SyncFolderCheck()->GetParent();
     ASSERT_NE(strip, f) << "the sync row stands on the session's own ground";
-    wxWindow* controls[] = {f->SyncFolderCheck(), f->m_pRulesCmbxContainer, f->m_pCustomBtn, f->m_pProgresStatic,
-                            f->m_pProgressCtrl, f->SyncStartButton(), f->m_pCancelBtn};
+    wxWindow* controls[] = {f->View<vdFolderView>().SyncFolderCheck(), f->View<vdFolderView>().m_pRulesCmbxContainer,
+                            f->View<vdFolderView>().m_pCustomBtn,      f->View<vdFolderView>().m_pProgresStatic,
+                            f->View<vdFolderView>().m_pProgressCtrl,   f->View<vdFolderView>().SyncStartButton(),
+                            f->View<vdFolderView>().m_pCancelBtn};
     for (wxWindow* control : controls)
         EXPECT_EQ(control->GetParent(), strip) << control->GetLabel();
     // Check box and buttons paint themselves from the theme; the toolkit's own classes would not.
-    EXPECT_NE(dynamic_cast<kortaThemes::kortaCheckBox*>(f->SyncFolderCheck()), nullptr);
-    for (wxButton* button : {f->m_pCustomBtn, f->SyncStartButton(), f->m_pCancelBtn})
+    EXPECT_NE(dynamic_cast<kortaThemes::kortaCheckBox*>(f->View<vdFolderView>().SyncFolderCheck()), nullptr);
+    for (wxButton* button : {f->View<vdFolderView>().m_pCustomBtn, f->View<vdFolderView>().SyncStartButton(),
+                             f->View<vdFolderView>().m_pCancelBtn})
         EXPECT_NE(dynamic_cast<kortaThemes::kortaButton*>(button), nullptr) << button->GetLabel();
-    auto* combo = dynamic_cast<kortaThemes::kortaComboBox*>(f->SyncRulesCombo());
+    auto* combo = dynamic_cast<kortaThemes::kortaComboBox*>(f->View<vdFolderView>().SyncRulesCombo());
     ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->GetContainer(), f->m_pRulesCmbxContainer);
+    EXPECT_EQ(combo->GetContainer(), f->View<vdFolderView>().m_pRulesCmbxContainer);
 
     // The first round is the theme the program starts in, before any switch.
     std::vector<wxColour> grounds;
@@ -403,17 +414,18 @@ TEST_F(FolderSyncControls, TheSyncRowTakesTheThemeColoursWhenTheThemeChanges)
         EXPECT_EQ(combo->GetBackgroundColour(), kortaThemes::wxCol(comboColours.color.background));
         EXPECT_EQ(combo->GetForegroundColour(), kortaThemes::wxCol(comboColours.color.text));
         const kortaThemes::ThemePropertyStaticText labelColours(0);
-        const kortaThemes::Color text = f->m_pProgresStatic->IsEnabled()
+        const kortaThemes::Color text = f->View<vdFolderView>().m_pProgresStatic->IsEnabled()
                                             ? labelColours.color.text
                                             : kortaThemes::GetDisabledColor(groundColour, labelColours.color.text);
-        EXPECT_EQ(f->m_pProgresStatic->GetForegroundColour(), kortaThemes::wxCol(text))
+        EXPECT_EQ(f->View<vdFolderView>().m_pProgresStatic->GetForegroundColour(), kortaThemes::wxCol(text))
             << "the Progress label, dimmed against the new ground while disabled";
-        EXPECT_EQ(kortaThemes::GetParentPanelBgColor(f->SyncStartButton()), groundColour)
+        EXPECT_EQ(kortaThemes::GetParentPanelBgColor(f->View<vdFolderView>().SyncStartButton()), groundColour)
             << "the buttons paint on the strip's ground";
         // The bars above the panes and the bar between them follow the theme too.
-        for (vdxDirAddressBar* bar : {f->m_pFMSAddressBar1, f->m_pFMSAddressBar2})
+        for (vdxDirAddressBar* bar :
+             {f->View<vdFolderView>().m_pFMSAddressBar1, f->View<vdFolderView>().m_pFMSAddressBar2})
             EXPECT_EQ(bar->GetBackgroundColour(), ground) << "a folder address bar";
-        auto* sash = dynamic_cast<kortaThemes::kortaSashLayoutWindow*>(f->m_pFMSSash1);
+        auto* sash = dynamic_cast<kortaThemes::kortaSashLayoutWindow*>(f->View<vdFolderView>().m_pFMSSash1);
         ASSERT_NE(sash, nullptr);
         const kortaThemes::ThemePropertySashLayoutWindow sashColours(0);
         EXPECT_EQ(sash->GetBackgroundColour(), kortaThemes::wxCol(sashColours.color.background));
@@ -442,52 +454,52 @@ TEST_F(FolderSyncControls, StartAndCancelFollowTheSyncStateOfTheSession)
         return n;
     };
     const auto buttons = [&](bool start, bool cancel) {
-        EXPECT_EQ(f->m_bStartBtnEnable, start);
-        EXPECT_EQ(f->m_bCancelBtnEnable, cancel);
-        EXPECT_EQ(f->SyncStartButton()->IsEnabled(), start);
-        EXPECT_EQ(f->m_pCancelBtn->IsEnabled(), cancel);
-        EXPECT_EQ(Enabled(f->SyncStartButton()->GetId()), start) << "the main frame's rule";
-        EXPECT_EQ(Enabled(f->m_pCancelBtn->GetId()), cancel) << "the main frame's rule";
+        EXPECT_EQ(f->View<vdFolderView>().m_bStartBtnEnable, start);
+        EXPECT_EQ(f->View<vdFolderView>().m_bCancelBtnEnable, cancel);
+        EXPECT_EQ(f->View<vdFolderView>().SyncStartButton()->IsEnabled(), start);
+        EXPECT_EQ(f->View<vdFolderView>().m_pCancelBtn->IsEnabled(), cancel);
+        EXPECT_EQ(Enabled(f->View<vdFolderView>().SyncStartButton()->GetId()), start) << "the main frame's rule";
+        EXPECT_EQ(Enabled(f->View<vdFolderView>().m_pCancelBtn->GetId()), cancel) << "the main frame's rule";
     };
 
     {
         SCOPED_TRACE("a folder compare");
         EXPECT_EQ(dm->GetSyncState(), 0);
         buttons(false, false);
-        Click(f->SyncStartButton());
-        Click(f->m_pCancelBtn);
-        Click(f->m_pCustomBtn); // would block on the editor if it opened
-        EXPECT_FALSE(f->FolderOpRunning());
+        Click(f->View<vdFolderView>().SyncStartButton());
+        Click(f->View<vdFolderView>().m_pCancelBtn);
+        Click(f->View<vdFolderView>().m_pCustomBtn); // would block on the editor if it opened
+        EXPECT_FALSE(f->View<vdFolderView>().FolderOpRunning());
         EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
         EXPECT_EQ(filesOnTheRight(), 1);
         EXPECT_TRUE(fs::exists(fs::path(b) / "right-only.txt"));
     }
     {
         SCOPED_TRACE("switched on over differing folders");
-        Check(f->SyncFolderCheck(), true);
+        Check(f->View<vdFolderView>().SyncFolderCheck(), true);
         EXPECT_EQ(dm->GetSyncState(), 1);
         buttons(true, false);
-        EXPECT_TRUE(f->SyncFolderCheck()->IsEnabled());
-        EXPECT_TRUE(f->SyncRulesCombo()->IsEnabled());
+        EXPECT_TRUE(f->View<vdFolderView>().SyncFolderCheck()->IsEnabled());
+        EXPECT_TRUE(f->View<vdFolderView>().SyncRulesCombo()->IsEnabled());
     }
     {
         SCOPED_TRACE("running");
-        Choose(f->SyncRulesCombo(), "Update Left To Right");
-        Click(f->SyncStartButton());
-        ASSERT_TRUE(f->FolderOpRunning());
+        Choose(f->View<vdFolderView>().SyncRulesCombo(), "Update Left To Right");
+        Click(f->View<vdFolderView>().SyncStartButton());
+        ASSERT_TRUE(f->View<vdFolderView>().FolderOpRunning());
         buttons(false, true);
-        EXPECT_FALSE(f->m_bSyncChkBoxEnable);
-        EXPECT_FALSE(f->SyncFolderCheck()->IsEnabled());
-        EXPECT_FALSE(f->SyncRulesCombo()->IsEnabled());
-        EXPECT_FALSE(f->m_pCustomBtn->IsEnabled());
+        EXPECT_FALSE(f->View<vdFolderView>().m_bSyncChkBoxEnable);
+        EXPECT_FALSE(f->View<vdFolderView>().SyncFolderCheck()->IsEnabled());
+        EXPECT_FALSE(f->View<vdFolderView>().SyncRulesCombo()->IsEnabled());
+        EXPECT_FALSE(f->View<vdFolderView>().m_pCustomBtn->IsEnabled());
     }
     {
         SCOPED_TRACE("cancelled");
-        Click(f->m_pCancelBtn);
+        Click(f->View<vdFolderView>().m_pCancelBtn);
         EXPECT_TRUE(dm->Session().IsStopped()) << "the run was asked to stop";
         buttons(true, false);
-        EXPECT_TRUE(f->m_bSyncChkBoxEnable);
-        ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+        EXPECT_TRUE(f->View<vdFolderView>().m_bSyncChkBoxEnable);
+        ASSERT_TRUE(PumpUntil([&] { return !f->View<vdFolderView>().FolderOpRunning() && f->m_bComparisonCompleted; }));
     }
     {
         SCOPED_TRACE("compared again after the stopped run");
@@ -495,27 +507,28 @@ TEST_F(FolderSyncControls, StartAndCancelFollowTheSyncStateOfTheSession)
         EXPECT_FALSE(f->GetSessionDetails()->m_bSame);
         EXPECT_EQ(dm->GetSyncState(), 1);
         buttons(true, false);
-        EXPECT_TRUE(f->SyncFolderCheck()->IsEnabled());
-        EXPECT_EQ(f->m_pProgresStatic->GetLabel(), "Progress") << "no caption of the stopped run is left";
+        EXPECT_TRUE(f->View<vdFolderView>().SyncFolderCheck()->IsEnabled());
+        EXPECT_EQ(f->View<vdFolderView>().m_pProgresStatic->GetLabel(), "Progress")
+            << "no caption of the stopped run is left";
     }
     {
         SCOPED_TRACE("run to the end: the folders are the same");
-        Click(f->SyncStartButton());
-        ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+        Click(f->View<vdFolderView>().SyncStartButton());
+        ASSERT_TRUE(PumpUntil([&] { return !f->View<vdFolderView>().FolderOpRunning() && f->m_bComparisonCompleted; }));
         ASSERT_TRUE(PumpUntil([&] { return f->GetSessionDetails()->m_bSame; }));
         EXPECT_EQ(filesOnTheRight(), 600);
         EXPECT_EQ(dm->GetSyncState(), 0);
         buttons(false, false);
-        EXPECT_TRUE(f->SyncFolderCheck()->IsEnabled());
-        Click(f->m_pCancelBtn);
+        EXPECT_TRUE(f->View<vdFolderView>().SyncFolderCheck()->IsEnabled());
+        Click(f->View<vdFolderView>().m_pCancelBtn);
         buttons(false, false);
         EXPECT_EQ(dm->GetSyncState(), 0);
     }
     {
         SCOPED_TRACE("switched off and on again over the same folders");
-        Check(f->SyncFolderCheck(), false);
+        Check(f->View<vdFolderView>().SyncFolderCheck(), false);
         buttons(false, false);
-        Check(f->SyncFolderCheck(), true);
+        Check(f->View<vdFolderView>().SyncFolderCheck(), true);
         buttons(false, false);
     }
 }
@@ -529,7 +542,7 @@ TEST_F(FolderSyncControls, TheRunsProgressShowsInTheSyncRow)
     ASSERT_NE(f, nullptr);
     CDirModes* dm = f->GetSessionDetails()->GetDirModes();
     wxStatusBar* bar = frame_->GetStatusBar();
-    Check(f->SyncFolderCheck(), true);
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
     ASSERT_EQ(dm->GetSyncState(), 1);
     Pump();
     const wxString barBefore = bar->GetStatusText(1);
@@ -562,11 +575,11 @@ TEST_F(FolderSyncControls, TheRunsProgressShowsInTheSyncRow)
 
     vdFolderOpFrameHost host(*dm, f, VD_MODE_FOLDER_SYNC, 1);
     host.Progress("Copying one.txt", 3, 10);
-    ASSERT_TRUE(PumpUntil([&] { return f->m_pProgresStatic->GetLabel() == "Copying one.txt"; }));
-    EXPECT_EQ(f->m_pProgressCtrl->GetValue(), 30);
+    ASSERT_TRUE(PumpUntil([&] { return f->View<vdFolderView>().m_pProgresStatic->GetLabel() == "Copying one.txt"; }));
+    EXPECT_EQ(f->View<vdFolderView>().m_pProgressCtrl->GetValue(), 30);
     int w = 0, h = 0;
-    f->m_pProgresStatic->GetTextExtent("Copying one.txt", &w, &h);
-    EXPECT_EQ(f->m_pProgresStatic->GetMinSize(), wxSize(w + 10, h));
+    f->View<vdFolderView>().m_pProgresStatic->GetTextExtent("Copying one.txt", &w, &h);
+    EXPECT_EQ(f->View<vdFolderView>().m_pProgresStatic->GetMinSize(), wxSize(w + 10, h));
     EXPECT_EQ(bar->GetStatusText(1), barBefore) << "the status bar is left alone";
     EXPECT_EQ(routes.steps, (std::vector<std::pair<bool, std::wstring>>{{true, L"Copying one.txt"}}));
     f->Refresh();
@@ -583,25 +596,25 @@ TEST_F(FolderSyncControls, TheRunsProgressShowsInTheSyncRow)
     empty.iCompareMode = VD_MODE_FOLDER_SYNC;
     vdxPostPrgrsMessage(empty, true);
     Pump();
-    EXPECT_EQ(f->m_pProgresStatic->GetLabel(), "Copying one.txt");
-    EXPECT_EQ(f->m_pProgressCtrl->GetValue(), 30);
+    EXPECT_EQ(f->View<vdFolderView>().m_pProgresStatic->GetLabel(), "Copying one.txt");
+    EXPECT_EQ(f->View<vdFolderView>().m_pProgressCtrl->GetValue(), 30);
 
     f->SetGoBtnState(VD_GO_READY, false);
     host.Progress("Copying one.txt", 10, 10);
-    ASSERT_TRUE(PumpUntil([&] { return f->m_pProgresStatic->GetLabel() == "Progress"; }));
-    EXPECT_EQ(f->m_pProgressCtrl->GetValue(), 100);
+    ASSERT_TRUE(PumpUntil([&] { return f->View<vdFolderView>().m_pProgresStatic->GetLabel() == "Progress"; }));
+    EXPECT_EQ(f->View<vdFolderView>().m_pProgressCtrl->GetValue(), 100);
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
 
     // Switched off, the session's steps are the status bar's.
-    Check(f->SyncFolderCheck(), false);
+    Check(f->View<vdFolderView>().SyncFolderCheck(), false);
     vdFolderOpFrameHost merge(*dm, f, VD_MODE_FOLDER, 1);
     routes.steps.clear();
     merge.Progress("Folder Mode - merging files", 1, 2);
     ASSERT_TRUE(PumpUntil([&] { return !routes.steps.empty(); }));
     Pump();
     EXPECT_EQ(routes.steps, (std::vector<std::pair<bool, std::wstring>>{{false, L"Folder Mode - merging files"}}));
-    EXPECT_EQ(f->m_pProgresStatic->GetLabel(), "Progress");
-    EXPECT_EQ(f->m_pProgressCtrl->GetValue(), 100);
+    EXPECT_EQ(f->View<vdFolderView>().m_pProgresStatic->GetLabel(), "Progress");
+    EXPECT_EQ(f->View<vdFolderView>().m_pProgressCtrl->GetValue(), 100);
 }
 
 // As the session narrows, "Start Sync" goes with the gauge and its text, then "Cancel Sync"; the switch, the rule
@@ -610,11 +623,13 @@ TEST_F(FolderSyncControls, TheRowDropsStartThenCancelAsTheSessionNarrows)
 {
     vdMDIChildFrame* f = OpenOneDifference();
     ASSERT_NE(f, nullptr);
-    Check(f->SyncFolderCheck(), true);
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true);
     // Each control as wide as it asks to be, hidden or squeezed.
-    const int kept = f->m_pRulesCmbxContainer->GetBestSize().x + f->m_pCustomBtn->GetBestSize().x +
-                     f->SyncStartButton()->GetBestSize().x + f->SyncFolderCheck()->GetBestSize().x;
-    const int cancel = f->m_pCancelBtn->GetBestSize().x;
+    const int kept = f->View<vdFolderView>().m_pRulesCmbxContainer->GetBestSize().x +
+                     f->View<vdFolderView>().m_pCustomBtn->GetBestSize().x +
+                     f->View<vdFolderView>().SyncStartButton()->GetBestSize().x +
+                     f->View<vdFolderView>().SyncFolderCheck()->GetBestSize().x;
+    const int cancel = f->View<vdFolderView>().m_pCancelBtn->GetBestSize().x;
     const int height = f->GetSize().y;
     struct Case {
         int width;
@@ -628,21 +643,22 @@ TEST_F(FolderSyncControls, TheRowDropsStartThenCancelAsTheSessionNarrows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         f->SetSize(c.width, height);
-        f->SetFolderSyncRuleControlsLayout();
-        EXPECT_EQ(f->SyncStartButton()->IsShown(), c.start);
-        EXPECT_EQ(f->m_pProgressCtrl->IsShown(), c.start);
-        EXPECT_EQ(f->m_pProgresStatic->IsShown(), c.start);
-        EXPECT_EQ(f->m_pCancelBtn->IsShown(), c.cancel);
-        EXPECT_TRUE(f->SyncFolderCheck()->IsShown() && f->m_pRulesCmbxContainer->IsShown() &&
-                    f->m_pCustomBtn->IsShown());
+        f->View<vdFolderView>().SetFolderSyncRuleControlsLayout();
+        EXPECT_EQ(f->View<vdFolderView>().SyncStartButton()->IsShown(), c.start);
+        EXPECT_EQ(f->View<vdFolderView>().m_pProgressCtrl->IsShown(), c.start);
+        EXPECT_EQ(f->View<vdFolderView>().m_pProgresStatic->IsShown(), c.start);
+        EXPECT_EQ(f->View<vdFolderView>().m_pCancelBtn->IsShown(), c.cancel);
+        EXPECT_TRUE(f->View<vdFolderView>().SyncFolderCheck()->IsShown() &&
+                    f->View<vdFolderView>().m_pRulesCmbxContainer->IsShown() &&
+                    f->View<vdFolderView>().m_pCustomBtn->IsShown());
     }
     // The session's own size events apply the same rule.
     f->SetSize(kept + 41, height);
     wxSizeEvent resized(f->GetSize(), f->GetId());
     resized.SetEventObject(f);
     f->GetEventHandler()->ProcessEvent(resized);
-    EXPECT_FALSE(f->SyncStartButton()->IsShown());
-    EXPECT_TRUE(f->m_pCancelBtn->IsShown());
+    EXPECT_FALSE(f->View<vdFolderView>().SyncStartButton()->IsShown());
+    EXPECT_TRUE(f->View<vdFolderView>().m_pCancelBtn->IsShown());
 }
 
 
@@ -659,7 +675,7 @@ TEST_F(FolderSyncControls, APageScrollOfAPaneMakesTheToolkitComplainOfNothing)
     const std::string b = Tree("b", files);
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
-    Check(f->SyncFolderCheck(), true); // the action cells show in a synchronising session
+    Check(f->View<vdFolderView>().SyncFolderCheck(), true); // the action cells show in a synchronising session
     Pump();
     // The toolkit's complaints are counted while the test runs, whichever way it ends.
     struct Complaints {
@@ -670,12 +686,12 @@ TEST_F(FolderSyncControls, APageScrollOfAPaneMakesTheToolkitComplainOfNothing)
         ~Complaints() { g_log_remove_handler("Gtk", handler); }
     } logged;
     const int& complaints = logged.count;
-    CVDTreeCtrlEx* one = f->FolderTree(1);
+    CVDTreeCtrlEx* one = f->View<vdFolderView>().FolderTree(1);
     ASSERT_NE(one->ActionCombo(), nullptr);
     auto pages = [&] {
         for (int n = 0; n < 4; ++n) {
             one->KeyScroll(n % 2 ? WXK_PAGEUP : WXK_PAGEDOWN);
-            f->FolderPaneScrolled(1, one->GetScrollPos(wxVERTICAL));
+            f->View<vdFolderView>().FolderPaneScrolled(1, one->GetScrollPos(wxVERTICAL));
             Pump();
         }
     };

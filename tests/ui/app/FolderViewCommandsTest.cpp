@@ -30,6 +30,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/TreeListGeometry.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -79,13 +80,14 @@ TEST_F(FolderViewCommands, AColumnItemShowsOrHidesThatColumnOfItsPaneOnly)
                           {ID_FOLDER_HIDE_FIRST_TYPE, 1, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const bool shown = f->FolderTree(c.pane)->IsColOn(c.column);
-        const bool otherShown = f->FolderTree(3 - c.pane)->IsColOn(c.column);
+        const bool shown = f->View<vdFolderView>().FolderTree(c.pane)->IsColOn(c.column);
+        const bool otherShown = f->View<vdFolderView>().FolderTree(3 - c.pane)->IsColOn(c.column);
         Command(c.id, shown ? 0 : 1);
-        EXPECT_EQ(f->FolderTree(c.pane)->IsColOn(c.column), !shown);
-        EXPECT_EQ(f->FolderTree(3 - c.pane)->IsColOn(c.column), otherShown) << "the other pane keeps its own";
+        EXPECT_EQ(f->View<vdFolderView>().FolderTree(c.pane)->IsColOn(c.column), !shown);
+        EXPECT_EQ(f->View<vdFolderView>().FolderTree(3 - c.pane)->IsColOn(c.column), otherShown)
+            << "the other pane keeps its own";
         Command(c.id, shown ? 1 : 0);
-        EXPECT_EQ(f->FolderTree(c.pane)->IsColOn(c.column), shown);
+        EXPECT_EQ(f->View<vdFolderView>().FolderTree(c.pane)->IsColOn(c.column), shown);
     }
 }
 
@@ -93,14 +95,14 @@ TEST_F(FolderViewCommands, SortingByAColumnOrdersTheRowsAndTheSameSortAgainTurns
 {
     vdMDIChildFrame* f = OpenPair();
     ASSERT_NE(f, nullptr);
-    f->m_nCurrentFrame = 2; // the pane clicked last
+    f->View<vdFolderView>().m_nCurrentFrame = 2; // the pane clicked last
     Command(ID_FOLDER_SORT_BY_SIZE);
     EXPECT_EQ(f->GetSessionDetails()->GetDirModes()->m_uiSortColumn, 2u);
-    EXPECT_EQ(Names(f->FolderTree(2)), (std::vector<std::string>{"a.txt", "c.txt", "b.txt"}));
+    EXPECT_EQ(Names(f->View<vdFolderView>().FolderTree(2)), (std::vector<std::string>{"a.txt", "c.txt", "b.txt"}));
     Command(ID_FOLDER_SORT_BY_SIZE);
-    EXPECT_EQ(Names(f->FolderTree(2)), (std::vector<std::string>{"b.txt", "c.txt", "a.txt"}));
+    EXPECT_EQ(Names(f->View<vdFolderView>().FolderTree(2)), (std::vector<std::string>{"b.txt", "c.txt", "a.txt"}));
     Command(ID_FOLDER_SORT_BY_NAME);
-    EXPECT_EQ(Names(f->FolderTree(1)), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(Names(f->View<vdFolderView>().FolderTree(1)), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
 // The desktop's opener is a stand-in on the path that notes the argument it was given.
@@ -117,7 +119,7 @@ TEST_F(FolderViewCommands, APaneScrolledToItsEndByItsScrollBarKeepsTheOtherPaneO
     vdMDIChildFrame* f = OpenTrees({a, b});
     ASSERT_NE(f, nullptr);
     Pump();
-    CVDTreeCtrlEx* panes[2] = {f->FolderTree(1), f->FolderTree(2)};
+    CVDTreeCtrlEx* panes[2] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
     ASSERT_TRUE(panes[0] && panes[1]);
     const auto viewStart = [](CVDTreeCtrlEx* pane) {
         int y = 0;
@@ -146,7 +148,7 @@ TEST_F(FolderViewCommands, APaneScrolledToItsEndByItsScrollBarKeepsTheOtherPaneO
         EXPECT_EQ(panes[0]->GetItemText(panes[0]->GetFirstVisibleItem()),
                   panes[1]->GetItemText(panes[1]->GetFirstVisibleItem()));
         panes[0]->SetVerticalScrollPosition(0);
-        f->FolderPaneScrolled(1, 0);
+        f->View<vdFolderView>().FolderPaneScrolled(1, 0);
         Pump();
     }
 }
@@ -195,7 +197,7 @@ TEST_F(FolderViewCommands, ASyncRowTakesTheActionOnTheSideOfThePanePickedInAndAC
     right_ = Tree("right", {{"common.txt", "right side"}});
     vdMDIChildFrame* f = OpenTrees({left_, right_});
     ASSERT_NE(f, nullptr);
-    wxCheckBox* sync = f->SyncFolderCheck();
+    wxCheckBox* sync = f->View<vdFolderView>().SyncFolderCheck();
     ASSERT_NE(sync, nullptr);
     sync->SetValue(true);
     wxCommandEvent click(wxEVT_CHECKBOX, sync->GetId());
@@ -223,10 +225,10 @@ TEST_F(FolderViewCommands, ASyncRowTakesTheActionOnTheSideOfThePanePickedInAndAC
         SCOPED_TRACE(std::string(c.name) + " in pane " + std::to_string(c.pane) + ", command " +
                      std::to_string(c.command));
         Select(*f, {c.name}, 1);
-        ASSERT_FALSE(f->GetFolderSelection().Items().empty());
-        directory_result_file_data* row = f->GetFolderSelection().Items().front().pItem;
+        ASSERT_FALSE(f->View<vdFolderView>().GetFolderSelection().Items().empty());
+        directory_result_file_data* row = f->View<vdFolderView>().GetFolderSelection().Items().front().pItem;
         ASSERT_NE(row, nullptr);
-        f->m_nCurrentFrame = c.pane;
+        f->View<vdFolderView>().m_nCurrentFrame = c.pane;
         unsigned char& side = c.pane == 1 ? row->btActionLeft : row->btActionRight;
         const unsigned char other = c.pane == 1 ? row->btActionRight : row->btActionLeft;
         const unsigned char before = side;
@@ -242,7 +244,7 @@ TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
     right_ = Tree("right", {{"sub/deeper/a.txt", "2"}, {"top.txt", "t"}});
     vdMDIChildFrame* f = OpenTrees({left_, right_});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+    CVDTreeCtrlEx* trees[] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
     // A folder not compared yet is compared when it opens: its rows come with that compare's end.
     for (const char* name : {"sub", "deeper"}) {
         ASSERT_TRUE(PumpUntil([&] { return Row(trees[0], name).IsOk(); })) << name;
@@ -260,7 +262,7 @@ TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
             EXPECT_TRUE(!row.IsOk() || !tree->IsExpanded(row)) << name;
         }
     // Nothing opens them again when the trees are filled anew.
-    f->FillTree(nullptr);
+    f->View<vdFolderView>().FillTree(nullptr);
     Pump();
     const wxTreeItemId sub = Row(trees[0], "sub");
     ASSERT_TRUE(sub.IsOk());
@@ -287,7 +289,7 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
         vdMDIChildFrame* f = OpenTrees({leftRoot, Tree("right" + tag, right)});
         ASSERT_NE(f, nullptr);
         CDirModes* dm = f->GetSessionDetails()->GetDirModes();
-        CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+        CVDTreeCtrlEx* trees[] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
         ASSERT_TRUE(Row(trees[0], "sub").IsOk());
         // The compare waits in the left folder's listing until both commands have come, however busy the machine.
         HeldFolder held(std::filesystem::path(leftRoot) / "sub");
@@ -301,7 +303,7 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
         for (CVDTreeCtrlEx* tree : trees)
             EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub"))) << "closed at once";
         // The panes filled anew while the compare still runs (as a column menu or a mark does) keep them closed.
-        f->FillTree(nullptr);
+        f->View<vdFolderView>().FillTree(nullptr);
         for (CVDTreeCtrlEx* tree : trees)
             EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub"))) << "closed after a refill";
         ASSERT_TRUE(dm->IsInProgress()) << "the refill came while the compare ran";
@@ -312,7 +314,7 @@ TEST_F(FolderViewCommands, CollapseAllWhileAFolderIsComparedKeepsItsRowsAndClose
             EXPECT_FALSE(tree->IsExpanded(Row(tree, "sub")));
             EXPECT_TRUE(Row(tree, "f1999.txt").IsOk()) << "the compared rows are there";
         }
-        const directory_result_file_data* sub = f->GetFolderRow(1, Row(trees[0], "sub"));
+        const directory_result_file_data* sub = f->View<vdFolderView>().GetFolderRow(1, Row(trees[0], "sub"));
         ASSERT_NE(sub, nullptr);
         EXPECT_FALSE(sub->btItemState & 0x02) << "the result keeps it closed";
         EXPECT_TRUE(dm->IsNotIdenticalOrName(1, sub->dwStatus, false)) << "the folder holds what its compare found";
@@ -332,7 +334,7 @@ TEST_F(FolderViewCommands, ARefillWhileTheFoldersAreComparedKeepsToTheRowsTheCom
     vdMDIChildFrame* f = OpenTrees({"-r", leftRoot, rightRoot});
     ASSERT_NE(f, nullptr);
     CDirModes* dm = f->GetSessionDetails()->GetDirModes();
-    CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+    CVDTreeCtrlEx* trees[] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
     // Every row of both panes with whether it is open and how many rows it holds.
     auto shown = [&] {
         std::vector<std::string> rows;
@@ -358,7 +360,7 @@ TEST_F(FolderViewCommands, ARefillWhileTheFoldersAreComparedKeepsToTheRowsTheCom
         ASSERT_TRUE(dm->IsInProgress());
         // Filled anew meanwhile (as a column menu does), the panes show no row of the rows still being built: no
         // row stands open over rows it does not show.
-        f->FillTree(nullptr);
+        f->View<vdFolderView>().FillTree(nullptr);
         for (CVDTreeCtrlEx* tree : trees)
             for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
                 EXPECT_FALSE(tree->IsExpanded(item) && tree->GetChildrenCount(item, false) == 0)
@@ -380,7 +382,7 @@ TEST_F(FolderViewCommands, ExpandAllOpensEveryFolderRowInEveryPaneAndMarkedRowsK
         right_ = Tree("right", {{"sub/deeper/a.txt", "2"}, {"sub/b.txt", "b"}, {"top.txt", "T"}});
         vdMDIChildFrame* f = recursive ? OpenTrees({"-r", left_, right_}) : OpenTrees({left_, right_});
         ASSERT_NE(f, nullptr);
-        CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+        CVDTreeCtrlEx* trees[] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
         Command(vd::kMenuCollapseAll);
         ASSERT_TRUE(Row(trees[0], "sub").IsOk());
         ASSERT_FALSE(trees[0]->IsExpanded(Row(trees[0], "sub")));
@@ -400,7 +402,7 @@ TEST_F(FolderViewCommands, ExpandAllOpensEveryFolderRowInEveryPaneAndMarkedRowsK
             EXPECT_EQ(tree->GetItemBackgroundColorIndex(Row(tree, "a.txt")), colours.matchText.bg_.dataIndex_);
         }
         // The rows stay open through the next fill.
-        f->FillTree(nullptr);
+        f->View<vdFolderView>().FillTree(nullptr);
         Pump();
         EXPECT_TRUE(trees[1]->IsExpanded(Row(trees[1], "deeper")));
         TakeScreenshot(recursive ? "expand-all-recursive" : "expand-all-compared-again");
@@ -447,7 +449,7 @@ TEST_F(FolderViewCommands, ExpandAllComparesEverySubFolderOnceAndOpensEveryRowIn
         vdMDIChildFrame* f = OpenTrees(c.recursive ? std::vector<std::string>{"-r", left_, right_}
                                                    : std::vector<std::string>{left_, right_});
         ASSERT_NE(f, nullptr);
-        CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+        CVDTreeCtrlEx* trees[] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
         CDirModes* dm = f->GetSessionDetails()->GetDirModes();
         ASSERT_EQ(Row(trees[0], "a.txt").IsOk(), c.recursive);
         if (c.recursive) {
@@ -473,7 +475,7 @@ TEST_F(FolderViewCommands, ExpandAllComparesEverySubFolderOnceAndOpensEveryRowIn
             << "the files below are compared, not only listed";
         EXPECT_EQ(f->GetSessionDetails()->GetRecursy(-1), c.recursive ? 1 : 0)
             << "the session's recursion is as it was before the command";
-        EXPECT_FALSE(f->m_bExpandAll);
+        EXPECT_FALSE(f->View<vdFolderView>().m_bExpandAll);
         if (!c.recursive)
             ThemedScreenshots(frame_, "folder-expand-all");
         frame_->GetNotebook()->DeletePage(frame_->GetNotebook()->GetPageIndex(frame_->GetNotebook()->GetCurrentPage()));
@@ -503,18 +505,21 @@ TEST_F(FolderViewCommands, TheRecursiveCommandTurnsTheOptionRoundAndTheNextCompa
     EXPECT_EQ(d.GetRecursy(-1), 1);
     EXPECT_TRUE(checked());
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH) << "the go tool asks for the compare";
-    EXPECT_FALSE(Row(f->FolderTree(1), "a.txt").IsOk()) << "the command starts no compare by itself";
+    EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "a.txt").IsOk())
+        << "the command starts no compare by itself";
     f->Compare(0);
-    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(f->FolderTree(2), "a.txt").IsOk(); }))
-        << "the next compare takes the sub-folders";
+    ASSERT_TRUE(PumpUntil([&] {
+        return f->m_bComparisonCompleted && Row(f->View<vdFolderView>().FolderTree(2), "a.txt").IsOk();
+    })) << "the next compare takes the sub-folders";
 
     Command(ID_NOGRP_RECURSIVE_FOLDER_COMPARE);
     EXPECT_EQ(d.GetRecursy(-1), 0);
     EXPECT_FALSE(checked());
     f->Compare(0);
-    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !Row(f->FolderTree(1), "a.txt").IsOk(); }))
-        << "and a compare after the second turn lists the top level only";
-    EXPECT_TRUE(Row(f->FolderTree(1), "sub").IsOk());
+    ASSERT_TRUE(PumpUntil([&] {
+        return f->m_bComparisonCompleted && !Row(f->View<vdFolderView>().FolderTree(1), "a.txt").IsOk();
+    })) << "and a compare after the second turn lists the top level only";
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "sub").IsOk());
 
     // A folder session with no side named turns round too, and its go tool stays as it was.
     vdOpenSession* opened = nullptr;
@@ -548,9 +553,9 @@ TEST_F(FolderViewCommands, AStoredSessionKeepsItsHiddenItemsAndColumns)
     Select(*f, {"c.txt"}, 1);
     Command(ID_OPTIONS_MARK);
     Command(ID_OPTIONS_HIDE_MARKED);
-    ASSERT_FALSE(Row(f->FolderTree(1), "c.txt").IsOk());
+    ASSERT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "c.txt").IsOk());
     Command(ID_FOLDER_HIDE_FIRST_SIZE, 0);
-    ASSERT_FALSE(f->FolderTree(1)->IsColOn(kColSize));
+    ASSERT_FALSE(f->View<vdFolderView>().FolderTree(1)->IsColOn(kColSize));
     auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
     ASSERT_NE(page, nullptr);
     const wxString settings = page->GetSettings(false);
@@ -567,20 +572,24 @@ TEST_F(FolderViewCommands, AStoredSessionKeepsItsHiddenItemsAndColumns)
     g->SetAddressText(2, wxString::FromUTF8(right_).ToStdWstring());
     g->Compare(0);
     ASSERT_TRUE(WaitShown(*g));
-    EXPECT_TRUE(Row(g->FolderTree(1), "a.txt").IsOk());
-    EXPECT_FALSE(Row(g->FolderTree(1), "c.txt").IsOk()) << "hidden in the first compare";
-    EXPECT_FALSE(g->FolderTree(1)->IsColOn(kColSize)) << "the first pane's size column stays hidden";
-    EXPECT_TRUE(g->FolderTree(2)->IsColOn(kColSize));
-    EXPECT_EQ(g->FolderTree(1)->GetColumnWidth(g->FolderTree(1)->Columns().Find(kColSize)->iNum), 0);
+    EXPECT_TRUE(Row(g->View<vdFolderView>().FolderTree(1), "a.txt").IsOk());
+    EXPECT_FALSE(Row(g->View<vdFolderView>().FolderTree(1), "c.txt").IsOk()) << "hidden in the first compare";
+    EXPECT_FALSE(g->View<vdFolderView>().FolderTree(1)->IsColOn(kColSize))
+        << "the first pane's size column stays hidden";
+    EXPECT_TRUE(g->View<vdFolderView>().FolderTree(2)->IsColOn(kColSize));
+    EXPECT_EQ(g->View<vdFolderView>().FolderTree(1)->GetColumnWidth(
+                  g->View<vdFolderView>().FolderTree(1)->Columns().Find(kColSize)->iNum),
+              0);
     // Stored again before anything changed, the session keeps what it hides and shows (its own UUID aside).
     const auto afterUuid = [](const wxString& text) { return text.AfterFirst(';').AfterFirst(';'); };
     EXPECT_EQ(afterUuid(again->GetSettings(false)), afterUuid(settings));
 
     Command(ID_OPTIONS_SHOW_HIDDEN);
-    EXPECT_TRUE(Row(g->FolderTree(1), "c.txt").IsOk()) << "and shows it again";
+    EXPECT_TRUE(Row(g->View<vdFolderView>().FolderTree(1), "c.txt").IsOk()) << "and shows it again";
     g->Compare(0);
-    ASSERT_TRUE(PumpUntil([&] { return g->m_bComparisonCompleted && Row(g->FolderTree(1), "a.txt").IsOk(); }));
-    EXPECT_TRUE(Row(g->FolderTree(1), "c.txt").IsOk()) << "a later compare does not hide it again";
+    ASSERT_TRUE(PumpUntil(
+        [&] { return g->m_bComparisonCompleted && Row(g->View<vdFolderView>().FolderTree(1), "a.txt").IsOk(); }));
+    EXPECT_TRUE(Row(g->View<vdFolderView>().FolderTree(1), "c.txt").IsOk()) << "a later compare does not hide it again";
 }
 
 // The pointer resting on a row's picture shows the row's state as a tip: the middle pane of a three-way session
@@ -591,15 +600,15 @@ TEST_F(FolderViewCommands, ARowTellsItsStateAsATipOverItsPictureAndInTheStatusBa
     const std::string b = Tree("b", {{"mid.txt", "two"}});
     const std::string c = Tree("c", {{"mid.txt", "three"}});
     vdMDIChildFrame* f = OpenTrees({a, b, c});
-    ASSERT_NE(f->FolderTree(3), nullptr);
+    ASSERT_NE(f->View<vdFolderView>().FolderTree(3), nullptr);
     wxUIActionSimulator mouse;
     for (const int pane : {2, 3}) {
         SCOPED_TRACE(pane);
-        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
         wxWindow* rows = tree->GetMainWindow();
         const wxTreeItemId item = Row(tree, "mid.txt");
         ASSERT_TRUE(item.IsOk());
-        const directory_result_file_data* row = f->GetFolderRow(pane, item);
+        const directory_result_file_data* row = f->View<vdFolderView>().GetFolderRow(pane, item);
         ASSERT_NE(row, nullptr);
         const wchar_t* pair12 = vd::folderrow::StatusText(row, 12);
         const wchar_t* pair23 = vd::folderrow::StatusText(row, 23);
@@ -632,10 +641,10 @@ TEST_F(FolderViewCommands, TheTipOfARowTellsTheStateItHasAfterItsFolderWasCompar
     right_ = Tree("right", {{"sub/a.txt", "2"}, {"top.txt", "t"}});
     vdMDIChildFrame* f = OpenTrees({left_, right_});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     wxWindow* rows = tree->GetMainWindow();
     ASSERT_TRUE(PumpUntil([&] { return Row(tree, "sub").IsOk(); }));
-    const directory_result_file_data* sub = f->GetFolderRow(1, Row(tree, "sub"));
+    const directory_result_file_data* sub = f->View<vdFolderView>().GetFolderRow(1, Row(tree, "sub"));
     ASSERT_NE(sub, nullptr);
     const std::wstring before = vd::folderrow::ToolTipText(sub, 1);
     ASSERT_FALSE(before.empty());
@@ -655,7 +664,7 @@ TEST_F(FolderViewCommands, TheTipOfARowTellsTheStateItHasAfterItsFolderWasCompar
     // Opened, the folder is compared now; the pointer stays on its picture.
     tree->Expand(Row(tree, "sub"));
     ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(tree, "a.txt").IsOk(); }));
-    ASSERT_EQ(f->GetFolderRow(1, Row(tree, "sub")), sub) << "the same row, told anew";
+    ASSERT_EQ(f->View<vdFolderView>().GetFolderRow(1, Row(tree, "sub")), sub) << "the same row, told anew";
     const std::wstring after = vd::folderrow::ToolTipText(sub, 1);
     ASSERT_NE(after, before) << "the compare gave the folder its state";
     restOnPicture(1);

@@ -10,6 +10,7 @@
 #include "reports/DiffInContext.h"
 #include "table/ui/TableCtrl.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -170,7 +171,7 @@ TEST_F(PrintedFolders, APrintoutShowsEachPanesShownRowsAndLeavesCollapsedChildre
     const std::string b = Tree("b", {{"same.txt", "s"}, {"sub/inner.txt", "y"}, {"sub/deeper.txt", "d"}, {"new.txt", "n"}});
     vdMDIChildFrame* f = OpenTrees({"-d", a, b});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     const wxTreeItemId sub = Row(tree, "sub");
     ASSERT_TRUE(sub.IsOk());
     struct Case {
@@ -180,14 +181,15 @@ TEST_F(PrintedFolders, APrintoutShowsEachPanesShownRowsAndLeavesCollapsedChildre
     for (const Case& c : {Case{false, {}}, Case{true, {"inner.txt", "deeper.txt"}}}) {
         SCOPED_TRACE(c.expanded);
         for (int pane = 1; pane <= 2; ++pane) {
-            const wxTreeItemId item = Row(f->FolderTree(pane), "sub");
-            c.expanded ? f->FolderTree(pane)->Expand(item) : f->FolderTree(pane)->Collapse(item);
+            const wxTreeItemId item = Row(f->View<vdFolderView>().FolderTree(pane), "sub");
+            c.expanded ? f->View<vdFolderView>().FolderTree(pane)->Expand(item)
+                       : f->View<vdFolderView>().FolderTree(pane)->Collapse(item);
         }
         // A folder opened for the first time is compared then, on workers: its rows come with that compare's end.
         if (c.expanded) {
             ASSERT_TRUE(PumpUntil([f] {
-                return Row(f->FolderTree(1), "deeper.txt").IsOk() && Row(f->FolderTree(2), "deeper.txt").IsOk() &&
-                       f->m_bComparisonCompleted;
+                return Row(f->View<vdFolderView>().FolderTree(1), "deeper.txt").IsOk() &&
+                       Row(f->View<vdFolderView>().FolderTree(2), "deeper.txt").IsOk() && f->m_bComparisonCompleted;
             }));
         }
         Pump();
@@ -217,7 +219,8 @@ TEST_F(PrintedFolders, APrintoutShowsEachPanesShownRowsAndLeavesCollapsedChildre
         for (std::size_t i = 0; i < names.size(); ++i) {
             SCOPED_TRACE(names[i]);
             const int y = top + static_cast<int>(i) * h;
-            const std::string second = f->FolderTree(2)->GetItemText(pages.FolderRows()[1][i]).ToStdString();
+            const std::string second =
+                f->View<vdFolderView>().FolderTree(2)->GetItemText(pages.FolderRows()[1][i]).ToStdString();
             EXPECT_EQ(Colours(page, wxRect(left, y, half, h)).size() > 1, !names[i].empty()) << "pane 1's row";
             EXPECT_EQ(Colours(page, wxRect(left + half, y, half, h)).size() > 1, !second.empty()) << second;
         }

@@ -22,6 +22,7 @@
 #include "support/Screenshot.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -175,8 +176,8 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
     ASSERT_NE(f, nullptr);
     // The row of a pane beside the one pane 1 shows by that name (a side without the file shows an empty row).
     const auto rowBeside = [&](int pane, const std::string& name) {
-        CVDTreeCtrlEx* first = f->FolderTree(1);
-        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        CVDTreeCtrlEx* first = f->View<vdFolderView>().FolderTree(1);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
         wxTreeItemId item = tree->GetNext(tree->GetRootItem());
         for (wxTreeItemId at = first->GetNext(first->GetRootItem()); at.IsOk() && item.IsOk();
              at = first->GetNext(at), item = tree->GetNext(item))
@@ -185,7 +186,7 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
         return wxTreeItemId();
     };
     const auto menuFor = [&](int pane, const std::string& row, bool& handled) {
-        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
         wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree->GetId());
         event.SetEventObject(tree);
         event.SetItem(rowBeside(pane, row));
@@ -195,7 +196,7 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
     bool handled = false;
     const std::string file = menuFor(1, "both.txt", handled);
     EXPECT_TRUE(handled);
-    EXPECT_EQ(f->m_nCurrentFrame, 1);
+    EXPECT_EQ(f->View<vdFolderView>().m_nCurrentFrame, 1);
     EXPECT_EQ(file.rfind("Open in Harvik;|Merge First To Second;Merge Second to First;|Accept All{", 0), 0u) << file;
     EXPECT_NE(file.find("Explore First Folder;Explore Second folder;|Expand All Items;Collapse All Items;|"
                         "Load First File{Load In First Frame ;Load In Second Frame ;}Load Second File{"),
@@ -205,7 +206,7 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
 
     // A row of side 1 only, in pane 2: nothing to load from side 2, nor to merge into side 1.
     const std::string lone = menuFor(2, "only-left.txt", handled);
-    EXPECT_EQ(f->m_nCurrentFrame, 2);
+    EXPECT_EQ(f->View<vdFolderView>().m_nCurrentFrame, 2);
     EXPECT_NE(lone.find("Load First File{"), std::string::npos) << lone;
     EXPECT_EQ(lone.find("Load Second File{"), std::string::npos) << lone;
     EXPECT_NE(lone.find("-Merge Second to First;"), std::string::npos) << lone;
@@ -224,15 +225,15 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
     // The tree's own notification reaches the frame, which pops the menu up at the pointer.
     {
         PopupKeys close({WXK_ESCAPE}, "context-folder-row");
-        f->m_nCurrentFrame = 1;
-        CVDTreeCtrlEx* tree = f->FolderTree(2);
+        f->View<vdFolderView>().m_nCurrentFrame = 1;
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
         wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree->GetId());
         event.SetEventObject(tree);
         event.SetItem(Row(tree, "both.txt"));
         tree->GetEventHandler()->ProcessEvent(event);
         Pump();
     }
-    EXPECT_EQ(f->m_nCurrentFrame, 2) << "the frame heard the tree of pane 2";
+    EXPECT_EQ(f->View<vdFolderView>().m_nCurrentFrame, 2) << "the frame heard the tree of pane 2";
 }
 
 TEST_F(SessionContextMenus, AThreeWayRowMergesBetweenTheSidesItLivesOnWithoutTheFirst)
@@ -243,7 +244,7 @@ TEST_F(SessionContextMenus, AThreeWayRowMergesBetweenTheSidesItLivesOnWithoutThe
     const std::string c = Tree("c", {{"first.txt", "1"}, {"later.txt", "three"}});
     vdMDIChildFrame* f = OpenTrees({a, b, c});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* tree = f->FolderTree(2);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
     wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree->GetId());
     event.SetEventObject(tree);
     event.SetItem(Row(tree, "later.txt"));
@@ -261,7 +262,7 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     const std::string b = Tree("b", {{"f.txt", "right"}});
     vdMDIChildFrame* f = OpenTrees({a, b});
     ASSERT_NE(f, nullptr);
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     ASSERT_TRUE(tree->IsColOn(kColSize));
     const std::string shown = ShapeOf(frame_->MakeTreeColumnMenu(1, 0));
     EXPECT_EQ(shown.rfind("[x]File/Folder;[x]Size;", 0), 0u) << shown;
@@ -271,7 +272,7 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     // Each item sends the check mark a click gives it: off for a shown column, on for a hidden one.
     Command(804, 0); // pane 1's "Size"
     EXPECT_FALSE(tree->IsColOn(kColSize));
-    EXPECT_TRUE(f->FolderTree(2)->IsColOn(kColSize)) << "the other pane keeps its column";
+    EXPECT_TRUE(f->View<vdFolderView>().FolderTree(2)->IsColOn(kColSize)) << "the other pane keeps its column";
     EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Size;"), std::string::npos);
     Command(804, 1);
     EXPECT_TRUE(tree->IsColOn(kColSize));

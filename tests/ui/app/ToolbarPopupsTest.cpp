@@ -15,6 +15,7 @@
 #include "folders/ui/DirTreeFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace vdtest {
 namespace {
@@ -94,10 +95,10 @@ TEST_F(ToolbarPopups, TheFolderSyncButtonSwitchesAFolderSessionOrOpensASynchroni
     ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
     Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
     EXPECT_TRUE(PumpUntil([f] { return f->GetCompareMode() == VD_MODE_FOLDER_SYNC; }));
-    EXPECT_TRUE(f->SyncFolderCheck()->GetValue());
+    EXPECT_TRUE(f->View<vdFolderView>().SyncFolderCheck()->GetValue());
     Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
     EXPECT_TRUE(PumpUntil([f] { return f->GetCompareMode() == VD_MODE_FOLDER; }));
-    EXPECT_FALSE(f->SyncFolderCheck()->GetValue());
+    EXPECT_FALSE(f->View<vdFolderView>().SyncFolderCheck()->GetValue());
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
 
     // A text session cannot synchronise: the button opens a synchronisation session beside it.
@@ -135,17 +136,18 @@ TEST_F(ToolbarPopups, TheFolderModesMenuTurnsTheSessionIntoAFolderCompareOfEithe
     Command(ID_MODE_FOLDER_POP);
     ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
-    ASSERT_NE(f->GetDirFrm1(), nullptr);
-    EXPECT_TRUE(f->GetDirFrm1()->IsShown());
+    ASSERT_NE(f->View<vdFolderView>().GetDirFrm1(), nullptr);
+    EXPECT_TRUE(f->View<vdFolderView>().GetDirFrm1()->IsShown());
     EXPECT_FALSE(f->m_pTxtCompareFrm1->IsShown()) << "the text panes go";
-    EXPECT_TRUE(PumpUntil([f] { return f->GetDirFrm1()->GetCombo()->HasFocus(); })) << "the first path box";
+    EXPECT_TRUE(PumpUntil([f] { return f->View<vdFolderView>().GetDirFrm1()->GetCombo()->HasFocus(); }))
+        << "the first path box";
     // The folders it is given are compared.
     f->SetFileNames(wxString::FromUTF8(a), wxString::FromUTF8(b), wxString());
-    f->ShowFolderNames();
+    f->View<vdFolderView>().ShowFolderNames();
     f->SetGoBtnState(VD_GO_READY, false);
     Command(ID_VIEW_GO);
     ASSERT_TRUE(WaitShown(*f)) << f->m_sCompareError;
-    EXPECT_TRUE(Row(f->FolderTree(1), "f.txt").IsOk());
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "f.txt").IsOk());
 
     struct Step {
         int command;
@@ -159,8 +161,9 @@ TEST_F(ToolbarPopups, TheFolderModesMenuTurnsTheSessionIntoAFolderCompareOfEithe
         SCOPED_TRACE(step.command);
         Command(step.command);
         EXPECT_EQ(f->GetCompareMode(), step.mode);
-        EXPECT_EQ(f->GetDirFrm3() && f->GetDirFrm3()->IsShown(), step.third);
-        EXPECT_EQ(f->GetDirFrm1()->GetCombo()->GetWindowText(), wxString::FromUTF8(a)) << "the paths stay";
+        EXPECT_EQ(f->View<vdFolderView>().GetDirFrm3() && f->View<vdFolderView>().GetDirFrm3()->IsShown(), step.third);
+        EXPECT_EQ(f->View<vdFolderView>().GetDirFrm1()->GetCombo()->GetWindowText(), wxString::FromUTF8(a))
+            << "the paths stay";
         EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
     }
 

@@ -21,6 +21,7 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "widgets/ui/TreeListMainWindow.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -121,10 +122,10 @@ protected:
     static int WidestStatus(vdMDIChildFrame& f)
     {
         int widest = 0;
-        for (const stDirTreeListIndex& entry : f.m_lTreeListIndex)
+        for (const stDirTreeListIndex& entry : f.View<vdFolderView>().m_lTreeListIndex)
             if (const wchar_t* text = vd::folderrow::StatusText(entry.Row(), 12); text && *text) {
                 int w = 0, h = 0;
-                f.FolderTree(1)->GetTextExtent(wxString(text), &w, &h);
+                f.View<vdFolderView>().FolderTree(1)->GetTextExtent(wxString(text), &w, &h);
                 widest = std::max(widest, w);
             }
         return widest;
@@ -133,7 +134,7 @@ protected:
     static void ShowStatus(vdMDIChildFrame& f, bool show)
     {
         for (int pane = 1; pane <= Panes(f); ++pane)
-            f.FolderTree(pane)->ShowHideColumn(kColStatus, show);
+            f.View<vdFolderView>().FolderTree(pane)->ShowHideColumn(kColStatus, show);
     }
 
     // A recursive compare of the trees, ended and its whole result in the panes.
@@ -146,7 +147,7 @@ protected:
         f->Compare(0);
         EXPECT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(50));
-        EXPECT_FALSE(f->FolderFillPending());
+        EXPECT_FALSE(f->View<vdFolderView>().FolderFillPending());
         return f;
     }
 
@@ -157,7 +158,7 @@ protected:
     {
         for (int pane = 1; pane <= Panes(f); ++pane) {
             wxIdleEvent idle;
-            f.FolderTree(pane)->GetMainWindow()->ProcessWindowEvent(idle);
+            f.View<vdFolderView>().FolderTree(pane)->GetMainWindow()->ProcessWindowEvent(idle);
         }
     }
 
@@ -165,18 +166,19 @@ protected:
     static void LayOut(vdMDIChildFrame& f)
     {
         for (int pane = 1; pane <= Panes(f); ++pane)
-            f.FolderTree(pane)->GetMainWindow()->EnsureLayout();
+            f.View<vdFolderView>().FolderTree(pane)->GetMainWindow()->EnsureLayout();
     }
 
     // Fills the panes anew as a compare's end does, up to where the first paint is on the screen; the toolkit
     // sizes the panes meanwhile (nothing brings the rest in before FolderFirstPagePainted).
     static void FillFirstPage(vdMDIChildFrame& f)
     {
-        f.FillTreeFirstPageFirst();
-        ASSERT_TRUE(f.FolderFillPending()) << "the result is larger than a page";
+        f.View<vdFolderView>().FillTreeFirstPageFirst();
+        ASSERT_TRUE(f.View<vdFolderView>().FolderFillPending()) << "the result is larger than a page";
         Pump(std::chrono::milliseconds(50));
-        ASSERT_TRUE(f.FolderFillPending());
-        EXPECT_LT(f.FolderTree(1)->GetCount(), static_cast<std::size_t>(f.m_nItemsCount))
+        ASSERT_TRUE(f.View<vdFolderView>().FolderFillPending());
+        EXPECT_LT(f.View<vdFolderView>().FolderTree(1)->GetCount(),
+                  static_cast<std::size_t>(f.View<vdFolderView>().m_nItemsCount))
             << "only the first page is in";
     }
 
@@ -184,7 +186,7 @@ protected:
     {
         SessionSeen seen;
         for (int pane = 1; pane <= Panes(f); ++pane) {
-            CVDTreeCtrlEx* tree = f.FolderTree(pane);
+            CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
             kortaTreeListMainWindow* main = tree->GetMainWindow();
             PaneSeen p;
             ForEachPaneRow(*tree, [&](const wxTreeItemId& item, int depth) {
@@ -207,8 +209,8 @@ protected:
             seen.panes.push_back(p);
         }
         const CDirModes* dm = f.GetSessionDetails()->GetDirModes();
-        seen.entries = f.m_lTreeListIndex.size();
-        seen.differs = f.m_bFolderRowsDiffer;
+        seen.entries = f.View<vdFolderView>().m_lTreeListIndex.size();
+        seen.differs = f.View<vdFolderView>().m_bFolderRowsDiffer;
         seen.next = dm->m_bIsNextNavigationEnable;
         seen.previous = dm->m_bIsPreNavigationEnable;
         return seen;
@@ -269,12 +271,12 @@ TEST_F(FolderFirstPageFill, TheFirstPageIsWhatTheWholeFillShows)
         }
         // The panes as a whole fill of the same result leaves them (the compare's own end showed the scroll bars
         // before the panes were sized).
-        f->FillTree(nullptr);
+        f->View<vdFolderView>().FillTree(nullptr);
         Pump(std::chrono::milliseconds(50));
         const SessionSeen whole = Seen(*f);
         std::vector<wxImage> wholePages;
         for (int pane = 1; pane <= Panes(*f); ++pane)
-            wholePages.push_back(Painted(f->FolderTree(pane)));
+            wholePages.push_back(Painted(f->View<vdFolderView>().FolderTree(pane)));
         ASSERT_GT(whole.panes[0].scrollRange, 0);
         ASSERT_TRUE(whole.differs);
 
@@ -286,15 +288,15 @@ TEST_F(FolderFirstPageFill, TheFirstPageIsWhatTheWholeFillShows)
             EXPECT_LT(p.rows.size(), w.rows.size()) << "pane " << pane;
             EXPECT_EQ(p.scrollRange, w.scrollRange) << "pane " << pane << ": the rows to come count";
             EXPECT_EQ(p.columnWidths, w.columnWidths) << "pane " << pane << ": sized by every row";
-            EXPECT_EQ(PixelsDiffer(Painted(f->FolderTree(pane)), wholePages[pane - 1]), "")
+            EXPECT_EQ(PixelsDiffer(Painted(f->View<vdFolderView>().FolderTree(pane)), wholePages[pane - 1]), "")
                 << "pane " << pane << ": the first page, its connecting lines to the rows to come too";
         }
         EXPECT_EQ(first.differs, whole.differs);
         EXPECT_EQ(first.next, whole.next);
 
-        f->FolderFirstPagePainted();
+        f->View<vdFolderView>().FolderFirstPagePainted();
         Pump(std::chrono::milliseconds(20));
-        EXPECT_FALSE(f->FolderFillPending());
+        EXPECT_FALSE(f->View<vdFolderView>().FolderFillPending());
         Settle(*f);
         EXPECT_EQ(Seen(*f), whole);
     }
@@ -307,27 +309,36 @@ TEST_F(FolderFirstPageFill, CommandsBeforeTheRestIsInSeeTheWholeTree)
     auto key = [](vdMDIChildFrame& f, int code) {
         wxKeyEvent press(wxEVT_CHAR);
         press.m_keyCode = code;
-        f.FolderTree(1)->GetMainWindow()->ProcessWindowEvent(press);
+        f.View<vdFolderView>().FolderTree(1)->GetMainWindow()->ProcessWindowEvent(press);
     };
     const struct {
         const char* name;
         std::function<void(vdMDIChildFrame&)> command;
     } commands[] = {
         {"End key", [&](vdMDIChildFrame& f) { key(f, WXK_END); }},
-        {"page down keys", [&](vdMDIChildFrame& f) { for (int i = 0; i < 4; ++i) key(f, WXK_PAGEDOWN); }},
-        {"mouse wheel", [](vdMDIChildFrame& f) { Wheel(f.FolderTree(1)->GetMainWindow(), -40); }},
-        {"next differences", [](vdMDIChildFrame& f) { for (int i = 0; i < 4; ++i) f.StepFolderDifference(true); }},
-        {"previous difference", [](vdMDIChildFrame& f) { f.StepFolderDifference(false); }},
-        {"sort by size", [](vdMDIChildFrame& f) { f.SortFolderRows(1, kColSize); }},
-        {"close every folder", [](vdMDIChildFrame& f) { f.SetRecursiveCollapse(false); }},
-        {"show the type column", [](vdMDIChildFrame& f) { f.FolderTree(1)->ShowHideColumn(kColType, true); }},
+        {"page down keys",
+         [&](vdMDIChildFrame& f) {
+             for (int i = 0; i < 4; ++i)
+                 key(f, WXK_PAGEDOWN);
+         }},
+        {"mouse wheel", [](vdMDIChildFrame& f) { Wheel(f.View<vdFolderView>().FolderTree(1)->GetMainWindow(), -40); }},
+        {"next differences",
+         [](vdMDIChildFrame& f) {
+             for (int i = 0; i < 4; ++i)
+                 f.View<vdFolderView>().StepFolderDifference(true);
+         }},
+        {"previous difference", [](vdMDIChildFrame& f) { f.View<vdFolderView>().StepFolderDifference(false); }},
+        {"sort by size", [](vdMDIChildFrame& f) { f.View<vdFolderView>().SortFolderRows(1, kColSize); }},
+        {"close every folder", [](vdMDIChildFrame& f) { f.View<vdFolderView>().SetRecursiveCollapse(false); }},
+        {"show the type column",
+         [](vdMDIChildFrame& f) { f.View<vdFolderView>().FolderTree(1)->ShowHideColumn(kColType, true); }},
     };
     const std::vector<std::wstring> trees = Trees(2);
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
         // The command as the first event after a whole fill's first paint, which lays the rows out.
         vdMDIChildFrame* whole = Compared(VD_MODE_FOLDER, trees);
-        whole->FillTree(nullptr);
+        whole->View<vdFolderView>().FillTree(nullptr);
         LayOut(*whole);
         c.command(*whole);
         Pump(std::chrono::milliseconds(20));
@@ -335,12 +346,12 @@ TEST_F(FolderFirstPageFill, CommandsBeforeTheRestIsInSeeTheWholeTree)
 
         // And as the first event after the first page's paint.
         vdMDIChildFrame* early = Compared(VD_MODE_FOLDER, trees);
-        early->FillTreeFirstPageFirst();
-        ASSERT_TRUE(early->FolderFillPending());
+        early->View<vdFolderView>().FillTreeFirstPageFirst();
+        ASSERT_TRUE(early->View<vdFolderView>().FolderFillPending());
         LayOut(*early);
-        early->FolderFirstPagePainted();
+        early->View<vdFolderView>().FolderFirstPagePainted();
         c.command(*early);
-        EXPECT_FALSE(early->FolderFillPending()) << "the command needed the rest first";
+        EXPECT_FALSE(early->View<vdFolderView>().FolderFillPending()) << "the command needed the rest first";
         Pump(std::chrono::milliseconds(20));
         Settle(*early);
         EXPECT_EQ(Seen(*early), Seen(*whole));
@@ -352,7 +363,7 @@ TEST_F(FolderFirstPageFill, CommandsBeforeTheRestIsInSeeTheWholeTree)
 TEST_F(FolderFirstPageFill, TheStatusColumnIsSizedByTheRowsToCome)
 {
     auto statusWidth = [](vdMDIChildFrame& f) {
-        CVDTreeCtrlEx* tree = f.FolderTree(1);
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(1);
         return tree->GetColumnWidth(tree->Columns().Find(kColStatus)->iNum);
     };
     // A fresh session's compare ended as its end event takes it, up to the first paint (the pane keeps the
@@ -366,7 +377,7 @@ TEST_F(FolderFirstPageFill, TheStatusColumnIsSizedByTheRowsToCome)
         f->Compare(0);
         CDirModes* dm = f->GetSessionDetails()->GetDirModes();
         dm->WaitForCompare();
-        f->TakeFolderCompareEnd(*dm);
+        f->View<vdFolderView>().TakeFolderCompareEnd(*dm);
         return f;
     };
     // The last folder's rows say more than the others (the application's texts are not linked here).
@@ -395,15 +406,15 @@ TEST_F(FolderFirstPageFill, TheStatusColumnIsSizedByTheRowsToCome)
         EXPECT_EQ(statusWidth(*after), expected) << "shown after the rest is in";
 
         vdMDIChildFrame* during = endedToFirstPage(mode, trees, true);
-        ASSERT_TRUE(during->FolderFillPending()) << "the result is larger than a page";
+        ASSERT_TRUE(during->View<vdFolderView>().FolderFillPending()) << "the result is larger than a page";
         ASSERT_LT(static_cast<int>(WidestStatus(*during) * 1.15), expected)
             << "the widest status text is on a row to come";
         EXPECT_EQ(statusWidth(*during), expected) << "shown while the first page fills";
 
         vdMDIChildFrame* before = endedToFirstPage(mode, trees, false);
-        ASSERT_TRUE(before->FolderFillPending());
+        ASSERT_TRUE(before->View<vdFolderView>().FolderFillPending());
         ShowStatus(*before, true);
-        EXPECT_FALSE(before->FolderFillPending()) << "showing the column brought the rest in";
+        EXPECT_FALSE(before->View<vdFolderView>().FolderFillPending()) << "showing the column brought the rest in";
         EXPECT_EQ(statusWidth(*before), expected) << "shown before the rest is in";
         Pump(std::chrono::milliseconds(20));
     }
@@ -416,17 +427,17 @@ TEST_F(FolderFirstPageFill, AFillAnewDropsTheRowsStillToCome)
     Settle(*f);
     const SessionSeen whole = Seen(*f);
     FillFirstPage(*f);
-    f->FillTree(nullptr);
-    EXPECT_FALSE(f->FolderFillPending());
+    f->View<vdFolderView>().FillTree(nullptr);
+    EXPECT_FALSE(f->View<vdFolderView>().FolderFillPending());
     Settle(*f);
     EXPECT_EQ(Seen(*f), whole);
 
     FillFirstPage(*f);
-    f->ClearTree();
-    EXPECT_FALSE(f->FolderFillPending());
+    f->View<vdFolderView>().ClearTree();
+    EXPECT_FALSE(f->View<vdFolderView>().FolderFillPending());
     Settle(*f);
-    EXPECT_EQ(f->FolderTree(1)->GetMainWindow()->RowsToCome(), 0u);
-    EXPECT_EQ(f->FolderTree(1)->GetCount(), 0u);
+    EXPECT_EQ(f->View<vdFolderView>().FolderTree(1)->GetMainWindow()->RowsToCome(), 0u);
+    EXPECT_EQ(f->View<vdFolderView>().FolderTree(1)->GetCount(), 0u);
 }
 
 } // namespace

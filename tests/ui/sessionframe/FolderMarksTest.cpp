@@ -8,6 +8,7 @@
 #include "support/PumpUntil.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     static std::vector<std::string> Listed(const vdMDIChildFrame& f)
     {
         std::vector<std::string> names;
-        for (const stTreeSelectedItems& node : f.GetFolderSelection().Items())
+        for (const stTreeSelectedItems& node : f.View<vdFolderView>().GetFolderSelection().Items())
             names.push_back(wxString(node.pItem->ptsFileName1 && *node.pItem->ptsFileName1 ? node.pItem->ptsFileName1
                                                                                          : node.pItem->ptsFileName2)
                                 .ToStdString());
@@ -68,7 +69,8 @@ TEST_F(FolderMarks, ASelectionInOnePaneIsTheSameInTheOthersAndKeptInDisplayOrder
     const std::wstring b = Folder("b", {{"1.txt", "x"}, {"2.txt", "y"}, {"3.txt", "x"}, {"4.txt", "x"}});
     const std::wstring c = Folder("c", {{"1.txt", "x"}, {"2.txt", "x"}, {"3.txt", "z"}, {"4.txt", "x"}});
     vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER_3WAY, {a, b, c});
-    CVDTreeCtrlEx* trees[3] = {f->FolderTree(1), f->FolderTree(2), f->FolderTree(3)};
+    CVDTreeCtrlEx* trees[3] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2),
+                               f->View<vdFolderView>().FolderTree(3)};
     ASSERT_TRUE(trees[0] && trees[1] && trees[2]);
 
     // A plain selection in the middle pane, then two more rows added to it, the earlier one last.
@@ -79,8 +81,8 @@ TEST_F(FolderMarks, ASelectionInOnePaneIsTheSameInTheOthersAndKeptInDisplayOrder
     for (CVDTreeCtrlEx* tree : trees)
         EXPECT_EQ(Selected(tree), (std::vector<std::string>{"1.txt", "3.txt", "4.txt"}));
     EXPECT_EQ(Listed(*f), (std::vector<std::string>{"1.txt", "3.txt", "4.txt"})) << "in display order";
-    EXPECT_NE(f->GetLastSelectedItem(), nullptr);
-    EXPECT_EQ(f->m_nCurrentFrame, 2);
+    EXPECT_NE(f->View<vdFolderView>().GetLastSelectedItem(), nullptr);
+    EXPECT_EQ(f->View<vdFolderView>().m_nCurrentFrame, 2);
 
     // A plain selection in another pane starts afresh everywhere.
     trees[2]->SelectItem(Item(trees[2], "2.txt"));
@@ -93,7 +95,7 @@ TEST_F(FolderMarks, ASelectionInOnePaneIsTheSameInTheOthersAndKeptInDisplayOrder
     for (CVDTreeCtrlEx* tree : trees)
         EXPECT_TRUE(Selected(tree).empty());
     EXPECT_TRUE(Listed(*f).empty());
-    EXPECT_FALSE(f->IsMarkFilesEnabled(1)) << "nothing to mark without a selection";
+    EXPECT_FALSE(f->View<vdFolderView>().IsMarkFilesEnabled(1)) << "nothing to mark without a selection";
 }
 
 TEST_F(FolderMarks, MarkedRowsAreHiddenFromEveryPaneAndShownAgain)
@@ -104,18 +106,18 @@ TEST_F(FolderMarks, MarkedRowsAreHiddenFromEveryPaneAndShownAgain)
     const std::wstring right = Folder("r", {{"keep.txt", "1"}, {"sub/in.txt", "2"}, {"drop.txt", "5"}});
     vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
     CDirModes* dm = f->GetSessionDetails()->GetDirModes();
-    CVDTreeCtrlEx* one = f->FolderTree(1);
-    CVDTreeCtrlEx* two = f->FolderTree(2);
+    CVDTreeCtrlEx* one = f->View<vdFolderView>().FolderTree(1);
+    CVDTreeCtrlEx* two = f->View<vdFolderView>().FolderTree(2);
     const std::vector<std::string> all1 = Names(one), all2 = Names(two);
     ASSERT_NE(std::find(all1.begin(), all1.end(), "sub"), all1.end());
-    EXPECT_FALSE(f->IsHideMarkedEnabled());
-    EXPECT_FALSE(f->IsShowHiddenEnabled());
+    EXPECT_FALSE(f->View<vdFolderView>().IsHideMarkedEnabled());
+    EXPECT_FALSE(f->View<vdFolderView>().IsShowHiddenEnabled());
 
     one->SelectItem(Item(one, "drop.txt"));
     one->SelectItem(Item(one, "sub"), wxTreeItemId(), false);
-    EXPECT_TRUE(f->IsMarkFilesEnabled(1));
-    f->MarkFolderRows(true);
-    EXPECT_TRUE(f->IsHideMarkedEnabled());
+    EXPECT_TRUE(f->View<vdFolderView>().IsMarkFilesEnabled(1));
+    f->View<vdFolderView>().MarkFolderRows(true);
+    EXPECT_TRUE(f->View<vdFolderView>().IsHideMarkedEnabled());
     EXPECT_EQ(Names(one), all1) << "marking hides nothing yet";
     for (CVDTreeCtrlEx* tree : {one, two}) {
         EXPECT_EQ(tree->GetItemBackgroundColorIndex(Item(tree, "drop.txt")), MarkedBackground());
@@ -124,7 +126,7 @@ TEST_F(FolderMarks, MarkedRowsAreHiddenFromEveryPaneAndShownAgain)
     }
     Screenshot("folder-marked-rows");
 
-    f->HideMarkedFolderRows();
+    f->View<vdFolderView>().HideMarkedFolderRows();
     for (CVDTreeCtrlEx* tree : {one, two}) {
         const std::vector<std::string> names = Names(tree);
         for (const char* gone : {"drop.txt", "sub", "in.txt", "two.txt"})
@@ -132,8 +134,8 @@ TEST_F(FolderMarks, MarkedRowsAreHiddenFromEveryPaneAndShownAgain)
         EXPECT_NE(std::find(names.begin(), names.end(), "keep.txt"), names.end());
     }
     EXPECT_EQ(Names(one).size(), Names(two).size()) << "the panes stay aligned";
-    EXPECT_FALSE(f->IsHideMarkedEnabled()) << "nothing is only marked any more";
-    EXPECT_TRUE(f->IsShowHiddenEnabled());
+    EXPECT_FALSE(f->View<vdFolderView>().IsHideMarkedEnabled()) << "nothing is only marked any more";
+    EXPECT_TRUE(f->View<vdFolderView>().IsShowHiddenEnabled());
     EXPECT_EQ(host_.statusFields[1], L"Files or Folders Hidden: 2") << "drop.txt and sub on each side";
 
     // F5: the hidden items stay hidden.
@@ -142,10 +144,10 @@ TEST_F(FolderMarks, MarkedRowsAreHiddenFromEveryPaneAndShownAgain)
     const std::vector<std::string> afterRefresh = Names(one);
     EXPECT_EQ(std::find(afterRefresh.begin(), afterRefresh.end(), "drop.txt"), afterRefresh.end());
 
-    f->RemoveHiddenFiles();
+    f->View<vdFolderView>().RemoveHiddenFiles();
     EXPECT_EQ(Names(one), all1);
     EXPECT_EQ(Names(two), all2);
-    EXPECT_FALSE(f->IsShowHiddenEnabled());
+    EXPECT_FALSE(f->View<vdFolderView>().IsShowHiddenEnabled());
     EXPECT_EQ(host_.statusFields[1], L"") << "the note goes with the last hidden item";
     EXPECT_EQ(dm->AreMarkedHiddenFiles(0), 0);
 }
@@ -155,14 +157,14 @@ TEST_F(FolderMarks, ResetMarksClearsTheBackgroundAndTheShowFilterLeavesOutWhatIt
     const std::wstring left = Folder("l", {{"same.txt", "1"}, {"diff.txt", "2"}, {"only.txt", "3"}});
     const std::wstring right = Folder("r", {{"same.txt", "1"}, {"diff.txt", "22"}});
     vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
-    CVDTreeCtrlEx* one = f->FolderTree(1);
+    CVDTreeCtrlEx* one = f->View<vdFolderView>().FolderTree(1);
     one->SelectItem(Item(one, "same.txt"));
-    f->MarkFolderRows(true);
+    f->View<vdFolderView>().MarkFolderRows(true);
     ASSERT_EQ(one->GetItemBackgroundColorIndex(Item(one, "same.txt")), MarkedBackground());
-    f->ResetMarkedFolderRows();
+    f->View<vdFolderView>().ResetMarkedFolderRows();
     EXPECT_EQ(one->GetItemBackgroundColorIndex(Item(one, "same.txt")), PlainBackground());
-    EXPECT_FALSE(f->IsHideMarkedEnabled());
-    EXPECT_TRUE(f->GetFolderSelection().Empty());
+    EXPECT_FALSE(f->View<vdFolderView>().IsHideMarkedEnabled());
+    EXPECT_TRUE(f->View<vdFolderView>().GetFolderSelection().Empty());
 
     const std::vector<std::string> all = Names(one);
     const struct {
@@ -171,16 +173,16 @@ TEST_F(FolderMarks, ResetMarksClearsTheBackgroundAndTheShowFilterLeavesOutWhatIt
     } filters[] = {{1, {"same.txt"}}, {2, {"diff.txt"}}, {8, {"same.txt", "diff.txt"}}, {16, {"only.txt"}}};
     for (const auto& c : filters) {
         f->GetSessionDetails()->SetFilterDirHide(c.bits, -1);
-        f->UpdateTreeItems();
+        f->View<vdFolderView>().UpdateTreeItems();
         std::vector<std::string> expected = all;
         std::erase_if(expected, [&](const std::string& n) {
             return std::find(c.gone.begin(), c.gone.end(), n) != c.gone.end();
         });
         EXPECT_EQ(Names(one), expected) << "hide bits " << c.bits;
-        EXPECT_EQ(Names(one).size(), Names(f->FolderTree(2)).size());
+        EXPECT_EQ(Names(one).size(), Names(f->View<vdFolderView>().FolderTree(2)).size());
     }
     f->GetSessionDetails()->SetFilterDirHide(0, -1);
-    f->UpdateTreeItems();
+    f->View<vdFolderView>().UpdateTreeItems();
     EXPECT_EQ(Names(one), all);
 }
 

@@ -16,6 +16,7 @@
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "foundation/compare/CompareMode.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -50,40 +51,42 @@ TEST_F(FolderPanes, EachFolderModeShowsItsPanesAndItsSynchronisationRow)
         SCOPED_TRACE(c.name);
         vdMDIChildFrame* f = OpenFolders(c.mode);
         EXPECT_EQ(f->GetCompareMode(), c.mode);
-        ASSERT_NE(f->GetDirFrm1(), nullptr);
-        ASSERT_NE(f->GetDirFrm2(), nullptr);
-        EXPECT_EQ(f->GetDirFrm3() != nullptr, c.third);
-        EXPECT_EQ(f->GetDirFrm1()->m_pAddressBar, f->GetFMSSMSAddressBar(1));
-        EXPECT_EQ(f->GetDirFrm1()->GetParent(), f->GetFMSSMSSash(1)) << "each pane lives in its sash window";
-        EXPECT_EQ(f->GetFMSSMSSash(4), nullptr);
-        EXPECT_TRUE(ShownOnScreen(f->GetDirFrm2()));
-        EXPECT_EQ(ShownOnScreen(f->m_pFMSSash3), c.third);
-        EXPECT_EQ(ShownOnScreen(f->m_pFMSAddressBar3), c.third);
-        EXPECT_TRUE(f->m_pFMSSash1->GetSashVisible(wxSASH_RIGHT));
-        EXPECT_EQ(f->m_pFMSSash2->GetSashVisible(wxSASH_RIGHT), c.third);
+        ASSERT_NE(f->View<vdFolderView>().GetDirFrm1(), nullptr);
+        ASSERT_NE(f->View<vdFolderView>().GetDirFrm2(), nullptr);
+        EXPECT_EQ(f->View<vdFolderView>().GetDirFrm3() != nullptr, c.third);
+        EXPECT_EQ(f->View<vdFolderView>().GetDirFrm1()->m_pAddressBar, f->View<vdFolderView>().GetFMSSMSAddressBar(1));
+        EXPECT_EQ(f->View<vdFolderView>().GetDirFrm1()->GetParent(), f->View<vdFolderView>().GetFMSSMSSash(1))
+            << "each pane lives in its sash window";
+        EXPECT_EQ(f->View<vdFolderView>().GetFMSSMSSash(4), nullptr);
+        EXPECT_TRUE(ShownOnScreen(f->View<vdFolderView>().GetDirFrm2()));
+        EXPECT_EQ(ShownOnScreen(f->View<vdFolderView>().m_pFMSSash3), c.third);
+        EXPECT_EQ(ShownOnScreen(f->View<vdFolderView>().m_pFMSAddressBar3), c.third);
+        EXPECT_TRUE(f->View<vdFolderView>().m_pFMSSash1->GetSashVisible(wxSASH_RIGHT));
+        EXPECT_EQ(f->View<vdFolderView>().m_pFMSSash2->GetSashVisible(wxSASH_RIGHT), c.third);
         // A two-way session never shows a third pane and makes none.
-        ASSERT_EQ(f->m_pFMSSash3 != nullptr, c.third);
-        EXPECT_EQ(f->m_pFMSAddressBar3 != nullptr, c.third);
+        ASSERT_EQ(f->View<vdFolderView>().m_pFMSSash3 != nullptr, c.third);
+        EXPECT_EQ(f->View<vdFolderView>().m_pFMSAddressBar3 != nullptr, c.third);
         if (c.third) {
-            EXPECT_FALSE(f->m_pFMSSash3->GetSashVisible(wxSASH_RIGHT));
+            EXPECT_FALSE(f->View<vdFolderView>().m_pFMSSash3->GetSashVisible(wxSASH_RIGHT));
         }
-        EXPECT_EQ(ShownOnScreen(f->m_pSyncFolderCheck), c.syncRow);
-        EXPECT_EQ(ShownOnScreen(f->m_pStartBtn), c.syncRow);
-        EXPECT_EQ(f->m_pSyncFolderCheck->GetValue(), c.syncChecked);
-        EXPECT_FALSE(f->m_bStartBtnEnable);
-        EXPECT_FALSE(f->m_bCancelBtnEnable);
-        EXPECT_EQ(f->m_pRulesCmbx->GetCount(), 5u) << "the built-in rule sets";
+        EXPECT_EQ(ShownOnScreen(f->View<vdFolderView>().m_pSyncFolderCheck), c.syncRow);
+        EXPECT_EQ(ShownOnScreen(f->View<vdFolderView>().m_pStartBtn), c.syncRow);
+        EXPECT_EQ(f->View<vdFolderView>().m_pSyncFolderCheck->GetValue(), c.syncChecked);
+        EXPECT_FALSE(f->View<vdFolderView>().m_bStartBtnEnable);
+        EXPECT_FALSE(f->View<vdFolderView>().m_bCancelBtnEnable);
+        EXPECT_EQ(f->View<vdFolderView>().m_pRulesCmbx->GetCount(), 5u) << "the built-in rule sets";
         // The panes share the width: side by side, of one width each.
-        const wxRect r1 = f->m_pFMSSash1->GetRect(), r2 = f->m_pFMSSash2->GetRect();
+        const wxRect r1 = f->View<vdFolderView>().m_pFMSSash1->GetRect(),
+                     r2 = f->View<vdFolderView>().m_pFMSSash2->GetRect();
         EXPECT_EQ(r1.y, r2.y);
         EXPECT_GT(r2.x, r1.x + r1.width / 2);
         EXPECT_NEAR(r1.width, r2.width, 2);
         EXPECT_GT(r1.height, 100) << "the panes take the height the rows leave";
         // A folder name shows in the pane's address bar; an empty one changes nothing.
-        f->GetDirFrm1()->SetFolderName("/srv/left", false);
-        f->GetDirFrm1()->SetFolderName("", true);
-        EXPECT_EQ(f->GetFolder1(), "/srv/left");
-        EXPECT_EQ(f->GetDirFrm1()->GetCombo()->GetValue(), "/srv/left");
+        f->View<vdFolderView>().GetDirFrm1()->SetFolderName("/srv/left", false);
+        f->View<vdFolderView>().GetDirFrm1()->SetFolderName("", true);
+        EXPECT_EQ(f->View<vdFolderView>().GetFolder1(), "/srv/left");
+        EXPECT_EQ(f->View<vdFolderView>().GetDirFrm1()->GetCombo()->GetValue(), "/srv/left");
         Screenshot(std::string("folder-panes-mode-") + std::to_string(c.mode));
         book_->DeleteAllPages();
         Pump(std::chrono::milliseconds(20));
@@ -93,39 +96,39 @@ TEST_F(FolderPanes, EachFolderModeShowsItsPanesAndItsSynchronisationRow)
 TEST_F(FolderPanes, BuildingAgainReusesTheWindowsAndRestoresAMaximisedPane)
 {
     vdMDIChildFrame* f = OpenFolders(VD_MODE_FOLDER);
-    DirTreeFrame* pane1 = f->GetDirFrm1();
-    wxCheckBox* check = f->m_pSyncFolderCheck;
+    DirTreeFrame* pane1 = f->View<vdFolderView>().GetDirFrm1();
+    wxCheckBox* check = f->View<vdFolderView>().m_pSyncFolderCheck;
     const std::size_t children = f->GetChildren().size();
     f->m_bPane2 = 1;
     f->SetCompareMode(VD_MODE_FOLDER_SYNC);
-    f->CreateFolderCompareFrm(1, 1, 1);
+    f->View<vdFolderView>().CreateFolderCompareFrm(1, 1, 1);
     Pump(std::chrono::milliseconds(20));
-    EXPECT_EQ(f->GetDirFrm1(), pane1);
-    EXPECT_EQ(f->m_pSyncFolderCheck, check);
+    EXPECT_EQ(f->View<vdFolderView>().GetDirFrm1(), pane1);
+    EXPECT_EQ(f->View<vdFolderView>().m_pSyncFolderCheck, check);
     EXPECT_EQ(f->GetChildren().size(), children) << "no second set of windows";
-    EXPECT_EQ(f->m_pRulesCmbx->GetCount(), 5u) << "the rule sets listed once";
+    EXPECT_EQ(f->View<vdFolderView>().m_pRulesCmbx->GetCount(), 5u) << "the rule sets listed once";
     EXPECT_EQ(f->m_bPane1 + f->m_bPane2 + f->m_bPane3, 0) << "the maximised pane is restored";
     EXPECT_TRUE(check->GetValue());
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
     // Into three-way: the synchronisation row goes and the third pane comes, made now with its address bar.
     f->SetCompareMode(VD_MODE_FOLDER_3WAY);
-    f->CreateFolderCompareFrm(1, 1, 1);
+    f->View<vdFolderView>().CreateFolderCompareFrm(1, 1, 1);
     Pump(std::chrono::milliseconds(20));
-    EXPECT_FALSE(ShownOnScreen(f->m_pSyncFolderCheck));
-    EXPECT_TRUE(ShownOnScreen(f->m_pFMSSash3));
-    EXPECT_NE(f->GetDirFrm3(), nullptr);
+    EXPECT_FALSE(ShownOnScreen(f->View<vdFolderView>().m_pSyncFolderCheck));
+    EXPECT_TRUE(ShownOnScreen(f->View<vdFolderView>().m_pFMSSash3));
+    EXPECT_NE(f->View<vdFolderView>().GetDirFrm3(), nullptr);
     EXPECT_EQ(f->GetChildren().size(), children + 1);
     // Back to two-way and three-way again: the third pane is hidden and shown, never made twice.
-    DirTreeFrame* pane3 = f->GetDirFrm3();
+    DirTreeFrame* pane3 = f->View<vdFolderView>().GetDirFrm3();
     f->SetCompareMode(VD_MODE_FOLDER);
-    f->CreateFolderCompareFrm(1, 1, 1);
+    f->View<vdFolderView>().CreateFolderCompareFrm(1, 1, 1);
     Pump(std::chrono::milliseconds(20));
-    EXPECT_FALSE(ShownOnScreen(f->m_pFMSSash3));
-    EXPECT_FALSE(ShownOnScreen(f->m_pFMSAddressBar3));
+    EXPECT_FALSE(ShownOnScreen(f->View<vdFolderView>().m_pFMSSash3));
+    EXPECT_FALSE(ShownOnScreen(f->View<vdFolderView>().m_pFMSAddressBar3));
     f->SetCompareMode(VD_MODE_FOLDER_3WAY);
-    f->CreateFolderCompareFrm(1, 1, 1);
+    f->View<vdFolderView>().CreateFolderCompareFrm(1, 1, 1);
     Pump(std::chrono::milliseconds(20));
-    EXPECT_EQ(f->GetDirFrm3(), pane3);
+    EXPECT_EQ(f->View<vdFolderView>().GetDirFrm3(), pane3);
     EXPECT_EQ(f->GetChildren().size(), children + 1);
 }
 
@@ -135,21 +138,22 @@ TEST_F(FolderPanes, AThirdPaneMadeOnTheWayToThreeWayIsLaidOutAsOneMadeAtTheStart
 {
     vdMDIChildFrame* early = OpenFolders(VD_MODE_FOLDER_3WAY);
     vdMDIChildFrame* late = OpenFolders(VD_MODE_FOLDER);
-    ASSERT_EQ(late->m_pFMSDirCompareFrm3, nullptr);
+    ASSERT_EQ(late->View<vdFolderView>().m_pFMSDirCompareFrm3, nullptr);
     // As the mode menu switches it: the folder panes stay and the layout is built again.
     ASSERT_EQ(late->TryToReOpenSession(VD_MODE_FOLDER_3WAY, VD_MODE_FOLDER, 0), 1);
     book_->Layout();
     Pump(std::chrono::milliseconds(50));
-    ASSERT_NE(late->GetDirFrm3(), nullptr);
-    EXPECT_EQ(late->GetDirFrm3()->m_pAddressBar, late->GetFMSSMSAddressBar(3));
-    EXPECT_EQ(late->GetDirFrm3()->GetParent(), late->GetFMSSMSSash(3));
+    ASSERT_NE(late->View<vdFolderView>().GetDirFrm3(), nullptr);
+    EXPECT_EQ(late->View<vdFolderView>().GetDirFrm3()->m_pAddressBar,
+              late->View<vdFolderView>().GetFMSSMSAddressBar(3));
+    EXPECT_EQ(late->View<vdFolderView>().GetDirFrm3()->GetParent(), late->View<vdFolderView>().GetFMSSMSSash(3));
     const auto rects = [](vdMDIChildFrame* f) {
         std::vector<wxRect> r;
         for (int n = 1; n <= 3; ++n) {
-            r.push_back(f->GetFMSSMSSash(n)->GetRect());
-            r.push_back(f->GetFMSSMSAddressBar(n)->GetRect());
+            r.push_back(f->View<vdFolderView>().GetFMSSMSSash(n)->GetRect());
+            r.push_back(f->View<vdFolderView>().GetFMSSMSAddressBar(n)->GetRect());
         }
-        r.push_back(f->GetDirFrm3()->GetRect());
+        r.push_back(f->View<vdFolderView>().GetDirFrm3()->GetRect());
         return r;
     };
     book_->SetSelection(static_cast<size_t>(book_->FindPage(early)));
@@ -160,13 +164,15 @@ TEST_F(FolderPanes, AThirdPaneMadeOnTheWayToThreeWayIsLaidOutAsOneMadeAtTheStart
     book_->Layout();
     Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(rects(late), startRects);
-    EXPECT_GT(late->m_pFMSSash3->GetRect().x, late->m_pFMSSash2->GetRect().x);
+    EXPECT_GT(late->View<vdFolderView>().m_pFMSSash3->GetRect().x, late->View<vdFolderView>().m_pFMSSash2->GetRect().x);
     // The session's windows in keyboard order: the third bar after the second go tool, before the panes.
     const auto order = [](vdMDIChildFrame* f) {
         const wxWindowList& children = f->GetChildren();
         std::vector<int> at;
-        const wxWindow* windows[] = {f->m_pFMSAddressBar1, f->m_toolbarGoButtonFMS1, f->m_pFMSAddressBar2,
-                                     f->m_toolbarGoButtonFMS2, f->m_pFMSAddressBar3, f->m_pFMSSashPanel};
+        const wxWindow* windows[] = {
+            f->View<vdFolderView>().m_pFMSAddressBar1, f->View<vdFolderView>().m_toolbarGoButtonFMS1,
+            f->View<vdFolderView>().m_pFMSAddressBar2, f->View<vdFolderView>().m_toolbarGoButtonFMS2,
+            f->View<vdFolderView>().m_pFMSAddressBar3, f->View<vdFolderView>().m_pFMSSashPanel};
         for (const wxWindow* w : windows)
             at.push_back(children.IndexOf(const_cast<wxWindow*>(w)));
         return at;
@@ -198,12 +204,12 @@ TEST_F(FolderPanes, ThePanesTakeTheSessionsFoldersAndTheGoToolWaitsForOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vdMDIChildFrame* f = Open(c.mode, c.folders);
-        EXPECT_EQ(f->GetFolder1(), c.folders[0]);
-        EXPECT_EQ(f->GetFolder2(), c.folders[1]);
-        EXPECT_EQ(f->GetFolder3(), c.folders.size() > 2 ? c.folders[2] : std::wstring());
-        EXPECT_EQ(f->GetDirFrm1()->GetCombo()->GetValue(), c.folders[0]);
+        EXPECT_EQ(f->View<vdFolderView>().GetFolder1(), c.folders[0]);
+        EXPECT_EQ(f->View<vdFolderView>().GetFolder2(), c.folders[1]);
+        EXPECT_EQ(f->View<vdFolderView>().GetFolder3(), c.folders.size() > 2 ? c.folders[2] : std::wstring());
+        EXPECT_EQ(f->View<vdFolderView>().GetDirFrm1()->GetCombo()->GetValue(), c.folders[0]);
         // The frame's first update sets the go tool again; the folders' own rule is this.
-        f->ShowFolderNames();
+        f->View<vdFolderView>().ShowFolderNames();
         EXPECT_EQ(f->m_iGoButtonState, c.goState);
         book_->DeleteAllPages();
         Pump(std::chrono::milliseconds(20));
@@ -223,7 +229,7 @@ TEST_F(FolderPanes, ASessionTurnedIntoAFolderSessionAndBackShowsOnlyTheLayoutOfI
     f->SetCompareMode(VD_MODE_FOLDER);
     f->ReInit(VD_MODE_TEXT, 0);
     Pump(std::chrono::milliseconds(20));
-    EXPECT_TRUE(ShownOnScreen(f->GetDirFrm1()));
+    EXPECT_TRUE(ShownOnScreen(f->View<vdFolderView>().GetDirFrm1()));
     EXPECT_FALSE(ShownOnScreen(f->m_pTxtCompareFrm1));
     Screenshot("text-turned-folder");
     f->SetCompareMode(VD_MODE_TEXT);
@@ -232,8 +238,8 @@ TEST_F(FolderPanes, ASessionTurnedIntoAFolderSessionAndBackShowsOnlyTheLayoutOfI
     EXPECT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm1));
     EXPECT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm2));
     EXPECT_FALSE(ShownOnScreen(f->m_pTxtCompareFrm3)) << "a two-way session keeps its third pane hidden";
-    EXPECT_FALSE(ShownOnScreen(f->m_pFMSDirCompareFrm1));
-    EXPECT_FALSE(ShownOnScreen(f->m_pSyncFolderCheck));
+    EXPECT_FALSE(ShownOnScreen(f->View<vdFolderView>().m_pFMSDirCompareFrm1));
+    EXPECT_FALSE(ShownOnScreen(f->View<vdFolderView>().m_pSyncFolderCheck));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "support/PumpUntil.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     static std::vector<ShownRow> Rows(vdMDIChildFrame& f, int pane)
     {
         std::vector<ShownRow> rows;
-        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
         if (!tree)
             return rows;
         ForEachPaneRow(*tree, [&](const wxTreeItemId& item, int depth) {
@@ -110,7 +111,7 @@ TEST_F(FolderResultTree, TwoWayPanesShowAlignedRowsWithPicturesAndColours)
     const std::vector<ShownRow> one = Rows(*f, 1), two = Rows(*f, 2);
     ASSERT_FALSE(one.empty());
     ASSERT_EQ(one.size(), two.size()) << "every result row stands in both panes";
-    EXPECT_EQ(f->m_lTreeListIndex.size(), one.size());
+    EXPECT_EQ(f->View<vdFolderView>().m_lTreeListIndex.size(), one.size());
     for (std::size_t i = 0; i < one.size(); ++i)
         EXPECT_EQ(one[i].depth, two[i].depth) << "row " << i << " sits at the same level in both panes";
     EXPECT_EQ(one[0].depth, 0) << "the compared folders head the tree";
@@ -152,11 +153,11 @@ TEST_F(FolderResultTree, EachCellReadsItsResultRowAsItIsNow)
     const std::wstring left = Folder("left", {{"changed.txt", "short"}, {"gone.txt", "x"}});
     const std::wstring right = Folder("right", {{"changed.txt", "much longer"}});
     vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
-    CVDTreeCtrlEx* trees[2] = {f->FolderTree(1), f->FolderTree(2)};
+    CVDTreeCtrlEx* trees[2] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
     for (CVDTreeCtrlEx* tree : trees)
         tree->ShowHideColumn(kColType, true);
     auto entryOf = [&](const char* name) -> const stDirTreeListIndex* {
-        for (const stDirTreeListIndex& e : f->m_lTreeListIndex)
+        for (const stDirTreeListIndex& e : f->View<vdFolderView>().m_lTreeListIndex)
             if (e.Row() && e.Row()->ptsFileName1 && wxString(e.Row()->ptsFileName1) == name)
                 return &e;
         return nullptr;
@@ -204,7 +205,7 @@ TEST_F(FolderResultTree, ThreeWayPanesStayAlignedAndTheMiddleShowsItsStatus)
     const std::wstring b = Folder("b", {{"all.txt", "1"}, {"mid.txt", "m"}});
     const std::wstring c = Folder("c", {{"all.txt", "1"}, {"only-c.txt", "c"}});
     vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER_3WAY, {a, b, c});
-    ASSERT_NE(f->FolderTree(3), nullptr);
+    ASSERT_NE(f->View<vdFolderView>().FolderTree(3), nullptr);
     const std::vector<ShownRow> one = Rows(*f, 1), two = Rows(*f, 2), three = Rows(*f, 3);
     ASSERT_FALSE(one.empty());
     ASSERT_EQ(one.size(), two.size());
@@ -213,7 +214,8 @@ TEST_F(FolderResultTree, ThreeWayPanesStayAlignedAndTheMiddleShowsItsStatus)
     EXPECT_EQ(RowAcross({one, two, three}, 2, "only-c.txt"), (Names{"", "", "only-c.txt"}));
     EXPECT_EQ(RowAcross({one, two, three}, 1, "mid.txt"), (Names{"mid.txt", "mid.txt", ""}));
     EXPECT_EQ(RowAcross({one, two, three}, 1, "all.txt"), (Names{"all.txt", "all.txt", "all.txt"}));
-    EXPECT_EQ(f->FolderTree(2)->GetImageList()->GetSize().x, 2 * f->FolderTree(1)->GetImageList()->GetSize().x)
+    EXPECT_EQ(f->View<vdFolderView>().FolderTree(2)->GetImageList()->GetSize().x,
+              2 * f->View<vdFolderView>().FolderTree(1)->GetImageList()->GetSize().x)
         << "the middle pane shows two pictures per row, one for each neighbour";
     Screenshot("folder-result-three-way");
 }
@@ -228,7 +230,7 @@ TEST_F(FolderResultTree, ExpandingAFolderComparesItAndEveryPaneFollows)
     std::vector<ShownRow> one = Rows(*f, 1);
     ASSERT_EQ(IndexOf(one, "y.txt"), one.size()) << "sub-folders are not compared before they are opened";
 
-    CVDTreeCtrlEx* tree1 = f->FolderTree(1);
+    CVDTreeCtrlEx* tree1 = f->View<vdFolderView>().FolderTree(1);
     wxTreeItemId sub;
     for (wxTreeItemId item = tree1->GetNext(tree1->GetRootItem()); item.IsOk(); item = tree1->GetNext(item))
         if (tree1->GetItemText(item) == "sub")
@@ -250,15 +252,15 @@ TEST_F(FolderResultTree, ExpandingAFolderComparesItAndEveryPaneFollows)
     // The expanded folder is open in both panes.
     // The panes were filled again: the folder's rows are looked up afresh.
     const stDirTreeListIndex* entry = nullptr;
-    for (const stDirTreeListIndex& e : f->m_lTreeListIndex)
+    for (const stDirTreeListIndex& e : f->View<vdFolderView>().m_lTreeListIndex)
         if (e.Row() && e.Row()->ptsFileName1 && wxString(e.Row()->ptsFileName1) == "sub")
             entry = &e;
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(f->FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));
-    EXPECT_TRUE(f->FolderTree(2)->IsExpanded(entry->lTreeListIndex[1]));
+    EXPECT_TRUE(f->View<vdFolderView>().FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));
+    EXPECT_TRUE(f->View<vdFolderView>().FolderTree(2)->IsExpanded(entry->lTreeListIndex[1]));
     // Collapsing one pane collapses the other.
-    f->FolderTree(2)->Collapse(entry->lTreeListIndex[1]);
-    EXPECT_FALSE(f->FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));
+    f->View<vdFolderView>().FolderTree(2)->Collapse(entry->lTreeListIndex[1]);
+    EXPECT_FALSE(f->View<vdFolderView>().FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));
     Screenshot("folder-result-expanded");
 }
 
@@ -268,8 +270,8 @@ TEST_F(FolderResultTree, NextAndPreviousDifferenceHighlightTheDifferentRowsInEve
     const std::wstring right = Folder("r", {{"a.txt", "1"}, {"b.txt", "333"}, {"c.txt", "3"}, {"d.txt", "4"}});
     vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
     CDirModes* dm = f->GetSessionDetails()->GetDirModes();
-    CVDTreeCtrlEx* tree1 = f->FolderTree(1);
-    CVDTreeCtrlEx* tree2 = f->FolderTree(2);
+    CVDTreeCtrlEx* tree1 = f->View<vdFolderView>().FolderTree(1);
+    CVDTreeCtrlEx* tree2 = f->View<vdFolderView>().FolderTree(2);
     const std::size_t mark = Colours().folderCompare.mergeBlock.fg_.dataIndex_;
     auto highlighted = [&](CVDTreeCtrlEx* tree) {
         std::vector<std::string> names;
@@ -321,7 +323,7 @@ TEST_F(FolderResultTree, DeepFoldersWithLongNamesStayAlignedInALightTheme)
     EXPECT_EQ(one[bottom].depth, 9);
     EXPECT_EQ(two[bottom].name, "file-at-the-bottom.txt");
     EXPECT_EQ(one[bottom].colour, Colours().folderCompare.differenceText.dataIndex_);
-    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     const int nameWidth = tree->GetColumnWidth(tree->Columns().Find(kColName)->iNum);
     EXPECT_GE(nameWidth, tree->GetClientSize().x * 2 / 5 - 10) << "the name column keeps room for long names";
     EXPECT_TRUE(tree->IsExpanded(tree->GetNext(tree->GetRootItem()))) << "a recursive result opens expanded";
@@ -374,7 +376,7 @@ TEST_F(FolderResultTree, AHeaderClickSortsEveryPaneByThatColumnAndASecondTurnsIt
         return out;
     };
     auto click = [&](std::uint32_t column) {
-        CVDTreeCtrlEx* tree = f->FolderTree(1);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
         wxListEvent event(wxEVT_LIST_COL_CLICK, tree->GetId());
         event.SetEventObject(tree);
         event.m_col = tree->Columns().Find(column)->iNum;
@@ -389,7 +391,7 @@ TEST_F(FolderResultTree, AHeaderClickSortsEveryPaneByThatColumnAndASecondTurnsIt
     EXPECT_EQ(names(1), (Names{"a.txt", "c.txt", "b.txt"}));
     click(kColName);
     EXPECT_EQ(names(2), (Names{"a.txt", "b.txt", "c.txt"}));
-    EXPECT_EQ(f->m_lTreeListIndex.size(), Rows(*f, 1).size());
+    EXPECT_EQ(f->View<vdFolderView>().m_lTreeListIndex.size(), Rows(*f, 1).size());
 }
 
 TEST_F(FolderResultTree, IdenticalFoldersAreToldTheSame)

@@ -11,6 +11,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "support/PumpUntil.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ protected:
     static bool WaitForCompares(vdMDIChildFrame& f)
     {
         CDirModes* dm = f.GetSessionDetails()->GetDirModes();
-        const bool ended = vdtest::PumpUntil([&] { return !dm->IsInProgress() && !f.FolderResultPending(); });
+        const bool ended =
+            vdtest::PumpUntil([&] { return !dm->IsInProgress() && !f.View<vdFolderView>().FolderResultPending(); });
         Pump(std::chrono::milliseconds(30));
         return ended;
     }
@@ -52,12 +54,12 @@ TEST_F(FolderShownCount, TheStatusBarCountIsTheWalkedCountAfterEveryStepAndIsNot
         {"same.txt", "1"}, {"diff.txt", "22"}, {"sub/in.txt", "2"}, {"sub/deep/x.txt", "xx"}};
     using Step = std::function<void(vdMDIChildFrame&)>;
     const auto select = [](vdMDIChildFrame& f, const std::string& name) {
-        CVDTreeCtrlEx* one = f.FolderTree(1);
+        CVDTreeCtrlEx* one = f.View<vdFolderView>().FolderTree(1);
         one->UnselectAll();
         one->SelectItem(Item(one, name));
     };
     const auto expand = [](vdMDIChildFrame& f, const std::string& name, bool open) {
-        CVDTreeCtrlEx* one = f.FolderTree(1);
+        CVDTreeCtrlEx* one = f.View<vdFolderView>().FolderTree(1);
         const wxTreeItemId item = Item(one, name);
         ASSERT_TRUE(item.IsOk()) << name;
         if (open)
@@ -72,21 +74,25 @@ TEST_F(FolderShownCount, TheStatusBarCountIsTheWalkedCountAfterEveryStepAndIsNot
         {"compare a folder on demand", [&](vdMDIChildFrame& f) { expand(f, "sub", true); }},
         {"collapse the folder", [&](vdMDIChildFrame& f) { expand(f, "sub", false); }},
         {"expand it again", [&](vdMDIChildFrame& f) { expand(f, "sub", true); }},
-        {"mark", [&](vdMDIChildFrame& f) { select(f, "diff.txt"); f.MarkFolderRows(true); }},
-        {"hide the marked rows", [](vdMDIChildFrame& f) { f.HideMarkedFolderRows(); }},
-        {"show the hidden rows", [](vdMDIChildFrame& f) { f.RemoveHiddenFiles(); }},
+        {"mark",
+         [&](vdMDIChildFrame& f) {
+             select(f, "diff.txt");
+             f.View<vdFolderView>().MarkFolderRows(true);
+         }},
+        {"hide the marked rows", [](vdMDIChildFrame& f) { f.View<vdFolderView>().HideMarkedFolderRows(); }},
+        {"show the hidden rows", [](vdMDIChildFrame& f) { f.View<vdFolderView>().RemoveHiddenFiles(); }},
         {"show only the differing rows",
          [](vdMDIChildFrame& f) {
              f.GetSessionDetails()->SetFilterDirHide(1, -1);
-             f.UpdateTreeItems();
+             f.View<vdFolderView>().UpdateTreeItems();
          }},
         {"show every row again",
          [](vdMDIChildFrame& f) {
              f.GetSessionDetails()->SetFilterDirHide(0, -1);
-             f.UpdateTreeItems();
+             f.View<vdFolderView>().UpdateTreeItems();
          }},
-        {"collapse all", [](vdMDIChildFrame& f) { f.SetRecursiveCollapse(false); }},
-        {"expand all", [](vdMDIChildFrame& f) { f.ExpandAllItems(); }},
+        {"collapse all", [](vdMDIChildFrame& f) { f.View<vdFolderView>().SetRecursiveCollapse(false); }},
+        {"expand all", [](vdMDIChildFrame& f) { f.View<vdFolderView>().ExpandAllItems(); }},
         {"collapse a folder under expand all", [&](vdMDIChildFrame& f) { expand(f, "deep", false); }},
         {"a name filter and a refresh",
          [](vdMDIChildFrame& f) {
@@ -104,10 +110,11 @@ TEST_F(FolderShownCount, TheStatusBarCountIsTheWalkedCountAfterEveryStepAndIsNot
         vdMDIChildFrame* f = CompareFolders(mode, mode == VD_MODE_FOLDER_3WAY ? std::vector{l, m, r}
                                                                                 : std::vector{l, r});
         ASSERT_NE(f->GetSessionDetails()->GetDirModes()->GetDirResult(), nullptr);
-        const std::uint64_t afterCompare = f->m_nVisibleCountWalks;
-        EXPECT_EQ(f->GetVisibleCount(1).ToStdString(), Walked(*f));
-        EXPECT_EQ(f->m_nVisibleCountWalks, afterCompare) << "a compare's end tells the count its renumbering made";
-        std::string before = f->GetVisibleCount(1).ToStdString();
+        const std::uint64_t afterCompare = f->View<vdFolderView>().m_nVisibleCountWalks;
+        EXPECT_EQ(f->View<vdFolderView>().GetVisibleCount(1).ToStdString(), Walked(*f));
+        EXPECT_EQ(f->View<vdFolderView>().m_nVisibleCountWalks, afterCompare)
+            << "a compare's end tells the count its renumbering made";
+        std::string before = f->View<vdFolderView>().GetVisibleCount(1).ToStdString();
         int changed = 0;
         for (const auto& s : steps) {
             SCOPED_TRACE(s.name);
@@ -115,15 +122,15 @@ TEST_F(FolderShownCount, TheStatusBarCountIsTheWalkedCountAfterEveryStepAndIsNot
                 dir_.write(std::filesystem::path(l).filename().string() + "/added.txt", "new");
             s.step(*f);
             ASSERT_TRUE(WaitForCompares(*f));
-            const std::string told = f->GetVisibleCount(1).ToStdString();
+            const std::string told = f->View<vdFolderView>().GetVisibleCount(1).ToStdString();
             EXPECT_EQ(told, Walked(*f));
             changed += told != before;
             before = told;
             // Idle times with nothing changed between them.
-            const std::uint64_t walks = f->m_nVisibleCountWalks;
+            const std::uint64_t walks = f->View<vdFolderView>().m_nVisibleCountWalks;
             for (int idle = 0; idle < 3; ++idle)
-                EXPECT_EQ(f->GetVisibleCount(1).ToStdString(), told);
-            EXPECT_EQ(f->m_nVisibleCountWalks, walks) << "the kept count is told";
+                EXPECT_EQ(f->View<vdFolderView>().GetVisibleCount(1).ToStdString(), told);
+            EXPECT_EQ(f->View<vdFolderView>().m_nVisibleCountWalks, walks) << "the kept count is told";
         }
         EXPECT_GE(changed, 8) << "the steps change the rows shown";
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));

@@ -14,6 +14,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "support/PumpUntil.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     static std::vector<std::string> TopNames(vdMDIChildFrame& f, int pane)
     {
         std::vector<std::string> names;
-        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(pane);
         const wxTreeItemId root = tree->GetRootItem();
         for (wxTreeItemId item = tree->GetNext(root); item.IsOk(); item = tree->GetNext(item))
             if (tree->GetItemParent(item).IsOk() && tree->GetItemParent(tree->GetItemParent(item)) == root)
@@ -32,7 +33,7 @@ protected:
     }
     static void ClickHeader(vdMDIChildFrame& f, std::uint32_t column)
     {
-        CVDTreeCtrlEx* tree = f.FolderTree(1);
+        CVDTreeCtrlEx* tree = f.View<vdFolderView>().FolderTree(1);
         wxListEvent event(wxEVT_LIST_COL_CLICK, tree->GetId());
         event.SetEventObject(tree);
         event.m_col = tree->Columns().Find(column)->iNum;
@@ -82,28 +83,30 @@ TEST_F(FolderValidation, ARefreshOpensTheFirstLevelOrEveryLevelAsTheSessionRecur
     ASSERT_EQ(dm->Session().View().GetRecursy(-1), 0);
     // Opened one after the other, each folder compared as it opens.
     for (const auto& [name, inside] : {std::pair{"sub", "deep"}, std::pair{"deep", "x.txt"}}) {
-        ASSERT_TRUE(RowNamed(f->FolderTree(1), name).IsOk()) << name;
-        f->FolderTree(1)->Expand(RowNamed(f->FolderTree(1), name));
+        ASSERT_TRUE(RowNamed(f->View<vdFolderView>().FolderTree(1), name).IsOk()) << name;
+        f->View<vdFolderView>().FolderTree(1)->Expand(RowNamed(f->View<vdFolderView>().FolderTree(1), name));
         ASSERT_TRUE(vdtest::PumpUntil([&] {
-            const wxTreeItemId row = RowNamed(f->FolderTree(2), name);
-            return !dm->IsInProgress() && RowNamed(f->FolderTree(2), inside).IsOk() && row.IsOk() &&
-                   f->FolderTree(2)->IsExpanded(row);
+            const wxTreeItemId row = RowNamed(f->View<vdFolderView>().FolderTree(2), name);
+            return !dm->IsInProgress() && RowNamed(f->View<vdFolderView>().FolderTree(2), inside).IsOk() &&
+                   row.IsOk() && f->View<vdFolderView>().FolderTree(2)->IsExpanded(row);
         })) << name;
     }
     Refresh(*f);
     for (int pane = 1; pane <= 2; ++pane) {
-        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(pane);
         EXPECT_TRUE(tree->IsExpanded(RowNamed(tree, "sub"))) << "the first level keeps what the user opened";
         EXPECT_FALSE(tree->IsExpanded(RowNamed(tree, "deep"))) << "deeper folders close";
     }
     // Compared with its sub-folders, every folder opens again, one the user closed too.
     f->GetSessionDetails()->SetRecursy(1, -1);
     Refresh(*f);
-    f->FolderTree(1)->Collapse(RowNamed(f->FolderTree(1), "sub"));
+    f->View<vdFolderView>().FolderTree(1)->Collapse(RowNamed(f->View<vdFolderView>().FolderTree(1), "sub"));
     Refresh(*f);
     for (int pane = 1; pane <= 2; ++pane)
         for (const char* name : {"sub", "deep"})
-            EXPECT_TRUE(f->FolderTree(pane)->IsExpanded(RowNamed(f->FolderTree(pane), name))) << pane << name;
+            EXPECT_TRUE(f->View<vdFolderView>().FolderTree(pane)->IsExpanded(
+                RowNamed(f->View<vdFolderView>().FolderTree(pane), name)))
+                << pane << name;
 }
 
 TEST_F(FolderValidation, AStoppedCompareTellsNoOutcomeAndTheNextOneStartsAfresh)
@@ -125,7 +128,7 @@ TEST_F(FolderValidation, AStoppedCompareTellsNoOutcomeAndTheNextOneStartsAfresh)
     Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY) << "not a refresh of a result that is not there";
     EXPECT_FALSE(f->m_bComparisonCompleted);
-    EXPECT_EQ(f->m_nValidateResultCount, 0);
+    EXPECT_EQ(f->View<vdFolderView>().m_nValidateResultCount, 0);
     EXPECT_EQ(dm->GetDirResult()->GetReCompare(), 1) << "the next compare does not build on half-compared rows";
     EXPECT_EQ(host_.lines.size(), written) << "no summary of a stopped compare";
 
@@ -146,7 +149,7 @@ TEST_F(FolderValidation, TheChecksumColumnFollowsTheSessionsConfirmation)
         d.SetCRCConfirmed(confirmed, -1);
         Refresh(*f);
         for (int pane = 1; pane <= 2; ++pane)
-            EXPECT_EQ(f->FolderTree(pane)->Columns().IsColOn(kColCRC), confirmed == 1)
+            EXPECT_EQ(f->View<vdFolderView>().FolderTree(pane)->Columns().IsColOn(kColCRC), confirmed == 1)
                 << "pane " << pane << ", confirmed " << confirmed;
     }
 }
@@ -157,21 +160,27 @@ TEST_F(FolderValidation, TheRowSelectedBeforeARefreshIsSelectedAgainOrTheOneAtIt
         {"a.txt", "1"}, {"b.txt", "22"}, {"c.txt", "333"}, {"d.txt", "4444"}};
     const std::wstring left = Folder("l", files), right = Folder("r", files);
     vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
-    CVDTreeCtrlEx* two = f->FolderTree(2);
+    CVDTreeCtrlEx* two = f->View<vdFolderView>().FolderTree(2);
     // Picked in pane 2: the row stays selected in every pane through a refresh.
     two->SelectItem(RowNamed(two, "c.txt"));
     Pump();
     Refresh(*f);
     for (int pane = 1; pane <= 2; ++pane)
-        EXPECT_EQ(f->FolderTree(pane)->GetItemText(f->FolderTree(pane)->GetSelection()), "c.txt") << pane;
+        EXPECT_EQ(f->View<vdFolderView>().FolderTree(pane)->GetItemText(
+                      f->View<vdFolderView>().FolderTree(pane)->GetSelection()),
+                  "c.txt")
+            << pane;
     // The row goes from disk on both sides: the row that takes its line is selected.
     std::filesystem::remove(std::filesystem::path(left) / "c.txt");
     std::filesystem::remove(std::filesystem::path(right) / "c.txt");
     Refresh(*f);
     ASSERT_FALSE(RowNamed(two, "c.txt").IsOk());
     for (int pane = 1; pane <= 2; ++pane)
-        EXPECT_EQ(f->FolderTree(pane)->GetItemText(f->FolderTree(pane)->GetSelection()), "d.txt") << pane;
-    EXPECT_EQ(f->m_nCurrentFrame, 2) << "the pane the user worked in";
+        EXPECT_EQ(f->View<vdFolderView>().FolderTree(pane)->GetItemText(
+                      f->View<vdFolderView>().FolderTree(pane)->GetSelection()),
+                  "d.txt")
+            << pane;
+    EXPECT_EQ(f->View<vdFolderView>().m_nCurrentFrame, 2) << "the pane the user worked in";
     // The last row gone too: the selection stays on the last line.
     for (const std::wstring& side : {left, right})
         std::filesystem::remove(std::filesystem::path(side) / "d.txt");
@@ -213,14 +222,14 @@ TEST_F(FolderValidation, TheRowsNumberedAtACompareEndAreTheRowsShownAndStaySo)
         };
         const auto numbered = chain();
         std::vector<const directory_result_file_data*> shown;
-        for (const stDirTreeListIndex& entry : f->m_lTreeListIndex)
+        for (const stDirTreeListIndex& entry : f->View<vdFolderView>().m_lTreeListIndex)
             shown.push_back(entry.Row());
         ASSERT_EQ(numbered.size(), shown.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(numbered[i].first, shown[i]) << i;
             EXPECT_EQ(numbered[i].second, static_cast<int>(i)) << i;
         }
-        EXPECT_EQ(f->ReNumber(0), static_cast<int>(numbered.size()));
+        EXPECT_EQ(f->View<vdFolderView>().ReNumber(0), static_cast<int>(numbered.size()));
         EXPECT_EQ(chain(), numbered) << "a renumbering of the settled rows changes none";
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
@@ -240,7 +249,8 @@ public:
         const CDirResultNew* result = frame->GetSessionDetails()->GetDirModes()->GetDirResult();
         std::uint64_t below = 0;
         result->GetList()->GetVisibleCount(result->GetRootItem(), below);
-        told.emplace_back(frame->GetVisibleCount(1).ToStdString(), "Number of lines = " + std::to_string(1 + below));
+        told.emplace_back(frame->View<vdFolderView>().GetVisibleCount(1).ToStdString(),
+                          "Number of lines = " + std::to_string(1 + below));
     }
 };
 
@@ -286,7 +296,7 @@ TEST_F(FolderValidation, ACompareEndTellsTheStatusBarTheRowsItShows)
         Refresh(*f);
         std::size_t results = 2;
         if (!c.recursive) {
-            CVDTreeCtrlEx* tree = f->FolderTree(1);
+            CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
             tree->Expand(RowNamed(tree, "sub"));
             ASSERT_TRUE(vdtest::PumpUntil([&] { return host.told.size() > results; })) << "sub is compared";
             ++results;

@@ -20,6 +20,7 @@
 #include "widgets/ui/PathComboSession.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/table/TableView.h"
+#include "sessionframe/ui/folder/FolderView.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ protected:
     // Folder pane 1 or 2's box holds the text, confirmed as Enter confirms it; OnEnterPress's result.
     static int Confirm(vdMDIChildFrame* f, int pane, const wxString& text)
     {
-        vdxComboBox* box = pane == 1 ? f->GetDirFrm1()->GetCombo() : f->GetDirFrm2()->GetCombo();
+        vdxComboBox* box = pane == 1 ? f->View<vdFolderView>().GetDirFrm1()->GetCombo()
+                                     : f->View<vdFolderView>().GetDirFrm2()->GetCombo();
         box->SetWindowText(text, text, false);
         f->m_btComboFocus = pane;
         return f->OnEnterPress(false, true, false, false, false, true);
@@ -78,11 +80,11 @@ TEST_F(SessionInputs, AFolderTypedIntoAFolderPaneBecomesItsFolder)
     ASSERT_TRUE(d.IsFileNameSet(2));
     vdtest::RecordingPrompt prompt(wxID_OK);
 
-    vdxComboBox* box = f->GetDirFrm2()->GetCombo();
+    vdxComboBox* box = f->View<vdFolderView>().GetDirFrm2()->GetCombo();
     TypeAndEnter(box, other);
     EXPECT_EQ(d.GetFileName(2), other);
     EXPECT_TRUE(d.IsFileNameSet(2));
-    EXPECT_EQ(f->GetFolder2(), other);
+    EXPECT_EQ(f->View<vdFolderView>().GetFolder2(), other);
     EXPECT_EQ(box->GetWindowText(), other);
     ASSERT_FALSE(f->m_slHistory2.empty());
     EXPECT_EQ(f->m_slHistory2.front(), other);
@@ -96,7 +98,7 @@ TEST_F(SessionInputs, AFolderPaneTakesAnEntryPickedFromItsHistoryAndClearsItOnRe
     const std::wstring left = Folder("left"), right = Folder("right"), other = Folder("other");
     vdMDIChildFrame* f = Shown(Open(VD_MODE_FOLDER, {left, right}));
     vdSessionDetails& d = *f->GetSessionDetails();
-    vdxComboBox* box = f->GetDirFrm2()->GetCombo();
+    vdxComboBox* box = f->View<vdFolderView>().GetDirFrm2()->GetCombo();
     TypeAndEnter(box, other);
     TypeAndEnter(box, right);
     ASSERT_EQ(d.GetFileName(2), right);
@@ -118,7 +120,7 @@ TEST_F(SessionInputs, AFolderPaneTakesAnEntryPickedFromItsHistoryAndClearsItOnRe
     };
     ASSERT_TRUE(pick(other));
     EXPECT_EQ(d.GetFileName(2), other);
-    EXPECT_EQ(f->GetFolder2(), other);
+    EXPECT_EQ(f->View<vdFolderView>().GetFolder2(), other);
 
     {
         // No keeps the history and the folder; the box goes back to the pane's folder.
@@ -173,7 +175,7 @@ TEST_F(SessionInputs, AFolderPaneRefusesWhatItCannotOpenAndKeepsItsFolder)
             EXPECT_NE(prompt.message.find(named), std::wstring::npos) << c.what << ": " << prompt.message;
         }
         if (c.slotSet) {
-            EXPECT_EQ(f->GetDirFrm2()->GetCombo()->GetWindowText(), right) << c.what;
+            EXPECT_EQ(f->View<vdFolderView>().GetDirFrm2()->GetCombo()->GetWindowText(), right) << c.what;
         }
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
@@ -301,7 +303,8 @@ TEST_F(SessionInputs, ASetFileNameRequestOutsideABinarySessionOnlyAnswersTheWork
     };
     for (const Case& c : {Case{VD_MODE_TEXT, a, b}, Case{VD_MODE_FOLDER, left, right}}) {
         vdMDIChildFrame* f = Shown(Open(c.mode, {c.first, c.second}));
-        vdxComboBox* box = c.mode == VD_MODE_TEXT ? f->m_pTxtCompareFrm1->GetFileCombo() : f->GetDirFrm1()->GetCombo();
+        vdxComboBox* box = c.mode == VD_MODE_TEXT ? f->m_pTxtCompareFrm1->GetFileCombo()
+                                                  : f->View<vdFolderView>().GetDirFrm1()->GetCombo();
         const wxString shown = box->GetWindowText();
         // Sent as a worker sends it, waiting for its handling.
         auto ticket = std::make_shared<vd::SendTicket>();

@@ -222,7 +222,7 @@ void vdBinaryView::InitialUpdate()
             p->SetFileName(false, d->SelectFileName(static_cast<unsigned char>(pane), 0));
 }
 
-int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bIgnoreAbsent*/)
+int vdBinaryView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bool /*bIgnoreAbsent*/)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     vdSessionDetails* d = Record();
@@ -622,7 +622,7 @@ void vdBinaryView::EnableAddressBars()
 }
 
 bool vdBinaryView::DrawItemBM_Print(unsigned char btMode, int pane, std::int64_t row,
-                                           const stBinaryPrintPlace& place, wxDC& dc)
+                                    const stBinaryPrintPlace& place, wxDC& dc)
 {
     vdxBinaryCompareFrm* p = Pane(pane);
     vdxBinaryCtrl* view = p ? p->GetBinaryListCtrl() : nullptr;

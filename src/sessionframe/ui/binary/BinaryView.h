@@ -46,11 +46,11 @@ public:
     std::vector<wxAuiToolBar*> GoToolBars() const override;
     vdxComboBox* PathBox(int pane) const override;
     // The path loads into the pane.
-    int OnEnterPath(int pane, bool bIgnoreExisting, bool bIgnoreAbsent) override;
+    int OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent) override;
     bool SetAddressText(int pane, const std::wstring& text) override;
     bool CloseFiles(std::wstring names[3]) override;
     void TabInPathCombo(int pane) override;
-    void Compare(bool bNoCompareOnLoad) override { OnBinaryRefresh(-1, bNoCompareOnLoad); }
+    void CompareOwn(bool bNoCompareOnLoad) override { OnBinaryRefresh(-1, bNoCompareOnLoad); }
 
     // ---- layout ----
     // Builds the panes and the go tool once, or shows them again; the frame's sizer becomes the binary one.

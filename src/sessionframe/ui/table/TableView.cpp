@@ -100,7 +100,7 @@ bool vdTableView::CanGoPrev() const { return m_frame.GetShowMode() == 0 && Table
 
 // ---- inputs, focus and the show filter ----
 
-int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool bIgnoreAbsent)
+int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bool bIgnoreAbsent)
 {
     vdSessionDetails& d = *Record();
     vdxTableCompareFrm* side = TablePane(pane);

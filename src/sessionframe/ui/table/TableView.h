@@ -42,7 +42,7 @@ public:
     std::vector<wxAuiToolBar*> GoToolBars() const override;
     vdxComboBox* PathBox(int pane) const override;
     // An existing file becomes the side's table, read at the next compare.
-    int OnEnterPath(int pane, bool bIgnoreExisting, bool bIgnoreAbsent) override;
+    int OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent) override;
     void TabInPathCombo(int pane) override;
     bool SetAddressText(int pane, const std::wstring& text) override;
     bool CloseFiles(std::wstring names[3]) override;

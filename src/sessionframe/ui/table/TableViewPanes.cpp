@@ -247,7 +247,7 @@ bool vdTableView::LoadDroppedTable(int pane, const wxString& path)
         return false;
     side->SetFileName(path, false);
     m_frame.m_btComboFocus = pane;
-    if (!OnEnterPath(pane, true, false) || !Record()->IsFileNameSet(pane) ||
+    if (!OnEnterPath(pane, true, false, false) || !Record()->IsFileNameSet(pane) ||
         Record()->SelectFileName(static_cast<unsigned char>(pane), 0) != path.ToStdWstring())
         return false;
     if (!GetTableFile1().empty() && !GetTableFile2().empty())

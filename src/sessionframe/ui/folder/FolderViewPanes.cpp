@@ -1,5 +1,7 @@
-// The layout of a folder session: three folder panes in sash windows under their address bars and go tools, and
-// the synchronisation row (check box, rule sets, buttons and progress) below them.
+// vdFolderView: the layout of a folder session: three folder panes in sash windows under their address bars and go
+// tools, and the synchronisation row (check box, rule sets, buttons and progress) below them.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/aui/auibar.h>
@@ -65,15 +67,15 @@ void ShowItems(wxSizer* sizer, bool show)
 
 } // namespace
 
-void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecondFrameRatio*/,
-                                             int /*nThirdFrameRatio*/)
+void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecondFrameRatio*/,
+                                          int /*nThirdFrameRatio*/)
 {
-    const int mode = m_pSessionDetails ? GetCompareMode() : -1;
+    const int mode = Record() ? m_frame.GetCompareMode() : -1;
     const bool threeWay = mode == VD_MODE_FOLDER_3WAY;
     if (m_pFMSSizer) {
-        const bool maximized = m_bPane1 || m_bPane2 || m_bPane3;
-        m_bPane1 = m_bPane2 = m_bPane3 = 0;
-        SetSizer(m_pFMSSizer, false);
+        const bool maximized = m_frame.m_bPane1 || m_frame.m_bPane2 || m_frame.m_bPane3;
+        m_frame.m_bPane1 = m_frame.m_bPane2 = m_frame.m_bPane3 = 0;
+        m_frame.SetSizer(m_pFMSSizer, false);
         m_pFMSSizer->ShowItems(true);
         if (threeWay) {
             // A three-way compare has no actions to offer, so no synchronisation either.
@@ -84,12 +86,12 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
         }
         ChangeFMSViewMode(false, threeWay, 1, 1, 1);
         if (maximized)
-            MaximizeFrame(1, true);
+            m_frame.MaximizeFrame(1, true);
         return;
     }
 
     m_pFMSSizer = new wxBoxSizer(wxVERTICAL);
-    SetSizer(m_pFMSSizer, false);
+    m_frame.SetSizer(m_pFMSSizer, false);
     m_pFMSViewASizer = new wxGridBagSizer(0, 0);
     m_pFMSViewASizer->SetEmptyCellSize(wxSize(0, 0));
     m_pFMSViewCSizer = new wxGridBagSizer(0, 0);
@@ -107,14 +109,14 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
         vdxDirAddressBar* bar = MakeFolderAddressBar(n);
         wxAuiToolBar*& go = *goBars[n - 1];
         if (!go) {
-            go = CreateGoToolBar(this, bar->GetBestSize().GetHeight() +
+            go = CreateGoToolBar(&m_frame, bar->GetBestSize().GetHeight() +
                                            static_cast<int>(vd::VDScale(kGoBarExtraHeight)));
-            go->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, this);
+            go->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
         }
     }
     m_pFMSSizer->Add(m_pFMSViewASizer, 0, wxEXPAND | wxALL, 0);
     if (!m_pFMSSashPanel)
-        m_pFMSSashPanel = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this,
+        m_pFMSSashPanel = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, &m_frame,
                                                       kSashPanelId);
     m_pFMSSizer->Add(m_pFMSSashPanel, 1, wxEXPAND | wxALL, 0);
     m_pFMSSashPanel->SetSizer(m_pFMSViewCSizer);
@@ -122,8 +124,8 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     for (int n = 1; n <= 3; ++n) {
         if (n < 3 || threeWay)
             MakeFolderPane(n);
-        if (m_bDropHereEnabled)
-            LoadDropHere(n);
+        if (m_frame.m_bDropHereEnabled)
+            m_frame.LoadDropHere(n);
         if (n == 2)
             m_pFMSSash2->SetSashVisible(wxSASH_RIGHT, threeWay);
     }
@@ -131,7 +133,7 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     // The row stands on a strip in the theme's colours, with themed controls: the session's own ground and the
     // toolkit's controls stay light in a dark theme. The outer sizer holds only the strip, so hiding its items
     // hides the whole row.
-    auto* strip = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this);
+    auto* strip = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, &m_frame);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     const int rowFlags = wxALL | wxALIGN_CENTER_VERTICAL;
     m_pSyncFolderCheck = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::DEFAULT, strip,
@@ -173,23 +175,24 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     } else {
         EnableDisableSyncMode(mode == VD_MODE_FOLDER_SYNC);
     }
-    Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSashMain, this);
+    m_frame.Bind(wxEVT_SIZE, &vdFolderView::OnSizeSashMain, this);
     for (wxSashLayoutWindow* sash : {m_pFMSSash1, m_pFMSSash2, m_pFMSSash3})
         if (sash)
-            sash->Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSash, this, sash->GetId());
+            sash->Bind(wxEVT_SIZE, &vdFolderView::OnSizeSash, this, sash->GetId());
     ChangeFMSViewMode(true, threeWay, 1, 1, 1);
-    Layout();
+    m_frame.Layout();
 }
 
-vdxDirAddressBar* vdMDIChildFrame::MakeFolderAddressBar(int n)
+vdxDirAddressBar* vdFolderView::MakeFolderAddressBar(int n)
 {
     vdxDirAddressBar*& bar = *OneOfThree(n, &m_pFMSAddressBar1, &m_pFMSAddressBar2, &m_pFMSAddressBar3);
     if (!bar)
-        bar = new vdxDirAddressBar(this, GetSessionId(), m_folderPanesMode, n, this, n, wxString(), wxBORDER_NONE);
+        bar = new vdxDirAddressBar(this, m_frame.GetSessionId(), m_folderPanesMode, n, &m_frame, n, wxString(),
+                                   wxBORDER_NONE);
     return bar;
 }
 
-void vdMDIChildFrame::MakeFolderPane(int n)
+void vdFolderView::MakeFolderPane(int n)
 {
     wxSashLayoutWindow*& sash = *OneOfThree(n, &m_pFMSSash1, &m_pFMSSash2, &m_pFMSSash3);
     if (!sash) {
@@ -212,7 +215,7 @@ void vdMDIChildFrame::MakeFolderPane(int n)
     }
 }
 
-void vdMDIChildFrame::MakeLateThirdFolderPane()
+void vdFolderView::MakeLateThirdFolderPane()
 {
     if (m_pFMSDirCompareFrm3)
         return;
@@ -221,10 +224,10 @@ void vdMDIChildFrame::MakeLateThirdFolderPane()
     m_pFMSAddressBar3->MoveAfterInTabOrder(m_toolbarGoButtonFMS2);
     MakeFolderPane(3);
     PlaceThirdFolderPane();
-    m_pFMSSash3->Bind(wxEVT_SIZE, &vdMDIChildFrame::OnSizeSash, this, m_pFMSSash3->GetId());
+    m_pFMSSash3->Bind(wxEVT_SIZE, &vdFolderView::OnSizeSash, this, m_pFMSSash3->GetId());
 }
 
-void vdMDIChildFrame::PlaceThirdFolderPane()
+void vdFolderView::PlaceThirdFolderPane()
 {
     // The grids take a growable column only once a window stands in it.
     m_pFMSViewASizer->Add(m_pFMSAddressBar3, wxGBPosition(0, 4), wxGBSpan(1, 1), wxEXPAND | wxALL, 0);
@@ -233,8 +236,8 @@ void vdMDIChildFrame::PlaceThirdFolderPane()
     m_pFMSViewCSizer->AddGrowableCol(2, 1);
 }
 
-void vdMDIChildFrame::ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int /*iProp1*/, int /*iProp2*/,
-                                        int /*iProp3*/)
+void vdFolderView::ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int /*iProp1*/, int /*iProp2*/,
+                                     int /*iProp3*/)
 {
     if (!m_pFMSViewASizer || !m_pFMSViewCSizer)
         return;
@@ -263,36 +266,36 @@ void vdMDIChildFrame::ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int /*i
     }
     m_pFMSSash2->SetSashVisible(wxSASH_RIGHT, b3Way);
     m_pFMSSashPanel->Layout();
-    Layout();
+    m_frame.Layout();
 }
 
-void vdMDIChildFrame::ShowFolderNames()
+void vdFolderView::ShowFolderNames()
 {
     DirTreeFrame* first = GetDirFrm1();
     DirTreeFrame* second = GetDirFrm2();
     if (first && second) {
-        first->SetFolderName(m_strFile1, false);
-        second->SetFolderName(m_strFile2, false);
+        first->SetFolderName(m_frame.m_strFile1, false);
+        second->SetFolderName(m_frame.m_strFile2, false);
         const bool named = !first->GetFolderName().empty() || !second->GetFolderName().empty();
-        SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
+        m_frame.SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
     }
     DirTreeFrame* third = GetDirFrm3();
-    if (!third || !m_pSessionDetails || m_pSessionDetails->GetCompareObjectCount() != 3)
+    if (!third || !Record() || Record()->GetCompareObjectCount() != 3)
         return;
-    third->SetFolderName(m_strFile3, false);
+    third->SetFolderName(m_frame.m_strFile3, false);
     if (second) {
         const bool named = !second->GetFolderName().empty() || !third->GetFolderName().empty();
-        SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
+        m_frame.SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
     }
 }
 
-void vdMDIChildFrame::EnableDisableSyncMode(bool bSync)
+void vdFolderView::EnableDisableSyncMode(bool bSync)
 {
-    if (m_pSessionDetails) {
-        SetCompareMode(bSync ? VD_MODE_FOLDER_SYNC : VD_MODE_FOLDER);
+    if (Record()) {
+        m_frame.SetCompareMode(bSync ? VD_MODE_FOLDER_SYNC : VD_MODE_FOLDER);
         // The folder controller reads the mode from its own session: a sync asks for its rule sets and notices.
-        if (CDirModes* dm = m_pSessionDetails->GetDirModes())
-            dm->Session().SetCompareMode(GetCompareMode());
+        if (CDirModes* dm = Record()->GetDirModes())
+            dm->Session().SetCompareMode(m_frame.GetCompareMode());
     }
     if (m_pSyncFolderCheck)
         m_pSyncFolderCheck->SetValue(bSync);
@@ -302,14 +305,14 @@ void vdMDIChildFrame::EnableDisableSyncMode(bool bSync)
             tree->ShowHideColumn(kColAction, bSync);
     if (bSync) {
         ApplySyncRules();
-        if (m_bComparisonCompleted)
+        if (m_frame.m_bComparisonCompleted)
             FillTree(nullptr);
     }
     // Start is offered at once only on a loaded result whose folders differ.
     CDirModes* dm = SyncRowModes();
     CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
-    if (bSync && dm && !m_pSessionDetails->m_bSame && (m_iGoButtonState & VD_GO_REFRESH) &&
-        GetShowMode() != 2 && result && result->GetRootItem()) {
+    if (bSync && dm && !Record()->m_bSame && (m_frame.m_iGoButtonState & VD_GO_REFRESH) &&
+        m_frame.GetShowMode() != 2 && result && result->GetRootItem()) {
         dm->EnableCancelBtn(0, true);
         dm->SetSyncState(1);
     } else {
@@ -319,62 +322,63 @@ void vdMDIChildFrame::EnableDisableSyncMode(bool bSync)
     UpdateSyncControls();
 }
 
-void vdMDIChildFrame::OnSizeSashMain(wxSizeEvent& event)
+void vdFolderView::OnSizeSashMain(wxSizeEvent& event)
 {
     event.Skip();
-    if (m_pFMSSashPanel && GetSizer() == m_pFMSSizer)
+    if (m_pFMSSashPanel && m_frame.GetSizer() == m_pFMSSizer)
         m_pFMSSashPanel->Layout();
     SetFolderSyncRuleControlsLayout();
 }
 
-void vdMDIChildFrame::OnSizeSash(wxSizeEvent& event)
+void vdFolderView::OnSizeSash(wxSizeEvent& event)
 {
     event.Skip();
     if (auto* sash = dynamic_cast<wxWindow*>(event.GetEventObject()))
         sash->Layout();
 }
 
-DirTreeFrame* vdMDIChildFrame::GetDirFrm1() const
+DirTreeFrame* vdFolderView::GetDirFrm1() const
 {
-    return korta_util::IsDSModes(GetCompareMode()) ? m_pFMSDirCompareFrm1 : nullptr;
+    return korta_util::IsDSModes(m_frame.GetCompareMode()) ? m_pFMSDirCompareFrm1 : nullptr;
 }
 
-DirTreeFrame* vdMDIChildFrame::GetDirFrm2() const
+DirTreeFrame* vdFolderView::GetDirFrm2() const
 {
-    return korta_util::IsDSModes(GetCompareMode()) ? m_pFMSDirCompareFrm2 : nullptr;
+    return korta_util::IsDSModes(m_frame.GetCompareMode()) ? m_pFMSDirCompareFrm2 : nullptr;
 }
 
-DirTreeFrame* vdMDIChildFrame::GetDirFrm3() const
+DirTreeFrame* vdFolderView::GetDirFrm3() const
 {
-    return GetCompareMode() == VD_MODE_FOLDER_3WAY ? m_pFMSDirCompareFrm3 : nullptr;
+    return m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY ? m_pFMSDirCompareFrm3 : nullptr;
 }
 
-vdxDirAddressBar* vdMDIChildFrame::GetFMSSMSAddressBar(int iFrameToSelect) const
+vdxDirAddressBar* vdFolderView::GetFMSSMSAddressBar(int iFrameToSelect) const
 {
-    if (!korta_util::IsDSModes(GetCompareMode()))
+    if (!korta_util::IsDSModes(m_frame.GetCompareMode()))
         return nullptr;
     return OneOfThree(iFrameToSelect, m_pFMSAddressBar1, m_pFMSAddressBar2, m_pFMSAddressBar3);
 }
 
-wxSashLayoutWindow* vdMDIChildFrame::GetFMSSMSSash(int iFrameToSelect) const
+wxSashLayoutWindow* vdFolderView::GetFMSSMSSash(int iFrameToSelect) const
 {
-    if (!korta_util::IsDSModes(GetCompareMode()))
+    if (!korta_util::IsDSModes(m_frame.GetCompareMode()))
         return nullptr;
     return OneOfThree(iFrameToSelect, m_pFMSSash1, m_pFMSSash2, m_pFMSSash3);
 }
 
-wxString vdMDIChildFrame::GetFolder1() const
+wxString vdFolderView::GetFolder1() const
 {
     return m_pFMSDirCompareFrm1 ? m_pFMSDirCompareFrm1->GetFolderName() : wxString();
 }
 
-wxString vdMDIChildFrame::GetFolder2() const
+wxString vdFolderView::GetFolder2() const
 {
     return m_pFMSDirCompareFrm2 ? m_pFMSDirCompareFrm2->GetFolderName() : wxString();
 }
 
-wxString vdMDIChildFrame::GetFolder3() const
+wxString vdFolderView::GetFolder3() const
 {
-    return GetCompareMode() == VD_MODE_FOLDER_3WAY && m_pFMSDirCompareFrm3 ? m_pFMSDirCompareFrm3->GetFolderName()
-                                                                           : wxString();
+    return m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY && m_pFMSDirCompareFrm3
+               ? m_pFMSDirCompareFrm3->GetFolderName()
+               : wxString();
 }

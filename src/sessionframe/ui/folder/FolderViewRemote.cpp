@@ -1,6 +1,8 @@
-// vdMDIChildFrame: the remote sides of a folder session. What a compare by checksums asks from its worker (each
+// vdFolderView: the remote sides of a folder session. What a compare by checksums asks from its worker (each
 // remote server's checksum commands, the user's word to go on without them), the remote data a merge or delete
 // run reads, and the remote paths it listed for deletion.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -15,17 +17,17 @@
 #include "foundation/ui/MessageBox.h"
 #include "net/RemoteOperations.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/FolderOpFrameHost.h"
+#include "sessionframe/ui/folder/FolderOpFrameHost.h"
 
-void vdMDIChildFrame::GetFTPCRCMode(int iSide, const wxString& sPath, const wxString& sAccountId, int& iMask,
-                                    bool bRemote)
+void vdFolderView::GetFTPCRCMode(int iSide, const wxString& sPath, const wxString& sAccountId, int& iMask,
+                                 bool bRemote)
 {
     if (!bRemote || iSide < 1 || iSide > 3)
         return;
     iMask = vd::GetRemoteOperations().ChecksumMask(sAccountId, sPath);
 }
 
-bool vdMDIChildFrame::ContinueWithoutRemoteChecksums(const wxString& sNotice)
+bool vdFolderView::ContinueWithoutRemoteChecksums(const wxString& sNotice)
 {
     // The box and the setting it updates belong to the window thread.
     return vd::OnMainThread([&] {
@@ -43,23 +45,23 @@ bool vdMDIChildFrame::ContinueWithoutRemoteChecksums(const wxString& sNotice)
     }) != 0;
 }
 
-void vdMDIChildFrame::SetRemoteChecksumHooks(CDirModes& dm)
+void vdFolderView::SetRemoteChecksumHooks(CDirModes& dm)
 {
     dm.m_remoteChecksumHooks.mask = [this](int side, const wxString& path) {
         int mask = -1;
-        const wxString account = m_pSessionDetails ? wxString(m_pSessionDetails->m_stFTPData[side - 1]._sAccountIDFTP)
+        const wxString account = Record() ? wxString(Record()->m_stFTPData[side - 1]._sAccountIDFTP)
                                                    : wxString();
         GetFTPCRCMode(side, path, account, mask, true);
         return mask;
     };
     dm.m_remoteChecksumHooks.goOn = [this](const wxString& notice) { return ContinueWithoutRemoteChecksums(notice); };
     dm.m_remoteChecksumHooks.confirm = [this](int confirmed) {
-        if (m_pSessionDetails)
-            m_pSessionDetails->SetCRCConfirmed(confirmed, -1);
+        if (Record())
+            Record()->SetCRCConfirmed(confirmed, -1);
     };
 }
 
-void vdMDIChildFrame::AddFTPFileDeleted(int iFrame, wxString sPath)
+void vdFolderView::AddFTPFileDeleted(int iFrame, wxString sPath)
 {
     if (iFrame < 1 || iFrame > 3 || sPath.empty())
         return;
@@ -69,7 +71,7 @@ void vdMDIChildFrame::AddFTPFileDeleted(int iFrame, wxString sPath)
     m_ftpDeleted[iFrame - 1].push_back(sPath);
 }
 
-bool vdMDIChildFrame::IsFTPFileDeleted(int iFrame, const wxString& sPath)
+bool vdFolderView::IsFTPFileDeleted(int iFrame, const wxString& sPath)
 {
     if (iFrame < 1 || iFrame > 3)
         return false;
@@ -81,12 +83,12 @@ bool vdMDIChildFrame::IsFTPFileDeleted(int iFrame, const wxString& sPath)
     return std::find(list.begin(), list.end(), path) != list.end();
 }
 
-void vdMDIChildFrame::TakeRemoteSides(vdFolderOpFrameHost& host)
+void vdFolderView::TakeRemoteSides(vdFolderOpFrameHost& host)
 {
     host.m_remotePane = [this](int pane, vdRemotePaneData& data) {
-        if (!m_pSessionDetails || pane < 1 || pane > 3)
+        if (!Record() || pane < 1 || pane > 3)
             return false;
-        const stVDFTPData& ftp = m_pSessionDetails->m_stFTPData[pane - 1];
+        const stVDFTPData& ftp = Record()->m_stFTPData[pane - 1];
         data.sAccountID = ftp._sAccountIDFTP;
         data.sLocalDir = ftp._sLocalFTPDir;
         data.sRemoteDir = ftp._sRemoteFTPDir;

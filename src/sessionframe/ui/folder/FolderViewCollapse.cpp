@@ -1,5 +1,7 @@
-// vdMDIChildFrame: every folder row of the result trees closed or opened at once, and the expand-all command
+// vdFolderView: every folder row of the result trees closed or opened at once, and the expand-all command
 // that compares the whole tree first.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "folders/DirModes.h"
@@ -8,12 +10,12 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "session/SessionDetails.h"
 
-void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
+void vdFolderView::SetRecursiveCollapse(bool bExpand)
 {
     CompleteFolderFill();
     // While a compare runs its worker builds rows into the result and links them to the rows above: the rows'
     // records are left alone until it has ended, the panes' rows close now.
-    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    const CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     const bool records = !(dm && dm->IsInProgress());
     if (!bExpand && !records)
         m_bCollapseAllDue = true;
@@ -66,7 +68,7 @@ void vdMDIChildFrame::SetRecursiveCollapse(bool bExpand)
     m_bMirroringFolderPanes = mirroring;
 }
 
-void vdMDIChildFrame::CloseRowsClosedDuringCompare()
+void vdFolderView::CloseRowsClosedDuringCompare()
 {
     if (!m_bCollapseAllDue)
         return;
@@ -75,15 +77,15 @@ void vdMDIChildFrame::CloseRowsClosedDuringCompare()
     SetRecursiveCollapse(false);
 }
 
-void vdMDIChildFrame::ExpandAllItems()
+void vdFolderView::ExpandAllItems()
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
-    if (!dm || dm->IsInProgress() || m_bSessionClosed)
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
+    if (!dm || dm->IsInProgress() || m_frame.m_bSessionClosed)
         return;
     // Rows of folders not compared yet exist only once the tree is compared with its sub-folders; the command
     // asks for that compare alone and leaves a non-recursive session as it found it.
-    const bool wasRecursive = m_pSessionDetails->GetRecursy(-1) != 0;
-    SetRecursy(true);
+    const bool wasRecursive = Record()->GetRecursy(-1) != 0;
+    m_frame.SetRecursy(true);
     m_bExpandAll = true;
     m_bExpandAllItemsSelected = !wasRecursive;
     directory_result_file_data* root = dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
@@ -94,10 +96,10 @@ void vdMDIChildFrame::ExpandAllItems()
     EndExpandAll();
 }
 
-void vdMDIChildFrame::EndExpandAll()
+void vdFolderView::EndExpandAll()
 {
-    if (m_bExpandAllItemsSelected && m_bExpandAll && m_pSessionDetails && m_pSessionDetails->GetRecursy(-1)) {
-        SetRecursy(false);
+    if (m_bExpandAllItemsSelected && m_bExpandAll && Record() && Record()->GetRecursy(-1)) {
+        m_frame.SetRecursy(false);
         m_bExpandAllItemsSelected = false;
     }
     m_bExpandAll = false;

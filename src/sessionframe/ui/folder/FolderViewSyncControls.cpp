@@ -1,5 +1,7 @@
-// vdMDIChildFrame: the sync row of a two-way folder session: the " Sync Folders" switch, the rule set chosen in
+// vdFolderView: the sync row of a two-way folder session: the " Sync Folders" switch, the rule set chosen in
 // the combo box, "Start Sync" and "Cancel Sync", and the gauge of a running synchronisation.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -22,41 +24,41 @@
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
-#include "sessionframe/ui/FolderOpFrameHost.h"
+#include "sessionframe/ui/folder/FolderOpFrameHost.h"
 
-CDirModes* vdMDIChildFrame::SyncModes() const
+CDirModes* vdFolderView::SyncModes() const
 {
-    if (!m_pSessionDetails || m_bSessionClosed || GetCompareMode() != VD_MODE_FOLDER_SYNC)
+    if (!Record() || m_frame.m_bSessionClosed || m_frame.GetCompareMode() != VD_MODE_FOLDER_SYNC)
         return nullptr;
-    return m_pSessionDetails->GetDirModes();
+    return Record()->GetDirModes();
 }
 
-void vdMDIChildFrame::BindSyncControls()
+void vdFolderView::BindSyncControls()
 {
     if (m_pSyncFolderCheck)
-        m_pSyncFolderCheck->Bind(wxEVT_CHECKBOX, &vdMDIChildFrame::OnSyncCheckBoxClick, this);
+        m_pSyncFolderCheck->Bind(wxEVT_CHECKBOX, &vdFolderView::OnSyncCheckBoxClick, this);
     if (m_pRulesCmbx)
-        m_pRulesCmbx->Bind(wxEVT_COMBOBOX, &vdMDIChildFrame::OnSyncRulesCmbbxClicked, this);
+        m_pRulesCmbx->Bind(wxEVT_COMBOBOX, &vdFolderView::OnSyncRulesCmbbxClicked, this);
     if (m_pCustomBtn)
-        m_pCustomBtn->Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnSyncCustomClicked, this);
+        m_pCustomBtn->Bind(wxEVT_BUTTON, &vdFolderView::OnSyncCustomClicked, this);
     if (m_pStartBtn)
-        m_pStartBtn->Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnSyncStartClicked, this);
+        m_pStartBtn->Bind(wxEVT_BUTTON, &vdFolderView::OnSyncStartClicked, this);
     if (m_pCancelBtn)
-        m_pCancelBtn->Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnSyncCanselClicked, this);
+        m_pCancelBtn->Bind(wxEVT_BUTTON, &vdFolderView::OnSyncCanselClicked, this);
 }
 
-void vdMDIChildFrame::ReadSessionRules(int /*bUseDefaults*/)
+void vdFolderView::ReadSessionRules(int /*bUseDefaults*/)
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     if (!dm)
         return;
     dm->m_lstRules = vd::DefaultRuleSets();
     FillSessionRulesCombo();
 }
 
-void vdMDIChildFrame::FillSessionRulesCombo()
+void vdFolderView::FillSessionRulesCombo()
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     if (!dm)
         return;
     m_comboRulesStrings.Clear();
@@ -79,7 +81,7 @@ void vdMDIChildFrame::FillSessionRulesCombo()
     }
 }
 
-void vdMDIChildFrame::ApplySyncRules()
+void vdFolderView::ApplySyncRules()
 {
     CDirModes* dm = SyncModes();
     CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
@@ -93,26 +95,26 @@ void vdMDIChildFrame::ApplySyncRules()
     dm->SetActions(1, result->GetRootItem(), found);
 }
 
-CDirModes* vdMDIChildFrame::SyncRowModes()
+CDirModes* vdFolderView::SyncRowModes()
 {
-    const int mode = GetCompareMode();
-    if (!m_pSessionDetails || (mode != VD_MODE_FOLDER_SYNC && mode != VD_MODE_FOLDER))
+    const int mode = m_frame.GetCompareMode();
+    if (!Record() || (mode != VD_MODE_FOLDER_SYNC && mode != VD_MODE_FOLDER))
         return nullptr;
-    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    CDirModes* dm = Record()->GetDirModes();
     // A frame without the row's buttons gives the controller no flags to write.
     if (dm && m_pStartBtn && m_pCancelBtn)
         dm->SetSyncButtonFlags(&m_bStartBtnEnable, &m_bCancelBtnEnable);
     return dm;
 }
 
-void vdMDIChildFrame::SettleSyncState()
+void vdFolderView::SettleSyncState()
 {
     CDirModes* dm = SyncRowModes();
     if (!dm)
         return;
     CDirResultNew* result = dm->GetDirResult();
-    const bool differs = result && result->GetRootItem() && !m_pSessionDetails->m_bSame;
-    if (GetCompareMode() == VD_MODE_FOLDER_SYNC && differs) {
+    const bool differs = result && result->GetRootItem() && !Record()->m_bSame;
+    if (m_frame.GetCompareMode() == VD_MODE_FOLDER_SYNC && differs) {
         dm->SetSyncState(1);
         dm->EnableCancelBtn(0, true);
     } else {
@@ -121,10 +123,10 @@ void vdMDIChildFrame::SettleSyncState()
     UpdateSyncControls();
 }
 
-void vdMDIChildFrame::UpdateSyncControls()
+void vdFolderView::UpdateSyncControls()
 {
-    const bool sync = GetCompareMode() == VD_MODE_FOLDER_SYNC;
-    const bool same = m_pSessionDetails && m_pSessionDetails->m_bSame;
+    const bool sync = m_frame.GetCompareMode() == VD_MODE_FOLDER_SYNC;
+    const bool same = Record() && Record()->m_bSame;
     // The main frame's update rule applies the same flags once idle; here they take effect at once.
     if (m_pStartBtn)
         m_pStartBtn->Enable(sync && m_bStartBtnEnable && !same);
@@ -138,7 +140,7 @@ void vdMDIChildFrame::UpdateSyncControls()
             w->Enable(sync && m_bSyncChkBoxEnable);
 }
 
-void vdMDIChildFrame::ShowHideSyncProgress(int bShow)
+void vdFolderView::ShowHideSyncProgress(int bShow)
 {
     if (!m_pProgressCtrl)
         return;
@@ -148,9 +150,9 @@ void vdMDIChildFrame::ShowHideSyncProgress(int bShow)
         m_pProgressCtrl->Hide();
 }
 
-void vdMDIChildFrame::SetFolderSyncRuleControlsLayout()
+void vdFolderView::SetFolderSyncRuleControlsLayout()
 {
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     // A three-way session keeps the whole row hidden.
     if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_SYNC) || !m_pRulesCmbx || !m_pCustomBtn ||
         !m_pProgresStatic || !m_pProgressCtrl || !m_pStartBtn || !m_pCancelBtn || !m_pSyncFolderCheck)
@@ -161,7 +163,7 @@ void vdMDIChildFrame::SetFolderSyncRuleControlsLayout()
     const vd::SyncRowWidths widths{width(combo),           width(m_pCustomBtn), width(m_pProgresStatic),
                                    width(m_pProgressCtrl), width(m_pStartBtn),  width(m_pCancelBtn),
                                    width(m_pSyncFolderCheck)};
-    const vd::SyncRowVisibility plan = vd::PlanSyncRowVisibility(GetSize().x, widths);
+    const vd::SyncRowVisibility plan = vd::PlanSyncRowVisibility(m_frame.GetSize().x, widths);
     if (!plan.changes)
         return;
     for (wxWindow* w : {static_cast<wxWindow*>(m_pStartBtn), static_cast<wxWindow*>(m_pProgresStatic)})
@@ -172,22 +174,22 @@ void vdMDIChildFrame::SetFolderSyncRuleControlsLayout()
         m_pCancelBtn->Show(plan.showCancel);
 }
 
-bool vdMDIChildFrame::IsFolderSyncRunning() const
+bool vdFolderView::IsFolderSyncRunning() const
 {
     // Asked from workers; the state is atomic and the mode changes only on the window thread.
-    const CDirModes* dm = m_pSessionDetails && !m_bSessionClosed ? m_pSessionDetails->GetDirModes() : nullptr;
+    const CDirModes* dm = Record() && !m_frame.m_bSessionClosed ? Record()->GetDirModes() : nullptr;
     return dm && dm->GetCompareMode() == VD_MODE_FOLDER_SYNC && dm->GetSyncState() == 1;
 }
 
-void vdMDIChildFrame::ShowSyncProgressStep(const wchar_t* pwcsText, bool bCompleted, int nPaneNum,
-                                           bool bForceToHide, std::uint32_t pos_)
+void vdFolderView::ShowSyncProgressStep(const wchar_t* pwcsText, bool bCompleted, int nPaneNum,
+                                        bool bForceToHide, std::uint32_t pos_)
 {
-    CDirModes* dm = m_pSessionDetails && !m_bSessionClosed ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() && !m_frame.m_bSessionClosed ? Record()->GetDirModes() : nullptr;
     if (!dm || !m_pProgressCtrl)
         return;
     const CDirModes::SyncProgressStep step = dm->OnDMSSFProgressUpdate(pwcsText, bCompleted, nPaneNum, bForceToHide, pos_);
     if (step.bGoReady)
-        SetGoBtnState(VD_GO_REFRESH, true);
+        m_frame.SetGoBtnState(VD_GO_REFRESH, true);
     if (!step.bShow)
         return;
     if (m_pProgresStatic && m_pProgresStatic->GetLabel() != step.sText) {
@@ -205,12 +207,12 @@ void vdMDIChildFrame::ShowSyncProgressStep(const wchar_t* pwcsText, bool bComple
     m_pProgressCtrl->SetValue(static_cast<int>(std::min<std::uint32_t>(step.pos, 100)));
 }
 
-void vdMDIChildFrame::OnSyncCheckBoxClick(wxCommandEvent& event)
+void vdFolderView::OnSyncCheckBoxClick(wxCommandEvent& event)
 {
     EnableDisableSyncMode(event.GetInt() != 0);
 }
 
-void vdMDIChildFrame::OnSyncRulesCmbbxClicked(wxCommandEvent&)
+void vdFolderView::OnSyncRulesCmbbxClicked(wxCommandEvent&)
 {
     CDirModes* dm = SyncModes();
     if (!dm || !m_pRulesCmbx || FolderOpRunning())
@@ -221,7 +223,7 @@ void vdMDIChildFrame::OnSyncRulesCmbbxClicked(wxCommandEvent&)
     UpdateSyncControls();
 }
 
-void vdMDIChildFrame::OnSyncStartClicked(wxCommandEvent&)
+void vdFolderView::OnSyncStartClicked(wxCommandEvent&)
 {
     CDirModes* dm = SyncModes();
     if (!dm || !SyncRowModes())
@@ -236,64 +238,64 @@ void vdMDIChildFrame::OnSyncStartClicked(wxCommandEvent&)
     UpdateSyncControls();
 }
 
-void vdMDIChildFrame::FolderRowActionChanged(int /*pane*/, directory_result_file_data* row)
+void vdFolderView::FolderRowActionChanged(int /*pane*/, directory_result_file_data* row)
 {
     CDirModes* dm = SyncModes();
     if (!dm || !row || FolderOpRunning())
         return;
-    dm->m_pSyncParentsPrompt = &m_pSessionDetails->m_uiSyncParentsPrompt;
-    dm->m_pSyncChildrenPrompt = &m_pSessionDetails->m_uiSyncChildrenPrompt;
+    dm->m_pSyncParentsPrompt = &Record()->m_uiSyncParentsPrompt;
+    dm->m_pSyncChildrenPrompt = &Record()->m_uiSyncChildrenPrompt;
     int updated = 0;
     dm->AddChangedRuleFromTree(row, updated, 1);
     // Parents and contents may have changed with the row.
     FillTree(nullptr);
 }
 
-void vdMDIChildFrame::OnSyncCustomClicked(wxCommandEvent&)
+void vdFolderView::OnSyncCustomClicked(wxCommandEvent&)
 {
     CDirModes* dm = SyncModes();
     if (!dm || FolderOpRunning())
         return;
-    CVD_SyncRulesDlg dialog(this, &dm->m_lstRules, dm->m_sCurrentRule.wc_str(), 1, wxID_ANY,
+    CVD_SyncRulesDlg dialog(&m_frame, &dm->m_lstRules, dm->m_sCurrentRule.wc_str(), 1, wxID_ANY,
                             _("Rule Customization"));
     dialog.ShowModal();
     if (!dialog.GetSaveExternalRules())
         return;
     dm->m_sCurrentRule = dialog.GetInitialRules();
-    m_pSessionDetails->m_sCurrentRules = dialog.GetInitialRules().ToStdWstring();
+    Record()->m_sCurrentRules = dialog.GetInitialRules().ToStdWstring();
     // The rows take the edited set's actions at once, and the program keeps the sets for its next sessions.
     FillSessionRulesCombo();
     ApplySyncRules();
-    if (m_bComparisonCompleted)
+    if (m_frame.m_bComparisonCompleted)
         FillTree(nullptr);
     dm->UpdateGlobalRulesWithSFRules();
     if (vdSessionHost* host = GetSessionHost())
-        host->UpdateSessionsWithGlobalRules(m_pSessionDetails->GetSessionID());
+        host->UpdateSessionsWithGlobalRules(Record()->GetSessionID());
     UpdateSyncControls();
 }
 
-void vdMDIChildFrame::UpdateSFRulesWithGlobalRules()
+void vdFolderView::UpdateSFRulesWithGlobalRules()
 {
     CDirModes* dm = SyncModes();
     if (!dm || !dm->UpdateSFRulesWithGlobalRules())
         return;
     // The rows take the merged sets' actions as they would after this session's own editor.
     FillSessionRulesCombo();
-    m_pSessionDetails->m_sCurrentRules = dm->m_sCurrentRule.ToStdWstring();
+    Record()->m_sCurrentRules = dm->m_sCurrentRule.ToStdWstring();
     ApplySyncRules();
-    if (m_bComparisonCompleted)
+    if (m_frame.m_bComparisonCompleted)
         FillTree(nullptr);
     UpdateSyncControls();
 }
 
-void vdMDIChildFrame::OnSyncCanselClicked(wxCommandEvent&)
+void vdFolderView::OnSyncCanselClicked(wxCommandEvent&)
 {
     CDirModes* dm = SyncModes();
     if (!dm || !SyncRowModes())
         return;
-    dm->OnSFCancelBtn(m_bSessionClosed, FolderOpRunning());
+    dm->OnSFCancelBtn(m_frame.m_bSessionClosed, FolderOpRunning());
     m_bSyncChkBoxEnable = false;
-    if (m_pSessionDetails->m_bSame)
+    if (Record()->m_bSame)
         dm->ChangeSyncState(1, true);
     else
         dm->EnableCancelBtn(0, true);
@@ -301,10 +303,10 @@ void vdMDIChildFrame::OnSyncCanselClicked(wxCommandEvent&)
     UpdateSyncControls();
 }
 
-bool vdMDIChildFrame::SynchronizeFolders()
+bool vdFolderView::SynchronizeFolders()
 {
     CDirModes* dm = SyncModes();
-    if (!dm || dm->IsInProgress() || FolderOpRunning() || !m_bComparisonCompleted || dm->m_sCurrentRule.empty())
+    if (!dm || dm->IsInProgress() || FolderOpRunning() || !m_frame.m_bComparisonCompleted || dm->m_sCurrentRule.empty())
         return false;
     ApplySyncRules();
     // The run's steps reach the row's gauge as sync progress while the state stays 1.
@@ -312,7 +314,7 @@ bool vdMDIChildFrame::SynchronizeFolders()
     std::unique_ptr<CDirMergeD3M> sync = dm->OnSFStartBtn(host.get());
     if (!sync)
         return false;
-    if (vdSessionHost* out = GetSessionHost(); out && m_pSessionDetails->m_bSyncShowLogInOutWnd)
+    if (vdSessionHost* out = GetSessionHost(); out && Record()->m_bSyncShowLogInOutWnd)
         out->WriteToOutput(_("\n==================================\nSynchronization started.\n").ToStdWstring());
     if (m_pProgressCtrl)
         m_pProgressCtrl->SetValue(0);

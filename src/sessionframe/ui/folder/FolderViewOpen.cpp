@@ -1,4 +1,4 @@
-// vdMDIChildFrame: a folder result row opened as a compare of its own in a new session tab, and the files
+// vdFolderView: a folder result row opened as a compare of its own in a new session tab, and the files
 // offered by a right click on a row for the next such open.
 #include "config/Config.h"
 #include "folders/DirModes.h"
@@ -14,6 +14,8 @@
 #include "foundation/ui/MessageBox.h"
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 namespace {
@@ -25,22 +27,22 @@ bool IsArchiveSide(const vdSessionDetails& d, int side)
 
 } // namespace
 
-bool vdMDIChildFrame::OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift)
+bool vdFolderView::OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift)
 {
     // Whatever comes of it, a double click opens and never toggles the row.
     TryToLoadFiles(static_cast<unsigned char>(pane), item, bShift);
     return true;
 }
 
-void vdMDIChildFrame::FolderRowRightClicked(int pane, const wxTreeItemId& item)
+void vdFolderView::FolderRowRightClicked(int pane, const wxTreeItemId& item)
 {
     SelectItemOnLeftMouseDown(item, pane);
 }
 
-void vdMDIChildFrame::SelectItemOnLeftMouseDown(const wxTreeItemId& item, int btSelectedFrame)
+void vdFolderView::SelectItemOnLeftMouseDown(const wxTreeItemId& item, int btSelectedFrame)
 {
     const stDirTreeListIndex* entry = FolderIndexEntry(btSelectedFrame, item);
-    if (!entry || !entry->Row() || !m_pSessionDetails)
+    if (!entry || !entry->Row() || !Record())
         return;
     const directory_result_file_data* row = entry->Row();
     const wchar_t* const names[3] = {row->ptsFileName1, row->ptsFileName2, row->ptsFileName3};
@@ -49,20 +51,20 @@ void vdMDIChildFrame::SelectItemOnLeftMouseDown(const wxTreeItemId& item, int bt
     unsigned char types[3] = {};
     for (int side = 1; side <= 3; ++side)
         types[side - 1] = static_cast<unsigned char>(((row->btItemState & vd::folderstatus::kOwnsPaths) ? 0x01 : 0) |
-                                                     (IsArchiveSide(*m_pSessionDetails, side) ? 0x02 : 0));
-    m_stFilesToLoad.SetCandidates(static_cast<unsigned char>(btSelectedFrame), names, paths, types);
+                                                     (IsArchiveSide(*Record(), side) ? 0x02 : 0));
+    m_frame.m_stFilesToLoad.SetCandidates(static_cast<unsigned char>(btSelectedFrame), names, paths, types);
 }
 
-bool vdMDIChildFrame::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& item, bool /*bArchiveAsBin*/)
+bool vdFolderView::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& item, bool /*bArchiveAsBin*/)
 {
     const stDirTreeListIndex* entry = FolderIndexEntry(btFrameNum, item);
     if (!entry || !entry->Row())
         return false;
-    if (!m_pSessionDetails)
+    if (!Record())
         return true;
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Record();
     vd::stRowOpenSession session;
-    session.iCompareMode = GetCompareMode();
+    session.iCompareMode = m_frame.GetCompareMode();
     for (int side = 1; side <= 3; ++side) {
         const std::size_t i = static_cast<std::size_t>(side - 1);
         session.bFolderSet[i] = d.IsFileNameSet(side);
@@ -74,7 +76,7 @@ bool vdMDIChildFrame::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemI
     session.bChecksum = d.GetUseCRC(-1) && d.GetCRCConfirmed(-1);
     vd::stRowOpenPick picks[3];
     for (unsigned char n = 1; n <= 3; ++n) {
-        const stFileToLoad& slot = *m_stFilesToLoad.Selected(n);
+        const stFileToLoad& slot = *m_frame.m_stFilesToLoad.Selected(n);
         picks[n - 1] = {slot.sName, slot.sPath, slot.btType, slot.btInitialFrame};
     }
     const bool redetect = vdConfig::Instance()->ForceLoadUndetectedFilesInSpecifiedMode() == 1;
@@ -82,12 +84,12 @@ bool vdMDIChildFrame::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemI
     // A pick serves one open only.
     if (plan.bPicksTaken) {
         for (unsigned char n = 1; n <= 3; ++n)
-            ResetFileToLoad(1, 0, n);
-        ResetFileToLoad(1, 0, 0);
+            m_frame.ResetFileToLoad(1, 0, n);
+        m_frame.ResetFileToLoad(1, 0, 0);
     }
     switch (plan.outcome) {
     case vd::RowOpenOutcome::OnlyOneFile:
-        korta_util::VDxMessageBox(_("There is only one file"), _("Veldane"), wxOK | wxCENTRE, this);
+        korta_util::VDxMessageBox(_("There is only one file"), _("Veldane"), wxOK | wxCENTRE, &m_frame);
         return false;
     case vd::RowOpenOutcome::Open: break;
     default: return false;
@@ -103,8 +105,8 @@ bool vdMDIChildFrame::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemI
     return true;
 }
 
-void vdMDIChildFrame::StartDirComparisonOnDifferentPanel(int iMode, const wxString& sPath1, const wxString& sPath2,
-                                                         const wxString& sPath3)
+void vdFolderView::StartDirComparisonOnDifferentPanel(int iMode, const wxString& sPath1, const wxString& sPath2,
+                                                      const wxString& sPath3)
 {
     // The main frame opens the tab once this event's handling is over.
     auto* request = new stKORTASendMessageParams;

@@ -1,5 +1,7 @@
-// vdMDIChildFrame: the folder row the user worked on, kept across a refresh of the folder panes, and the state
+// vdFolderView: the folder row the user worked on, kept across a refresh of the folder panes, and the state
 // a click on it tells.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -7,13 +9,13 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "session/SessionHost.h"
 
-void vdMDIChildFrame::ShowFolderRowState(const std::wstring& text)
+void vdFolderView::ShowFolderRowState(const std::wstring& text)
 {
     if (vdSessionHost* host = GetSessionHost())
         host->SetStatusPaneText(0, text);
 }
 
-void vdMDIChildFrame::RememberFolderFocus()
+void vdFolderView::RememberFolderFocus()
 {
     // A line already remembered stays until the fill after the refresh has shown it.
     if (m_nFolderFocusLine >= 0)
@@ -30,7 +32,7 @@ void vdMDIChildFrame::RememberFolderFocus()
     }
 }
 
-void vdMDIChildFrame::SelectFolderEntry(std::size_t entry)
+void vdFolderView::SelectFolderEntry(std::size_t entry)
 {
     if (entry >= m_lTreeListIndex.size())
         return;
@@ -40,7 +42,7 @@ void vdMDIChildFrame::SelectFolderEntry(std::size_t entry)
                 tree->SelectItem(item, wxTreeItemId(), true);
 }
 
-void vdMDIChildFrame::RestoreFolderFocus(bool bSelectionKept)
+void vdFolderView::RestoreFolderFocus(bool bSelectionKept)
 {
     if (m_nFolderFocusLine < 0)
         return;

@@ -1,5 +1,5 @@
 // The executor's host inside a session window.
-#include "sessionframe/ui/FolderOpFrameHost.h"
+#include "sessionframe/ui/folder/FolderOpFrameHost.h"
 
 #include "folders/ui/FolderDeletePrompt.h"
 #include "foundation/paths/RemotePath.h"

@@ -1,5 +1,7 @@
-// vdMDIChildFrame: the result trees of a folder session: starting the compare, filling the panes row-aligned
+// vdFolderView: the result trees of a folder session: starting the compare, filling the panes row-aligned
 // from the result's visible rows, and keeping expansion, selection and scrolling the same in every pane.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -124,19 +126,19 @@ std::size_t ShownChildCount(const directory_result_file_data* row)
 
 } // namespace
 
-CVDTreeCtrlEx* vdMDIChildFrame::FolderTree(int pane) const
+CVDTreeCtrlEx* vdFolderView::FolderTree(int pane) const
 {
     DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
     return frm ? frm->m_pTreeListCtrl : nullptr;
 }
 
-bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
+bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
 {
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Record();
     CDirModes* dm = d.GetDirModes();
     if (!dm || dm->IsInProgress())
         return false;
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     TakeFolderOptions(d, *dm);
     // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
@@ -150,9 +152,9 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     // the missing side's files as deleted.
     const bool listedOnly[3] = {false, false, false}; // remote paths are not checked on this machine
     if (const wxString missing = vd::MissingFolders(inputs, mode, listedOnly); !missing.empty()) {
-        m_sCompareError.clear();
+        m_frame.m_sCompareError.clear();
         FolderNotExist(missing);
-        SetGoBtnState(VD_GO_READY, false);
+        m_frame.SetGoBtnState(VD_GO_READY, false);
         return false;
     }
     for (int n = 1; n <= panes; ++n) {
@@ -163,7 +165,7 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
         }
         if (name != wxString(d.GetFileName(n)))
             d.SetFileName(n, name.ToStdWstring());
-        std::wstring* slots[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+        std::wstring* slots[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
         *slots[n - 1] = name.ToStdWstring();
     }
     for (int n = panes + 1; n <= 3; ++n)
@@ -172,12 +174,12 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     TakeStoredColumnLayouts();
     dm->InitAll();
     if (dm->CompareNothing()) {
-        m_sCompareError = _("Nothing to compare").ToStdWstring();
+        m_frame.m_sCompareError = _("Nothing to compare").ToStdWstring();
         return false;
     }
     // The worker's end comes back to the window thread as an event; nested compares say so by the event id.
     dm->m_onCompareEnd = [this](bool bNested, directory_result_file_data*) {
-        vd::PostToHandler(this, vdxEVT_FOLDERTHREAD_COMPLETED_EVENT, bNested ? 1 : 0, vd::PostedRecord());
+        vd::PostToHandler(&m_frame, vdxEVT_FOLDERTHREAD_COMPLETED_EVENT, bNested ? 1 : 0, vd::PostedRecord());
     };
     SetRemoteChecksumHooks(*dm);
     for (int n = 1; n <= 3; ++n)
@@ -186,7 +188,7 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
             tree->m_bNoCompareOnLoad = bNoCompareOnLoad != 0;
         }
     // The row the user worked on is found again after the compare, or the one at its line.
-    RememberFocus();
+    m_frame.RememberFocus();
     ClearTree();
     // The compare may free the rows the selection points at.
     m_folderSelection.DeleteSelectedList();
@@ -197,55 +199,55 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     }
     if (!dm->Compare(0, 0, bNoCompareOnLoad != 0)) {
         m_nFolderFocusLine = -1;
-        m_sCompareError = _("Nothing to compare").ToStdWstring();
+        m_frame.m_sCompareError = _("Nothing to compare").ToStdWstring();
         return false;
     }
-    m_bComparisonCompleted = false;
+    m_frame.m_bComparisonCompleted = false;
     m_bFolderResultPending = true;
-    SetGoBtnState(VD_GO_ABORT, false);
+    m_frame.SetGoBtnState(VD_GO_ABORT, false);
     ShowFolderNames();
     return true;
 }
 
-void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
+void vdFolderView::OnFolderThreadComplete(wxCommandEvent& /*event*/)
 {
-    if (!m_pSessionDetails || m_bSessionClosed)
+    if (!Record() || m_frame.m_bSessionClosed)
         return;
-    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    CDirModes* dm = Record()->GetDirModes();
     if (!dm || dm->IsInProgress())
         return;
     m_bFolderResultPending = false;
     // The fill lays the session's bars out and the outcome names the tab, and each of them painted the whole
     // window at once, the panes' first layout of every row with it: the result is painted once, when it is in.
     {
-        wxWindowUpdateLocker paintOnce(this);
+        wxWindowUpdateLocker paintOnce(&m_frame);
         TakeFolderCompareEnd(*dm);
     }
-    Update();
+    m_frame.Update();
     FolderFirstPagePainted();
 }
 
-void vdMDIChildFrame::FolderFirstPagePainted()
+void vdFolderView::FolderFirstPagePainted()
 {
     if (!FolderFillPending())
         return;
     // The rest comes after the calls the program queued up to the paint, or before the next event that needs it.
     // Queued with the application: calls queued with the session ran before those queued during the paint.
     m_folderFillGuard.Arm();
-    wxTheApp->CallAfter([session = wxWeakRef<vdMDIChildFrame>(this)] {
+    wxTheApp->CallAfter([session = wxWeakRef<vdMDIChildFrame>(&m_frame), this] {
         if (session)
-            session->CompleteFolderFill();
+            CompleteFolderFill();
     });
 }
 
-void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
+void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
 {
     // Joins the ended worker; its outcome decides whether a result stands.
     dm.WaitForCompare();
     if (dm.LastCompareFailed()) {
         // Ended before anything was built: no result, and the go tool is ready for another start.
-        CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
-        SetGoBtnState(VD_GO_READY, false);
+        m_frame.CompleteFailedComparison(true, false, nullptr, 0, 1, 0, 0);
+        m_frame.SetGoBtnState(VD_GO_READY, false);
         CloseRowsClosedDuringCompare();
         return;
     }
@@ -262,16 +264,16 @@ void vdMDIChildFrame::TakeFolderCompareEnd(CDirModes& dm)
     ShowFolderOutcome();
     SettleSyncState();
     if (vdSessionHost* host = GetSessionHost())
-        host->WriteToOutput(UpdateOutputWindow(0).ToStdWstring());
+        host->WriteToOutput(m_frame.UpdateOutputWindow(0).ToStdWstring());
 }
 
-void vdMDIChildFrame::ShowFolderOutcome()
+void vdFolderView::ShowFolderOutcome()
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     if (!dm)
         return;
     // The status bar tells the outcome from the record, as it does for the other kinds of session.
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Record();
     d.m_bCannotOpen = false;
     d.m_bCompareNothing = dm->CompareNothing();
     // Told by the fill, which knows it of the rows it has still to append too.
@@ -281,16 +283,16 @@ void vdMDIChildFrame::ShowFolderOutcome()
     const directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
     if (const int* counts = root ? vd::folderrow::NumFiles(root) : nullptr)
         std::copy(counts, counts + d.m_pnNumFilesD3M.size(), d.m_pnNumFilesD3M.begin());
-    m_bComparisonCompleted = true;
-    SetGoBtnState(VD_GO_REFRESH, false);
-    UpdateTabCaption(false);
+    m_frame.m_bComparisonCompleted = true;
+    m_frame.SetGoBtnState(VD_GO_REFRESH, false);
+    m_frame.UpdateTabCaption(false);
     if (vdSessionHost* host = GetSessionHost())
-        host->UpdateStatusBarOnResult(GetCompareMode());
+        host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
 }
 
-int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
+int vdFolderView::ReNumber(int iRemoveHiddenAndMarked)
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     CDirResultNewList* list = dm && dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr;
     if (!list)
         return 0;
@@ -326,9 +328,9 @@ int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
     return m_nItemsCount;
 }
 
-unsigned vdMDIChildFrame::GetVisibleCount()
+unsigned vdFolderView::GetVisibleCount()
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     CDirResultNew* result = dm ? dm->GetDirResult() : nullptr;
     m_nVisibleCount = 0;
     CDirResultNewList* list = result ? result->GetList() : nullptr;
@@ -349,7 +351,7 @@ unsigned vdMDIChildFrame::GetVisibleCount()
     return m_nVisibleCount;
 }
 
-wxString vdMDIChildFrame::GetVisibleCount(int bSetStatisticalData)
+wxString vdFolderView::GetVisibleCount(int bSetStatisticalData)
 {
     // A compare builds and frees the rows on its worker: the list is walked only once it has ended.
     if (!bSetStatisticalData || !VisibleCountWanted())
@@ -357,23 +359,23 @@ wxString vdMDIChildFrame::GetVisibleCount(int bSetStatisticalData)
     return VisibleCountText(GetVisibleCount());
 }
 
-bool vdMDIChildFrame::VisibleCountWanted() const
+bool vdFolderView::VisibleCountWanted() const
 {
-    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    const CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     return dm && dm->m_bUpdateStatistical && !dm->IsInProgress();
 }
 
-wxString vdMDIChildFrame::VisibleCountText(unsigned count)
+wxString vdFolderView::VisibleCountText(unsigned count)
 {
     if (!VisibleCountWanted())
         return wxString();
-    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    CDirModes* dm = Record()->GetDirModes();
     m_nVisibleCount = count;
     dm->m_sStatisticalData = _("Number of lines = ") + wxString::Format("%u", count);
     return dm->m_sStatisticalData;
 }
 
-int vdMDIChildFrame::ClearTree()
+int vdFolderView::ClearTree()
 {
     for (int n = 1; n <= 3; ++n)
         if (CVDTreeCtrlEx* tree = FolderTree(n)) {
@@ -389,7 +391,7 @@ int vdMDIChildFrame::ClearTree()
     // The rows are gone: stepping through the differences starts again.
     for (wxTreeItemId& row : m_lastStepRows)
         row = wxTreeItemId();
-    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr) {
+    if (CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr) {
         dm->m_bFirstNavigation = true;
         dm->m_iResultListIndex = 0;
         dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = false;
@@ -399,7 +401,7 @@ int vdMDIChildFrame::ClearTree()
 
 // The panes' rows of a fill and what they are appended with; `next` is the row the fill goes on at (null once
 // every row is in).
-struct vdMDIChildFrame::FolderFill {
+struct vdFolderView::FolderFill {
     const kortaThemes::Theme* theme = nullptr;
     int mode = 0;
     bool threeWay = false;
@@ -452,7 +454,7 @@ struct PaneRowBits {
 
 // What a pane shows of a row: its name, a row with no name that keeps the panes aligned, or nothing (a side that
 // takes part without a name). Inlined: the walk of a large result's rows to come asks it of every row.
-[[gnu::always_inline]] inline PaneRowBits PaneRowsOf(const vdMDIChildFrame::FolderFill& fill,
+[[gnu::always_inline]] inline PaneRowBits PaneRowsOf(const vdFolderView::FolderFill& fill,
                                                      const directory_result_file_data* row)
 {
     // The sides that count, a bit each: those the row stands on and the named ones, of the sides the mode has.
@@ -471,7 +473,7 @@ struct PaneRowBits {
     return bits;
 }
 
-std::array<PaneRow, 3> PaneRows(const vdMDIChildFrame::FolderFill& fill, const directory_result_file_data* row)
+std::array<PaneRow, 3> PaneRows(const vdFolderView::FolderFill& fill, const directory_result_file_data* row)
 {
     const PaneRowBits bits = PaneRowsOf(fill, row);
     std::array<PaneRow, 3> rows{PaneRow::None, PaneRow::None, PaneRow::None};
@@ -521,21 +523,21 @@ bool OpensOnlyWithChildren(const stDirTreeListIndex& entry, CVDTreeCtrlEx* const
 
 } // namespace
 
-void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/)
+void vdFolderView::FillTree(directory_result_file_data* /*pFirstVisibleItem*/)
 {
     FillFolderRows(false);
 }
 
-void vdMDIChildFrame::FillTreeFirstPageFirst()
+void vdFolderView::FillTreeFirstPageFirst()
 {
     FillFolderRows(true);
 }
 
-void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
+void vdFolderView::FillFolderRows(bool bFirstPageFirst)
 {
-    if (!m_pSessionDetails)
+    if (!Record())
         return;
-    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    CDirModes* dm = Record()->GetDirModes();
     // While a compare runs its worker builds rows and links them into the result (a folder takes its first
     // file before the panes hold any row under it): the panes keep the rows they show, and the compare's end
     // fills them anew.
@@ -543,7 +545,7 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
         return;
     auto fill = std::make_shared<FolderFill>();
     fill->theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
-    fill->mode = GetCompareMode();
+    fill->mode = m_frame.GetCompareMode();
     fill->threeWay = fill->mode == VD_MODE_FOLDER_3WAY;
     CVDTreeCtrlEx* (&trees)[3] = fill->trees;
     for (int n = 1; n <= 3; ++n) {
@@ -560,7 +562,7 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
     directory_result_file_data* start = dm && dm->GetDirResult() ? dm->GetDirResult()->GetRootItem() : nullptr;
     m_pLastFirstVisibleItem = start;
     for (int n = 1; n <= 3; ++n) {
-        fill->named[n - 1] = (n < 3 || fill->threeWay) && m_pSessionDetails->IsFileNameSet(n);
+        fill->named[n - 1] = (n < 3 || fill->threeWay) && Record()->IsFileNameSet(n);
         fill->namedSides |= fill->named[n - 1] ? 1u << (n - 1) : 0u;
     }
     // Room for every row at once: growing the index row by row copied it again and again. The last renumbering
@@ -626,10 +628,10 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
     } else {
         m_bMirroringFolderPanes = fill->mirroring;
     }
-    Layout();
+    m_frame.Layout();
 }
 
-void vdMDIChildFrame::CompleteFolderFill()
+void vdFolderView::CompleteFolderFill()
 {
     if (!m_folderFill)
         return;
@@ -658,9 +660,9 @@ void vdMDIChildFrame::CompleteFolderFill()
     m_bMirroringFolderPanes = mirroring;
 }
 
-void vdMDIChildFrame::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
+void vdFolderView::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
 {
-    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    CDirModes* dm = Record()->GetDirModes();
     auto pageFull = [&fill, pageRows] {
         for (int pane = 1; pane <= 3; ++pane)
             if (fill.valid[pane - 1] && fill.shown[pane - 1] < pageRows)
@@ -738,9 +740,9 @@ void vdMDIChildFrame::AppendFolderRows(FolderFill& fill, std::size_t pageRows)
     }
 }
 
-void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
+void vdFolderView::NoteFolderRowsToCome(FolderFill& fill)
 {
-    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    CDirModes* dm = Record()->GetDirModes();
     // The panes (as bits, pane n at bit n - 1) whose rows a row's children go under are shown and open: its own
     // pane row, or the hidden root where the pane holds no row of it.
     // Looked up once a row: a node's bits stay where they are as the map grows.
@@ -843,7 +845,7 @@ void vdMDIChildFrame::NoteFolderRowsToCome(FolderFill& fill)
             fill.trees[pane - 1]->GetMainWindow()->NoteRowsToCome(rows[pane - 1]);
 }
 
-void vdMDIChildFrame::ExpandFolderEntries(const FolderFill& fill, std::size_t from)
+void vdFolderView::ExpandFolderEntries(const FolderFill& fill, std::size_t from)
 {
     for (std::size_t at = from; at < m_lTreeListIndex.size(); ++at)
         if (const stDirTreeListIndex& entry = m_lTreeListIndex[at]; OpensInPanes(entry.Row()))
@@ -852,19 +854,19 @@ void vdMDIChildFrame::ExpandFolderEntries(const FolderFill& fill, std::size_t fr
                     fill.trees[pane - 1]->Expand(entry.lTreeListIndex[pane - 1]);
 }
 
-void vdMDIChildFrame::FolderTextsWanted()
+void vdFolderView::FolderTextsWanted()
 {
     // The rows still to come make and note their texts as they are appended.
     CompleteFolderFill();
 }
 
-void vdMDIChildFrame::FolderTypesWanted()
+void vdFolderView::FolderTypesWanted()
 {
     CompleteFolderFill();
     if (m_bFolderTypesMade || m_lTreeListIndex.empty())
         return;
     m_bFolderTypesMade = true;
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
         vd::MakeFolderRowTexts(entry.Row(), mode, true);
         for (int pane = 1; pane <= 3; ++pane)
@@ -873,7 +875,7 @@ void vdMDIChildFrame::FolderTypesWanted()
     }
 }
 
-void vdMDIChildFrame::HighlightMarked()
+void vdFolderView::HighlightMarked()
 {
     // A marked row keeps a background of its own, over the stripes, until it is hidden or the marks are reset.
     const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
@@ -887,7 +889,7 @@ void vdMDIChildFrame::HighlightMarked()
                     tree->SetItemBackgroundColorIndex(entry.lTreeListIndex[pane - 1], marked);
 }
 
-const stDirTreeListIndex* vdMDIChildFrame::FolderIndexEntry(int pane, const wxTreeItemId& item) const
+const stDirTreeListIndex* vdFolderView::FolderIndexEntry(int pane, const wxTreeItemId& item) const
 {
     if (pane < 1 || pane > 3 || !item.IsOk())
         return nullptr;
@@ -901,13 +903,13 @@ const stDirTreeListIndex* vdMDIChildFrame::FolderIndexEntry(int pane, const wxTr
     return entry.lTreeListIndex[pane - 1] == item ? &entry : nullptr;
 }
 
-directory_result_file_data* vdMDIChildFrame::GetFolderRow(int pane, const wxTreeItemId& item) const
+directory_result_file_data* vdFolderView::GetFolderRow(int pane, const wxTreeItemId& item) const
 {
     const stDirTreeListIndex* entry = FolderIndexEntry(pane, item);
     return entry ? entry->Row() : nullptr;
 }
 
-void vdMDIChildFrame::FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded)
+void vdFolderView::FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded)
 {
     if (m_bMirroringFolderPanes)
         return;
@@ -935,9 +937,9 @@ void vdMDIChildFrame::FolderRowExpanded(int pane, const wxTreeItemId& item, bool
         ExpandCollapeTreeListRow(item, pane, false);
 }
 
-void vdMDIChildFrame::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool /*bIsThroughKey*/)
+void vdFolderView::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool /*bIsThroughKey*/)
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     directory_result_file_data* row = GetFolderRow(pane, item);
     if (!dm || !row || row->btAutodetect != 4 || dm->IsInProgress())
         return;
@@ -949,23 +951,23 @@ void vdMDIChildFrame::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pan
     CompareUnderRow(*dm, row);
 }
 
-bool vdMDIChildFrame::CompareUnderRow(CDirModes& dm, directory_result_file_data* row)
+bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* row)
 {
     wxString names[3];
     const wchar_t* dirs[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2), vd::folderrow::Dir(row, 3)};
     for (int side = 1; side <= 3; ++side)
-        if (m_pSessionDetails->IsFileNameSet(side) && HasSide(row, side) && dirs[side - 1]) {
+        if (Record()->IsFileNameSet(side) && HasSide(row, side) && dirs[side - 1]) {
             names[side - 1] = dirs[side - 1];
             if (!names[side - 1].EndsWith("/"))
                 names[side - 1] += "/";
         }
     if (!dm.GetNestedResult(names[0], names[1], names[2], row))
         return false;
-    SetGoBtnState(VD_GO_ABORT, false);
+    m_frame.SetGoBtnState(VD_GO_ABORT, false);
     return true;
 }
 
-void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
+void vdFolderView::FolderRowSelected(int pane, const wxTreeItemId& item)
 {
     if (m_bMirroringFolderPanes)
         return;
@@ -976,7 +978,7 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
     }
     m_strLastSelected1 = entry->Row();
     // The next step through the differences starts from the row the user chose.
-    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr) {
+    if (CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr) {
         dm->m_bFirstNavigation = true;
         dm->m_bIsAnyItemSelected = true;
         const std::size_t at = static_cast<std::size_t>(entry - m_lTreeListIndex.data());
@@ -992,7 +994,7 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
     SelectItemDirCtrl(pane, item);
 }
 
-void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
+void vdFolderView::FolderPaneScrolled(int pane, int iPosition)
 {
     // With the vertical scroll coupling turned off each pane keeps its own position.
     if (m_bMirroringFolderPanes || !vd::TextViewSettings().m_bUseVSyncScroll)
@@ -1004,15 +1006,15 @@ void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
     m_bMirroringFolderPanes = false;
 }
 
-void vdMDIChildFrame::SortFolderRows(int pane, unsigned int uiColumnID)
+void vdFolderView::SortFolderRows(int pane, unsigned int uiColumnID)
 {
     CompleteFolderFill();
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     // The compare links rows into the same lists while it runs.
     if (!dm || dm->IsInProgress() || !dm->GetDirResult()->GetRootItem())
         return;
     // The same column again turns the order round.
-    int& direction = m_pSessionDetails->m_iSortDirection;
+    int& direction = Record()->m_iSortDirection;
     direction = dm->m_uiSortColumn == uiColumnID && direction != 0 ? -direction : 1;
     dm->m_uiSortColumn = uiColumnID;
     if (!vd::SortFolderRows(dm->GetDirResult()->GetRootItem(), pane, uiColumnID, direction))
@@ -1021,11 +1023,11 @@ void vdMDIChildFrame::SortFolderRows(int pane, unsigned int uiColumnID)
     FillTree(nullptr);
 }
 
-void vdMDIChildFrame::FolderColumnResized(int pane, unsigned int uiColumnID, int iWidth)
+void vdFolderView::FolderColumnResized(int pane, unsigned int uiColumnID, int iWidth)
 {
-    if (!m_pSessionDetails || !m_pSessionDetails->GetSyncColWidth(-1))
+    if (!Record() || !Record()->GetSyncColWidth(-1))
         return;
-    const int panes = GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    const int panes = m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
     for (int n = 1; n <= panes; ++n) {
         CVDTreeCtrlEx* tree = n == pane ? nullptr : FolderTree(n);
         // A column the pane does not show keeps its width.
@@ -1035,17 +1037,17 @@ void vdMDIChildFrame::FolderColumnResized(int pane, unsigned int uiColumnID, int
     }
 }
 
-const CDirModes* vdMDIChildFrame::FolderModesShown() const
+const CDirModes* vdFolderView::FolderModesShown() const
 {
-    if (!m_pSessionDetails || !korta_util::IsDSModes(GetCompareMode()) || m_bSessionClosed)
+    if (!Record() || !korta_util::IsDSModes(m_frame.GetCompareMode()) || m_frame.m_bSessionClosed)
         return nullptr;
-    return m_pSessionDetails->GetDirModes();
+    return Record()->GetDirModes();
 }
 
-void vdMDIChildFrame::StepFolderDifference(bool bNext)
+void vdFolderView::StepFolderDifference(bool bNext)
 {
     CompleteFolderFill();
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     if (!dm || dm->IsInProgress())
         return;
     std::vector<bool> mismatch;

@@ -1,5 +1,7 @@
-// vdMDIChildFrame: the selected rows of a folder session, kept the same in every pane, the rows the user marks,
+// vdFolderView: the selected rows of a folder session, kept the same in every pane, the rows the user marks,
 // hides and shows again, and what of them and of the panes' columns a stored session keeps.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "folders/DirModes.h"
@@ -18,7 +20,7 @@ CDirModes* ShownFolderModes(vdSessionDetails* d, int mode, bool closed)
 
 } // namespace
 
-void vdMDIChildFrame::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
+void vdFolderView::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
 {
     m_folderSelection.DeleteSelectedList();
     CVDTreeCtrlEx* source = FolderTree(treeIndex);
@@ -58,18 +60,18 @@ void vdMDIChildFrame::SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item)
     m_bMirroringFolderPanes = mirroring;
 }
 
-void vdMDIChildFrame::MarkFolderRows(bool bAdd)
+void vdFolderView::MarkFolderRows(bool bAdd)
 {
-    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
     if (!dm || dm->IsInProgress())
         return;
     dm->AddPathsToHideListStep1(7, bAdd ? 1 : 0, m_folderSelection);
     FillTree(nullptr);
 }
 
-void vdMDIChildFrame::ResetMarkedFolderRows()
+void vdFolderView::ResetMarkedFolderRows()
 {
-    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
     if (!dm || dm->IsInProgress())
         return;
     dm->RemoveMarkedPaths();
@@ -77,9 +79,9 @@ void vdMDIChildFrame::ResetMarkedFolderRows()
     FillTree(nullptr);
 }
 
-void vdMDIChildFrame::HideMarkedFolderRows()
+void vdFolderView::HideMarkedFolderRows()
 {
-    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
     if (!dm || dm->IsInProgress())
         return;
     dm->HideFiles();
@@ -89,9 +91,9 @@ void vdMDIChildFrame::HideMarkedFolderRows()
     FillTree(nullptr);
 }
 
-void vdMDIChildFrame::RemoveHiddenFiles()
+void vdFolderView::RemoveHiddenFiles()
 {
-    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
     if (!dm || dm->IsInProgress())
         return;
     for (unsigned char pane = 1; pane <= 3; ++pane)
@@ -104,37 +106,37 @@ void vdMDIChildFrame::RemoveHiddenFiles()
     dm->m_nHasHiddenFilesOnCompare = 0;
 }
 
-bool vdMDIChildFrame::IsMarkFilesEnabled(int pane) const
+bool vdFolderView::IsMarkFilesEnabled(int pane) const
 {
-    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    const CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
     const CVDTreeCtrlEx* tree = FolderTree(pane);
     return dm && !dm->IsInProgress() && GetLastSelectedItem() && tree && tree->GetCount() > 0;
 }
 
-bool vdMDIChildFrame::IsHideMarkedEnabled() const
+bool vdFolderView::IsHideMarkedEnabled() const
 {
-    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    const CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
     return dm && !dm->IsInProgress() && dm->AreMarkedHiddenFiles(1);
 }
 
-bool vdMDIChildFrame::IsShowHiddenEnabled() const
+bool vdFolderView::IsShowHiddenEnabled() const
 {
-    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    const CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
     return dm && !dm->IsInProgress() && dm->AreMarkedHiddenFiles(0);
 }
 
-bool vdMDIChildFrame::FolderComparing() const
+bool vdFolderView::FolderComparing() const
 {
-    const CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    const CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     return dm && dm->IsInProgress();
 }
 
-void vdMDIChildFrame::UpdateTreeItems()
+void vdFolderView::UpdateTreeItems()
 {
-    CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), m_bSessionClosed);
+    CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), m_frame.m_bSessionClosed);
     if (!dm || dm->IsInProgress())
         return;
-    dm->Session().Settings().m_nFilterDirHide = m_pSessionDetails->GetFilterDirHide(-1);
+    dm->Session().Settings().m_nFilterDirHide = Record()->GetFilterDirHide(-1);
     m_folderSelection.DeleteSelectedList();
     // Rows the old filter left out are judged again by the new one.
     if (dm->GetDirResult()->GetRootItem())
@@ -146,36 +148,36 @@ void vdMDIChildFrame::UpdateTreeItems()
             tree->SetVerticalScrollPosition(0);
 }
 
-bool vdMDIChildFrame::GetFolderHidePaths(std::array<std::wstring, 3>& paths) const
+bool vdFolderView::GetFolderHidePaths(std::array<std::wstring, 3>& paths) const
 {
-    const CDirModes* dm = ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), false);
+    const CDirModes* dm = ShownFolderModes(Record(), m_frame.GetCompareMode(), false);
     if (!dm)
         return false;
     for (unsigned char pane = 1; pane <= 3; ++pane) {
         wxString held;
         dm->GetHidePaths(pane, held);
-        const std::wstring& stored = m_pSessionDetails->m_sHide[pane - 1];
+        const std::wstring& stored = Record()->m_sHide[pane - 1];
         paths[pane - 1] = held.empty() ? stored : held.ToStdWstring();
     }
     return true;
 }
 
-void vdMDIChildFrame::TakeStoredHidePaths(CDirModes& dm)
+void vdFolderView::TakeStoredHidePaths(CDirModes& dm)
 {
     // From here on the controller is the home of the hidden paths: the user may show them again.
     for (unsigned char pane = 1; pane <= 3; ++pane) {
-        std::wstring& stored = m_pSessionDetails->m_sHide[pane - 1];
+        std::wstring& stored = Record()->m_sHide[pane - 1];
         if (!stored.empty())
             dm.LoadHidePaths(pane, stored);
         stored.clear();
     }
 }
 
-bool vdMDIChildFrame::GetFolderColumnLayouts(std::array<std::wstring, 3>& layouts) const
+bool vdFolderView::GetFolderColumnLayouts(std::array<std::wstring, 3>& layouts) const
 {
-    if (!ShownFolderModes(m_pSessionDetails.get(), GetCompareMode(), false))
+    if (!ShownFolderModes(Record(), m_frame.GetCompareMode(), false))
         return false;
-    const std::wstring* stored[3] = {&m_sColumnsData1, &m_sColumnsData2, &m_sColumnsData3};
+    const std::wstring* stored[3] = {&m_frame.m_sColumnsData1, &m_frame.m_sColumnsData2, &m_frame.m_sColumnsData3};
     for (int pane = 1; pane <= 3; ++pane) {
         const CVDTreeCtrlEx* tree = FolderTree(pane);
         const wxString layout = tree ? tree->Columns().SaveColumnsData() : wxString();
@@ -184,9 +186,9 @@ bool vdMDIChildFrame::GetFolderColumnLayouts(std::array<std::wstring, 3>& layout
     return true;
 }
 
-void vdMDIChildFrame::TakeStoredColumnLayouts()
+void vdFolderView::TakeStoredColumnLayouts()
 {
-    std::wstring* stored[3] = {&m_sColumnsData1, &m_sColumnsData2, &m_sColumnsData3};
+    std::wstring* stored[3] = {&m_frame.m_sColumnsData1, &m_frame.m_sColumnsData2, &m_frame.m_sColumnsData3};
     for (int pane = 1; pane <= 3; ++pane)
         if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && !stored[pane - 1]->empty()) {
             tree->RestoreColumns(*stored[pane - 1]);

@@ -1,5 +1,7 @@
-// vdMDIChildFrame: folder merges, deletes and synchronisations of a folder session, run by the folder executor
+// vdFolderView: folder merges, deletes and synchronisations of a folder session, run by the folder executor
 // on a worker while the window shows its progress, and the result rows shown again when it ends.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <system_error>
@@ -19,7 +21,7 @@
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
-#include "sessionframe/ui/FolderOpFrameHost.h"
+#include "sessionframe/ui/folder/FolderOpFrameHost.h"
 
 namespace {
 
@@ -30,17 +32,17 @@ constexpr int kRunDelete = 2;
 
 } // namespace
 
-CDirModes* vdMDIChildFrame::FolderModesForOps() const
+CDirModes* vdFolderView::FolderModesForOps() const
 {
-    if (!m_pSessionDetails || m_bSessionClosed || !korta_util::IsDSModes(GetCompareMode()))
+    if (!Record() || m_frame.m_bSessionClosed || !korta_util::IsDSModes(m_frame.GetCompareMode()))
         return nullptr;
-    CDirModes* dm = m_pSessionDetails->GetDirModes();
+    CDirModes* dm = Record()->GetDirModes();
     if (!dm || dm->IsInProgress() || FolderOpRunning() || !dm->GetDirResult() || !dm->GetDirResult()->GetRootItem())
         return nullptr;
     return dm;
 }
 
-std::vector<directory_result_file_data*> vdMDIChildFrame::SelectedFolderRows() const
+std::vector<directory_result_file_data*> vdFolderView::SelectedFolderRows() const
 {
     std::vector<directory_result_file_data*> rows;
     for (const stTreeSelectedItems& node : m_folderSelection.Items())
@@ -48,21 +50,21 @@ std::vector<directory_result_file_data*> vdMDIChildFrame::SelectedFolderRows() c
     return rows;
 }
 
-std::unique_ptr<vdFolderOpFrameHost> vdMDIChildFrame::MakeFolderOpHost(CDirModes& dm)
+std::unique_ptr<vdFolderOpFrameHost> vdFolderView::MakeFolderOpHost(CDirModes& dm)
 {
-    auto host = std::make_unique<vdFolderOpFrameHost>(dm, this, GetCompareMode(), m_nCurrentFrame);
+    auto host = std::make_unique<vdFolderOpFrameHost>(dm, &m_frame, m_frame.GetCompareMode(), m_nCurrentFrame);
     TakeRemoteSides(*host);
     return host;
 }
 
-bool vdMDIChildFrame::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree)
+bool vdFolderView::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree)
 {
     CDirModes* dm = FolderModesForOps();
     if (!dm || nPair < 1)
         return false;
     auto host = MakeFolderOpHost(*dm);
     unsigned saved = static_cast<unsigned>(vdConfig::Instance()->PromptOnMerge());
-    const bool newer = m_pSessionDetails->m_bOnReplaceNewerFile;
+    const bool newer = Record()->m_bOnReplaceNewerFile;
     const std::vector<directory_result_file_data*> rows = SelectedFolderRows();
     std::unique_ptr<CDirMergeD3M> merge =
         bLeftToRight ? dm->OnMergeLeftToRight(host.get(), nPair, bWholeTree, rows, saved, newer)
@@ -75,7 +77,7 @@ bool vdMDIChildFrame::MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeT
     return true;
 }
 
-bool vdMDIChildFrame::AcceptAllDM(int iDirection)
+bool vdFolderView::AcceptAllDM(int iDirection)
 {
     // Direction to pair and way: 1 to 2, 1 to 3, 2 to 1, 2 to 3, 3 to 1, 3 to 2.
     static constexpr struct {
@@ -87,7 +89,7 @@ bool vdMDIChildFrame::AcceptAllDM(int iDirection)
     return MergeFolderRows(kDirections[iDirection].pair, kDirections[iDirection].leftToRight, true);
 }
 
-bool vdMDIChildFrame::DeleteFolderRows()
+bool vdFolderView::DeleteFolderRows()
 {
     CDirModes* dm = FolderModesForOps();
     if (!dm)
@@ -101,16 +103,16 @@ bool vdMDIChildFrame::DeleteFolderRows()
     return true;
 }
 
-void vdMDIChildFrame::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, bool bDelete)
+void vdFolderView::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, bool bDelete)
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     if (!pMergeData || !dm || FolderOpRunning())
         return;
     const int mode = bDelete ? kRunDelete : pMergeData->GetSyncMode() ? kRunSync : kRunMerge;
     m_folderOpData = std::move(pMergeData);
     dm->Session().ClearStop();
     // The go tool keeps its refresh state: the sync row's Cancel stops a synchronisation.
-    in_progress = true;
+    m_frame.in_progress = true;
     CDirMergeD3M* run = m_folderOpData.get();
     try {
         StartFolderOpThread(run, mode);
@@ -119,7 +121,7 @@ void vdMDIChildFrame::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, boo
         // as after a run's end.
         m_folderOpData.reset();
         m_folderOpHost.reset();
-        in_progress = false;
+        m_frame.in_progress = false;
         m_bSyncChkBoxEnable = true;
         SettleSyncState();
         vd::GetPrompt().MessageBox(wxGetTranslation(L"Error in creating main compare thread").ToStdWstring(),
@@ -127,7 +129,7 @@ void vdMDIChildFrame::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, boo
     }
 }
 
-void vdMDIChildFrame::StartFolderOpThread(CDirMergeD3M* run, int mode)
+void vdFolderView::StartFolderOpThread(CDirMergeD3M* run, int mode)
 {
     m_folderOp = std::thread([this, run, mode] {
         int bUpdated = 1, result = 0;
@@ -140,23 +142,23 @@ void vdMDIChildFrame::StartFolderOpThread(CDirMergeD3M* run, int mode)
             result = CDirModes::RunSynchronization(*run, m_sFolderSyncSummary);
         }
         // The window thread takes the outcome; a window gone by then drops the call with its queue.
-        CallAfter([this, mode, result, bUpdated] { FolderOpEnded(mode, result, bUpdated); });
+        m_frame.CallAfter([this, mode, result, bUpdated] { FolderOpEnded(mode, result, bUpdated); });
     });
 }
 
-void vdMDIChildFrame::EndFolderOp()
+void vdFolderView::EndFolderOp()
 {
     if (!m_folderOp.joinable())
         return;
-    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr)
+    if (CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr)
         dm->Session().RequestStop();
     m_folderOp.join();
     m_folderOpData.reset();
     m_folderOpHost.reset();
-    in_progress = false;
+    m_frame.in_progress = false;
 }
 
-void vdMDIChildFrame::FolderOpEnded(int iMode, int iResult, int bUpdated)
+void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
 {
     if (!m_folderOp.joinable())
         return; // the session ended the run itself
@@ -165,18 +167,18 @@ void vdMDIChildFrame::FolderOpEnded(int iMode, int iResult, int bUpdated)
     const wxString errors = m_folderOpData ? m_folderOpData->m_sMergeStatErrors : wxString();
     m_folderOpData.reset();
     m_folderOpHost.reset();
-    in_progress = false;
+    m_frame.in_progress = false;
     // The run's gauge goes from the status bar.
     STATUSINFO done;
     done.bForceToHide = 1;
-    done.iCompareMode = GetCompareMode();
+    done.iCompareMode = m_frame.GetCompareMode();
     vdxPostPrgrsMessage(done, false);
-    if (!m_pSessionDetails || m_bSessionClosed)
+    if (!Record() || m_frame.m_bSessionClosed)
         return;
     // Nothing runs any more: the switch and the rule controls come back, Cancel has nothing to stop.
     m_bSyncChkBoxEnable = true;
     SettleSyncState();
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Record();
     vdSessionHost* host = GetSessionHost();
     if (iMode == kRunSync) {
         // A stopped run never sends its last step: the row's text would keep the caption of the step it was in.
@@ -209,11 +211,11 @@ void vdMDIChildFrame::FolderOpEnded(int iMode, int iResult, int bUpdated)
     SettleSyncState(); // the merge may have made the folders the same
 }
 
-void vdMDIChildFrame::CompareFoldersAfresh()
+void vdFolderView::CompareFoldersAfresh()
 {
     // The rows of the last compare are dropped rather than matched again, so that items gone from disk go from
     // the panes too.
-    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr; dm && dm->GetDirResult())
+    if (CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr; dm && dm->GetDirResult())
         dm->GetDirResult()->SetReCompare(1);
-    Compare(0);
+    m_frame.Compare(0);
 }

@@ -1,5 +1,7 @@
-// vdMDIChildFrame: a folder build's result made ready to show once its workers have ended: which rows open,
+// vdFolderView: a folder build's result made ready to show once its workers have ended: which rows open,
 // the order the user chose and the checksum columns.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "folders/DirModes.h"
@@ -12,26 +14,26 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 
-int vdMDIChildFrame::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
+int vdFolderView::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     if (!dm) {
-        SetGoBtnState(VD_GO_READY, false);
+        m_frame.SetGoBtnState(VD_GO_READY, false);
         return 0;
     }
     CDirResultNew* builder = dm->GetDirResult();
     // A stopped build left rows half compared: the next one starts afresh, and nothing here builds on them.
     if (dm->Session().IsStopped()) {
         builder->SetReCompare(1);
-        SetGoBtnState(VD_GO_READY, false);
+        m_frame.SetGoBtnState(VD_GO_READY, false);
         return 0;
     }
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Record();
     // Sums of unconfirmed checksums are not shown.
     const bool checksums = d.GetCRCConfirmed(-1) != 0;
     for (int pane = 1; pane <= 3; ++pane) {
         CVDTreeCtrlEx* tree = FolderTree(pane);
-        const bool show = checksums && (pane < 3 || GetCompareMode() == VD_MODE_FOLDER_3WAY);
+        const bool show = checksums && (pane < 3 || m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY);
         if (tree && tree->Columns().IsColOn(kColCRC) != show)
             tree->ShowHideColumn(kColCRC, show);
     }
@@ -73,19 +75,19 @@ int vdMDIChildFrame::ValidateResult(int /*bFTP1*/, int /*bFTP2*/, int /*bFTP3*/)
     return count;
 }
 
-bool vdMDIChildFrame::FolderRowsSettled() const
+bool vdFolderView::FolderRowsSettled() const
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
-    return dm && !IsInProgress() && !dm->IsInProgress() && m_nFMSThreadsCounter <= 0 &&
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
+    return dm && !m_frame.IsInProgress() && !dm->IsInProgress() && m_frame.m_nFMSThreadsCounter <= 0 &&
            dm->Session().m_nFMSThreadsCounter.load() <= 0;
 }
 
-unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* pParent,
-                                    directory_result_file_data* pItem, int bExpand, int /*bJustDifferent*/,
-                                    int /*bChangeVScroll*/, int bApplyToAllItems, int bRecursive,
-                                    int bKeepPreviousExpandState)
+unsigned vdFolderView::ExpandAll(int bFirstCall, directory_result_file_data* pParent,
+                                 directory_result_file_data* pItem, int bExpand, int /*bJustDifferent*/,
+                                 int /*bChangeVScroll*/, int bApplyToAllItems, int bRecursive,
+                                 int bKeepPreviousExpandState)
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     if (!pItem || !dm)
         return 0;
     // The compare links rows into the same lists while it runs.
@@ -96,7 +98,7 @@ unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* 
     flags.bApplyToAllItems = bApplyToAllItems != 0;
     flags.bRecursive = bRecursive != 0;
     flags.bKeepPreviousExpandState = bKeepPreviousExpandState != 0;
-    flags.bShortRoot = m_pSessionDetails->GetUseShortRoot(-1) != 0;
+    flags.bShortRoot = Record()->GetUseShortRoot(-1) != 0;
     const unsigned bits = vd::ExpandAllRows(pParent, pItem, flags);
     if (CDirResultNewList* list = dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr)
         list->NoteShownChanged();
@@ -105,9 +107,9 @@ unsigned vdMDIChildFrame::ExpandAll(int bFirstCall, directory_result_file_data* 
     return bits;
 }
 
-void vdMDIChildFrame::ExpandItem(directory_result_file_data* pStart, int bShow)
+void vdFolderView::ExpandItem(directory_result_file_data* pStart, int bShow)
 {
-    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    CDirModes* dm = Record() ? Record()->GetDirModes() : nullptr;
     CDirResultNewList* list = dm && dm->GetDirResult() ? dm->GetDirResult()->GetList() : nullptr;
     if (!pStart || !list)
         return;

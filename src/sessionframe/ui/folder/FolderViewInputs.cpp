@@ -1,5 +1,7 @@
-// vdMDIChildFrame: the inputs of a folder session's panes: a folder taken into a pane or closed from its address
+// vdFolderView: the inputs of a folder session's panes: a folder taken into a pane or closed from its address
 // bar, two panes exchanging their folders, a folder that is not there and a file given to a folder pane.
+#include "sessionframe/ui/folder/FolderView.h"
+
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/intl.h>
@@ -15,22 +17,22 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 
-bool vdMDIChildFrame::LoadFolderIntoPane(int pane, const wxString& sFolder)
+bool vdFolderView::LoadFolderIntoPane(int pane, const wxString& sFolder)
 {
-    if (m_bSessionClosed || IsInProgress() || !LoadDroppedFolder(pane, sFolder))
+    if (m_frame.m_bSessionClosed || m_frame.IsInProgress() || !LoadDroppedFolder(pane, sFolder))
         return false;
-    InsertString(pane, 0, sFolder.ToStdWstring());
-    SetGoBtnState(VD_GO_READY, false);
-    SaveLastUsedFileOrFolder();
-    UpdateTabCaption(false);
+    m_frame.InsertString(pane, 0, sFolder.ToStdWstring());
+    m_frame.SetGoBtnState(VD_GO_READY, false);
+    m_frame.SaveLastUsedFileOrFolder();
+    m_frame.UpdateTabCaption(false);
     return true;
 }
 
-void vdMDIChildFrame::CloseFolderPane(int pane)
+void vdFolderView::CloseFolderPane(int pane)
 {
-    if (!m_pSessionDetails || m_bSessionClosed || pane < 1 || pane > 3)
+    if (!Record() || m_frame.m_bSessionClosed || pane < 1 || pane > 3)
         return;
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Record();
     const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
     // A running compare reads the sides and their rows: it ends before the pane lets go of its folder.
     if (CDirModes* dm = d.GetDirModes()) {
@@ -44,7 +46,7 @@ void vdMDIChildFrame::CloseFolderPane(int pane)
         d.m_stFTPData[slot].ResetFTPData();
         d.m_bFTPFile[slot] = 0;
     }
-    std::wstring* names[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+    std::wstring* names[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
     names[slot]->clear();
     DirTreeFrame* frames[3] = {GetDirFrm1(), GetDirFrm2(), GetDirFrm3()};
     if (frames[slot])
@@ -53,31 +55,31 @@ void vdMDIChildFrame::CloseFolderPane(int pane)
     // rows would point at rows of the closed one.
     ClearTree();
     m_folderSelection.DeleteSelectedList();
-    LoadDropHere(pane);
-    UpdateTabCaption(false);
-    SetGoStateOnClose();
+    m_frame.LoadDropHere(pane);
+    m_frame.UpdateTabCaption(false);
+    m_frame.SetGoStateOnClose();
 }
 
-wxString vdMDIChildFrame::LastUsedFolder(int pane) const
+wxString vdFolderView::LastUsedFolder(int pane) const
 {
     // The settings may ask the folder dialog to start where the pane's text points instead.
     if (vdConfig::Instance()->BrowseFolderPathToUse() != 0)
         return wxString();
     wxString last[3];
-    GetLastUsedPaths(last[0], last[1], last[2], GetCompareMode());
+    m_frame.GetLastUsedPaths(last[0], last[1], last[2], m_frame.GetCompareMode());
     return pane >= 1 && pane <= 3 ? last[pane - 1] : wxString();
 }
 
-bool vdMDIChildFrame::FlipFolderPanes()
+bool vdFolderView::FlipFolderPanes()
 {
-    if (!m_pSessionDetails || m_bSessionClosed || IsInProgress())
+    if (!Record() || m_frame.m_bSessionClosed || m_frame.IsInProgress())
         return false;
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Record();
     CDirModes* dm = d.GetDirModes();
     if (!dm || dm->IsInProgress())
         return false;
     // A three-way compare keeps its base in the middle: the outer sides change places.
-    const int left = 1, right = GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    const int left = 1, right = m_frame.GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
     const std::size_t l = static_cast<std::size_t>(vd::ZeroBasedOf(left));
     const std::size_t r = static_cast<std::size_t>(vd::ZeroBasedOf(right));
     const std::wstring leftName = d.GetFileName(left), rightName = d.GetFileName(right);
@@ -89,7 +91,7 @@ bool vdMDIChildFrame::FlipFolderPanes()
     std::swap(d.m_tFileDate[l], d.m_tFileDate[r]);
     std::swap(d.m_bFTPFile[l], d.m_bFTPFile[r]);
     std::swap(d.m_stFTPData[l], d.m_stFTPData[r]);
-    std::wstring* names[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+    std::wstring* names[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};
     std::swap(*names[l], *names[r]);
     // What the user hid stays with its folder.
     dm->FlipHiddenLists(left, right);
@@ -101,24 +103,24 @@ bool vdMDIChildFrame::FlipFolderPanes()
         else if (frm)
             frm->SetFolderName(name, false);
         if (!name.empty())
-            InsertString(pane, 0, name);
+            m_frame.InsertString(pane, 0, name);
     }
-    UpdateTabCaption(false);
+    m_frame.UpdateTabCaption(false);
     return CompareFolders(0);
 }
 
-void vdMDIChildFrame::FolderNotExist(wxString strFolderName)
+void vdFolderView::FolderNotExist(wxString strFolderName)
 {
     if (!vdConfig::Instance()->AddressBarFileNotExist())
         return;
     strFolderName.Replace(" , ", "\n");
-    vdxFileErrorDialog notice(this, wxID_ANY, kFileErrorFolder, _("Veldane Error!"), wxDefaultPosition,
+    vdxFileErrorDialog notice(&m_frame, wxID_ANY, kFileErrorFolder, _("Veldane Error!"), wxDefaultPosition,
                               wxSize(500, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     notice.SetFileName(strFolderName);
     notice.ShowModal();
 }
 
-bool vdMDIChildFrame::LoadFileFromDMW(const wxString& sFilePath, unsigned char /*btFrameNum*/)
+bool vdFolderView::LoadFileFromDMW(const wxString& sFilePath, unsigned char /*btFrameNum*/)
 {
     const int answer = vd::GetPrompt().MessageBox(
         _("You are attempting to load a file in folder mode.\nWould you like to switch modes?").ToStdWstring(),
