@@ -27,7 +27,7 @@ run_series() { # NAME command...
 }
 run_series vd "$tool" --content "$tree"
 run_series fdupes fdupes -r -n -q "$tree"
-run_series jdupes jdupes -r -n -q "$tree"
+run_series jdupes jdupes -r -q "$tree"
 
 bytes=$(du -sb "$tree" | awk '{print $1}')
 echo "find duplicates by content in $(find "$tree" -type f | wc -l) files (best_s spread_s cpu_s GB/s peak_kb):"

@@ -5,7 +5,6 @@
 
 #include <wx/intl.h>
 
-#include "duplicates/ContentDigest.h"
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
 #include "model/FolderDateFormat.h"
@@ -46,54 +45,60 @@ int NumberOf(std::map<wxString, int>& numbers, const wxString& text)
     return number;
 }
 
+std::int64_t Seconds(const wxDateTime& when) { return when.IsValid() ? when.GetValue().GetValue() / 1000 : 0; }
+
+// A record that carries more than a local file's path, size, times and permissions keeps all of it.
+bool CarriesMore(const stDupFileData& f)
+{
+    return !f.sAccountName.empty() || !f.sFileName.empty() || !f.sFileVersion.empty() || f.bIsArchive ||
+           f.dwFileType != 0 || f.bIsDeleted || f.bIsRenamed || !f.dtDateCreationTime.IsValid() ||
+           !f.dtDateModificationTime.IsValid();
+}
+
 } // namespace
+
+bool DuplicateMatcher::RunKey::operator<(const RunKey& o) const
+{
+    if (const int c = name.compare(o.name); c != 0)
+        return c < 0;
+    if (size != o.size)
+        return size < o.size;
+    if (created != o.created)
+        return created < o.created;
+    return modified < o.modified;
+}
 
 DuplicateMatcher::DuplicateMatcher(const vdxDuplicateCriteria& criteria, DuplicateMatchEvents* pEvents)
     : m_criteria(criteria), m_pEvents(pEvents),
       m_bDatesNeverEqual(criteria.m_bFileDate && !criteria.m_bCreationDate && !criteria.m_bModifiedDate),
-      m_bDatesInOrder(criteria.m_bFileDate && !criteria.m_bFileContent), m_set(Order{this})
+      m_bDatesInOrder(criteria.m_bFileDate && !criteria.m_bFileContent)
 {
 }
 
 DuplicateMatcher::~DuplicateMatcher() = default;
 
-void DuplicateMatcher::Describe(Stored& s) const
+DuplicateMatcher::RunKey DuplicateMatcher::KeyOf(const stDupFileData& file) const
 {
+    RunKey key;
     if (m_criteria.m_bFileName) {
-        s.nameKey = m_criteria.m_bIgnoreExtension ? vdxFDUtils::GetFileNameWithoutExtension(s.file.sFilePath)
-                                                  : vdxFDUtils::GetFileName(s.file.sFilePath);
+        key.name = m_criteria.m_bIgnoreExtension ? vdxFDUtils::GetFileNameWithoutExtension(file.sFilePath)
+                                                 : vdxFDUtils::GetFileName(file.sFilePath);
         if (m_criteria.m_bIgnoreCase)
-            s.nameKey.MakeLower();
+            key.name.MakeLower();
     }
     if (m_criteria.m_bFileSize) {
-        const RoundedSize r = Round(s.file.ullFileSize);
-        s.sizeKey = SizeKey{static_cast<std::uint8_t>(r.inMegabytes), r.hundredths};
+        const RoundedSize r = Round(file.ullFileSize);
+        key.size = SizeKey{static_cast<std::uint8_t>(r.inMegabytes), r.hundredths};
     } else if (m_criteria.m_bFileContent) {
-        s.sizeKey = SizeKey{0, static_cast<std::int64_t>(s.file.ullFileSize)};
+        key.size = SizeKey{0, static_cast<std::int64_t>(file.ullFileSize)};
     }
-    if (m_criteria.m_bFileDate) {
-        if (m_criteria.m_bCreationDate && s.file.dtDateCreationTime.IsValid())
-            s.created = s.file.dtDateCreationTime.GetValue().GetValue() / 1000;
-        if (m_criteria.m_bModifiedDate && s.file.dtDateModificationTime.IsValid())
-            s.modified = s.file.dtDateModificationTime.GetValue().GetValue() / 1000;
-    }
-}
-
-bool DuplicateMatcher::Less(const Stored& a, const Stored& b) const
-{
-    if (m_criteria.m_bFileName) {
-        const int c = a.nameKey.compare(b.nameKey);
-        if (c != 0)
-            return c < 0;
-    }
-    if (!(a.sizeKey == b.sizeKey))
-        return a.sizeKey < b.sizeKey;
     if (m_bDatesInOrder) {
-        if (a.created != b.created)
-            return a.created < b.created;
-        return a.modified < b.modified;
+        if (m_criteria.m_bCreationDate)
+            key.created = Seconds(file.dtDateCreationTime);
+        if (m_criteria.m_bModifiedDate)
+            key.modified = Seconds(file.dtDateModificationTime);
     }
-    return false;
+    return key;
 }
 
 bool DuplicateMatcher::OutsideSizeLimits(const stDupFileData& file) const
@@ -116,35 +121,74 @@ bool DuplicateMatcher::OutsideSizeLimits(const stDupFileData& file) const
     return m_criteria.m_bMaxFileSize && beyond(m_criteria.m_sMaxFileType, m_criteria.m_dbMaxFileValue, false);
 }
 
-bool DuplicateMatcher::SameContent(Stored& stored, Stored& candidate)
+DuplicateMatcher::Stored* DuplicateMatcher::FindByContent(Run& run, Stored& candidate, const stDupFileData& file)
 {
-    if (stored.file.ullFileSize != candidate.file.ullFileSize)
-        return false;
-    if (!stored.digest)
-        stored.digest = std::make_unique<ContentDigest>();
-    if (!candidate.digest)
-        candidate.digest = std::make_unique<ContentDigest>();
-    const bool wasUnreadable = stored.digest->Unreadable(), wasCandidateUnreadable = candidate.digest->Unreadable();
-    const bool same = ContentDigest::Identical(*stored.digest, stored.file.sFilePath, *candidate.digest,
-                                               candidate.file.sFilePath, candidate.file.ullFileSize);
-    m_ullUnreadable += (!wasUnreadable && stored.digest->Unreadable()) +
-                       (!wasCandidateUnreadable && candidate.digest->Unreadable());
-    return same;
+    auto digest = [this](Stored& s, bool whole) {
+        if (!s.digest)
+            s.digest = std::make_unique<ContentDigest>();
+        const bool before = s.digest->Unreadable();
+        const ContentDigest::Digest* d = whole ? s.digest->Full(s.path, s.size) : s.digest->Head(s.path, s.size);
+        m_ullUnreadable += !before && s.digest->Unreadable();
+        return d;
+    };
+    auto head = [&](Stored& s) { return digest(s, false); };
+    auto full = [&](Stored& s) { return digest(s, true); };
+    if (!run.index)
+        run.index = std::make_unique<RunIndex>();
+    RunIndex& index = *run.index;
+    // Only files of one size are ever read, each first block once; files whose first blocks differ are never
+    // read further, and of those alike only the ones tried are read whole, once.
+    const ContentDigest::Digest* own = head(candidate);
+    for (; index.hashedUpTo < run.files.size(); ++index.hashedUpTo)
+        if (const ContentDigest::Digest* d = head(*run.files[index.hashedUpTo]))
+            index.byHead[*d].push_back(run.files[index.hashedUpTo]);
+    if (!own)
+        return nullptr;
+    const auto alike = index.byHead.find(*own);
+    if (alike == index.byHead.end())
+        return nullptr;
+    const bool dates = m_criteria.m_bFileDate;
+    const std::int64_t created = m_criteria.m_bCreationDate ? Seconds(file.dtDateCreationTime) : 0;
+    const std::int64_t modified = m_criteria.m_bModifiedDate ? Seconds(file.dtDateModificationTime) : 0;
+    for (Stored* s : alike->second) {
+        if (s->size != candidate.size)
+            continue;
+        const ContentDigest::Digest* theirs = full(*s);
+        const ContentDigest::Digest* mine = full(candidate);
+        if (!mine)
+            return nullptr;
+        if (!theirs || *theirs != *mine)
+            continue;
+        if (dates && ((m_criteria.m_bCreationDate && s->created != created) ||
+                      (m_criteria.m_bModifiedDate && s->modified != modified)))
+            continue;
+        return s;
+    }
+    return nullptr;
 }
 
-bool DuplicateMatcher::SameDates(const Stored& a, const Stored& b) const
+stDupFileData DuplicateMatcher::Record(const Stored& s) const
 {
-    return a.created == b.created && a.modified == b.modified;
+    if (s.whole)
+        return *s.whole;
+    stDupFileData f;
+    f.sFilePath = s.path;
+    f.ullFileSize = s.size;
+    f.dtDateCreationTime = wxDateTime(static_cast<time_t>(s.created));
+    f.dtDateModificationTime = wxDateTime(static_cast<time_t>(s.modified));
+    f.uiFilePermissions = s.permissions;
+    f.sFileAttributes = vdxFDUtils::GetFilePermissions(s.permissions);
+    return f;
 }
 
-wxString DuplicateMatcher::SizePart(const Stored& s) const
+wxString DuplicateMatcher::SizePart(std::uint64_t bytes) const
 {
-    const RoundedSize r = Round(s.file.ullFileSize);
+    const RoundedSize r = Round(bytes);
     const float shown = static_cast<float>(r.hundredths) / 100.0f;
     return wxString::Format(r.inMegabytes ? "Size<%.2f MB>" : "Size<%.2f KB>", static_cast<double>(shown));
 }
 
-wxString DuplicateMatcher::DatePart(const Stored& s) const
+wxString DuplicateMatcher::DatePart(const stDupFileData& file) const
 {
     auto format = [&](const wxDateTime& when) {
         if (!when.IsValid() || when.GetYear(wxDateTime::Local) == 1970)
@@ -155,21 +199,21 @@ wxString DuplicateMatcher::DatePart(const Stored& s) const
     };
     wxString text;
     if (m_criteria.m_bCreationDate)
-        text += format(s.file.dtDateCreationTime);
+        text += format(file.dtDateCreationTime);
     if (m_criteria.m_bModifiedDate)
-        text += format(s.file.dtDateModificationTime);
+        text += format(file.dtDateModificationTime);
     return text;
 }
 
-wxString DuplicateMatcher::KeyFor(const Stored& match, const Stored& candidate)
+wxString DuplicateMatcher::KeyFor(const Stored& match, const RunKey& runKey, const stDupFileData& candidate)
 {
     wxString key;
     if (m_criteria.m_bFileName)
-        key = candidate.nameKey;
+        key = runKey.name;
     if (m_criteria.m_bFileSize)
-        key = AppendPart(key, SizePart(candidate));
+        key = AppendPart(key, SizePart(candidate.ullFileSize));
     if (m_criteria.m_bFileContent)
-        key = AppendPart(key, ContentGroup(NumberOf(m_identicalPaths, match.file.sFilePath)));
+        key = AppendPart(key, ContentGroup(NumberOf(m_identicalPaths, match.path)));
     if (m_criteria.m_bFileDate) {
         key = AppendPart(key, DatePart(candidate));
         // Without name and size the dates would make unreadable keys: number the combinations instead.
@@ -181,31 +225,28 @@ wxString DuplicateMatcher::KeyFor(const Stored& match, const Stored& candidate)
 
 void DuplicateMatcher::StoreFile(stDupFileData file)
 {
+    if (m_bDatesNeverEqual)
+        return; // no file can ever equal another: nothing to keep
+    const RunKey key = KeyOf(file);
     Stored& candidate = m_storage.emplace_back();
-    candidate.file = std::move(file);
-    Describe(candidate);
+    candidate.path = file.sFilePath;
+    candidate.size = file.ullFileSize;
+    candidate.created = Seconds(file.dtDateCreationTime);
+    candidate.modified = Seconds(file.dtDateModificationTime);
+    candidate.permissions = file.uiFilePermissions;
+    Run& run = m_runs[key];
     Stored* match = nullptr;
-    if (!m_bDatesNeverEqual && !OutsideSizeLimits(candidate.file)) {
-        auto [it, end] = m_set.equal_range(&candidate);
-        if (!m_criteria.m_bFileContent) {
-            if (it != end)
-                match = *it;
-        } else {
-            // Files of one name and size are tried in the order they were found; the first equal one is the match.
-            for (; it != end && !match; ++it)
-                if (SameContent(**it, candidate) && (!m_criteria.m_bFileDate || SameDates(**it, candidate)))
-                    match = *it;
-        }
-    }
+    if (!run.files.empty() && !OutsideSizeLimits(file))
+        match = m_criteria.m_bFileContent ? FindByContent(run, candidate, file) : run.files.front();
     if (!match) {
-        // multiset keeps equal files in the order they arrive, as the content walk above relies on.
-        m_set.insert(&candidate);
+        if (CarriesMore(file))
+            candidate.whole = std::make_unique<stDupFileData>(std::move(file));
+        run.files.push_back(&candidate);
         return;
     }
-    const wxString key = KeyFor(*match, candidate);
-    stDupFileData newFile = std::move(candidate.file);
+    const wxString groupKey = KeyFor(*match, key, file);
     m_storage.pop_back();
-    OnDuplicate(key, match->file, newFile);
+    OnDuplicate(groupKey, Record(*match), file);
 }
 
 void DuplicateMatcher::OnDuplicate(const wxString& sKey, const stDupFileData& oldFile, const stDupFileData& newFile)
@@ -230,7 +271,7 @@ void DuplicateMatcher::OnDuplicate(const wxString& sKey, const stDupFileData& ol
 
 void DuplicateMatcher::ReleaseSortedSet()
 {
-    m_set.clear();
+    m_runs.clear();
     m_storage.clear();
     m_storage.shrink_to_fit();
 }

@@ -86,14 +86,8 @@ void DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st)
         ++m_stats.sameFileAgain;
         return;
     }
-    stDupFileData& file = m_found.emplace_back();
-    file.sFilePath = sFullPath;
-    file.ullFileSize = static_cast<std::uint64_t>(st.st_size);
-    // Creation as the platform reports it for a file's times: its status change time.
-    file.dtDateCreationTime = WholeSeconds(st.st_ctime);
-    file.dtDateModificationTime = WholeSeconds(st.st_mtime);
-    file.uiFilePermissions = static_cast<std::uint32_t>(st.st_mode);
-    file.sFileAttributes = vdxFDUtils::GetFilePermissions(file.uiFilePermissions);
+    m_found.push_back(Found{sFullPath, static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
+                            static_cast<std::uint32_t>(st.st_mode)});
 }
 
 bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
@@ -172,9 +166,17 @@ bool DuplicateScan::Run()
     if (m_pEvents)
         m_pEvents->OnRange(m_uiRange);
     unsigned counter = 0;
-    for (stDupFileData& file : m_found) {
+    for (Found& found : m_found) {
         if (m_control.TestDestroy())
             return false;
+        stDupFileData file;
+        file.sFilePath = std::move(found.path);
+        file.ullFileSize = found.size;
+        // Creation as the platform reports it for a file's times: its status change time.
+        file.dtDateCreationTime = WholeSeconds(static_cast<time_t>(found.changed));
+        file.dtDateModificationTime = WholeSeconds(static_cast<time_t>(found.modified));
+        file.uiFilePermissions = found.mode;
+        file.sFileAttributes = vdxFDUtils::GetFilePermissions(found.mode);
         m_matcher.StoreFile(std::move(file));
         ++counter;
         if (m_pEvents && counter % step == 0)

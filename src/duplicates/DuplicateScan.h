@@ -82,7 +82,14 @@ private:
     DuplicateScanEvents* m_pEvents;
     DuplicateMatcher m_matcher;
     DuplicateScanStats m_stats;
-    std::vector<stDupFileData> m_found;
+    // What the walk keeps of each file until it is matched: few bytes, as a tree may hold millions.
+    struct Found {
+        wxString path;
+        std::uint64_t size;
+        std::int64_t changed, modified;
+        std::uint32_t mode;
+    };
+    std::vector<Found> m_found;
     // Device and inode of every file kept, so no file is ever its own duplicate.
     std::set<std::pair<std::uint64_t, std::uint64_t>> m_seen;
     unsigned m_uiRange = 0;
