@@ -63,7 +63,7 @@ Fd OpenFolders(const wxString& sRoot, const std::vector<wxString>& parts, size_t
         return dir;
     }
     for (size_t i = 0; i < count; ++i) {
-        const wxCharBuffer name = parts[i].fn_str();
+        const wxCharBuffer name = parts[i].mb_str(MemberNameBytes());
         if (::mkdirat(dir.fd, name, 0755) != 0 && errno != EEXIST) {
             sError = parts[i] + ": " + SystemError(errno);
             return Fd(-1);
@@ -100,6 +100,19 @@ std::optional<wxString> SafeMemberPath(const wxString& sMemberName)
     return out;
 }
 
+wxMBConv& MemberNameBytes()
+{
+    static wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    return conv;
+}
+
+wxString WithoutTrailingSlash(wxString sName)
+{
+    if (sName.EndsWith("/"))
+        sName.RemoveLast();
+    return sName;
+}
+
 bool MakeMemberFolders(const wxString& sFolder, const wxString& sRelative, wxString& sError)
 {
     const std::vector<wxString> parts = Components(sRelative);
@@ -107,7 +120,8 @@ bool MakeMemberFolders(const wxString& sFolder, const wxString& sRelative, wxStr
 }
 
 MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxInputStream& data,
-                        std::uint64_t ullSize, const wxDateTime& when, std::uint64_t& budget, bool bToEnd)
+                        std::uint64_t ullSize, const wxDateTime& when, std::uint64_t& budget, bool bToEnd,
+                        const std::function<wxString()>& finish)
 {
     MemberWrite result;
     const std::vector<wxString> parts = Components(sRelative);
@@ -122,7 +136,7 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
     Fd dir = OpenFolders(sFolder, parts, parts.size() - 1, result.sError);
     if (dir.fd < 0)
         return result;
-    const wxCharBuffer finalName = parts.back().fn_str();
+    const wxCharBuffer finalName = parts.back().mb_str(MemberNameBytes());
     const std::string passing = std::string(finalName.data()) + kPassingSuffix;
     ::unlinkat(dir.fd, passing.c_str(), 0);
     Fd file(::openat(dir.fd, passing.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -165,6 +179,10 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
         }
         left -= got;
         written_total += got;
+    }
+    if (finish) {
+        if (const wxString why = finish(); !why.empty())
+            return fail(why);
     }
     if (when.IsValid()) {
         struct timespec times[2];

@@ -95,7 +95,7 @@ wxString SingleItemName(const wxString& sArchive)
 // members GNU tar writes before a member whose name is over 100 bytes.
 class TarMembers {
 public:
-    explicit TarMembers(wxInputStream& data) : m_tar(data, *wxConvFileName) {}
+    explicit TarMembers(wxInputStream& data) : m_tar(data, vd_archive::MemberNameBytes()) {}
     // The next member, or null at the end; sName is its name, "/" added to a folder's.
     wxTarEntry* Next(wxString& sName)
     {
@@ -142,19 +142,12 @@ private:
             bytes.append(buffer, m_tar.LastRead());
         }
         bytes = bytes.substr(0, bytes.find('\0'));
-        return wxString(bytes.c_str(), *wxConvFileName);
+        return wxString(bytes.c_str(), vd_archive::MemberNameBytes());
     }
 
     wxTarInputStream m_tar;
     std::unique_ptr<wxTarEntry> m_entry;
 };
-
-wxString StripOneSlash(wxString s)
-{
-    if (s.EndsWith("/"))
-        s.RemoveLast();
-    return s;
-}
 
 } // namespace
 
@@ -178,7 +171,7 @@ bool vdxTarUntar::IsSelected(const wxString& sMemberName, const wxString& sWante
 {
     if (sWanted.empty())
         return true;
-    if (StripOneSlash(sMemberName).IsSameAs(sWanted, false))
+    if (vd_archive::WithoutTrailingSlash(sMemberName).IsSameAs(sWanted, false))
         return true;
     const wxString folder = sWanted.EndsWith("/") ? sWanted : sWanted + "/";
     return sMemberName.Find(folder) != wxNOT_FOUND;
@@ -236,7 +229,7 @@ int vdxTarUntar::UnPack(const wxChar* szArchiveFileName, const wxString& sPasswo
     m_szOutputFolder = *szFolder;
     const int result = UnPackTo(szArchiveFileName, sFileName, szFolder->wc_str(), bIgnoreFilePath, wxString());
     if (result && !m_sAppendix.empty()) {
-        *szFolder = m_szOutputFolder + (m_szOutputFolder.EndsWith("/") ? "" : "/") + StripOneSlash(m_sAppendix);
+        *szFolder = m_szOutputFolder + (m_szOutputFolder.EndsWith("/") ? "" : "/") + vd_archive::WithoutTrailingSlash(m_sAppendix);
         m_sAppendix.clear();
     }
     return result;
@@ -341,7 +334,7 @@ std::int64_t vdxTarUntar::GetArchiveDetails(const wxString& sFileName, const wxS
         if (!bAddmit)
             return false;
         for (const wxString& r : m_listToRemove)
-            if (StripOneSlash(name).IsSameAs(r, false))
+            if (vd_archive::WithoutTrailingSlash(name).IsSameAs(r, false))
                 return true;
         return false;
     };

@@ -178,8 +178,9 @@ TEST(TarUntar, HostileMembersNeverWriteOutsideTheUnpackFolder)
         EXPECT_EQ(tar.UnPackTo(archive.string(), all, W(out).wc_str(), 0, ""), r.result) << tar.LastError();
         EXPECT_TRUE(fs::is_empty(canary));
         EXPECT_EQ(vdtest::Tree(out), r.tree);
-        if (r.result == 0)
+        if (r.result == 0) {
             EXPECT_FALSE(tar.LastError().empty());
+        }
     }
     vdtest::TempDir dir;
     const fs::path archive = dir / "dup.tar.gz";
