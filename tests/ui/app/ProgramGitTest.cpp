@@ -122,14 +122,15 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         std::string userName; // in the global configuration afterwards
         bool repositoriesDocked;
         bool branchesDocked, branchesAutoHidden;
+        std::string tool; // git's merge and diff tool afterwards
     };
     const Case cases[] = {
-        {"No: Git stays off, the tools are entered all the same", "Ann Example", nullptr, CGitDetected::kNoId, false,
-         "Ann Example\n", false, false, false},
+        {"No: Git stays off and git's configuration as it was", "Ann Example", nullptr, CGitDetected::kNoId, false,
+         "Ann Example\n", false, false, false, ""},
         {"Yes with the detected name: an existing user", "Ann Example", nullptr, CGitDetected::kYesId, true,
-         "Ann Example\n", true, false, true},
+         "Ann Example\n", true, false, true, "veldane\n"},
         {"Yes with a name typed: a new user", nullptr, L"Bo New", CGitDetected::kYesId, true, "Bo New\n", true, true,
-         false},
+         false, "veldane\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,8 +175,8 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         EXPECT_EQ(vdConfig::Instance()->Git(), c.gitOn);
         EXPECT_FALSE(vdConfig::Instance()->GitPathFirstRun());
         EXPECT_EQ(GlobalConfig("user.name"), c.userName);
-        EXPECT_EQ(GlobalConfig("merge.tool"), "veldane\n");
-        EXPECT_EQ(GlobalConfig("diff.tool"), "veldane\n");
+        EXPECT_EQ(GlobalConfig("merge.tool"), c.tool);
+        EXPECT_EQ(GlobalConfig("diff.tool"), c.tool);
 
         EXPECT_TRUE(Hidden(_("Conflicts")));
         EXPECT_TRUE(AutoHidden(_("Places & Sessions")));
