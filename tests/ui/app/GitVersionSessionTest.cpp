@@ -137,12 +137,12 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     EXPECT_EQ(ReadAll(d->GetFileName(1)), Show("HEAD"));
     EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
     EXPECT_EQ(d->m_nNumBlocks, 1);
-    // A version session has no conflicts to resolve: its statistics count each difference as one.
+    // A version session has no conflicts to resolve: its statistics count blocks and lines, no conflicts.
     const auto summaryEnds = [s](const std::wstring& tail) {
         const std::wstring line = s->TextState().m_sStatistics;
         return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
     };
-    EXPECT_TRUE(summaryEnds(L" Block(s) diff   1 : 1 Line(s) diff; 1 Git Conflict(s)"))
+    EXPECT_TRUE(summaryEnds(L"1 Block(s) diff   1 : 1 Line(s) diff"))
         << wxString(s->TextState().m_sStatistics).utf8_string();
     EXPECT_EQ(d->GetVCBranch(1), L"main");
     EXPECT_EQ(d->GetVCBranch(2), L"main");
@@ -198,7 +198,8 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
     EXPECT_EQ(d->GetVCBranch(1), L"other");
     EXPECT_EQ(d->m_nNumBlocks, 2) << "the first line and the end differ";
-    EXPECT_TRUE(summaryEnds(L"; 2 Git Conflict(s)")) << wxString(s->TextState().m_sStatistics).utf8_string();
+    EXPECT_TRUE(summaryEnds(L" Line(s) diff")) << wxString(s->TextState().m_sStatistics).utf8_string();
+    EXPECT_NE(s->TextState().m_sStatistics.find(L"2 Block(s) diff"), std::wstring::npos);
     // The other branch offers no working tree: its list starts at its tip.
     EXPECT_TRUE(git->Combos(1)->CommitCombo()->GetString(0).StartsWith("Branch tip : "))
         << git->Combos(1)->CommitCombo()->GetString(0).utf8_string();
