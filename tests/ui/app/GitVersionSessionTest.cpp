@@ -332,30 +332,38 @@ TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeep
     EXPECT_EQ(d->GetFileName(1), left) << "nothing is loaded by a refresh";
 }
 
-// The repositories pane's Refresh command reaches the active version session: its selectors list what was
-// committed since.
+// The repositories pane's Refresh command, and the main frame's Refresh Active Repository command of the same
+// number, reach the active version session: its selectors list what was committed since.
 TEST_F(GitVersionSession, TheRepositoriesPanesRefreshRelistsTheActiveSessionsSelectors)
 {
-    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
-    ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitVersionSession* git = s->GetGitVersionSession();
-    repo_.write("h.txt", "new file\n");
-    ASSERT_EQ(Git(repo_, {"add", "h.txt", "f.txt"}), 0);
-    ASSERT_EQ(Git(repo_, {"commit", "-qm", "refreshed"}), 0);
+    for (const bool fromFrame : {false, true}) {
+        SCOPED_TRACE(fromFrame ? "the main frame's command" : "the pane's menu");
+        DestroyFrame();
+        const std::string file = fromFrame ? "h2.txt" : "h1.txt", subject = "refreshed " + file;
+        vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+        vdGitVersionSession* git = s->GetGitVersionSession();
+        // The commit changes the file the session compares, so that it is one of the file's commits.
+        repo_.write(file, "new file\n");
+        repo_.write("f.txt", "one\ntwo\nthree changed in " + file + "\nfour\n");
+        ASSERT_EQ(Git(repo_, {"add", file, "f.txt"}), 0);
+        ASSERT_EQ(Git(repo_, {"commit", "-qm", subject}), 0);
 
-    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
-    ASSERT_NE(pane, nullptr);
-    wxCommandEvent refresh(wxEVT_MENU, CVD_WS_GitRepositoriesPane::kRefreshMenuId);
-    refresh.SetEventObject(pane);
-    pane->GetEventHandler()->ProcessEvent(refresh);
-    EXPECT_TRUE(PumpUntil([&] { return git->RepositoryBar()->FileCombo()->FindString("h.txt") != wxNOT_FOUND; }));
-    auto* commits = git->Combos(1)->CommitCombo();
-    bool listed = false;
-    for (unsigned i = 0; i < commits->GetCount(); ++i)
-        listed = listed || commits->GetString(i).EndsWith(" - refreshed");
-    EXPECT_TRUE(listed);
-    EXPECT_EQ(git->RepositoryBar()->FileCombo()->GetStringSelection(), "f.txt");
+        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+        ASSERT_NE(pane, nullptr);
+        wxCommandEvent refresh(wxEVT_MENU, CVD_WS_GitRepositoriesPane::kRefreshMenuId);
+        wxWindow* target = fromFrame ? static_cast<wxWindow*>(frame_) : pane;
+        refresh.SetEventObject(target);
+        target->GetEventHandler()->ProcessEvent(refresh);
+        EXPECT_TRUE(PumpUntil([&] { return git->RepositoryBar()->FileCombo()->FindString(file) != wxNOT_FOUND; }));
+        auto* commits = git->Combos(1)->CommitCombo();
+        bool listed = false;
+        for (unsigned i = 0; i < commits->GetCount(); ++i)
+            listed = listed || commits->GetString(i).EndsWith(" - " + subject);
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(git->RepositoryBar()->FileCombo()->GetStringSelection(), "f.txt");
+    }
 }
 
 // What a repository search reports: a repository reported twice stays one entry with the newer record, the start
