@@ -125,6 +125,15 @@ bool vdTextCompareSession::same_eval(int bMapped1, int bMapped2, int bInUse1, in
             *pbNothing = false;
         return false;
     }
+    // An empty file beside one with lines is a difference, not a pair with nothing in it.
+    const bool readable = len1 != kUnreadableLength && len2 != kUnreadableLength;
+    if (bInUse1 && bInUse2 && readable && (len1 != 0) != (len2 != 0)) {
+        if (pbSame)
+            *pbSame = false;
+        if (pbNothing)
+            *pbNothing = false;
+        return true;
+    }
     if (pbSame)
         *pbSame = true;
     if (pbNothing)

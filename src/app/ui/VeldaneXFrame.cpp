@@ -9,6 +9,7 @@
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitVersions.h"
 #include "app/ui/MainFrameSessionHost.h"
+#include "app/ui/MainFrameGitMenuCommands.h"
 #include "app/ui/MainFrameViewSwitches.h"
 #include "app/ui/OutputPane.h"
 #include "app/ui/VeldaneXApp.h"
@@ -460,6 +461,7 @@ void VeldaneXFrame::BindHandlers()
     BindLoadFileHandlers();
     BindSettingsHandlers();
     BindViewSwitches(*this);
+    BindGitMenuCommands(*this);
     BindFileChangeHandlers();
     BindPlacementHandlers();
     BindDropTargets();
