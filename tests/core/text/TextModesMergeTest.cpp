@@ -226,6 +226,9 @@ TEST_F(TextModesMerge, AStepTheStoreCouldNotRecordIsNotCounted)
     s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     EXPECT_EQ(s.tm.GetLRUndo(1), 0);
     EXPECT_EQ(s.tm.TestUndoEnable(), 0);
+    // The line was written before the store refused its record: the panes are compared again to show it.
+    EXPECT_TRUE(s.frame.RunUntilCompared()) << "a merge that stopped part way refreshes the panes";
+    EXPECT_EQ(Table(s.tm, 1), "1\n2\n3\n4\n5\nY\nZ\n7\n8\nnew\n");
 }
 
 TEST_F(TextModesMerge, ThreeWayMergesIntoTheMiddleFromPaneThree)
