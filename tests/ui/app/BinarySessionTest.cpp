@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/uiaction.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +28,9 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/BinarySessionSide.h"
 #include "sessionframe/ui/GitReviewBar.h"
+#include "binary/ui/BinModeFindDlg.h"
 #include "support/ModalAnswers.h"
+#include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "support/ScreenPixels.h"
@@ -215,6 +219,60 @@ TEST_F(BinarySession, FindMovesToTheBytesAndTheTextAsked)
         EXPECT_TRUE(modes->IsSymbolFound(row.at));
         EXPECT_EQ(Pane(row.pane)->GetBinaryListCtrl()->GetHighlightedRow(), static_cast<std::int64_t>(row.at / 16));
     }
+}
+
+// What a user reaches by the Edit menu and its keys: F3 and F4 walk the blocks while their menu items say they
+// can, Control+F opens the find dialog on the pane last clicked, and Control+End and Control+Home move both views.
+TEST_F(BinarySession, TheEditMenuAndItsKeysWalkFindAndScrollBothViews)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    ASSERT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+    EXPECT_TRUE(Enabled(ID_EDIT_NEXT_DIFFERENCE));
+    EXPECT_FALSE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE)) << "the first block has no previous";
+    EXPECT_TRUE(Enabled(ID_EDIT_FIND));
+    vdxBinaryCtrl* views[2] = {Pane(1)->GetBinaryListCtrl(), Pane(2)->GetBinaryListCtrl()};
+    views[0]->SetFocus();
+    Pump();
+    wxUIActionSimulator input;
+    input.Char(WXK_F3);
+    ASSERT_TRUE(PumpUntil([this] { return Navigated(0) == static_cast<long long>(kChanges[1]); })) << "F3";
+    EXPECT_EQ(Navigated(1), static_cast<long long>(kChanges[1]));
+    EXPECT_TRUE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE));
+    input.Char(WXK_F4);
+    ASSERT_TRUE(PumpUntil([this] { return Navigated(0) == static_cast<long long>(kChanges[0]); })) << "F4";
+
+    const auto atBottom = [&views] {
+        return std::all_of(std::begin(views), std::end(views), [](const vdxBinaryCtrl* v) {
+            return v->GetBinCtrlTopIndex() > 0 &&
+                   v->GetBinCtrlTopIndex() + v->GetBinCtrlCountPerPage() >= v->GetItemCount() - 1;
+        });
+    };
+    ASSERT_FALSE(atBottom());
+    input.Char(WXK_END, wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil(atBottom)) << "Control+End shows the last rows of both files";
+    input.Char(WXK_HOME, wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&views] { return views[0]->GetBinCtrlTopIndex() == 0 && views[1]->GetBinCtrlTopIndex() == 0; }))
+        << "Control+Home";
+
+    // A click makes the second pane the one searched.
+    input.MouseMove(views[1]->ClientToScreen(wxPoint(10, 5)));
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([this] { return Side()->GetActiveView() == 2; }));
+    ModalScript find([](wxDialog* d) {
+        auto* dlg = dynamic_cast<vdxBinModeFindDlg*>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->m_textFind->SetValue("WXYZ");
+        dlg->m_chkFindAscii->SetValue(true);
+        wxCommandEvent press(wxEVT_BUTTON, vdxBinModeFindDlg::kFindNextId);
+        press.SetEventObject(dlg->m_btnFindNext);
+        dlg->m_btnFindNext->ProcessWindowEvent(press);
+    });
+    input.Char('F', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&find] { return find.shown == 1; })) << "Control+F opens the binary find dialog";
+    CBinModes* modes = Frame()->GetSessionDetails()->GetBinModes();
+    ASSERT_TRUE(PumpUntil([modes] { return modes->IsSymbolFound(kChanges[1]); }));
+    EXPECT_EQ(modes->m_stBinFindData.btFrameNum, 2);
+    EXPECT_EQ(views[1]->GetHighlightedRow(), static_cast<std::int64_t>(kChanges[1] / 16));
 }
 
 TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
