@@ -166,6 +166,10 @@ void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
 bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
 {
     std::int64_t rows = 0;
+    // Right after a layout the page is settled only by the first paint: settle it now, or the compare's move
+    // to its first difference would find no page to centre in.
+    if (m_scroll.Last() == 0 && m_scroll.FontHeight() > 0)
+        m_scroll.PaintLast();
     if (!m_scroll.EnsureVisibleCenter(i64Item, rows))
         return false;
     Refresh(false);

@@ -275,6 +275,25 @@ TEST_F(BinarySession, TheEditMenuAndItsKeysWalkFindAndScrollBothViews)
     EXPECT_EQ(views[1]->GetHighlightedRow(), static_cast<std::int64_t>(kChanges[1] / 16));
 }
 
+TEST_F(BinarySession, TheCompareShowsItsFirstDifferenceInBothViews)
+{
+    // Far below the first page of rows.
+    constexpr std::size_t kSize = 40000, kAt = 20000;
+    std::string second = Generated(kSize);
+    second[kAt] = static_cast<char>(~second[kAt]);
+    one_ = Write("far1.bin", Generated(kSize));
+    two_ = Write("far2.bin", second);
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    ASSERT_EQ(Navigated(0), static_cast<long long>(kAt));
+    Pump();
+    const auto row = static_cast<std::int64_t>(kAt / 16);
+    for (int pane = 1; pane <= 2; ++pane) {
+        const vdxBinaryCtrl* view = Pane(pane)->GetBinaryListCtrl();
+        EXPECT_LE(view->GetBinCtrlTopIndex(), row) << pane;
+        EXPECT_GT(view->GetBinCtrlTopIndex() + view->GetBinCtrlCountPerPage(), row) << pane;
+    }
+}
+
 TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
 {
     ASSERT_TRUE(OpenFromCommandLine("-p"));
