@@ -208,9 +208,7 @@ void vdxBinaryCompareFrm::OpenFileDialog()
     if (!m_pLink->GetSessionDetails())
         return;
     m_strFileName.clear();
-    wxString initial = GetFileName();
-    if (initial.empty())
-        initial = korta_util::GetHomeDirectory(-1) + "/";
+    wxString initial = m_pFrame->OpenStartFolder(m_nFrameNum, GetFileName().ToStdWstring());
     std::vector<wxChar> buffer(kNameChars + 1, 0);
     bool cancelled = false;
     if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(m_nFrameNum), initial, buffer.data(),
@@ -220,6 +218,7 @@ void vdxBinaryCompareFrm::OpenFileDialog()
     vdSessionDetails* record = m_pLink->GetSessionDetails();
     record->m_tFileDate[0] = record->m_tFileDate[1] = 0;
     TryToLoadFileBin(wxString(buffer.data()));
+    m_pFrame->RememberOpenedPaths();
 }
 
 void vdxBinaryCompareFrm::SetFileName(bool bFromThread, const wxString& strFileName)
@@ -263,6 +262,7 @@ void vdxBinaryCompareFrm::CloseFile()
     record->CopyBufferToFileName(static_cast<unsigned char>(m_nFrameNum), nullptr);
     SetItemCountBin(0);
     m_binCtrl->Refresh();
+    m_pFrame->PaneClosed(m_nFrameNum);
     m_pFrame->UpdateTabCaption(false);
 }
 

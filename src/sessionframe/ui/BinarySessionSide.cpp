@@ -456,6 +456,15 @@ void vdBinarySessionSide::SetGoBtnState(int iState) { m_frame.SetGoBtnState(iSta
 // The binary panes show no drop-here page: an empty pane invites a drop with its empty path box.
 void vdBinarySessionSide::UnloadDropHere(int) {}
 
+void vdBinarySessionSide::PaneClosed(int) { m_frame.SetGoStateOnClose(); }
+
+std::wstring vdBinarySessionSide::OpenStartFolder(int pane, const std::wstring& shown)
+{
+    return m_frame.PaneOpenStartFolder(pane, shown).ToStdWstring();
+}
+
+void vdBinarySessionSide::RememberOpenedPaths() { m_frame.SaveLastUsedFileOrFolder(); }
+
 void vdBinarySessionSide::UpdateTabCaption(bool bFull) { m_frame.UpdateTabCaption(bFull); }
 
 bool vdBinarySessionSide::ClearHistory(int pane, const std::wstring& path) { return m_frame.ClearHistory(pane, path); }

@@ -37,6 +37,8 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "config/Config.h"
+#include "widgets/ui/AddressToolBar.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/FileErrorDialog.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -292,6 +294,44 @@ TEST_F(BinarySession, TheCompareShowsItsFirstDifferenceInBothViews)
         EXPECT_LE(view->GetBinCtrlTopIndex(), row) << pane;
         EXPECT_GT(view->GetBinCtrlTopIndex() + view->GetBinCtrlCountPerPage(), row) << pane;
     }
+}
+
+// The Close tool of each pane, clicked: the last one closed leaves a go tool that cannot be used and a session
+// that has not compared; the names compared before are the ones an Open dialog starts at, unless the setting
+// sends it to the folder of the name shown.
+TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdMDIChildFrame* f = Frame();
+    f->SaveLastUsedFileOrFolder();
+    const auto click = [](vdxBinaryCompareFrm* pane, int tool) {
+        auto* bar = dynamic_cast<vdxAddressToolBar*>(pane->GetAddressBar());
+        ASSERT_NE(bar, nullptr);
+        wxAuiToolBar* strip = bar->FindToolStrip(tool);
+        ASSERT_NE(strip, nullptr);
+        const wxRect rect = strip->GetToolRect(tool);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(strip->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+        Pump();
+        mouse.MouseClick();
+        Pump();
+    };
+    click(Pane(1), vdxBinaryCompareFrm::kCloseTool);
+    ASSERT_TRUE(PumpUntil([this] { return Pane(1)->GetFileName().empty(); }));
+    EXPECT_NE(f->m_iGoButtonState, VD_GO_NOT_USABLE) << "the second file still stands";
+    click(Pane(2), vdxBinaryCompareFrm::kCloseTool);
+    ASSERT_TRUE(PumpUntil([this] { return Pane(2)->GetFileName().empty(); }));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
+    EXPECT_FALSE(f->m_bFirstCompareDone);
+
+    const wxString folder = wxString::FromUTF8(dir_.path().string());
+    vdConfig::Instance()->SetBrowseFolderPathToUse(0);
+    EXPECT_EQ(Side()->OpenStartFolder(1, L""), wxString::FromUTF8(one_).ToStdWstring());
+    EXPECT_EQ(Side()->OpenStartFolder(2, L""), wxString::FromUTF8(two_).ToStdWstring());
+    vdConfig::Instance()->SetBrowseFolderPathToUse(1);
+    const std::wstring shown = (folder + "/elsewhere.bin").ToStdWstring();
+    EXPECT_EQ(Side()->OpenStartFolder(2, shown), shown) << "the name shown, whatever was used last";
+    vdConfig::Instance()->SetBrowseFolderPathToUse(0);
 }
 
 TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
