@@ -28,6 +28,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/DropHerePanel.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -233,6 +234,7 @@ void vdxBinaryCompareFrm::SetFileName(bool bFromThread, const wxString& strFileN
     m_pFileCombo->SetWindowText(strFileName, strFileName, true);
     m_strFileName = strFileName;
     m_bFileLoaded = true;
+    ShowDropHere(false);
     SetButtonsStatus(true);
 }
 
@@ -265,6 +267,24 @@ void vdxBinaryCompareFrm::CloseFile()
     m_pFrame->PaneClosed(m_nFrameNum);
     m_pFrame->UpdateTabCaption(false);
 }
+
+void vdxBinaryCompareFrm::ShowDropHere(bool bShow)
+{
+    if (bShow == IsDropHereShown())
+        return;
+    if (bShow && !m_pDropHere) {
+        m_pDropHere = vd::MakeDropHerePanel(this, m_nFrameNum);
+        // A file dropped on the invitation loads as one dropped on the hex view.
+        m_pDropHere->SetDropTarget(new vdxDropTarget(m_nFrameNum, korta_util::BINARY));
+        GetSizer()->Add(m_pDropHere, 1, wxEXPAND);
+    }
+    if (m_pDropHere)
+        m_pDropHere->Show(bShow);
+    m_binCtrl->Show(!bShow);
+    Layout();
+}
+
+bool vdxBinaryCompareFrm::IsDropHereShown() const { return m_pDropHere && m_pDropHere->IsShown(); }
 
 void vdxBinaryCompareFrm::ClearBinaryCtrl()
 {

@@ -316,13 +316,27 @@ TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths
         mouse.MouseClick();
         Pump();
     };
+    ASSERT_FALSE(Pane(1)->IsDropHereShown());
     click(Pane(1), vdxBinaryCompareFrm::kCloseTool);
     ASSERT_TRUE(PumpUntil([this] { return Pane(1)->GetFileName().empty(); }));
     EXPECT_NE(f->m_iGoButtonState, VD_GO_NOT_USABLE) << "the second file still stands";
+    EXPECT_TRUE(Pane(1)->IsDropHereShown()) << "the empty pane invites a drop";
+    EXPECT_FALSE(Pane(1)->GetBinaryListCtrl()->IsShown());
+    EXPECT_FALSE(Pane(2)->IsDropHereShown());
     click(Pane(2), vdxBinaryCompareFrm::kCloseTool);
     ASSERT_TRUE(PumpUntil([this] { return Pane(2)->GetFileName().empty(); }));
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
     EXPECT_FALSE(f->m_bFirstCompareDone);
+    TakeScreenshot("binary-session-drop-here");
+    // A file dropped on the invitation takes it away again.
+    auto* target = dynamic_cast<vdxDropTarget*>(Pane(1)->FindWindow("DropHere")->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(one_));
+    ASSERT_TRUE(target->OnDropFiles(0, 0, files));
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning() && Pane(1)->GetFileName() == wxString::FromUTF8(one_); }));
+    EXPECT_FALSE(Pane(1)->IsDropHereShown());
+    EXPECT_TRUE(Pane(1)->GetBinaryListCtrl()->IsShown());
 
     const wxString folder = wxString::FromUTF8(dir_.path().string());
     vdConfig::Instance()->SetBrowseFolderPathToUse(0);
