@@ -87,13 +87,6 @@ protected:
                 SameTimes(a);
         return Open(args);
     }
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame_);
-        frame_->GetEventHandler()->ProcessEvent(update);
-        return update.GetSetEnabled() && update.GetEnabled();
-    }
     // Selects the named rows in a pane, the first alone and the others added.
     static void Select(vdMDIChildFrame& f, const std::vector<std::string>& names, int pane = 1)
     {

@@ -73,6 +73,14 @@ protected:
     }
     // The first id of the View > Themes items, in library order.
     static constexpr int kFirstThemeCommand = 30287;
+    // Whether a command is enabled, as the frame answers its menu item's update.
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update.GetSetEnabled() && update.GetEnabled();
+    }
 
     // Hands the main frame a Git review for the active session: the two versions' files and the reviewed file.
     void PostGitReview(const std::string& one, const std::string& two, const std::wstring& reviewed)
