@@ -75,8 +75,10 @@ TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
         EXPECT_GT(yes_.messages.size(), asked) << "the merge question was not asked";
         EXPECT_EQ(Cell(f, c.side, c.row, c.column), c.after);
         EXPECT_EQ(Grid(f, 1).RowCount(), 4) << "the grids show the new compare";
+        EXPECT_TRUE(Offered(ID_MERGE_UNDO)) << "undo is not offered after the merge";
         Command(ID_MERGE_UNDO);
         EXPECT_EQ(Cell(f, c.side, c.row, c.column), c.before) << "undo";
+        EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "undo is offered with nothing to take back";
         EXPECT_EQ(Bytes(leftPath_), kLeft) << "nothing is written before a save";
         EXPECT_EQ(Bytes(rightPath_), kRight);
     }
