@@ -94,6 +94,23 @@ TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
     EXPECT_EQ(Cell(f, 1, 3, 2), "7");
 }
 
+TEST_F(TableSessionWork, TheStatusBarCountsWhatDiffersAfterEachCompare)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    const auto shown = [&] {
+        frame_->UpdateStatusBar(0, false);
+        return frame_->GetStatusBar()->GetStatusText(3);
+    };
+    EXPECT_EQ(shown(), "Pair [ 1 - 2 ] - 1 Row block(s) diff   1 Column block(s) diff   2 : 2 Row(s) diff 2 : 2 "
+                       "Columns(s) diff");
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    EXPECT_EQ(shown(), "Pair [ 1 - 2 ] - 1 Row block(s) diff   1 Column block(s) diff   1 : 1 Row(s) diff 1 : 1 "
+                       "Columns(s) diff")
+        << "the counts of the compare before the merge";
+}
+
 TEST_F(TableSessionWork, TheToolbarsRowMergeButtonOffersThePlacesAndOnlyAPickMerges)
 {
     vdMDIChildFrame* f = Tables(kLeft, kRight);
