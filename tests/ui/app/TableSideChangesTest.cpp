@@ -11,6 +11,8 @@
 #include "TableSessionFixture.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "foundation/encoding/EncodingList.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "support/DocumentFixtures.h"
 #include "support/ModalAnswers.h"
 #include "table/ui/TableCompareFrm.h"
@@ -196,6 +198,49 @@ TEST_F(TableSideChanges, ASpreadsheetSideIsSavedAsACsvFileBesideItsWorkbook)
     EXPECT_EQ(yes_.messages.size(), asked + 1) << "the save said: " << yes_.messages.back();
     EXPECT_EQ(Mode(f).OnUpdateMSave(), 0) << "the side still counts as changed";
     EXPECT_EQ(Cell(f, 1, 2, 1), "plum");
+}
+
+// A side read again in another encoding: its merges are asked about first (Cancel changes nothing), its cells
+// then read in the encoding chosen, which its save keeps.
+TEST_F(TableSideChanges, AnEncodingChosenForASideReadsItAgainInThatEncoding)
+{
+    vdMDIChildFrame* f = Tables("k,v\n1,\xE4\n2,b\n", "k,v\n1,a\n2,c\n");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Cell(f, 1, 1, 1), "\xC3\xA4") << "read as Western text";
+    unsigned cyrillic = 0;
+    for (const stEncodingData& e : services_.GetEncodings())
+        if (e.uiCodePage_ == ENC_WIN_1251)
+            cyrillic = e.uiCmdId_;
+    ASSERT_NE(cyrillic, 0u);
+    PickCell(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "c");
+    struct Case {
+        int answer;
+        bool read; // read again in the new encoding
+    } cases[] = {{wxID_CANCEL, false}, {wxID_NO, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        yes_.answer = c.answer;
+        const std::size_t asked = yes_.messages.size();
+        f->m_bComparisonCompleted = false;
+        EXPECT_EQ(f->ChangeTableCodePage(1, cyrillic), c.read);
+        ASSERT_EQ(yes_.messages.size(), asked + 1) << "the merge was not asked about";
+        EXPECT_NE(yes_.messages.back().find(L"all merges will be lost"), std::wstring::npos);
+        if (!c.read) {
+            EXPECT_EQ(Cell(f, 1, 2, 1), "c") << "Cancel dropped the merge";
+            EXPECT_EQ(Cell(f, 1, 1, 1), "\xC3\xA4");
+            continue;
+        }
+        ASSERT_TRUE(Compared(f));
+        EXPECT_EQ(Cell(f, 1, 1, 1), "\xD0\xB4") << "not read as Cyrillic text";
+        EXPECT_EQ(Cell(f, 1, 2, 1), "b") << "the merge answered No to is still there";
+    }
+    yes_.answer = wxID_YES;
+    PickCell(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Bytes(leftPath_), "k,v\n1,\xE4\n2,c\n") << "the save left the chosen encoding";
 }
 
 } // namespace
