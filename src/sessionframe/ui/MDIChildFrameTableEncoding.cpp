@@ -3,7 +3,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/intl.h>
-#include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
@@ -15,22 +15,10 @@
 
 void vdMDIChildFrame::ShowTableEncodingsMenu(int side)
 {
-    vdxTableCompareFrm* pane = TablePane(side);
-    if (!pane || !m_pSessionDetails || !GetTableGridMode())
+    if (!TablePane(side) || !m_pSessionDetails || !GetTableGridMode())
         return;
-    vd::AppServices fallback;
-    vd::AppServices* app = vd::GetAppServices() ? vd::GetAppServices() : &fallback;
-    std::vector<stEncodingData> encodings = app->GetEncodings();
-    if (encodings.empty())
-        return;
-    wxMenu menu;
-    CreateEncodingsMenu(&menu, encodings);
-    korta_util::CVD_CPData current = m_pSessionDetails->m_cpData[static_cast<std::size_t>(side - 1)];
-    if (current.uiCommandId_ == 0)
-        app->GetCodePageName(current);
-    if (wxMenuItem* item = current.uiCommandId_ ? menu.FindItem(static_cast<int>(current.uiCommandId_)) : nullptr)
-        item->Check(true);
-    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(wxGetMousePosition()));
+    const int chosen = PickEncodingCommand(this, ScreenToClient(wxGetMousePosition()),
+                                           m_pSessionDetails->m_cpData[static_cast<std::size_t>(side - 1)]);
     if (chosen != wxID_NONE)
         ChangeTableCodePage(side, static_cast<unsigned>(chosen));
 }
