@@ -234,7 +234,7 @@ TEST_F(TableSideChanges, AnEncodingChosenForASideReadsItAgainInThatEncoding)
         }
         ASSERT_TRUE(Compared(f));
         EXPECT_EQ(Cell(f, 1, 1, 1), "\xD0\xB4") << "not read as Cyrillic text";
-        EXPECT_EQ(Cell(f, 1, 2, 1), "b") << "the merge answered No to is still there";
+        EXPECT_EQ(Cell(f, 1, 2, 1), "b") << "the merge answered No to was kept";
     }
     yes_.answer = wxID_YES;
     PickCell(f, 2, 2, 1);
