@@ -138,8 +138,8 @@ int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bCon
     vdxComboBox* box = PathBox(pane);
     CTextModes* tm = GetTextModes();
     const bool bDir = m_pSessionDetails && m_pSessionDetails->IsDSModes();
-    // Folder panes are this frame's own; file panes need their controller.
-    if (!m_pSessionDetails || !list || !box || (!tm && !bDir))
+    // Folder and table panes are this frame's own; text panes need their controller.
+    if (!m_pSessionDetails || !list || !box || (!tm && !bDir && !korta_util::IsTableMode(GetCompareMode())))
         return 0;
     SetGoBtnState(VD_GO_READY, false);
     if (tm)

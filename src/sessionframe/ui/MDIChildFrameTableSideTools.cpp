@@ -64,6 +64,10 @@ void vdMDIChildFrame::OnTableSideTool(int side, int toolId)
         ToggleTextBrowserView(side);
         return;
     }
+    if (toolId == kEncodingTool) {
+        ShowTableEncodingsMenu(side);
+        return;
+    }
     if (toolId == kOpenTool) {
         wxString start = PaneOpenStartFolder(side, pane->GetFileName());
         std::vector<wxChar> chosen(kNameChars + 1, 0);
@@ -116,6 +120,7 @@ bool vdMDIChildFrame::IsTableSideToolEnabled(int side, int toolId)
         return false;
     switch (toolId) {
     case kOpenTool: return true;
+    case kEncodingTool: return m_pSessionDetails->IsFileNameSet(side) && GetTableGridMode();
     case kCloseTool: return m_pSessionDetails->IsFileNameSet(side) || !pane->GetFileName().empty();
     case kBrowserTool: {
         bool shown = false;
