@@ -117,13 +117,16 @@ bool CDirModes::UpdateSFRulesWithGlobalRules()
         return false;
     }
     // The chosen set stays chosen under a new name.
-    const stRules* current = CVD_RulesList::FindRulesByName(m_lstRules, m_sCurrentRule.wc_str());
-    const std::wstring guid = current ? current->wsRulesGUID : std::wstring();
+    const std::wstring guid = CurrentRulesGUID();
+    const std::wstring rulesBefore = CurrentRulesFingerprint();
     CVD_RulesList::UpdateRulesList(m_lstRules, vd::DefaultRuleSets(), false);
     if (const stRules* same = guid.empty() ? nullptr : CVD_RulesList::FindRulesByGUID(m_lstRules, guid.c_str());
         same && !(same->btFlags & kRulesDeleted))
         m_sCurrentRule = same->wsRulesName;
     m_bSyncUpdateRequired = false;
+    // The rows take the changed rules' actions without a scan: the user is told before the next run.
+    if (!guid.empty() && CurrentRulesGUID() == guid && CurrentRulesFingerprint() != rulesBefore)
+        SetSessionsReSyncFlag(guid.c_str());
     return true;
 }
 
