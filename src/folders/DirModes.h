@@ -272,6 +272,8 @@ public:
     std::wstring CurrentRulesFingerprint() const;
     bool m_bReSyncRequired = false;
     unsigned* m_pSyncReSyncPrompt = nullptr;
+    // One of the sync notices (an OK box), shown as its saved answer pSaved allows; null shows it.
+    static void ShowSyncNotice(const wxString& sText, unsigned* pSaved);
     // In a sync session: the session's rule sets go to the program's list and its rules file.
     void UpdateGlobalRulesWithSFRules();
     // Another session changed the program's rule sets: a sync session merges them into its own now, or, while

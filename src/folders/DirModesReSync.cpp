@@ -1,5 +1,5 @@
 // CDirModes: the warning that the chosen rule set changed after the result was given its actions, so what the
-// rows show is not what a scan would give them now.
+// rows show is not what a scan would give them now; and how each sync notice is shown.
 #include "folders/DirModes.h"
 
 #include <wx/intl.h>
@@ -47,15 +47,17 @@ void CDirModes::TestReSyncFlag()
         m_bReSyncRequired = false;
         return;
     }
-    if (m_bReSyncRequired) {
-        unsigned shown = 1;
-        bool aux = false;
-        vd::GetPrompt().MessageBoxRemembered(
-            _("The currently selected Synchronization rule has been changed. You must re-run the Synchronization "
-              "scan in order to continue.")
-                .ToStdWstring(),
-            _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION, {},
-            m_pSyncReSyncPrompt ? *m_pSyncReSyncPrompt : shown, std::wstring(), aux);
-    }
+    if (m_bReSyncRequired)
+        ShowSyncNotice(_("The currently selected Synchronization rule has been changed. You must re-run the "
+                         "Synchronization scan in order to continue."),
+                       m_pSyncReSyncPrompt);
     m_bReSyncRequired = false;
+}
+
+void CDirModes::ShowSyncNotice(const wxString& sText, unsigned* pSaved)
+{
+    unsigned shown = 1;
+    bool aux = false;
+    vd::GetPrompt().MessageBoxRemembered(sText.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION,
+                                         {}, pSaved ? *pSaved : shown, std::wstring(), aux);
 }

@@ -193,12 +193,7 @@ void CDirModes::TestParentActions(directory_result_file_data* pChanged, director
                     "action setting.")
                 : _("VD must automatically change the parent folder's action in order to support this file's new "
                     "action setting.");
-        bool aux = false;
-        unsigned shown = 1;
-        vd::GetPrompt().MessageBoxRemembered(text.ToStdWstring(), _("Veldane").ToStdWstring(),
-                                             wxOK | wxICON_INFORMATION, {},
-                                             m_pSyncParentsPrompt ? *m_pSyncParentsPrompt : shown, std::wstring(),
-                                             aux);
+        ShowSyncNotice(text, m_pSyncParentsPrompt);
     }
     if (parent->btActionLeft == 3)
         parent->btActionLeft = 4;
@@ -216,14 +211,9 @@ void CDirModes::SetChildrenActions(directory_result_file_data* pFolder, unsigned
             return false;
         if ((child->btActionLeft != btLeft || child->btActionRight != btRight) && !bTold) {
             bTold = true;
-            bool aux = false;
-            unsigned shown = 1;
-            vd::GetPrompt().MessageBoxRemembered(
-                _("Changing a folder's action setting will apply the same action setting to all the files and "
-                  "folders it contains.")
-                    .ToStdWstring(),
-                _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION, {},
-                m_pSyncChildrenPrompt ? *m_pSyncChildrenPrompt : shown, std::wstring(), aux);
+            ShowSyncNotice(_("Changing a folder's action setting will apply the same action setting to all the files "
+                             "and folders it contains."),
+                           m_pSyncChildrenPrompt);
         }
         child->btActionLeft = btLeft;
         child->btActionRight = btRight;
