@@ -385,6 +385,9 @@ public:
     std::int64_t m_nNumColumns1 = 0, m_nNumColumns2 = 0;
     std::wstring m_strResult; // summary of the last binary compare
     bool m_bSame = true;
+    // A folder result holds rows listed on both sides but not compared yet (sub-folders of a compare that is
+    // not recursive): no difference found does not make it the same.
+    bool m_bNotAllCompared = false;
     bool m_bCompareNothing = true;
     bool m_bCannotOpen = false;
     bool m_bSessionProgressAborted = false;

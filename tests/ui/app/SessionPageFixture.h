@@ -119,6 +119,10 @@ protected:
         std::vector<wxString> wide;
         for (const std::string& a : args)
             wide.push_back(wxString::FromUTF8(a));
+        // The list a run registered for its file types stays while compares started with it may still ask it,
+        // as the program keeps its own for the whole run.
+        if (extensions_)
+            retiredExtensions_.push_back(std::move(extensions_));
         extensions_ = ReadUserFileExtensions();
         app_ = std::make_unique<vdCmdLineAppState>();
         app_->m_pExtensions = extensions_.get();
@@ -249,6 +253,7 @@ protected:
     }
 
     TempDir dir_;
+    std::vector<std::unique_ptr<CFileExtensions>> retiredExtensions_;
     std::unique_ptr<CFileExtensions> extensions_;
     std::unique_ptr<vdCmdLineAppState> app_;
     std::unique_ptr<CCmdLineProcessor> processor_;
