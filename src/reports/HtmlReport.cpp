@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include <wx/ffile.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
+#include "reports/HtmlEscape.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
 #include "reports/ResultLines.h"
 #include "session/CompareSession.h"
@@ -99,18 +99,8 @@ wxString HeadLines(const vdSessionDetails& d, int selector)
 
 wxString HtmlEscape(const wxString& text)
 {
-    wxString out;
-    out.reserve(text.length());
-    for (const wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    const wxScopedCharBuffer utf8 = text.ToUTF8();
+    return wxString::FromUTF8(HtmlEscapeUtf8(std::string_view(utf8.data(), utf8.length())));
 }
 
 wxString CHTMLSaver::MarkedText(const stReportLineOrigin& origin)
@@ -140,32 +130,40 @@ wxString CHTMLSaver::MarkedText(const stReportLineOrigin& origin)
     return segments.empty() ? HtmlEscape(text) : out;
 }
 
-wxString CHTMLSaver::BuildPage(bool bHeader, int nShowID)
+bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
 {
     const vdSessionDetails* d = m_session.Details();
     if (!d || !HasTextResult(m_session))
-        return {};
+        return false;
     const int show = nShowID < 0 ? d->GetTextShowMode() : nShowID;
-    wxString page = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                    HtmlEscape(_("Compare result")) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+    WriteResFile(&out, "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                           HtmlEscape(_("Compare result")) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n");
     if (bHeader)
-        page += HeadLines(*d, kReportHeader);
-    page += "<table class=\"result\">\n";
+        WriteResFile(&out, HeadLines(*d, kReportHeader));
+    WriteResFile(&out, "<table class=\"result\">\n");
     std::vector<stReportLineOrigin> origins;
     const std::vector<wxString> lines = TextResultLines(m_session, static_cast<unsigned int>(show), &origins);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size() && !out.Failed(); ++i) {
         const stResultLineParts parts = SplitResultLine(lines[i]);
         const bool marks = parts.kind == ResultLineKind::Changed && origins[i].table >= 0;
-        page += Row(parts, marks ? MarkedText(origins[i]) : HtmlEscape(parts.text));
+        WriteResFile(&out, Row(parts, marks ? MarkedText(origins[i]) : HtmlEscape(parts.text)));
     }
-    page += "</table>\n";
+    WriteResFile(&out, "</table>\n");
     if (bHeader)
-        page += HeadLines(*d, kReportFooter);
+        WriteResFile(&out, HeadLines(*d, kReportFooter));
     const wxString summary = GetDiffInfoString(m_session, false);
     if (!summary.empty())
-        page += "<pre class=\"summary\">" + HtmlEscape(summary) + "</pre>\n";
-    page += "</body>\n</html>\n";
-    return page;
+        WriteResFile(&out, "<pre class=\"summary\">" + HtmlEscape(summary) + "</pre>\n");
+    WriteResFile(&out, "</body>\n</html>\n");
+    return true;
+}
+
+wxString CHTMLSaver::BuildPage(bool bHeader, int nShowID)
+{
+    std::string bytes;
+    vdReportFile memory(bytes);
+    WritePage(memory, bHeader, nShowID);
+    return wxString::FromUTF8(bytes);
 }
 
 bool CHTMLSaver::SaveResToFile(const wxString& sResName, bool bHeader, int nShowID, std::wstring* psError)
@@ -175,16 +173,12 @@ bool CHTMLSaver::SaveResToFile(const wxString& sResName, bool bHeader, int nShow
             *psError = why.ToStdWstring();
         return false;
     };
-    const wxString page = BuildPage(bHeader, nShowID);
-    if (page.empty())
+    if (!HasTextResult(m_session))
         return fail(_("Nothing to compare"));
-    wxLogNull quiet; // the caller says why
-    wxFFile file;
-    if (!file.Open(sResName, "wb"))
-        return fail(_("Cannot open temp file"));
-    const wxScopedCharBuffer utf8 = page.ToUTF8();
-    const bool written = file.Write(utf8.data(), utf8.length()) == utf8.length();
-    if (!file.Close() || !written)
-        return fail(_("Cannot close temp file"));
+    vdReportFile file;
+    if (!file.Open(sResName, false))
+        return fail(_("Cannot open temp file") + " (" + file.Error() + ")");
+    if (!WritePage(file, bHeader, nShowID) || !file.Commit())
+        return fail(_("Cannot close temp file") + " (" + file.Error() + ")");
     return true;
 }

@@ -10,6 +10,7 @@
 #include "reports/VDOutput.h"
 
 class vdCompareSession;
+class vdReportFile;
 
 // Changed lines show their changed characters in <span class="chg"> elements, as the panes mark them.
 class CHTMLSaver : public CVDOutput {
@@ -19,6 +20,8 @@ public:
     // Writes the page to sResName, replacing it; bHeader false leaves the header and footer lines out. False
     // with why in psError when the session has no text result or the file cannot be written.
     bool SaveResToFile(const wxString& sResName, bool bHeader, int nShowID, std::wstring* psError);
+    // The page, written piece by piece; false, writing nothing, without a text result.
+    bool WritePage(vdReportFile& out, bool bHeader, int nShowID);
     // The page itself.
     wxString BuildPage(bool bHeader, int nShowID);
 

@@ -3,10 +3,7 @@
 
 #include <memory>
 
-#include <wx/file.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
@@ -32,7 +29,7 @@ bool HasReportData(const vdCompareSession& s)
     return text && text->GetMTW() && text->GetMTW()->GetInited();
 }
 
-void WriteHeaderLines(const vdSessionDetails& d, wxFile& file, int selector)
+void WriteHeaderLines(const vdSessionDetails& d, vdReportFile& file, int selector)
 {
     auto records = std::make_unique<ReportHeaderRecords>();
     GetStrHeaderOrFooter(d, selector, -1, -1, *records, true);
@@ -41,21 +38,17 @@ void WriteHeaderLines(const vdSessionDetails& d, wxFile& file, int selector)
             WriteResFile(&file, korta_util::GetAlignedString(kReportLineWidth, &r) + "\n");
 }
 
-// Append mode opens an existing file at its end and creates a missing one; otherwise the file is replaced.
-bool OpenReport(vdSessionDetails& d, const wxString& name, wxFile& file)
+// Append mode adds to the end of an existing file and makes a missing one; otherwise the file is replaced.
+bool OpenReport(vdSessionDetails& d, const wxString& name, vdReportFile& file)
 {
-    if (d.m_bOutResultAppendMode) {
-        const bool opened = wxFileName::FileExists(name) ? file.Open(name, wxFile::write_append)
-                                                         : file.Create(name, false, wxS_DEFAULT);
-        if (!opened) {
-            d.m_bOutResultAppendMode = false;
-            return false;
-        }
-        // The new report starts on a line of its own.
-        WriteResFile(&file, "\n");
-        return true;
+    if (!file.Open(name, d.m_bOutResultAppendMode)) {
+        d.m_bOutResultAppendMode = false;
+        return false;
     }
-    return file.Create(name, true, wxS_DEFAULT);
+    // An appended report starts on a line of its own.
+    if (d.m_bOutResultAppendMode)
+        WriteResFile(&file, "\n");
+    return true;
 }
 
 } // namespace
@@ -71,12 +64,9 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     vdSessionDetails* d = session.GetSessionDetails();
     if (!HasReportData(session))
         return fail(_("Nothing to compare"));
-    wxFile file;
-    {
-        wxLogNull quiet; // the caller says why; the toolkit's own log box must not show
-        if (!OpenReport(*d, sResName, file))
-            return fail(_("Cannot open temp file"));
-    }
+    vdReportFile file;
+    if (!OpenReport(*d, sResName, file))
+        return fail(_("Cannot open temp file") + " (" + file.Error() + ")");
     const vdConfig& config = *vdConfig::Instance();
     if (!bPrevView) {
         WriteHeaderLines(*d, file, kReportHeader);
@@ -98,7 +88,7 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
         WriteResFile(&file, summary);
         AddLineToResFile(&file, kReportLineWidth);
     }
-    if (!file.Close())
-        return fail(_("Cannot close temp file"));
+    if (!file.Commit())
+        return fail(_("Cannot close temp file") + " (" + file.Error() + ")");
     return true;
 }
