@@ -11,6 +11,7 @@
 #include <wx/filename.h>
 
 #include "config/Config.h"
+#include "reports/ReportDate.h"
 #include "reports/ReportFile.h"
 #include "session/SessionDetails.h"
 
@@ -53,8 +54,7 @@ std::time_t FileTime(const vdSessionDetails& d, int file)
 
 std::wstring FormatDate(std::time_t when, wchar_t code)
 {
-    const wxDateTime time(when);
-    return time.Format(wxString(L"%") + code).ToStdWstring();
+    return ReportDateCode(wxDateTime(when), code).ToStdWstring();
 }
 
 } // namespace
