@@ -8,6 +8,8 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
+#include "foundation/services/AppServices.h"
+#include "reports/DiffInContextReport.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
 #include "reports/TextReportLines.h"
@@ -53,6 +55,22 @@ bool OpenReport(vdSessionDetails& d, const wxString& name, vdReportFile& file)
 
 } // namespace
 
+TextReportLayout ChosenTextLayout()
+{
+    if (const vd::AppServices* app = vd::GetAppServices())
+        return app->m_bOFOResult   ? TextReportLayout::OneSide
+               : app->m_bDICResult ? TextReportLayout::InContext
+               : app->m_bSBSResult ? TextReportLayout::SideBySide
+                                   : TextReportLayout::Classic;
+    // Without the program's settings loaded (a report run), the stored output format.
+    switch (vdConfig::Instance()->OutputFormat()) {
+    case 0: return TextReportLayout::SideBySide;
+    case 1: return TextReportLayout::InContext;
+    case 2: return TextReportLayout::OneSide;
+    default: return TextReportLayout::Classic;
+    }
+}
+
 bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nShowID, int bPrevView,
                    std::wstring* psError)
 {
@@ -74,7 +92,11 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
             AddLineToResFile(&file, kReportLineWidth);
     }
     const int show = nShowID < 0 ? d->GetTextShowMode() : nShowID;
-    SaveResToFile_Old(session, &file, static_cast<unsigned int>(show));
+    const auto shown = static_cast<unsigned int>(show);
+    switch (ChosenTextLayout()) {
+    case TextReportLayout::InContext: DifferencesInContext(session, &file, shown); break;
+    default: SaveResToFile_Old(session, &file, shown); break;
+    }
     const std::wstring summary = GetDiffInfoString(session, false);
     if (!bPrevView) {
         const bool footerRuler = !config.DisableFooterSparator();

@@ -1,12 +1,16 @@
 // The plain-text report of compared files: its layouts, dates and names as a report writes them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ComparedFiles.h"
 #include "reports/TextReport.h"
+
+#include <sys/wait.h>
 
 namespace vdtest {
 namespace {
@@ -20,7 +24,111 @@ std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
+// A hunk in common terms: where each side starts and how many lines it has, then its context lines and its
+// change groups (the left lines, then the right lines), so that either way of writing a change reads the same.
+struct Hunk {
+    int left = 0, leftCount = 0, right = 0, rightCount = 0;
+    std::vector<std::string> items;
+    bool operator==(const Hunk&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Hunk& h)
+{
+    out << "@@ " << h.left << "," << h.leftCount << " " << h.right << "," << h.rightCount << "\n";
+    for (const std::string& i : h.items)
+        out << i << "\n";
+    return out;
+}
+
+// Hunks from lines of the form "@@ <l>L,nL <r>R,nR @@" and lines signed by leftSign / rightSign (the context
+// lines after contextPrefix).
+std::vector<Hunk> ParseHunks(const std::vector<std::string>& lines, const std::string& leftSign,
+                             const std::string& rightSign, const std::string& contextPrefix)
+{
+    std::vector<Hunk> hunks;
+    std::string lefts, rights;
+    const auto closeGroup = [&] {
+        if (!lefts.empty() || !rights.empty())
+            hunks.back().items.push_back(lefts + "|" + rights);
+        lefts.clear();
+        rights.clear();
+    };
+    for (const std::string& line : lines) {
+        if (line.rfind("@@ ", 0) == 0) {
+            if (!hunks.empty())
+                closeGroup();
+            Hunk h;
+            char a = 0, b = 0;
+            std::sscanf(line.c_str(), "@@ %c%d,%d %c%d,%d @@", &a, &h.left, &h.leftCount, &b, &h.right, &h.rightCount);
+            hunks.push_back(h);
+        } else if (hunks.empty()) {
+            continue;
+        } else if (line.rfind(leftSign, 0) == 0) {
+            lefts += line.substr(leftSign.size()) + ";";
+        } else if (line.rfind(rightSign, 0) == 0) {
+            rights += line.substr(rightSign.size()) + ";";
+        } else {
+            closeGroup();
+            hunks.back().items.push_back(line.substr(std::min(line.size(), contextPrefix.size())));
+        }
+    }
+    if (!hunks.empty())
+        closeGroup();
+    return hunks;
+}
+
 using TextReportFile = ComparedFiles;
+
+// On random pairs whose changes lie far apart the hunks are those of the system's unified diff: the same
+// context, the same changed lines, the same starts and counts (the first file's sign is "+", the second's "-").
+TEST_F(TextReportFile, DifferencesInContextHunksEqualTheUnifiedDiffs)
+{
+    Config().SetOutputFormat(1);
+    ASSERT_EQ(ChosenTextLayout(), TextReportLayout::InContext);
+    std::mt19937 random(94);
+    for (int pair = 0; pair < 12; ++pair) {
+        SCOPED_TRACE("pair " + std::to_string(pair));
+        std::string left, right;
+        const int lines = 40 + static_cast<int>(random() % 160);
+        int next = 5 + static_cast<int>(random() % 6);
+        for (int i = 1; i <= lines; ++i) {
+            if (i == next && i < lines - 5) {
+                // Delete up to three lines and put up to three others in their place, never both none.
+                const int gone = static_cast<int>(random() % 4), added = gone ? static_cast<int>(random() % 4) : 1 + static_cast<int>(random() % 3);
+                for (int k = 0; k < gone && i <= lines; ++k, ++i)
+                    left += "l" + std::to_string(i) + " " + std::to_string(random() % 1000) + "\n";
+                for (int k = 0; k < added; ++k)
+                    right += "r" + std::to_string(i) + "." + std::to_string(k) + "\n";
+                next = i + 8 + static_cast<int>(random() % 20); // more than twice the context apart
+                --i;
+                continue;
+            }
+            const std::string same = "line " + std::to_string(i) + "\n";
+            left += same;
+            right += same;
+        }
+        ASSERT_TRUE(Compare({left, right}));
+        const std::string report = Path("report.txt");
+        std::wstring error;
+        ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), -1, 1, &error))
+            << wxString(error).ToStdString();
+        const std::string unified = Path("unified.txt");
+        const std::string command = "diff -u '" + Path("first.txt") + "' '" + Path("second.txt") + "' > '" + unified + "'";
+        ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+        const std::vector<std::string> ours = LinesOf(readBytes(report));
+        ASSERT_GE(ours.size(), 3u);
+        EXPECT_EQ(ours[0].rfind("+++ " + Path("first.txt") + " ", 0), 0u) << ours[0];
+        EXPECT_EQ(ours[1].rfind("--- " + Path("second.txt") + " ", 0), 0u) << ours[1];
+        EXPECT_EQ(ours[2], "-----------");
+        // The body ends where the result information begins.
+        std::vector<std::string> body;
+        for (std::size_t i = 3; i < ours.size() && ours[i].rfind("Summary", 0) != 0 && !ours[i].empty(); ++i)
+            body.push_back(ours[i]);
+        const std::vector<Hunk> want = ParseHunks(LinesOf(readBytes(unified)), "-", "+", " ");
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(ParseHunks(body, "+ ", "- ", ""), want);
+    }
+}
 
 TEST_F(TextReportFile, ANameWithALineBreakStaysOnItsHeaderLine)
 {
