@@ -10,6 +10,7 @@
 #include "model/MainTextWrapper.h"
 #include "foundation/services/AppServices.h"
 #include "reports/DiffInContextReport.h"
+#include "reports/OneSideReport.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
 #include "reports/TextReportLines.h"
@@ -72,7 +73,7 @@ TextReportLayout ChosenTextLayout()
 }
 
 bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nShowID, int bPrevView,
-                   std::wstring* psError)
+                   std::wstring* psError, const stReportView& view)
 {
     const auto fail = [psError](const wxString& why) {
         if (psError)
@@ -86,19 +87,23 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     if (!OpenReport(*d, sResName, file))
         return fail(_("Cannot open temp file") + " (" + file.Error() + ")");
     const vdConfig& config = *vdConfig::Instance();
-    if (!bPrevView) {
+    const TextReportLayout layout = ChosenTextLayout();
+    // The one-side body writes the header and footer of its own file.
+    const bool frame = !bPrevView && layout != TextReportLayout::OneSide;
+    if (frame) {
         WriteHeaderLines(*d, file, kReportHeader);
         if (!config.DisableHeaderSparator())
             AddLineToResFile(&file, kReportLineWidth);
     }
     const int show = nShowID < 0 ? d->GetTextShowMode() : nShowID;
     const auto shown = static_cast<unsigned int>(show);
-    switch (ChosenTextLayout()) {
+    switch (layout) {
+    case TextReportLayout::OneSide: OnlyForOneFrameResult(session, &file, shown, view); break;
     case TextReportLayout::InContext: DifferencesInContext(session, &file, shown); break;
     default: SaveResToFile_Old(session, &file, shown); break;
     }
     const std::wstring summary = GetDiffInfoString(session, false);
-    if (!bPrevView) {
+    if (frame) {
         const bool footerRuler = !config.DisableFooterSparator();
         if (footerRuler)
             AddLineToResFile(&file, kReportLineWidth);

@@ -23,6 +23,7 @@ protected:
             names.push_back(defaults[i]);
         session_ = std::make_unique<vdWindowlessSession>(texts.size() == 3 ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT);
         vdSessionDetails& d = *session_->GetSessionDetails();
+        d.m_bRelationLinesMode = relation_;
         for (std::size_t i = 0; i < texts.size(); ++i)
             d.SetFileName(static_cast<int>(i + 1), home_.write(names[i], texts[i]).wstring());
         session_->CompareHere(kNoUserInterface, 0);
@@ -31,6 +32,8 @@ protected:
     std::string Path(const std::string& name) const { return (home_ / name).string(); }
 
     std::unique_ptr<vdWindowlessSession> session_;
+    // Whether each side's rows are its own lines only (the default) or aligned with fillers between.
+    bool relation_ = true;
 };
 
 } // namespace vdtest

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ComparedFiles.h"
+#include "reports/OneSideReport.h"
+#include "reports/ReportFile.h"
 #include "reports/TextReport.h"
 
 #include <sys/wait.h>
@@ -147,6 +149,86 @@ TEST_F(TextReportFile, ANameWithALineBreakStaysOnItsHeaderLine)
         }
     }
     EXPECT_EQ(named, 2);
+}
+
+// The body of one pane's file alone, without the header and footer lines around it.
+class OneSideBody : public ComparedFiles {
+protected:
+    OneSideBody()
+    {
+        Config().SetDisableHeader(true);
+        Config().SetDisableFooter(true);
+    }
+    std::string Body(unsigned show, int pane)
+    {
+        std::string bytes;
+        vdReportFile memory(bytes);
+        EXPECT_TRUE(OnlyForOneFrameResult(*session_, &memory, show, {1, pane}));
+        return bytes;
+    }
+};
+
+TEST_F(OneSideBody, LinesOfTheActiveFileCarryTheirStatesMarkerInRuns)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        unsigned show;
+        int pane;
+        bool relation; // rows of each side's own lines; else aligned with fillers
+        std::string body;
+    };
+    const Case cases[] = {
+        {"changed line", "alpha\nbeta\ngamma", "alpha\nBETA\ngamma", 0, 1, true,
+         "1\t  \talpha\n-------\n2\t* \tbeta\n-------\n3\t  \tgamma\n"},
+        {"the other pane", "alpha\nbeta\ngamma", "alpha\nBETA\ngamma", 0, 2, true,
+         "1\t  \talpha\n-------\n2\t* \tBETA\n-------\n3\t  \tgamma\n"},
+        {"differences only: no runs", "alpha\nbeta\ngamma", "alpha\nBETA\ngamma", 1, 1, true, "2\t* \tbeta\n"},
+        {"matching only", "alpha\nbeta\ngamma", "alpha\nBETA\ngamma", 2, 1, true, "1\t  \talpha\n3\t  \tgamma\n"},
+        {"a line the right lacks", "a\nx\nb", "a\nb", 0, 1, false,
+         "1\t  \ta\n-------\n2\t<!\tx\n-------\n3\t  \tb\n"},
+        // The left file's filler row stands where the right file's line is, without a number.
+        {"a line the left lacks", "a\nb", "a\nx\nb", 0, 1, false, "1\t  \ta\n-------\n \t!>\t\n-------\n2\t  \tb\n"},
+        {"the same, as related lines", "a\nb", "a\nx\nb", 0, 1, true, "1\t  \ta\n2\t  \tb\n"},
+        // A changed block of two lines against one: the second is a line the other file lacks.
+        {"changed line opposite a filler", "a\nb1\nb2\nc", "a\nB\nc", 0, 1, false,
+         "1\t  \ta\n-------\n2\t* \tb1\n3\t<!\tb2\n-------\n4\t  \tc\n"},
+        {"and in the right file", "a\nB\nc", "a\nb1\nb2\nc", 0, 2, false,
+         "1\t  \ta\n-------\n2\t* \tb1\n3\t!>\tb2\n-------\n4\t  \tc\n"},
+        {"empty lines within are left out, the last stays", "a\n\nb\n", "a\n\nb\n", 0, 1, true,
+         "1\t  \ta\n3\t  \tb\n4\t  \t\n"},
+        {"a report ending in a difference", "a\nb", "a\nc", 0, 1, true, "1\t  \ta\n-------\n2\t* \tb\n-------\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        relation_ = c.relation;
+        ASSERT_TRUE(Compare({c.left, c.right}));
+        EXPECT_EQ(Body(c.show, c.pane), c.body);
+    }
+}
+
+TEST_F(ComparedFiles, AOneSideReportHeadsWithItsFileAndFootsWithEveryFile)
+{
+    Config().SetOutputFormat(2);
+    Config().SetPageHeader(L"H&f");
+    Config().SetPageFooter(L"F&f");
+    ASSERT_TRUE(Compare({"a\n", "b\n", "c\n"}));
+    const std::string report = Path("report.txt");
+    std::wstring error;
+    ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 0, &error, {1, 3}))
+        << wxString(error).ToStdString();
+    std::vector<std::string> named;
+    for (const std::string& line : LinesOf(readBytes(report)))
+        if (line[0] == 'H' || line[0] == 'F' || line.rfind("[ ", 0) == 0)
+            named.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    const std::vector<std::string> want = {"H",
+                                           "[ 3 ] " + Path("third.txt"),
+                                           "F",
+                                           "[ 1 ] " + Path("first.txt"),
+                                           "[ 2 ] " + Path("second.txt"),
+                                           "[ 3 ] " + Path("third.txt")};
+    EXPECT_EQ(named, want) << readBytes(report);
+    EXPECT_NE(readBytes(report).find("1\t* \tc\n"), std::string::npos) << "the body is the third file's";
 }
 
 } // namespace
