@@ -11,6 +11,7 @@
 #include "foundation/services/AppServices.h"
 #include "reports/DiffInContextReport.h"
 #include "reports/OneSideReport.h"
+#include "reports/SideBySideReport.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
 #include "reports/TextReportLines.h"
@@ -100,6 +101,10 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     switch (layout) {
     case TextReportLayout::OneSide: OnlyForOneFrameResult(session, &file, shown, view); break;
     case TextReportLayout::InContext: DifferencesInContext(session, &file, shown); break;
+    case TextReportLayout::SideBySide:
+        SaveResToFile_New(session, &file, shown,
+                          d->GetCompareMode() == VD_MODE_TEXT_3WAY ? kSideBySideWidth3 : kSideBySideWidth, view.viewMode);
+        break;
     default: SaveResToFile_Old(session, &file, shown); break;
     }
     const std::wstring summary = GetDiffInfoString(session, false);

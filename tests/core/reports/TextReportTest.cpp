@@ -10,6 +10,7 @@
 #include "ComparedFiles.h"
 #include "reports/OneSideReport.h"
 #include "reports/ReportFile.h"
+#include "reports/SideBySideReport.h"
 #include "reports/TextReport.h"
 
 #include <sys/wait.h>
@@ -229,6 +230,77 @@ TEST_F(ComparedFiles, AOneSideReportHeadsWithItsFileAndFootsWithEveryFile)
                                            "[ 3 ] " + Path("third.txt")};
     EXPECT_EQ(named, want) << readBytes(report);
     EXPECT_NE(readBytes(report).find("1\t* \tc\n"), std::string::npos) << "the body is the third file's";
+}
+
+// A side-by-side row as the layout should write it: the number in four columns, the marker, the left text padded
+// to the width, five spaces and the right text; three-way rows go on with the second marker and the third text.
+std::string SbsRow(const std::string& number, const std::string& marker, const std::string& left,
+                   const std::string& middle, std::size_t width = kSideBySideWidth, const std::string& marker23 = "",
+                   const std::string& right = "")
+{
+    std::string row = number + std::string(4 - number.size(), ' ') + marker + left + std::string(width - left.size(), ' ') +
+                      std::string(5, ' ') + middle;
+    if (!marker23.empty())
+        row += std::string(width - middle.size(), ' ') + marker23 + right;
+    return row + "\n";
+}
+
+class SideBySideBody : public ComparedFiles {
+protected:
+    std::string Body(unsigned show, unsigned width = kSideBySideWidth)
+    {
+        std::string bytes;
+        vdReportFile memory(bytes);
+        EXPECT_TRUE(SaveResToFile_New(*session_, &memory, show, width, 1));
+        return bytes;
+    }
+};
+
+TEST_F(SideBySideBody, RowsPutTheFilesNextToEachOtherInColumnsOfTheirWidth)
+{
+    const std::string longLine(75, 'z');
+    const std::string same = "\t  \t", changed = "\t* \t", right = "\t!>\t";
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        unsigned show;
+        bool relation;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"matching and changed rows", {"alpha\nbeta", "alpha\nBETA"}, 0, true,
+         SbsRow("1", same, "alpha", "alpha") + SbsRow("2", changed, "beta", "BETA")},
+        {"a long line is cut at the width, after its tabs", {"\t" + longLine, "x"}, 0, true,
+         SbsRow("1", changed, "  " + longLine.substr(0, 58), "x")},
+        // The filler opposite a line of the right file has no number.
+        {"a line only on the right", {"a\nb", "a\nx\nb"}, 0, false,
+         SbsRow("1", same, "a", "a") + SbsRow("", right, "", "x") + SbsRow("2", same, "b", "b")},
+        {"differences only", {"a\nb", "a\nx\nb"}, 1, false, SbsRow("", right, "", "x")},
+        {"matches only", {"a\nb", "a\nx\nb"}, 2, false, SbsRow("1", same, "a", "a") + SbsRow("2", same, "b", "b")},
+        // Related lines: the left side waits while the right file's own line is written.
+        {"a line only on the right, related", {"a\nb", "a\nx\nb"}, 0, true,
+         SbsRow("1", same, "a", "a") + SbsRow("2", right, "", "x") + SbsRow("2", same, "b", "b")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        relation_ = c.relation;
+        ASSERT_TRUE(Compare(c.texts));
+        EXPECT_EQ(Body(c.show), c.body);
+    }
+}
+
+TEST_F(SideBySideBody, ThreeWayRowsHoldThreeTextsAndTwoMarkers)
+{
+    ASSERT_TRUE(Compare({"one\ntwo", "one\nTWO", "ONE\nTWO"}));
+    EXPECT_EQ(Body(0, kSideBySideWidth3),
+              SbsRow("1", "\t  \t", "one", "one", kSideBySideWidth3, "\t* \t", "ONE") +
+                  SbsRow("2", "\t* \t", "two", "TWO", kSideBySideWidth3, "\t  \t", "TWO"));
+    // The report takes the three-way width of itself.
+    Config().SetOutputFormat(0);
+    const std::string report = Path("report.txt");
+    std::wstring error;
+    ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 1, &error)) << wxString(error).ToStdString();
+    EXPECT_EQ(readBytes(report).rfind(Body(0, kSideBySideWidth3), 0), 0u) << readBytes(report);
 }
 
 } // namespace
