@@ -125,7 +125,7 @@ TEST_F(TextReportFile, DifferencesInContextHunksEqualTheUnifiedDiffs)
         EXPECT_EQ(ours[2], "-----------");
         // The body ends where the result information begins.
         std::vector<std::string> body;
-        for (std::size_t i = 3; i < ours.size() && ours[i].rfind("Summary", 0) != 0 && !ours[i].empty(); ++i)
+        for (std::size_t i = 3; i < ours.size() && ours[i].rfind("Report type:", 0) != 0; ++i)
             body.push_back(ours[i]);
         const std::vector<Hunk> want = ParseHunks(LinesOf(readBytes(unified)), "-", "+", " ");
         ASSERT_FALSE(want.empty());
