@@ -549,9 +549,19 @@ std::string Unmarked(std::string html)
     return html;
 }
 
-// The text cells of the page's changed rows, in order.
-std::vector<std::string> ChangedCells(const std::string& html)
+// The page with its no-break spaces, the form every space of the compared text takes, read as spaces.
+std::string Spaced(std::string html)
 {
+    const std::string nbsp = "&nbsp;";
+    for (std::size_t at = html.find(nbsp); at != std::string::npos; at = html.find(nbsp, at))
+        html.replace(at, nbsp.size(), " ");
+    return html;
+}
+
+// The text cells of the page's changed rows, in order.
+std::vector<std::string> ChangedCells(const std::string& page)
+{
+    const std::string html = Spaced(page);
     std::vector<std::string> cells;
     const std::string row = "<tr class=\"changed\">", cell = "<td class=\"text\">";
     for (std::size_t at = html.find(row); at != std::string::npos; at = html.find(row, at + 1)) {
@@ -609,7 +619,7 @@ TEST_F(HtmlReport, SaveHtmlResultWritesThePageOfTheResultWithEachLineMarkedByKin
         EXPECT_EQ(chooser.title, "Save As");
     }
     ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
-    const std::string html = ReadAll(report);
+    const std::string html = Spaced(ReadAll(report));
     ASSERT_FALSE(html.empty()) << report;
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
