@@ -141,13 +141,32 @@ bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
     if (bHeader)
         WriteResFile(&out, HeadLines(*d, kReportHeader));
     WriteResFile(&out, "<table class=\"result\">\n");
+    // The body lines are turned into rows as they come, so the page never holds the whole result.
     std::vector<stReportLineOrigin> origins;
-    const std::vector<wxString> lines = TextResultLines(m_session, static_cast<unsigned int>(show), &origins);
-    for (std::size_t i = 0; i < lines.size() && !out.Failed(); ++i) {
-        const stResultLineParts parts = SplitResultLine(lines[i]);
-        const bool marks = parts.kind == ResultLineKind::Changed && origins[i].table >= 0;
-        WriteResFile(&out, Row(parts, marks ? MarkedText(origins[i]) : HtmlEscape(parts.text)));
-    }
+    std::size_t taken = 0;
+    std::string pending;
+    vdReportFile body(pending, [&](std::string& bytes, bool all) {
+        std::size_t start = 0;
+        for (std::size_t end = bytes.find('\n'); end != std::string::npos && !out.Failed();
+             end = bytes.find('\n', start)) {
+            // A separator's origin follows its bytes: that line waits for the next turn.
+            if (taken >= origins.size() && !all)
+                break;
+            const stReportLineOrigin origin = taken < origins.size() ? origins[taken] : stReportLineOrigin{};
+            ++taken;
+            const stResultLineParts parts = SplitResultLine(wxString::FromUTF8(bytes.data() + start, end - start));
+            const bool marks = parts.kind == ResultLineKind::Changed && origin.table >= 0;
+            WriteResFile(&out, Row(parts, marks ? MarkedText(origin) : HtmlEscape(parts.text)));
+            start = end + 1;
+        }
+        bytes.erase(0, start);
+        if (taken == origins.size()) {
+            origins.clear();
+            taken = 0;
+        }
+    });
+    SaveResToFile_Old(m_session, &body, static_cast<unsigned int>(show), &origins);
+    body.Commit();
     WriteResFile(&out, "</table>\n");
     if (bHeader)
         WriteResFile(&out, HeadLines(*d, kReportFooter));

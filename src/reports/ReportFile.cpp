@@ -124,6 +124,8 @@ bool vdReportFile::Write(std::string_view bytes)
         return false;
     if (m_memory) {
         m_memory->append(bytes);
+        if (m_drain && m_memory->size() >= kWriteChunk)
+            m_drain(*m_memory, false);
         return true;
     }
     if (m_buffer.size() + bytes.size() > kWriteChunk && !Flush())
@@ -138,8 +140,11 @@ bool vdReportFile::Write(std::string_view bytes)
 
 bool vdReportFile::Commit()
 {
-    if (m_memory)
+    if (m_memory) {
+        if (m_drain)
+            m_drain(*m_memory, true);
         return true;
+    }
     if (m_fd < 0 || Failed() || !Flush()) {
         Fail(EBADF);
         Undo();

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ public:
     vdReportFile() = default;
     // Writes into memory: never fails, Commit leaves the bytes in `memory`.
     explicit vdReportFile(std::string& memory) : m_memory(&memory) {}
+    // Writes into memory that `drain` empties as it goes: called with the bytes gathered once they pass a
+    // chunk, and with all set on Commit; it erases what it has taken, so the whole never piles up.
+    using Drain = std::function<void(std::string& bytes, bool all)>;
+    vdReportFile(std::string& memory, Drain drain) : m_memory(&memory), m_drain(std::move(drain)) {}
     ~vdReportFile(); // without Commit the report is undone
     vdReportFile(const vdReportFile&) = delete;
     vdReportFile& operator=(const vdReportFile&) = delete;
@@ -41,6 +46,7 @@ private:
     void Undo();
 
     std::string* m_memory = nullptr;
+    Drain m_drain;
     std::string m_buffer;
     int m_fd = -1;
     bool m_append = false;

@@ -7,6 +7,7 @@
 
 #include "ComparedFiles.h"
 #include "reports/HtmlReport.h"
+#include "reports/ResultLines.h"
 
 namespace vdtest {
 namespace {
@@ -57,6 +58,34 @@ TEST_F(HtmlReportPage, HostileNamesAndLinesGiveAValidPageWithoutTheirMarkup)
             EXPECT_EQ(html.find(markup), std::string::npos) << markup;
         EXPECT_EQ(html.find('\0'), std::string::npos);
     }
+}
+
+// The page is written as the body comes, in chunks: every line of the body becomes its row, in order, also
+// where a chunk ends inside a line or just after a separator.
+TEST_F(HtmlReportPage, ALongResultGivesOneRowPerBodyLineInOrder)
+{
+    std::string left, right;
+    for (int i = 0; i < 30000; ++i) {
+        left += "line " + std::to_string(i) + "\n";
+        right += (i % 5 ? "line " : "LINE ") + std::to_string(i) + "\n";
+    }
+    ASSERT_TRUE(Compare({left, right}));
+    const std::string page = CHTMLSaver(*session_).BuildPage(false, 0).utf8_string();
+    std::vector<std::string> rows;
+    for (std::size_t at = page.find("<tr class=\""); at != std::string::npos; at = page.find("<tr class=\"", at + 1))
+        rows.push_back(page.substr(at + 11, page.find('"', at + 11) - at - 11));
+    std::vector<std::string> want;
+    for (const wxString& line : TextResultLines(*session_, 0)) {
+        switch (SplitResultLine(line).kind) {
+        case ResultLineKind::Same: want.push_back("same"); break;
+        case ResultLineKind::Changed: want.push_back("changed"); break;
+        case ResultLineKind::Separator: want.push_back("sep"); break;
+        default: want.push_back("other"); break;
+        }
+    }
+    ASSERT_GT(want.size(), 40000u);
+    EXPECT_TRUE(rows == want) << rows.size() << " rows for " << want.size() << " lines";
+    EXPECT_NE(page.find("<td class=\"text\">line&nbsp;29999</td>"), std::string::npos);
 }
 
 } // namespace
