@@ -17,41 +17,31 @@ constexpr int kSbsNumberWidth = 4;
 constexpr int kSbsGap = 5;
 constexpr int kHoldL12 = 1, kHoldR12 = 2, kHoldL23 = 4, kHoldR23 = 8;
 
-enum class SbsNumberFrom { Row, Left12, Right12, Left23, Right23 };
-
-struct SbsLine {
-    bool given = false; // the row has this side (its pair was reached)
-    int index = 0;      // virtual line, 0 past the table's end
-    wxString text;
-};
-
-struct SbsMarker {
-    const char* text = "";
-    int holds = 0;
-};
-
 bool SbsPlain(unsigned char d, bool left) { return d == 0 || d == 7 || d == (left ? 5 : 6); }
 bool SbsFillerL(unsigned char d) { return d == 2 || d == 4; }
 bool SbsFillerR(unsigned char d) { return d == 3 || d == 4; }
 
-class SideBySideWriter {
+struct SbsKind {
+    int kind = -1;
+    int holds = 0;
+};
+
+class SideBySideWalk {
 public:
-    SideBySideWriter(const vdSessionDetails& d, CMainTextWrapper& mtw, vdReportFile* file, unsigned show,
-                     unsigned width, int viewMode)
-        : m_d(d), m_mtw(mtw), m_file(file), m_show(show), m_width(static_cast<int>(width)), m_viewMode(viewMode),
-          m_threeWay(d.GetCompareMode() == VD_MODE_TEXT_3WAY), m_relation(d.m_bRelationLinesMode)
+    SideBySideWalk(const vdSessionDetails& d, CMainTextWrapper& mtw)
+        : m_d(d), m_mtw(mtw), m_threeWay(d.GetCompareMode() == VD_MODE_TEXT_3WAY), m_relation(d.m_bRelationLinesMode)
     {
     }
 
-    void Run()
+    void Run(const std::function<bool(const stSideBySideRow&)>& visit)
     {
         const bool f1 = m_d.IsFileNameSet(1), f2 = m_d.IsFileNameSet(2), f3 = m_d.IsFileNameSet(3);
         const bool has12 = f1 && f2, has23 = m_threeWay && f2 && f3;
         bool on12 = has12, on23 = has23;
         int pos[4] = {0, 0, 0, 0};
         int holds = 0;
-        SbsLine line[4];
-        for (int row = 1; (on12 || on23) && !m_file->Failed(); ++row) {
+        stSideBySideRow r;
+        for (int row = 1; on12 || on23; ++row) {
             for (int t = 0; t < 4; ++t)
                 if (!(holds & (1 << t)) || pos[t] == 0)
                     ++pos[t];
@@ -59,15 +49,11 @@ public:
                 if (!on)
                     return;
                 const int right = left + 1;
-                if (Count(left) < pos[left] && Count(right) < pos[right]) {
-                    // A pair that has ended keeps its columns, empty.
+                // A pair that has ended keeps its columns, empty.
+                if (Count(left) < pos[left] && Count(right) < pos[right])
                     on = false;
-                    line[left] = {true, 0, wxString()};
-                    line[right] = {true, 0, wxString()};
-                    return;
-                }
-                line[left] = Fetch(left, pos[left]);
-                line[right] = Fetch(right, pos[right]);
+                r.line[left] = {true, on && pos[left] <= Count(left) ? pos[left] : 0, false};
+                r.line[right] = {true, on && pos[right] <= Count(right) ? pos[right] : 0, false};
             };
             fetch(on12, 0);
             fetch(on23, 2);
@@ -75,11 +61,19 @@ public:
                 break;
             // A pair without both files has no columns.
             if (!has12)
-                line[0].given = line[1].given = false;
+                r.line[0].given = r.line[1].given = false;
             if (!has23)
-                line[2].given = line[3].given = false;
-            const int bits = Row(row, line);
-            holds = m_relation ? bits : 0;
+                r.line[2].given = r.line[3].given = false;
+            const SbsKind k12 = Pair12(r.line);
+            const SbsKind k23 = Pair23(r.line, k12.holds, r.line[0].given || r.line[1].given);
+            r.row = row;
+            r.kind12 = k12.kind;
+            r.kind23 = k23.kind;
+            for (int t = 0; t < 4; ++t)
+                r.line[t].held = (k23.holds & (1 << t)) != 0;
+            if (!visit(r))
+                break;
+            holds = m_relation ? k23.holds : 0;
         }
     }
 
@@ -93,69 +87,110 @@ private:
     {
         return index > 0 ? m_mtw.GetSymb(static_cast<unsigned char>(table), index, 0) : 0;
     }
-    int Real(int table, int index) const
-    {
-        return index > 0 ? std::max(0, m_mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false)) : 0;
-    }
 
-    SbsLine Fetch(int table, int index) const
-    {
-        if (index > Count(table))
-            return {true, 0, wxString()};
-        wxString text = TextReportLineText(m_mtw, static_cast<unsigned char>(table), index, m_d.m_nTabLength);
-        if (static_cast<int>(text.length()) > m_width)
-            text.Truncate(static_cast<std::size_t>(m_width));
-        return {true, index, text};
-    }
-
-    SbsMarker Pair12(const SbsLine* l) const
+    SbsKind Pair12(const stSideBySideLine* l) const
     {
         if (!l[0].given || !l[1].given)
             return {};
         const unsigned char dL = State(0, l[0].index), dR = State(1, l[1].index);
         const char sL = Symbol(0, l[0].index), sR = Symbol(1, l[1].index);
         if (SbsPlain(dL, true) && SbsPlain(dR, false))
-            return {"\t  \t"};
+            return {0};
         if (dL == 1 && dR == 1)
-            return {"\t* \t"};
+            return {1};
         if (SbsFillerL(dL) && dR == 1)
-            return {"\t!>\t"};
+            return {2};
         if (dL == 1 && SbsFillerR(dR))
-            return {"\t<!\t"};
+            return {3};
         if (SbsFillerL(dL) && SbsFillerR(dR))
-            return {"\t!!\t"};
+            return {4};
         if (m_relation && dL == 1 && dR == 0 && (sL == 'c' || sL == 'd') && (sR == 0 || sR == 'e'))
-            return {"\t<!\t", kHoldR12};
+            return {6, kHoldR12};
         if (m_relation && dL == 0 && dR == 1 && (sL == 0 || sL == 'b') && (sR == 'a' || sR == 'c'))
-            return {"\t!>\t", kHoldL12};
+            return {5, kHoldL12};
         return {};
     }
 
     // Pair 2-3 knows no one-sided rows outside related lines; its holds join those of pair 1-2.
-    SbsMarker Pair23(const SbsLine* l, int holds, bool shown12) const
+    SbsKind Pair23(const stSideBySideLine* l, int holds, bool shown12) const
     {
         if (!m_threeWay || !l[2].given || !l[3].given)
-            return {"", holds};
+            return {-1, holds};
         const unsigned char dL = State(2, l[2].index), dR = State(3, l[3].index);
         const char sL = Symbol(2, l[2].index), sR = Symbol(3, l[3].index);
         const auto plain = [](unsigned char d) { return d == 0 || d == 5 || d == 7; };
         if (plain(dL) && plain(dR))
-            return {"\t  \t", holds & kHoldR12 ? kHoldR12 | kHoldL23 | kHoldR23 : holds};
+            return {0, holds & kHoldR12 ? kHoldR12 | kHoldL23 | kHoldR23 : holds};
         if (dL == 1 && dR == 1)
-            return {"\t* \t", holds};
+            return {1, holds};
         if (SbsFillerL(dL) && SbsFillerL(dR))
-            return {"\t!!\t", holds};
+            return {4, holds};
         if (m_relation && dL == 1 && dR == 0 && (sL == 'c' || sL == 'd') && (sR == 0 || sR == 'e'))
-            return {"\t<!\t", holds | kHoldR23};
+            return {6, holds | kHoldR23};
         if (m_relation && dL == 0 && dR == 1 && (sL == 0 || sL == 'b') && (sR == 'a' || sR == 'c'))
-            return {"\t!>\t", holds | (shown12 ? kHoldL23 : kHoldL12 | kHoldR12 | kHoldL23)};
-        return {"", holds};
+            return {5, holds | (shown12 ? kHoldL23 : kHoldL12 | kHoldR12 | kHoldL23)};
+        return {-1, holds};
     }
 
-    int Row(int row, const SbsLine* l)
+    const vdSessionDetails& m_d;
+    CMainTextWrapper& m_mtw;
+    bool m_threeWay, m_relation;
+};
+
+const char* SbsMarker(int kind)
+{
+    switch (kind) {
+    case 0: return "\t  \t";
+    case 1: return "\t* \t";
+    case 2:
+    case 5: return "\t!>\t";
+    case 3:
+    case 6: return "\t<!\t";
+    case 4: return "\t!!\t";
+    default: return "";
+    }
+}
+
+enum class SbsNumberFrom { Row, Left12, Right12, Left23, Right23 };
+
+class SideBySideWriter {
+public:
+    SideBySideWriter(const vdSessionDetails& d, CMainTextWrapper& mtw, vdReportFile* file, unsigned show,
+                     unsigned width, int viewMode)
+        : m_d(d), m_mtw(mtw), m_file(file), m_show(show), m_width(static_cast<int>(width)), m_viewMode(viewMode),
+          m_threeWay(d.GetCompareMode() == VD_MODE_TEXT_3WAY)
     {
+    }
+
+    void Run()
+    {
+        WalkSideBySideRows(m_d, m_mtw, [this](const stSideBySideRow& r) {
+            Row(r);
+            return !m_file->Failed();
+        });
+    }
+
+private:
+    int Real(int table, int index) const
+    {
+        return index > 0 ? std::max(0, m_mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false)) : 0;
+    }
+
+    wxString Text(const stSideBySideLine& l, int table) const
+    {
+        if (l.index <= 0)
+            return wxString();
+        wxString text = TextReportLineText(m_mtw, static_cast<unsigned char>(table), l.index, m_d.m_nTabLength);
+        if (static_cast<int>(text.length()) > m_width)
+            text.Truncate(static_cast<std::size_t>(m_width));
+        return text;
+    }
+
+    void Row(const stSideBySideRow& r)
+    {
+        const stSideBySideLine* l = r.line;
         // The number: of the active pair's left line, else its right line, else the row's.
-        int number = row;
+        int number = r.row;
         SbsNumberFrom from = SbsNumberFrom::Row;
         if (m_viewMode == 2 && m_threeWay) {
             if (l[2].given && l[2].index > 0) {
@@ -172,50 +207,45 @@ private:
             number = Real(1, l[1].index);
             from = SbsNumberFrom::Right12;
         }
-        const SbsMarker m12 = Pair12(l);
-        const SbsMarker m23 = Pair23(l, m12.holds, l[0].given || l[1].given);
-        const std::string k12 = m12.text, k23 = m23.text;
-        const bool matching = (k12.empty() || k12 == "\t  \t") && (k23.empty() || k23 == "\t  \t");
+        const int k12 = r.kind12, k23 = r.kind23;
+        const bool matching = k12 <= 0 && k23 <= 0;
         if ((m_show == 1 && matching) || (m_show == 2 && !matching))
-            return m23.holds;
+            return;
         if (m_show == 1) {
             // A row of one side's line does not carry the other side's number.
-            const bool blank = (k12 == "\t!>\t" && from == SbsNumberFrom::Left12) ||
-                               (k12 == "\t<!\t" && from == SbsNumberFrom::Right12) ||
-                               (k12 == "\t!!\t" && (from == SbsNumberFrom::Left12 || from == SbsNumberFrom::Right23)) ||
-                               ((k23 == "\t!!\t" || k23 == "\t<!\t") && from == SbsNumberFrom::Right23) ||
-                               (k23 == "\t!>\t" && (from == SbsNumberFrom::Left23 || from == SbsNumberFrom::Row));
+            const bool rightOnly = k12 == 2 || k12 == 5, leftOnly = k12 == 3 || k12 == 6;
+            const bool blank = (rightOnly && from == SbsNumberFrom::Left12) ||
+                               (leftOnly && from == SbsNumberFrom::Right12) ||
+                               (k12 == 4 && (from == SbsNumberFrom::Left12 || from == SbsNumberFrom::Right23)) ||
+                               ((k23 == 4 || k23 == 6) && from == SbsNumberFrom::Right23) ||
+                               (k23 == 5 && (from == SbsNumberFrom::Left23 || from == SbsNumberFrom::Row));
             if (blank)
                 number = 0;
         }
-        const int holds = m23.holds;
         wxString out = number > 0 ? wxString::Format("%d", number) : wxString();
         out += Spaces(kSbsNumberWidth - static_cast<int>(out.length()));
         if (l[0].given) {
-            out += k12;
-            const bool written = !(holds & kHoldL12);
-            if (written)
-                out += l[0].text;
-            out += Spaces(m_width - (written ? static_cast<int>(l[0].text.length()) : 0));
+            out += SbsMarker(k12);
+            const wxString left = l[0].held ? wxString() : Text(l[0], 0);
+            out += left + Spaces(m_width - static_cast<int>(left.length()));
         } else {
             out += Spaces(m_width + kSbsGap);
         }
-        const SbsLine* middle = l[1].given ? &l[1] : l[2].given ? &l[2] : nullptr;
-        bool middleWritten = false;
-        if (middle) {
+        const int middleTable = l[1].given ? 1 : l[2].given ? 2 : -1;
+        wxString middle;
+        if (middleTable > 0) {
             out += Spaces(kSbsGap);
-            middleWritten = !(holds & (kHoldR12 | kHoldL23));
-            if (middleWritten)
-                out += middle->text;
+            if (!l[1].held && !l[2].held)
+                middle = Text(l[middleTable], middleTable);
+            out += middle;
         }
         if (m_threeWay && l[3].given) {
-            out += Spaces(m_width - (middleWritten ? static_cast<int>(middle->text.length()) : 0));
-            out += k23;
-            if (!(holds & kHoldR23))
-                out += l[3].text;
+            out += Spaces(m_width - static_cast<int>(middle.length()));
+            out += SbsMarker(k23);
+            if (!l[3].held)
+                out += Text(l[3], 3);
         }
         WriteResFile(m_file, out + "\n");
-        return holds;
     }
 
     static wxString Spaces(int n) { return n > 0 ? wxString(' ', static_cast<std::size_t>(n)) : wxString(); }
@@ -226,10 +256,16 @@ private:
     unsigned m_show;
     int m_width;
     int m_viewMode;
-    bool m_threeWay, m_relation;
+    bool m_threeWay;
 };
 
 } // namespace
+
+void WalkSideBySideRows(const vdSessionDetails& d, CMainTextWrapper& mtw,
+                        const std::function<bool(const stSideBySideRow&)>& visit)
+{
+    SideBySideWalk(d, mtw).Run(visit);
+}
 
 bool SaveResToFile_New(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
                        unsigned int nStringWhithToRes, int viewMode)
