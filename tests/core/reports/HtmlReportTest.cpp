@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "ComparedFiles.h"
 #include "reports/HtmlReport.h"
-#include "reports/ResultLines.h"
+#include "reports/HtmlEscape.h"
 
 namespace vdtest {
 namespace {
@@ -53,39 +54,116 @@ TEST_F(HtmlReportPage, HostileNamesAndLinesGiveAValidPageWithoutTheirMarkup)
         std::wstring error;
         ASSERT_TRUE(saver.SaveResToFile(wxString::FromUTF8(page), true, 0, &error)) << wxString(error).ToStdString();
         EXPECT_EQ(ParserComplaints(page, home_), "");
-        const std::string html = readBytes(page);
+        const std::string whole = readBytes(page);
+        // The page's own script stands in its head; the body holds the compared text.
+        const std::string html = whole.substr(whole.find("</head>"));
         for (const char* markup : {"<script", "<b>", "<i>", "</b>"})
             EXPECT_EQ(html.find(markup), std::string::npos) << markup;
         EXPECT_EQ(html.find('\0'), std::string::npos);
     }
 }
 
-// The page is written as the body comes, in chunks: every line of the body becomes its row, in order, also
-// where a chunk ends inside a line or just after a separator.
-TEST_F(HtmlReportPage, ALongResultGivesOneRowPerBodyLineInOrder)
+// The text cells of a page in order, their marks of changed characters taken out.
+std::vector<std::string> DataCells(const std::string& page)
+{
+    std::vector<std::string> cells;
+    for (std::size_t at = page.find("<td class=\"data"); at != std::string::npos; at = page.find("<td class=\"data", at + 1)) {
+        const std::size_t from = page.find('>', at) + 1;
+        std::string cell = page.substr(from, page.find("</td>", from) - from);
+        for (const std::string tag : {"<span class=\"text_diff\">", "</span>"})
+            for (std::size_t t = cell.find(tag); t != std::string::npos; t = cell.find(tag, t))
+                cell.erase(t, tag.size());
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The page is written as the rows come: every line of both files stands in its cell, in order, the changed
+// characters of changed lines marked.
+TEST_F(HtmlReportPage, ALongResultHasEachLineInItsCellInOrder)
 {
     std::string left, right;
-    for (int i = 0; i < 30000; ++i) {
-        left += "line " + std::to_string(i) + "\n";
-        right += (i % 5 ? "line " : "LINE ") + std::to_string(i) + "\n";
-    }
-    ASSERT_TRUE(Compare({left, right}));
-    const std::string page = CHTMLSaver(*session_).BuildPage(false, 0).utf8_string();
-    std::vector<std::string> rows;
-    for (std::size_t at = page.find("<tr class=\""); at != std::string::npos; at = page.find("<tr class=\"", at + 1))
-        rows.push_back(page.substr(at + 11, page.find('"', at + 11) - at - 11));
     std::vector<std::string> want;
-    for (const wxString& line : TextResultLines(*session_, 0)) {
-        switch (SplitResultLine(line).kind) {
-        case ResultLineKind::Same: want.push_back("same"); break;
-        case ResultLineKind::Changed: want.push_back("changed"); break;
-        case ResultLineKind::Separator: want.push_back("sep"); break;
-        default: want.push_back("other"); break;
-        }
+    for (int i = 0; i < 10000; ++i) {
+        const std::string a = "line " + std::to_string(i), b = (i % 5 ? "line " : "LINE ") + std::to_string(i);
+        left += a + "\n";
+        right += b + "\n";
+        want.push_back(HtmlEscapeUtf8(a));
+        want.push_back(HtmlEscapeUtf8(b));
     }
-    ASSERT_GT(want.size(), 40000u);
-    EXPECT_TRUE(rows == want) << rows.size() << " rows for " << want.size() << " lines";
-    EXPECT_NE(page.find("<td class=\"text\">line&nbsp;29999</td>"), std::string::npos);
+    want.push_back("");
+    want.push_back(""); // the empty row after the last line break
+    ASSERT_TRUE(Compare({left, right}));
+    const std::string page = CHTMLSaver(*session_).BuildPage(true, 0).utf8_string();
+    const std::vector<std::string> cells = DataCells(page);
+    EXPECT_TRUE(cells == want) << cells.size() << " cells for " << want.size() << " lines";
+    EXPECT_NE(page.find("<td class=\"data diff\"><span class=\"text_diff\">LINE</span>&nbsp;9995</td>"),
+              std::string::npos);
+    std::ofstream(home_ / "long.html", std::ios::binary) << page;
+    EXPECT_EQ(ParserComplaints((home_ / "long.html").string(), home_), "");
+}
+
+// The rows of the text table: each pane's number, marker and text cell as the row's kinds make them.
+TEST_F(HtmlReportPage, TextCellsShowEachLineByItsKind)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        bool relation;
+        int show;
+        std::vector<std::string> present; // cells the page holds
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"a changed word", {"ab c\n", "ab d\n"}, true, 0,
+         {"        <td class=\"ln\">1</td>\r\n        <td class=\"symbol\">*</td>\r\n"
+          "        <td class=\"data diff\">ab&nbsp;<span class=\"text_diff\">c</span></td>\r\n"},
+         {}},
+        {"markup in a matching line", {"a<b\n", "a<b\n"}, true, 0, {"        <td class=\"data\">a&lt;b</td>\r\n"}, {}},
+        {"a tab", {"\tx\n", "\tx\n"}, true, 0, {"<td class=\"data\">&emsp;&emsp;x</td>"}, {}},
+        {"a line only on the right", {"a\nb\n", "a\nnew\nb\n"}, false, 0,
+         {"        <td class=\"ln\"></td>\r\n        <td class=\"symbol\">!&gt;</td>\r\n"
+          "        <td class=\"data missing_line\"></td>\r\n        <td class=\"separ\"></td>\r\n"
+          "        <td class=\"ln\">2</td>\r\n        <td class=\"data diff\"><span class=\"text_diff\">new</span></td>"},
+         {}},
+        {"differences only of equal files", {"a\n", "a\n"}, true, 1, {"      </tr>\r\n    </table>"},
+         {"<td class=\"data"}},
+        {"matching only", {"a\nb\n", "a\nc\n"}, true, 2, {"<td class=\"data\">a</td>"}, {"data diff"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        relation_ = c.relation;
+        ASSERT_TRUE(Compare(c.texts));
+        session_->GetSessionDetails()->m_nTabLength = 2;
+        const std::string page = CHTMLSaver(*session_).BuildPage(false, c.show).utf8_string();
+        for (const std::string& cell : c.present)
+            EXPECT_NE(page.find(cell), std::string::npos) << cell << "\n" << page.substr(page.find("<table"));
+        for (const std::string& cell : c.absent)
+            EXPECT_EQ(page.find(cell), std::string::npos) << cell;
+    }
+}
+
+TEST_F(HtmlReportPage, TheHeaderRowHasACellOverEachCellOfARow)
+{
+    for (const std::vector<std::string>& texts :
+         {std::vector<std::string>{"a\n", "b\n"}, std::vector<std::string>{"a\n", "b\n", "c\n"}}) {
+        SCOPED_TRACE(texts.size());
+        ASSERT_TRUE(Compare(texts));
+        const std::string page = CHTMLSaver(*session_).BuildPage(true, 0).utf8_string();
+        const std::size_t table = page.find("<table class=\"vd\"");
+        ASSERT_NE(table, std::string::npos);
+        const std::size_t header = page.find("      <tr>", table), first = page.find("      <tr>", header + 1);
+        const auto count = [&page](const char* tag, std::size_t from, std::size_t to) {
+            int n = 0;
+            for (std::size_t at = page.find(tag, from); at < to; at = page.find(tag, at + 1))
+                ++n;
+            return n;
+        };
+        const int cells = texts.size() == 3 ? 10 : 6;
+        EXPECT_EQ(count("<th", header, first), cells);
+        EXPECT_EQ(count("<td", first, page.find("</tr>", first)), cells);
+        EXPECT_EQ(page.substr(page.size() - 18), "  </body>\r\n</html>") << "no line end after the last line";
+    }
 }
 
 } // namespace
