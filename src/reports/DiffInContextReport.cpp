@@ -3,7 +3,6 @@
 
 #include <wx/filename.h>
 
-#include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
 #include "reports/DiffInContext.h"
 #include "reports/ReportDate.h"
@@ -37,14 +36,7 @@ bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file,
         WriteResFile(h_file, line + "\n");
     }
     WriteResFile(h_file, kHeadRule);
-    stDicInput in;
-    in.file1 = d->IsFileNameSet(1);
-    in.file2 = d->IsFileNameSet(2);
-    in.file3 = d->IsFileNameSet(3);
-    in.threeWay = d->GetCompareMode() == VD_MODE_TEXT_3WAY;
-    in.relationLines = d->m_bRelationLinesMode;
-    in.showMode = static_cast<int>(nShowID);
-    for (const stDicRow& row : DiffInContextRows(mtw, in)) {
+    for (const stDicRow& row : DiffInContextRows(mtw, TextDicInput(*d, static_cast<int>(nShowID)))) {
         if (h_file->Failed())
             break;
         switch (row.kind) {
