@@ -88,7 +88,10 @@ bool vdTextCompareSession::SaveResult(int nShowID, bool /*bUseThread*/, bool bHt
             saver.SetTextView(tm->m_nViewMode, tm->m_nActiveView);
         return saver.SaveResToFile(name, true, nShowID, &m_sReportError);
     }
-    return SaveResToFile(*this, name, nShowID, 0, &m_sReportError);
+    stReportView view;
+    if (const CTextModes* tm = GetTextModes())
+        view = {tm->m_nViewMode, tm->m_nActiveView};
+    return SaveResToFile(*this, name, nShowID, 0, &m_sReportError, view);
 }
 
 void vdTextCompareSession::RunInitAll(stSendMessageParams& params)
