@@ -82,6 +82,7 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_MERGE_UNDO_ALL_CHANGES_TB, VeldaneXFrame::OnUndoAllChanges)
     EVT_MENU(ID_NOGRP_STOP_COMPARE, VeldaneXFrame::OnStopCompare)
     EVT_MENU(ID_NOGRP_RECURSIVE_FOLDER_COMPARE, VeldaneXFrame::OnRecursiveFolderCompare)
+    EVT_UPDATE_UI(ID_NOGRP_RECURSIVE_FOLDER_COMPARE, VeldaneXFrame::OnUpdateFMSRecursive)
     // Merges of three-way pairs, whole sides and the merge switches.
     EVT_MENU(ID_MERGE_SECOND_TO_THIRD, VeldaneXFrame::OnSecondToThird)
     EVT_MENU(ID_MERGE_THIRD_TO_SECOND, VeldaneXFrame::OnThirdToSecond)

@@ -1,12 +1,34 @@
-// VeldaneXFrame: the Find command and its modeless dialog, which searches the session on top at each press.
+// VeldaneXFrame: the Find command and its modeless dialog, which searches the session on top at each press; a
+// binary session has a modal dialog of its own, searching the pane last clicked.
 #include "app/ui/VeldaneXFrame.h"
 
+#include "binary/BinModes.h"
+#include "binary/ui/BinModeFindDlg.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/ProgramEvents.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/FindDlg.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+
+namespace {
+
+// The binary controller the Find command searches with: a binary session's that has compared or loaded its
+// files, not while its worker runs.
+CBinModes* BinaryFindModes(vdMDIChildFrame* session)
+{
+    if (!session || session->m_bSessionClosed || !session->GetSessionDetails() ||
+        !korta_util::IsBSModes(session->GetCompareMode()))
+        return nullptr;
+    const vdBinaryView* side = session->GetView<vdBinaryView>();
+    if (!side || side->IsRunning())
+        return nullptr;
+    return session->GetSessionDetails()->GetBinModes();
+}
+
+} // namespace
 
 vdMDIChildFrame* VeldaneXFrame::FindTargetSession() const
 {
@@ -18,6 +40,13 @@ vdMDIChildFrame* VeldaneXFrame::FindTargetSession() const
 
 void VeldaneXFrame::OnEditFind(wxCommandEvent&)
 {
+    if (CBinModes* modes = BinaryFindModes(GetActiveSessionFrame())) {
+        vdMDIChildFrame* frame = GetActiveSessionFrame();
+        modes->m_stBinFindData.btFrameNum = static_cast<unsigned char>(frame->GetView<vdBinaryView>()->GetActiveView());
+        vdxBinModeFindDlg dialog(modes, frame);
+        dialog.ShowModal();
+        return;
+    }
     vdMDIChildFrame* session = FindTargetSession();
     if (!session || m_pFindDlg)
         return;
@@ -30,7 +59,7 @@ void VeldaneXFrame::OnEditFind(wxCommandEvent&)
 
 void VeldaneXFrame::OnUpdateEditFind(wxUpdateUIEvent& event)
 {
-    event.Enable(FindTargetSession() != nullptr);
+    event.Enable(FindTargetSession() != nullptr || BinaryFindModes(GetActiveSessionFrame()) != nullptr);
 }
 
 void VeldaneXFrame::OnFindClose(wxCommandEvent&)

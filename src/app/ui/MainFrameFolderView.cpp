@@ -128,6 +128,16 @@ void VeldaneXFrame::OnRecursiveFolderCompare(wxCommandEvent& event)
     event.Skip();
 }
 
+void VeldaneXFrame::OnUpdateFMSRecursive(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdSessionDetails* d = s && !s->m_bSessionClosed ? s->GetSessionDetails() : nullptr;
+    const bool folder = d && korta_util::IsDSModes(d->GetCompareMode()) && d->GetDirModes();
+    const bool checked = folder && d->GetRecursy(-1) != 0;
+    event.Check(checked);
+    event.Enable(checked || folder);
+}
+
 // The method items only show the session's method; choosing one changes nothing.
 void VeldaneXFrame::OnBasicSizeAndDate(wxCommandEvent& event) { event.Skip(); }
 void VeldaneXFrame::OnFullFolderCompare(wxCommandEvent& event) { event.Skip(); }

@@ -95,6 +95,7 @@ wxString VeldaneXFrame::StatusTextForSession(vdOpenSession* session, int& iIcon)
         stCompareOutcome outcome;
         session->GetCompareOutcome(outcome.bCannotOpen, outcome.bCompareNothing, outcome.bSame);
         outcome.bAborted = session->IsProgressAborted();
+        outcome.bNotAllCompared = session->IsNotAllCompared();
         iIcon = CompareStateFromOutcome(outcome, text);
     }
     return text;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "commands/ToolbarCfgFile.h"
@@ -101,7 +102,7 @@ wxString VeldaneXFrame::SavedLayout()
 {
     if (m_toolbarManager)
         m_toolbarManager->MakeWaitingToolbars();
-    return m_auiManager ? m_auiManager->SavePerspective() : wxString();
+    return m_auiManager ? vd::LayoutWithSessionsShown(*m_auiManager) : wxString();
 }
 
 ImageSizeType VeldaneXFrame::ToolbarImageSize(int iDisplayMode, unsigned uiScale)

@@ -9,8 +9,10 @@
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitVersions.h"
 #include "app/ui/MainFrameSessionHost.h"
+#include "app/ui/MainFrameGitMenuCommands.h"
 #include "app/ui/MainFrameViewSwitches.h"
 #include "app/ui/OutputPane.h"
+#include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
@@ -124,7 +126,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
                            wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE);
     LoadWorkspaceWindow();
     GetClientWindow()->SetId(kClientWindowId);
-    m_auiManager->AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Sessions").CenterPane().PaneBorder(false));
+    m_auiManager->AddPane(GetClientWindow(), wxAuiPaneInfo().Name(vd::kSessionsPaneName).CenterPane().PaneBorder(false));
     if (config->OutWindows() > kMaxOutWindows)
         config->SetOutWindows(kMaxOutWindows);
     CreateOutputPane();
@@ -138,6 +140,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     {
         // The side bars of auto-hidden panes are made by this manager's own layout.
         m_auiManager->LoadPerspective(config->framesPerNew(), false);
+        vd::ShowSessionsPane(*m_auiManager);
         m_auiManager->Update();
     }
     // The layout is settled: the panes it shows make their contents now, before the first paint.
@@ -460,6 +463,7 @@ void VeldaneXFrame::BindHandlers()
     BindLoadFileHandlers();
     BindSettingsHandlers();
     BindViewSwitches(*this);
+    BindGitMenuCommands(*this);
     BindFileChangeHandlers();
     BindPlacementHandlers();
     BindDropTargets();

@@ -788,6 +788,8 @@ public:
     void FocusAfterPairPane(int pane, bool bTextEvent);
     // The next path combo gets the focus, showing its full path (bTextEvent: set so that it reports the text).
     bool FocusPathBox(int pane, bool bTextEvent);
+    // The path history behind pane's path box.
+    vdxStringList* HistoryOf(int pane);
     // The go tool of the session's kind gets the focus and the hover focus.
     void FocusGoTool();
     // The pane lists and their horizontal scroll bars, null until the text layout is built.
@@ -840,7 +842,6 @@ private:
     void OnPathPicked(wxCommandEvent& event);
     void OnPathEnter(wxCommandEvent& event);
     int PaneOfPathBox(const wxObject* box) const;
-    vdxStringList* HistoryOf(int pane);
     void FillPathBoxList(int pane);
     // An edited path box marks its text as pending (MDIChildFrameInputs.cpp).
     void BindInputs();

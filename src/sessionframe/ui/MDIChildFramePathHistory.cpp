@@ -14,10 +14,12 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "session/HistoryParams.h"
 #include "session/OpenStartFolder.h"
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/binary/BinaryView.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
@@ -144,8 +146,8 @@ int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bCon
     vdxComboBox* box = PathBox(pane);
     CTextModes* tm = GetTextModes();
     const bool bDir = m_pSessionDetails && m_pSessionDetails->IsDSModes();
-    // Folder panes are this frame's own; file panes need their controller.
-    if (!m_pSessionDetails || !list || !box || (!tm && !bDir))
+    // Folder and table panes are this frame's own; text panes need their controller.
+    if (!m_pSessionDetails || !list || !box || (!tm && !bDir && !korta_util::IsTableMode(GetCompareMode())))
         return 0;
     SetGoBtnState(VD_GO_READY, false);
     if (tm)
@@ -249,8 +251,11 @@ void vdMDIChildFrame::SaveLastUsedFileOrFolder()
         shown[1] = View<vdFolderView>().GetFolder2();
         if (mode == VD_MODE_FOLDER_3WAY)
             shown[2] = View<vdFolderView>().GetFolder3();
+    } else if (const vdBinaryView* binary = korta_util::IsBSModes(mode) ? GetView<vdBinaryView>() : nullptr) {
+        shown[0] = binary->GetPaneFileName(1);
+        shown[1] = binary->GetPaneFileName(2);
     } else {
-        // Binary panes are not part of this window yet; Git sessions record nothing.
+        // Git sessions record nothing.
         return;
     }
     SetLastUsedPaths(shown[0], shown[1], shown[2], mode);
@@ -375,9 +380,14 @@ wxString vdMDIChildFrame::PaneOpenStartFolder(int pane, const wxString& shown)
         config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
     wxString lastUsed[3];
     GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
+    // With nothing else to go on, the file is looked for beside the one another pane holds on this machine.
+    std::wstring beside;
+    for (int other = 1; other <= 3 && beside.empty(); ++other)
+        if (other != pane && d.IsFileNameSet(other) && !korta_util::IsFTPFile(d.GetFileName(other).c_str(), nullptr))
+            beside = d.GetFileName(other);
     const std::wstring start = vd::OpenStartFolder(
         pane, config->BrowseFolderPathToUse() != 0, shown.ToStdWstring(), d.m_sInitDir[0],
-        pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(), home.ToStdWstring());
+        pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(), home.ToStdWstring(), beside);
     if (pane >= 1 && pane <= 3)
         d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
     return start;

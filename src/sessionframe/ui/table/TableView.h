@@ -162,6 +162,12 @@ public:
     void OnTableSideTool(int side, int toolId) override;
     bool IsTableSideToolEnabled(int side, int toolId) override;
 
+    // ---- a side's encoding tool (TableViewEncoding.cpp) ----
+    // The encodings offered below it, and the side read again in the one chosen, after asking what becomes of the
+    // merges; false when nothing was read again.
+    void ShowTableEncodingsMenu(int side);
+    bool ChangeTableCodePage(int side, unsigned uiEncodingCommand);
+
     // ---- manual alignment of rows (TableViewAlignment.cpp) ----
     // The active cell's row becomes its side's anchor and, once both sides have one, the tables are compared
     // again with the anchors opposite each other; the reset clears them and compares again. The context menu's

@@ -35,6 +35,10 @@ void vdTableView::OnTableSideTool(int side, int toolId)
         m_frame.ToggleTextBrowserView(side);
         return;
     }
+    if (toolId == kEncodingTool) {
+        ShowTableEncodingsMenu(side);
+        return;
+    }
     if (toolId == kOpenTool) {
         wxString start = m_frame.PaneOpenStartFolder(side, pane->GetFileName());
         std::vector<wxChar> chosen(kNameChars + 1, 0);
@@ -87,6 +91,7 @@ bool vdTableView::IsTableSideToolEnabled(int side, int toolId)
         return false;
     switch (toolId) {
     case kOpenTool: return true;
+    case kEncodingTool: return Record()->IsFileNameSet(side) && GetTableGridMode();
     case kCloseTool: return Record()->IsFileNameSet(side) || !pane->GetFileName().empty();
     case kBrowserTool: {
         bool shown = false;
