@@ -232,6 +232,29 @@ TEST(UnrarRARTools, APasswordReachesTheListingWholeAndIsAskedAgainWhenWrong)
     EXPECT_FALSE(rar.LastError().utf8_string().find(secret) != std::string::npos);
 }
 
+TEST(UnrarRARTools, APasswordReachesTheExtractionWholeAndAFailedRunFails)
+{
+    vdtest::TempDir tmp;
+    ASSERT_TRUE(vdtest::StoredRar::Write((tmp / "a.rar").string(), {{"f", "x"}}));
+    const fs::path bin = tmp / "bin";
+    fs::create_directories(bin);
+    vdtest::WriteFakeProgram(bin, "unar", 1);
+    const char* oldPath = std::getenv("PATH");
+    vdtest::ScopedEnv path("PATH", bin.string() + ":" + (oldPath ? oldPath : "/usr/bin:/bin"));
+    const std::string secret = "-p x 'y' \\z";
+    CUnrarRAR rar;
+    wxString password = wxString::FromUTF8(secret);
+    EXPECT_EQ(rar.Unrar(Wide(tmp / "a.rar"), Wide(tmp / "unpack"), "f", password), 0);
+    EXPECT_EQ(rar.LastError().utf8_string().find(secret), std::string::npos);
+    auto args = vdtest::RecordedArgs(bin, "unar");
+    ASSERT_TRUE(args);
+    ASSERT_EQ(args->size(), 10u);
+    (*args)[3] = "STAGING"; // a fresh folder per extraction
+    EXPECT_EQ(*args, (std::vector<std::string>{"-q", "-D", "-o", "STAGING", "-p", secret, "-i", "--",
+                                               (tmp / "a.rar").string(), "0"}));
+    EXPECT_EQ(vdtest::Tree(tmp / "unpack"), std::vector<std::string>{});
+}
+
 TEST(UnrarRARTools, MissingProgramsFailTheListingAndTheExtraction)
 {
     vdtest::TempDir tmp;
