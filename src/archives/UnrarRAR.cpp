@@ -78,13 +78,14 @@ wxDateTime FromDosStamp(std::uint32_t dos)
                       static_cast<wxDateTime::wxDateTime_t>((time & 0x1f) * 2));
 }
 
-// lsar prints "2020-01-02 10:31:44 +0000".
+// lsar prints "2020-01-02 10:31:44 +0000". The clock time is taken as local and the offset dropped: lsar keeps a
+// time zone of its own, not the process's TZ, and the MS-DOS times of RAR 4 members are local clock times already.
 wxDateTime ListedDate(const std::string& text)
 {
     wxDateTime when;
     wxString::const_iterator end;
     const wxString s = wxString::FromUTF8(text);
-    if (!when.ParseFormat(s, "%Y-%m-%d %H:%M:%S %z", &end))
+    if (!when.ParseFormat(s, "%Y-%m-%d %H:%M:%S", &end))
         return wxDateTime();
     return when;
 }

@@ -17,6 +17,9 @@ struct StoredRarMember {
 
 class StoredRar {
 public:
+    // Every member's time: 2020-01-02 10:31:44 as MS-DOS date and time.
+    static constexpr std::uint32_t kDosTime = (40u << 25) | (1u << 21) | (2u << 16) | (10u << 11) | (31u << 5) | 22u;
+
     // Writes the archive; false when the file cannot be written.
     static bool Write(const std::string& path, const std::vector<StoredRarMember>& members)
     {
@@ -49,7 +52,6 @@ private:
     static constexpr std::uint8_t kHostUnix = 3;
     static constexpr std::uint8_t kVersion20 = 20;
     static constexpr std::uint8_t kMethodStore = 0x30;
-    static constexpr std::uint32_t kDosTime = (40u << 25) | (1u << 21) | (2u << 16) | (10u << 11) | (31u << 5) | 22u;
 
     static void Put16(std::string& s, std::uint32_t v)
     {

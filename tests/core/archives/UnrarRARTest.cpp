@@ -58,6 +58,8 @@ protected:
 
 TEST_F(UnrarRARTest, ListingGivesEveryMemberWithItsIndexSizeAndKind)
 {
+    // A zone other than the machine's: the listed times must still be the members' own clock times.
+    vdtest::ScopedEnv zone("TZ", std::string("Asia/Tokyo"));
     stRarArchiveData data;
     data.wsPath_ = Wide(m_archive);
     ASSERT_TRUE(CUnrarRAR::GetRarListing(data));
@@ -72,7 +74,7 @@ TEST_F(UnrarRARTest, ListingGivesEveryMemberWithItsIndexSizeAndKind)
         EXPECT_EQ(m.Size(), kMembers[i].folder ? 0u : kMembers[i].data.size());
         EXPECT_EQ(m.FileAttr, kMembers[i].folder ? kRarFolderAttr : kRarFileAttr);
         EXPECT_EQ(m.sRefused.empty(), kMembers[i].name != "../x");
-        EXPECT_NE(m.FileTime, 0u);
+        EXPECT_EQ(m.FileTime, vdtest::StoredRar::kDosTime);
     }
     // A second listing with the same record adds to what the first left.
     ASSERT_TRUE(CUnrarRAR::GetRarListing(data));
