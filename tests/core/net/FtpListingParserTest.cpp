@@ -90,6 +90,8 @@ const std::vector<Row>& Rows()
          true, "a.txt", 2048, 2019, 12, 10, 0, 5, 0, 0, false, false},
         {"dos 24-hour time, old year", ServerTypeAuto, "03-04-98  17:45                512 setup.exe",
          true, "setup.exe", 512, 1998, 3, 4, 17, 45, 0, 0, false, false},
+        {"dos year at the pivot", ServerTypeAuto, "01-02-80  09:00AM                1 old.bat",
+         true, "old.bat", 1, 1980, 1, 2, 9, 0, 0, 0, false, false},
         {"tandem oss takes unix lines", ServerTypeTandemOSS, "-rw-r--r--   1 owner group   1234 Mar  5  2019 r.txt",
          true, "r.txt", 1234, 2019, 3, 5, 12, 0, 0, 644, false, false},
         {"vshell never takes dos lines", ServerTypeVShell, "12-10-19  12:05AM            2048 a.txt",
@@ -141,6 +143,8 @@ const std::vector<Row>& Rows()
          true, "RPGSRC", 0, 1970, 1, 1, 0, 0, -1, 0, true, false},
         {"as400 five columns, dashed date", ServerTypeAS400, "8192  2019-12-10  09.15.00  *STMF  report.txt",
          true, "report.txt", 8192, 2019, 12, 10, 9, 15, 0, 0, false, false},
+        {"as400 two-digit year below the pivot", ServerTypeAS400, "QSYS 4096 01/02/65 08:00:00 *STMF later.txt",
+         true, "later.txt", 4096, 2065, 1, 2, 8, 0, 0, 0, false, false},
         {"as400 four columns", ServerTypeAS400, "QSYS 100 *FILE X", false, "", 0, 0, 0, 0, 0, 0, 0, 0, false,
          false},
 
@@ -208,6 +212,26 @@ TEST(FtpListingParser, ParsesRealLinesOfEverySyntax)
         EXPECT_EQ(di.isLink, row.link);
         EXPECT_EQ(di.hp, nullptr);
     }
+}
+
+TEST(FtpListingParser, AccountColumnsReplaceTheDefaults)
+{
+    FTPListingState state;
+    FTPDirEntry di;
+    ASSERT_TRUE(ParseLine(state, false, true, ServerTypeNameOnly, 1, 0, -1, true, &di, "1024 notes.txt"));
+    EXPECT_STREQ(di.fileName, "notes.txt");
+    EXPECT_EQ(di.fileSize, 1024);
+    di.Clear();
+    ASSERT_TRUE(ParseLine(state, false, true, ServerTypeTandemGuardian, 0, 1, -1, true, &di,
+                          "ALARMLOG   101   3456  10-Dec-19 12:30:45 255,255 NUNU"));
+    EXPECT_STREQ(di.fileName, "ALARMLOG");
+    EXPECT_EQ(di.fileSize, 101);
+    // Without long-name support a DOS name keeps its first piece only.
+    di.Clear();
+    ASSERT_TRUE(ParseLine(state, false, true, ServerTypeAuto, -1, -1, -1, false, &di,
+                          "12-10-19  02:30PM       <DIR>          Reports 2019"));
+    EXPECT_STREQ(di.fileName, "Reports");
+    EXPECT_TRUE(di.isDir);
 }
 
 TEST(FtpListingParser, UnixRefusesAnOwnerNamedLikeAMonth)
