@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/MessageParams.h"
 
@@ -36,7 +37,7 @@ void HandleGitDelayedInit(VeldaneXFrame* main, wxCommandEvent& event)
     if (!record || !main)
         return;
     main->CheckNewSessionOption();
-    main->GitPanesDelayedInitialization();
+    main->GitPanes().GitPanesDelayedInitialization();
     // Start-up posts 0: the sessions it opened take their Git state now that the window shows.
     if (record->wParam == 0)
         main->DelayedInitialization();

@@ -4,6 +4,7 @@
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameCloseWaits.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "app/TakeSrcKeepTarget.h"
 #include "config/Config.h"
@@ -103,7 +104,7 @@ void VeldaneXFrame::OnCloseWaitTick()
         it->window->Destroy();
         it = releases.erase(it);
     }
-    if (m_bGitClosingStarted && !GitPanesScanning())
+    if (m_bGitClosingStarted && !m_gitPanes->GitPanesScanning())
         m_bGitClosingStarted = false;
     const bool waitingForApp = m_closeWaits->closeAppWhenIdle && (AnySessionBusy() || m_bGitClosingStarted);
     if (releases.empty() && !waitingForApp)
@@ -120,13 +121,6 @@ bool VeldaneXFrame::AnySessionBusy() const
         if (vdOpenSession* s = GetSessionAt(i); s && s->IsCompareRunning(false, false))
             return true;
     return false;
-}
-
-bool VeldaneXFrame::GitPanesScanning() const
-{
-    // A keep-side worker may still tell the conflicts pane about its file: the pane must outlive it.
-    return (m_pGitRepositoriesPane && m_pGitRepositoriesPane->IsScanningRunning()) ||
-           (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning()) || IsTakeSrcKeepTargetRunning();
 }
 
 void VeldaneXFrame::ShowEmptyFrame()
@@ -398,7 +392,7 @@ void VeldaneXFrame::StoreLayoutAndSettings()
     vdxSessionTreeCtrl* tree = GetSessionTree();
     config->SetSessionProperty(tree ? tree->GetSessionListStringArray() : wxArrayString());
     // The Git options and the known repositories go with the rest (the settings are flushed there too).
-    ProgramGit().SaveGitOptions(m_bGitWithWindows);
+    ProgramGit().SaveGitOptions(m_gitPanes->GitWithWindows());
     config->Flush();
 }
 
@@ -430,10 +424,10 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    if (GitPanesScanning() && event.CanVeto()) {
+    if (m_gitPanes->GitPanesScanning() && event.CanVeto()) {
         m_bGitClosingStarted = true;
-        m_pGitRepositoriesPane->AbortScanning();
-        m_pGitConflictsPane->AbortScanning();
+        m_gitPanes->m_pGitRepositoriesPane->AbortScanning();
+        m_gitPanes->m_pGitConflictsPane->AbortScanning();
         m_closeWaits->closeAppWhenIdle = true;
         m_closeWaits->Arm();
         delayedClose_ = true;

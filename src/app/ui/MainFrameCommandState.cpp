@@ -1,6 +1,7 @@
 // VeldaneXFrame: the enabled and checked state of every command without a specific update handler, from the
 // command-state rules over the active session.
 #include "app/ui/VeldaneXFrame.h"
+#include "app/ui/MainFramePrint.h"
 
 #include <wx/aui/auibook.h>
 
@@ -90,15 +91,15 @@ public:
     bool FolderMerge(int status, int destFrame) override { return m_frame && m_frame->UpdateMergeCmd(status, destFrame); }
     bool FolderDelete() override { return m_frame && m_frame->UpdateDeleteCmd(); }
     bool CanChangeIgnore() override { return m_frame && m_frame->CanChangeIgnore(); }
-    bool PrintPreview() override { return m_frame && m_frame->OnUpdateFilePrintPreview(); }
-    bool PrintResult() override { return m_frame && m_frame->OnUpdatePrintResult(); }
+    bool PrintPreview() override { return m_frame && m_frame->Print().OnUpdateFilePrintPreview(); }
+    bool PrintResult() override { return m_frame && m_frame->Print().OnUpdatePrintResult(); }
     bool PanePrint(int which) override
     {
         if (!m_frame)
             return false;
         if (which >= 1 && which <= 3)
-            return m_frame->OnUpdatePreview(which);
-        return m_frame->OnUpdatePrintPaneFile(which == 4 ? 1 : 2);
+            return m_frame->Print().OnUpdatePreview(which);
+        return m_frame->Print().OnUpdatePrintPaneFile(which == 4 ? 1 : 2);
     }
 
 private:

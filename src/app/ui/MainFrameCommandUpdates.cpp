@@ -34,31 +34,6 @@ bool FolderPathFilled(const DirTreeFrame* pane)
 
 } // namespace
 
-void VeldaneXFrame::OnUpdateGitRibbon(wxUpdateUIEvent& event) { event.Enable(vdConfig::Instance()->Git()); }
-
-void VeldaneXFrame::OnUpdateGitRepositoryHide(wxUpdateUIEvent& event)
-{
-    // The repositories pane offers no selection of a repository yet, so there is nothing to hide.
-    event.Enable(false);
-}
-
-void VeldaneXFrame::OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event)
-{
-    // The conflicts pane keeps no scanned path of its own yet, so there is nothing to scan again.
-    event.Enable(false);
-}
-
-void VeldaneXFrame::OnUpdateBranchReviewMode(wxUpdateUIEvent& event)
-{
-    const vdConfig& config = *vdConfig::Instance();
-    event.Enable(config.Git());
-    event.Check(config.Git() && config.GitReviewMode());
-}
-
-void VeldaneXFrame::OnUpdateGitGitEnable(wxUpdateUIEvent& event) { event.Enable(!vdConfig::Instance()->Git()); }
-
-void VeldaneXFrame::OnUpdateFTPCommand(wxUpdateUIEvent& event) { event.Enable(!vdConfig::Instance()->LockFTP()); }
-
 void VeldaneXFrame::OnUpdateToolbarSize(wxUpdateUIEvent& event)
 {
     if (!m_toolbarManager)

@@ -7,6 +7,8 @@
 #include <wx/thread.h>
 
 #include "app/ui/OutputPane.h"
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "git/ui/GitPanes.h"
@@ -67,7 +69,7 @@ bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops()
 
 std::wstring MainFrameSessionHost::ActiveBranchName() const
 {
-    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GetGitBranchBrowserPane());
+    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GitPanes().GetGitBranchBrowserPane());
     return pane ? pane->GetActiveBranchName() : std::wstring();
 }
 
@@ -98,7 +100,7 @@ void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& path
     wxArrayString files;
     for (const std::wstring& path : paths)
         files.Add(path);
-    m_frame->CallHVWithFiles(files);
+    m_frame->ToolCommands().CallHVWithFiles(files);
 }
 
 void MainFrameSessionHost::LoadMergeMenu() { m_frame->LoadMergeMenu(); }

@@ -25,6 +25,7 @@
 #include "app/ui/ProgramGit.h"
 #include "git/GitWrapper.h"
 #include "folders/ui/RulesComboWidth.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -197,9 +198,9 @@ bool VeldaneXApp::OnInit()
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     m_main = VeldaneXFrame::GetInstance();
     m_main->SetFileExtensions(m_extensions.get());
-    m_main->SetCommandLineProcessor(&m_cmdProcessor);
+    m_main->GitPanes().SetCommandLineProcessor(&m_cmdProcessor);
     // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.
-    m_main->SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
+    m_main->GitPanes().SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
     ProgramGit().m_sProgramPath = ProgramToolPath(m_programLookup);
     ProgramGit().LoadGitOptions(!m_cmdState.m_bDoNotShowApp);
     m_services->m_bHasMainWindow = true;

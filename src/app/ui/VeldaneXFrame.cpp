@@ -1,4 +1,6 @@
 // The main frame's construction: docked panes, notebooks, menus, start page, status bar and the sessions reopened.
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <wx/html/helpctrl.h>
@@ -8,6 +10,8 @@
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitVersions.h"
+#include "app/ui/MainFramePrint.h"
+#include "app/ui/MainFrameRemote.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/MainFrameViewSwitches.h"
 #include "app/ui/OutputPane.h"
@@ -100,6 +104,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
 {
     // Calls made while the contents are built find the partly built frame.
     pInstance = this;
+    MakeComponents();
     // Left unwritten: an allocation here fails on the address space or the commit limit, which the block holds
     // as it is; written pages would only add 5 MiB to what the program keeps resident.
     m_pcMainBallastBuffer.reset(new char[kMainBallastSize]);
@@ -130,7 +135,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     CreateOutputPane();
     WriteStartNotices();
     CreateSidePanes();
-    ConnectProgramGit();
+    m_gitPanes->ConnectProgramGit();
     m_auiManager->Update();
     AutoHideSidePanes();
     ReopenLastSessions();
@@ -162,7 +167,7 @@ VeldaneXFrame::~VeldaneXFrame()
     m_closeWaits->Stop();
     if (m_pLegendAndFiltersNB)
         m_pLegendAndFiltersNB->SetHost(nullptr);
-    DisconnectProgramGit();
+    m_gitPanes->DisconnectProgramGit();
     m_sessionHost.reset();
     // Session pages go while the notebook is whole: the toolkit's own teardown would free the notebook
     // before the pages that still refer to it.
@@ -191,6 +196,8 @@ VeldaneXFrame::~VeldaneXFrame()
     }
     if (pInstance == this)
         pInstance = nullptr;
+    // What the toolkit's own teardown still sends reaches the frame alone.
+    m_components.clear();
 }
 
 void VeldaneXFrame::Init()
@@ -199,7 +206,7 @@ void VeldaneXFrame::Init()
     m_auiManager->SetManagedWindow(this);
     m_auiManager->SetDockSizeConstraint(0.75, 0.75);
     kortaThemes::InstallThemedDockArt(*m_auiManager);
-    MakeHelpController();
+    m_toolCommands->MakeHelpController();
     if (wxAuiNotebook* sessions = GetNotebook()) {
         sessions->SetArtProvider(new kortaThemes::kortaTabArt(kortaThemes::ThemePropertyTabArt::FILE_TABS));
         if (wxAuiManager* sessionDocks = wxAuiManager::GetManager(sessions))
@@ -295,14 +302,14 @@ void VeldaneXFrame::CreateSidePanes()
     KeepPageEventsInside(m_pFilePreviewPane);
     KeepPageEventsInside(m_pLegendPane);
     m_auiManager->AddPane(m_pLegendPane, SidePane(_("Legend & Filters")).Right());
-    m_pGitRepositoriesPane = new CVD_WS_GitRepositoriesPane(this, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
-    m_auiManager->AddPane(m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
-    m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(this, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
-    m_auiManager->AddPane(m_pGitBranchBrowserPane, SidePane(_("Branch browser")).Left().Hide());
+    m_gitPanes->m_pGitRepositoriesPane = new CVD_WS_GitRepositoriesPane(this, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
+    m_auiManager->AddPane(m_gitPanes->m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
+    m_gitPanes->m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(this, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
+    m_auiManager->AddPane(m_gitPanes->m_pGitBranchBrowserPane, SidePane(_("Branch browser")).Left().Hide());
     auto* conflicts = new CVD_WS_GitConflictsPane(this, kGitConflictsId, wxDefaultPosition, kSidePaneSize);
-    ConnectGitConflictsPane(conflicts);
-    m_pGitConflictsPane = conflicts;
-    m_auiManager->AddPane(m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
+    m_gitPanes->ConnectGitConflictsPane(conflicts);
+    m_gitPanes->m_pGitConflictsPane = conflicts;
+    m_auiManager->AddPane(m_gitPanes->m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
     m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
 }
 

@@ -56,6 +56,10 @@ struct directory_result_file_data;
 struct stKORTASendMessageParams;
 struct stTMSIgnoreOptions;
 class MainFrameSessionHost;
+class MainFramePrint;
+class MainFrameGitPanes;
+class MainFrameRemote;
+class MainFrameToolCommands;
 class vdPlacesPanel;
 class vdxSessionTreeCtrl;
 class FilePreviewNB;
@@ -88,6 +92,12 @@ class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
                       public vdSavedSessionsHost,
                       public LegendHost,
                       public FilePreviewHost {
+    // The components are parts of the frame: they work on its state as its own members did.
+    friend class MainFramePrint;
+    friend class MainFrameGitPanes;
+    friend class MainFrameRemote;
+    friend class MainFrameToolCommands;
+
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
     using SessionMaker = std::function<wxAuiMDIChildFrame*(VeldaneXFrame*, const stNewSessionRequest&)>;
@@ -102,6 +112,12 @@ public:
     static wxAuiMDIChildFrame* MakeSessionPage(VeldaneXFrame* frame, const stNewSessionRequest& request);
 
     ~VeldaneXFrame() override;
+
+    // ---- the frame's components, each answering its own event rows
+    MainFramePrint& Print() const { return *m_print; }
+    MainFrameGitPanes& GitPanes() const { return *m_gitPanes; }
+    MainFrameRemote& Remote() const { return *m_remote; }
+    MainFrameToolCommands& ToolCommands() const { return *m_toolCommands; }
 
     // ---- sessions and notebook
     // A new empty session of the mode as the last tab; 0 when refused at the tab limit, else 1 (0 when it
@@ -127,54 +143,8 @@ public:
     void RunSessionCommand(wxCommandEvent& event);
     // Whether the id is one of the new- or define-session commands.
     static bool IsSessionCommand(int id);
-    // The delayed start of the Git repositories, branch browser and conflicts panes, each when it exists.
-    void GitPanesDelayedInitialization();
     // The delayed start of the open Git sessions: their text panes take their Git state.
     void DelayedInitialization();
-    CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
-    CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
-    CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
-    // A Git pane's request for a Git session on a file (MainFrameGitRequests.cpp); with bit 1 or 2 of the special
-    // mode the take-one-side worker keeps that side of the conflicted file and tells the conflicts pane.
-    void TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
-                                        int iGitSpecialCompareMode);
-    // The command-line processor that the Git panes' session requests go through: the application's own, which
-    // also serves start-up and other invocations. Without one such a request opens nothing.
-    void SetCommandLineProcessor(CCmdLineProcessor* pProcessor) { m_pCmdProcessor = pProcessor; }
-    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
-    void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
-    // The program's Git core and the frame (MainFrameGitFirstRun.cpp): the core's excluded folders are the
-    // frame's path history's, stored with it; the first-run question is answered here (vdxWM_GIT_FIRSTRUN).
-    void ConnectProgramGit();
-    void DisconnectProgramGit();
-    // Whether the program runs with its windows (not only writing a compare result to a file): only then do
-    // the first run and the close change the Git options and the user's Git configuration. Off until set.
-    void SetGitWithWindows(bool bWithWindows) { m_bGitWithWindows = bWithWindows; }
-    // Arranges the Git panes and their neighbours after the first-run question (bFirstRun) or after the
-    // options switched Git (bFirstRun false: the repositories and conflicts panes come back when both hid).
-    void SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser);
-    // Runs a stop request of a Git search on the cancel worker (thread type 19), which owns the request; a
-    // worker that cannot start is reported and the request freed.
-    void StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
-    // vdxWM_GIT_FIRSTRUN: asks the first-run question while it is due, then starts the first repository scan
-    // when the answer asked for one and the repositories pane exists.
-    void OnRunInitialScanning(wxCommandEvent& event);
-    // vdxWM_GIT_ADD_DATA_TO_REP_LIST: a repository the search found joins the known repositories (bit 0 of the
-    // mode: the list is loaded now, bit 1: it is saved).
-    void OnAddDataToRepositoriesList(wxCommandEvent& event);
-    // vdxWM_GIT_UPDATE_REPOSITORIES: the repositories pane searches the posted paths with the posted flags.
-    void OnUpdateRepositories(wxCommandEvent& event);
-    // The Git panes forget what they list (Git switched off).
-    void ClearGitData();
-    // vdxWM_GIT_UPDATE_REP_COMBOBOXES (a search changed the known repositories): every Git version session's
-    // repository combo takes them, in tab order.
-    void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
-    // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
-    // versions' files.
-    void OnGitInitReviewCompare(wxCommandEvent& event);
-    // The repositories pane refreshed its active repository: the branch browser shows its branch again and the
-    // active session, when it compares Git versions, lists the repository's branches, versions and files anew.
-    void RefreshActiveRepository();
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
@@ -288,11 +258,6 @@ public:
     // Whether the preview's notebook has been made (it is when first shown or asked for).
     bool HasFilePreviewPane() const { return m_pFilePreviewFrameNB != nullptr; }
 
-    // ---- the sibling text editor (MainFrameSiblingEditor.cpp) ----
-    // Starts the editor on the files, each path one argument; without the editor its not-installed notice.
-    void CallHVWithFiles(const wxArrayString& files);
-    // The open-in-editor command: the active session's files go to the editor.
-    void SendFilesToHV();
     // ---- the new-session and mode popups of the toolbars (MainFrameNewSessionPopups.cpp) ----
     enum class SessionPopup { kNewSession, kTextModes, kBinaryModes, kFolderModes };
     // The popup's items: each a normal item with its mode's picture, issuing its command when picked; the
@@ -559,8 +524,6 @@ public:
     void ApplyNewTheme();
     // The legend pane's swatches and the file preview's text follow the current theme.
     void UpdateLAFPreviewColorsAndFonts();
-    // Opens the online help in the desktop's browser.
-    void DisplayHelpTopic();
     // Every text and Git session lays its lines out again, showing or hiding its active-line lists as the
     // application's copy of the setting says; the argument is not looked at.
     void UpdateAdditionalFrames(bool bShow);
@@ -668,67 +631,10 @@ public:
     dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
 
     // ---- remote files, Git switches, find duplicates, pages and the sibling products (MainFrameToolCommands.cpp) ----
-    void OnFTPBrowse(wxCommandEvent& event);
-    void OnFTPAccount(wxCommandEvent& event);
-    // A text or table session saves its changed files to a remote place.
-    void OnFTPSave(wxCommandEvent& event);
-    // A session's request to abort a remote operation; the record and its operation id are released.
-    void OnAbortFTPOperation(wxCommandEvent& event);
-    void OnGitRepositoryRefresh(wxCommandEvent& event);
-    // Opens the Git page of the options, once the menu has closed.
-    void OnGitGitEnable(wxCommandEvent& event);
-    // Flips whether Git compares open in review mode; stored at once.
-    void OnGitBranchReviewMode(wxCommandEvent& event);
-    void OnFindDuplicates(wxCommandEvent& event);
-    void OnContextFindDuplicates(wxCommandEvent& event);
-    // A popup of the three panes' browser commands at the mouse.
-    void OnOpenFileInBrowser(wxCommandEvent& event);
-    // The pane's file, when its input is set, in the desktop's web browser.
-    void OnShowFileInBrowser1(wxCommandEvent& event);
-    void OnShowFileInBrowser2(wxCommandEvent& event);
-    void OnShowFileInBrowser3(wxCommandEvent& event);
-    // Hands a non-empty path to the desktop's default web browser; false for an empty one or when none started.
-    static bool OpenFileInWebBrowser(const wxString& filePath);
-    // The help index: the program's own help pages, in the help window.
-    void OnIndex(wxCommandEvent& event);
-    void OnUserForumsSupport(wxCommandEvent& event);
-    // The page the help index opens.
-    static const wxString kHelpIndexPage;
-    // The help window's controller (the window itself is made when a page is shown).
-    wxHtmlHelpController* GetHelpController() const { return m_helpCtrl.get(); }
-    // Shows a page of the program's help book; false when the book or the page is not there.
-    bool ShowHelpPage(const wxString& page);
-    void OnMGx(wxCommandEvent& event);
-    void OnPFx(wxCommandEvent& event);
-    void OnPFX_FF(wxCommandEvent& event);
-    void OnPFX_FD(wxCommandEvent& event);
-    // The secure-delete product's hand-over in the mode (0 shred, 1 encrypt, 2 delete list, 3 run, 4 open list).
-    void OpenSecureDelete(int iMode);
-    void OnMGX_MoveToFS(wxCommandEvent& event);
-    void OnMGX_Encrypt(wxCommandEvent& event);
-    void OnMGX_MoveToDL(wxCommandEvent& event);
-    void OnMGX_RunFS(wxCommandEvent& event);
-    void OnMGX_OpenDL(wxCommandEvent& event);
-    // ---- what Git workers hand to the main thread (MainFrameGitEvents.cpp) ----
-    void OnGitModeNew(wxCommandEvent& event);
-    void OnGitUpdatePanes(wxCommandEvent& event);
-    void OnSetRefreshBtnState(wxCommandEvent& event);
-    // Runs the worker's git command line (to its end, or started with its process object) and sets bProcessed_.
-    void OnInvokeGit(wxCommandEvent& event);
-    void OnGitBlameLogFinish(wxCommandEvent& event);
-    void OnGitTimer(wxTimerEvent& event);
     // ---- RAR and PDF requests of workers (MainFrameRequests.cpp) ----
     void OnUseRarArchive(wxCommandEvent& event);
     // Converts the PDF file sAux1 to the text file sAux2: the result in bAux1, the error code in iRet.
     void OnConvertPDF(wxCommandEvent& event);
-    // ---- update handlers of their own (MainFrameCommandUpdates.cpp) ----
-    void OnUpdateGitRibbon(wxUpdateUIEvent& event);
-    void OnUpdateGitRepositoryHide(wxUpdateUIEvent& event);
-    void OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event);
-    void OnUpdateBranchReviewMode(wxUpdateUIEvent& event);
-    void OnUpdateGitGitEnable(wxUpdateUIEvent& event);
-    // Browse and the account manager: enabled unless the remote-file commands are locked.
-    void OnUpdateFTPCommand(wxUpdateUIEvent& event);
     void OnUpdateToolbarSize(wxUpdateUIEvent& event);
     void OnUpdateToolbarButtons(wxUpdateUIEvent& event);
     void OnUpdateNewModeSessionPopup(wxUpdateUIEvent& event);
@@ -785,36 +691,6 @@ public:
     std::unique_ptr<char[]> m_pcMainBallastBuffer;
     // The session notebook's style with its tabs at the top or at the bottom.
     static long SessionNotebookStyle(bool bTabsOnTop);
-
-    // ---- print, preview and page set-up (MainFramePrint.cpp) ----
-    void OnPrintPreview(wxCommandEvent& event);
-    void OnPreviewFirst(wxCommandEvent& event);
-    void OnPreviewSecond(wxCommandEvent& event);
-    void OnPreviewThird(wxCommandEvent& event);
-    void OnPrintResult(wxCommandEvent& event);
-    void OnPrintFirst(wxCommandEvent& event);
-    void OnPrintSecond(wxCommandEvent& event);
-    void OnPrintThird(wxCommandEvent& event);
-    void OnPrintSetupConfig(wxCommandEvent& event);
-    // Part 0 the whole result, 1 to 3 that pane's file; the preview window over the frame.
-    void PreviewPart(int part);
-    // Prints the part of the active session through the toolkit's printer; false without a session or when the
-    // printer did not print (a printer error is told, a cancel is not).
-    bool PrintFile(int part, bool bShowDialog);
-    // With the restore setting on, new print and page set-up records from the stored paper, orientation,
-    // margins and page size.
-    void RestorePrintSettings();
-    // What the page set-up dialog's OK keeps: the frame's records and the stored settings.
-    void ApplyPageSetup(const wxPageSetupDialogData& chosen);
-    // 1 when the print dialog's range and copies are acceptable, else 0 after telling why.
-    int ValidatePrintResult(int nFromPage, int nToPage, int nNumOfCopies);
-    wxPrintData* GetPrintData() const { return printData_.get(); }
-    wxPageSetupDialogData* GetPageSetupData() const { return pageSetupDlgData_.get(); }
-    // The print availability of the active session.
-    int OnUpdateFilePrintPreview() const;
-    int OnUpdatePrintResult() const { return OnUpdateFilePrintPreview(); }
-    int OnUpdatePreview(int pane) const;
-    int OnUpdatePrintPaneFile(int pane) const;
 
     // ---- merge, delete and secure-delete availability of folder rows (MainFrameMergeAvailability.cpp) ----
     // The selected folder row may go from side nStatus + 1 (0..2) into pane iDestFrame (1..3): it lives on that
@@ -925,12 +801,6 @@ public:
     void OnResetAlignment(wxCommandEvent& event);
 
 private:
-    // Every print job of the sessions shares them; made on first need.
-    std::unique_ptr<wxPrintData> printData_;
-    std::unique_ptr<wxHtmlHelpController> m_helpCtrl;
-    void MakeHelpController();
-    bool m_bHelpBookAdded = false;
-    std::unique_ptr<wxPageSetupDialogData> pageSetupDlgData_;
 
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
@@ -954,23 +824,11 @@ private:
     void BindHandlers();
     // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
     void OnUpdateToggleWordWrap(wxUpdateUIEvent& event);
-    void OnEditInSiblingEditor(wxCommandEvent& event);
-    void OnUpdateEditInSiblingEditor(wxUpdateUIEvent& event);
     void BindDropTargets();
     // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
     void BindDockedPaneCommands();
     void OnDockedPaneCommand(wxCommandEvent& event);
     void OnUpdateDockedPaneCommand(wxUpdateUIEvent& event);
-    // The Git panes' switches of the View and Git menus: each shows its pane docked or hides it; enabled, and
-    // checked while the pane shows, only with Git on.
-    void OnGitShowRepos(wxCommandEvent& event);
-    void OnGitShowConflicts(wxCommandEvent& event);
-    void OnGitShowBranches(wxCommandEvent& event);
-    void OnUpdateGitShowRepos(wxUpdateUIEvent& event);
-    void OnUpdateGitShowConflicts(wxUpdateUIEvent& event);
-    void OnUpdateGitShowBranches(wxUpdateUIEvent& event);
-    void ShowGitPane(const wxString& sPaneName);
-    void UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxString& sPaneName);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnProlongShowAutoHidePane(wxCommandEvent& event);
     void BindOutputAndTabMenus();
@@ -1125,7 +983,6 @@ private:
     void OnGetFieldSeparator(wxCommandEvent& event);
     // Help and the sibling products' notices (MainFrameRoutedCommands.cpp).
     void BindRoutedSessionCommands();
-    void OnOnlineHelp(wxCommandEvent& event);
     // Window events of the frame (MainFrameWindowEvents.cpp).
     void BindWindowEvents();
     void OnSizeClientWindow(wxSizeEvent& event);
@@ -1154,7 +1011,6 @@ private:
     void StoreLayoutAndSettings();
     void ShowEmptyFrame();
     bool AnySessionBusy() const;
-    bool GitPanesScanning() const;
     void OnCloseWaitTick();
     // Makes the places tree once no session compares or waits to show its result (MainFramePlaces.cpp).
     void OnIdleMakePlacesTree(wxIdleEvent& event);
@@ -1186,6 +1042,14 @@ private:
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;
+    std::unique_ptr<MainFramePrint> m_print;
+    std::unique_ptr<MainFrameGitPanes> m_gitPanes;
+    std::unique_ptr<MainFrameRemote> m_remote;
+    std::unique_ptr<MainFrameToolCommands> m_toolCommands;
+    // The components in the order they are offered each event, ahead of the frame's own rows; emptied when
+    // the frame starts to go.
+    std::vector<wxEvtHandler*> m_components;
+    void MakeComponents();
     // The file preview's docked stand-in, and the preview once it is first shown or asked for.
     vdDeferredPane* m_pFilePreviewPane = nullptr;
     FilePreviewNB* m_pFilePreviewFrameNB = nullptr;
@@ -1196,10 +1060,6 @@ private:
     int m_iLegendModeAsked = -1;
     // At most one; a child of this frame, hidden rather than destroyed when it closes.
     hvManageThemesFrameVDX* manageThemesFrame_ = nullptr;
-    CVD_GitPane* m_pGitRepositoriesPane = nullptr;
-    CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
-    CVD_GitPane* m_pGitConflictsPane = nullptr;
-    CCmdLineProcessor* m_pCmdProcessor = nullptr;
     bool m_bAutoShowPreview = false;
     stDisplaySettings m_committedDisplay;
     // Each write to the output list shows its newest row.
@@ -1244,7 +1104,6 @@ private:
     bool m_bClosingVDx = false;
     bool m_bCompleteExit = false;
     bool m_bGitClosingStarted = false;
-    bool m_bGitWithWindows = false;
 
     bool m_bAppStarted = false;
     CFileExtensions* m_pExtensions = nullptr;
@@ -1280,5 +1139,6 @@ public:
     // Commands are handled by the frame's own rows and are not first offered to the active session page, as
     // the toolkit's MDI parent would: every handler finds the session it acts on itself.
     bool ProcessEvent(wxEvent& event) override;
+    bool TryBefore(wxEvent& event) override;
     wxDECLARE_EVENT_TABLE();
 };

@@ -5,6 +5,7 @@
 #include <wx/radiobox.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
 #include "foundation/services/MessageParams.h"
@@ -126,7 +127,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
     frame_->SetAppStarted();
     Pump();
     ASSERT_FALSE(frame_->IsNewSessionOptionShown());
-    ASSERT_NE(frame_->GetGitRepositoriesPane(), nullptr);
+    ASSERT_NE(frame_->GitPanes().GetGitRepositoriesPane(), nullptr);
     // Without a record, and without a main frame, the step does nothing (and frees what it was given).
     wxCommandEvent bare(vdxEVT_GIT_DELAYED_INIT);
     HandleGitDelayedInit(frame_, bare);
@@ -134,7 +135,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
     orphan.SetClientData(new stPostMessageParams{0, 0});
     HandleGitDelayedInit(nullptr, orphan);
     EXPECT_FALSE(frame_->IsNewSessionOptionShown());
-    EXPECT_FALSE(frame_->GetGitRepositoriesPane()->IsDelayInited());
+    EXPECT_FALSE(frame_->GitPanes().GetGitRepositoriesPane()->IsDelayInited());
 
     // Posted to the frame as start-up does; the test program is not the application, so its handler stands on the
     // frame.
@@ -144,7 +145,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
     Pump();
     EXPECT_TRUE(frame_->IsNewSessionOptionShown());
     for (CVD_GitPane* pane :
-         {frame_->GetGitRepositoriesPane(), frame_->GetGitBranchBrowserPane(), frame_->GetGitConflictsPane()}) {
+         {frame_->GitPanes().GetGitRepositoriesPane(), frame_->GitPanes().GetGitBranchBrowserPane(), frame_->GitPanes().GetGitConflictsPane()}) {
         ASSERT_NE(pane, nullptr);
         EXPECT_TRUE(pane->IsDelayInited());
     }

@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/ProgramGit.h"
 #include "config/Config.h"
 #include "foundation/display/ColourMath.h"
@@ -252,7 +253,7 @@ TEST_F(GitVersionSession, APanesVersionsRequestOpensTheSessionOnTheFile)
 {
     StartFrame();
     const std::string file = (repo_ / "f.txt").string();
-    frame_->TryToAddSessionFromDragAndDrop(wxString::FromUTF8(file), true,
+    frame_->GitPanes().TryToAddSessionFromDragAndDrop(wxString::FromUTF8(file), true,
                                            VD_GIT_PANE_DIFF | VD_GIT_PANE_DIFF_VARIANT_A | VD_GIT_PANE_DIFF_VARIANT_B);
     Pump();
     page_ = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
@@ -343,7 +344,7 @@ TEST_F(GitVersionSession, TheRepositoriesPanesRefreshRelistsTheActiveSessionsSel
     ASSERT_EQ(Git(repo_, {"add", "h.txt", "f.txt"}), 0);
     ASSERT_EQ(Git(repo_, {"commit", "-qm", "refreshed"}), 0);
 
-    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
     ASSERT_NE(pane, nullptr);
     wxCommandEvent refresh(wxEVT_MENU, CVD_WS_GitRepositoriesPane::kRefreshMenuId);
     refresh.SetEventObject(pane);
