@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/MessageParams.h"
 
@@ -15,7 +16,7 @@ bool ForwardSessionCommand(VeldaneXFrame* main, wxCommandEvent& event)
     if (!main)
         return false;
     wxTheApp->SetTopWindow(main);
-    main->RunSessionCommand(event);
+    main->SessionNotebook().RunSessionCommand(event);
     if (!main->IsShown())
         main->Show();
     return true;
@@ -40,5 +41,5 @@ void HandleGitDelayedInit(VeldaneXFrame* main, wxCommandEvent& event)
     main->GitPanes().GitPanesDelayedInitialization();
     // Start-up posts 0: the sessions it opened take their Git state now that the window shows.
     if (record->wParam == 0)
-        main->DelayedInitialization();
+        main->SessionNotebook().DelayedInitialization();
 }

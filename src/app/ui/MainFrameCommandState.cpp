@@ -1,5 +1,6 @@
 // VeldaneXFrame: the enabled and checked state of every command without a specific update handler, from the
 // command-state rules over the active session.
+#include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "app/ui/MainFramePrint.h"
 
@@ -83,14 +84,14 @@ public:
     bool FolderFilter(int bit, bool& checked) override
     {
         checked = false;
-        return m_frame && m_frame->GetFMSFilteringState(bit, checked);
+        return m_frame && m_frame->FolderCommands().GetFMSFilteringState(bit, checked);
     }
     bool MarkFilesEnabled() override { return m_s && m_s->IsMarkFilesEnabled(m_s->m_nCurrentFrame); }
     bool HideMarkedEnabled() override { return m_s && m_s->IsHideMarkedEnabled(); }
     bool ShowHiddenEnabled() override { return m_s && m_s->IsShowHiddenEnabled(); }
-    bool FolderMerge(int status, int destFrame) override { return m_frame && m_frame->UpdateMergeCmd(status, destFrame); }
-    bool FolderDelete() override { return m_frame && m_frame->UpdateDeleteCmd(); }
-    bool CanChangeIgnore() override { return m_frame && m_frame->CanChangeIgnore(); }
+    bool FolderMerge(int status, int destFrame) override { return m_frame && m_frame->FolderCommands().UpdateMergeCmd(status, destFrame); }
+    bool FolderDelete() override { return m_frame && m_frame->FolderCommands().UpdateDeleteCmd(); }
+    bool CanChangeIgnore() override { return m_frame && m_frame->FolderCommands().CanChangeIgnore(); }
     bool PrintPreview() override { return m_frame && m_frame->Print().OnUpdateFilePrintPreview(); }
     bool PrintResult() override { return m_frame && m_frame->Print().OnUpdatePrintResult(); }
     bool PanePrint(int which) override
@@ -126,7 +127,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
         in.showProgressCtrl = app->ShowProgressCtrl() != 0;
     }
     in.promptOnMerge = vdConfig::Instance()->PromptOnMerge();
-    in.anyFolderThreads = !CanChangeIgnore();
+    in.anyFolderThreads = !m_folderCommands->CanChangeIgnore();
     vdMDIChildFrame* s = GetActiveSessionFrame();
     if (!s)
         return;

@@ -1,4 +1,5 @@
-// VeldaneXFrame: the Find command and its modeless dialog, which searches the session on top at each press.
+// MainFrameEditCommands: the Find command and its modeless dialog, which searches the session on top at each press.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
@@ -8,32 +9,32 @@
 #include "sessionframe/ui/FindDlg.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
-vdMDIChildFrame* VeldaneXFrame::FindTargetSession() const
+vdMDIChildFrame* MainFrameEditCommands::FindTargetSession() const
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || session->m_bSessionClosed || !session->GetSessionDetails())
         return nullptr;
     return session->IsTSOrGitMode(0) || korta_util::IsTableMode(session->GetCompareMode()) ? session : nullptr;
 }
 
-void VeldaneXFrame::OnEditFind(wxCommandEvent&)
+void MainFrameEditCommands::OnEditFind(wxCommandEvent&)
 {
     vdMDIChildFrame* session = FindTargetSession();
     if (!session || m_pFindDlg)
         return;
     const vd::AppServices* app = vd::GetAppServices();
-    m_pFindDlg = new vdxFindDlg(this, app ? wxString(app->m_strFindHistory) : wxString());
+    m_pFindDlg = new vdxFindDlg(&m_frame, app ? wxString(app->m_strFindHistory) : wxString());
     m_pFindDlg->SetSessionSource([this] { return FindTargetSession(); });
     m_pFindDlg->Show();
     session->ResetWordSelection();
 }
 
-void VeldaneXFrame::OnUpdateEditFind(wxUpdateUIEvent& event)
+void MainFrameEditCommands::OnUpdateEditFind(wxUpdateUIEvent& event)
 {
     event.Enable(FindTargetSession() != nullptr);
 }
 
-void VeldaneXFrame::OnFindClose(wxCommandEvent&)
+void MainFrameEditCommands::OnFindClose(wxCommandEvent&)
 {
     if (m_pFindDlg) {
         m_pFindDlg->Destroy();

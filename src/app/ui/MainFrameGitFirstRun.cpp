@@ -8,6 +8,7 @@
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/ProgramGit.h"
 #include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/services/GitSettingsHost.h"
@@ -244,6 +245,6 @@ void MainFrameGitPanes::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingU
     // Stored at once: the layout is otherwise written only when the frame closes, so a run that ended
     // otherwise came back with the Git panes hidden although Git was on.
     vdConfig* config = vdConfig::Instance();
-    config->SetframesPerNew(m_frame.SavedLayout());
+    config->SetframesPerNew(m_frame.Menus().SavedLayout());
     config->Flush();
 }

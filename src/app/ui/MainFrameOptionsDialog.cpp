@@ -9,6 +9,7 @@
 #include "app/FileExtensionListEdit.h"
 #include "app/ui/FileExtensionsDialog.h"
 #include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -70,7 +71,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
             }
         };
         links.programVersion = kVdxVersion;
-        LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
+        m_menus->LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
         m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();

@@ -9,6 +9,8 @@
 #include "app/ui/OutputPane.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "git/ui/GitPanes.h"
@@ -80,19 +82,19 @@ void MainFrameSessionHost::ShowSelectedText(const std::wstring& text)
     if (text == m_shownSelection)
         return;
     m_shownSelection = text;
-    m_frame->SetPaneText(0, text, 0);
+    m_frame->StatusBar().SetPaneText(0, text, 0);
 }
 
 void MainFrameSessionHost::UpdateStatusBarOnResult(int iMode)
 {
     // The widths were last set while the compare ran, for empty fields.
-    m_frame->UpdateStatusBar(0, false);
-    m_frame->SetStatusWidthOnMode(iMode, false);
+    m_frame->StatusBar().UpdateStatusBar(0, false);
+    m_frame->StatusBar().SetStatusWidthOnMode(iMode, false);
 }
 
 void MainFrameSessionHost::SetStatusPaneText(int field, const std::wstring& text)
 {
-    m_frame->SetPaneText(field, text, 0);
+    m_frame->StatusBar().SetPaneText(field, text, 0);
 }
 
 void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& paths)
@@ -103,7 +105,7 @@ void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& path
     m_frame->ToolCommands().CallHVWithFiles(files);
 }
 
-void MainFrameSessionHost::LoadMergeMenu() { m_frame->LoadMergeMenu(); }
+void MainFrameSessionHost::LoadMergeMenu() { m_frame->Menus().LoadMergeMenu(); }
 
 void MainFrameSessionHost::UpdateSessionsWithGlobalRules(int iSessionIDToIgnore)
 {

@@ -11,6 +11,7 @@
 #include "app/SiblingHandOff.h"
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "commands/SessionContextMenu.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"

@@ -5,6 +5,7 @@
 #include <wx/radiobox.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
@@ -59,12 +60,12 @@ TEST_F(AppCommands, TheMainFrameOpensTheSessionAndIsShown)
     }
     // An id of no session command of its own opens a text session.
     wxCommandEvent other(wxEVT_MENU, ID_SESSION_RENAME_SESSION);
-    frame_->RunSessionCommand(other);
+    frame_->SessionNotebook().RunSessionCommand(other);
     Pump();
     ASSERT_EQ(frame_->GetSessionsCount(), ++pages);
     EXPECT_EQ(Session(pages - 1)->GetCompareMode(), 3);
-    EXPECT_TRUE(VeldaneXFrame::IsSessionCommand(ID_SESSION_DEFINE_SESSION_TABLE_MODE));
-    EXPECT_FALSE(VeldaneXFrame::IsSessionCommand(ID_SESSION_RENAME_SESSION));
+    EXPECT_TRUE(MainFrameSessionNotebook::IsSessionCommand(ID_SESSION_DEFINE_SESSION_TABLE_MODE));
+    EXPECT_FALSE(MainFrameSessionNotebook::IsSessionCommand(ID_SESSION_RENAME_SESSION));
 }
 
 TEST_F(AppCommands, TheOptionsShowTheStoreAndOnlyOKWritesItAndTheApplicationsCopies)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/AppCommands.h"
 #include "commands/CommandIds.h"
 #include "foundation/services/ProgramEvents.h"
@@ -187,7 +188,7 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
             frame_->Close(false);
             break;
         case kTabClose:
-            frame_->CloseSessionByNum(0, nullptr, true);
+            frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
             break;
         }
         const bool ended = PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; });

@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/ProgramGit.h"
 #include "config/Config.h"
@@ -477,7 +478,7 @@ TEST_F(GitVersionSession, ASessionClosedWhileItsBarSearchesClosesAndHearsNothing
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
     s->GetGitVersionSession()->RepositoryBar()->DelayedInitialization();
     const int before = frame_->GetSessionsCount();
-    frame_->CloseSessionByNum(before - 1, nullptr, true);
+    frame_->SessionNotebook().CloseSessionByNum(before - 1, nullptr, true);
     page_ = nullptr;
     EXPECT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == before - 1; }));
     Pump();

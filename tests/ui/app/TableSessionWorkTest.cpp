@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "TableSessionFixture.h"
+#include "app/ui/MainFrameEditCommands.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "session/SessionDetails.h"
@@ -260,7 +261,7 @@ TEST_F(TableSessionWork, FindWalksTheActiveSideAndGoToRowTakesTheGridsThere)
     ASSERT_NE(f, nullptr);
     PickCell(f, 2, 0, 0);
     Command(ID_EDIT_FIND);
-    vdxFindDlg* find = frame_->m_pFindDlg;
+    vdxFindDlg* find = frame_->EditCommands().m_pFindDlg;
     ASSERT_NE(find, nullptr) << "the find dialog did not open";
     find->m_textFind->SetValue("i");
     find->m_radioDown->SetValue(true);
