@@ -3,13 +3,13 @@
 
 #include <libxml/tree.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "commands/CommandTable.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/files/UserFolders.h"
+#include "foundation/files/WholeFile.h"
 #include "foundation/services/Prompt.h"
 
 namespace {
@@ -66,8 +66,6 @@ bool vdxCommandsXMLWriter::WriteXMLFromStructs(const wxString& sVersion, const w
     const std::string text = BuiltInText(sVersion);
     if (text.empty())
         return false;
-    std::ofstream out(korta_util::PathToNative(sPath), std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    // Written beside and renamed over the file, so a failed write leaves the old file whole.
+    return korta_util::WriteWholeFileAtomic(sPath, std::string(), text.data(), text.size());
 }

@@ -14,6 +14,7 @@
 #include "commands/CommandsFileReader.h"
 #include "commands/MenuConfigFile.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/files/WholeFile.h"
 #include "foundation/text/XmlNodeHelpers.h"
 
 namespace korta_util {
@@ -309,7 +310,14 @@ bool SaveKeyEntries(const wxString& path, std::vector<wxString>& entries, const 
     // ASCII output turns every other character into a character reference, so any reader takes the bytes;
     // a name cannot be such a reference, so a file with names beyond ASCII is written in UTF-8.
     const char* encoding = NamesAreAscii(root) ? "ASCII" : "UTF-8";
-    if (xmlSaveFormatFileEnc(PathToNative(path).c_str(), doc.get(), encoding, 1) < 0)
+    // Written beside and renamed over the file: a full disk or a crash leaves the old file whole.
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc.get(), &bytes, &size, encoding, 1);
+    const bool written = bytes && size > 0 &&
+                         korta_util::WriteWholeFileAtomic(path, std::string(), bytes, static_cast<std::size_t>(size));
+    xmlFree(bytes);
+    if (!written)
         return false;
     std::vector<wxString> settled;
     for (const wxString& text : entries) {

@@ -67,12 +67,10 @@ void GetArchiveExtension(const wxString& strFileName, wxString& strExt)
     }
 }
 
-unsigned long IsArchiveOrFolderOrFile(wxString sPath, int /*bFile*/)
+unsigned long ArchiveKindOfName(wxString sPath)
 {
     if (sPath.empty())
         return VD_PATH_FILE;
-    if (FolderExists(sPath))
-        return VD_PATH_FOLDER;
     if (sPath.Last() == '/')
         sPath.RemoveLast();
     wxString ext;
@@ -96,6 +94,15 @@ unsigned long IsArchiveOrFolderOrFile(wxString sPath, int /*bFile*/)
         if (ext.IsSameAs(c.ext, false))
             return c.code;
     return VD_PATH_FILE;
+}
+
+unsigned long IsArchiveOrFolderOrFile(wxString sPath, int /*bFile*/)
+{
+    if (sPath.empty())
+        return VD_PATH_FILE;
+    if (FolderExists(sPath))
+        return VD_PATH_FOLDER;
+    return ArchiveKindOfName(sPath);
 }
 
 int IsCompressed(const wxString& sPath, const wxString& sArchivePath)

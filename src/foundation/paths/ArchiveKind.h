@@ -21,6 +21,8 @@ enum : unsigned long {
 void GetArchiveExtension(const wxString& strFileName, wxString& strExt);
 // 0 plain file or unknown, 2 folder, 4 zip, 8 RAR, 16 JAR, 32 tar and gzip family, 128 bzip2 tar family.
 unsigned long IsArchiveOrFolderOrFile(wxString sPath, int bFile);
+// The same codes from the name alone, for a path known not to be a folder (no look at the disk).
+unsigned long ArchiveKindOfName(wxString sPath);
 // 1 when sPath is an item inside the archive sArchivePath rather than the archive itself.
 int IsCompressed(const wxString& sPath, const wxString& sArchivePath);
 

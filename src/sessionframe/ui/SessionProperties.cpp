@@ -453,16 +453,16 @@ void vdxSessionProperties::Apply_BinaryMode(bool decimal)
         modes->SessionPropertiesApplied();
 }
 
+// OK stores what the dialog shows, also after an Apply: edits made since would be lost otherwise.
 void vdxSessionProperties::OnOkButtonClicked(wxCommandEvent&)
 {
-    // After an Apply the string is stored already; later edits are not written.
-    if (m_bApply || StoreSettings())
+    if (StoreSettings())
         EndModal(kOk);
 }
 
 void vdxSessionProperties::OnOkRunButtonClicked(wxCommandEvent&)
 {
-    if (m_bApply || StoreSettings())
+    if (StoreSettings())
         EndModal(kOkAndRun);
 }
 

@@ -6,6 +6,7 @@
 
 #include <wx/defs.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 using namespace korta_util;
@@ -149,6 +150,21 @@ TEST_F(KeyMapFile, ADamagedFileGivesItsKeysUpToTheDamageAndASaveKeepsItAside)
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(SplitKeyEntry(back[0]).compositeKey, "Ctrl+F::::");
     EXPECT_EQ(SplitKeyEntry(back[1]).idName, "ID_EDIT_NEXT_DIFFERENCE");
+}
+
+// A save that cannot be written whole (a full disk) leaves the old file as it was and is told as failed.
+TEST_F(KeyMapFile, ASaveThatCannotBeWrittenWholeKeepsTheOldFile)
+{
+    dir_.write("commands.xml", kTwoItems);
+    std::vector<wxString> entries = Read();
+    for (int i = 0; i < 200; ++i)
+        entries.push_back(Entry("Many", "ID_MANY", "Ctrl+M::::", "ADD"));
+    {
+        vdtest::FileSizeLimit full(std::string(kTwoItems).size() + 100);
+        EXPECT_FALSE(SaveKeyEntries(Path(), entries, "9.9", false));
+    }
+    EXPECT_EQ(Bytes(), kTwoItems);
+    EXPECT_EQ(vdtest::Tree(dir_.path()), std::vector<std::string>({"commands.xml"})) << "no half-written file beside";
 }
 
 TEST_F(KeyMapFile, AddedAndRemovedKeysChangeOnlyTheirItemsAndSettle)

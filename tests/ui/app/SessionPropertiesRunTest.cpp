@@ -100,5 +100,32 @@ TEST_F(SessionPropertiesRun, OkAndRunComparesTheFilesNamedInTheDialogAndWritesTh
     }
 }
 
+// Edits made after an Apply reach the session when OK closes the dialog.
+TEST_F(SessionPropertiesRun, OkAfterAnApplyStoresTheLaterEdits)
+{
+    const std::string a = Write("a.txt", "one\n");
+    const std::string b = Write("b.txt", "one\n");
+    const std::string c = Write("c.txt", "two\n");
+    const std::string d = Write("d.txt", "three\n");
+    vdSessionPage* page = nullptr;
+    CTextModes* tm = OpenCompared({a, b}, page);
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    {
+        PropertiesDriver script([&](Props& dlg) {
+            dlg.m_txtFileTMode[1]->SetValue(wxString::FromUTF8(c));
+            PropertiesDriver::Click(dlg, Props::kIdApply);
+            dlg.m_txtFileTMode[1]->SetValue(wxString::FromUTF8(d));
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        Command(ID_SESSION_PROPERTIES);
+        EXPECT_EQ(script.dialogs, 1);
+        EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+    }
+    Pump();
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(d).ToStdWstring());
+    EXPECT_EQ(Shown(*tm, 2), wxString::FromUTF8(d).ToStdWstring());
+}
+
 } // namespace
 } // namespace vdtest

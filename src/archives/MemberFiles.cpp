@@ -1,0 +1,207 @@
+// Writing archive members as files inside an unpack folder.
+#include "archives/MemberFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+namespace vd_archive {
+
+namespace {
+
+// Bytes copied from a member's stream at a time: members stream to disk whatever their size.
+constexpr size_t kCopyBlock = 1024 * 1024;
+// The name a member is written under until it is whole.
+const char* const kPassingSuffix = ".vdpart~";
+
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd() { if (fd >= 0) ::close(fd); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& o) noexcept : fd(o.fd) { o.fd = -1; }
+    Fd& operator=(Fd&& o) noexcept
+    {
+        if (this != &o) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = o.fd;
+            o.fd = -1;
+        }
+        return *this;
+    }
+};
+
+wxString SystemError(int error) { return wxString(std::strerror(error)); }
+
+std::vector<wxString> Components(const wxString& sRelative)
+{
+    std::vector<wxString> parts;
+    wxStringTokenizer tk(sRelative, "/", wxTOKEN_STRTOK);
+    while (tk.HasMoreTokens())
+        parts.push_back(tk.GetNextToken());
+    return parts;
+}
+
+// Opens (making when missing) each folder of `parts` below `root`, never through a link.
+Fd OpenFolders(const wxString& sRoot, const std::vector<wxString>& parts, size_t count, wxString& sError)
+{
+    // The unpack folder itself is the caller's: made when missing, with its parents.
+    if (!wxFileName::DirExists(sRoot))
+        wxFileName::Mkdir(sRoot, 0755, wxPATH_MKDIR_FULL);
+    Fd dir(::open(sRoot.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) {
+        sError = sRoot + ": " + SystemError(errno);
+        return dir;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const wxCharBuffer name = parts[i].mb_str(MemberNameBytes());
+        if (::mkdirat(dir.fd, name, 0755) != 0 && errno != EEXIST) {
+            sError = parts[i] + ": " + SystemError(errno);
+            return Fd(-1);
+        }
+        Fd next(::openat(dir.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.fd < 0) {
+            // ELOOP or ENOTDIR: a link or a file stands where a folder must be.
+            sError = parts[i] + ": " + SystemError(errno);
+            return Fd(-1);
+        }
+        dir = std::move(next);
+    }
+    return dir;
+}
+
+} // namespace
+
+std::optional<wxString> SafeMemberPath(const wxString& sMemberName)
+{
+    if (sMemberName.empty() || sMemberName.StartsWith("/") || sMemberName.Find(wxUniChar(0)) != wxNOT_FOUND)
+        return std::nullopt;
+    wxString out;
+    for (const wxString& part : Components(sMemberName)) {
+        if (part == ".")
+            continue;
+        if (part == "..")
+            return std::nullopt;
+        if (!out.empty())
+            out += "/";
+        out += part;
+    }
+    if (out.empty())
+        return std::nullopt;
+    return out;
+}
+
+wxMBConv& MemberNameBytes()
+{
+    static wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    return conv;
+}
+
+wxString WithoutTrailingSlash(wxString sName)
+{
+    if (sName.EndsWith("/"))
+        sName.RemoveLast();
+    return sName;
+}
+
+bool MakeMemberFolders(const wxString& sFolder, const wxString& sRelative, wxString& sError)
+{
+    const std::vector<wxString> parts = Components(sRelative);
+    return OpenFolders(sFolder, parts, parts.size(), sError).fd >= 0;
+}
+
+MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxInputStream& data,
+                        std::uint64_t ullSize, const wxDateTime& when, std::uint64_t& budget, bool bToEnd,
+                        const std::function<wxString()>& finish)
+{
+    MemberWrite result;
+    const std::vector<wxString> parts = Components(sRelative);
+    if (parts.empty()) {
+        result.sError = "empty member name";
+        return result;
+    }
+    if (!bToEnd && ullSize > budget) {
+        result.sError = sRelative + ": larger than the archive can hold by its limits";
+        return result;
+    }
+    Fd dir = OpenFolders(sFolder, parts, parts.size() - 1, result.sError);
+    if (dir.fd < 0)
+        return result;
+    const wxCharBuffer finalName = parts.back().mb_str(MemberNameBytes());
+    const std::string passing = std::string(finalName.data()) + kPassingSuffix;
+    ::unlinkat(dir.fd, passing.c_str(), 0);
+    Fd file(::openat(dir.fd, passing.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.fd < 0) {
+        result.sError = sRelative + ": " + SystemError(errno);
+        return result;
+    }
+    std::vector<char> buffer(kCopyBlock);
+    std::uint64_t left = ullSize, written_total = 0;
+    auto fail = [&](const wxString& why) {
+        ::unlinkat(dir.fd, passing.c_str(), 0);
+        result.sError = sRelative + ": " + why;
+        return result;
+    };
+    const wxString tooLarge = "larger than the archive can hold by its limits";
+    while (left > 0 || bToEnd) {
+        if (bToEnd && left == 0) {
+            // At the limit: one byte more means the stream would go on past it.
+            char probe;
+            data.Read(&probe, 1);
+            if (data.LastRead() > 0)
+                return fail(tooLarge);
+            break;
+        }
+        const size_t want = left < buffer.size() ? static_cast<size_t>(left) : buffer.size();
+        data.Read(buffer.data(), want);
+        const size_t got = data.LastRead();
+        if (got == 0 && bToEnd)
+            break;
+        if (got == 0)
+            return fail("the archive ends inside this member");
+        size_t written = 0;
+        while (written < got) {
+            const ssize_t n = ::write(file.fd, buffer.data() + written, got - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return fail(SystemError(n < 0 ? errno : ENOSPC));
+            written += static_cast<size_t>(n);
+        }
+        left -= got;
+        written_total += got;
+    }
+    if (finish) {
+        if (const wxString why = finish(); !why.empty())
+            return fail(why);
+    }
+    if (when.IsValid()) {
+        struct timespec times[2];
+        times[0].tv_sec = 0;
+        times[0].tv_nsec = UTIME_OMIT;
+        times[1].tv_sec = when.GetTicks();
+        times[1].tv_nsec = 0;
+        ::futimens(file.fd, times);
+    }
+    if (::close(file.fd) != 0) {
+        file.fd = -1;
+        return fail(SystemError(errno));
+    }
+    file.fd = -1;
+    if (::renameat(dir.fd, passing.c_str(), dir.fd, finalName) != 0)
+        return fail(SystemError(errno));
+    budget -= written_total;
+    result.ok = true;
+    return result;
+}
+
+} // namespace vd_archive

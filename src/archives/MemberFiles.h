@@ -1,0 +1,46 @@
+// Writing archive members as files inside an unpack folder: member names checked so nothing lands outside it,
+// links inside it never followed, and a member visible under its name only once it is whole.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include <wx/datetime.h>
+#include <wx/stream.h>
+#include <wx/strconv.h>
+#include <wx/string.h>
+
+namespace vd_archive {
+
+// The member's name as a path below the unpack folder ("a/b.txt"), or nothing for a name that would leave it
+// (absolute, "..", empty) or holds a NUL. "." components are dropped.
+std::optional<wxString> SafeMemberPath(const wxString& sMemberName);
+
+// How member names and their bytes convert: UTF-8, with bytes that are not UTF-8 (names made on systems with other
+// code pages) kept as private characters, so that such a name is written back to disk byte for byte.
+wxMBConv& MemberNameBytes();
+
+// The name less one trailing "/" (a folder member's mark).
+wxString WithoutTrailingSlash(wxString sName);
+
+// Why writing a member failed, in the system's words; empty after success.
+struct MemberWrite {
+    bool ok = false;
+    wxString sError;
+};
+
+// Copies `size` bytes of the stream into folder/relative (folders made as needed, 0755), written beside under a
+// passing name and renamed over the target when whole; sets the modification time. `budget` is how many bytes
+// extraction may still write; the copy fails without writing past it. With bToEnd the member's length is not
+// known: the stream is copied to its end, and a stream longer than ullSize fails as past the limits.
+// `finish`, when given, is asked once the bytes are copied and before the member takes its name: an error text
+// it returns (a checksum that does not match) fails the member.
+MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxInputStream& data,
+                        std::uint64_t ullSize, const wxDateTime& when, std::uint64_t& budget, bool bToEnd = false,
+                        const std::function<wxString()>& finish = {});
+
+// Makes the folders of folder/relative below folder, refusing any that is a link or not a folder.
+bool MakeMemberFolders(const wxString& sFolder, const wxString& sRelative, wxString& sError);
+
+} // namespace vd_archive

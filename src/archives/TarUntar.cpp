@@ -1,0 +1,373 @@
+// The reader of the tar family.
+#include "archives/TarUntar.h"
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include <wx/filename.h>
+#include <wx/tarstrm.h>
+#include <wx/wfstream.h>
+#include <wx/zstream.h>
+
+#include "archives/BZip2InputStream.h"
+#include "archives/MemberFiles.h"
+#include "foundation/paths/ArchiveKind.h"
+
+namespace {
+
+// Bytes read at a time when a single compressed file is only measured.
+constexpr size_t kMeasureBlock = 64 * 1024;
+
+bool IsKind(const wxString& kind, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (kind.IsSameAs(n, false))
+            return true;
+    return false;
+}
+
+bool IsTarKind(const wxString& kind) { return IsKind(kind, {"tar", "tar.gz", "tgz", "tar.bz2", "tbz", "tb2"}); }
+bool IsSingleKind(const wxString& kind) { return IsKind(kind, {"gz", "bz2"}); }
+
+// Times as files of an archive side carry them: local time, two seconds apart, years 1980 to 2107.
+wxDateTime DosTime(const wxDateTime& when)
+{
+    if (!when.IsValid())
+        return when;
+    wxDateTime t = when;
+    const int year = t.GetYear();
+    if (year < 1980)
+        t = wxDateTime(1, wxDateTime::Jan, 1980);
+    else if (year > 2107)
+        t = wxDateTime(31, wxDateTime::Dec, 2107, 23, 59, 58);
+    const time_t ticks = t.GetTicks();
+    return wxDateTime(static_cast<time_t>(ticks - ticks % 2));
+}
+
+// The archive file and the decompression its kind asks for.
+class ArchiveInput {
+public:
+    ArchiveInput(const wxString& sPath, const wxString& kind) : m_file(sPath)
+    {
+        if (!m_file.IsOk())
+            return;
+        if (IsKind(kind, {"tar.gz", "tgz", "gz"}))
+            m_filter = std::make_unique<wxZlibInputStream>(m_file, wxZLIB_AUTO);
+        else if (IsKind(kind, {"tar.bz2", "tbz", "tb2", "bz2"}))
+            m_filter = std::make_unique<BZip2InputStream>(m_file);
+    }
+    bool IsOk() { return m_file.IsOk(); }
+    wxInputStream& Data() { return m_filter ? *m_filter : static_cast<wxInputStream&>(m_file); }
+    bool Compressed() const { return m_filter != nullptr; }
+    // True when the data stream stopped on an error rather than at its end.
+    bool Damaged()
+    {
+        if (auto* bz = dynamic_cast<BZip2InputStream*>(m_filter.get()); bz && bz->Damaged())
+            return true;
+        const wxStreamError e = Data().GetLastError();
+        return e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF;
+    }
+    std::uint64_t FileSize() { return static_cast<std::uint64_t>(m_file.GetLength()); }
+
+private:
+    wxFileInputStream m_file;
+    std::unique_ptr<wxInputStream> m_filter;
+};
+
+// A plain tar holds no more than its own bytes; a compressed one is held to the limits, so a bomb is refused
+// before it fills the disk.
+std::uint64_t BudgetFor(ArchiveInput& in, const ExtractionLimits& limits)
+{
+    const std::uint64_t size = in.FileSize();
+    return in.Compressed() ? size * limits.expansion + limits.freeBytes : size;
+}
+
+// The single file of a gz or bz2 archive is named after the archive less its last extension.
+wxString SingleItemName(const wxString& sArchive)
+{
+    wxString name = wxFileName(sArchive).GetFullName();
+    const int dot = name.Find('.', true);
+    return dot == wxNOT_FOUND ? name : name.Left(static_cast<size_t>(dot));
+}
+
+// The members of a tar stream with their whole names: the toolkit reads pax records itself but not the long-name
+// members GNU tar writes before a member whose name is over 100 bytes.
+class TarMembers {
+public:
+    explicit TarMembers(wxInputStream& data) : m_tar(data, vd_archive::MemberNameBytes()) {}
+    // The next member, or null at the end; sName is its name, "/" added to a folder's.
+    wxTarEntry* Next(wxString& sName)
+    {
+        wxString longName;
+        for (;;) {
+            m_entry.reset(m_tar.GetNextEntry());
+            if (!m_entry)
+                return nullptr;
+            const int type = m_entry->GetTypeFlag();
+            if (type == kGnuLongName) {
+                longName = ReadName();
+                continue;
+            }
+            if (type == kGnuLongLink)
+                continue;
+            sName = longName.empty() ? m_entry->GetInternalName()
+                                     : wxTarEntry::GetInternalName(longName, wxPATH_UNIX);
+            if (m_entry->IsDir() && !sName.EndsWith("/"))
+                sName += "/";
+            return m_entry.get();
+        }
+    }
+    wxInputStream& Data() { return m_tar; }
+    bool Damaged() const
+    {
+        const wxStreamError e = m_tar.GetLastError();
+        return e != wxSTREAM_NO_ERROR && e != wxSTREAM_EOF;
+    }
+
+private:
+    static constexpr int kGnuLongName = 'L';
+    static constexpr int kGnuLongLink = 'K';
+    // Longest long name taken; a longer one is cut there (no file system takes more).
+    static constexpr size_t kMaxLongName = 64 * 1024;
+
+    wxString ReadName()
+    {
+        std::string bytes;
+        char buffer[4096];
+        while (bytes.size() < kMaxLongName) {
+            m_tar.Read(buffer, sizeof buffer);
+            if (m_tar.LastRead() == 0)
+                break;
+            bytes.append(buffer, m_tar.LastRead());
+        }
+        bytes = bytes.substr(0, bytes.find('\0'));
+        return wxString(bytes.c_str(), vd_archive::MemberNameBytes());
+    }
+
+    wxTarInputStream m_tar;
+    std::unique_ptr<wxTarEntry> m_entry;
+};
+
+} // namespace
+
+vdxTarUntar::vdxTarUntar(int iSessionId, bool bSessionProgressAborted)
+    : m_iSessionId(iSessionId), m_bSessionProgressAborted(bSessionProgressAborted)
+{
+}
+
+vdxTarUntar::~vdxTarUntar() = default;
+
+wxString vdxTarUntar::KindOf(const wxString& sArchivePath)
+{
+    const wxString last = sArchivePath.AfterLast('/');
+    const int dot = last.Find('.');
+    wxString kind = dot == wxNOT_FOUND ? wxString() : last.Mid(static_cast<size_t>(dot) + 1);
+    korta_util::GetArchiveExtension(sArchivePath, kind);
+    return kind;
+}
+
+bool vdxTarUntar::IsSelected(const wxString& sMemberName, const wxString& sWanted)
+{
+    if (sWanted.empty())
+        return true;
+    if (vd_archive::WithoutTrailingSlash(sMemberName).IsSameAs(sWanted, false))
+        return true;
+    const wxString folder = sWanted.EndsWith("/") ? sWanted : sWanted + "/";
+    return sMemberName.Find(folder) != wxNOT_FOUND;
+}
+
+int vdxTarUntar::Fail(const wxString& sWhy)
+{
+    m_sLastError = sWhy;
+    return 0;
+}
+
+int vdxTarUntar::OpenPack(const wxChar* szFilePath, const wxChar* szRootFolder, int /*bAppend*/)
+{
+    if (!szFilePath || !*szFilePath)
+        return 0;
+    if (!szRootFolder)
+        m_szRootFolder = wxFileName(szFilePath).GetPath();
+    else if (wxFileName::DirExists(szRootFolder))
+        m_szRootFolder = wxFileName::DirName(szRootFolder).GetFullPath();
+    else
+        m_szRootFolder = szRootFolder;
+    return 1;
+}
+
+int vdxTarUntar::OpenUnPack(const wxChar* szFileName)
+{
+    if (!szFileName)
+        return 0;
+    m_szOutputFolder = wxString(szFileName).BeforeFirst('.');
+    return 1;
+}
+
+int vdxTarUntar::CreateFolder(const wxChar* szFolder) { return szFolder && *szFolder ? 1 : 0; }
+
+int vdxTarUntar::CreateFilePath(const wxChar* szFilePath)
+{
+    if (!szFilePath)
+        return 0;
+    const wxString folder = wxFileName(szFilePath).GetPath();
+    if (folder.empty())
+        return 0;
+    wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL);
+    return 1;
+}
+
+int vdxTarUntar::UnPack(const wxChar* szArchiveFileName, const wxString& sPassword, wxString* szFolder,
+                        int bIgnoreFilePath, wxString sFileName)
+{
+    if (!szArchiveFileName || !szFolder)
+        return 0;
+    OpenUnPack(szArchiveFileName);
+    m_sPassword = sPassword;
+    m_bIsArchiveBkUpCreated = false;
+    m_sBackupNameZip.clear();
+    m_szOutputFolder = *szFolder;
+    const int result = UnPackTo(szArchiveFileName, sFileName, szFolder->wc_str(), bIgnoreFilePath, wxString());
+    if (result && !m_sAppendix.empty()) {
+        *szFolder = m_szOutputFolder + (m_szOutputFolder.EndsWith("/") ? "" : "/") + vd_archive::WithoutTrailingSlash(m_sAppendix);
+        m_sAppendix.clear();
+    }
+    return result;
+}
+
+int vdxTarUntar::UnPackTarStream(wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
+                                 const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
+                                 std::uint64_t& budget, bool& bDamaged)
+{
+    TarMembers members(stream);
+    wxString name;
+    while (wxTarEntry* entry = members.Next(name)) {
+        if (!IsSelected(name, sWanted))
+            continue;
+        if (entry->IsDir()) {
+            if (m_sAppendix.empty())
+                m_sAppendix = name;
+            continue;
+        }
+        const int type = entry->GetTypeFlag();
+        // Links, devices and pipes are never made: a link could lead a later member out of the folder.
+        if (type != wxTAR_REGTYPE && type != wxTAR_CONTTYPE && type != 0)
+            continue;
+        wxString member = name;
+        if (bIgnoreFilePath && member.Find('/') != wxNOT_FOUND)
+            member = member.AfterFirst('/');
+        const std::optional<wxString> relative = vd_archive::SafeMemberPath(sFileNameShort.empty() ? member : sFileNameShort);
+        if (!relative)
+            return Fail(sArchive + ": the member \"" + name +
+                        "\" would be written outside the unpack folder");
+        const vd_archive::MemberWrite w = vd_archive::WriteMember(
+            sFolder, *relative, members.Data(), static_cast<std::uint64_t>(entry->GetSize()),
+            DosTime(entry->GetDateTime()), budget);
+        if (!w.ok)
+            return Fail(sArchive + ": " + w.sError);
+    }
+    bDamaged = members.Damaged();
+    return 1;
+}
+
+int vdxTarUntar::UnPackSingle(wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
+                              const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
+                              std::uint64_t& budget)
+{
+    if (sWanted.empty())
+        return Fail(sArchive + ": no name to write its file under");
+    if (sWanted.EndsWith("/")) {
+        if (m_sAppendix.empty())
+            m_sAppendix = sWanted;
+        return 1;
+    }
+    wxString name = sFileNameShort.empty() ? sWanted : sFileNameShort;
+    if (bIgnoreFilePath && name.Find('/') != wxNOT_FOUND)
+        name = name.AfterFirst('/');
+    const std::optional<wxString> relative = vd_archive::SafeMemberPath(name);
+    if (!relative)
+        return Fail(sArchive + ": the name \"" + name + "\" would be written outside the unpack folder");
+    wxStructStat st;
+    const wxDateTime when = wxStat(sArchive, &st) == 0 ? DosTime(wxDateTime(st.st_mtime)) : wxDateTime();
+    // The length is not known before the stream ends: copy to the end, within the budget.
+    const vd_archive::MemberWrite w =
+        vd_archive::WriteMember(sFolder, *relative, stream, budget, when, budget, true);
+    return w.ok ? 1 : Fail(sArchive + ": " + w.sError);
+}
+
+int vdxTarUntar::UnPackTo(const wxString& sArchiveName, wxString& sFileName, const wxChar* szTempFolderPath,
+                          int bIgnoreFilePath, wxString sFileNameShort)
+{
+    m_sLastError.clear();
+    if (!szTempFolderPath || !CreateFolder(szTempFolderPath))
+        return Fail(sArchiveName + ": no folder to extract into");
+    const wxString kind = KindOf(sArchiveName);
+    if (!IsTarKind(kind) && !IsSingleKind(kind))
+        return 1; // not an archive of this family: nothing to extract
+    ArchiveInput in(sArchiveName, kind);
+    if (!in.IsOk())
+        return Fail(sArchiveName + ": the archive cannot be opened");
+    std::uint64_t budget = BudgetFor(in, m_limits);
+    const wxString folder = szTempFolderPath;
+    int result;
+    if (IsTarKind(kind)) {
+        bool damaged = false;
+        result = UnPackTarStream(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort,
+                                 budget, damaged);
+        if (result && (damaged || in.Damaged()))
+            result = Fail(sArchiveName + ": the archive is damaged or cut short");
+    } else {
+        result = UnPackSingle(in.Data(), sArchiveName, sFileName, folder, bIgnoreFilePath, sFileNameShort, budget);
+        if (result && in.Damaged())
+            result = Fail(sArchiveName + ": the archive is damaged or cut short");
+    }
+    return result;
+}
+
+std::int64_t vdxTarUntar::GetArchiveDetails(const wxString& sFileName, const wxString& sArchiveName,
+                                            int /*bUnzipOnly*/, int bAddmit)
+{
+    const wxString source = m_bIsArchiveBkUpCreated && wxFileName::FileExists(m_sBackupNameZip) ? m_sBackupNameZip
+                                                                                                 : sArchiveName;
+    const wxString kind = KindOf(sArchiveName);
+    auto removed = [&](const wxString& name) {
+        if (!bAddmit)
+            return false;
+        for (const wxString& r : m_listToRemove)
+            if (vd_archive::WithoutTrailingSlash(name).IsSameAs(r, false))
+                return true;
+        return false;
+    };
+    std::int64_t total = 0;
+    auto count = [&](const wxString& name, std::int64_t size) {
+        if (removed(name) || !IsSelected(name, sFileName))
+            return true;
+        total += size;
+        return bAddmit != 0; // without bAddmit the first selected item is the answer
+    };
+    if (IsKind(kind, {"tar", "tar.gz", "tgz"})) {
+        ArchiveInput in(source, kind);
+        if (!in.IsOk())
+            return 0;
+        TarMembers members(in.Data());
+        wxString name;
+        while (wxTarEntry* entry = members.Next(name))
+            if (!count(name, entry->GetSize()))
+                break;
+        return total;
+    }
+    if (IsKind(kind, {"gz", "bz2", "tar.bz2", "tbz", "tb2"})) {
+        ArchiveInput in(source, kind);
+        if (!in.IsOk())
+            return 0;
+        std::vector<char> buffer(kMeasureBlock);
+        std::int64_t length = 0;
+        do {
+            in.Data().Read(buffer.data(), buffer.size());
+            length += static_cast<std::int64_t>(in.Data().LastRead());
+        } while (in.Data().LastRead() > 0);
+        if (length > 0)
+            count(SingleItemName(source), length);
+    }
+    return total;
+}

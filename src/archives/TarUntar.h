@@ -1,0 +1,74 @@
+// The reader of the tar family: plain tar, tar inside gzip or bzip2, and single gzip or bzip2 files. It extracts
+// members into an unpack folder and measures them; the folder compare lists the members itself.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// How much a compressed archive may expand to before extraction refuses it as a bomb: at most `expansion`
+// times its own size plus `freeBytes`.
+struct ExtractionLimits {
+    std::uint64_t expansion = 1000;
+    std::uint64_t freeBytes = 1ull << 30;
+};
+
+class vdxTarUntar {
+public:
+    vdxTarUntar(int iSessionId, bool bSessionProgressAborted);
+    virtual ~vdxTarUntar();
+
+    // Extracts the members that sFileName selects (all when it is empty) into *szFolder; on success *szFolder
+    // may be extended by the archive's first folder member. 1 on success, 0 on failure (LastError says why).
+    int UnPack(const wxChar* szArchiveFileName, const wxString& sPassword, wxString* szFolder, int bIgnoreFilePath,
+               wxString sFileName);
+    // Extraction by the archive's kind; sFileNameShort, when not empty, names the one file written.
+    int UnPackTo(const wxString& sArchiveName, wxString& sFileName, const wxChar* szTempFolderPath,
+                 int bIgnoreFilePath, wxString sFileNameShort);
+    // Without bAddmit the size of the first member sFileName selects; with it the total of the selected members
+    // not on the removal list. Sizes are counted in 64 bits, so members of 4 GiB and more count right.
+    std::int64_t GetArchiveDetails(const wxString& sFileName, const wxString& sArchiveName, int bUnzipOnly,
+                                   int bAddmit);
+
+    int OpenPack(const wxChar* szFilePath, const wxChar* szRootFolder, int bAppend);
+    int OpenUnPack(const wxChar* szFileName);
+    int CreateFolder(const wxChar* szFolder);
+    int CreateFilePath(const wxChar* szFilePath);
+
+    // Member names a rewrite leaves out; measuring with bAddmit passes them over.
+    void AddToRemove(const wxString& sMemberName) { m_listToRemove.Add(sMemberName); }
+    bool GetIsArchiveBkUpCreated() const { return m_bIsArchiveBkUpCreated; }
+    wxString GetBackupNameZip() const { return m_sBackupNameZip; }
+    void SetBackup(bool bCreated, const wxString& sPath) { m_bIsArchiveBkUpCreated = bCreated; m_sBackupNameZip = sPath; }
+    void SetLimits(const ExtractionLimits& limits) { m_limits = limits; }
+    // Why the last extraction failed, naming the member where there is one.
+    const wxString& LastError() const { return m_sLastError; }
+
+    // The archive's kind from its name: "tar", "tar.gz", "tgz", "gz", "bz2", "tar.bz2", "tbz", "tb2", or what
+    // stands after the name's first "." for a name of no kind this class reads.
+    static wxString KindOf(const wxString& sArchivePath);
+    // True when the member (its name as the archive holds it) is among those sWanted selects.
+    static bool IsSelected(const wxString& sMemberName, const wxString& sWanted);
+
+private:
+    int UnPackTarStream(class wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
+                        const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
+                        std::uint64_t& budget, bool& bDamaged);
+    int UnPackSingle(class wxInputStream& stream, const wxString& sArchive, const wxString& sWanted,
+                     const wxString& sFolder, int bIgnoreFilePath, const wxString& sFileNameShort,
+                     std::uint64_t& budget);
+    int Fail(const wxString& sWhy);
+
+    wxString m_szOutputFolder;
+    wxString m_sAppendix;
+    wxArrayString m_listToRemove;
+    wxString m_szRootFolder;
+    int m_iSessionId;
+    bool m_bSessionProgressAborted;
+    bool m_bIsArchiveBkUpCreated = false;
+    wxString m_sBackupNameZip;
+    wxString m_sPassword;
+    wxString m_sLastError;
+    ExtractionLimits m_limits;
+};

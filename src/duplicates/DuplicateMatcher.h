@@ -1,0 +1,108 @@
+// The matching of found files into groups of duplicates: each new file is looked up among the files found so far
+// that matched nothing, and either joins the group of the one it equals or is kept for later files to match.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "duplicates/ContentDigest.h"
+#include "duplicates/DupFileData.h"
+
+class vdxDuplicateCriteria;
+
+// Told of every match as it is made, on the thread that matches.
+class DuplicateMatchEvents {
+public:
+    virtual ~DuplicateMatchEvents() = default;
+    // A group begins: its first file and the file that equals it.
+    virtual void OnNewGroup(const wxString& sKey, const stDupFileData& first, const stDupFileData& second) = 0;
+    // A later file joins the group of that key.
+    virtual void OnGroupMember(const wxString& sKey, const stDupFileData& file) = 0;
+};
+
+class DuplicateMatcher {
+public:
+    // Group key -> the group's files, its first file at index 0, the others in the order found.
+    using GroupMap = std::map<wxString, std::vector<stDupFileData>>;
+
+    explicit DuplicateMatcher(const vdxDuplicateCriteria& criteria, DuplicateMatchEvents* pEvents = nullptr);
+    ~DuplicateMatcher();
+    DuplicateMatcher(const DuplicateMatcher&) = delete;
+    DuplicateMatcher& operator=(const DuplicateMatcher&) = delete;
+
+    // The per-file step: match the file against those found so far.
+    void StoreFile(stDupFileData file);
+    // Frees the files kept for matching; the groups stay.
+    void ReleaseSortedSet();
+
+    // The groups; hold the lock while a search may still add to them.
+    std::unique_lock<std::mutex> LockGroups() const { return std::unique_lock<std::mutex>(m_csResult); }
+    const GroupMap& Groups() const { return m_duplicateItemMap; }
+    // Files kept for matching (the first of each group and every file with no duplicate yet).
+    std::size_t StoredCount() const { return m_storage.size(); }
+    // Files whose content could not be read when it was needed; they are nobody's duplicate.
+    std::uint64_t UnreadableCount() const { return m_ullUnreadable; }
+
+private:
+    struct SizeKey {
+        std::uint8_t inMegabytes = 0; // the unit the rounded value is counted in
+        std::int64_t value = 0;       // hundredths of that unit, or the exact bytes when sizes are not a criterion
+        auto operator<=>(const SizeKey&) const = default;
+    };
+    // What orders the kept files; files of one key form a run, kept in the order found.
+    struct RunKey {
+        wxString name;
+        SizeKey size;
+        std::int64_t created = 0, modified = 0; // only when dates order the files
+        bool operator<(const RunKey& o) const;
+    };
+    // A kept file, in few bytes: most files found never join a group.
+    struct Stored {
+        wxString path;
+        std::uint64_t size = 0;
+        std::int64_t created = 0, modified = 0; // whole seconds
+        std::uint32_t permissions = 0;
+        std::unique_ptr<stDupFileData> whole; // the whole record of a file that carries more than these
+        std::unique_ptr<ContentDigest> digest; // made once the file meets another of its size
+    };
+    // With content: the files of a run by the digest of their first block, each list in the order found; files
+    // from hashedUpTo on are not in it yet. Made for runs of two files or more: a file alone is never read.
+    struct RunIndex {
+        std::map<ContentDigest::Digest, std::vector<Stored*>> byHead;
+        std::size_t hashedUpTo = 0;
+    };
+    struct Run {
+        std::vector<Stored*> files; // in the order found
+        std::unique_ptr<RunIndex> index;
+    };
+
+    RunKey KeyOf(const stDupFileData& file) const;
+    bool OutsideSizeLimits(const stDupFileData& file) const;
+    Stored* FindByContent(Run& run, Stored& candidate, const stDupFileData& file);
+    stDupFileData Record(const Stored& s) const;
+    wxString SizePart(std::uint64_t bytes) const;
+    wxString DatePart(const stDupFileData& file) const;
+    wxString KeyFor(const Stored& match, const RunKey& key, const stDupFileData& candidate);
+    void OnDuplicate(const wxString& sKey, const stDupFileData& oldFile, const stDupFileData& newFile);
+
+    const vdxDuplicateCriteria& m_criteria;
+    DuplicateMatchEvents* m_pEvents;
+    bool m_bDatesNeverEqual; // the date criterion with neither kind of date: nothing is ever a duplicate
+    bool m_bDatesInOrder;    // dates order the kept files (dates chosen, content not)
+
+    std::deque<Stored> m_storage;
+    std::map<RunKey, Run> m_runs;
+    // Content group numbers: the path of a group's first file -> its 1-based number, in order of first match.
+    std::map<wxString, int> m_identicalPaths;
+    std::map<wxString, int> m_keyValues;
+    std::uint64_t m_ullUnreadable = 0;
+
+    mutable std::mutex m_csResult;
+    GroupMap m_duplicateItemMap;
+};

@@ -1,0 +1,190 @@
+// A find-duplicates search: search folders, walk, matching.
+#include "duplicates/DuplicateScan.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "duplicates/DuplicateCriteria.h"
+#include "duplicates/FDUtils.h"
+#include "duplicates/NamePatterns.h"
+#include "foundation/paths/ArchiveKind.h"
+
+namespace {
+
+// Up to this many files the progress bar takes a step per file; above, one step per tenth.
+constexpr unsigned kStepPerFileUpTo = 10;
+
+struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+};
+
+wxDateTime WholeSeconds(time_t t) { return wxDateTime(t); }
+
+bool IsLink(const wxString& sPath)
+{
+    struct stat st;
+    return lstat(sPath.fn_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+} // namespace
+
+void DuplicateScanControl::Cancel()
+{
+    m_bCancelled = true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bPaused = false;
+    m_wake.notify_all();
+}
+
+void DuplicateScanControl::Pause()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bPaused = true;
+}
+
+void DuplicateScanControl::Resume()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bPaused = false;
+    m_wake.notify_all();
+}
+
+bool DuplicateScanControl::TestDestroy()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait(lock, [this] { return !m_bPaused || m_bCancelled.load(); });
+    return m_bCancelled.load();
+}
+
+wxArrayString SearchFoldersToScan(const wxArrayString& folders)
+{
+    std::vector<wxString> sorted(folders.begin(), folders.end());
+    std::sort(sorted.begin(), sorted.end(), [](const wxString& a, const wxString& b) { return b < a; });
+    wxArrayString kept;
+    for (const wxString& folder : sorted) {
+        const bool inside = std::any_of(sorted.begin(), sorted.end(), [&](const wxString& other) {
+            return &other != &folder && folder.StartsWith(other + "/");
+        });
+        if (!inside)
+            kept.Add(folder);
+    }
+    return kept;
+}
+
+DuplicateScan::DuplicateScan(const vdxDuplicateCriteria& criteria, DuplicateScanControl& control,
+                             DuplicateScanEvents* pEvents)
+    : m_criteria(criteria), m_control(control), m_pEvents(pEvents), m_matcher(criteria, pEvents)
+{
+}
+
+void DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st)
+{
+    if (!m_seen.emplace(static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)).second) {
+        ++m_stats.sameFileAgain;
+        return;
+    }
+    m_found.push_back(Found{sFullPath, static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
+                            static_cast<std::uint32_t>(st.st_mode)});
+}
+
+bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
+{
+    // Linked folders are never entered, so a link back up the tree cannot make the walk endless.
+    if (IsLink(sFolder))
+        return true;
+    std::unique_ptr<DIR, DirCloser> dir(opendir(sFolder.fn_str()));
+    if (!dir) {
+        struct stat st;
+        if (stat(sFolder.fn_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            ++m_stats.unreadableFolders;
+        return true;
+    }
+    bool first = true;
+    while (dirent* entry = readdir(dir.get())) {
+        const char* name8 = entry->d_name;
+        if (!strcmp(name8, ".") || !strcmp(name8, ".."))
+            continue;
+        if (m_criteria.m_bIgnoreHiddenFiles && name8[0] == '.')
+            continue;
+        if (!first && (m_control.TestDestroy() || m_control.Cancelled()))
+            return false;
+        first = false;
+        const wxString name = wxString(name8, *wxConvFileName);
+        const wxString full = sFolder.EndsWith("/") ? sFolder + name : sFolder + "/" + name;
+        struct stat st;
+        const bool isLink = entry->d_type == DT_LNK || (entry->d_type == DT_UNKNOWN && IsLink(full));
+        const bool isFolder = isLink ? false
+                              : entry->d_type == DT_DIR ? true
+                              : entry->d_type == DT_UNKNOWN ? (lstat(full.fn_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                                                            : false;
+        if (isFolder) {
+            if (bSubfolders && EnumerateDir(m_criteria, full, true) &&
+                !(m_criteria.m_bIgnoreRecyclebinFiles && vdxFDUtils::IsRecyclebinPath(full)) &&
+                !Walk(full, true))
+                return false;
+            continue;
+        }
+        if (isLink) {
+            struct stat target;
+            if (stat(full.fn_str(), &target) == 0 && S_ISDIR(target.st_mode))
+                continue; // a linked folder is never entered
+        }
+        const unsigned long kind = korta_util::ArchiveKindOfName(name);
+        if (kind == korta_util::VD_ARCHIVE_TAR || kind == korta_util::VD_ARCHIVE_ZIP) {
+            // Archives are searched like folders; the search does not read inside them yet, so they give nothing.
+            continue;
+        }
+        if (stat(full.fn_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            ++m_stats.notRegularFiles;
+            continue;
+        }
+        if (EnumerateDir(m_criteria, full, false) && EnumerateFile(m_criteria, name) &&
+            vdxFDUtils::ApplyIgnoreOptions(m_criteria, full, static_cast<std::uint64_t>(st.st_size)))
+            Keep(full, st);
+    }
+    return true;
+}
+
+bool DuplicateScan::Run()
+{
+    const wxArrayString folders = SearchFoldersToScan(m_criteria.m_sSearchFolderPaths);
+    const bool subfolders = !m_criteria.m_bIgnoreSubFolders;
+    // One walk serves as the counting pass: the files it keeps are then matched in the order it met them.
+    for (const wxString& folder : folders) {
+        if (m_control.TestDestroy() || !Walk(folder, subfolders))
+            return false;
+    }
+    m_stats.filesFound = m_found.size();
+    const unsigned count = static_cast<unsigned>(m_found.size());
+    const unsigned step = count <= kStepPerFileUpTo ? 1 : count / kStepPerFileUpTo;
+    m_uiRange = count <= kStepPerFileUpTo ? count + 2 : count / step + 2;
+    if (m_control.Cancelled())
+        return false;
+    if (m_pEvents)
+        m_pEvents->OnRange(m_uiRange);
+    unsigned counter = 0;
+    for (Found& found : m_found) {
+        if (m_control.TestDestroy())
+            return false;
+        stDupFileData file;
+        file.sFilePath = std::move(found.path);
+        file.ullFileSize = found.size;
+        // Creation as the platform reports it for a file's times: its status change time.
+        file.dtDateCreationTime = WholeSeconds(static_cast<time_t>(found.changed));
+        file.dtDateModificationTime = WholeSeconds(static_cast<time_t>(found.modified));
+        file.uiFilePermissions = found.mode;
+        file.sFileAttributes = vdxFDUtils::GetFilePermissions(found.mode);
+        m_matcher.StoreFile(std::move(file));
+        ++counter;
+        if (m_pEvents && counter % step == 0)
+            m_pEvents->OnProgressStep();
+    }
+    m_found.clear();
+    m_found.shrink_to_fit();
+    m_matcher.ReleaseSortedSet();
+    m_stats.unreadableFiles = m_matcher.UnreadableCount();
+    return !m_control.Cancelled();
+}

@@ -1,0 +1,96 @@
+// A find-duplicates search: the search folders, the walk of each with its filters, and the matching of every
+// file found. Runs on whichever thread calls it and never touches a window; what it finds goes to its events.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include "duplicates/DupFileData.h"
+#include "duplicates/DuplicateMatcher.h"
+
+class vdxDuplicateCriteria;
+
+// Pause, continue and cancel of a running search, asked from another thread.
+class DuplicateScanControl {
+public:
+    void Cancel();
+    bool Cancelled() const { return m_bCancelled.load(); }
+    void Pause();
+    void Resume();
+    // The stop check made before each folder entry: waits while paused; true when the search must end.
+    bool TestDestroy();
+
+private:
+    std::atomic<bool> m_bCancelled{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_bPaused = false;
+};
+
+// What the search tells its window, on the search's thread.
+class DuplicateScanEvents : public DuplicateMatchEvents {
+public:
+    void OnNewGroup(const wxString&, const stDupFileData&, const stDupFileData&) override {}
+    void OnGroupMember(const wxString&, const stDupFileData&) override {}
+    // The progress range, once the files are counted.
+    virtual void OnRange(unsigned /*range*/) {}
+    // One step of progress.
+    virtual void OnProgressStep() {}
+};
+
+// What the walk met besides the files it kept.
+struct DuplicateScanStats {
+    std::uint64_t filesFound = 0;         // files that passed the filters
+    std::uint64_t sameFileAgain = 0;      // a file reached a second time (hard or symbolic link): left out
+    std::uint64_t unreadableFolders = 0;  // folders that could not be listed
+    std::uint64_t unreadableFiles = 0;    // files whose content could not be read when compared
+    std::uint64_t notRegularFiles = 0;    // pipes, devices, sockets, dangling links: never opened
+};
+
+// The search folders as searched: in reverse text order, those inside another of the list left out.
+wxArrayString SearchFoldersToScan(const wxArrayString& folders);
+
+class DuplicateScan {
+public:
+    DuplicateScan(const vdxDuplicateCriteria& criteria, DuplicateScanControl& control,
+                  DuplicateScanEvents* pEvents = nullptr);
+
+    // Runs the whole search; false when it was cancelled.
+    bool Run();
+
+    const DuplicateMatcher& Matcher() const { return m_matcher; }
+    const DuplicateScanStats& Stats() const { return m_stats; }
+    unsigned ProgressRange() const { return m_uiRange; }
+
+private:
+    // Collects the files of one search folder that pass the filters; false when the search must end.
+    bool Walk(const wxString& sFolder, bool bSubfolders);
+    void Keep(const wxString& sFullPath, const struct stat& st);
+
+    const vdxDuplicateCriteria& m_criteria;
+    DuplicateScanControl& m_control;
+    DuplicateScanEvents* m_pEvents;
+    DuplicateMatcher m_matcher;
+    DuplicateScanStats m_stats;
+    // What the walk keeps of each file until it is matched: few bytes, as a tree may hold millions.
+    struct Found {
+        wxString path;
+        std::uint64_t size;
+        std::int64_t changed, modified;
+        std::uint32_t mode;
+    };
+    std::vector<Found> m_found;
+    // Device and inode of every file kept, so no file is ever its own duplicate.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> m_seen;
+    unsigned m_uiRange = 0;
+};
