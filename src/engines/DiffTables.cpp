@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <unicode/uchar.h>
-#include <wx/intl.h>
 #include <wx/string.h>
 
 #include "engines/Diff.h"

@@ -249,21 +249,12 @@ public:
     // Whether the preview's notebook has been made (it is when first shown or asked for).
     bool HasFilePreviewPane() const { return m_pFilePreviewFrameNB != nullptr; }
 
-    // ---- the new-session and mode popups of the toolbars (MainFrameNewSessionPopups.cpp) ----
-    // ---- the right-click menu of the compare views (MainFrameContextMenu.cpp) ----
-    // ---- the folder result trees' row and column menus (MainFrameFolderMenus.cpp) ----
-    // ---- the drop-down menus of toolbar buttons (MainFrameToolbarPopups.cpp) ----
-
-    // ---- the menus that follow the session on top (MainFrameModeMenus.cpp) ----
     // Every open sync session but the one named takes the program's rule sets (MainFrameSyncRules.cpp).
     void UpdateSessionsWithGlobalRules(int iSessionIDToIgnore);
 
-    // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
     vdMDIChildFrame* GetActiveSessionFrame() const;
-    // ---- three-way pairs, whole sides and the merge switches (MainFrameMergeCommands.cpp) ----
-    // ---- layout, line numbers, offsets, maps, highlighting and row/column filters (MainFrameViewCommands.cpp) ----
-    // ---- quick ignore switches and session tabs (MainFrameSessionCommands.cpp) ----
+    // ---- quick ignore switches and saved results (MainFrameSessionCommands.cpp) ----
     void OnFileIgnoreBlankLines(wxCommandEvent& event);
     void OnFileIgnoreWhitespace(wxCommandEvent& event);
     void OnFileIgnoreCase(wxCommandEvent& event);
@@ -273,16 +264,9 @@ public:
     void OnSaveHTMLResult(wxCommandEvent& event);
     // The save dialog, then the active text session's plain-text or HTML report to the file chosen.
     void SaveActiveResult(bool bHtml, const wxString& title, const wxString& name, const wxString& types);
-    // The enabled and checked states of the commands above; any other id is passed on.
     // The catch-all update handler: the command-state rules over the active session.
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     void FillCommandStateInputs(vd::CommandStateInputs& in) const;
-
-    // ---- find, go to, copy, bookmarks and Save As routed to the active session (MainFramePaneCommands.cpp) ----
-
-    // ---- the find dialog (MainFrameFind.cpp) ----
-
-    // ---- column ranges of the session on top (MainFrameColumnRanges.cpp) ----
 
     // ---- dropped files and folders (MainFrameDrops.cpp) ----
     // A path dropped on pane iFrame (1..3) of the active session, for the compare mode the drop asks for: it
@@ -332,9 +316,6 @@ public:
     void UpdateAdditionalFrames(bool bShow);
     // Every text session shows or hides its splitter merge buttons as the setting now says.
     void UpdateMergeButtons();
-    // The state of the backup, Unicode-result, progress and active-line toggles: enabled for an open text
-    // session (active lines: or Git session) whose result is ready (progress: and not busy), checked from the
-    // application's copies. False for other ids.
     // ---- the View menu's themes and toolbars (MainFrameViewMenu.cpp) ----
     static constexpr int kCustomizeToolbarId = 15350;
     // Item kFirstThemeId + i stands for the library's theme i; the ids end the list at 21 themes. Item
@@ -376,7 +357,6 @@ public:
     void OnSpecifyExtensions(wxCommandEvent& event);
     dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
 
-    // ---- remote files, Git switches, find duplicates, pages and the sibling products (MainFrameToolCommands.cpp) ----
     // ---- RAR and PDF requests of workers (MainFrameRequests.cpp) ----
     void OnUseRarArchive(wxCommandEvent& event);
     // Converts the PDF file sAux1 to the text file sAux2: the result in bAux1, the error code in iRet.
@@ -425,12 +405,6 @@ public:
     static constexpr std::size_t kMainBallastSize = 0x500000;
     // The reserve block; released early when memory runs out, else with the frame.
     std::unique_ptr<char[]> m_pcMainBallastBuffer;
-
-    // ---- merge, delete and secure-delete availability of folder rows (MainFrameMergeAvailability.cpp) ----
-
-    // ---- folder view commands: result-tree columns, sort, explore, expand, compare method (MainFrameFolderView.cpp) ----
-
-    // ---- pending files and manual alignment of the text context menu (MainFramePendingFiles.cpp) ----
 
 private:
 
