@@ -9,17 +9,10 @@
 
 #include "app/ui/MainFrameComponent.h"
 
-class CCmdLineProcessor;
 class vdMDIChildFrame;
 class vdxComboBox;
 class vdxFindDlg;
-class vdOpenSession;
-class wxMenu;
 class wxUpdateUIEvent;
-class wxTimerEvent;
-class wxTreeEvent;
-class wxListEvent;
-struct directory_result_file_data;
 
 class MainFrameEditCommands : public MainFrameComponent {
 public:

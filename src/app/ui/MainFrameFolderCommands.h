@@ -9,15 +9,10 @@
 
 #include "app/ui/MainFrameComponent.h"
 
-class CCmdLineProcessor;
-class vdMDIChildFrame;
-class vdOpenSession;
-class wxMenu;
-class wxUpdateUIEvent;
-class wxTimerEvent;
-class wxTreeEvent;
 class wxListEvent;
-struct directory_result_file_data;
+class wxMenu;
+class wxTreeEvent;
+class wxUpdateUIEvent;
 
 class MainFrameFolderCommands : public MainFrameComponent {
 public:

@@ -10,9 +10,9 @@
 class CCmdLineProcessor;
 class CVD_GitPane;
 class CVD_WS_GitConflictsPane;
+struct stSendMessageParams;
 class wxTimerEvent;
 class wxUpdateUIEvent;
-struct stSendMessageParams;
 
 class MainFrameGitPanes : public MainFrameComponent {
 public:

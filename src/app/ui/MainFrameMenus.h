@@ -10,30 +10,24 @@
 
 #include <wx/string.h>
 
+#include "app/ui/MainFrameComponent.h"
+#include "app/ui/ToolbarManager.h"
 #include "commands/CommandObject.h"
 #include "commands/ShortcutKeys.h"
-#include "app/ui/ToolbarManager.h"
 #include "commands/ui/ModeMenus.h"
 #include "foundation/ui/ResImgLists.h"
 
-#include "app/ui/MainFrameComponent.h"
-
-class CCmdLineProcessor;
-class vdMDIChildFrame;
-class vdOpenSession;
-class wxMenu;
-class wxUpdateUIEvent;
-class wxTimerEvent;
-class wxTreeEvent;
-class wxListEvent;
-struct directory_result_file_data;
 struct CommandsFileLoad;
+struct directory_result_file_data;
 class wxAuiToolBarEvent;
 class wxContextMenuEvent;
 class wxIdleEvent;
+class wxMenu;
 class wxMenuBar;
 class wxMouseEvent;
 class wxPaintEvent;
+class wxTimerEvent;
+class wxUpdateUIEvent;
 class wxWindow;
 
 class MainFrameMenus : public MainFrameComponent {

@@ -10,19 +10,12 @@
 
 #include "app/ui/MainFrameComponent.h"
 
-class CCmdLineProcessor;
-class vdMDIChildFrame;
-class vdOpenSession;
-class wxMenu;
-class wxUpdateUIEvent;
-class wxTimerEvent;
-class wxTreeEvent;
-class wxListEvent;
-struct directory_result_file_data;
 struct stNewSessionRequest;
+class vdOpenSession;
 class wxAuiMDIChildFrame;
 class wxAuiNotebookEvent;
 class wxMouseEvent;
+class wxUpdateUIEvent;
 class wxWindow;
 
 class MainFrameSessionNotebook : public MainFrameComponent {

@@ -9,15 +9,8 @@
 
 #include "app/ui/MainFrameComponent.h"
 
-class CCmdLineProcessor;
-class vdMDIChildFrame;
 class vdOpenSession;
-class wxMenu;
 class wxUpdateUIEvent;
-class wxTimerEvent;
-class wxTreeEvent;
-class wxListEvent;
-struct directory_result_file_data;
 
 class MainFrameStatusBar : public MainFrameComponent {
 public:
