@@ -59,6 +59,7 @@ set(VD_UNITY_SKIP_vd_themes_ui
   src/themes/ui/KortaComboBox.cpp
   src/themes/ui/ThemedScrollbars.cpp)
 set(VD_UNITY_SKIP_vd_widgets_ui
+  src/widgets/ui/TreeListInput.cpp
   src/widgets/ui/TreeListLayout.cpp
   src/widgets/ui/TreeListMainWindow.cpp)
 set(VD_UNITY_SKIP_test_core_app

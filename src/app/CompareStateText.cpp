@@ -92,6 +92,11 @@ int CompareStateFromOutcome(const stCompareOutcome& outcome, wxString& sText)
         sText = outcome.bAborted ? _("Comparison interrupted") : _("Nothing to compare");
         return 4;
     }
+    // No difference among rows that were not all compared is no match: the rest may differ.
+    if (outcome.bSame && outcome.bNotAllCompared) {
+        sText = _("Sub-folders not compared");
+        return 4;
+    }
     sText = outcome.bSame ? _("Matching") : _("Different");
     return outcome.bSame ? 3 : 2;
 }

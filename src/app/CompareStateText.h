@@ -9,6 +9,7 @@ struct stCompareOutcome {
     bool bCompareNothing = false;
     bool bSame = false;
     bool bAborted = false; // the session's progress was aborted
+    bool bNotAllCompared = false; // part of a folder result was listed, not compared
 };
 
 // Text, Git and table sessions (iMode 3, 4, 8, 9): the state bits of the controller's result (bit 0 and 1: the

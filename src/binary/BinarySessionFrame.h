@@ -82,6 +82,12 @@ public:
     virtual void SetFileNameToDelete(const std::wstring& path) = 0;
     // The pane closes the file it shows.
     virtual void ClosePaneFile(int pane) = 0;
+    // A pane's Close tool emptied it: the go tool follows the session's names, the pane invites a drop.
+    virtual void PaneClosed(int pane) = 0;
+    // Where a pane's Open dialog starts, the name the pane shows given; after a file was chosen there, the
+    // session's names become the last used ones.
+    virtual std::wstring OpenStartFolder(int pane, const std::wstring& shown) = 0;
+    virtual void RememberOpenedPaths() = 0;
     virtual void ResetLoadingSession() = 0;
     virtual bool IsNonGitGitReviewMode() const = 0;
     // The branch the main frame's branch browser shows; empty without one.

@@ -69,6 +69,7 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, s
     int headCount = 0, remoteCount = 0;
     int addedLinesGit = 1; // the merged-file line the next common line gets
     int fromHead = -1, toHead = -1, fromRemote = -1, toRemote = -1, startPairRemote = -1, startPairHead = -1;
+    std::string base; // the current conflict's base part, marker line included
     State state = kOutside;
 
     auto toHeadVersion = [&](const char* text, std::size_t length) {
@@ -110,8 +111,11 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, s
             git.ullTimeId_ = stamps.Next();
             git.uiRealLineOffsetA_ = git.uiRealLineOffsetB_ = git.uiRealLineOffset_ = static_cast<unsigned>(addedLinesGit);
             git.uiFlags_ = kGitConflictBlock;
+            if (!base.empty())
+                out.bases[git.ullTimeId_] = base;
             out.blocks.push_back(block);
         }
+        base.clear();
         fromHead = toHead = fromRemote = toRemote = startPairRemote = startPairHead = -1;
     };
 
@@ -131,6 +135,7 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, s
         case kOutside:
         case kAfterEnd:
             if (kind == VD_GIT_MARKER_LOCAL) {
+                base.clear();
                 state = kFirstPart;
                 break;
             }
@@ -145,11 +150,14 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, s
                 state = kSecondPart;
                 break;
             }
-            if (state == kBasePart)
+            if (state == kBasePart) {
+                base.append(text, length);
                 break;
+            }
             if (IsBaseMarker(text, length)) {
                 if (fromHead != -1 && toHead == -1)
                     toHead = headCount;
+                base.assign(text, length);
                 state = kBasePart;
                 break;
             }

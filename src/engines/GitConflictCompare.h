@@ -1,6 +1,7 @@
 // Splitting a file with Git conflict markers into its two versions, one difference block per conflict.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct stGitConflictSplit {
     std::string common;     // the lines outside the conflicts: the merged file before any side is taken
     std::string markers[4]; // the first marker line of each kind, terminator included; empty when none
     std::vector<stChangeInfoTemp> blocks; // one per conflict, in file order
+    // The base part of each conflict written in the three-part style, its "|||||||" line first, by the
+    // block's Git time id: it belongs to neither version, yet a conflict left open is saved back with it.
+    std::map<unsigned long long, std::string> bases;
     bool stopped = false;
 };
 

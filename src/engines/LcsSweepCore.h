@@ -106,6 +106,17 @@ public:
         start[c] = at;
         return at;
     }
+    // The index of the next position >= j of symbol c, where j lies beyond `step`: the start cursor moves only
+    // to the first position >= step, as later steps ask for positions beyond step but may still ask for those
+    // before j. -1 when there is none.
+    std::int32_t StartBeyond(std::vector<std::int32_t>& start, std::uint32_t c, std::int64_t step, std::int64_t j) const
+    {
+        const std::int32_t from = StartAt(start, c, step);
+        if (from < 0)
+            return -1;
+        const std::int32_t at = Next(c, from, j);
+        return at == m_begin[c + 1] ? -1 : at;
+    }
     // The first index from `from` on (within symbol c's positions) whose position is >= j, or End(c).
     [[gnu::always_inline]] std::int32_t Next(std::uint32_t c, std::int32_t from, std::int64_t j) const
     {
@@ -566,7 +577,7 @@ public:
                 m_short.at = i;
                 m_short.blindRow = true;
             }
-            at = m_lists->b.StartAt(m_startB, aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
+            at = m_lists->b.StartBeyond(m_startB, aL, i, static_cast<std::int64_t>(m_row[m_low]) + 1);
             ++m_low;
         } else {
             at = m_lists->b.StartAt(m_startB, aL, i);
@@ -582,7 +593,8 @@ public:
                 m_short.at = i;
                 m_short.blindCol = true;
             }
-            at = m_lists->a.StartAt(m_startA, bL, static_cast<std::int64_t>(m_col[m_low]) + 1);
+            at = m_lists->a.StartBeyond(m_startA, bL, static_cast<std::int64_t>(i) + 1,
+                                            static_cast<std::int64_t>(m_col[m_low]) + 1);
             ++m_low;
         } else {
             at = m_lists->a.StartAt(m_startA, bL, static_cast<std::int64_t>(i) + 1);

@@ -12,6 +12,7 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/services/Prompt.h"
 #include "model/CompareModes.h"
 #include "foundation/compare/CompareMode.h"
 
@@ -272,7 +273,15 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
     try {
         m_worker = std::thread(run);
     } catch (const std::system_error&) {
-        run(); // no thread to be had: the compare runs here, its end told as from the worker
+        // No worker to be had: nothing is compared, the user is told, and the end comes as a failed compare's
+        // so that the session is idle again.
+        vd::GetPrompt().MessageBox(wxGetTranslation(L"Error in creating main compare thread").ToStdWstring(),
+                                   wxGetTranslation(L"Veldane").ToStdWstring(), wxOK | wxCENTRE);
+        m_bLastCompareFailed = true;
+        m_iLastResult = 0;
+        m_bInProgress = false;
+        if (m_onCompareEnd)
+            m_onCompareEnd(bNested, pParentRow);
     }
 }
 

@@ -260,6 +260,20 @@ public:
     // The saved answers of the two notices above, the session record's; null shows them every time.
     unsigned* m_pSyncParentsPrompt = nullptr;
     unsigned* m_pSyncChildrenPrompt = nullptr;
+    // ---- the re-synchronisation warning (DirModesReSync.cpp) ----
+    // Raised when the chosen rule set, by its id, is the one given: its rules changed after this result was
+    // given its actions. Cleared first in every case.
+    void SetSessionsReSyncFlag(const wchar_t* ptcszRuleGUID);
+    // In a sync session with a chosen set: when raised, tells the user the scan must run again (with the saved
+    // answer below); the flag is cleared in every case. The synchronisation is not held up by it.
+    void TestReSyncFlag();
+    // The id of the chosen rule set, and a fingerprint of its rules, for telling whether an edit changed them.
+    std::wstring CurrentRulesGUID() const;
+    std::wstring CurrentRulesFingerprint() const;
+    bool m_bReSyncRequired = false;
+    unsigned* m_pSyncReSyncPrompt = nullptr;
+    // One of the sync notices (an OK box), shown as its saved answer pSaved allows; null shows it.
+    static void ShowSyncNotice(const wxString& sText, unsigned* pSaved);
     // In a sync session: the session's rule sets go to the program's list and its rules file.
     void UpdateGlobalRulesWithSFRules();
     // Another session changed the program's rule sets: a sync session merges them into its own now, or, while

@@ -117,13 +117,16 @@ bool CDirModes::UpdateSFRulesWithGlobalRules()
         return false;
     }
     // The chosen set stays chosen under a new name.
-    const stRules* current = CVD_RulesList::FindRulesByName(m_lstRules, m_sCurrentRule.wc_str());
-    const std::wstring guid = current ? current->wsRulesGUID : std::wstring();
+    const std::wstring guid = CurrentRulesGUID();
+    const std::wstring rulesBefore = CurrentRulesFingerprint();
     CVD_RulesList::UpdateRulesList(m_lstRules, vd::DefaultRuleSets(), false);
     if (const stRules* same = guid.empty() ? nullptr : CVD_RulesList::FindRulesByGUID(m_lstRules, guid.c_str());
         same && !(same->btFlags & kRulesDeleted))
         m_sCurrentRule = same->wsRulesName;
     m_bSyncUpdateRequired = false;
+    // The rows take the changed rules' actions without a scan: the user is told before the next run.
+    if (!guid.empty() && CurrentRulesGUID() == guid && CurrentRulesFingerprint() != rulesBefore)
+        SetSessionsReSyncFlag(guid.c_str());
     return true;
 }
 
@@ -190,12 +193,7 @@ void CDirModes::TestParentActions(directory_result_file_data* pChanged, director
                     "action setting.")
                 : _("VD must automatically change the parent folder's action in order to support this file's new "
                     "action setting.");
-        bool aux = false;
-        unsigned shown = 1;
-        vd::GetPrompt().MessageBoxRemembered(text.ToStdWstring(), _("Veldane").ToStdWstring(),
-                                             wxOK | wxICON_INFORMATION, {},
-                                             m_pSyncParentsPrompt ? *m_pSyncParentsPrompt : shown, std::wstring(),
-                                             aux);
+        ShowSyncNotice(text, m_pSyncParentsPrompt);
     }
     if (parent->btActionLeft == 3)
         parent->btActionLeft = 4;
@@ -213,14 +211,9 @@ void CDirModes::SetChildrenActions(directory_result_file_data* pFolder, unsigned
             return false;
         if ((child->btActionLeft != btLeft || child->btActionRight != btRight) && !bTold) {
             bTold = true;
-            bool aux = false;
-            unsigned shown = 1;
-            vd::GetPrompt().MessageBoxRemembered(
-                _("Changing a folder's action setting will apply the same action setting to all the files and "
-                  "folders it contains.")
-                    .ToStdWstring(),
-                _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION, {},
-                m_pSyncChildrenPrompt ? *m_pSyncChildrenPrompt : shown, std::wstring(), aux);
+            ShowSyncNotice(_("Changing a folder's action setting will apply the same action setting to all the files "
+                             "and folders it contains."),
+                           m_pSyncChildrenPrompt);
         }
         child->btActionLeft = btLeft;
         child->btActionRight = btRight;

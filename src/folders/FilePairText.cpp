@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engines/HeadlessTextSession.h"
+#include "folders/FolderRowOpen.h"
 #include "folders/FolderSession.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/NativePath.h"
@@ -101,7 +102,15 @@ void UsePlainTextCompare(vdFolderSession& session, const stTMSIgnoreOptions& opt
 {
     const std::atomic<bool>* stop = &session.StopFlag();
     session.m_textCompareOptions = options;
-    session.DetectFileType = [](const wxString& path) { return DetectPlainTextFile(path); };
+    // The program's own detection (its extension list, the force-load setting) when it gave one, taken now so that
+    // the compare's workers never read the registration; without it the head of the file decides.
+    if (std::function<int(const wxString&)> detect = RowOpenTypeServices().detectType)
+        session.DetectFileType = [detect = std::move(detect)](const wxString& path) {
+            const int type = detect(path);
+            return type > 0 ? type : -1;
+        };
+    else
+        session.DetectFileType = [](const wxString& path) { return DetectPlainTextFile(path); };
     session.CompareTextFilesT = [options, stop](const wxString paths[3]) {
         if (paths[0].empty() || paths[1].empty())
             return -1;

@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr int kAlignCentre = 0x900;
+// The toolkit's alignment flags, as the tree-list control reads them.
+constexpr int kAlignLeft = 0, kAlignRight = 0x200, kAlignCentre = 0x900;
+// The "Date Time Alignment" values.
+constexpr int kDateCentred = 1, kDateRight = 2;
 
 bool Readable(const wxString& token, long& value) { return !token.empty() && token.ToLong(&value); }
 
@@ -20,8 +23,8 @@ CFolderColumns::CFolderColumns(int iCompareMode, int iPane)
     const int typePos = action ? 5 : 4;
     m_lstColumns = {
         {kColName, kColShown, -1, 0, 0},
-        {kColSize, kColShown, -1, 1, kAlignCentre},
-        {kColDate, kColShown, -1, 2, kAlignCentre},
+        {kColSize, kColShown, -1, 1, kAlignRight},
+        {kColDate, kColShown, -1, 2, kAlignLeft},
         {kColCRC, 0, -1, 3, kAlignCentre},
         {kColAction, action ? kColShown : 0u, -1, action ? 4 : -1, 0},
         {kColType, 0, -1, typePos, 0},
@@ -169,7 +172,15 @@ wxString CFolderColumns::HeaderText(std::uint32_t uiID, int iPane)
     }
 }
 
-int CFolderColumns::Alignment(std::uint32_t uiID)
+int CFolderColumns::Alignment(std::uint32_t uiID, int iDateTimeAlignment)
 {
-    return uiID == kColSize || uiID == kColDate || uiID == kColCRC ? kAlignCentre : 0;
+    switch (uiID) {
+    case kColSize: return kAlignRight;
+    case kColDate:
+        return iDateTimeAlignment == kDateCentred ? kAlignCentre
+               : iDateTimeAlignment == kDateRight ? kAlignRight
+                                                  : kAlignLeft;
+    case kColCRC: return kAlignCentre;
+    default: return kAlignLeft;
+    }
 }

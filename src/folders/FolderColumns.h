@@ -64,9 +64,11 @@ public:
     // column stored, 0 when none or locked.
     std::uint32_t SetWidthInList(int iPos, int iWidth, bool* pbLocked);
 
-    // The header text and alignment of a column id for pane iPane.
+    // The header text of a column id for pane iPane.
     static wxString HeaderText(std::uint32_t uiID, int iPane);
-    static int Alignment(std::uint32_t uiID);
+    // How a column's values align: sizes right, dates as the "Date Time Alignment" setting says (1 centred,
+    // 2 right, any other value left), checksums centred, the rest left (0).
+    static int Alignment(std::uint32_t uiID, int iDateTimeAlignment);
 
 private:
     std::vector<stDirTreeColumnData> m_lstColumns;

@@ -44,8 +44,12 @@ bool NamePasses(const stRules& set, const wchar_t* name)
     return !name || set.wsRulesName.empty() || ::wcscasecmp(set.wsRulesName.c_str(), name) == 0;
 }
 
-void ResetDefaultRules(vSyncRules& lstSFRules, unsigned char btRuleID)
+} // namespace
+
+void CVD_RulesList::ResetDefaultRules(vSyncRules& lstSFRules, unsigned char btRuleID)
 {
+    if (btRuleID < 1 || btRuleID > kBuiltInCount)
+        return;
     wchar_t* guid = nullptr;
     CVD_RulesList::ClearRulesList(lstSFRules, nullptr, btRuleID, &guid);
     const BuiltInRules& table = kBuiltInRules[btRuleID - 1];
@@ -59,8 +63,6 @@ void ResetDefaultRules(vSyncRules& lstSFRules, unsigned char btRuleID)
         set.actions.push_back({1, state, table.actions[state - 1][0], table.actions[state - 1][1], {}, {}});
     lstSFRules.push_back(std::move(set));
 }
-
-} // namespace
 
 void CVD_RulesList::ClearRulesList(vSyncRules& lstSFRules, const wchar_t* ptcszRuleName, unsigned char btDefaultRule,
                                    wchar_t** pptcszGUID)

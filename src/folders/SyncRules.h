@@ -89,6 +89,31 @@ public:
     static void FindAction(const vActions& actions, unsigned char btState, const wchar_t* ptcszKey1,
                            const wchar_t* ptcszKey2, unsigned char& btLeft, unsigned char& btRight,
                            bool* pbFoundByPath);
+    // The entry that applies to a state (SyncRulesEntries.cpp). On entry btLeft and btRight hold the wanted pair.
+    // Without paths: the first path-less entry with that pair, or the first of the state for (0, 0). With paths:
+    // the first entry whose non-empty paths are exactly those given (case ignored), *pbFoundByPath then true;
+    // path-less entries met on the way stand in with bAllowDefaults, the last one winning. With bDoNotCopy the
+    // answer is the pair in btLeft and btRight, else the whole entry in foundAction. False when nothing applies
+    // and defaults were not allowed.
+    static bool FindAction(const vActions& actions, stAction& foundAction, unsigned char btState,
+                           unsigned char& btLeft, unsigned char& btRight, const wchar_t* ptcszPath1,
+                           const wchar_t* ptcszPath2, bool bAllowDefaults, bool* pbFoundByPath, bool bDoNotCopy);
+    // Whether the pair is a default of the state; the exception entry for exactly these paths, when there is one,
+    // goes to *pPrevAction. The list is not changed.
+    static bool UpdateChangedRule(const vActions& actions, unsigned char btState, unsigned char btActionLeft,
+                                  unsigned char btActionRight, const wchar_t* ptcszPath1, const wchar_t* ptcszPath2,
+                                  stAction* pPrevAction);
+    // With a name, whether the first set of that name holds an entry that is not a default; without one, whether
+    // any set does.
+    static bool HasNonDefaultRules(const vSyncRules& lstSFRules, const wchar_t* ptcszRulesName);
+    // Erases the entries that are not defaults, from the first set of that name, or from every set without one.
+    static void RemoveNonDefaultRules(vSyncRules& lstSFRules, const wchar_t* ptcszRulesName);
+    static void CopyRule(const stAction& srcRule, stAction& dstRule);
+    // Appends an entry of those values without paths.
+    static void AddDefaultRule(stRules& actions, unsigned char btFlags, unsigned char btState,
+                               unsigned char btActionLeft, unsigned char btActionRight);
+    // Rebuilds built-in set btRuleID (1 to 5) at the end of the list, keeping the identity of the one it replaces.
+    static void ResetDefaultRules(vSyncRules& lstSFRules, unsigned char btRuleID);
     // Whether a default entry of the state holds that pair.
     static bool IsActionDefault(const vActions& actions, unsigned char btState, unsigned char btActionLeft,
                                 unsigned char btActionRight);

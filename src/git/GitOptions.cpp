@@ -163,8 +163,9 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
     bExistingUser = false;
     m_bGit = bYes;
     m_bGitAutoScanRepositories = m_bGitScanMapped = m_bGitScanMounted = m_bGitScanRemovable = false;
-    m_bGitDefMerge = bDefMerge;
-    m_bGitDefDiff = bDefDiff;
+    // The tool switches only act with a Yes: a No leaves the user's Git configuration as it was.
+    m_bGitDefMerge = bYes && bDefMerge;
+    m_bGitDefDiff = bYes && bDefDiff;
     if (bYes) {
         m_bForceToStartFirstScanning = true;
         bool existed = false;
@@ -189,13 +190,6 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
         return;
     }
     LoadInitalExcludeFolders();
-    if (m_bGitDefMerge || m_bGitDefDiff) {
-        vdConfig& store = *vdConfig::Instance();
-        store.SetGitDefMerge(m_bGitDefMerge);
-        store.SetGitDefDiff(m_bGitDefDiff);
-        SaveGitConfigOptions(false);
-        return;
-    }
     SaveGitOptions(true);
 }
 

@@ -419,6 +419,7 @@ bool CMerge3Mode::RecordUndo(stUndoRedoData element, std::vector<std::string>& l
 
 bool CMerge3Mode::MergeFiles(unsigned char)
 {
+    m_bWroteLines = false;
     if (!Usable())
         return false;
     if (m_items.empty())
@@ -489,6 +490,7 @@ bool CMerge3Mode::MergeFiles(unsigned char)
         }
         if (!ok)
             break;
+        m_bWroteLines = true;
         const int edited = !item.vEditLines.empty() ? static_cast<int>(item.vEditLines.size())
                                                     : (item.sFromEdit.empty() ? 0 : 1);
         const int inserted = fromEdit ? edited : (srcEnd > 0 ? srcEnd - a + 1 : 0);

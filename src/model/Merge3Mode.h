@@ -80,6 +80,8 @@ public:
     bool MergeFiles(unsigned char btMergeType);
     // The line-mode merge of the pending list (real line numbers); 0 on failure, 1 otherwise.
     int MergeFiles_LineMode();
+    // Whether the last block merge changed a table, also when it failed after that: the views must show it.
+    bool WroteLines() const { return m_bWroteLines; }
     vUpdateTextFileResult* GetMergedLinesToUpdate(long& lFrom, long& lTo, unsigned char& ucFileToUpdate);
     void reset();
     bool is_there(int line_num, int be) const;
@@ -165,5 +167,6 @@ private:
     int m_nCurrFile1 = 0, m_nCurrFile2 = 1;
     int m_nViewMode = VD_VIEW_PAIR12;
     vUpdateTextFileResult m_vMergedLinesToUpdate; // no merge adds to it: views refresh whole
+    bool m_bWroteLines = false;
     bool m_bAnchorEnded = true; // the line the last write put lines after already ended with a terminator
 };

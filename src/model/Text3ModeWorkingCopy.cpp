@@ -190,7 +190,7 @@ private:
 };
 
 // Writes Git conflict blocks into a saved result, each before the result line it names: the opening marker,
-// the first file's lines, the divider, the second file's lines and the closing marker. The first file holds the
+// the first file's lines, the base part of a three-part conflict, the divider, the second file's lines and the closing marker. The first file holds the
 // part Git wrote first (after its opening marker), so a conflict left open is saved back as Git wrote it.
 class ConflictWriter {
 public:
@@ -207,7 +207,7 @@ public:
                static_cast<std::uint64_t>(std::max((*m_conflicts)[m_next].iResultLineNum_, 0)) <= resultLine) {
             const stConflictToResultItem& c = (*m_conflicts)[m_next++];
             if (!Marker(2, encoder, out) || !Lines(0, c.iRemoteFrom_, c.iRemoteTo_, encoder, out) ||
-                !Marker(3, encoder, out) || !Lines(1, c.iLocalFrom_, c.iLocalTo_, encoder, out) ||
+                !Base(c.ullTimeId_, encoder, out) || !Marker(3, encoder, out) || !Lines(1, c.iLocalFrom_, c.iLocalTo_, encoder, out) ||
                 !Marker(1, encoder, out))
                 return -1;
             if (!flush())
@@ -226,6 +226,13 @@ private:
         if (line.back() != '\n' && line.back() != '\r')
             line += '\n';
         return encoder.Append(line.data(), line.size(), out);
+    }
+
+    // The three-part style's base part, as the conflicted file had it; nothing for the two-part style.
+    bool Base(unsigned long long timeId, TargetEncoder& encoder, std::string& out)
+    {
+        const std::string base = m_session ? m_session->GetGitBaseSection(timeId) : std::string();
+        return base.empty() || encoder.Append(base.data(), base.size(), out);
     }
 
     bool Lines(unsigned char table, int from, int to, TargetEncoder& encoder, std::string& out)

@@ -34,13 +34,15 @@ struct stSourceEncoding;
 
 // A Git conflict to write into a merge result: before result line iResultLineNum_ (1-based) go the first
 // file's lines iRemoteFrom_ up to iRemoteTo_ and the second file's lines iLocalFrom_ up to iLocalTo_ (1-based,
-// the ends excluded), between the session's marker lines.
+// the ends excluded), between the session's marker lines; the conflict's base part, found by its Git time id,
+// goes between the first lines and the divider.
 struct stConflictToResultItem {
     int iResultLineNum_ = 0;
     int iRemoteFrom_ = 0;
     int iRemoteTo_ = 0;
     int iLocalFrom_ = 0;
     int iLocalTo_ = 0;
+    unsigned long long ullTimeId_ = 0;
 };
 
 // What a save may carry besides the text: Git conflicts to insert, the progress to advance (and whose stop

@@ -72,6 +72,8 @@ public:
     virtual int ConvertMergedLineEndings() const { return 0; }
     // A Git conflict marker line: 1 remote, 2 local, 3 divider; empty for other kinds.
     virtual std::string GetGitMarker(int /*kind*/) const { return {}; }
+    // The base part ("|||||||" line and base lines) of the conflict with that Git time id; empty for none.
+    virtual std::string GetGitBaseSection(unsigned long long /*ullTimeId*/) const { return {}; }
 };
 
 // The line tables of a session, or null when the session is none or not a text session.

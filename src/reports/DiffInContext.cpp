@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
+#include "session/SessionDetails.h"
 #include "table/TableWrapper.h"
 
 namespace {
@@ -162,6 +164,18 @@ wxString DiffInContextHeader(int pair, int leftStart, int rightStart, int leftCo
 {
     return pair == 1 ? "@@ " + Side("+", leftStart, leftCount) + " " + Side("-", rightStart, rightCount) + " @@"
                      : "@@ " + Side("-", leftStart, leftCount) + " " + Side("~", rightStart, rightCount) + " @@";
+}
+
+stDicInput TextDicInput(const vdSessionDetails& d, int showMode)
+{
+    stDicInput in;
+    in.file1 = d.IsFileNameSet(1);
+    in.file2 = d.IsFileNameSet(2);
+    in.file3 = d.IsFileNameSet(3);
+    in.threeWay = d.GetCompareMode() == VD_MODE_TEXT_3WAY;
+    in.relationLines = d.m_bRelationLinesMode;
+    in.showMode = showMode;
+    return in;
 }
 
 std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput& in)

@@ -9,6 +9,7 @@
 
 class CMainTextWrapper;
 class CTableWrapper;
+class vdSessionDetails;
 
 struct stDicRow {
     enum Kind : unsigned char { Caption, Blank, Header, Line };
@@ -26,6 +27,9 @@ struct stDicInput {
     bool relationLines = false;
     int showMode = 0; // 0 all, 1 differences only (no matching context), 2 matches only (no differing lines)
 };
+
+// What a text session's report or printout asks of the layout, with show filter showMode.
+stDicInput TextDicInput(const vdSessionDetails& d, int showMode);
 
 // The rows of the whole document; empty when the compare data is not ready or no pair has both files.
 std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput& in);

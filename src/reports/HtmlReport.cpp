@@ -1,61 +1,44 @@
-// The HTML page is built from the same body lines as the plain-text report: each line's marker tells its kind.
+// The page's text table walks the aligned rows as the side-by-side report does; every compared byte reaches
+// the page through the report's character map.
 #include "reports/HtmlReport.h"
 
 #include <memory>
+#include <vector>
 
-#include <wx/ffile.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
-#include "reports/ReportHeader.h"
-#include "reports/ResultLines.h"
+#include "reports/HtmlEscape.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportStyleSheet.h"
 #include "session/CompareSession.h"
 #include "session/DiffInfo.h"
 #include "session/SessionDetails.h"
+#include "session/TabCaption.h"
 #include "textview/RowSegments.h"
 
 namespace {
 
-// The row class and the marker shown for each kind of line.
-const char* RowClass(ResultLineKind kind)
+constexpr const char* kCrLf = "\r\n";
+constexpr unsigned char kHtmlStateMask = 7;
+constexpr int kMarkEverything = 2; // the highlighting mode that marks a changed line whole
+constexpr const char* kSummaryTable = "    <table class=\"summary\" cellspacing=0 cellpadding=0>\r\n";
+constexpr const char* kValueCell = "        <td class=\"summary_value\">";
+constexpr const char* kNextValue = "</td>\r\n        <td class=\"summary_value\">";
+
+enum CellKind { kPlainCell = 0, kDiffCell = 1, kMissingCell = 2 };
+
+std::string Utf8(const wxString& text)
 {
-    switch (kind) {
-    case ResultLineKind::Same: return "same";
-    case ResultLineKind::Changed: return "changed";
-    case ResultLineKind::LeftOnly: return "left";
-    case ResultLineKind::RightOnly: return "right";
-    case ResultLineKind::Related: return "related";
-    default: return "plain";
-    }
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
 }
 
-const char* Shown(ResultLineKind kind)
-{
-    switch (kind) {
-    case ResultLineKind::Changed: return "*";
-    case ResultLineKind::LeftOnly: return "&lt;!";
-    case ResultLineKind::RightOnly: return "!&gt;";
-    case ResultLineKind::Related: return "!!";
-    default: return "";
-    }
-}
+std::string Escaped(const std::wstring& text) { return HtmlEscapeUtf8(Utf8(wxString(text))); }
 
-constexpr const char* kStyle =
-    "body{font-family:monospace;font-size:10pt}"
-    "p.head{margin:0;white-space:pre}"
-    "table.result{border-collapse:collapse}"
-    "td{white-space:pre;padding:0 6px;vertical-align:top}"
-    "td.num{text-align:right;color:#707070}"
-    "tr.changed td.text{background:#fff2c8}"
-    "tr.left td.text{background:#dcecff}"
-    "tr.right td.text{background:#dcffdc}"
-    "tr.related td.text{background:#eeeeee}"
-    "span.chg{background:#ffb080}"
-    "tr.sep td{border-top:1px solid #a0a0a0;height:2px;padding:0}"
-    "pre.summary{border-top:1px solid #a0a0a0;padding-top:4px}";
+std::wstring EscapedW(const std::wstring& text) { return wxString::FromUTF8(Escaped(text)).ToStdWstring(); }
 
 bool HasTextResult(const vdCompareSession& s)
 {
@@ -67,105 +50,288 @@ bool HasTextResult(const vdCompareSession& s)
     return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT;
 }
 
-// text is the line's text made safe (marked or not).
-wxString Row(const stResultLineParts& parts, const wxString& text)
+// One label/value row of a header table; the value is markup already.
+std::string SummaryRow(const std::string& label, const std::string& value)
 {
-    if (parts.kind == ResultLineKind::Separator)
-        return "<tr class=\"sep\"><td colspan=\"3\"></td></tr>\n";
-    return wxString::Format("<tr class=\"%s\"><td class=\"num\">", RowClass(parts.kind)) + HtmlEscape(parts.number) +
-           "</td><td class=\"mark\">" + Shown(parts.kind) + "</td><td class=\"text\">" + text + "</td></tr>\n";
+    return std::string("      <tr>\r\n        <td class=\"summary_label\">") + label + "</td>\r\n" + kValueCell + value +
+           "</td>\r\n      </tr>\r\n";
 }
 
 // The list frame that shows a line table: pane 2 shows file 2 of both pairs.
 int FrameOfTable(int table) { return table == 0 ? 0 : table == 3 ? 2 : 1; }
 
-wxString HeadLines(const vdSessionDetails& d, int selector)
+const char* PairMarker(int kind)
 {
-    auto records = std::make_unique<ReportHeaderRecords>();
-    GetStrHeaderOrFooter(d, selector, -1, -1, *records, true);
-    wxString out;
-    for (const stHeaderFooter& r : *records) {
-        if (!r.bDataSet)
+    switch (kind) {
+    case 1: return "*";
+    case 2:
+    case 5: return "!&gt;";
+    case 3:
+    case 6: return "&lt;!";
+    case 4: return "!!";
+    default: return "";
+    }
+}
+
+// The summary as label/value tables: each group of the plain text under its heading, each count in a cell.
+std::string SummaryTables(const std::wstring& plain)
+{
+    std::vector<std::vector<std::wstring>> groups(1);
+    std::size_t start = 0;
+    while (start <= plain.size()) {
+        const std::size_t end = std::min(plain.find(L'\n', start), plain.size());
+        const std::wstring line = plain.substr(start, end - start);
+        if (line.empty()) {
+            if (!groups.back().empty())
+                groups.emplace_back();
+        } else if (line.rfind(L"Report type:", 0) != 0) {
+            groups.back().push_back(line);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::vector<std::wstring>& g : groups) {
+        if (g.empty())
             continue;
-        wxString text = wxString(r.wcszStringLeft) + " " + r.wcszStringCenter + " " + r.wcszStringRight;
-        text.Trim(true).Trim(false);
-        if (!text.empty())
-            out += "<p class=\"head\">" + HtmlEscape(text) + "</p>\n";
+        std::string values;
+        for (std::size_t i = 1; i < g.size(); ++i) {
+            // The counts of a line stand three blanks apart.
+            std::wstring rest = g[i];
+            for (std::size_t cut = rest.find(L"   "); !rest.empty(); cut = rest.find(L"   ")) {
+                const std::wstring item = rest.substr(0, cut);
+                if (!item.empty())
+                    values += (values.empty() ? "" : kNextValue) + Escaped(item);
+                rest = cut == std::wstring::npos ? std::wstring() : rest.substr(cut + 3);
+            }
+        }
+        out += kSummaryTable + SummaryRow(Escaped(g[0]), values) + "    </table>\r\n";
     }
     return out;
 }
 
 } // namespace
 
-wxString HtmlEscape(const wxString& text)
+wxString HtmlEscape(const wxString& text) { return wxString::FromUTF8(HtmlEscapeUtf8(Utf8(text))); }
+
+bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
 {
-    wxString out;
-    out.reserve(text.length());
-    for (const wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
+    const vdSessionDetails& d = *m_session.Details();
+    const int mode = d.GetCompareMode();
+    std::vector<const char*> labels = {"Left file:", "Right file:"};
+    if (mode == VD_MODE_TEXT_3WAY)
+        labels = {"Left file:", "Central file:", "Right file:"};
+    std::string names = kSummaryTable;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int slot = static_cast<int>(i + 1);
+        const std::string value =
+            d.IsFileNameSet(slot) ? Escaped(d.SelectFileName(static_cast<unsigned char>(slot), 0)) : std::string();
+        names += SummaryRow(Utf8(wxGetTranslation(labels[i])), value);
     }
-    return out;
+    WriteResFile(&out, wxString::FromUTF8(names + "    </table>\r\n"));
+    std::wstring type;
+    if (!GetDiffInfoReportTypeSection(m_session, type, ReportShowMode(m_session), wxString(kNextValue).ToStdWstring()))
+        return false;
+    WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(Utf8(_("Report type:")), Utf8(type)) +
+                                          "    </table>\r\n"));
+    const std::wstring summary = GetDiffInfoString(m_session, false);
+    if (summary.empty())
+        return false;
+    WriteResFile(&out, wxString::FromUTF8(SummaryTables(summary)));
+    std::wstring filters;
+    if (GetDiffInfoFiltersSection(m_session, filters, wxString(kNextValue).ToStdWstring(), EscapedW) && !filters.empty())
+        WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(Utf8(_("Ignore options:")), Utf8(filters)) +
+                                              "    </table>\r\n"));
+    return true;
 }
 
-wxString CHTMLSaver::MarkedText(const stReportLineOrigin& origin)
+std::string CHTMLSaver::DataCell(int table, int index, int cellKind, int pairKind, int lineKind)
+{
+    const vdSessionDetails& d = *m_session.Details();
+    CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
+    std::string cell = cellKind == kDiffCell      ? "        <td class=\"data diff\">"
+                       : cellKind == kMissingCell ? "        <td class=\"data missing_line\">"
+                                                  : "        <td class=\"data\">";
+    unsigned length = 0;
+    const char* bytes = cellKind == kMissingCell ? nullptr : mtw.GetLine(static_cast<unsigned char>(table), index, 0, &length);
+    if (!bytes || length == 0)
+        return cell + "</td>" + kCrLf;
+    const std::string_view text(bytes, length);
+    // Which characters differ: the line's intra-line ranges, or the whole line by the kinds of its row.
+    std::vector<vd::stRowSegment> segments;
+    const bool markEverything = pairKind >= 1 && pairKind <= 4 && d.m_iHighlightingMode == kMarkEverything;
+    const int real = mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false);
+    if (cellKind == kDiffCell && !markEverything && !d.m_bTMLargeFile && real > 0) {
+        CHighlightResult result(d.GetCompareMode(), 0);
+        int skip12 = 0, skip23 = 0, blocks = 0;
+        const int chars = static_cast<int>(wxString::FromUTF8(bytes, length).length());
+        if (GetCharHighlightingStart(index - 1, FrameOfTable(table), 0, chars, 0, 0, static_cast<unsigned char>(table),
+                                     static_cast<unsigned>(real), result, skip12, skip23, blocks))
+            vd::CutRowSegments(result.GetList(), table == 0 || table == 2, chars, false, segments);
+        result.ForgetList(); // the chain stays the highlight table's
+    }
+    // Without ranges the row's kinds say how the whole line is drawn: a one-sided row's own line as changed, a
+    // held side's line (related lines) as it is, a filler not at all.
+    const bool oneSided = pairKind == 2 || pairKind == 3 || pairKind == 5 || pairKind == 6;
+    const bool wholeChanged = markEverything || pairKind == 1 || (oneSided && lineKind == 1);
+    const bool drawn = !segments.empty() || pairKind == 0 || pairKind == 1 || (oneSided && lineKind == 1) ||
+                       ((pairKind == 5 || pairKind == 6) && lineKind == 0);
+    if (!drawn)
+        return cell + "</td>" + kCrLf;
+    const stHtmlShow show{d.m_bShowTabs == 1, d.m_bShowLT != 0};
+    const int tab = std::max(1, d.m_nTabLength);
+    std::size_t segment = 0;
+    bool open = false;
+    const auto changedAt = [&](int c) {
+        if (segments.empty())
+            return wholeChanged;
+        while (segment < segments.size() && segments[segment].to <= c)
+            ++segment;
+        return markEverything ||
+               (segment < segments.size() && segments[segment].from <= c && segments[segment].kind == vd::SEGMENT_DIFF);
+    };
+    int c = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++c) {
+        const char b = text[pos];
+        std::string piece;
+        std::size_t taken = 1;
+        if (b == '\t') {
+            for (int k = 0; k < tab; ++k)
+                piece += "&emsp;";
+        } else if (b == '\r' || b == '\n') {
+            // A CR LF pair is one terminator, shown once at its LF.
+            const bool pair = b == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+            if (show.terminators && !pair)
+                AppendHtmlSymbol(piece, text, pos, show, b == '\r' || (pos > 0 && text[pos - 1] == '\r'));
+        } else {
+            taken = AppendHtmlSymbol(piece, text, pos, show);
+        }
+        pos += taken;
+        if (piece.empty())
+            continue;
+        const bool changed = changedAt(c);
+        if (changed != open) {
+            cell += changed ? "<span class=\"text_diff\">" : "</span>";
+            open = changed;
+        }
+        cell += piece;
+    }
+    if (open)
+        cell += "</span>";
+    return cell + "</td>" + kCrLf;
+}
+
+std::string CHTMLSaver::PaneCells(int table, const stSideBySideLine& line, int pairKind)
 {
     CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
-    const vdSessionDetails& d = *m_session.Details();
-    const auto table = static_cast<unsigned char>(origin.table);
-    const wxString raw = TextReportRawLine(mtw, table, origin.row);
-    std::vector<std::size_t> starts;
-    const wxString text = ExpandReportTabs(raw, d.m_nTabLength, &starts);
-    const int real = mtw.GetRealLineNum(table, origin.row, false, false);
-    CHighlightResult result(d.GetCompareMode(), 0);
-    int skip12 = 0, skip23 = 0, blocks = 0;
-    const int chars = static_cast<int>(raw.length());
-    std::vector<vd::stRowSegment> segments;
-    if (real > 0 && !d.GetDisableHL() &&
-        GetCharHighlightingStart(origin.row - 1, FrameOfTable(origin.table), 0, chars, 0, 0, table,
-                                 static_cast<unsigned>(real), result, skip12, skip23, blocks))
-        vd::CutRowSegments(result.GetList(), table == 0 || table == 2, chars, false, segments);
-    result.ForgetList(); // the chain stays the highlight table's
-    wxString out;
-    for (const vd::stRowSegment& seg : segments) {
-        const wxString part = text.substr(starts[static_cast<std::size_t>(seg.from)],
-                                          starts[static_cast<std::size_t>(seg.to)] - starts[static_cast<std::size_t>(seg.from)]);
-        out += seg.kind == vd::SEGMENT_DIFF ? "<span class=\"chg\">" + HtmlEscape(part) + "</span>" : HtmlEscape(part);
+    std::string out;
+    const bool outer = table == 0 || table == 3;
+    if (pairKind < 0) {
+        // A pair the filter leaves out of this row keeps its columns, empty.
+        out = std::string("        <td class=\"ln\"></td>\r\n") + (outer ? "        <td class=\"symbol\"></td>\r\n" : "") +
+              "        <td class=\"data\"></td>\r\n";
+        return out;
     }
-    return segments.empty() ? HtmlEscape(text) : out;
+    const int lineKind = line.index > 0 && !line.held
+                             ? mtw.GetDiff(static_cast<unsigned char>(table), line.index, 0, 0) & kHtmlStateMask
+                             : 2;
+    const int cellKind = lineKind == 1 ? kDiffCell : lineKind >= 2 && lineKind <= 6 ? kMissingCell : kPlainCell;
+    out = "        <td class=\"ln\">";
+    if (cellKind != kMissingCell) {
+        const int real = mtw.GetRealLineNum(static_cast<unsigned char>(table), line.index, false, false);
+        if (real > 0)
+            out += std::to_string(real);
+    }
+    out += std::string("</td>") + kCrLf;
+    if (outer)
+        out += std::string("        <td class=\"symbol\">") + PairMarker(pairKind) + "</td>" + kCrLf;
+    return out + DataCell(table, line.index, cellKind, pairKind, lineKind);
+}
+
+void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
+{
+    const vdSessionDetails& d = *m_session.Details();
+    const bool threeWay = d.GetCompareMode() == VD_MODE_TEXT_3WAY;
+    // The header row: each file's name over its text column.
+    std::string head = "    <table class=\"vd\" cellspacing=0 cellpadding=0>\r\n      <tr>\r\n";
+    int names = 0;
+    for (int slot = 1; slot <= (threeWay ? 3 : 2); ++slot) {
+        const std::string name =
+            d.IsFileNameSet(slot) ? Escaped(d.SelectFileName(static_cast<unsigned char>(slot), 0)) : std::string();
+        if (name.empty())
+            continue;
+        if (names)
+            head += std::string("</th>") + kCrLf + (slot == 3 ? "        <th></th>\r\n" : "");
+        head += std::string("        <th></th>\r\n        <th></th>\r\n        <th class=\"filename\">") + name;
+        ++names;
+    }
+    if (names)
+        head += std::string("</th>") + kCrLf;
+    WriteResFile(&out, wxString::FromUTF8(head + "      </tr>\r\n"));
+    const bool pair23View = TextViewMode() == VD_VIEW_PAIR23;
+    const auto filtered = [nShowID](int kind) {
+        if (kind < 0)
+            return -1;
+        return (nShowID == 1 && kind == 0) || (nShowID == 2 && kind != 0) ? -1 : kind;
+    };
+    WalkSideBySideRows(d, *m_session.GetTextMode()->GetMTW(), [&](const stSideBySideRow& r) {
+        const int k12 = filtered(r.kind12), k23 = filtered(r.kind23);
+        if (k12 < 0 && k23 < 0)
+            return true;
+        const bool pair12 = r.line[0].given, pair23 = r.line[2].given;
+        std::string row = "      <tr>\r\n";
+        const std::string separ = "        <td class=\"separ\"></td>\r\n";
+        if (pair12)
+            row += PaneCells(0, r.line[0], k12) + separ;
+        if (!threeWay)
+            row += PaneCells(1, r.line[1], k12);
+        else if (pair23View && pair23)
+            row += PaneCells(2, r.line[2], k23) + separ;
+        else if (pair12)
+            row += PaneCells(1, r.line[1], k12) + (pair23 ? separ : "");
+        if (threeWay && pair23)
+            row += PaneCells(3, r.line[3], k23);
+        WriteResFile(&out, wxString::FromUTF8(row + "      </tr>\r\n"));
+        return !out.Failed();
+    });
+    WriteResFile(&out, "    </table>\r\n");
+}
+
+bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
+{
+    const vdSessionDetails* d = m_session.Details();
+    if (!d || !HasTextResult(m_session))
+        return false;
+    // The title: the inputs' caption, else the session's name.
+    std::wstring title = GetTabCaptionName(m_session);
+    if (title.empty())
+        title = d->GetSessionName();
+    std::string head;
+    if (title.empty() || !GetCSSSection(head, d->GetCompareMode()))
+        return false;
+    WriteResFile(&out, wxString::FromUTF8(
+                           std::string("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n  <head>\r\n    <meta charset=\"utf-8\" />\r\n"
+                                       "    <meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\" />\r\n") +
+                           "    <title>Report: " + Escaped(title) + "</title>\r\n" + head + "  </head>\r\n  <body>\r\n" +
+                           "    <div id=\"spacestabs_toggle\">\r\n"
+                           "      <input type=\"checkbox\" id=\"spacestabs\" name=\"spacestabs\" "
+                           "onclick=\"toggle_spaces_tabs(" +
+                           std::to_string(d->m_nTabLength) +
+                           ");\"/>\r\n"
+                           "      <label for=\"spacestabs\">Show spaces / tabs</label>\r\n    </div>\r\n"));
+    if (bHeader && !WriteHeaderTables(out))
+        return false;
+    WriteTextTable(out, nShowID < 0 ? d->GetTextShowMode() : nShowID);
+    WriteResFile(&out, "  </body>\r\n</html>");
+    return true;
 }
 
 wxString CHTMLSaver::BuildPage(bool bHeader, int nShowID)
 {
-    const vdSessionDetails* d = m_session.Details();
-    if (!d || !HasTextResult(m_session))
-        return {};
-    const int show = nShowID < 0 ? d->GetTextShowMode() : nShowID;
-    wxString page = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                    HtmlEscape(_("Compare result")) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
-    if (bHeader)
-        page += HeadLines(*d, kReportHeader);
-    page += "<table class=\"result\">\n";
-    std::vector<stReportLineOrigin> origins;
-    const std::vector<wxString> lines = TextResultLines(m_session, static_cast<unsigned int>(show), &origins);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const stResultLineParts parts = SplitResultLine(lines[i]);
-        const bool marks = parts.kind == ResultLineKind::Changed && origins[i].table >= 0;
-        page += Row(parts, marks ? MarkedText(origins[i]) : HtmlEscape(parts.text));
-    }
-    page += "</table>\n";
-    if (bHeader)
-        page += HeadLines(*d, kReportFooter);
-    const wxString summary = GetDiffInfoString(m_session, false);
-    if (!summary.empty())
-        page += "<pre class=\"summary\">" + HtmlEscape(summary) + "</pre>\n";
-    page += "</body>\n</html>\n";
-    return page;
+    std::string bytes;
+    vdReportFile memory(bytes);
+    if (!WritePage(memory, bHeader, nShowID))
+        return wxString();
+    return wxString::FromUTF8(bytes);
 }
 
 bool CHTMLSaver::SaveResToFile(const wxString& sResName, bool bHeader, int nShowID, std::wstring* psError)
@@ -175,16 +341,14 @@ bool CHTMLSaver::SaveResToFile(const wxString& sResName, bool bHeader, int nShow
             *psError = why.ToStdWstring();
         return false;
     };
-    const wxString page = BuildPage(bHeader, nShowID);
-    if (page.empty())
+    if (!HasTextResult(m_session))
         return fail(_("Nothing to compare"));
-    wxLogNull quiet; // the caller says why
-    wxFFile file;
-    if (!file.Open(sResName, "wb"))
-        return fail(_("Cannot open temp file"));
-    const wxScopedCharBuffer utf8 = page.ToUTF8();
-    const bool written = file.Write(utf8.data(), utf8.length()) == utf8.length();
-    if (!file.Close() || !written)
-        return fail(_("Cannot close temp file"));
+    vdReportFile file;
+    if (!file.Open(sResName, false))
+        return fail(_("Cannot open temp file") + " (" + file.Error() + ")");
+    if (!WritePage(file, bHeader, nShowID))
+        return fail(_("Cannot close temp file") + (file.Failed() ? " (" + file.Error() + ")" : wxString()));
+    if (!file.Commit())
+        return fail(_("Cannot close temp file") + " (" + file.Error() + ")");
     return true;
 }

@@ -1,23 +1,236 @@
-// Report text goes out as UTF-8 so that non-ASCII lines and paths arrive whole in any locale.
+// Report files written beside their target and renamed into place, appended reports cut back on failure.
 #include "reports/ReportFile.h"
 
-bool WriteResFileT(wxFile* h_file, const wxChar* pwsText)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include <wx/filename.h>
+
+namespace {
+
+// Bytes gathered before each write: few system calls for a report of millions of short lines.
+constexpr std::size_t kWriteChunk = 256 * 1024;
+constexpr mode_t kNewFileMode = 0666;
+
+// A size limit must fail the write (EFBIG), not end the program half way through with the temporary file left.
+void IgnoreFileSizeSignal()
 {
-    if (!pwsText || !h_file || !h_file->IsOpened())
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+std::string Native(const wxString& path) { return std::string(path.fn_str()); }
+
+mode_t ProcessMask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The file a symbolic link names is the one replaced, so that the link stays.
+wxString ResolvedTarget(const wxString& target)
+{
+    std::vector<char> real(PATH_MAX + 1);
+    if (::realpath(Native(target).c_str(), real.data()))
+        return wxString(real.data(), wxConvFile);
+    return target;
+}
+
+} // namespace
+
+vdReportFile::~vdReportFile() { Undo(); }
+
+bool vdReportFile::Fail(int error)
+{
+    if (m_error.empty())
+        m_error = wxString(std::strerror(error ? error : EIO), wxConvLocal);
+    return false;
+}
+
+bool vdReportFile::Open(const wxString& target, bool append)
+{
+    IgnoreFileSizeSignal();
+    Undo();
+    m_error.clear();
+    m_buffer.clear();
+    if (m_memory)
+        return true;
+    m_append = append;
+    const wxString resolved = ResolvedTarget(target);
+    const std::string path = Native(resolved);
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        return Fail(EISDIR);
+    // A file the user may not write is not replaced behind its back by the rename.
+    if (exists && ::access(path.c_str(), W_OK) != 0)
+        return Fail(errno);
+    if (append) {
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kNewFileMode);
+        if (m_fd < 0)
+            return Fail(errno);
+        struct stat opened {};
+        if (::fstat(m_fd, &opened) != 0) {
+            const int error = errno;
+            ::close(m_fd);
+            m_fd = -1;
+            return Fail(error);
+        }
+        m_existed = exists;
+        m_oldLength = opened.st_size;
+        m_target = resolved;
+        return true;
+    }
+    const wxFileName name(resolved);
+    std::string pattern = Native(name.GetPath(wxPATH_GET_SEPARATOR) + "." + name.GetFullName() + ".XXXXXX");
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        return Fail(errno);
+    m_temporary = wxString(pattern.c_str(), wxConvFile);
+    m_target = resolved;
+    // The new report keeps the old one's permissions; a new one gets what the process would give any file.
+    ::fchmod(m_fd, exists ? (st.st_mode & 07777) : (kNewFileMode & ~ProcessMask()));
+    return true;
+}
+
+bool vdReportFile::Flush()
+{
+    std::size_t done = 0;
+    while (done < m_buffer.size()) {
+        const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Fail(n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    m_buffer.clear();
+    return true;
+}
+
+bool vdReportFile::Write(std::string_view bytes)
+{
+    if (Failed() || !IsOpened())
         return false;
-    const wxString text(pwsText);
-    const wxScopedCharBuffer utf8 = text.ToUTF8();
-    return utf8.length() > 0 && h_file->Write(utf8.data(), utf8.length()) == utf8.length();
+    if (m_memory) {
+        m_memory->append(bytes);
+        if (m_drain && m_memory->size() >= kWriteChunk)
+            m_drain(*m_memory, false);
+        return true;
+    }
+    if (m_buffer.size() + bytes.size() > kWriteChunk && !Flush())
+        return false;
+    if (bytes.size() >= kWriteChunk) {
+        m_buffer.assign(bytes);
+        return Flush();
+    }
+    m_buffer.append(bytes);
+    return true;
 }
 
-bool WriteResFile(wxFile* h_file, const wxString& sText)
+bool vdReportFile::Commit()
 {
-    return sText.empty() || WriteResFileT(h_file, sText.wc_str());
+    if (m_memory) {
+        if (m_drain)
+            m_drain(*m_memory, true);
+        return true;
+    }
+    if (m_fd < 0 || Failed() || !Flush()) {
+        Fail(EBADF);
+        Undo();
+        return false;
+    }
+    // The data must be on the disk before the name points at it, or a crash leaves an empty report.
+    if (::fdatasync(m_fd) != 0 && errno != EINVAL) {
+        Fail(errno);
+        Undo();
+        return false;
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        Fail(errno);
+        Undo();
+        return false;
+    }
+    if (!m_append && ::rename(Native(m_temporary).c_str(), Native(m_target).c_str()) != 0) {
+        Fail(errno);
+        ::unlink(Native(m_temporary).c_str());
+        m_temporary.clear();
+        return false;
+    }
+    m_temporary.clear();
+    m_target.clear();
+    return true;
 }
 
-void AddLineToResFile(wxFile* hFile, int nLineLength)
+void vdReportFile::Undo()
+{
+    // Nothing was opened, or the report is in place.
+    if (m_memory || m_target.empty())
+        return;
+    if (m_append) {
+        // The old bytes stay; a file this report made goes again.
+        if (!m_existed)
+            ::unlink(Native(m_target).c_str());
+        else if (m_fd >= 0)
+            (void)::ftruncate(m_fd, m_oldLength);
+        else
+            (void)::truncate(Native(m_target).c_str(), m_oldLength);
+    } else if (!m_temporary.empty()) {
+        ::unlink(Native(m_temporary).c_str());
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_temporary.clear();
+    m_target.clear();
+    m_buffer.clear();
+}
+
+bool WriteResFileT(vdReportFile* h_file, const wxChar* pwsText)
+{
+    if (!pwsText)
+        return false;
+    return WriteResFile(h_file, wxString(pwsText)) && *pwsText;
+}
+
+bool WriteResFile(vdReportFile* h_file, const wxString& sText)
+{
+    if (sText.empty())
+        return true;
+    if (!h_file || !h_file->IsOpened())
+        return false;
+    // By length, not up to a NUL: a line holding one is written whole.
+    const wxScopedCharBuffer utf8 = sText.utf8_str();
+    return h_file->Write(std::string_view(utf8.data(), utf8.length()));
+}
+
+void AddLineToResFile(vdReportFile* hFile, int nLineLength)
 {
     if (!hFile || !hFile->IsOpened() || nLineLength <= 0)
         return;
     WriteResFile(hFile, wxString(wxT('-'), static_cast<std::size_t>(nLineLength)) + wxT("\n"));
+}
+
+std::wstring OneLineText(const std::wstring& text)
+{
+    constexpr wchar_t kPictures = 0x2400, kDeletePicture = 0x2421;
+    std::wstring out(text);
+    for (wchar_t& c : out)
+        if (c < 0x20)
+            c = static_cast<wchar_t>(kPictures + c);
+        else if (c == 0x7F)
+            c = kDeletePicture;
+    return out;
 }

@@ -1,12 +1,67 @@
-// Writing report text: every piece as UTF-8 whatever the locale, separator lines of "-".
+// Where a report's bytes go: a file put in place whole once every byte is written, or a string in memory.
 #pragma once
 
-#include <wx/file.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include <wx/string.h>
 
-// Writes report text whole, as UTF-8 whatever the locale; false for a null text or a closed file.
-bool WriteResFileT(wxFile* h_file, const wxChar* pwsText);
+// A report replacing a file is written to a temporary file beside it and renamed over it on Commit, so a report
+// cut short (full disk, size limit, a folder made read-only) never stands where the old one was. An appended
+// report goes at the end of the file and is cut back to the old length when it fails. The first failure stops
+// every later write and is kept, with the system's reason, for the one message the caller gives.
+class vdReportFile {
+public:
+    vdReportFile() = default;
+    // Writes into memory: never fails, Commit leaves the bytes in `memory`.
+    explicit vdReportFile(std::string& memory) : m_memory(&memory) {}
+    // Writes into memory that `drain` empties as it goes: called with the bytes gathered once they pass a
+    // chunk, and with all set on Commit; it erases what it has taken, so the whole never piles up.
+    using Drain = std::function<void(std::string& bytes, bool all)>;
+    vdReportFile(std::string& memory, Drain drain) : m_memory(&memory), m_drain(std::move(drain)) {}
+    ~vdReportFile(); // without Commit the report is undone
+    vdReportFile(const vdReportFile&) = delete;
+    vdReportFile& operator=(const vdReportFile&) = delete;
+
+    // False, with the reason in Error(), when the target is a folder, its folder is missing or read-only, or
+    // the file cannot be made.
+    bool Open(const wxString& target, bool append);
+    bool IsOpened() const { return m_memory || m_fd >= 0; }
+    // False once anything failed; nothing is written after a failure.
+    bool Write(std::string_view bytes);
+    bool Failed() const { return !m_error.empty(); }
+    // Puts the report in place: flushed and synced, then renamed over the target (or left appended). False,
+    // with the old file as it was, when any write or this failed.
+    bool Commit();
+    // Why the report failed: the system's text for the first error; empty while all is well.
+    const wxString& Error() const { return m_error; }
+
+private:
+    bool Flush();
+    bool Fail(int error);
+    void Undo();
+
+    std::string* m_memory = nullptr;
+    Drain m_drain;
+    std::string m_buffer;
+    int m_fd = -1;
+    bool m_append = false;
+    bool m_existed = false;  // append: the target was there before
+    off_t m_oldLength = 0;   // append: where the old bytes end
+    wxString m_target, m_temporary;
+    wxString m_error;
+};
+
+// Writes report text whole, as UTF-8 whatever the locale; false for a null text, a closed or failed file.
+bool WriteResFileT(vdReportFile* h_file, const wxChar* pwsText);
 // The same for a string; true without writing for empty text.
-bool WriteResFile(wxFile* h_file, const wxString& sText);
+bool WriteResFile(vdReportFile* h_file, const wxString& sText);
 // A separator line: nLineLength "-" and a line break; nothing for a closed file or a length of 0 or less.
-void AddLineToResFile(wxFile* hFile, int nLineLength);
+void AddLineToResFile(vdReportFile* hFile, int nLineLength);
+// The text with its control characters (a line break in a file name, say) as their visible pictures, so that it
+// stays on the one report line it is written to.
+std::wstring OneLineText(const std::wstring& text);

@@ -11,6 +11,8 @@
 #include <wx/filename.h>
 
 #include "config/Config.h"
+#include "reports/ReportDate.h"
+#include "reports/ReportFile.h"
 #include "session/SessionDetails.h"
 
 namespace {
@@ -52,8 +54,7 @@ std::time_t FileTime(const vdSessionDetails& d, int file)
 
 std::wstring FormatDate(std::time_t when, wchar_t code)
 {
-    const wxDateTime time(when);
-    return time.Format(wxString(L"%") + code).ToStdWstring();
+    return ReportDateCode(wxDateTime(when), code).ToStdWstring();
 }
 
 } // namespace
@@ -94,10 +95,10 @@ void GetStrHeaderOrFooter(const vdSessionDetails& d, int nSelector, int nPage, i
             part = next == L'l' ? Part::Left : next == L'c' ? Part::Centre : Part::Right;
             ++i;
         } else if (c == L'&' && next == L'f') {
-            toFiles([&](int n) { return FileLabel(n) + d.GetFileName(n); });
+            toFiles([&](int n) { return FileLabel(n) + OneLineText(d.GetFileName(n)); });
             ++i;
         } else if (c == L'&' && next == L'n') {
-            toFiles([&](int n) { return FileLabel(n) + NameAndExtension(d.GetFileName(n)); });
+            toFiles([&](int n) { return FileLabel(n) + OneLineText(NameAndExtension(d.GetFileName(n))); });
             ++i;
         } else if (c == L'&' && (next == L'p' || next == L't')) {
             const int value = next == L'p' ? nPage : nPageCount;

@@ -1,15 +1,12 @@
 // The report body rendered into memory and split into lines; a pane's lines read from its line table.
 #include "reports/ResultLines.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <string>
 
-#include <wx/file.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
+#include "reports/ReportFile.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
@@ -70,22 +67,9 @@ std::vector<wxString> TextResultLines(const vdCompareSession& session, unsigned 
 {
     if (origins)
         origins->clear();
-    // The body writer writes to a file; an anonymous memory file keeps the layout in one place without
-    // touching the disk.
-    const int fd = memfd_create("vd-result", MFD_CLOEXEC);
-    if (fd < 0)
-        return {};
     std::string bytes;
-    {
-        wxFile file(fd); // closes fd
-        SaveResToFile_Old(session, &file, nShowID, origins);
-        const wxFileOffset size = file.Length();
-        if (size > 0 && file.Seek(0) == 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            if (file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-                bytes.clear();
-        }
-    }
+    vdReportFile memory(bytes);
+    SaveResToFile_Old(session, &memory, nShowID, origins);
     std::vector<wxString> lines = SplitLines(bytes);
     if (origins)
         origins->resize(lines.size()); // a short write leaves the lines and their origins in step

@@ -3,14 +3,15 @@
 
 #include <memory>
 
-#include <wx/file.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
+#include "foundation/services/AppServices.h"
+#include "reports/DiffInContextReport.h"
+#include "reports/OneSideReport.h"
+#include "reports/SideBySideReport.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
 #include "reports/TextReportLines.h"
@@ -32,7 +33,7 @@ bool HasReportData(const vdCompareSession& s)
     return text && text->GetMTW() && text->GetMTW()->GetInited();
 }
 
-void WriteHeaderLines(const vdSessionDetails& d, wxFile& file, int selector)
+void WriteHeaderLines(const vdSessionDetails& d, vdReportFile& file, int selector)
 {
     auto records = std::make_unique<ReportHeaderRecords>();
     GetStrHeaderOrFooter(d, selector, -1, -1, *records, true);
@@ -41,27 +42,39 @@ void WriteHeaderLines(const vdSessionDetails& d, wxFile& file, int selector)
             WriteResFile(&file, korta_util::GetAlignedString(kReportLineWidth, &r) + "\n");
 }
 
-// Append mode opens an existing file at its end and creates a missing one; otherwise the file is replaced.
-bool OpenReport(vdSessionDetails& d, const wxString& name, wxFile& file)
+// Append mode adds to the end of an existing file and makes a missing one; otherwise the file is replaced.
+bool OpenReport(vdSessionDetails& d, const wxString& name, vdReportFile& file)
 {
-    if (d.m_bOutResultAppendMode) {
-        const bool opened = wxFileName::FileExists(name) ? file.Open(name, wxFile::write_append)
-                                                         : file.Create(name, false, wxS_DEFAULT);
-        if (!opened) {
-            d.m_bOutResultAppendMode = false;
-            return false;
-        }
-        // The new report starts on a line of its own.
-        WriteResFile(&file, "\n");
-        return true;
+    if (!file.Open(name, d.m_bOutResultAppendMode)) {
+        d.m_bOutResultAppendMode = false;
+        return false;
     }
-    return file.Create(name, true, wxS_DEFAULT);
+    // An appended report starts on a line of its own.
+    if (d.m_bOutResultAppendMode)
+        WriteResFile(&file, "\n");
+    return true;
 }
 
 } // namespace
 
+TextReportLayout ChosenTextLayout()
+{
+    if (const vd::AppServices* app = vd::GetAppServices())
+        return app->m_bOFOResult   ? TextReportLayout::OneSide
+               : app->m_bDICResult ? TextReportLayout::InContext
+               : app->m_bSBSResult ? TextReportLayout::SideBySide
+                                   : TextReportLayout::Classic;
+    // Without the program's settings loaded (a report run), the stored output format.
+    switch (vdConfig::Instance()->OutputFormat()) {
+    case 0: return TextReportLayout::SideBySide;
+    case 1: return TextReportLayout::InContext;
+    case 2: return TextReportLayout::OneSide;
+    default: return TextReportLayout::Classic;
+    }
+}
+
 bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nShowID, int bPrevView,
-                   std::wstring* psError)
+                   std::wstring* psError, const stReportView& view)
 {
     const auto fail = [psError](const wxString& why) {
         if (psError)
@@ -71,22 +84,31 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     vdSessionDetails* d = session.GetSessionDetails();
     if (!HasReportData(session))
         return fail(_("Nothing to compare"));
-    wxFile file;
-    {
-        wxLogNull quiet; // the caller says why; the toolkit's own log box must not show
-        if (!OpenReport(*d, sResName, file))
-            return fail(_("Cannot open temp file"));
-    }
+    vdReportFile file;
+    if (!OpenReport(*d, sResName, file))
+        return fail(_("Cannot open temp file") + " (" + file.Error() + ")");
     const vdConfig& config = *vdConfig::Instance();
-    if (!bPrevView) {
+    const TextReportLayout layout = ChosenTextLayout();
+    // The one-side body writes the header and footer of its own file.
+    const bool frame = !bPrevView && layout != TextReportLayout::OneSide;
+    if (frame) {
         WriteHeaderLines(*d, file, kReportHeader);
         if (!config.DisableHeaderSparator())
             AddLineToResFile(&file, kReportLineWidth);
     }
     const int show = nShowID < 0 ? d->GetTextShowMode() : nShowID;
-    SaveResToFile_Old(session, &file, static_cast<unsigned int>(show));
+    const auto shown = static_cast<unsigned int>(show);
+    switch (layout) {
+    case TextReportLayout::OneSide: OnlyForOneFrameResult(session, &file, shown, view); break;
+    case TextReportLayout::InContext: DifferencesInContext(session, &file, shown); break;
+    case TextReportLayout::SideBySide:
+        SaveResToFile_New(session, &file, shown,
+                          d->GetCompareMode() == VD_MODE_TEXT_3WAY ? kSideBySideWidth3 : kSideBySideWidth, view.viewMode);
+        break;
+    default: SaveResToFile_Old(session, &file, shown); break;
+    }
     const std::wstring summary = GetDiffInfoString(session, false);
-    if (!bPrevView) {
+    if (frame) {
         const bool footerRuler = !config.DisableFooterSparator();
         if (footerRuler)
             AddLineToResFile(&file, kReportLineWidth);
@@ -98,7 +120,7 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
         WriteResFile(&file, summary);
         AddLineToResFile(&file, kReportLineWidth);
     }
-    if (!file.Close())
-        return fail(_("Cannot close temp file"));
+    if (!file.Commit())
+        return fail(_("Cannot close temp file") + " (" + file.Error() + ")");
     return true;
 }

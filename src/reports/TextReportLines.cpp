@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
@@ -110,7 +111,8 @@ wxString TextReportRawLine(CMainTextWrapper& mtw, unsigned char table, int line)
         return wxString();
     while (length > 0 && (utf8[length - 1] == '\n' || utf8[length - 1] == '\r'))
         --length;
-    return wxString::FromUTF8(utf8, length);
+    // Bytes that are no UTF-8 become U+FFFD instead of taking the whole line with them.
+    return wxString(vd::DecodeUtf8Lenient(utf8, length));
 }
 
 wxString ExpandReportTabs(const wxString& text, int tabLength, std::vector<std::size_t>* charStarts)
@@ -225,7 +227,7 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
     return true;
 }
 
-void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned int nShowID,
+void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
                        std::vector<stReportLineOrigin>* origins)
 {
     const vdSessionDetails* d = session.Details();

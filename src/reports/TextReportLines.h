@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include <wx/file.h>
 #include <wx/string.h>
 
 class CMainTextWrapper;
+class vdReportFile;
 class vdCompareSession;
 
 // Where a written body line comes from: its line table (-1 for a blank line or a separator) and 1-based row.
@@ -18,7 +18,7 @@ struct stReportLineOrigin {
 
 // What writing one line pair needs of its session.
 struct stTextReportTables {
-    wxFile* file = nullptr;
+    vdReportFile* file = nullptr;
     CMainTextWrapper* mtw = nullptr;
     bool bThreeWay = false;     // compare mode 4: pair labels and pair 2-3 lines
     bool bShowNumbers = true;   // the session shows line numbers
@@ -49,5 +49,5 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
                       unsigned int nLine, int& nPrevNumLength, int iAlignmentLength);
 // The classic layout of the session's result; nShowID 0 all lines, 1 differences only, 2 matching only.
 // With origins given, one origin per line written is appended to it.
-void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned int nShowID,
+void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
                        std::vector<stReportLineOrigin>* origins = nullptr);

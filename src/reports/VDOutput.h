@@ -21,6 +21,9 @@ public:
         m_nTextActiveView = nActiveView;
     }
 
+    // The pair the text controller shows (VD_VIEW_PAIR12 or VD_VIEW_PAIR23).
+    int TextViewMode() const { return m_nTextViewMode; }
+
     // Sets the view and pane fields for the list of frame id btFrameID (0 to 10: 0 to 2 the text panes, 3 and 4
     // the maps of pair 1-2 and 2-3, 5 to 10 the line-detail rows); nothing without a session or for a negative id.
     void GetAddVariables(int btFrameID);

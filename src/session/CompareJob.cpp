@@ -3,8 +3,11 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "session/CompareJobSteps.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -200,6 +203,23 @@ bool OpenDocuments(vdCompareSession& s, vdSessionDetails& d, int inputs)
     return true;
 }
 
+// The named inputs whose files cannot be opened for reading now (made unreadable or replaced since they were
+// loaded). Such an input is left out of the compare, so the inputs beside it are still read and shown.
+std::array<bool, 3> UnreadableInputs(vdTextCompareTarget& data, vdSessionDetails& d, int inputs)
+{
+    std::array<bool, 3> unreadable{};
+    for (int n = 1; n <= inputs; ++n) {
+        CTextFile* file = data.GetDocument(n);
+        if (!d.IsFileNameSet(n) || !file || file->GetFilePath().empty())
+            continue;
+        const int fd = ::open(wxString(file->GetFilePath()).fn_str(), O_RDONLY | O_CLOEXEC);
+        unreadable[static_cast<std::size_t>(n - 1)] = fd < 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return unreadable;
+}
+
 // Whether the inputs of a text compare fit in memory: 1 large-file mode, 0 in memory, -1 the line count was
 // stopped. Folder-driven compares keep their tables in memory, and so do three-way compares without a first
 // input: the large-file tables read the middle file of the right pair through the left pair's copy.
@@ -275,6 +295,10 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         return run.EndFailed();
     for (int n = 1; n <= 3; ++n)
         data.SetInputFile(n, n <= inputs && d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
+    const std::array<bool, 3> unreadable = UnreadableInputs(data, d, inputs);
+    // The inputs this compare reads: an unreadable one is compared as if it were not given.
+    auto doc = [&](int n) { return unreadable[static_cast<std::size_t>(n - 1)] ? nullptr : data.GetDocument(n); };
+    auto given = [&](int n) { return d.IsFileNameSet(n) && !unreadable[static_cast<std::size_t>(n - 1)]; };
 
     CMainTextWrapper& wrapper = *data.GetMTW();
     s.ResetSwitchTextCompareIgnore();
@@ -293,15 +317,16 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         }
         (three ? d.m_bT3MLargeFile : d.m_bTMLargeFile) = large;
     }
-    wrapper.SetFST(d.IsFileNameSet(1), d.IsFileNameSet(2), three && d.IsFileNameSet(3));
+    wrapper.SetFST(given(1), given(2), three && given(3));
 
     // Input 2 fills table 2 when it stands in for input 1 of a 2-3 compare.
-    const unsigned char tables[3] = {0, static_cast<unsigned char>(!d.IsFileNameSet(1) && d.IsFileNameSet(3) ? 2 : 1), 3};
+    const unsigned char tables[3] = {0, static_cast<unsigned char>(!given(1) && given(3) ? 2 : 1), 3};
     std::vector<std::vector<unsigned char>> tablesOf(3);
     for (int n = 1; n <= inputs; ++n)
-        tablesOf[n - 1].push_back(tables[n - 1]);
+        if (!unreadable[static_cast<std::size_t>(n - 1)])
+            tablesOf[n - 1].push_back(tables[n - 1]);
     // Input 2 is compared twice in a three-way session: with input 1 from table 1, with input 3 from table 2.
-    if (three && data.GetDocument(2) && data.GetDocument(3) && tables[1] != 2)
+    if (three && doc(2) && doc(3) && tables[1] != 2)
         tablesOf[1].push_back(2);
     s.m_bForbidStatusUpdate = true;
     // The large-file tables hold one working copy of the middle file: the right pair's table is a copy of the
@@ -347,13 +372,13 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     auto r23 = std::make_unique<CResult>(&s);
     const bool loadOnly = run.params->bNoCompareOnLoad != 0;
     int error = 0;
-    if (data.GetDocument(1) && data.GetDocument(2) && !loadOnly) {
+    if (doc(1) && doc(2) && !loadOnly) {
         if (RunEngine(s, 0, 1, *r12, error, noMemoryForLarge) == EngineOutcome::Ended) {
             DropTables(s, wrapper);
             return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
         }
     }
-    if (three && data.GetDocument(3) && data.GetDocument(2) && !loadOnly) {
+    if (three && doc(3) && doc(2) && !loadOnly) {
         if (RunEngine(s, 3, 2, *r23, error, noMemoryForLarge) == EngineOutcome::Ended) {
             DropTables(s, wrapper);
             return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
@@ -387,14 +412,14 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
             SetCannotLoad(s);
             return run.EndFailed();
         }
-        anyDocument = anyDocument || data.GetDocument(n) != nullptr;
+        anyDocument = anyDocument || doc(n) != nullptr;
     }
     if (!anyDocument) {
         SetCannotLoad(s);
         return run.EndFailed();
     }
-    if (wrapper.Init(data.GetResult12(), three ? data.GetResult23() : nullptr, data.GetDocument(1), data.GetDocument(2),
-                     data.GetDocument(3), false, false) != 1) {
+    if (wrapper.Init(data.GetResult12(), three ? data.GetResult23() : nullptr, doc(1), doc(2), doc(3), false, false) !=
+        1) {
         // A stop while the rows or maps were built is a stop, not an input that failed to load.
         const bool stopped = s.IsStopRequested();
         if (stopped || TablesFailedOnDisk(wrapper)) {
@@ -409,9 +434,9 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     // The changed characters of each facing pair of changed lines, which the panes mark.
     if (!bFolder && !loadOnly) {
         bool abortOnNoMemory = false;
-        if (data.GetDocument(1) && data.GetDocument(2))
+        if (doc(1) && doc(2))
             wrapper.InitHL(12, data.GetResult12(), abortOnNoMemory);
-        if (three && !abortOnNoMemory && !s.IsStopRequested() && d.IsFileNameSet(2) && d.IsFileNameSet(3))
+        if (three && !abortOnNoMemory && !s.IsStopRequested() && given(2) && given(3))
             wrapper.InitHL(23, data.GetResult23(), abortOnNoMemory);
         if (abortOnNoMemory || s.IsStopRequested()) {
             DropTables(s, wrapper);
@@ -420,8 +445,11 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     }
     d.m_bCompareNothing = loadOnly;
     d.m_bSame = !loadOnly && d.m_nNumBlocks == 0;
-    d.m_i64NumBytes1 = data.GetDocument(1) ? static_cast<std::int64_t>(data.GetDocument(1)->GetFileSize()) : 0;
-    d.m_i64NumBytes2 = data.GetDocument(2) ? static_cast<std::int64_t>(data.GetDocument(2)->GetFileSize()) : 0;
+    d.m_i64NumBytes1 = doc(1) ? static_cast<std::int64_t>(doc(1)->GetFileSize()) : 0;
+    d.m_i64NumBytes2 = doc(2) ? static_cast<std::int64_t>(doc(2)->GetFileSize()) : 0;
+    // The readable inputs are shown; the one left out is still said to be unreadable.
+    if (std::find(unreadable.begin(), unreadable.end(), true) != unreadable.end())
+        SetCannotLoad(s);
 
     if (!bFolder && !s.PostAndWait(vdxEVT_INIT_ALL))
         return run.EndFailed();

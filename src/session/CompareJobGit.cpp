@@ -248,6 +248,7 @@ int SingleFile(JobRun& run, bool bOutputMode)
         for (int kind = VD_GIT_MARKER_REMOTE; kind <= VD_GIT_MARKER_DIVIDER; ++kind)
             if (!split.markers[kind].empty())
                 d.SetGitMarker(kind, split.markers[kind].c_str());
+        d.SetGitBaseSections(std::move(split.bases));
     }
     if (s.IsStopRequested()) {
         DropTables(s, wrapper);

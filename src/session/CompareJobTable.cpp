@@ -78,6 +78,10 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
         p.iFirstRowMode = d.GetFirstRowMode(n) & 1;
         p.iNonTXTFile = vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) == 2 ? 0x02 : 0;
         p.wcQuoteSymbol = korta::DelimitedTextQuote(p.iNonTXTFile);
+        // An encoding the user chose for the side is read in; otherwise the loader finds it.
+        if (const korta_util::CVD_CPData& cp = d.m_cpData[static_cast<std::size_t>(side)];
+            !cp.iAutodetectEnabled_ && cp.uiCodePage_ != 0)
+            p.uiCodePage = cp.uiCodePage_;
         files[static_cast<std::size_t>(side)] = file;
         wanted[static_cast<std::size_t>(side)] = true;
     }

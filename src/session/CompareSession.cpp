@@ -398,6 +398,11 @@ std::string vdCompareSession::GetGitMarker(int kind) const
     return marker;
 }
 
+std::string vdCompareSession::GetGitBaseSection(unsigned long long ullTimeId) const
+{
+    return m_pSessionDetails ? m_pSessionDetails->GetGitBaseSection(ullTimeId) : std::string();
+}
+
 void vdCompareSession::SetObjectFile(int slot, const std::wstring& text)
 {
     (slot == 1 ? m_strFile1 : slot == 2 ? m_strFile2 : m_strFile3) = text;

@@ -124,6 +124,7 @@ public:
     korta_util::CVD_CPData* GetCPData(int file) override;
     bool IsSnippetsTempFile(int file) const override;
     std::string GetGitMarker(int kind) const override;
+    std::string GetGitBaseSection(unsigned long long ullTimeId) const override;
 
     // The record's side of the frame.
     vd::SessionContext* GetSessionContext() override { return this; }

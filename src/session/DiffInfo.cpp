@@ -1,6 +1,8 @@
 // The result information text: names section and the summary of each compared pair or of the tables.
 #include "session/DiffInfo.h"
 
+#include <vector>
+
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
@@ -26,16 +28,21 @@ std::wstring NamesSection(const vdSessionDetails& d)
     return out;
 }
 
-std::wstring PairSummary(const vdCompareSession& s, const char* heading, const CResult* result, unsigned char matchTable)
+// The counts a show filter leaves: just differences drops the match count, just matching the difference counts.
+std::wstring PairSummary(const vdCompareSession& s, const char* heading, const CResult* result, unsigned char matchTable,
+                         int show)
 {
     CMainTextWrapper& tables = *s.GetTextMode()->GetMTW();
     const stDifferenceCounts diff = CountDifferences(result);
     std::wstring out = T(heading) + L"\n";
     if (diff.blocks == 0)
         out += T("The files are identical\n");
-    out += std::to_wstring(tables.GetMatchCount(matchTable)) + T(" Line(s) match   ");
-    out += std::to_wstring(diff.blocks) + T(" Block(s) diff   ");
-    out += std::to_wstring(diff.lines1) + L" : " + std::to_wstring(diff.lines2) + T(" Line(s) diff");
+    if (show != 1)
+        out += std::to_wstring(tables.GetMatchCount(matchTable)) + T(" Line(s) match   ");
+    if (show != 2) {
+        out += std::to_wstring(diff.blocks) + T(" Block(s) diff   ");
+        out += std::to_wstring(diff.lines1) + L" : " + std::to_wstring(diff.lines2) + T(" Line(s) diff");
+    }
     return out + L"\n\n";
 }
 
@@ -96,7 +103,142 @@ std::wstring FolderSummary(const vdSessionDetails& d)
     return out;
 }
 
+// Folder hide bits in the order their items are listed; 4 has no item of its own.
+struct FolderHideItem {
+    int bit;
+    const char* label;
+};
+constexpr FolderHideItem kFolderHideItems[] = {
+    {8, "Hide files common to both frames"},
+    {16, "Hide files unique to a single frame"},
+    {32, "Hide folders where content is exactly the same"},
+    {64, "Hide folders where content is different"},
+    {128, "Hide folders common to both frames"},
+    {256, "Hide folders unique to a single frame"},
+    {2, "Hide different files"},
+    {1, "Hide files where content is exactly the same"},
+};
+constexpr int kFolderJustDifferences = 33, kFolderJustMatching = 342;
+constexpr FolderHideItem kTableShowItems[] = {
+    {2, "Different columns"}, {1, "Different rows"}, {8, "Matching columns"}, {4, "Matching rows"}};
+
+std::wstring Join(const std::vector<std::wstring>& items, const std::wstring& separator)
+{
+    std::wstring out;
+    for (const std::wstring& item : items)
+        out += (out.empty() ? L"" : separator) + item;
+    return out;
+}
+
+std::wstring LineCount(const char* label, int lines)
+{
+    std::wstring text = T(label);
+    const std::wstring mark = L"%LINENUM%";
+    for (std::size_t at = text.find(mark); at != std::wstring::npos; at = text.find(mark, at))
+        text.replace(at, mark.size(), std::to_wstring(lines));
+    return text;
+}
+
 } // namespace
+
+int ReportShowMode(const vdCompareSession& s)
+{
+    const vdSessionDetails* d = s.Details();
+    if (!d)
+        return 0;
+    if (d->m_iOutput && d->m_nOutPutShowModes >= 0)
+        return d->m_nOutPutShowModes;
+    switch (d->GetCompareMode()) {
+    case VD_MODE_TABLE: return d->GetTableShowMode(-1);
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: return d->GetBinShowMode();
+    default: return d->IsDSModes() ? d->GetFilterDirHide(-1) : d->GetTextShowMode();
+    }
+}
+
+bool GetDiffInfoReportTypeSection(const vdCompareSession& s, std::wstring& sOut, int iDiffShowMode,
+                                  const std::wstring& sNewLine)
+{
+    sOut.clear();
+    const vdSessionDetails* d = s.Details();
+    if (!d)
+        return false;
+    const std::wstring all = T("All (Matching and Differences)");
+    std::vector<std::wstring> items;
+    if (d->IsDSModes()) {
+        if (iDiffShowMode == kFolderJustMatching)
+            items.push_back(T("Just Matching"));
+        else if (iDiffShowMode == kFolderJustDifferences)
+            items.push_back(T("Just Differences"));
+        else
+            for (const FolderHideItem& item : kFolderHideItems)
+                if (iDiffShowMode & item.bit)
+                    items.push_back(T(item.label));
+        if (items.empty())
+            items.push_back(all);
+    } else if (d->GetCompareMode() == VD_MODE_TABLE && d->GetTableMode()) {
+        if (iDiffShowMode == 0)
+            items.push_back(all);
+        for (const FolderHideItem& item : kTableShowItems)
+            if (iDiffShowMode & item.bit)
+                items.push_back(T(item.label));
+    } else {
+        items.push_back(iDiffShowMode == 1 ? T("Just Differences") : iDiffShowMode == 2 ? T("Just Matching") : all);
+    }
+    sOut = Join(items, sNewLine);
+    return !sOut.empty();
+}
+
+bool GetDiffInfoFiltersSection(const vdCompareSession& s, std::wstring& sOut, const std::wstring& sNewLine,
+                               std::wstring (*escape)(const std::wstring&))
+{
+    const vdSessionDetails* d = s.Details();
+    if (!d)
+        return false;
+    const auto user = [escape](const std::wstring& text) { return escape ? escape(text) : text; };
+    std::vector<std::wstring> items;
+    const int mode = d->GetCompareMode();
+    if (d->IsDSModes()) {
+        if (d->GetIgnoreTimestampDifferences(-1))
+            items.push_back(T("Ignore timestamp differences"));
+        if (const std::wstring filter = d->GetDirCompIgnoreFilter(-1); !filter.empty())
+            items.push_back(T("Ignore folders / file types :") + user(filter));
+    } else if (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT) {
+        const stTMSIgnoreOptions& o = d->m_stTMSIgnoreOptions;
+        if (o.m_bIgnoreBlankLines)
+            items.push_back(T("Ignore blank lines"));
+        if (o.m_bIgnoreWSpace)
+            items.push_back(T("Ignore whitespace"));
+        if (o.m_bIgnoreCase)
+            items.push_back(T("Ignore case"));
+        if (o.m_bIgnoreLineTermDiffs)
+            items.push_back(T("Ignore line terminators"));
+        for (const auto& r : o.m_vsIgnoreBeginsWith)
+            items.push_back(T("Ignore lines that start with ") + user(r.wsFrom));
+        for (const auto& r : o.m_vsIgnoreContains)
+            items.push_back(T("Ignore lines that contain ") + user(r.wsFrom));
+        for (const auto& r : o.m_vsIgnoreEndsWith)
+            items.push_back(T("Ignore lines that end with ") + user(r.wsFrom));
+        for (const auto& r : o.m_vsIgnoreBetween)
+            items.push_back(T("Ignore text between ") + user(r.wsFrom) + T(" and ") + user(r.wsTo));
+        if (o.m_nIgnoreFromBegin > 0)
+            items.push_back(LineCount("Ignore %LINENUM% lines at the beginning of file", o.m_nIgnoreFromBegin));
+        if (o.m_nIgnoreTillEnd > 0)
+            items.push_back(LineCount("Ignore %LINENUM% lines at the end of file", o.m_nIgnoreTillEnd));
+    } else if (mode == VD_MODE_TABLE) {
+        const stTableIgnoreOptions& o = d->m_stTableIgnoreOptions;
+        if (o.m_bIgnoreCase)
+            items.push_back(T("Ignore case"));
+        if (!o.m_sIgnoreColumns.empty())
+            items.push_back(T("Ignore columns ") + user(o.m_sIgnoreColumns.ToStdWstring()));
+        if (!o.m_sIgnoreRows.empty())
+            items.push_back(T("Ignore rows ") + user(o.m_sIgnoreRows.ToStdWstring()));
+        if (!o.m_sIgnoreCellsContaining.empty())
+            items.push_back(T("Ignore cells containing ") + user(o.m_sIgnoreCellsContaining.ToStdWstring()));
+    }
+    sOut = Join(items, sNewLine);
+    return true;
+}
 
 std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
 {
@@ -104,8 +246,15 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
     if (!d)
         return {};
     std::wstring out = bAddNames ? NamesSection(*d) : std::wstring();
+    // An input that could not be opened says so alone.
     if (d->m_bCannotOpen)
-        return out + T("Cannot Open File(s)");
+        return T("Cannot Open File(s)");
+    // Binary results have no show filter to name.
+    if (d->GetCompareMode() != VD_MODE_BINARY_FAST && d->GetCompareMode() != VD_MODE_BINARY_SMART) {
+        std::wstring type;
+        GetDiffInfoReportTypeSection(s, type, ReportShowMode(s), L"\n");
+        out += T("Report type:") + type + L"\n";
+    }
     out += L"\n";
     // A compare that failed says why; a stopped one says so. Neither says anything of the files.
     if (s.m_bCompareAborted.load() && !s.m_sCompareError.empty())
@@ -126,8 +275,8 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
         return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
     const bool three = d->GetCompareMode() == VD_MODE_TEXT_3WAY && d->IsFileNameSet(3);
     if (d->IsFileNameSet(1) && d->IsFileNameSet(2))
-        out += PairSummary(s, three ? "Summary for 1 <--> 2:" : "Summary:", text->GetResult12(), 0);
+        out += PairSummary(s, three ? "Summary for 1 <--> 2:" : "Summary:", text->GetResult12(), 0, ReportShowMode(s));
     if (three && d->IsFileNameSet(2))
-        out += PairSummary(s, "Summary for 2 <--> 3:", text->GetResult23(), 3);
+        out += PairSummary(s, "Summary for 2 <--> 3:", text->GetResult23(), 3, ReportShowMode(s));
     return out;
 }

@@ -1,4 +1,5 @@
-// The result information text of a text session: the compared names and the summary of the last compare.
+// The result information text of a session: the compared names, the report type and the summary of the last
+// compare, and the ignore options the HTML report states.
 #pragma once
 
 #include <string>
@@ -8,3 +9,14 @@ class vdCompareSession;
 // With bAddNames the names section comes first ("First file name: ..."); then the summary, or
 // "Cannot Open File(s)" when an input could not be opened.
 std::wstring GetDiffInfoString(const vdCompareSession& session, bool bAddNames);
+// The show filter the result is seen through, as items joined by sNewLine ("All (Matching and Differences)",
+// a folder filter's hidden kinds one by one); false when it gives none.
+bool GetDiffInfoReportTypeSection(const vdCompareSession& session, std::wstring& sOut, int iDiffShowMode,
+                                  const std::wstring& sNewLine);
+// The session's show filter of its mode: text, table, folder hide or binary filter; the output's while the
+// session writes its requested output file.
+int ReportShowMode(const vdCompareSession& session);
+// The ignore options in force, one entry each joined by sNewLine; the texts the user entered pass through
+// escape (the HTML page's escaping) when given. False only without a session record.
+bool GetDiffInfoFiltersSection(const vdCompareSession& session, std::wstring& sOut, const std::wstring& sNewLine,
+                               std::wstring (*escape)(const std::wstring&) = nullptr);

@@ -78,6 +78,8 @@ public:
     // Binary and folder sessions: the result flags.
     virtual void GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const = 0;
     virtual bool IsProgressAborted() const = 0;
+    // Folder sessions: part of the result was listed and not compared, so no verdict covers it.
+    virtual bool IsNotAllCompared() const { return false; }
     // Folder sessions: the note of how many rows the user hid, for the status bar; empty when none is.
     virtual wxString GetHiddenStatus() const { return wxString(); }
     // The session's summary for the Output pane; empty when it has none.

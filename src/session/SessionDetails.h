@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -319,6 +320,13 @@ public:
     bool GetGitFileGotten(int iKind) const;
     void SetGitMarker(int iKind, const char* pszText);
     void GetGitMarker(int iKind, std::string& text) const;
+    // The base parts of the conflicts written in the three-part style, by the block's Git time id.
+    void SetGitBaseSections(std::map<unsigned long long, std::string> sections) { m_gitBaseSections = std::move(sections); }
+    std::string GetGitBaseSection(unsigned long long ullTimeId) const
+    {
+        const auto it = m_gitBaseSections.find(ullTimeId);
+        return it == m_gitBaseSections.end() ? std::string() : it->second;
+    }
     void SetGitSingleFileMode(bool b) { m_bSingleFileGitMode = b; }
     bool GetGitSingleFileMode() const { return m_bSingleFileGitMode; }
     void SetGitVersionMode(bool b) { m_bGitVersionMode = b; }
@@ -339,8 +347,8 @@ public:
     void SetOutsideToolSession(bool b) { m_bOutsideToolSession = b; }
     bool IsOutsideToolSession() const { return m_bOutsideToolSession; }
     void SetGitResultSaved(bool b) { m_bGitResultSaved = b; }
-    // 0 once the merged text was saved, and for a diff, which has nothing to save; 1 for a merge left unsaved,
-    // so that git keeps the file unresolved.
+    // 0 once the merged text was saved with no conflict left, and for a diff, which has nothing to save; 1 for a
+    // merge left unsaved or saved with conflicts still in it, so that git keeps the file unresolved.
     int OutsideToolExitStatus() const { return m_bGitResultSaved || m_bGitDiffMode ? 0 : 1; }
     void SetVCRepositoryPath(const std::wstring& s) { m_wsVCRepositoryPath = s; }
     const std::wstring& GetVCRepositoryPath() const { return m_wsVCRepositoryPath; }
@@ -377,6 +385,9 @@ public:
     std::int64_t m_nNumColumns1 = 0, m_nNumColumns2 = 0;
     std::wstring m_strResult; // summary of the last binary compare
     bool m_bSame = true;
+    // A folder result holds rows listed on both sides but not compared yet (sub-folders of a compare that is
+    // not recursive): no difference found does not make it the same.
+    bool m_bNotAllCompared = false;
     bool m_bCompareNothing = true;
     bool m_bCannotOpen = false;
     bool m_bSessionProgressAborted = false;
@@ -567,6 +578,7 @@ private:
          m_bGitStartedFromPane = false, m_bGitReviewMode = false;
     bool m_bGitIgnoreRefill = false;
     bool m_bOutsideToolSession = false, m_bGitResultSaved = false;
+    std::map<unsigned long long, std::string> m_gitBaseSections;
     std::wstring m_wsVCRepositoryPath, m_wsVCFileName, m_wsVCBranch1, m_wsVCCommit1, m_wsVCBranch2, m_wsVCCommit2;
     std::string m_sGitRemoteMarker, m_sGitLocalMarker, m_sGitDividerMarker;
     unsigned m_uiGitCreationFlags = 0;

@@ -356,6 +356,7 @@ public:
     unsigned GetCodePage() const { return m_uiCodePage; }
     void SetCodePage(unsigned cp) { m_uiCodePage = cp; }
     const std::string& Delimiter() const { return m_delimiter; }
+    const std::string& Quote() const { return m_quote; }
     void Clear();
 
     // Rows: element r of the rows (0 the row-0 slot), null beyond them.

@@ -469,6 +469,14 @@ int TableData::LoadTableDataFromBytes(std::string&& bytes, stLoadTableParams& tl
             m_Rows.push_back(std::move(row));
             start = next;
         }
+        // A header row is row 0 even of a text without a line: an empty line, one empty cell.
+        if (HasHeaderRow() && m_Rows.empty() && result == kLoadOk) {
+            TableRow row;
+            CutLine(row, 0, 1, false, arena);
+            row.ucDiff = 2;
+            row.ucReserved = kRowZeroSlot;
+            m_Rows.push_back(std::move(row));
+        }
     } catch (const std::bad_alloc&) {
         result = 88;
     }

@@ -17,6 +17,29 @@ bool IsRowOperation(unsigned char op)
 
 bool IsColumnOperation(unsigned char op) { return op == kTableUndoColumnBlock || op == kTableUndoColumnLines; }
 
+// A source cell as the destination's text must hold it: one that would be cut there (it holds the destination's
+// separator, its quote or a line break) is quoted, unless it comes quoted with the same quote already.
+std::string CellForDestination(const std::string& cell, const korta::TableData& src, const korta::TableData& dst)
+{
+    const std::string& quote = dst.Quote();
+    if (quote.empty() || (src.Quote() == quote && cell.compare(0, quote.size(), quote) == 0))
+        return cell;
+    const std::string& delimiter = dst.Delimiter();
+    const bool cuts = (!delimiter.empty() && cell.find(delimiter) != std::string::npos) ||
+                      cell.find(quote) != std::string::npos || cell.find_first_of("\r\n") != std::string::npos;
+    if (!cuts)
+        return cell;
+    std::string out = quote;
+    for (std::size_t i = 0; i < cell.size();)
+        if (cell.compare(i, quote.size(), quote) == 0) {
+            out += quote + quote;
+            i += quote.size();
+        } else {
+            out += cell[i++];
+        }
+    return out + quote;
+}
+
 } // namespace
 
 CTableMerge::CTableMerge(CTableWrapper& wrapper, CUndoRedo& undo) : m_wrapper(wrapper), m_undo(undo) {}
@@ -144,6 +167,48 @@ CTableMerge::Bounds CTableMerge::BoundsOf(const merge_item& item) const
     return b;
 }
 
+std::vector<int> CTableMerge::SourceColumnsOfDestination() const
+{
+    const korta::TableData* src = m_wrapper.GetTableData(Source());
+    const korta::TableData* dst = m_wrapper.GetTableData(Destination());
+    std::vector<int> pairs;
+    bool same = src->GetColumnCount() == dst->GetColumnCount() && src->Delimiter() == dst->Delimiter() &&
+                src->Quote() == dst->Quote();
+    for (int c = 0; c < dst->GetColumnCount(); ++c) {
+        // Before a compare there is no pairing: columns stand opposite by their numbers.
+        const int v = m_wrapper.IsInited() ? dst->GetVirtualColNumber(CELLCOORD{c, 0, true}) : c;
+        const int s = !m_wrapper.IsInited() ? (c < src->GetColumnCount() ? c : -1)
+                      : v >= 0                ? m_wrapper.GetRealColumnNum(Source(), v)
+                                              : -1;
+        pairs.push_back(s);
+        same = same && s == c;
+    }
+    if (same)
+        pairs.clear();
+    return pairs;
+}
+
+std::string CTableMerge::PairedRowText(int sourceRow, const std::vector<int>& pairs) const
+{
+    const korta::TableData& src = *m_wrapper.GetTableData(Source());
+    const korta::TableData& dst = *m_wrapper.GetTableData(Destination());
+    korta::RowColDataA cells;
+    src.GetRowA(CELLCOORD{0, sourceRow, true}, cells);
+    std::string text;
+    for (std::size_t c = 0; c < pairs.size(); ++c) {
+        if (c > 0)
+            text += dst.Delimiter();
+        const int s = pairs[c];
+        if (s >= 0 && static_cast<std::size_t>(s) < cells.cellList_.size())
+            text += CellForDestination(cells.cellList_[static_cast<std::size_t>(s)], src, dst);
+    }
+    // The row keeps the line end it came with.
+    const std::string_view line = src.GetRow(sourceRow)->Current();
+    const std::size_t body = line.find_last_not_of("\r\n");
+    text += line.substr(body == std::string_view::npos ? 0 : body + 1);
+    return text;
+}
+
 int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, const std::vector<std::string>* texts)
 {
     korta::TableData* src = m_wrapper.GetTableData(Source());
@@ -156,27 +221,30 @@ int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, c
         if (!dst->RemoveRow(CELLCOORD{0, b.lower + 1, true}, false))
             break;
     }
-    std::vector<std::string> lines;
-    if (texts)
-        lines = *texts;
-    else if (b.first > 0)
-        for (int r = b.first; r <= b.last; ++r)
-            if (const korta::TableRow* row = src->GetRow(r))
-                lines.emplace_back(row->Current());
-    // A row whose cells line up with the destination's columns keeps its bytes; one from a table with other
-    // columns or another separator is cut and padded to them.
-    bool aligned = src->Delimiter() == dst->Delimiter();
-    for (int c = 0; m_wrapper.IsInited() && c < dst->GetColumnCount() && aligned; ++c)
-        aligned = (dst->GetColumn(c)->ucReserved & korta::kHasCounterpart) != 0;
     int at = std::max(b.lower, 0) + 1;
     int inserted = 0;
-    for (const std::string& line : lines) {
-        const bool ok = aligned || texts ? dst->InsertRowText(at, line)
-                                         : dst->InsertRowToTable(at, true, line, src->Delimiter());
-        if (!ok)
-            break;
+    auto insert = [&](const std::string& line) {
+        if (!dst->InsertRowText(at, line))
+            return false;
         ++at;
         ++inserted;
+        return true;
+    };
+    if (texts) {
+        for (const std::string& line : *texts)
+            if (!insert(line))
+                break;
+        return inserted;
+    }
+    if (b.first <= 0)
+        return 0;
+    const std::vector<int> pairs = SourceColumnsOfDestination();
+    for (int r = b.first; r <= b.last; ++r) {
+        const korta::TableRow* row = src->GetRow(r);
+        if (!row)
+            continue;
+        if (!insert(pairs.empty() ? std::string(row->Current()) : PairedRowText(r, pairs)))
+            break;
     }
     return inserted;
 }

@@ -73,6 +73,12 @@ private:
     Bounds BoundsOf(const merge_item& item) const;
     // Removes the destination items between the bounds and inserts the source's after `lower`; the removed
     // texts go to `removed`. The number of items inserted.
+    // The source's real column each destination column stands opposite (-1: none); empty when each faces the
+    // source's column of its own number, written alike, so that a source row's text fits as it is.
+    std::vector<int> SourceColumnsOfDestination() const;
+    // A source row's cells put under the destination's columns they are paired with, joined the destination's
+    // way, with the row's own line end.
+    std::string PairedRowText(int sourceRow, const std::vector<int>& pairs) const;
     int WriteRows(const Bounds& b, std::vector<std::string>& removed, const std::vector<std::string>* texts);
     int WriteColumns(const Bounds& b, std::vector<std::string>& removed, const std::vector<std::string>* texts);
     bool Record(unsigned char operation, const Bounds& b, int inserted, const merge_item& item,

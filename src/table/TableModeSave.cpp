@@ -12,6 +12,7 @@
 #include "foundation/services/ForbidChangeDetection.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/services/SessionContext.h"
 #include "model/UndoRedo.h"
 #include "table/TableMerge.h"
 
@@ -74,7 +75,10 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
                                    wxOK | wxICON_ERROR);
         return false;
     }
-    sFileName = target;
+    // A sheet written out as a CSV file stays the sheet of its workbook.
+    const bool sheet = !GetSheetNames(btFrameNum).empty();
+    if (!sheet)
+        sFileName = target;
     if (bResetMerging) {
         m_bEditUndo = false;
         (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
@@ -84,7 +88,11 @@ bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewNam
             m_pMerge3Mode12->SetToOrigin(false);
         }
     }
-    (btFrameNum == 1 ? m_sFileName1 : m_sFileName2) = target;
+    if (!sheet)
+        (btFrameNum == 1 ? m_sFileName1 : m_sFileName2) = target;
+    // The file written is the session's own change: its new time is taken, not asked about.
+    if (m_pFrame)
+        m_pFrame->DateFilesOnRefresh(0, 1, 0, 0);
     return true;
 }
 

@@ -88,7 +88,10 @@ bool vdTextCompareSession::SaveResult(int nShowID, bool /*bUseThread*/, bool bHt
             saver.SetTextView(tm->m_nViewMode, tm->m_nActiveView);
         return saver.SaveResToFile(name, true, nShowID, &m_sReportError);
     }
-    return SaveResToFile(*this, name, nShowID, 0, &m_sReportError);
+    stReportView view;
+    if (const CTextModes* tm = GetTextModes())
+        view = {tm->m_nViewMode, tm->m_nActiveView};
+    return SaveResToFile(*this, name, nShowID, 0, &m_sReportError, view);
 }
 
 void vdTextCompareSession::RunInitAll(stSendMessageParams& params)
@@ -124,6 +127,15 @@ bool vdTextCompareSession::same_eval(int bMapped1, int bMapped2, int bInUse1, in
         if (pbNothing)
             *pbNothing = false;
         return false;
+    }
+    // An empty file beside one with lines is a difference, not a pair with nothing in it.
+    const bool readable = len1 != kUnreadableLength && len2 != kUnreadableLength;
+    if (bInUse1 && bInUse2 && readable && (len1 != 0) != (len2 != 0)) {
+        if (pbSame)
+            *pbSame = false;
+        if (pbNothing)
+            *pbNothing = false;
+        return true;
     }
     if (pbSame)
         *pbSame = true;

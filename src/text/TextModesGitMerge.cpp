@@ -68,13 +68,16 @@ std::wstring GitSaveQuestionText(bool bConflicts, bool bLoadedFromKorta, bool bG
                        : Tr("%FILENAME%\n\nWould you like Veldane to mark all conflicts in this file as resolved");
         return question + (bGit ? (bConflicts ? L" " : L"\n") + Tr("and stage it for commit?") : L"?");
     }
+    // Started by Git, a save that leaves conflicts tells Git the merge failed: the user hears so before the answer.
     if (bGit)
-        return bConflicts ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file!\nVeldane was "
+        return bConflicts ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file!\nThey are saved with "
+                               "their markers, and Git is told that the merge is not finished.\nVeldane was "
                                "launched via Git mergetool. Would you like Veldane to save merge changes to the result "
                                "file?")
                           : Tr("%FILENAME%\n\nVeldane was launched via Git mergetool. Would you like Veldane to save "
                                "merge changes to the result file?");
-    return bConflicts ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file!\nAre you sure you wish "
+    return bConflicts ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file!\nThey are saved with "
+                           "their markers, and Git is told that the merge is not finished.\nAre you sure you wish "
                            "to save your merge changes and close the merge?")
                       : Tr("%FILENAME%\n\nAre you sure you wish to save your merge changes and close the merge?");
 }
@@ -241,7 +244,8 @@ bool CTextModes::SaveGitResult(bool bAsk)
             return failed(copy);
     StageAndCommitGitChanges(true, false);
     m_bGitResultChanged = false;
-    d->SetGitResultSaved(true);
+    // A conflict saved back with its markers is no merge: git, trusting the exit status, keeps the file unresolved.
+    d->SetGitResultSaved(open.empty());
     m_pParentSession->ResetMergedBlocks();
     if (m_pNavigator)
         m_pNavigator->ResetLast();
@@ -300,6 +304,7 @@ bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& 
         item.iRemoteTo_ = end(*b, 0);
         item.iLocalFrom_ = static_cast<int>(b->From1());
         item.iLocalTo_ = end(*b, 1);
+        item.ullTimeId_ = git->ullTimeId_;
         vConflictsToAdd.push_back(item);
     }
     return !vConflictsToAdd.empty();
@@ -321,8 +326,11 @@ std::wstring CTextModes::GetGitConflictsSummary() const
     const vdSessionDetails* d = Details();
     if (!d || !m_pParentSession->IsGitMode(0))
         return {};
-    // A diff or version session has no conflicts to resolve: each difference is one.
-    const int count = d->GetGitDiffMode(false) || d->GetGitVersionMode() ? d->m_nNumBlocks : GetGitConflitsCount();
+    // A diff or version session has no conflicts to resolve: its differences are the blocks the line counts
+    // already, and calling them conflicts would tell the user there is something to resolve.
+    if (d->GetGitDiffMode(false) || d->GetGitVersionMode())
+        return {};
+    const int count = GetGitConflitsCount();
     return count < 0 ? std::wstring() : L"; " + std::to_wstring(count) + Tr(" Git Conflict(s)");
 }
 

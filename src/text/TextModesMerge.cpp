@@ -324,11 +324,13 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     merge->sort();
     const std::size_t before = m_pUndoRedo ? m_pUndoRedo->Records().size() : 0;
     const bool written = merge->MergeFiles(type);
-    // Pieces written before a failure keep their undo records; the counters follow what was recorded.
+    // Pieces written before a failure keep their undo records; the counters follow what was recorded, and the
+    // views show what was written.
     CountUndoRecords(before);
-    if (!written)
-        return;
-    AfterMerge(bLeftToRight, before, false);
+    if (written || merge->WroteLines())
+        AfterMerge(bLeftToRight, before, false);
+    else
+        merge->reset();
 }
 
 bool CTextModes::AcceptAll(bool bLeftToRight)

@@ -85,6 +85,9 @@ public:
     }
     void SetGoBtnState(int s) override { goState = s; }
     void UnloadDropHere(int pane) override { dropHereRemoved.push_back(pane); }
+    void PaneClosed(int pane) override { closedPanes.push_back(pane); }
+    std::wstring OpenStartFolder(int, const std::wstring& shown) override { return shown; }
+    void RememberOpenedPaths() override {}
     void UpdateTabCaption(bool) override { ++captions; }
     bool ClearHistory(int pane, const std::wstring& path) override
     {
@@ -138,7 +141,7 @@ public:
     std::unique_ptr<vdxBinaryFile> file1, file2;
     std::unique_ptr<vdxBinaryResultWrapper> wrapper;
     std::vector<std::wstring> refreshes, cannotOpen, toDelete;
-    std::vector<int> dropHereRemoved, closed;
+    std::vector<int> dropHereRemoved, closed, closedPanes;
     int goState = 0, captions = 0, historyWrites = 0, historyReads = 0, loadingResets = 0, folderWarnings = 0;
     bool busy = false, manual = false, loadFirst = false, review = false, reviewBar = true;
     std::wstring branch;

@@ -38,9 +38,11 @@ struct GitConflict {
 };
 
 // In the repository at `dir`: base, theirs (on its own branch) and ours each commit the file, and the merge
-// of theirs leaves it conflicted in the work tree, as git left it.
+// of theirs leaves it conflicted in the work tree, as git left it, its conflicts in the style named
+// ("merge", "diff3" or "zdiff3").
 inline GitConflict MakeConflictIn(const TempDir& dir, const std::string& name, const std::string& base,
-                                  const std::string& ours, const std::string& theirs)
+                                  const std::string& ours, const std::string& theirs,
+                                  const std::string& style = "merge")
 {
     const auto commit = [&](const std::string& message) {
         EXPECT_EQ(Git(dir, {"add", "-A"}), 0);
@@ -54,7 +56,7 @@ inline GitConflict MakeConflictIn(const TempDir& dir, const std::string& name, c
     EXPECT_EQ(Git(dir, {"checkout", "-q", "main"}), 0);
     dir.write(name, ours);
     commit("ours");
-    EXPECT_NE(Git(dir, {"merge", "-q", "theirs"}), 0); // the conflict
+    EXPECT_NE(Git(dir, {"-c", "merge.conflictStyle=" + style, "merge", "-q", "theirs"}), 0); // the conflict
     GitConflict c{readBytes(dir / name), base, {}, {}};
     EXPECT_EQ(Git(dir, {"show", ":2:" + name}, &c.ours), 0);
     EXPECT_EQ(Git(dir, {"show", ":3:" + name}, &c.theirs), 0);
@@ -63,10 +65,10 @@ inline GitConflict MakeConflictIn(const TempDir& dir, const std::string& name, c
 
 // A new repository at `dir` whose "f.txt" a merge leaves conflicted.
 inline GitConflict MakeGitConflict(const TempDir& dir, const std::string& base, const std::string& ours,
-                                   const std::string& theirs)
+                                   const std::string& theirs, const std::string& style = "merge")
 {
     EXPECT_EQ(Git(dir, {"init", "-q"}), 0);
-    return MakeConflictIn(dir, "f.txt", base, ours, theirs);
+    return MakeConflictIn(dir, "f.txt", base, ours, theirs, style);
 }
 
 // What git merge-file gives for three texts; side "--ours" or "--theirs" resolves every conflict, "" leaves them.

@@ -183,11 +183,11 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.refreshAfterMerge = d->m_bRefreshAfterMerge;
     in.folderRecursive = korta_util::IsDSModes(in.mode) && d->GetRecursy(-1) != 0;
     in.tableController = d->GetTableMode() != nullptr;
-    // A table session keeps its walk and its compare state in its controller.
-    if (korta_util::IsTableMode(in.mode) && d->GetTableMode()) {
+    // A table session keeps its walk and its compare state in its controller, a binary one in its navigator.
+    if ((korta_util::IsTableMode(in.mode) && d->GetTableMode()) || korta_util::IsBSModes(in.mode))
         in.goToNext = s->GetGoNextEnabled();
+    if (korta_util::IsTableMode(in.mode) && d->GetTableMode())
         in.compareNothing = s->IsTableCompareNothing();
-    }
     in.folderController = d->GetDSModes(-1) != nullptr;
     if (CTextModes* tm = s->GetTextModes()) {
         in.textController = true;

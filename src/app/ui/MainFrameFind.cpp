@@ -1,13 +1,35 @@
-// MainFrameEditCommands: the Find command and its modeless dialog, which searches the session on top at each press.
+// MainFrameEditCommands: the Find command and its modeless dialog, which searches the session on top at each press; a
+// binary session has a modal dialog of its own, searching the pane last clicked.
 #include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
+#include "binary/BinModes.h"
+#include "binary/ui/BinModeFindDlg.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/ProgramEvents.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/BinarySessionSide.h"
 #include "sessionframe/ui/FindDlg.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+
+namespace {
+
+// The binary controller the Find command searches with: a binary session's that has compared or loaded its
+// files, not while its worker runs.
+CBinModes* BinaryFindModes(vdMDIChildFrame* session)
+{
+    if (!session || session->m_bSessionClosed || !session->GetSessionDetails() ||
+        !korta_util::IsBSModes(session->GetCompareMode()))
+        return nullptr;
+    const vdBinarySessionSide* side = session->GetBinarySide();
+    if (!side || side->IsRunning())
+        return nullptr;
+    return session->GetSessionDetails()->GetBinModes();
+}
+
+} // namespace
 
 vdMDIChildFrame* MainFrameEditCommands::FindTargetSession() const
 {
@@ -19,6 +41,13 @@ vdMDIChildFrame* MainFrameEditCommands::FindTargetSession() const
 
 void MainFrameEditCommands::OnEditFind(wxCommandEvent&)
 {
+    if (CBinModes* modes = BinaryFindModes(m_frame.GetActiveSessionFrame())) {
+        vdMDIChildFrame* frame = m_frame.GetActiveSessionFrame();
+        modes->m_stBinFindData.btFrameNum = static_cast<unsigned char>(frame->GetBinarySide()->GetActiveView());
+        vdxBinModeFindDlg dialog(modes, frame);
+        dialog.ShowModal();
+        return;
+    }
     vdMDIChildFrame* session = FindTargetSession();
     if (!session || m_pFindDlg)
         return;
@@ -31,7 +60,7 @@ void MainFrameEditCommands::OnEditFind(wxCommandEvent&)
 
 void MainFrameEditCommands::OnUpdateEditFind(wxUpdateUIEvent& event)
 {
-    event.Enable(FindTargetSession() != nullptr);
+    event.Enable(FindTargetSession() != nullptr || BinaryFindModes(m_frame.GetActiveSessionFrame()) != nullptr);
 }
 
 void MainFrameEditCommands::OnFindClose(wxCommandEvent&)

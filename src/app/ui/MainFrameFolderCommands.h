@@ -112,6 +112,7 @@ public:
     void OnExpandAllItems(wxCommandEvent& event);
     // Turns the recursion of the folder session on top round; the next compare takes it.
     void OnRecursiveFolderCompare(wxCommandEvent& event);
+    void OnUpdateFMSRecursive(wxUpdateUIEvent& event);
     // Closes every folder row of the folder session on top; other sessions: nothing.
     void OnCollapseAllItems(wxCommandEvent& event);
     // The sync action (1 copy left to right, 2 copy right to left, 3 delete, 4 none) of the first selected row, on

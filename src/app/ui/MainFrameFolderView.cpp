@@ -37,6 +37,7 @@ vdMDIChildFrame* IdleFolderSession(vdMDIChildFrame* s)
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrameFolderCommands, wxEvtHandler)
     EVT_MENU(ID_NOGRP_RECURSIVE_FOLDER_COMPARE, MainFrameFolderCommands::OnRecursiveFolderCompare)
+    EVT_UPDATE_UI(ID_NOGRP_RECURSIVE_FOLDER_COMPARE, MainFrameFolderCommands::OnUpdateFMSRecursive)
     EVT_MENU(ID_FOLDER_HIDE_FIRST_NAME, MainFrameFolderCommands::OnHideFirstFileName)
     EVT_MENU(ID_FOLDER_HIDE_FIRST_SIZE, MainFrameFolderCommands::OnHideFirstSize)
     EVT_MENU(ID_FOLDER_HIDE_FIRST_DATE, MainFrameFolderCommands::OnHideFirstDate)
@@ -205,6 +206,16 @@ void MainFrameFolderCommands::OnRecursiveFolderCompare(wxCommandEvent& event)
     if (vdMDIChildFrame* s = IdleFolderSession(m_frame.GetActiveSessionFrame()))
         s->OnRecurse();
     event.Skip();
+}
+
+void MainFrameFolderCommands::OnUpdateFMSRecursive(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
+    vdSessionDetails* d = s && !s->m_bSessionClosed ? s->GetSessionDetails() : nullptr;
+    const bool folder = d && korta_util::IsDSModes(d->GetCompareMode()) && d->GetDirModes();
+    const bool checked = folder && d->GetRecursy(-1) != 0;
+    event.Check(checked);
+    event.Enable(checked || folder);
 }
 
 // The method items only show the session's method; choosing one changes nothing.

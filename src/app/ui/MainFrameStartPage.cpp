@@ -2,6 +2,7 @@
 #include <wx/uri.h>
 
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/text/DatesAndLocales.h"
@@ -64,7 +65,7 @@ void VeldaneXFrame::CreateStartPage()
     if (!m_pNewSessionOptionBrowser)
         return;
     m_auiManager->AddPane(m_pNewSessionOptionBrowser,
-                          wxAuiPaneInfo().Name("Start Page").CenterPane().PaneBorder(false).Hide());
+                          wxAuiPaneInfo().Name(vd::kStartPaneName).CenterPane().PaneBorder(false).Hide());
 }
 
 bool VeldaneXFrame::OnStartPageNavigation(const wxString& sUrl)
@@ -102,8 +103,8 @@ void VeldaneXFrame::ShowNewSessionOption(bool bVal, bool bOnSize)
         return;
     // By name: the client window's own lookup answered a pane other than the notebook's, which then kept half
     // of the centre beside the page.
-    wxAuiPaneInfo& sessions = m_auiManager->GetPane("Sessions");
-    wxAuiPaneInfo& start = m_auiManager->GetPane("Start Page");
+    wxAuiPaneInfo& sessions = m_auiManager->GetPane(vd::kSessionsPaneName);
+    wxAuiPaneInfo& start = m_auiManager->GetPane(vd::kStartPaneName);
     if (bVal) {
         const wxRect area = GetClientWindow()->GetRect();
         if (bOnSize && m_bShowNewSessionOption && area == m_rctNewSessionPrev)

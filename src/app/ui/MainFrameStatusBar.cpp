@@ -110,6 +110,7 @@ wxString MainFrameStatusBar::StatusTextForSession(vdOpenSession* session, int& i
         stCompareOutcome outcome;
         session->GetCompareOutcome(outcome.bCannotOpen, outcome.bCompareNothing, outcome.bSame);
         outcome.bAborted = session->IsProgressAborted();
+        outcome.bNotAllCompared = session->IsNotAllCompared();
         iIcon = CompareStateFromOutcome(outcome, text);
     }
     return text;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "commands/ToolbarCfgFile.h"
@@ -102,7 +103,7 @@ wxString MainFrameMenus::SavedLayout()
 {
     if (m_frame.m_toolbarManager)
         m_frame.m_toolbarManager->MakeWaitingToolbars();
-    return m_frame.m_auiManager ? m_frame.m_auiManager->SavePerspective() : wxString();
+    return m_frame.m_auiManager ? vd::LayoutWithSessionsShown(*m_frame.m_auiManager) : wxString();
 }
 
 ImageSizeType MainFrameMenus::ToolbarImageSize(int iDisplayMode, unsigned uiScale)

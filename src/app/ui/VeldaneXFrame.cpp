@@ -22,8 +22,10 @@
 #include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/MainFrameRemote.h"
 #include "app/ui/MainFrameSessionHost.h"
+#include "app/ui/MainFrameGitMenuCommands.h"
 #include "app/ui/MainFrameViewSwitches.h"
 #include "app/ui/OutputPane.h"
+#include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
@@ -135,7 +137,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
                            wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE);
     LoadWorkspaceWindow();
     GetClientWindow()->SetId(kClientWindowId);
-    m_auiManager->AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Sessions").CenterPane().PaneBorder(false));
+    m_auiManager->AddPane(GetClientWindow(), wxAuiPaneInfo().Name(vd::kSessionsPaneName).CenterPane().PaneBorder(false));
     if (config->OutWindows() > kMaxOutWindows)
         config->SetOutWindows(kMaxOutWindows);
     CreateOutputPane();
@@ -149,6 +151,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     {
         // The side bars of auto-hidden panes are made by this manager's own layout.
         m_auiManager->LoadPerspective(config->framesPerNew(), false);
+        vd::ShowSessionsPane(*m_auiManager);
         m_auiManager->Update();
     }
     // The layout is settled: the panes it shows make their contents now, before the first paint.
@@ -442,6 +445,7 @@ void VeldaneXFrame::BindHandlers()
     BindLoadFileHandlers();
     BindSettingsHandlers();
     BindViewSwitches(*this);
+    BindGitMenuCommands(*this);
     BindFileChangeHandlers();
     BindPlacementHandlers();
     BindDropTargets();

@@ -28,6 +28,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/DropHerePanel.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -208,9 +209,7 @@ void vdxBinaryCompareFrm::OpenFileDialog()
     if (!m_pLink->GetSessionDetails())
         return;
     m_strFileName.clear();
-    wxString initial = GetFileName();
-    if (initial.empty())
-        initial = korta_util::GetHomeDirectory(-1) + "/";
+    wxString initial = m_pFrame->OpenStartFolder(m_nFrameNum, GetFileName().ToStdWstring());
     std::vector<wxChar> buffer(kNameChars + 1, 0);
     bool cancelled = false;
     if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(m_nFrameNum), initial, buffer.data(),
@@ -220,6 +219,7 @@ void vdxBinaryCompareFrm::OpenFileDialog()
     vdSessionDetails* record = m_pLink->GetSessionDetails();
     record->m_tFileDate[0] = record->m_tFileDate[1] = 0;
     TryToLoadFileBin(wxString(buffer.data()));
+    m_pFrame->RememberOpenedPaths();
 }
 
 void vdxBinaryCompareFrm::SetFileName(bool bFromThread, const wxString& strFileName)
@@ -234,6 +234,7 @@ void vdxBinaryCompareFrm::SetFileName(bool bFromThread, const wxString& strFileN
     m_pFileCombo->SetWindowText(strFileName, strFileName, true);
     m_strFileName = strFileName;
     m_bFileLoaded = true;
+    ShowDropHere(false);
     SetButtonsStatus(true);
 }
 
@@ -263,8 +264,27 @@ void vdxBinaryCompareFrm::CloseFile()
     record->CopyBufferToFileName(static_cast<unsigned char>(m_nFrameNum), nullptr);
     SetItemCountBin(0);
     m_binCtrl->Refresh();
+    m_pFrame->PaneClosed(m_nFrameNum);
     m_pFrame->UpdateTabCaption(false);
 }
+
+void vdxBinaryCompareFrm::ShowDropHere(bool bShow)
+{
+    if (bShow == IsDropHereShown())
+        return;
+    if (bShow && !m_pDropHere) {
+        m_pDropHere = vd::MakeDropHerePanel(this, m_nFrameNum);
+        // A file dropped on the invitation loads as one dropped on the hex view.
+        m_pDropHere->SetDropTarget(new vdxDropTarget(m_nFrameNum, korta_util::BINARY));
+        GetSizer()->Add(m_pDropHere, 1, wxEXPAND);
+    }
+    if (m_pDropHere)
+        m_pDropHere->Show(bShow);
+    m_binCtrl->Show(!bShow);
+    Layout();
+}
+
+bool vdxBinaryCompareFrm::IsDropHereShown() const { return m_pDropHere && m_pDropHere->IsShown(); }
 
 void vdxBinaryCompareFrm::ClearBinaryCtrl()
 {

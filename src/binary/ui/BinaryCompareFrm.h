@@ -47,6 +47,9 @@ public:
     void CloseFile();
     // Erases the hex view and puts its scrolling back to the top.
     void ClearBinaryCtrl();
+    // The invitation to drop a file, shown in place of the hex view while the pane has no file.
+    void ShowDropHere(bool bShow);
+    bool IsDropHereShown() const;
     // Enables the Close tool.
     void SetButtonsStatus(bool bEnable);
     // The path box and the tools take input only while no compare runs.
@@ -93,6 +96,7 @@ private:
     vdxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pTools = nullptr;
     vdxBinaryCtrl* m_binCtrl = nullptr;
+    wxPanel* m_pDropHere = nullptr;
     std::unique_ptr<vdBinaryPathCombo> m_pPathCombo;
     std::unique_ptr<vdBinaryHexView> m_pHexView;
 };

@@ -166,6 +166,10 @@ void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
 bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
 {
     std::int64_t rows = 0;
+    // Right after a layout the page is settled only by the first paint: settle it now, or the compare's move
+    // to its first difference would find no page to centre in.
+    if (m_scroll.Last() == 0 && m_scroll.FontHeight() > 0)
+        m_scroll.PaintLast();
     if (!m_scroll.EnsureVisibleCenter(i64Item, rows))
         return false;
     Refresh(false);
@@ -237,19 +241,30 @@ void vdxBinaryCtrl::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    // The keys that scroll move the other pane with this one, as the scroll bar and the wheel do; with or
+    // without Control.
+    const auto scroll = [this](vd::BinaryScroll type) {
+        ScrollVert(type, 0);
+        Follow(type, 0);
+    };
+    const std::int64_t top = m_scroll.First();
     switch (event.GetKeyCode()) {
-    case WXK_END: ScrollVert(vd::BinaryScroll::Bottom, 0); break;
-    case WXK_HOME: ScrollVert(vd::BinaryScroll::Top, 0); break;
-    case WXK_PAGEUP: ScrollVert(vd::BinaryScroll::PageUp, 0); break;
-    case WXK_PAGEDOWN: ScrollVert(vd::BinaryScroll::PageDown, 0); break;
+    case WXK_END: scroll(vd::BinaryScroll::Bottom); break;
+    case WXK_HOME: scroll(vd::BinaryScroll::Top); break;
+    case WXK_PAGEUP: scroll(vd::BinaryScroll::PageUp); break;
+    case WXK_PAGEDOWN: scroll(vd::BinaryScroll::PageDown); break;
     case WXK_UP:
         m_scroll.KeyUp();
         UpdateVertBar();
+        if (m_scroll.First() < top)
+            Follow(vd::BinaryScroll::LineUp, 0);
         break;
     case WXK_DOWN:
         if (!m_scroll.KeyDown())
             return;
         UpdateVertBar();
+        if (m_scroll.First() > top)
+            Follow(vd::BinaryScroll::LineDown, 0);
         break;
     default:
         event.Skip();

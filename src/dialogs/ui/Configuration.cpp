@@ -1,9 +1,12 @@
 // The options dialog's frame: tree, page book and buttons, the page asked for, and the OK, Apply and Cancel cycle.
 #include "dialogs/ui/Configuration.h"
 
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/imaglist.h>
 #include <wx/intl.h>
 #include <wx/listbook.h>
@@ -53,6 +56,31 @@ constexpr int kIconSize = 32;
 constexpr int kPreviewTickMs = 1000;
 // The guard lets activation work start again this long after the dialog went.
 constexpr int kActivationDelayMs = 500;
+
+// Makes the dialog tall enough for every entry of its page list, as far as the screen allows: the book is as tall
+// as its tallest page, which cut the last entries off with no scroll bar to reach them.
+void FitPageList(wxDialog& dialog, wxListView& list)
+{
+    wxRect last;
+    if (list.GetItemCount() == 0 || !list.GetItemRect(list.GetItemCount() - 1, last))
+        return;
+    const int missing = last.GetBottom() + 1 - list.GetClientSize().y;
+    if (missing <= 0)
+        return;
+    const int screen = wxDisplay::GetFromWindow(&dialog);
+    const wxRect area = wxDisplay(screen == wxNOT_FOUND ? 0u : static_cast<unsigned>(screen)).GetClientArea();
+    const int grow = std::min(missing, area.height - dialog.GetSize().y);
+    if (grow <= 0)
+        return;
+    list.SetMinSize(wxSize(-1, list.GetSize().y + grow));
+    wxRect placed = dialog.GetScreenRect();
+    placed.height += grow;
+    // Grown downwards off the screen, it moves up into it.
+    if (placed.GetBottom() > area.GetBottom())
+        placed.y = std::max(area.y, area.GetBottom() + 1 - placed.height);
+    dialog.SetSize(placed);
+    dialog.Layout();
+}
 
 } // namespace
 
@@ -207,6 +235,8 @@ void Configuration::OnInitDialog(wxInitDialogEvent&)
 {
     m_bApply->Disable();
     ShowTreeCtrl(m_treeIsShown);
+    if (wxListView* list = m_cNoteBook->GetListView())
+        FitPageList(*this, *list);
     UpdateBackupState();
 }
 

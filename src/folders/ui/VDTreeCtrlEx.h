@@ -69,6 +69,8 @@ public:
     // The picture of a side's status codes in the pane's status list (second -1 for one picture).
     int StatusImage(int iStatus, int iSecond, bool bRoot, bool bContainsHidden);
     void LoadImageList();
+    // Sizes right, dates by the "Date Time Alignment" setting given (VDTreeCtrlExAlignment.cpp).
+    void ApplyValueAlignments(int iDateTimeAlignment);
     void DeleteChildrenItem();
 
     void ShowHideColumn(std::uint32_t uiColID, bool bShow);

@@ -1,6 +1,10 @@
 // Building the encodings menus.
 #include "foundation/ui/EncodingMenus.h"
 
+#include <wx/window.h>
+
+#include "foundation/services/AppServices.h"
+
 #include <wx/intl.h>
 
 void CreateEncodingsMenu(wxMenu* menu, std::vector<stEncodingData>& encodings)
@@ -31,4 +35,20 @@ void CreateEncodingsMenu(wxMenu* menu, int startMenuId)
             submenu->Append(startMenuId + static_cast<int>(id), GetEncodingLabel(id), wxEmptyString);
         menu->Append(0, wxGetTranslation(categoryNames[group]), submenu, wxEmptyString);
     }
+}
+
+int PickEncodingCommand(wxWindow* owner, const wxPoint& at, korta_util::CVD_CPData current)
+{
+    vd::AppServices fallback;
+    vd::AppServices* app = vd::GetAppServices() ? vd::GetAppServices() : &fallback;
+    std::vector<stEncodingData> encodings = app->GetEncodings();
+    if (!owner || encodings.empty())
+        return wxID_NONE;
+    wxMenu menu;
+    CreateEncodingsMenu(&menu, encodings);
+    if (current.uiCommandId_ == 0)
+        app->GetCodePageName(current);
+    if (wxMenuItem* item = current.uiCommandId_ ? menu.FindItem(static_cast<int>(current.uiCommandId_)) : nullptr)
+        item->Check(true);
+    return owner->GetPopupMenuSelectionFromUser(menu, at);
 }

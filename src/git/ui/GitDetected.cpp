@@ -133,10 +133,19 @@ void CGitDetected::OnInitDialog(wxInitDialogEvent& event)
 void CGitDetected::TakeField(wxTextCtrl* field, wxString& value, wxStaticText* label,
                              const std::vector<wxString>& texts)
 {
-    value = field->GetValue();
+    const wxString typed = field->GetValue();
+    value = typed;
     value.Trim(true).Trim(false);
-    field->ChangeValue(value);
-    field->SetInsertionPointEnd();
+    // A blank just typed at the end may be the one between two words ("Test User"): the answer never holds
+    // it, but the field keeps it until the dialog closes, or the next word would be joined to the last.
+    wxString shown = typed;
+    shown.Trim(false);
+    if (m_bInit)
+        shown = value;
+    if (shown != typed) {
+        field->ChangeValue(shown);
+        field->SetInsertionPointEnd();
+    }
     if (texts.size() < 2 || !label)
         return;
     // A value typed later leaves the label as it is; only a detected one says so.
@@ -185,6 +194,8 @@ void CGitDetected::OnMergeToolClick(wxCommandEvent& event)
 void CGitDetected::OnYesBtnClick(wxCommandEvent& event)
 {
     event.Skip();
+    m_pUserNameEdit->ChangeValue(m_szUsername);
+    m_pEmailEdit->ChangeValue(m_szEmail);
     EndModal(kResultYes);
 }
 

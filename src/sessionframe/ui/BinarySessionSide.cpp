@@ -106,6 +106,11 @@ void vdBinarySessionSide::CreateBinaryCompareFrm()
     // Scrolling one view moves the other to the same rows.
     m_pBinCompareFrm1->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm2->GetBinaryListCtrl());
     m_pBinCompareFrm2->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm1->GetBinaryListCtrl());
+    // A pane waits for its file behind the invitation to drop one; the name it is given takes it away.
+    if (m_frame.GetDropHereEnabled())
+        for (vdxBinaryCompareFrm* p : {m_pBinCompareFrm1, m_pBinCompareFrm2})
+            if (p->GetFileName().empty())
+                p->ShowDropHere(true);
     m_frame.Layout();
 }
 
@@ -454,7 +459,25 @@ vdxBinaryResultWrapper* vdBinarySessionSide::GetBinaryResultWrapper() { return G
 void vdBinarySessionSide::SetGoBtnState(int iState) { m_frame.SetGoBtnState(iState, false); }
 
 // The binary panes show no drop-here page: an empty pane invites a drop with its empty path box.
-void vdBinarySessionSide::UnloadDropHere(int) {}
+void vdBinarySessionSide::UnloadDropHere(int pane)
+{
+    if (vdxBinaryCompareFrm* p = Pane(pane))
+        p->ShowDropHere(false);
+}
+
+void vdBinarySessionSide::PaneClosed(int pane)
+{
+    m_frame.SetGoStateOnClose();
+    if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.GetDropHereEnabled())
+        p->ShowDropHere(true);
+}
+
+std::wstring vdBinarySessionSide::OpenStartFolder(int pane, const std::wstring& shown)
+{
+    return m_frame.PaneOpenStartFolder(pane, shown).ToStdWstring();
+}
+
+void vdBinarySessionSide::RememberOpenedPaths() { m_frame.SaveLastUsedFileOrFolder(); }
 
 void vdBinarySessionSide::UpdateTabCaption(bool bFull) { m_frame.UpdateTabCaption(bFull); }
 

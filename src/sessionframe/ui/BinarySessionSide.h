@@ -90,6 +90,9 @@ public:
     void FlipNames() override;
     void SetFileNameToDelete(const std::wstring& path) override;
     void ClosePaneFile(int pane) override;
+    void PaneClosed(int pane) override;
+    std::wstring OpenStartFolder(int pane, const std::wstring& shown) override;
+    void RememberOpenedPaths() override;
     void ResetLoadingSession() override;
     bool IsNonGitGitReviewMode() const override;
     std::wstring ActiveBranchName() const override;

@@ -529,6 +529,10 @@ public:
     // Where a pane's Open dialog starts (kept as the pane's start folder in the session record), by the
     // settings and the path the pane shows.
     wxString PaneOpenStartFolder(int pane, const wxString& shown);
+    // A side's encoding tool (MDIChildFrameTableEncoding.cpp): the encodings offered below it, and the side read
+    // again in the one chosen, after asking what becomes of the merges; false when nothing was read again.
+    void ShowTableEncodingsMenu(int side);
+    bool ChangeTableCodePage(int side, unsigned uiEncodingCommand);
     // Find and go to a row in the active side; the grids then show the cell found or gone to as the active one.
     bool FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down);
     bool GoToTableRow(unsigned nRow, int nColumn);

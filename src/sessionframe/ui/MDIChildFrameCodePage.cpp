@@ -20,20 +20,8 @@ void vdMDIChildFrame::ShowEncodingsMenu(int pane)
     const vdxComboBox* combo = frm ? frm->GetCodePageCombo() : nullptr;
     if (!combo || !m_pSessionDetails || !GetTextModes())
         return;
-    vd::AppServices fallback;
-    vd::AppServices* app = vd::GetAppServices() ? vd::GetAppServices() : &fallback;
-    std::vector<stEncodingData> encodings = app->GetEncodings();
-    if (encodings.empty())
-        return;
-    wxMenu menu;
-    CreateEncodingsMenu(&menu, encodings);
-    korta_util::CVD_CPData current = combo->GetCodePage();
-    if (current.uiCommandId_ == 0)
-        app->GetCodePageName(current);
-    if (wxMenuItem* item = current.uiCommandId_ ? menu.FindItem(static_cast<int>(current.uiCommandId_)) : nullptr)
-        item->Check(true);
     const wxPoint below = ScreenToClient(combo->ClientToScreen(wxPoint(0, combo->GetSize().GetHeight())));
-    const int chosen = GetPopupMenuSelectionFromUser(menu, below);
+    const int chosen = PickEncodingCommand(this, below, combo->GetCodePage());
     if (chosen != wxID_NONE)
         ChangeCodePage(pane, static_cast<unsigned>(chosen));
 }

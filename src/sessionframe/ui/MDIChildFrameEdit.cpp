@@ -10,6 +10,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 #include "textview/EditedLine.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -183,6 +184,12 @@ void vdMDIChildFrame::InPlaceEditClosed()
 
 bool vdMDIChildFrame::IsEditUndoEnabled()
 {
+    // A table session's merges and edits are all steps of its merge undo.
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        const CTableMode* table = GetTableGridMode();
+        return table && m_pSessionDetails && !m_bSessionClosed && !IsInProgress() && table->TestUndoEnable() &&
+               (m_pSessionDetails->IsFileNameSet(1) || m_pSessionDetails->IsFileNameSet(2));
+    }
     CTextModes* tm = GetTextModes();
     if (!tm || !m_pSessionDetails || m_bSessionClosed || !korta_util::IsTSModes(GetCompareMode(), 0))
         return false;

@@ -14,8 +14,10 @@
 #include <wx/weakref.h>
 #include <wx/wupdlock.h>
 
+#include "config/Config.h"
 #include "folders/DirModes.h"
 #include "folders/FilePairText.h"
+#include "folders/FolderCompareCoverage.h"
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
@@ -202,6 +204,8 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
     }
     m_bComparisonCompleted = false;
     m_bFolderResultPending = true;
+    // Busy until the worker's end is taken: what asks the session (filters, drops, a refresh) waits for it.
+    in_progress = true;
     SetGoBtnState(VD_GO_ABORT, false);
     ShowFolderNames();
     return true;
@@ -209,10 +213,13 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
 
 void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
 {
-    if (!m_pSessionDetails || m_bSessionClosed)
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    // An end from a worker before the one running now is not this compare's: the running one ends it.
+    if (dm && dm->IsInProgress())
         return;
-    CDirModes* dm = m_pSessionDetails->GetDirModes();
-    if (!dm || dm->IsInProgress())
+    // Idle again, also in a closing session, whose close waits for it.
+    in_progress = false;
+    if (!dm || m_bSessionClosed)
         return;
     m_bFolderResultPending = false;
     // The fill lays the session's bars out and the outcome names the tab, and each of them painted the whole
@@ -276,6 +283,8 @@ void vdMDIChildFrame::ShowFolderOutcome()
     d.m_bCompareNothing = dm->CompareNothing();
     // Told by the fill, which knows it of the rows it has still to append too.
     d.m_bSame = !m_bFolderRowsDiffer;
+    const std::array<bool, 3> loaded = LoadedSides(dm->Session());
+    d.m_bNotAllCompared = vd::AnyRowNotCompared(dm->GetDirResult()->GetRootItem(), loaded.data());
     // The summary counts the compared root's files and folders by state.
     d.m_pnNumFilesD3M.fill(0);
     const directory_result_file_data* root = dm->GetDirResult()->GetRootItem();
@@ -546,8 +555,12 @@ void vdMDIChildFrame::FillFolderRows(bool bFirstPageFirst)
     fill->mode = GetCompareMode();
     fill->threeWay = fill->mode == VD_MODE_FOLDER_3WAY;
     CVDTreeCtrlEx* (&trees)[3] = fill->trees;
+    // The date setting may have changed since the last fill.
+    const int dateAlignment = vdConfig::Instance()->DateTimeAlignment();
     for (int n = 1; n <= 3; ++n) {
         trees[n - 1] = n < 3 || fill->threeWay ? FolderTree(n) : nullptr;
+        if (trees[n - 1])
+            trees[n - 1]->ApplyValueAlignments(dateAlignment);
         fill->valid[n - 1] = trees[n - 1] && dm && !dm->GetSidePath(n).empty();
         fill->validPanes |= fill->valid[n - 1] ? 1u << (n - 1) : 0u;
     }
@@ -961,6 +974,7 @@ bool vdMDIChildFrame::CompareUnderRow(CDirModes& dm, directory_result_file_data*
         }
     if (!dm.GetNestedResult(names[0], names[1], names[2], row))
         return false;
+    in_progress = true;
     SetGoBtnState(VD_GO_ABORT, false);
     return true;
 }

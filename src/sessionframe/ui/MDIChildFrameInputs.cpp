@@ -18,10 +18,12 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 #include "model/CompareModes.h"
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
+#include "table/TableMode.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
@@ -187,15 +189,37 @@ int vdMDIChildFrame::OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent)
         path = text;
     ForgetRemoteInput(pane);
     SetGoBtnState(VD_GO_READY, false);
+    // The box shows the table the side keeps: a compare takes the boxes' names as the inputs.
+    const bool named = d.IsFileNameSet(pane);
+    const std::wstring kept = named ? d.SelectFileName(slot, 0) : std::wstring();
+    const auto keepSide = [&] {
+        side->SetFileName(wxString(kept), false);
+        return named ? 1 : 0;
+    };
     // The table is read when the sides are compared; here the side only takes a file that is there.
     if (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path)) {
-        if (!bIgnoreAbsent && wxDirExists(path))
+        if (!bIgnoreAbsent && wxDirExists(path)) {
             WarnFolderInFilePane();
-        else if (!bIgnoreAbsent)
+        } else if (!bIgnoreAbsent && vd::FindInPaneHistory(*HistoryOf(pane), path, false).index >= 0) {
+            // A path of the side's history that is gone is offered for removal from it; the side keeps its table.
+            ClearHistory(pane, path.ToStdWstring());
+            d.SetFileName(pane, kept);
+            d.SetFileNameSet(pane, named);
+        } else if (!bIgnoreAbsent) {
             FileNotExist(path);
-        // The box shows the table the side keeps: a compare takes the boxes' names as the inputs.
-        side->SetFileName(d.IsFileNameSet(pane) ? wxString(d.SelectFileName(slot, 0)) : wxString(), false);
-        return d.IsFileNameSet(pane) ? 1 : 0;
+        }
+        return keepSide();
+    }
+    // The side's merges and edits go with the table it shows: they are offered for saving first, and Cancel
+    // keeps that table.
+    if (CTableMode* tm = GetTableGridMode(); tm && !(named && path.IsSameAs(kept, false))) {
+        int answer = -1;
+        tm->SaveMerging(slot, true, &answer, false, false);
+        // Nothing taken: Enter goes no further, so no compare reads the side's file over its changes.
+        if (answer == kMsgResultCancel) {
+            keepSide();
+            return 0;
+        }
     }
     d.SetFileName(pane, path.ToStdWstring());
     InsertString(pane, 0, path.ToStdWstring());

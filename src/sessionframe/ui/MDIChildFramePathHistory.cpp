@@ -13,6 +13,7 @@
 #include "session/HistoryParams.h"
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/BinarySessionSide.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "table/ui/TableCompareFrm.h"
@@ -137,8 +138,8 @@ int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bCon
     vdxComboBox* box = PathBox(pane);
     CTextModes* tm = GetTextModes();
     const bool bDir = m_pSessionDetails && m_pSessionDetails->IsDSModes();
-    // Folder panes are this frame's own; file panes need their controller.
-    if (!m_pSessionDetails || !list || !box || (!tm && !bDir))
+    // Folder and table panes are this frame's own; text panes need their controller.
+    if (!m_pSessionDetails || !list || !box || (!tm && !bDir && !korta_util::IsTableMode(GetCompareMode())))
         return 0;
     SetGoBtnState(VD_GO_READY, false);
     if (tm)
@@ -242,8 +243,11 @@ void vdMDIChildFrame::SaveLastUsedFileOrFolder()
         shown[1] = GetFolder2();
         if (mode == VD_MODE_FOLDER_3WAY)
             shown[2] = GetFolder3();
+    } else if (korta_util::IsBSModes(mode) && m_pBinarySide) {
+        shown[0] = m_pBinarySide->GetPaneFileName(1);
+        shown[1] = m_pBinarySide->GetPaneFileName(2);
     } else {
-        // Binary panes are not part of this window yet; Git sessions record nothing.
+        // Git sessions record nothing.
         return;
     }
     SetLastUsedPaths(shown[0], shown[1], shown[2], mode);

@@ -102,6 +102,12 @@ CDirModes* vdMDIChildFrame::SyncRowModes()
     // A frame without the row's buttons gives the controller no flags to write.
     if (dm && m_pStartBtn && m_pCancelBtn)
         dm->SetSyncButtonFlags(&m_bStartBtnEnable, &m_bCancelBtnEnable);
+    // The sync warnings ask with the session's saved answers, whichever command raised them.
+    if (dm) {
+        dm->m_pSyncParentsPrompt = &m_pSessionDetails->m_uiSyncParentsPrompt;
+        dm->m_pSyncChildrenPrompt = &m_pSessionDetails->m_uiSyncChildrenPrompt;
+        dm->m_pSyncReSyncPrompt = &m_pSessionDetails->m_uiSyncReSyncPrompt;
+    }
     return dm;
 }
 
@@ -241,8 +247,7 @@ void vdMDIChildFrame::FolderRowActionChanged(int /*pane*/, directory_result_file
     CDirModes* dm = SyncModes();
     if (!dm || !row || FolderOpRunning())
         return;
-    dm->m_pSyncParentsPrompt = &m_pSessionDetails->m_uiSyncParentsPrompt;
-    dm->m_pSyncChildrenPrompt = &m_pSessionDetails->m_uiSyncChildrenPrompt;
+    SyncRowModes(); // gives the controller the session's saved answers
     int updated = 0;
     dm->AddChangedRuleFromTree(row, updated, 1);
     // Parents and contents may have changed with the row.
@@ -254,6 +259,7 @@ void vdMDIChildFrame::OnSyncCustomClicked(wxCommandEvent&)
     CDirModes* dm = SyncModes();
     if (!dm || FolderOpRunning())
         return;
+    const std::wstring rulesBefore = dm->CurrentRulesFingerprint(), chosenBefore = dm->CurrentRulesGUID();
     CVD_SyncRulesDlg dialog(this, &dm->m_lstRules, dm->m_sCurrentRule.wc_str(), 1, wxID_ANY,
                             _("Rule Customization"));
     dialog.ShowModal();
@@ -269,6 +275,11 @@ void vdMDIChildFrame::OnSyncCustomClicked(wxCommandEvent&)
     dm->UpdateGlobalRulesWithSFRules();
     if (vdSessionHost* host = GetSessionHost())
         host->UpdateSessionsWithGlobalRules(m_pSessionDetails->GetSessionID());
+    // A result whose rows took the edited rules of the same set was not scanned for them.
+    if (m_bComparisonCompleted && !chosenBefore.empty() && dm->CurrentRulesGUID() == chosenBefore &&
+        dm->CurrentRulesFingerprint() != rulesBefore)
+        dm->SetSessionsReSyncFlag(chosenBefore.c_str());
+    dm->TestReSyncFlag();
     UpdateSyncControls();
 }
 
@@ -306,6 +317,8 @@ bool vdMDIChildFrame::SynchronizeFolders()
     CDirModes* dm = SyncModes();
     if (!dm || dm->IsInProgress() || FolderOpRunning() || !m_bComparisonCompleted || dm->m_sCurrentRule.empty())
         return false;
+    // Rules changed in another session since this result took its actions: said before anything is deleted.
+    dm->TestReSyncFlag();
     ApplySyncRules();
     // The run's steps reach the row's gauge as sync progress while the state stays 1.
     auto host = MakeFolderOpHost(*dm);

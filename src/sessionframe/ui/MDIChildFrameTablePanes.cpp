@@ -181,6 +181,9 @@ void vdMDIChildFrame::ShowTableResult()
     // A new compare is shown through the filter the session keeps.
     tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, m_pSessionDetails->GetTableShowMode(-1), &tm->m_hiddenRows);
     ShowTableBottomGrids();
+    // The status bar tells the blocks, rows and columns that differ; the compare worker leaves them uncounted.
+    tm->CountBlocks3Mode(false);
+    TextState().m_sStatistics = tm->m_sStatusStatistics.ToStdWstring();
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
     if (m_pTableMap)
         m_pTableMap->Refresh(false);

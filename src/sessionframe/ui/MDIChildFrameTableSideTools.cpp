@@ -9,6 +9,7 @@
 #include "config/Config.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/CPData.h"
 #include "foundation/ui/FileDialogs.h"
 #include "session/OpenStartFolder.h"
@@ -41,9 +42,14 @@ wxString vdMDIChildFrame::PaneOpenStartFolder(int pane, const wxString& shown)
         config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
     wxString lastUsed[3];
     GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
+    // With nothing else to go on, the file is looked for beside the one another pane holds on this machine.
+    std::wstring beside;
+    for (int other = 1; other <= 3 && beside.empty(); ++other)
+        if (other != pane && d.IsFileNameSet(other) && !korta_util::IsFTPFile(d.GetFileName(other).c_str(), nullptr))
+            beside = d.GetFileName(other);
     const std::wstring start = vd::OpenStartFolder(
         pane, config->BrowseFolderPathToUse() != 0, shown.ToStdWstring(), d.m_sInitDir[0],
-        pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(), home.ToStdWstring());
+        pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(), home.ToStdWstring(), beside);
     if (pane >= 1 && pane <= 3)
         d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
     return start;
@@ -56,6 +62,10 @@ void vdMDIChildFrame::OnTableSideTool(int side, int toolId)
         return;
     if (toolId == kBrowserTool) {
         ToggleTextBrowserView(side);
+        return;
+    }
+    if (toolId == kEncodingTool) {
+        ShowTableEncodingsMenu(side);
         return;
     }
     if (toolId == kOpenTool) {
@@ -110,6 +120,7 @@ bool vdMDIChildFrame::IsTableSideToolEnabled(int side, int toolId)
         return false;
     switch (toolId) {
     case kOpenTool: return true;
+    case kEncodingTool: return m_pSessionDetails->IsFileNameSet(side) && GetTableGridMode();
     case kCloseTool: return m_pSessionDetails->IsFileNameSet(side) || !pane->GetFileName().empty();
     case kBrowserTool: {
         bool shown = false;

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 
+#include <wx/intl.h>
+
 #include "config/Config.h"
 #include "config/SavedAnswers.h"
+#include "foundation/files/UniqueNames.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
@@ -22,6 +26,8 @@ namespace {
 constexpr unsigned char kEditedSide1 = 1, kEditedSide2 = 2;
 // The save question's Cancel, as the controller hands it back.
 constexpr int kTableAnswerCancel = 16;
+// Kinds of converted documents a side may hold.
+constexpr unsigned short kSpreadsheetDocument = 2, kPdfDocument = 4;
 
 } // namespace
 
@@ -111,6 +117,31 @@ void vdMDIChildFrame::SaveTables()
         choice.nonTxt[slot] = d->m_wNonTXT[slot];
         choice.names[slot] = tm->GetFileName(side);
     }
+    // A converted document keeps only its text: the user is told first. A sheet is offered under its workbook's
+    // name as a CSV file beside it, since its own text file lies in the session's temporary folder.
+    const unsigned short documents = d->m_wNonTXT[0] | d->m_wNonTXT[1];
+    if (documents != 0) {
+        const char* warning =
+            (documents & kSpreadsheetDocument)
+                ? "Due to the complex nature of Microsoft Excel Documents, only the text information can be saved. "
+                  "All previous formatting will be lost. Renaming the file is advised. Continue saving the file?"
+            : (documents & kPdfDocument)
+                ? "Due to the complex nature of Adobe PDF Documents, only the text information can be saved within "
+                  "text file. Continue saving the file?"
+                : "Due to the complex nature of Microsoft Word and Rich Text Documents, only the text information "
+                  "can be saved. All previous formatting will be lost. Renaming the file is advised. Continue "
+                  "saving the file?";
+        const int answer = vd::GetPrompt().MessageBox(wxGetTranslation(warning).ToStdWstring(),
+                                                      _("Veldane").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
+        if (answer == wxID_NO)
+            return;
+        for (int side = 1; side <= 2; ++side) {
+            wxString csv = d->GetNonTXTName(side);
+            if (answer == wxID_YES && (d->m_wNonTXT[side - 1] & kSpreadsheetDocument) && !csv.empty() &&
+                korta_util::UpdateSaveName(csv, kSpreadsheetDocument))
+                choice.names[side - 1] = csv.ToStdWstring();
+        }
+    }
     // The boxes start ticked for the sides with merges or edits not yet saved.
     choice.save[0] = tm->m_nRL_Undo > 0 || (edits & kEditedSide1);
     choice.save[1] = tm->m_nLR_Undo > 0 || (edits & kEditedSide2);
@@ -129,6 +160,8 @@ void vdMDIChildFrame::SaveTables()
         if (tm->SaveFileAs(name, choice.names[slot], static_cast<unsigned char>(side), answer, &result, true))
             d->SetFileName(side, name);
     }
+    // The files written are the session's own change: their new times are taken, not asked about.
+    DateFilesOnRefresh(0, 1, 0, 0);
     ShowTableNames();
     UpdateTabCaption(false);
 }

@@ -44,15 +44,8 @@ bool vdxPrintout::PrepareTextLayout(wxDC& dc)
         return true;
     }
     const vdSessionDetails* d = m_pParentSession->GetSessionDetails();
-    stDicInput in;
-    in.file1 = d->IsFileNameSet(1);
-    in.file2 = d->IsFileNameSet(2);
-    in.file3 = d->IsFileNameSet(3);
-    in.threeWay = d->GetCompareMode() == VD_MODE_TEXT_3WAY;
-    in.relationLines = d->m_bRelationLinesMode;
-    in.showMode = d->GetTextShowMode();
     m_layout = Layout::DiffInContext;
-    m_dicRows = DiffInContextRows(*state.mtw, in);
+    m_dicRows = DiffInContextRows(*state.mtw, TextDicInput(*d, d->GetTextShowMode()));
     m_nPrintCountAllLine = static_cast<long long>(m_dicRows.size());
     return true;
 }

@@ -268,6 +268,12 @@ void vdSessionPage::GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, 
     bSame = d && d->m_bSame;
 }
 
+bool vdSessionPage::IsNotAllCompared() const
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    return d && d->m_bNotAllCompared;
+}
+
 bool vdSessionPage::IsProgressAborted() const
 {
     const vdSessionDetails* d = m_pSession->GetSessionDetails();

@@ -52,6 +52,7 @@ public:
     wxString GetViewStateText() const override { return wxString(); }
     bool GetStatusBarSet(unsigned& btSet) const override;
     void GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const override;
+    bool IsNotAllCompared() const override;
     bool IsProgressAborted() const override;
 
     // A page is a child of the notebook, not a window of its own: the top-level steps the toolkit takes when a

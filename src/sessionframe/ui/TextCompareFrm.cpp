@@ -24,7 +24,7 @@
 #include "sessionframe/ui/WebView.h"
 #include "text/TextModes.h"
 #include "themes/ui/KortaPanel.h"
-#include "themes/ui/KortaStaticText.h"
+#include "widgets/ui/DropHerePanel.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -33,48 +33,12 @@ namespace {
 constexpr int kPathBoxBorder = 1;
 constexpr int kCodePageBorder = 4;
 constexpr int kBarBorders = 2 * kPathBoxBorder + 2 * kCodePageBorder;
-// Room between the drop-here texts and the pane's edges.
-constexpr int kDropHereMargin = 8;
 
 // The short form of a code page's name: its common name, without the description after " - ".
 wxString ShortCodePageName(const wxString& name)
 {
     const int dash = name.Find(" - ");
     return dash == wxNOT_FOUND ? name : name.Left(static_cast<size_t>(dash));
-}
-
-// The invitation an empty pane shows in place of its text.
-wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
-{
-    // In the text compare colours of the theme, as the text it stands in for, and re-coloured with it.
-    auto* panel = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY,
-                                              wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    panel->SetName("DropHere");
-    const wxString heading = pane == 1   ? _("Drop the first file here")
-                             : pane == 2 ? _("Drop the second file here")
-                                         : _("Drop the third file here");
-    auto* title = new kortaThemes::kortaStaticText(panel, wxID_ANY, heading, wxDefaultPosition, wxDefaultSize,
-                                                   wxALIGN_CENTRE_HORIZONTAL);
-    title->SetFont(title->GetFont().Scaled(1.6f));
-    auto* hint = new kortaThemes::kortaStaticText(panel, wxID_ANY, _("or type its path in the box above"),
-                                                  wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->AddStretchSpacer(2);
-    sizer->Add(title, 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, kDropHereMargin);
-    sizer->Add(hint, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kDropHereMargin);
-    sizer->AddStretchSpacer(3);
-    panel->SetSizer(sizer);
-    // Narrow panes (three side by side beside the docked panes) wrap the texts rather than cut them.
-    panel->Bind(wxEVT_SIZE, [panel, title, hint, heading](wxSizeEvent& event) {
-        event.Skip();
-        const int room = std::max(event.GetSize().x - 2 * kDropHereMargin, 1);
-        title->SetLabel(heading);
-        title->Wrap(room);
-        hint->SetLabel(_("or type its path in the box above"));
-        hint->Wrap(room);
-        panel->Layout();
-    });
-    return panel;
 }
 
 } // namespace
@@ -289,7 +253,7 @@ bool vdxTextCompareFrm::ShowDropHere(bool bShow)
             m_bDropHereDue = false;
             if (!m_bDropHereWanted || m_pDropHere)
                 return;
-            m_pDropHere = MakeDropHerePanel(this, m_iFrameNum);
+            m_pDropHere = vd::MakeDropHerePanel(this, m_iFrameNum);
             m_pDropHere->Bind(wxEVT_LEFT_DOWN, &vdxTextCompareFrm::OnDropHereClick, this);
             for (wxWindow* text : m_pDropHere->GetChildren())
                 text->Bind(wxEVT_LEFT_DOWN, &vdxTextCompareFrm::OnDropHereClick, this);

@@ -106,9 +106,7 @@ void vdxTableCompareFrm::OnAddressTool(int iToolId)
 
 bool vdxTableCompareFrm::IsAddressToolEnabled(int iToolId) const
 {
-    // The encoding tool only tells: a table is read in the encoding its loader found.
-    return m_bBarEnabled && iToolId != vd::addressbar::kEncodingTool && m_pSession &&
-           m_pSession->IsTableSideToolEnabled(m_iFrameNum, iToolId);
+    return m_bBarEnabled && m_pSession && m_pSession->IsTableSideToolEnabled(m_iFrameNum, iToolId);
 }
 
 void vdxTableCompareFrm::UpdateSideScroll(int totalWidth, int areaWidth, int offset)

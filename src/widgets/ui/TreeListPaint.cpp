@@ -13,6 +13,7 @@
 #include "foundation/ui/ExpanderPictures.h"
 #include "foundation/ui/TextLayoutCache.h"
 #include "themes/CompareColours.h"
+#include "themes/ReadableText.h"
 #include "themes/Theme.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/TreeListCtrl.h"
@@ -370,7 +371,10 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
         dc.SetFont(font);
     const wxColour rowText =
         textIndexSet ? CompareColour(curTheme, item->m_textColour) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
-    const wxColour selectedText = CompareColour(curTheme, textIndexSet ? item->m_textColour : 0);
+    // A selected row's text keeps its colour where that reads on the selection band, as a theme's own colours
+    // need not: white rows on a light grey band could not be read.
+    const wxColour selectedText = kortaThemes::wxCol(kortaThemes::ReadableTextOn(
+        *compare.GetColorFromDataIndex(textIndexSet ? item->m_textColour : 0), compare.folderCompare.activeLineBackground));
     const wxColour background = backIndexSet ? CompareColour(curTheme, item->m_backColour) : GetBackgroundColour();
     const int h = RowHeight(item);
     const int off_h = (style & kRowLines) && m_bRowHorzLineDraw ? 1 : 0;

@@ -60,6 +60,9 @@ TEST(CompareStateText, BinaryAndFolderOutcomes)
         {{false, true, false, true}, "Comparison interrupted", 4},
         {{false, false, true, false}, "Matching", 3},
         {{false, false, false, false}, "Different", 2},
+        // Nothing differed among rows that were not all compared: no match is claimed.
+        {{false, false, true, false, true}, "Sub-folders not compared", 4},
+        {{false, false, false, false, true}, "Different", 2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);

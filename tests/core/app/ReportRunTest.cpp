@@ -1,5 +1,6 @@
 // Output files of the command line (-o, -op): the compare's plain-text report written without a window, and
 // the exit status and error that tell a script whether it was.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 
 #include "app/CommandLineRun.h"
 #include "support/ConfigHome.h"
+#include "support/FileSizeLimit.h"
+#include "support/InChildProcess.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -224,7 +228,7 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
         {"binary files", {"-o", Path("out.txt"), bin1, bin2}, "Unsupported operation"},
         {"binary mode asked for", {"-p", "-op", Path("out.txt"), a, b}, "Unsupported operation"},
         {"report folder missing", {"-o", Path("no/such/folder/out.txt"), a, b},
-         "Cannot open temp file: " + Path("no/such/folder/out.txt")},
+         "Cannot open temp file (No such file or directory): " + Path("no/such/folder/out.txt")},
     };
     for (const Case& c : cases) {
         const RunOutcome r = Vdx(c.args);
@@ -232,6 +236,49 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.name << ": " << r.err;
         EXPECT_FALSE(fs::exists(home_ / "out.txt")) << c.name;
     }
+}
+
+// A report that cannot be written whole is told once, exits 2 and leaves the old report byte for byte: replaced
+// reports are written beside their target, appended ones cut back.
+TEST_F(ReportRun, AReportCutShortKeepsTheOldOneAndIsToldOnce)
+{
+    std::string left, right;
+    for (int i = 0; i < 20000; ++i) {
+        left += "line " + std::to_string(i) + " of the left file\n";
+        right += (i % 7 ? "line " : "LINE ") + std::to_string(i) + " of the left file\n";
+    }
+    const std::string a = File("a.txt", left);
+    const std::string b = File("b.txt", right);
+    const std::string old = "the old report\n";
+    const std::string report = File("out.txt", old);
+    std::filesystem::create_directories(home_ / "locked");
+    const std::string locked = File("locked/out.txt", old);
+    for (const char* option : {"-o", "-op"}) {
+        SCOPED_TRACE(option);
+        EXPECT_IN_CHILD_PROCESS({
+            vdtest::FileSizeLimit limit(256 * 1024);
+            const RunOutcome r = Vdx({option, report, a, b});
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_NE(r.err.find("(File too large): " + report), std::string::npos) << r.err;
+            EXPECT_TRUE(Report("out.txt") == old) << Report("out.txt").size() << " bytes";
+        });
+        // A replaced report needs its folder, an appended one its file.
+        const fs::path lock = std::string(option) == "-o" ? home_ / "locked" : fs::path(locked);
+        ASSERT_TRUE(vdtest::ReadOnly(lock, true));
+        const RunOutcome r = Vdx({option, locked, a, b});
+        ASSERT_TRUE(vdtest::ReadOnly(lock, false));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(Report("locked/out.txt") == old) << Report("locked/out.txt").size() << " bytes";
+        const RunOutcome folder = Vdx({option, (home_ / "locked").string(), a, b});
+        EXPECT_EQ(folder.status, 2);
+        EXPECT_NE(folder.err.find("Is a directory"), std::string::npos) << folder.err;
+    }
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(home_ / "locked"))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"out.txt"}) << "no temporary file is left";
 }
 
 } // namespace

@@ -380,7 +380,7 @@ TEST(BinaryComparator, SmartBlocksOfFixedPairsStayAsPinned)
         }
     };
     const Case cases[] = {
-        {"sparse", 11, 40000, 3000, 13243758003617124213ull},
+        {"sparse", 11, 40000, 8, 14736180094363409067ull},
         {"dense", 12, 12000, 121, 3274495554578915370ull},
         {"moved", 13, 20000, 4, 4850673569157510882ull},
         {"text", 14, 16000, 7, 7445142885922618769ull},

@@ -98,8 +98,8 @@ TEST(ByteComparer, SmartCompareBlocks)
 
 TEST(ByteComparer, SubsequenceFollowsTheStripSweep)
 {
-    // The start cursor of 'c' in the second input moves past 6 while row 3 is swept, so the subsequence
-    // found has 3 pairs although "cccc" is common to both.
+    // Row 3 retires level 1 and starts beyond its threshold, 6; the start cursor of 'c' in the second input
+    // must stay at 3 all the same, so that row 4 still finds the 'c' at 6 and "cccc" is found whole.
     StubSession session(kFast);
     CCompareDovrel cmp(&session);
     const std::string a = "acccc", b = "ccaaacc";
@@ -107,8 +107,8 @@ TEST(ByteComparer, SubsequenceFollowsTheStripSweep)
     std::vector<std::pair<int, int>> pairs;
     for (const vd::lcs::Pair& p : vd::lcs::Pairs(cmp.Subsequence()))
         pairs.emplace_back(p.i, p.j);
-    EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 3}, {2, 6}, {3, 7}}));
-    EXPECT_EQ(cmp.GetEqualBytesCount(), 3);
+    EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{2, 1}, {3, 2}, {4, 6}, {5, 7}}));
+    EXPECT_EQ(cmp.GetEqualBytesCount(), 4);
 }
 
 TEST(ByteComparer, PositionalBlocksInMemoryAndFromFiles)

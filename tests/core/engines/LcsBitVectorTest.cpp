@@ -1,5 +1,5 @@
-// The bit-vector count of a longest common subsequence against the plain table of lengths, and its use as a
-// bound: the sweep's count of shared units never exceeds it.
+// The bit-vector count of a longest common subsequence against the plain table of lengths, and the sweep's
+// count of shared units against it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,15 +50,15 @@ TEST(ByteLcs, CountsTheLongestCommonSubsequence)
                 }
 }
 
-// The sweep finds 22 units these texts share in order where 23 can be had; on random and edited texts of every
-// size its count stays at or below the longest.
-TEST(ByteLcs, TheSweepsCountNeverExceedsIt)
+// The sweep's count is the longest: these texts share 23 units in order, which a sweep that let its start
+// cursors run ahead of the step counted as 22; so on random and edited texts of every size.
+TEST(ByteLcs, TheSweepsCountIsTheLongest)
 {
     const std::string x = "AABBAABAAAABAAAAABBAABAAABAABBB", y = "BBAAAABBBBAABABABAAABABABAABABA";
     vd::lcs::ByteLcsPattern pattern;
     pattern.Assign(UnitsOf(x), 31);
     EXPECT_EQ(pattern.With(UnitsOf(y), 31), 23);
-    EXPECT_EQ(vd::lcs::SubsequenceLength(UnitsOf(x), 31, UnitsOf(y), 31, 256), 22);
+    EXPECT_EQ(vd::lcs::SubsequenceLength(UnitsOf(x), 31, UnitsOf(y), 31, 256), 23);
     vdtest::EditedTexts texts(1229, 'a', 8);
     for (int round = 0; round < 3000; ++round) {
         const int alphabet = std::vector<int>{2, 3, 4, 10, 36, 256}[static_cast<std::size_t>(round % 6)];
@@ -71,7 +71,7 @@ TEST(ByteLcs, TheSweepsCountNeverExceedsIt)
         if (m == 0)
             continue;
         pattern.Assign(UnitsOf(a), m);
-        ASSERT_LE(vd::lcs::SubsequenceLength(UnitsOf(a), m, UnitsOf(b), n, 256), pattern.With(UnitsOf(b), n)) << a << " / " << b;
+        ASSERT_EQ(vd::lcs::SubsequenceLength(UnitsOf(a), m, UnitsOf(b), n, 256), pattern.With(UnitsOf(b), n)) << a << " / " << b;
     }
 }
 

@@ -48,8 +48,9 @@ public:
         int maxK = 0, low = 1;
         for (int i = 1; i <= m; ++i) {
             const std::uint32_t aL = first[i - 1], bL = second[i - 1];
-            long long j = colKK[low] == i ? Closest(listB[aL], startB[aL], consumeB[aL], rowKK[low++] + 1LL, n, true)
-                                          : Closest(listB[aL], startB[aL], consumeB[aL], i, n, true);
+            long long j = Closest(listB[aL], startB[aL], consumeB[aL], i, n, true);
+            if (colKK[low] == i)
+                j = Beyond(listB[aL], startB[aL], consumeB[aL], j, rowKK[low++] + 1LL, n);
             for (int k = low; j != n + 1 && k <= m; ++k) {
                 const int v = rowKK[k];
                 if (j < v) {
@@ -61,8 +62,9 @@ public:
                     j = Closest(listB[aL], startB[aL], consumeB[aL], j + 1, n, false);
                 }
             }
-            long long x = rowKK[low] == i ? Closest(listA[bL], startA[bL], consumeA[bL], colKK[low++] + 1LL, m, true)
-                                          : Closest(listA[bL], startA[bL], consumeA[bL], i + 1LL, m, true);
+            long long x = Closest(listA[bL], startA[bL], consumeA[bL], i + 1LL, m, true);
+            if (rowKK[low] == i)
+                x = Beyond(listA[bL], startA[bL], consumeA[bL], x, colKK[low++] + 1LL, m);
             for (int k = low; x != m + 1 && k <= m; ++k) {
                 const int v = colKK[k];
                 if (x < v) {
@@ -113,12 +115,35 @@ private:
         return len + 1;
     }
 
+    // A level the step retires lets the strip start beyond its threshold: the next position >= j from the
+    // start cursor's one (`found`, len + 1 when none), the start cursor left where the step put it.
+    static long long Beyond(const std::vector<int>& list, std::size_t start, std::size_t& consume, long long found,
+                            long long j, int len)
+    {
+        if (found == len + 1)
+            return found;
+        consume = start;
+        return Closest(list, start, consume, j, len, false);
+    }
+
     int m = 0, n = 0;
     std::vector<std::vector<int>> listA, listB;
     std::vector<std::size_t> startA, startB, consumeA, consumeB;
 };
 
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// The length of a longest common subsequence, by the quadratic table.
+std::size_t LongestCommonLength(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
+{
+    std::vector<std::size_t> row(b.size() + 1, 0), next(b.size() + 1, 0);
+    for (const std::uint8_t x : a) {
+        for (std::size_t j = 0; j < b.size(); ++j)
+            next[j + 1] = x == b[j] ? row[j] + 1 : std::max(row[j + 1], next[j]);
+        row.swap(next);
+    }
+    return row[b.size()];
+}
 
 std::string Show(const std::vector<Pair>& pairs)
 {
@@ -180,7 +205,8 @@ TEST(LcsSweep, CraftedInputsGiveTheReferencePairs)
         const char* pairs; // the reference's, where the case is small enough to read
     };
     const Case cases[] = {
-        {"acccc", "ccaaacc", "(1,3)(2,6)(3,7)"}, // the start cursor passes "cccc" by
+        // Row 3 retires level 1 and starts beyond its threshold 6; row 4 still finds the 'c' at 6.
+        {"acccc", "ccaaacc", "(2,1)(3,2)(4,6)(5,7)"},
         {"xab", "abz", "(2,1)(3,2)"},
         {"abc", "abc", "(1,1)(2,2)(3,3)"},
         {"abc", "xyz", ""},
@@ -257,6 +283,7 @@ TEST(LcsSweep, RandomInputsGiveTheReferencePairs)
         if (a.size() > b.size())
             std::swap(a, b); // the sweep takes the shorter input first
         const std::vector<Pair> expected = ReferenceSweep().Run(a, b, 256);
+        ASSERT_EQ(expected.size(), LongestCommonLength(a, b)) << "round " << round;
         const std::size_t stretch = round % 3 == 0 ? 0 : 1 + rng() % 12;
         // A small budget for saved states makes the first sweep join its spans, and the read-back save
         // the states inside them.

@@ -61,20 +61,20 @@ TEST(SubsequenceCount, ACountAfterOtherPairsIsThePairsOwn)
             }
 }
 
-// The sweep is not a longest common subsequence: "AABBAABAAAABAAAAABBAABAAABAABBB" and
-// "BBAAAABBBBAABABABAAABABABAABABA" share 23 units in order, the sweep finds 22. The count keeps to the sweep.
-TEST(SubsequenceCount, TheCountIsTheSweepsNotTheLongestPossible)
+// "AABBAABAAAABAAAAABBAABAAABAABBB" and "BBAAAABBBBAABABABAAABABABAABABA" share 23 units in order; a sweep
+// whose start cursors ran ahead of the step found 22. The subsequence, its count alone and the line count agree.
+TEST(SubsequenceCount, TheCountIsTheLongestPossible)
 {
     const std::string a = "AABBAABAAAABAAAAABBAABAAABAABBB", b = "BBAAAABBBBAABABABAAABABABAABABA";
     std::vector<vd::lcs::Run> runs;
     const auto* x = reinterpret_cast<const std::uint8_t*>(a.data());
     const auto* y = reinterpret_cast<const std::uint8_t*>(b.data());
     ASSERT_EQ(vd::lcs::Subsequence(x, 31, y, 31, 256, runs, nullptr, nullptr), vd::lcs::Outcome::Done);
-    EXPECT_EQ(vd::lcs::Length(runs), 22u);
-    EXPECT_EQ(vd::lcs::SubsequenceLength(x, 31, y, 31, 256), 22);
+    EXPECT_EQ(vd::lcs::Length(runs), 23u);
+    EXPECT_EQ(vd::lcs::SubsequenceLength(x, 31, y, 31, 256), 23);
     StubSession session(VD_MODE_TABLE);
     CCompareDovrelText counter(&session, false);
-    EXPECT_EQ(counter.CountLinesLCSA(U(a), 31, U(b), 31), 22);
+    EXPECT_EQ(counter.CountLinesLCSA(U(a), 31, U(b), 31), 23);
 }
 
 } // namespace

@@ -100,3 +100,21 @@ TEST(FolderColumns, HidingKeepsWidthAndLockRefusesNewWidths)
 }
 
 } // namespace
+
+// Sizes stand right; dates follow the "Date Time Alignment" setting, any value but centred or right meaning left.
+TEST(FolderColumns, SizesAlignRightAndDatesAsTheSettingSays)
+{
+    constexpr int left = 0, right = 0x200, centre = 0x900;
+    struct Row {
+        std::uint32_t id;
+        int setting, expected;
+    };
+    const Row rows[] = {
+        {kColSize, 0, right}, {kColSize, 1, right}, {kColDate, 0, left},   {kColDate, 1, centre},
+        {kColDate, 2, right}, {kColDate, 3, left},  {kColName, 2, left},   {kColCRC, 0, centre},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CFolderColumns::Alignment(r.id, r.setting), r.expected) << r.id << " with " << r.setting;
+    const CFolderColumns defaults(1, 1);
+    EXPECT_EQ(defaults.Find(kColSize)->iAlignment, right) << "a new pane's sizes";
+}

@@ -4,6 +4,7 @@
 #include "FolderTrees.h"
 #include "folders/FileHash.h"
 #include "folders/FilePairText.h"
+#include "folders/FolderRowOpen.h"
 #include "folders/FolderRowSides.h"
 #include "support/GoldenFile.h"
 
@@ -128,6 +129,33 @@ TEST(FolderCompareTrees, ChecksumAndTextMethodsJudgeByContent)
         vd::UsePlainTextCompare(s);
     });
     EXPECT_EQ(asStrictText.lines, (std::vector<std::string>{"!\tother.txt", "!\tspaces.txt", "=\tsame.txt"}));
+}
+
+// The smart method asks the program's own file-type detection when the program gave one: a file it calls text is
+// compared as text even with a NUL in its head, one it calls binary byte by byte though it reads as text.
+TEST(FolderCompareTrees, TheSmartMethodTakesTheProgramsFileTypes)
+{
+    vdtest::TempDir dir;
+    const std::string nul("a\0b \n", 5);
+    vdtest::WriteTree(dir / "1", {{"nul.txt", nul, 0}, {"plain.dat", "a b\n", 0}});
+    vdtest::WriteTree(dir / "2", {{"nul.txt", std::string("a\0b  \n", 6), 0}, {"plain.dat", "a  b\n", 0}});
+    const std::vector<std::filesystem::path> sides = {dir / "1", dir / "2"};
+    auto run = [&] {
+        return vdtest::RunFolderCompare(sides, kFMSSmart, [](vdFolderSession& s) {
+            stTMSIgnoreOptions options;
+            options.m_bIgnoreWSpace = 1;
+            vd::UsePlainTextCompare(s, options);
+        });
+    };
+    // By the head of the file alone: the NUL makes one binary, the other reads as text.
+    EXPECT_EQ(run().lines, (std::vector<std::string>{"!\tnul.txt", "=\tplain.dat"}));
+    vd::stRowOpenServices services;
+    services.detectType = [](const wxString& path) { return path.EndsWith(".txt") ? 1 : 2; };
+    vd::SetRowOpenTypeServices(services);
+    struct Reset {
+        ~Reset() { vd::SetRowOpenTypeServices({}); }
+    } reset;
+    EXPECT_EQ(run().lines, (std::vector<std::string>{"!\tplain.dat", "=\tnul.txt"}));
 }
 
 } // namespace

@@ -232,6 +232,60 @@ TEST(FolderSync, TheProgramsRuleSetsReachASessionWhoseChosenSetFollowsARename)
     EXPECT_EQ(orphan->btActionRight, 4);
 }
 
+// The chosen set's rules changed in another session: the rows take the new actions unscanned, so the next run
+// is preceded by the re-sync warning, once, unless the user asked not to see it; a change to another set, or
+// to the set's own row exceptions, warns of nothing.
+TEST(FolderSync, AChangeOfTheChosenSetElsewhereWarnsOnceBeforeTheNextRun)
+{
+    struct Reset {
+        ~Reset() { vd::SetDefaultRuleSetsSource({}); }
+    } reset;
+    const std::wstring warning = L"The currently selected Synchronization rule has been changed. You must re-run "
+                                 L"the Synchronization scan in order to continue.";
+    struct Case {
+        const char* name;
+        const wchar_t* editedSet;
+        bool pathEntryOnly;
+        unsigned saved;
+        bool flagged;
+        int asked;
+    };
+    const Case cases[] = {
+        {"the chosen set's orphans now deleted", L"Newer Left To Right", false, 1, true, 1},
+        {"the same, the warning turned off", L"Newer Left To Right", false, 0, true, 0},
+        {"another set changed", L"Bidirectional update", false, 1, false, 0},
+        {"only a path entry added", L"Newer Left To Right", true, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncSession s;
+        s.Choose("Newer Left To Right");
+        vSyncRules program = s.modes.m_lstRules;
+        stRules* edited = CVD_RulesList::FindRulesByName(program, c.editedSet);
+        ASSERT_NE(edited, nullptr);
+        if (c.pathEntryOnly) {
+            edited->actions.push_back({0, 5, 4, 4, L"/x/a", L"/y/a"});
+        } else {
+            std::erase_if(edited->actions,
+                          [](const stAction& a) { return a.btState == 5 && a.wsPath1.empty() && a.wsPath2.empty(); });
+            edited->actions.push_back({1, 5, 4, 3, L"", L""});
+        }
+        vd::SetDefaultRuleSetsSource([&program] { return program; });
+        ASSERT_TRUE(s.modes.UpdateSFRulesWithGlobalRules());
+        EXPECT_EQ(s.modes.m_bReSyncRequired, c.flagged);
+        unsigned saved = c.saved;
+        s.modes.m_pSyncReSyncPrompt = &saved;
+        vdtest::RecordingPrompt prompt;
+        s.modes.TestReSyncFlag();
+        s.modes.TestReSyncFlag();
+        EXPECT_EQ(prompt.asked, c.asked) << "told once";
+        if (c.asked) {
+            EXPECT_EQ(prompt.message, warning);
+        }
+        EXPECT_FALSE(s.modes.m_bReSyncRequired);
+    }
+}
+
 // The sync state and the two button flags it drives: toggles, resets, the running and idle buttons, and the
 // modes and frames that have no sync row.
 TEST(FolderSyncState, TheStateDrivesTheStartAndCancelFlags)

@@ -1,5 +1,5 @@
-// When the system gives no thread, a folder compare and a batch of copies still finish with the result they
-// give with threads (done on the caller's thread), instead of ending the program.
+// When the system gives no thread: a folder compare is told and not run, and a batch of copies still finishes
+// with the result it gives with threads (done on the caller's thread), instead of ending the program.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,47 +11,57 @@
 #include "folders/DirModes.h"
 #include "folders/FolderOpStage.h"
 #include "folders/FolderResult.h"
+#include "support/RecordingPrompt.h"
 #include "support/ThreadsCannotStart.h"
 
 namespace {
 
 // Rows by state and path of a recursive compare run by the folder session's controller.
-std::vector<std::string> ControllerRows(const std::filesystem::path& a, const std::filesystem::path& b, int method)
+std::vector<std::string> ControllerRows(CDirModes& modes, const std::filesystem::path& a,
+                                        const std::filesystem::path& b, int method)
 {
-    CDirModes modes(nullptr, 0, 0);
-    vdtest::CompareInModes(modes, a, b, method);
+    modes.Session().View().SetRecursy(1);
+    modes.Session().View().SetFMSCompareMode(method);
+    modes.SetSidePath(1, a.string() + "/");
+    modes.SetSidePath(2, b.string() + "/");
+    EXPECT_TRUE(modes.Compare(0, 0, false));
+    modes.WaitForCompare();
     EXPECT_FALSE(modes.IsInProgress());
     vd::stRowCounts counts;
     std::vector<std::string> rows;
-    for (const vd::stFileRowLine& line : vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts))
-        rows.push_back(line.sState + "\t" + line.sPath);
+    if (const CDirResultNew* result = modes.GetDirResult())
+        for (const vd::stFileRowLine& line : vd::ListFileRows(result->GetRootItem(), false, counts))
+            rows.push_back(line.sState + "\t" + line.sPath);
     return rows;
 }
 
-TEST(FolderWithoutThreads, ACompareGivesTheRowsItGivesWithThreads)
+// Without a thread for its worker a compare is not run on the window's thread, which it would hold for the
+// whole compare: the user is told, nothing is compared, and its end comes as a failed compare's, so the session
+// is idle again; with threads the same trees compare as usual.
+TEST(FolderWithoutThreads, ACompareWithoutAWorkerIsToldAndEndsAsFailed)
 {
     vdtest::TempDir dir;
-    std::vector<vdtest::TreeEntry> a, b;
-    for (int folder = 0; folder < 6; ++folder)
-        for (int file = 0; file < 8; ++file) {
-            const std::string path = "d" + std::to_string(folder) + "/f" + std::to_string(file);
-            a.push_back({path, "same size " + std::to_string(file % 3), 0});
-            if (file != 7)
-                b.push_back({path, file == 2 ? "same size 9" : "same size " + std::to_string(file % 3), 0});
-        }
-    b.push_back({"only-right/x", "x", 0});
-    vdtest::WriteTree(dir / "a", a);
-    vdtest::WriteTree(dir / "b", b);
-    // By content the equal-sized pairs are read ahead on workers; by size and date none are read.
+    vdtest::WriteTree(dir / "a", {{"d/f", "1"}, {"same", "s"}});
+    vdtest::WriteTree(dir / "b", {{"d/f", "22"}, {"same", "s"}});
     for (const int method : {kFMSFull, kFMSBasic}) {
-        const auto threaded = ControllerRows(dir / "a", dir / "b", method);
-        ASSERT_GT(threaded.size(), 40u);
-        std::vector<std::string> alone;
+        SCOPED_TRACE(method);
+        CDirModes threaded(nullptr, 0, 0);
+        EXPECT_EQ(ControllerRows(threaded, dir / "a", dir / "b", method),
+                  (std::vector<std::string>{"=\tsame", "!\td/f"}));
+        CDirModes alone(nullptr, 0, 0);
+        int ends = 0;
+        alone.m_onCompareEnd = [&ends](bool, directory_result_file_data*) { ++ends; };
+        vdtest::RecordingPrompt prompt;
+        std::vector<std::string> rows;
         {
             vdtest::ThreadsCannotStart noThreads;
-            alone = ControllerRows(dir / "a", dir / "b", method);
+            rows = ControllerRows(alone, dir / "a", dir / "b", method);
         }
-        EXPECT_EQ(alone, threaded) << "method " << method;
+        EXPECT_TRUE(rows.empty()) << "nothing compared";
+        EXPECT_TRUE(alone.LastCompareFailed());
+        EXPECT_EQ(ends, 1) << "the end is told as a worker's";
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(prompt.message, L"Error in creating main compare thread");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "folders/SyncRules.h"
 #include "support/RecordingPrompt.h"
@@ -318,6 +319,105 @@ TEST(SyncRulesLists, AnEntryWithPathsAppliesToExactlyTheKeysGiven)
     }
     EXPECT_TRUE(CVD_RulesList::IsActionDefault(actions, 4, 3, 4));
     EXPECT_FALSE(CVD_RulesList::IsActionDefault(actions, 4, 4, 4)) << "only an exception holds 4 / 4";
+}
+
+// The editor's form of the lookup: a wanted pair without paths, exact paths with or without defaults, the answer
+// as a pair or as the whole entry.
+TEST(SyncRulesLists, TheEntryForAStateAndPathsComesAsAPairOrAsTheEntry)
+{
+    const vActions actions = {{1, 1, 4, 4, {}, {}},
+                              {1, 1, 1, 3, {}, {}},
+                              {0, 1, 4, 3, L"/a/x.txt", L"/b/x.txt"},
+                              {0, 1, 3, 4, L"/a/only.txt", {}},
+                              {1, 2, 3, 2, {}, {}}};
+    struct Case {
+        const char* name;
+        unsigned char wantLeft, wantRight;
+        const wchar_t* path1;
+        const wchar_t* path2;
+        bool allowDefaults;
+        bool found, byPath;
+        unsigned char left, right;
+    };
+    const Case cases[] = {
+        {"no paths, any pair: the first general entry", 0, 0, nullptr, nullptr, true, true, false, 4, 4},
+        {"no paths, a wanted pair", 1, 3, nullptr, nullptr, true, true, false, 1, 3},
+        {"no paths, a pair the state lacks, no defaults", 2, 2, nullptr, nullptr, false, false, false, 0, 0},
+        {"both paths in another case", 0, 0, L"/A/X.txt", L"/b/x.TXT", true, true, true, 4, 3},
+        {"a left path alone", 0, 0, L"/a/only.txt", nullptr, true, true, true, 3, 4},
+        {"both paths do not fit a one-path entry: the last general", 0, 0, L"/a/only.txt", L"/b/only.txt", true,
+         true, false, 1, 3},
+        {"no path entry, defaults not allowed", 0, 0, L"/a/y.txt", L"/b/y.txt", false, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool asPair : {true, false}) {
+            unsigned char left = c.wantLeft, right = c.wantRight;
+            bool byPath = false;
+            stAction entry;
+            const bool found = CVD_RulesList::FindAction(actions, entry, 1, left, right, c.path1, c.path2,
+                                                         c.allowDefaults, &byPath, asPair);
+            EXPECT_EQ(found, c.found);
+            EXPECT_EQ(byPath, c.byPath);
+            if (!found)
+                continue;
+            EXPECT_EQ(asPair ? left : entry.btActionLeft, c.left) << (asPair ? "pair" : "entry");
+            EXPECT_EQ(asPair ? right : entry.btActionRight, c.right) << (asPair ? "pair" : "entry");
+            if (!asPair && c.byPath) {
+                EXPECT_FALSE(entry.wsPath1.empty()) << "the whole entry, its paths too";
+            }
+        }
+    }
+    stAction none;
+    unsigned char l = 0, r = 0;
+    EXPECT_TRUE(CVD_RulesList::FindAction({}, none, 1, l, r, L"/a", L"/b", true, nullptr, false))
+        << "an empty list allows the defaults";
+    EXPECT_FALSE(CVD_RulesList::FindAction({}, none, 1, l, r, L"/a", L"/b", false, nullptr, false));
+
+    // A changed row: whether its pair is a default, and the exception it replaces.
+    stAction previous;
+    EXPECT_TRUE(CVD_RulesList::UpdateChangedRule(actions, 1, 1, 3, L"/a/x.txt", L"/b/x.txt", &previous));
+    EXPECT_EQ(previous.btActionLeft, 4);
+    EXPECT_EQ(previous.wsPath2, L"/b/x.txt");
+    stAction untouched{7, 7, 7, 7, L"kept", {}};
+    EXPECT_FALSE(CVD_RulesList::UpdateChangedRule(actions, 1, 4, 3, L"/a/z.txt", L"/b/z.txt", &untouched));
+    EXPECT_EQ(untouched.wsPath1, L"kept") << "no exception for those paths";
+}
+
+// The user's exceptions of a set are found and dropped, for one set by name or for all; the built-in set rebuilt
+// alone goes to the end with its identity.
+TEST(SyncRulesLists, ExceptionsAreFoundAndDroppedAndABuiltInSetIsRebuilt)
+{
+    vSyncRules rules = BuiltIn();
+    EXPECT_FALSE(CVD_RulesList::HasNonDefaultRules(rules, nullptr));
+    rules[0].actions.push_back({0, 4, 4, 4, L"/a/x", {}});
+    rules[2].actions.push_back({0, 5, 4, 4, {}, L"/b/y"});
+    CVD_RulesList::AddDefaultRule(rules[1], 1, 3, 1, 3);
+    EXPECT_EQ(rules[1].actions.back().btState, 3);
+    EXPECT_TRUE(rules[1].actions.back().wsPath1.empty());
+    EXPECT_TRUE(CVD_RulesList::HasNonDefaultRules(rules, nullptr));
+    EXPECT_TRUE(CVD_RulesList::HasNonDefaultRules(rules, L"update left to right"));
+    EXPECT_FALSE(CVD_RulesList::HasNonDefaultRules(rules, L"Update Right To Left"));
+    EXPECT_FALSE(CVD_RulesList::HasNonDefaultRules(rules, L"No Such Set"));
+    CVD_RulesList::RemoveNonDefaultRules(rules, L"Update Left To Right");
+    EXPECT_FALSE(CVD_RulesList::HasNonDefaultRules(rules, L"Update Left To Right"));
+    EXPECT_TRUE(CVD_RulesList::HasNonDefaultRules(rules, nullptr)) << "the other set keeps its exception";
+    CVD_RulesList::RemoveNonDefaultRules(rules, nullptr);
+    EXPECT_FALSE(CVD_RulesList::HasNonDefaultRules(rules, nullptr));
+    EXPECT_EQ(rules[1].actions.size(), 8u) << "a default entry added is kept";
+
+    stAction copy;
+    CVD_RulesList::CopyRule({0, 6, 3, 2, L"/l", L"/r"}, copy);
+    EXPECT_EQ(std::tie(copy.btFlags, copy.btState, copy.btActionLeft, copy.btActionRight, copy.wsPath1, copy.wsPath2),
+              std::make_tuple(0, 6, 3, 2, std::wstring(L"/l"), std::wstring(L"/r")));
+
+    const std::wstring third = rules[2].wsRulesGUID;
+    CVD_RulesList::ResetDefaultRules(rules, 3);
+    ASSERT_EQ(rules.size(), 5u);
+    EXPECT_EQ(rules.back().btRulesID, 3);
+    EXPECT_EQ(rules.back().wsRulesGUID, third);
+    CVD_RulesList::ResetDefaultRules(rules, 6);
+    EXPECT_EQ(rules.size(), 5u) << "no such built-in set";
 }
 
 TEST(SyncRulesLists, NewAndDeletedSetsAreKeptDroppedOrRemoved)

@@ -1,4 +1,6 @@
 // The Git options between the settings store and the user's Git configuration, and the first run.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "git/GitProcess.h"
@@ -78,7 +80,8 @@ TEST_F(GitOptions, YesWritesTheIdentityAndTheToolEntries)
     EXPECT_EQ(GitConfig("user.name"), "New \"Name\"");
 }
 
-TEST_F(GitOptions, NoLeavesGitOffButTheToolsIn)
+// No, whatever the tool boxes say, writes no Git configuration: none is made where there was none.
+TEST_F(GitOptions, NoLeavesGitOffAndGitsConfigurationAlone)
 {
     CGitWrapper git;
     git.m_sProgramPath = L"/usr/bin/vdx";
@@ -87,9 +90,9 @@ TEST_F(GitOptions, NoLeavesGitOffButTheToolsIn)
     git.FinishFirstGitRun(false, L"ignored", L"", true, true, report, existing);
     EXPECT_FALSE(git.m_bGit);
     EXPECT_FALSE(existing);
-    EXPECT_EQ(GitConfig("diff.tool"), "veldane");
-    EXPECT_EQ(GitConfig("user.name"), "");
-    EXPECT_TRUE(Config().GitDefDiff());
+    EXPECT_FALSE(std::filesystem::exists(home_ / ".gitconfig"));
+    EXPECT_FALSE(Config().GitDefDiff());
+    EXPECT_FALSE(Config().GitDefMerge());
 }
 
 TEST_F(GitOptions, ReviewModeIsStoredAtOnce)

@@ -1,5 +1,7 @@
-// Report text as UTF-8, separator lines, and header and footer templates expanded per compared file.
+// Report files put in place whole or not at all, report text as UTF-8, separator lines, and header and footer templates expanded per compared file.
+#include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -8,38 +10,158 @@
 #include "reports/ReportHeader.h"
 #include "session/SessionDetails.h"
 #include "support/ConfigHome.h"
+#include "support/FileSizeLimit.h"
+#include "support/InChildProcess.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using vdtest::TempDir;
 
-TEST(ReportFile, ReportTextIsUtf8)
+// The files of a folder, temporary ones included: a failed report leaves nothing behind.
+std::vector<std::string> Names(const std::filesystem::path& folder)
 {
-    TempDir dir;
-    const auto path = dir / "report.txt";
-    wxFile file(path.string(), wxFile::write);
-    EXPECT_TRUE(WriteResFile(&file, ""));
-    EXPECT_TRUE(WriteResFile(&file, wxString::FromUTF8("Größe ✓ 名前\n")));
-    EXPECT_FALSE(WriteResFileT(&file, nullptr));
-    file.Close();
-    EXPECT_EQ(vdtest::readBytes(path), "Größe ✓ 名前\n");
-    wxFile closed;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ReportFile, TextGoesOutAsUtf8ByLengthAndSeparatorsNeedALength)
+{
+    std::string bytes;
+    vdReportFile memory(bytes);
+    EXPECT_TRUE(WriteResFile(&memory, ""));
+    EXPECT_TRUE(WriteResFile(&memory, wxString::FromUTF8("Größe ✓ 名前\n")));
+    EXPECT_TRUE(WriteResFile(&memory, wxString(L"a\0b\n", 4))) << "a NUL does not end the text";
+    EXPECT_FALSE(WriteResFileT(&memory, nullptr));
+    AddLineToResFile(&memory, 0);
+    AddLineToResFile(&memory, -3);
+    AddLineToResFile(nullptr, 4);
+    AddLineToResFile(&memory, 5);
+    EXPECT_TRUE(memory.Commit());
+    EXPECT_EQ(bytes, "Größe ✓ 名前\n" + std::string("a\0b\n", 4) + "-----\n");
+    vdReportFile closed;
     EXPECT_FALSE(WriteResFile(&closed, "x"));
 }
 
-TEST(ReportFile, SeparatorLinesNeedALengthAndAnOpenFile)
+TEST(ReportFile, NamesKeepTheirControlCharactersOnTheirLine)
+{
+    EXPECT_EQ(OneLineText(L"a\nb\rc\td\x7f"), L"a\u240ab\u240dc\u2409d\u2421");
+    EXPECT_EQ(OneLineText(L"Größe"), L"Größe");
+}
+
+TEST(ReportFile, AReplacedReportAppearsWholeOnCommitWithTheOldPermissions)
 {
     TempDir dir;
-    const auto path = dir / "lines.txt";
-    wxFile file(path.string(), wxFile::write);
-    AddLineToResFile(&file, 0);
-    AddLineToResFile(&file, -3);
-    AddLineToResFile(nullptr, 4);
-    AddLineToResFile(&file, 5);
-    file.Close();
-    AddLineToResFile(&file, 5);
-    EXPECT_EQ(vdtest::readBytes(path), "-----\n");
+    const auto path = dir.write("report.txt", "old report\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    vdReportFile file;
+    ASSERT_TRUE(file.Open(path.string(), false)) << file.Error();
+    ASSERT_TRUE(file.Write("new report\n"));
+    EXPECT_EQ(vdtest::readBytes(path), "old report\n") << "nothing shows before the commit";
+    ASSERT_TRUE(file.Commit()) << file.Error();
+    EXPECT_EQ(vdtest::readBytes(path), "new report\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"report.txt"});
+    // Appending keeps the old bytes; a report left without commit is undone.
+    vdReportFile more;
+    ASSERT_TRUE(more.Open(path.string(), true));
+    ASSERT_TRUE(more.Write("second\n"));
+    ASSERT_TRUE(more.Commit());
+    EXPECT_EQ(vdtest::readBytes(path), "new report\nsecond\n");
+    {
+        vdReportFile abandoned;
+        ASSERT_TRUE(abandoned.Open(path.string(), true));
+        abandoned.Write(std::string(600000, 'x'));
+    }
+    EXPECT_EQ(vdtest::readBytes(path), "new report\nsecond\n");
+    {
+        vdReportFile abandoned;
+        ASSERT_TRUE(abandoned.Open(path.string(), false));
+        abandoned.Write("replaced");
+    }
+    EXPECT_EQ(vdtest::readBytes(path), "new report\nsecond\n");
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"report.txt"});
+}
+
+TEST(ReportFile, AReportThatCannotBeMadeIsRefusedWithItsReason)
+{
+    TempDir dir;
+    const auto old = dir.write("old.txt", "old\n");
+    std::filesystem::create_directories(dir / "folder");
+    std::filesystem::create_directories(dir / "locked");
+    const auto lockedOld = dir.write("locked/old.txt", "kept\n");
+    ASSERT_TRUE(vdtest::ReadOnly(dir / "locked", true));
+    struct Case {
+        const char* name;
+        std::filesystem::path target;
+        bool append;
+    };
+    const Case cases[] = {
+        {"missing folder", dir / "no" / "such" / "r.txt", false},
+        {"missing folder, append", dir / "no" / "such" / "r.txt", true},
+        {"a folder as target", dir / "folder", false},
+        {"a folder as target, append", dir / "folder", true},
+        {"read-only folder, new file", dir / "locked" / "new.txt", false},
+        {"read-only folder, old file", lockedOld, false},
+    };
+    for (const Case& c : cases) {
+        vdReportFile file;
+        EXPECT_FALSE(file.Open(c.target.string(), c.append)) << c.name;
+        EXPECT_FALSE(file.Error().empty()) << c.name;
+        EXPECT_FALSE(file.Write("x")) << c.name;
+        EXPECT_FALSE(file.Commit()) << c.name;
+    }
+    EXPECT_EQ(vdtest::readBytes(lockedOld), "kept\n");
+    ASSERT_TRUE(vdtest::ReadOnly(dir / "locked", false));
+    EXPECT_EQ(Names(dir / "locked"), std::vector<std::string>{"old.txt"});
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+    EXPECT_EQ(vdtest::readBytes(old), "old\n");
+}
+
+// What a full disk does to each kind of report: refused at the first write that fails, the old report as it
+// was, nothing left beside it.
+void ExpectFullDiskKeepsTheOldReport(const std::filesystem::path& folder, std::size_t tooMuch)
+{
+    const std::string big(tooMuch, 'y');
+    const auto old = folder / "old.txt";
+    { std::ofstream(old, std::ios::binary) << "old report\n"; }
+    for (const bool append : {false, true}) {
+        for (const auto& target : {old, folder / "new.txt"}) {
+            SCOPED_TRACE(target.filename().string() + (append ? ", append" : ", replace"));
+            vdReportFile file;
+            ASSERT_TRUE(file.Open(target.string(), append)) << file.Error();
+            bool written = true;
+            for (std::size_t done = 0; done < big.size() && written; done += 4096)
+                written = file.Write(std::string_view(big).substr(done, 4096));
+            EXPECT_FALSE(written && file.Commit());
+            EXPECT_FALSE(file.Error().empty());
+            EXPECT_FALSE(file.Commit()) << "a failed report stays failed";
+            EXPECT_EQ(vdtest::readBytes(old), "old report\n");
+            EXPECT_EQ(Names(folder), std::vector<std::string>{"old.txt"});
+        }
+    }
+}
+
+TEST(ReportFile, ASizeLimitKeepsTheOldReportByteForByte)
+{
+    TempDir dir;
+    EXPECT_IN_CHILD_PROCESS({
+        vdtest::FileSizeLimit limit(64 * 1024);
+        ExpectFullDiskKeepsTheOldReport(dir.path(), 1024 * 1024);
+    });
+}
+
+TEST(ReportFile, AFullDiskKeepsTheOldReportByteForByte)
+{
+    vdtest::SmallDisk disk(256 * 1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    ExpectFullDiskKeepsTheOldReport(disk.path(), 1024 * 1024);
 }
 
 using ReportHeader = vdtest::ConfigHome;

@@ -1,3 +1,4 @@
+// Where a pane's Open dialog starts: its path, the last used one, the folder of another pane's file, or home.
 #include <gtest/gtest.h>
 
 #include "session/OpenStartFolder.h"
@@ -23,4 +24,24 @@ TEST(OpenStartFolder, ThePanesPathTheLastUsedOneOrHome)
     for (const Case& c : cases)
         EXPECT_EQ(vd::OpenStartFolder(c.pane, c.atPanePath, c.shown, c.pane1Start, c.lastUsed, home), c.expected)
             << c.name;
+}
+
+TEST(OpenStartFolder, APaneThatWouldStartAtHomeStartsBesideTheOtherPanesFile)
+{
+    const std::wstring home = L"/home/u/", other = L"/work/src/b.cpp";
+    struct Case {
+        const char* name;
+        int pane;
+        bool atPanePath;
+        std::wstring shown, lastUsed, expected;
+    } cases[] = {
+        {"Open First, nothing used before", 1, false, L"", L"", L"/work/src/"},
+        {"Open First at the pane's path, none shown", 1, true, L"", L"", L"/work/src/"},
+        {"a last used path still wins", 1, false, L"", L"/last/x.txt", L"/last/x.txt"},
+        {"the pane's own path still wins", 3, true, L"/shown/y.txt", L"", L"/shown/y.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vd::OpenStartFolder(c.pane, c.atPanePath, c.shown, L"", c.lastUsed, home, other), c.expected)
+            << c.name;
+    EXPECT_EQ(vd::OpenStartFolder(1, false, L"", L"", L"", home, L"b.cpp"), home) << "a bare name has no folder";
 }

@@ -189,6 +189,15 @@ TEST(TableLoad, HeaderModeTakesTheFirstLineAsRowZero)
     EXPECT_EQ(two.table.GetRowCount(), 1);
     EXPECT_EQ(two.table.GetRow(0)->ucDiff, 2);
     EXPECT_EQ(Saved(two.table), "id,name\n1,a\n");
+    // A text without a line still has its header row: one empty cell, and no data rows.
+    for (const std::string bytes : {"", "\xEF\xBB\xBF"}) {
+        Loaded none = Load(bytes, L'z', 1, L'"', L'#');
+        ASSERT_EQ(none.result, korta::kLoadOk);
+        EXPECT_EQ(none.table.GetRowCount(), 0);
+        ASSERT_NE(none.table.GetRow(0), nullptr) << "no row 0 in header mode";
+        EXPECT_EQ(none.table.GetRow(0)->CellsCount(), 1);
+        EXPECT_EQ(Saved(none.table), bytes);
+    }
     // Without a header row, element 0 is an empty placeholder.
     Loaded plain = Load("id,name\n1,a\n");
     EXPECT_EQ(plain.table.GetRowCount(), 2);

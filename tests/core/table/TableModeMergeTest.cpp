@@ -3,6 +3,7 @@
 // and when the merge commands are offered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -133,6 +134,62 @@ TEST(TableModeMerge, EachKindOfMergeBothWaysIsSavedAndUndone)
             ASSERT_TRUE(s.tm.Compare()) << name;
             EXPECT_EQ(s.Saved(destination), l2r ? c.right : c.left) << name << ": undo gave back other bytes";
             EXPECT_EQ(s.tm.m_nLR_Undo + s.tm.m_nRL_Undo, 0) << name;
+        }
+}
+
+TEST(TableModeMerge, AMergedRowGoesUnderTheColumnsItsCellsArePairedWith)
+{
+    // The left lost "qty", the right gained "note": a row's cells stand under other numbers on each side.
+    const std::string left = "id,name,city,qty,price\n"
+                             "1,name1,Oslo,10,1.11\n2,name2,Rome,20,2.22\n3,name3,Nice,30,3.33\n"
+                             "4,name4,Bonn,40,4.44\n5,name5,Kyiv,69,36.66\n6,name6,Riga,60,6.66\n";
+    const std::string right = "id,name,note,city,price\n"
+                              "1,name1,n1,Oslo,1.11\n2,name2,n2,Rome,2.22\n3,name3,n3,Nice,3.33\n"
+                              "4,name4,n4,Bonn,4.44\n5,name5,n5,Lviv,99.90\n6,name6,n6,Riga,6.66\n";
+    // Each side keeps its own separator; a cell that would be cut at the other's is quoted there.
+    const std::string semis = "k;v;w\n1;a,b;x\n2;\"q;r\";y\n";
+    const std::string commas = "k,v,w\n1,ab,x\n2,qr,y\n";
+    struct Case {
+        const char* name;
+        std::string left, right;
+        bool selected; // the selected row, else the changed block around the active row
+        int row;       // the changed pair to merge, counted from the first
+        std::string leftAfter, rightAfter;
+    };
+    const auto replace = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const Case cases[] = {
+        {"a block", left, right, false, 0, replace(left, "5,name5,Kyiv,69,36.66", "5,name5,Lviv,,99.90"),
+         replace(right, "5,name5,n5,Lviv,99.90", "5,name5,,Kyiv,36.66")},
+        {"a selected row", left, right, true, 0, replace(left, "5,name5,Kyiv,69,36.66", "5,name5,Lviv,,99.90"),
+         replace(right, "5,name5,n5,Lviv,99.90", "5,name5,,Kyiv,36.66")},
+        {"separators of their own", semis, commas, true, 0, replace(semis, "1;a,b;x", "1;ab;x"),
+         replace(commas, "1,ab,x", "1,\"a,b\",x")},
+        {"a quoted cell to another separator", semis, commas, true, 1, replace(semis, "2;\"q;r\";y", "2;qr;y"),
+         replace(commas, "2,qr,y", "2,\"q;r\",y")},
+    };
+    for (const Case& c : cases)
+        for (const bool l2r : {true, false}) {
+            const std::string name = std::string(c.name) + (l2r ? ", left to right" : ", right to left");
+            Session s(c.left, c.right);
+            int changed = -1;
+            for (int v = 1, seen = 0; v <= s.tm.m_TableWrapper.GetVirtualRowCount() && changed < 0; ++v)
+                if (s.tm.m_TableWrapper.GetDiff(0, v) == 1 && seen++ == c.row)
+                    changed = v - 1;
+            ASSERT_GE(changed, 0) << name << ": the rows do not pair as this test expects";
+            s.SelectRow(changed);
+            if (c.selected)
+                l2r ? s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true)
+                    : s.tm.MergeRightToLeft_LineModeSelector(VD_MERGE_REPLACE, true);
+            else
+                l2r ? s.tm.MergeRowLeftToRight(VD_MERGE_REPLACE) : s.tm.MergeRowRightToLeft(VD_MERGE_REPLACE);
+            // Written over the side's own file and read back from the disk.
+            const int side = l2r ? 2 : 1;
+            const std::filesystem::path file = s.dir / (l2r ? "right.csv" : "left.csv");
+            std::wstring why;
+            ASSERT_TRUE(s.tm.SaveTable(side, file.wstring(), &why)) << name << ": " << wxString(why);
+            EXPECT_EQ(readBytes(file), l2r ? c.rightAfter : c.leftAfter) << name;
         }
 }
 

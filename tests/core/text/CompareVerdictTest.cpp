@@ -45,6 +45,9 @@ protected:
     }
 };
 
+// The report type line of a session that shows all lines, which starts every summary here.
+const std::string kAllLines = "Report type:All (Matching and Differences)\n";
+
 std::string Summary(const HeadlessSession& s) { return wxString(GetDiffInfoString(s, false)).utf8_string(); }
 
 TEST_F(CompareVerdict, AnEmptyFileDiffersFromOneWithLines)
@@ -56,20 +59,20 @@ TEST_F(CompareVerdict, AnEmptyFileDiffersFromOneWithLines)
         std::string summary;
     };
     const Case cases[] = {
-        {"empty, one line", {"", "x\n"}, 1, "\nSummary:\n0 Line(s) match   1 Block(s) diff   0 : 2 Line(s) diff\n\n"},
-        {"one line, empty", {"x\n", ""}, 1, "\nSummary:\n0 Line(s) match   1 Block(s) diff   2 : 0 Line(s) diff\n\n"},
+        {"empty, one line", {"", "x\n"}, 1, kAllLines + "\nSummary:\n0 Line(s) match   1 Block(s) diff   0 : 2 Line(s) diff\n\n"},
+        {"one line, empty", {"x\n", ""}, 1, kAllLines + "\nSummary:\n0 Line(s) match   1 Block(s) diff   2 : 0 Line(s) diff\n\n"},
         {"empty, no final terminator", {"", "one"}, 1,
-         "\nSummary:\n0 Line(s) match   1 Block(s) diff   0 : 1 Line(s) diff\n\n"},
+         kAllLines + "\nSummary:\n0 Line(s) match   1 Block(s) diff   0 : 1 Line(s) diff\n\n"},
         {"no final terminator, empty", {"one", ""}, 1,
-         "\nSummary:\n0 Line(s) match   1 Block(s) diff   1 : 0 Line(s) diff\n\n"},
+         kAllLines + "\nSummary:\n0 Line(s) match   1 Block(s) diff   1 : 0 Line(s) diff\n\n"},
         {"empty first of three", {"", "x\n", "x\n"}, 1,
-         "\nSummary for 1 <--> 2:\n0 Line(s) match   1 Block(s) diff   0 : 2 Line(s) diff\n\n"
+         kAllLines + "\nSummary for 1 <--> 2:\n0 Line(s) match   1 Block(s) diff   0 : 2 Line(s) diff\n\n"
          "Summary for 2 <--> 3:\nThe files are identical\n2 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n"},
         {"empty middle of three", {"x\n", "", "one"}, 2,
-         "\nSummary for 1 <--> 2:\n0 Line(s) match   1 Block(s) diff   2 : 0 Line(s) diff\n\n"
+         kAllLines + "\nSummary for 1 <--> 2:\n0 Line(s) match   1 Block(s) diff   2 : 0 Line(s) diff\n\n"
          "Summary for 2 <--> 3:\n0 Line(s) match   1 Block(s) diff   0 : 1 Line(s) diff\n\n"},
         {"empty last of three", {"one", "one", ""}, 1,
-         "\nSummary for 1 <--> 2:\nThe files are identical\n1 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n"
+         kAllLines + "\nSummary for 1 <--> 2:\nThe files are identical\n1 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n"
          "Summary for 2 <--> 3:\n0 Line(s) match   1 Block(s) diff   1 : 0 Line(s) diff\n\n"},
     };
     for (const Case& c : cases) {
@@ -86,7 +89,7 @@ TEST_F(CompareVerdict, AnEmptyFileDiffersFromOneWithLines)
     }
     HeadlessSession& both = Compared({"", ""});
     EXPECT_TRUE(both.Details()->m_bSame);
-    EXPECT_EQ(Summary(both), "\nSummary:\nThe files are identical\n0 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n");
+    EXPECT_EQ(Summary(both), kAllLines + "\nSummary:\nThe files are identical\n0 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n");
 }
 
 // Too large for memory, the tables go to disk: an empty side still faces every line with a placeholder.
@@ -127,8 +130,8 @@ TEST_F(CompareVerdict, IgnoredLinesFacingNothingAreNoDifference)
         std::string body;
         std::string summary;
     };
-    const std::string same6 = "\nSummary:\nThe files are identical\n6 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n";
-    const std::string same5 = "\nSummary:\nThe files are identical\n5 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n";
+    const std::string same6 = kAllLines + "\nSummary:\nThe files are identical\n6 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n";
+    const std::string same5 = kAllLines + "\nSummary:\nThe files are identical\n5 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n";
     const std::string left = "1\t  \tone\n2\t  \ttwo\n3\t  \t\n4\t  \tthree\n5\t  \tfour\n6\t  \t\n";
     const std::string right = "1\t  \tone\n2\t  \ttwo\n\t  \t\n3\t  \tthree\n4\t  \tfour\n5\t  \t\n";
     const Case cases[] = {
@@ -138,7 +141,7 @@ TEST_F(CompareVerdict, IgnoredLinesFacingNothingAreNoDifference)
         {"on the right, relation lines", "one\ntwo\nthree\nfour\n", "one\ntwo\n\nthree\nfour\n", true, right, same5},
         {"at the end on the right, relation lines", "a\nb\n", "a\nb\n\n\n", true,
          "1\t  \ta\n2\t  \tb\n\t  \t\n\t  \t\n3\t  \t\n",
-         "\nSummary:\nThe files are identical\n3 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n"},
+         kAllLines + "\nSummary:\nThe files are identical\n3 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n"},
     };
     for (const Case& c : cases) {
         HeadlessSession& s = Compared({c.a, c.b}, true, c.relationLines);
@@ -157,7 +160,7 @@ TEST_F(CompareVerdict, IgnoredLinesFacingNothingAreNoDifference)
     for (bool relationLines : {false, true}) {
         HeadlessSession& s = Compared({blank, none, blank}, true, relationLines);
         EXPECT_TRUE(s.Details()->m_bSame) << relationLines;
-        EXPECT_EQ(Summary(s), "\nSummary for 1 <--> 2:\nThe files are identical\n6 Line(s) match   0 Block(s) diff   0 : 0 "
+        EXPECT_EQ(Summary(s), kAllLines + "\nSummary for 1 <--> 2:\nThe files are identical\n6 Line(s) match   0 Block(s) diff   0 : 0 "
                               "Line(s) diff\n\nSummary for 2 <--> 3:\nThe files are identical\n6 Line(s) match   0 "
                               "Block(s) diff   0 : 0 Line(s) diff\n\n")
             << relationLines;

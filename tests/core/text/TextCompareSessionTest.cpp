@@ -21,7 +21,7 @@ public:
 
 using TextCompareSession = vdtest::ConfigHome;
 
-TEST_F(TextCompareSession, PairsWithoutTwoFilesOfLinesAreDecidedAsNothingToCompare)
+TEST_F(TextCompareSession, PairsWithoutTwoFilesOfLinesAreDecidedWithoutACompare)
 {
     struct Case {
         const char* name;
@@ -32,7 +32,9 @@ TEST_F(TextCompareSession, PairsWithoutTwoFilesOfLinesAreDecidedAsNothingToCompa
     const Case cases[] = {
         {"two files with lines", 1, 1, 1, 1, 3, 4, false, false, false, false},
         {"first side not named", 1, 1, 0, 1, 0, 4, true, true, true, false},
-        {"second side empty", 1, 1, 1, 1, 3, 0, true, true, true, false},
+        // An empty file beside one with lines differs: it is no pair with nothing in it.
+        {"second side empty", 1, 1, 1, 1, 3, 0, true, false, false, false},
+        {"first side empty", 1, 1, 1, 1, 0, 4, true, false, false, false},
         {"both empty", 1, 1, 1, 1, 0, 0, true, true, true, false},
         {"first file unreadable", 0, 1, 1, 1, -1, 4, false, false, false, true},
         {"second file unreadable", 1, 0, 1, 1, 3, -1, false, false, false, true},

@@ -2,7 +2,10 @@
 // enabling of the merge commands, deleting selected lines, and merge undo restoring the tables exactly.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "TextSessionFixture.h"
 #include "model/MainTextWrapper.h"
@@ -223,6 +226,9 @@ TEST_F(TextModesMerge, AStepTheStoreCouldNotRecordIsNotCounted)
     s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     EXPECT_EQ(s.tm.GetLRUndo(1), 0);
     EXPECT_EQ(s.tm.TestUndoEnable(), 0);
+    // The line was written before the store refused its record: the panes are compared again to show it.
+    EXPECT_TRUE(s.frame.RunUntilCompared()) << "a merge that stopped part way refreshes the panes";
+    EXPECT_EQ(Table(s.tm, 1), "1\n2\n3\n4\n5\nY\nZ\n7\n8\nnew\n");
 }
 
 TEST_F(TextModesMerge, ThreeWayMergesIntoTheMiddleFromPaneThree)
@@ -237,4 +243,68 @@ TEST_F(TextModesMerge, ThreeWayMergesIntoTheMiddleFromPaneThree)
     EXPECT_EQ(Table(s.tm, 1), "a\nB\nc\n") << "pane 2 is one file in both pairs";
     EXPECT_EQ(s.tm.GetRLUndo(2), 1);
     EXPECT_FALSE(s.tm.m_bSame12) << "pair 1-2 now differs";
+}
+
+namespace {
+
+// A source file of `count` lines, each unique, as a real file is.
+std::vector<std::string> SourceLines(int count)
+{
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i)
+        lines.push_back("    int value" + std::to_string(i) + " = compute(" + std::to_string(i * 7 % 13) + ");\n");
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& l : lines)
+        text += l;
+    return text;
+}
+
+std::string FileBytes(const std::wstring& path)
+{
+    std::ifstream in(std::string(path.begin(), path.end()), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+TEST_F(TextModesMerge, ThreeWayMergesEveryBlockOfLongFilesIntoTheMiddleAndSavesThem)
+{
+    const std::vector<std::string> base = SourceLines(400);
+    std::vector<std::string> first = base, third = base;
+    first[50] = "    // the first file's own change\n";
+    first[300] = "    // another one of the first file\n";
+    // The third file changes, deletes and adds lines in several places.
+    third[20] = "    int changed21 = 0;\n";
+    third[21] = "    int changed22 = 0;\n";
+    third.erase(third.begin() + 120, third.begin() + 124);
+    third.insert(third.begin() + 200, {"    // added one\n", "    // added two\n"});
+    third[349] = "    return changed;\n";
+    // Both layouts: aligned rows, and each pane showing its own lines with relation lines between.
+    for (const bool relationLines : {false, true}) {
+        SCOPED_TRACE(relationLines ? "relation lines" : "aligned");
+        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+        s.frame.record.m_bRelationLinesMode = relationLines;
+        ASSERT_TRUE(s.Open(Join(first), Join(base), Join(third)));
+        ASSERT_EQ(Table(s.tm, 1), Join(base));
+        for (int block = 0; block < 4; ++block) {
+            GoToNextBlock(s, 3);
+            ASSERT_EQ(s.tm.m_nViewMode, 2) << block;
+            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+            ASSERT_TRUE(s.frame.RunUntilCompared()) << block;
+        }
+        EXPECT_EQ(Table(s.tm, 2), Join(third)) << "every block of the third file is in the middle one";
+        EXPECT_EQ(Table(s.tm, 1), Join(third));
+        EXPECT_TRUE(s.tm.m_bSame23);
+        EXPECT_EQ(s.tm.GetRLUndo(2), 4);
+
+        std::wstring name = s.paths[1];
+        int answer = 0, result = 0;
+        ASSERT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
+        EXPECT_EQ(FileBytes(s.paths[1]), Join(third)) << "the saved middle file is the merged one";
+    }
 }

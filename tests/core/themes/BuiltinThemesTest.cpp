@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "themes/BuiltinThemes.h"
+#include "themes/ReadableText.h"
 #include "themes/Theme.h"
 
 using namespace kortaThemes;
@@ -93,22 +94,11 @@ TEST_P(BuiltinTheme, IsACompleteFileInTheWritersForm)
         EXPECT_TRUE(gradient->loadedFlag_) << key;
 }
 
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
+// A channel in linear light, for the colour difference below.
 double Linear(std::uint8_t channel)
 {
     const double v = channel / 255.0;
     return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const Color& c)
-{
-    return 0.2126 * Linear(c.Red()) + 0.7152 * Linear(c.Green()) + 0.0722 * Linear(c.Blue());
-}
-
-double Contrast(const Color& a, const Color& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // CIE76 colour difference in CIELAB (D65): about 2.3 is just noticeable, above 20 clearly different.
@@ -153,22 +143,22 @@ TEST_P(BuiltinTheme, ChangedTextStandsOutAndIntraLineMarksStandOutFromTheirLine)
     };
     for (const CompareView& v : views) {
         SCOPED_TRACE(v.view);
-        EXPECT_GE(Contrast(v.difference.fg_, v.difference.bg_), kReadableText);
+        EXPECT_GE(ContrastRatio(v.difference.fg_, v.difference.bg_), kReadableText);
         EXPECT_GE(DeltaE(v.difference.fg_, v.match.fg_), kDistinctText);
         EXPECT_GE(DeltaE(v.difference.bg_, v.match.bg_), kNoticeableRow);
         // Inside a changed line, common parts are drawn on the line's background beside the marks.
-        EXPECT_GE(Contrast(v.common, v.difference.bg_), kReadableText);
+        EXPECT_GE(ContrastRatio(v.common, v.difference.bg_), kReadableText);
         EXPECT_GE(DeltaE(v.common, v.difference.fg_), kDistinctText);
     }
-    EXPECT_GE(Contrast(c.binaryCompare.differenceText.fg_, c.binaryCompare.differenceText.bg_), kReadableText);
+    EXPECT_GE(ContrastRatio(c.binaryCompare.differenceText.fg_, c.binaryCompare.differenceText.bg_), kReadableText);
     for (const ColorBgFg* emphasised : {&c.textCompare.activeLine, &c.textCompare.mergeBlockHeader12,
                                         &c.textCompare.mergeBlockHeader23, &c.binaryCompare.mergeBlock,
                                         &c.tableCompare.mergeBlockHeader, &c.folderCompare.mergeBlock})
-        EXPECT_GE(Contrast(emphasised->fg_, emphasised->bg_), kEmphasisedText) << emphasised->fg_.GetString();
-    EXPECT_GE(Contrast(c.textCompare.lineNumberPair.fg_, c.textCompare.lineNumberPair.bg_), kReadableText);
+        EXPECT_GE(ContrastRatio(emphasised->fg_, emphasised->bg_), kEmphasisedText) << emphasised->fg_.GetString();
+    EXPECT_GE(ContrastRatio(c.textCompare.lineNumberPair.fg_, c.textCompare.lineNumberPair.bg_), kReadableText);
     for (const Color* folderText : {&c.folderCompare.newerText, &c.folderCompare.olderText,
                                     &c.folderCompare.existingText, &c.folderCompare.differenceText})
-        EXPECT_GE(Contrast(*folderText, c.folderCompare.matchText.bg_), kReadableText) << folderText->GetString();
+        EXPECT_GE(ContrastRatio(*folderText, c.folderCompare.matchText.bg_), kReadableText) << folderText->GetString();
 }
 
 // The band of the active pair fills the strip between two panes: it must be seen against the strip's own colour
@@ -179,11 +169,11 @@ TEST_P(BuiltinTheme, TheActivePairBandIsQuieterThanTheText)
     const Color& band = t.compare_.textCompare.activeSplitter3Way;
     const Color& strip = t.windowLayout_.dockablePanelBackground.color_;
     const ColorBgFg& text = t.compare_.textCompare.matchText;
-    const double textContrast = Contrast(text.fg_, text.bg_);
+    const double textContrast = ContrastRatio(text.fg_, text.bg_);
     EXPECT_GE(DeltaE(band, strip), 10.0);
-    EXPECT_LT(Contrast(band, strip), std::min(textContrast, 2.0));
-    EXPECT_LT(Contrast(band, text.bg_), textContrast);
-    EXPECT_GE(Contrast(t.compare_.textCompare.relationalLines, band), 1.8);
+    EXPECT_LT(ContrastRatio(band, strip), std::min(textContrast, 2.0));
+    EXPECT_LT(ContrastRatio(band, text.bg_), textContrast);
+    EXPECT_GE(ContrastRatio(t.compare_.textCompare.relationalLines, band), 1.8);
     EXPECT_GE(DeltaE(t.compare_.textCompare.relationalLines, band), 15.0);
 }
 

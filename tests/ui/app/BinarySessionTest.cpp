@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/uiaction.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -26,13 +28,17 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/BinarySessionSide.h"
 #include "sessionframe/ui/GitReviewBar.h"
+#include "binary/ui/BinModeFindDlg.h"
 #include "support/ModalAnswers.h"
+#include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "support/ScreenPixels.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "config/Config.h"
+#include "widgets/ui/AddressToolBar.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/FileErrorDialog.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -215,6 +221,131 @@ TEST_F(BinarySession, FindMovesToTheBytesAndTheTextAsked)
         EXPECT_TRUE(modes->IsSymbolFound(row.at));
         EXPECT_EQ(Pane(row.pane)->GetBinaryListCtrl()->GetHighlightedRow(), static_cast<std::int64_t>(row.at / 16));
     }
+}
+
+// What a user reaches by the Edit menu and its keys: F3 and F4 walk the blocks while their menu items say they
+// can, Control+F opens the find dialog on the pane last clicked, and Control+End and Control+Home move both views.
+TEST_F(BinarySession, TheEditMenuAndItsKeysWalkFindAndScrollBothViews)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    ASSERT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+    EXPECT_TRUE(Enabled(ID_EDIT_NEXT_DIFFERENCE));
+    EXPECT_FALSE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE)) << "the first block has no previous";
+    EXPECT_TRUE(Enabled(ID_EDIT_FIND));
+    vdxBinaryCtrl* views[2] = {Pane(1)->GetBinaryListCtrl(), Pane(2)->GetBinaryListCtrl()};
+    views[0]->SetFocus();
+    Pump();
+    wxUIActionSimulator input;
+    input.Char(WXK_F3);
+    ASSERT_TRUE(PumpUntil([this] { return Navigated(0) == static_cast<long long>(kChanges[1]); })) << "F3";
+    EXPECT_EQ(Navigated(1), static_cast<long long>(kChanges[1]));
+    EXPECT_TRUE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE));
+    input.Char(WXK_F4);
+    ASSERT_TRUE(PumpUntil([this] { return Navigated(0) == static_cast<long long>(kChanges[0]); })) << "F4";
+
+    const auto atBottom = [&views] {
+        return std::all_of(std::begin(views), std::end(views), [](const vdxBinaryCtrl* v) {
+            return v->GetBinCtrlTopIndex() > 0 &&
+                   v->GetBinCtrlTopIndex() + v->GetBinCtrlCountPerPage() >= v->GetItemCount() - 1;
+        });
+    };
+    ASSERT_FALSE(atBottom());
+    input.Char(WXK_END, wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil(atBottom)) << "Control+End shows the last rows of both files";
+    input.Char(WXK_HOME, wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&views] { return views[0]->GetBinCtrlTopIndex() == 0 && views[1]->GetBinCtrlTopIndex() == 0; }))
+        << "Control+Home";
+
+    // A click makes the second pane the one searched.
+    input.MouseMove(views[1]->ClientToScreen(wxPoint(10, 5)));
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([this] { return Side()->GetActiveView() == 2; }));
+    ModalScript find([](wxDialog* d) {
+        auto* dlg = dynamic_cast<vdxBinModeFindDlg*>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->m_textFind->SetValue("WXYZ");
+        dlg->m_chkFindAscii->SetValue(true);
+        wxCommandEvent press(wxEVT_BUTTON, vdxBinModeFindDlg::kFindNextId);
+        press.SetEventObject(dlg->m_btnFindNext);
+        dlg->m_btnFindNext->ProcessWindowEvent(press);
+    });
+    input.Char('F', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&find] { return find.shown == 1; })) << "Control+F opens the binary find dialog";
+    CBinModes* modes = Frame()->GetSessionDetails()->GetBinModes();
+    ASSERT_TRUE(PumpUntil([modes] { return modes->IsSymbolFound(kChanges[1]); }));
+    EXPECT_EQ(modes->m_stBinFindData.btFrameNum, 2);
+    EXPECT_EQ(views[1]->GetHighlightedRow(), static_cast<std::int64_t>(kChanges[1] / 16));
+}
+
+TEST_F(BinarySession, TheCompareShowsItsFirstDifferenceInBothViews)
+{
+    // Far below the first page of rows.
+    constexpr std::size_t kSize = 40000, kAt = 20000;
+    std::string second = Generated(kSize);
+    second[kAt] = static_cast<char>(~second[kAt]);
+    one_ = Write("far1.bin", Generated(kSize));
+    two_ = Write("far2.bin", second);
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    ASSERT_EQ(Navigated(0), static_cast<long long>(kAt));
+    Pump();
+    const auto row = static_cast<std::int64_t>(kAt / 16);
+    for (int pane = 1; pane <= 2; ++pane) {
+        const vdxBinaryCtrl* view = Pane(pane)->GetBinaryListCtrl();
+        EXPECT_LE(view->GetBinCtrlTopIndex(), row) << pane;
+        EXPECT_GT(view->GetBinCtrlTopIndex() + view->GetBinCtrlCountPerPage(), row) << pane;
+    }
+}
+
+// The Close tool of each pane, clicked: the last one closed leaves a go tool that cannot be used and a session
+// that has not compared; the names compared before are the ones an Open dialog starts at, unless the setting
+// sends it to the folder of the name shown.
+TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    vdMDIChildFrame* f = Frame();
+    f->SaveLastUsedFileOrFolder();
+    const auto click = [](vdxBinaryCompareFrm* pane, int tool) {
+        auto* bar = dynamic_cast<vdxAddressToolBar*>(pane->GetAddressBar());
+        ASSERT_NE(bar, nullptr);
+        wxAuiToolBar* strip = bar->FindToolStrip(tool);
+        ASSERT_NE(strip, nullptr);
+        const wxRect rect = strip->GetToolRect(tool);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(strip->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+        Pump();
+        mouse.MouseClick();
+        Pump();
+    };
+    ASSERT_FALSE(Pane(1)->IsDropHereShown());
+    click(Pane(1), vdxBinaryCompareFrm::kCloseTool);
+    ASSERT_TRUE(PumpUntil([this] { return Pane(1)->GetFileName().empty(); }));
+    EXPECT_NE(f->m_iGoButtonState, VD_GO_NOT_USABLE) << "the second file still stands";
+    EXPECT_TRUE(Pane(1)->IsDropHereShown()) << "the empty pane invites a drop";
+    EXPECT_FALSE(Pane(1)->GetBinaryListCtrl()->IsShown());
+    EXPECT_FALSE(Pane(2)->IsDropHereShown());
+    click(Pane(2), vdxBinaryCompareFrm::kCloseTool);
+    ASSERT_TRUE(PumpUntil([this] { return Pane(2)->GetFileName().empty(); }));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
+    EXPECT_FALSE(f->m_bFirstCompareDone);
+    TakeScreenshot("binary-session-drop-here");
+    // A file dropped on the invitation takes it away again.
+    auto* target = dynamic_cast<vdxDropTarget*>(Pane(1)->FindWindow("DropHere")->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(one_));
+    ASSERT_TRUE(target->OnDropFiles(0, 0, files));
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning() && Pane(1)->GetFileName() == wxString::FromUTF8(one_); }));
+    EXPECT_FALSE(Pane(1)->IsDropHereShown());
+    EXPECT_TRUE(Pane(1)->GetBinaryListCtrl()->IsShown());
+
+    const wxString folder = wxString::FromUTF8(dir_.path().string());
+    vdConfig::Instance()->SetBrowseFolderPathToUse(0);
+    EXPECT_EQ(Side()->OpenStartFolder(1, L""), wxString::FromUTF8(one_).ToStdWstring());
+    EXPECT_EQ(Side()->OpenStartFolder(2, L""), wxString::FromUTF8(two_).ToStdWstring());
+    vdConfig::Instance()->SetBrowseFolderPathToUse(1);
+    const std::wstring shown = (folder + "/elsewhere.bin").ToStdWstring();
+    EXPECT_EQ(Side()->OpenStartFolder(2, shown), shown) << "the name shown, whatever was used last";
+    vdConfig::Instance()->SetBrowseFolderPathToUse(0);
 }
 
 TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)

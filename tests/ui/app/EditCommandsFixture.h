@@ -36,13 +36,6 @@ protected:
         Pump();
         return page->GetSessionFrame();
     }
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame_);
-        frame_->GetEventHandler()->ProcessEvent(update);
-        return update.GetSetEnabled() && update.GetEnabled();
-    }
     // A command that changes the panes ends with a compare: wait until it has been shown. That compare
     // starts only once the frame has all its views (the bottom line views and the map list among them);
     // while it has not, the test starts the compare itself, as a refresh would.

@@ -23,11 +23,12 @@ protected:
     {
         if (!ParseCommandLineAfresh(args))
             return nullptr;
+        // The program registers its file types before the early compare starts, which asks them.
+        InstallFolderRowTextMaker(extensions_.get());
         StartEarlyFolderCompare(*processor_, *vdConfig::Instance());
         offered_ = vd::IsEarlyFolderCompareOffered();
         if (!frame_)
             StartFrame();
-        InstallFolderRowTextMaker(extensions_.get());
         if (!InitStartupSession(*processor_, *frame_, true) || !VeldaneXApp::StartStartupSession(frame_))
             return nullptr;
         vd::DiscardEarlyFolderCompare();

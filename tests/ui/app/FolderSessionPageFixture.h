@@ -14,6 +14,7 @@
 #include "SessionPageFixture.h"
 #include "app/FolderRowTextMaker.h"
 #include "app/ui/OutputPane.h"
+#include "folders/FolderRowOpen.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "support/PumpUntil.h"
@@ -41,7 +42,12 @@ inline void SameTimes(const std::filesystem::path& root, std::time_t when = 1700
 
 class FolderSessionPage : public SessionPageTest {
 protected:
-    ~FolderSessionPage() override { vd::SetFolderRowTextMaker({}); }
+    // The program's file types go with the list they were read from.
+    ~FolderSessionPage() override
+    {
+        vd::SetFolderRowTextMaker({});
+        vd::SetRowOpenTypeServices({});
+    }
 
     std::string Tree(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files)
     {
@@ -86,13 +92,6 @@ protected:
             if (a.front() != '-')
                 SameTimes(a);
         return Open(args);
-    }
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame_);
-        frame_->GetEventHandler()->ProcessEvent(update);
-        return update.GetSetEnabled() && update.GetEnabled();
     }
     // Selects the named rows in a pane, the first alone and the others added.
     static void Select(vdMDIChildFrame& f, const std::vector<std::string>& names, int pane = 1)

@@ -34,11 +34,11 @@ namespace {
 class GitConflictSession : public SessionPageTest {
 protected:
     // Two changes far enough apart to stay two conflicts.
-    static GitConflict TwoConflicts(const TempDir& repo)
+    static GitConflict TwoConflicts(const TempDir& repo, const std::string& style = "merge")
     {
         return MakeGitConflict(repo, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
                                "one\ntwo main\nthree\nfour\nfive\nsix\nseven main\n",
-                               "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n");
+                               "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n", style);
     }
     GitConflict Conflict() { return TwoConflicts(repo_); }
     // The rows a pane shows, read as the painter reads them.
@@ -554,10 +554,12 @@ TEST_F(GitConflictSession, TheSaveQuestionsButtonsSayWhatEachAnswerDoes)
         bool loadedFromKorta, git;
         const wchar_t *yes, *no, *question;
     } cases[] = {
-        {false, false, L"Yes, save and close", L"   No   ", L"Are you sure you wish to save your merge changes"},
+        {false, false, L"Yes, save and close", L"   No   ",
+         L"Git is told that the merge is not finished.\nAre you sure you wish to save your merge changes"},
         {true, false, L"Yes, mark resolved", L"No, leave file unresolved", L"all conflicts in this file as resolved?"},
         {false, true, L"Yes, mark resolved and stage file", L"No, leave file unresolved",
-         L"!\nVeldane was launched via Git mergetool. Would you like Veldane to save merge changes to the result file?"},
+         L"Git is told that the merge is not finished.\nVeldane was launched via Git mergetool. Would you like "
+         L"Veldane to save merge changes to the result file?"},
         {true, true, L"Yes, mark resolved and stage file", L"No, leave file unresolved",
          L"all conflicts in this file as resolved and stage it for commit?"},
     };
@@ -700,18 +702,25 @@ TEST_F(GitConflictSession, ClosingWithTakenSidesAsksAndSavesOnYes)
     EXPECT_EQ(readBytes(repo_ / "f.txt"), WithFirstConflictAs(c.file, "two main\n"));
 }
 
-// Conflicts saved without a side taken stay in the file, markers and both parts, as git wrote them: a save with
-// nothing taken gives the conflicted file back byte for byte.
+// Conflicts saved without a side taken stay in the file, markers and all their parts, as git wrote them, in each
+// conflict style (the three-part ones with the base between the sides): a save with nothing taken gives the
+// conflicted file back byte for byte.
 TEST_F(GitConflictSession, ConflictsLeftOpenAreSavedBackAsGitWroteThem)
 {
     struct Case {
-        const char* name;
+        std::string style, name;
         int taken; // the conflict whose side (ours) is taken; -1 none
     };
-    for (const Case& k : {Case{"nothing taken", -1}, Case{"the first taken", 0}}) {
-        SCOPED_TRACE(k.name);
+    std::vector<Case> cases;
+    for (const char* style : {"merge", "diff3", "zdiff3"})
+        for (const auto& [name, taken] : {std::pair{"nothing taken", -1}, std::pair{"the first taken", 0}})
+            cases.push_back({style, name, taken});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.style + ", " + k.name);
         TempDir repo;
-        const GitConflict c = TwoConflicts(repo);
+        const GitConflict c = TwoConflicts(repo, k.style);
+        if (k.style != "merge")
+            ASSERT_NE(c.file.find("\n||||||| "), std::string::npos) << c.file;
         vdSessionPage* page = OpenConflicted((repo / "f.txt").string());
         ASSERT_NE(page, nullptr);
         CTextModes& tm = *page->GetSessionFrame()->GetTextModes();

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/InstanceChannel.h"
+#include "config/Config.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
 #include "support/ScopedEnv.h"
@@ -78,6 +79,9 @@ protected:
         git.m_sProgramPath = vdgit::FromBytes(ProgramPath());
         git.SetDiffMergeToolVD(L"~", false, true);
         git.SetDiffMergeToolVD(L"~", false, false);
+        // With the program's own record that it is git's tools, which each of its runs honours when it ends.
+        git.SaveGitGlobOpt(L"VD", L"defdiffmerge", L"yes", false);
+        git.SaveGitGlobOpt(L"VD", L"defdiff", L"yes", false);
         ASSERT_EQ(Git("git config --global merge.tool && git config --global diff.tool"), 0);
     }
     // A test that stops half way leaves neither its program nor its shell line running for the next one.
@@ -317,6 +321,55 @@ TEST_F(GitToolProcess, AMergeToolSaveWithNothingTakenGivesGitsFileBackByteForByt
     EXPECT_EQ(GitOutput("git diff --cached --name-only"), "file.txt\n") << "git took the saved file";
 }
 
+// In each conflict style git writes, a save with nothing taken gives git's file back byte for byte, the base
+// parts of the three-part styles with it. Git trusting the tool's exit status hears that conflicts are left:
+// the merge failed, and the file stays unresolved.
+class GitToolConflictStyle : public GitToolProcess, public testing::WithParamInterface<const char*> {
+protected:
+    // The merge of two conflicts in the style, its file as git wrote it.
+    std::string ConflictsInStyle()
+    {
+        WriteToolEntries();
+        EXPECT_EQ(Git(std::string("git config merge.conflictStyle ") + GetParam()), 0);
+        const std::string conflicted = MergeWithTwoConflicts();
+        EXPECT_EQ(conflicted.find("\n||||||| ") != std::string::npos, std::string(GetParam()) != "merge")
+            << conflicted;
+        return conflicted;
+    }
+    // git's merge tool run, saved with nothing taken; the exit status of git's command.
+    int SaveUntouched()
+    {
+        pid_t shell = 0;
+        const pid_t program = StartAndWaitForWindow("git mergetool", shell);
+        EXPECT_NE(program, 0) << readBytes(io_ / "tool.err");
+        if (program == 0)
+            return -1;
+        EXPECT_EQ(UntickedBoxes(program, 4).size(), 4u);
+        SaveAndConfirm(program);
+        return Finish(program, shell);
+    }
+};
+
+TEST_P(GitToolConflictStyle, AnUntouchedSaveGivesGitsFileBackByteForByte)
+{
+    const std::string conflicted = ConflictsInStyle();
+    SaveUntouched();
+    EXPECT_EQ(readBytes(repo_ / "file.txt"), conflicted);
+}
+
+TEST_P(GitToolConflictStyle, ASaveWithConflictsLeftLeavesTheFileUnresolvedForGitTrustingTheExitStatus)
+{
+    const std::string conflicted = ConflictsInStyle();
+    ASSERT_EQ(Git("git config --global mergetool.veldane.trustExitCode true"), 0);
+    EXPECT_NE(SaveUntouched(), 0);
+    const std::string said = readBytes(io_ / "tool.out") + readBytes(io_ / "tool.err");
+    EXPECT_NE(said.find("merge of file.txt failed"), std::string::npos) << said;
+    EXPECT_EQ(GitOutput("git diff --name-only --diff-filter=U"), "file.txt\n") << "still unresolved";
+    EXPECT_EQ(readBytes(repo_ / "file.txt"), conflicted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GitToolConflictStyle, testing::Values("merge", "diff3", "zdiff3"));
+
 // Ticking a side's box takes it; the saved merge holds the sides taken and what git merged by itself, the
 // program ends, and git takes the file as resolved.
 TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTheResult)
@@ -349,6 +402,48 @@ TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTh
     EXPECT_EQ(readBytes(repo_ / "file.txt"), expected);
     EXPECT_EQ(GitOutput("git diff --name-only --diff-filter=U"), "") << "no conflict left";
     EXPECT_EQ(GitOutput("git diff --cached --name-status"), "M\tfile.txt\n") << "resolved and staged";
+}
+
+// A run git starts is not the user's own: the sessions the user's last run left to reopen, and the
+// "Last Sessions" group of the saved sessions, are there as they were after the diff tool, the merge tool and a
+// conflicted file's run.
+TEST_F(GitToolProcess, ARunGitStartsLeavesTheUsersLastSessions)
+{
+    WriteToolEntries();
+    io_.write("mine/left.txt", "left\n");
+    io_.write("mine/right.txt", "right\n");
+    const std::string own = "mine;Mine;3;" + (io_ / "mine/left.txt").string() + ";" +
+                            (io_ / "mine/right.txt").string() + ";";
+    const wxArrayString reopen(1, std::vector<wxString>{wxString::FromUTF8(own)}.data());
+    const wxArrayString tree(1, std::vector<wxString>{wxString::FromUTF8("Last Sessions^" + own)}.data());
+    ScopedEnv home("HOME", home_.home.path().string());
+    ScopedEnv tmp("TMPDIR", home_.tmp.path().string());
+    vdConfig::SetupPaths("", "");
+    vdConfig::Instance()->SetOpenFiles(reopen);
+    vdConfig::Instance()->SetSessionProperty(tree);
+    vdConfig::Cleanup();
+    const auto closedRun = [&](const std::string& line) {
+        pid_t shell = 0;
+        const pid_t program = StartAndWaitForWindow(line, shell);
+        ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
+        ASSERT_TRUE(WaitUntilIdle(program));
+        CloseAndFinish(program, shell);
+    };
+    const auto expectKept = [&](const char* run) {
+        vdConfig::SetupPaths("", "");
+        EXPECT_EQ(vdConfig::Instance()->OpenFiles(), reopen) << run;
+        EXPECT_EQ(vdConfig::Instance()->SessionProperty(), tree) << run;
+        vdConfig::Cleanup();
+    };
+    repo_.write("file.txt", "changed\n");
+    closedRun("git difftool -y");
+    expectKept("the diff tool");
+    ASSERT_EQ(Git("git commit -qam changed"), 0);
+    MergeWithTwoConflicts();
+    closedRun("git mergetool");
+    expectKept("the merge tool");
+    closedRun(ProgramPath() + " -gitc file.txt");
+    expectKept("a conflicted file");
 }
 
 TEST_F(GitToolProcess, AMissingMergeResultIsCreatedEmpty)

@@ -2,10 +2,12 @@
 // shows the two versions side by side; the merge tool's merged text stands in the third pane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/AppCommands.h"
 #include "commands/CommandIds.h"
@@ -18,6 +20,7 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "model/Result.h"
 #include "support/RecordingPrompt.h"
+#include "ThemedScreenshots.h"
 
 namespace vdtest {
 namespace {
@@ -51,7 +54,8 @@ TEST_F(GitToolSession, TheDiffToolComparesTheCommittedVersionWithTheWorkingFileA
     EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
     EXPECT_EQ(d.m_nNumBlocks, 1);
     const std::wstring statistics = s->TextState().m_sStatistics;
-    EXPECT_NE(statistics.find(L"; 1 Git Conflict(s)"), std::wstring::npos) << "a diff counts its differences";
+    EXPECT_NE(statistics.find(L"1 Block(s) diff"), std::wstring::npos) << wxString(statistics).utf8_string();
+    EXPECT_EQ(statistics.find(L"Git Conflict"), std::wstring::npos) << "a diff has no conflicts to resolve";
     EXPECT_EQ(Lines(s, 1), (Texts{"a", "b", "c", "d"}));
     EXPECT_EQ(Lines(s, 2), (Texts{"a", "b", "working", "d"}));
     EXPECT_EQ(readBytes(working), "a\nb\nworking\nd\n") << "showing a diff writes nothing";
@@ -63,6 +67,35 @@ TEST_F(GitToolSession, TheDiffToolComparesTheCommittedVersionWithTheWorkingFileA
         list->Update();
         Pump();
         EXPECT_TRUE(list->GitCheckBoxes().empty()) << pane;
+    }
+}
+
+// A file added or emptied on one side is one difference: the diff shows it as one block and the status bar
+// says the pair differs.
+TEST_F(GitToolSession, AnEmptyVersionBesideOneWithLinesIsDifferent)
+{
+    struct Row {
+        const char* name;
+        const char* committed;
+        const char* working;
+    };
+    for (const Row& row : {Row{"a file added", "", "a\nb\n"}, Row{"a file emptied", "a\nb\n", ""}}) {
+        SCOPED_TRACE(row.name);
+        const std::string committed = Write("file_LOCAL_1.txt", row.committed);
+        const std::string working = Write("file.txt", row.working);
+        vdMDIChildFrame* s = StartedFromCommandLine(
+            {"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"});
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1);
+        frame_->StatusBar().UpdateStatusBar(1, false);
+        Pump();
+        std::vector<wxString> fields;
+        for (int f = 0; f < frame_->GetStatusBar()->GetFieldsCount(); ++f)
+            fields.push_back(frame_->GetStatusBar()->GetStatusText(f));
+        EXPECT_NE(std::find(fields.begin(), fields.end(), wxString("Different")), fields.end());
+        EXPECT_EQ(std::find(fields.begin(), fields.end(), wxString("Nothing")), fields.end());
+        ThemedScreenshots(frame_, std::string("git-diff-tool-") + (*row.committed ? "emptied" : "added"));
+        DestroyFrame();
     }
 }
 
@@ -82,6 +115,7 @@ TEST_F(GitToolSession, TheMergeToolComparesBothSidesAtOnceAndShowsTheMergedText)
     EXPECT_EQ(Lines(s, 1), (Texts{"a", "b", "ours line", "d", "e"}));
     EXPECT_EQ(Lines(s, 2), (Texts{"a", "b", "theirs line", "d", "e"}));
     EXPECT_EQ(Lines(s, 3), (Texts{"a", "b", "d", "e"}));
+    ThemedScreenshots(frame_, "git-merge-tool");
 }
 
 // Git sessions take no merge commands: the merge tool's conflicts are resolved by their check boxes, and a diff
@@ -137,7 +171,7 @@ TEST_F(GitToolSession, OnlyTheMergeToolsGitSessionSavesAndNeitherTakesMergeComma
 // program running.
 TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds)
 {
-    enum How { kCloseCommand, kSaveAndClose, kWindowClose, kTabClose };
+    enum How { kCloseCommand, kSaveAndClose, kSaveNothingTaken, kWindowClose, kTabClose };
     struct Row {
         const char* name;
         const char* tool; // the switch, or null for a text compare
@@ -150,6 +184,7 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
     const Row rows[] = {
         {"merge tool, closed unsaved by Close Active Session", "-gitm", kCloseCommand, true, 1, conflicted.c_str()},
         {"merge tool, a side taken and saved", "-gitm", kSaveAndClose, true, 0, "a\nb\nours line\nd\ne\n"},
+        {"merge tool, saved with its conflict left", "-gitm", kSaveNothingTaken, true, 1, conflicted.c_str()},
         {"merge tool, its window closed unsaved", "-gitm", kWindowClose, true, 1, conflicted.c_str()},
         {"conflicted file, its tab closed unsaved", "-gitc", kTabClose, true, 1, conflicted.c_str()},
         {"diff tool, closed by Close Active Session", "-gitdt", kCloseCommand, true, 0, conflicted.c_str()},
@@ -182,6 +217,13 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
             ASSERT_TRUE(WaitForCompare(Page(0)));
             RecordingPrompt yes(wxID_YES);
             ASSERT_TRUE(tm.SaveGitResult(true));
+            break;
+        }
+        case kSaveNothingTaken: {
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(s->GetTextModes()->SaveGitResult(true));
+            EXPECT_NE(yes.message.find(L"Git is told that the merge is not finished"), std::wstring::npos)
+                << yes.message;
             break;
         }
         case kWindowClose:

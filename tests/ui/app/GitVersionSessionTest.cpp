@@ -139,12 +139,12 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     EXPECT_EQ(ReadAll(d->GetFileName(1)), Show("HEAD"));
     EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
     EXPECT_EQ(d->m_nNumBlocks, 1);
-    // A version session has no conflicts to resolve: its statistics count each difference as one.
+    // A version session has no conflicts to resolve: its statistics count blocks and lines, no conflicts.
     const auto summaryEnds = [s](const std::wstring& tail) {
         const std::wstring line = s->TextState().m_sStatistics;
         return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
     };
-    EXPECT_TRUE(summaryEnds(L" Block(s) diff   1 : 1 Line(s) diff; 1 Git Conflict(s)"))
+    EXPECT_TRUE(summaryEnds(L"1 Block(s) diff   1 : 1 Line(s) diff"))
         << wxString(s->TextState().m_sStatistics).utf8_string();
     EXPECT_EQ(d->GetVCBranch(1), L"main");
     EXPECT_EQ(d->GetVCBranch(2), L"main");
@@ -200,7 +200,8 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
     EXPECT_EQ(d->GetVCBranch(1), L"other");
     EXPECT_EQ(d->m_nNumBlocks, 2) << "the first line and the end differ";
-    EXPECT_TRUE(summaryEnds(L"; 2 Git Conflict(s)")) << wxString(s->TextState().m_sStatistics).utf8_string();
+    EXPECT_TRUE(summaryEnds(L" Line(s) diff")) << wxString(s->TextState().m_sStatistics).utf8_string();
+    EXPECT_NE(s->TextState().m_sStatistics.find(L"2 Block(s) diff"), std::wstring::npos);
     // The other branch offers no working tree: its list starts at its tip.
     EXPECT_TRUE(git->Combos(1)->CommitCombo()->GetString(0).StartsWith("Branch tip : "))
         << git->Combos(1)->CommitCombo()->GetString(0).utf8_string();
@@ -333,30 +334,38 @@ TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeep
     EXPECT_EQ(d->GetFileName(1), left) << "nothing is loaded by a refresh";
 }
 
-// The repositories pane's Refresh command reaches the active version session: its selectors list what was
-// committed since.
+// The repositories pane's Refresh command, and the main frame's Refresh Active Repository command of the same
+// number, reach the active version session: its selectors list what was committed since.
 TEST_F(GitVersionSession, TheRepositoriesPanesRefreshRelistsTheActiveSessionsSelectors)
 {
-    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
-    ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitVersionSession* git = s->GetGitVersionSession();
-    repo_.write("h.txt", "new file\n");
-    ASSERT_EQ(Git(repo_, {"add", "h.txt", "f.txt"}), 0);
-    ASSERT_EQ(Git(repo_, {"commit", "-qm", "refreshed"}), 0);
+    for (const bool fromFrame : {false, true}) {
+        SCOPED_TRACE(fromFrame ? "the main frame's command" : "the pane's menu");
+        DestroyFrame();
+        const std::string file = fromFrame ? "h2.txt" : "h1.txt", subject = "refreshed " + file;
+        vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+        vdGitVersionSession* git = s->GetGitVersionSession();
+        // The commit changes the file the session compares, so that it is one of the file's commits.
+        repo_.write(file, "new file\n");
+        repo_.write("f.txt", "one\ntwo\nthree changed in " + file + "\nfour\n");
+        ASSERT_EQ(Git(repo_, {"add", file, "f.txt"}), 0);
+        ASSERT_EQ(Git(repo_, {"commit", "-qm", subject}), 0);
 
-    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
-    ASSERT_NE(pane, nullptr);
-    wxCommandEvent refresh(wxEVT_MENU, CVD_WS_GitRepositoriesPane::kRefreshMenuId);
-    refresh.SetEventObject(pane);
-    pane->GetEventHandler()->ProcessEvent(refresh);
-    EXPECT_TRUE(PumpUntil([&] { return git->RepositoryBar()->FileCombo()->FindString("h.txt") != wxNOT_FOUND; }));
-    auto* commits = git->Combos(1)->CommitCombo();
-    bool listed = false;
-    for (unsigned i = 0; i < commits->GetCount(); ++i)
-        listed = listed || commits->GetString(i).EndsWith(" - refreshed");
-    EXPECT_TRUE(listed);
-    EXPECT_EQ(git->RepositoryBar()->FileCombo()->GetStringSelection(), "f.txt");
+        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+        ASSERT_NE(pane, nullptr);
+        wxCommandEvent refresh(wxEVT_MENU, CVD_WS_GitRepositoriesPane::kRefreshMenuId);
+        wxWindow* target = fromFrame ? static_cast<wxWindow*>(frame_) : pane;
+        refresh.SetEventObject(target);
+        target->GetEventHandler()->ProcessEvent(refresh);
+        EXPECT_TRUE(PumpUntil([&] { return git->RepositoryBar()->FileCombo()->FindString(file) != wxNOT_FOUND; }));
+        auto* commits = git->Combos(1)->CommitCombo();
+        bool listed = false;
+        for (unsigned i = 0; i < commits->GetCount(); ++i)
+            listed = listed || commits->GetString(i).EndsWith(" - " + subject);
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(git->RepositoryBar()->FileCombo()->GetStringSelection(), "f.txt");
+    }
 }
 
 // What a repository search reports: a repository reported twice stays one entry with the newer record, the start

@@ -228,5 +228,36 @@ TEST_F(MainFrameExitTest, ExitWaitsForARunningCompareAndThenCloses)
     EXPECT_NE(services_.m_bAppAbortState, abortBefore);
 }
 
+TEST_F(MainFrameExitTest, TheSessionsPaneIsStoredAndComesBackShown)
+{
+    // Quitting from the start page: the page stands in the sessions' place, which the layout still stores shown.
+    StartFrame();
+    ASSERT_TRUE(frame_->IsNewSessionOptionShown());
+    ASSERT_TRUE(CloseFrame());
+    const wxString stored = vdConfig::Instance()->framesPerNew();
+    vdConfig::Cleanup();
+    frame_ = VeldaneXFrame::GetInstance();
+    vdxAuiManager* manager = frame_->GetAuiManager();
+    auto panes = manager->SavedPanes(stored);
+    ASSERT_TRUE(panes.count("Sessions"));
+    EXPECT_TRUE(panes["Sessions"].IsShown());
+
+    // A layout stored hidden by an earlier run does not hide the sessions of a start on files either.
+    manager->GetPane("Sessions").Hide();
+    const wxString hidden = manager->SavePerspective();
+    ASSERT_FALSE(manager->SavedPanes(hidden)["Sessions"].IsShown());
+    vdConfig::Instance()->SetframesPerNew(hidden);
+    DestroyFrame();
+    frame_ = VeldaneXFrame::GetInstance();
+    ASSERT_TRUE(Open(VD_MODE_TEXT, "/tmp/a.txt", "/tmp/b.txt"));
+    frame_->Show();
+    frame_->SetAppStarted();
+    frame_->CheckNewSessionOption();
+    Pump();
+    EXPECT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_TRUE(frame_->GetAuiManager()->GetPane("Sessions").IsShown());
+    EXPECT_TRUE(frame_->GetClientWindow()->IsShown());
+}
+
 } // namespace
 } // namespace vdtest

@@ -544,19 +544,29 @@ using HtmlReport = MainFrameEditCommands;
 // The page without the marks of changed characters.
 std::string Unmarked(std::string html)
 {
-    for (const std::string tag : {"<span class=\"chg\">", "</span>"})
+    for (const std::string tag : {"<span class=\"text_diff\">", "</span>"})
         for (std::size_t at = html.find(tag); at != std::string::npos; at = html.find(tag, at))
             html.erase(at, tag.size());
     return html;
 }
 
-// The text cells of the page's changed rows, in order.
-std::vector<std::string> ChangedCells(const std::string& html)
+// The page with its no-break spaces, the form every space of the compared text takes, read as spaces.
+std::string Spaced(std::string html)
 {
+    const std::string nbsp = "&nbsp;";
+    for (std::size_t at = html.find(nbsp); at != std::string::npos; at = html.find(nbsp, at))
+        html.replace(at, nbsp.size(), " ");
+    return html;
+}
+
+// The text cells of the page's changed lines, in order.
+std::vector<std::string> ChangedCells(const std::string& page)
+{
+    const std::string html = Spaced(page);
     std::vector<std::string> cells;
-    const std::string row = "<tr class=\"changed\">", cell = "<td class=\"text\">";
-    for (std::size_t at = html.find(row); at != std::string::npos; at = html.find(row, at + 1)) {
-        const std::size_t from = html.find(cell, at) + cell.size();
+    const std::string cell = "<td class=\"data diff\">";
+    for (std::size_t at = html.find(cell); at != std::string::npos; at = html.find(cell, at + 1)) {
+        const std::size_t from = at + cell.size();
         cells.push_back(html.substr(from, html.find("</td>", from) - from));
     }
     return cells;
@@ -567,20 +577,22 @@ TEST_F(HtmlReport, ChangedLinesMarkTheCharactersThePanesMarkAndNothingElse)
     struct Case {
         const char* name;
         std::vector<std::string> texts;
-        int highlighting; // the session's highlighting mode, 2 off
+        int highlighting; // the session's highlighting mode, 2 marks a changed line whole
         std::vector<std::string> cells;
     };
     const Case cases[] = {
         {"a word", {"keep\nalpha beta gamma\n", "keep\nalpha BETA gamma\n"}, 0,
-         {"alpha <span class=\"chg\">beta</span> gamma", "alpha <span class=\"chg\">BETA</span> gamma"}},
-        // Tabs are expanded as in the plain report; the marks stay on the characters they belong to.
+         {"alpha <span class=\"text_diff\">beta</span> gamma", "alpha <span class=\"text_diff\">BETA</span> gamma"}},
+        // A tab is its tab length in em spaces; the marks stay on the characters they belong to.
         {"after a tab", {"keep\n\tx = 1 & 2\n", "keep\n\tx = 7 & 2\n"}, 0,
-         {"  x = <span class=\"chg\">1</span> &amp; 2", "  x = <span class=\"chg\">7</span> &amp; 2"}},
-        {"highlighting off", {"keep\nalpha beta\n", "keep\nalpha BETA\n"}, 2, {"alpha beta", "alpha BETA"}},
-        // Pair 2-3 lines take their marks from the second pair's highlighting.
+         {"&emsp;&emsp;x = <span class=\"text_diff\">1</span> &amp; 2",
+          "&emsp;&emsp;x = <span class=\"text_diff\">7</span> &amp; 2"}},
+        {"highlighting off", {"keep\nalpha beta\n", "keep\nalpha BETA\n"}, 2,
+         {"<span class=\"text_diff\">alpha beta</span>", "<span class=\"text_diff\">alpha BETA</span>"}},
+        // The middle pane shows pair 1-2 (the active pair), the third pane takes pair 2-3's marks.
         {"three files", {"keep\none two\n", "keep\none TWO\n", "keep\nONE TWO\n"}, 0,
-         {"one <span class=\"chg\">two</span>", "one <span class=\"chg\">TWO</span>",
-          "<span class=\"chg\">one</span> TWO", "<span class=\"chg\">ONE</span> TWO"}},
+         {"one <span class=\"text_diff\">two</span>", "one <span class=\"text_diff\">TWO</span>",
+          "<span class=\"text_diff\">ONE</span> TWO"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -610,25 +622,24 @@ TEST_F(HtmlReport, SaveHtmlResultWritesThePageOfTheResultWithEachLineMarkedByKin
         EXPECT_EQ(chooser.title, "Save As");
     }
     ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
-    const std::string html = ReadAll(report);
+    const std::string html = Spaced(ReadAll(report));
     ASSERT_FALSE(html.empty()) << report;
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
-    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
-    EXPECT_NE(html.find("<tr class=\"same\"><td class=\"num\">1</td><td class=\"mark\"></td><td class=\"text\">same"
-                        "</td></tr>"),
+    EXPECT_NE(html.find("<meta charset=\"utf-8\" />"), std::string::npos);
+    EXPECT_NE(html.find("        <td class=\"ln\">1</td>\r\n        <td class=\"symbol\"></td>\r\n"
+                        "        <td class=\"data\">same</td>"),
               std::string::npos)
         << html;
-    EXPECT_NE(Unmarked(html).find("<td class=\"text\">if (a &lt; b &amp;&amp; c)</td>"), std::string::npos) << html;
-    EXPECT_NE(Unmarked(html).find("<td class=\"text\">if (a &gt; b)</td>"), std::string::npos) << html;
+    EXPECT_NE(Unmarked(html).find("<td class=\"data diff\">if (a &lt; b &amp;&amp; c)</td>"), std::string::npos) << html;
+    EXPECT_NE(Unmarked(html).find("<td class=\"data diff\">if (a &gt; b)</td>"), std::string::npos) << html;
     EXPECT_EQ(html.find("a < b"), std::string::npos) << "no text reaches the page unescaped";
-    EXPECT_NE(html.find("<tr class=\"changed\">"), std::string::npos);
-    EXPECT_NE(html.find("<tr class=\"left\"><td class=\"num\">4</td><td class=\"mark\">&lt;!</td><td "
-                        "class=\"text\">left tail</td>"),
+    EXPECT_NE(html.find("        <td class=\"ln\">4</td>\r\n        <td class=\"symbol\">&lt;!</td>\r\n"
+                        "        <td class=\"data diff\"><span class=\"text_diff\">left tail</span></td>"),
               std::string::npos)
         << html;
-    EXPECT_NE(html.find("<tr class=\"sep\">"), std::string::npos) << "matching and differing lines are divided";
+    EXPECT_NE(html.find("<td class=\"data missing_line\"></td>"), std::string::npos) << "the right file lacks it";
     EXPECT_NE(html.find("input1.txt"), std::string::npos) << "the header names the files";
-    EXPECT_NE(html.find("<pre class=\"summary\">"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"summary_label\">Summary:</td>"), std::string::npos);
     EXPECT_NE(html.find("</html>"), std::string::npos);
 }
 

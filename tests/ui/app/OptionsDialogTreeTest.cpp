@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/bmpbuttn.h>
+#include <wx/display.h>
 #include <wx/listbook.h>
 #include <wx/notebook.h>
 
@@ -247,6 +248,28 @@ TEST_F(OptionsDialogTree, HelpSessionPropertiesAndRepaintsAskTheFrame)
     EXPECT_FALSE(config_->MarkMergedBlocks());
     EXPECT_EQ(repaints, 1);
     dialog->Destroy();
+}
+
+TEST_F(OptionsDialogTree, ThePageListStaysInsideTheDialogAndReachesItsLastPage)
+{
+    Configuration& dialog = OpenFromMenu();
+    PumpUntil([&] { return dialog.IsShown(); });
+    Pump();
+    wxListView* list = dialog.m_cNoteBook->GetListView();
+    ASSERT_NE(list, nullptr);
+    TakeScreenshot("options-page-list");
+    // The list ends above the dialog's buttons: the book is not cut off by the dialog's bottom edge.
+    const wxRect inDialog(dialog.ScreenToClient(list->GetScreenPosition()), list->GetSize());
+    EXPECT_LE(inDialog.GetBottom(), dialog.GetClientSize().y) << "the page list runs past the dialog";
+    const int screen = wxDisplay::GetFromWindow(&dialog);
+    EXPECT_TRUE(wxDisplay(screen < 0 ? 0u : static_cast<unsigned>(screen)).GetClientArea().Contains(
+        dialog.GetScreenRect()))
+        << "the dialog runs off the screen";
+    // Every page's entry is in sight: the list has no scroll bar to reach one below its edge.
+    const long last = list->GetItemCount() - 1;
+    wxRect entry;
+    ASSERT_TRUE(list->GetItemRect(last, entry));
+    EXPECT_LE(entry.GetBottom(), list->GetClientSize().y) << "the last page's entry is cut off";
 }
 
 } // namespace

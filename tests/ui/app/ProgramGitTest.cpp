@@ -14,6 +14,7 @@
 #include <utility>
 
 #include <wx/aui/framemanager.h>
+#include <wx/dirdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
@@ -36,9 +37,11 @@
 #include "git/GitScanTarget.h"
 #include "git/GitText.h"
 #include "support/GitRepo.h"
+#include "support/ModalAnswers.h"
 #include "support/ModalClicks.h"
 #include "support/ModalScript.h"
 #include "support/ScopedEnv.h"
+#include "support/RecordingPrompt.h"
 #include "support/ThreadsCannotStart.h"
 #include "support/TempHome.h"
 #include "widgets/ui/VdxAuiManager.h"
@@ -123,14 +126,15 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         std::string userName; // in the global configuration afterwards
         bool repositoriesDocked;
         bool branchesDocked, branchesAutoHidden;
+        std::string tool; // git's merge and diff tool afterwards
     };
     const Case cases[] = {
-        {"No: Git stays off, the tools are entered all the same", "Ann Example", nullptr, CGitDetected::kNoId, false,
-         "Ann Example\n", false, false, false},
+        {"No: Git stays off and git's configuration as it was", "Ann Example", nullptr, CGitDetected::kNoId, false,
+         "Ann Example\n", false, false, false, ""},
         {"Yes with the detected name: an existing user", "Ann Example", nullptr, CGitDetected::kYesId, true,
-         "Ann Example\n", true, false, true},
+         "Ann Example\n", true, false, true, "veldane\n"},
         {"Yes with a name typed: a new user", nullptr, L"Bo New", CGitDetected::kYesId, true, "Bo New\n", true, true,
-         false},
+         false, "veldane\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,8 +179,8 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         EXPECT_EQ(vdConfig::Instance()->Git(), c.gitOn);
         EXPECT_FALSE(vdConfig::Instance()->GitPathFirstRun());
         EXPECT_EQ(GlobalConfig("user.name"), c.userName);
-        EXPECT_EQ(GlobalConfig("merge.tool"), "veldane\n");
-        EXPECT_EQ(GlobalConfig("diff.tool"), "veldane\n");
+        EXPECT_EQ(GlobalConfig("merge.tool"), c.tool);
+        EXPECT_EQ(GlobalConfig("diff.tool"), c.tool);
 
         EXPECT_TRUE(Hidden(_("Conflicts")));
         EXPECT_TRUE(AutoHidden(_("Places & Sessions")));
@@ -331,6 +335,70 @@ TEST_F(ProgramGitCore, SwitchingGitOnInTheOptionsReachesTheCoreAndBringsTheGitPa
     }
     EXPECT_TRUE(Docked(_("Repositories")));
     EXPECT_TRUE(Hidden(_("Conflicts")));
+}
+
+// The Git menu's file commands work on a file selected in a Git pane, which the panes cannot select yet: each says
+// so when chosen rather than doing nothing. Add Repository shows the repositories pane and asks for a folder; a
+// cancelled chooser searches nothing and keeps the folder last added. All of them need Git on.
+TEST_F(ProgramGitCore, TheGitMenusRepositoryAndFileCommandsAnswerWhenChosen)
+{
+    const auto enabled = [this](int id) {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    };
+    const auto choose = [this](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(command);
+    };
+    const int commands[] = {ID_GIT_FILE_BLAME, ID_GIT_FILE_VERSION_COMPARE, ID_GIT_FILE_DIFF, ID_GIT_REPOSITORY_ADD};
+    config_->SetGit(false);
+    for (const int id : commands)
+        EXPECT_FALSE(enabled(id)) << id;
+    // Refreshing the active repository, like the repositories pane's own Refresh, needs only the pane.
+    EXPECT_TRUE(enabled(ID_GIT_REFRESH_ACTIVE_REPOSITORY));
+    config_->SetGit(true);
+    ProgramGit().m_bGit = true;
+    for (const int id : commands)
+        EXPECT_TRUE(enabled(id)) << id;
+
+    const struct {
+        int id;
+        const wchar_t* name;
+    } files[] = {{ID_GIT_FILE_BLAME, L"Blame"}, {ID_GIT_FILE_VERSION_COMPARE, L"Compare Versions"},
+                 {ID_GIT_FILE_DIFF, L"Diff"}};
+    for (const auto& f : files) {
+        RecordingPrompt told(wxID_OK);
+        choose(f.id);
+        ASSERT_EQ(told.asked, 1) << f.name;
+        EXPECT_EQ(told.message.rfind(std::wstring(f.name) + L" works on the file selected in the Conflicts pane", 0),
+                  0u)
+            << told.message;
+    }
+
+    const std::filesystem::path start = home.home().path() / "work";
+    std::filesystem::create_directories(start);
+    config_->SetInitPathGitRepo(wxString::FromUTF8(start.string()));
+    ASSERT_TRUE(Hidden(_("Repositories")));
+    wxString title;
+    {
+        ModalAnswers cancel(wxID_CANCEL, [&](wxDialog* dialog) {
+            auto* chooser = wxDynamicCast(dialog, wxDirDialog);
+            ASSERT_NE(chooser, nullptr);
+            title = chooser->GetMessage();
+        });
+        choose(ID_GIT_REPOSITORY_ADD);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    EXPECT_EQ(title, "Open folder with repositories");
+    EXPECT_TRUE(Docked(_("Repositories")));
+    EXPECT_EQ(config_->InitPathGitRepo(), wxString::FromUTF8(start.string()));
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->IsScanningRunning());
+    EXPECT_TRUE(pane->GetRepositoryPaths().empty());
 }
 
 // The Git panes' switches, in the View menu and the Git menu alike: checked exactly while the pane is on screen,

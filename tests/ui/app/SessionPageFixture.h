@@ -74,6 +74,14 @@ protected:
     }
     // The first id of the View > Themes items, in library order.
     static constexpr int kFirstThemeCommand = 30287;
+    // Whether a command is enabled, as the frame answers its menu item's update.
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update.GetSetEnabled() && update.GetEnabled();
+    }
 
     // Hands the main frame a Git review for the active session: the two versions' files and the reviewed file.
     void PostGitReview(const std::string& one, const std::string& two, const std::wstring& reviewed)
@@ -112,6 +120,10 @@ protected:
         std::vector<wxString> wide;
         for (const std::string& a : args)
             wide.push_back(wxString::FromUTF8(a));
+        // The list a run registered for its file types stays while compares started with it may still ask it,
+        // as the program keeps its own for the whole run.
+        if (extensions_)
+            retiredExtensions_.push_back(std::move(extensions_));
         extensions_ = ReadUserFileExtensions();
         app_ = std::make_unique<vdCmdLineAppState>();
         app_->m_pExtensions = extensions_.get();
@@ -242,6 +254,7 @@ protected:
     }
 
     TempDir dir_;
+    std::vector<std::unique_ptr<CFileExtensions>> retiredExtensions_;
     std::unique_ptr<CFileExtensions> extensions_;
     std::unique_ptr<vdCmdLineAppState> app_;
     std::unique_ptr<CCmdLineProcessor> processor_;

@@ -35,6 +35,13 @@ protected:
     {
         leftPath_ = Write(stem + "left." + ext, left);
         rightPath_ = Write(stem + "right." + ext, right);
+        return TablesAt(leftPath_, rightPath_);
+    }
+    // The same for two files already on disk.
+    vdMDIChildFrame* TablesAt(const std::string& left, const std::string& right)
+    {
+        leftPath_ = left;
+        rightPath_ = right;
         StartFrame();
         // Merges are confirmed by the prompt below, not by a remembered answer.
         vdConfig::Instance()->SetPromptOnMerge(1);
@@ -98,6 +105,13 @@ protected:
         item.SetEventObject(&Grid(f, side));
         Grid(f, side).GetEventHandler()->ProcessEvent(item);
         Pump();
+    }
+    // Whether the main frame offers the command now, as its menus and tools ask.
+    bool Offered(int id)
+    {
+        wxUpdateUIEvent update(id);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update.GetEnabled();
     }
     // The save command with the "Save files" dialog confirmed as it comes; the number of dialogs shown.
     int Save()

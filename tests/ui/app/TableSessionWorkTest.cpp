@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "TableSessionFixture.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameEditCommands.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -76,8 +77,10 @@ TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
         EXPECT_GT(yes_.messages.size(), asked) << "the merge question was not asked";
         EXPECT_EQ(Cell(f, c.side, c.row, c.column), c.after);
         EXPECT_EQ(Grid(f, 1).RowCount(), 4) << "the grids show the new compare";
+        EXPECT_TRUE(Offered(ID_MERGE_UNDO)) << "undo is not offered after the merge";
         Command(ID_MERGE_UNDO);
         EXPECT_EQ(Cell(f, c.side, c.row, c.column), c.before) << "undo";
+        EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "undo is offered with nothing to take back";
         EXPECT_EQ(Bytes(leftPath_), kLeft) << "nothing is written before a save";
         EXPECT_EQ(Bytes(rightPath_), kRight);
     }
@@ -91,6 +94,23 @@ TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
     Command(ID_MERGE_UNDO_ALL_CHANGES);
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
     EXPECT_EQ(Cell(f, 1, 3, 2), "7");
+}
+
+TEST_F(TableSessionWork, TheStatusBarCountsWhatDiffersAfterEachCompare)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    const auto shown = [&] {
+        frame_->StatusBar().UpdateStatusBar(0, false);
+        return frame_->GetStatusBar()->GetStatusText(3);
+    };
+    EXPECT_EQ(shown(), "Pair [ 1 - 2 ] - 1 Row block(s) diff   1 Column block(s) diff   2 : 2 Row(s) diff 2 : 2 "
+                       "Columns(s) diff");
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    EXPECT_EQ(shown(), "Pair [ 1 - 2 ] - 1 Row block(s) diff   1 Column block(s) diff   1 : 1 Row(s) diff 1 : 1 "
+                       "Columns(s) diff")
+        << "the counts of the compare before the merge";
 }
 
 TEST_F(TableSessionWork, TheToolbarsRowMergeButtonOffersThePlacesAndOnlyAPickMerges)

@@ -94,10 +94,9 @@ TEST_F(TextPaneFileInput, ADroppedPathLoadsWithoutItsTrailingSlashAndBlanksAndAN
     EXPECT_EQ(prompt.asked, 2);
 }
 
-TEST_F(TextPaneFileInput, TheOpenDialogStartsAtThePanesPathOrHome)
+TEST_F(TextPaneFileInput, TheOpenDialogStartsAtThePanesPathOrBesideTheOtherFile)
 {
     const std::string file = Write("first.txt", "first\n");
-    const wxString home = wxGetHomeDir();
     struct Case {
         const char* name;
         int atPanePath;
@@ -105,8 +104,8 @@ TEST_F(TextPaneFileInput, TheOpenDialogStartsAtThePanesPathOrHome)
     } cases[] = {
         // The empty second pane looks beside the first pane's file.
         {"at the pane's path", 1, wxFileName(wxString::FromUTF8(file)).GetPath()},
-        // No path was used last and the pane shows none: home, whatever pane 1 holds.
-        {"at the last used path", 0, home},
+        // No path was used last and the pane shows none: beside pane 1's file, not at home.
+        {"at the last used path", 0, wxFileName(wxString::FromUTF8(file)).GetPath()},
     };
     for (const Case& c : cases)
         // The pane's Open and the main frame's File > Open Second start alike.

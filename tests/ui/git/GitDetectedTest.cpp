@@ -1,5 +1,7 @@
 // The first-run dialog on a real window: labels that say whether the identity was detected, fields
 // trimmed as typed, the answer codes, and the first run that asks through it.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
@@ -12,6 +14,8 @@
 #include "git/ui/GitDetected.h"
 #include "support/ConfigHome.h"
 #include "support/ModalClicks.h"
+#include "support/ModalScript.h"
+#include "support/ScopedEnv.h"
 #include "widgets/ui/BmpProvider.h"
 
 namespace {
@@ -48,8 +52,8 @@ TEST(GitDetected, LabelsFollowWhatWasDetectedAndFieldsAreTrimmed)
 
     auto* mail = Child<wxTextCtrl>(&dialog, CGitDetected::kEmailId);
     mail->SetValue(L"  ann@example.org  ");
-    EXPECT_EQ(mail->GetValue(), L"ann@example.org");
     EXPECT_EQ(dialog.m_szEmail, L"ann@example.org");
+    EXPECT_EQ(mail->GetValue(), L"ann@example.org  ") << "blanks in front go at once, those behind at the answer";
     EXPECT_EQ(mailLabel->GetLabelText(), L"\nEnter your email:"); // typed, not detected
 
     auto* name = Child<wxTextCtrl>(&dialog, CGitDetected::kUserNameId);
@@ -60,27 +64,99 @@ TEST(GitDetected, LabelsFollowWhatWasDetectedAndFieldsAreTrimmed)
 
     vdtest::ModalClicks yes(CGitDetected::kYesId);
     EXPECT_EQ(dialog.ShowModal(), CGitDetected::kResultYes);
+    EXPECT_EQ(mail->GetValue(), L"ann@example.org");
 }
 
-class FirstRun : public vdtest::ConfigHome {};
-
-TEST_F(FirstRun, NoLeavesGitOffButEntersTheTools)
+// Typed a key at a time, as a user does: the blank between two words is the field's until the next word comes.
+void TypeInto(wxTextCtrl* field, const wxString& text)
 {
-    CGitWrapper git;
-    git.m_sProgramPath = L"/usr/bin/vdx";
-    git.LoadGitOptions(true);
-    ASSERT_TRUE(git.m_bGitFirstDetect);
+    for (const wxUniChar c : text)
+        field->WriteText(wxString(c));
+}
+
+TEST(GitDetected, ANameTypedKeyByKeyKeepsTheBlanksBetweenItsWords)
+{
+    CGitDetected dialog(nullptr, CGitDetected::kDialogId, L"Enable Git integration?");
+    dialog.InitDialog();
+    auto* name = Child<wxTextCtrl>(&dialog, CGitDetected::kUserNameId);
+    TypeInto(name, L" Test User ");
+    EXPECT_EQ(dialog.m_szUsername, L"Test User");
+    TypeInto(Child<wxTextCtrl>(&dialog, CGitDetected::kEmailId), L"test@example.org");
+    EXPECT_EQ(dialog.m_szEmail, L"test@example.org");
+    vdtest::ModalClicks yes(CGitDetected::kYesId);
+    EXPECT_EQ(dialog.ShowModal(), CGitDetected::kResultYes);
+    EXPECT_EQ(name->GetValue(), L"Test User");
+}
+
+class FirstRun : public vdtest::ConfigHome {
+protected:
+    FirstRun() : noSystem_("GIT_CONFIG_NOSYSTEM", "1") { git_.m_sProgramPath = L"/usr/bin/vdx"; }
+
+    std::filesystem::path GitConfig() const { return home_.path() / ".gitconfig"; }
+    std::string Global(const char* key)
+    {
+        return vdgit::RunProcess({"git", "config", "--global", "--get", key}, "", {}).out;
+    }
+
+    vdtest::ScopedEnv noSystem_;
+    CGitWrapper git_;
+};
+
+// A No, with both tool boxes left as they come (ticked), leaves a home without a Git configuration without
+// one, at the answer and when the program ends.
+TEST_F(FirstRun, NoLeavesGitOffAndTheUsersGitConfigurationUntouched)
+{
+    git_.LoadGitOptions(true);
+    ASSERT_TRUE(git_.m_bGitFirstDetect);
     bool existing = true;
     {
-        vdtest::ModalClicks no(CGitDetected::kNoId);
-        ASSERT_TRUE(OnFirstGitRun(git, nullptr, true, existing));
+        vdtest::ModalScript no([](wxDialog* dialog) {
+            EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kDiffToolId)->GetValue());
+            EXPECT_TRUE(Child<wxCheckBox>(dialog, CGitDetected::kMergeToolId)->GetValue());
+            wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kNoId);
+            click.SetEventObject(dialog->FindWindow(CGitDetected::kNoId));
+            dialog->GetEventHandler()->ProcessEvent(click);
+        });
+        ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
         EXPECT_EQ(no.shown, 1);
     }
-    EXPECT_FALSE(git.m_bGit);
+    EXPECT_FALSE(git_.m_bGit);
     EXPECT_FALSE(existing);
-    std::string tool = vdgit::RunProcess({"git", "config", "--global", "--get", "merge.tool"}, "", {}).out;
-    EXPECT_EQ(tool, "veldane\n");
-    EXPECT_FALSE(OnFirstGitRun(git, nullptr, true, existing)); // asked once
+    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+    git_.SaveGitOptions(true); // the program's exit
+    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+    EXPECT_FALSE(OnFirstGitRun(git_, nullptr, true, existing)); // asked once
+
+    // Nor does the next start write anything, now that the question was answered.
+    CGitWrapper next;
+    next.m_sProgramPath = L"/usr/bin/vdx";
+    next.LoadGitOptions(true);
+    next.SaveGitOptions(true);
+    EXPECT_FALSE(next.m_bGitFirstDetect);
+    EXPECT_FALSE(std::filesystem::exists(GitConfig()));
+}
+
+// A Yes with a name typed into the empty field gives git that name whole, and enters the program as git's tools.
+TEST_F(FirstRun, YesGivesGitTheNameAsTypedAndEntersTheTools)
+{
+    git_.LoadGitOptions(true);
+    ASSERT_TRUE(git_.m_bGitFirstDetect);
+    bool existing = true;
+    vdtest::ModalScript yes([](wxDialog* dialog) {
+        TypeInto(Child<wxTextCtrl>(dialog, CGitDetected::kUserNameId), L"Test User");
+        TypeInto(Child<wxTextCtrl>(dialog, CGitDetected::kEmailId), L"test@example.org");
+        wxCommandEvent click(wxEVT_BUTTON, CGitDetected::kYesId);
+        click.SetEventObject(dialog->FindWindow(CGitDetected::kYesId));
+        dialog->GetEventHandler()->ProcessEvent(click);
+    });
+    ASSERT_TRUE(OnFirstGitRun(git_, nullptr, true, existing));
+    EXPECT_TRUE(git_.m_bGit);
+    EXPECT_FALSE(existing);
+    EXPECT_EQ(Global("user.name"), "Test User\n");
+    EXPECT_EQ(Global("user.email"), "test@example.org\n");
+    EXPECT_EQ(git_.m_sGitName, L"Test User");
+    EXPECT_EQ(Global("merge.tool"), "veldane\n");
+    EXPECT_EQ(Global("diff.tool"), "veldane\n");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // a refresh reads the files again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
@@ -166,3 +168,21 @@ TEST_F(MergedSessionRecompare, AMergeOfLate8BitTextSavesByteForByte)
 }
 
 } // namespace
+
+TEST_F(MergedSessionRecompare, ARefreshThatCannotReadOneFileKeepsTheOtherPaneShown)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\nleft two\nthree\n", "one\nright two\nthree\n"});
+    CTextModes& tm = *f->GetTextModes();
+    ASSERT_EQ(Held(*f, 1, 1), "left two");
+    // The second file's name comes to stand for a file that even the superuser cannot read.
+    const std::filesystem::path second = dir_.path() / "input2.txt";
+    std::filesystem::remove(second);
+    std::filesystem::create_symlink("/proc/sys/vm/drop_caches", second);
+    tm.OnRefreshTMS();
+    ASSERT_TRUE(Recompared(*f));
+    EXPECT_GE(f->GetPaneList(1)->GetItemCount(false), 3) << "the readable file is still shown";
+    EXPECT_EQ(RowText(*f, 1, 0), "one");
+    EXPECT_EQ(RowText(*f, 1, 1), "left two");
+    EXPECT_EQ(RowText(*f, 1, 2), "three");
+    Screenshot("refresh-one-unreadable");
+}

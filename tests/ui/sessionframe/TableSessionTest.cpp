@@ -148,7 +148,7 @@ TEST_F(TableSession, ASidesCodePageShowsInItsPaneOnlyAndAlsoWhenToldFromAWorker)
 }
 
 // The side's Open and Close tools, clicked: Close empties the side and shows the other alone, Open takes the
-// chosen file and compares; the encoding tool tells the side's encoding and is never a button.
+// chosen file and compares; the encoding tool tells the side's encoding and offers the others.
 TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
 {
     using namespace vd::addressbar;
@@ -161,7 +161,7 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     vdxTableCompareFrm* side = f->GetTableFrm2();
     EXPECT_TRUE(ToolEnabled(side, kOpenTool));
     EXPECT_TRUE(ToolEnabled(side, kCloseTool));
-    EXPECT_FALSE(ToolEnabled(side, kEncodingTool)) << "it tells, it does not choose";
+    EXPECT_TRUE(ToolEnabled(side, kEncodingTool)) << "a side with a file may be read in another encoding";
     EXPECT_FALSE(ToolEnabled(side, kBrowserTool)) << "a table is not shown as a page";
     const wxString tip = side->GetAddressBar()->GetTools()->FindTool(kEncodingTool)->GetShortHelp();
     EXPECT_TRUE(tip.Contains(side->GetCodePage())) << tip;

@@ -1,0 +1,55 @@
+// The context hunks are the printout's (DiffInContextRows): the report writes them as lines of text.
+#include "reports/DiffInContextReport.h"
+
+#include <wx/filename.h>
+
+#include "model/MainTextWrapper.h"
+#include "reports/DiffInContext.h"
+#include "reports/ReportDate.h"
+#include "reports/ReportFile.h"
+#include "reports/TextReportLines.h"
+#include "session/CompareSession.h"
+#include "session/SessionDetails.h"
+
+namespace {
+
+constexpr const wchar_t* kFileSigns[] = {L"+++ ", L"--- ", L"~~~ "};
+constexpr const char* kHeadRule = "-----------\n";
+
+} // namespace
+
+bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID)
+{
+    const vdSessionDetails* d = session.Details();
+    vdTextCompareTarget* text = session.GetTextMode();
+    if (!d || !text || !text->GetMTW() || !text->GetMTW()->GetInited())
+        return false;
+    CMainTextWrapper& mtw = *text->GetMTW();
+    for (int n = 1; n <= 3; ++n) {
+        const std::wstring& path = d->GetFileName(n);
+        if (path.empty())
+            continue;
+        wxString line = wxString(kFileSigns[n - 1]) + OneLineText(path);
+        const wxFileName name(path);
+        if (name.FileExists())
+            line += " " + ReportFileDate(name.GetModificationTime());
+        WriteResFile(h_file, line + "\n");
+    }
+    WriteResFile(h_file, kHeadRule);
+    for (const stDicRow& row : DiffInContextRows(mtw, TextDicInput(*d, static_cast<int>(nShowID)))) {
+        if (h_file->Failed())
+            break;
+        switch (row.kind) {
+        case stDicRow::Blank: break;
+        case stDicRow::Caption:
+        case stDicRow::Header: WriteResFile(h_file, row.text + "\n"); break;
+        case stDicRow::Line:
+            WriteResFile(h_file, row.text +
+                                     TextReportLineText(mtw, static_cast<unsigned char>(row.table), row.line,
+                                                        d->m_nTabLength) +
+                                     "\n");
+            break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,10 @@
+// The differences-in-context body of a text report: the files' lines with their paths and dates, then each
+// pair's hunks under their "@@" lines, the differing lines after their file's sign.
+#pragma once
+
+class vdCompareSession;
+class vdReportFile;
+
+// Writes the body with show filter nShowID (0 all, 1 no context lines, 2 no differing lines); false, writing
+// nothing, without compare data.
+bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID);

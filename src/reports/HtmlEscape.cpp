@@ -1,0 +1,177 @@
+// The character map of the HTML report and the escaping of one UTF-8 sequence at a time.
+#include "reports/HtmlEscape.h"
+
+#include <array>
+
+namespace {
+
+// The named entities of code points 160 to 255, in order.
+constexpr std::array<const char*, 96> kLatin1Entities = {
+    "nbsp",   "iexcl", "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
+    "laquo",  "not",   "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",
+    "para",   "middot", "cedil", "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave",
+    "Aacute", "Acirc", "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",
+    "Igrave", "Iacute", "Icirc", "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
+    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc", "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute",
+    "acirc",  "atilde", "auml",  "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave",
+    "iacute", "icirc", "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
+    "oslash", "ugrave", "uacute", "ucirc", "uuml",   "yacute", "thorn",  "yuml"};
+
+constexpr const char* kReplacement = "\xEF\xBF\xBD"; // U+FFFD
+constexpr unsigned char kFirstLatin1 = 160;
+constexpr unsigned kControlPictures = 0x2400; // U+2400 + byte: the visible picture of a control byte
+constexpr unsigned kDeletePicture = 0x2421;
+
+HtmlSymbolMap BuildMap()
+{
+    HtmlSymbolMap map;
+    map[0] = stUTF8ToHTML("&nbsp;", 164, "&curren;", false);
+    map[9] = stUTF8ToHTML("&emsp;", -1, nullptr, false);
+    map[10] = stUTF8ToHTML("", 172, "&not;", true);
+    map[13] = stUTF8ToHTML("", 177, "&plusmn;", true);
+    map[32] = stUTF8ToHTML("&nbsp;", -1, nullptr, false);
+    map[34] = stUTF8ToHTML("&quot;", -1, nullptr, false);
+    map[38] = stUTF8ToHTML("&amp;", -1, nullptr, false);
+    map[39] = stUTF8ToHTML("&apos;", -1, nullptr, false);
+    map[60] = stUTF8ToHTML("&lt;", -1, nullptr, false);
+    map[62] = stUTF8ToHTML("&gt;", -1, nullptr, false);
+    map[124] = stUTF8ToHTML("&vert;", -1, nullptr, false);
+    for (std::size_t i = 0; i < kLatin1Entities.size(); ++i)
+        map[static_cast<int>(kFirstLatin1 + i)] =
+            stUTF8ToHTML(("&" + std::string(kLatin1Entities[i]) + ";").c_str(), -1, nullptr, false);
+    map[kHtmlLineEndKey] = stUTF8ToHTML("", 182, "&para;", true);
+    return map;
+}
+
+void AppendCodePoint(std::string& out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The length of a well-formed sequence at pos (no overlong forms, surrogates or code points past U+10FFFF),
+// 0 when it is malformed.
+std::size_t ValidSequence(std::string_view s, std::size_t pos)
+{
+    const auto b = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = b(pos);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else
+        return 0;
+    if (pos + length > s.size() || b(pos + 1) < low || b(pos + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((b(pos + i) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+unsigned CodePoint(std::string_view seq)
+{
+    const auto b = [&seq](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(seq[i])); };
+    unsigned cp = b(0) & (seq.size() == 2 ? 0x1F : seq.size() == 3 ? 0x0F : 0x07);
+    for (std::size_t i = 1; i < seq.size(); ++i)
+        cp = (cp << 6) | (b(i) & 0x3F);
+    return cp;
+}
+
+bool IsForbiddenInPage(unsigned cp)
+{
+    return (cp >= 0x80 && cp <= 0x9F) || (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+}
+
+} // namespace
+
+stUTF8ToHTML::stUTF8ToHTML(const char* psSymbol, int iShowChar, const char* psShowSymbol, bool bLT) : _bLT(bLT)
+{
+    if (!psSymbol)
+        return;
+    _sHTMLSymbol = psSymbol;
+    if (psShowSymbol)
+        _sHTMLShowSymbol = psShowSymbol;
+    else if (iShowChar >= 0)
+        _sHTMLShowSymbol = std::string(1, static_cast<char>(iShowChar));
+    _iLength = static_cast<int>(_sHTMLSymbol.size());
+    _iShowLength = static_cast<int>(_sHTMLShowSymbol.size());
+}
+
+const HtmlSymbolMap& UTF8ToHTMLMap()
+{
+    static const HtmlSymbolMap map = BuildMap();
+    return map;
+}
+
+std::size_t AppendHtmlSymbol(std::string& out, std::string_view text, std::size_t pos, const stHtmlShow& show,
+                             bool bLineEnd)
+{
+    const HtmlSymbolMap& map = UTF8ToHTMLMap();
+    const auto chosen = [&show](const stUTF8ToHTML& e) -> const std::string& {
+        const bool useShow = !e._sHTMLShowSymbol.empty() &&
+                             ((show.whiteSpace && (!e._bLT || show.terminators)) ||
+                              (!show.whiteSpace && show.terminators && e._bLT));
+        return useShow ? e._sHTMLShowSymbol : e._sHTMLSymbol;
+    };
+    if (bLineEnd) {
+        out += chosen(map.at(kHtmlLineEndKey));
+        return 0;
+    }
+    if (pos >= text.size())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) {
+        if (const auto it = map.find(lead); it != map.end()) {
+            const std::string& form = chosen(it->second);
+            out += form.empty() ? std::string(1, static_cast<char>(lead)) : form;
+        } else if (lead < 0x20) {
+            AppendCodePoint(out, kControlPictures + lead);
+        } else if (lead == 0x7F) {
+            AppendCodePoint(out, kDeletePicture);
+        } else {
+            out += static_cast<char>(lead);
+        }
+        return 1;
+    }
+    if (lead <= 0xBF) {
+        // A continuation byte without its lead: Latin-1 from 160 on; below that a C1 control has no place in a page.
+        if (lead >= kFirstLatin1)
+            out += map.at(lead)._sHTMLSymbol;
+        else
+            out += kReplacement;
+        return 1;
+    }
+    if (const std::size_t length = ValidSequence(text, pos)) {
+        // C1 controls and noncharacters are well-formed UTF-8 that a page may not hold.
+        out.append(IsForbiddenInPage(CodePoint(text.substr(pos, length))) ? kReplacement : text.substr(pos, length));
+        return length;
+    }
+    out += kReplacement;
+    return 1;
+}
+
+std::string HtmlEscapeUtf8(std::string_view text, const stHtmlShow& show)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (std::size_t pos = 0; pos < text.size();)
+        pos += AppendHtmlSymbol(out, text, pos, show);
+    return out;
+}

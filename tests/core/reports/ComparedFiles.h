@@ -1,0 +1,39 @@
+// Files compared by a windowless text session, as the command line compares them, for the report writers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/WindowlessSession.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/CompareJob.h"
+#include "support/ConfigHome.h"
+
+namespace vdtest {
+
+class ComparedFiles : public ConfigHome {
+protected:
+    // Writes the texts as files of the given names (first.txt, second.txt, third.txt by default) and compares
+    // them; false when the compare did not finish.
+    bool Compare(const std::vector<std::string>& texts, std::vector<std::string> names = {})
+    {
+        const char* defaults[] = {"first.txt", "second.txt", "third.txt"};
+        for (std::size_t i = names.size(); i < texts.size(); ++i)
+            names.push_back(defaults[i]);
+        session_ = std::make_unique<vdWindowlessSession>(texts.size() == 3 ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT);
+        vdSessionDetails& d = *session_->GetSessionDetails();
+        d.m_bRelationLinesMode = relation_;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            d.SetFileName(static_cast<int>(i + 1), home_.write(names[i], texts[i]).wstring());
+        session_->CompareHere(kNoUserInterface, 0);
+        return session_->GetTextMode() && session_->Missing().empty();
+    }
+    std::string Path(const std::string& name) const { return (home_ / name).string(); }
+
+    std::unique_ptr<vdWindowlessSession> session_;
+    // Whether each side's rows are its own lines only (the default) or aligned with fillers between.
+    bool relation_ = true;
+};
+
+} // namespace vdtest

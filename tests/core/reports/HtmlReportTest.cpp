@@ -1,0 +1,170 @@
+// The HTML page of compared files that hold whatever bytes: three HTML parsers accept it and none of the
+// compared text becomes markup.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "ComparedFiles.h"
+#include "reports/HtmlReport.h"
+#include "reports/HtmlEscape.h"
+
+namespace vdtest {
+namespace {
+
+// What the three parsers say of the page; empty when all accept it.
+std::string ParserComplaints(const std::string& page, const TempDir& dir)
+{
+    const auto out = dir / "complaints.txt";
+    const std::string command = std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + page +
+                                "' > '" + out.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string said = readBytes(out);
+    return status == 0 ? said : "status " + std::to_string(status) + ": " + said;
+}
+
+using HtmlReportPage = ComparedFiles;
+
+TEST_F(HtmlReportPage, HostileNamesAndLinesGiveAValidPageWithoutTheirMarkup)
+{
+    const std::string longLine(1024 * 1024, 'w');
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"markup in lines and names",
+         {"same\n<script>alert(1)</script>\na & b \"q\" 'x' |\n", "same\n<b>bold</b>\na & c \"q\" 'x' |\n"},
+         {"<i>a&b\".txt", "it's <b>.txt"}},
+        {"NUL and control bytes",
+         {std::string("a\0b\n\x01\x1b[31m\x7f\nend\n", 15), std::string("a\0c\n\x02\nend\n", 11)},
+         {}},
+        {"invalid UTF-8", {"\xff\xfe bad\n\xc3(\n\xed\xa0\x80\nok\n", "\xc0\xaf\n\xe2\x82\nok\n"}, {}},
+        // The same on both sides: a changed pair of such lines is the intra-line highlighting's to make fast.
+        {"a megabyte line", {longLine + "<\nx\n", longLine + "<\ny\n"}, {}},
+        {"a line break in a name", {"a\n", "b\n"}, {"two\nlines<.txt", "cr\rname.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Compare(c.texts, c.names));
+        const std::string page = Path("report.html");
+        CHTMLSaver saver(*session_);
+        std::wstring error;
+        ASSERT_TRUE(saver.SaveResToFile(wxString::FromUTF8(page), true, 0, &error)) << wxString(error).ToStdString();
+        EXPECT_EQ(ParserComplaints(page, home_), "");
+        const std::string whole = readBytes(page);
+        // The page's own script stands in its head; the body holds the compared text.
+        const std::string html = whole.substr(whole.find("</head>"));
+        for (const char* markup : {"<script", "<b>", "<i>", "</b>"})
+            EXPECT_EQ(html.find(markup), std::string::npos) << markup;
+        EXPECT_EQ(html.find('\0'), std::string::npos);
+    }
+}
+
+// The text cells of a page in order, their marks of changed characters taken out.
+std::vector<std::string> DataCells(const std::string& page)
+{
+    std::vector<std::string> cells;
+    for (std::size_t at = page.find("<td class=\"data"); at != std::string::npos; at = page.find("<td class=\"data", at + 1)) {
+        const std::size_t from = page.find('>', at) + 1;
+        std::string cell = page.substr(from, page.find("</td>", from) - from);
+        for (const std::string tag : {"<span class=\"text_diff\">", "</span>"})
+            for (std::size_t t = cell.find(tag); t != std::string::npos; t = cell.find(tag, t))
+                cell.erase(t, tag.size());
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The page is written as the rows come: every line of both files stands in its cell, in order, the changed
+// characters of changed lines marked.
+TEST_F(HtmlReportPage, ALongResultHasEachLineInItsCellInOrder)
+{
+    std::string left, right;
+    std::vector<std::string> want;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string a = "line " + std::to_string(i), b = (i % 5 ? "line " : "LINE ") + std::to_string(i);
+        left += a + "\n";
+        right += b + "\n";
+        want.push_back(HtmlEscapeUtf8(a));
+        want.push_back(HtmlEscapeUtf8(b));
+    }
+    want.push_back("");
+    want.push_back(""); // the empty row after the last line break
+    ASSERT_TRUE(Compare({left, right}));
+    const std::string page = CHTMLSaver(*session_).BuildPage(true, 0).utf8_string();
+    const std::vector<std::string> cells = DataCells(page);
+    EXPECT_TRUE(cells == want) << cells.size() << " cells for " << want.size() << " lines";
+    EXPECT_NE(page.find("<td class=\"data diff\"><span class=\"text_diff\">LINE</span>&nbsp;9995</td>"),
+              std::string::npos);
+    std::ofstream(home_ / "long.html", std::ios::binary) << page;
+    EXPECT_EQ(ParserComplaints((home_ / "long.html").string(), home_), "");
+}
+
+// The rows of the text table: each pane's number, marker and text cell as the row's kinds make them.
+TEST_F(HtmlReportPage, TextCellsShowEachLineByItsKind)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        bool relation;
+        int show;
+        std::vector<std::string> present; // cells the page holds
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"a changed word", {"ab c\n", "ab d\n"}, true, 0,
+         {"        <td class=\"ln\">1</td>\r\n        <td class=\"symbol\">*</td>\r\n"
+          "        <td class=\"data diff\">ab&nbsp;<span class=\"text_diff\">c</span></td>\r\n"},
+         {}},
+        {"markup in a matching line", {"a<b\n", "a<b\n"}, true, 0, {"        <td class=\"data\">a&lt;b</td>\r\n"}, {}},
+        {"a tab", {"\tx\n", "\tx\n"}, true, 0, {"<td class=\"data\">&emsp;&emsp;x</td>"}, {}},
+        {"a line only on the right", {"a\nb\n", "a\nnew\nb\n"}, false, 0,
+         {"        <td class=\"ln\"></td>\r\n        <td class=\"symbol\">!&gt;</td>\r\n"
+          "        <td class=\"data missing_line\"></td>\r\n        <td class=\"separ\"></td>\r\n"
+          "        <td class=\"ln\">2</td>\r\n        <td class=\"data diff\"><span class=\"text_diff\">new</span></td>"},
+         {}},
+        {"differences only of equal files", {"a\n", "a\n"}, true, 1, {"      </tr>\r\n    </table>"},
+         {"<td class=\"data"}},
+        {"matching only", {"a\nb\n", "a\nc\n"}, true, 2, {"<td class=\"data\">a</td>"}, {"data diff"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        relation_ = c.relation;
+        ASSERT_TRUE(Compare(c.texts));
+        session_->GetSessionDetails()->m_nTabLength = 2;
+        const std::string page = CHTMLSaver(*session_).BuildPage(false, c.show).utf8_string();
+        for (const std::string& cell : c.present)
+            EXPECT_NE(page.find(cell), std::string::npos) << cell << "\n" << page.substr(page.find("<table"));
+        for (const std::string& cell : c.absent)
+            EXPECT_EQ(page.find(cell), std::string::npos) << cell;
+    }
+}
+
+TEST_F(HtmlReportPage, TheHeaderRowHasACellOverEachCellOfARow)
+{
+    for (const std::vector<std::string>& texts :
+         {std::vector<std::string>{"a\n", "b\n"}, std::vector<std::string>{"a\n", "b\n", "c\n"}}) {
+        SCOPED_TRACE(texts.size());
+        ASSERT_TRUE(Compare(texts));
+        const std::string page = CHTMLSaver(*session_).BuildPage(true, 0).utf8_string();
+        const std::size_t table = page.find("<table class=\"vd\"");
+        ASSERT_NE(table, std::string::npos);
+        const std::size_t header = page.find("      <tr>", table), first = page.find("      <tr>", header + 1);
+        const auto count = [&page](const char* tag, std::size_t from, std::size_t to) {
+            int n = 0;
+            for (std::size_t at = page.find(tag, from); at < to; at = page.find(tag, at + 1))
+                ++n;
+            return n;
+        };
+        const int cells = texts.size() == 3 ? 10 : 6;
+        EXPECT_EQ(count("<th", header, first), cells);
+        EXPECT_EQ(count("<td", first, page.find("</tr>", first)), cells);
+        EXPECT_EQ(page.substr(page.size() - 18), "  </body>\r\n</html>") << "no line end after the last line";
+    }
+}
+
+} // namespace
+} // namespace vdtest

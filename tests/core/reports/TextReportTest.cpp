@@ -1,0 +1,307 @@
+// The plain-text report of compared files: its layouts, dates and names as a report writes them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ComparedFiles.h"
+#include "reports/OneSideReport.h"
+#include "reports/ReportFile.h"
+#include "reports/SideBySideReport.h"
+#include "reports/TextReport.h"
+
+#include <sys/wait.h>
+
+namespace vdtest {
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A hunk in common terms: where each side starts and how many lines it has, then its context lines and its
+// change groups (the left lines, then the right lines), so that either way of writing a change reads the same.
+struct Hunk {
+    int left = 0, leftCount = 0, right = 0, rightCount = 0;
+    std::vector<std::string> items;
+    bool operator==(const Hunk&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Hunk& h)
+{
+    out << "@@ " << h.left << "," << h.leftCount << " " << h.right << "," << h.rightCount << "\n";
+    for (const std::string& i : h.items)
+        out << i << "\n";
+    return out;
+}
+
+// Hunks from lines of the form "@@ <l>L,nL <r>R,nR @@" and lines signed by leftSign / rightSign (the context
+// lines after contextPrefix).
+std::vector<Hunk> ParseHunks(const std::vector<std::string>& lines, const std::string& leftSign,
+                             const std::string& rightSign, const std::string& contextPrefix)
+{
+    std::vector<Hunk> hunks;
+    std::string lefts, rights;
+    const auto closeGroup = [&] {
+        if (!lefts.empty() || !rights.empty())
+            hunks.back().items.push_back(lefts + "|" + rights);
+        lefts.clear();
+        rights.clear();
+    };
+    for (const std::string& line : lines) {
+        if (line.rfind("@@ ", 0) == 0) {
+            if (!hunks.empty())
+                closeGroup();
+            Hunk h;
+            char a = 0, b = 0;
+            std::sscanf(line.c_str(), "@@ %c%d,%d %c%d,%d @@", &a, &h.left, &h.leftCount, &b, &h.right, &h.rightCount);
+            hunks.push_back(h);
+        } else if (hunks.empty()) {
+            continue;
+        } else if (line.rfind(leftSign, 0) == 0) {
+            lefts += line.substr(leftSign.size()) + ";";
+        } else if (line.rfind(rightSign, 0) == 0) {
+            rights += line.substr(rightSign.size()) + ";";
+        } else {
+            closeGroup();
+            hunks.back().items.push_back(line.substr(std::min(line.size(), contextPrefix.size())));
+        }
+    }
+    if (!hunks.empty())
+        closeGroup();
+    return hunks;
+}
+
+using TextReportFile = ComparedFiles;
+
+// On random pairs whose changes lie far apart the hunks are those of the system's unified diff: the same
+// context, the same changed lines, the same starts and counts (the first file's sign is "+", the second's "-").
+TEST_F(TextReportFile, DifferencesInContextHunksEqualTheUnifiedDiffs)
+{
+    Config().SetOutputFormat(1);
+    ASSERT_EQ(ChosenTextLayout(), TextReportLayout::InContext);
+    std::mt19937 random(94);
+    for (int pair = 0; pair < 12; ++pair) {
+        SCOPED_TRACE("pair " + std::to_string(pair));
+        std::string left, right;
+        const int lines = 40 + static_cast<int>(random() % 160);
+        int next = 5 + static_cast<int>(random() % 6);
+        for (int i = 1; i <= lines; ++i) {
+            if (i == next && i < lines - 5) {
+                // Delete up to three lines and put up to three others in their place, never both none.
+                const int gone = static_cast<int>(random() % 4), added = gone ? static_cast<int>(random() % 4) : 1 + static_cast<int>(random() % 3);
+                for (int k = 0; k < gone && i <= lines; ++k, ++i)
+                    left += "l" + std::to_string(i) + " " + std::to_string(random() % 1000) + "\n";
+                for (int k = 0; k < added; ++k)
+                    right += "r" + std::to_string(i) + "." + std::to_string(k) + "\n";
+                next = i + 8 + static_cast<int>(random() % 20); // more than twice the context apart
+                --i;
+                continue;
+            }
+            const std::string same = "line " + std::to_string(i) + "\n";
+            left += same;
+            right += same;
+        }
+        ASSERT_TRUE(Compare({left, right}));
+        const std::string report = Path("report.txt");
+        std::wstring error;
+        ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), -1, 1, &error))
+            << wxString(error).ToStdString();
+        const std::string unified = Path("unified.txt");
+        const std::string command = "diff -u '" + Path("first.txt") + "' '" + Path("second.txt") + "' > '" + unified + "'";
+        ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+        const std::vector<std::string> ours = LinesOf(readBytes(report));
+        ASSERT_GE(ours.size(), 3u);
+        EXPECT_EQ(ours[0].rfind("+++ " + Path("first.txt") + " ", 0), 0u) << ours[0];
+        EXPECT_EQ(ours[1].rfind("--- " + Path("second.txt") + " ", 0), 0u) << ours[1];
+        EXPECT_EQ(ours[2], "-----------");
+        // The body ends where the result information begins.
+        std::vector<std::string> body;
+        for (std::size_t i = 3; i < ours.size() && ours[i].rfind("Report type:", 0) != 0; ++i)
+            body.push_back(ours[i]);
+        const std::vector<Hunk> want = ParseHunks(LinesOf(readBytes(unified)), "-", "+", " ");
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(ParseHunks(body, "+ ", "- ", ""), want);
+    }
+}
+
+TEST_F(TextReportFile, ANameWithALineBreakStaysOnItsHeaderLine)
+{
+    ASSERT_TRUE(Compare({"a\n", "b\n"}, {"two\nlines.txt", "cr\rname.txt"}));
+    const std::string report = Path("report.txt");
+    std::wstring error;
+    ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), -1, 0, &error)) << wxString(error).ToStdString();
+    int named = 0;
+    for (const std::string& line : LinesOf(readBytes(report))) {
+        EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+        if (line.rfind("[ 1 ] ", 0) == 0 || line.rfind("[ 2 ] ", 0) == 0) {
+            ++named;
+            EXPECT_TRUE(line.find("two\u240alines.txt") != std::string::npos ||
+                        line.find("cr\u240dname.txt") != std::string::npos)
+                << line;
+        }
+    }
+    EXPECT_EQ(named, 2);
+}
+
+// The body of one pane's file alone, without the header and footer lines around it.
+class OneSideBody : public ComparedFiles {
+protected:
+    OneSideBody()
+    {
+        Config().SetDisableHeader(true);
+        Config().SetDisableFooter(true);
+    }
+    std::string Body(unsigned show, int pane)
+    {
+        std::string bytes;
+        vdReportFile memory(bytes);
+        EXPECT_TRUE(OnlyForOneFrameResult(*session_, &memory, show, {1, pane}));
+        return bytes;
+    }
+};
+
+TEST_F(OneSideBody, LinesOfTheActiveFileCarryTheirStatesMarkerInRuns)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        unsigned show;
+        int pane;
+        bool relation; // rows of each side's own lines; else aligned with fillers
+        std::string body;
+    };
+    const Case cases[] = {
+        {"changed line", "alpha\nbeta\ngamma", "alpha\nBETA\ngamma", 0, 1, true,
+         "1\t  \talpha\n-------\n2\t* \tbeta\n-------\n3\t  \tgamma\n"},
+        {"the other pane", "alpha\nbeta\ngamma", "alpha\nBETA\ngamma", 0, 2, true,
+         "1\t  \talpha\n-------\n2\t* \tBETA\n-------\n3\t  \tgamma\n"},
+        {"differences only: no runs", "alpha\nbeta\ngamma", "alpha\nBETA\ngamma", 1, 1, true, "2\t* \tbeta\n"},
+        {"matching only", "alpha\nbeta\ngamma", "alpha\nBETA\ngamma", 2, 1, true, "1\t  \talpha\n3\t  \tgamma\n"},
+        {"a line the right lacks", "a\nx\nb", "a\nb", 0, 1, false,
+         "1\t  \ta\n-------\n2\t<!\tx\n-------\n3\t  \tb\n"},
+        // The left file's filler row stands where the right file's line is, without a number.
+        {"a line the left lacks", "a\nb", "a\nx\nb", 0, 1, false, "1\t  \ta\n-------\n \t!>\t\n-------\n2\t  \tb\n"},
+        {"the same, as related lines", "a\nb", "a\nx\nb", 0, 1, true, "1\t  \ta\n2\t  \tb\n"},
+        // A changed block of two lines against one: the second is a line the other file lacks.
+        {"changed line opposite a filler", "a\nb1\nb2\nc", "a\nB\nc", 0, 1, false,
+         "1\t  \ta\n-------\n2\t* \tb1\n3\t<!\tb2\n-------\n4\t  \tc\n"},
+        {"and in the right file", "a\nB\nc", "a\nb1\nb2\nc", 0, 2, false,
+         "1\t  \ta\n-------\n2\t* \tb1\n3\t!>\tb2\n-------\n4\t  \tc\n"},
+        {"empty lines within are left out, the last stays", "a\n\nb\n", "a\n\nb\n", 0, 1, true,
+         "1\t  \ta\n3\t  \tb\n4\t  \t\n"},
+        {"a report ending in a difference", "a\nb", "a\nc", 0, 1, true, "1\t  \ta\n-------\n2\t* \tb\n-------\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        relation_ = c.relation;
+        ASSERT_TRUE(Compare({c.left, c.right}));
+        EXPECT_EQ(Body(c.show, c.pane), c.body);
+    }
+}
+
+TEST_F(ComparedFiles, AOneSideReportHeadsWithItsFileAndFootsWithEveryFile)
+{
+    Config().SetOutputFormat(2);
+    Config().SetPageHeader(L"H&f");
+    Config().SetPageFooter(L"F&f");
+    ASSERT_TRUE(Compare({"a\n", "b\n", "c\n"}));
+    const std::string report = Path("report.txt");
+    std::wstring error;
+    ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 0, &error, {1, 3}))
+        << wxString(error).ToStdString();
+    std::vector<std::string> named;
+    for (const std::string& line : LinesOf(readBytes(report)))
+        if (line[0] == 'H' || line[0] == 'F' || line.rfind("[ ", 0) == 0)
+            named.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    const std::vector<std::string> want = {"H",
+                                           "[ 3 ] " + Path("third.txt"),
+                                           "F",
+                                           "[ 1 ] " + Path("first.txt"),
+                                           "[ 2 ] " + Path("second.txt"),
+                                           "[ 3 ] " + Path("third.txt")};
+    EXPECT_EQ(named, want) << readBytes(report);
+    EXPECT_NE(readBytes(report).find("1\t* \tc\n"), std::string::npos) << "the body is the third file's";
+}
+
+// A side-by-side row as the layout should write it: the number in four columns, the marker, the left text padded
+// to the width, five spaces and the right text; three-way rows go on with the second marker and the third text.
+std::string SbsRow(const std::string& number, const std::string& marker, const std::string& left,
+                   const std::string& middle, std::size_t width = kSideBySideWidth, const std::string& marker23 = "",
+                   const std::string& right = "")
+{
+    std::string row = number + std::string(4 - number.size(), ' ') + marker + left + std::string(width - left.size(), ' ') +
+                      std::string(5, ' ') + middle;
+    if (!marker23.empty())
+        row += std::string(width - middle.size(), ' ') + marker23 + right;
+    return row + "\n";
+}
+
+class SideBySideBody : public ComparedFiles {
+protected:
+    std::string Body(unsigned show, unsigned width = kSideBySideWidth)
+    {
+        std::string bytes;
+        vdReportFile memory(bytes);
+        EXPECT_TRUE(SaveResToFile_New(*session_, &memory, show, width, 1));
+        return bytes;
+    }
+};
+
+TEST_F(SideBySideBody, RowsPutTheFilesNextToEachOtherInColumnsOfTheirWidth)
+{
+    const std::string longLine(75, 'z');
+    const std::string same = "\t  \t", changed = "\t* \t", right = "\t!>\t";
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        unsigned show;
+        bool relation;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"matching and changed rows", {"alpha\nbeta", "alpha\nBETA"}, 0, true,
+         SbsRow("1", same, "alpha", "alpha") + SbsRow("2", changed, "beta", "BETA")},
+        {"a long line is cut at the width, after its tabs", {"\t" + longLine, "x"}, 0, true,
+         SbsRow("1", changed, "  " + longLine.substr(0, 58), "x")},
+        // The filler opposite a line of the right file has no number.
+        {"a line only on the right", {"a\nb", "a\nx\nb"}, 0, false,
+         SbsRow("1", same, "a", "a") + SbsRow("", right, "", "x") + SbsRow("2", same, "b", "b")},
+        {"differences only", {"a\nb", "a\nx\nb"}, 1, false, SbsRow("", right, "", "x")},
+        {"matches only", {"a\nb", "a\nx\nb"}, 2, false, SbsRow("1", same, "a", "a") + SbsRow("2", same, "b", "b")},
+        // Related lines: the left side waits while the right file's own line is written.
+        {"a line only on the right, related", {"a\nb", "a\nx\nb"}, 0, true,
+         SbsRow("1", same, "a", "a") + SbsRow("2", right, "", "x") + SbsRow("2", same, "b", "b")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        relation_ = c.relation;
+        ASSERT_TRUE(Compare(c.texts));
+        EXPECT_EQ(Body(c.show), c.body);
+    }
+}
+
+TEST_F(SideBySideBody, ThreeWayRowsHoldThreeTextsAndTwoMarkers)
+{
+    ASSERT_TRUE(Compare({"one\ntwo", "one\nTWO", "ONE\nTWO"}));
+    EXPECT_EQ(Body(0, kSideBySideWidth3),
+              SbsRow("1", "\t  \t", "one", "one", kSideBySideWidth3, "\t* \t", "ONE") +
+                  SbsRow("2", "\t* \t", "two", "TWO", kSideBySideWidth3, "\t  \t", "TWO"));
+    // The report takes the three-way width of itself.
+    Config().SetOutputFormat(0);
+    const std::string report = Path("report.txt");
+    std::wstring error;
+    ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 1, &error)) << wxString(error).ToStdString();
+    EXPECT_EQ(readBytes(report).rfind(Body(0, kSideBySideWidth3), 0), 0u) << readBytes(report);
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,247 @@
+// A table side's changes against what would drop or misname them: another file loaded into a changed side (typed,
+// dropped or picked from the side's history) asks about the changes first, a gone file picked from the history is
+// offered for removal from it, the session's own save is not taken for another program's change, and a
+// spreadsheet side is saved as a CSV file beside its workbook.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "TableSessionFixture.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "foundation/encoding/EncodingList.h"
+#include "foundation/encoding/EncodingTable.h"
+#include "support/DocumentFixtures.h"
+#include "support/ModalAnswers.h"
+#include "table/ui/TableCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+class TableSideChanges : public TableSessionFixture {
+protected:
+    static vdxComboBox& Box(vdMDIChildFrame* f, int side) { return *f->TablePane(side)->GetFileCombo(); }
+    // The path typed into the side's box and confirmed with Enter.
+    static void Type(vdMDIChildFrame* f, int side, const std::string& path)
+    {
+        vdxComboBox& box = Box(f, side);
+        box.ChangeValue(wxString::FromUTF8(path));
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box.GetId());
+        enter.SetEventObject(&box);
+        box.GetEventHandler()->ProcessEvent(enter);
+        Pump();
+    }
+    // The path put into the side's history and picked from the box's list.
+    static void Pick(vdMDIChildFrame* f, int side, const std::string& path)
+    {
+        f->InsertString(side, 0, wxString::FromUTF8(path).ToStdWstring());
+        vdxComboBox& box = Box(f, side);
+        int index = -1;
+        for (unsigned i = 0; i < box.GetCount() && index < 0; ++i) {
+            wxString entry;
+            box.VDxGetLBtext(static_cast<int>(i), entry);
+            if (entry == wxString::FromUTF8(path))
+                index = static_cast<int>(i);
+        }
+        ASSERT_GE(index, 0) << "the history does not list " << path;
+        box.SetSelection(index);
+        wxCommandEvent picked(wxEVT_COMBOBOX, box.GetId());
+        picked.SetInt(index);
+        picked.SetEventObject(&box);
+        box.GetEventHandler()->ProcessEvent(picked);
+        Pump();
+    }
+    static bool InHistory(vdMDIChildFrame* f, int side, const std::string& path)
+    {
+        vdxComboBox& box = Box(f, side);
+        for (unsigned i = 0; i < box.GetCount(); ++i) {
+            wxString entry;
+            box.VDxGetLBtext(static_cast<int>(i), entry);
+            if (entry == wxString::FromUTF8(path))
+                return true;
+        }
+        return false;
+    }
+    static bool Compared(vdMDIChildFrame* f)
+    {
+        return PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); });
+    }
+    static std::wstring Name(vdMDIChildFrame* f, int side) { return f->GetSessionDetails()->GetFileName(side); }
+    static std::wstring Wide(const std::string& path) { return wxString::FromUTF8(path).ToStdWstring(); }
+    // Sets a file's time back, so that a write now shows as a change of time.
+    static void Age(const std::string& path)
+    {
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+    }
+};
+
+TEST_F(TableSideChanges, AnotherFileForAChangedSideOffersItsChangesFirst)
+{
+    using Load = std::function<void(vdMDIChildFrame*, const std::string&)>;
+    const Load typed = [](vdMDIChildFrame* f, const std::string& p) { Type(f, 2, p); };
+    const Load dropped = [](vdMDIChildFrame* f, const std::string& p) { f->LoadDroppedTable(2, wxString::FromUTF8(p)); };
+    const Load picked = [](vdMDIChildFrame* f, const std::string& p) { Pick(f, 2, p); };
+    struct Case {
+        const char* name;
+        Load load;
+        int answer;
+    };
+    const Case cases[] = {
+        {"typed, Cancel", typed, wxID_CANCEL}, {"typed, No", typed, wxID_NO},     {"typed, Yes", typed, wxID_YES},
+        {"dropped, Cancel", dropped, wxID_CANCEL}, {"dropped, No", dropped, wxID_NO},
+        {"picked, Cancel", picked, wxID_CANCEL}, {"picked, Yes", picked, wxID_YES},
+    };
+    const std::string merged = "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stem = std::to_string(&c - cases);
+        vdMDIChildFrame* f = Tables(kLeft, kRight, "csv", stem);
+        ASSERT_NE(f, nullptr);
+        const std::string other = Write(stem + "other.csv", "id,name,qty\n1,fig,1\n");
+        yes_.answer = wxID_YES; // the merge question
+        PickCell(f, 1, 2, 1);
+        Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
+        ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
+        yes_.answer = c.answer;
+        const std::size_t asked = yes_.messages.size();
+        f->m_bComparisonCompleted = false;
+        {
+            ModalAnswers saveAs(wxID_CANCEL); // no other dialog may come up
+            c.load(f, other);
+            EXPECT_EQ(saveAs.shown, 0);
+        }
+        ASSERT_EQ(yes_.messages.size(), asked + 1) << "the change was not offered for saving";
+        EXPECT_NE(yes_.messages.back().find(L"has been changed"), std::wstring::npos) << yes_.messages.back();
+        if (c.answer == wxID_CANCEL) {
+            EXPECT_EQ(Name(f, 2), Wide(rightPath_));
+            EXPECT_EQ(Box(f, 2).GetWindowText(), wxString::FromUTF8(rightPath_)) << "the box shows the kept file";
+            EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "the change was dropped";
+            EXPECT_EQ(Bytes(rightPath_), kRight);
+            continue;
+        }
+        ASSERT_TRUE(Compared(f));
+        EXPECT_EQ(Name(f, 2), Wide(other));
+        EXPECT_EQ(Cell(f, 2, 1, 1), "fig") << "the other file is not shown";
+        EXPECT_EQ(Bytes(rightPath_), c.answer == wxID_YES ? merged : kRight);
+        EXPECT_FALSE(Offered(ID_MERGE_UNDO)) << "the dropped table's change can still be undone";
+    }
+}
+
+TEST_F(TableSideChanges, AGoneFilePickedFromTheHistoryIsOfferedForRemovalAndTheSideKeepsItsTable)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    const std::string gone = Write("gone.csv", "id\n1\n");
+    f->InsertString(2, 0, Wide(gone));
+    std::filesystem::remove(gone);
+    vdConfig::Instance()->SetHistoryDoesNotContain(true);
+    yes_.answer = wxID_YES;
+    const std::size_t asked = yes_.messages.size();
+    ModalAnswers notices(wxID_OK);
+    Pick(f, 2, gone);
+    EXPECT_EQ(notices.shown, 0) << "a notice in place of the question";
+    ASSERT_EQ(yes_.messages.size(), asked + 1);
+    EXPECT_NE(yes_.messages.back().find(L"remove this filepath from the history"), std::wstring::npos)
+        << yes_.messages.back();
+    EXPECT_FALSE(InHistory(f, 2, gone));
+    EXPECT_EQ(Name(f, 2), Wide(rightPath_));
+    EXPECT_TRUE(f->GetSessionDetails()->IsFileNameSet(2));
+    EXPECT_EQ(Box(f, 2).GetWindowText(), wxString::FromUTF8(rightPath_));
+    EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
+}
+
+TEST_F(TableSideChanges, TheSessionsOwnSaveIsNotTakenForAChangeOnDisk)
+{
+    services_.m_bDetectFileOnChange = 1;
+    const std::string left = Write("aged-left.csv", kLeft), right = Write("aged-right.csv", kRight);
+    Age(left);
+    Age(right);
+    vdMDIChildFrame* f = TablesAt(left, right);
+    ASSERT_NE(f, nullptr);
+    PickCell(f, 1, 2, 1);
+    Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
+    EXPECT_EQ(Save(), 1);
+    ASSERT_NE(Bytes(right), kRight) << "nothing was saved";
+    ModalAnswers reload(wxID_CANCEL);
+    wxActivateEvent active(wxEVT_ACTIVATE, true);
+    frame_->GetEventHandler()->ProcessEvent(active);
+    Pump();
+    EXPECT_EQ(reload.shown, 0) << "the session asked to reload the file it wrote itself";
+}
+
+TEST_F(TableSideChanges, ASpreadsheetSideIsSavedAsACsvFileBesideItsWorkbook)
+{
+    const std::filesystem::path book = dir_.path() / "book.xlsx";
+    ASSERT_TRUE(MakeXlsx(book, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}, {"2", "'pear'"}}}}));
+    const std::string workbook = Bytes(book.string());
+    // A CSV file of that name is there already: the save takes a free name beside it.
+    const std::string taken = Write("book.xlsx.csv", "taken\n");
+    const std::string right = Write("plain.csv", "id,name\n1,apple\n2,plum\n");
+    vdMDIChildFrame* f = TablesAt(book.string(), right);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "pear");
+    PickCell(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "plum");
+    const std::size_t asked = yes_.messages.size();
+    EXPECT_EQ(Save(), 1);
+    ASSERT_GT(yes_.messages.size(), asked);
+    EXPECT_NE(yes_.messages[asked].find(L"Microsoft Excel"), std::wstring::npos) << yes_.messages[asked];
+    const std::string csv = (dir_.path() / "book.xlsx_0.csv").string();
+    ASSERT_TRUE(std::filesystem::exists(csv)) << "no CSV file beside the workbook";
+    EXPECT_EQ(Bytes(csv), "id\tname\n1\tapple\n2\tplum\n");
+    EXPECT_EQ(Bytes(taken), "taken\n");
+    EXPECT_EQ(Bytes(book.string()), workbook) << "the workbook was written";
+    EXPECT_EQ(yes_.messages.size(), asked + 1) << "the save said: " << yes_.messages.back();
+    EXPECT_EQ(Mode(f).OnUpdateMSave(), 0) << "the side still counts as changed";
+    EXPECT_EQ(Cell(f, 1, 2, 1), "plum");
+}
+
+// A side read again in another encoding: its merges are asked about first (Cancel changes nothing), its cells
+// then read in the encoding chosen, which its save keeps.
+TEST_F(TableSideChanges, AnEncodingChosenForASideReadsItAgainInThatEncoding)
+{
+    vdMDIChildFrame* f = Tables("k,v\n1,\xE4\n2,b\n", "k,v\n1,a\n2,c\n");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Cell(f, 1, 1, 1), "\xC3\xA4") << "read as Western text";
+    unsigned cyrillic = 0;
+    for (const stEncodingData& e : services_.GetEncodings())
+        if (e.uiCodePage_ == ENC_WIN_1251)
+            cyrillic = e.uiCmdId_;
+    ASSERT_NE(cyrillic, 0u);
+    PickCell(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    ASSERT_EQ(Cell(f, 1, 2, 1), "c");
+    struct Case {
+        int answer;
+        bool read; // read again in the new encoding
+    } cases[] = {{wxID_CANCEL, false}, {wxID_NO, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        yes_.answer = c.answer;
+        const std::size_t asked = yes_.messages.size();
+        f->m_bComparisonCompleted = false;
+        EXPECT_EQ(f->ChangeTableCodePage(1, cyrillic), c.read);
+        ASSERT_EQ(yes_.messages.size(), asked + 1) << "the merge was not asked about";
+        EXPECT_NE(yes_.messages.back().find(L"all merges will be lost"), std::wstring::npos);
+        if (!c.read) {
+            EXPECT_EQ(Cell(f, 1, 2, 1), "c") << "Cancel dropped the merge";
+            EXPECT_EQ(Cell(f, 1, 1, 1), "\xC3\xA4");
+            continue;
+        }
+        ASSERT_TRUE(Compared(f));
+        EXPECT_EQ(Cell(f, 1, 1, 1), "\xD0\xB4") << "not read as Cyrillic text";
+        EXPECT_EQ(Cell(f, 1, 2, 1), "b") << "the merge answered No to was kept";
+    }
+    yes_.answer = wxID_YES;
+    PickCell(f, 2, 2, 1);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Bytes(leftPath_), "k,v\n1,\xE4\n2,c\n") << "the save left the chosen encoding";
+}
+
+} // namespace
+} // namespace vdtest
