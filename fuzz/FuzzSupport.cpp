@@ -87,6 +87,20 @@ std::vector<std::wstring> WideLinesOf(const std::uint8_t* data, std::size_t size
     return lines;
 }
 
+void CheckUnpacked(const std::filesystem::path& folder, std::uintmax_t maxBytes)
+{
+    namespace fs = std::filesystem;
+    std::uintmax_t written = 0;
+    const std::string inside = fs::canonical(folder).string() + "/";
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        VDFUZZ_CHECK(!entry.is_symlink());
+        VDFUZZ_CHECK(fs::canonical(entry.path()).string().rfind(inside, 0) == 0);
+        if (entry.is_regular_file())
+            written += entry.file_size();
+    }
+    VDFUZZ_CHECK(written <= maxBytes);
+}
+
 void Fail(const char* what)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);

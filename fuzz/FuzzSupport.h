@@ -33,9 +33,13 @@ std::vector<std::wstring> WideLinesOf(const std::uint8_t* data, std::size_t size
 // Aborts with the message, so the fuzzer records the input that broke a property of the parser.
 [[noreturn]] void Fail(const char* what);
 
+// Checks what an unpacking left in `folder`: no link, nothing outside it, and at most `maxBytes` in its files.
+void CheckUnpacked(const std::filesystem::path& folder, std::uintmax_t maxBytes);
+
 } // namespace vdfuzz
 
 // Checks a property every input must keep; a broken one is a finding like a crash.
+
 #define VDFUZZ_CHECK(cond)                                                                                   \
     do {                                                                                                     \
         if (!(cond))                                                                                         \

@@ -33,14 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wxString into(folder.string());
     zip.Unzip("password", wxString(archive.string()).wc_str(), &into, 0, wxString());
     zip.CloseUnzip();
-    std::uintmax_t written = 0;
-    const std::string inside = fs::canonical(folder).string() + "/";
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        VDFUZZ_CHECK(!entry.is_symlink());
-        VDFUZZ_CHECK(fs::canonical(entry.path()).string().rfind(inside, 0) == 0);
-        if (entry.is_regular_file())
-            written += entry.file_size();
-    }
-    VDFUZZ_CHECK(written <= size * kLimits.expansion + kLimits.freeBytes);
+    vdfuzz::CheckUnpacked(folder, size * kLimits.expansion + kLimits.freeBytes);
     return 0;
 }

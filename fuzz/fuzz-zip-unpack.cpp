@@ -27,14 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::create_directories(folder);
     wxMemoryInputStream in(data, size);
     vd::doc::UnpackZip(in, wxString(folder.string()));
-    std::uintmax_t written = 0;
-    const std::string inside = fs::canonical(folder).string() + "/";
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        VDFUZZ_CHECK(!entry.is_symlink());
-        VDFUZZ_CHECK(fs::canonical(entry.path()).string().rfind(inside, 0) == 0);
-        if (entry.is_regular_file())
-            written += entry.file_size();
-    }
-    VDFUZZ_CHECK(written <= vd::doc::kMaxUnpackedBytes);
+    vdfuzz::CheckUnpacked(folder, vd::doc::kMaxUnpackedBytes);
     return 0;
 }

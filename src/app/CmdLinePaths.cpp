@@ -1,28 +1,12 @@
 // Command-line paths: absolute form and the text test.
 #include "app/CmdLinePaths.h"
 
-#include <cstring>
-#include <vector>
-
-#include <wx/file.h>
 #include <wx/filename.h>
 
 #include "app/FileExtensions.h"
 #include "foundation/files/OpenForReading.h"
+#include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/paths/InputPaths.h"
-
-namespace {
-
-// Enough of a file's head to tell text from binary without reading large files whole.
-constexpr std::size_t kTextProbeBytes = 64 * 1024;
-
-bool HasUnicodeMark(const unsigned char* p, std::size_t n)
-{
-    return (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) ||
-           (n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)));
-}
-
-} // namespace
 
 wxString MakeAbsoluteCmdPath(const wxString& sArg, const wxString& sWorkingFolder)
 {
@@ -36,17 +20,7 @@ wxString MakeAbsoluteCmdPath(const wxString& sArg, const wxString& sWorkingFolde
 
 bool IsTextFileForCmdLine(const wxString& sPath)
 {
-    wxFile file;
-    if (!wxFileName::FileExists(sPath) || !file.Open(sPath))
-        return false;
-    std::vector<unsigned char> head(kTextProbeBytes);
-    const ssize_t got = file.Read(head.data(), head.size());
-    if (got < 0)
-        return false;
-    const auto n = static_cast<std::size_t>(got);
-    if (HasUnicodeMark(head.data(), n))
-        return true;
-    return std::memchr(head.data(), 0, n) == nullptr;
+    return wxFileName::FileExists(sPath) && korta_util::ProbeTextOrBinary(sPath) == korta_util::kProbeText;
 }
 
 bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)

@@ -4,12 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "engines/HeadlessTextSession.h"
 #include "folders/FolderRowOpen.h"
 #include "folders/FolderSession.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/paths/NativePath.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
@@ -82,21 +81,7 @@ int CompareTextFilePair(const wxString& sPath1, const wxString& sPath2, const st
     return 3;
 }
 
-int DetectPlainTextFile(const wxString& sPath)
-{
-    const int fd = ::open(korta_util::PathToNative(sPath).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    char head[kTextProbe];
-    const ssize_t got = ::read(fd, head, sizeof head);
-    ::close(fd);
-    if (got < 0)
-        return -1;
-    // UTF-16 text carries NULs; its mark tells it from a binary file.
-    if (got >= 2 && ((head[0] == '\xFF' && head[1] == '\xFE') || (head[0] == '\xFE' && head[1] == '\xFF')))
-        return 1;
-    return std::memchr(head, 0, static_cast<std::size_t>(got)) ? 2 : 1;
-}
+int DetectPlainTextFile(const wxString& sPath) { return korta_util::ProbeTextOrBinary(sPath, kTextProbe); }
 
 void UsePlainTextCompare(vdFolderSession& session, const stTMSIgnoreOptions& options)
 {

@@ -2,6 +2,7 @@
 // sheet), compared into a row list and a column list, and the grid's tables and changed cells set up from them.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/files/TextOrBinaryProbe.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/Result.h"
 #include "session/CompareJobSteps.h"
@@ -139,6 +141,17 @@ void RecordOutcome(vdSessionDetails& d, CTableMode& tm, bool loadOnly)
     tm.m_bSame = d.m_bSame;
 }
 
+// A plain input holding a NUL is a binary file: read as rows it would show as garbage, so the compare is
+// refused with the notice a drop of such a file gives.
+bool AnyBinaryInput(const vdSessionDetails& d)
+{
+    for (int n = 1; n <= kTableSides; ++n)
+        if (d.IsFileNameSet(n) && !IsDocument(d, n) &&
+            korta_util::ProbeTextOrBinary(d.GetFileName(n)) == korta_util::kProbeBinary)
+            return true;
+    return false;
+}
+
 // A side that names another file than the one compared last has none of the rows its anchor meant: the
 // alignment goes.
 void ForgetAnchorsOfChangedSides(vdCompareSession& s, const vdSessionDetails& d, const CTableMode& tm)
@@ -181,6 +194,14 @@ int TablePath(JobRun& run, bool bOutputMode)
     }
     if (document1 || document2)
         tm.SetCodeIcon(1);
+
+    if (!justRefill && AnyBinaryInput(d)) {
+        vd::TakeEarlyTableCompare(std::nullopt);
+        wrapper.CloseAllTableData();
+        s.m_sCompareError = _("Null Character Found").ToStdWstring();
+        s.SendSetGoStateMessage(VD_GO_READY, false, false);
+        return run.EndFailed();
+    }
 
     s.ResetSwitchTextCompareIgnore();
     wrapper.SetFST(tm.m_bFirst, tm.m_bSecond);

@@ -210,6 +210,39 @@ TEST_F(TableCompareJob, AnInputThatCannotBeReadEndsWithItsErrorNotWithEqualTable
     }
 }
 
+TEST_F(TableCompareJob, ABinaryInputIsRefusedWithTheNullCharacterNoticeWhileUnicodeTextIsCompared)
+{
+    constexpr char kPngHead[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01,x,y\n";
+    const std::string png(kPngHead, sizeof kPngHead - 1);
+    // UTF-16 text is full of NULs too; its byte-order mark tells it from a binary file.
+    std::string utf16("\xFF\xFE", 2);
+    for (char c : std::string("id,name\n1,apple\n"))
+        utf16 += std::string{c, '\0'};
+    struct Case {
+        const char* name;
+        std::string first, second;
+        bool refused;
+    };
+    for (const Case& c : {Case{"binary second", "id,name\n1,apple\n", png, true},
+                          Case{"binary first", png, "id,name\n1,apple\n", true},
+                          Case{"utf-16 text", "id,name\n1,apple\n", utf16, false}}) {
+        session_ = std::make_unique<TableSession>();
+        TableSession& s = *session_;
+        SetInputs(File("first.csv", c.first), File("second.csv", c.second));
+        ASSERT_TRUE(s.CompareAndWait()) << c.name;
+        EXPECT_FALSE(s.in_progress) << c.name;
+        if (c.refused) {
+            EXPECT_TRUE(s.m_bCompareAborted) << c.name;
+            EXPECT_EQ(wxString(s.m_sCompareError), "Null Character Found") << c.name;
+            EXPECT_EQ(s.Table().m_pResultRow, nullptr) << c.name << ": no rows of garbage are shown";
+            EXPECT_FALSE(s.Table().m_TableWrapper.IsInited()) << c.name;
+        } else {
+            EXPECT_FALSE(s.m_bCompareAborted) << c.name << ": " << wxString(s.m_sCompareError);
+            EXPECT_TRUE(s.Details()->m_bSame) << c.name;
+        }
+    }
+}
+
 TEST_F(TableCompareJob, ARefillSetsTheGridUpAgainWithoutComparing)
 {
     TableSession& s = *session_;

@@ -1,0 +1,40 @@
+// Tells a text file from a binary one by a NUL byte in its head.
+#include "foundation/files/TextOrBinaryProbe.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+#include "foundation/paths/NativePath.h"
+
+namespace korta_util {
+
+namespace {
+
+bool HasUnicodeMark(const unsigned char* p, std::size_t n)
+{
+    return (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) ||
+           (n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)));
+}
+
+} // namespace
+
+int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes)
+{
+    const int fd = ::open(PathToNative(sPath).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return kProbeUnreadable;
+    std::vector<unsigned char> head(probeBytes);
+    const ssize_t got = ::read(fd, head.data(), head.size());
+    ::close(fd);
+    if (got < 0)
+        return kProbeUnreadable;
+    const auto n = static_cast<std::size_t>(got);
+    if (HasUnicodeMark(head.data(), n))
+        return kProbeText;
+    return std::memchr(head.data(), 0, n) ? kProbeBinary : kProbeText;
+}
+
+} // namespace korta_util

@@ -1,0 +1,22 @@
+// Tells a text file from a binary one by a NUL byte in its head, as the compare modes choose between them.
+#pragma once
+
+#include <cstddef>
+
+#include <wx/string.h>
+
+namespace korta_util {
+
+// Enough of a file's head to tell text from binary without reading large files whole.
+constexpr std::size_t kTextProbeBytes = 64 * 1024;
+
+constexpr int kProbeUnreadable = -1;
+constexpr int kProbeText = 1;
+constexpr int kProbeBinary = 2;
+
+// kProbeBinary when the first `probeBytes` bytes of the file hold a NUL and do not start with a Unicode
+// byte-order mark (UTF-16 text is full of NULs), kProbeText otherwise, kProbeUnreadable when the file cannot
+// be opened or read.
+int ProbeTextOrBinary(const wxString& sPath, std::size_t probeBytes = kTextProbeBytes);
+
+} // namespace korta_util
