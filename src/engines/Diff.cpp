@@ -340,8 +340,12 @@ int CDiff::TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpda
     }
 
     int changes = 0;
-    const int result = Compare2Files(files, changes, m_pResultRow);
     // Said once, here: the compare's own caller would say it a second time.
+    return TellIfOutOfMemory(Compare2Files(files, changes, m_pResultRow));
+}
+
+int CDiff::TellIfOutOfMemory(int result) const
+{
     if (result == kOutOfMemory && m_pParentSession && vd::GetAppServices() && !m_pParentSession->DisProgressForLTMS())
         vd::GetPrompt().MessageBox(_("Unfortunately, the files you're comparing exceed the available memory. The "
                                      "comparison will be aborted.")

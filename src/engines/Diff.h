@@ -393,6 +393,9 @@ protected:
 
 private:
     int RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, bool bLines);
+    // A compare that ran out of memory is told to the user once, where an application runs and the session
+    // shows its progress; the result passes through.
+    int TellIfOutOfMemory(int result) const;
     // Picks the order-keeping best pairs out of a filled matrix.
     static void SelectPairs(mapMatchLineData& matrix, int iColCount, mapPairs& mapResult);
     // Table rows and columns: the order-keeping pairs of the largest summed likeness, so that one moved item

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <unicode/uchar.h>
-#include <wx/intl.h>
 #include <wx/string.h>
 
 #include "engines/Diff.h"
@@ -20,8 +19,6 @@
 #include "engines/DiffTableItems.h"
 #include "foundation/compare/IgnoreFlags.h"
 #include "foundation/encoding/Utf8Codec.h"
-#include "foundation/services/AppServices.h"
-#include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/system/WorkArray.h"
 #include "foundation/threads/UsableCores.h"
@@ -114,12 +111,7 @@ int CDiff::TablePasses(unsigned char btLeftFile, unsigned char btRightFile, bool
         result = kOutOfMemory;
     }
     m_iTablePass = 0;
-    if (result == kOutOfMemory && m_pParentSession && vd::GetAppServices() && !m_pParentSession->DisProgressForLTMS())
-        vd::GetPrompt().MessageBox(_("Unfortunately, the files you're comparing exceed the available memory. The "
-                                     "comparison will be aborted.")
-                                       .ToStdWstring(),
-                                   L"", wxOK | wxICON_WARNING | wxCENTRE);
-    return result;
+    return TellIfOutOfMemory(result);
 }
 
 int CDiff::CompareRows(stFileData* aFiledata, int& changes, CResult* pResult)

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/MessageParams.h"
 
@@ -14,7 +16,7 @@ bool ForwardSessionCommand(VeldaneXFrame* main, wxCommandEvent& event)
     if (!main)
         return false;
     wxTheApp->SetTopWindow(main);
-    main->RunSessionCommand(event);
+    main->SessionNotebook().RunSessionCommand(event);
     if (!main->IsShown())
         main->Show();
     return true;
@@ -36,8 +38,8 @@ void HandleGitDelayedInit(VeldaneXFrame* main, wxCommandEvent& event)
     if (!record || !main)
         return;
     main->CheckNewSessionOption();
-    main->GitPanesDelayedInitialization();
+    main->GitPanes().GitPanesDelayedInitialization();
     // Start-up posts 0: the sessions it opened take their Git state now that the window shows.
     if (record->wParam == 0)
-        main->DelayedInitialization();
+        main->SessionNotebook().DelayedInitialization();
 }

@@ -9,6 +9,7 @@
 
 #include "app/WindowPlacement.h"
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/services/ProgramEvents.h"
@@ -52,7 +53,7 @@ void VeldaneXApp::VDX_OnUpdateStatusBar(wxCommandEvent& event)
     if (!record)
         return;
     if (VeldaneXFrame* main = VeldaneXFrame::Existing())
-        main->SetPaneText(record->iPaneNum_, record->wsPaneText_, 0);
+        main->StatusBar().SetPaneText(record->iPaneNum_, record->wsPaneText_, 0);
 }
 
 int VeldaneXApp::UseOutputWnd(unsigned int uiOperationType, const wchar_t* pctszMessage)

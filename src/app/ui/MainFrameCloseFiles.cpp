@@ -1,13 +1,14 @@
-// VeldaneXFrame: the Close and Close All Files commands, which empty the active text session of the file of its
+// MainFrameEditCommands: the Close and Close All Files commands, which empty the active text session of the file of its
 // focused pane or of all its files.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::OnFileClose(wxCommandEvent& event)
+void MainFrameEditCommands::OnFileClose(wxCommandEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session) {
         event.Skip();
         return;
@@ -15,9 +16,9 @@ void VeldaneXFrame::OnFileClose(wxCommandEvent& event)
     session->CloseActiveFile();
 }
 
-void VeldaneXFrame::OnCloseAllFiles(wxCommandEvent& event)
+void MainFrameEditCommands::OnCloseAllFiles(wxCommandEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session) {
         event.Skip();
         return;
@@ -25,8 +26,8 @@ void VeldaneXFrame::OnCloseAllFiles(wxCommandEvent& event)
     session->CloseAllFiles();
 }
 
-void VeldaneXFrame::OnUpdateCloseFiles(wxUpdateUIEvent& event)
+void MainFrameEditCommands::OnUpdateCloseFiles(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     event.Enable(session && session->CanCloseFiles());
 }

@@ -4,6 +4,10 @@
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameCloseWaits.h"
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "app/TakeSrcKeepTarget.h"
 #include "config/Config.h"
@@ -38,54 +42,6 @@ void VeldaneXFrame::VDxPostCloseEvent()
     GetEventHandler()->AddPendingEvent(close);
 }
 
-bool VeldaneXFrame::CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables)
-{
-    // Only the session being closed stops asking about its files; a refused close asks again.
-    vdChangeDetectionHold hold(*session);
-    const int mode = session->GetCompareMode();
-    if ((bAskText && IsTextMode(mode)) || (bAskGit && korta_util::IsGitMode(mode)))
-        if (!session->TryToSaveFiles(false))
-            return false;
-    if (bAskTables && korta_util::IsTableMode(mode) && !session->TryToSaveTables())
-        return false;
-    session->WriteHistory(korta_util::IsDSModes(mode));
-    EndOutsideToolRun(session);
-    return session->CloseSessionAndFiles();
-}
-
-void VeldaneXFrame::ReleaseSession(vdOpenSession* session)
-{
-    wxAuiMDIChildFrame* window = GetSessionWindow(session);
-    session->m_bSessionClosed = 1;
-    SyncActiveSession();
-    if (!window)
-        return;
-    // A worker still running reports to its session: the session goes only once the worker has stopped.
-    if (session->IsCompareRunning(true, false)) {
-        window->Hide();
-        m_closeWaits->releases.push_back(CloseWaits::PendingRelease{session, window});
-        m_closeWaits->Arm();
-        return;
-    }
-    std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
-    session->DeleteSessionData();
-    window->Destroy();
-}
-
-void VeldaneXFrame::EndOutsideToolRun(vdOpenSession* session)
-{
-    vdSessionSetup* setup = session->GetSessionSetup();
-    vdSessionDetails* details = setup ? setup->GetSessionDetails() : nullptr;
-    if (!details || !details->IsOutsideToolSession())
-        return;
-    details->SetOutsideToolSession(false);
-    m_bOutsideToolRun = true;
-    // The tool that started this run waits for it to end, and reads from its status whether the merge was saved.
-    VeldaneXApp::SetExitStatus(details->OutsideToolExitStatus());
-    if (!m_bClosingVDx)
-        CallAfter([this] { Close(false); });
-}
-
 void VeldaneXFrame::OnCloseWaitTick()
 {
     auto& releases = m_closeWaits->releases;
@@ -103,7 +59,7 @@ void VeldaneXFrame::OnCloseWaitTick()
         it->window->Destroy();
         it = releases.erase(it);
     }
-    if (m_bGitClosingStarted && !GitPanesScanning())
+    if (m_bGitClosingStarted && !m_gitPanes->GitPanesScanning())
         m_bGitClosingStarted = false;
     const bool waitingForApp = m_closeWaits->closeAppWhenIdle && (AnySessionBusy() || m_bGitClosingStarted);
     if (releases.empty() && !waitingForApp)
@@ -122,96 +78,19 @@ bool VeldaneXFrame::AnySessionBusy() const
     return false;
 }
 
-bool VeldaneXFrame::GitPanesScanning() const
-{
-    // A keep-side worker may still tell the conflicts pane about its file: the pane must outlive it.
-    return (m_pGitRepositoriesPane && m_pGitRepositoriesPane->IsScanningRunning()) ||
-           (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning()) || IsTakeSrcKeepTargetRunning();
-}
-
 void VeldaneXFrame::ShowEmptyFrame()
 {
     ClearOutputWindow(false);
-    ClearStatusBar();
+    m_statusBar->ClearStatusBar();
     ShowNewSessionOption(true, false);
-}
-
-void VeldaneXFrame::CompleteSessionClosing(vdOpenSession* pSessionToClose)
-{
-    if (!pSessionToClose)
-        return;
-    pSessionToClose->m_bSessionClosed = 1;
-    if (GetSessionsCount() == 1)
-        ShowEmptyFrame();
-    ReleaseSession(pSessionToClose);
-}
-
-void VeldaneXFrame::OnCloseActiveSession(wxCommandEvent& event)
-{
-    vdOpenSession* session = GetActiveSession();
-    if (!session) {
-        event.Skip();
-        return;
-    }
-    if (!CloseOneSession(session, true, true, false))
-        return;
-    CompleteSessionClosing(session);
-    event.Skip();
-}
-
-bool VeldaneXFrame::CloseSessionsFromLast(bool bKeepActive, bool bAskTables)
-{
-    // The list is taken before the first session goes.
-    std::vector<vdOpenSession*> sessions;
-    vdOpenSession* active = GetActiveSession();
-    for (int i = GetSessionsCount() - 1; i >= 0; --i)
-        if (vdOpenSession* s = GetSessionAt(i); s && !(bKeepActive && s == active))
-            sessions.push_back(s);
-    for (vdOpenSession* s : sessions) {
-        if (!CloseOneSession(s, true, false, bAskTables))
-            return false;
-        ReleaseSession(s);
-    }
-    return true;
-}
-
-void VeldaneXFrame::OnCloseAllSessions(wxCommandEvent& event)
-{
-    if (CloseAllSessionsForLoad())
-        event.Skip();
 }
 
 bool VeldaneXFrame::CloseAllSessionsForLoad()
 {
-    if (!CloseSessionsFromLast(false, true))
+    if (!m_sessionNotebook->CloseSessionsFromLast(false, true))
         return false;
     ShowEmptyFrame();
     return true;
-}
-
-void VeldaneXFrame::OnCloseAllExceptThis(wxCommandEvent& event)
-{
-    if (CloseSessionsFromLast(true, false))
-        event.Skip();
-}
-
-void VeldaneXFrame::CloseSessionByNum(int iNum, int*, bool)
-{
-    vdOpenSession* session = GetSessionAt(iNum);
-    if (!session || !CloseOneSession(session, true, false, false))
-        return;
-    if (GetSessionsCount() == 1)
-        ShowEmptyFrame();
-    ReleaseSession(session);
-}
-
-void VeldaneXFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
-{
-    // A tab's close button closes its session the way the menu does, with its prompts; the notebook
-    // itself never drops the page.
-    event.Veto();
-    const int page = event.GetSelection();
-    CallAfter([this, page] { CloseSessionByNum(page, nullptr, true); });
 }
 
 void VeldaneXFrame::OnExit(wxCommandEvent&)
@@ -239,14 +118,12 @@ bool VeldaneXFrame::TryToCloseApplication(bool bFromOnCloseWnd)
     return closed;
 }
 
-void VeldaneXFrame::OnCloseSession(wxCommandEvent&) { TryToCloseApplication(false); }
-
 void VeldaneXFrame::OnCloseOnGitAccept(wxCommandEvent& event)
 {
     std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
     if (params && params->wParam != 0)
-        CloseSessionByNum(static_cast<int>(params->lParam), nullptr, true);
+        m_sessionNotebook->CloseSessionByNum(static_cast<int>(params->lParam), nullptr, true);
     else
         TryToCloseApplication(true);
 }
@@ -313,7 +190,7 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
     }
     for (vdOpenSession* s : sessions) {
         s->WriteHistory(korta_util::IsDSModes(s->GetCompareMode()));
-        EndOutsideToolRun(s);
+        m_sessionNotebook->EndOutsideToolRun(s);
         if (!s->CloseSessionAndFiles())
             return false;
     }
@@ -325,7 +202,7 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
     }
     for (vdOpenSession* s : sessions) {
         s->m_bSessionClosed = 1;
-        ReleaseSession(s);
+        m_sessionNotebook->ReleaseSession(s);
     }
     if (bRecordForReopen) {
         m_openChildMDIFrameArray = reopen;
@@ -383,7 +260,7 @@ void VeldaneXFrame::StoreLayoutAndSettings()
     if (wxAuiNotebook* workspace = GetWorkspaceNotebook())
         config->SetActiveWorkPanel(workspace->GetSelection());
     if (m_auiManager)
-        config->SetframesPerNew(SavedLayout());
+        config->SetframesPerNew(m_menus->SavedLayout());
     if (!IsMaximized() && !IsIconized())
         config->SetwinRc(GetRect());
     if (vdPlacesPanel* places = GetPlacesPanel()) {
@@ -398,7 +275,7 @@ void VeldaneXFrame::StoreLayoutAndSettings()
     vdxSessionTreeCtrl* tree = GetSessionTree();
     config->SetSessionProperty(tree ? tree->GetSessionListStringArray() : wxArrayString());
     // The Git options and the known repositories go with the rest (the settings are flushed there too).
-    ProgramGit().SaveGitOptions(m_bGitWithWindows);
+    ProgramGit().SaveGitOptions(m_gitPanes->GitWithWindows());
     config->Flush();
 }
 
@@ -430,10 +307,10 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    if (GitPanesScanning() && event.CanVeto()) {
+    if (m_gitPanes->GitPanesScanning() && event.CanVeto()) {
         m_bGitClosingStarted = true;
-        m_pGitRepositoriesPane->AbortScanning();
-        m_pGitConflictsPane->AbortScanning();
+        m_gitPanes->m_pGitRepositoriesPane->AbortScanning();
+        m_gitPanes->m_pGitConflictsPane->AbortScanning();
         m_closeWaits->closeAppWhenIdle = true;
         m_closeWaits->Arm();
         delayedClose_ = true;

@@ -1,5 +1,6 @@
-// VeldaneXFrame: the two column-range commands of a text session. Each asks for the ranges of its kind, or,
+// MainFrameEditCommands: the two column-range commands of a text session. Each asks for the ranges of its kind, or,
 // when that kind is the one in force, switches column ranges off; either way the session then needs a compare.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
@@ -10,14 +11,14 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 
-void VeldaneXFrame::OnColumnRanges(wxCommandEvent& event)
+void MainFrameEditCommands::OnColumnRanges(wxCommandEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = session && !session->m_bSessionClosed ? session->GetSessionDetails() : nullptr;
     if (!d)
         return;
     const bool compare = event.GetId() == ID_OPTIONS_COMPARE_COLUMN_RANGES;
-    CCTextCompIgnoreDlg dlg(session, this);
+    CCTextCompIgnoreDlg dlg(session, &m_frame);
     dlg.bCompare = compare ? 1 : 0;
     if (d->m_CompareIgnoreData.nSwitchTextCompareIgnore == (compare ? kCompareOnlyListedColumns : kIgnoreListedColumns))
         dlg.Clear();

@@ -1,6 +1,8 @@
 // VeldaneXFrame: the enabled and checked state of every command without a specific update handler, from the
 // command-state rules over the active session.
+#include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "app/ui/MainFramePrint.h"
 
 #include <wx/aui/auibook.h>
 
@@ -84,7 +86,7 @@ public:
     bool FolderFilter(int bit, bool& checked) override
     {
         checked = false;
-        return m_frame && m_frame->GetFMSFilteringState(bit, checked);
+        return m_frame && m_frame->FolderCommands().GetFMSFilteringState(bit, checked);
     }
     bool MarkFilesEnabled() override
     {
@@ -92,18 +94,18 @@ public:
     }
     bool HideMarkedEnabled() override { return m_s && m_s->View<vdFolderView>().IsHideMarkedEnabled(); }
     bool ShowHiddenEnabled() override { return m_s && m_s->View<vdFolderView>().IsShowHiddenEnabled(); }
-    bool FolderMerge(int status, int destFrame) override { return m_frame && m_frame->UpdateMergeCmd(status, destFrame); }
-    bool FolderDelete() override { return m_frame && m_frame->UpdateDeleteCmd(); }
-    bool CanChangeIgnore() override { return m_frame && m_frame->CanChangeIgnore(); }
-    bool PrintPreview() override { return m_frame && m_frame->OnUpdateFilePrintPreview(); }
-    bool PrintResult() override { return m_frame && m_frame->OnUpdatePrintResult(); }
+    bool FolderMerge(int status, int destFrame) override { return m_frame && m_frame->FolderCommands().UpdateMergeCmd(status, destFrame); }
+    bool FolderDelete() override { return m_frame && m_frame->FolderCommands().UpdateDeleteCmd(); }
+    bool CanChangeIgnore() override { return m_frame && m_frame->FolderCommands().CanChangeIgnore(); }
+    bool PrintPreview() override { return m_frame && m_frame->Print().OnUpdateFilePrintPreview(); }
+    bool PrintResult() override { return m_frame && m_frame->Print().OnUpdatePrintResult(); }
     bool PanePrint(int which) override
     {
         if (!m_frame)
             return false;
         if (which >= 1 && which <= 3)
-            return m_frame->OnUpdatePreview(which);
-        return m_frame->OnUpdatePrintPaneFile(which == 4 ? 1 : 2);
+            return m_frame->Print().OnUpdatePreview(which);
+        return m_frame->Print().OnUpdatePrintPaneFile(which == 4 ? 1 : 2);
     }
 
 private:
@@ -130,7 +132,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
         in.showProgressCtrl = app->ShowProgressCtrl() != 0;
     }
     in.promptOnMerge = vdConfig::Instance()->PromptOnMerge();
-    in.anyFolderThreads = !CanChangeIgnore();
+    in.anyFolderThreads = !m_folderCommands->CanChangeIgnore();
     vdMDIChildFrame* s = GetActiveSessionFrame();
     if (!s)
         return;

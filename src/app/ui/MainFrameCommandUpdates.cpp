@@ -1,6 +1,7 @@
-// VeldaneXFrame: the update handlers of their own for the Git switches, the remote-file commands, the toolbar
+// MainFrameMenus: the update handlers of their own for the Git switches, the remote-file commands, the toolbar
 // display choices, the new-session popups, the browser commands and the font size; they answer every request
 // they get, so the catch-all handler never sees these ids.
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
@@ -35,40 +36,15 @@ bool FolderPathFilled(const DirTreeFrame* pane)
 
 } // namespace
 
-void VeldaneXFrame::OnUpdateGitRibbon(wxUpdateUIEvent& event) { event.Enable(vdConfig::Instance()->Git()); }
-
-void VeldaneXFrame::OnUpdateGitRepositoryHide(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateToolbarSize(wxUpdateUIEvent& event)
 {
-    // The repositories pane offers no selection of a repository yet, so there is nothing to hide.
-    event.Enable(false);
-}
-
-void VeldaneXFrame::OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event)
-{
-    // The conflicts pane keeps no scanned path of its own yet, so there is nothing to scan again.
-    event.Enable(false);
-}
-
-void VeldaneXFrame::OnUpdateBranchReviewMode(wxUpdateUIEvent& event)
-{
-    const vdConfig& config = *vdConfig::Instance();
-    event.Enable(config.Git());
-    event.Check(config.Git() && config.GitReviewMode());
-}
-
-void VeldaneXFrame::OnUpdateGitGitEnable(wxUpdateUIEvent& event) { event.Enable(!vdConfig::Instance()->Git()); }
-
-void VeldaneXFrame::OnUpdateFTPCommand(wxUpdateUIEvent& event) { event.Enable(!vdConfig::Instance()->LockFTP()); }
-
-void VeldaneXFrame::OnUpdateToolbarSize(wxUpdateUIEvent& event)
-{
-    if (!m_toolbarManager)
+    if (!m_frame.m_toolbarManager)
         return;
     const TBDisplayMode wanted = event.GetId() == ID_VIEW_TOOLBAR_SMALL_SIZE ? SMALL_MODE : LARGE_MODE;
-    event.Check(m_toolbarManager->GetDisplayMode() == wanted);
+    event.Check(m_frame.m_toolbarManager->GetDisplayMode() == wanted);
 }
 
-void VeldaneXFrame::OnUpdateToolbarButtons(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateToolbarButtons(wxUpdateUIEvent& event)
 {
     const int state = vdConfig::Instance()->MainTBButtonsState();
     const int wanted = event.GetId() == ID_VIEW_TBB_ICON_TEXT   ? TOOLBAR_ICONANDTEXT
@@ -78,20 +54,20 @@ void VeldaneXFrame::OnUpdateToolbarButtons(wxUpdateUIEvent& event)
     event.Check(state == wanted);
 }
 
-void VeldaneXFrame::OnUpdateNewModeSessionPopup(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateNewModeSessionPopup(wxUpdateUIEvent& event)
 {
-    event.Enable(GetActiveSessionFrame() != nullptr);
+    event.Enable(m_frame.GetActiveSessionFrame() != nullptr);
 }
 
-void VeldaneXFrame::OnUpdateNewFolderSyncSessionPopup(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateNewFolderSyncSessionPopup(wxUpdateUIEvent& event)
 {
     event.Enable(true);
-    event.Check(ActiveMode(GetActiveSessionFrame()) == VD_MODE_FOLDER_SYNC);
+    event.Check(ActiveMode(m_frame.GetActiveSessionFrame()) == VD_MODE_FOLDER_SYNC);
 }
 
-void VeldaneXFrame::OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s)
         return;
     const int mode = ActiveMode(s);
@@ -108,9 +84,9 @@ void VeldaneXFrame::OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event)
     event.Enable(enable);
 }
 
-void VeldaneXFrame::OnUpdateShowFileInBrowser(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateShowFileInBrowser(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     const int pane = event.GetId() - ID_VIEW_SHOW_FILE_IN_BROWSER1 + 1;
     const int mode = ActiveMode(s);
     bool modeShows = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_BINARY_FAST ||
@@ -121,16 +97,16 @@ void VeldaneXFrame::OnUpdateShowFileInBrowser(wxUpdateUIEvent& event)
     event.Enable(modeShows && InputSet(s, pane));
 }
 
-void VeldaneXFrame::OnUpdateToggleBrowserTBar(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateToggleBrowserTBar(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     const int mode = ActiveMode(s);
     const bool text = (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) && s->GetTextModes();
     event.Enable(text && (InputSet(s, 1) || InputSet(s, 2)));
 }
 
-void VeldaneXFrame::OnUpdateIfView(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateIfView(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     event.Enable(s && !korta_util::IsDSModes(ActiveMode(s)));
 }

@@ -1,4 +1,4 @@
-// VeldaneXFrame: the right-click menu of the compare views, built from the session on top each time it is
+// MainFrameMenus: the right-click menu of the compare views, built from the session on top each time it is
 // asked for, and the new-session menu of the empty client area and of the empty part of the tab strip. Items
 // reach the frame as ordinary menu commands.
 #include <memory>
@@ -7,6 +7,8 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameFolderCommands.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "commands/SessionContextMenu.h"
@@ -45,11 +47,11 @@ constexpr unsigned char kDetectedFolder = 4;
 
 } // namespace
 
-std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned char btFromTo,
+std::unique_ptr<wxMenu> MainFrameMenus::MakeContextMenu(int bExtended, unsigned char btFromTo,
                                                        const directory_result_file_data* pItem,
                                                        bool bShowNewSessionsMenuOnly)
 {
-    vdMDIChildFrame* f = GetActiveSessionFrame();
+    vdMDIChildFrame* f = m_frame.GetActiveSessionFrame();
     if (!f || bShowNewSessionsMenuOnly)
         return vd::MakeContextMenu(vd::NewSessionMenuEntries(bShowNewSessionsMenuOnly));
     const vdSessionDetails* d = f->GetSessionDetails();
@@ -81,13 +83,13 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned c
         s.activeView = tm->m_nActiveView;
         f->View<vdTableView>().TableAlignmentMenuState(s);
         // The row merges answer through the same handlers as the menu bar.
-        s.pair12 = {EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND),        EnabledNow(*this, ID_MERGE_SECOND_TO_FIRST),
-                    EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND_BEFORE), EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND_AFTER),
-                    EnabledNow(*this, ID_MERGE_SECOND_FIRST_TO_BEFORE), EnabledNow(*this, ID_MERGE_SECOND_FIRST_TO_AFTER)};
+        s.pair12 = {EnabledNow(m_frame, ID_MERGE_FIRST_TO_SECOND),        EnabledNow(m_frame, ID_MERGE_SECOND_TO_FIRST),
+                    EnabledNow(m_frame, ID_MERGE_FIRST_TO_SECOND_BEFORE), EnabledNow(m_frame, ID_MERGE_FIRST_TO_SECOND_AFTER),
+                    EnabledNow(m_frame, ID_MERGE_SECOND_FIRST_TO_BEFORE), EnabledNow(m_frame, ID_MERGE_SECOND_FIRST_TO_AFTER)};
     }
     if (korta_util::IsDSModes(mode)) {
-        UpdateMergeLeftToRight(nullptr);
-        UpdateMergeRightToLeft(nullptr);
+        m_frame.m_folderCommands->UpdateMergeLeftToRight(nullptr);
+        m_frame.m_folderCommands->UpdateMergeRightToLeft(nullptr);
         if (const CDirModes* dm = d->GetDirModes()) {
             s.folderLeftToRight = dm->m_bMergeLeftToRightEnabled;
             s.folderRightToLeft = dm->m_bMergeRightToLeftEnabled;
@@ -95,7 +97,7 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned c
         s.markEnabled = f->View<vdFolderView>().IsMarkFilesEnabled(f->View<vdFolderView>().m_nCurrentFrame);
         s.hideMarkedEnabled = f->View<vdFolderView>().IsHideMarkedEnabled();
         s.showHiddenEnabled = f->View<vdFolderView>().IsShowHiddenEnabled();
-        s.deleteEnabled = EnabledNow(*this, ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+        s.deleteEnabled = EnabledNow(m_frame, ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
         if (pItem) {
             s.hasRow = true;
             s.rowSides = static_cast<unsigned>(pItem->dwStatus & kRowSides);
@@ -110,17 +112,17 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned c
     return vd::MakeContextMenu(vd::SessionContextMenuEntries(s));
 }
 
-void VeldaneXFrame::ShowContextMenu(const wxPoint& point, int bExtended, unsigned char btFromTo,
+void MainFrameMenus::ShowContextMenu(const wxPoint& point, int bExtended, unsigned char btFromTo,
                                     unsigned char /*btFlags*/, int /*bConverted*/, directory_result_file_data* pItem,
                                     bool bShowNewSessionsMenuOnly)
 {
     // Built anew for each click; a pick is handled after the popup closes, as a menu-bar command.
     std::unique_ptr<wxMenu> menu = MakeContextMenu(bExtended, btFromTo, pItem, bShowNewSessionsMenuOnly);
     if (menu)
-        PopupMenu(menu.get(), ScreenToClient(point));
+        m_frame.PopupMenu(menu.get(), m_frame.ScreenToClient(point));
 }
 
-void VeldaneXFrame::OnRightClick(wxMouseEvent& event)
+void MainFrameMenus::OnRightClick(wxMouseEvent& event)
 {
     wxWindow* from = dynamic_cast<wxWindow*>(event.GetEventObject());
     const wxPoint screen = from ? from->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
@@ -128,10 +130,10 @@ void VeldaneXFrame::OnRightClick(wxMouseEvent& event)
     event.Skip();
 }
 
-std::unique_ptr<wxMenu> VeldaneXFrame::MakeTableCellMenu(const wxWindow* window)
+std::unique_ptr<wxMenu> MainFrameMenus::MakeTableCellMenu(const wxWindow* window)
 {
     const auto* grid = dynamic_cast<const CTableCtrl*>(window);
-    vdMDIChildFrame* f = GetActiveSessionFrame();
+    vdMDIChildFrame* f = m_frame.GetActiveSessionFrame();
     const CTableMode* tm = f ? f->View<vdTableView>().GetTableGridMode() : nullptr;
     if (!grid || !tm || !f->GetSessionDetails())
         return nullptr;
@@ -149,17 +151,17 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeTableCellMenu(const wxWindow* window)
     return MakeContextMenu(1, bookmark, nullptr, false);
 }
 
-void VeldaneXFrame::OnTableCellMenu(wxContextMenuEvent& event)
+void MainFrameMenus::OnTableCellMenu(wxContextMenuEvent& event)
 {
     std::unique_ptr<wxMenu> menu = MakeTableCellMenu(dynamic_cast<wxWindow*>(event.GetEventObject()));
     if (!menu) {
         event.Skip();
         return;
     }
-    PopupMenu(menu.get(), ScreenToClient(event.GetPosition()));
+    m_frame.PopupMenu(menu.get(), m_frame.ScreenToClient(event.GetPosition()));
 }
 
-void VeldaneXFrame::OnNBRMouseUp(wxMouseEvent& event)
+void MainFrameMenus::OnNBRMouseUp(wxMouseEvent& event)
 {
     auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
     wxWindow* hit = nullptr;
@@ -171,25 +173,25 @@ void VeldaneXFrame::OnNBRMouseUp(wxMouseEvent& event)
     ShowContextMenu(tabs->ClientToScreen(event.GetPosition()), 1, 0, 0, 0, nullptr, true);
 }
 
-void VeldaneXFrame::BindTabStripRightClick()
+void MainFrameMenus::BindTabStripRightClick()
 {
-    wxAuiNotebook* book = GetNotebook();
+    wxAuiNotebook* book = m_frame.GetNotebook();
     if (!book)
         return;
     // The notebook makes its tab strips as pages come; each gets the handler once.
     for (wxWindow* child : book->GetChildren())
         if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) {
-            tabs->Unbind(wxEVT_RIGHT_UP, &VeldaneXFrame::OnNBRMouseUp, this);
-            tabs->Bind(wxEVT_RIGHT_UP, &VeldaneXFrame::OnNBRMouseUp, this);
+            tabs->Unbind(wxEVT_RIGHT_UP, &MainFrameMenus::OnNBRMouseUp, this);
+            tabs->Bind(wxEVT_RIGHT_UP, &MainFrameMenus::OnNBRMouseUp, this);
         }
 }
 
-void VeldaneXFrame::BindContextMenus()
+void MainFrameMenus::BindContextMenus()
 {
-    if (wxWindow* client = GetClientWindow())
-        client->Bind(wxEVT_RIGHT_DOWN, &VeldaneXFrame::OnRightClick, this);
+    if (wxWindow* client = m_frame.GetClientWindow())
+        client->Bind(wxEVT_RIGHT_DOWN, &MainFrameMenus::OnRightClick, this);
     BindTabStripRightClick();
-    if (wxAuiNotebook* book = GetNotebook())
+    if (wxAuiNotebook* book = m_frame.GetNotebook())
         book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
             BindTabStripRightClick();
             event.Skip();

@@ -178,32 +178,3 @@ void VeldaneXFrame::OnPaneClose(wxAuiManagerEvent& event)
         CallAfter([this] { RelayoutEmptyFrame(); });
     event.Skip();
 }
-
-void VeldaneXFrame::GitPanesDelayedInitialization()
-{
-    for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
-        if (pane)
-            pane->DelayedInitialization();
-}
-
-void VeldaneXFrame::ShowGitPane(const wxString& sPaneName)
-{
-    EditMainOnBarCheck(sPaneName, false, vdConfig::Instance()->Git() && !IsVDDockWndVisible(sPaneName));
-}
-
-void VeldaneXFrame::UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxString& sPaneName)
-{
-    const bool git = vdConfig::Instance()->Git();
-    event.Enable(git);
-    event.Check(git && IsVDDockWndVisible(sPaneName));
-}
-
-void VeldaneXFrame::OnGitShowRepos(wxCommandEvent&) { ShowGitPane(_("Repositories")); }
-void VeldaneXFrame::OnGitShowConflicts(wxCommandEvent&) { ShowGitPane(_("Conflicts")); }
-void VeldaneXFrame::OnGitShowBranches(wxCommandEvent&) { ShowGitPane(_("Branch browser")); }
-void VeldaneXFrame::OnUpdateGitShowRepos(wxUpdateUIEvent& event) { UpdateGitPaneSwitch(event, _("Repositories")); }
-void VeldaneXFrame::OnUpdateGitShowConflicts(wxUpdateUIEvent& event) { UpdateGitPaneSwitch(event, _("Conflicts")); }
-void VeldaneXFrame::OnUpdateGitShowBranches(wxUpdateUIEvent& event)
-{
-    UpdateGitPaneSwitch(event, _("Branch browser"));
-}

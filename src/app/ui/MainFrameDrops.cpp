@@ -7,6 +7,7 @@
 #include <wx/dnd.h>
 
 #include "app/DroppedItems.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "config/Config.h"
@@ -127,7 +128,7 @@ bool VeldaneXFrame::OpenDroppedItems(const wxArrayString& names)
     vdOpenSession* opened = nullptr;
     if (!NewSessionMode(choice.iMode, -1, 0, &opened, -1) || !opened)
         return false;
-    if (const int page = PageIndexOf(GetSessionWindow(opened)); page >= 0)
+    if (const int page = m_sessionNotebook->PageIndexOf(m_sessionNotebook->GetSessionWindow(opened)); page >= 0)
         GetNotebook()->SetSelection(static_cast<size_t>(page));
     if (korta_util::IsBSModes(choice.iMode)) {
         // A binary session takes the first two files by name, as from the command line.
@@ -146,7 +147,7 @@ bool VeldaneXFrame::OpenFolderRowSession(const stKORTASendMessageParams& request
     vdOpenSession* opened = nullptr;
     if (mode <= VD_MODE_NONE || !NewSessionMode(mode, -1, 0, &opened, -1) || !opened)
         return false;
-    if (const int page = PageIndexOf(GetSessionWindow(opened)); page >= 0)
+    if (const int page = m_sessionNotebook->PageIndexOf(m_sessionNotebook->GetSessionWindow(opened)); page >= 0)
         GetNotebook()->SetSelection(static_cast<size_t>(page));
     vdSessionSetup* setup = opened->GetSessionSetup();
     auto* page = dynamic_cast<vdSessionPage*>(opened);

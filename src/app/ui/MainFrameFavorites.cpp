@@ -1,4 +1,5 @@
-// VeldaneXFrame: File > Favorites: the favourites dialog for the active session, reaching its panes by mode.
+// MainFrameEditCommands: File > Favorites: the favourites dialog for the active session, reaching its panes by mode.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "binary/ui/BinaryCompareFrm.h"
@@ -94,12 +95,12 @@ private:
 
 } // namespace
 
-void VeldaneXFrame::OnFileFavorites(wxCommandEvent&)
+void MainFrameEditCommands::OnFileFavorites(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || session->m_bSessionClosed || session->GetCompareMode() < 0)
         return;
     SessionFavoritesPanes panes(session);
-    Favorites dialog(this, session->GetCompareMode(), &panes);
+    Favorites dialog(&m_frame, session->GetCompareMode(), &panes);
     dialog.ShowModal();
 }

@@ -1,5 +1,6 @@
-// VeldaneXFrame: the Find command and its modeless dialog, which searches the session on top at each press; a
+// MainFrameEditCommands: the Find command and its modeless dialog, which searches the session on top at each press; a
 // binary session has a modal dialog of its own, searching the pane last clicked.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "binary/BinModes.h"
@@ -30,18 +31,18 @@ CBinModes* BinaryFindModes(vdMDIChildFrame* session)
 
 } // namespace
 
-vdMDIChildFrame* VeldaneXFrame::FindTargetSession() const
+vdMDIChildFrame* MainFrameEditCommands::FindTargetSession() const
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || session->m_bSessionClosed || !session->GetSessionDetails())
         return nullptr;
     return session->IsTSOrGitMode(0) || korta_util::IsTableMode(session->GetCompareMode()) ? session : nullptr;
 }
 
-void VeldaneXFrame::OnEditFind(wxCommandEvent&)
+void MainFrameEditCommands::OnEditFind(wxCommandEvent&)
 {
-    if (CBinModes* modes = BinaryFindModes(GetActiveSessionFrame())) {
-        vdMDIChildFrame* frame = GetActiveSessionFrame();
+    if (CBinModes* modes = BinaryFindModes(m_frame.GetActiveSessionFrame())) {
+        vdMDIChildFrame* frame = m_frame.GetActiveSessionFrame();
         modes->m_stBinFindData.btFrameNum = static_cast<unsigned char>(frame->GetView<vdBinaryView>()->GetActiveView());
         vdxBinModeFindDlg dialog(modes, frame);
         dialog.ShowModal();
@@ -51,18 +52,18 @@ void VeldaneXFrame::OnEditFind(wxCommandEvent&)
     if (!session || m_pFindDlg)
         return;
     const vd::AppServices* app = vd::GetAppServices();
-    m_pFindDlg = new vdxFindDlg(this, app ? wxString(app->m_strFindHistory) : wxString());
+    m_pFindDlg = new vdxFindDlg(&m_frame, app ? wxString(app->m_strFindHistory) : wxString());
     m_pFindDlg->SetSessionSource([this] { return FindTargetSession(); });
     m_pFindDlg->Show();
     session->ResetWordSelection();
 }
 
-void VeldaneXFrame::OnUpdateEditFind(wxUpdateUIEvent& event)
+void MainFrameEditCommands::OnUpdateEditFind(wxUpdateUIEvent& event)
 {
-    event.Enable(FindTargetSession() != nullptr || BinaryFindModes(GetActiveSessionFrame()) != nullptr);
+    event.Enable(FindTargetSession() != nullptr || BinaryFindModes(m_frame.GetActiveSessionFrame()) != nullptr);
 }
 
-void VeldaneXFrame::OnFindClose(wxCommandEvent&)
+void MainFrameEditCommands::OnFindClose(wxCommandEvent&)
 {
     if (m_pFindDlg) {
         m_pFindDlg->Destroy();

@@ -1,4 +1,5 @@
-// VeldaneXFrame: the flip and switch-panes commands and the switch key, handed to the active session.
+// MainFrameViewCommands: the flip and switch-panes commands and the switch key, handed to the active session.
+#include "app/ui/MainFrameViewCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
@@ -6,22 +7,22 @@
 #include "config/Config.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::OnFlipFrames(wxCommandEvent& event)
+void MainFrameViewCommands::OnFlipFrames(wxCommandEvent& event)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->FlipFrames();
     event.Skip();
 }
 
-void VeldaneXFrame::OnUpdateFlipFrames(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateFlipFrames(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     event.Enable(session && session->CanFlipFrames());
 }
 
-void VeldaneXFrame::OnSwitchPanes(wxCommandEvent& event)
+void MainFrameViewCommands::OnSwitchPanes(wxCommandEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session) {
         event.Skip();
         return;

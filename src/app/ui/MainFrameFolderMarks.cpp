@@ -1,5 +1,6 @@
-// VeldaneXFrame: the folder show filters and the mark, reset-marks, hide-marked and show-hidden commands,
+// MainFrameFolderCommands: the folder show filters and the mark, reset-marks, hide-marked and show-hidden commands,
 // handed to the active folder session.
+#include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "foundation/compare/CompareMode.h"
@@ -7,42 +8,42 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/folder/FolderView.h"
 
-void VeldaneXFrame::OnFilterDMSameFiles(wxCommandEvent&) { ChangeFMSFiltering(1, true, true); }
-void VeldaneXFrame::OnFilterDMDifferentFiles(wxCommandEvent&) { ChangeFMSFiltering(2, true, true); }
-void VeldaneXFrame::OnFilterDMCommonFiles(wxCommandEvent&) { ChangeFMSFiltering(8, true, true); }
-void VeldaneXFrame::OnFilterDMUniqueFiles(wxCommandEvent&) { ChangeFMSFiltering(16, true, true); }
-void VeldaneXFrame::OnFilterDMSameFolders(wxCommandEvent&) { ChangeFMSFiltering(32, true, true); }
-void VeldaneXFrame::OnFilterDMDifferentFolders(wxCommandEvent&) { ChangeFMSFiltering(64, true, true); }
-void VeldaneXFrame::OnFilterDMCommonFolders(wxCommandEvent&) { ChangeFMSFiltering(128, true, true); }
-void VeldaneXFrame::OnFilterDMUniqueFolders(wxCommandEvent&) { ChangeFMSFiltering(256, true, true); }
+void MainFrameFolderCommands::OnFilterDMSameFiles(wxCommandEvent&) { m_frame.ChangeFMSFiltering(1, true, true); }
+void MainFrameFolderCommands::OnFilterDMDifferentFiles(wxCommandEvent&) { m_frame.ChangeFMSFiltering(2, true, true); }
+void MainFrameFolderCommands::OnFilterDMCommonFiles(wxCommandEvent&) { m_frame.ChangeFMSFiltering(8, true, true); }
+void MainFrameFolderCommands::OnFilterDMUniqueFiles(wxCommandEvent&) { m_frame.ChangeFMSFiltering(16, true, true); }
+void MainFrameFolderCommands::OnFilterDMSameFolders(wxCommandEvent&) { m_frame.ChangeFMSFiltering(32, true, true); }
+void MainFrameFolderCommands::OnFilterDMDifferentFolders(wxCommandEvent&) { m_frame.ChangeFMSFiltering(64, true, true); }
+void MainFrameFolderCommands::OnFilterDMCommonFolders(wxCommandEvent&) { m_frame.ChangeFMSFiltering(128, true, true); }
+void MainFrameFolderCommands::OnFilterDMUniqueFolders(wxCommandEvent&) { m_frame.ChangeFMSFiltering(256, true, true); }
 
-void VeldaneXFrame::OnFilterDMMarkFiles(wxCommandEvent&)
+void MainFrameFolderCommands::OnFilterDMMarkFiles(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->View<vdFolderView>().MarkFolderRows(true);
 }
 
-void VeldaneXFrame::OnFilterDMResetMarkFiles(wxCommandEvent&)
+void MainFrameFolderCommands::OnFilterDMResetMarkFiles(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->View<vdFolderView>().ResetMarkedFolderRows();
 }
 
-void VeldaneXFrame::OnFilterDMHideMarkedFiles(wxCommandEvent&)
+void MainFrameFolderCommands::OnFilterDMHideMarkedFiles(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->View<vdFolderView>().HideMarkedFolderRows();
 }
 
-void VeldaneXFrame::OnFilterDMShowHiddenFiles(wxCommandEvent&)
+void MainFrameFolderCommands::OnFilterDMShowHiddenFiles(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->View<vdFolderView>().RemoveHiddenFiles();
 }
 
-bool VeldaneXFrame::GetFMSFilteringState(int iFilterBit, bool& bChecked) const
+bool MainFrameFolderCommands::GetFMSFilteringState(int iFilterBit, bool& bChecked) const
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
     if (!d || session->m_bSessionClosed)
         return false;

@@ -1,4 +1,4 @@
-// VeldaneXFrame: the right-click menus of a folder session's result trees. A right click on a row (or on empty
+// MainFrameFolderCommands: the right-click menus of a folder session's result trees. A right click on a row (or on empty
 // space) opens the session menu with the row's sides; a right click on a column header opens the column
 // chooser. Both come up from the trees as their notifications, so the trees need not know the frame.
 #include <memory>
@@ -7,6 +7,8 @@
 #include <wx/listbase.h>
 #include <wx/treebase.h>
 
+#include "app/ui/MainFrameFolderCommands.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/SessionContextMenu.h"
 #include "commands/ui/ContextMenuBuilder.h"
@@ -45,10 +47,10 @@ HeaderColumn g_headerColumn;
 
 } // namespace
 
-std::unique_ptr<wxMenu> VeldaneXFrame::MakeFolderRowMenu(const wxTreeEvent& event, bool& handled)
+std::unique_ptr<wxMenu> MainFrameFolderCommands::MakeFolderRowMenu(const wxTreeEvent& event, bool& handled)
 {
     int pane = 0;
-    vdMDIChildFrame* f = FolderSessionOf(GetActiveSessionFrame(), event.GetEventObject(), pane);
+    vdMDIChildFrame* f = FolderSessionOf(m_frame.GetActiveSessionFrame(), event.GetEventObject(), pane);
     handled = f != nullptr;
     if (!f)
         return nullptr;
@@ -75,22 +77,22 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeFolderRowMenu(const wxTreeEvent& even
     // A pane without a folder has nothing to offer.
     if (!SideNameSet(*f->GetSessionDetails(), pane))
         return nullptr;
-    return MakeContextMenu(1, fromTo, row, false);
+    return m_frame.Menus().MakeContextMenu(1, fromTo, row, false);
 }
 
-void VeldaneXFrame::OnFolderTreeItemMenu(wxTreeEvent& event)
+void MainFrameFolderCommands::OnFolderTreeItemMenu(wxTreeEvent& event)
 {
     bool handled = false;
     std::unique_ptr<wxMenu> menu = MakeFolderRowMenu(event, handled);
     if (!handled)
         event.Skip();
     if (menu)
-        PopupMenu(menu.get(), ScreenToClient(wxGetMousePosition()));
+        m_frame.PopupMenu(menu.get(), m_frame.ScreenToClient(wxGetMousePosition()));
 }
 
-std::unique_ptr<wxMenu> VeldaneXFrame::MakeTreeColumnMenu(int nFrameId, unsigned int btLocked)
+std::unique_ptr<wxMenu> MainFrameFolderCommands::MakeTreeColumnMenu(int nFrameId, unsigned int btLocked)
 {
-    vdMDIChildFrame* f = GetActiveSessionFrame();
+    vdMDIChildFrame* f = m_frame.GetActiveSessionFrame();
     if (!f || !f->GetSessionDetails())
         return nullptr;
     vd::stColumnChooserState s;
@@ -104,17 +106,17 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeTreeColumnMenu(int nFrameId, unsigned
     return vd::MakeContextMenu(vd::ColumnChooserEntries(s, nFrameId));
 }
 
-void VeldaneXFrame::ShowTreeColumnShowHideContextMenu(int nFrameId, unsigned int btLocked)
+void MainFrameFolderCommands::ShowTreeColumnShowHideContextMenu(int nFrameId, unsigned int btLocked)
 {
     std::unique_ptr<wxMenu> menu = MakeTreeColumnMenu(nFrameId, btLocked);
     if (menu)
-        PopupMenu(menu.get());
+        m_frame.PopupMenu(menu.get());
 }
 
-void VeldaneXFrame::OnFolderColumnRightClick(wxListEvent& event)
+void MainFrameFolderCommands::OnFolderColumnRightClick(wxListEvent& event)
 {
     int pane = 0;
-    vdMDIChildFrame* f = FolderSessionOf(GetActiveSessionFrame(), event.GetEventObject(), pane);
+    vdMDIChildFrame* f = FolderSessionOf(m_frame.GetActiveSessionFrame(), event.GetEventObject(), pane);
     if (!f) {
         event.Skip();
         return;
@@ -125,13 +127,13 @@ void VeldaneXFrame::OnFolderColumnRightClick(wxListEvent& event)
     const bool locked = c && (c->uiState & kColShown) && !(c->uiState & kColExcluded) && (c->uiState & kColLocked);
     ShowTreeColumnShowHideContextMenu(pane, locked ? 1 : 0);
     // Whatever was chosen, the panes show the result again.
-    if (vdMDIChildFrame* still = GetActiveSessionFrame(); still == f)
+    if (vdMDIChildFrame* still = m_frame.GetActiveSessionFrame(); still == f)
         f->View<vdFolderView>().FillTree(nullptr);
 }
 
-void VeldaneXFrame::LockFolderColumn(int pane)
+void MainFrameFolderCommands::LockFolderColumn(int pane)
 {
-    vdMDIChildFrame* f = GetActiveSessionFrame();
+    vdMDIChildFrame* f = m_frame.GetActiveSessionFrame();
     if (!f || !f->GetSessionDetails() || !korta_util::IsDSModes(f->GetCompareMode()))
         return;
     // The lock acts on the column whose header menu was opened last, in that pane only.
@@ -141,6 +143,6 @@ void VeldaneXFrame::LockFolderColumn(int pane)
     tree->Columns().ToggleLocked(g_headerColumn.position);
 }
 
-void VeldaneXFrame::OnLockWidthFirst(wxCommandEvent&) { LockFolderColumn(1); }
-void VeldaneXFrame::OnLockWidthSecond(wxCommandEvent&) { LockFolderColumn(2); }
-void VeldaneXFrame::OnLockWidthThird(wxCommandEvent&) { LockFolderColumn(3); }
+void MainFrameFolderCommands::OnLockWidthFirst(wxCommandEvent&) { LockFolderColumn(1); }
+void MainFrameFolderCommands::OnLockWidthSecond(wxCommandEvent&) { LockFolderColumn(2); }
+void MainFrameFolderCommands::OnLockWidthThird(wxCommandEvent&) { LockFolderColumn(3); }

@@ -15,6 +15,7 @@
 
 #include "app/ui/ProgramGit.h"
 #include "app/ui/ReadyGit.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/services/MessageParams.h"
@@ -262,7 +263,7 @@ private:
         request->bAux1 = bRefreshMode;
         if (iCode == kStopBarSearchThenList)
             request->iAux3 = m_target->NextRequest();
-        frame->StartCancelSearchRepositoriesThread(request);
+        frame->GitPanes().StartCancelSearchRepositoriesThread(request);
     }
 
     std::shared_ptr<BarTarget> m_target;
@@ -276,7 +277,7 @@ std::unique_ptr<vd::GitBarWorkers> MakeGitBarWorkers(vd::GitBarReceiver& receive
     return std::make_unique<BarWorkers>(receiver);
 }
 
-void VeldaneXFrame::StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams)
+void MainFrameGitPanes::StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams)
 {
     if (!pThreadParams)
         return;

@@ -1,5 +1,6 @@
-// VeldaneXFrame: what Git workers hand to the main thread: git runs, pane refreshes, the blame log, and the
+// MainFrameGitPanes: what Git workers hand to the main thread: git runs, pane refreshes, the blame log, and the
 // wake-up of the process watcher.
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <memory>
@@ -35,9 +36,9 @@ void AppendLines(const wxArrayString& lines, CStringListW& to)
 
 } // namespace
 
-void VeldaneXFrame::OnGitModeNew(wxCommandEvent&) {}
+void MainFrameGitPanes::OnGitModeNew(wxCommandEvent&) {}
 
-void VeldaneXFrame::OnGitUpdatePanes(wxCommandEvent& event)
+void MainFrameGitPanes::OnGitUpdatePanes(wxCommandEvent& event)
 {
     std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
@@ -50,7 +51,7 @@ void VeldaneXFrame::OnGitUpdatePanes(wxCommandEvent& event)
                               vd::PostedRecord::Data(new stPostMessageParams{}));
 }
 
-void VeldaneXFrame::OnSetRefreshBtnState(wxCommandEvent& event)
+void MainFrameGitPanes::OnSetRefreshBtnState(wxCommandEvent& event)
 {
     // The scan's record says whether the refresh may run again.
     std::unique_ptr<stGitRefreshButtonState> record(static_cast<stGitRefreshButtonState*>(event.GetClientData()));
@@ -58,7 +59,7 @@ void VeldaneXFrame::OnSetRefreshBtnState(wxCommandEvent& event)
     // The repositories pane keeps no refresh button of its own yet: the record is only released.
 }
 
-void VeldaneXFrame::OnInvokeGit(wxCommandEvent& event)
+void MainFrameGitPanes::OnInvokeGit(wxCommandEvent& event)
 {
     // The record is the waiting worker's: it is answered, never freed.
     auto* params = static_cast<stInvokeGitParams*>(event.GetClientData());
@@ -87,7 +88,7 @@ void VeldaneXFrame::OnInvokeGit(wxCommandEvent& event)
     params->bProcessed_ = true;
 }
 
-void VeldaneXFrame::OnGitBlameLogFinish(wxCommandEvent& event)
+void MainFrameGitPanes::OnGitBlameLogFinish(wxCommandEvent& event)
 {
     std::unique_ptr<stPostMessageParams> posted(static_cast<stPostMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
@@ -101,7 +102,7 @@ void VeldaneXFrame::OnGitBlameLogFinish(wxCommandEvent& event)
     dialog.ShowModal();
 }
 
-void VeldaneXFrame::OnGitTimer(wxTimerEvent&)
+void MainFrameGitPanes::OnGitTimer(wxTimerEvent&)
 {
     // Running git processes are polled in idle time.
     wxWakeUpIdle();

@@ -7,6 +7,8 @@
 
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/ProgramGit.h"
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/services/GitSettingsHost.h"
@@ -77,11 +79,11 @@ public:
             return;
         git.SaveGitOptions(true);
         if (!git.m_bGit)
-            frame->ClearGitData();
+            frame->GitPanes().ClearGitData();
         if (iScanRequest == 0 || iScanRequest == 1)
             git.StartStopGitRepAutoScan(iScanRequest, iScanFlags);
         if (bStateChanged)
-            frame->SetupGitLayoutOnFirstRun(false, false);
+            frame->GitPanes().SetupGitLayoutOnFirstRun(false, false);
     }
 };
 
@@ -93,10 +95,10 @@ FrameGitSettings& TheGitSettings()
 
 } // namespace
 
-void VeldaneXFrame::ConnectProgramGit()
+void MainFrameGitPanes::ConnectProgramGit()
 {
     CGitWrapper& git = ProgramGit();
-    CPathHistory& history = m_sessionHost->PathHistory();
+    CPathHistory& history = m_frame.m_sessionHost->PathHistory();
     git.m_pExcludedFolders = &history.m_lstMainGitExcluded;
     git.m_storeExcludedFolders = [&history](const vdxStringList& folders) {
         history.WriteHistoryBlock(kExcludedHistoryMode, &folders, kExcludedPrefix, false);
@@ -112,7 +114,7 @@ void VeldaneXFrame::ConnectProgramGit()
     vd::InstallGitSettingsHost(&TheGitSettings());
 }
 
-void VeldaneXFrame::DisconnectProgramGit()
+void MainFrameGitPanes::DisconnectProgramGit()
 {
     vd::InstallGitSettingsHost(nullptr);
     CGitWrapper& git = ProgramGit();
@@ -124,12 +126,12 @@ void VeldaneXFrame::DisconnectProgramGit()
         pane->SetGitCore(nullptr);
 }
 
-void VeldaneXFrame::OnRunInitialScanning(wxCommandEvent&)
+void MainFrameGitPanes::OnRunInitialScanning(wxCommandEvent&)
 {
     CGitWrapper& git = ProgramGit();
     if (git.m_bGitFirstDetect) {
         bool existingUser = false;
-        if (OnFirstGitRun(git, this, m_bGitWithWindows, existingUser))
+        if (OnFirstGitRun(git, &m_frame, m_bGitWithWindows, existingUser))
             SetupGitLayoutOnFirstRun(true, existingUser);
     }
     if (!git.m_bRunInitialScanning || !m_pGitRepositoriesPane)
@@ -145,7 +147,7 @@ void VeldaneXFrame::OnRunInitialScanning(wxCommandEvent&)
     }
 }
 
-void VeldaneXFrame::OnAddDataToRepositoriesList(wxCommandEvent& event)
+void MainFrameGitPanes::OnAddDataToRepositoriesList(wxCommandEvent& event)
 {
     const std::unique_ptr<stGitRepListAdd> record(static_cast<stGitRepListAdd*>(event.GetClientData()));
     event.SetClientData(nullptr);
@@ -159,7 +161,7 @@ void VeldaneXFrame::OnAddDataToRepositoriesList(wxCommandEvent& event)
         known.SaveList(false);
 }
 
-void VeldaneXFrame::OnUpdateRepositories(wxCommandEvent& event)
+void MainFrameGitPanes::OnUpdateRepositories(wxCommandEvent& event)
 {
     const std::unique_ptr<stGitUpdateRepositories> record(
         static_cast<stGitUpdateRepositories*>(event.GetClientData()));
@@ -168,51 +170,51 @@ void VeldaneXFrame::OnUpdateRepositories(wxCommandEvent& event)
         pane->StartSearchRepositoriesThread(ProgramGit(), record->wsPaths_, record->iScanFlags_);
 }
 
-void VeldaneXFrame::OnUpdateRepositoriesComboboxes(wxCommandEvent& event)
+void MainFrameGitPanes::OnUpdateRepositoriesComboboxes(wxCommandEvent& event)
 {
     delete static_cast<stPostMessageParams*>(event.GetClientData());
     event.SetClientData(nullptr);
-    for (int page = 0; page < GetSessionsCount(); ++page)
-        if (auto* session = dynamic_cast<vdSessionPage*>(GetSessionAt(page)))
+    for (int page = 0; page < m_frame.GetSessionsCount(); ++page)
+        if (auto* session = dynamic_cast<vdSessionPage*>(m_frame.GetSessionAt(page)))
             if (vdGitVersionSession* versions = session->GetSessionFrame()->GetGitVersionSession();
                 versions && !session->GetSessionFrame()->m_bSessionClosed)
                 versions->OnUpdateRepositoriesComboboxes();
 }
 
-void VeldaneXFrame::ClearGitData()
+void MainFrameGitPanes::ClearGitData()
 {
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane))
         pane->ClearRepositories();
 }
 
-void VeldaneXFrame::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser)
+void MainFrameGitPanes::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser)
 {
-    if (!m_auiManager || !m_bGitWithWindows)
+    if (!m_frame.m_auiManager || !m_bGitWithWindows)
         return;
     const wxString repositories = _("Repositories"), branches = _("Branch browser"), conflicts = _("Conflicts"),
                    legend = _("Legend & Filters"), places = _("Places & Sessions");
     for (const wxString& name : {repositories, branches, conflicts, legend, places}) {
-        const wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
+        const wxAuiPaneInfo& pane = m_frame.m_auiManager->GetPane(name);
         if (!pane.IsOk() || !pane.window)
             return;
     }
     const auto asAutoHide = [this](const wxString& name) {
-        m_auiManager->GetPane(name).Show();
-        m_auiManager->SetAutoHide(name, true);
+        m_frame.m_auiManager->GetPane(name).Show();
+        m_frame.m_auiManager->SetAutoHide(name, true);
     };
     const auto docked = [this](const wxString& name, int row) {
-        wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
+        wxAuiPaneInfo& pane = m_frame.m_auiManager->GetPane(name);
         if (vdxAuiManager::IsAutoHide(pane))
-            m_auiManager->SetAutoHide(name, false);
-        wxAuiPaneInfo& again = m_auiManager->GetPane(name);
+            m_frame.m_auiManager->SetAutoHide(name, false);
+        wxAuiPaneInfo& again = m_frame.m_auiManager->GetPane(name);
         again.Dock().Show();
         if (row >= 0)
             again.Row(row);
     };
     const auto hidden = [this](const wxString& name) {
-        if (vdxAuiManager::IsAutoHide(m_auiManager->GetPane(name)))
-            m_auiManager->SetAutoHide(name, false);
-        m_auiManager->GetPane(name).Hide();
+        if (vdxAuiManager::IsAutoHide(m_frame.m_auiManager->GetPane(name)))
+            m_frame.m_auiManager->SetAutoHide(name, false);
+        m_frame.m_auiManager->GetPane(name).Hide();
     };
     const bool gitOn = ProgramGit().m_bGit;
     if (bFirstRun) {
@@ -229,20 +231,20 @@ void VeldaneXFrame::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser)
             docked(repositories, -1);
             docked(branches, 1);
         }
-    } else if (gitOn && !m_auiManager->GetPane(repositories).IsShown() &&
-               !m_auiManager->GetPane(conflicts).IsShown() &&
-               !vdxAuiManager::IsAutoHide(m_auiManager->GetPane(repositories)) &&
-               !vdxAuiManager::IsAutoHide(m_auiManager->GetPane(conflicts))) {
+    } else if (gitOn && !m_frame.m_auiManager->GetPane(repositories).IsShown() &&
+               !m_frame.m_auiManager->GetPane(conflicts).IsShown() &&
+               !vdxAuiManager::IsAutoHide(m_frame.m_auiManager->GetPane(repositories)) &&
+               !vdxAuiManager::IsAutoHide(m_frame.m_auiManager->GetPane(conflicts))) {
         docked(repositories, -1);
         docked(conflicts, -1);
     }
-    m_auiManager->Update();
-    if (GetSessionsCount() == 0)
-        RelayoutEmptyFrame();
-    Layout();
+    m_frame.m_auiManager->Update();
+    if (m_frame.GetSessionsCount() == 0)
+        m_frame.RelayoutEmptyFrame();
+    m_frame.Layout();
     // Stored at once: the layout is otherwise written only when the frame closes, so a run that ended
     // otherwise came back with the Git panes hidden although Git was on.
     vdConfig* config = vdConfig::Instance();
-    config->SetframesPerNew(SavedLayout());
+    config->SetframesPerNew(m_frame.Menus().SavedLayout());
     config->Flush();
 }

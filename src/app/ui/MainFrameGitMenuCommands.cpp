@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 
 #include "app/ui/ProgramGit.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -23,7 +24,7 @@ constexpr int kAddedFolderScan = 4;
 
 CVD_WS_GitRepositoriesPane* RepositoriesPane(VeldaneXFrame& frame)
 {
-    return dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame.GetGitRepositoriesPane());
+    return dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame.GitPanes().GetGitRepositoriesPane());
 }
 
 // The folder the chooser opens at: the one last added, else the program's folder, with a trailing "/".

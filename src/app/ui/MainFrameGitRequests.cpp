@@ -1,5 +1,6 @@
 // A Git pane's request for a file: a Git session opened on it, or, for a request to keep one side of a conflicted
 // file, the take-one-side worker, which tells the conflicts pane when the file is resolved.
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <wx/filefn.h>
@@ -13,7 +14,7 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 
-void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
+void MainFrameGitPanes::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
                                                    int iGitSpecialCompareMode)
 {
     if (sFileName.empty() || !bResolveGitConflictMode)
@@ -29,7 +30,7 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
     if (request.iSpecialMode & VD_GIT_SPECIAL_ANY_VERSIONS) {
         const int special = request.iSpecialMode & ~VD_GIT_SPECIAL_DIFF;
         vdOpenSession* opened = nullptr;
-        NewSessionMode(VD_MODE_GIT, -1, GitCreationFlagsOf(special), &opened, -1);
+        m_frame.NewSessionMode(VD_MODE_GIT, -1, GitCreationFlagsOf(special), &opened, -1);
         if (auto* page = dynamic_cast<vdSessionPage*>(opened))
             page->GetSessionFrame()->InitSession(false, special, request.sVersionsFile.wc_str(), false, false);
         return;
@@ -41,7 +42,7 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
     if (ParseCommandLine(*m_pCmdProcessor, request.args, wxGetCwd()) != 0)
         return;
     vdOpenSession* opened = nullptr;
-    NewSessionMode(VD_MODE_GIT, -1, GitCreationFlagsOf(request.iSpecialMode), &opened, -1);
+    m_frame.NewSessionMode(VD_MODE_GIT, -1, GitCreationFlagsOf(request.iSpecialMode), &opened, -1);
     if (!opened)
         return;
     m_pCmdProcessor->m_pParentSession = opened->GetSessionSetup();
@@ -54,7 +55,7 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
                                              false, false);
 }
 
-void VeldaneXFrame::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
+void MainFrameGitPanes::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
 {
     pane->SetFileRequestHandler([this](const wxString& sPath, int iGitSpecialCompareMode) {
         TryToAddSessionFromDragAndDrop(sPath, true, iGitSpecialCompareMode);

@@ -68,7 +68,7 @@ bool MainFrameServices::MarkGitFileResolved(const std::wstring& path, bool bStar
         !git.OnGitMarkResolved(path))
         return Refused(pReason, wxGetTranslation("Git could not stage the file.").ToStdWstring());
     if (bStartedFromPane) {
-        if (CVD_GitPane* pane = main->GetGitConflictsPane()) {
+        if (CVD_GitPane* pane = main->GitPanes().GetGitConflictsPane()) {
             auto* record = new stResolvedGitFile;
             record->sPath = path;
             vd::PostToHandler(pane, vdxWM_GIT_CFILE_DELETE_FROM_LIST, 1, vd::PostedRecord::Data(record));

@@ -1,6 +1,7 @@
-// VeldaneXFrame: a Git review handed to a session: the two versions, as files, loaded into the session named by
+// MainFrameGitPanes: a Git review handed to a session: the two versions, as files, loaded into the session named by
 // the request (the active one for -1) and compared by its text, binary or table controller; and what follows a
 // refresh of the active repository.
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <memory>
@@ -16,14 +17,14 @@
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 
-void VeldaneXFrame::OnGitInitReviewCompare(wxCommandEvent& event)
+void MainFrameGitPanes::OnGitInitReviewCompare(wxCommandEvent& event)
 {
     const std::unique_ptr<stGitSearchData> request(static_cast<stGitSearchData*>(event.GetClientData()));
     event.SetClientData(nullptr);
     if (!request)
         return;
     vdOpenSession* open =
-        request->iSessionIdToUse_ == -1 ? GetActiveSession() : GetSessionById(request->iSessionIdToUse_);
+        request->iSessionIdToUse_ == -1 ? m_frame.GetActiveSession() : m_frame.GetSessionById(request->iSessionIdToUse_);
     auto* page = dynamic_cast<vdSessionPage*>(open);
     vdMDIChildFrame* session = page ? page->GetSessionFrame() : nullptr;
     if (!session || session->m_bSessionClosed)
@@ -45,13 +46,13 @@ void VeldaneXFrame::OnGitInitReviewCompare(wxCommandEvent& event)
         table->GitInitReviewCompare(request.get(), false, static_cast<unsigned char>(event.GetInt() & 0xFF));
 }
 
-void VeldaneXFrame::RefreshActiveRepository()
+void MainFrameGitPanes::RefreshActiveRepository()
 {
-    if (IsVDxClosed())
+    if (m_frame.IsVDxClosed())
         return;
     if (auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane))
         browser->RefreshBranch();
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (session && !session->m_bSessionClosed && session->IsGitVersionMode() && session->GetSessionDetails())
         if (vdGitVersionSession* versions = session->GetGitVersionSession())
             versions->UpdateGitCombos();

@@ -1,9 +1,10 @@
-// VeldaneXFrame: the help commands. The help index shows the program's own help pages in the help window; the
+// MainFrameToolCommands: the help commands. The help index shows the program's own help pages in the help window; the
 // online help and the user forum are the maker's web pages, opened in the desktop's browser.
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/utils.h>
 
+#include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 
@@ -18,14 +19,14 @@ constexpr int kHelpWindowStyle = 127;
 
 } // namespace
 
-const wxString VeldaneXFrame::kHelpIndexPage = "UsingVeldane.html";
+const wxString MainFrameToolCommands::kHelpIndexPage = "UsingVeldane.html";
 
-void VeldaneXFrame::MakeHelpController()
+void MainFrameToolCommands::MakeHelpController()
 {
     m_helpCtrl = std::make_unique<wxHtmlHelpController>(kHelpWindowStyle, nullptr);
 }
 
-bool VeldaneXFrame::ShowHelpPage(const wxString& page)
+bool MainFrameToolCommands::ShowHelpPage(const wxString& page)
 {
     wxHtmlHelpController* help = m_helpCtrl.get();
     if (!help)
@@ -40,13 +41,13 @@ bool VeldaneXFrame::ShowHelpPage(const wxString& page)
     return help->Display(page);
 }
 
-void VeldaneXFrame::OnIndex(wxCommandEvent&) { ShowHelpPage(kHelpIndexPage); }
+void MainFrameToolCommands::OnIndex(wxCommandEvent&) { ShowHelpPage(kHelpIndexPage); }
 
-void VeldaneXFrame::OnOnlineHelp(wxCommandEvent&) { DisplayHelpTopic(); }
+void MainFrameToolCommands::OnOnlineHelp(wxCommandEvent&) { DisplayHelpTopic(); }
 
-void VeldaneXFrame::OnUserForumsSupport(wxCommandEvent&) { wxLaunchDefaultBrowser(kUserForumAddress); }
+void MainFrameToolCommands::OnUserForumsSupport(wxCommandEvent&) { wxLaunchDefaultBrowser(kUserForumAddress); }
 
-void VeldaneXFrame::DisplayHelpTopic()
+void MainFrameToolCommands::DisplayHelpTopic()
 {
     // One online help for the whole program; the dialogs' Help buttons open it too.
     wxLaunchDefaultBrowser(kOnlineHelpAddress);

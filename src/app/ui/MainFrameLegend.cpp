@@ -1,5 +1,6 @@
 // VeldaneXFrame: the legend pane's view of the active session, and the folder show filters it toggles.
 #include "foundation/services/AppServices.h"
+#include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "panes/ui/LegendAndFiltersNB.h"
@@ -59,7 +60,7 @@ void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTree
         vdSessionDetails* d = DetailsOf(session);
         vdMDIChildFrame* frame = GetActiveSessionFrame();
         if (!d || !korta_util::IsDSModes(session->GetCompareMode()) || session->IsInProgress() ||
-            (frame && frame->View<vdFolderView>().FolderComparing()) || !CanChangeIgnore())
+            (frame && frame->View<vdFolderView>().FolderComparing()) || !m_folderCommands->CanChangeIgnore())
             return;
         const int filter = toggled(d->GetFilterDirHide(-1));
         d->SetFilterDirHide(filter, -1);

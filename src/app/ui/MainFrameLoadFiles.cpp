@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "app/FileExtensions.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "folders/ui/PlacesLoadMenu.h"
@@ -62,17 +63,6 @@ NewSessionChoice ChooseNewSession(const wxString& sPath, bool bIsDir, bool b3Way
 }
 
 } // namespace
-
-void VeldaneXFrame::SetSessionTabImage(const wxWindow* page, int iMode)
-{
-    const int index = PageIndexOf(page);
-    if (index < 0)
-        return;
-    int image = 0;
-    korta_util::GetSessionModeTitleAndBitmap(iMode, &image);
-    GetNotebook()->SetPageBitmap(static_cast<size_t>(index),
-                                 vdBmpProvider::GetScaledBmp(image, korta_util::GetScale(), imagesNormal));
-}
 
 void VeldaneXFrame::BindLoadFileHandlers()
 {
@@ -188,9 +178,9 @@ vdMDIChildFrame* VeldaneXFrame::OpenSessionForPath(const wxString& path, bool is
     request.iMode = choice.iMode;
     request.sTitle = choice.sTitle;
     vdOpenSession* opened = nullptr;
-    if (!OpenSessionTab(request, &opened) || !opened)
+    if (!m_sessionNotebook->OpenSessionTab(request, &opened) || !opened)
         return nullptr;
-    if (const int page = PageIndexOf(GetSessionWindow(opened)); page >= 0)
+    if (const int page = m_sessionNotebook->PageIndexOf(m_sessionNotebook->GetSessionWindow(opened)); page >= 0)
         GetNotebook()->SetSelection(static_cast<size_t>(page));
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
@@ -213,7 +203,7 @@ vdMDIChildFrame* VeldaneXFrame::OpenSessionForPath(const wxString& path, bool is
     // A folder session, and the three-way form of a file that is not text, open empty (their panes are not
     // built, or the mode takes no third file): the tab names what was picked.
     if (result == 0)
-        if (wxAuiMDIChildFrame* page = GetSessionWindow(opened))
+        if (wxAuiMDIChildFrame* page = m_sessionNotebook->GetSessionWindow(opened))
             page->SetTitle(choice.sTitle);
     session->SetGoBtnState(korta_util::GetGoButtonStateOnLoadResult(result, false), false);
     return session;

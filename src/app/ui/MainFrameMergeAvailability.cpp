@@ -1,7 +1,8 @@
-// VeldaneXFrame: whether the selected folder rows of the session on top may be merged or deleted now, the merge
+// MainFrameFolderCommands: whether the selected folder rows of the session on top may be merged or deleted now, the merge
 // directions of the folder views' right-click menu, and whether a selection may go to the sibling secure-delete
 // product. Each answers false without a session.
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "folders/DirModes.h"
@@ -48,9 +49,9 @@ int ActivePaneOf(vdMDIChildFrame& s, int mode)
 
 } // namespace
 
-bool VeldaneXFrame::UpdateMergeCmd(int nStatus, int iDestFrame)
+bool MainFrameFolderCommands::UpdateMergeCmd(int nStatus, int iDestFrame)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     CDirModes* dm = FolderModesOf(s);
     // A merge, delete or synchronisation already running keeps the rows as they are until it ends.
     if (!dm || s->View<vdFolderView>().FolderOpRunning())
@@ -72,9 +73,9 @@ bool VeldaneXFrame::UpdateMergeCmd(int nStatus, int iDestFrame)
     return answer && !rarTarget;
 }
 
-bool VeldaneXFrame::UpdateDeleteCmd()
+bool MainFrameFolderCommands::UpdateDeleteCmd()
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     const CDirModes* dm = FolderModesOf(s);
     if (!dm || s->View<vdFolderView>().FolderOpRunning())
         return false;
@@ -85,9 +86,9 @@ bool VeldaneXFrame::UpdateDeleteCmd()
     return !rar(3) && s->GetSessionDetails()->GetCompareMode() == VD_MODE_FOLDER_3WAY;
 }
 
-void VeldaneXFrame::UpdateMergeDirection(wxUpdateUIEvent* pCmdUI, bool bLeftToRight)
+void MainFrameFolderCommands::UpdateMergeDirection(wxUpdateUIEvent* pCmdUI, bool bLeftToRight)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     if (!d) {
         if (pCmdUI)
@@ -112,19 +113,19 @@ void VeldaneXFrame::UpdateMergeDirection(wxUpdateUIEvent* pCmdUI, bool bLeftToRi
         pCmdUI->Enable(enabled && s->IsToolbarEnabledOnCompare());
 }
 
-void VeldaneXFrame::UpdateMergeLeftToRight(wxUpdateUIEvent* pCmdUI) { UpdateMergeDirection(pCmdUI, true); }
+void MainFrameFolderCommands::UpdateMergeLeftToRight(wxUpdateUIEvent* pCmdUI) { UpdateMergeDirection(pCmdUI, true); }
 
-void VeldaneXFrame::UpdateMergeRightToLeft(wxUpdateUIEvent* pCmdUI) { UpdateMergeDirection(pCmdUI, false); }
+void MainFrameFolderCommands::UpdateMergeRightToLeft(wxUpdateUIEvent* pCmdUI) { UpdateMergeDirection(pCmdUI, false); }
 
-bool VeldaneXFrame::GetUpdateSecureDeleteFOFState(int /*iMode*/)
+bool MainFrameFolderCommands::GetUpdateSecureDeleteFOFState(int /*iMode*/)
 {
     const auto* app = dynamic_cast<const VeldaneXApp*>(wxTheApp);
     return app && app->m_siblings.m_bMGInstalled && SecureDeleteSelectionState();
 }
 
-bool VeldaneXFrame::SecureDeleteSelectionState() const
+bool MainFrameFolderCommands::SecureDeleteSelectionState() const
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     if (!d || s->m_bSessionClosed || s->IsInProgress() || !s->IsToolbarEnabledOnCompare())
         return false;

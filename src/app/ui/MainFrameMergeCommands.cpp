@@ -1,6 +1,7 @@
-// VeldaneXFrame: the merge commands of three-way pairs and of folder sessions, taking a whole side, deleting
+// MainFrameEditCommands: the merge commands of three-way pairs and of folder sessions, taking a whole side, deleting
 // the selected folder rows, and the merge switches (prompt on merge, refresh after merge, merge buttons on the
 // splitter), handed to the session of the selected tab.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <wx/intl.h>
@@ -56,9 +57,9 @@ void FolderPairMerge(vdMDIChildFrame& session, int target, int nPair, bool bLeft
 
 } // namespace
 
-void VeldaneXFrame::OnFirstToSecond(wxCommandEvent&)
+void MainFrameEditCommands::OnFirstToSecond(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (IsFolderSession(session)) {
         // A folder target without a path takes nothing.
         if (PaneHasPath(*session, 2) && TargetTakesMerge(*session, 2))
@@ -68,9 +69,9 @@ void VeldaneXFrame::OnFirstToSecond(wxCommandEvent&)
     MergeLeftToRight();
 }
 
-void VeldaneXFrame::OnSecondToFirst(wxCommandEvent&)
+void MainFrameEditCommands::OnSecondToFirst(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (IsFolderSession(session)) {
         if (PaneHasPath(*session, 1) && TargetTakesMerge(*session, 1))
             session->InvokeMergeRightToLeft(1);
@@ -82,18 +83,18 @@ void VeldaneXFrame::OnSecondToFirst(wxCommandEvent&)
 // A two-way session has one pair: the second-to-third merges are its first-to-second ones. A three-way text
 // session merges within its current pair, which the last active pane chose; a three-way folder session has
 // the pair of panes 2 and 3.
-void VeldaneXFrame::OnSecondToThird(wxCommandEvent&)
+void MainFrameEditCommands::OnSecondToThird(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (IsFolderSession(session))
         FolderPairMerge(*session, 3, session->GetCompareMode() == VD_MODE_FOLDER_3WAY ? 2 : 1, true);
     else
         MergeLeftToRight();
 }
 
-void VeldaneXFrame::OnThirdToSecond(wxCommandEvent&)
+void MainFrameEditCommands::OnThirdToSecond(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (IsFolderSession(session))
         FolderPairMerge(*session, 2, session->GetCompareMode() == VD_MODE_FOLDER_3WAY ? 2 : 1, false);
     else
@@ -101,59 +102,59 @@ void VeldaneXFrame::OnThirdToSecond(wxCommandEvent&)
 }
 
 // Panes 1 and 3 form a pair only in three-way folder sessions; a text session has no such pair.
-void VeldaneXFrame::OnFirstToThird(wxCommandEvent&)
+void MainFrameEditCommands::OnFirstToThird(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!IsFolderSession(session) || (PaneHasPath(*session, 3) && !TargetTakesMerge(*session, 3)))
         return;
     if (session->GetCompareMode() == VD_MODE_FOLDER_3WAY)
         session->InvokeMergeLeftToRight(3);
 }
 
-void VeldaneXFrame::OnThirdToFirst(wxCommandEvent&)
+void MainFrameEditCommands::OnThirdToFirst(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!IsFolderSession(session) || (PaneHasPath(*session, 1) && !TargetTakesMerge(*session, 1)))
         return;
     if (session->GetCompareMode() == VD_MODE_FOLDER_3WAY)
         session->InvokeMergeRightToLeft(3);
 }
 
-void VeldaneXFrame::AcceptAllFolders(int iDirection, int iTarget)
+void MainFrameEditCommands::AcceptAllFolders(int iDirection, int iTarget)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!IsFolderSession(session) || (PaneHasPath(*session, iTarget) && !TargetTakesMerge(*session, iTarget)))
         return;
     session->View<vdFolderView>().AcceptAllDM(iDirection);
 }
 
-void VeldaneXFrame::OnAcceptAllFirstToScond(wxCommandEvent&) { AcceptAllFolders(0, 2); }
-void VeldaneXFrame::OnAcceptAllFirstToThird(wxCommandEvent&) { AcceptAllFolders(1, 3); }
-void VeldaneXFrame::OnAcceptAllSecondToFirst(wxCommandEvent&) { AcceptAllFolders(2, 1); }
-void VeldaneXFrame::OnAcceptAllSecondToThird(wxCommandEvent&) { AcceptAllFolders(3, 3); }
-void VeldaneXFrame::OnAcceptAllThirdToFirst(wxCommandEvent&) { AcceptAllFolders(4, 1); }
-void VeldaneXFrame::OnAcceptAllThirdToSecond(wxCommandEvent&) { AcceptAllFolders(5, 2); }
+void MainFrameEditCommands::OnAcceptAllFirstToScond(wxCommandEvent&) { AcceptAllFolders(0, 2); }
+void MainFrameEditCommands::OnAcceptAllFirstToThird(wxCommandEvent&) { AcceptAllFolders(1, 3); }
+void MainFrameEditCommands::OnAcceptAllSecondToFirst(wxCommandEvent&) { AcceptAllFolders(2, 1); }
+void MainFrameEditCommands::OnAcceptAllSecondToThird(wxCommandEvent&) { AcceptAllFolders(3, 3); }
+void MainFrameEditCommands::OnAcceptAllThirdToFirst(wxCommandEvent&) { AcceptAllFolders(4, 1); }
+void MainFrameEditCommands::OnAcceptAllThirdToSecond(wxCommandEvent&) { AcceptAllFolders(5, 2); }
 
-void VeldaneXFrame::OnAcceptAllFromLeftFrame(wxCommandEvent&)
+void MainFrameEditCommands::OnAcceptAllFromLeftFrame(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->AcceptAll(true);
 }
 
-void VeldaneXFrame::OnAcceptAllFromRightFrame(wxCommandEvent&)
+void MainFrameEditCommands::OnAcceptAllFromRightFrame(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->AcceptAll(false);
 }
 
 // A whole side of a Git session is taken through its local and remote commands, not this one.
-void VeldaneXFrame::OnTakeAllFrom(wxCommandEvent&) {}
+void MainFrameEditCommands::OnTakeAllFrom(wxCommandEvent&) {}
 
 // The column, cell and row merges of table sessions: the kind chosen in the grids decides what is merged, the
 // command only the direction and the place.
-void VeldaneXFrame::OnTableMerge(wxCommandEvent& event)
+void MainFrameEditCommands::OnTableMerge(wxCommandEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || !korta_util::IsTableMode(session->GetCompareMode()))
         return;
     const int id = event.GetId();
@@ -165,46 +166,46 @@ void VeldaneXFrame::OnTableMerge(wxCommandEvent& event)
     session->View<vdTableView>().MergeTable(leftToRight, place);
 }
 
-void VeldaneXFrame::OnPromptOnMerge(wxCommandEvent&)
+void MainFrameEditCommands::OnPromptOnMerge(wxCommandEvent&)
 {
     // Asking (1) turns into "do not ask, the answer is yes" (4), and back.
     vdConfig* config = vdConfig::Instance();
     config->SetPromptOnMerge((config->PromptOnMerge() & 1) ? 4 : 1);
 }
 
-void VeldaneXFrame::OnRefreshAfterMerge(wxCommandEvent& event)
+void MainFrameEditCommands::OnRefreshAfterMerge(wxCommandEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (session && session->GetSessionDetails() && korta_util::IsDSModes(session->GetCompareMode()))
         session->GetSessionDetails()->m_bRefreshAfterMerge = event.IsChecked();
     event.Skip();
 }
 
-void VeldaneXFrame::OnShowMergeButtonsOnSplitter(wxCommandEvent& event)
+void MainFrameEditCommands::OnShowMergeButtonsOnSplitter(wxCommandEvent& event)
 {
     // The run's switch only: the stored setting is the options dialog's.
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_textView.m_bShowSplitButtons = event.IsChecked();
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (session && (korta_util::IsTSModes(session->GetCompareMode(), 0) ||
                     korta_util::IsTableMode(session->GetCompareMode())))
         session->SetSplitButtonIcons(true, false);
 }
 
-void VeldaneXFrame::OnDeleteFileFolderSelected(wxCommandEvent&)
+void MainFrameEditCommands::OnDeleteFileFolderSelected(wxCommandEvent&)
 {
     // Typing in a path box keeps its own Delete key; the session's rows are left alone then.
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!IsFolderSession(session) || session->IsComboFocused(nullptr))
         return;
     session->View<vdFolderView>().DeleteFolderRows();
 }
 
-void VeldaneXFrame::OnSetFilter(wxCommandEvent&)
+void MainFrameEditCommands::OnSetFilter(wxCommandEvent&)
 {
     // Not while the session compares or runs a folder operation: the filter is what that run reads.
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!IsFolderSession(session) || session->IsInProgress() || session->View<vdFolderView>().FolderOpRunning())
         return;
-    session->View<vdFolderView>().OnFileFilter(this);
+    session->View<vdFolderView>().OnFileFilter(&m_frame);
 }

@@ -1,5 +1,6 @@
-// VeldaneXFrame: the menus follow the session on top: the Mode menu's mark, the mode-specific items and
+// MainFrameMenus: the menus follow the session on top: the Mode menu's mark, the mode-specific items and
 // submenus, the Merge menu and its pair items.
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "foundation/compare/CompareMode.h"
@@ -25,39 +26,39 @@ MenuSessionShape ShapeOf(const vdMDIChildFrame* session)
 
 } // namespace
 
-void VeldaneXFrame::LoadMergeMenu()
+void MainFrameMenus::LoadMergeMenu()
 {
-    if (const vdMDIChildFrame* session = GetActiveSessionFrame())
-        m_lateMenuItems.WhenMade([this, shape = ShapeOf(session)] { m_modeMenus.LoadMergeMenu(shape); });
+    if (const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
+        m_frame.m_lateMenuItems.WhenMade([this, shape = ShapeOf(session)] { m_modeMenus.LoadMergeMenu(shape); });
 }
 
-void VeldaneXFrame::VDxUpdateAppMenuBar()
+void MainFrameMenus::VDxUpdateAppMenuBar()
 {
-    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session)
         return;
     // The steps take the session's shape as it is now, whenever the items they shape are made.
-    m_lateMenuItems.WhenMade([this, shape = ShapeOf(session)] { m_modeMenus.Update(shape); });
-    if (m_toolbarManager)
-        m_toolbarManager->UpdateMergeToolbar(session->GetCompareMode());
+    m_frame.m_lateMenuItems.WhenMade([this, shape = ShapeOf(session)] { m_modeMenus.Update(shape); });
+    if (m_frame.m_toolbarManager)
+        m_frame.m_toolbarManager->UpdateMergeToolbar(session->GetCompareMode());
     LoadViewMenu();
     VDxSetAccelTable(m_lstAccel);
 }
 
-void VeldaneXFrame::UpdateCompareModePage(const int& index, bool /*bGitDiffMode*/)
+void MainFrameMenus::UpdateCompareModePage(const int& index, bool /*bGitDiffMode*/)
 {
-    m_lateMenuItems.WhenMade([this, mode = index] { ModeMenus::CheckCompareMode(GetMenuBar(), mode); });
+    m_frame.m_lateMenuItems.WhenMade([this, mode = index] { ModeMenus::CheckCompareMode(m_frame.GetMenuBar(), mode); });
     if (!korta_util::IsCompareMode(index))
         return;
-    if (m_pLegendAndFiltersNB)
-        m_pLegendAndFiltersNB->ChangePageToMode(index, false);
+    if (m_frame.m_pLegendAndFiltersNB)
+        m_frame.m_pLegendAndFiltersNB->ChangePageToMode(index, false);
     else
-        m_iLegendModeAsked = index;
+        m_frame.m_iLegendModeAsked = index;
     VDxUpdateAppMenuBar();
 }
 
-void VeldaneXFrame::UpdateActiveSessionMenus()
+void MainFrameMenus::UpdateActiveSessionMenus()
 {
-    if (const vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         UpdateCompareModePage(session->GetCompareMode(), session->GetCompareMode() == VD_MODE_GIT);
 }

@@ -1,7 +1,10 @@
-// VeldaneXFrame: the Mode menu. The active session becomes a session of another compare mode in its own tab: its
+// MainFrameViewCommands: the Mode menu. The active session becomes a session of another compare mode in its own tab: its
 // files are closed after the save questions and loaded again into the new mode's panes, which wait for Go. Text
 // sessions switch between their two forms and to and from the binary ones; text, binary and folder sessions turn
 // into two- or three-way folder sessions.
+#include "app/ui/MainFrameViewCommands.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "binary/BinModes.h"
@@ -31,9 +34,9 @@ bool IsSwitchableMode(int mode)
 
 } // namespace
 
-void VeldaneXFrame::OnUpdateBinaryModeCommand(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateBinaryModeCommand(wxUpdateUIEvent& event)
 {
-    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     const int mode = session ? session->GetCompareMode() : -1;
     event.Enable(IsSwitchableMode(mode) && !session->IsInProgress() && !session->IsCompareRunning());
     // The pop-up's items are plain ones, without a check mark.
@@ -41,9 +44,9 @@ void VeldaneXFrame::OnUpdateBinaryModeCommand(wxUpdateUIEvent& event)
         event.Check(mode == (event.GetId() == ID_MODE_BINARY_SMART ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST));
 }
 
-void VeldaneXFrame::OnBinaryModeCommand(wxCommandEvent& event)
+void MainFrameViewCommands::OnBinaryModeCommand(wxCommandEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     const bool smart = event.GetId() == ID_MODE_BINARY_SMART || event.GetId() == ID_MODE_BINARY_SMART_POP;
     const int target = smart ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST;
     if (!session || session->GetCompareMode() == target || !IsSwitchableMode(session->GetCompareMode()))
@@ -62,19 +65,19 @@ void VeldaneXFrame::OnBinaryModeCommand(wxCommandEvent& event)
     }
     session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
     session->UpdateTabCaption(false);
-    SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
+    m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()), target);
     session->Layout();
-    UpdateActiveSessionMenus();
+    m_frame.Menus().UpdateActiveSessionMenus();
 }
 
-void VeldaneXFrame::OnTextModeCommand(wxCommandEvent& event)
+void MainFrameViewCommands::OnTextModeCommand(wxCommandEvent& event)
 {
     OnTextMode(IsThreeWayTextCommand(event.GetId()), false, 0);
 }
 
-void VeldaneXFrame::OnUpdateTextModeCommand(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateTextModeCommand(wxUpdateUIEvent& event)
 {
-    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     const int mode = session ? session->GetCompareMode() : -1;
     // Text sessions switch between their two forms, binary ones back to text; the item of the session's own form is
     // checked.
@@ -85,9 +88,9 @@ void VeldaneXFrame::OnUpdateTextModeCommand(wxUpdateUIEvent& event)
         event.Check(mode == (IsThreeWayTextCommand(event.GetId()) ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT));
 }
 
-void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags)
+void MainFrameViewCommands::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session)
         return;
     const int target = b3Way ? VD_MODE_TEXT_3WAY : bGitMode ? VD_MODE_GIT : VD_MODE_TEXT;
@@ -115,9 +118,9 @@ void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCrea
                                    (sides == 3 && !d->GetFileName(3).empty()));
         session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
         session->UpdateTabCaption(false);
-        SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
+        m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()), target);
         session->Layout();
-        UpdateActiveSessionMenus();
+        m_frame.Menus().UpdateActiveSessionMenus();
     }
     // The first path box takes the focus, its text as it was.
     if (vdxTextCompareFrm* pane = session->m_pTxtCompareFrm1; pane && pane->GetFileCombo()) {
@@ -127,15 +130,15 @@ void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCrea
     }
 }
 
-void VeldaneXFrame::OnFolderModeCommand(wxCommandEvent& event)
+void MainFrameViewCommands::OnFolderModeCommand(wxCommandEvent& event)
 {
     const int id = event.GetId();
     OnDirMode(id == ID_MODE_FOLDER_THREE_WAY || id == ID_MODE_FOLDER_THREE_WAY_POP);
 }
 
-void VeldaneXFrame::OnDirMode(bool b3Way)
+void MainFrameViewCommands::OnDirMode(bool b3Way)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session)
         return;
     const int mode = session->GetCompareMode();
@@ -145,10 +148,10 @@ void VeldaneXFrame::OnDirMode(bool b3Way)
     if (differs) {
         if (!session->TryToReOpenSession(target, mode, 0))
             return;
-        SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
+        m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()), target);
         session->UpdateTabCaption(false);
         session->Layout();
-        UpdateActiveSessionMenus();
+        m_frame.Menus().UpdateActiveSessionMenus();
     }
     if (DirTreeFrame* pane = session->View<vdFolderView>().GetDirFrm1(); pane && pane->GetCombo()) {
         vdxComboBox* box = pane->GetCombo();

@@ -1,4 +1,4 @@
-// VeldaneXFrame: the "New Session" tool and the mode tools pop up a menu of the compare modes at the pointer;
+// MainFrameMenus: the "New Session" tool and the mode tools pop up a menu of the compare modes at the pointer;
 // the pick is the item's command, as if chosen from the menu bar.
 #include <memory>
 
@@ -7,6 +7,7 @@
 
 #include <wx/checkbox.h>
 
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
@@ -60,7 +61,7 @@ wxMenu* MenuOf(const PopupItem (&items)[N])
 
 } // namespace
 
-wxMenu* VeldaneXFrame::MakeSessionPopup(SessionPopup which)
+wxMenu* MainFrameMenus::MakeSessionPopup(SessionPopup which)
 {
     switch (which) {
     case SessionPopup::kNewSession:
@@ -75,18 +76,18 @@ wxMenu* VeldaneXFrame::MakeSessionPopup(SessionPopup which)
     return nullptr;
 }
 
-void VeldaneXFrame::ShowSessionPopup(SessionPopup which)
+void MainFrameMenus::ShowSessionPopup(SessionPopup which)
 {
     // Built anew each time, so labels follow the language and pictures the scale; a pick goes through the
     // frame's event table like a menu-bar command.
     std::unique_ptr<wxMenu> menu(MakeSessionPopup(which));
     if (menu)
-        PopupMenu(menu.get(), ScreenToClient(wxGetMousePosition()));
+        m_frame.PopupMenu(menu.get(), m_frame.ScreenToClient(wxGetMousePosition()));
 }
 
-void VeldaneXFrame::OnNewFolderSyncSessionPopUp(wxCommandEvent&)
+void MainFrameMenus::OnNewFolderSyncSessionPopUp(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     const int mode = session ? session->GetCompareMode() : VD_MODE_NONE;
     // A folder session switches to synchronisation and back through its own check box; any session that cannot
     // opens a synchronisation session of its own.
@@ -104,11 +105,11 @@ void VeldaneXFrame::OnNewFolderSyncSessionPopUp(wxCommandEvent&)
     if (mode == VD_MODE_GIT)
         return;
     wxCommandEvent open(wxEVT_MENU, ID_SESSION_NEW_SESSION_FOLDER_SYNC);
-    open.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(open);
+    open.SetEventObject(&m_frame);
+    m_frame.GetEventHandler()->ProcessEvent(open);
 }
 
-void VeldaneXFrame::OnSessionPopupTool(wxCommandEvent& event)
+void MainFrameMenus::OnSessionPopupTool(wxCommandEvent& event)
 {
     const int id = event.GetId();
     ShowSessionPopup(id == ID_TOOLBAR_TEXT_MODES_POP_UP     ? SessionPopup::kTextModes

@@ -1,4 +1,5 @@
-// VeldaneXFrame: File > Open First, Second and Third: the pane's open-file dialog in the active session.
+// MainFrameEditCommands: File > Open First, Second and Third: the pane's open-file dialog in the active session.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
@@ -21,10 +22,10 @@ int PaneOfOpenCommand(int id)
 
 } // namespace
 
-void VeldaneXFrame::OnOpenFile(wxCommandEvent& event)
+void MainFrameEditCommands::OnOpenFile(wxCommandEvent& event)
 {
     const int pane = PaneOfOpenCommand(event.GetId());
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || session->m_bSessionClosed || !session->GetSessionDetails())
         return;
     const int mode = session->GetCompareMode();
@@ -37,10 +38,10 @@ void VeldaneXFrame::OnOpenFile(wxCommandEvent& event)
         frame->OpenFileDialog();
 }
 
-void VeldaneXFrame::OnUpdateOpenFile(wxUpdateUIEvent& event)
+void MainFrameEditCommands::OnUpdateOpenFile(wxUpdateUIEvent& event)
 {
     const int pane = PaneOfOpenCommand(event.GetId());
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     bool enable = session && !session->m_bSessionClosed && session->GetSessionDetails() &&
                   !korta_util::IsGitMode(session->GetCompareMode());
     if (enable && pane == 3)

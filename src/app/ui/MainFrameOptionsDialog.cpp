@@ -8,6 +8,8 @@
 #include "app/CommandLineRun.h"
 #include "app/FileExtensionListEdit.h"
 #include "app/ui/FileExtensionsDialog.h"
+#include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -57,7 +59,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
             UpdateLAFPreviewColorsAndFonts();
             ComittConfigurationChanges(bIsModified, bMenuModified);
         };
-        links.showHelp = [this] { DisplayHelpTopic(); };
+        links.showHelp = [this] { m_toolCommands->DisplayHelpTopic(); };
         links.showSessionProperties = [this] {
             if (vdOpenSession* active = GetActiveSession(); active && GetSessionTree())
                 GetSessionTree()->OpenSessionPropertiesDialog(active, true);
@@ -69,7 +71,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
             }
         };
         links.programVersion = kVdxVersion;
-        LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
+        m_menus->LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
         m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();

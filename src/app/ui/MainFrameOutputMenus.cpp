@@ -8,6 +8,7 @@
 
 #include "app/ui/AboutBox.h"
 #include "app/ui/OutputPane.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -108,10 +109,10 @@ void VeldaneXFrame::OnMenuCommand(wxCommandEvent& event)
     // The session closes keep their prompts: a session with unsaved edits is never dropped unasked.
     case kCloseActiveSession:
         if (GetActiveSession())
-            CloseSessionByNum(GetNotebook()->GetSelection(), nullptr, true);
+            m_sessionNotebook->CloseSessionByNum(GetNotebook()->GetSelection(), nullptr, true);
         break;
     case kCloseAllSessions: CloseAllSessionsForLoad(); break;
-    case kCloseAllButActive: CloseSessionsFromLast(true, false); break;
+    case kCloseAllButActive: m_sessionNotebook->CloseSessionsFromLast(true, false); break;
     case kHideOutput: {
         // The menu flips the pane: hidden while the setting said "always display", shown again after.
         wxAuiPaneInfo& pane = m_auiManager->GetPane(_("Output Window"));

@@ -1,7 +1,8 @@
-// VeldaneXFrame: go to a line, copy, bookmarks and Save As, handed to the session of the selected tab,
+// MainFrameEditCommands: go to a line, copy, bookmarks and Save As, handed to the session of the selected tab,
 // and their enabled states. With no session that can take them they are off and do nothing. Copy, cut, paste and
 // select-all belong to a path box of that session while it has the focus; cut and paste otherwise to the
 // session's active text pane.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <wx/textentry.h>
@@ -17,16 +18,16 @@
 // The pane-list commands and Save As, and the clipboard commands a focused path box takes first (cut and paste go
 // to the text session otherwise), are rows of the event table.
 
-vdxComboBox* VeldaneXFrame::FocusedPathBox() const
+vdxComboBox* MainFrameEditCommands::FocusedPathBox() const
 {
     vdxComboBox* box = nullptr;
-    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     return session && session->IsComboFocused(&box) ? box : nullptr;
 }
 
-vdMDIChildFrame* VeldaneXFrame::ClipboardSession(int id) const
+vdMDIChildFrame* MainFrameEditCommands::ClipboardSession(int id) const
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || !session->GetTextModes())
         return nullptr;
     if (id == ID_EDIT_CUT)
@@ -34,15 +35,15 @@ vdMDIChildFrame* VeldaneXFrame::ClipboardSession(int id) const
     return id == ID_EDIT_PASTE && session->IsEditPasteEnabled() ? session : nullptr;
 }
 
-void VeldaneXFrame::OnUpdatePathBoxCommand(wxUpdateUIEvent& event)
+void MainFrameEditCommands::OnUpdatePathBoxCommand(wxUpdateUIEvent& event)
 {
     event.Enable(FocusedPathBox() != nullptr || ClipboardSession(event.GetId()) != nullptr ||
                  TableEditCommand(event.GetId(), false));
 }
 
-bool VeldaneXFrame::TableEditCommand(int id, bool bRun) const
+bool MainFrameEditCommands::TableEditCommand(int id, bool bRun) const
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || !korta_util::IsTableMode(session->GetCompareMode()))
         return false;
     using Edit = vdTableView::TableEdit;
@@ -55,13 +56,13 @@ bool VeldaneXFrame::TableEditCommand(int id, bool bRun) const
     return bRun ? session->View<vdTableView>().EditTables(what) : session->View<vdTableView>().CanEditTables(what);
 }
 
-void VeldaneXFrame::OnTableDeleteCommand(wxCommandEvent& event)
+void MainFrameEditCommands::OnTableDeleteCommand(wxCommandEvent& event)
 {
     if (!TableEditCommand(event.GetId(), true))
         event.Skip();
 }
 
-void VeldaneXFrame::OnPathBoxCommand(wxCommandEvent& event)
+void MainFrameEditCommands::OnPathBoxCommand(wxCommandEvent& event)
 {
     vdxComboBox* box = FocusedPathBox();
     if (!box) {
@@ -86,13 +87,13 @@ void VeldaneXFrame::OnPathBoxCommand(wxCommandEvent& event)
     }
 }
 
-vdMDIChildFrame* VeldaneXFrame::PaneCommandSession() const
+vdMDIChildFrame* MainFrameEditCommands::PaneCommandSession() const
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     return session && session->CanUsePaneCommands() ? session : nullptr;
 }
 
-void VeldaneXFrame::OnPaneCommand(wxCommandEvent& event)
+void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
 {
     // The copy shortcut belongs to the text field that has the focus, when one has it.
     if (event.GetId() == ID_EDIT_COPY) {
@@ -131,7 +132,7 @@ void VeldaneXFrame::OnPaneCommand(wxCommandEvent& event)
     }
 }
 
-void VeldaneXFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
+void MainFrameEditCommands::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = PaneCommandSession();
     if (session && korta_util::IsTableMode(session->GetCompareMode()) &&

@@ -1,5 +1,6 @@
 // The main frame's maximise commands: one pane of the active text session gets the larger share, and the same
 // command again gives every pane its share back.
+#include "app/ui/MainFrameViewCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
@@ -27,9 +28,9 @@ bool HasPane(const vdMDIChildFrame& f, int pane)
 
 } // namespace
 
-void VeldaneXFrame::OnMaximizePane(wxCommandEvent& event)
+void MainFrameViewCommands::OnMaximizePane(wxCommandEvent& event)
 {
-    vdMDIChildFrame* f = GetActiveSessionFrame();
+    vdMDIChildFrame* f = m_frame.GetActiveSessionFrame();
     const int pane = PaneOfCommand(event.GetId());
     if (!f || !f->GetSessionDetails() || pane == 0) {
         event.Skip();
@@ -43,9 +44,9 @@ void VeldaneXFrame::OnMaximizePane(wxCommandEvent& event)
     f->MaximizeFrame(pane, wasMaximised);
 }
 
-void VeldaneXFrame::OnUpdateMaximizePane(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateMaximizePane(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* f = GetActiveSessionFrame();
+    vdMDIChildFrame* f = m_frame.GetActiveSessionFrame();
     const int pane = PaneOfCommand(event.GetId());
     const bool usable = f && f->GetSessionDetails() && HasPane(*f, pane);
     event.Enable(usable);

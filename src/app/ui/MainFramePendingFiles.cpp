@@ -1,5 +1,6 @@
-// VeldaneXFrame: a file offered for one side picked into a pane, and the manual alignment of the text context
+// MainFrameEditCommands: a file offered for one side picked into a pane, and the manual alignment of the text context
 // menu.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "foundation/compare/CompareMode.h"
@@ -7,9 +8,9 @@
 #include "sessionframe/ui/table/TableView.h"
 #include "text/TextModes.h"
 
-void VeldaneXFrame::PickPendingFile(int pane, int candidate)
+void MainFrameEditCommands::PickPendingFile(int pane, int candidate)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s)
         return;
     stFileToLoad* offered = s->m_stFilesToLoad.Candidate(static_cast<unsigned char>(candidate));
@@ -20,19 +21,19 @@ void VeldaneXFrame::PickPendingFile(int pane, int candidate)
     s->ResetFileToLoad(0, 1, static_cast<unsigned char>(candidate));
 }
 
-void VeldaneXFrame::OnLoadFirstFile1(wxCommandEvent&) { PickPendingFile(1, 1); }
-void VeldaneXFrame::OnLoadFirstFile2(wxCommandEvent&) { PickPendingFile(2, 1); }
-void VeldaneXFrame::OnLoadFirstFile3(wxCommandEvent&) { PickPendingFile(3, 1); }
-void VeldaneXFrame::OnLoadSecondFile1(wxCommandEvent&) { PickPendingFile(1, 2); }
-void VeldaneXFrame::OnLoadSecondFile2(wxCommandEvent&) { PickPendingFile(2, 2); }
-void VeldaneXFrame::OnLoadSecondFile3(wxCommandEvent&) { PickPendingFile(3, 2); }
-void VeldaneXFrame::OnLoadThirdFile1(wxCommandEvent&) { PickPendingFile(1, 3); }
-void VeldaneXFrame::OnLoadThirdFile2(wxCommandEvent&) { PickPendingFile(2, 3); }
-void VeldaneXFrame::OnLoadThirdFile3(wxCommandEvent&) { PickPendingFile(3, 3); }
+void MainFrameEditCommands::OnLoadFirstFile1(wxCommandEvent&) { PickPendingFile(1, 1); }
+void MainFrameEditCommands::OnLoadFirstFile2(wxCommandEvent&) { PickPendingFile(2, 1); }
+void MainFrameEditCommands::OnLoadFirstFile3(wxCommandEvent&) { PickPendingFile(3, 1); }
+void MainFrameEditCommands::OnLoadSecondFile1(wxCommandEvent&) { PickPendingFile(1, 2); }
+void MainFrameEditCommands::OnLoadSecondFile2(wxCommandEvent&) { PickPendingFile(2, 2); }
+void MainFrameEditCommands::OnLoadSecondFile3(wxCommandEvent&) { PickPendingFile(3, 2); }
+void MainFrameEditCommands::OnLoadThirdFile1(wxCommandEvent&) { PickPendingFile(1, 3); }
+void MainFrameEditCommands::OnLoadThirdFile2(wxCommandEvent&) { PickPendingFile(2, 3); }
+void MainFrameEditCommands::OnLoadThirdFile3(wxCommandEvent&) { PickPendingFile(3, 3); }
 
-void VeldaneXFrame::OnAlignManually(wxCommandEvent&)
+void MainFrameEditCommands::OnAlignManually(wxCommandEvent&)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s || !s->GetSessionDetails())
         return;
     if (korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
@@ -41,9 +42,9 @@ void VeldaneXFrame::OnAlignManually(wxCommandEvent&)
         s->View<vdTableView>().AlignTableManually();
 }
 
-void VeldaneXFrame::OnResetAlignment(wxCommandEvent&)
+void MainFrameEditCommands::OnResetAlignment(wxCommandEvent&)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s || !s->GetSessionDetails())
         return;
     if (korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())

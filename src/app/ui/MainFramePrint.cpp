@@ -1,10 +1,12 @@
-// VeldaneXFrame: print, preview and page set-up of the active session, the printer records every print job
+// MainFramePrint: print, preview and page set-up of the active session, the printer records every print job
 // shares, and whether a result or a pane can be printed now.
-#include "app/ui/VeldaneXFrame.h"
+#include "app/ui/MainFramePrint.h"
 
 #include <wx/log.h>
 #include <wx/printdlg.h>
 
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
@@ -25,55 +27,71 @@ constexpr int kMostPageDigits = 99999;
 
 } // namespace
 
-void VeldaneXFrame::OnPrintPreview(wxCommandEvent& event)
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFramePrint, wxEvtHandler)
+    EVT_MENU(ID_FILE_PRINT_PREVIEW, MainFramePrint::OnPrintPreview)
+    EVT_MENU(ID_FILE_PRINT_PREVIEW_TB, MainFramePrint::OnPrintPreview)
+    EVT_MENU(ID_FILE_PREVIEW_FIRST, MainFramePrint::OnPreviewFirst)
+    EVT_MENU(ID_FILE_PREVIEW_SECOND, MainFramePrint::OnPreviewSecond)
+    EVT_MENU(ID_FILE_PREVIEW_THIRD, MainFramePrint::OnPreviewThird)
+    EVT_MENU(ID_FILE_PRINT_RESULT, MainFramePrint::OnPrintResult)
+    EVT_MENU(ID_FILE_PRINT_RESULT_TB, MainFramePrint::OnPrintResult)
+    EVT_MENU(ID_FILE_PRINT_FIRST, MainFramePrint::OnPrintFirst)
+    EVT_MENU(ID_FILE_PRINT_SECOND, MainFramePrint::OnPrintSecond)
+    EVT_MENU(ID_FILE_PRINT_THIRD, MainFramePrint::OnPrintThird)
+    EVT_MENU(ID_FILE_PRINT_SETUP_CONFIG, MainFramePrint::OnPrintSetupConfig)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void MainFramePrint::OnPrintPreview(wxCommandEvent& event)
 {
     PreviewPart(0);
     event.Skip();
 }
-void VeldaneXFrame::OnPreviewFirst(wxCommandEvent& event)
+void MainFramePrint::OnPreviewFirst(wxCommandEvent& event)
 {
     PreviewPart(1);
     event.Skip();
 }
-void VeldaneXFrame::OnPreviewSecond(wxCommandEvent& event)
+void MainFramePrint::OnPreviewSecond(wxCommandEvent& event)
 {
     PreviewPart(2);
     event.Skip();
 }
-void VeldaneXFrame::OnPreviewThird(wxCommandEvent& event)
+void MainFramePrint::OnPreviewThird(wxCommandEvent& event)
 {
     PreviewPart(3);
     event.Skip();
 }
 
-void VeldaneXFrame::OnPrintResult(wxCommandEvent& event)
+void MainFramePrint::OnPrintResult(wxCommandEvent& event)
 {
     RestorePrintSettings();
     PrintFile(0, true);
     event.Skip();
 }
-void VeldaneXFrame::OnPrintFirst(wxCommandEvent& event)
+void MainFramePrint::OnPrintFirst(wxCommandEvent& event)
 {
     RestorePrintSettings();
     PrintFile(1, true);
     event.Skip();
 }
-void VeldaneXFrame::OnPrintSecond(wxCommandEvent& event)
+void MainFramePrint::OnPrintSecond(wxCommandEvent& event)
 {
     RestorePrintSettings();
     PrintFile(2, true);
     event.Skip();
 }
-void VeldaneXFrame::OnPrintThird(wxCommandEvent& event)
+void MainFramePrint::OnPrintThird(wxCommandEvent& event)
 {
     RestorePrintSettings();
     PrintFile(3, true);
     event.Skip();
 }
 
-void VeldaneXFrame::PreviewPart(int part)
+void MainFramePrint::PreviewPart(int part)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s)
         return;
     vdxPrint print(s);
@@ -81,9 +99,9 @@ void VeldaneXFrame::PreviewPart(int part)
     print.PrintPreview();
 }
 
-bool VeldaneXFrame::PrintFile(int part, bool bShowDialog)
+bool MainFramePrint::PrintFile(int part, bool bShowDialog)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s)
         return false;
     vdxPrintout printout(s, part, _("Printing"));
@@ -98,7 +116,7 @@ bool VeldaneXFrame::PrintFile(int part, bool bShowDialog)
     bool printed = false;
     {
         wxLogNull quiet; // a printer that fails is told below, once
-        printed = printer.Print(this, &printout, bShowDialog);
+        printed = printer.Print(&m_frame, &printout, bShowDialog);
     }
     if (printed) {
         if (ValidatePrintResult(used.GetFromPage(), used.GetToPage(), used.GetNoCopies()))
@@ -112,7 +130,7 @@ bool VeldaneXFrame::PrintFile(int part, bool bShowDialog)
     return false;
 }
 
-void VeldaneXFrame::RestorePrintSettings()
+void MainFramePrint::RestorePrintSettings()
 {
     const vdConfig& c = *vdConfig::Instance();
     if (!c.RestorePrinterSettings())
@@ -129,7 +147,7 @@ void VeldaneXFrame::RestorePrintSettings()
     pageSetupDlgData_->GetPrintData().SetPaperId(static_cast<wxPaperSize>(c.PrinterPaper()));
 }
 
-void VeldaneXFrame::OnPrintSetupConfig(wxCommandEvent& event)
+void MainFramePrint::OnPrintSetupConfig(wxCommandEvent& event)
 {
     event.Skip();
     RestorePrintSettings();
@@ -138,13 +156,13 @@ void VeldaneXFrame::OnPrintSetupConfig(wxCommandEvent& event)
     if (printData_)
         pageSetupDlgData_->SetPrintData(*printData_);
     pageSetupDlgData_->EnablePrinter(false);
-    wxPageSetupDialog dialog(this, pageSetupDlgData_.get());
+    wxPageSetupDialog dialog(&m_frame, pageSetupDlgData_.get());
     if (dialog.ShowModal() != wxID_OK)
         return;
     ApplyPageSetup(dialog.GetPageSetupDialogData());
 }
 
-void VeldaneXFrame::ApplyPageSetup(const wxPageSetupDialogData& chosen)
+void MainFramePrint::ApplyPageSetup(const wxPageSetupDialogData& chosen)
 {
     wxPageSetupDialogData data = chosen;
     if (data.GetPrintData().GetPaperId() == kPaperNote)
@@ -170,7 +188,7 @@ void VeldaneXFrame::ApplyPageSetup(const wxPageSetupDialogData& chosen)
     c.SetPrinterPaper(static_cast<int>(print.GetPaperId()));
 }
 
-int VeldaneXFrame::ValidatePrintResult(int nFromPage, int nToPage, int nNumOfCopies)
+int MainFramePrint::ValidatePrintResult(int nFromPage, int nToPage, int nNumOfCopies)
 {
     const wxString* why = nullptr;
     const wxString digits = _("Either 'From' or 'To' value contains more than 5 digits.");
@@ -188,9 +206,9 @@ int VeldaneXFrame::ValidatePrintResult(int nFromPage, int nToPage, int nNumOfCop
     return 0;
 }
 
-int VeldaneXFrame::OnUpdateFilePrintPreview() const
+int MainFramePrint::OnUpdateFilePrintPreview() const
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     if (!d || s->m_bSessionClosed)
         return 0;
@@ -215,9 +233,9 @@ int VeldaneXFrame::OnUpdateFilePrintPreview() const
     return 0;
 }
 
-int VeldaneXFrame::OnUpdatePreview(int pane) const
+int MainFramePrint::OnUpdatePreview(int pane) const
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     CTextModes* tm = s ? s->GetTextModes() : nullptr;
     if (!d || s->m_bSessionClosed || d->GetCompareMode() != VD_MODE_TEXT_3WAY || !tm)
@@ -225,9 +243,9 @@ int VeldaneXFrame::OnUpdatePreview(int pane) const
     return tm->OnUpdatePrintPreview(pane) && s->TextState().m_bEnToolbarOnComp;
 }
 
-int VeldaneXFrame::OnUpdatePrintPaneFile(int pane) const
+int MainFramePrint::OnUpdatePrintPaneFile(int pane) const
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     if (!d || s->m_bSessionClosed)
         return 0;

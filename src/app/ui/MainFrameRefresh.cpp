@@ -1,12 +1,13 @@
-// VeldaneXFrame: the Refresh (F5) and Go (Ctrl+F5) commands, handed to the active session's go tool.
+// MainFrameViewCommands: the Refresh (F5) and Go (Ctrl+F5) commands, handed to the active session's go tool.
+#include "app/ui/MainFrameViewCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::OnRefreshCmd(wxCommandEvent& event)
+void MainFrameViewCommands::OnRefreshCmd(wxCommandEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session) {
         event.Skip();
         return;
@@ -14,8 +15,8 @@ void VeldaneXFrame::OnRefreshCmd(wxCommandEvent& event)
     session->PlayToolBar(true);
 }
 
-void VeldaneXFrame::OnUpdateRefresh(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateRefresh(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     event.Enable(session && session->CanRefresh());
 }

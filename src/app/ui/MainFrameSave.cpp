@@ -1,4 +1,5 @@
-// VeldaneXFrame: the save command of the active text or table session, and when it is enabled.
+// MainFrameEditCommands: the save command of the active text or table session, and when it is enabled.
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
@@ -22,14 +23,14 @@ vdMDIChildFrame* ActiveTextFrame(const VeldaneXFrame& frame)
 
 } // namespace
 
-void VeldaneXFrame::OnSaveChanges(wxCommandEvent&)
+void MainFrameEditCommands::OnSaveChanges(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = ActiveTextFrame(*this))
+    if (vdMDIChildFrame* session = ActiveTextFrame(m_frame))
         session->MSave(0);
 }
 
-void VeldaneXFrame::OnUpdateSaveChanges(wxUpdateUIEvent& event)
+void MainFrameEditCommands::OnUpdateSaveChanges(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* session = ActiveTextFrame(*this);
+    vdMDIChildFrame* session = ActiveTextFrame(m_frame);
     event.Enable(session && session->CanSaveChanges());
 }

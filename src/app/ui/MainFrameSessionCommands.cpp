@@ -43,9 +43,6 @@ void VeldaneXFrame::OnIgnoreLineTerminators(wxCommandEvent& event)
     SetTextIgnoreOption(&stTMSIgnoreOptions::m_bIgnoreLineTermDiffs, event.IsChecked());
 }
 
-void VeldaneXFrame::OnNextSessionTab(wxCommandEvent&) { ActivateNext(); }
-void VeldaneXFrame::OnPreviousSessionTab(wxCommandEvent&) { ActivatePrevious(); }
-
 void VeldaneXFrame::OnSaveResult(wxCommandEvent&)
 {
     SaveActiveResult(false, _("Save plain text result"), "result.txt", _("Text files (*.txt)|*.txt|All files (*)|*"));

@@ -7,6 +7,10 @@
 #include <wx/thread.h>
 
 #include "app/ui/OutputPane.h"
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "git/ui/GitPanes.h"
@@ -67,7 +71,7 @@ bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops()
 
 std::wstring MainFrameSessionHost::ActiveBranchName() const
 {
-    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GetGitBranchBrowserPane());
+    const auto* pane = dynamic_cast<const CVD_BranchBrowserPane*>(m_frame->GitPanes().GetGitBranchBrowserPane());
     return pane ? pane->GetActiveBranchName() : std::wstring();
 }
 
@@ -78,19 +82,19 @@ void MainFrameSessionHost::ShowSelectedText(const std::wstring& text)
     if (text == m_shownSelection)
         return;
     m_shownSelection = text;
-    m_frame->SetPaneText(0, text, 0);
+    m_frame->StatusBar().SetPaneText(0, text, 0);
 }
 
 void MainFrameSessionHost::UpdateStatusBarOnResult(int iMode)
 {
     // The widths were last set while the compare ran, for empty fields.
-    m_frame->UpdateStatusBar(0, false);
-    m_frame->SetStatusWidthOnMode(iMode, false);
+    m_frame->StatusBar().UpdateStatusBar(0, false);
+    m_frame->StatusBar().SetStatusWidthOnMode(iMode, false);
 }
 
 void MainFrameSessionHost::SetStatusPaneText(int field, const std::wstring& text)
 {
-    m_frame->SetPaneText(field, text, 0);
+    m_frame->StatusBar().SetPaneText(field, text, 0);
 }
 
 void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& paths)
@@ -98,10 +102,10 @@ void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& path
     wxArrayString files;
     for (const std::wstring& path : paths)
         files.Add(path);
-    m_frame->CallHVWithFiles(files);
+    m_frame->ToolCommands().CallHVWithFiles(files);
 }
 
-void MainFrameSessionHost::LoadMergeMenu() { m_frame->LoadMergeMenu(); }
+void MainFrameSessionHost::LoadMergeMenu() { m_frame->Menus().LoadMergeMenu(); }
 
 void MainFrameSessionHost::UpdateSessionsWithGlobalRules(int iSessionIDToIgnore)
 {

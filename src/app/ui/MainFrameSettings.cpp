@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/ui/MainMenus.h"
 #include "commands/CommandIds.h"
@@ -95,8 +96,8 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
         return;
     vdConfig* config = vdConfig::Instance();
     if (bMenuModified) {
-        ResetMenuBar();
-        WriteStartNotices();
+        m_menus->ResetMenuBar();
+        m_menus->WriteStartNotices();
     }
     config->Flush();
     vd::AppServices* app = vd::GetAppServices();
@@ -267,7 +268,7 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
 void VeldaneXFrame::BindSettingsHandlers()
 {
     m_committedDisplay = CurrentDisplaySettings();
-    BindToolbarCommands();
+    m_menus->BindToolbarCommands();
 }
 
 void VeldaneXFrame::OnFontSize(wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }

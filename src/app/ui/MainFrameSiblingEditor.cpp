@@ -1,4 +1,5 @@
-// VeldaneXFrame: the open-in-editor commands hand the active session's files to the sibling text editor.
+// MainFrameToolCommands: the open-in-editor commands hand the active session's files to the sibling text editor.
+#include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "app/SiblingHandOff.h"
@@ -6,17 +7,17 @@
 #include "commands/SessionContextMenu.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::OnEditInSiblingEditor(wxCommandEvent&) { SendFilesToHV(); }
+void MainFrameToolCommands::OnEditInSiblingEditor(wxCommandEvent&) { SendFilesToHV(); }
 
-void VeldaneXFrame::OnUpdateEditInSiblingEditor(wxUpdateUIEvent& event)
+void MainFrameToolCommands::OnUpdateEditInSiblingEditor(wxUpdateUIEvent& event)
 {
-    event.Enable(GetActiveSessionFrame() != nullptr);
+    event.Enable(m_frame.GetActiveSessionFrame() != nullptr);
 }
 
-void VeldaneXFrame::CallHVWithFiles(const wxArrayString& files) { CVDx_KortaIntegration::OpenInHarvik(files); }
+void MainFrameToolCommands::CallHVWithFiles(const wxArrayString& files) { CVDx_KortaIntegration::OpenInHarvik(files); }
 
-void VeldaneXFrame::SendFilesToHV()
+void MainFrameToolCommands::SendFilesToHV()
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->OpenFileInHV();
 }

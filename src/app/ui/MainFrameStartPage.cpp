@@ -1,6 +1,7 @@
 // The start page shown in place of the session notebook while no session is open, and its links.
 #include <wx/uri.h>
 
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -86,7 +87,7 @@ bool VeldaneXFrame::OnStartPageNavigation(const wxString& sUrl)
     for (const StartPageLink& link : kStartPageLinks)
         if (code == link.code) {
             // The session opens after the page has handled its click.
-            CallAfter([this, link] { SendOpenSessionEvent(link.mode, link.special); });
+            CallAfter([this, link] { m_sessionNotebook->SendOpenSessionEvent(link.mode, link.special); });
             return true;
         }
     return false;

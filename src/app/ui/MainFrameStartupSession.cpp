@@ -2,6 +2,7 @@
 #include <wx/combobox.h>
 
 #include "app/ui/MainFrameSessionHost.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "folders/ui/DirTreeFrame.h"
@@ -55,7 +56,7 @@ vdSessionSetup* VeldaneXFrame::KeepFirstSessionFor(int iMode)
 {
     for (int page = GetSessionsCount() - 1; page >= 1; --page)
         if (vdOpenSession* session = GetSessionAt(page))
-            ReleaseSession(session);
+            m_sessionNotebook->ReleaseSession(session);
     vdOpenSession* first = GetSessionAt(0);
     if (!first)
         return nullptr;
@@ -64,7 +65,7 @@ vdSessionSetup* VeldaneXFrame::KeepFirstSessionFor(int iMode)
     // Only the kind of session the command line asks for takes it: the panes of another kind are not built.
     if (first->GetCompareMode() == iMode && first->GetSessionSetup())
         return first->GetSessionSetup();
-    ReleaseSession(first);
+    m_sessionNotebook->ReleaseSession(first);
     return nullptr;
 }
 

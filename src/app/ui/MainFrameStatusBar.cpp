@@ -7,7 +7,9 @@
 
 #include "app/CompareStateText.h"
 #include "app/ui/StatusBarProgress.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/OpenSession.h"
@@ -50,40 +52,53 @@ bool IsTextOrTableMode(int mode)
     return korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) || korta_util::IsTableMode(mode);
 }
 
+
+// The status bar's own update request.
+constexpr int kStatusBarFieldId = 29990;
+
 } // namespace
 
-void VeldaneXFrame::SetPaneIconFromIndex(int iIndex)
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameStatusBar, wxEvtHandler)
+    EVT_COMMAND(wxID_ANY, vdxWM_UPDATE_STATUS_BAR, MainFrameStatusBar::OnWMUpdateStatusBar)
+    EVT_UPDATE_UI(kStatusBarFieldId, MainFrameStatusBar::OnUpdateStatusBarUI)
+    EVT_COMMAND(wxID_ANY, vdxEVT_WM_STATUS_BAR_WRITE, MainFrameStatusBar::OnWriteToStatusBar)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SYNC_PRGRS_UPDATE, MainFrameStatusBar::OnDMSSFProgressUpdate)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void MainFrameStatusBar::SetPaneIconFromIndex(int iIndex)
 {
-    if (m_statbmp) {
-        m_statbmp->SetBitmap(vdBmpProvider::GetCompareStatusBmp(iIndex));
+    if (m_frame.m_statbmp) {
+        m_frame.m_statbmp->SetBitmap(vdBmpProvider::GetCompareStatusBmp(iIndex));
         MoveStatusBarIcon();
     }
 }
 
-void VeldaneXFrame::MoveStatusBarIcon()
+void MainFrameStatusBar::MoveStatusBarIcon()
 {
-    if (!m_pStatusBar || !m_statbmp)
+    if (!m_frame.m_pStatusBar || !m_frame.m_statbmp)
         return;
-    wxSize icon = m_statbmp->GetSize();
+    wxSize icon = m_frame.m_statbmp->GetSize();
     if (icon.x <= 0 || icon.y <= 0)
         icon = wxSize(24, 16);
-    const wxSize bar = m_pStatusBar->GetSize();
-    m_statbmp->SetSize(bar.x - icon.x, bar.y / 6, icon.x, icon.y);
-    m_statbmp->Refresh();
+    const wxSize bar = m_frame.m_pStatusBar->GetSize();
+    m_frame.m_statbmp->SetSize(bar.x - icon.x, bar.y / 6, icon.x, icon.y);
+    m_frame.m_statbmp->Refresh();
 }
 
-void VeldaneXFrame::ClearStatusBar()
+void MainFrameStatusBar::ClearStatusBar()
 {
-    if (!m_pStatusBar)
+    if (!m_frame.m_pStatusBar)
         return;
     for (int i = 0; i < kFields; ++i)
-        m_pStatusBar->SetStatusText(wxEmptyString, i);
+        m_frame.m_pStatusBar->SetStatusText(wxEmptyString, i);
     SetPaneIconFromIndex(0);
-    m_nPrevStatusIndex = 0;
+    m_frame.m_nPrevStatusIndex = 0;
     m_pPreviousSessionOnUpdate = nullptr;
 }
 
-wxString VeldaneXFrame::StatusTextForSession(vdOpenSession* session, int& iIcon)
+wxString MainFrameStatusBar::StatusTextForSession(vdOpenSession* session, int& iIcon)
 {
     const int mode = session->GetCompareMode();
     wxString text;
@@ -101,25 +116,25 @@ wxString VeldaneXFrame::StatusTextForSession(vdOpenSession* session, int& iIcon)
     return text;
 }
 
-void VeldaneXFrame::SetPaneText(int nStatusBarField, const wxString& text, int bUpdate)
+void MainFrameStatusBar::SetPaneText(int nStatusBarField, const wxString& text, int bUpdate)
 {
-    if (!m_pStatusBar || nStatusBarField < 0 || nStatusBarField >= m_pStatusBar->GetFieldsCount())
+    if (!m_frame.m_pStatusBar || nStatusBarField < 0 || nStatusBarField >= m_frame.m_pStatusBar->GetFieldsCount())
         return;
-    m_pStatusBar->SetStatusText(text, nStatusBarField);
+    m_frame.m_pStatusBar->SetStatusText(text, nStatusBarField);
     if (bUpdate)
-        m_pStatusBar->Update();
+        m_frame.m_pStatusBar->Update();
 }
 
-void VeldaneXFrame::UpdateStatusBar(int, bool bOnClosing)
+void MainFrameStatusBar::UpdateStatusBar(int, bool bOnClosing)
 {
-    if (!m_pStatusBar)
+    if (!m_frame.m_pStatusBar)
         return;
-    vdOpenSession* session = GetActiveSession();
+    vdOpenSession* session = m_frame.GetActiveSession();
     if (!session || bOnClosing) {
-        m_pStatusBar->SetStatusText(m_sScanningPath, 0);
+        m_frame.m_pStatusBar->SetStatusText(m_sScanningPath, 0);
         for (int i = 1; i < 4; ++i)
-            m_pStatusBar->SetStatusText(wxEmptyString, i);
-        m_pStatusBar->SetStatusText(_("Nothing to compare"), 4);
+            m_frame.m_pStatusBar->SetStatusText(wxEmptyString, i);
+        m_frame.m_pStatusBar->SetStatusText(_("Nothing to compare"), 4);
         return;
     }
     if (!session->HasSessionDetails())
@@ -128,7 +143,7 @@ void VeldaneXFrame::UpdateStatusBar(int, bool bOnClosing)
     const bool sameSession = !m_bFirstStatusUpdate && m_pPreviousSessionOnUpdate == session;
     if (sameSession) {
         for (int i : {1, 2, 4})
-            fields[i] = m_pStatusBar->GetStatusText(i);
+            fields[i] = m_frame.m_pStatusBar->GetStatusText(i);
         fields[3] = session->GetStatistics();
     } else {
         m_pPreviousSessionOnUpdate = session;
@@ -156,36 +171,36 @@ void VeldaneXFrame::UpdateStatusBar(int, bool bOnClosing)
         fields[4] = StatusTextForSession(session, icon);
     }
     if (session->m_bSessionClosed)
-        m_pStatusBar->SetStatusText(_("Please wait while VD closes the session."), 0);
+        m_frame.m_pStatusBar->SetStatusText(_("Please wait while VD closes the session."), 0);
     for (int i = 2; i < kFields; ++i)
-        if (m_pStatusBar->GetStatusText(i) != fields[i])
-            m_pStatusBar->SetStatusText(fields[i], i);
-    if (icon >= 0 && icon != m_nPrevStatusIndex) {
+        if (m_frame.m_pStatusBar->GetStatusText(i) != fields[i])
+            m_frame.m_pStatusBar->SetStatusText(fields[i], i);
+    if (icon >= 0 && icon != m_frame.m_nPrevStatusIndex) {
         SetPaneIconFromIndex(icon);
-        m_nPrevStatusIndex = icon;
+        m_frame.m_nPrevStatusIndex = icon;
     }
-    const bool placeChanged = m_pStatusBar->GetStatusText(1) != fields[1];
-    m_pStatusBar->SetStatusText(fields[1], 1);
+    const bool placeChanged = m_frame.m_pStatusBar->GetStatusText(1) != fields[1];
+    m_frame.m_pStatusBar->SetStatusText(fields[1], 1);
     // The caret's place takes the room its text needs.
     if (placeChanged)
         SetStatusWidthOnMode(mode, session->IsInProgress());
 }
 
-void VeldaneXFrame::SetStatusWidthOnMode(int iMode, bool bProgress)
+void MainFrameStatusBar::SetStatusWidthOnMode(int iMode, bool bProgress)
 {
-    if (!m_pStatusBar)
+    if (!m_frame.m_pStatusBar)
         return;
-    const int w4 = TextWidth(m_pStatusBar, bProgress ? _("Progress") : _("Nothing to compare")) + kIconRoom;
+    const int w4 = TextWidth(m_frame.m_pStatusBar, bProgress ? _("Progress") : _("Nothing to compare")) + kIconRoom;
     auto current = [&](int field, int extra) {
-        return TextWidth(m_pStatusBar, m_pStatusBar->GetStatusText(field)) + extra;
+        return TextWidth(m_frame.m_pStatusBar, m_frame.m_pStatusBar->GetStatusText(field)) + extra;
     };
     int widths[kFields] = {0, 0, 0, 0, 0};
     if (iMode < VD_MODE_NONE) {
         const int w[kFields] = {-1, 2, 2, 2, w4};
         std::copy(w, w + kFields, widths);
     } else if (korta_util::IsDSModes(iMode)) {
-        const int f = 2 * (TextWidth(m_pStatusBar, _("Directories Comparison")) + TextWidth(m_pStatusBar, _(" 100% ")) +
-                           TextWidth(m_pStatusBar, _(" Completed"))) +
+        const int f = 2 * (TextWidth(m_frame.m_pStatusBar, _("Directories Comparison")) + TextWidth(m_frame.m_pStatusBar, _(" 100% ")) +
+                           TextWidth(m_frame.m_pStatusBar, _(" Completed"))) +
                       100;
         const int w[kFields] = {-1, f, bProgress ? 2 : current(2, kFieldPadding),
                                 bProgress ? 2 : current(3, kFieldPadding), bProgress ? w4 : current(4, kIconRoom)};
@@ -203,23 +218,23 @@ void VeldaneXFrame::SetStatusWidthOnMode(int iMode, bool bProgress)
     if (std::equal(widths, widths + kFields, m_piPrevStatusWidths))
         return;
     std::copy(widths, widths + kFields, m_piPrevStatusWidths);
-    m_pStatusBar->SetStatusWidths(kFields, widths);
+    m_frame.m_pStatusBar->SetStatusWidths(kFields, widths);
     MoveStatusBarIcon();
 }
 
-void VeldaneXFrame::OnWMUpdateStatusBar(wxCommandEvent& event)
+void MainFrameStatusBar::OnWMUpdateStatusBar(wxCommandEvent& event)
 {
     std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
-    if (!m_pStatusBar || IsVDxClosed())
+    if (!m_frame.m_pStatusBar || m_frame.IsVDxClosed())
         return;
     const long long id = params ? static_cast<long long>(params->wParam) : -1;
-    vdOpenSession* session = id < 0 ? GetActiveSession() : GetSessionById(static_cast<int>(id));
+    vdOpenSession* session = id < 0 ? m_frame.GetActiveSession() : m_frame.GetSessionById(static_cast<int>(id));
     UpdateStatusBar(0, false);
     SetStatusWidthOnMode(session ? session->GetCompareMode() : -1, false);
 }
 
-void VeldaneXFrame::OnUpdateStatusBarUI(wxUpdateUIEvent& event)
+void MainFrameStatusBar::OnUpdateStatusBarUI(wxUpdateUIEvent& event)
 {
     UpdateStatusBar(0, false);
     event.Skip();

@@ -1,9 +1,10 @@
-// VeldaneXFrame: the folder result's menu items that open a new session from a folder session: a
+// MainFrameFolderCommands: the folder result's menu items that open a new session from a folder session: a
 // synchronisation of two of its sides (its folders, or the folders of the selected row), and "Run in Veldane",
 // which compares the rows picked for the frames of a new compare.
 #include <vector>
 
 #include "app/DroppedItems.h"
+#include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "folders/DirModes.h"
@@ -24,9 +25,9 @@ constexpr unsigned char kFolderRow = 4;
 
 } // namespace
 
-int VeldaneXFrame::SF_SelectFileName(unsigned char btFrame, wxString& sName, int bSelectItem)
+int MainFrameFolderCommands::SF_SelectFileName(unsigned char btFrame, wxString& sName, int bSelectItem)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     const vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     if (!d || !d->GetDirModes())
         return 0;
@@ -61,9 +62,9 @@ int VeldaneXFrame::SF_SelectFileName(unsigned char btFrame, wxString& sName, int
     return 0;
 }
 
-bool VeldaneXFrame::CreateSyncSession(unsigned char btLeft, unsigned char btRight, int bSelectItem)
+bool MainFrameFolderCommands::CreateSyncSession(unsigned char btLeft, unsigned char btRight, int bSelectItem)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s || !s->GetSessionDetails())
         return false;
     wxString left, right;
@@ -77,22 +78,22 @@ bool VeldaneXFrame::CreateSyncSession(unsigned char btLeft, unsigned char btRigh
     return true;
 }
 
-void VeldaneXFrame::OnSyncFTS(wxCommandEvent&) { CreateSyncSession(1, 2, 0); }
-void VeldaneXFrame::OnSyncSTF(wxCommandEvent&) { CreateSyncSession(2, 1, 0); }
-void VeldaneXFrame::OnSyncFTT(wxCommandEvent&) { CreateSyncSession(1, 3, 0); }
-void VeldaneXFrame::OnSyncTTF(wxCommandEvent&) { CreateSyncSession(3, 1, 0); }
-void VeldaneXFrame::OnSyncSTT(wxCommandEvent&) { CreateSyncSession(2, 3, 0); }
-void VeldaneXFrame::OnSyncTTS(wxCommandEvent&) { CreateSyncSession(3, 2, 0); }
-void VeldaneXFrame::OnSyncFTS_Select(wxCommandEvent&) { CreateSyncSession(1, 2, 1); }
-void VeldaneXFrame::OnSyncSTF_Select(wxCommandEvent&) { CreateSyncSession(2, 1, 1); }
-void VeldaneXFrame::OnSyncFTT_Select(wxCommandEvent&) { CreateSyncSession(1, 3, 1); }
-void VeldaneXFrame::OnSyncTTF_Select(wxCommandEvent&) { CreateSyncSession(3, 1, 1); }
-void VeldaneXFrame::OnSyncSTT_Select(wxCommandEvent&) { CreateSyncSession(2, 3, 1); }
-void VeldaneXFrame::OnSyncTTS_Select(wxCommandEvent&) { CreateSyncSession(3, 2, 1); }
+void MainFrameFolderCommands::OnSyncFTS(wxCommandEvent&) { CreateSyncSession(1, 2, 0); }
+void MainFrameFolderCommands::OnSyncSTF(wxCommandEvent&) { CreateSyncSession(2, 1, 0); }
+void MainFrameFolderCommands::OnSyncFTT(wxCommandEvent&) { CreateSyncSession(1, 3, 0); }
+void MainFrameFolderCommands::OnSyncTTF(wxCommandEvent&) { CreateSyncSession(3, 1, 0); }
+void MainFrameFolderCommands::OnSyncSTT(wxCommandEvent&) { CreateSyncSession(2, 3, 0); }
+void MainFrameFolderCommands::OnSyncTTS(wxCommandEvent&) { CreateSyncSession(3, 2, 0); }
+void MainFrameFolderCommands::OnSyncFTS_Select(wxCommandEvent&) { CreateSyncSession(1, 2, 1); }
+void MainFrameFolderCommands::OnSyncSTF_Select(wxCommandEvent&) { CreateSyncSession(2, 1, 1); }
+void MainFrameFolderCommands::OnSyncFTT_Select(wxCommandEvent&) { CreateSyncSession(1, 3, 1); }
+void MainFrameFolderCommands::OnSyncTTF_Select(wxCommandEvent&) { CreateSyncSession(3, 1, 1); }
+void MainFrameFolderCommands::OnSyncSTT_Select(wxCommandEvent&) { CreateSyncSession(2, 3, 1); }
+void MainFrameFolderCommands::OnSyncTTS_Select(wxCommandEvent&) { CreateSyncSession(3, 2, 1); }
 
-void VeldaneXFrame::OnRunVeldane(wxCommandEvent&)
+void MainFrameFolderCommands::OnRunVeldane(wxCommandEvent&)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s || !s->GetSessionDetails())
         return;
     // The rows picked for frames 1 to 3; the picks serve this compare only.
@@ -110,7 +111,7 @@ void VeldaneXFrame::OnRunVeldane(wxCommandEvent&)
     if (present.empty())
         return;
     const stDroppedItemsMode choice =
-        CompareModeOfDroppedItems(present, m_pExtensions, vdConfig::Instance()->ForceLoadFilesinTextMode());
+        CompareModeOfDroppedItems(present, m_frame.m_pExtensions, vdConfig::Instance()->ForceLoadFilesinTextMode());
     if (choice.bNullCharFound)
         vd::GetPrompt().MessageBox(_("Null Character Found").ToStdWstring(), _("Veldane").ToStdWstring(), wxOK);
     // The picks fill the new session's sides in order: a frame left out leaves no gap.

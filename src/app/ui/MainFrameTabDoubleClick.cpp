@@ -1,14 +1,15 @@
-// VeldaneXFrame: a double click on a session's tab closes that session, after its save questions.
+// MainFrameSessionNotebook: a double click on a session's tab closes that session, after its save questions.
 #include <wx/aui/auibook.h>
 
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/OpenSession.h"
 
-void VeldaneXFrame::BindTabDoubleClick()
+void MainFrameSessionNotebook::BindTabDoubleClick()
 {
-    wxAuiNotebook* sessions = GetNotebook();
-    sessions->Bind(wxEVT_AUINOTEBOOK_BG_DCLICK, &VeldaneXFrame::OnNotebookBackgroundDblClick, this);
+    wxAuiNotebook* sessions = m_frame.GetNotebook();
+    sessions->Bind(wxEVT_AUINOTEBOOK_BG_DCLICK, &MainFrameSessionNotebook::OnNotebookBackgroundDblClick, this);
     // Tab controls come and go as tabs are split off and joined again; each one is watched once it is there.
     for (const auto& type : {wxEVT_AUINOTEBOOK_PAGE_CHANGED, wxEVT_AUINOTEBOOK_DRAG_DONE})
         sessions->Bind(type, [this](wxAuiNotebookEvent& event) {
@@ -18,20 +19,20 @@ void VeldaneXFrame::BindTabDoubleClick()
     WatchTabControls();
 }
 
-void VeldaneXFrame::WatchTabControls()
+void MainFrameSessionNotebook::WatchTabControls()
 {
-    wxAuiNotebook* sessions = GetNotebook();
+    wxAuiNotebook* sessions = m_frame.GetNotebook();
     if (!sessions)
         return;
     for (wxWindow* child : sessions->GetChildren())
         if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) {
             // Bound at most once, however often the tabs are looked at.
-            tabs->Unbind(wxEVT_LEFT_DCLICK, &VeldaneXFrame::OnTabControlDoubleClick, this);
-            tabs->Bind(wxEVT_LEFT_DCLICK, &VeldaneXFrame::OnTabControlDoubleClick, this);
+            tabs->Unbind(wxEVT_LEFT_DCLICK, &MainFrameSessionNotebook::OnTabControlDoubleClick, this);
+            tabs->Bind(wxEVT_LEFT_DCLICK, &MainFrameSessionNotebook::OnTabControlDoubleClick, this);
         }
 }
 
-void VeldaneXFrame::OnTabControlDoubleClick(wxMouseEvent& event)
+void MainFrameSessionNotebook::OnTabControlDoubleClick(wxMouseEvent& event)
 {
     // The toolkit's tab control tells only of double clicks beside its tabs; one on a tab is found here.
     auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
@@ -40,19 +41,19 @@ void VeldaneXFrame::OnTabControlDoubleClick(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    const int index = GetNotebook()->GetPageIndex(page);
+    const int index = m_frame.GetNotebook()->GetPageIndex(page);
     // The close may take this tab control with it, so it runs once the click has been handled.
-    CallAfter([this, index] {
-        wxAuiNotebookEvent tabClick(wxEVT_AUINOTEBOOK_BG_DCLICK, GetNotebook()->GetId());
+    m_frame.CallAfter([this, index] {
+        wxAuiNotebookEvent tabClick(wxEVT_AUINOTEBOOK_BG_DCLICK, m_frame.GetNotebook()->GetId());
         tabClick.SetSelection(index);
         OnNotebookBackgroundDblClick(tabClick);
     });
 }
 
-void VeldaneXFrame::OnNotebookBackgroundDblClick(wxAuiNotebookEvent& event)
+void MainFrameSessionNotebook::OnNotebookBackgroundDblClick(wxAuiNotebookEvent& event)
 {
     // Beside the tabs there is no tab to close.
-    vdOpenSession* session = GetActiveSession();
+    vdOpenSession* session = m_frame.GetActiveSession();
     if (!session || event.GetSelection() == wxNOT_FOUND)
         return;
     if (!CloseOneSession(session, true, true, true))

@@ -1,14 +1,17 @@
-// VeldaneXFrame: the commands that reach beyond the compare session: remote files, the Git switches, the
-// find-duplicates window, opening a pane's file in the web browser and the sibling products.
-#include "app/ui/VeldaneXFrame.h"
+// MainFrameToolCommands: the commands that reach beyond the compare session: the find-duplicates window,
+// opening a pane's file in the web browser and the sibling products.
+#include "app/ui/MainFrameToolCommands.h"
 
 #include <memory>
 
+#include <wx/html/helpctrl.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
 #include "app/SiblingHandOff.h"
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/SessionContextMenu.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
@@ -33,67 +36,52 @@ wxString PaneFilePath(const VeldaneXFrame& frame, int pane)
     return d->GetFileName(pane);
 }
 
+// The help index and the folder menu's find duplicates have no command-table rows.
+constexpr int kHelpIndexId = 30151;
+constexpr int kContextFindDuplicatesId = 30602;
+
 } // namespace
 
-bool VeldaneXFrame::OpenFileInWebBrowser(const wxString& filePath)
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameToolCommands, wxEvtHandler)
+    EVT_MENU(ID_FILE_FIND_DUPLICATES, MainFrameToolCommands::OnFindDuplicates)
+    EVT_MENU(ID_FILE_FIND_DUPLICATES_TB, MainFrameToolCommands::OnFindDuplicates)
+    EVT_MENU(KORTA_MGX, MainFrameToolCommands::OnMGx)
+    EVT_MENU(KORTA_PFX, MainFrameToolCommands::OnPFx)
+    EVT_MENU(KORTA_PFX_FF, MainFrameToolCommands::OnPFX_FF)
+    EVT_MENU(KORTA_PFX_FD, MainFrameToolCommands::OnPFX_FD)
+    EVT_MENU(KORTA_MGX_MOVE_TO_FS, MainFrameToolCommands::OnMGX_MoveToFS)
+    EVT_MENU(KORTA_MGX_MOVE_TO_DL, MainFrameToolCommands::OnMGX_MoveToDL)
+    EVT_MENU(KORTA_MGX_ENCRYPT, MainFrameToolCommands::OnMGX_Encrypt)
+    EVT_MENU(KORTA_MGX_RUN_FS, MainFrameToolCommands::OnMGX_RunFS)
+    EVT_MENU(KORTA_MGX_OPEN_DL, MainFrameToolCommands::OnMGX_OpenDL)
+    EVT_MENU(kContextFindDuplicatesId, MainFrameToolCommands::OnContextFindDuplicates)
+    EVT_MENU(ID_VIEW_SHOW_FILE_IN_BROWSER, MainFrameToolCommands::OnOpenFileInBrowser)
+    EVT_MENU(ID_VIEW_SHOW_FILE_IN_BROWSER1, MainFrameToolCommands::OnShowFileInBrowser1)
+    EVT_MENU(ID_VIEW_SHOW_FILE_IN_BROWSER2, MainFrameToolCommands::OnShowFileInBrowser2)
+    EVT_MENU(ID_VIEW_SHOW_FILE_IN_BROWSER3, MainFrameToolCommands::OnShowFileInBrowser3)
+    EVT_MENU(kHelpIndexId, MainFrameToolCommands::OnIndex)
+    EVT_MENU(ID_HELP_USER_FORUMS_SUPPORT, MainFrameToolCommands::OnUserForumsSupport)
+    EVT_MENU(ID_EDIT_EDIT_IN_HARVIK, MainFrameToolCommands::OnEditInSiblingEditor)
+    EVT_MENU(vd::kMenuOpenInHarvik, MainFrameToolCommands::OnEditInSiblingEditor)
+    EVT_MENU(vd::kMenuOpenRowInHarvik, MainFrameToolCommands::OnEditInSiblingEditor)
+    EVT_UPDATE_UI(ID_EDIT_EDIT_IN_HARVIK, MainFrameToolCommands::OnUpdateEditInSiblingEditor)
+    EVT_MENU(ID_HELP_ONLINE, MainFrameToolCommands::OnOnlineHelp)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+MainFrameToolCommands::MainFrameToolCommands(VeldaneXFrame& frame) : MainFrameComponent(frame) {}
+
+MainFrameToolCommands::~MainFrameToolCommands() = default;
+
+bool MainFrameToolCommands::OpenFileInWebBrowser(const wxString& filePath)
 {
     return !filePath.empty() && wxLaunchDefaultBrowser(filePath);
 }
 
-// ---- remote files
-
-void VeldaneXFrame::OnFTPBrowse(wxCommandEvent&)
-{
-    // The remote browser belongs to the remote-file manager, which this frame does not hold yet: nothing opens.
-}
-
-void VeldaneXFrame::OnFTPAccount(wxCommandEvent&)
-{
-    // As for Browse: the account manager opens only when the remote-file manager exists.
-}
-
-void VeldaneXFrame::OnFTPSave(wxCommandEvent&)
-{
-    vdMDIChildFrame* s = GetActiveSessionFrame();
-    if (!s || !s->GetSessionDetails())
-        return;
-    const int mode = s->GetCompareMode();
-    if (korta_util::IsTSModes(mode, 0) || korta_util::IsTableMode(mode))
-        s->MSave(1);
-}
-
-void VeldaneXFrame::OnAbortFTPOperation(wxCommandEvent& event)
-{
-    std::unique_ptr<stKORTASendMessageParams> record(static_cast<stKORTASendMessageParams*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    if (!record)
-        return;
-    // Without the remote-file manager no operation runs that could be aborted: the id is only released.
-    delete[] record->pwsAux1;
-    record->pwsAux1 = nullptr;
-}
-
-// ---- Git switches
-
-void VeldaneXFrame::OnGitRepositoryRefresh(wxCommandEvent&) {}
-
-void VeldaneXFrame::OnGitGitEnable(wxCommandEvent&)
-{
-    // Queued rather than called: the options dialog opens after the menu has closed.
-    vd::PostToHandler(GetEventHandler(), vdxWM_GIT_SHOW_GIT_SETTINGS, -1,
-                      vd::PostedRecord::Data(new stPostMessageParams{}));
-}
-
-void VeldaneXFrame::OnGitBranchReviewMode(wxCommandEvent&)
-{
-    CGitWrapper git;
-    git.m_bGitReviewMode = vdConfig::Instance()->GitReviewMode();
-    git.ChangeGitReviewMode();
-}
-
 // ---- find duplicates
 
-void VeldaneXFrame::OnFindDuplicates(wxCommandEvent&)
+void MainFrameToolCommands::OnFindDuplicates(wxCommandEvent&)
 {
     const int available = CVDx_KortaIntegration::IsPFXAvailable(true);
     if (available == 1) {
@@ -104,46 +92,46 @@ void VeldaneXFrame::OnFindDuplicates(wxCommandEvent&)
     // The program's own find-duplicates window is not part of the program yet: nothing opens here.
 }
 
-void VeldaneXFrame::OnContextFindDuplicates(wxCommandEvent& event)
+void MainFrameToolCommands::OnContextFindDuplicates(wxCommandEvent& event)
 {
     OnFindDuplicates(event);
 }
 
 // ---- pages and the web browser
 
-void VeldaneXFrame::OnOpenFileInBrowser(wxCommandEvent&)
+void MainFrameToolCommands::OnOpenFileInBrowser(wxCommandEvent&)
 {
     wxMenu menu;
     menu.Append(ID_VIEW_SHOW_FILE_IN_BROWSER1, _("Open frame 1"), wxString());
     menu.Append(ID_VIEW_SHOW_FILE_IN_BROWSER2, _("Open frame 2"), wxString());
     menu.Append(ID_VIEW_SHOW_FILE_IN_BROWSER3, _("Open frame 3"), wxString());
-    PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
+    m_frame.PopupMenu(&menu, m_frame.ScreenToClient(wxGetMousePosition()));
 }
 
-void VeldaneXFrame::OnShowFileInBrowser1(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(*this, 1)); }
-void VeldaneXFrame::OnShowFileInBrowser2(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(*this, 2)); }
-void VeldaneXFrame::OnShowFileInBrowser3(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(*this, 3)); }
+void MainFrameToolCommands::OnShowFileInBrowser1(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(m_frame, 1)); }
+void MainFrameToolCommands::OnShowFileInBrowser2(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(m_frame, 2)); }
+void MainFrameToolCommands::OnShowFileInBrowser3(wxCommandEvent&) { OpenFileInWebBrowser(PaneFilePath(m_frame, 3)); }
 
 // ---- the sibling products
 
-void VeldaneXFrame::OnMGx(wxCommandEvent&) {}
-void VeldaneXFrame::OnPFx(wxCommandEvent&) {}
-void VeldaneXFrame::OnPFX_FF(wxCommandEvent&) {}
+void MainFrameToolCommands::OnMGx(wxCommandEvent&) {}
+void MainFrameToolCommands::OnPFx(wxCommandEvent&) {}
+void MainFrameToolCommands::OnPFX_FF(wxCommandEvent&) {}
 
-void VeldaneXFrame::OnPFX_FD(wxCommandEvent&)
+void MainFrameToolCommands::OnPFX_FD(wxCommandEvent&)
 {
     if (VeldaneXApp* app = TheApp())
         app->OpenPFX(0);
 }
 
-void VeldaneXFrame::OpenSecureDelete(int iMode)
+void MainFrameToolCommands::OpenSecureDelete(int iMode)
 {
     if (VeldaneXApp* app = TheApp())
         app->OpenMGX(iMode);
 }
 
-void VeldaneXFrame::OnMGX_MoveToFS(wxCommandEvent&) { OpenSecureDelete(0); }
-void VeldaneXFrame::OnMGX_Encrypt(wxCommandEvent&) { OpenSecureDelete(1); }
-void VeldaneXFrame::OnMGX_MoveToDL(wxCommandEvent&) { OpenSecureDelete(2); }
-void VeldaneXFrame::OnMGX_RunFS(wxCommandEvent&) { OpenSecureDelete(3); }
-void VeldaneXFrame::OnMGX_OpenDL(wxCommandEvent&) { OpenSecureDelete(4); }
+void MainFrameToolCommands::OnMGX_MoveToFS(wxCommandEvent&) { OpenSecureDelete(0); }
+void MainFrameToolCommands::OnMGX_Encrypt(wxCommandEvent&) { OpenSecureDelete(1); }
+void MainFrameToolCommands::OnMGX_MoveToDL(wxCommandEvent&) { OpenSecureDelete(2); }
+void MainFrameToolCommands::OnMGX_RunFS(wxCommandEvent&) { OpenSecureDelete(3); }
+void MainFrameToolCommands::OnMGX_OpenDL(wxCommandEvent&) { OpenSecureDelete(4); }

@@ -1,10 +1,12 @@
-// VeldaneXFrame: the drop-down menus behind toolbar buttons: the differences and matches filters of table
+// MainFrameMenus: the drop-down menus behind toolbar buttons: the differences and matches filters of table
 // sessions, the four table-merge buttons, and the browser-view toggle of text sessions. Each menu is built when
 // its button is pressed; a pick is an ordinary menu command.
 #include <memory>
 
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameViewCommands.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
@@ -41,9 +43,9 @@ std::unique_ptr<wxMenu> MenuOf(const PopupItem* items, int count, const bool* en
 
 } // namespace
 
-std::unique_ptr<wxMenu> VeldaneXFrame::MakeTBFilterMenu(bool matching)
+std::unique_ptr<wxMenu> MainFrameMenus::MakeTBFilterMenu(bool matching)
 {
-    vdMDIChildFrame* f = TableSessionTakingCommands(GetActiveSessionFrame());
+    vdMDIChildFrame* f = TableSessionTakingCommands(m_frame.GetActiveSessionFrame());
     if (!f)
         return nullptr;
     static const PopupItem kDifferences[] = {
@@ -59,9 +61,9 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeTBFilterMenu(bool matching)
     return MenuOf(matching ? kMatches : kDifferences, 2, enabled);
 }
 
-std::unique_ptr<wxMenu> VeldaneXFrame::MakeRCMergeMenu(bool row, bool leftToRight)
+std::unique_ptr<wxMenu> MainFrameMenus::MakeRCMergeMenu(bool row, bool leftToRight)
 {
-    if (!TableSessionTakingCommands(GetActiveSessionFrame()))
+    if (!TableSessionTakingCommands(m_frame.GetActiveSessionFrame()))
         return nullptr;
     static const PopupItem kItems[2][2][3] = {
         {{{ID_COLUMN_MERGE_RIGHT_TO_LEFT, wxTRANSLATE("Column to first")},
@@ -79,9 +81,9 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeRCMergeMenu(bool row, bool leftToRigh
     return MenuOf(kItems[row ? 1 : 0][leftToRight ? 1 : 0], 3, nullptr);
 }
 
-std::unique_ptr<wxMenu> VeldaneXFrame::MakeBrowserViewMenu()
+std::unique_ptr<wxMenu> MainFrameMenus::MakeBrowserViewMenu()
 {
-    vdMDIChildFrame* f = GetActiveSessionFrame();
+    vdMDIChildFrame* f = m_frame.GetActiveSessionFrame();
     if (!f || !f->GetSessionDetails() || !korta_util::IsTSModes(f->GetCompareMode(), 0))
         return nullptr;
     const vdSessionDetails& d = *f->GetSessionDetails();
@@ -101,33 +103,33 @@ std::unique_ptr<wxMenu> VeldaneXFrame::MakeBrowserViewMenu()
     return menu;
 }
 
-void VeldaneXFrame::PopUpToolbarMenu(std::unique_ptr<wxMenu> menu)
+void MainFrameMenus::PopUpToolbarMenu(std::unique_ptr<wxMenu> menu)
 {
     if (menu)
-        PopupMenu(menu.get());
+        m_frame.PopupMenu(menu.get());
 }
 
-void VeldaneXFrame::OnShowFilterTB(bool matching)
+void MainFrameMenus::OnShowFilterTB(bool matching)
 {
-    vdMDIChildFrame* f = GetActiveSessionFrame();
+    vdMDIChildFrame* f = m_frame.GetActiveSessionFrame();
     if (!f || f->IsInProgress() || f->m_nFMSThreadsCounter > 0)
         return;
     // Tables filter rows or columns, so they ask which; every other session filters at once.
     if (korta_util::IsTableMode(f->GetCompareMode()))
         PopUpToolbarMenu(MakeTBFilterMenu(matching));
     else if (matching)
-        ShowMatch(1, -1);
+        m_frame.m_viewCommands->ShowMatch(1, -1);
     else
-        ShowDiff(1, -1);
+        m_frame.m_viewCommands->ShowDiff(1, -1);
 }
 
-void VeldaneXFrame::OnShowDiffTB(wxCommandEvent&) { OnShowFilterTB(false); }
-void VeldaneXFrame::OnShowMatchTB(wxCommandEvent&) { OnShowFilterTB(true); }
+void MainFrameMenus::OnShowDiffTB(wxCommandEvent&) { OnShowFilterTB(false); }
+void MainFrameMenus::OnShowMatchTB(wxCommandEvent&) { OnShowFilterTB(true); }
 
 // A table's row and column merge buttons offer the three places of the merge; a pick merges.
-void VeldaneXFrame::OnTBRowMergeLeftToRight(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(true, true)); }
-void VeldaneXFrame::OnTBRowMergeRightToLeft(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(true, false)); }
-void VeldaneXFrame::OnTBColumnMergeLeftToRight(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(false, true)); }
-void VeldaneXFrame::OnTBColumnMergeRightToLeft(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(false, false)); }
+void MainFrameMenus::OnTBRowMergeLeftToRight(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(true, true)); }
+void MainFrameMenus::OnTBRowMergeRightToLeft(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(true, false)); }
+void MainFrameMenus::OnTBColumnMergeLeftToRight(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(false, true)); }
+void MainFrameMenus::OnTBColumnMergeRightToLeft(wxCommandEvent&) { PopUpToolbarMenu(MakeRCMergeMenu(false, false)); }
 
-void VeldaneXFrame::OnToggleBrowserViewTBar(wxCommandEvent&) { PopUpToolbarMenu(MakeBrowserViewMenu()); }
+void MainFrameMenus::OnToggleBrowserViewTBar(wxCommandEvent&) { PopUpToolbarMenu(MakeBrowserViewMenu()); }

@@ -1,5 +1,7 @@
-// VeldaneXFrame: the command maps, commands.xml's labels and keys, and the menu bar from MenuConfig.xml.
+// MainFrameMenus: the command maps, commands.xml's labels and keys, and the menu bar from MenuConfig.xml.
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
 
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -17,13 +19,68 @@
 #include "config/Config.h"
 #include "foundation/files/UserFolders.h"
 
-void VeldaneXFrame::InitToolbarAndMenuCommandTables()
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameMenus, wxEvtHandler)
+    EVT_MENU(ID_TB_ROW_MERGE_LEFT_TO_RIGHT, MainFrameMenus::OnTBRowMergeLeftToRight)
+    EVT_MENU(ID_TB_ROW_MERGE_RIGHT_TO_LEFT, MainFrameMenus::OnTBRowMergeRightToLeft)
+    EVT_MENU(ID_TB_COLUMN_MERGE_LEFT_TO_RIGHT, MainFrameMenus::OnTBColumnMergeLeftToRight)
+    EVT_MENU(ID_TB_COLUMN_MERGE_RIGHT_TO_LEFT, MainFrameMenus::OnTBColumnMergeRightToLeft)
+    EVT_MENU(ID_VIEW_DIFFERENCES_TB, MainFrameMenus::OnShowDiffTB)
+    EVT_MENU(ID_VIEW_MATCHING_TB, MainFrameMenus::OnShowMatchTB)
+    EVT_MENU(ID_VIEW_TOGGLE_BROWSER_VIEW_TBAR, MainFrameMenus::OnToggleBrowserViewTBar)
+    EVT_UPDATE_UI(ID_VIEW_TOGGLE_BROWSER_VIEW_TBAR, MainFrameMenus::OnUpdateToggleBrowserTBar)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_FILE_IN_BROWSER1, MainFrameMenus::OnUpdateShowFileInBrowser)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_FILE_IN_BROWSER2, MainFrameMenus::OnUpdateShowFileInBrowser)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_FILE_IN_BROWSER3, MainFrameMenus::OnUpdateShowFileInBrowser)
+    EVT_UPDATE_UI(ID_FONT_PLUS, MainFrameMenus::OnUpdateIfView)
+    EVT_UPDATE_UI(ID_FONT_MINUS, MainFrameMenus::OnUpdateIfView)
+    EVT_UPDATE_UI(ID_VIEW_TOOLBAR_SMALL_SIZE, MainFrameMenus::OnUpdateToolbarSize)
+    EVT_UPDATE_UI(ID_VIEW_TOOLBAR_LARGE_SIZE, MainFrameMenus::OnUpdateToolbarSize)
+    EVT_UPDATE_UI(ID_VIEW_TBB_ICON_TEXT, MainFrameMenus::OnUpdateToolbarButtons)
+    EVT_UPDATE_UI(ID_VIEW_TBB_ICON_ONLY, MainFrameMenus::OnUpdateToolbarButtons)
+    EVT_UPDATE_UI(ID_VIEW_TBB_TEXT_ONLY, MainFrameMenus::OnUpdateToolbarButtons)
+    EVT_UPDATE_UI(ID_TOOLBAR_TEXT_MODES_POP_UP, MainFrameMenus::OnUpdateNewModeSessionPopup)
+    EVT_UPDATE_UI(ID_TOOLBAR_BINARY_MODES_POP_UP, MainFrameMenus::OnUpdateNewModeSessionPopup)
+    EVT_UPDATE_UI(ID_TOOLBAR_FOLDER_MODES_POP_UP, MainFrameMenus::OnUpdateNewModeSessionPopup)
+    EVT_UPDATE_UI(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP, MainFrameMenus::OnUpdateNewFolderSyncSessionPopup)
+    EVT_UPDATE_UI(ID_MODE_FOLDER_SYNC_1_3_POP, MainFrameMenus::OnUpdateNewFolderSyncSessionFrom)
+    EVT_UPDATE_UI(ID_MODE_FOLDER_SYNC_2_3_POP, MainFrameMenus::OnUpdateNewFolderSyncSessionFrom)
+    EVT_UPDATE_UI(ID_MODE_FOLDER_SYNC_3_1_POP, MainFrameMenus::OnUpdateNewFolderSyncSessionFrom)
+    EVT_UPDATE_UI(ID_MODE_FOLDER_SYNC_3_2_POP, MainFrameMenus::OnUpdateNewFolderSyncSessionFrom)
+    EVT_MENU_RANGE(VeldaneXFrame::kFirstThemeId, VeldaneXFrame::kLastThemeId, MainFrameMenus::OnChooseTheme)
+    EVT_UPDATE_UI_RANGE(VeldaneXFrame::kFirstThemeId, VeldaneXFrame::kLastThemeId, MainFrameMenus::OnUpdateUITheme)
+    EVT_MENU_RANGE(VeldaneXFrame::kFirstToolbarId, VeldaneXFrame::kLastToolbarId, MainFrameMenus::OnShowHideToolbar)
+    EVT_UPDATE_UI_RANGE(VeldaneXFrame::kFirstToolbarId, VeldaneXFrame::kLastToolbarId,
+                        MainFrameMenus::OnUpdateToolbarsMenu)
+    EVT_MENU(ID_TOOLBAR_SMALL_SIZE, MainFrameMenus::OnToolbarSize)
+    EVT_MENU(ID_TOOLBAR_LARGE_SIZE, MainFrameMenus::OnToolbarSize)
+    EVT_MENU(ID_VIEW_TOOLBAR_SMALL_SIZE, MainFrameMenus::OnToolbarSize)
+    EVT_MENU(ID_VIEW_TOOLBAR_LARGE_SIZE, MainFrameMenus::OnToolbarSize)
+    EVT_MENU(ID_VIEW_TBB_ICON_TEXT, MainFrameMenus::OnToolbarButtons)
+    EVT_MENU(ID_VIEW_TBB_ICON_ONLY, MainFrameMenus::OnToolbarButtons)
+    EVT_MENU(ID_VIEW_TBB_TEXT_ONLY, MainFrameMenus::OnToolbarButtons)
+    EVT_MENU(ID_NEW_SESSION, MainFrameMenus::OnSessionPopupTool)
+    EVT_MENU(ID_TOOLBAR_TEXT_MODES_POP_UP, MainFrameMenus::OnSessionPopupTool)
+    EVT_MENU(ID_TOOLBAR_BINARY_MODES_POP_UP, MainFrameMenus::OnSessionPopupTool)
+    EVT_MENU(ID_TOOLBAR_FOLDER_MODES_POP_UP, MainFrameMenus::OnSessionPopupTool)
+    EVT_MENU(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP, MainFrameMenus::OnNewFolderSyncSessionPopUp)
+    EVT_MENU(ID_HIDETB, MainFrameMenus::OnHideToolbar)
+    EVT_MENU(VeldaneXFrame::kCustomizeToolbarId, MainFrameMenus::OnCustomizeToolbar)
+    EVT_MENU(ID_VIEW_TOOLBAR_SHOWALLTOOLBARS, MainFrameMenus::OnShowAllToolbars)
+    EVT_UPDATE_UI(ID_VIEW_TOOLBAR_SHOWALLTOOLBARS, MainFrameMenus::OnUpdateShowAllToolBars)
+    EVT_MENU(ID_CFGMENU_SHOWALL, MainFrameMenus::OnShowAllToolbars)
+    EVT_UPDATE_UI(ID_CFGMENU_SHOWALL, MainFrameMenus::OnUpdateShowAllToolBars)
+    EVT_CONTEXT_MENU(MainFrameMenus::OnTableCellMenu)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void MainFrameMenus::InitToolbarAndMenuCommandTables()
 {
-    m_mapMenuCommandObject = korta_util::CommandObjectsFromTable();
-    m_mapToolCommandObject = m_mapMenuCommandObject;
+    m_frame.m_mapMenuCommandObject = korta_util::CommandObjectsFromTable();
+    m_mapToolCommandObject = m_frame.m_mapMenuCommandObject;
 }
 
-void VeldaneXFrame::LoadStartCommandTables()
+void MainFrameMenus::LoadStartCommandTables()
 {
     const wxString path = korta_util::GetCommandsXmlPath();
     // The first load takes the maps the application made beside the start; without them they are made here.
@@ -35,19 +92,19 @@ void VeldaneXFrame::LoadStartCommandTables()
         LoadCommandsXML();
         return;
     }
-    m_mapMenuCommandObject = std::move(made->menuMap);
+    m_frame.m_mapMenuCommandObject = std::move(made->menuMap);
     m_mapToolCommandObject = std::move(made->toolMap);
     TakeCommandsLoad(path, std::move(made->load));
 }
 
-void VeldaneXFrame::LoadCommandsXML()
+void MainFrameMenus::LoadCommandsXML()
 {
     const wxString path = korta_util::GetCommandsXmlPath();
     TakeCommandsLoad(path, korta_util::LoadCommandsXML(path, vdConfig::Instance()->KeyMapMode(), kVdxVersion,
-                                                       m_mapMenuCommandObject, m_mapToolCommandObject));
+                                                       m_frame.m_mapMenuCommandObject, m_mapToolCommandObject));
 }
 
-void VeldaneXFrame::TakeCommandsLoad(const wxString& path, CommandsFileLoad load)
+void MainFrameMenus::TakeCommandsLoad(const wxString& path, CommandsFileLoad load)
 {
     m_lstAccel = std::move(load.accelerators);
     // A missing file is the start-up check's to write, and to tell of when it cannot.
@@ -55,9 +112,9 @@ void VeldaneXFrame::TakeCommandsLoad(const wxString& path, CommandsFileLoad load
         m_pendingNotices.insert(m_pendingNotices.end(), load.notices.begin(), load.notices.end());
 }
 
-int VeldaneXFrame::CreateMenuBar()
+int MainFrameMenus::CreateMenuBar()
 {
-    if (m_mapMenuCommandObject.empty())
+    if (m_frame.m_mapMenuCommandObject.empty())
         return 1;
     const wxString path = korta_util::GetMenuConfigXmlPath();
     const int mode = vdConfig::Instance()->KeyMapMode();
@@ -65,8 +122,8 @@ int VeldaneXFrame::CreateMenuBar()
     std::optional<ParsedMenuFile> checked;
     if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
         checked = app->TakeCheckedMenus();
-    MenuBarDefinition definition = checked ? korta_util::ReadMenuBarDefinition(*checked, m_mapMenuCommandObject, mode, path)
-                                           : korta_util::ReadMenuBarFile(path, m_mapMenuCommandObject, mode);
+    MenuBarDefinition definition = checked ? korta_util::ReadMenuBarDefinition(*checked, m_frame.m_mapMenuCommandObject, mode, path)
+                                           : korta_util::ReadMenuBarFile(path, m_frame.m_mapMenuCommandObject, mode);
     if (wxFileName::FileExists(path))
         m_pendingNotices.insert(m_pendingNotices.end(), definition.notices.begin(), definition.notices.end());
     korta_util::FillMenuIndexes(m_vecMenuIndexes);
@@ -76,18 +133,18 @@ int VeldaneXFrame::CreateMenuBar()
     // The steps asked for the old bar run on it before it goes.
     wxMenuBar* old = MenuBarWithItems();
     wxMenuBar* bar = CreateMenuBarTitles(definition);
-    SetMenuBar(bar);
+    m_frame.SetMenuBar(bar);
     // What the old bar's mode steps took out goes with it: the new bar's items are the ones to hold.
     m_modeMenus.Detach();
     delete old;
     const int result = definition.result;
-    m_lateMenuItems.Defer(bar, std::move(definition), [this] { return AnyResultPending(); });
-    m_lateMenuItems.WhenMade([this, bar, indexes = m_vecMenuIndexes] { m_modeMenus.Attach(bar, indexes); });
+    m_frame.m_lateMenuItems.Defer(bar, std::move(definition), [this] { return m_frame.AnyResultPending(); });
+    m_frame.m_lateMenuItems.WhenMade([this, bar, indexes = m_vecMenuIndexes] { m_modeMenus.Attach(bar, indexes); });
     VDxSetAccelTable(m_lstAccel);
     return result;
 }
 
-void VeldaneXFrame::ResetMenuBar()
+void MainFrameMenus::ResetMenuBar()
 {
     InitToolbarAndMenuCommandTables();
     LoadCommandsXML();
@@ -98,21 +155,21 @@ void VeldaneXFrame::ResetMenuBar()
     MenuBarWithItems();
 }
 
-wxMenuBar* VeldaneXFrame::MenuBarWithItems()
+wxMenuBar* MainFrameMenus::MenuBarWithItems()
 {
-    m_lateMenuItems.Make();
-    return GetMenuBar();
+    m_frame.m_lateMenuItems.Make();
+    return m_frame.GetMenuBar();
 }
 
-void VeldaneXFrame::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
+void MainFrameMenus::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
 {
     // Until the items are made a key makes them before the toolkit looks for its accelerator, so the table
     // waits with them.
-    m_lateMenuItems.WhenMade([this, lstAccel] {
+    m_frame.m_lateMenuItems.WhenMade([this, lstAccel] {
         // A menu item's key is its own accelerator; the table carries the keys of commands no item shows, which a
         // second binding of the same key would take from the item.
         std::list<AccelKey> keys;
-        wxMenuBar* bar = GetMenuBar();
+        wxMenuBar* bar = m_frame.GetMenuBar();
         for (const AccelKey& key : lstAccel)
             if (!bar || !bar->FindItem(key.command))
                 keys.push_back(key);
@@ -120,19 +177,19 @@ void VeldaneXFrame::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
         if (keys.empty())
             return;
         const std::vector<wxAcceleratorEntry> entries = ToAcceleratorEntries(keys);
-        SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+        m_frame.SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
     });
 }
 
-void VeldaneXFrame::WriteStartNotices()
+void MainFrameMenus::WriteStartNotices()
 {
     if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp)) {
         std::vector<wxString> start = app->TakeStartNotices();
         m_pendingNotices.insert(m_pendingNotices.begin(), start.begin(), start.end());
     }
-    if (!GetOutputPane())
+    if (!m_frame.GetOutputPane())
         return;
     for (const wxString& notice : m_pendingNotices)
-        WriteToOutput(notice, nullptr, false);
+        m_frame.WriteToOutput(notice, nullptr, false);
     m_pendingNotices.clear();
 }

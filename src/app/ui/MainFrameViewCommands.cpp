@@ -1,6 +1,8 @@
-// VeldaneXFrame: the View and Window menu commands that lay out and dress the active session: the two
+// MainFrameViewCommands: the View and Window menu commands that lay out and dress the active session: the two
 // orientations, line numbers, decimal offsets, relational lines, scaled maps, the highlighting kind, centring
 // on and synchronising to the current difference, and the row and column show filters of tables.
+#include "app/ui/MainFrameEditCommands.h"
+#include "app/ui/MainFrameViewCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "app/ui/FolderShowFilter.h"
@@ -35,9 +37,66 @@ bool TakesOrientation(vdMDIChildFrame& s)
 
 } // namespace
 
-void VeldaneXFrame::OnVerticalLayout(wxCommandEvent&)
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameViewCommands, wxEvtHandler)
+    EVT_MENU(ID_WINDOW_VERTICAL_LAYOUT, MainFrameViewCommands::OnVerticalLayout)
+    EVT_MENU(ID_WINDOW_HORIZONTAL_LAYOUT, MainFrameViewCommands::OnHorizontalLayout)
+    EVT_MENU(ID_VIEW_LINE_NUMBERS, MainFrameViewCommands::OnLineNumbers)
+    EVT_MENU(ID_OPTIONS_DECIMAL_OFFSET, MainFrameViewCommands::OnDecimalOffset)
+    EVT_MENU(ID_VIEW_TOGGLE_WORD_WRAP, MainFrameViewCommands::OnToggleWordWrap)
+    EVT_MENU(ID_VIEW_TOGGLE_WORD_WRAP_TB, MainFrameViewCommands::OnToggleWordWrap)
+    EVT_MENU(ID_VIEW_RELATIONAL_LINES_MODE, MainFrameViewCommands::OnRelationalLinesMode)
+    EVT_MENU(ID_VIEW_RELATIONAL_LINES_MODE_TB, MainFrameViewCommands::OnRelationalLinesMode)
+    EVT_MENU(ID_NOGRP_SCALED_SCROLLABLE, MainFrameViewCommands::OnScaledScrollable)
+    EVT_MENU(KORTA_CHAR_HLM, MainFrameViewCommands::OnCharHLM)
+    EVT_MENU(KORTA_WORD_HLM, MainFrameViewCommands::OnWordHLM)
+    EVT_MENU(KORTA_LINE_HLM, MainFrameViewCommands::OnLineHLM)
+    EVT_MENU(ID_VIEW_CENTER_ON_DIFFERENCES, MainFrameViewCommands::OnCenterOnDifferences)
+    EVT_MENU(ID_VIEW_SYNCHRONIZE, MainFrameViewCommands::OnSynchronize)
+    EVT_MENU(ID_WINDOW_SYNCHORNIZED_HORIZONTAL_SCROLL, MainFrameViewCommands::OnSynchornizedHorizontalScroll)
+    EVT_MENU(ID_WINDOW_SYNCHORNIZED_BOTTOM_SCROLL, MainFrameViewCommands::OnSynchornizedBottomScroll)
+    EVT_UPDATE_UI(ID_WINDOW_SYNCHORNIZED_HORIZONTAL_SCROLL, MainFrameViewCommands::OnUpdateSynchronizedHorizontalScroll)
+    EVT_UPDATE_UI(ID_WINDOW_SYNCHORNIZED_BOTTOM_SCROLL, MainFrameViewCommands::OnUpdateSynchronizedBottomScroll)
+    EVT_MENU(ID_SHOW_DIFF_ROW, MainFrameViewCommands::OnShowDiffRow)
+    EVT_MENU(ID_SHOW_DIFF_COLUMN, MainFrameViewCommands::OnShowDiffColumn)
+    EVT_MENU(ID_SHOW_MATCH_ROW, MainFrameViewCommands::OnShowMatchRow)
+    EVT_MENU(ID_SHOW_MATCH_COLUMN, MainFrameViewCommands::OnShowMatchColumn)
+    EVT_MENU_RANGE(ID_WINDOW_MAXIMIZE_FIRST_PANE, ID_WINDOW_MAXIMIZE_THIRD_PANE, MainFrameViewCommands::OnMaximizePane)
+    EVT_UPDATE_UI_RANGE(ID_WINDOW_MAXIMIZE_FIRST_PANE, ID_WINDOW_MAXIMIZE_THIRD_PANE, MainFrameViewCommands::OnUpdateMaximizePane)
+    EVT_MENU(ID_MODE_TEXT_MODE, MainFrameViewCommands::OnTextModeCommand)
+    EVT_UPDATE_UI(ID_MODE_TEXT_MODE, MainFrameViewCommands::OnUpdateTextModeCommand)
+    EVT_MENU(ID_MODE_TEXT_MODE_THREE_WAY, MainFrameViewCommands::OnTextModeCommand)
+    EVT_UPDATE_UI(ID_MODE_TEXT_MODE_THREE_WAY, MainFrameViewCommands::OnUpdateTextModeCommand)
+    EVT_MENU(ID_MODE_TEXT_MODE_POP, MainFrameViewCommands::OnTextModeCommand)
+    EVT_UPDATE_UI(ID_MODE_TEXT_MODE_POP, MainFrameViewCommands::OnUpdateTextModeCommand)
+    EVT_MENU(ID_MODE_TEXT_MODE_THREE_WAY_POP, MainFrameViewCommands::OnTextModeCommand)
+    EVT_UPDATE_UI(ID_MODE_TEXT_MODE_THREE_WAY_POP, MainFrameViewCommands::OnUpdateTextModeCommand)
+    EVT_MENU(ID_MODE_BINARY_FAST, MainFrameViewCommands::OnBinaryModeCommand)
+    EVT_UPDATE_UI(ID_MODE_BINARY_FAST, MainFrameViewCommands::OnUpdateBinaryModeCommand)
+    EVT_MENU(ID_MODE_BINARY_SMART, MainFrameViewCommands::OnBinaryModeCommand)
+    EVT_UPDATE_UI(ID_MODE_BINARY_SMART, MainFrameViewCommands::OnUpdateBinaryModeCommand)
+    EVT_MENU(ID_MODE_BINARY_FAST_POP, MainFrameViewCommands::OnBinaryModeCommand)
+    EVT_UPDATE_UI(ID_MODE_BINARY_FAST_POP, MainFrameViewCommands::OnUpdateBinaryModeCommand)
+    EVT_MENU(ID_MODE_BINARY_SMART_POP, MainFrameViewCommands::OnBinaryModeCommand)
+    EVT_UPDATE_UI(ID_MODE_BINARY_SMART_POP, MainFrameViewCommands::OnUpdateBinaryModeCommand)
+    EVT_MENU(ID_MODE_FOLDER, MainFrameViewCommands::OnFolderModeCommand)
+    EVT_MENU(ID_MODE_FOLDER_THREE_WAY, MainFrameViewCommands::OnFolderModeCommand)
+    EVT_MENU(ID_MODE_FOLDER_POP, MainFrameViewCommands::OnFolderModeCommand)
+    EVT_MENU(ID_MODE_FOLDER_THREE_WAY_POP, MainFrameViewCommands::OnFolderModeCommand)
+    EVT_UPDATE_UI(ID_VIEW_TOGGLE_WORD_WRAP, MainFrameViewCommands::OnUpdateToggleWordWrap)
+    EVT_MENU(ID_VIEW_REFRESH, MainFrameViewCommands::OnRefreshCmd)
+    EVT_UPDATE_UI(ID_VIEW_REFRESH, MainFrameViewCommands::OnUpdateRefresh)
+    EVT_MENU(ID_VIEW_GO, MainFrameViewCommands::OnRefreshCmd)
+    EVT_UPDATE_UI(ID_VIEW_GO, MainFrameViewCommands::OnUpdateRefresh)
+    EVT_MENU(ID_WINDOW_FLIP_FRAMES, MainFrameViewCommands::OnFlipFrames)
+    EVT_UPDATE_UI(ID_WINDOW_FLIP_FRAMES, MainFrameViewCommands::OnUpdateFlipFrames)
+    EVT_MENU(KORTA_SWITCH_PANES, MainFrameViewCommands::OnSwitchPanes)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void MainFrameViewCommands::OnVerticalLayout(wxCommandEvent&)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s || !s->GetSessionDetails() || !TakesOrientation(*s))
         return;
     // A maximized pane of a session already side by side stays as it is.
@@ -46,9 +105,9 @@ void VeldaneXFrame::OnVerticalLayout(wxCommandEvent&)
     s->ViewVertical(false, 1, false);
 }
 
-void VeldaneXFrame::OnHorizontalLayout(wxCommandEvent&)
+void MainFrameViewCommands::OnHorizontalLayout(wxCommandEvent&)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s || !s->GetSessionDetails() || !TakesOrientation(*s))
         return;
     if (AnyPaneMaximized(*s) && !s->GetVerticalMode())
@@ -56,11 +115,11 @@ void VeldaneXFrame::OnHorizontalLayout(wxCommandEvent&)
     s->ViewHorizontal(false, 1, false);
 }
 
-void VeldaneXFrame::OnLineNumbers(wxCommandEvent& event)
+void MainFrameViewCommands::OnLineNumbers(wxCommandEvent& event)
 {
     // The menu's mark becomes the default of new sessions, with or without a session.
     vdConfig::Instance()->SetShowLineNumbers(event.IsChecked());
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     if (!d)
         return;
@@ -80,10 +139,10 @@ void VeldaneXFrame::OnLineNumbers(wxCommandEvent& event)
     event.Skip();
 }
 
-void VeldaneXFrame::OnDecimalOffset(wxCommandEvent& event)
+void MainFrameViewCommands::OnDecimalOffset(wxCommandEvent& event)
 {
     vdConfig::Instance()->SetDecimalOffset(event.IsChecked());
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (s && s->GetSessionDetails() && korta_util::IsBSModes(s->GetCompareMode())) {
         s->GetSessionDetails()->m_bDecimalOffset = !s->GetSessionDetails()->m_bDecimalOffset;
         s->Refresh();
@@ -91,53 +150,53 @@ void VeldaneXFrame::OnDecimalOffset(wxCommandEvent& event)
     event.Skip();
 }
 
-int VeldaneXFrame::GetDecimalOffset() const
+int MainFrameViewCommands::GetDecimalOffset() const
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     const bool decimal = s && s->GetSessionDetails() && korta_util::IsBSModes(s->GetCompareMode()) &&
                          s->GetSessionDetails()->m_bDecimalOffset;
     return decimal ? 10 : 16;
 }
 
-void VeldaneXFrame::OnRelationalLinesMode(wxCommandEvent&)
+void MainFrameViewCommands::OnRelationalLinesMode(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* s = GetActiveSessionFrame())
+    if (vdMDIChildFrame* s = m_frame.GetActiveSessionFrame())
         s->ChangeRelationStateMode();
 }
 
-void VeldaneXFrame::OnScaledScrollable(wxCommandEvent&)
+void MainFrameViewCommands::OnScaledScrollable(wxCommandEvent&)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (s && s->GetSessionDetails() && (s->IsTSModes(0) || korta_util::IsTableMode(s->GetCompareMode())))
         s->ToggleScaledMap();
 }
 
-void VeldaneXFrame::ChangeHighlighting(int iMode)
+void MainFrameViewCommands::ChangeHighlighting(int iMode)
 {
-    if (CTextModes* tm = TextOrGitControllerOf(GetActiveSessionFrame()))
+    if (CTextModes* tm = TextOrGitControllerOf(m_frame.GetActiveSessionFrame()))
         tm->ChangeHLM(iMode);
 }
 
-void VeldaneXFrame::OnCharHLM(wxCommandEvent&) { ChangeHighlighting(0); }
-void VeldaneXFrame::OnWordHLM(wxCommandEvent&) { ChangeHighlighting(1); }
-void VeldaneXFrame::OnLineHLM(wxCommandEvent&) { ChangeHighlighting(2); }
+void MainFrameViewCommands::OnCharHLM(wxCommandEvent&) { ChangeHighlighting(0); }
+void MainFrameViewCommands::OnWordHLM(wxCommandEvent&) { ChangeHighlighting(1); }
+void MainFrameViewCommands::OnLineHLM(wxCommandEvent&) { ChangeHighlighting(2); }
 
-void VeldaneXFrame::OnCenterOnDifferences(wxCommandEvent&)
+void MainFrameViewCommands::OnCenterOnDifferences(wxCommandEvent&)
 {
-    if (CTextModes* tm = TextOrGitControllerOf(GetActiveSessionFrame()))
+    if (CTextModes* tm = TextOrGitControllerOf(m_frame.GetActiveSessionFrame()))
         tm->OnCenterDiff();
 }
 
-void VeldaneXFrame::OnSynchronize(wxCommandEvent&)
+void MainFrameViewCommands::OnSynchronize(wxCommandEvent&)
 {
     // Centred, on no line in particular.
-    if (CTextModes* tm = TextOrGitControllerOf(GetActiveSessionFrame()))
+    if (CTextModes* tm = TextOrGitControllerOf(m_frame.GetActiveSessionFrame()))
         tm->OnSync(1, -1);
 }
 
-bool VeldaneXFrame::TakesRowColumnFilter(bool bTablesOnly) const
+bool MainFrameViewCommands::TakesRowColumnFilter(bool bTablesOnly) const
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s || !s->GetSessionDetails() || s->IsInProgress())
         return false;
     if (bTablesOnly)
@@ -146,41 +205,41 @@ bool VeldaneXFrame::TakesRowColumnFilter(bool bTablesOnly) const
 }
 
 // Tables filter rows (1) or columns (2); every other session takes these as its plain filters.
-void VeldaneXFrame::OnShowDiffRow(wxCommandEvent& event)
+void MainFrameViewCommands::OnShowDiffRow(wxCommandEvent& event)
 {
     if (TakesRowColumnFilter(true))
         ShowDiff(1, 1);
     event.Skip();
 }
 
-void VeldaneXFrame::OnShowDiffColumn(wxCommandEvent& event)
+void MainFrameViewCommands::OnShowDiffColumn(wxCommandEvent& event)
 {
     if (TakesRowColumnFilter(false))
         ShowDiff(1, 2);
     event.Skip();
 }
 
-void VeldaneXFrame::OnShowMatchRow(wxCommandEvent& event)
+void MainFrameViewCommands::OnShowMatchRow(wxCommandEvent& event)
 {
     if (TakesRowColumnFilter(false))
         ShowMatch(1, 1);
     event.Skip();
 }
 
-void VeldaneXFrame::OnShowMatchColumn(wxCommandEvent& event)
+void MainFrameViewCommands::OnShowMatchColumn(wxCommandEvent& event)
 {
     if (TakesRowColumnFilter(false))
         ShowMatch(1, 2);
     event.Skip();
 }
 
-void VeldaneXFrame::ShowDiff(int /*bCompare*/, int iRowOrColumn)
+void MainFrameViewCommands::ShowDiff(int /*bCompare*/, int iRowOrColumn)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s)
         return;
-    UpdateViewModePage(2);
-    if (ShowFolderRows(*this, *s, 1))
+    m_frame.m_editCommands->UpdateViewModePage(2);
+    if (ShowFolderRows(m_frame, *s, 1))
         return;
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(1);
@@ -188,13 +247,13 @@ void VeldaneXFrame::ShowDiff(int /*bCompare*/, int iRowOrColumn)
         s->View<vdTableView>().ShowTableItems(iRowOrColumn == 2 ? vd::kTableShowDiffColumns : vd::kTableShowDiffRows);
 }
 
-void VeldaneXFrame::ShowMatch(int /*bCompare*/, int iRowOrColumn)
+void MainFrameViewCommands::ShowMatch(int /*bCompare*/, int iRowOrColumn)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (!s)
         return;
-    UpdateViewModePage(3);
-    if (ShowFolderRows(*this, *s, 2))
+    m_frame.m_editCommands->UpdateViewModePage(3);
+    if (ShowFolderRows(m_frame, *s, 2))
         return;
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(2);
@@ -203,24 +262,24 @@ void VeldaneXFrame::ShowMatch(int /*bCompare*/, int iRowOrColumn)
 }
 
 // The panes' bars scroll together sideways, and the bottom bar with them, while these are on.
-void VeldaneXFrame::OnSynchornizedHorizontalScroll(wxCommandEvent&)
+void MainFrameViewCommands::OnSynchornizedHorizontalScroll(wxCommandEvent&)
 {
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_textView.m_bUseHSyncScroll = !app->m_textView.m_bUseHSyncScroll;
 }
 
-void VeldaneXFrame::OnSynchornizedBottomScroll(wxCommandEvent&)
+void MainFrameViewCommands::OnSynchornizedBottomScroll(wxCommandEvent&)
 {
     if (vd::AppServices* app = vd::GetAppServices())
         app->m_textView.m_bUseBSyncScroll = !app->m_textView.m_bUseBSyncScroll;
 }
 
-void VeldaneXFrame::OnUpdateSynchronizedHorizontalScroll(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateSynchronizedHorizontalScroll(wxUpdateUIEvent& event)
 {
     event.Check(vd::TextViewSettings().m_bUseHSyncScroll);
 }
 
-void VeldaneXFrame::OnUpdateSynchronizedBottomScroll(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateSynchronizedBottomScroll(wxUpdateUIEvent& event)
 {
     event.Check(vd::TextViewSettings().m_bUseBSyncScroll);
 }

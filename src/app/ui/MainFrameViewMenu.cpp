@@ -1,4 +1,4 @@
-// VeldaneXFrame: the View menu's submenus that follow the running program: "Themes", one check item per theme of
+// MainFrameMenus: the View menu's submenus that follow the running program: "Themes", one check item per theme of
 // the library, and "&Toolbars", one check item per docked toolbar followed by the image size, label and "Show All"
 // items; choosing a theme or a toolbar from them.
 #include <iterator>
@@ -6,6 +6,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/menu.h>
 
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
@@ -50,44 +51,44 @@ wxMenu* ThemesSubMenu(wxMenuBar* bar) { return ViewSubMenu(bar, _("Themes")); }
 
 } // namespace
 
-void VeldaneXFrame::AddThemesToMenuBar()
+void MainFrameMenus::AddThemesToMenuBar()
 {
-    m_lateMenuItems.WhenMade([this] { FillThemesMenu(); });
+    m_frame.m_lateMenuItems.WhenMade([this] { FillThemesMenu(); });
 }
 
-void VeldaneXFrame::FillThemesMenu()
+void MainFrameMenus::FillThemesMenu()
 {
-    wxMenu* themes = ThemesSubMenu(GetMenuBar());
+    wxMenu* themes = ThemesSubMenu(m_frame.GetMenuBar());
     if (!themes)
         return;
-    for (int id = kFirstThemeId; id <= kLastThemeId; ++id)
+    for (int id = m_frame.kFirstThemeId; id <= m_frame.kLastThemeId; ++id)
         while (wxMenuItem* old = themes->FindChildItem(id))
             themes->Delete(old);
     if (!kortaThemes::ThemeLibrary::GetPtr())
         return;
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
     const auto current = library.GetCurrentIterator();
-    int id = kFirstThemeId;
-    for (auto it = library.begin(); it != library.end() && id <= kLastThemeId; ++it, ++id) {
+    int id = m_frame.kFirstThemeId;
+    for (auto it = library.begin(); it != library.end() && id <= m_frame.kLastThemeId; ++it, ++id) {
         // Theme names are the user's own words: shown as they stand, not translated.
         wxMenuItem* item = themes->AppendCheckItem(id, wxString::FromUTF8((*it)->name_));
         item->Check(it == current);
     }
 }
 
-bool VeldaneXFrame::GetThemeMenuItemState(bool& bChecked, int iMenuId)
+bool MainFrameMenus::GetThemeMenuItemState(bool& bChecked, int iMenuId)
 {
     bChecked = false;
     if (kortaThemes::ThemeLibrary::GetPtr()) {
         kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
         const auto current = library.GetCurrentIterator();
         if (current != library.end())
-            bChecked = iMenuId == kFirstThemeId + static_cast<int>(std::distance(library.begin(), current));
+            bChecked = iMenuId == m_frame.kFirstThemeId + static_cast<int>(std::distance(library.begin(), current));
     }
     return true;
 }
 
-void VeldaneXFrame::OnUpdateUITheme(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateUITheme(wxUpdateUIEvent& event)
 {
     bool checked = false;
     GetThemeMenuItemState(checked, event.GetId());
@@ -95,39 +96,39 @@ void VeldaneXFrame::OnUpdateUITheme(wxUpdateUIEvent& event)
     event.Check(checked);
 }
 
-void VeldaneXFrame::OnChooseTheme(wxCommandEvent& event)
+void MainFrameMenus::OnChooseTheme(wxCommandEvent& event)
 {
     if (!kortaThemes::ThemeLibrary::GetPtr())
         return;
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
-    const int index = event.GetId() - kFirstThemeId;
+    const int index = event.GetId() - m_frame.kFirstThemeId;
     if (index < 0 || index >= static_cast<int>(std::distance(library.begin(), library.end())))
         return;
     const auto chosen = std::next(library.begin(), index);
     library.SetCurrentIterator(chosen);
-    ApplyNewTheme();
+    m_frame.ApplyNewTheme();
     // The next start makes the same theme current.
     vdConfig::Instance()->SetSelectedTheme(wxString::FromUTF8((*chosen)->name_));
     AddThemesToMenuBar();
 }
 
-std::vector<wxString> VeldaneXFrame::GetToolbarNames() const
+std::vector<wxString> MainFrameMenus::GetToolbarNames() const
 {
-    return m_toolbarManager ? m_toolbarManager->GetToolbarNames() : std::vector<wxString>();
+    return m_frame.m_toolbarManager ? m_frame.m_toolbarManager->GetToolbarNames() : std::vector<wxString>();
 }
 
-void VeldaneXFrame::AddToolbarMenu(wxMenu* menu)
+void MainFrameMenus::AddToolbarMenu(wxMenu* menu)
 {
-    if (!menu || !m_auiManager)
+    if (!menu || !m_frame.m_auiManager)
         return;
     while (menu->GetMenuItemCount() > 0)
         menu->Destroy(menu->FindItemByPosition(0));
-    int id = kFirstToolbarId;
+    int id = m_frame.kFirstToolbarId;
     for (const wxString& name : GetToolbarNames()) {
-        if (id > kLastToolbarId)
+        if (id > m_frame.kLastToolbarId)
             break;
         wxMenuItem* item = menu->AppendCheckItem(id++, name);
-        const wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
+        const wxAuiPaneInfo& pane = m_frame.m_auiManager->GetPane(name);
         item->Check(pane.IsOk() && pane.IsShown());
     }
     menu->AppendSeparator();
@@ -149,17 +150,17 @@ void VeldaneXFrame::AddToolbarMenu(wxMenu* menu)
                 true);
 }
 
-wxMenu* VeldaneXFrame::FindToolbarsMenu() { return ViewSubMenu(MenuBarWithItems(), _("&Toolbars")); }
+wxMenu* MainFrameMenus::FindToolbarsMenu() { return ViewSubMenu(MenuBarWithItems(), _("&Toolbars")); }
 
-void VeldaneXFrame::LoadViewMenu()
+void MainFrameMenus::LoadViewMenu()
 {
-    m_lateMenuItems.WhenMade([this] { FillViewMenu(); });
+    m_frame.m_lateMenuItems.WhenMade([this] { FillViewMenu(); });
 }
 
-void VeldaneXFrame::FillViewMenu()
+void MainFrameMenus::FillViewMenu()
 {
     wxMenu* owner = nullptr;
-    wxMenuItem* toolbars = ViewMenuItem(GetMenuBar(), _("&Toolbars"), &owner);
+    wxMenuItem* toolbars = ViewMenuItem(m_frame.GetMenuBar(), _("&Toolbars"), &owner);
     if (!toolbars)
         return;
     if (GetToolbarNames().empty()) {
@@ -170,34 +171,34 @@ void VeldaneXFrame::FillViewMenu()
     if (wxMenu* submenu = toolbars->GetSubMenu())
         AddToolbarMenu(submenu);
     // The browser view shows files: not for folders, nor for the bytes of a binary session.
-    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session)
         return;
     const int mode = session->GetCompareMode();
     wxMenu* holder = nullptr;
-    if (wxMenuItem* browser = ViewMenuItem(GetMenuBar(), _("Toggle Browser View"), &holder))
+    if (wxMenuItem* browser = ViewMenuItem(m_frame.GetMenuBar(), _("Toggle Browser View"), &holder))
         browser->Enable(!korta_util::IsDSModes(mode) && !korta_util::IsBSModes(mode));
-    if (wxMenuItem* web = ViewMenuItem(GetMenuBar(), _("Open File in Web Browser"), &holder))
+    if (wxMenuItem* web = ViewMenuItem(m_frame.GetMenuBar(), _("Open File in Web Browser"), &holder))
         web->Enable(!korta_util::IsDSModes(mode));
 }
 
-void VeldaneXFrame::OnShowHideToolbar(wxCommandEvent& event)
+void MainFrameMenus::OnShowHideToolbar(wxCommandEvent& event)
 {
     wxMenu* toolbars = FindToolbarsMenu();
     wxMenuItem* item = toolbars ? toolbars->FindChildItem(event.GetId()) : nullptr;
-    if (!item || !m_auiManager)
+    if (!item || !m_frame.m_auiManager)
         return;
-    if (m_toolbarManager)
-        m_toolbarManager->ToggleHideShowToolbar(item->GetItemLabelText());
+    if (m_frame.m_toolbarManager)
+        m_frame.m_toolbarManager->ToggleHideShowToolbar(item->GetItemLabelText());
 }
 
-void VeldaneXFrame::OnUpdateToolbarsMenu(wxUpdateUIEvent& event)
+void MainFrameMenus::OnUpdateToolbarsMenu(wxUpdateUIEvent& event)
 {
     wxMenu* toolbars = FindToolbarsMenu();
     wxMenuItem* item = toolbars ? toolbars->FindChildItem(event.GetId()) : nullptr;
-    const wxAuiPaneInfo* pane = item && m_auiManager ? &m_auiManager->GetPane(item->GetItemLabelText()) : nullptr;
+    const wxAuiPaneInfo* pane = item && m_frame.m_auiManager ? &m_frame.m_auiManager->GetPane(item->GetItemLabelText()) : nullptr;
     // A toolbar still waiting to be made is there to show all the same.
-    event.Enable(pane && (pane->IsOk() || (m_toolbarManager && m_toolbarManager->IsWaiting(item->GetItemLabelText()))));
+    event.Enable(pane && (pane->IsOk() || (m_frame.m_toolbarManager && m_frame.m_toolbarManager->IsWaiting(item->GetItemLabelText()))));
     event.Check(pane && pane->IsOk() && pane->IsShown());
 }
 

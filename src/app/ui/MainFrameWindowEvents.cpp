@@ -1,5 +1,6 @@
 // VeldaneXFrame: the frame's own window events: the session on top laid out again when the session area changes
 // size, and the toggles between a text pane's text and its file as a web page.
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -47,7 +48,7 @@ void VeldaneXFrame::OnSizeEvent(bool bAppWndResize, bool bTestMax)
         m_bSessionRelayoutQueued = true;
         CallAfter([this] { RelayoutActiveSession(); });
     }
-    MoveStatusBarIcon();
+    m_statusBar->MoveStatusBarIcon();
     if (GetSessionsCount() == 0)
         Refresh();
 }

@@ -1,4 +1,5 @@
-// VeldaneXFrame: the View menu's word-wrap switch, handed to the text session of the selected tab.
+// MainFrameViewCommands: the View menu's word-wrap switch, handed to the text session of the selected tab.
+#include "app/ui/MainFrameViewCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
@@ -6,17 +7,17 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::OnUpdateToggleWordWrap(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateToggleWordWrap(wxUpdateUIEvent& event)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     const bool text = s && s->GetSessionDetails() && (korta_util::IsTSModes(s->GetCompareMode(), 0) || s->IsGitMode(0));
     event.Enable(text && !s->IsInProgress());
     event.Check(text && s->WrapsLongLines());
 }
 
-void VeldaneXFrame::OnToggleWordWrap(wxCommandEvent& event)
+void MainFrameViewCommands::OnToggleWordWrap(wxCommandEvent& event)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+    if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
         session->OnToggleWordWrap();
     else
         event.Skip();

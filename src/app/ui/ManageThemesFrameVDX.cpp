@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "themes/ui/ThemeItemRows.h"
@@ -51,7 +52,7 @@ void hvManageThemesFrameVDX::ApplyNewTheme()
 void hvManageThemesFrameVDX::AddThemesToMenuBar()
 {
     if (VeldaneXFrame* frame = MainFrame())
-        frame->AddThemesToMenuBar();
+        frame->Menus().AddThemesToMenuBar();
 }
 
 wxString hvManageThemesFrameVDX::GetDefaultThemeDir()

@@ -12,6 +12,8 @@
 #include <wx/statusbr.h>
 #include <wx/thread.h>
 
+#include "app/ui/MainFrameEditCommands.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/services/AppServices.h"
@@ -77,18 +79,18 @@ wxClientDC& StatusBarMeasuringDC(wxStatusBar* bar)
     return *dc;
 }
 
-void VeldaneXFrame::HideProgressGauge()
+void MainFrameStatusBar::HideProgressGauge()
 {
-    if (wndProgressCtrl_ && wndProgressCtrl_->IsShown())
-        wndProgressCtrl_->Hide();
+    if (m_frame.wndProgressCtrl_ && m_frame.wndProgressCtrl_->IsShown())
+        m_frame.wndProgressCtrl_->Hide();
 }
 
-void VeldaneXFrame::OnWriteToStatusBar(wxCommandEvent& event)
+void MainFrameStatusBar::OnWriteToStatusBar(wxCommandEvent& event)
 {
     std::unique_ptr<STATUSINFO> info(dynamic_cast<STATUSINFO*>(event.GetClientObject()));
     event.SetClientObject(nullptr);
-    vdOpenSession* session = GetActiveSession();
-    if (!info || !m_pStatusBar || !session)
+    vdOpenSession* session = m_frame.GetActiveSession();
+    if (!info || !m_frame.m_pStatusBar || !session)
         return;
     // A quick compare posts its steps faster than the bar is drawn: only the newest is worth writing.
     if (IsSupersededStatusPost(*info))
@@ -101,73 +103,73 @@ void VeldaneXFrame::OnWriteToStatusBar(wxCommandEvent& event)
     vd::AppServices* app = vd::GetAppServices();
     const bool gaugeAllowed = (!app || app->ShowProgressCtrl() == 1) && !info->bHideOnReqursive;
     const wxString text(info->text_);
-    const int textWidth = ProgressTextWidth(m_pStatusBar, text);
-    const int oldWidth = ProgressTextWidth(m_pStatusBar, m_pStatusBar->GetStatusText(1));
+    const int textWidth = ProgressTextWidth(m_frame.m_pStatusBar, text);
+    const int oldWidth = ProgressTextWidth(m_frame.m_pStatusBar, m_frame.m_pStatusBar->GetStatusText(1));
     int paneWidth = textWidth;
     if (gaugeAllowed)
-        paneWidth = std::min(textWidth + kGaugeRoom, (m_pStatusBar->GetSize().x - 1) * 3 / 4);
+        paneWidth = std::min(textWidth + kGaugeRoom, (m_frame.m_pStatusBar->GetSize().x - 1) * 3 / 4);
 
     SetStatusWidthOnMode(session->GetCompareMode(), true);
-    m_pStatusBar->SetStatusText(info->wsAdditionalMessage_, 0);
-    m_pStatusBar->SetStatusText(text, 1);
-    m_pStatusBar->SetStatusText(" ", 2);
-    m_pStatusBar->SetStatusText(" ", 3);
-    m_pStatusBar->SetStatusText(_("Progress"), 4);
+    m_frame.m_pStatusBar->SetStatusText(info->wsAdditionalMessage_, 0);
+    m_frame.m_pStatusBar->SetStatusText(text, 1);
+    m_frame.m_pStatusBar->SetStatusText(" ", 2);
+    m_frame.m_pStatusBar->SetStatusText(" ", 3);
+    m_frame.m_pStatusBar->SetStatusText(_("Progress"), 4);
 
     wxRect field;
-    m_pStatusBar->GetFieldRect(1, field);
+    m_frame.m_pStatusBar->GetFieldRect(1, field);
     const RECT_VDX rect{field.x, field.y, field.GetRight(), field.GetBottom()};
-    bool due = (m_rctPreviousPaneRect.left == 0 && m_rctPreviousPaneRect.top == 0 && m_rctPreviousPaneRect.right == 0 &&
-                m_rctPreviousPaneRect.bottom == 0) ||
-               m_pPreviousSessionOnRect != session;
-    m_pPreviousSessionOnRect = session;
-    due = due || rect.left != m_rctPreviousPaneRect.left || rect.top != m_rctPreviousPaneRect.top ||
-          rect.right != m_rctPreviousPaneRect.right || rect.bottom != m_rctPreviousPaneRect.bottom ||
-          !wndProgressCtrl_ || wndProgressCtrl_->GetSize().y == 0 || paneWidth != m_prevPaneWidth1 ||
+    bool due = (m_frame.m_rctPreviousPaneRect.left == 0 && m_frame.m_rctPreviousPaneRect.top == 0 && m_frame.m_rctPreviousPaneRect.right == 0 &&
+                m_frame.m_rctPreviousPaneRect.bottom == 0) ||
+               m_frame.m_pPreviousSessionOnRect != session;
+    m_frame.m_pPreviousSessionOnRect = session;
+    due = due || rect.left != m_frame.m_rctPreviousPaneRect.left || rect.top != m_frame.m_rctPreviousPaneRect.top ||
+          rect.right != m_frame.m_rctPreviousPaneRect.right || rect.bottom != m_frame.m_rctPreviousPaneRect.bottom ||
+          !m_frame.wndProgressCtrl_ || m_frame.wndProgressCtrl_->GetSize().y == 0 || paneWidth != m_frame.m_prevPaneWidth1 ||
           textWidth != oldWidth;
     if (gaugeAllowed && due) {
-        m_rctPreviousPaneRect = rect;
-        m_prevPaneWidth1 = paneWidth;
+        m_frame.m_rctPreviousPaneRect = rect;
+        m_frame.m_prevPaneWidth1 = paneWidth;
         const int room = paneWidth - (textWidth + 10);
         if (room < kMinGaugeWidth) {
             info->nFlags_ |= kTextOnly;
         } else if (!(info->nFlags_ & kTextOnly)) {
-            if (!wndProgressCtrl_)
-                wndProgressCtrl_ = new wxGauge(m_pStatusBar, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
+            if (!m_frame.wndProgressCtrl_)
+                m_frame.wndProgressCtrl_ = new wxGauge(m_frame.m_pStatusBar, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
                                                wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator, "gauge");
-            wndProgressCtrl_->Hide();
+            m_frame.wndProgressCtrl_->Hide();
             const wxSize size(room + 1, field.height - 3);
-            wndProgressCtrl_->SetMinSize(size);
-            wndProgressCtrl_->SetMaxSize(size);
-            wndProgressCtrl_->SetSize(field.GetRight() - 5 - room, field.y + 2, size.x, size.y);
+            m_frame.wndProgressCtrl_->SetMinSize(size);
+            m_frame.wndProgressCtrl_->SetMaxSize(size);
+            m_frame.wndProgressCtrl_->SetSize(field.GetRight() - 5 - room, field.y + 2, size.x, size.y);
         }
     }
-    if (!wndProgressCtrl_)
+    if (!m_frame.wndProgressCtrl_)
         return;
     const bool wanted = ShowProgressOption();
     if ((info->nFlags_ & kTextOnly) || info->bHideOnReqursive) {
-        if (!wanted || (wndProgressCtrl_->IsShown() && !info->bHideOnReqursive))
-            wndProgressCtrl_->Hide();
+        if (!wanted || (m_frame.wndProgressCtrl_->IsShown() && !info->bHideOnReqursive))
+            m_frame.wndProgressCtrl_->Hide();
         return;
     }
     if (!wanted) {
-        wndProgressCtrl_->Hide();
+        m_frame.wndProgressCtrl_->Hide();
         return;
     }
-    if (!wndProgressCtrl_->IsShown())
-        wndProgressCtrl_->Show();
+    if (!m_frame.wndProgressCtrl_->IsShown())
+        m_frame.wndProgressCtrl_->Show();
     if (info->iMarquee == 1)
-        wndProgressCtrl_->Pulse();
+        m_frame.wndProgressCtrl_->Pulse();
     else
-        wndProgressCtrl_->SetValue(info->iMarquee == 2 ? 0 : static_cast<int>(std::min<std::uint32_t>(info->pos_, 100)));
+        m_frame.wndProgressCtrl_->SetValue(info->iMarquee == 2 ? 0 : static_cast<int>(std::min<std::uint32_t>(info->pos_, 100)));
 }
 
-void VeldaneXFrame::OnDMSSFProgressUpdate(wxCommandEvent& event)
+void MainFrameStatusBar::OnDMSSFProgressUpdate(wxCommandEvent& event)
 {
     std::unique_ptr<STATUSINFO> info(dynamic_cast<STATUSINFO*>(event.GetClientObject()));
     event.SetClientObject(nullptr);
     // The step names its session; one closed since it was posted shows nothing.
-    auto* page = info ? dynamic_cast<vdSessionPage*>(GetSessionById(info->nSessionID)) : nullptr;
+    auto* page = info ? dynamic_cast<vdSessionPage*>(m_frame.GetSessionById(info->nSessionID)) : nullptr;
     vdMDIChildFrame* session = page ? page->GetSessionFrame() : nullptr;
     if (!session || session->m_bSessionClosed)
         return;
@@ -185,7 +187,7 @@ void MainFrameServices::OnStop()
 {
     const auto stop = [] {
         if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
-            frame->OnStop(frame->GetActiveSessionFrame());
+            frame->EditCommands().OnStop(frame->GetActiveSessionFrame());
     };
     if (wxIsMainThread())
         stop();
@@ -197,12 +199,12 @@ void MainFrameServices::HideProgressGauge()
 {
     if (wxIsMainThread()) {
         if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
-            frame->HideProgressGauge();
+            frame->StatusBar().HideProgressGauge();
         return;
     }
     if (wxTheApp)
         wxTheApp->CallAfter([] {
             if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
-                frame->HideProgressGauge();
+                frame->StatusBar().HideProgressGauge();
         });
 }

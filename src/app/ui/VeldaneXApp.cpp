@@ -25,6 +25,9 @@
 #include "app/ui/ProgramGit.h"
 #include "git/GitWrapper.h"
 #include "folders/ui/RulesComboWidth.h"
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -145,7 +148,7 @@ bool VeldaneXApp::OnInit()
     // The menus' and the main tool bar's pictures decode beside the rest of the start-up.
     const unsigned scale = korta_util::GetScale();
     wxResImgLists::PrefetchCommandLists(
-        {ScaleFactorToSizeType(scale), VeldaneXFrame::ToolbarImageSize(vdConfig::Instance()->ToolbarMode(), scale)},
+        {ScaleFactorToSizeType(scale), MainFrameMenus::ToolbarImageSize(vdConfig::Instance()->ToolbarMode(), scale)},
         {imagesNormal, imagesDisabled});
     // Before any window or menu takes its texts.
     LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
@@ -193,13 +196,13 @@ bool VeldaneXApp::OnInit()
     vd::InitGlobalSettings(*vdConfig::Instance(), *m_services);
     vd::InitViewSettings(*vdConfig::Instance(), *m_services);
     vd::InstallAppServices(m_services.get());
-    VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
+    VeldaneXFrame::SetSessionMaker(&MainFrameSessionNotebook::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     m_main = VeldaneXFrame::GetInstance();
     m_main->SetFileExtensions(m_extensions.get());
-    m_main->SetCommandLineProcessor(&m_cmdProcessor);
+    m_main->GitPanes().SetCommandLineProcessor(&m_cmdProcessor);
     // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.
-    m_main->SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
+    m_main->GitPanes().SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
     ProgramGit().m_sProgramPath = ProgramToolPath(m_programLookup);
     ProgramGit().LoadGitOptions(!m_cmdState.m_bDoNotShowApp);
     m_services->m_bHasMainWindow = true;
@@ -323,7 +326,7 @@ void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
         if (request.sKind == kIPCAddSession) {
             // Asked like a menu command, so that a frame not there yet or hidden still gets the session.
             if (!m_main || m_main->GetSessionsCount() < kMaxHandedOverSessions) {
-                wxCommandEvent command = VeldaneXFrame::OpenSessionCommand(m_nLastOpenedSession, 0);
+                wxCommandEvent command = MainFrameSessionNotebook::OpenSessionCommand(m_nLastOpenedSession, 0);
                 ProcessEvent(command);
             }
         } else if (m_main) {
@@ -339,7 +342,7 @@ void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
 
 void VeldaneXApp::OnNewMode(wxCommandEvent& event)
 {
-    if (!VeldaneXFrame::IsSessionCommand(event.GetId())) {
+    if (!MainFrameSessionNotebook::IsSessionCommand(event.GetId())) {
         event.Skip();
         return;
     }

@@ -1,4 +1,9 @@
 // The main frame's construction: docked panes, notebooks, menus, start page, status bar and the sessions reopened.
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 
 #include <wx/html/helpctrl.h>
@@ -8,6 +13,14 @@
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitVersions.h"
+#include "app/ui/MainFramePrint.h"
+#include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameViewCommands.h"
+#include "app/ui/MainFrameEditCommands.h"
+#include "app/ui/MainFrameFolderCommands.h"
+#include "app/ui/MainFrameRemote.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/MainFrameGitMenuCommands.h"
 #include "app/ui/MainFrameViewSwitches.h"
@@ -50,9 +63,6 @@ constexpr int kGitConflictsId = 26121;
 // The frame's size until it is placed, and the side panes' default size.
 const wxSize kFrameSize(1000, 700);
 const wxSize kSidePaneSize(240, 450);
-// Tabs split, moved, scrolled and each with its close button.
-constexpr long kSessionTabsStyle =
-    wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
 // From this UI scale (percent) on the icon is drawn from the larger picture.
 constexpr unsigned kLargeIconScale = 150;
 // More output lists than this are not kept.
@@ -102,6 +112,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
 {
     // Calls made while the contents are built find the partly built frame.
     pInstance = this;
+    MakeComponents();
     // Left unwritten: an allocation here fails on the address space or the commit limit, which the block holds
     // as it is; written pages would only add 5 MiB to what the program keeps resident.
     m_pcMainBallastBuffer.reset(new char[kMainBallastSize]);
@@ -115,11 +126,11 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     Init();
     if (config->KeyMapMode() == -1)
         config->SetKeyMapMode(0);
-    LoadStartCommandTables();
-    CreateMenuBar();
-    AddThemesToMenuBar();
-    CreateToolbarManager();
-    LoadViewMenu();
+    m_menus->LoadStartCommandTables();
+    m_menus->CreateMenuBar();
+    m_menus->AddThemesToMenuBar();
+    m_menus->CreateToolbarManager();
+    m_menus->LoadViewMenu();
     SetStartPageAddress();
     PlaceWindow();
     m_auiManager->SetFlags(m_auiManager->GetFlags() | wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_DRAG |
@@ -130,9 +141,9 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     if (config->OutWindows() > kMaxOutWindows)
         config->SetOutWindows(kMaxOutWindows);
     CreateOutputPane();
-    WriteStartNotices();
+    m_menus->WriteStartNotices();
     CreateSidePanes();
-    ConnectProgramGit();
+    m_gitPanes->ConnectProgramGit();
     m_auiManager->Update();
     AutoHideSidePanes();
     ReopenLastSessions();
@@ -148,11 +159,11 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     m_pOutputPane->Release();
     m_pFilePreviewPane->Release();
     m_pLegendPane->Release();
-    ApplySavedToolbarLayout();
-    MakeWaitingToolbarsAfterFirstPaint();
+    m_menus->ApplySavedToolbarLayout();
+    m_menus->MakeWaitingToolbarsAfterFirstPaint();
     CreateMainStatusBar();
     BindHandlers();
-    PlaceSessionTabs();
+    m_sessionNotebook->PlaceSessionTabs();
     SetFrameIcon();
     m_bAppStartsFirstTime = false;
 }
@@ -165,7 +176,7 @@ VeldaneXFrame::~VeldaneXFrame()
     m_closeWaits->Stop();
     if (m_pLegendAndFiltersNB)
         m_pLegendAndFiltersNB->SetHost(nullptr);
-    DisconnectProgramGit();
+    m_gitPanes->DisconnectProgramGit();
     m_sessionHost.reset();
     // Session pages go while the notebook is whole: the toolkit's own teardown would free the notebook
     // before the pages that still refer to it.
@@ -194,6 +205,8 @@ VeldaneXFrame::~VeldaneXFrame()
     }
     if (pInstance == this)
         pInstance = nullptr;
+    // What the toolkit's own teardown still sends reaches the frame alone.
+    m_components.clear();
 }
 
 void VeldaneXFrame::Init()
@@ -202,7 +215,7 @@ void VeldaneXFrame::Init()
     m_auiManager->SetManagedWindow(this);
     m_auiManager->SetDockSizeConstraint(0.75, 0.75);
     kortaThemes::InstallThemedDockArt(*m_auiManager);
-    MakeHelpController();
+    m_toolCommands->MakeHelpController();
     if (wxAuiNotebook* sessions = GetNotebook()) {
         sessions->SetArtProvider(new kortaThemes::kortaTabArt(kortaThemes::ThemePropertyTabArt::FILE_TABS));
         if (wxAuiManager* sessionDocks = wxAuiManager::GetManager(sessions))
@@ -213,7 +226,7 @@ void VeldaneXFrame::Init()
     m_pWorkspacePane->Hold();
     KeepPageEventsInside(m_pWorkspacePane);
     m_placesTreeTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnPlacesTreeTimer, this);
-    m_waitingToolbarsTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnWaitingToolbarsTimer, this);
+    m_waitingToolbarsTimer.Bind(wxEVT_TIMER, &MainFrameMenus::OnWaitingToolbarsTimer, m_menus.get());
     Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     m_nLastActivePage = -1;
 }
@@ -298,14 +311,14 @@ void VeldaneXFrame::CreateSidePanes()
     KeepPageEventsInside(m_pFilePreviewPane);
     KeepPageEventsInside(m_pLegendPane);
     m_auiManager->AddPane(m_pLegendPane, SidePane(_("Legend & Filters")).Right());
-    m_pGitRepositoriesPane = new CVD_WS_GitRepositoriesPane(this, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
-    m_auiManager->AddPane(m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
-    m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(this, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
-    m_auiManager->AddPane(m_pGitBranchBrowserPane, SidePane(_("Branch browser")).Left().Hide());
+    m_gitPanes->m_pGitRepositoriesPane = new CVD_WS_GitRepositoriesPane(this, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
+    m_auiManager->AddPane(m_gitPanes->m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
+    m_gitPanes->m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(this, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
+    m_auiManager->AddPane(m_gitPanes->m_pGitBranchBrowserPane, SidePane(_("Branch browser")).Left().Hide());
     auto* conflicts = new CVD_WS_GitConflictsPane(this, kGitConflictsId, wxDefaultPosition, kSidePaneSize);
-    ConnectGitConflictsPane(conflicts);
-    m_pGitConflictsPane = conflicts;
-    m_auiManager->AddPane(m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
+    m_gitPanes->ConnectGitConflictsPane(conflicts);
+    m_gitPanes->m_pGitConflictsPane = conflicts;
+    m_auiManager->AddPane(m_gitPanes->m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
     m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
 }
 
@@ -351,21 +364,6 @@ void VeldaneXFrame::AutoHideSidePanes()
         m_auiManager->SetAutoHide(pane, true);
 }
 
-long VeldaneXFrame::SessionNotebookStyle(bool bTabsOnTop)
-{
-    return kSessionTabsStyle | (bTabsOnTop ? wxAUI_NB_TOP : wxAUI_NB_BOTTOM);
-}
-
-void VeldaneXFrame::PlaceSessionTabs()
-{
-    wxAuiNotebook* sessions = GetNotebook();
-    if (!sessions || vdConfig::Instance()->ShowSessionstabOnTheTop())
-        return;
-    const long style = sessions->GetWindowStyleFlag() & ~static_cast<long>(wxAUI_NB_TOP);
-    sessions->SetWindowStyleFlag(style | wxAUI_NB_BOTTOM);
-    sessions->Layout();
-}
-
 void VeldaneXFrame::SetFrameIcon()
 {
     // The program's own command carries its picture.
@@ -407,24 +405,8 @@ void VeldaneXFrame::CreateMainStatusBar()
     const int styles[5] = {wxSB_NORMAL, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT};
     m_pStatusBar->SetStatusStyles(5, styles);
     m_statbmp = new wxStaticBitmap(m_pStatusBar, 29989, vdBmpProvider::GetCompareStatusBmp(4));
-    SetStatusWidthOnMode(-1, false);
-    MoveStatusBarIcon();
-}
-
-int VeldaneXFrame::PageIndexOf(const wxWindow* page) const
-{
-    wxAuiNotebook* nb = GetNotebook();
-    if (!nb || !page)
-        return wxNOT_FOUND;
-    return nb->GetPageIndex(const_cast<wxWindow*>(page));
-}
-
-wxAuiMDIChildFrame* VeldaneXFrame::MakeSession(const stNewSessionRequest& request)
-{
-    if (!Maker())
-        return nullptr;
-    std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
-    return Maker()(this, request);
+    m_statusBar->SetStatusWidthOnMode(-1, false);
+    m_statusBar->MoveStatusBarIcon();
 }
 
 void VeldaneXFrame::ReopenLastSessions()
@@ -452,8 +434,8 @@ void VeldaneXFrame::ReopenLastSessions()
         request.sSessionString = entry;
         request.bOnStartup = true;
         if (wxAuiMDIChildFrame* page = MakeSession(request)) {
-            GetNotebook()->SetWindowStyleFlag(SessionNotebookStyle(true));
-            SetSessionTabImage(page, request.iMode);
+            GetNotebook()->SetWindowStyleFlag(m_sessionNotebook->SessionNotebookStyle(true));
+            m_sessionNotebook->SetSessionTabImage(page, request.iMode);
         }
     }
 }
@@ -475,15 +457,15 @@ void VeldaneXFrame::BindHandlers()
     BindDockedPaneCommands();
     BindOutputAndTabMenus();
     // The session commands' rows are in the event table; these bind the rest.
-    BindContextMenus();
+    m_menus->BindContextMenus();
     Bind(wxEVT_CLOSE_WINDOW, &VeldaneXFrame::OnCloseWindow, this);
     BindRoutedSessionCommands();
     BindWindowEvents();
     Bind(wxEVT_SIZE, &VeldaneXFrame::OnFrameSize, this);
     wxAuiNotebook* sessions = GetNotebook();
-    sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VeldaneXFrame::OnNotebookPageChanged, this);
-    sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &VeldaneXFrame::OnNotebookPageClose, this);
-    BindTabDoubleClick();
+    sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &MainFrameSessionNotebook::OnNotebookPageChanged, m_sessionNotebook.get());
+    sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &MainFrameSessionNotebook::OnNotebookPageClose, m_sessionNotebook.get());
+    m_sessionNotebook->BindTabDoubleClick();
     vd::TheWindowMessageSink().SetMainHandler(GetEventHandler());
 }
 
@@ -491,4 +473,12 @@ void VeldaneXFrame::OnFrameSize(wxSizeEvent& event)
 {
     event.Skip();
     OnSizeEvent(true, false);
+}
+
+wxAuiMDIChildFrame* VeldaneXFrame::MakeSession(const stNewSessionRequest& request)
+{
+    if (!Maker())
+        return nullptr;
+    std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
+    return Maker()(this, request);
 }

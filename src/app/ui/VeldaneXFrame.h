@@ -56,6 +56,16 @@ struct directory_result_file_data;
 struct stKORTASendMessageParams;
 struct stTMSIgnoreOptions;
 class MainFrameSessionHost;
+class MainFramePrint;
+class MainFrameStatusBar;
+class MainFrameSessionNotebook;
+class MainFrameMenus;
+class MainFrameViewCommands;
+class MainFrameEditCommands;
+class MainFrameFolderCommands;
+class MainFrameGitPanes;
+class MainFrameRemote;
+class MainFrameToolCommands;
 class vdPlacesPanel;
 class vdxSessionTreeCtrl;
 class FilePreviewNB;
@@ -88,6 +98,18 @@ class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
                       public vdSavedSessionsHost,
                       public LegendHost,
                       public FilePreviewHost {
+    // The components are parts of the frame: they work on its state as its own members did.
+    friend class MainFramePrint;
+    friend class MainFrameStatusBar;
+    friend class MainFrameSessionNotebook;
+    friend class MainFrameMenus;
+    friend class MainFrameViewCommands;
+    friend class MainFrameEditCommands;
+    friend class MainFrameFolderCommands;
+    friend class MainFrameGitPanes;
+    friend class MainFrameRemote;
+    friend class MainFrameToolCommands;
+
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
     using SessionMaker = std::function<wxAuiMDIChildFrame*(VeldaneXFrame*, const stNewSessionRequest&)>;
@@ -98,10 +120,20 @@ public:
     static VeldaneXFrame* Existing();
     // Who builds session windows; set before the frame reopens the last sessions.
     static void SetSessionMaker(SessionMaker maker);
-    // The session window the program uses: a notebook page holding a session frame.
-    static wxAuiMDIChildFrame* MakeSessionPage(VeldaneXFrame* frame, const stNewSessionRequest& request);
 
     ~VeldaneXFrame() override;
+
+    // ---- the frame's components, each answering its own event rows
+    MainFramePrint& Print() const { return *m_print; }
+    MainFrameStatusBar& StatusBar() const { return *m_statusBar; }
+    MainFrameSessionNotebook& SessionNotebook() const { return *m_sessionNotebook; }
+    MainFrameMenus& Menus() const { return *m_menus; }
+    MainFrameViewCommands& ViewCommands() const { return *m_viewCommands; }
+    MainFrameEditCommands& EditCommands() const { return *m_editCommands; }
+    MainFrameFolderCommands& FolderCommands() const { return *m_folderCommands; }
+    MainFrameGitPanes& GitPanes() const { return *m_gitPanes; }
+    MainFrameRemote& Remote() const { return *m_remote; }
+    MainFrameToolCommands& ToolCommands() const { return *m_toolCommands; }
 
     // ---- sessions and notebook
     // A new empty session of the mode as the last tab; 0 when refused at the tab limit, else 1 (0 when it
@@ -111,70 +143,10 @@ public:
     vdOpenSession* GetActiveSession() const override;
     // The session shown at notebook position iPage, null for another kind of page or none.
     vdOpenSession* GetSessionAt(int iPage) const override;
-    wxAuiMDIChildFrame* GetSessionWindow(const vdOpenSession* session) const;
     // Safe from any thread: the lookup is guarded against tabs opening and closing.
     vdOpenSession* GetSessionById(int iSessionId) const;
     int GetSessionsCount() const override;
-    void GetOpenSessionList(std::list<vdOpenSession*>& sessionListOut) const;
     std::list<stSessionProp_Instances> GetAllOpenSessionsProp_Instance() override;
-    std::list<wxString> GetAllOpenSessionsSettings() const;
-    // Opens a new session of the mode as the start page's links and the menus do; nothing from 10 open tabs.
-    void SendOpenSessionEvent(int nMode, int iSpecialCompareMode);
-    // The new-session command a mode is opened with, carrying what its handler reads.
-    static wxCommandEvent OpenSessionCommand(int nMode, int iSpecialCompareMode);
-    // A new- or define-session command that reached the application object: run by the frame's own handler; an id
-    // that is neither opens a new text session.
-    void RunSessionCommand(wxCommandEvent& event);
-    // Whether the id is one of the new- or define-session commands.
-    static bool IsSessionCommand(int id);
-    // The delayed start of the Git repositories, branch browser and conflicts panes, each when it exists.
-    void GitPanesDelayedInitialization();
-    // The delayed start of the open Git sessions: their text panes take their Git state.
-    void DelayedInitialization();
-    CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
-    CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
-    CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
-    // A Git pane's request for a Git session on a file (MainFrameGitRequests.cpp); with bit 1 or 2 of the special
-    // mode the take-one-side worker keeps that side of the conflicted file and tells the conflicts pane.
-    void TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
-                                        int iGitSpecialCompareMode);
-    // The command-line processor that the Git panes' session requests go through: the application's own, which
-    // also serves start-up and other invocations. Without one such a request opens nothing.
-    void SetCommandLineProcessor(CCmdLineProcessor* pProcessor) { m_pCmdProcessor = pProcessor; }
-    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
-    void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
-    // The program's Git core and the frame (MainFrameGitFirstRun.cpp): the core's excluded folders are the
-    // frame's path history's, stored with it; the first-run question is answered here (vdxWM_GIT_FIRSTRUN).
-    void ConnectProgramGit();
-    void DisconnectProgramGit();
-    // Whether the program runs with its windows (not only writing a compare result to a file): only then do
-    // the first run and the close change the Git options and the user's Git configuration. Off until set.
-    void SetGitWithWindows(bool bWithWindows) { m_bGitWithWindows = bWithWindows; }
-    // Arranges the Git panes and their neighbours after the first-run question (bFirstRun) or after the
-    // options switched Git (bFirstRun false: the repositories and conflicts panes come back when both hid).
-    void SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser);
-    // Runs a stop request of a Git search on the cancel worker (thread type 19), which owns the request; a
-    // worker that cannot start is reported and the request freed.
-    void StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
-    // vdxWM_GIT_FIRSTRUN: asks the first-run question while it is due, then starts the first repository scan
-    // when the answer asked for one and the repositories pane exists.
-    void OnRunInitialScanning(wxCommandEvent& event);
-    // vdxWM_GIT_ADD_DATA_TO_REP_LIST: a repository the search found joins the known repositories (bit 0 of the
-    // mode: the list is loaded now, bit 1: it is saved).
-    void OnAddDataToRepositoriesList(wxCommandEvent& event);
-    // vdxWM_GIT_UPDATE_REPOSITORIES: the repositories pane searches the posted paths with the posted flags.
-    void OnUpdateRepositories(wxCommandEvent& event);
-    // The Git panes forget what they list (Git switched off).
-    void ClearGitData();
-    // vdxWM_GIT_UPDATE_REP_COMBOBOXES (a search changed the known repositories): every Git version session's
-    // repository combo takes them, in tab order.
-    void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
-    // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
-    // versions' files.
-    void OnGitInitReviewCompare(wxCommandEvent& event);
-    // The repositories pane refreshed its active repository: the branch browser shows its branch again and the
-    // active session, when it compares Git versions, lists the repository's branches, versions and files anew.
-    void RefreshActiveRepository();
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
@@ -198,16 +170,7 @@ public:
     bool OnStartPageNavigation(const wxString& sUrl);
 
     // ---- status bar
-    void UpdateStatusBar(int bForceToUpdate, bool bOnClosing);
-    void SetStatusWidthOnMode(int iMode, bool bProgress);
-    void ClearStatusBar();
-    // Sets one field of the status bar (nothing for a field it does not have); with bUpdate also redraws it.
-    void SetPaneText(int nStatusBarField, const wxString& text, int bUpdate);
-    void MoveStatusBarIcon();
     int StatusIconIndex() const { return m_nPrevStatusIndex; }
-    void OnWriteToStatusBar(wxCommandEvent& event);
-    void OnDMSSFProgressUpdate(wxCommandEvent& event);
-    void HideProgressGauge();
     // The status-bar gauge (range 100), created the first time one is shown; null before.
     wxGauge* wndProgressCtrl_ = nullptr;
 
@@ -251,8 +214,6 @@ public:
     // ---- closing
     bool TryToCloseApplication(bool bFromOnCloseWnd);
     bool OnClose(bool bFromOnCloseWnd) { return TryToCloseApplication(bFromOnCloseWnd); }
-    void CloseSessionByNum(int iNum, int* pnResult, bool bActivateSession);
-    void CompleteSessionClosing(vdOpenSession* pSessionToClose);
     static bool IsVDxClosed();
     // Queues a close of the main frame, which closes the program the way the window's close button does.
     void VDxPostCloseEvent();
@@ -288,215 +249,24 @@ public:
     // Whether the preview's notebook has been made (it is when first shown or asked for).
     bool HasFilePreviewPane() const { return m_pFilePreviewFrameNB != nullptr; }
 
-    // ---- the sibling text editor (MainFrameSiblingEditor.cpp) ----
-    // Starts the editor on the files, each path one argument; without the editor its not-installed notice.
-    void CallHVWithFiles(const wxArrayString& files);
-    // The open-in-editor command: the active session's files go to the editor.
-    void SendFilesToHV();
-    // ---- the new-session and mode popups of the toolbars (MainFrameNewSessionPopups.cpp) ----
-    enum class SessionPopup { kNewSession, kTextModes, kBinaryModes, kFolderModes };
-    // The popup's items: each a normal item with its mode's picture, issuing its command when picked; the
-    // caller owns it.
-    static wxMenu* MakeSessionPopup(SessionPopup which);
-    // Shows the popup at the pointer until it closes.
-    void ShowSessionPopup(SessionPopup which);
-    // The new-session, text-modes and binary-modes tools: their popup at the pointer.
-    void OnSessionPopupTool(wxCommandEvent& event);
-    // The folder-sync tool: a folder session turns into a synchronisation and back, any other session (but Git)
-    // opens a new synchronisation session.
-    void OnNewFolderSyncSessionPopUp(wxCommandEvent& event);
-    // ---- the right-click menu of the compare views (MainFrameContextMenu.cpp) ----
-    // The menu of the session on top (btFromTo: the caller's direction and bookmark bits, pItem the folder row
-    // under the pointer), or the new-session menu with no session or when only that is asked for (then as one
-    // submenu); null when the session takes no commands now.
-    std::unique_ptr<wxMenu> MakeContextMenu(int bExtended, unsigned char btFromTo, const directory_result_file_data* pItem,
-                                            bool bShowNewSessionsMenuOnly);
-    // Pops the menu up at the screen point until it closes.
-    void ShowContextMenu(const wxPoint& point, int bExtended, unsigned char btFromTo, unsigned char btFlags,
-                         int bConverted, directory_result_file_data* pItem, bool bShowNewSessionsMenuOnly);
-    void OnRightClick(wxMouseEvent& event);
-    // The session's menu for a right click on a table grid's cell: the bookmark item follows the active row of
-    // the grid's side (it has a bookmark, or may get one). Null for another window or without a table session.
-    std::unique_ptr<wxMenu> MakeTableCellMenu(const wxWindow* grid);
-    void OnTableCellMenu(wxContextMenuEvent& event);
-    void OnNBRMouseUp(wxMouseEvent& event);
-    void BindTabStripRightClick();
-    void BindContextMenus();
-    // ---- the folder result trees' row and column menus (MainFrameFolderMenus.cpp) ----
-    // The session menu for a tree's right click, with the row's sides; handled is false when the tree is none of
-    // the active folder session's (or a pane waits for a file to load), and the menu null when its side has no
-    // folder.
-    std::unique_ptr<wxMenu> MakeFolderRowMenu(const wxTreeEvent& event, bool& handled);
-    void OnFolderTreeItemMenu(wxTreeEvent& event);
-    void OnFolderColumnRightClick(wxListEvent& event);
-    // The column chooser of pane nFrameId of the folder session on top (btLocked 1: the clicked column is
-    // locked); null without a session.
-    std::unique_ptr<wxMenu> MakeTreeColumnMenu(int nFrameId, unsigned int btLocked);
-    void ShowTreeColumnShowHideContextMenu(int nFrameId, unsigned int btLocked);
-    // A column chooser item: shows or hides its column, locks the header menu's column, or sorts by a pair's
-    // status; false for another id or without a folder session.
-    // Locks or frees the width of the column whose header menu the pane opened last.
-    void LockFolderColumn(int pane);
-    // ---- the drop-down menus of toolbar buttons (MainFrameToolbarPopups.cpp) ----
-    // The differences (or matches) filters of a table session; null for another session or one busy comparing.
-    std::unique_ptr<wxMenu> MakeTBFilterMenu(bool matching);
-    // The three places of a table session's row or column merge in one direction; null as above.
-    std::unique_ptr<wxMenu> MakeRCMergeMenu(bool row, bool leftToRight);
-    // The browser-view toggles of a text session's panes; null for another session or with no name set.
-    std::unique_ptr<wxMenu> MakeBrowserViewMenu();
-    void PopUpToolbarMenu(std::unique_ptr<wxMenu> menu);
-    // The differences or matches button: a table session's filter menu, else the filter at once.
-    void OnShowFilterTB(bool matching);
-    void OnShowDiffTB(wxCommandEvent& event);
-    void OnShowMatchTB(wxCommandEvent& event);
-    void OnTBRowMergeLeftToRight(wxCommandEvent& event);
-    void OnTBRowMergeRightToLeft(wxCommandEvent& event);
-    void OnTBColumnMergeLeftToRight(wxCommandEvent& event);
-    void OnTBColumnMergeRightToLeft(wxCommandEvent& event);
-    void OnToggleBrowserViewTBar(wxCommandEvent& event);
-
-    // ---- the menus that follow the session on top (MainFrameModeMenus.cpp) ----
-    // The Merge menu for the session on top: out of the bar for binary and Git sessions, its pair items for the
-    // pane pair worked in.
-    void LoadMergeMenu();
     // Every open sync session but the one named takes the program's rule sets (MainFrameSyncRules.cpp).
     void UpdateSessionsWithGlobalRules(int iSessionIDToIgnore);
-    // Every mode menu for the session on top, then the View menu and the accelerators.
-    void VDxUpdateAppMenuBar();
-    // The Mode menu marks the compare mode (1 to 9, 0 none), the legend turns to it, and the menus follow it.
-    void UpdateCompareModePage(const int& index, bool bGitDiffMode);
-    // UpdateCompareModePage with the mode of the session on top; nothing without one.
-    void UpdateActiveSessionMenus();
 
-    // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
     vdMDIChildFrame* GetActiveSessionFrame() const;
-    // Whether a show-filter bit can be changed in the active session, and whether all its bits are set.
-    bool GetFMSFilteringState(int iFilterBit, bool& bChecked) const;
-    // No open session runs folder threads, whose results a changed ignore rule or show filter would cut across.
-    bool CanChangeIgnore() const;
-    // Stops the active session's compare; true when a compare other than a binary one was asked to stop.
-    bool ForceToStopCompare(bool bClearBuffer);
-    void OnStop(vdMDIChildFrame* pSession);
-    void MergeLeftToRight();
-    void MergeRightToLeft();
-    void MergeLeftToRightBefore();
-    void MergeLeftToRightAfter();
-    void MergeRightToLeftBefore();
-    void MergeRightToLeftAfter();
-    void OnNextDifference(wxCommandEvent& event);
-    void OnPreviousDifference(wxCommandEvent& event);
-    void OnNextDifferenceCharacters(wxCommandEvent& event);
-    void OnPreviousDifferenceCharacters(wxCommandEvent& event);
-    void OnFirstToSecond(wxCommandEvent& event);
-    void OnSecondToFirst(wxCommandEvent& event);
-    void OnFirstToSecondBefore(wxCommandEvent& event);
-    void OnFirstToSecondAfter(wxCommandEvent& event);
-    void OnSecondFirstToBefore(wxCommandEvent& event);
-    void OnSecondFirstToAfter(wxCommandEvent& event);
-    void OnLineModeMerge(wxCommandEvent& event);
-    // ---- three-way pairs, whole sides and the merge switches (MainFrameMergeCommands.cpp) ----
-    void OnSecondToThird(wxCommandEvent& event);
-    void OnThirdToSecond(wxCommandEvent& event);
-    void OnFirstToThird(wxCommandEvent& event);
-    void OnAcceptAllFirstToScond(wxCommandEvent& event);
-    void OnAcceptAllFirstToThird(wxCommandEvent& event);
-    void OnAcceptAllSecondToFirst(wxCommandEvent& event);
-    void OnAcceptAllSecondToThird(wxCommandEvent& event);
-    void OnAcceptAllThirdToFirst(wxCommandEvent& event);
-    void OnAcceptAllThirdToSecond(wxCommandEvent& event);
-    // The folder accept-all of a direction (0..5) after the archive check of its target pane.
-    void AcceptAllFolders(int iDirection, int iTarget);
-    void OnDeleteFileFolderSelected(wxCommandEvent& event);
-    void OnSetFilter(wxCommandEvent& event);
-    void OnThirdToFirst(wxCommandEvent& event);
-    void OnAcceptAllFromLeftFrame(wxCommandEvent& event);
-    void OnAcceptAllFromRightFrame(wxCommandEvent& event);
-    void OnTakeAllFrom(wxCommandEvent& event);
-    void OnPromptOnMerge(wxCommandEvent& event);
-    void OnTableMerge(wxCommandEvent& event);
-    void OnRefreshAfterMerge(wxCommandEvent& event);
-    void OnShowMergeButtonsOnSplitter(wxCommandEvent& event);
-    void OnUndo(wxCommandEvent& event);
-    void OnUndoAllChanges(wxCommandEvent& event);
-    void OnStopCompare(wxCommandEvent& event);
-    void OnAll(wxCommandEvent& event);
-    void OnDifferences(wxCommandEvent& event);
-    void OnMatching(wxCommandEvent& event);
-    // ---- layout, line numbers, offsets, maps, highlighting and row/column filters (MainFrameViewCommands.cpp) ----
-    // ---- quick ignore switches and session tabs (MainFrameSessionCommands.cpp) ----
+    // ---- quick ignore switches and saved results (MainFrameSessionCommands.cpp) ----
     void OnFileIgnoreBlankLines(wxCommandEvent& event);
     void OnFileIgnoreWhitespace(wxCommandEvent& event);
     void OnFileIgnoreCase(wxCommandEvent& event);
     void OnIgnoreLineTerminators(wxCommandEvent& event);
-    void OnNextSessionTab(wxCommandEvent& event);
-    void OnPreviousSessionTab(wxCommandEvent& event);
     // Asks for a file and writes the active text session's plain-text report into it; a failure is told.
     void OnSaveResult(wxCommandEvent& event);
     void OnSaveHTMLResult(wxCommandEvent& event);
     // The save dialog, then the active text session's plain-text or HTML report to the file chosen.
     void SaveActiveResult(bool bHtml, const wxString& title, const wxString& name, const wxString& types);
-    void OnToggleWordWrap(wxCommandEvent& event);
-    void OnVerticalLayout(wxCommandEvent& event);
-    void OnHorizontalLayout(wxCommandEvent& event);
-    void OnLineNumbers(wxCommandEvent& event);
-    void OnDecimalOffset(wxCommandEvent& event);
-    // The number base of offsets in binary views: 10 when the active binary session shows decimal offsets.
-    int GetDecimalOffset() const;
-    void OnRelationalLinesMode(wxCommandEvent& event);
-    void OnScaledScrollable(wxCommandEvent& event);
-    void OnCharHLM(wxCommandEvent& event);
-    void OnWordHLM(wxCommandEvent& event);
-    void OnLineHLM(wxCommandEvent& event);
-    void OnCenterOnDifferences(wxCommandEvent& event);
-    void OnSynchronize(wxCommandEvent& event);
-    void OnSynchornizedHorizontalScroll(wxCommandEvent& event);
-    void OnSynchornizedBottomScroll(wxCommandEvent& event);
-    void OnUpdateSynchronizedHorizontalScroll(wxUpdateUIEvent& event);
-    void OnUpdateSynchronizedBottomScroll(wxUpdateUIEvent& event);
-    void OnShowDiffRow(wxCommandEvent& event);
-    void OnShowDiffColumn(wxCommandEvent& event);
-    void OnShowMatchRow(wxCommandEvent& event);
-    void OnShowMatchColumn(wxCommandEvent& event);
-    // The Differences and Matching filters of the active session; tables take iRowOrColumn (1 rows, 2 columns).
-    void ShowDiff(int bCompare, int iRowOrColumn);
-    void ShowMatch(int bCompare, int iRowOrColumn);
-    // Checks the view-mode item of index 1 (All), 2 (Differences) or 3 (Matching) and unchecks the others.
-    void UpdateViewModePage(const int& index);
-    // The enabled and checked states of the commands above; any other id is passed on.
     // The catch-all update handler: the command-state rules over the active session.
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     void FillCommandStateInputs(vd::CommandStateInputs& in) const;
-
-    // ---- find, go to, copy, bookmarks and Save As routed to the active session (MainFramePaneCommands.cpp) ----
-    void OnPaneCommand(wxCommandEvent& event);
-    void OnUpdatePaneCommand(wxUpdateUIEvent& event);
-    // Cut, paste and select-all for the path box of the session on top that has the focus (none: passed on).
-    void OnPathBoxCommand(wxCommandEvent& event);
-    // That path box, or null.
-    vdxComboBox* FocusedPathBox() const;
-    void OnUpdatePathBoxCommand(wxUpdateUIEvent& event);
-    // The text session on top when it takes Cut (or Paste, by id) in its active pane, else null.
-    vdMDIChildFrame* ClipboardSession(int id) const;
-    // Cut, copy, paste or delete (ID_EDIT_DELETE_LINE_SELECTED) in a table session on top: whether it can be
-    // done, or (bRun) done; false outside table sessions.
-    bool TableEditCommand(int id, bool bRun) const;
-    void OnTableDeleteCommand(wxCommandEvent& event);
-
-    // ---- the find dialog (MainFrameFind.cpp) ----
-    // Opens the modeless find dialog for a text, Git or table session on top, unless one is open already.
-    void OnEditFind(wxCommandEvent& event);
-    void OnUpdateEditFind(wxUpdateUIEvent& event);
-    // The dialog asked to be closed: it is destroyed and the Find command can open a new one.
-    void OnFindClose(wxCommandEvent& event);
-    // The session on top when it is one the find dialog searches, else null.
-    vdMDIChildFrame* FindTargetSession() const;
-    // The open find dialog, null when none.
-    vdxFindDlg* m_pFindDlg = nullptr;
-
-    // ---- column ranges of the session on top (MainFrameColumnRanges.cpp) ----
-    // Asks for the ranges of the command's kind, or switches that kind off when it is the one in force.
-    void OnColumnRanges(wxCommandEvent& event);
 
     // ---- dropped files and folders (MainFrameDrops.cpp) ----
     // A path dropped on pane iFrame (1..3) of the active session, for the compare mode the drop asks for: it
@@ -520,8 +290,6 @@ public:
     // form opens empty). Refused with a notice from 10 open sessions; the new session, or null.
     vdMDIChildFrame* LoadFileToNewSession(const wxString& path, bool isDir, const wxString& accountId);
     vdMDIChildFrame* LoadFileToNew3WaySession(const wxString& path, bool isDir, const wxString& accountId);
-    // The picture of the mode's command on the page's tab.
-    void SetSessionTabImage(const wxWindow* page, int iMode);
 
     // ---- settings, themes and fonts reaching the open sessions (MainFrameSettings.cpp) ----
     // The options' OK and Apply: with bIsModified, stores the settings (the menus made again with bMenuModified);
@@ -529,27 +297,11 @@ public:
     // terminators, tab length) reaches every open session, and a changed differences indicator re-measures the
     // columns of every text session; then the frame lays itself out again.
     void ComittConfigurationChanges(bool bIsModified, bool bMenuModified);
-    // The menu bar and accelerators from the user's files (MainFrameUserMenus.cpp): the command maps from the
-    // table, commands.xml over them, then MenuConfig.xml; what was wrong with the files goes to the output pane.
-    void InitToolbarAndMenuCommandTables();
-    void LoadCommandsXML();
-    // The first maps and load: the application's made beside the start when it has them.
-    void LoadStartCommandTables();
-    void TakeCommandsLoad(const wxString& path, CommandsFileLoad load);
-    // The bar goes up with its menus' titles; their items are made when first needed (LateMenuItems): at the first
-    // idle time after a paint that finds no session waiting for its result, or at once when asked for.
-    int CreateMenuBar();
-    void ResetMenuBar();
-    // The menu bar with its items made: every reader and editor of the items takes the bar from here.
-    wxMenuBar* MenuBarWithItems();
     bool MenuItemsMade() const { return m_lateMenuItems.Made(); }
     // A session compares or waits to show its result.
     bool AnyResultPending() const;
     // A result still pending this long after the first paint no longer holds the items back.
     void HoldMenuItemsBackAtMost(std::chrono::milliseconds limit) { m_lateMenuItems.SetHoldBackLimit(limit); }
-    void VDxSetAccelTable(const std::list<AccelKey>& lstAccel);
-    // Writes the notices gathered while the output pane did not exist yet.
-    void WriteStartNotices();
     const CommandObjectMap& MenuCommandObjects() const { return m_mapMenuCommandObject; }
     // Every open session whose mode shares compareModeIn's font (binary, table, or text and Git) takes its font
     // again.
@@ -559,52 +311,12 @@ public:
     void ApplyNewTheme();
     // The legend pane's swatches and the file preview's text follow the current theme.
     void UpdateLAFPreviewColorsAndFonts();
-    // Opens the online help in the desktop's browser.
-    void DisplayHelpTopic();
     // Every text and Git session lays its lines out again, showing or hiding its active-line lists as the
     // application's copy of the setting says; the argument is not looked at.
     void UpdateAdditionalFrames(bool bShow);
     // Every text session shows or hides its splitter merge buttons as the setting now says.
     void UpdateMergeButtons();
-    // The state of the backup, Unicode-result, progress and active-line toggles: enabled for an open text
-    // session (active lines: or Git session) whose result is ready (progress: and not busy), checked from the
-    // application's copies. False for other ids.
     // ---- the View menu's themes and toolbars (MainFrameViewMenu.cpp) ----
-    // The View menu follows the frame: "&Toolbars" lists the docked toolbars (disabled when there are none),
-    // and "Themes" the library's themes. Nothing without the View menu or its "&Toolbars" item. Before the
-    // menu items are made, done right after they are.
-    void LoadViewMenu();
-    void FillViewMenu();
-    // Fills the menu with one check item per docked toolbar, 30790 on, checked while the toolbar shows.
-    void AddToolbarMenu(wxMenu* menu);
-    // The names of the docked toolbars, in docking order.
-    std::vector<wxString> GetToolbarNames() const;
-    // The "&Toolbars" submenu of the View menu; null when the bar, the menu or the item is missing.
-    wxMenu* FindToolbarsMenu();
-    // The toolbars' picture size class (the setting ToolbarMode): small or large pictures.
-    static constexpr int kSmallToolbarMode = SMALL_MODE;
-    static constexpr int kLargeToolbarMode = LARGE_MODE;
-    // The picture size of a display mode at a UI scale (percent): 16 or, large, 32 pixels; twice that from 150 %.
-    static ImageSizeType ToolbarImageSize(int iDisplayMode, unsigned uiScale);
-    // Makes the toolbar manager and its toolbars from the user's toolbar file (or the built-in toolbars).
-    void CreateToolbarManager();
-    // After the saved docking layout: the toolbars' pane settings and visibility, as the layout says.
-    void ApplySavedToolbarLayout();
-    // The toolbars hidden at the start are made a moment after the first idle time that follows a toolbar's
-    // first paint (with no toolbar shown, the first idle time) and finds no session waiting for its result.
-    void MakeWaitingToolbarsAfterFirstPaint();
-    void OnToolbarFirstPaint(wxPaintEvent& event);
-    void OnIdleMakeWaitingToolbars(wxIdleEvent& event);
-    void OnWaitingToolbarsTimer(wxTimerEvent& event);
-    static constexpr int kWaitingToolbarsDelayMs = 100;
-    // The docking manager's layout text, every toolbar in it.
-    wxString SavedLayout();
-    // The menu a right-click on a docked toolbar opens: customise, the picture sizes, hide this toolbar, show all.
-    // Null without toolbar manager; the caller owns it.
-    wxMenu* MakeToolbarContextMenu(const wxString& toolbarName) const;
-    void OnToolRightClick(wxAuiToolBarEvent& event);
-    // Hides the toolbar the context menu names in its item's help text.
-    void OnHideToolbar(wxCommandEvent& event);
     static constexpr int kCustomizeToolbarId = 15350;
     // Item kFirstThemeId + i stands for the library's theme i; the ids end the list at 21 themes. Item
     // kFirstToolbarId + i shows or hides the frame's toolbar i; eleven ids.
@@ -612,30 +324,8 @@ public:
     static constexpr int kLastThemeId = 30307;
     static constexpr int kFirstToolbarId = 30790;
     static constexpr int kLastToolbarId = 30800;
-    // Opens the toolbar customisation on a copy of the toolbars; an OK that changed them saves and rebuilds them.
-    void OnCustomizeToolbar(wxCommandEvent& event);
-    // The options dialog's customisation: over a copy of the toolbars in use, kept until the dialog writes.
-    void LinkToolbarCustomization(std::function<bool(wxWindow*)>& customize, std::function<bool()>& apply);
     // The toolbar manager: the docked toolbars from the user's toolbar file; null before the frame made it.
     CToolbarManager* GetToolbarManager() const { return m_toolbarManager.get(); }
-    // False without toolbars, or when one of them is hidden.
-    bool AllToolbarsShown() const;
-    void ShowAllToolbars(bool bShow);
-    void OnShowAllToolbars(wxCommandEvent& event);
-    void OnUpdateShowAllToolBars(wxUpdateUIEvent& event);
-    // Stores the picture size class or the label choice (ToolbarButtonsState), rebuilds the toolbars and moves
-    // the submenu's check to the choice.
-    void SetToolbarDisplayMode(int iDisplayMode);
-    void SetToolbarButtonsState(int iButtonsState);
-    void UpdateLargeSmallButtonsMenu(int iDisplayMode);
-    void UpdateIconsTextMenu(int iButtonsState);
-    // The "Themes" submenu lists the library's themes again, at most 21, as check items 30287 on, the current
-    // one checked; nothing without the View menu or its submenu. Before the menu items are made, done right after.
-    void AddThemesToMenuBar();
-    void FillThemesMenu();
-    // Checked for the theme item of the current theme (item 30287 + its place in the library); always true.
-    bool GetThemeMenuItemState(bool& bChecked, int iMenuId);
-    void OnUpdateUITheme(wxUpdateUIEvent& event);
     // The font commands: the current theme's compare font of the active session's kind (binary, table, or text
     // and Git) one point smaller for ID_FONT_MINUS, else larger; applied everywhere and written to the theme's
     // file. False when nothing changed (no session or theme, a size at its end) or the file was not written.
@@ -667,78 +357,10 @@ public:
     void OnSpecifyExtensions(wxCommandEvent& event);
     dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
 
-    // ---- remote files, Git switches, find duplicates, pages and the sibling products (MainFrameToolCommands.cpp) ----
-    void OnFTPBrowse(wxCommandEvent& event);
-    void OnFTPAccount(wxCommandEvent& event);
-    // A text or table session saves its changed files to a remote place.
-    void OnFTPSave(wxCommandEvent& event);
-    // A session's request to abort a remote operation; the record and its operation id are released.
-    void OnAbortFTPOperation(wxCommandEvent& event);
-    void OnGitRepositoryRefresh(wxCommandEvent& event);
-    // Opens the Git page of the options, once the menu has closed.
-    void OnGitGitEnable(wxCommandEvent& event);
-    // Flips whether Git compares open in review mode; stored at once.
-    void OnGitBranchReviewMode(wxCommandEvent& event);
-    void OnFindDuplicates(wxCommandEvent& event);
-    void OnContextFindDuplicates(wxCommandEvent& event);
-    // A popup of the three panes' browser commands at the mouse.
-    void OnOpenFileInBrowser(wxCommandEvent& event);
-    // The pane's file, when its input is set, in the desktop's web browser.
-    void OnShowFileInBrowser1(wxCommandEvent& event);
-    void OnShowFileInBrowser2(wxCommandEvent& event);
-    void OnShowFileInBrowser3(wxCommandEvent& event);
-    // Hands a non-empty path to the desktop's default web browser; false for an empty one or when none started.
-    static bool OpenFileInWebBrowser(const wxString& filePath);
-    // The help index: the program's own help pages, in the help window.
-    void OnIndex(wxCommandEvent& event);
-    void OnUserForumsSupport(wxCommandEvent& event);
-    // The page the help index opens.
-    static const wxString kHelpIndexPage;
-    // The help window's controller (the window itself is made when a page is shown).
-    wxHtmlHelpController* GetHelpController() const { return m_helpCtrl.get(); }
-    // Shows a page of the program's help book; false when the book or the page is not there.
-    bool ShowHelpPage(const wxString& page);
-    void OnMGx(wxCommandEvent& event);
-    void OnPFx(wxCommandEvent& event);
-    void OnPFX_FF(wxCommandEvent& event);
-    void OnPFX_FD(wxCommandEvent& event);
-    // The secure-delete product's hand-over in the mode (0 shred, 1 encrypt, 2 delete list, 3 run, 4 open list).
-    void OpenSecureDelete(int iMode);
-    void OnMGX_MoveToFS(wxCommandEvent& event);
-    void OnMGX_Encrypt(wxCommandEvent& event);
-    void OnMGX_MoveToDL(wxCommandEvent& event);
-    void OnMGX_RunFS(wxCommandEvent& event);
-    void OnMGX_OpenDL(wxCommandEvent& event);
-    // ---- what Git workers hand to the main thread (MainFrameGitEvents.cpp) ----
-    void OnGitModeNew(wxCommandEvent& event);
-    void OnGitUpdatePanes(wxCommandEvent& event);
-    void OnSetRefreshBtnState(wxCommandEvent& event);
-    // Runs the worker's git command line (to its end, or started with its process object) and sets bProcessed_.
-    void OnInvokeGit(wxCommandEvent& event);
-    void OnGitBlameLogFinish(wxCommandEvent& event);
-    void OnGitTimer(wxTimerEvent& event);
     // ---- RAR and PDF requests of workers (MainFrameRequests.cpp) ----
     void OnUseRarArchive(wxCommandEvent& event);
     // Converts the PDF file sAux1 to the text file sAux2: the result in bAux1, the error code in iRet.
     void OnConvertPDF(wxCommandEvent& event);
-    // ---- update handlers of their own (MainFrameCommandUpdates.cpp) ----
-    void OnUpdateGitRibbon(wxUpdateUIEvent& event);
-    void OnUpdateGitRepositoryHide(wxUpdateUIEvent& event);
-    void OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event);
-    void OnUpdateBranchReviewMode(wxUpdateUIEvent& event);
-    void OnUpdateGitGitEnable(wxUpdateUIEvent& event);
-    // Browse and the account manager: enabled unless the remote-file commands are locked.
-    void OnUpdateFTPCommand(wxUpdateUIEvent& event);
-    void OnUpdateToolbarSize(wxUpdateUIEvent& event);
-    void OnUpdateToolbarButtons(wxUpdateUIEvent& event);
-    void OnUpdateNewModeSessionPopup(wxUpdateUIEvent& event);
-    void OnUpdateNewFolderSyncSessionPopup(wxUpdateUIEvent& event);
-    // The synchronisation popups that take a folder of the session on top.
-    void OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event);
-    void OnUpdateShowFileInBrowser(wxUpdateUIEvent& event);
-    void OnUpdateToggleBrowserTBar(wxUpdateUIEvent& event);
-    // The font size commands: any session but a folder one.
-    void OnUpdateIfView(wxUpdateUIEvent& event);
 
     // True while the frame is the active window, as its last activation event said.
     bool IsActiveForCommands() const { return m_bActiveForCommands; }
@@ -783,159 +405,11 @@ public:
     static constexpr std::size_t kMainBallastSize = 0x500000;
     // The reserve block; released early when memory runs out, else with the frame.
     std::unique_ptr<char[]> m_pcMainBallastBuffer;
-    // The session notebook's style with its tabs at the top or at the bottom.
-    static long SessionNotebookStyle(bool bTabsOnTop);
-
-    // ---- print, preview and page set-up (MainFramePrint.cpp) ----
-    void OnPrintPreview(wxCommandEvent& event);
-    void OnPreviewFirst(wxCommandEvent& event);
-    void OnPreviewSecond(wxCommandEvent& event);
-    void OnPreviewThird(wxCommandEvent& event);
-    void OnPrintResult(wxCommandEvent& event);
-    void OnPrintFirst(wxCommandEvent& event);
-    void OnPrintSecond(wxCommandEvent& event);
-    void OnPrintThird(wxCommandEvent& event);
-    void OnPrintSetupConfig(wxCommandEvent& event);
-    // Part 0 the whole result, 1 to 3 that pane's file; the preview window over the frame.
-    void PreviewPart(int part);
-    // Prints the part of the active session through the toolkit's printer; false without a session or when the
-    // printer did not print (a printer error is told, a cancel is not).
-    bool PrintFile(int part, bool bShowDialog);
-    // With the restore setting on, new print and page set-up records from the stored paper, orientation,
-    // margins and page size.
-    void RestorePrintSettings();
-    // What the page set-up dialog's OK keeps: the frame's records and the stored settings.
-    void ApplyPageSetup(const wxPageSetupDialogData& chosen);
-    // 1 when the print dialog's range and copies are acceptable, else 0 after telling why.
-    int ValidatePrintResult(int nFromPage, int nToPage, int nNumOfCopies);
-    wxPrintData* GetPrintData() const { return printData_.get(); }
-    wxPageSetupDialogData* GetPageSetupData() const { return pageSetupDlgData_.get(); }
-    // The print availability of the active session.
-    int OnUpdateFilePrintPreview() const;
-    int OnUpdatePrintResult() const { return OnUpdateFilePrintPreview(); }
-    int OnUpdatePreview(int pane) const;
-    int OnUpdatePrintPaneFile(int pane) const;
-
-    // ---- merge, delete and secure-delete availability of folder rows (MainFrameMergeAvailability.cpp) ----
-    // The selected folder row may go from side nStatus + 1 (0..2) into pane iDestFrame (1..3): it lives on that
-    // side and the target is no RAR archive. With no row selected, the row picked last answers.
-    bool UpdateMergeCmd(int nStatus, int iDestFrame);
-    // Selected folder rows may be deleted: not when both two-way sides are RAR archives, unless a three-way
-    // session has a plain third side.
-    bool UpdateDeleteCmd();
-    // The right-click menu's merge directions of a folder session (the controller keeps them); with an update
-    // request, also its answer.
-    void UpdateMergeLeftToRight(wxUpdateUIEvent* pCmdUI);
-    void UpdateMergeRightToLeft(wxUpdateUIEvent* pCmdUI);
-    // The selection (or the active pane's file) may go to the sibling secure-delete product: it is installed and
-    // the session on top offers something to hand over.
-    bool GetUpdateSecureDeleteFOFState(int iMode);
-    // The session's half of that answer: idle and ready, a folder session with a row picked under a parent row,
-    // or a text, binary or table session whose active pane has a file and may be written.
-    bool SecureDeleteSelectionState() const;
-
-    // ---- folder view commands: result-tree columns, sort, explore, expand, compare method (MainFrameFolderView.cpp) ----
-    void OnHideFirstFileName(wxCommandEvent& event);
-    void OnHideFirstSize(wxCommandEvent& event);
-    void OnHideFirstDate(wxCommandEvent& event);
-    void OnHideFirstCRC(wxCommandEvent& event);
-    void OnHideFirstAction(wxCommandEvent& event);
-    void OnHideFirstType(wxCommandEvent& event);
-    void OnHideSecondFileName(wxCommandEvent& event);
-    void OnHideSecondSize(wxCommandEvent& event);
-    void OnHideSecondDate(wxCommandEvent& event);
-    void OnHideSecondCRC(wxCommandEvent& event);
-    void OnHideSecondAction(wxCommandEvent& event);
-    void OnHideSecondType(wxCommandEvent& event);
-    void OnHideThirdFileName(wxCommandEvent& event);
-    void OnHideThirdSize(wxCommandEvent& event);
-    void OnHideThirdDate(wxCommandEvent& event);
-    void OnHideThirdCRC(wxCommandEvent& event);
-    void OnHideThirdType(wxCommandEvent& event);
-    void OnStatus12(wxCommandEvent& event);
-    void OnStatus23(wxCommandEvent& event);
-    // A synchronisation of two sides of the folder session on top in a new tab: the sides' folders, or with
-    // bSelectItem those of the selected row; false when nothing opened.
-    bool CreateSyncSession(unsigned char btLeft, unsigned char btRight, int bSelectItem);
-    // The path side btFrame gives such a synchronisation: empty when a selected row is not on that side, the
-    // empty-side placeholder when the side has nothing. Always 0.
-    int SF_SelectFileName(unsigned char btFrame, wxString& sName, int bSelectItem);
-    void OnSyncFTS(wxCommandEvent& event);
-    void OnSyncSTF(wxCommandEvent& event);
-    void OnSyncFTT(wxCommandEvent& event);
-    void OnSyncTTF(wxCommandEvent& event);
-    void OnSyncSTT(wxCommandEvent& event);
-    void OnSyncTTS(wxCommandEvent& event);
-    void OnSyncFTS_Select(wxCommandEvent& event);
-    void OnSyncSTF_Select(wxCommandEvent& event);
-    void OnSyncFTT_Select(wxCommandEvent& event);
-    void OnSyncTTF_Select(wxCommandEvent& event);
-    void OnSyncSTT_Select(wxCommandEvent& event);
-    void OnSyncTTS_Select(wxCommandEvent& event);
-    // "Run in Veldane": the rows picked for frames 1 to 3 compared in a new session.
-    void OnRunVeldane(wxCommandEvent& event);
-    void OnLockWidthFirst(wxCommandEvent& event);
-    void OnLockWidthSecond(wxCommandEvent& event);
-    void OnLockWidthThird(wxCommandEvent& event);
-    // Shows or hides a column of a pane's result tree; the checksum column shows only once checksums were made.
-    void ShowFolderColumn(int pane, unsigned int column, bool bShow);
-    void OnSortByFileName(wxCommandEvent& event);
-    void OnSortBySize(wxCommandEvent& event);
-    void OnSortByDate(wxCommandEvent& event);
-    void OnSortByType(wxCommandEvent& event);
-    void OnSortByStatus12(wxCommandEvent& event);
-    void OnSortByStatus23(wxCommandEvent& event);
-    void SortFolderPane(int pane, unsigned int column);
-    void OnExpoloreFirstFolder(wxCommandEvent& event);
-    void OnExpoloreSecondFolder(wxCommandEvent& event);
-    void OnExpoloreThirdFolder(wxCommandEvent& event);
-    // Opens the folder of the pane's path in the desktop's file manager; nothing for a folder that is gone.
-    void ExploreFolder(int pane);
-    // Compares the folder session on top with its sub-folders and opens every row.
-    void OnExpandAllItems(wxCommandEvent& event);
-    // Turns the recursion of the folder session on top round; the next compare takes it.
-    void OnRecursiveFolderCompare(wxCommandEvent& event);
-    void OnUpdateFMSRecursive(wxUpdateUIEvent& event);
-    // Closes every folder row of the folder session on top; other sessions: nothing.
-    void OnCollapseAllItems(wxCommandEvent& event);
-    // The sync action (1 copy left to right, 2 copy right to left, 3 delete, 4 none) of the first selected row, on
-    // the side of the pane it was picked in.
-    void ChangeSyncItemAction(unsigned char btAction);
-    void OnSyncActCopyLR(wxCommandEvent& event);
-    void OnSyncActCopyRL(wxCommandEvent& event);
-    void OnSyncActDelete(wxCommandEvent& event);
-    void OnSyncActNone(wxCommandEvent& event);
-    void OnBasicSizeAndDate(wxCommandEvent& event);
-    void OnFullFolderCompare(wxCommandEvent& event);
-    void OnSmartFolderCompare(wxCommandEvent& event);
-    void OnIgnoreTimeStampDifference(wxCommandEvent& event);
-
-    // ---- pending files and manual alignment of the text context menu (MainFramePendingFiles.cpp) ----
-    void OnLoadFirstFile1(wxCommandEvent& event);
-    void OnLoadFirstFile2(wxCommandEvent& event);
-    void OnLoadFirstFile3(wxCommandEvent& event);
-    void OnLoadSecondFile1(wxCommandEvent& event);
-    void OnLoadSecondFile2(wxCommandEvent& event);
-    void OnLoadSecondFile3(wxCommandEvent& event);
-    void OnLoadThirdFile1(wxCommandEvent& event);
-    void OnLoadThirdFile2(wxCommandEvent& event);
-    void OnLoadThirdFile3(wxCommandEvent& event);
-    // The candidate offered for side `candidate` becomes pane `pane`'s pick, and the candidate is used up.
-    void PickPendingFile(int pane, int candidate);
-    void OnAlignManually(wxCommandEvent& event);
-    void OnResetAlignment(wxCommandEvent& event);
 
 private:
-    // Every print job of the sessions shares them; made on first need.
-    std::unique_ptr<wxPrintData> printData_;
-    std::unique_ptr<wxHtmlHelpController> m_helpCtrl;
-    void MakeHelpController();
-    bool m_bHelpBookAdded = false;
-    std::unique_ptr<wxPageSetupDialogData> pageSetupDlgData_;
 
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
-    void UpdateMergeDirection(wxUpdateUIEvent* pCmdUI, bool bLeftToRight);
     void LoadWorkspaceWindow();
     wxWindow* MakeWorkspaceNotebook(wxWindow* parent);
     void CreateOutputPane();
@@ -948,30 +422,14 @@ private:
     // The places, output and legend panes start in their side bars, as the preview does; a stored layout says
     // otherwise.
     void AutoHideSidePanes();
-    // The session tabs go to the bottom when the settings say so.
-    void PlaceSessionTabs();
     // The program's picture as the window's icon, larger on scaled screens.
     void SetFrameIcon();
     void BindHandlers();
-    // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
-    void OnUpdateToggleWordWrap(wxUpdateUIEvent& event);
-    void OnEditInSiblingEditor(wxCommandEvent& event);
-    void OnUpdateEditInSiblingEditor(wxUpdateUIEvent& event);
     void BindDropTargets();
     // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
     void BindDockedPaneCommands();
     void OnDockedPaneCommand(wxCommandEvent& event);
     void OnUpdateDockedPaneCommand(wxUpdateUIEvent& event);
-    // The Git panes' switches of the View and Git menus: each shows its pane docked or hides it; enabled, and
-    // checked while the pane shows, only with Git on.
-    void OnGitShowRepos(wxCommandEvent& event);
-    void OnGitShowConflicts(wxCommandEvent& event);
-    void OnGitShowBranches(wxCommandEvent& event);
-    void OnUpdateGitShowRepos(wxUpdateUIEvent& event);
-    void OnUpdateGitShowConflicts(wxUpdateUIEvent& event);
-    void OnUpdateGitShowBranches(wxUpdateUIEvent& event);
-    void ShowGitPane(const wxString& sPaneName);
-    void UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxString& sPaneName);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnProlongShowAutoHidePane(wxCommandEvent& event);
     void BindOutputAndTabMenus();
@@ -979,32 +437,19 @@ private:
     void OnNotebookTabRightUp(wxAuiNotebookEvent& event);
     void OnAbout(wxCommandEvent& event);
     void RelayoutEmptyFrame();
-    // The active session when it can take the pane commands now; null otherwise.
-    vdMDIChildFrame* PaneCommandSession() const;
     void ReopenLastSessions();
     // The main window's placement at start and kept while it moves and resizes (MainFramePlacement.cpp).
     void PlaceWindow();
     void BindPlacementHandlers();
     void OnPlacementChanged(wxEvent& event);
     wxAuiMDIChildFrame* MakeSession(const stNewSessionRequest& request);
-    // A new session tab as asked, with its picture; 0 when refused at the tab limit or not built.
-    int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
     void OnEditPreferences(wxCommandEvent& event);
-    // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
-    void OnChooseTheme(wxCommandEvent& event);
     // Opens the theme manager: a shown one is raised; a hidden one is replaced by a new one on its category.
     void OnChooseManageThemes(wxCommandEvent& event);
-    void BindToolbarCommands();
-    // The toolbar picture sizes and the label choices of the View menu and the toolbar menu.
-    void OnToolbarSize(wxCommandEvent& event);
-    void OnToolbarButtons(wxCommandEvent& event);
     // The font commands: one point larger or smaller.
     void OnFontSize(wxCommandEvent& event);
-    // A toolbar item: its toolbar shows or hides; the item's check follows the toolbar.
-    void OnShowHideToolbar(wxCommandEvent& event);
-    void OnUpdateToolbarsMenu(wxUpdateUIEvent& event);
     void OnShowProgress(wxCommandEvent& event);
     void OnSaveResultInUnicode(wxCommandEvent& event);
     void OnCreateAndBackupFiles(wxCommandEvent& event);
@@ -1028,97 +473,20 @@ private:
     bool OpenFolderRowSession(const stKORTASendMessageParams& request);
     // The request a folder row posts to be opened as a compare of its own.
     void OnStartNewSessionFromFMS(wxCommandEvent& event);
-    int PageIndexOf(const wxWindow* page) const;
     // Hands the session on top to the application services (null for none or a closed one).
     void SyncActiveSession();
 
-    // Commands and events.
-    void OnNewSessionCommand(wxCommandEvent& event);
-    // Defines a new saved session of the command's kind in the properties dialog.
-    void OnDefineSessionCommand(wxCommandEvent& event);
-    // The properties dialog on the active session.
-    void OnSessionProperties(wxCommandEvent& event);
-    void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
-    void OnNotebookPageChanged(wxAuiNotebookEvent& event);
-    void OnNotebookPageClose(wxAuiNotebookEvent& event);
-    // A double click on a session's tab closes the session on top (MainFrameTabDoubleClick.cpp); beside the
-    // tabs (no selection) it does nothing.
-    void BindTabDoubleClick();
-    void WatchTabControls();
-    void OnTabControlDoubleClick(wxMouseEvent& event);
-    void OnNotebookBackgroundDblClick(wxAuiNotebookEvent& event);
-    void OnRenameSession(wxCommandEvent& event);
-    void OnSaveActiveSession(wxCommandEvent& event);
-    void OnGroupAndSaveAll(wxCommandEvent& event);
     // Files changed on disk: the active session checks its files when the frame comes to the front or its
     // tab is chosen (MainFrameFileChanges.cpp).
     void BindFileChangeHandlers();
     void OnActivate(wxActivateEvent& event);
     void OnChangeFileDetection(wxCommandEvent& event);
-    // Maximising a pane of the active session and restoring it (MainFramePanes.cpp).
-    void OnMaximizePane(wxCommandEvent& event);
-    void OnUpdateMaximizePane(wxUpdateUIEvent& event);
-    // File > Open First, Second and Third in the active session (MainFrameOpenFiles.cpp).
-    void OnOpenFile(wxCommandEvent& event);
-    void OnUpdateOpenFile(wxUpdateUIEvent& event);
-    // File > Favorites for the active session (MainFrameFavorites.cpp).
-    void OnFileFavorites(wxCommandEvent& event);
-    // Saving the active text session's changes (MainFrameSave.cpp).
-    void OnSaveChanges(wxCommandEvent& event);
-    void OnUpdateSaveChanges(wxUpdateUIEvent& event);
     // Switching the active pane and flipping panes of the active text session (MainFrameFlip.cpp).
     // Sets one text ignore option of the active text or Git session; the compare waits for the go button.
     void SetTextIgnoreOption(int stTMSIgnoreOptions::*option, bool bOn);
-    // Highlighting by character (0), word (1) or line (2) in the active text or Git session.
-    void ChangeHighlighting(int iMode);
-    // A show filter can act now: a session not comparing, no folder worker running (bTablesOnly: a table session).
-    bool TakesRowColumnFilter(bool bTablesOnly) const;
-    void OnFilterDMSameFiles(wxCommandEvent& event);
-    void OnFilterDMDifferentFiles(wxCommandEvent& event);
-    void OnFilterDMCommonFiles(wxCommandEvent& event);
-    void OnFilterDMUniqueFiles(wxCommandEvent& event);
-    void OnFilterDMSameFolders(wxCommandEvent& event);
-    void OnFilterDMDifferentFolders(wxCommandEvent& event);
-    void OnFilterDMCommonFolders(wxCommandEvent& event);
-    void OnFilterDMUniqueFolders(wxCommandEvent& event);
-    void OnFilterDMMarkFiles(wxCommandEvent& event);
-    void OnFilterDMResetMarkFiles(wxCommandEvent& event);
-    void OnFilterDMHideMarkedFiles(wxCommandEvent& event);
-    void OnFilterDMShowHiddenFiles(wxCommandEvent& event);
-    void OnFlipFrames(wxCommandEvent& event);
-    void OnUpdateFlipFrames(wxUpdateUIEvent& event);
-    void OnSwitchPanes(wxCommandEvent& event);
-    // The Refresh and Go commands: the active session compares its files again (MainFrameRefresh.cpp).
-    void OnRefreshCmd(wxCommandEvent& event);
-    void OnUpdateRefresh(wxUpdateUIEvent& event);
-    // The Mode menu: the active session turned into another compare mode in its own tab
-    // (MainFrameModeSwitch.cpp).
-    void OnTextModeCommand(wxCommandEvent& event);
-    void OnUpdateTextModeCommand(wxUpdateUIEvent& event);
-    // Mode > Binary (fast) and Binary (smart): the active text or binary session compares its two files as bytes.
-    void OnBinaryModeCommand(wxCommandEvent& event);
-    void OnUpdateBinaryModeCommand(wxUpdateUIEvent& event);
-    // The switch to text (b3Way false) or three-way text: the session re-opens in the target mode and its panes
-    // load the names it kept, uncompared; the first path box takes the focus.
-    void OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags);
-    // Mode > Folder Compare and 3-Way Folder Compare, and the folder-modes popup's items.
-    void OnFolderModeCommand(wxCommandEvent& event);
-    // The switch to a folder (b3Way false) or three-way folder session; a synchronisation counts as a folder
-    // session. The first folder pane's path box takes the focus.
-    void OnDirMode(bool b3Way);
-    // Closing the files of the active text session, which stays open (MainFrameCloseFiles.cpp).
-    void OnFileClose(wxCommandEvent& event);
-    void OnCloseAllFiles(wxCommandEvent& event);
-    void OnUpdateCloseFiles(wxUpdateUIEvent& event);
-    void OnCloseActiveSession(wxCommandEvent& event);
-    void OnCloseAllSessions(wxCommandEvent& event);
-    void OnCloseAllExceptThis(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
-    void OnCloseSession(wxCommandEvent& event);
     void OnCloseOnGitAccept(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
-    void OnWMUpdateStatusBar(wxCommandEvent& event);
-    void OnUpdateStatusBarUI(wxUpdateUIEvent& event);
     void OnFrameSize(wxSizeEvent& event);
     void OnMessageBoxThread(wxCommandEvent& event);
     // The main thread's side of worker requests (MainFrameRequests.cpp).
@@ -1126,7 +494,6 @@ private:
     void OnGetFieldSeparator(wxCommandEvent& event);
     // Help and the sibling products' notices (MainFrameRoutedCommands.cpp).
     void BindRoutedSessionCommands();
-    void OnOnlineHelp(wxCommandEvent& event);
     // Window events of the frame (MainFrameWindowEvents.cpp).
     void BindWindowEvents();
     void OnSizeClientWindow(wxSizeEvent& event);
@@ -1134,18 +501,8 @@ private:
     void OnToggleBrowserView(wxCommandEvent& event);
     void OnUpdateBrowserView(wxUpdateUIEvent& event);
 
-    // Closing one session: its save prompt (when asked), history, files; false when the user refused.
-    bool CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables);
-    // Frees the session and its window, once its worker (if one runs) has stopped.
-    void ReleaseSession(vdOpenSession* session);
-    // A session an outside program started this run for ends the run when it closes, with the status it leaves;
-    // called while the session still holds its record.
-    void EndOutsideToolRun(vdOpenSession* session);
     // Set once a session git started (as its merge or diff tool) was open in this run.
     bool m_bOutsideToolRun = false;
-    // Closes the sessions from the last tab to the first (keeping the active one when asked); false at the
-    // first that refused.
-    bool CloseSessionsFromLast(bool bKeepActive, bool bAskTables);
     // The sessions' part of the application close: every prompt first, then the sessions to reopen are
     // recorded and the sessions close. False when one refused or work still runs (bBusy).
     bool CloseSessionsForExit(bool& bBusy, bool bRecordForReopen);
@@ -1155,25 +512,16 @@ private:
     void StoreLayoutAndSettings();
     void ShowEmptyFrame();
     bool AnySessionBusy() const;
-    bool GitPanesScanning() const;
     void OnCloseWaitTick();
     // Makes the places tree once no session compares or waits to show its result (MainFramePlaces.cpp).
     void OnIdleMakePlacesTree(wxIdleEvent& event);
     void OnPlacesTreeTimer(wxTimerEvent& event);
-    // Status bar helpers.
-    wxString StatusTextForSession(vdOpenSession* session, int& iIcon);
-    void SetPaneIconFromIndex(int iIndex);
 
     static VeldaneXFrame* pInstance;
 
     CommandObjectMap m_mapMenuCommandObject;
-    CommandObjectMap m_mapToolCommandObject;
-    std::list<AccelKey> m_lstAccel;
-    std::vector<wxString> m_vecMenuIndexes;
-    ModeMenus m_modeMenus;
     LateMenuItems m_lateMenuItems;
     std::unique_ptr<CToolbarManager> m_toolbarManager;
-    std::vector<wxString> m_pendingNotices;
 
     vdxAuiManager* m_auiManager = nullptr;
     // The places and saved sessions pane's docked stand-in, and its notebook once first shown or asked for.
@@ -1187,6 +535,23 @@ private:
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;
+    std::unique_ptr<MainFramePrint> m_print;
+    std::unique_ptr<MainFrameStatusBar> m_statusBar;
+    std::unique_ptr<MainFrameSessionNotebook> m_sessionNotebook;
+    std::unique_ptr<MainFrameMenus> m_menus;
+    std::unique_ptr<MainFrameViewCommands> m_viewCommands;
+    std::unique_ptr<MainFrameEditCommands> m_editCommands;
+    std::unique_ptr<MainFrameFolderCommands> m_folderCommands;
+    std::unique_ptr<MainFrameGitPanes> m_gitPanes;
+    std::unique_ptr<MainFrameRemote> m_remote;
+    std::unique_ptr<MainFrameToolCommands> m_toolCommands;
+    // The components in the order they are offered each event, ahead of the frame's own rows; emptied when
+    // the frame goes.
+    std::vector<wxEvtHandler*> m_components;
+    void MakeComponents();
+    // The first row of the frame's table for each kind of event the components answer: run-time bindings
+    // still come first, and what no component takes goes on to the frame's own rows.
+    void OfferToComponents(wxEvent& event);
     // The file preview's docked stand-in, and the preview once it is first shown or asked for.
     vdDeferredPane* m_pFilePreviewPane = nullptr;
     FilePreviewNB* m_pFilePreviewFrameNB = nullptr;
@@ -1197,10 +562,6 @@ private:
     int m_iLegendModeAsked = -1;
     // At most one; a child of this frame, hidden rather than destroyed when it closes.
     hvManageThemesFrameVDX* manageThemesFrame_ = nullptr;
-    CVD_GitPane* m_pGitRepositoriesPane = nullptr;
-    CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
-    CVD_GitPane* m_pGitConflictsPane = nullptr;
-    CCmdLineProcessor* m_pCmdProcessor = nullptr;
     bool m_bAutoShowPreview = false;
     stDisplaySettings m_committedDisplay;
     // Each write to the output list shows its newest row.
@@ -1218,11 +579,7 @@ private:
     // Status bar.
     wxStatusBar* m_pStatusBar = nullptr;
     wxStaticBitmap* m_statbmp = nullptr;
-    int m_piPrevStatusWidths[5] = {0, 0, 0, 0, 0};
-    int m_bFirstStatusUpdate = 1;
-    const vdOpenSession* m_pPreviousSessionOnUpdate = nullptr;
     int m_nPrevStatusIndex = -1;
-    wxString m_sScanningPath;
     RECT_VDX m_rctPreviousPaneRect{};
     const vdOpenSession* m_pPreviousSessionOnRect = nullptr;
     int m_prevPaneWidth1 = 0;
@@ -1233,7 +590,6 @@ private:
     Configuration* m_preferencesDlg = nullptr;
     dlgFileExtensions* m_pFileExtensionsDlg = nullptr;
     bool m_bAppStartsFirstTime = true;
-    bool m_toolbarsPainted = false;
     // Guards the page list against a lookup by id from a worker while tabs open and close.
     mutable std::recursive_mutex m_pagesLock;
 
@@ -1245,7 +601,6 @@ private:
     bool m_bClosingVDx = false;
     bool m_bCompleteExit = false;
     bool m_bGitClosingStarted = false;
-    bool m_bGitWithWindows = false;
 
     bool m_bAppStarted = false;
     CFileExtensions* m_pExtensions = nullptr;

@@ -5,6 +5,8 @@
 #include <wx/radiobox.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
 #include "foundation/services/MessageParams.h"
@@ -58,12 +60,12 @@ TEST_F(AppCommands, TheMainFrameOpensTheSessionAndIsShown)
     }
     // An id of no session command of its own opens a text session.
     wxCommandEvent other(wxEVT_MENU, ID_SESSION_RENAME_SESSION);
-    frame_->RunSessionCommand(other);
+    frame_->SessionNotebook().RunSessionCommand(other);
     Pump();
     ASSERT_EQ(frame_->GetSessionsCount(), ++pages);
     EXPECT_EQ(Session(pages - 1)->GetCompareMode(), 3);
-    EXPECT_TRUE(VeldaneXFrame::IsSessionCommand(ID_SESSION_DEFINE_SESSION_TABLE_MODE));
-    EXPECT_FALSE(VeldaneXFrame::IsSessionCommand(ID_SESSION_RENAME_SESSION));
+    EXPECT_TRUE(MainFrameSessionNotebook::IsSessionCommand(ID_SESSION_DEFINE_SESSION_TABLE_MODE));
+    EXPECT_FALSE(MainFrameSessionNotebook::IsSessionCommand(ID_SESSION_RENAME_SESSION));
 }
 
 TEST_F(AppCommands, TheOptionsShowTheStoreAndOnlyOKWritesItAndTheApplicationsCopies)
@@ -126,7 +128,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
     frame_->SetAppStarted();
     Pump();
     ASSERT_FALSE(frame_->IsNewSessionOptionShown());
-    ASSERT_NE(frame_->GetGitRepositoriesPane(), nullptr);
+    ASSERT_NE(frame_->GitPanes().GetGitRepositoriesPane(), nullptr);
     // Without a record, and without a main frame, the step does nothing (and frees what it was given).
     wxCommandEvent bare(vdxEVT_GIT_DELAYED_INIT);
     HandleGitDelayedInit(frame_, bare);
@@ -134,7 +136,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
     orphan.SetClientData(new stPostMessageParams{0, 0});
     HandleGitDelayedInit(nullptr, orphan);
     EXPECT_FALSE(frame_->IsNewSessionOptionShown());
-    EXPECT_FALSE(frame_->GetGitRepositoriesPane()->IsDelayInited());
+    EXPECT_FALSE(frame_->GitPanes().GetGitRepositoriesPane()->IsDelayInited());
 
     // Posted to the frame as start-up does; the test program is not the application, so its handler stands on the
     // frame.
@@ -144,7 +146,7 @@ TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
     Pump();
     EXPECT_TRUE(frame_->IsNewSessionOptionShown());
     for (CVD_GitPane* pane :
-         {frame_->GetGitRepositoriesPane(), frame_->GetGitBranchBrowserPane(), frame_->GetGitConflictsPane()}) {
+         {frame_->GitPanes().GetGitRepositoriesPane(), frame_->GitPanes().GetGitBranchBrowserPane(), frame_->GitPanes().GetGitConflictsPane()}) {
         ASSERT_NE(pane, nullptr);
         EXPECT_TRUE(pane->IsDelayInited());
     }

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 
 #include "EditCommandsFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/DefinitionFiles.h"
 #include "commands/CommandTable.h"
 #include "support/GitRepo.h"
@@ -59,13 +60,13 @@ protected:
     std::string WalkMenusAndToolbars()
     {
         std::ostringstream out;
-        wxMenuBar* bar = frame_->MenuBarWithItems();
+        wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
         for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
             // What opening the menu does: every item asks the frame for its state.
             bar->GetMenu(i)->UpdateUI(frame_);
             WalkMenu(*bar->GetMenu(i), wxMenuItem::GetLabelText(bar->GetMenuLabel(i)).ToStdString(wxConvUTF8), out);
         }
-        for (const wxString& name : frame_->GetToolbarNames()) {
+        for (const wxString& name : frame_->Menus().GetToolbarNames()) {
             auto* tools = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane(name).window);
             if (!tools)
                 continue;

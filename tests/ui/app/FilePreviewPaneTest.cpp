@@ -1,6 +1,7 @@
 // The file preview pane in the main frame: what it shows of a file and when it reads it again, its two controls,
 // which store the auto-show setting and tuck the pane into its side bar, and its making when first needed.
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 
 #include <wx/button.h>
@@ -222,7 +223,7 @@ TEST_F(UnmadeFilePreview, ALayoutThatDocksItHasItMadeBeforeTheFrameFirstShows)
     aui->GetPane("File Preview").Show();
     aui->Update();
     Pump();
-    const wxString layout = frame_->SavedLayout();
+    const wxString layout = frame_->Menus().SavedLayout();
     DestroyFrame();
     vdConfig::Instance()->SetframesPerNew(layout);
 
@@ -237,7 +238,7 @@ TEST_F(UnmadeFilePreview, AFrameClosedWithItUnmadeStoresItsSettingsAndSideBarPla
     vdConfig::Instance()->SetShowPreviewFile(true);
     StartFrame();
     // The side bar's slide-out size stored is the one the start gave it.
-    const wxString started = frame_->SavedLayout();
+    const wxString started = frame_->Menus().SavedLayout();
     frame_->Close(false);
     ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
     frame_ = nullptr;

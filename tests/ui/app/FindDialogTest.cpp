@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "EditCommandsFixture.h"
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/StartupSettings.h"
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/FindDlg.h"
@@ -25,12 +26,12 @@ protected:
     vdxFindDlg* OpenFind()
     {
         Command(ID_EDIT_FIND);
-        return frame_->m_pFindDlg;
+        return frame_->EditCommands().m_pFindDlg;
     }
-    void FindNext() { ClickButton(frame_->m_pFindDlg, wxID_OK); }
+    void FindNext() { ClickButton(frame_->EditCommands().m_pFindDlg, wxID_OK); }
     bool Closed()
     {
-        return PumpUntil([this] { return frame_->m_pFindDlg == nullptr; });
+        return PumpUntil([this] { return frame_->EditCommands().m_pFindDlg == nullptr; });
     }
 };
 
@@ -77,7 +78,7 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
     ASSERT_EQ(yes_.asked, 1);
     EXPECT_EQ(yes_.message, L"Cannot find string 'count'");
     EXPECT_EQ(yes_.caption, L"Veldane");
-    EXPECT_EQ(frame_->m_pFindDlg, dlg);
+    EXPECT_EQ(frame_->EditCommands().m_pFindDlg, dlg);
 
     // Upwards and ignoring case from the start of the last line: "Count" on row 3, then the second line's last.
     s->m_pList1->SelectSingleLine(4, 0, false, false);
@@ -130,7 +131,7 @@ TEST_F(FindDialog, EveryWayOfClosingEndsTheSameAndASecondFindOpensNoSecondDialog
         case Way::Cancel: ClickButton(dlg, ID_VDX_FIND_CLOSE); break;
         }
         // The close request is queued: the window is still there until the main frame takes it.
-        EXPECT_EQ(frame_->m_pFindDlg, dlg);
+        EXPECT_EQ(frame_->EditCommands().m_pFindDlg, dlg);
         ASSERT_TRUE(Closed());
         EXPECT_TRUE(Enabled(ID_EDIT_FIND));
     }

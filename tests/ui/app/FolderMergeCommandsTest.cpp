@@ -12,6 +12,7 @@
 #include <wx/radiobut.h>
 
 #include "FolderSessionPageFixture.h"
+#include "app/ui/MainFrameFolderCommands.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "folders/DirModes.h"
@@ -286,7 +287,7 @@ TEST_F(FolderMergeCommands, TheRightClickDirectionsNeedTheInputsAndNeverServeASy
         ASSERT_NE(dm, nullptr);
         for (const bool leftToRight : {true, false}) {
             wxUpdateUIEvent update(ID_MERGE_FIRST_TO_SECOND);
-            leftToRight ? frame_->UpdateMergeLeftToRight(&update) : frame_->UpdateMergeRightToLeft(&update);
+            leftToRight ? frame_->FolderCommands().UpdateMergeLeftToRight(&update) : frame_->FolderCommands().UpdateMergeRightToLeft(&update);
             EXPECT_EQ(update.GetEnabled(), c.enabled) << leftToRight;
             EXPECT_EQ(leftToRight ? dm->m_bMergeLeftToRightEnabled : dm->m_bMergeRightToLeftEnabled, c.enabled);
         }
@@ -302,16 +303,16 @@ TEST_F(FolderMergeCommands, ASelectionIsOfferedToTheSecureDeleteProductOnlyWhile
     const std::string b = Tree("b", {{"f.txt", "right"}});
     vdMDIChildFrame* f = OpenTrees({a, b});
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(frame_->SecureDeleteSelectionState()) << "nothing picked";
+    EXPECT_FALSE(frame_->FolderCommands().SecureDeleteSelectionState()) << "nothing picked";
     Select(*f, {"f.txt"});
-    EXPECT_TRUE(frame_->SecureDeleteSelectionState());
-    EXPECT_FALSE(frame_->GetUpdateSecureDeleteFOFState(0)) << "the product is not installed here";
+    EXPECT_TRUE(frame_->FolderCommands().SecureDeleteSelectionState());
+    EXPECT_FALSE(frame_->FolderCommands().GetUpdateSecureDeleteFOFState(0)) << "the product is not installed here";
     f->DisEnToolBar(0);
-    EXPECT_FALSE(frame_->SecureDeleteSelectionState()) << "a session that takes no commands";
+    EXPECT_FALSE(frame_->FolderCommands().SecureDeleteSelectionState()) << "a session that takes no commands";
     f->DisEnToolBar(1);
-    EXPECT_TRUE(frame_->SecureDeleteSelectionState());
+    EXPECT_TRUE(frame_->FolderCommands().SecureDeleteSelectionState());
     Command(ID_OPTIONS_RESET_MARKED);
-    EXPECT_FALSE(frame_->SecureDeleteSelectionState()) << "the selection is gone";
+    EXPECT_FALSE(frame_->FolderCommands().SecureDeleteSelectionState()) << "the selection is gone";
 }
 
 // Answers the delete prompts in turn: each answer names the side radio button to click first (0 none) and the

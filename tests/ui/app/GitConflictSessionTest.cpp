@@ -9,6 +9,7 @@
 #include <wx/aui/auibar.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/ChangeInfo.h"
@@ -632,7 +633,7 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
     }
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file) << "the side taken back: the conflict as git wrote it";
     ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
-    frame_->CloseSessionByNum(1, nullptr, true);
+    frame_->SessionNotebook().CloseSessionByNum(1, nullptr, true);
     Pump();
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
     {

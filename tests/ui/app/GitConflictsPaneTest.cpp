@@ -2,6 +2,7 @@
 // special mode; keeping one side of a file a real git merge left writes that side over it, and the file leaves
 // the list only when it was written; a file picked to be opened becomes a Git session that compares it.
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameGitPanes.h"
 
 #include <algorithm>
 #include <string>
@@ -43,8 +44,8 @@ protected:
         app_ = std::make_unique<vdCmdLineAppState>();
         app_->m_pExtensions = extensions_.get();
         processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
-        frame_->SetCommandLineProcessor(processor_.get());
-        return dynamic_cast<CVD_WS_GitConflictsPane*>(frame_->GetGitConflictsPane());
+        frame_->GitPanes().SetCommandLineProcessor(processor_.get());
+        return dynamic_cast<CVD_WS_GitConflictsPane*>(frame_->GitPanes().GetGitConflictsPane());
     }
     // Runs the window loop until every take-one-side worker has ended and what it posted has been handled.
     static bool WorkersEnded()
@@ -84,11 +85,11 @@ TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeWhenShownOrGivenRows)
     struct GitOff {
         ~GitOff() { vdConfig::Instance()->SetGit(false); }
     } gitOff;
-    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
     ASSERT_NE(conflicts, nullptr);
     ASSERT_NE(repositories, nullptr);
     for (const wxWindow* pane : {static_cast<wxWindow*>(conflicts), static_cast<wxWindow*>(repositories),
-                                 static_cast<wxWindow*>(frame_->GetGitBranchBrowserPane())}) {
+                                 static_cast<wxWindow*>(frame_->GitPanes().GetGitBranchBrowserPane())}) {
         EXPECT_FALSE(pane->IsShown());
         EXPECT_EQ(TreeOf(pane), nullptr) << "a hidden pane waits with its tree";
     }
@@ -202,7 +203,7 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     EXPECT_TRUE(Listed(*pane, wxString::FromUTF8(file))) << "an opened file is not resolved yet";
 
     // Without the application's processor a request opens nothing.
-    frame_->SetCommandLineProcessor(nullptr);
+    frame_->GitPanes().SetCommandLineProcessor(nullptr);
     pane->OnGitCFileSelected(wxString::FromUTF8(file), VD_GIT_PANE_FROM_PANE);
     Pump();
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/AppCommands.h"
 #include "commands/CommandIds.h"
 #include "foundation/services/ProgramEvents.h"
@@ -85,7 +87,7 @@ TEST_F(GitToolSession, AnEmptyVersionBesideOneWithLinesIsDifferent)
             {"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"});
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1);
-        frame_->UpdateStatusBar(1, false);
+        frame_->StatusBar().UpdateStatusBar(1, false);
         Pump();
         std::vector<wxString> fields;
         for (int f = 0; f < frame_->GetStatusBar()->GetFieldsCount(); ++f)
@@ -228,7 +230,7 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
             frame_->Close(false);
             break;
         case kTabClose:
-            frame_->CloseSessionByNum(0, nullptr, true);
+            frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
             break;
         }
         const bool ended = PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; });

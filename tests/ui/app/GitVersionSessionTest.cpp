@@ -12,6 +12,8 @@
 #include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/ProgramGit.h"
 #include "config/Config.h"
 #include "foundation/display/ColourMath.h"
@@ -253,7 +255,7 @@ TEST_F(GitVersionSession, APanesVersionsRequestOpensTheSessionOnTheFile)
 {
     StartFrame();
     const std::string file = (repo_ / "f.txt").string();
-    frame_->TryToAddSessionFromDragAndDrop(wxString::FromUTF8(file), true,
+    frame_->GitPanes().TryToAddSessionFromDragAndDrop(wxString::FromUTF8(file), true,
                                            VD_GIT_PANE_DIFF | VD_GIT_PANE_DIFF_VARIANT_A | VD_GIT_PANE_DIFF_VARIANT_B);
     Pump();
     page_ = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
@@ -350,7 +352,7 @@ TEST_F(GitVersionSession, TheRepositoriesPanesRefreshRelistsTheActiveSessionsSel
         ASSERT_EQ(Git(repo_, {"add", file, "f.txt"}), 0);
         ASSERT_EQ(Git(repo_, {"commit", "-qm", subject}), 0);
 
-        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
         ASSERT_NE(pane, nullptr);
         wxCommandEvent refresh(wxEVT_MENU, CVD_WS_GitRepositoriesPane::kRefreshMenuId);
         wxWindow* target = fromFrame ? static_cast<wxWindow*>(frame_) : pane;
@@ -485,7 +487,7 @@ TEST_F(GitVersionSession, ASessionClosedWhileItsBarSearchesClosesAndHearsNothing
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
     s->GetGitVersionSession()->RepositoryBar()->DelayedInitialization();
     const int before = frame_->GetSessionsCount();
-    frame_->CloseSessionByNum(before - 1, nullptr, true);
+    frame_->SessionNotebook().CloseSessionByNum(before - 1, nullptr, true);
     page_ = nullptr;
     EXPECT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == before - 1; }));
     Pump();

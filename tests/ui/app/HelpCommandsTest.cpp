@@ -12,6 +12,7 @@
 #include <wx/html/htmlwin.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameToolCommands.h"
 #include "commands/CommandIds.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -53,7 +54,7 @@ TEST_F(HelpCommands, TheIndexShowsTheProgramsOwnUsingPageInTheHelpWindow)
 {
     StartFrame();
     NotingOpener();
-    wxHtmlHelpController* help = frame_->GetHelpController();
+    wxHtmlHelpController* help = frame_->ToolCommands().GetHelpController();
     ASSERT_NE(help, nullptr) << "the frame owns its help controller from the start";
     EXPECT_EQ(help->GetFrame(), nullptr) << "no help window before it is asked for";
     Command(kHelpIndexId);
@@ -94,7 +95,7 @@ TEST_F(HelpCommands, OnlineHelpAndTheForumOpenTheMakersPagesInTheBrowser)
         expected += std::string(row.address) + "\n";
         EXPECT_TRUE(PumpUntil([&] { return Noted() == expected; })) << Noted();
     }
-    EXPECT_EQ(frame_->GetHelpController()->GetFrame(), nullptr) << "neither opens the help window";
+    EXPECT_EQ(frame_->ToolCommands().GetHelpController()->GetFrame(), nullptr) << "neither opens the help window";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <wx/uiaction.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "panes/ui/GitLegendStatic.h"
@@ -495,7 +496,7 @@ TEST_F(UnmadeLegend, ShownAfterASessionOpenedItShowsAndChangesThatSessionsFilter
 TEST_F(UnmadeLegend, MadeLaterItTakesThePageTheMenusAskedForAndTheThemeOfTheDay)
 {
     // No session: only the menus' request tells the page.
-    frame_->UpdateCompareModePage(VD_MODE_TABLE, false);
+    frame_->Menus().UpdateCompareModePage(VD_MODE_TABLE, false);
     // View > Themes, whose items start at 30287 in library order.
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
     int light = 0;

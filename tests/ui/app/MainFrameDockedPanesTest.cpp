@@ -1,6 +1,7 @@
 // The View menu's pane switches: a docked pane the user closed comes back from the menu, and each item is checked
 // exactly while its pane is on screen.
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
 
 #include <chrono>
 
@@ -52,7 +53,7 @@ TEST_F(DockedPanes, AClosedPaneComesBackFromTheViewMenuAndItsItemFollowsIt)
         {ID_VIEW_WORKSPACE_MANAGER, "Places & Sessions"},
         {ID_VIEW_PREVIEW_FILE, "File Preview"},
     };
-    wxMenuBar* bar = frame_->MenuBarWithItems();
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(bar->FindItem(c.id), nullptr) << "the View menu offers it";

@@ -13,6 +13,9 @@
 #include <wx/uiaction.h>
 
 #include "EditCommandsFixture.h"
+#include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/VeldaneXApp.h"
 #include "config/Config.h"
 #include "commands/CommandIds.h"
@@ -74,12 +77,12 @@ TEST_F(MainFrameEditCommands, WithoutASessionTheCommandsAreOffAndDoNothing)
     }
     EXPECT_EQ(yes_.asked, 0);
     EXPECT_EQ(dialogs.shown, 0);
-    ASSERT_NE(frame_->MenuBarWithItems()->FindMenu("Edit"), wxNOT_FOUND);
-    ASSERT_NE(frame_->MenuBarWithItems()->FindMenu("Merge"), wxNOT_FOUND);
-    wxMenuItem* next = frame_->MenuBarWithItems()->FindItem(ID_EDIT_NEXT_DIFFERENCE);
+    ASSERT_NE(frame_->Menus().MenuBarWithItems()->FindMenu("Edit"), wxNOT_FOUND);
+    ASSERT_NE(frame_->Menus().MenuBarWithItems()->FindMenu("Merge"), wxNOT_FOUND);
+    wxMenuItem* next = frame_->Menus().MenuBarWithItems()->FindItem(ID_EDIT_NEXT_DIFFERENCE);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetItemLabel(), "Go To &Next Difference\tF3");
-    wxMenuItem* merge = frame_->MenuBarWithItems()->FindItem(ID_MERGE_FIRST_TO_SECOND);
+    wxMenuItem* merge = frame_->Menus().MenuBarWithItems()->FindItem(ID_MERGE_FIRST_TO_SECOND);
     ASSERT_NE(merge, nullptr);
     EXPECT_EQ(merge->GetItemLabel(), "Merge First To Second\tAlt+Right");
 }
@@ -175,7 +178,7 @@ TEST_F(MainFrameEditCommands, ViewModesShowAllDifferencesOrMatchingLines)
         EXPECT_EQ(s->GetShowMode(), c.showMode);
         rows[c.showMode] = s->m_pList2->GetItemCount(false);
         for (int id : {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING})
-            EXPECT_EQ(frame_->MenuBarWithItems()->FindItem(id)->IsChecked(), id == c.command) << id;
+            EXPECT_EQ(frame_->Menus().MenuBarWithItems()->FindItem(id)->IsChecked(), id == c.command) << id;
         // Stepping through differences is for the unfiltered view only.
         if (c.showMode != 0) {
             EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE));
@@ -233,7 +236,7 @@ TEST_F(MainFrameEditCommands, TheMergeItemsNameThePairTheUserWorksIn)
         std::vector<std::string> out;
         for (int id : {ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_FIRST, ID_MERGE_FIRST_TO_SECOND_BEFORE,
                        ID_MERGE_SECOND_FIRST_TO_AFTER}) {
-            wxMenuItem* item = frame_->MenuBarWithItems()->FindItem(id);
+            wxMenuItem* item = frame_->Menus().MenuBarWithItems()->FindItem(id);
             out.push_back(item ? item->GetItemLabel().ToStdString() : "none");
         }
         return out;
@@ -316,7 +319,7 @@ TEST_F(MainFrameEditCommands, ChangedCharactersAreWalkedAndMarkedFromTheMainFram
     ASSERT_TRUE(PumpUntil([&ws] { return ws.nStartLine == 0 && ws.nStartPos == 8; })) << "Shift+F8 goes back";
     keys.Char(WXK_F7);
     ASSERT_TRUE(PumpUntil([&ws] { return ws.nStartLine == 2 && ws.nStartPos == 90; })) << "F7 goes on";
-    wxMenuItem* next = frame_->MenuBarWithItems()->FindItem(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
+    wxMenuItem* next = frame_->Menus().MenuBarWithItems()->FindItem(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetItemLabel(), "Go To Next Difference Characters\tF7");
 }
@@ -356,13 +359,13 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     // Ctrl+F opens the find dialog, which finds in the active pane.
     wxUIActionSimulator keys;
     keys.Char('F', wxMOD_CONTROL);
-    ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg && frame_->m_pFindDlg->IsShown(); }))
+    ASSERT_TRUE(PumpUntil([this] { return frame_->EditCommands().m_pFindDlg && frame_->EditCommands().m_pFindDlg->IsShown(); }))
         << "Ctrl+F shows the find dialog";
-    frame_->m_pFindDlg->m_textFind->SetValue("entry 42");
-    ClickButton(frame_->m_pFindDlg, wxID_OK);
+    frame_->EditCommands().m_pFindDlg->m_textFind->SetValue("entry 42");
+    ClickButton(frame_->EditCommands().m_pFindDlg, wxID_OK);
     EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), 41);
-    ClickButton(frame_->m_pFindDlg, ID_VDX_FIND_CLOSE);
-    ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg == nullptr; }));
+    ClickButton(frame_->EditCommands().m_pFindDlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->EditCommands().m_pFindDlg == nullptr; }));
 
     // Copy puts the found text on the clipboard.
     ASSERT_TRUE(Enabled(ID_EDIT_COPY));
@@ -470,11 +473,11 @@ TEST_F(MainFrameEditCommands, CutAndPasteCommandsEditTheActivePaneButNotAReadOnl
 
     // The found "4" is cut to the clipboard, then pasted back from it.
     Command(ID_EDIT_FIND);
-    ASSERT_NE(frame_->m_pFindDlg, nullptr);
-    frame_->m_pFindDlg->m_textFind->SetValue("4");
-    ClickButton(frame_->m_pFindDlg, wxID_OK);
-    ClickButton(frame_->m_pFindDlg, ID_VDX_FIND_CLOSE);
-    ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg == nullptr; }));
+    ASSERT_NE(frame_->EditCommands().m_pFindDlg, nullptr);
+    frame_->EditCommands().m_pFindDlg->m_textFind->SetValue("4");
+    ClickButton(frame_->EditCommands().m_pFindDlg, wxID_OK);
+    ClickButton(frame_->EditCommands().m_pFindDlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->EditCommands().m_pFindDlg == nullptr; }));
     ASSERT_EQ(line(4), "4\n");
     Command(ID_EDIT_CUT);
     EXPECT_EQ(line(4), "\n");
@@ -498,7 +501,7 @@ TEST_F(MainFrameEditCommands, TheStatusBarShowsTheCaretsPlaceAndTextSelectedWith
     ASSERT_NE(s, nullptr);
     wxStatusBar* bar = frame_->GetStatusBar();
     auto shown = [this, bar](int field) {
-        frame_->UpdateStatusBar(0, false);
+        frame_->StatusBar().UpdateStatusBar(0, false);
         return bar->GetStatusText(field).ToStdString();
     };
     s->m_pList1->SetFocus();

@@ -12,6 +12,8 @@
 #include <wx/uiaction.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameEditCommands.h"
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandObject.h"
@@ -97,14 +99,14 @@ TEST_F(MenuItemsMadeLate, StepsBeforeTheItemsAreMadeLeaveTheBarAsItemsMadeAtOnce
         {"an item checked",
          [&](VeldaneXFrame& frame) {
              command(ID_SESSION_NEW_SESSION_TEXT_MODE);
-             frame.UpdateViewModePage(2);
+             frame.EditCommands().UpdateViewModePage(2);
              command(ID_MODE_FOLDER);
          },
          true},
         {"a menu found",
          [&](VeldaneXFrame& frame) {
              command(ID_SESSION_NEW_SESSION_FOLDER);
-             EXPECT_NE(frame.FindToolbarsMenu(), nullptr);
+             EXPECT_NE(frame.Menus().FindToolbarsMenu(), nullptr);
              command(ID_SESSION_NEW_SESSION_BINARY_FAST);
          },
          true},
@@ -116,11 +118,11 @@ TEST_F(MenuItemsMadeLate, StepsBeforeTheItemsAreMadeLeaveTheBarAsItemsMadeAtOnce
             frame_ = BuildFrame();
             ASSERT_FALSE(frame_->MenuItemsMade());
             if (atOnce)
-                frame_->MenuBarWithItems();
+                frame_->Menus().MenuBarWithItems();
             s.steps(*frame_);
             if (!atOnce)
                 EXPECT_EQ(frame_->MenuItemsMade(), s.madeBySteps);
-            bars[atOnce] = Dump(frame_->MenuBarWithItems());
+            bars[atOnce] = Dump(frame_->Menus().MenuBarWithItems());
             DestroyFrame();
         }
         EXPECT_EQ(bars[false], bars[true]);
@@ -132,7 +134,7 @@ TEST_F(MenuItemsMadeLate, AnItemCheckedBeforeTheItemsAreMadeShowsChecked)
     frame_ = BuildFrame();
     CommandNow(ID_SESSION_NEW_SESSION_TEXT_MODE);
     ASSERT_FALSE(frame_->MenuItemsMade());
-    frame_->UpdateViewModePage(3);
+    frame_->EditCommands().UpdateViewModePage(3);
     ASSERT_TRUE(frame_->MenuItemsMade());
     wxMenuBar* bar = frame_->GetMenuBar();
     ASSERT_NE(bar->FindItem(ID_VIEW_MATCHING), nullptr);

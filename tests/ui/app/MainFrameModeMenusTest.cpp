@@ -9,6 +9,7 @@
 #include <wx/menu.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/ToolbarManager.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
@@ -18,7 +19,7 @@ namespace {
 
 class MainFrameModeMenus : public SessionPageTest {
 protected:
-    wxMenuBar* Bar() const { return frame_->MenuBarWithItems(); }
+    wxMenuBar* Bar() const { return frame_->Menus().MenuBarWithItems(); }
     wxMenu* Menu(const char* title) const
     {
         const int index = Bar()->FindMenu(title);
@@ -132,7 +133,7 @@ TEST_F(MainFrameModeMenus, TheMergeToolbarTakesTheTableMergeCommandsForATableSes
 
 TEST_F(MainFrameModeMenus, ThePopupsOfTheToolbarsOfferTheModesAndTheirPicksAreHeard)
 {
-    std::unique_ptr<wxMenu> fresh(VeldaneXFrame::MakeSessionPopup(VeldaneXFrame::SessionPopup::kNewSession));
+    std::unique_ptr<wxMenu> fresh(MainFrameMenus::MakeSessionPopup(MainFrameMenus::SessionPopup::kNewSession));
     const int newSession[] = {30055, 30056, 30057, 30058, 30059, 30060, 30082, 30850, 30848};
     ASSERT_EQ(fresh->GetMenuItemCount(), std::size(newSession));
     for (size_t i = 0; i < std::size(newSession); ++i) {
@@ -150,11 +151,11 @@ TEST_F(MainFrameModeMenus, ThePopupsOfTheToolbarsOfferTheModesAndTheirPicksAreHe
     ASSERT_EQ(frame_->GetSessionsCount(), 1);
     vdMDIChildFrame* session = Page(0)->GetSessionFrame();
     ASSERT_EQ(session->GetCompareMode(), VD_MODE_TEXT);
-    std::unique_ptr<wxMenu> binary(VeldaneXFrame::MakeSessionPopup(VeldaneXFrame::SessionPopup::kBinaryModes));
+    std::unique_ptr<wxMenu> binary(MainFrameMenus::MakeSessionPopup(MainFrameMenus::SessionPopup::kBinaryModes));
     ASSERT_EQ(binary->GetMenuItemCount(), 2u);
     Command(binary->FindItemByPosition(1)->GetId());
     EXPECT_EQ(session->GetCompareMode(), VD_MODE_BINARY_SMART);
-    std::unique_ptr<wxMenu> text(VeldaneXFrame::MakeSessionPopup(VeldaneXFrame::SessionPopup::kTextModes));
+    std::unique_ptr<wxMenu> text(MainFrameMenus::MakeSessionPopup(MainFrameMenus::SessionPopup::kTextModes));
     Command(text->FindItemByPosition(0)->GetId());
     EXPECT_EQ(session->GetCompareMode(), VD_MODE_TEXT);
 }

@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 
 #include "EditCommandsFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -23,7 +24,7 @@ TEST_F(MainFrameEditCommands, OpenFirstLoadsTheFileChosenInTheRealChooserAndComp
     const std::wstring right = d->GetFileName(2);
 
     ASSERT_TRUE(Enabled(ID_FILE_OPEN_FIRST));
-    wxMenuItem* item = frame_->MenuBarWithItems()->FindItem(ID_FILE_OPEN_FIRST);
+    wxMenuItem* item = frame_->Menus().MenuBarWithItems()->FindItem(ID_FILE_OPEN_FIRST);
     ASSERT_NE(item, nullptr) << "the File menu offers the command";
     EXPECT_EQ(item->GetItemLabel(), "Open First\tCtrl+L");
     s->m_bComparisonCompleted = false;

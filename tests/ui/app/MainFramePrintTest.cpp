@@ -8,6 +8,7 @@
 #include <wx/printdlg.h>
 
 #include "EditCommandsFixture.h"
+#include "app/ui/MainFramePrint.h"
 #include "PrintedPageFixture.h"
 #include "commands/CommandIds.h"
 #include "reports/HtmlReport.h"
@@ -362,9 +363,9 @@ TEST_F(PrintedPages, PrintingTheResultWritesEveryPageThroughThePrinter)
     vdConfig::Instance()->SetRestorePrinterSettings(false);
     const std::string out = Write("result.ps", "");
     std::filesystem::remove(out);
-    frame_->ApplyPageSetup(wxPageSetupDialogData());
-    frame_->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
-    frame_->GetPrintData()->SetFilename(out);
+    frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
+    frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    frame_->Print().GetPrintData()->SetFilename(out);
     AnswerPrintDialogs ok(wxID_OK);
     ok.edit = AllPages;
     Command(ID_FILE_PRINT_RESULT);
@@ -387,20 +388,20 @@ TEST_F(PrintedPages, ACancelledPrintSaysNothingAndAPrinterThatFailsIsTold)
 {
     ASSERT_NE(Open({"a\nb\n", "a\nc\n"}), nullptr);
     vdConfig::Instance()->SetRestorePrinterSettings(false);
-    frame_->ApplyPageSetup(wxPageSetupDialogData());
-    frame_->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
+    frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
     {
-        frame_->GetPrintData()->SetFilename(Write("cancelled.ps", ""));
-        std::filesystem::remove(frame_->GetPrintData()->GetFilename().ToStdString());
+        frame_->Print().GetPrintData()->SetFilename(Write("cancelled.ps", ""));
+        std::filesystem::remove(frame_->Print().GetPrintData()->GetFilename().ToStdString());
         AnswerPrintDialogs cancel(wxID_CANCEL);
         Command(ID_FILE_PRINT_FIRST);
         EXPECT_EQ(cancel.shown, 1);
         EXPECT_TRUE(yes_.messages.empty());
-        EXPECT_FALSE(std::filesystem::exists(frame_->GetPrintData()->GetFilename().ToStdString()));
+        EXPECT_FALSE(std::filesystem::exists(frame_->Print().GetPrintData()->GetFilename().ToStdString()));
     }
     {
         // A file the printer cannot create is a printer error.
-        frame_->GetPrintData()->SetFilename(Write("x", "") + "/no/such/folder/out.ps");
+        frame_->Print().GetPrintData()->SetFilename(Write("x", "") + "/no/such/folder/out.ps");
         AnswerPrintDialogs ok(wxID_OK);
         ok.edit = AllPages;
         Command(ID_FILE_PRINT_SECOND);
@@ -428,7 +429,7 @@ TEST_F(PrintedPages, ThePrintDialogsRangeAndCopiesAreChecked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         yes_.messages.clear();
-        EXPECT_EQ(frame_->ValidatePrintResult(c.from, c.to, c.copies), c.message ? 0 : 1);
+        EXPECT_EQ(frame_->Print().ValidatePrintResult(c.from, c.to, c.copies), c.message ? 0 : 1);
         if (!c.message) {
             EXPECT_TRUE(yes_.messages.empty());
             continue;
@@ -453,9 +454,9 @@ TEST_F(PrintedPages, ThePageSetUpKeepsWhatItsOkChoseAndACancelKeepsNothing)
         Command(ID_FILE_PRINT_SETUP_CONFIG);
         EXPECT_EQ(cancel.shown, 1);
         EXPECT_EQ(c.LeftMargin(), 1) << "the first start's margins stay";
-        ASSERT_NE(frame_->GetPageSetupData(), nullptr);
-        EXPECT_EQ(frame_->GetPageSetupData()->GetMarginTopLeft(), wxPoint(1, 1));
-        EXPECT_FALSE(frame_->GetPageSetupData()->GetEnablePrinter()) << "no printer button in the page set-up";
+        ASSERT_NE(frame_->Print().GetPageSetupData(), nullptr);
+        EXPECT_EQ(frame_->Print().GetPageSetupData()->GetMarginTopLeft(), wxPoint(1, 1));
+        EXPECT_FALSE(frame_->Print().GetPageSetupData()->GetEnablePrinter()) << "no printer button in the page set-up";
     }
     {
         AnswerPrintDialogs ok(wxID_OK);
@@ -480,15 +481,15 @@ TEST_F(PrintedPages, ThePageSetUpKeepsWhatItsOkChoseAndACancelKeepsNothing)
     EXPECT_EQ(c.BottomMargin(), 10);
     EXPECT_EQ(c.PageWidth(), 216);
     EXPECT_EQ(c.PageHeight(), 279);
-    ASSERT_NE(frame_->GetPrintData(), nullptr);
-    EXPECT_EQ(static_cast<int>(frame_->GetPrintData()->GetPaperId()), 1);
-    EXPECT_EQ(static_cast<int>(frame_->GetPageSetupData()->GetPrintData().GetPaperId()), 1);
+    ASSERT_NE(frame_->Print().GetPrintData(), nullptr);
+    EXPECT_EQ(static_cast<int>(frame_->Print().GetPrintData()->GetPaperId()), 1);
+    EXPECT_EQ(static_cast<int>(frame_->Print().GetPageSetupData()->GetPrintData().GetPaperId()), 1);
 
     // The next print starts from what was stored.
-    frame_->RestorePrintSettings();
-    EXPECT_EQ(frame_->GetPageSetupData()->GetMarginTopLeft(), wxPoint(7, 8));
-    EXPECT_EQ(frame_->GetPageSetupData()->GetMarginBottomRight(), wxPoint(9, 10));
-    EXPECT_EQ(frame_->GetPrintData()->GetOrientation(), wxLANDSCAPE);
+    frame_->Print().RestorePrintSettings();
+    EXPECT_EQ(frame_->Print().GetPageSetupData()->GetMarginTopLeft(), wxPoint(7, 8));
+    EXPECT_EQ(frame_->Print().GetPageSetupData()->GetMarginBottomRight(), wxPoint(9, 10));
+    EXPECT_EQ(frame_->Print().GetPrintData()->GetOrientation(), wxLANDSCAPE);
 }
 
 TEST_F(PrintedPages, WithoutASessionPrintAndPreviewDoNothing)

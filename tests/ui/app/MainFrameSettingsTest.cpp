@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 #include "panes/ui/FilePreviewNB.h"
 #include "panes/ui/LegendAndFiltersNB.h"
@@ -125,7 +126,7 @@ TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
     const int current = static_cast<int>(std::distance(library.begin(), library.GetCurrentIterator()));
     for (int i = 0; i < count; ++i) {
         bool checked = true;
-        EXPECT_TRUE(frame_->GetThemeMenuItemState(checked, 30287 + i));
+        EXPECT_TRUE(frame_->Menus().GetThemeMenuItemState(checked, 30287 + i));
         EXPECT_EQ(checked, i == current) << i;
     }
 

@@ -6,6 +6,8 @@
 #include <wx/textdlg.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/SessionTreeCtrl.h"
 #include "support/ModalAnswers.h"
@@ -59,7 +61,7 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetId(), 29990);
     EXPECT_EQ(bar->GetFieldsCount(), 5);
-    frame_->UpdateStatusBar(0, false);
+    frame_->StatusBar().UpdateStatusBar(0, false);
     EXPECT_EQ(bar->GetStatusText(4), "Nothing to compare");
     EXPECT_EQ(bar->GetStatusWidth(0), -1);
     EXPECT_EQ(bar->GetStatusWidth(1), 2);
@@ -113,9 +115,9 @@ TEST_F(MainFrameTest, FiftySessionsAtMostAndTheStartPageLinksAtMostTen)
     StartFrame();
     for (int i = 0; i < 9; ++i)
         Open(3);
-    frame_->SendOpenSessionEvent(5, 0);
+    frame_->SessionNotebook().SendOpenSessionEvent(5, 0);
     EXPECT_EQ(frame_->GetSessionsCount(), 10);
-    frame_->SendOpenSessionEvent(5, 0); // another invocation's add request at 10 open tabs
+    frame_->SessionNotebook().SendOpenSessionEvent(5, 0); // another invocation's add request at 10 open tabs
     EXPECT_EQ(frame_->GetSessionsCount(), 10);
     for (int i = 10; i < 50; ++i)
         Open(3);

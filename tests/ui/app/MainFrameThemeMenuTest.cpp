@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXApp.h"
 #include "themes/Theme.h"
 #include "themes/ThemeFile.h"
@@ -47,7 +48,7 @@ protected:
 
     wxMenu* Themes() const
     {
-        wxMenuBar* bar = frame_->MenuBarWithItems();
+        wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
         const int view = bar->FindMenu(_("&View"));
         if (view == wxNOT_FOUND)
             return nullptr;

@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/OutputPane.h"
 #include "app/ui/ToolbarManager.h"
 #include "commands/CommandIds.h"
@@ -53,7 +54,7 @@ TEST_F(ToolbarFile, AFirstRunDocksAndWritesTheBuiltInToolbars)
     const wxString path = korta_util::GetToolConfigXmlPath();
     ASSERT_FALSE(wxFileName::FileExists(path));
     StartFrame();
-    EXPECT_EQ(frame_->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
+    EXPECT_EQ(frame_->Menus().GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
     ASSERT_TRUE(Pane("Main").IsOk());
     EXPECT_TRUE(Pane("Main").IsShown());
     EXPECT_EQ(Pane("Main").dock_direction, wxAUI_DOCK_TOP);
@@ -137,12 +138,12 @@ TEST_F(ToolbarFile, AUsersToolbarFileIsFollowedAfterARestart)
         if (restarted)
             DestroyFrame();
         StartFrame();
-        EXPECT_EQ(frame_->GetToolbarNames(), (std::vector<wxString>{"Main", "Mine"}));
+        EXPECT_EQ(frame_->Menus().GetToolbarNames(), (std::vector<wxString>{"Main", "Mine"}));
         EXPECT_EQ(Tools("Main"), (std::vector<int>{ID_FILE_SAVE_CHANGES_TB, 0, 30197}));
         EXPECT_EQ(Tools("Mine"), (std::vector<int>{ID_EDIT_FIND})) << "an unknown command leaves no tool";
         EXPECT_FALSE(Pane("Merge").IsOk());
         // The View menu lists the user's toolbars.
-        wxMenu* list = frame_->FindToolbarsMenu();
+        wxMenu* list = frame_->Menus().FindToolbarsMenu();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->FindItemByPosition(1)->GetItemLabelText(), "Mine");
     }
@@ -169,7 +170,7 @@ TEST_F(ToolbarFile, AnOlderOrUnreadableFileGivesWayToTheBuiltInToolbarsKeptAside
         DestroyFrame();
         Write(path, c.bytes);
         StartFrame();
-        EXPECT_EQ(frame_->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
+        EXPECT_EQ(frame_->Menus().GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
         EXPECT_EQ(Read(path + ".old"), c.bytes);
         EXPECT_NE(Read(path).find("version=\"18\""), std::string::npos);
         EXPECT_NE(Output().find(c.told), std::string::npos) << Output();

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "config/Config.h"
 #include "widgets/ui/VdxAuiManager.h"
 
@@ -20,7 +21,7 @@ class ToolbarsMenu : public MainFrameTest {
 protected:
     wxMenuItem* ToolbarsItem() const
     {
-        wxMenuBar* bar = frame_->MenuBarWithItems();
+        wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
         wxMenu* view = bar->GetMenu(static_cast<size_t>(bar->FindMenu(_("&View"))));
         const int id = view->FindItem(_("&Toolbars"));
         return id == wxNOT_FOUND ? nullptr : bar->FindItem(id);
@@ -112,7 +113,7 @@ TEST_F(ToolbarsMenu, PictureSizeAndLabelsRebuildTheToolbarAndMoveTheChecks)
     };
     for (const SizeCase& c : {SizeCase{0, 100, sizeType16}, SizeCase{0, 149, sizeType16}, SizeCase{0, 150, sizeType32},
                               SizeCase{1, 149, sizeType32}, SizeCase{1, 150, sizeType64}})
-        EXPECT_EQ(VeldaneXFrame::ToolbarImageSize(c.mode, c.scale), c.size) << c.mode << " at " << c.scale;
+        EXPECT_EQ(MainFrameMenus::ToolbarImageSize(c.mode, c.scale), c.size) << c.mode << " at " << c.scale;
 
     StartFrame();
     auto* bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane("Main").window);
@@ -178,7 +179,7 @@ TEST_F(ToolbarsMenu, WithoutToolbarsTheItemIsDisabled)
     // A model without toolbars (the customisation took them all away).
     ASSERT_TRUE(frame_->GetToolbarManager()->SaveToolbarChangesAndReload(ToolbarDataMap()));
     EXPECT_EQ(frame_->GetAuiManager()->GetPane("Main").window, nullptr);
-    frame_->LoadViewMenu();
+    frame_->Menus().LoadViewMenu();
     ASSERT_NE(ToolbarsItem(), nullptr);
     EXPECT_FALSE(ToolbarsItem()->IsEnabled());
     EXPECT_FALSE(Update(30208).GetEnabled());
@@ -190,7 +191,7 @@ TEST_F(ToolbarsMenu, AToolbarsContextMenuNamesItAndHidesExactlyIt)
     StartFrame();
     Command(30208);
     ASSERT_TRUE(ToolbarShown("Main") && ToolbarShown("Merge") && ToolbarShown("Display"));
-    std::unique_ptr<wxMenu> menu(frame_->MakeToolbarContextMenu("Merge"));
+    std::unique_ptr<wxMenu> menu(frame_->Menus().MakeToolbarContextMenu("Merge"));
     ASSERT_NE(menu, nullptr);
     const int ids[] = {wxID_SEPARATOR, 15350, wxID_SEPARATOR, 30765, 30767, wxID_SEPARATOR, 30769, 30770};
     ASSERT_EQ(menu->GetMenuItemCount(), std::size(ids));
@@ -213,7 +214,7 @@ TEST_F(ToolbarsMenu, AToolbarsContextMenuNamesItAndHidesExactlyIt)
     Command(30765);
     EXPECT_EQ(vdConfig::Instance()->ToolbarMode(), 0);
     EXPECT_TRUE(ToolbarsItem()->GetSubMenu()->IsChecked(30771));
-    menu.reset(frame_->MakeToolbarContextMenu("Main"));
+    menu.reset(frame_->Menus().MakeToolbarContextMenu("Main"));
     EXPECT_TRUE(menu->IsChecked(30765));
     EXPECT_TRUE(ToolbarShown("Display")) << "a rebuild keeps what was shown";
     EXPECT_FALSE(ToolbarShown("Merge"));

@@ -8,6 +8,7 @@
 #include <wx/uiaction.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/DefinitionFiles.h"
 #include "app/ui/OutputPane.h"
 #include "commands/CommandIds.h"
@@ -112,15 +113,15 @@ TEST_F(MainFrameTest, AFirstRunShowsTheBuiltInMenusItemForItem)
         korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8), korta_util::CommandObjectsFromTable(),
         vdConfig::Instance()->KeyMapMode(), "built-in");
     ASSERT_EQ(builtIn.menus.size(), 10u);
-    ExpectBar(frame_->MenuBarWithItems(), builtIn);
+    ExpectBar(frame_->Menus().MenuBarWithItems(), builtIn);
     // The File menu's opening commands, and a picture on a normal item that names one.
-    wxMenuItem* open = frame_->MenuBarWithItems()->FindItem(ID_FILE_OPEN_FIRST);
+    wxMenuItem* open = frame_->Menus().MenuBarWithItems()->FindItem(ID_FILE_OPEN_FIRST);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->GetItemLabelText(), "Open First");
     EXPECT_TRUE(open->GetBitmap().IsOk());
     // Save Result and Print Result (30008, 30011) have no handlers yet, but their items are there.
-    EXPECT_NE(frame_->MenuBarWithItems()->FindItem(30008), nullptr);
-    EXPECT_NE(frame_->MenuBarWithItems()->FindItem(30011), nullptr);
+    EXPECT_NE(frame_->Menus().MenuBarWithItems()->FindItem(30008), nullptr);
+    EXPECT_NE(frame_->Menus().MenuBarWithItems()->FindItem(30011), nullptr);
 }
 
 TEST_F(MainFrameTest, AUsersMenuAndCommandsFilesAreFollowedAfterARestart)
@@ -154,7 +155,7 @@ TEST_F(MainFrameTest, AUsersMenuAndCommandsFilesAreFollowedAfterARestart)
     EXPECT_TRUE(CheckDefinitionFiles(*vdConfig::Instance()).empty());
     EXPECT_EQ(Read(korta_util::GetMenuConfigXmlPath()), menus);
     StartFrame();
-    wxMenuBar* bar = frame_->MenuBarWithItems();
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
     ASSERT_EQ(bar->GetMenuCount(), 2u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&Help");
     EXPECT_EQ(bar->GetMenuLabel(1), "&Files");
@@ -191,9 +192,9 @@ TEST_F(MainFrameTest, ABrokenMenuFileIsToldInTheOutputPane)
     Write(korta_util::GetMenuConfigXmlPath(), cut);
     StartFrame();
     // The menus the file gave and the built-in ones for the rest.
-    EXPECT_EQ(frame_->MenuBarWithItems()->GetMenuCount(), 10u);
-    EXPECT_NE(frame_->MenuBarWithItems()->FindItem(ID_SESSION_CLOSE_ALL_SESSIONS), nullptr);
-    EXPECT_NE(frame_->MenuBarWithItems()->FindItem(ID_HELP_ABOUT), nullptr);
+    EXPECT_EQ(frame_->Menus().MenuBarWithItems()->GetMenuCount(), 10u);
+    EXPECT_NE(frame_->Menus().MenuBarWithItems()->FindItem(ID_SESSION_CLOSE_ALL_SESSIONS), nullptr);
+    EXPECT_NE(frame_->Menus().MenuBarWithItems()->FindItem(ID_HELP_ABOUT), nullptr);
     ASSERT_NE(frame_->GetOutputPane(), nullptr);
     EXPECT_TRUE(frame_->GetOutputPane()->GetText().Contains("is damaged")) << frame_->GetOutputPane()->GetText();
 }

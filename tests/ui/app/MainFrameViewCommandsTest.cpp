@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EditCommandsFixture.h"
+#include "app/ui/MainFrameViewCommands.h"
 #include "commands/CommandIds.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
@@ -97,7 +98,7 @@ TEST_F(MainFrameViewCommands, RelationalLinesTurnAndTheOffsetBaseIsHexOutsideBin
     // The decimal default is for binary sessions; a text session keeps hexadecimal offsets.
     Command(ID_OPTIONS_DECIMAL_OFFSET, 1);
     EXPECT_TRUE(vdConfig::Instance()->DecimalOffset());
-    EXPECT_EQ(frame_->GetDecimalOffset(), 16);
+    EXPECT_EQ(frame_->ViewCommands().GetDecimalOffset(), 16);
     EXPECT_FALSE(s->GetSessionDetails()->m_bDecimalOffset);
 }
 

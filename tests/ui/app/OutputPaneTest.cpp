@@ -12,6 +12,8 @@
 #include <wx/stattext.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/CommandLineRun.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/OutputPane.h"
@@ -261,7 +263,7 @@ TEST_F(OutputPane, OnlineHelpOpensTheHelpAddressInTheDesktopsBrowser)
 
 TEST_F(OutputPane, HelpAboutShowsTheVersionAndBuildTimeWithTheUsedProjectsFolded)
 {
-    ASSERT_NE(frame_->MenuBarWithItems()->FindItem(ID_HELP_ABOUT), nullptr);
+    ASSERT_NE(frame_->Menus().MenuBarWithItems()->FindItem(ID_HELP_ABOUT), nullptr);
     int shown = 0;
     ModalAnswers answers(wxID_OK, [&shown](wxDialog* d) {
         auto* about = dynamic_cast<dlgAbout*>(d);

@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include "OptionsDialogFixture.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/PathHistory.h"
 #include "app/ui/MainFrameGitBarWorkers.h"
 #include "app/ui/ProgramGit.h"
@@ -59,7 +60,7 @@ protected:
     {
         OptionsDialogTest::SetUp();
         services_.m_bHasMainWindow = true;
-        frame_->SetGitWithWindows(true);
+        frame_->GitPanes().SetGitWithWindows(true);
         CGitWrapper& git = ProgramGit();
         git.m_sProgramPath = L"/usr/bin/vdx";
         git.m_gitRepositories.ResetList();
@@ -142,7 +143,7 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         TempHome home;
         vdConfig::SetupPaths("", "");
         StartFrame();
-        frame_->SetGitWithWindows(true);
+        frame_->GitPanes().SetGitWithWindows(true);
         if (c.detectedName) {
             ASSERT_EQ(vdgit::RunProcess({"git", "config", "--global", "user.name", c.detectedName}, "", {}).exitCode,
                       0);
@@ -218,7 +219,7 @@ TEST_F(ProgramGitCore, TheFirstRunQuestionComesWithItsEventAndTheAnswerArrangesT
         }
 
         // Yes starts the first repository scan: the home folder's repository is listed.
-        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+        auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
         ASSERT_NE(pane, nullptr);
         const std::vector<std::wstring> listed =
             c.gitOn ? std::vector<std::wstring>{vdgit::FromBytes(mine.string())} : std::vector<std::wstring>{};
@@ -394,7 +395,7 @@ TEST_F(ProgramGitCore, TheGitMenusRepositoryAndFileCommandsAnswerWhenChosen)
     EXPECT_EQ(title, "Open folder with repositories");
     EXPECT_TRUE(Docked(_("Repositories")));
     EXPECT_EQ(config_->InitPathGitRepo(), wxString::FromUTF8(start.string()));
-    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->IsScanningRunning());
     EXPECT_TRUE(pane->GetRepositoryPaths().empty());
@@ -486,7 +487,7 @@ TEST_F(ProgramGitCore, TheRepositoriesPaneListsWhatASearchFindsAndDropsWhatIsExc
     git.m_bGit = true;
     ASSERT_NE(git.m_pExcludedFolders, nullptr);
     *git.m_pExcludedFolders = vdxStringList{wxString(w(root / "ex"))};
-    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(git.m_pRepositoriesTarget, &pane->ScanTarget());
 
@@ -541,10 +542,10 @@ TEST_F(ProgramGitCore, ThePanesFirstSearchListsTheSavedRepositories)
     git.m_gitRepositories.ResetList();
     git.m_gitRepositories.m_bLoaded = false;
 
-    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(pane->GetRepositoryPaths().empty());
-    frame_->GitPanesDelayedInitialization();
+    frame_->GitPanes().GitPanesDelayedInitialization();
     EXPECT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetRepositoryPaths().size() == 1; }));
     ASSERT_EQ(pane->GetRepositoryPaths().size(), 1u);
     EXPECT_EQ(CGitWrapper::gitpath(pane->GetRepositoryPaths()[0]), path);
@@ -555,8 +556,8 @@ TEST_F(ProgramGitCore, ThePanesFirstSearchListsTheSavedRepositories)
 TEST_F(ProgramGitCore, GitStopsWithNoThreadToBeHadRunOnTheCallersThread)
 {
     CGitWrapper& git = ProgramGit();
-    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
-    auto* branches = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GetGitBranchBrowserPane());
+    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+    auto* branches = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
     ASSERT_NE(repositories, nullptr);
     ASSERT_NE(branches, nullptr);
     ASSERT_EQ(git.m_pRepositoriesTarget, &repositories->ScanTarget());
@@ -636,7 +637,7 @@ TEST_F(ProgramGitCore, TheBranchBrowserShowsABranchNotCheckedOutFromATemporaryRe
 
     CGitWrapper& git = ProgramGit();
     git.m_bGit = true;
-    auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GetGitBranchBrowserPane());
+    auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
     ASSERT_NE(pane, nullptr);
     pane->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root});
     EXPECT_EQ(pane->GetRecentFlags(), -1) << "a request naming no branch is ignored";

@@ -15,6 +15,8 @@
 #include <wx/uiaction.h>
 
 #include "FolderSessionPageFixture.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameFolderCommands.h"
 #include "commands/SessionContextMenu.h"
 #include "folders/FolderColumns.h"
 #include "support/PopupKeys.h"
@@ -70,8 +72,8 @@ protected:
 TEST_F(SessionContextMenus, TheEmptyClientAreaAndTabStripOfferTheNewSessionModes)
 {
     StartFrame();
-    EXPECT_EQ(ShapeOf(frame_->MakeContextMenu(1, 0, nullptr, false)), kModes);
-    EXPECT_EQ(ShapeOf(frame_->MakeContextMenu(1, 0, nullptr, true)), "New Session{" + kModes + "}");
+    EXPECT_EQ(ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, false)), kModes);
+    EXPECT_EQ(ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, true)), "New Session{" + kModes + "}");
 
     // A right click on the client area, and the first mode picked from the popup, opens a text session.
     const int before = SessionCount();
@@ -109,7 +111,7 @@ TEST_F(SessionContextMenus, TheEmptyClientAreaAndTabStripOfferTheNewSessionModes
     onTab.m_y = empty.y;
     onTab.SetEventObject(tabs);
     ASSERT_TRUE(tabs->TabHitTest(onTab.m_x, onTab.m_y, &hit));
-    frame_->OnNBRMouseUp(onTab);
+    frame_->Menus().OnNBRMouseUp(onTab);
     EXPECT_TRUE(onTab.GetSkipped());
 }
 
@@ -123,7 +125,7 @@ TEST_F(SessionContextMenus, ATextSessionsMenuAlignsItsPanesAndExploresItsFolders
     CTextModes* tm = OpenCompared({a, b}, page);
     ASSERT_NE(tm, nullptr);
     vdMDIChildFrame* f = page->GetSessionFrame();
-    const std::string shape = ShapeOf(frame_->MakeContextMenu(1, 0, nullptr, false));
+    const std::string shape = ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, false));
     EXPECT_EQ(shape.rfind("Open in Harvik;|Align Manually;-Reset Alignment;|", 0), 0u) << shape;
     EXPECT_NE(shape.find("-Add line to bookmarks;|Explore First Folder;Explore Second folder;|Refresh;"),
               std::string::npos)
@@ -150,11 +152,11 @@ TEST_F(SessionContextMenus, ATextSessionsMenuAlignsItsPanesAndExploresItsFolders
     Command(vd::kMenuAlignManually);
     ASSERT_TRUE(WaitForCompare(page));
     EXPECT_GT(f->TextState().m_nTextAlignedLeft, 0);
-    EXPECT_NE(ShapeOf(frame_->MakeContextMenu(1, 0, nullptr, false)).find("Align Manually;Reset Alignment;"),
+    EXPECT_NE(ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, false)).find("Align Manually;Reset Alignment;"),
               std::string::npos);
     Command(vd::kMenuResetAlignment);
     ASSERT_TRUE(WaitForCompare(page));
-    EXPECT_NE(ShapeOf(frame_->MakeContextMenu(1, 0, nullptr, false)).find("-Reset Alignment;"), std::string::npos);
+    EXPECT_NE(ShapeOf(frame_->Menus().MakeContextMenu(1, 0, nullptr, false)).find("-Reset Alignment;"), std::string::npos);
 
     // The desktop's opener gets the folder of the side's file.
     const fs::path bin = dir_.path() / "bin";
@@ -191,7 +193,7 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
         event.SetEventObject(tree);
         event.SetItem(rowBeside(pane, row));
         EXPECT_TRUE(event.GetItem().IsOk()) << row;
-        return ShapeOf(frame_->MakeFolderRowMenu(event, handled));
+        return ShapeOf(frame_->FolderCommands().MakeFolderRowMenu(event, handled));
     };
     bool handled = false;
     const std::string file = menuFor(1, "both.txt", handled);
@@ -219,7 +221,7 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
     // Another tree than the session's is left alone.
     wxTreeEvent stray(wxEVT_TREE_ITEM_MENU, wxID_ANY);
     stray.SetEventObject(frame_);
-    EXPECT_EQ(ShapeOf(frame_->MakeFolderRowMenu(stray, handled)), "<none>");
+    EXPECT_EQ(ShapeOf(frame_->FolderCommands().MakeFolderRowMenu(stray, handled)), "<none>");
     EXPECT_FALSE(handled);
 
     // The tree's own notification reaches the frame, which pops the menu up at the pointer.
@@ -250,7 +252,7 @@ TEST_F(SessionContextMenus, AThreeWayRowMergesBetweenTheSidesItLivesOnWithoutThe
     event.SetItem(Row(tree, "later.txt"));
     ASSERT_TRUE(event.GetItem().IsOk());
     bool handled = false;
-    const std::string menu = ShapeOf(frame_->MakeFolderRowMenu(event, handled));
+    const std::string menu = ShapeOf(frame_->FolderCommands().MakeFolderRowMenu(event, handled));
     EXPECT_NE(menu.find("|Merge Second to Third;Merge Third to Second;|"), std::string::npos) << menu;
     EXPECT_NE(menu.find("-Merge First To Second;Merge Second to First;|"), std::string::npos) << menu;
     EXPECT_NE(menu.find("|-Merge First to Third;Merge Third to First;"), std::string::npos) << menu;
@@ -264,16 +266,16 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     ASSERT_NE(f, nullptr);
     CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
     ASSERT_TRUE(tree->IsColOn(kColSize));
-    const std::string shown = ShapeOf(frame_->MakeTreeColumnMenu(1, 0));
+    const std::string shown = ShapeOf(frame_->FolderCommands().MakeTreeColumnMenu(1, 0));
     EXPECT_EQ(shown.rfind("[x]File/Folder;[x]Size;", 0), 0u) << shown;
     EXPECT_NE(shown.find("|[ ]Lock column width;"), std::string::npos) << shown;
-    EXPECT_EQ(ShapeOf(frame_->MakeTreeColumnMenu(3, 0)), "") << "a two-way session has no third pane";
+    EXPECT_EQ(ShapeOf(frame_->FolderCommands().MakeTreeColumnMenu(3, 0)), "") << "a two-way session has no third pane";
 
     // Each item sends the check mark a click gives it: off for a shown column, on for a hidden one.
     Command(804, 0); // pane 1's "Size"
     EXPECT_FALSE(tree->IsColOn(kColSize));
     EXPECT_TRUE(f->View<vdFolderView>().FolderTree(2)->IsColOn(kColSize)) << "the other pane keeps its column";
-    EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Size;"), std::string::npos);
+    EXPECT_NE(ShapeOf(frame_->FolderCommands().MakeTreeColumnMenu(1, 0)).find("[ ]Size;"), std::string::npos);
     Command(804, 1);
     EXPECT_TRUE(tree->IsColOn(kColSize));
     // The checksums were never confirmed (no checksum compare ran): their column does not come up.
@@ -283,12 +285,12 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     EXPECT_FALSE(tree->IsColOn(kColCRC));
 
     // Pane 1's status starts hidden: both panes offer to sort by it, until it is shown.
-    EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 0)).find("[ ]Status 1-2;|Sort items using Status 1-2;|"),
+    EXPECT_NE(ShapeOf(frame_->FolderCommands().MakeTreeColumnMenu(1, 0)).find("[ ]Status 1-2;|Sort items using Status 1-2;|"),
               std::string::npos);
-    EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(2, 0)).find("|Sort items using Status 1-2;|"), std::string::npos);
+    EXPECT_NE(ShapeOf(frame_->FolderCommands().MakeTreeColumnMenu(2, 0)).find("|Sort items using Status 1-2;|"), std::string::npos);
     Command(909, 1);
     EXPECT_TRUE(tree->IsColOn(kColStatus));
-    EXPECT_EQ(ShapeOf(frame_->MakeTreeColumnMenu(2, 0)).find("Sort items"), std::string::npos);
+    EXPECT_EQ(ShapeOf(frame_->FolderCommands().MakeTreeColumnMenu(2, 0)).find("Sort items"), std::string::npos);
     Command(909, 0);
     EXPECT_FALSE(tree->IsColOn(kColStatus));
 
@@ -305,7 +307,7 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     }
     Command(911);
     EXPECT_TRUE(tree->Columns().AtPosition(position)->uiState & kColLocked);
-    EXPECT_NE(ShapeOf(frame_->MakeTreeColumnMenu(1, 1)).find("[x]Lock column width;"), std::string::npos);
+    EXPECT_NE(ShapeOf(frame_->FolderCommands().MakeTreeColumnMenu(1, 1)).find("[x]Lock column width;"), std::string::npos);
     Command(911);
     EXPECT_FALSE(tree->Columns().AtPosition(position)->uiState & kColLocked) << "chosen again, it unlocks";
 }

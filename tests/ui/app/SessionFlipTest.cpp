@@ -7,6 +7,8 @@
 #include <wx/menu.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameEditCommands.h"
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/FindDlg.h"
@@ -106,7 +108,7 @@ TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
 TEST_F(SessionFlip, FlipIsInTheLayoutMenuAndSwitchHasItsKey)
 {
     StartFrame();
-    wxMenuBar* bar = frame_->MenuBarWithItems();
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
     const int layout = bar->FindMenu(_("&Layout"));
     ASSERT_NE(layout, wxNOT_FOUND);
     EXPECT_NE(bar->GetMenu(static_cast<size_t>(layout))->FindItem(ID_WINDOW_FLIP_FRAMES), nullptr);
@@ -159,12 +161,12 @@ TEST_F(SessionFlip, SwitchingBackToAPaneGivesItItsLastSelection)
     // A found word in pane 1, then a line gone to in pane 2, far from it.
     page_->GetSessionFrame()->SetActivePane(1);
     Command(ID_EDIT_FIND);
-    ASSERT_NE(frame_->m_pFindDlg, nullptr);
-    frame_->m_pFindDlg->m_textFind->SetValue("entry 72");
-    ClickButton(frame_->m_pFindDlg, wxID_OK);
+    ASSERT_NE(frame_->EditCommands().m_pFindDlg, nullptr);
+    frame_->EditCommands().m_pFindDlg->m_textFind->SetValue("entry 72");
+    ClickButton(frame_->EditCommands().m_pFindDlg, wxID_OK);
     ASSERT_EQ(ws.nStartLine, 71) << "found";
-    ClickButton(frame_->m_pFindDlg, ID_VDX_FIND_CLOSE);
-    ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg == nullptr; }));
+    ClickButton(frame_->EditCommands().m_pFindDlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->EditCommands().m_pFindDlg == nullptr; }));
     Command(KORTA_SWITCH_PANES);
     ASSERT_EQ(tm->m_nActiveView, 2);
     EXPECT_EQ(ws.btCursorFrame, 1) << "pane 2 had no selection of its own to take back";

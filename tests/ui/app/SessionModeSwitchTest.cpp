@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "support/TempDir.h"
 #include "commands/CommandIds.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -233,7 +234,7 @@ TEST_F(SessionModeSwitch, UnsavedMergesAreAskedAboutBeforeTheSwitch)
 TEST_F(SessionModeSwitch, OnlyTextSessionsOfferTheSwitch)
 {
     StartFrame();
-    wxMenuBar* bar = frame_->MenuBarWithItems();
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
     const int mode = bar->FindMenu(_("&Mode"));
     ASSERT_NE(mode, wxNOT_FOUND);
     for (int id : {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY})

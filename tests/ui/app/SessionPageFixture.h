@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/CmdLineProcessor.h"
 #include "app/FileExtensions.h"
 #include "app/StartupSession.h"
@@ -46,7 +47,7 @@ class SessionPageTest : public MainFrameTest {
 protected:
     SessionPageTest()
     {
-        VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
+        VeldaneXFrame::SetSessionMaker(&MainFrameSessionNotebook::MakeSessionPage);
         // The program's default theme, as at start-up: the session's panes paint with it.
         kortaThemes::ThemeLibrary::Done();
         kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);

@@ -12,6 +12,7 @@
 #include <wx/statusbr.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/OutputPane.h"
 #include "app/ui/ToolbarManager.h"
 #include "commands/CommandIds.h"
@@ -200,7 +201,7 @@ TEST_F(SessionPageTest, AStoredSessionReopensWithItsFilesAndIdentity)
     request.iMode = 3;
     request.sTitle = "reopened";
     request.sSessionString = stored;
-    auto* again = dynamic_cast<vdSessionPage*>(VeldaneXFrame::MakeSessionPage(frame_, request));
+    auto* again = dynamic_cast<vdSessionPage*>(MainFrameSessionNotebook::MakeSessionPage(frame_, request));
     ASSERT_NE(again, nullptr);
     Pump();
     EXPECT_EQ(again->GetCompareMode(), 3);

@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
@@ -32,7 +33,7 @@ protected:
 TEST_F(SessionRefresh, TheViewMenuOffersRefreshOnF5AndGo)
 {
     StartFrame();
-    wxMenuBar* bar = frame_->MenuBarWithItems();
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
     ASSERT_NE(bar, nullptr);
     wxMenuItem* refresh = bar->FindItem(ID_VIEW_REFRESH);
     ASSERT_NE(refresh, nullptr);

@@ -13,6 +13,7 @@
 #include <wx/strconv.h>
 
 #include "EditCommandsFixture.h"
+#include "app/ui/MainFrameEditCommands.h"
 #include "commands/CommandIds.h"
 #include "support/ModalAnswers.h"
 #include "sessionframe/ui/FindDlg.h"
@@ -134,7 +135,7 @@ TEST_F(SessionWalk, StepFindMergeUndoEditAndSaveKeepEachFilesEncoding)
 
         // "word" as a whole word and by case: not "Word", not inside "sword", but the last word of the line.
         Command(ID_EDIT_FIND);
-        vdxFindDlg* find = frame_->m_pFindDlg;
+        vdxFindDlg* find = frame_->EditCommands().m_pFindDlg;
         ASSERT_TRUE(find);
         find->m_textFind->SetValue("word");
         SetChecked(find->m_chkWholeWord, true);
@@ -143,7 +144,7 @@ TEST_F(SessionWalk, StepFindMergeUndoEditAndSaveKeepEachFilesEncoding)
         const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
         EXPECT_EQ(std::make_tuple(ws.nStartLine, ws.nStartPos, ws.nEndPos), std::make_tuple(3, 11, 15));
         ClickButton(find, ID_VDX_FIND_CLOSE);
-        ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg == nullptr; }));
+        ASSERT_TRUE(PumpUntil([this] { return frame_->EditCommands().m_pFindDlg == nullptr; }));
 
         // Merges from the block last visited: the second line right to left, the sixth left to right, the extra
         // line left to right (which takes it out of the right file); undo brings the extra line back.

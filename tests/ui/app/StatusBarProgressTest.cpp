@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/StatusInfo.h"
@@ -136,7 +137,7 @@ TEST_F(StatusBarProgressTest, RecordWithoutSessionOnTopWritesNothing)
     // Posted while a session is on top, handled after it has gone.
     SessionOnTop();
     vdxPostPrgrsMessage(Record(L"Late", 20), false);
-    frame_->CompleteSessionClosing(session_);
+    frame_->SessionNotebook().CompleteSessionClosing(session_);
     wxTheApp->Yield(true);
     EXPECT_EQ(bar_->GetStatusText(1), "");
     EXPECT_EQ(frame_->wndProgressCtrl_, nullptr);

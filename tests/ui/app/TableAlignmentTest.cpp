@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 
 #include "TableSessionFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "commands/SessionContextMenu.h"
 #include "support/Screenshot.h"
 #include "table/TableMode.h"
@@ -47,7 +48,7 @@ TEST_F(TableAlignment, ARowPickedOnEachSideIsComparedOppositeTheOtherUntilTheRes
     ASSERT_EQ(AlignedRows(f), plain);
 
     PickCell(f, 1, 1, 1); // the left's r1
-    std::unique_ptr<wxMenu> menu = frame_->MakeTableCellMenu(&Grid(f, 1));
+    std::unique_ptr<wxMenu> menu = frame_->Menus().MakeTableCellMenu(&Grid(f, 1));
     EXPECT_EQ(ItemState(menu, vd::kMenuAlignManually), "on");
     EXPECT_EQ(ItemState(menu, vd::kMenuResetAlignment), "off");
     Command(vd::kMenuAlignManually);
@@ -65,7 +66,7 @@ TEST_F(TableAlignment, ARowPickedOnEachSideIsComparedOppositeTheOtherUntilTheRes
     EXPECT_EQ(Mode(f).m_nActiveView, 2);
     EXPECT_EQ(Mode(f).m_iActiveRow, 3) << "grid row 3 holds the pair 2=4";
     TakeScreenshot("table-aligned-by-hand");
-    menu = frame_->MakeTableCellMenu(&Grid(f, 2));
+    menu = frame_->Menus().MakeTableCellMenu(&Grid(f, 2));
     EXPECT_EQ(ItemState(menu, vd::kMenuResetAlignment), "on");
 
     // A refresh keeps the alignment: the files are the same.
@@ -79,7 +80,7 @@ TEST_F(TableAlignment, ARowPickedOnEachSideIsComparedOppositeTheOtherUntilTheRes
     ASSERT_TRUE(PumpUntil([&] { return !f->IsCompareRunning() && AlignedRows(f) == plain; })) << AlignedRows(f);
     EXPECT_EQ(f->GetTextAligned(0), -1);
     EXPECT_EQ(f->GetTextAligned(1), -1);
-    menu = frame_->MakeTableCellMenu(&Grid(f, 1));
+    menu = frame_->Menus().MakeTableCellMenu(&Grid(f, 1));
     EXPECT_EQ(ItemState(menu, vd::kMenuResetAlignment), "off");
 }
 

@@ -7,6 +7,7 @@
 #include <wx/uiaction.h>
 
 #include "TableSessionFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 #include "table/TableMode.h"
 #include "sessionframe/ui/table/TableView.h"
@@ -75,12 +76,12 @@ TEST_F(TableCellMenu, ACellsRightClickOpensTheSessionMenuWithTheRowsBookmarkItem
         EXPECT_GE(opened, 1) << "the session's menu opened";
         EXPECT_EQ(Mode(f).m_iActiveRow, c.item) << "the clicked cell became the active one";
         EXPECT_EQ(Mode(f).m_nActiveView, c.side);
-        const std::unique_ptr<wxMenu> menu = frame_->MakeTableCellMenu(&grid);
+        const std::unique_ptr<wxMenu> menu = frame_->Menus().MakeTableCellMenu(&grid);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(ItemState(menu.get(), ID_EDIT_ADD_BOOKMARK), c.add);
         EXPECT_EQ(ItemState(menu.get(), ID_EDIT_DELETE_BOOKMARK), c.remove);
     }
-    EXPECT_EQ(frame_->MakeTableCellMenu(frame_), nullptr) << "only a grid's cell asks for it";
+    EXPECT_EQ(frame_->Menus().MakeTableCellMenu(frame_), nullptr) << "only a grid's cell asks for it";
 }
 
 } // namespace

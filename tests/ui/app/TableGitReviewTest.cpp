@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "TableSessionFixture.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "git/ui/GitPanes.h"
 #include "sessionframe/ui/GitReviewBar.h"
 #include "support/GitRepo.h"
@@ -54,7 +55,7 @@ TEST_F(TableGitReview, TheVersionsTakeTheSidesTheBarTellsWhatIsReviewedAndTheyGo
 
     // The branch browser shows the repository's branch, and the session is a review session, as the Git review
     // loader makes them.
-    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GetGitBranchBrowserPane());
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
     ASSERT_NE(browser, nullptr);
     browser->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {Wide(repo_.path().string()), L"main"});
     f->GetSessionDetails()->SetGitReviewMode(true);

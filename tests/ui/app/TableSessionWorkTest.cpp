@@ -15,6 +15,8 @@
 #include <wx/textctrl.h>
 
 #include "TableSessionFixture.h"
+#include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameEditCommands.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "session/SessionDetails.h"
@@ -100,7 +102,7 @@ TEST_F(TableSessionWork, TheStatusBarCountsWhatDiffersAfterEachCompare)
     vdMDIChildFrame* f = Tables(kLeft, kRight);
     ASSERT_NE(f, nullptr);
     const auto shown = [&] {
-        frame_->UpdateStatusBar(0, false);
+        frame_->StatusBar().UpdateStatusBar(0, false);
         return frame_->GetStatusBar()->GetStatusText(3);
     };
     EXPECT_EQ(shown(), "Pair [ 1 - 2 ] - 1 Row block(s) diff   1 Column block(s) diff   2 : 2 Row(s) diff 2 : 2 "
@@ -280,7 +282,7 @@ TEST_F(TableSessionWork, FindWalksTheActiveSideAndGoToRowTakesTheGridsThere)
     ASSERT_NE(f, nullptr);
     PickCell(f, 2, 0, 0);
     Command(ID_EDIT_FIND);
-    vdxFindDlg* find = frame_->m_pFindDlg;
+    vdxFindDlg* find = frame_->EditCommands().m_pFindDlg;
     ASSERT_NE(find, nullptr) << "the find dialog did not open";
     find->m_textFind->SetValue("i");
     find->m_radioDown->SetValue(true);

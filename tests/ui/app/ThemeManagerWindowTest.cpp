@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/ManageThemesFrameVDX.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
@@ -197,7 +198,7 @@ TEST_F(ThemeManagerWindow, ANewThemeWithThreeColoursChangedIsPreviewedSavedAndBa
     ASSERT_NE(OpenCompared({a, b}, page), nullptr);
     EXPECT_GT(PanelsShowing(pane), 0);
     EXPECT_GT(PanelsShowing(match), 0);
-    wxMenuBar* bar = frame_->MenuBarWithItems();
+    wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
     const int dusk = bar->FindMenuItem(_("&View"), "Dusk");
     ASSERT_NE(dusk, wxNOT_FOUND);
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);

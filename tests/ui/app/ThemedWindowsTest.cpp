@@ -16,6 +16,7 @@
 #include <wx/image.h>
 
 #include "PropertiesDriver.h"
+#include "app/ui/MainFrameGitPanes.h"
 #include "SessionPageFixture.h"
 #include "app/ui/OutputPane.h"
 #include "commands/CommandIds.h"
@@ -406,8 +407,8 @@ TEST_F(ThemedWindows, TheGitPanesTreesTakeTheThemeSwitchedTo)
     pick("Modern Light");
     Command(ID_GIT_SHOW_CONFLICTS);
     std::vector<wxTreeCtrl*> trees;
-    for (wxWindow* pane : {static_cast<wxWindow*>(frame_->GetGitRepositoriesPane()),
-                           static_cast<wxWindow*>(frame_->GetGitConflictsPane())}) {
+    for (wxWindow* pane : {static_cast<wxWindow*>(frame_->GitPanes().GetGitRepositoriesPane()),
+                           static_cast<wxWindow*>(frame_->GitPanes().GetGitConflictsPane())}) {
         ASSERT_NE(pane, nullptr);
         for (wxWindow* child : pane->GetChildren())
             if (auto* tree = dynamic_cast<wxTreeCtrl*>(child))

@@ -9,6 +9,7 @@
 #include <wx/weakref.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "app/ui/RestoreDefTB.h"
 #include "app/ui/ToolBarConfig.h"
 #include "app/ui/ToolbarManager.h"
@@ -114,7 +115,7 @@ protected:
 std::vector<wxString> ToolbarsMenuLabels(VeldaneXFrame* frame)
 {
     std::vector<wxString> labels;
-    wxMenuBar* bar = frame->MenuBarWithItems();
+    wxMenuBar* bar = frame->Menus().MenuBarWithItems();
     wxMenu* view = bar->GetMenu(static_cast<size_t>(bar->FindMenu(_("&View"))));
     const int id = view->FindItem(_("&Toolbars"));
     wxMenuItem* item = id == wxNOT_FOUND ? nullptr : bar->FindItem(id);

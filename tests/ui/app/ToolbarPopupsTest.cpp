@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 
 #include "FolderSessionPageFixture.h"
+#include "app/ui/MainFrameMenus.h"
 #include "commands/CommandIds.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -52,26 +53,26 @@ TEST_F(ToolbarPopups, ATableSessionsButtonsOfferTheFiltersAndTheMergePlaces)
 {
     vdMDIChildFrame* f = OpenSession({"-tb", Write("l.csv", "a,b\n1,2\n"), Write("r.csv", "a,b\n1,3\n")});
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Items(frame_->MakeTBFilterMenu(false)),
+    EXPECT_EQ(Items(frame_->Menus().MakeTBFilterMenu(false)),
               "Show only different columns from compared files;Show only different rows from compared files;");
-    EXPECT_EQ(Items(frame_->MakeTBFilterMenu(true)),
+    EXPECT_EQ(Items(frame_->Menus().MakeTBFilterMenu(true)),
               "Show only matching columns from compared files;Show only matching rows from compared files;");
-    EXPECT_EQ(Items(frame_->MakeRCMergeMenu(true, true)), "Row to second;Row to second (before);Row to second (after);");
-    EXPECT_EQ(Items(frame_->MakeRCMergeMenu(false, false)),
+    EXPECT_EQ(Items(frame_->Menus().MakeRCMergeMenu(true, true)), "Row to second;Row to second (before);Row to second (after);");
+    EXPECT_EQ(Items(frame_->Menus().MakeRCMergeMenu(false, false)),
               "Column to first;Column to first (before);Column to first (after);");
-    const std::unique_ptr<wxMenu> places = frame_->MakeRCMergeMenu(false, true);
+    const std::unique_ptr<wxMenu> places = frame_->Menus().MakeRCMergeMenu(false, true);
     ASSERT_NE(places, nullptr);
     EXPECT_EQ(places->FindItemByPosition(1)->GetId(), ID_COLUMN_MERGE_LEFT_TO_RIGHT_BEFORE);
-    EXPECT_EQ(Items(frame_->MakeBrowserViewMenu()), "<none>") << "a table has no browser view";
+    EXPECT_EQ(Items(frame_->Menus().MakeBrowserViewMenu()), "<none>") << "a table has no browser view";
 
     // Without a second table both filters are off.
     f->GetSessionDetails()->SetFileNameSet(2, false);
-    EXPECT_EQ(Items(frame_->MakeTBFilterMenu(false)),
+    EXPECT_EQ(Items(frame_->Menus().MakeTBFilterMenu(false)),
               "-Show only different columns from compared files;-Show only different rows from compared files;");
     f->GetSessionDetails()->SetFileNameSet(2, true);
     // A session busy with a compare offers nothing.
     f->DisEnToolBar(0);
-    EXPECT_EQ(Items(frame_->MakeRCMergeMenu(true, false)), "<none>");
+    EXPECT_EQ(Items(frame_->Menus().MakeRCMergeMenu(true, false)), "<none>");
     f->DisEnToolBar(1);
 }
 
@@ -79,8 +80,8 @@ TEST_F(ToolbarPopups, ATextSessionFiltersAtOnceAndTogglesItsNamedPanes)
 {
     vdMDIChildFrame* f = OpenSession({Write("a.txt", "same\nold\n"), Write("b.txt", "same\nnew\n")});
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Items(frame_->MakeBrowserViewMenu()), "Toggle frame 1;Toggle frame 2;-Toggle frame 3;");
-    EXPECT_EQ(Items(frame_->MakeTBFilterMenu(false)), "<none>");
+    EXPECT_EQ(Items(frame_->Menus().MakeBrowserViewMenu()), "Toggle frame 1;Toggle frame 2;-Toggle frame 3;");
+    EXPECT_EQ(Items(frame_->Menus().MakeTBFilterMenu(false)), "<none>");
     ASSERT_EQ(f->GetShowMode(), 0);
     Command(ID_VIEW_DIFFERENCES_TB);
     EXPECT_EQ(f->GetShowMode(), 1) << "differences only";
@@ -115,7 +116,7 @@ TEST_F(ToolbarPopups, TheFolderSyncButtonSwitchesAFolderSessionOrOpensASynchroni
 
 TEST_F(ToolbarPopups, TheFolderModesMenuTurnsTheSessionIntoAFolderCompareOfEitherForm)
 {
-    const std::unique_ptr<wxMenu> menu(VeldaneXFrame::MakeSessionPopup(VeldaneXFrame::SessionPopup::kFolderModes));
+    const std::unique_ptr<wxMenu> menu(MainFrameMenus::MakeSessionPopup(MainFrameMenus::SessionPopup::kFolderModes));
     EXPECT_EQ(Items(menu), "Folder;3-Way Folder;");
     ASSERT_EQ(menu->GetMenuItemCount(), 2u);
     EXPECT_EQ(menu->FindItemByPosition(0)->GetId(), ID_MODE_FOLDER_POP);

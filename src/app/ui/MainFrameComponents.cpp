@@ -1,0 +1,38 @@
+// VeldaneXFrame: the components it is built from, and each event offered to them ahead of its own rows.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "app/ui/MainFrameEditCommands.h"
+#include "app/ui/MainFrameFolderCommands.h"
+#include "app/ui/MainFrameGitPanes.h"
+#include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFramePrint.h"
+#include "app/ui/MainFrameRemote.h"
+#include "app/ui/MainFrameSessionNotebook.h"
+#include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameToolCommands.h"
+#include "app/ui/MainFrameViewCommands.h"
+
+void VeldaneXFrame::MakeComponents()
+{
+    m_print = std::make_unique<MainFramePrint>(*this);
+    m_gitPanes = std::make_unique<MainFrameGitPanes>(*this);
+    m_remote = std::make_unique<MainFrameRemote>(*this);
+    m_toolCommands = std::make_unique<MainFrameToolCommands>(*this);
+    m_folderCommands = std::make_unique<MainFrameFolderCommands>(*this);
+    m_editCommands = std::make_unique<MainFrameEditCommands>(*this);
+    m_viewCommands = std::make_unique<MainFrameViewCommands>(*this);
+    m_menus = std::make_unique<MainFrameMenus>(*this);
+    m_sessionNotebook = std::make_unique<MainFrameSessionNotebook>(*this);
+    m_statusBar = std::make_unique<MainFrameStatusBar>(*this);
+    m_components = {m_statusBar.get(),    m_sessionNotebook.get(), m_menus.get(),   m_viewCommands.get(),
+                    m_editCommands.get(), m_folderCommands.get(),  m_print.get(),   m_gitPanes.get(),
+                    m_remote.get(),       m_toolCommands.get()};
+}
+
+void VeldaneXFrame::OfferToComponents(wxEvent& event)
+{
+    for (wxEvtHandler* component : m_components)
+        if (component->ProcessEventLocally(event))
+            return;
+    event.Skip();
+}

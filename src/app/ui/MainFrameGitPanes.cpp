@@ -1,0 +1,139 @@
+// MainFrameGitPanes: the Git panes' switches and update handlers, the Git commands of the menus, and whether a
+// pane still scans.
+#include "app/ui/MainFrameGitPanes.h"
+
+#include "app/TakeSrcKeepTarget.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "git/GitWrapper.h"
+#include "git/ui/GitPanes.h"
+
+namespace {
+
+// The Git process watcher's wake-up timer has no command-table row.
+constexpr int kGitTimerId = 17;
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
+    EVT_MENU(ID_GIT_REPOSITORY_REFRESH, MainFrameGitPanes::OnGitRepositoryRefresh)
+    EVT_MENU(ID_GIT_BRANCH_REVIEW_MODE, MainFrameGitPanes::OnGitBranchReviewMode)
+    EVT_MENU(ID_GIT_GIT_ENABLE, MainFrameGitPanes::OnGitGitEnable)
+    EVT_MENU(ID_GIT_SHOW_REPOS, MainFrameGitPanes::OnGitShowRepos)
+    EVT_MENU(ID_VIEW_GIT_REPOSITORIES, MainFrameGitPanes::OnGitShowRepos)
+    EVT_MENU(ID_GIT_SHOW_CONFLICTS, MainFrameGitPanes::OnGitShowConflicts)
+    EVT_MENU(ID_VIEW_GIT_CONFLICTS, MainFrameGitPanes::OnGitShowConflicts)
+    EVT_MENU(ID_GIT_SHOW_BRANCHES, MainFrameGitPanes::OnGitShowBranches)
+    EVT_MENU(ID_VIEW_GIT_BROWSER, MainFrameGitPanes::OnGitShowBranches)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_SET_REFRESH_BTN_STATE, MainFrameGitPanes::OnSetRefreshBtnState)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_FIRSTRUN, MainFrameGitPanes::OnRunInitialScanning)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_ADD_DATA_TO_REP_LIST, MainFrameGitPanes::OnAddDataToRepositoriesList)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REPOSITORIES, MainFrameGitPanes::OnUpdateRepositories)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REP_COMBOBOXES, MainFrameGitPanes::OnUpdateRepositoriesComboboxes)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_REVIEW_COMPARE, MainFrameGitPanes::OnGitInitReviewCompare)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_INVOKE_GIT, MainFrameGitPanes::OnInvokeGit)
+    EVT_TIMER(kGitTimerId, MainFrameGitPanes::OnGitTimer)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_PANES, MainFrameGitPanes::OnGitUpdatePanes)
+    EVT_COMMAND(wxID_ANY, vdxID_GIT_BLAME_LOG_FINISH, MainFrameGitPanes::OnGitBlameLogFinish)
+    EVT_COMMAND(wxID_ANY, vdxADD_MODE_GIT_NEW, MainFrameGitPanes::OnGitModeNew)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_ADD, MainFrameGitPanes::OnUpdateGitRibbon)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_HIDE, MainFrameGitPanes::OnUpdateGitRepositoryHide)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH, MainFrameGitPanes::OnUpdateGitRibbon)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_REPOSITORY, MainFrameGitPanes::OnUpdateGitRibbon)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_CONFLICTS, MainFrameGitPanes::OnUpdateGitRepositoryRefreshConflicts)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_BRANCH, MainFrameGitPanes::OnUpdateGitRibbon)
+    EVT_UPDATE_UI(ID_GIT_BRANCH_REVIEW_MODE, MainFrameGitPanes::OnUpdateBranchReviewMode)
+    EVT_UPDATE_UI(ID_GIT_GIT_ENABLE, MainFrameGitPanes::OnUpdateGitGitEnable)
+    EVT_UPDATE_UI(ID_GIT_SHOW_REPOS, MainFrameGitPanes::OnUpdateGitShowRepos)
+    EVT_UPDATE_UI(ID_VIEW_GIT_REPOSITORIES, MainFrameGitPanes::OnUpdateGitShowRepos)
+    EVT_UPDATE_UI(ID_GIT_SHOW_CONFLICTS, MainFrameGitPanes::OnUpdateGitShowConflicts)
+    EVT_UPDATE_UI(ID_VIEW_GIT_CONFLICTS, MainFrameGitPanes::OnUpdateGitShowConflicts)
+    EVT_UPDATE_UI(ID_GIT_SHOW_BRANCHES, MainFrameGitPanes::OnUpdateGitShowBranches)
+    EVT_UPDATE_UI(ID_VIEW_GIT_BROWSER, MainFrameGitPanes::OnUpdateGitShowBranches)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void MainFrameGitPanes::OnUpdateGitShowBranches(wxUpdateUIEvent& event)
+{
+    UpdateGitPaneSwitch(event, _("Branch browser"));
+}
+
+void MainFrameGitPanes::OnUpdateGitShowConflicts(wxUpdateUIEvent& event) { UpdateGitPaneSwitch(event, _("Conflicts")); }
+
+void MainFrameGitPanes::OnUpdateGitShowRepos(wxUpdateUIEvent& event) { UpdateGitPaneSwitch(event, _("Repositories")); }
+
+void MainFrameGitPanes::OnGitShowBranches(wxCommandEvent&) { ShowGitPane(_("Branch browser")); }
+
+void MainFrameGitPanes::OnGitShowConflicts(wxCommandEvent&) { ShowGitPane(_("Conflicts")); }
+
+void MainFrameGitPanes::OnGitShowRepos(wxCommandEvent&) { ShowGitPane(_("Repositories")); }
+
+void MainFrameGitPanes::UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxString& sPaneName)
+{
+    const bool git = vdConfig::Instance()->Git();
+    event.Enable(git);
+    event.Check(git && m_frame.IsVDDockWndVisible(sPaneName));
+}
+
+void MainFrameGitPanes::ShowGitPane(const wxString& sPaneName)
+{
+    m_frame.EditMainOnBarCheck(sPaneName, false, vdConfig::Instance()->Git() && !m_frame.IsVDDockWndVisible(sPaneName));
+}
+
+void MainFrameGitPanes::GitPanesDelayedInitialization()
+{
+    for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
+        if (pane)
+            pane->DelayedInitialization();
+}
+
+void MainFrameGitPanes::OnUpdateGitGitEnable(wxUpdateUIEvent& event) { event.Enable(!vdConfig::Instance()->Git()); }
+
+void MainFrameGitPanes::OnUpdateBranchReviewMode(wxUpdateUIEvent& event)
+{
+    const vdConfig& config = *vdConfig::Instance();
+    event.Enable(config.Git());
+    event.Check(config.Git() && config.GitReviewMode());
+}
+
+void MainFrameGitPanes::OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event)
+{
+    // The conflicts pane keeps no scanned path of its own yet, so there is nothing to scan again.
+    event.Enable(false);
+}
+
+void MainFrameGitPanes::OnUpdateGitRepositoryHide(wxUpdateUIEvent& event)
+{
+    // The repositories pane offers no selection of a repository yet, so there is nothing to hide.
+    event.Enable(false);
+}
+
+void MainFrameGitPanes::OnUpdateGitRibbon(wxUpdateUIEvent& event) { event.Enable(vdConfig::Instance()->Git()); }
+
+void MainFrameGitPanes::OnGitBranchReviewMode(wxCommandEvent&)
+{
+    CGitWrapper git;
+    git.m_bGitReviewMode = vdConfig::Instance()->GitReviewMode();
+    git.ChangeGitReviewMode();
+}
+
+void MainFrameGitPanes::OnGitGitEnable(wxCommandEvent&)
+{
+    // Queued rather than called: the options dialog opens after the menu has closed.
+    vd::PostToHandler(m_frame.GetEventHandler(), vdxWM_GIT_SHOW_GIT_SETTINGS, -1,
+                      vd::PostedRecord::Data(new stPostMessageParams{}));
+}
+
+void MainFrameGitPanes::OnGitRepositoryRefresh(wxCommandEvent&) {}
+
+bool MainFrameGitPanes::GitPanesScanning() const
+{
+    // A keep-side worker may still tell the conflicts pane about its file: the pane must outlive it.
+    return (m_pGitRepositoriesPane && m_pGitRepositoriesPane->IsScanningRunning()) ||
+           (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning()) || IsTakeSrcKeepTargetRunning();
+}

@@ -1,0 +1,107 @@
+// The main frame's host of the Git panes (repositories, branch browser, conflicts): their switches, the
+// program's Git core and first run, what Git workers hand to the main thread, and the Git sessions the panes ask
+// for.
+#pragma once
+
+#include <wx/string.h>
+
+#include "app/ui/MainFrameComponent.h"
+
+class CCmdLineProcessor;
+class CVD_GitPane;
+class CVD_WS_GitConflictsPane;
+struct stSendMessageParams;
+class wxTimerEvent;
+class wxUpdateUIEvent;
+
+class MainFrameGitPanes : public MainFrameComponent {
+public:
+    using MainFrameComponent::MainFrameComponent;
+
+    // The delayed start of the Git repositories, branch browser and conflicts panes, each when it exists.
+    void GitPanesDelayedInitialization();
+    CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
+    CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
+    CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
+    // A Git pane's request for a Git session on a file (MainFrameGitRequests.cpp); with bit 1 or 2 of the special
+    // mode the take-one-side worker keeps that side of the conflicted file and tells the conflicts pane.
+    void TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
+                                        int iGitSpecialCompareMode);
+    // The command-line processor that the Git panes' session requests go through: the application's own, which
+    // also serves start-up and other invocations. Without one such a request opens nothing.
+    void SetCommandLineProcessor(CCmdLineProcessor* pProcessor) { m_pCmdProcessor = pProcessor; }
+    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
+    void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
+    // The program's Git core and the frame (MainFrameGitFirstRun.cpp): the core's excluded folders are the
+    // frame's path history's, stored with it; the first-run question is answered here (vdxWM_GIT_FIRSTRUN).
+    void ConnectProgramGit();
+    void DisconnectProgramGit();
+    // Whether the program runs with its windows (not only writing a compare result to a file): only then do
+    // the first run and the close change the Git options and the user's Git configuration. Off until set.
+    void SetGitWithWindows(bool bWithWindows) { m_bGitWithWindows = bWithWindows; }
+    // Arranges the Git panes and their neighbours after the first-run question (bFirstRun) or after the
+    // options switched Git (bFirstRun false: the repositories and conflicts panes come back when both hid).
+    void SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser);
+    // Runs a stop request of a Git search on the cancel worker (thread type 19), which owns the request; a
+    // worker that cannot start is reported and the request freed.
+    void StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
+    // vdxWM_GIT_FIRSTRUN: asks the first-run question while it is due, then starts the first repository scan
+    // when the answer asked for one and the repositories pane exists.
+    void OnRunInitialScanning(wxCommandEvent& event);
+    // vdxWM_GIT_ADD_DATA_TO_REP_LIST: a repository the search found joins the known repositories (bit 0 of the
+    // mode: the list is loaded now, bit 1: it is saved).
+    void OnAddDataToRepositoriesList(wxCommandEvent& event);
+    // vdxWM_GIT_UPDATE_REPOSITORIES: the repositories pane searches the posted paths with the posted flags.
+    void OnUpdateRepositories(wxCommandEvent& event);
+    // The Git panes forget what they list (Git switched off).
+    void ClearGitData();
+    // vdxWM_GIT_UPDATE_REP_COMBOBOXES (a search changed the known repositories): every Git version session's
+    // repository combo takes them, in tab order.
+    void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
+    // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
+    // versions' files.
+    void OnGitInitReviewCompare(wxCommandEvent& event);
+    // The repositories pane refreshed its active repository: the branch browser shows its branch again and the
+    // active session, when it compares Git versions, lists the repository's branches, versions and files anew.
+    void RefreshActiveRepository();
+    void OnGitRepositoryRefresh(wxCommandEvent& event);
+    // Opens the Git page of the options, once the menu has closed.
+    void OnGitGitEnable(wxCommandEvent& event);
+    // Flips whether Git compares open in review mode; stored at once.
+    void OnGitBranchReviewMode(wxCommandEvent& event);
+    void OnGitModeNew(wxCommandEvent& event);
+    void OnGitUpdatePanes(wxCommandEvent& event);
+    void OnSetRefreshBtnState(wxCommandEvent& event);
+    // Runs the worker's git command line (to its end, or started with its process object) and sets bProcessed_.
+    void OnInvokeGit(wxCommandEvent& event);
+    void OnGitBlameLogFinish(wxCommandEvent& event);
+    void OnGitTimer(wxTimerEvent& event);
+    void OnUpdateGitRibbon(wxUpdateUIEvent& event);
+    void OnUpdateGitRepositoryHide(wxUpdateUIEvent& event);
+    void OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event);
+    void OnUpdateBranchReviewMode(wxUpdateUIEvent& event);
+    void OnUpdateGitGitEnable(wxUpdateUIEvent& event);
+    // The Git panes' switches of the View and Git menus: each shows its pane docked or hides it; enabled, and
+    // checked while the pane shows, only with Git on.
+    void OnGitShowRepos(wxCommandEvent& event);
+    void OnGitShowConflicts(wxCommandEvent& event);
+    void OnGitShowBranches(wxCommandEvent& event);
+    void OnUpdateGitShowRepos(wxUpdateUIEvent& event);
+    void OnUpdateGitShowConflicts(wxUpdateUIEvent& event);
+    void OnUpdateGitShowBranches(wxUpdateUIEvent& event);
+    void ShowGitPane(const wxString& sPaneName);
+    void UpdateGitPaneSwitch(wxUpdateUIEvent& event, const wxString& sPaneName);
+    bool GitPanesScanning() const;
+    // Whether the program runs with its windows, as SetGitWithWindows said.
+    bool GitWithWindows() const { return m_bGitWithWindows; }
+
+    // The panes, made by the frame with its other side panes.
+    CVD_GitPane* m_pGitRepositoriesPane = nullptr;
+    CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
+    CVD_GitPane* m_pGitConflictsPane = nullptr;
+
+private:
+    CCmdLineProcessor* m_pCmdProcessor = nullptr;
+    bool m_bGitWithWindows = false;
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,67 @@
+// The main frame's tool commands: the commands that reach beyond the compare session (find duplicates, a pane's
+// file in the web browser, the sibling editor and products, secure delete) and the program's help.
+#pragma once
+
+#include <memory>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include "app/ui/MainFrameComponent.h"
+
+class wxHtmlHelpController;
+class wxUpdateUIEvent;
+
+class MainFrameToolCommands : public MainFrameComponent {
+public:
+    explicit MainFrameToolCommands(VeldaneXFrame& frame);
+    ~MainFrameToolCommands() override;
+
+    // Starts the editor on the files, each path one argument; without the editor its not-installed notice.
+    void CallHVWithFiles(const wxArrayString& files);
+    // The open-in-editor command: the active session's files go to the editor.
+    void SendFilesToHV();
+    // Opens the online help in the desktop's browser.
+    void DisplayHelpTopic();
+    void OnFindDuplicates(wxCommandEvent& event);
+    void OnContextFindDuplicates(wxCommandEvent& event);
+    // A popup of the three panes' browser commands at the mouse.
+    void OnOpenFileInBrowser(wxCommandEvent& event);
+    // The pane's file, when its input is set, in the desktop's web browser.
+    void OnShowFileInBrowser1(wxCommandEvent& event);
+    void OnShowFileInBrowser2(wxCommandEvent& event);
+    void OnShowFileInBrowser3(wxCommandEvent& event);
+    // Hands a non-empty path to the desktop's default web browser; false for an empty one or when none started.
+    static bool OpenFileInWebBrowser(const wxString& filePath);
+    // The help index: the program's own help pages, in the help window.
+    void OnIndex(wxCommandEvent& event);
+    void OnUserForumsSupport(wxCommandEvent& event);
+    // The page the help index opens.
+    static const wxString kHelpIndexPage;
+    // The help window's controller (the window itself is made when a page is shown).
+    wxHtmlHelpController* GetHelpController() const { return m_helpCtrl.get(); }
+    // Shows a page of the program's help book; false when the book or the page is not there.
+    bool ShowHelpPage(const wxString& page);
+    void OnMGx(wxCommandEvent& event);
+    void OnPFx(wxCommandEvent& event);
+    void OnPFX_FF(wxCommandEvent& event);
+    void OnPFX_FD(wxCommandEvent& event);
+    // The secure-delete product's hand-over in the mode (0 shred, 1 encrypt, 2 delete list, 3 run, 4 open list).
+    void OpenSecureDelete(int iMode);
+    void OnMGX_MoveToFS(wxCommandEvent& event);
+    void OnMGX_Encrypt(wxCommandEvent& event);
+    void OnMGX_MoveToDL(wxCommandEvent& event);
+    void OnMGX_RunFS(wxCommandEvent& event);
+    void OnMGX_OpenDL(wxCommandEvent& event);
+    void OnEditInSiblingEditor(wxCommandEvent& event);
+    void OnUpdateEditInSiblingEditor(wxUpdateUIEvent& event);
+    void OnOnlineHelp(wxCommandEvent& event);
+
+    // Made with the frame, before any help page is asked for.
+    void MakeHelpController();
+
+private:
+    std::unique_ptr<wxHtmlHelpController> m_helpCtrl;
+    bool m_bHelpBookAdded = false;
+    wxDECLARE_EVENT_TABLE();
+};
