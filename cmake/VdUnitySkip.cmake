@@ -2,6 +2,7 @@
 # Each shares a file-local name (a constant, helper or fixture in an anonymous namespace) with a file of its
 # batch, which one translation unit cannot hold twice. Renaming the helper (or giving it one home) lets the
 # file rejoin its batch; a new clash shows as a redefinition inside a <target>.batches/batch<N>.cpp file.
+# A file that includes the X11 headers is kept out too: their macros (None, Status, ...) break what follows.
 
 set(VD_UNITY_SKIP_vd_app_ui
   src/app/ui/ToolbarManager.cpp)
@@ -120,6 +121,7 @@ set(VD_UNITY_SKIP_test_core_text
   tests/core/text/TextSaveAsTest.cpp)
 set(VD_UNITY_SKIP_test_ui_app
   tests/ui/app/MainFrameUserMenusTest.cpp
+  tests/ui/app/ProcessWindows.cpp
   tests/ui/app/SessionCodePageTest.cpp
   tests/ui/app/SessionWalkTest.cpp
   tests/ui/app/TableCellMenuTest.cpp)

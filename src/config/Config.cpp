@@ -3,6 +3,7 @@
 
 #include "config/ConfigFile.h"
 #include "config/ConfigHandlers.h"
+#include "config/SettingRanges.h"
 #include "config/DefaultConfigView.h"
 #include "config/IniDocument.h"
 #include "config/IniSyntax.h"
@@ -601,7 +602,34 @@ void vdConfig::LoadFromConfig()
              i = NextFlagNot(pass.held, kRowCount, i + 1, false))
             m_saved[i] = loads[i](m_values, pass.files.Read(pass.rows[i].vol, pass.rows[i]), pass.rows[i]);
     }
+    ClampRangedValues();
     NoteSavedChanges();
+}
+
+void vdConfig::ClampRangedValues()
+{
+    struct Ranged {
+        int Values::*value;
+        CatalogueIndex row;
+        vdconfig::SettingRange range;
+    };
+    static constexpr Ranged kRanged[] = {
+        {&Values::TabStopValue, kRowTabStopValue, vdconfig::kTabStopRange},
+        {&Values::DiffBlockSizeInFile, kRowDiffBlockSizeInFile, vdconfig::kStoredLogicalLineScanRange},
+        {&Values::IgnoreFirstNoOfLines, kRowIgnoreFirstNoOfLines, vdconfig::kIgnoredLinesRange},
+        {&Values::IgnoreLastNoOfLines, kRowIgnoreLastNoOfLines, vdconfig::kIgnoredLinesRange},
+        {&Values::DateTimeAlignment, kRowDateTimeAlignment, vdconfig::kDateAlignmentRange},
+        {&Values::nLastActiveCfgPage, kRownLastActiveCfgPage, vdconfig::kOptionsPageRange},
+        {&Values::KeyMapMode, kRowKeyMapMode, vdconfig::kKeySchemeRange},
+    };
+    for (const Ranged& r : kRanged) {
+        int& value = m_values.*r.value;
+        const int clamped = r.range.Clamp(value);
+        if (clamped != value) {
+            value = clamped;
+            m_saved[r.row] = false;
+        }
+    }
 }
 
 void vdConfig::NoteSavedChanges()

@@ -94,6 +94,8 @@ private:
     friend class vdConfigTestPeer;
 
     void LoadFromConfig();
+    // Brings hand-edited numbers back into their ranges; a value moved is written back by the next save.
+    void ClampRangedValues();
     void SaveToConfig();
     // Takes the documents as they are now as what the settings were last loaded from or saved to.
     void NoteSavedChanges();

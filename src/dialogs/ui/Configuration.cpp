@@ -217,6 +217,7 @@ void Configuration::LoadOnInit()
     LoadCompareFolderSettings();
     LoadIgnoreOptionsTextSettings();
     LoadIgnoreOptionsFolderSettings();
+    LoadIgnoreOptionsTableSettings();
     LoadDisplaySettings();
     LoadDisplayFolderDateTimeSettings();
     LoadAppLayoutSettings();
@@ -270,7 +271,7 @@ bool Configuration::ValidateAllPages()
                                    _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
         return false;
     }
-    return true;
+    return ValidateNumberFields();
 }
 
 bool Configuration::WriteSettings()

@@ -154,6 +154,11 @@ public:
     wxButton* m_btnDeleteRule = nullptr;
     wxTextCtrl* m_sIgnoreFolderFileTypes = nullptr;
     wxCheckBox* itemCheckIgnoreTimestampDiff = nullptr;
+    // The table ignore defaults new table sessions take.
+    wxTextCtrl* m_sIgnoreColumnsTxt = nullptr;
+    wxTextCtrl* m_sIgnoreRowsTxt = nullptr;
+    wxTextCtrl* m_sIgnoreCellsContainingTxt = nullptr;
+    wxCheckBox* m_sIgnoreCaseTableCheck = nullptr;
 
     // Display: how text and folder results are drawn; open text sessions take some of these on a commit.
     wxCheckBox* itemCheckMarkEmptyLines = nullptr;
@@ -309,6 +314,7 @@ private:
     void InitSyncData();
     void LoadIgnoreOptionsTextSettings();
     void LoadIgnoreOptionsFolderSettings();
+    void LoadIgnoreOptionsTableSettings();
     void LoadDisplaySettings();
     void LoadAppLayoutSettings();
     void LoadFileHandlingSettings();
@@ -425,6 +431,10 @@ private:
     void RememberPage();
 
     // False (with the reason told) when a value may not be written.
+    // Every numeric field whole and in range; the first that is not is named, its page shown and focused.
+    bool ValidateNumberFields();
+    // Brings forward the pages, outermost first, that hold a field.
+    void ShowFieldPage(wxWindow* field);
     bool ValidateAllPages();
     // False when nothing could be written (the backup folder does not exist).
     bool WriteSettings();

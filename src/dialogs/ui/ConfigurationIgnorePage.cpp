@@ -34,7 +34,8 @@ enum {
     kIdIgnorePage = 11037, kIdIgnoreBook = 11038, kIdTextTab = 11039, kIdFolderTab = 11049, kIdTableTab = 10005,
     kIdBlankLines = 11040, kIdCase = 11041, kIdWhiteSpace = 11042, kIdLineTerminators = 11043,
     kIdFirstLines = 11047, kIdLastLines = 11048, kIdRules = 10009, kIdAddRule = 10010, kIdModifyRule = 10028,
-    kIdDeleteRule = 10029, kIdFolderTypes = 11050, kIdTimestamps = 11051
+    kIdDeleteRule = 10029, kIdFolderTypes = 11050, kIdTimestamps = 11051, kIdIgnoreColumns = 10013,
+    kIdIgnoreRows = 10014, kIdIgnoreCells = 10015, kIdIgnoreTableCase = 10016
 };
 
 // The four stored rule strings, with the rule type each one holds.
@@ -136,10 +137,26 @@ wxWindow* Configuration::CreateIgnoreOptionsPage(wxWindow* parent)
     itemCheckIgnoreTimestampDiff = AddCheckBox(folder, folderColumn, _("Ignore timestamp differences"), kIdTimestamps);
     folder->SetSizer(folderColumn);
     m_pIgnoreNotebook->AddPage(folder, _("Folder"));
-    // Table sessions take their ignore defaults from their own editors; this tab holds nothing yet.
-    m_pIgnoreNotebook->AddPage(
-        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pIgnoreNotebook, kIdTableTab),
-        _("Table"));
+    auto* table =
+        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pIgnoreNotebook, kIdTableTab);
+    auto* tableColumn = new wxBoxSizer(wxVERTICAL);
+    auto* tableGrid = new wxFlexGridSizer(2);
+    tableGrid->AddGrowableCol(1);
+    const auto tableField = [&](const wxString& label, int id) {
+        tableGrid->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, table,
+                                                        wxID_ANY, label),
+                       0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
+        auto* field = new kortaThemes::kortaTextCtrl(0, table, id, wxEmptyString);
+        tableGrid->Add(field, 1, wxEXPAND | wxALL, kPageBorder);
+        return field;
+    };
+    m_sIgnoreColumnsTxt = tableField(_("&Ignore columns:"), kIdIgnoreColumns);
+    m_sIgnoreRowsTxt = tableField(_("Ignore &rows:"), kIdIgnoreRows);
+    m_sIgnoreCellsContainingTxt = tableField(_("Ignore &cells containing:"), kIdIgnoreCells);
+    tableColumn->Add(tableGrid, 0, wxEXPAND);
+    m_sIgnoreCaseTableCheck = AddCheckBox(table, tableColumn, _("I&gnore case"), kIdIgnoreTableCase);
+    table->SetSizer(tableColumn);
+    m_pIgnoreNotebook->AddPage(table, _("Table"));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pIgnoreNotebook, 1, wxEXPAND | wxALL, kPageBorder);
@@ -193,6 +210,16 @@ void Configuration::LoadIgnoreOptionsFolderSettings()
     itemCheckIgnoreTimestampDiff->SetValue(c.IgnoreTimestampDifferences());
 }
 
+// Table sessions take these as their ignore defaults when they are set up.
+void Configuration::LoadIgnoreOptionsTableSettings()
+{
+    const vdConfig& c = *vdConfig::Instance();
+    m_sIgnoreColumnsTxt->SetValue(c.IgnoreColumns());
+    m_sIgnoreRowsTxt->SetValue(c.IgnoreRows());
+    m_sIgnoreCellsContainingTxt->SetValue(c.IgnoreCellsContaining());
+    m_sIgnoreCaseTableCheck->SetValue(c.IgnoreCaseInTableCompare());
+}
+
 void Configuration::WriteIgnoreOptionsSettings()
 {
     vdConfig& c = *vdConfig::Instance();
@@ -211,4 +238,8 @@ void Configuration::WriteIgnoreOptionsSettings()
     WriteLineCount(m_sEndOfFile, c, &vdConfig::SetIgnoreLastNoOfLines);
     c.SetIgnoreFoldersFileTypes(m_sIgnoreFolderFileTypes->GetValue());
     c.SetIgnoreTimestampDifferences(itemCheckIgnoreTimestampDiff->GetValue());
+    c.SetIgnoreColumns(m_sIgnoreColumnsTxt->GetValue());
+    c.SetIgnoreRows(m_sIgnoreRowsTxt->GetValue());
+    c.SetIgnoreCellsContaining(m_sIgnoreCellsContainingTxt->GetValue());
+    c.SetIgnoreCaseInTableCompare(m_sIgnoreCaseTableCheck->GetValue());
 }

@@ -214,12 +214,27 @@ wxArrayString Distinct(const wxArrayString&, int row)
     return list;
 }
 wxRect Distinct(const wxRect&, int row) { return wxRect(row, -row, 3 * row, 7); }
+// A setting kept inside a range takes a value of its own inside it, unlike its default and every other row's.
+template <typename T>
+T InRange(const char*, T value)
+{
+    return value;
+}
+int InRange(const char* name, int value)
+{
+    static const std::map<std::string, int> inRange = {{"TabStopValue", 7},        {"DiffBlockSizeInFile", 33},
+                                                       {"DateTimeAlignment", 1},   {"nLastActiveCfgPage", 5},
+                                                       {"KeyMapMode", 3}};
+    const auto it = inRange.find(name);
+    return it == inRange.end() ? value : it->second;
+}
 
 TEST_F(ConfigStoreTest, EveryRowKeepsItsOwnValueAcrossARestart)
 {
     vdConfig* cfg = vdConfig::Instance();
     int row = 0;
-#define VD_SETTING(type, name, section, key, def, extra, file) cfg->Set##name(Distinct(cfg->name(), row++));
+#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
+    cfg->Set##name(InRange(#name, Distinct(cfg->name(), row++)));
 #include "config/Settings.def"
 #undef VD_SETTING
 
@@ -229,7 +244,7 @@ TEST_F(ConfigStoreTest, EveryRowKeepsItsOwnValueAcrossARestart)
     {                                                                                                            \
         type defaultValue{};                                                                                     \
         FromString(defaultValue, def, extra, "");                                                                \
-        EXPECT_TRUE(cfg->name() == Distinct(defaultValue, row++)) << #name " did not keep its value";            \
+        EXPECT_TRUE(cfg->name() == InRange(#name, Distinct(defaultValue, row++))) << #name " did not keep it";   \
     }
 #include "config/Settings.def"
 #undef VD_SETTING
@@ -245,7 +260,7 @@ TEST_F(ConfigStoreTest, ASettingSetAloneIsWrittenAndReadWhereverItsRowIs)
     {                                                                                                            \
         SCOPED_TRACE(#name);                                                                                     \
         const auto store = vdConfig::FromTexts(start.first, start.second);                                      \
-        const type wanted = Distinct(store->name(), row++);                                                      \
+        const type wanted = InRange(#name, Distinct(store->name(), row++));                                      \
         store->Set##name(wanted);                                                                                \
         const auto texts = store->SavedTexts();                                                                  \
         EXPECT_NE(texts, start);                                                                                 \
@@ -322,6 +337,45 @@ TEST_F(ConfigStoreTest, ASaveRewritesEntriesNotSayingTheirSettingsValue)
     wxConfigBase::Get()->Write("/Settings/LastActiveCfgPage", 8);
     cfg->Flush();
     EXPECT_EQ(VolatileEntries().at("Settings/LastActiveCfgPage"), "3");
+}
+
+TEST_F(ConfigStoreTest, HandEditedNumbersOutOfRangeLoadAsTheNearestValidValueAndAreWrittenBack)
+{
+    const struct {
+        const char* section;
+        const char* key;
+        const char* stored;
+        int (vdConfig::*read)() const;
+        int loaded;
+        bool volatileFile;
+    } cases[] = {
+        {"Settings", "TabStopValue", "0", &vdConfig::TabStopValue, 1, false},
+        {"Settings", "TabStopValue", "1000", &vdConfig::TabStopValue, 100, false},
+        {"Settings", "Different Block Size", "-5", &vdConfig::DiffBlockSizeInFile, 0, false},
+        {"Settings", "Different Block Size", "99999999999", &vdConfig::DiffBlockSizeInFile, 100, false},
+        {"Settings", "Different Block Size", "400", &vdConfig::DiffBlockSizeInFile, 100, false},
+        {"IgnoreOptions", "Ignore First specified numbers of lines", "-3", &vdConfig::IgnoreFirstNoOfLines, 0, false},
+        {"IgnoreOptions", "Ignore Last specified numbers of lines", "2000000000", &vdConfig::IgnoreLastNoOfLines,
+         100000000, false},
+        {"Display", "Date Time Alignment", "9", &vdConfig::DateTimeAlignment, 2, false},
+        {"Settings", "KeyMapMode", "17", &vdConfig::KeyMapMode, 4, false},
+        {"Settings", "KeyMapMode", "-1", &vdConfig::KeyMapMode, -1, false},
+        {"Settings", "LastActiveCfgPage", "40", &vdConfig::nLastActiveCfgPage, 12, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        const std::string entry = std::string("[") + c.section + "]\n" + c.key + "=" + c.stored + "\n";
+        const std::string plain = "[Settings]\nConfig Version=6\n";
+        const std::string mainText = c.volatileFile ? plain : "[Settings]\nConfig Version=5\n" + entry;
+        const std::string volatileText = c.volatileFile ? plain + entry : plain;
+        const auto store = vdConfig::FromTexts(mainText, volatileText);
+        EXPECT_EQ(((*store).*c.read)(), c.loaded);
+        const auto texts = store->SavedTexts();
+        const Entries saved = IniEntries(c.volatileFile ? texts.second : texts.first);
+        const auto written = saved.find(std::string(c.section) + "/" + c.key);
+        ASSERT_NE(written, saved.end());
+        EXPECT_EQ(written->second, std::to_string(c.loaded));
+    }
 }
 
 TEST_F(ConfigStoreTest, EntriesNoRowNamesSurviveEveryRewrite)

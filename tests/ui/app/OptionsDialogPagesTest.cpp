@@ -120,18 +120,18 @@ TEST_F(OptionsDialogPages, CompareAndSessionsPagesShowCancelAndWriteEachSetting)
          [](const Configuration& d) {
              return d.m_checkLCS->GetValue() && d.m_editLCS->GetValue() == "100" && d.m_editLCS->IsEnabled();
          },
-         [](Configuration& d) { d.m_editLCS->SetValue("250"); },
-         [](const vdConfig& c) { return c.DiffBlockSizeInFile() == 250; }},
-        {"logical line matching off; checking the box brings back the last number, shown at most 100",
+         [](Configuration& d) { d.m_editLCS->SetValue("75"); },
+         [](const vdConfig& c) { return c.DiffBlockSizeInFile() == 75; }},
+        {"logical line matching off; checking the box brings back the last number typed",
          [](vdConfig& c) { c.SetDiffBlockSizeInFile(0); },
          [](const Configuration& d) {
              return !d.m_checkLCS->GetValue() && !d.m_editLCS->IsEnabled() && !d.m_sttcLCS1->IsEnabled();
          },
          [](Configuration& d) {
              SetChecked(d.m_checkLCS, true);
-             EXPECT_EQ(d.m_editLCS->GetValue(), "100");
+             EXPECT_EQ(d.m_editLCS->GetValue(), "75");
          },
-         [](const vdConfig& c) { return c.DiffBlockSizeInFile() == 100; }},
+         [](const vdConfig& c) { return c.DiffBlockSizeInFile() == 75; }},
         {"character to character", [](vdConfig& c) { c.SetUseCharToCharLineComparison(false); },
          [](const Configuration& d) { return !d.itemCheckChToChLineComp->GetValue(); },
          [](Configuration& d) { SetChecked(d.itemCheckChToChLineComp, true); },
@@ -244,9 +244,9 @@ TEST_F(OptionsDialogPages, IgnoreOptionsPageShowsCancelsAndWritesEachSetting)
          [](const Configuration& d) { return d.itemCheckIgnoreLineTerminators->GetValue(); },
          [](Configuration& d) { SetChecked(d.itemCheckIgnoreLineTerminators, false); },
          [](const vdConfig& c) { return !c.IgnoreLineTerminatorInTextCompare(); }},
-        {"first lines: 12.5 stores 12", [](vdConfig& c) { c.SetIgnoreFirstNoOfLines(3); },
+        {"first lines: a leading zero is passed by", [](vdConfig& c) { c.SetIgnoreFirstNoOfLines(3); },
          [](const Configuration& d) { return d.m_sBeginingOfFile->GetValue() == "3"; },
-         [](Configuration& d) { d.m_sBeginingOfFile->SetValue("12.5"); },
+         [](Configuration& d) { d.m_sBeginingOfFile->SetValue("012"); },
          [](const vdConfig& c) { return c.IgnoreFirstNoOfLines() == 12; }},
         {"last lines: an empty field keeps the count", [](vdConfig& c) { c.SetIgnoreLastNoOfLines(7); },
          [](const Configuration& d) { return d.m_sEndOfFile->GetValue() == "7"; },
@@ -277,6 +277,22 @@ TEST_F(OptionsDialogPages, IgnoreOptionsPageShowsCancelsAndWritesEachSetting)
          [](const Configuration& d) { return !d.itemCheckIgnoreTimestampDiff->GetValue(); },
          [](Configuration& d) { SetChecked(d.itemCheckIgnoreTimestampDiff, true); },
          [](const vdConfig& c) { return c.IgnoreTimestampDifferences(); }},
+        {"table columns as typed", [](vdConfig& c) { c.SetIgnoreColumns("2"); },
+         [](const Configuration& d) { return d.m_sIgnoreColumnsTxt->GetValue() == "2"; },
+         [](Configuration& d) { d.m_sIgnoreColumnsTxt->SetValue("1,3-4"); },
+         [](const vdConfig& c) { return c.IgnoreColumns() == "1,3-4"; }},
+        {"table rows as typed", [](vdConfig& c) { c.SetIgnoreRows(""); },
+         [](const Configuration& d) { return d.m_sIgnoreRowsTxt->GetValue().empty(); },
+         [](Configuration& d) { d.m_sIgnoreRowsTxt->SetValue("5"); },
+         [](const vdConfig& c) { return c.IgnoreRows() == "5"; }},
+        {"table cells containing", [](vdConfig& c) { c.SetIgnoreCellsContaining("n/a"); },
+         [](const Configuration& d) { return d.m_sIgnoreCellsContainingTxt->GetValue() == "n/a"; },
+         [](Configuration& d) { d.m_sIgnoreCellsContainingTxt->SetValue("TBD"); },
+         [](const vdConfig& c) { return c.IgnoreCellsContaining() == "TBD"; }},
+        {"table case", [](vdConfig& c) { c.SetIgnoreCaseInTableCompare(false); },
+         [](const Configuration& d) { return !d.m_sIgnoreCaseTableCheck->GetValue(); },
+         [](Configuration& d) { SetChecked(d.m_sIgnoreCaseTableCheck, true); },
+         [](const vdConfig& c) { return c.IgnoreCaseInTableCompare(); }},
     });
 }
 
@@ -570,6 +586,7 @@ TEST_F(OptionsDialogPages, ASessionDefaultChangeIsToldApartAndOpenSessionsKeepTh
         {"decimal offset", [](Configuration& d) { SetChecked(d.itemCheckDecimalOffset, true); }, true},
         {"tab stop text", [](Configuration& d) { d.itemTextCtrlTabStopVal->SetValue("8"); }, true},
         {"double click", [](Configuration& d) { SetChecked(d.m_bTMSDblclkWord, true); }, true},
+        {"table columns ignored", [](Configuration& d) { d.m_sIgnoreColumnsTxt->SetValue("7"); }, true},
         {"ignore case", [](Configuration& d) { SetChecked(d.itemCheckIgnoreCase, !d.itemCheckIgnoreCase->GetValue()); },
          true},
         {"root directories", [](Configuration& d) {

@@ -12,6 +12,8 @@
 #include "SessionPageFixture.h"
 #include "app/EarlyTableStart.h"
 #include "config/Config.h"
+#include "dialogs/ui/Configuration.h"
+#include "support/ControlInput.h"
 #include "commands/CommandIds.h"
 #include "session/EarlyTableCompare.h"
 #include "sessionframe/ui/GoButton.h"
@@ -216,6 +218,34 @@ TEST_F(TableSessionPath, ATablePairNamedOnTheCommandLineOpensCompared)
     unsigned set = 99;
     ASSERT_TRUE(Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetStatusBarSet(set));
     EXPECT_EQ(set, 0u) << "different: neither equal nor nothing to compare";
+}
+
+TEST_F(TableSessionPath, TheTableIgnoreDefaultsOfTheOptionsReachANewTableSession)
+{
+    // The files differ only in their second column.
+    const std::string a = Write("a.csv", "k,v\n1,apple\n2,pear\n");
+    const std::string b = Write("b.csv", "k,v\n1,plum\n2,fig\n");
+    vdConfig::Instance()->SetIgnoreColumns("");
+    StartFrame();
+    Command(ID_EDIT_PREFERENCES);
+    Configuration* options = frame_->GetPreferencesDialog();
+    ASSERT_NE(options, nullptr);
+    options->m_sIgnoreColumnsTxt->SetValue("B");
+    ClickButton(options, wxID_OK);
+    Pump();
+    EXPECT_EQ(vdConfig::Instance()->IgnoreColumns(), "B");
+
+    ASSERT_TRUE(RunCommandLine({"-tb", a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_GT(frame_->GetNotebook()->GetPageCount(), 0u);
+    vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
+    vdMDIChildFrame* f = page->GetSessionFrame();
+    ASSERT_TRUE(WaitForTables(f));
+    EXPECT_EQ(f->GetSessionDetails()->m_stTableIgnoreOptions.m_sIgnoreColumns, "B");
+    constexpr unsigned kTablesSame = 4;
+    unsigned set = 0;
+    ASSERT_TRUE(page->GetStatusBarSet(set));
+    EXPECT_EQ(set, kTablesSame) << "the ignored column leaves the tables the same";
 }
 
 TEST_F(TableSessionPath, APairComparedWhileTheWindowsAreBuiltShowsWhatASessionOpenedLaterShows)
