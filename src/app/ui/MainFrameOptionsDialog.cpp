@@ -10,6 +10,7 @@
 #include "app/ui/FileExtensionsDialog.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/UpdateActiveSession.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -22,6 +23,7 @@ namespace {
 
 // The options dialog's window id.
 constexpr int kPreferencesDialogId = 11000;
+constexpr int kApplyDefaultsDialogId = 10413;
 // Git's request is posted while its own window is still busy: the dialog opens once that has settled.
 constexpr int kGitSettingsDelayMs = 50;
 
@@ -69,6 +71,12 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
                 active->Refresh();
                 active->Update();
             }
+        };
+        links.askApplyDefaults = [](wxWindow* parent) {
+            vdxUpdateActiveSession ask(parent, kApplyDefaultsDialogId, _("VeldaneX-Update Active Session Properties"),
+                                       wxDefaultPosition, wxSize(400, 300),
+                                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+            ask.ShowModal();
         };
         links.programVersion = kVdxVersion;
         m_menus->LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);

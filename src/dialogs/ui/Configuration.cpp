@@ -292,6 +292,8 @@ bool Configuration::WriteSettings()
     ApplyFTPChanes();
     ApplyFileHandlingChanges();
     ApplyGitChanges();
+    if (m_bSessionDefaultsChanged && m_links.askApplyDefaults)
+        m_links.askApplyDefaults(this);
     ApplyToolbarChanges();
     return true;
 }

@@ -58,6 +58,8 @@ public:
         std::function<bool(wxWindow* parent)> customizeToolbars;
         // Saves the kept copy as the toolbars and rebuilds them; true when saved.
         std::function<bool()> applyToolbarChanges;
+        // Asks, after a write that changed session defaults, whether open sessions take them too.
+        std::function<void(wxWindow* parent)> askApplyDefaults;
         // Switches the remote accounts to the store the settings name, when that is another; true when switched.
         std::function<int()> changeAccountStore;
         // The program's version, written into a commands file made anew.

@@ -39,9 +39,6 @@ bool Configuration::CheckActiveSession() const
            itemCheckDisplayColumnRuler->GetValue() != c.DisplayColumnRuler() ||
            m_sBeginingOfFile->GetValue() != number(c.IgnoreFirstNoOfLines()) ||
            m_sEndOfFile->GetValue() != number(c.IgnoreLastNoOfLines()) || IgnoreRulesEdited() ||
-           m_sIgnoreColumnsTxt->GetValue() != c.IgnoreColumns() || m_sIgnoreRowsTxt->GetValue() != c.IgnoreRows() ||
-           m_sIgnoreCellsContainingTxt->GetValue() != c.IgnoreCellsContaining() ||
-           m_sIgnoreCaseTableCheck->GetValue() != c.IgnoreCaseInTableCompare() ||
            itemCheckMarkEmptyLines->GetValue() != c.MarkEmptyLines() ||
            itemCheckShowTabs->GetValue() != c.ShowTabs() ||
            itemTextCtrlTabStopVal->GetValue() != number(c.TabStopValue()) ||

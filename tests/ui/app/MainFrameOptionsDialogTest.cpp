@@ -15,12 +15,14 @@
 #include "support/ControlInput.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "DefaultsOnlyAnswer.h"
 
 namespace vdtest {
 namespace {
 
 class MainFrameOptionsDialog : public SessionPageTest {
 protected:
+    DefaultsOnlyAnswer defaultsOnly_;
     void SetUp() override
     {
         config_->SetShowLineNumbers(true);

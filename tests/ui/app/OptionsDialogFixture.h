@@ -12,11 +12,13 @@
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
 #include "support/ControlInput.h"
+#include "DefaultsOnlyAnswer.h"
 
 namespace vdtest {
 
 class OptionsDialogTest : public MainFrameTest {
 protected:
+    DefaultsOnlyAnswer defaultsOnly_;
     void SetUp() override { StartFrame(); }
 
     Configuration& Open(int page = -1)

@@ -28,6 +28,7 @@
 #include "widgets/ui/BmpProvider.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "DefaultsOnlyAnswer.h"
 
 namespace vdtest {
 namespace {
@@ -62,6 +63,7 @@ struct SettingCase {
 
 class OptionsDialogPages : public SessionPageTest {
 protected:
+    DefaultsOnlyAnswer defaultsOnly_;
     void SetUp() override
     {
         // The program's pictures, as at start-up: the page list shows its icons.
@@ -586,7 +588,8 @@ TEST_F(OptionsDialogPages, ASessionDefaultChangeIsToldApartAndOpenSessionsKeepTh
         {"decimal offset", [](Configuration& d) { SetChecked(d.itemCheckDecimalOffset, true); }, true},
         {"tab stop text", [](Configuration& d) { d.itemTextCtrlTabStopVal->SetValue("8"); }, true},
         {"double click", [](Configuration& d) { SetChecked(d.m_bTMSDblclkWord, true); }, true},
-        {"table columns ignored", [](Configuration& d) { d.m_sIgnoreColumnsTxt->SetValue("7"); }, true},
+        {"table ignore options alone ask nothing", [](Configuration& d) { d.m_sIgnoreColumnsTxt->SetValue("7"); },
+         false},
         {"ignore case", [](Configuration& d) { SetChecked(d.itemCheckIgnoreCase, !d.itemCheckIgnoreCase->GetValue()); },
          true},
         {"root directories", [](Configuration& d) {

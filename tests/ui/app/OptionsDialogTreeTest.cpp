@@ -15,6 +15,7 @@
 #include "support/ControlInput.h"
 #include "widgets/ui/BmpProvider.h"
 #include "support/Screenshot.h"
+#include "DefaultsOnlyAnswer.h"
 
 namespace vdtest {
 namespace {
@@ -44,6 +45,7 @@ wxTreeItemId FindItem(const wxTreeCtrl& tree, const wxTreeItemId& parent, const 
 
 class OptionsDialogTree : public SessionPageTest {
 protected:
+    DefaultsOnlyAnswer defaultsOnly_;
     void SetUp() override
     {
         // The program's pictures, as at start-up: the page list shows its icons.
