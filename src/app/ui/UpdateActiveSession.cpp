@@ -18,6 +18,9 @@
 #include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/TextViewSwitches.h"
 #include "table/TableMode.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/ThemedWindowTree.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -62,6 +65,7 @@ bool vdxUpdateActiveSession::Create(wxWindow* parent, wxWindowID id, const wxStr
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
+    kortaThemes::ThemedWindowTree::Attach(this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
@@ -70,11 +74,14 @@ bool vdxUpdateActiveSession::Create(wxWindow* parent, wxWindowID id, const wxStr
 
 void vdxUpdateActiveSession::CreateControls()
 {
+    using kortaThemes::ThemePropertyStaticText;
+    const auto text = [this](const wxString& label) {
+        return new kortaThemes::kortaStaticText(ThemePropertyStaticText::PF_NONDOCKABLE, this, wxID_STATIC, label);
+    };
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
-    column->Add(new wxStaticText(this, wxID_STATIC,
-                                 _("You have changed default session settings.Would you like to apply these\n"
-                                   "changes to your active session(s)?")),
+    column->Add(text(_("You have changed default session settings.Would you like to apply these\n"
+                       "changes to your active session(s)?")),
                 0, wxALL, kQuestionBorder);
     m_rdbYesActiveSession = new wxRadioButton(this, kIdActiveSession, _("Yes, apply to a&ctive session"),
                                               wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
@@ -86,11 +93,11 @@ void vdxUpdateActiveSession::CreateControls()
     column->Add(row, 0, wxALL, 0);
     m_rdbNoSession = new wxRadioButton(this, kIdDefaultsOnly, wxEmptyString);
     row->Add(m_rdbNoSession, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, kQuestionBorder);
-    row->Add(new wxStaticText(this, wxID_STATIC,
-                              _("&No, change default session properties only (will not affect any existing or\n"
-                                "active session)")),
+    row->Add(text(_("&No, change default session properties only (will not affect any existing or\n"
+                    "active session)")),
              0, wxALIGN_CENTER_VERTICAL | wxALL, kQuestionNarrowBorder);
-    column->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, kQuestionNarrowBorder);
+    column->Add(new kortaThemes::kortaButton(0, this, wxID_OK, _("&OK")), 0,
+                wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, kQuestionNarrowBorder);
 
     const std::size_t open = OpenSessions().size();
     m_rdbYesActiveSession->Enable(open >= 1);
