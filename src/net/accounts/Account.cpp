@@ -79,8 +79,10 @@ AccountType Account::GetAccountType() const { return korta::GetAccountType(Text(
 
 int Account::GetPort() const
 {
+    // Without a protocol an SFTP account still speaks SFTP.
+    const ProtocolType fallback = GetAccountType() == AccountTypeSFTP ? ProtocolTypeSFTP : ProtocolTypeFTP;
     int port = 0;
-    ReadLeadingInt(GetProtocolPort(EnumValue(keys::kProtocol, ProtocolTypeFTP)), port);
+    ReadLeadingInt(GetProtocolPort(EnumValue(keys::kProtocol, fallback)), port);
     return Int(keys::kPort, port);
 }
 

@@ -143,7 +143,7 @@ public:
     AccountType GetAccountType() const;
     wxString GetHostName() const { return Text(keys::kServerAddress); }
     void SetHostName(const wxString& host) { SetConfigValue(keys::kServerAddress, host); }
-    // Missing: the standard port of the account's protocol.
+    // Missing: the standard port of the account's protocol (SFTP for an SFTP account without one).
     int GetPort() const;
     void SetPort(int port) { Store(keys::kPort, port); }
     void SetPort(const wxString& port) { SetConfigValue(keys::kPort, port); }

@@ -12,14 +12,14 @@ namespace {
 
 using namespace korta;
 
-AccountData Settings(const wxString& id, const wxString& name)
+AccountData NamedSettings(const wxString& id, const wxString& name)
 {
     return AccountData{{keys::kAccountId, id}, {keys::kAccountName, name}, {keys::kServerAddress, "h-" + id}};
 }
 
 TEST(AccountList, RecordsWhatChangedSinceItWasBuilt)
 {
-    AccountList list(AccountMap{{"a", Settings("a", "A")}, {"b", Settings("b", "B")}});
+    AccountList list(AccountMap{{"a", NamedSettings("a", "A")}, {"b", NamedSettings("b", "B")}});
     EXPECT_FALSE(list.IsModified()) << "a loaded list starts unchanged";
 
     list.Insert(AccountData{{keys::kAccountName, "no id"}});
@@ -39,7 +39,7 @@ TEST(AccountList, RecordsWhatChangedSinceItWasBuilt)
     EXPECT_TRUE(list.GetErasedList().empty());
     EXPECT_TRUE(list.Remove("b"));
     EXPECT_EQ(list.GetErasedList(), (AccountIdSet{"b"}));
-    list.Insert(Settings("b", "B again"));
+    list.Insert(NamedSettings("b", "B again"));
     EXPECT_EQ(list.GetModifiedList(), (AccountIdSet{"a", "b"})) << "removed, then added again: in both sets";
     list.Clear();
     EXPECT_TRUE(list.Empty());
@@ -48,7 +48,7 @@ TEST(AccountList, RecordsWhatChangedSinceItWasBuilt)
     // Copies, assignment and swap carry the sets: a list handed to the manager tells it what changed.
     const AccountList copy = list;
     EXPECT_EQ(copy.GetModifiedList(), list.GetModifiedList());
-    AccountList other(AccountMap{{"z", Settings("z", "Z")}});
+    AccountList other(AccountMap{{"z", NamedSettings("z", "Z")}});
     other.Swap(list);
     EXPECT_TRUE(other.IsModified());
     EXPECT_FALSE(list.IsModified());
@@ -58,7 +58,7 @@ TEST(AccountList, RecordsWhatChangedSinceItWasBuilt)
     EXPECT_EQ(list.GetErasedList(), (AccountIdSet{"b"}));
 
     // An account object goes in by its map and out by its id.
-    const AccountFTP object(Settings("c", "C"));
+    const AccountFTP object(NamedSettings("c", "C"));
     list.Insert(&object);
     EXPECT_TRUE(list.Find("c"));
     EXPECT_TRUE(list.Remove(&object));
@@ -67,7 +67,7 @@ TEST(AccountList, RecordsWhatChangedSinceItWasBuilt)
 
 TEST(AccountList, LookupsAddOnlyWhereTheyMust)
 {
-    AccountList list(AccountMap{{"a", Settings("a", "A")}, {"lost-id", AccountData{{keys::kAccountName, "L"}}}});
+    AccountList list(AccountMap{{"a", NamedSettings("a", "A")}, {"lost-id", AccountData{{keys::kAccountName, "L"}}}});
     EXPECT_EQ(list.GetAccount("x"), nullptr);
     EXPECT_EQ(list.GetAccountDataPtr("x"), nullptr);
     EXPECT_FALSE(list.Find("x"));
@@ -86,8 +86,8 @@ TEST(AccountList, LookupsAddOnlyWhereTheyMust)
 
 TEST(AccountList, NamesSortByCharacterCode)
 {
-    AccountList list(AccountMap{{"b", Settings("b", "Zeta")}, {"a", Settings("a", "alpha")},
-                                {"c", Settings("c", "Beta")}, {"d", AccountData{{keys::kAccountId, "d"}}}});
+    AccountList list(AccountMap{{"b", NamedSettings("b", "Zeta")}, {"a", NamedSettings("a", "alpha")},
+                                {"c", NamedSettings("c", "Beta")}, {"d", AccountData{{keys::kAccountId, "d"}}}});
     AccountNameMap names{{"other", "kept"}};
     list.GetAccountNameMap(names);
     EXPECT_EQ(names.at("other"), "kept");
@@ -101,11 +101,11 @@ TEST(AccountList, NamesSortByCharacterCode)
 
 TEST(AccountEventData, CarriesACopyOfTheList)
 {
-    AccountList list(AccountMap{{"a", Settings("a", "A")}});
+    AccountList list(AccountMap{{"a", NamedSettings("a", "A")}});
     list.Remove("a");
     AccountEventData replaced(AccountEventData::kListReplaced);
     replaced.SetAccountList(list);
-    list.Insert(Settings("b", "B"));
+    list.Insert(NamedSettings("b", "B"));
     EXPECT_EQ(replaced.GetEventId(), 11000);
     EXPECT_FALSE(replaced.GetAccountList().Find("b")) << "a copy, not the sender's list";
     EXPECT_EQ(replaced.GetAccountList().GetErasedList(), (AccountIdSet{"a"}));

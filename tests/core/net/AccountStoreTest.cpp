@@ -10,6 +10,7 @@
 #include "net/accounts/AccountStore.h"
 #include "net/accounts/CredentialStore.h"
 #include "support/InChildProcess.h"
+#include "AccountSettings.h"
 #include "support/PrivateKeyring.h"
 #include "support/ScopedEnv.h"
 #include "support/SmallDisk.h"
@@ -20,13 +21,6 @@ namespace {
 
 using namespace korta;
 namespace fs = std::filesystem;
-
-AccountData Settings(const wxString& id, std::initializer_list<std::pair<const wxString, wxString>> more)
-{
-    AccountData settings(more);
-    settings[keys::kAccountId] = id;
-    return settings;
-}
 
 AccountList Load(const fs::path& file)
 {
@@ -85,12 +79,12 @@ TEST_F(AccountStoreTest, EverySettingReadsBackAsWritten)
                                 "=;#[not a group]",
                                 "trailing blank "};
     AccountList list;
-    AccountData settings = Settings("0B7E2C94-5F1A-4D6E-9A33-7C0D2E81F4A6",
+    AccountData settings = AccountSettings("0B7E2C94-5F1A-4D6E-9A33-7C0D2E81F4A6",
                                     {{keys::kAccountName, "Build server"}, {"Some Future Key", "kept"}});
     for (std::size_t i = 0; i < std::size(awkward); ++i)
         settings[wxString::Format("Value %zu", i)] = awkward[i];
     list.Insert(settings);
-    list.Insert(Settings("0A", {{keys::kPassiveMode, "true"}}));
+    list.Insert(AccountSettings("0A", {{keys::kPassiveMode, "true"}}));
     ASSERT_TRUE(Save(file, list)) << "the missing folders are made";
 
     EXPECT_EQ(ModeOf(file) & 0777, 0600u);
@@ -117,8 +111,8 @@ TEST_F(AccountStoreTest, TheFileIsWrittenWholeFromTheList)
 {
     const fs::path file = tmp / "netaccounts";
     AccountList list;
-    list.Insert(Settings("A", {{keys::kAccountName, "a"}}));
-    list.Insert(Settings("B", {{keys::kAccountName, "b"}}));
+    list.Insert(AccountSettings("A", {{keys::kAccountName, "a"}}));
+    list.Insert(AccountSettings("B", {{keys::kAccountName, "b"}}));
     ASSERT_TRUE(Save(file, list));
     list.Remove("A");
     ASSERT_TRUE(Save(file, list));
@@ -129,7 +123,7 @@ TEST_F(AccountStoreTest, TheFileIsWrittenWholeFromTheList)
 
     // A missing file is a first start: success, and the caller's list stays.
     AccountList kept;
-    kept.Insert(Settings("K", {}));
+    kept.Insert(AccountSettings("K", {}));
     AccountStoreConfig missing((tmp / "none").string(), false);
     EXPECT_TRUE(missing.Load(kept));
     EXPECT_TRUE(kept.Find("K"));
@@ -149,13 +143,13 @@ TEST_F(AccountStoreTest, AFullDiskLeavesThePreviousFileWhole)
         GTEST_SKIP() << "needs a file system of its own (root)";
     const fs::path file = disk.path() / "netaccounts";
     AccountList small;
-    small.Insert(Settings("OLD", {{keys::kAccountName, "old"}}));
+    small.Insert(AccountSettings("OLD", {{keys::kAccountName, "old"}}));
     ASSERT_TRUE(Save(file, small));
     const std::string before = readBytes(file);
 
     AccountList big;
     for (int i = 0; i < 400; ++i)
-        big.Insert(Settings(wxString::Format("ID-%04d", i), {{keys::kAccountName, wxString('x', 400)}}));
+        big.Insert(AccountSettings(wxString::Format("ID-%04d", i), {{keys::kAccountName, wxString('x', 400)}}));
     EXPECT_FALSE(Save(file, big));
     EXPECT_EQ(readBytes(file), before);
     EXPECT_EQ(Tree(disk.path()), (std::vector<std::string>{"netaccounts"}));
@@ -217,7 +211,7 @@ TEST_F(AccountStoreTest, WithoutASecretServicePasswordsStayInMemoryOnly)
 {
     const fs::path file = tmp / "netaccounts";
     AccountList list;
-    list.Insert(Settings("A", {{keys::kPassword, "secret-pw"}, {keys::kProxyPassword, "secret-proxy"}}));
+    list.Insert(AccountSettings("A", {{keys::kPassword, "secret-pw"}, {keys::kProxyPassword, "secret-proxy"}}));
     ASSERT_TRUE(Save(file, list)) << "the accounts are saved all the same";
     const std::string text = readBytes(file);
     EXPECT_EQ(text.find("secret"), std::string::npos) << text;
@@ -233,9 +227,9 @@ TEST_F(AccountStoreTest, PasswordsLiveInTheSecretService)
         ASSERT_TRUE(keyring.Running());
         const fs::path file = tmp / "netaccounts";
         AccountList list;
-        list.Insert(Settings("A", {{keys::kPassword, "pw of a"}, {keys::kProxyPassword, "proxy of a"}}));
-        list.Insert(Settings("B", {{keys::kPassword, "pw of b"}}));
-        list.Insert(Settings("NOSAVE", {{keys::kPassword, "typed only"}, {keys::kSavePassword, "false"}}));
+        list.Insert(AccountSettings("A", {{keys::kPassword, "pw of a"}, {keys::kProxyPassword, "proxy of a"}}));
+        list.Insert(AccountSettings("B", {{keys::kPassword, "pw of b"}}));
+        list.Insert(AccountSettings("NOSAVE", {{keys::kPassword, "typed only"}, {keys::kSavePassword, "false"}}));
         ASSERT_TRUE(Save(file, list));
         EXPECT_EQ(readBytes(file).find("pw of"), std::string::npos);
 
