@@ -5,55 +5,13 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include "net/ProtocolType.h"
 #include "net/ServerType.h"
 
 namespace korta {
 
-// The values and their texts are a stored format: accounts files written earlier must still read.
-enum AccountType : int {
-    AccountTypeFTP = 0,
-    AccountTypeFTPS = 1,
-    AccountTypeSFTP = 2,
-    AccountTypeS3 = 3,
-    AccountTypeGoogleDocs = 4,
-    AccountTypeWebDAV = 5,
-};
-
-enum ProtocolType : int {
-    ProtocolTypeFTP = 0,
-    ProtocolTypeFTPSControl = 1,
-    ProtocolTypeFTPSControlData = 2,
-    ProtocolTypeFTPSImplicit = 3,
-    ProtocolTypeSFTP = 4,
-    ProtocolTypeS3 = 5,
-    ProtocolTypeGoogleDocs = 6,
-    ProtocolTypeWebDAV = 7,
-};
-
-enum TransferType : int { TransferTypeBinary = 0, TransferTypeASCII = 1 };
-
-enum FilterType : int { FilterTypeRemote = 0, FilterTypeLocal = 1 };
-
-enum KeyFormat : int { KeyFormatOpenSSH = 0, KeyFormatPutty = 1 };
-
-enum AuthenticationType : int {
-    AuthenticationTypePassword = 0,
-    AuthenticationTypePublicKey = 1,
-    AuthenticationTypePasswordPublicKey = 2,
-};
-
-enum ProxyType : int {
-    ProxyTypeSOCKS4 = 0,
-    ProxyTypeSOCKS4A = 1,
-    ProxyTypeSOCKS5 = 2,
-    ProxyTypeHTTP = 3,
-    ProxyTypeRelay = 4,
-    ProxyTypeUSER = 5,
-    ProxyTypeSITE = 6,
-    ProxyTypeOPEN = 7,
-    ProxyTypeIE = 8,
-    ProxyTypeNone = 9, // has no text: stored as the empty value
-};
+// Their texts are a stored format: accounts files written earlier must still read.
+enum FilterType { FilterTypeRemote = 0, FilterTypeLocal = 1 };
 
 // A password is plain text in memory; it never reaches the accounts file (see accounts/AccountStore.h).
 using Password = wxString;

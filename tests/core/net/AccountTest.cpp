@@ -34,8 +34,8 @@ TEST(RemoteValues, EveryEnumerationReadsBackTheTextItWrites)
     auto add = [&rows](auto value, const wchar_t* text) {
         using Enum = decltype(value);
         rows.push_back({[value](wxString& t) { ToString(value, t); },
-                        [](const wxString& t) {
-                            Enum v = static_cast<Enum>(-1);
+                        [value](const wxString& t) {
+                            Enum v = static_cast<Enum>(value == 0 ? 1 : 0);
                             FromString(v, t);
                             return static_cast<int>(v);
                         },
@@ -73,7 +73,8 @@ TEST(RemoteValues, UnknownValuesAndTextsFallBackAsStored)
     wxString text = "kept";
     ToString(ProxyTypeNone, text);
     EXPECT_EQ(text, "kept") << "no proxy has no text";
-    ToString(static_cast<TransferType>(7), text);
+    // Still inside what the enumeration can hold, but no value of it.
+    ToString(static_cast<AuthenticationType>(3), text);
     EXPECT_EQ(text, "kept");
     ToString(static_cast<ServerType>(16), text);
     EXPECT_EQ(text, "Auto");
@@ -318,15 +319,15 @@ TEST(Account, EveryTypedKeyRoundTripsThroughItsText)
     // Out-of-range values store the empty value, which then reads as missing.
     AccountFTP c(written);
     c.SetProxyType(ProxyTypeNone);
-    c.SetTransferType(static_cast<TransferType>(2));
+    c.SetSSHAuthenticationType(static_cast<AuthenticationType>(3));
     c.SetServerType(static_cast<ServerType>(40));
     AccountData cleared;
     c.GetConfig(cleared);
     EXPECT_EQ(cleared.at(keys::kProxyType), "");
-    EXPECT_EQ(cleared.at(keys::kTransferMode), "");
+    EXPECT_EQ(cleared.at(keys::kSshAuthentication), "");
     EXPECT_EQ(cleared.at(keys::kServerType), "Auto");
     EXPECT_EQ(c.GetProxyType(), ProxyTypeNone);
-    EXPECT_EQ(c.GetTransferType(), TransferTypeBinary);
+    EXPECT_EQ(c.GetSSHAuthenticationType(), AuthenticationTypePassword);
 }
 
 TEST(Account, IdsAndMapsStayTheObjectsOwn)
