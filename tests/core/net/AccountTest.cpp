@@ -7,6 +7,7 @@
 
 #include "net/RemoteValues.h"
 #include "net/accounts/Account.h"
+#include "net/accounts/AccountConnection.h"
 
 namespace vdtest {
 namespace {
@@ -368,6 +369,40 @@ TEST(Account, IdsAndMapsStayTheObjectsOwn)
         const std::unique_ptr<Account> account(AccountFactory(AccountData{{keys::kAccountType, type}}));
         EXPECT_NE(dynamic_cast<AccountFTP*>(account.get()), nullptr) << type;
     }
+}
+
+// What the protocols are handed is what the account holds, so an edited setting reaches the next connection.
+TEST(Account, ConnectionSettingsCarryTheAccountsChoices)
+{
+    AccountFTP sftp(AccountData{{keys::kAccountId, "S"}, {keys::kAccountType, "AccountTypeSFTP"},
+                                {keys::kServerAddress, "h"}, {keys::kUserName, "u"},
+                                {keys::kPassiveMode, "false"}, {keys::kSshAuthentication, "AuthenticationTypePublicKey"},
+                                {keys::kSshPrivateKeyPath, "/k"}, {keys::kSshKeyNeedsPassphrase, "false"},
+                                {keys::kServerType, "UNIX"}, {keys::kNameIndex, "8"}});
+    ConnectionSettings s = ConnectionSettingsFor(sftp);
+    EXPECT_EQ(s.accountId, "S");
+    EXPECT_EQ(s.accountType, AccountTypeSFTP);
+    EXPECT_EQ(s.protocol, ProtocolTypeSFTP) << "an SFTP account without a stored protocol";
+    EXPECT_EQ(s.port, 22);
+    EXPECT_EQ(s.host, "h");
+    EXPECT_EQ(s.user, "u");
+    EXPECT_FALSE(s.passive);
+    EXPECT_EQ(s.sshAuthentication, AuthenticationTypePublicKey);
+    EXPECT_EQ(s.sshPrivateKey, "/k");
+    EXPECT_FALSE(s.sshKeyNeedsPhrase);
+    EXPECT_EQ(s.serverType, ServerTypeUNIX);
+    EXPECT_EQ(s.nameIndex, 8);
+    EXPECT_EQ(s.separator, "/");
+
+    AccountFTP ftps(AccountData{{keys::kAccountType, "AccountTypeFTPS"}, {keys::kProtocol, "FTPS - Implicit"},
+                                {keys::kSeparatorCharacter, ">"}, {keys::kProxyType, "SOCKS5"},
+                                {keys::kProxyPort, "1080"}});
+    s = ConnectionSettingsFor(ftps);
+    EXPECT_EQ(s.protocol, ProtocolTypeFTPSImplicit);
+    EXPECT_EQ(s.port, 990);
+    EXPECT_EQ(s.separator, ">");
+    EXPECT_EQ(s.proxyType, ProxyTypeSOCKS5);
+    EXPECT_EQ(s.proxyPort, 1080);
 }
 
 } // namespace
