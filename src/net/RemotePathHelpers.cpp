@@ -25,7 +25,7 @@ bool UsesSlashPaths(ServerType type)
     }
 }
 
-wxString StripSlashes(wxString text)
+wxString TrimSlashes(wxString text)
 {
     while (text.EndsWith("/"))
         text.RemoveLast();
@@ -77,7 +77,7 @@ std::string EscapeBytes(const char* bytes, std::size_t length)
 
 void SplitOpenVMS(const wxString& full, wxString& folder, wxString& name)
 {
-    const wxString text = StripSlashes(full);
+    const wxString text = TrimSlashes(full);
     const std::size_t bracket = text.rfind(']');
     if (bracket == wxString::npos) {
         const std::size_t dot = text.rfind('.');
@@ -96,7 +96,7 @@ void SplitOpenVMS(const wxString& full, wxString& folder, wxString& name)
 
 void SplitTandemGuardian(const wxString& full, wxString& folder, wxString& name)
 {
-    const wxString text = StripSlashes(full);
+    const wxString text = TrimSlashes(full);
     wxString node, volume, subvolume, fileName;
     ParseTandemGuardianPath(text, node, volume, subvolume, fileName);
     if (volume.empty() || subvolume.empty()) {
@@ -194,7 +194,7 @@ void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& fol
     }
     case ServerTypeOpenVMS: SplitOpenVMS(full, folder, name); break;
     case ServerTypeStratusVOS: {
-        const wxString text = StripSlashes(full);
+        const wxString text = TrimSlashes(full);
         const std::size_t sep = text.rfind('>');
         if (sep == wxString::npos || sep + 1 == text.length()) {
             folder.clear();
@@ -240,7 +240,7 @@ wxString BuildURL(const AccountFTP& account, const wxString& hostName, int port,
     if (type == AccountTypeSFTP) {
         url = "sftp://" + hostName + wxString::Format(":%d", port);
         if (!path.empty()) {
-            const wxString copy = StripSlashes(path);
+            const wxString copy = TrimSlashes(path);
             url += copy == "~" ? wxString("/~/") : "/" + copy;
         }
         if (isFolder)
@@ -277,7 +277,7 @@ wxString BuildURL(const AccountFTP& account, const wxString& hostName, int port,
         break;
     case ServerTypeTandemGuardian:
         if (!path.empty())
-            url += "/" + StripSlashes(path);
+            url += "/" + TrimSlashes(path);
         if (isFolder)
             EndWithSlash(url);
         break;
