@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RemoteAccountsLocation.h"
+#include "app/RemoteDialogSettings.h"
 #include "net/NetAccounts.h"
 #include "support/ConfigHome.h"
 #include "support/PrivateKeyring.h"
@@ -56,6 +57,36 @@ TEST_F(RemoteAccountsLocationTest, OnlyAChangedLocationMovesTheManager)
     EXPECT_EQ(asked, 1) << "applied twice, moved once";
     EXPECT_EQ(accounts.GetAccountStoreDescriptor(), "file://" + (tmp_.path() / "elsewhere").string());
     EXPECT_TRUE(accounts.GetAccountList().Find("A")) << "copied into the new file and read from there";
+}
+
+// The remote dialogs start from the stored options the first time, each from its own key.
+TEST_F(RemoteAccountsLocationTest, TheDialogsStartFromTheStoredRemoteSettings)
+{
+    const std::string stored = "[Settings]\nConfig Version=5\n[Remote Settings]\nDialogSortType=5\nDialogHideRemoteDirectories=true\n"
+                               "DialogCloseAfterTransfer=false\nDialogLastAccount=414343\nDialogSortRemoteListing=false\n"
+                               "BrowserCollapseTree=false\nBrowserHideRemoteDirectories=true\n"
+                               "BrowserLastAccount=425257\nBrowserLocalSortType=2\nBrowserRemoteSortType=6\n"
+                               "BrowserSortRemoteListing=false\n";
+    const std::unique_ptr<vdConfig> config = vdConfig::FromTexts(stored, "");
+    const korta::RemoteDialogDefaults d = RemoteDialogDefaultsFrom(*config);
+    EXPECT_EQ(d.dialogSortType, 5);
+    EXPECT_TRUE(d.dialogHideDirectories);
+    EXPECT_FALSE(d.dialogCloseAfterTransfer);
+    EXPECT_EQ(d.dialogLastAccount, "ACC");
+    EXPECT_FALSE(d.dialogSortListing);
+    EXPECT_FALSE(d.browserCollapseTree);
+    EXPECT_TRUE(d.browserHideDirectories);
+    EXPECT_EQ(d.browserLastAccount, "BRW");
+    EXPECT_EQ(d.browserLocalSortType, 2);
+    EXPECT_EQ(d.browserRemoteSortType, 6);
+    EXPECT_FALSE(d.browserSortListing);
+
+    const korta::RemoteDialogDefaults fresh = RemoteDialogDefaultsFrom(Config());
+    EXPECT_EQ(fresh.dialogSortType, 0);
+    EXPECT_TRUE(fresh.dialogCloseAfterTransfer);
+    EXPECT_TRUE(fresh.browserCollapseTree);
+    EXPECT_TRUE(fresh.dialogSortListing);
+    EXPECT_TRUE(fresh.dialogLastAccount.empty());
 }
 
 } // namespace
