@@ -41,5 +41,7 @@ find_package(BZip2 REQUIRED)
 find_package(Boost REQUIRED COMPONENTS regex)
 pkg_check_modules(LIBSSH2 REQUIRED IMPORTED_TARGET libssh2)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+# Saved account passwords go to the desktop's Secret Service, never into the accounts file.
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)

@@ -4,7 +4,7 @@
 namespace korta {
 
 // The values are the stored setting values; keep them stable.
-enum ServerType {
+enum ServerType : int {
     ServerTypeAuto = 0,
     ServerTypeAIX = 1,
     ServerTypeAS400 = 2,

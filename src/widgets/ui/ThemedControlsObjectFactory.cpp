@@ -41,7 +41,7 @@ wxBitmapButton* vdxThemedControlsObjectFactory::CreateBitmapButton(wxWindow* par
                                                                    const wxBitmap& bitmap, const wxPoint& pos,
                                                                    const wxSize& size)
 {
-    return new kortaBitmapButton(0, parent, id, wxPoint(0, 0), bitmap, pos, size);
+    return new kortaBitmapButton(0, parent, id, wxPoint(0, 0), bitmap, pos, size, wxBU_AUTODRAW);
 }
 
 wxButton* vdxThemedControlsObjectFactory::CreateButton(wxWindow* parent, wxWindowID id, const wxString& label,

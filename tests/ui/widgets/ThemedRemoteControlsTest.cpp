@@ -87,6 +87,14 @@ TEST_F(ThemedRemoteControls, TheFactoryMakesThemedTreeQueueRowsAndRowChildren)
     EXPECT_EQ(queue->GetObjectFactory(), &factory) << "the rows are made by the same factory";
     EXPECT_EQ(queue->GetWindowStyleFlag() & wxBORDER_MASK, long(wxBORDER_NONE));
     EXPECT_TRUE(queue->GetWindowStyleFlag() & wxVSCROLL);
+    EXPECT_TRUE(queue->GetWindowStyleFlag() & wxHSCROLL);
+    EXPECT_EQ(queue->GetPosition(), wxPoint(200, 0)) << "the themed queue keeps the caller's place and size";
+    EXPECT_EQ(queue->GetSize(), wxSize(400, 300));
+    // The bitmap buttons of the dialogs draw their own face around the bitmap.
+    wxBitmapButton* button =
+        factory.CreateBitmapButton(frame_, wxID_ANY, wxBitmap(16, 16), wxDefaultPosition, wxDefaultSize);
+    EXPECT_TRUE(dynamic_cast<kortaBitmapButton*>(button));
+    EXPECT_TRUE(button->GetWindowStyleFlag() & wxBU_AUTODRAW);
     EXPECT_STREQ(tree->GetClassInfo()->GetClassName(), L"rizorEvoTreeControl");
     EXPECT_TRUE(tree->IsKindOf(wxCLASSINFO(NetTreeControl)));
     EXPECT_TRUE(queue->IsKindOf(wxCLASSINFO(NetQueueControl)));

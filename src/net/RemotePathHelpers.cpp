@@ -1,0 +1,355 @@
+// The server path syntaxes the library knows, and the URLs built from them.
+#include "net/RemotePathHelpers.h"
+
+#include <wx/tokenzr.h>
+#include <wx/uri.h>
+
+#include "net/accounts/Account.h"
+
+namespace korta {
+
+namespace {
+
+// Servers whose paths are slash paths from a root.
+bool UsesSlashPaths(ServerType type)
+{
+    switch (type) {
+    case ServerTypeAuto:
+    case ServerTypeAIX:
+    case ServerTypeHP3000MPE:
+    case ServerTypeTandemOSS:
+    case ServerTypeUNIX:
+    case ServerTypeVShell:
+    case ServerTypeMLSD: return true;
+    default: return static_cast<int>(type) > ServerTypeMLSD;
+    }
+}
+
+wxString TrimSlashes(wxString text)
+{
+    while (text.EndsWith("/"))
+        text.RemoveLast();
+    while (text.StartsWith("/"))
+        text.erase(0, 1);
+    return text;
+}
+
+void RemoveTrailingSlashes(wxString& text)
+{
+    while (text.EndsWith("/"))
+        text.RemoveLast();
+}
+
+void EndWithSlash(wxString& text)
+{
+    if (!text.EndsWith("/"))
+        text += '/';
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string EscapeBytes(const char* bytes, std::size_t length)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+void SplitOpenVMS(const wxString& full, wxString& folder, wxString& name)
+{
+    const wxString text = TrimSlashes(full);
+    const std::size_t bracket = text.rfind(']');
+    if (bracket == wxString::npos) {
+        const std::size_t dot = text.rfind('.');
+        folder = dot == wxString::npos ? wxString() : text.substr(0, dot);
+        name = dot == wxString::npos ? text : text.substr(dot + 1);
+    } else if (bracket + 1 < text.length()) {
+        folder = text.substr(0, bracket + 1);
+        name = text.substr(bracket + 1);
+    } else {
+        // A directory specification: its last level is an entry of its parent.
+        const std::size_t dot = text.rfind('.');
+        folder = dot == wxString::npos ? text : text.substr(0, dot) + "]";
+        name = dot == wxString::npos ? wxString() : text.substr(dot + 1, bracket - dot - 1);
+    }
+}
+
+void SplitTandemGuardian(const wxString& full, wxString& folder, wxString& name)
+{
+    const wxString text = TrimSlashes(full);
+    wxString node, volume, subvolume, fileName;
+    ParseTandemGuardianPath(text, node, volume, subvolume, fileName);
+    if (volume.empty() || subvolume.empty()) {
+        folder.clear();
+        name = text;
+        return;
+    }
+    folder = node.empty() ? wxString() : node + ".";
+    if (!fileName.empty()) {
+        folder += volume + "." + subvolume;
+        name = fileName;
+    } else {
+        folder += volume;
+        name = subvolume;
+    }
+}
+
+} // namespace
+
+wxString EscapeURL(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return wxString::FromAscii(EscapeBytes(bytes.data(), bytes.length()).c_str());
+}
+
+wxString UnescapeURL(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    std::string out;
+    for (std::size_t i = 0; i < bytes.length(); ++i) {
+        if (bytes[i] == '%' && i + 2 < bytes.length() && HexDigit(bytes[i + 1]) >= 0 &&
+            HexDigit(bytes[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(bytes[i + 1]) * 16 + HexDigit(bytes[i + 2]));
+            i += 2;
+        } else {
+            out += bytes[i];
+        }
+    }
+    return wxString::FromUTF8(out.data(), out.size());
+}
+
+void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& volume, wxString& subvolume,
+                             wxString& fileName)
+{
+    bool volumeSeen = false;
+    bool subvolumeSet = false;
+    wxStringTokenizer fields(path, ".");
+    while (fields.HasMoreTokens()) {
+        const wxString field = fields.GetNextToken();
+        if (field.StartsWith("\\")) {
+            node = field;
+        } else if (field.StartsWith("$")) {
+            volume = field;
+            volumeSeen = true;
+        } else if (!volumeSeen || subvolumeSet) {
+            fileName = field;
+        } else {
+            subvolume = field;
+            subvolumeSet = true;
+        }
+    }
+}
+
+void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& folder, wxString& name,
+                  bool& wholePath)
+{
+    const wxString full = UnescapeURL(fullPath);
+    if (UsesSlashPaths(serverType)) {
+        if (full == "/") {
+            folder = "/";
+            return;
+        }
+        const std::size_t slash = full.rfind('/');
+        if (slash == wxString::npos || slash + 1 == full.length()) {
+            folder.clear();
+            name = full;
+        } else {
+            folder = slash == 0 ? wxString("/") : full.substr(0, slash);
+            name = full.substr(slash + 1);
+        }
+        return;
+    }
+    switch (serverType) {
+    case ServerTypeBS2000: {
+        folder.clear();
+        name = full;
+        wholePath = true;
+        const std::size_t dot = full.find('.');
+        if (dot != wxString::npos && dot + 1 < full.length()) {
+            folder = full.substr(0, dot);
+            name = full.substr(dot + 1);
+            wholePath = false;
+        }
+        break;
+    }
+    case ServerTypeOpenVMS: SplitOpenVMS(full, folder, name); break;
+    case ServerTypeStratusVOS: {
+        const wxString text = TrimSlashes(full);
+        const std::size_t sep = text.rfind('>');
+        if (sep == wxString::npos || sep + 1 == text.length()) {
+            folder.clear();
+            name = text;
+            wholePath = true;
+        } else {
+            folder = text.substr(0, sep);
+            name = text.substr(sep + 1);
+        }
+        break;
+    }
+    case ServerTypeTandemGuardian: SplitTandemGuardian(full, folder, name); break;
+    default: name = full; break;
+    }
+}
+
+bool IsFullFTPPath(ServerType serverType, const wxString& path)
+{
+    if (path.empty())
+        return false;
+    if (UsesSlashPaths(serverType))
+        return path[0] == '/';
+    switch (serverType) {
+    case ServerTypeBS2000: return path[0] == ':';
+    case ServerTypeOpenVMS: return path.find(']') != wxString::npos && path.find(':') != wxString::npos;
+    case ServerTypeStratusVOS: return path[0] == '%';
+    case ServerTypeTandemGuardian: return path[0] == '\\';
+    default: return false;
+    }
+}
+
+void SplitFTPUrl(const wxString& url, ServerType serverType, wxString& folder, wxString& name, bool& wholePath)
+{
+    const wxURI uri(url);
+    SplitFTPPath(uri.GetPath(), serverType, folder, name, wholePath);
+}
+
+wxString BuildURL(const AccountFTP& account, const wxString& hostName, int port, const wxString& path,
+                  bool isFolder)
+{
+    const AccountType type = account.GetAccountType();
+    wxString url;
+    if (type == AccountTypeSFTP) {
+        url = "sftp://" + hostName + wxString::Format(":%d", port);
+        if (!path.empty()) {
+            const wxString copy = TrimSlashes(path);
+            url += copy == "~" ? wxString("/~/") : "/" + copy;
+        }
+        if (isFolder)
+            EndWithSlash(url);
+        else
+            RemoveTrailingSlashes(url);
+        return url;
+    }
+    if (type != AccountTypeFTP && type != AccountTypeFTPS)
+        return {};
+    url = "ftp://" + hostName + wxString::Format(":%d", port);
+    switch (account.GetServerType()) {
+    case ServerTypeMVS: break;
+    case ServerTypeOpenVMS:
+        if (!path.empty()) {
+            if (!path.StartsWith("/"))
+                url += '/';
+            url += path;
+        }
+        if (isFolder && !path.EndsWith("/"))
+            url += '/';
+        break;
+    case ServerTypeStratusVOS:
+        if (!path.empty()) {
+            if (!path.StartsWith("/"))
+                url += '/';
+            // The whole path is one segment: its ">" and "/" must not read as URL structure.
+            const wxScopedCharBuffer bytes = path.utf8_str();
+            const std::size_t length = bytes.length() - (path.EndsWith("/") ? 1 : 0);
+            url += wxString::FromAscii(EscapeBytes(bytes.data(), length).c_str());
+        }
+        if (isFolder)
+            EndWithSlash(url);
+        break;
+    case ServerTypeTandemGuardian:
+        if (!path.empty())
+            url += "/" + TrimSlashes(path);
+        if (isFolder)
+            EndWithSlash(url);
+        break;
+    default:
+        // Two slashes: the path is named from the server's root, not from the login folder.
+        if (!path.empty())
+            url += "/" + FixLeadingCharacter("/", path);
+        if (isFolder)
+            EndWithSlash(url);
+        else
+            RemoveTrailingSlashes(url);
+        break;
+    }
+    return url;
+}
+
+wxString ParseRelativePath(const wxString& folder, const wxString& relativePath)
+{
+    wxString result = folder;
+    wxString work = relativePath;
+    if (relativePath.length() >= 2 && (relativePath.StartsWith("..") || relativePath.Contains("/../"))) {
+        for (std::size_t up = work.find("../"); up != wxString::npos; up = work.find("../")) {
+            work.erase(up, 3);
+            const std::size_t slash = result.rfind('/');
+            if (slash != wxString::npos)
+                result.erase(slash);
+        }
+    }
+    result += "/" + work;
+    for (std::size_t dot = result.find("/./"); dot != wxString::npos; dot = result.find("/./"))
+        result.replace(dot, 3, "/");
+    return result;
+}
+
+wxString SanitizePathComponent(wxString name)
+{
+    for (const wxUniChar c : {'?', '|', '<', '>', ':', '\\', '/', '"', '*'})
+        name.Replace(wxString(c), "_");
+    return name;
+}
+
+wxString TrimCurlyBraces(const wxString& accountId)
+{
+    wxString id = accountId;
+    if (id.Contains("{"))
+        id.erase(0, 1);
+    if (id.Contains("}"))
+        id.RemoveLast();
+    return id;
+}
+
+wxString FixLeadingCharacter(const wxString& character, const wxString& path)
+{
+    if (path.empty())
+        return character.empty() ? wxString("/") : character;
+    if (character.empty())
+        return path;
+    std::size_t start = 0;
+    while (start < path.length() && path[start] == character[0])
+        ++start;
+    return character + path.substr(start);
+}
+
+wxString FixTrailingCharacter(const wxString& character, const wxString& path)
+{
+    if (path.empty())
+        return character.empty() ? wxString("/") : character;
+    if (!character.empty() && character[0] != path.Last())
+        return path + character;
+    return path;
+}
+
+ProxyType GetIEProxySettings(wxString&, int&, wxString&, wxString&) { return ProxyTypeNone; }
+
+} // namespace korta

@@ -1,0 +1,46 @@
+// Remote paths in each server's own syntax: splitting into folder and name, telling full from relative paths,
+// resolving typed relative names, the URL through which the transfer library reaches an entry, and small
+// helpers for separators, account-id braces, local names of remote files and URL escapes.
+#pragma once
+
+#include <wx/string.h>
+
+#include "net/RemoteValues.h"
+
+namespace korta {
+
+class AccountFTP;
+
+// Fills folder, name and the whole-path flag by the server type's rules, on the percent-decoded path; an output
+// a rule does not set keeps what the caller passed in.
+void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& folder, wxString& name,
+                  bool& wholePath);
+// The dotted parts of a Tandem Guardian path ("\node.$volume.subvolume.file"); the outputs are not cleared.
+void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& volume, wxString& subvolume,
+                             wxString& fileName);
+bool IsFullFTPPath(ServerType serverType, const wxString& path);
+// SplitFTPPath of the URL's path.
+void SplitFTPUrl(const wxString& url, ServerType serverType, wxString& folder, wxString& name, bool& wholePath);
+// "ftp://host:port..." (FTP and FTPS) or "sftp://host:port..." with the path in the server's URL form; empty
+// for account types without a URL form.
+wxString BuildURL(const AccountFTP& account, const wxString& hostName, int port, const wxString& path,
+                  bool isFolder);
+// The typed relative path against the folder shown: each "../" takes one level off, "/./" folds to "/".
+wxString ParseRelativePath(const wxString& folder, const wxString& relativePath);
+// The remote name as a local file name: ? | < > : \ / " * become "_".
+wxString SanitizePathComponent(wxString name);
+// A "{...}" account id without its braces.
+wxString TrimCurlyBraces(const wxString& accountId);
+// The path starting with exactly one leading character (the first of character; "/" when both are empty).
+wxString FixLeadingCharacter(const wxString& character, const wxString& path);
+// The path ending with the character.
+wxString FixTrailingCharacter(const wxString& character, const wxString& path);
+// There are no system proxy settings to read here: ProxyTypeNone, the outputs untouched.
+ProxyType GetIEProxySettings(wxString& host, int& port, wxString& userName, wxString& password);
+
+// Every byte of the UTF-8 text but letters, digits and "-._~" as "%" and two upper-case hex digits.
+wxString EscapeURL(const wxString& text);
+// "%" and two hex digits (either case) as the byte; "+" stays. Bytes that are not UTF-8 give the empty text.
+wxString UnescapeURL(const wxString& text);
+
+} // namespace korta

@@ -1,0 +1,56 @@
+// The account's settings as the protocols take them.
+#include "net/accounts/AccountConnection.h"
+
+#include "net/accounts/Account.h"
+
+namespace korta {
+
+ConnectionSettings ConnectionSettingsFor(const AccountFTP& account)
+{
+    ConnectionSettings s;
+    s.accountId = account.GetAccountId();
+    s.accountType = account.GetAccountType();
+    s.protocol = account.GetProtocol();
+    // An SFTP account without a stored protocol still speaks SFTP, as its default port says.
+    if (s.accountType == AccountTypeSFTP)
+        s.protocol = ProtocolTypeSFTP;
+    s.serverType = account.GetServerType();
+    s.host = account.GetHostName();
+    s.port = account.GetPort();
+    s.user = account.GetUserName();
+    s.password = account.GetPassword();
+    s.userAccount = account.GetUserAccount();
+    s.noPassword = account.GetNoPassword();
+    s.savePassword = account.GetSavePassword();
+    s.cachePassword = account.GetCachePassword();
+    s.passive = account.GetUsingPassiveTransfer();
+    s.ignoreServerIP = account.GetIgnoreServerIPResponse();
+    s.transferType = account.GetTransferType();
+    s.cwdMethod = account.GetCWDMethod();
+    s.initialDirectory = account.GetInitialDirectory();
+    s.lastDirectory = account.GetRemoteLastDirectory();
+    s.defaultListFilter = account.GetDefaultLISTFilter();
+    s.useMdtmAndSize = account.GetUsingMDTMAndSIZE();
+    s.nameIndex = account.GetNameIndex();
+    s.sizeIndex = account.GetSizeIndex();
+    s.dateIndex = account.GetDateIndex();
+    if (!account.GetSeparatorCharacter().empty())
+        s.separator = account.GetSeparatorCharacter();
+    s.useProxy = account.GetUseProxy();
+    s.proxyType = account.GetProxyType();
+    s.proxyHost = account.GetProxyHostName();
+    s.proxyPort = account.GetProxyPort();
+    s.proxyUser = account.GetProxyUserName();
+    s.proxyPassword = account.GetProxyPassword();
+    s.sshAuthentication = account.GetSSHAuthenticationType();
+    s.sshKeyFormat = account.GetSSHKeyFormat();
+    s.sshPrivateKey = account.GetSSHPrivateKeyPath();
+    s.sshPublicKey = account.GetSSHPublicKeyPath();
+    s.sshKeyNeedsPhrase = account.GetSSHKeyRequiresPassword();
+    s.sslAuthentication = account.GetSSLAuthenticationType();
+    s.sslCertificate = account.GetSSLCertificatePath();
+    s.sslKeyNeedsPhrase = account.GetSSLKeyRequiresPassword();
+    return s;
+}
+
+} // namespace korta

@@ -1,0 +1,146 @@
+// Remote paths in each server syntax: split into folder and name, full or relative, resolved, and turned into
+// the URL the transfer library is given; the escapes of names in URLs.
+#include <gtest/gtest.h>
+
+#include "net/RemotePathHelpers.h"
+#include "net/accounts/Account.h"
+
+namespace vdtest {
+namespace {
+
+using namespace korta;
+
+TEST(RemotePathHelpers, SplitsEachServerSyntax)
+{
+    struct Row {
+        ServerType type;
+        const char* path;
+        const char* folder;
+        const char* name;
+        bool whole;
+    };
+    // "?" marks an output the rule leaves as the caller passed it.
+    for (const Row& row : {
+             Row{ServerTypeUNIX, "/pub/dir/file.txt", "/pub/dir", "file.txt", false},
+             Row{ServerTypeUNIX, "/file.txt", "/", "file.txt", false},
+             Row{ServerTypeUNIX, "file.txt", "", "file.txt", false},
+             Row{ServerTypeUNIX, "/pub/dir/", "", "/pub/dir/", false},
+             Row{ServerTypeUNIX, "/", "/", "?", false},
+             Row{ServerTypeAuto, "/pub/a%20b.txt", "/pub", "a b.txt", false},
+             Row{static_cast<ServerType>(40), "/x/y", "/x", "y", false},
+             Row{ServerTypeBS2000, "ABC.DEF", "ABC", "DEF", false},
+             Row{ServerTypeBS2000, "ABC.", "", "ABC.", true},
+             Row{ServerTypeBS2000, "ABC", "", "ABC", true},
+             Row{ServerTypeOpenVMS, "DISK:[USER.SUB]FILE.TXT;1", "DISK:[USER.SUB]", "FILE.TXT;1", false},
+             Row{ServerTypeOpenVMS, "DISK:[USER.SUB]", "DISK:[USER]", "SUB", false},
+             Row{ServerTypeOpenVMS, "/DISK:[USER]/", "DISK:[USER]", "", false},
+             Row{ServerTypeOpenVMS, "FILE.TXT", "FILE", "TXT", false},
+             Row{ServerTypeStratusVOS, "%sys#m1>dir>file", "%sys#m1>dir", "file", false},
+             Row{ServerTypeStratusVOS, "file", "", "file", true},
+             Row{ServerTypeStratusVOS, "%sys#m1>dir>", "", "%sys#m1>dir>", true},
+             Row{ServerTypeTandemGuardian, "\\SYS.$DATA.SUB.FILE", "\\SYS.$DATA.SUB", "FILE", false},
+             Row{ServerTypeTandemGuardian, "$DATA.SUB", "$DATA", "SUB", false},
+             Row{ServerTypeTandemGuardian, "FILE", "", "FILE", false},
+             Row{ServerTypeMVS, "'USER.DATA(MEM)'", "?", "'USER.DATA(MEM)'", false},
+             Row{ServerTypeAS400, "/QSYS.LIB/X", "?", "/QSYS.LIB/X", false},
+         }) {
+        wxString folder = "?", name = "?";
+        bool whole = false;
+        SplitFTPPath(row.path, row.type, folder, name, whole);
+        EXPECT_EQ(folder, row.folder) << row.path;
+        EXPECT_EQ(name, row.name) << row.path;
+        EXPECT_EQ(whole, row.whole) << row.path;
+    }
+    wxString folder, name;
+    bool whole = false;
+    SplitFTPUrl("ftp://h:21//pub/./x/../a%20b.txt", ServerTypeUNIX, folder, name, whole);
+    EXPECT_EQ(folder, "//pub");
+    EXPECT_EQ(name, "a b.txt");
+}
+
+TEST(RemotePathHelpers, TellsFullPathsAndResolvesRelativeOnes)
+{
+    struct Row {
+        ServerType type;
+        const char* path;
+        bool full;
+    };
+    for (const Row& row : {Row{ServerTypeUNIX, "/a", true}, Row{ServerTypeUNIX, "a/b", false},
+                           Row{ServerTypeUNIX, "", false}, Row{ServerTypeBS2000, ":X:A.B", true},
+                           Row{ServerTypeOpenVMS, "DISK:[A]F", true}, Row{ServerTypeOpenVMS, "[A]F", false},
+                           Row{ServerTypeStratusVOS, "%s#m>d", true}, Row{ServerTypeTandemGuardian, "\\S.$V", true},
+                           Row{ServerTypeMVS, "/x", false}, Row{ServerTypeOS9000, "/x", false}})
+        EXPECT_EQ(IsFullFTPPath(row.type, row.path), row.full) << row.path;
+
+    for (const auto& [relative, resolved] : std::vector<std::pair<const char*, const char*>>{
+             {"../x", "/a/b/x"}, {"../../x", "/a/x"}, {"./x", "/a/b/c/x"}, {"d/../x", "/a/b/d/x"},
+             {"..", "/a/b/c/.."}, {"x", "/a/b/c/x"}})
+        EXPECT_EQ(ParseRelativePath("/a/b/c", relative), resolved) << relative;
+}
+
+TEST(RemotePathHelpers, BuildsTheUrlOfAnAccountPath)
+{
+    const AccountFTP sftp(AccountData{{keys::kAccountType, "AccountTypeSFTP"}});
+    AccountFTP ftp(AccountData{{keys::kAccountType, "AccountTypeFTPS"}, {keys::kServerType, "UNIX"}});
+    struct Row {
+        const AccountFTP* account;
+        const char* path;
+        bool folder;
+        const char* url;
+    };
+    const int port22 = 22;
+    for (const Row& row : {Row{&sftp, "/home/u", true, "sftp://h:22/home/u/"},
+                           Row{&sftp, "/home/u", false, "sftp://h:22/home/u"},
+                           Row{&sftp, "~", true, "sftp://h:22/~/"},
+                           Row{&sftp, "", false, "sftp://h:22"},
+                           Row{&sftp, "//a b/", false, "sftp://h:22/a b"}})
+        EXPECT_EQ(BuildURL(*row.account, "h", port22, row.path, row.folder), row.url) << row.path;
+    for (const Row& row : {Row{&ftp, "/pub", false, "ftp://h:21//pub"}, Row{&ftp, "pub", false, "ftp://h:21//pub"},
+                           Row{&ftp, "/pub/", true, "ftp://h:21//pub/"}, Row{&ftp, "", true, "ftp://h:21/"}})
+        EXPECT_EQ(BuildURL(*row.account, "h", 21, row.path, row.folder), row.url) << row.path;
+
+    struct TypedRow {
+        const char* serverType;
+        const char* path;
+        bool folder;
+        const char* url;
+    };
+    for (const TypedRow& row : {TypedRow{"MVS", "'A.B'", false, "ftp://h:21"},
+                                TypedRow{"OpenVMS", "DISK:[A]F.TXT", false, "ftp://h:21/DISK:[A]F.TXT"},
+                                TypedRow{"OpenVMS", "DISK:[A]", true, "ftp://h:21/DISK:[A]/"},
+                                TypedRow{"Stratus VOS", "%s#m>d>f x", false, "ftp://h:21/%25s%23m%3Ed%3Ef%20x"},
+                                TypedRow{"Stratus VOS", "%s#m>d/", true, "ftp://h:21/%25s%23m%3Ed/"},
+                                TypedRow{"Tandem Guardian", "/$V.S.F/", true, "ftp://h:21/$V.S.F/"}}) {
+        ftp.SetServerType(row.serverType);
+        EXPECT_EQ(BuildURL(ftp, "h", 21, row.path, row.folder), row.url) << row.serverType << " " << row.path;
+    }
+    const AccountFTP webdav(AccountData{{keys::kAccountType, "AccountTypeWebDAV"}});
+    EXPECT_EQ(BuildURL(webdav, "h", 80, "/x", false), "");
+}
+
+TEST(RemotePathHelpers, SmallTextHelpers)
+{
+    EXPECT_EQ(SanitizePathComponent("a:b*c?d|e<f>g\\h/i\"j"), "a_b_c_d_e_f_g_h_i_j");
+    EXPECT_EQ(TrimCurlyBraces("{ABC-1}"), "ABC-1");
+    EXPECT_EQ(TrimCurlyBraces("ABC-1"), "ABC-1");
+    EXPECT_EQ(FixLeadingCharacter("/", "///x"), "/x");
+    EXPECT_EQ(FixLeadingCharacter("/", "x"), "/x");
+    EXPECT_EQ(FixLeadingCharacter("", ""), "/");
+    EXPECT_EQ(FixLeadingCharacter("", "x"), "x");
+    EXPECT_EQ(FixTrailingCharacter("/", ""), "/");
+    EXPECT_EQ(FixTrailingCharacter("/", "a"), "a/");
+    EXPECT_EQ(FixTrailingCharacter("/", "a/"), "a/");
+    EXPECT_EQ(FixTrailingCharacter("", "a"), "a");
+    EXPECT_EQ(GetProtocolPort(ProtocolTypeFTPSImplicit), "990");
+    EXPECT_EQ(GetProtocolPort(ProtocolTypeSFTP), "22");
+    EXPECT_EQ(GetProtocolPort(ProtocolTypeFTPSControl), "21");
+
+    const wxString text = wxString::FromUTF8("a b/\xC3\xBC");
+    EXPECT_EQ(EscapeURL(text), "a%20b%2F%C3%BC");
+    EXPECT_EQ(UnescapeURL("a%20b%2f%C3%BC"), text);
+    EXPECT_EQ(UnescapeURL("a+b%2"), "a+b%2");
+    EXPECT_EQ(UnescapeURL("%FF"), "");
+}
+
+} // namespace
+} // namespace vdtest
