@@ -26,7 +26,7 @@ CVD_GitPane::CVD_GitPane(wxWindow* parent, int id, const wxString& sRootLabel, c
     SetSizer(new wxBoxSizer(wxVERTICAL));
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
-        if (event.IsShown())
+        if (event.IsShown() && UsesPlainTree())
             Tree();
     });
 }

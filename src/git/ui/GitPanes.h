@@ -41,6 +41,8 @@ protected:
     // three trees were a good part of the main frame's start.
     wxTreeCtrl* Tree();
     bool HasTree() const { return m_pTree != nullptr; }
+    // A pane with a control of its own makes no plain tree when it first shows.
+    virtual bool UsesPlainTree() const { return true; }
 
     std::atomic<bool> m_bScanning{false};
     std::atomic<bool> m_bAbortScan{false};
@@ -106,7 +108,7 @@ private:
     std::set<std::wstring> m_refreshed;    // reported since the pass began
 };
 
-class CGitBranchesList;
+class CVD_GitTreeCtrl;
 
 // One repository and branch as a tree of its folders and files. A branch that is not checked out is shown from a
 // temporary repository of empty files that stands for it, which goes again when the pane shows something else.
@@ -146,13 +148,24 @@ public:
     int GetRecentFlags() const { return m_iRecentFlags; }
     // The full paths of the rows shown, in order (the root, the branch caption's empty path, folders and files).
     std::vector<std::wstring> GetShownPaths() const;
+    CVD_GitTreeCtrl* GetBranchTree() const { return m_pBranchTree; }
+    // Selects a path of the tree, one folder level at a time: each folder is expanded with the rest of the path.
+    void NavigateBranchToFile(const std::wstring& path);
 
     bool IsScanningRunning() const override;
     void AbortScanning() override;
 
     class Target;
+    static constexpr int kTreeId = 26104;
+
+protected:
+    bool UsesPlainTree() const override { return false; }
 
 private:
+    // vdxWM_GIT_EXPAND_BRANCH_TREE: a folder of the tree to expand (a search of it) or collapse.
+    void OnExpandBranchTree(wxCommandEvent& event);
+    // vdxWM_GIT_REFRESH_BRANCH: the recorded request again.
+    void OnRefreshBranch(wxCommandEvent& event);
     // The rows again from the model, after a report of the running search.
     void ShowRows();
     void OnBranchBrowserPathEvent(wxCommandEvent& event);
@@ -160,7 +173,7 @@ private:
     void StartWorker(int iKind, const stGitSearchData& search, int iScanFlags);
 
     std::unique_ptr<Target> m_target;
-    std::unique_ptr<CGitBranchesList> m_model;
+    CVD_GitTreeCtrl* m_pBranchTree = nullptr; // owns the tree model
     CGitWrapper* m_pGit = nullptr;
     std::wstring m_sRecentPath, m_sRecentBranchName, m_sRecentRepositoryName, m_sRecentPathToNavigateTo;
     int m_iRecentFlags = -1;
