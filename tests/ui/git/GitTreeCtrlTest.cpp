@@ -20,9 +20,11 @@
 #include "git/ui/GitTreeCtrl.h"
 #include "support/GitTestRepo.h"
 #include "support/PumpUntil.h"
+#include "support/Screenshot.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/BmpProvider.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ protected:
         app_.m_bHasMainWindow = true;
         vd::InstallAppServices(&app_);
         vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        vdBmpProvider::Init(100); // the glyphs and overlays
         kortaThemes::ThemeLibrary::Done();
         kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
         theme_ = (*kortaThemes::ThemeLibrary::Get().Add("Test", true))->GetTheme();
@@ -70,6 +73,7 @@ protected:
         frame_->Destroy();
         wxTheApp->ProcessIdle();
         kortaThemes::ThemeLibrary::Done();
+        vdBmpProvider::DeInit();
         vd::InstallMessageSink(nullptr);
         vd::InstallAppServices(nullptr);
     }
@@ -412,6 +416,49 @@ TEST_F(GitTree, TheSelectedRowShowsItsTextOnTheSelectionColour)
         << "the selected row's text stands on the selection colour";
     EXPECT_EQ(selectionPixels(selected, one), selectionPixels(plain, one)) << "the other rows do not change";
     EXPECT_EQ(selected.GetRed(size.x - 2, size.y - 2), panel.Red()) << "the rest is the panel's background";
+}
+
+TEST_F(GitTree, TheDarkAndTheLightThemeColourTheRows)
+{
+    for (const std::string& name : kOddNames)
+        repo_.Write("a long folder name that runs past the pane/" + name, "x\n");
+    repo_.Write("kept.txt", "k\n");
+    repo_.MakeConflict("both changed.txt");
+    repo_.Write("kept.txt", "changed\n");
+    ShowBranch(L"main");
+    const int folder = Row(L"a long folder name that runs past the pane");
+    ASSERT_GE(folder, 2);
+    tree_->TryToExpnadCollapseItem(folder, nullptr, true);
+    ASSERT_TRUE(PumpUntil([&] { return !pane_->IsScanningRunning() && Row(L"a b.txt") > folder; }));
+    tree_->SelectItem(L"kept.txt", false);
+    kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(nullptr);
+    for (const char* name : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        ASSERT_TRUE(kortaThemes::ThemeLibrary::Get().SetCurrent(name));
+        kortaThemes::ThemableControl::ApplyThemes();
+        const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+        const wxColour panel = kortaThemes::wxCol(theme->windowLayout_.dockablePanelBackground.color_);
+        const wxColour text = kortaThemes::wxCol(kortaThemes::GetCompare(theme).textCompare.GCT);
+        const wxSize size = tree_->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            tree_->PaintRows(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        int textPixels = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                textPixels += image.GetRed(x, y) == text.Red() && image.GetGreen(x, y) == text.Green() &&
+                              image.GetBlue(x, y) == text.Blue();
+        EXPECT_EQ(wxColour(image.GetRed(size.x - 2, size.y - 2), image.GetGreen(size.x - 2, size.y - 2),
+                           image.GetBlue(size.x - 2, size.y - 2)),
+                  panel)
+            << name << ": the panel's background";
+        EXPECT_GT(textPixels, 50) << name << ": the names in the theme's text colour";
+        tree_->Refresh();
+        tree_->Update();
+        vdtest::TakeScreenshot(std::string("git-tree-") + (name[0] == 'M' && name[1] == 'i' ? "dark" : "light"));
+    }
 }
 
 } // namespace
