@@ -57,9 +57,11 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
     if (!dir)
         return iLastAddedItem;
-    // The folder's own query reads its repository's status into the cache, once; its files are answered from it.
+    // A repository root's status is read afresh, once per scan, so that files resolved or conflicted again since
+    // show as they are; the files of its folders are answered from it.
     tagStatusCode sc;
-    walk.git.GitControlled(walk.target.AbortFlag(), sParentPath, &sc, nullptr, nullptr, nullptr, false, false, false,
+    const bool root = walk.git.GitIsRepository(sParentPath, nullptr);
+    walk.git.GitControlled(walk.target.AbortFlag(), sParentPath, &sc, nullptr, nullptr, nullptr, false, false, root,
                            false, false);
     int count = iLastAddedItem;
     while (const dirent* entry = ::readdir(dir.get())) {

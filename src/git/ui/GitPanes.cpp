@@ -2,6 +2,8 @@
 #include "git/ui/GitPanes.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -15,7 +17,10 @@
 #include "git/GitScanMessages.h"
 #include "git/GitScanRepositories.h"
 #include "git/GitScanTarget.h"
+#include "foundation/threads/Thread.h"
+#include "git/GitConflictScan.h"
 #include "git/GitWrapper.h"
+#include "git/ui/GitPaneRequests.h"
 #include "git/ResolvedGitFile.h"
 #include "themes/ui/KortaTreeCtrl.h"
 
@@ -253,12 +258,157 @@ void CVD_WS_GitRepositoriesPane::RemoveRepositoriesBelow(const std::wstring& sFo
     m_paths = std::move(kept);
 }
 
+// The scan worker's side of the conflicts pane: each report is handed to the window thread with the number of
+// the scan it belongs to, so a scan stopped since, or reports that arrive once the pane is going, are dropped.
+// Nothing here waits for the window.
+class CVD_WS_GitConflictsPane::Target : public CGitScanTarget {
+public:
+    explicit Target(CVD_WS_GitConflictsPane* pane) : m_pane(pane) {}
+
+    void Detach()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_pane = nullptr;
+    }
+    void NextScan() { m_scan.fetch_add(1, std::memory_order_acq_rel); }
+
+    void ClearItems() override
+    {
+        Hand([](CVD_WS_GitConflictsPane* pane) { pane->ClearConflictFiles(); });
+    }
+    int AddItem(const stGitListItem& item) override
+    {
+        Hand([item](CVD_WS_GitConflictsPane* pane) { pane->AddConflictItem(item); });
+        return ++m_reported;
+    }
+    void NavigateToFile(const std::wstring& path) override
+    {
+        Hand([path](CVD_WS_GitConflictsPane* pane) { pane->OnGitCFileSelected(path, 0); });
+    }
+    bool HasWindow() const override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_pane != nullptr;
+    }
+
+private:
+    void Hand(std::function<void(CVD_WS_GitConflictsPane*)> work)
+    {
+        const int scan = m_scan.load(std::memory_order_acquire);
+        std::lock_guard<std::mutex> lock(m_lock);
+        CVD_WS_GitConflictsPane* pane = m_pane;
+        if (!pane)
+            return;
+        pane->CallAfter([this, pane, scan, work] {
+            if (scan == m_scan.load(std::memory_order_acquire))
+                work(pane);
+        });
+    }
+
+    mutable std::mutex m_lock;
+    CVD_WS_GitConflictsPane* m_pane;
+    std::atomic<int> m_scan{0};
+    std::atomic<int> m_reported{0};
+};
+
 CVD_WS_GitConflictsPane::CVD_WS_GitConflictsPane(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
                                                  long style)
-    : CVD_GitPane(parent, id, _("Conflicts"), pos, size, style)
+    : CVD_GitPane(parent, id, _("Conflicts"), pos, size, style), m_target(std::make_unique<Target>(this))
 {
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CFILE_DELETE_FROM_LIST),
          &CVD_WS_GitConflictsPane::OnGitCFileDeleteFromList, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CFILE_SELECTED), &CVD_WS_GitConflictsPane::OnGitCFileSelectedEvent,
+         this);
+}
+
+CVD_WS_GitConflictsPane::~CVD_WS_GitConflictsPane()
+{
+    m_target->Detach();
+    m_target->AbortThread();
+}
+
+bool CVD_WS_GitConflictsPane::StartSearchConflictsThread(const std::wstring& sPath, int iScanFlags)
+{
+    if (!m_pGit || !m_pGit->m_bGit || sPath.empty())
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_lastScannedLock);
+        m_sLastScannedPath = sPath;
+    }
+    vdgit::RegisterConflictScanThread();
+    auto* params = new stGitSearchThreadParams;
+    params->searchParams_.wsRepostiory_ = sPath;
+    params->searchParams_.bRefreshMode_ = true;
+    params->pAbortableWnd_ = m_target.get();
+    params->iScanFlags_ = iScanFlags;
+    params->pGit_ = m_pGit;
+    // Reports of the scans before this one are dropped: this scan clears the rows and lists them anew.
+    m_target->NextScan();
+    m_target->UseThreadCounter(0);
+    auto* thread = new vdxThread(params, kSearchConflictsThread);
+    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        delete params;
+        m_target->UseThreadCounter(1);
+        return false;
+    }
+    return true;
+}
+
+void CVD_WS_GitConflictsPane::RefreshConflictsPane()
+{
+    const std::wstring path = GetLastScannedPath();
+    if (!path.empty())
+        StartSearchConflictsThread(path, 0);
+}
+
+std::wstring CVD_WS_GitConflictsPane::GetLastScannedPath() const
+{
+    std::lock_guard<std::mutex> lock(m_lastScannedLock);
+    return m_sLastScannedPath;
+}
+
+bool CVD_WS_GitConflictsPane::IsScanningRunning() const
+{
+    return m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();
+}
+
+void CVD_WS_GitConflictsPane::AbortScanning()
+{
+    m_target->AbortThreadAside();
+}
+
+bool CVD_WS_GitConflictsPane::TryToStopGitSearchThread()
+{
+    m_target->AbortThread();
+    return true;
+}
+
+void CVD_WS_GitConflictsPane::ClearGitData()
+{
+    ClearConflictFiles();
+}
+
+void CVD_WS_GitConflictsPane::ClearConflictFiles()
+{
+    m_conflictFiles.clear();
+    m_items.clear();
+    if (HasTree())
+        Tree()->DeleteChildren(Tree()->GetRootItem());
+}
+
+void CVD_WS_GitConflictsPane::AddConflictItem(const stGitListItem& item)
+{
+    m_items.push_back(item);
+    AddConflictFile(item.wsFullPath_);
+}
+
+void CVD_WS_GitConflictsPane::OnGitCFileSelectedEvent(wxCommandEvent& event)
+{
+    const std::unique_ptr<stCFileSelectedParams> record(static_cast<stCFileSelectedParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (record)
+        OnGitCFileSelected(record->wsSelectedPath_, record->iCompareMode_);
 }
 
 void CVD_WS_GitConflictsPane::AddConflictFile(const wxString& sPath)
@@ -286,6 +436,9 @@ void CVD_WS_GitConflictsPane::OnGitCFileDeleteFromList(wxCommandEvent& event)
     if (found == m_conflictFiles.end())
         return;
     m_conflictFiles.erase(found);
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                 [&](const stGitListItem& item) { return wxString(item.wsFullPath_) == record->sPath; }),
+                  m_items.end());
     wxTreeItemIdValue cookie;
     wxTreeCtrl* tree = Tree();
     for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();

@@ -4,17 +4,19 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <wx/panel.h>
 
+#include "foundation/compare/GitVersionRecords.h"
+
 class CGitScanTarget;
 class CGitWrapper;
 class wxTreeCtrl;
 class wxTreeEvent;
-struct stGitListItem;
 struct stGitSearchData;
 
 // What the main frame needs of every Git pane: a window to dock and whether its scan still runs.
@@ -180,10 +182,33 @@ private:
 };
 
 // The conflicted files of the repositories; a file the user resolves leaves the list when it really was resolved.
+// The scan of a folder runs on a worker; its reports change the rows on the window thread.
 class CVD_WS_GitConflictsPane : public CVD_GitPane {
 public:
     CVD_WS_GitConflictsPane(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                             const wxSize& size = wxDefaultSize, long style = 0);
+    // Stops the pane's scan and waits for its worker before the rows go.
+    ~CVD_WS_GitConflictsPane() override;
+
+    // The Git core the pane's scans run with (none: the pane starts none).
+    void SetGitCore(CGitWrapper* pGit) { m_pGit = pGit; }
+    // Scans the folder (with vdgit::kConflictScanFileGiven the path may name a conflicted file, which is opened)
+    // at once, beside a scan still running. False, and nothing started, with Git off or an empty path.
+    bool StartSearchConflictsThread(const std::wstring& sPath, int iScanFlags);
+    // The last folder scanned again.
+    void RefreshConflictsPane();
+    std::wstring GetLastScannedPath() const;
+    // The rows of the last scan as it reported them, in order.
+    const std::vector<stGitListItem>& GetConflictItems() const { return m_items; }
+    bool IsScanningRunning() const override;
+    // The stop does not wait: the scan leaves at its next folder entry.
+    void AbortScanning() override;
+    // Stops the scan and waits for its worker.
+    bool TryToStopGitSearchThread();
+    // Git switched off: the rows go.
+    void ClearGitData();
+
+    class Target;
 
     // Who opens what the pane asks for on a file: a Git session, or one side kept (special mode bits 1 and 2).
     using FileRequest = std::function<void(const wxString& sPath, int iGitSpecialCompareMode)>;
@@ -197,7 +222,16 @@ public:
 private:
     // vdxWM_GIT_CFILE_DELETE_FROM_LIST: the record names a file that was resolved; it leaves the list.
     void OnGitCFileDeleteFromList(wxCommandEvent& event);
+    // vdxWM_GIT_CFILE_SELECTED: a conflicted file another pane asks to open (a heap stCFileSelectedParams).
+    void OnGitCFileSelectedEvent(wxCommandEvent& event);
+    void ClearConflictFiles();
+    void AddConflictItem(const stGitListItem& item);
 
     FileRequest m_fileRequest;
     std::vector<wxString> m_conflictFiles;
+    std::vector<stGitListItem> m_items;
+    std::unique_ptr<Target> m_target;
+    CGitWrapper* m_pGit = nullptr;
+    mutable std::mutex m_lastScannedLock; // the path may be written off the window thread
+    std::wstring m_sLastScannedPath;
 };

@@ -107,7 +107,6 @@ TEST_F(ConflictScan, EveryUnmergedEntryOfAMergeIsReportedOnceWithItsFolder)
     // Resolved elsewhere: the next scan no longer lists it.
     ASSERT_EQ(repo_.Git({"add", "--", "dir/-lead.txt"}), 0);
     ConflictRecorder again;
-    repo_.wrapper.InvokeGitStatus(repo_.Root(), nullptr); // the status read afresh, as a refresh does
     Scan(repo_.Root(), again);
     EXPECT_EQ(Scanned(again), GitsUnmerged(repo_, repo_.dir.path()));
     EXPECT_EQ(again.items.size(), 6u);

@@ -33,6 +33,7 @@
 #include "git/ui/GitDetected.h"
 #include "git/ui/GitExcludeFoldersDlg.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitTreeCtrl.h"
 #include "git/GitScanMessages.h"
 #include "git/GitScanTarget.h"
 #include "git/GitText.h"
@@ -683,6 +684,55 @@ TEST_F(ProgramGitCore, TheBranchBrowserShowsABranchNotCheckedOutFromATemporaryRe
     EXPECT_FALSE(fs::exists(second));
     EXPECT_TRUE(pane->GetShownPaths().empty());
     pane->SetGitCore(&git);
+}
+
+// The conflicts pane lists what git leaves unmerged after a merge, and a file resolved meanwhile leaves at the
+// next refresh; the branch browser's conflicted file asks the conflicts pane to open it, as its own rows do.
+TEST_F(ProgramGitCore, TheConflictsPaneListsGitsUnmergedFilesAndTheBranchTreeOpensThemThroughIt)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    MakeConflictIn(repo, "c d.txt", "base\n", "ours\n", "theirs\n");
+    const auto w = [](const std::filesystem::path& p) { return vdgit::FromBytes(p.string()); };
+    const std::wstring root = CGitWrapper::gitpath(w(repo.path()));
+    const std::wstring file = root + L"/c d.txt";
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+
+    auto* conflicts = dynamic_cast<CVD_WS_GitConflictsPane*>(frame_->GitPanes().GetGitConflictsPane());
+    ASSERT_NE(conflicts, nullptr);
+    const auto listed = [conflicts] {
+        std::vector<std::wstring> paths;
+        for (const wxString& path : conflicts->GetConflictFiles())
+            paths.push_back(path.ToStdWstring());
+        return paths;
+    };
+    ASSERT_TRUE(conflicts->StartSearchConflictsThread(root, 0));
+    ASSERT_TRUE(PumpUntil([&] { return !conflicts->IsScanningRunning() && listed().size() == 1; }))
+        << listed().size();
+    EXPECT_EQ(listed(), std::vector<std::wstring>{file});
+    EXPECT_EQ(conflicts->GetLastScannedPath(), root);
+
+    std::vector<std::pair<wxString, int>> requests;
+    conflicts->SetFileRequestHandler([&](const wxString& path, int mode) { requests.emplace_back(path, mode); });
+    auto* branches = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(branches, nullptr);
+    branches->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root, L"main"});
+    CVD_GitTreeCtrl* tree = branches->GetBranchTree();
+    ASSERT_TRUE(PumpUntil([&] { return !branches->IsScanningRunning() && tree->FindItem(L"c d.txt", false) >= 2; }));
+    tree->StartCompare(CVD_GitTreeCtrl::kCompareResolve, tree->FindItem(L"c d.txt", false));
+    ASSERT_TRUE(PumpUntil([&] { return !requests.empty(); }));
+    EXPECT_EQ(requests[0].first, wxString(file));
+    EXPECT_EQ(requests[0].second, 0) << "a merge of the file";
+
+    // Resolved outside the program: the refresh of the pane's folder lists nothing.
+    ASSERT_EQ(Git(repo, {"add", "--", "c d.txt"}), 0);
+    frame_->ProcessCommand(ID_GIT_REPOSITORY_REFRESH_CONFLICTS);
+    ASSERT_TRUE(PumpUntil([&] { return !conflicts->IsScanningRunning() && listed().empty(); }));
 }
 
 } // namespace
