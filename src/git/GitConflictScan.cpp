@@ -3,8 +3,12 @@
 // scanned folder.
 #include "git/GitConflictScan.h"
 
+#include <future>
 #include <memory>
 #include <mutex>
+#include <system_error>
+#include <string_view>
+#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -41,6 +45,67 @@ bool IsConflicted(ConflictWalk& walk, const std::wstring& path)
     return korta_util::IsGitConflictFile(GetGitItemIcon(GitStatus(sc, false), false, true));
 }
 
+// The paths the cached status of the folder's repository names: the folder's own when it is a root, else the
+// cached repository around it; none when the cache holds neither.
+std::shared_ptr<const ConflictWalk::Repository> NamedPaths(CGitWrapper& git, const std::wstring& folder, bool root)
+{
+    auto repository = std::make_shared<ConflictWalk::Repository>();
+    CStringListW lines;
+    std::wstring rest, top;
+    const std::wstring path = CGitWrapper::gitpath(folder);
+    if (!git.gitcachefind(path, &lines, &top, root ? nullptr : &rest, true))
+        return nullptr;
+    repository->root = ToBytes(top);
+    // "XY path" after the "## branch" header.
+    constexpr std::size_t kPathStart = 3;
+    for (const std::wstring& line : lines)
+        if (line.size() > kPathStart && line.rfind(L"## ", 0) != 0)
+            repository->named.insert(ToBytes(line.substr(kPathStart)));
+    return repository;
+}
+
+// The folder's path inside its repository with a closing "/", to which a file's name is appended; false outside
+// the repository.
+bool RelativePrefix(const ConflictWalk& walk, const std::string& folder, std::string& prefix)
+{
+    if (!walk.repository)
+        return false;
+    const std::string& root = walk.repository->root;
+    if (folder.compare(0, root.size(), root) != 0 || (folder.size() > root.size() && folder[root.size()] != '/'))
+        return false;
+    prefix = folder.size() > root.size() ? folder.substr(root.size() + 1) + "/" : std::string();
+    return true;
+}
+
+// Reports the file when Git holds it in a merge conflict; the count after it.
+int ReportIfConflicted(ConflictWalk& walk, const std::wstring& folder, const std::wstring& relative,
+                       const std::string& name, int count)
+{
+    const std::wstring wideName = FromBytes(name);
+    const std::wstring full = folder + L"/" + wideName;
+    if (!IsConflicted(walk, full))
+        return count;
+    stGitListItem item;
+    item.wsName_ = wideName;
+    item.wsRelativePath_ = relative;
+    item.wsFullPath_ = full;
+    item.iSelectThisPath_ =
+        !walk.pathToSelect.empty() && korta_util::TestPaths(full.c_str(), walk.pathToSelect.c_str(), false) == 0 ? 1
+                                                                                                                : 0;
+    item.iIconType_ = item.iRepositoryIconNum_ = item.iParentNumber_ = item.iParentsCount_ = item.iPreviousNumber_ =
+        item.iItemNum_ = -1;
+    walk.target.AddItem(item);
+    return count + 1;
+}
+
+// Reads the repository root's status afresh into the cache.
+void ReadStatus(ConflictWalk& walk, const std::wstring& root)
+{
+    tagStatusCode sc;
+    walk.git.GitControlled(walk.target.AbortFlag(), root, &sc, nullptr, nullptr, nullptr, false, false, true, false,
+                           false);
+}
+
 } // namespace
 
 int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, int iLastAddedItem,
@@ -54,59 +119,102 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
     struct stat st;
     if (::lstat(folder.c_str(), &st) != 0 || !walk.entered.insert({st.st_dev, st.st_ino}).second)
         return iLastAddedItem;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
-    if (!dir)
-        return iLastAddedItem;
+    // The entries first: whether the folder is a repository's root decides how its files are looked at.
+    struct Entry {
+        std::string name;
+        unsigned char type;
+    };
+    std::vector<Entry> entries;
+    bool hasGitFolder = false;
+    {
+        const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
+        if (!dir)
+            return iLastAddedItem;
+        while (const dirent* entry = ::readdir(dir.get())) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            if (name == kGitFolder) {
+                hasGitFolder = true; // a repository's own data holds no work-tree file: not walked
+                continue;
+            }
+            entries.push_back({std::string(name), entry->d_type});
+        }
+    }
     // A repository root's status is read afresh, once per scan, so that files resolved or conflicted again since
-    // show as they are; the files of its folders are answered from it.
-    tagStatusCode sc;
-    const bool root = walk.git.GitIsRepository(sParentPath, nullptr);
-    walk.git.GitControlled(walk.target.AbortFlag(), sParentPath, &sc, nullptr, nullptr, nullptr, false, false, root,
-                           false, false);
+    // show as they are; the files of its folders are answered from it. Other folders ask nothing of their own.
+    const bool root = hasGitFolder && walk.git.GitIsRepository(sParentPath, nullptr);
+    const std::shared_ptr<const ConflictWalk::Repository> outer = walk.repository;
+    std::future<void> status;
+    if (root && bFirstCall) {
+        // The scanned repository's status is read while its folders are listed: the walk costs little beyond it.
+        auto pending = std::make_shared<ConflictWalk::Repository>();
+        pending->root = folder;
+        walk.statusPending = walk.repository = pending;
+        try {
+            status = std::async(std::launch::async, [&walk, sParentPath] { ReadStatus(walk, sParentPath); });
+        } catch (const std::system_error&) {
+            ReadStatus(walk, sParentPath);
+            walk.statusPending = walk.repository = NamedPaths(walk.git, sParentPath, true);
+        }
+    } else if (root) {
+        ReadStatus(walk, sParentPath);
+        walk.repository = NamedPaths(walk.git, sParentPath, true);
+    } else if (bFirstCall && !walk.repository) {
+        walk.repository = NamedPaths(walk.git, sParentPath, false);
+    }
+    std::string key;
+    const bool inRepository = RelativePrefix(walk, folder, key);
+    const std::size_t prefixLength = key.size();
     int count = iLastAddedItem;
-    while (const dirent* entry = ::readdir(dir.get())) {
+    for (const Entry& entry : entries) {
         if (walk.target.IsAborted()) {
             walk.aborted = true;
             break;
         }
-        const std::string name = entry->d_name;
-        if (name == "." || name == ".." || name == kGitFolder)
-            continue;
-        const std::string fullBytes = folder + "/" + name;
-        unsigned char type = entry->d_type;
+        unsigned char type = entry.type;
         if (type == DT_UNKNOWN) {
             struct stat entryStat;
-            if (::lstat(fullBytes.c_str(), &entryStat) != 0)
+            if (::lstat((folder + "/" + entry.name).c_str(), &entryStat) != 0)
                 continue;
             type = S_ISDIR(entryStat.st_mode) ? DT_DIR : S_ISLNK(entryStat.st_mode) ? DT_LNK : DT_REG;
         }
-        const std::wstring wideName = FromBytes(name);
-        const std::wstring full = sParentPath + L"/" + wideName;
         if (type == DT_DIR) {
+            const std::wstring wideName = FromBytes(entry.name);
             const std::wstring relative = sRelativePath.empty() ? wideName : sRelativePath + L"/" + wideName;
-            count = AddConflictFilesToList(walk, full, count, relative, false);
+            count = AddConflictFilesToList(walk, sParentPath + L"/" + wideName, count, relative, false);
             if (walk.aborted)
                 break;
             continue;
         }
         // A link is reported as Git holds it, never followed: it may lead out of the tree or back into it.
-        if (type != DT_REG && type != DT_LNK)
+        if ((type != DT_REG && type != DT_LNK) || !inRepository)
             continue;
-        if (!IsConflicted(walk, full))
+        key.resize(prefixLength);
+        key += entry.name;
+        if (walk.statusPending && walk.repository == walk.statusPending) {
+            walk.deferred.push_back({sParentPath, sRelativePath, key, entry.name});
             continue;
-        stGitListItem item;
-        item.wsName_ = wideName;
-        item.wsRelativePath_ = sRelativePath;
-        item.wsFullPath_ = full;
-        item.iSelectThisPath_ =
-            !walk.pathToSelect.empty() && korta_util::TestPaths(full.c_str(), walk.pathToSelect.c_str(), false) == 0
-                ? 1
-                : 0;
-        item.iIconType_ = item.iRepositoryIconNum_ = item.iParentNumber_ = item.iParentsCount_ =
-            item.iPreviousNumber_ = item.iItemNum_ = -1;
-        ++count;
-        walk.target.AddItem(item);
+        }
+        if (walk.repository->named.find(std::string_view(key)) == walk.repository->named.end())
+            continue;
+        count = ReportIfConflicted(walk, sParentPath, sRelativePath, entry.name, count);
     }
+    if (status.valid()) {
+        status.wait();
+        walk.repository = NamedPaths(walk.git, sParentPath, true);
+        walk.statusPending = nullptr;
+        for (const ConflictWalk::Deferred& file : walk.deferred) {
+            if (walk.aborted || walk.target.IsAborted()) {
+                walk.aborted = true;
+                break;
+            }
+            if (walk.repository && walk.repository->named.count(file.key))
+                count = ReportIfConflicted(walk, file.folder, file.relative, file.name, count);
+        }
+        walk.deferred.clear();
+    }
+    walk.repository = outer;
     if (bFirstCall && !walk.aborted)
         walk.target.SearchFinished();
     return count;
@@ -132,7 +240,7 @@ int StartSearchConflictsThreads(void* pParams)
         }
     }
     ConflictWalk walk{*params->pGit_, target, select};
-    AddConflictFilesToList(walk, path, 0, L"", true);
+    AddConflictFilesToList(walk, CGitWrapper::gitpath(path), 0, L"", true);
     target.UseThreadCounter(1);
     return 0;
 }
