@@ -223,10 +223,17 @@ int AddConflictFilesToList(ConflictWalk& walk, const std::wstring& sParentPath, 
 int StartSearchConflictsThreads(void* pParams)
 {
     const std::unique_ptr<stGitSearchThreadParams> params(static_cast<stGitSearchThreadParams*>(pParams));
-    if (!params || !params->pAbortableWnd_ || !params->pGit_ || !params->pAbortableWnd_->HasWindow() ||
-        params->searchParams_.wsRepostiory_.empty())
+    if (!params || !params->pAbortableWnd_)
         return 0;
     CGitScanTarget& target = *params->pAbortableWnd_;
+    // The starter counted this worker in: it counts itself out on every way out, or the pane's end would wait
+    // for it for ever.
+    struct CountOut {
+        CGitScanTarget& target;
+        ~CountOut() { target.UseThreadCounter(1); }
+    } countOut{target};
+    if (!params->pGit_ || !target.HasWindow() || params->searchParams_.wsRepostiory_.empty())
+        return 0;
     std::wstring path = params->searchParams_.wsRepostiory_;
     std::wstring select;
     if ((params->iScanFlags_ & kConflictScanFileGiven) && !IsFolder(path)) {
@@ -241,7 +248,6 @@ int StartSearchConflictsThreads(void* pParams)
     }
     ConflictWalk walk{*params->pGit_, target, select};
     AddConflictFilesToList(walk, CGitWrapper::gitpath(path), 0, L"", true);
-    target.UseThreadCounter(1);
     return 0;
 }
 
