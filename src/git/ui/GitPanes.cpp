@@ -21,6 +21,9 @@
 #include "git/GitConflictScan.h"
 #include "git/GitWrapper.h"
 #include "git/ui/GitPaneRequests.h"
+#include "foundation/services/Prompt.h"
+#include "themes/ui/KortaButton.h"
+#include "widgets/ui/VDStatic.h"
 #include "git/ResolvedGitFile.h"
 #include "themes/ui/KortaTreeCtrl.h"
 
@@ -319,6 +322,71 @@ CVD_WS_GitConflictsPane::CVD_WS_GitConflictsPane(wxWindow* parent, int id, const
          &CVD_WS_GitConflictsPane::OnGitCFileDeleteFromList, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CFILE_SELECTED), &CVD_WS_GitConflictsPane::OnGitCFileSelectedEvent,
          this);
+    // Shown in place of the list once the last conflict is resolved.
+    m_pSttcAllResolved = new CVDStatic(this, kAllResolvedId, _("Static text"));
+    m_pBtnCommit = new kortaThemes::kortaButton(this, kCommitButtonId, _("Complete merge"));
+    GetSizer()->Add(m_pSttcAllResolved, 0, wxEXPAND | wxALL, 5);
+    GetSizer()->Add(m_pBtnCommit, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
+    m_pSttcAllResolved->Hide();
+    m_pBtnCommit->Hide();
+    m_pBtnCommit->Disable();
+    Bind(wxEVT_BUTTON, &CVD_WS_GitConflictsPane::OnCommitResolvedClicked, this, kCommitButtonId);
+    Bind(wxEVT_SIZE, &CVD_WS_GitConflictsPane::OnSize, this);
+}
+
+void CVD_WS_GitConflictsPane::SetCurrentRepository(const std::wstring& sPath)
+{
+    wxString path = sPath;
+    if (path.EndsWith("/") && path.length() > 1)
+        path.RemoveLast();
+    m_sCurrentRepositoryPath = path;
+    const int slash = path.Find('/', true);
+    if (slash > 0 && slash < static_cast<int>(path.length()) - 1)
+        m_sCurrentRepositoryName = path.Mid(static_cast<std::size_t>(slash) + 1);
+}
+
+void CVD_WS_GitConflictsPane::ChangeGitCpState(int iState)
+{
+    m_iState = iState;
+    const bool resolved = iState == kStateAllResolved;
+    if (HasTree())
+        Tree()->Show(iState == kStateConflicts);
+    m_pSttcAllResolved->Show(resolved);
+    m_pBtnCommit->Show(resolved);
+    m_pBtnCommit->Enable(resolved);
+    if (resolved) {
+        wxString text = _("All conflicts in %REPOSITORY% have been resolved. Would you like to complete the Git "
+                          "merge now?");
+        text.Replace("%REPOSITORY%", m_sCurrentRepositoryName);
+        m_pSttcAllResolved->SetLabelTextEx(text, true, GetClientSize().x);
+        m_pBtnCommit->Refresh();
+    }
+    Layout();
+}
+
+void CVD_WS_GitConflictsPane::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    // The message is wrapped again to the pane's new width.
+    if (m_iState == kStateAllResolved)
+        m_pSttcAllResolved->SetLabelTextEx(m_pSttcAllResolved->GetLabelText(), true, GetClientSize().x - 1);
+}
+
+void CVD_WS_GitConflictsPane::OnCommitResolvedClicked(wxCommandEvent& event)
+{
+    event.Skip();
+    if (m_sCurrentRepositoryPath.empty() || !m_pGit)
+        return;
+    std::wstring reason;
+    if (!m_pGit->CompleteMerge(m_sCurrentRepositoryPath.ToStdWstring(), reason)) {
+        wxString told = _("The merge was not completed: nothing was committed.");
+        if (!reason.empty())
+            told += "\n\n" + wxString(reason);
+        vd::GetPrompt().MessageBox(told.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+        return;
+    }
+    m_wsResolvedPath.clear();
+    ChangeGitCpState(kStateConflicts);
 }
 
 CVD_WS_GitConflictsPane::~CVD_WS_GitConflictsPane()
@@ -335,6 +403,7 @@ bool CVD_WS_GitConflictsPane::StartSearchConflictsThread(const std::wstring& sPa
         std::lock_guard<std::mutex> lock(m_lastScannedLock);
         m_sLastScannedPath = sPath;
     }
+    SetCurrentRepository(sPath);
     vdgit::RegisterConflictScanThread();
     auto* params = new stGitSearchThreadParams;
     params->searchParams_.wsRepostiory_ = sPath;
@@ -433,9 +502,16 @@ void CVD_WS_GitConflictsPane::OnGitCFileDeleteFromList(wxCommandEvent& event)
     if (!record)
         return;
     const auto found = std::find(m_conflictFiles.begin(), m_conflictFiles.end(), record->sPath);
-    if (found == m_conflictFiles.end())
+    const bool listed = found != m_conflictFiles.end();
+    if (listed)
+        m_conflictFiles.erase(found);
+    // The last one gone, also when the file was not listed: the merge can be completed.
+    if (m_conflictFiles.empty()) {
+        m_wsResolvedPath = record->sPath;
+        ChangeGitCpState(kStateAllResolved);
+    }
+    if (!listed)
         return;
-    m_conflictFiles.erase(found);
     m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
                                  [&](const stGitListItem& item) { return wxString(item.wsFullPath_) == record->sPath; }),
                   m_items.end());

@@ -111,6 +111,8 @@ private:
 };
 
 class CVD_GitTreeCtrl;
+class CVDStatic;
+class wxButton;
 
 // One repository and branch as a tree of its folders and files. A branch that is not checked out is shown from a
 // temporary repository of empty files that stands for it, which goes again when the pane shows something else.
@@ -208,6 +210,19 @@ public:
     // Git switched off: the rows go.
     void ClearGitData();
 
+    // 1: the conflicts are listed; 2: the last one was resolved, and the merge can be completed.
+    static constexpr int kStateConflicts = 1;
+    static constexpr int kStateAllResolved = 2;
+    int GetState() const { return m_iState; }
+    void ChangeGitCpState(int iState);
+    // "Complete merge": commits the merge of the current repository; a refusal is told and the state stays.
+    void OnCommitResolvedClicked(wxCommandEvent& event);
+    const wxString& GetCurrentRepositoryPath() const { return m_sCurrentRepositoryPath; }
+    CVDStatic* GetAllResolvedLabel() const { return m_pSttcAllResolved; }
+    wxButton* GetCommitButton() const { return m_pBtnCommit; }
+    static constexpr int kAllResolvedId = 26112;
+    static constexpr int kCommitButtonId = 26113;
+
     class Target;
 
     // Who opens what the pane asks for on a file: a Git session, or one side kept (special mode bits 1 and 2).
@@ -227,9 +242,18 @@ private:
     void ClearConflictFiles();
     void AddConflictItem(const stGitListItem& item);
 
+    // The folder a scan names becomes the current repository, which the all-resolved message names.
+    void SetCurrentRepository(const std::wstring& sPath);
+    void OnSize(wxSizeEvent& event);
+
     FileRequest m_fileRequest;
     std::vector<wxString> m_conflictFiles;
     std::vector<stGitListItem> m_items;
+    CVDStatic* m_pSttcAllResolved = nullptr;
+    wxButton* m_pBtnCommit = nullptr;
+    int m_iState = kStateConflicts;
+    wxString m_wsResolvedPath;
+    wxString m_sCurrentRepositoryPath, m_sCurrentRepositoryName;
     std::unique_ptr<Target> m_target;
     CGitWrapper* m_pGit = nullptr;
     mutable std::mutex m_lastScannedLock; // the path may be written off the window thread
