@@ -41,6 +41,7 @@ CVDStatic::CVDStatic(wxWindow* parent, wxWindowID id, const wxString& label, con
 
 int CVDStatic::SetLabelTextEx(const wxString& wsText, bool /*bWrapWords*/, int iParentLength)
 {
+    m_iParentLength = iParentLength;
     const wxSize size = GetSize();
     SetFont(PaintFont());
     const int textWidth = GetTextExtent(wsText).x;
@@ -54,6 +55,24 @@ int CVDStatic::SetLabelTextEx(const wxString& wsText, bool /*bWrapWords*/, int i
     SetLabelText(wsText);
     Refresh(false);
     return 0;
+}
+
+wxSize CVDStatic::DoGetBestSize() const
+{
+    if (m_vBorders.empty())
+        return kortaThemes::kortaStaticText::DoGetBestSize();
+    int width = 0;
+    const std::vector<wxString> rows = GetRowTexts();
+    for (const wxString& row : rows)
+        width = std::max(width, GetTextExtent(row).x);
+    return wxSize(width, static_cast<int>(rows.size()) * m_vBorders.front().iItemHeight_);
+}
+
+void CVDStatic::ApplyTheme()
+{
+    kortaThemes::kortaStaticText::ApplyTheme();
+    if (m_iParentLength > 0)
+        SetLabelTextEx(GetLabelText(), true, m_iParentLength);
 }
 
 void CVDStatic::SetOwnTextColor(const wxColour& clrText)

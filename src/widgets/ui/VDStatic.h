@@ -46,6 +46,13 @@ public:
     std::vector<wxString> GetRowTexts() const;
     // Paints the whole label into a dc of its client size.
     void Draw(wxDC& dc);
+    // A new theme may bring a new font: a wrapped label is cut into rows again for the width it was given.
+    void ApplyTheme() override;
+
+protected:
+    // A wrapped label is as wide as its widest row, not as its whole text: the label then keeps the width its
+    // rows were cut for when the text is set.
+    wxSize DoGetBestSize() const override;
 
 private:
     void OnWindowDestroy(wxWindowDestroyEvent& event);
@@ -61,6 +68,7 @@ private:
     wxColour m_clrrefBkGrndFinish;
     std::vector<stWrappedLabelItem> m_vBorders;
     wxWindowID m_WndId = wxID_ANY;
+    int m_iParentLength = 0; // of the last SetLabelTextEx
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(CVDStatic);
     wxDECLARE_EVENT_TABLE();
