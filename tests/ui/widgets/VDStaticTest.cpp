@@ -4,13 +4,14 @@
 
 #include <gtk/gtk.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 
 #include "support/PumpUntil.h"
 #include "themes/DisabledColours.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/ToolkitThemeValues.h"
-#include "ui/themes/TestThemeFrame.h"
+#include "themes/ThemeLibrary.h"
 #include "widgets/ui/VDStatic.h"
 
 using namespace kortaThemes;
@@ -22,12 +23,16 @@ const wxColour kThemeText(250, 250, 250);
 const wxString kLongCaption =
     "The conflicts of the repository are listed below with their folders and the states of both sides";
 
-class VDStaticLabel : public vdtest::TestThemeFrame {
+// A theme library with one current theme of the test's colours and a shown frame for the labels.
+class VDStaticLabel : public testing::Test {
 protected:
-    VDStaticLabel() : TestThemeFrame(true) {}
     void SetUp() override
     {
-        TestThemeFrame::SetUp();
+        ThemeLibrary::Done();
+        ThemeLibrary::Init(Theme::MODE_VDX);
+        theme_ = (*ThemeLibrary::Get().Add("Test", true))->GetTheme();
+        frame_ = new wxFrame(nullptr, wxID_ANY, "labels", wxPoint(0, 0), wxSize(400, 300));
+        frame_->Show();
         theme_->windowLayout_.dockablePanelBackground.color_ = Color(kPanel.Red(), kPanel.Green(), kPanel.Blue());
         theme_->windowLayout_.dockablePanelText.color_ = Color(kThemeText.Red(), kThemeText.Green(), kThemeText.Blue());
         panel_ = new kortaPanel(frame_);
@@ -69,6 +74,14 @@ protected:
                 }
         return ink;
     }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessIdle();
+        ThemeLibrary::Done();
+    }
+    Theme* theme_ = nullptr;
+    wxFrame* frame_ = nullptr;
     kortaPanel* panel_ = nullptr;
 };
 
