@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Git core beside git itself: the status of a 10,000-file repository (bench-git status vs
-# `git status --porcelain=v2`) and the blame of a 5,000-line file (bench-git blame vs `git blame --porcelain`).
+# `git status --porcelain=v2`), the blame of a 5,000-line file (bench-git blame vs `git blame --porcelain`), and
+# the conflicts pane's scan of a 100,000-file repository in 5,000 folders left with 1,000 conflicts by a merge
+# (bench-git conflicts vs `git status --porcelain=v2` and `git diff --name-only --diff-filter=U`, the sets compared).
 #   bench/git.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 5)
 # The program runs git, so git's own time is the floor; the ratio is what the program adds.
 set -euo pipefail
@@ -84,3 +86,50 @@ printf "%-8s %9s %9s %6s %s\n" status "$vd" "$gt" "$(python3 -c "print(f'{$vd / 
 vd=$(best_vd blame "$blamed"); gt=$(best git -C "$repo" blame --porcelain -- blamed.c)
 printf "%-8s %9s %9s %6s %s\n" blame "$vd" "$gt" "$(python3 -c "print(f'{$vd / max($gt, 0.001):.2f}')")" \
   "$("$tool" blame "$blamed" | cut -d' ' -f2-)"
+
+merged="$work/conflict-repo"
+if [ ! -f "$merged/.git/MERGE_HEAD" ]; then
+  rm -rf "$merged" && mkdir -p "$merged"
+  "${G[@]}" -C "$merged" init -q
+  # 20 files in each of 5,000 folders two levels deep; every hundredth file changed on both sides.
+  python3 - "$merged" base <<'PY'
+import os, sys
+root, side = sys.argv[1], sys.argv[2]
+for d in range(5000):
+    folder = f"{root}/part {d // 100:02}/dir {d:04}"
+    os.makedirs(folder, exist_ok=True)
+    for f in range(20):
+        n = d * 20 + f
+        if side == "base" or n % 100 == 0:
+            with open(f"{folder}/file {f:02}.txt", "w") as out:
+                out.write(f"{side} {n}\n" * 5)
+PY
+  "${G[@]}" -C "$merged" add -A && "${G[@]}" -C "$merged" commit -qm base
+  "${G[@]}" -C "$merged" checkout -qb theirs
+  python3 - "$merged" theirs <<'PY'
+import sys
+root = sys.argv[1]
+for n in range(0, 100000, 100):
+    d, f = divmod(n, 20)
+    open(f"{root}/part {d // 100:02}/dir {d:04}/file {f:02}.txt", "w").write(f"theirs {n}\n")
+PY
+  "${G[@]}" -C "$merged" commit -qam theirs && "${G[@]}" -C "$merged" checkout -q main
+  python3 - "$merged" <<'PY'
+import sys
+root = sys.argv[1]
+for n in range(0, 100000, 100):
+    d, f = divmod(n, 20)
+    open(f"{root}/part {d // 100:02}/dir {d:04}/file {f:02}.txt", "w").write(f"ours {n}\n")
+PY
+  "${G[@]}" -C "$merged" commit -qam ours
+  "${G[@]}" -C "$merged" merge -q theirs >/dev/null 2>&1 || true
+fi
+git -C "$merged" status --porcelain=v2 >/dev/null
+vd=$(for _ in $(seq "$runs"); do "$tool" conflicts "$merged" | tail -n 1 | cut -d' ' -f1; done | sort -n | head -n 1)
+st=$(best git -C "$merged" status --porcelain=v2)
+df=$(best git -C "$merged" diff --name-only --diff-filter=U)
+found=$("$tool" conflicts "$merged" | sed '$d' | sed "s|^$merged/||" | sort)
+expected=$(git -C "$merged" diff --name-only --diff-filter=U | sort)
+same=$([ "$found" = "$expected" ] && echo "sets equal" || echo "SETS DIFFER")
+printf "%-8s %9s %9s %6s %s\n" conflicts "$vd" "$st" "$(python3 -c "print(f'{$vd / max($st, 0.001):.2f}')")" \
+  "$(echo "$found" | grep -c .) found, $same; to the diff: $df s, ratio $(python3 -c "print(f'{$vd / max($df, 0.001):.2f}')")"

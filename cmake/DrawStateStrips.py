@@ -281,17 +281,19 @@ def git_pictures():
 
 
 # Overlays drawn over a file picture by the Git panes: a coloured corner badge each.
+# Git overlays by the panes' overlay numbers: 0 unchanged, 1 conflict, 2 untracked, 3 modified, 4 added, 5 ignored;
+# the repository states 6 clean, 7 modified, 8 with conflicts; 9 a branch, 10 the checked-out branch.
 def git_overlay_pictures():
-    marks = [("M", ORANGE), ("A", GREEN), ("D", RED), ("R", BLUE), ("C", PURPLE), ("U", "#d2492a"), ("?", GREY),
-             ("!", RED), ("I", "#56708a"), ("=", GREEN), ("T", "#1f7a5a")]
+    marks = [("=", "#56708a"), ("U", RED), ("?", PURPLE), ("M", ORANGE), ("A", GREEN), ("I", GREY),
+             ("\u2713", GREEN), ("M", BLUE), ("!", RED), ("B", "#1f7a5a"), ("H", BLUE)]
     return [text_badge(text, colour) for text, colour in marks]
 
 
-# Expand and collapse boxes (9 x 9): plus, minus; grey plus, grey minus; blue plus, blue minus.
+# Expand and collapse boxes (9 x 9), by colour: minus (an expanded folder), plus (a collapsed one); ink, grey, blue.
 def git_minus_plus_pictures():
     out = []
     for colour in (INK, GREY, BLUE):
-        for sign in ("M2.5 4.5h4M4.5 2.5v4", "M2.5 4.5h4"):
+        for sign in ("M2.5 4.5h4", "M2.5 4.5h4M4.5 2.5v4"):
             out.append(f'<rect x="0.5" y="0.5" width="8" height="8" fill="#ffffff" stroke="{colour}"/>'
                        f'<path d="{sign}" stroke="{colour}" stroke-width="1"/>')
     return out

@@ -1,6 +1,9 @@
 // Operations that change a repository: commit, mark resolved, housekeeping; and the staged files.
+#include <algorithm>
 #include <cwctype>
 #include <memory>
+
+#include <wx/intl.h>
 
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
@@ -87,6 +90,43 @@ bool CGitWrapper::OnGitCommitMessage(const std::wstring& sFilePath, const std::w
                                                                                   new wxString(sFilePath))},
                                                    &FreeOutputRecord));
     }
+    return ok;
+}
+
+bool CGitWrapper::CompleteMerge(const std::wstring& sRepository, std::wstring& sReason)
+{
+    sReason.clear();
+    const std::wstring root = gitpath(sRepository);
+    if (root.empty() || !m_bGit)
+        return false;
+    std::wstring output, errors;
+    std::string unmerged;
+    if (InvokeGit(output, {L"diff", L"--name-only", L"-z", L"--diff-filter=U"}, root, false, nullptr, false, false,
+                  &errors, &unmerged) != 1) {
+        sReason = errors;
+        return false;
+    }
+    if (!unmerged.empty()) {
+        const auto left = std::count(unmerged.begin(), unmerged.end(), '\0');
+        sReason = wxString::Format(wxPLURAL("%d file still has conflicts.", "%d files still have conflicts.",
+                                            static_cast<int>(left)),
+                                   static_cast<int>(left))
+                      .ToStdWstring();
+        return false;
+    }
+    output.clear();
+    if (InvokeGit(output, {L"rev-parse", L"-q", L"--verify", L"MERGE_HEAD"}, root, false, nullptr, false, false,
+                  nullptr, nullptr) != 1) {
+        sReason = wxGetTranslation("No merge is in progress in this repository.").ToStdWstring();
+        return false;
+    }
+    const CStringListW args{L"commit", L"--no-edit"};
+    output.clear();
+    errors.clear();
+    const bool ok = InvokeGit(output, args, root, false, nullptr, true, false, &errors, nullptr) == 1;
+    PostGitOutput(L">> " + CommandLine(args) + L"\n" + (ok ? output : errors));
+    if (!ok)
+        sReason = errors.empty() ? output : errors;
     return ok;
 }
 

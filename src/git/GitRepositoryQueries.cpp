@@ -171,11 +171,12 @@ bool CGitWrapper::GitControlled(const std::atomic<bool>* pAborted, const std::ws
     bool hit = false;
     const std::wstring path = gitpath(sPath);
     if (GitIsRepository(path, nullptr)) {
-        std::wstring spare;
-        hit = gitcachefind(path, &lines, &root, &spare, bCachedOnly);
+        // A repository's own status, never that of a repository around it: a nested repository is untracked
+        // in the outer one's status and lists nothing of its own there.
+        hit = gitcachefind(path, &lines, &root, nullptr, bCachedOnly);
         if ((!hit || bIgnoreCache) && !bCachedOnly) {
-            InvokeGitStatus(hit ? root : path, pAborted);
-            hit = gitcachefind(path, &lines, &root, &spare, bCachedOnly);
+            InvokeGitStatus(path, pAborted);
+            hit = gitcachefind(path, &lines, &root, nullptr, bCachedOnly);
         }
     } else {
         hit = gitcachefind(path, &lines, &root, &left, bCachedOnly);

@@ -108,6 +108,10 @@ public:
                             bool bStageAll, const std::wstring& wsResolvedPath);
     // Stages the merged file so git counts its conflict resolved.
     bool OnGitMarkResolved(const std::wstring& sFilePath);
+    // Commits the merge in progress in the repository with git's own merge message, only once no file is left
+    // unmerged. False, nothing committed, with what stood in the way in `sReason` (files still in conflict, no
+    // merge, or git's own refusal: a hook that failed, no identity).
+    bool CompleteMerge(const std::wstring& sRepository, std::wstring& sReason);
     // The staged files of a repository, and an empty last entry.
     int GetStagedFiles(CStringListW& files, const std::wstring& sRepPath);
     void OnGitGC(const std::wstring& sPath);

@@ -20,6 +20,7 @@
 #include "git/ui/GitDetected.h"
 #include "git/ui/GitExcludeFoldersDlg.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitTreeCtrl.h"
 #include "sessionframe/ui/GitVersionSession.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -109,8 +110,16 @@ void MainFrameGitPanes::ConnectProgramGit()
         pane->SetGitCore(&git);
         pane->SetRefreshActiveHandler([this] { RefreshActiveRepository(); });
     }
-    if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane))
+    if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane))
         pane->SetGitCore(&git);
+    if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane)) {
+        pane->SetGitCore(&git);
+        // The tree's conflicted files open as the conflicts pane's do.
+        CVD_GitTreeCtrl::Receivers receivers;
+        receivers.conflictsPane = m_pGitConflictsPane;
+        receivers.repositoriesPane = m_pGitConflictsPane;
+        pane->GetBranchTree()->SetReceivers(receivers);
+    }
     vd::InstallGitSettingsHost(&TheGitSettings());
 }
 
@@ -122,8 +131,14 @@ void MainFrameGitPanes::DisconnectProgramGit()
     git.m_storeExcludedFolders = nullptr;
     git.m_pRepositoriesTarget = nullptr;
     // A temporary repository the branch browser shows goes now, while the temporary folder is still the run's.
-    if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane))
+    if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane)) {
+        pane->GetBranchTree()->SetReceivers({});
         pane->SetGitCore(nullptr);
+    }
+    if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane)) {
+        pane->TryToStopGitSearchThread();
+        pane->SetGitCore(nullptr);
+    }
 }
 
 void MainFrameGitPanes::OnRunInitialScanning(wxCommandEvent&)
@@ -185,6 +200,8 @@ void MainFrameGitPanes::ClearGitData()
 {
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane))
         pane->ClearRepositories();
+    if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane))
+        pane->ClearGitData();
 }
 
 void MainFrameGitPanes::SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser)

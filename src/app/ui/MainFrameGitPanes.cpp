@@ -45,6 +45,7 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_HIDE, MainFrameGitPanes::OnUpdateGitRepositoryHide)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH, MainFrameGitPanes::OnUpdateGitRibbon)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_REPOSITORY, MainFrameGitPanes::OnUpdateGitRibbon)
+    EVT_MENU(ID_GIT_REPOSITORY_REFRESH_CONFLICTS, MainFrameGitPanes::OnGitRepositoryRefreshConflicts)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_CONFLICTS, MainFrameGitPanes::OnUpdateGitRepositoryRefreshConflicts)
     EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_BRANCH, MainFrameGitPanes::OnUpdateGitRibbon)
     EVT_UPDATE_UI(ID_GIT_BRANCH_REVIEW_MODE, MainFrameGitPanes::OnUpdateBranchReviewMode)
@@ -101,10 +102,17 @@ void MainFrameGitPanes::OnUpdateBranchReviewMode(wxUpdateUIEvent& event)
     event.Check(config.Git() && config.GitReviewMode());
 }
 
+void MainFrameGitPanes::OnGitRepositoryRefreshConflicts(wxCommandEvent&)
+{
+    if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane))
+        pane->RefreshConflictsPane();
+}
+
 void MainFrameGitPanes::OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event)
 {
-    // The conflicts pane keeps no scanned path of its own yet, so there is nothing to scan again.
-    event.Enable(false);
+    // Only a folder scanned before can be scanned again.
+    auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane);
+    event.Enable(vdConfig::Instance()->Git() && pane && !pane->GetLastScannedPath().empty());
 }
 
 void MainFrameGitPanes::OnUpdateGitRepositoryHide(wxUpdateUIEvent& event)

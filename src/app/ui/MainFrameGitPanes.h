@@ -78,6 +78,8 @@ public:
     void OnGitTimer(wxTimerEvent& event);
     void OnUpdateGitRibbon(wxUpdateUIEvent& event);
     void OnUpdateGitRepositoryHide(wxUpdateUIEvent& event);
+    // The conflicts pane scans its last folder again.
+    void OnGitRepositoryRefreshConflicts(wxCommandEvent& event);
     void OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event);
     void OnUpdateBranchReviewMode(wxUpdateUIEvent& event);
     void OnUpdateGitGitEnable(wxUpdateUIEvent& event);

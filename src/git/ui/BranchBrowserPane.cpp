@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include <wx/intl.h>
-#include <wx/treectrl.h>
+#include <wx/sizer.h>
 
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -17,6 +17,8 @@
 #include "git/GitScanRepositories.h"
 #include "git/GitScanTarget.h"
 #include "git/GitWrapper.h"
+#include "git/ui/GitPaneRequests.h"
+#include "git/ui/GitTreeCtrl.h"
 
 namespace sf = vdgit::scan;
 
@@ -37,37 +39,41 @@ public:
 
     int AddItem(const stGitListItem& item) override
     {
-        Hand([item](CVD_BranchBrowserPane* pane) { pane->m_model->AddItem(item, false, false); });
+        Hand([item](CVD_BranchBrowserPane* pane) { pane->m_pBranchTree->AddItem(item, false); });
         return ++m_reported;
     }
     void ClearItems() override
     {
         m_reported = 0;
-        Hand([](CVD_BranchBrowserPane* pane) { pane->m_model->ResetAllItems(); });
+        Hand([](CVD_BranchBrowserPane* pane) { pane->m_pBranchTree->ResetAllItems(); });
     }
     void SearchFinished() override
     {
         Hand([](CVD_BranchBrowserPane* pane) {
-            pane->m_model->RemoveNotUpdatedItems();
+            pane->m_pBranchTree->RemoveNotUpdatedItems();
             pane->ShowRows();
         });
     }
     void ReplaceItems(const std::vector<stGitListItem>& items) override
     {
         Hand([items](CVD_BranchBrowserPane* pane) {
-            pane->m_model->ResetAllItems();
+            pane->m_pBranchTree->ResetAllItems();
             for (const stGitListItem& item : items)
-                pane->m_model->AddItem(item, false, true);
-            pane->m_model->RemoveNotUpdatedItems();
+                pane->m_pBranchTree->AddItem(item, true);
+            pane->m_pBranchTree->RemoveNotUpdatedItems();
             pane->ShowRows();
         });
     }
     void AppendExpandedItems(std::vector<stGitListItem> items, const std::wstring& folder) override
     {
         Hand([items = std::move(items), folder](CVD_BranchBrowserPane* pane) {
-            pane->m_model->AddRemoveExpanedItems(folder.c_str(), items, true);
+            pane->m_pBranchTree->AddRemoveExpanedItems(folder.c_str(), items, true);
             pane->ShowRows();
         });
+    }
+    void NavigateToFile(const std::wstring& path) override
+    {
+        Hand([path](CVD_BranchBrowserPane* pane) { pane->NavigateBranchToFile(path); });
     }
     void Invalidate() override
     {
@@ -107,15 +113,21 @@ CVD_BranchBrowserPane::CVD_BranchBrowserPane(wxWindow* parent, int id, const wxP
                                              long style)
     : CVD_GitPane(parent, id, _("Branches"), pos, size, style), m_target(std::make_unique<Target>(this))
 {
+    m_pBranchTree = new CVD_GitTreeCtrl(this, kTreeId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    m_pBranchTree->SetParentWnd(this);
+    GetSizer()->Add(m_pBranchTree, 3, wxEXPAND | wxALL, 1);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_SET_BRANCH_BROWSER_PATH),
          &CVD_BranchBrowserPane::OnBranchBrowserPathEvent, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_EXPAND_BRANCH_TREE), &CVD_BranchBrowserPane::OnExpandBranchTree,
+         this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_REFRESH_BRANCH), &CVD_BranchBrowserPane::OnRefreshBranch, this);
 }
 
 CVD_BranchBrowserPane::~CVD_BranchBrowserPane()
 {
     m_target->Detach();
     m_target->AbortThread();
-    m_model.reset(); // a temporary repository it shows goes with it
+    m_pBranchTree->SetGitCore(nullptr); // a temporary repository it shows goes with its model
 }
 
 void CVD_BranchBrowserPane::SetGitCore(CGitWrapper* pGit)
@@ -124,11 +136,56 @@ void CVD_BranchBrowserPane::SetGitCore(CGitWrapper* pGit)
         return;
     m_target->AbortThread();
     m_target->NextSearch();
-    m_model.reset();
     m_pGit = pGit;
-    if (m_pGit)
-        m_model = std::make_unique<CGitBranchesList>(*m_pGit);
+    m_pBranchTree->SetGitCore(pGit);
     ShowRows();
+}
+
+void CVD_BranchBrowserPane::OnExpandBranchTree(wxCommandEvent& event)
+{
+    const std::unique_ptr<stGitExpandRequest> request(static_cast<stGitExpandRequest*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!request || request->paths.empty())
+        return;
+    const std::wstring& folder = request->paths[0];
+    if (!(request->iFlags & stGitExpandRequest::kExpand)) {
+        m_pBranchTree->AddRemoveExpanedItems(folder.c_str(), {}, false);
+        ShowRows();
+        return;
+    }
+    int flags = sf::kExpandBranchItems;
+    if (request->iFlags & stGitExpandRequest::kTempRepository)
+        flags |= sf::kTempRepository;
+    if (m_pGit && m_pGit->m_bGitBranchSortByStatus)
+        flags |= sf::kSortByStatus;
+    if (m_pGit && m_pGit->m_bGitShowChangesConflicts)
+        flags |= sf::kShowMode;
+    const std::wstring navigateTo = request->paths.size() > 1 && (request->iFlags & stGitExpandRequest::kNavigate)
+                                        ? request->paths[1]
+                                        : std::wstring();
+    StartGitBranchesScan1(folder, flags, L"", L"", false, navigateTo);
+}
+
+void CVD_BranchBrowserPane::OnRefreshBranch(wxCommandEvent& event)
+{
+    delete static_cast<stPostMessageParams*>(event.GetClientData());
+    event.SetClientData(nullptr);
+    RefreshBranch();
+}
+
+void CVD_BranchBrowserPane::NavigateBranchToFile(const std::wstring& path)
+{
+    const std::size_t slash = path.find(L'/');
+    if (slash == std::wstring::npos) {
+        m_pBranchTree->SelectItem(path.c_str(), true);
+        return;
+    }
+    if (slash == 0 || slash + 1 == path.size())
+        return;
+    const std::wstring left = path.substr(0, slash), right = path.substr(slash + 1);
+    const int row = m_pBranchTree->FindItem(left.c_str(), false);
+    if (row >= 0)
+        m_pBranchTree->TryToExpnadCollapseItem(row, right.c_str(), true);
 }
 
 void CVD_BranchBrowserPane::OnBranchBrowserPathEvent(wxCommandEvent& event)
@@ -178,9 +235,9 @@ void CVD_BranchBrowserPane::StartGitBranchesScan1(const std::wstring& sPath, int
     // The workers never wait for the window, so waiting for them here ends as soon as they see the stop.
     m_target->AbortThread();
     m_target->NextSearch();
-    if (!(iScanFlags & sf::kExpandBranchItems) && m_model) {
+    if (!(iScanFlags & sf::kExpandBranchItems)) {
         // A temporary repository stays only when it is the one to be shown now.
-        m_model->ResetList((iScanFlags & sf::kTempRepository) ? sPath.c_str() : nullptr);
+        m_pBranchTree->ResetMainTree((iScanFlags & sf::kTempRepository) ? sPath.c_str() : nullptr);
         ShowRows();
     }
     stGitSearchData search;
@@ -227,10 +284,8 @@ void CVD_BranchBrowserPane::RefreshBranch()
 std::vector<std::wstring> CVD_BranchBrowserPane::GetShownPaths() const
 {
     std::vector<std::wstring> paths;
-    std::vector<stGitListItem> rows;
-    if (m_model)
-        m_model->GetVisibleItems(rows, false);
-    for (const stGitListItem& row : rows)
+    stGitListItem row;
+    for (int i = 0; m_pBranchTree->GetDrawingItem(i, row); ++i)
         paths.push_back(row.wsFullPath_);
     return paths;
 }
@@ -248,24 +303,5 @@ void CVD_BranchBrowserPane::AbortScanning()
 
 void CVD_BranchBrowserPane::ShowRows()
 {
-    std::vector<stGitListItem> rows;
-    if (m_model)
-        m_model->GetVisibleItems(rows, false);
-    // No rows for a tree not made yet: the tree made later shows the same bare root.
-    if (rows.empty() && !HasTree())
-        return;
-    wxTreeCtrl* tree = Tree();
-    const wxTreeItemId root = tree->GetRootItem();
-    tree->Freeze();
-    tree->DeleteChildren(root);
-    // One row each, indented by depth; the branch caption names the branch.
-    for (const stGitListItem& row : rows) {
-        const bool caption = (row.iDrawingState_ & CGitBranchesList::kCaption) != 0;
-        const wxString label = caption ? wxString(L"Branch: ") + row.wsName_
-                                       : wxString(L' ', static_cast<std::size_t>(2 * std::max(row.iParentsCount_, 0))) +
-                                             row.wsName_;
-        tree->AppendItem(root, label);
-    }
-    tree->Expand(root);
-    tree->Thaw();
+    m_pBranchTree->UpdateVisibleItems(true);
 }

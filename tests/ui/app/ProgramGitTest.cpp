@@ -26,13 +26,16 @@
 #include "commands/CommandIds.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/files/UserFolders.h"
+#include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/GitProcess.h"
 #include "git/GitWrapper.h"
 #include "git/ui/GitDetected.h"
 #include "git/ui/GitExcludeFoldersDlg.h"
+#include "git/ResolvedGitFile.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitTreeCtrl.h"
 #include "git/GitScanMessages.h"
 #include "git/GitScanTarget.h"
 #include "git/GitText.h"
@@ -44,6 +47,7 @@
 #include "support/RecordingPrompt.h"
 #include "support/ThreadsCannotStart.h"
 #include "support/TempHome.h"
+#include "widgets/ui/VDStatic.h"
 #include "widgets/ui/VdxAuiManager.h"
 
 namespace vdtest {
@@ -683,6 +687,112 @@ TEST_F(ProgramGitCore, TheBranchBrowserShowsABranchNotCheckedOutFromATemporaryRe
     EXPECT_FALSE(fs::exists(second));
     EXPECT_TRUE(pane->GetShownPaths().empty());
     pane->SetGitCore(&git);
+}
+
+// The conflicts pane lists what git leaves unmerged after a merge, and a file resolved meanwhile leaves at the
+// next refresh; the branch browser's conflicted file asks the conflicts pane to open it, as its own rows do.
+TEST_F(ProgramGitCore, TheConflictsPaneListsGitsUnmergedFilesAndTheBranchTreeOpensThemThroughIt)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    MakeConflictIn(repo, "c d.txt", "base\n", "ours\n", "theirs\n");
+    const auto w = [](const std::filesystem::path& p) { return vdgit::FromBytes(p.string()); };
+    const std::wstring root = CGitWrapper::gitpath(w(repo.path()));
+    const std::wstring file = root + L"/c d.txt";
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+
+    auto* conflicts = dynamic_cast<CVD_WS_GitConflictsPane*>(frame_->GitPanes().GetGitConflictsPane());
+    ASSERT_NE(conflicts, nullptr);
+    const auto listed = [conflicts] {
+        std::vector<std::wstring> paths;
+        for (const wxString& path : conflicts->GetConflictFiles())
+            paths.push_back(path.ToStdWstring());
+        return paths;
+    };
+    ASSERT_TRUE(conflicts->StartSearchConflictsThread(root, 0));
+    ASSERT_TRUE(PumpUntil([&] { return !conflicts->IsScanningRunning() && listed().size() == 1; }))
+        << listed().size();
+    EXPECT_EQ(listed(), std::vector<std::wstring>{file});
+    EXPECT_EQ(conflicts->GetLastScannedPath(), root);
+
+    std::vector<std::pair<wxString, int>> requests;
+    conflicts->SetFileRequestHandler([&](const wxString& path, int mode) { requests.emplace_back(path, mode); });
+    auto* branches = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(branches, nullptr);
+    branches->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch, {root, L"main"});
+    CVD_GitTreeCtrl* tree = branches->GetBranchTree();
+    ASSERT_TRUE(PumpUntil([&] { return !branches->IsScanningRunning() && tree->FindItem(L"c d.txt", false) >= 2; }));
+    tree->StartCompare(CVD_GitTreeCtrl::kCompareResolve, tree->FindItem(L"c d.txt", false));
+    ASSERT_TRUE(PumpUntil([&] { return !requests.empty(); }));
+    EXPECT_EQ(requests[0].first, wxString(file));
+    EXPECT_EQ(requests[0].second, 0) << "a merge of the file";
+
+    // Resolved outside the program: the refresh of the pane's folder lists nothing.
+    ASSERT_EQ(Git(repo, {"add", "--", "c d.txt"}), 0);
+    frame_->ProcessCommand(ID_GIT_REPOSITORY_REFRESH_CONFLICTS);
+    ASSERT_TRUE(PumpUntil([&] { return !conflicts->IsScanningRunning() && listed().empty(); }));
+}
+
+// The last conflict resolved, the pane offers to complete the merge: a refusal while git still counts a file
+// unmerged is told and commits nothing; once git counts none, the merge is committed with both parents.
+TEST_F(ProgramGitCore, CompleteMergeCommitsOnlyOnceGitCountsNothingUnmerged)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    MakeConflictIn(repo, "c d.txt", "base\n", "ours\n", "theirs\n");
+    const std::wstring root = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+    const std::wstring file = root + L"/c d.txt";
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+    ScopedEnv an("GIT_AUTHOR_NAME", "Tess Ter"), ae("GIT_AUTHOR_EMAIL", "t@example.org"),
+        cn("GIT_COMMITTER_NAME", "Tess Ter"), ce("GIT_COMMITTER_EMAIL", "t@example.org");
+    auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(frame_->GitPanes().GetGitConflictsPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->StartSearchConflictsThread(root, 0));
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetConflictFiles().size() == 1; }));
+    EXPECT_EQ(pane->GetState(), CVD_WS_GitConflictsPane::kStateConflicts);
+    EXPECT_FALSE(pane->GetCommitButton()->IsShown());
+
+    // Told resolved before git counts it so: the pane offers the commit, git refuses it.
+    auto* record = new stResolvedGitFile;
+    record->sPath = file;
+    vd::PostToHandler(pane, vdxWM_GIT_CFILE_DELETE_FROM_LIST, 1, vd::PostedRecord::Data(record));
+    ASSERT_TRUE(PumpUntil([&] { return pane->GetState() == CVD_WS_GitConflictsPane::kStateAllResolved; }));
+    EXPECT_TRUE(pane->GetCommitButton()->IsShown());
+    EXPECT_TRUE(pane->GetAllResolvedLabel()->GetLabelText().Contains(repo.path().filename().string()))
+        << "the message names the repository";
+    std::string head;
+    ASSERT_EQ(Git(repo, {"rev-parse", "HEAD"}, &head), 0);
+    RecordingPrompt prompt;
+    wxCommandEvent click(wxEVT_BUTTON, CVD_WS_GitConflictsPane::kCommitButtonId);
+    click.SetEventObject(pane->GetCommitButton());
+    pane->GetCommitButton()->ProcessWindowEvent(click);
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_NE(prompt.message.find(L"1 file still has conflicts."), std::wstring::npos) << prompt.message;
+    EXPECT_EQ(pane->GetState(), CVD_WS_GitConflictsPane::kStateAllResolved);
+    std::string after;
+    ASSERT_EQ(Git(repo, {"rev-parse", "HEAD"}, &after), 0);
+    EXPECT_EQ(after, head) << "nothing committed";
+
+    repo.write("c d.txt", "merged\n");
+    ASSERT_EQ(Git(repo, {"add", "--", "c d.txt"}), 0);
+    pane->GetCommitButton()->ProcessWindowEvent(click);
+    EXPECT_EQ(prompt.asked, 1) << "nothing to tell";
+    EXPECT_EQ(pane->GetState(), CVD_WS_GitConflictsPane::kStateConflicts);
+    std::string parents, status;
+    ASSERT_EQ(Git(repo, {"log", "-1", "--format=%P"}, &parents), 0);
+    EXPECT_EQ(std::count(parents.begin(), parents.end(), ' '), 1) << "two parents: " << parents;
+    ASSERT_EQ(Git(repo, {"status", "--porcelain"}, &status), 0);
+    EXPECT_EQ(status, "");
 }
 
 } // namespace

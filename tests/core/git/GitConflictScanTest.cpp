@@ -1,0 +1,194 @@
+// The conflict scan on real merges: every kind of unmerged entry git leaves is reported once with its folder
+// relative to the scanned one, odd names whole, nested repositories and a mid-rebase one too, links not
+// followed, and a stop ends the walk without its end report.
+#include "git/GitConflictScan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "support/GitScanRecorder.h"
+#include "support/GitTestRepo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ConflictRecorder : public vdtest::ScanRecorder {
+public:
+    void NavigateToFile(const std::wstring& path) override
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        opened.push_back(path);
+    }
+    std::vector<std::wstring> opened;
+};
+
+// git's own unmerged set of the repository, as full paths.
+std::set<std::wstring> GitsUnmerged(const vdtest::TestRepo& repo, const fs::path& top)
+{
+    std::string out;
+    EXPECT_EQ(vdtest::Git(top, {"diff", "--name-only", "-z", "--diff-filter=U"}, &out), 0);
+    std::set<std::wstring> paths;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find('\0', start)) != std::string::npos; start = end + 1)
+        paths.insert(vdtest::TestRepo::Wide((top / out.substr(start, end - start)).string()));
+    (void)repo;
+    return paths;
+}
+
+std::set<std::wstring> Scanned(const ConflictRecorder& recorder)
+{
+    const std::vector<std::wstring> paths = recorder.Paths();
+    return {paths.begin(), paths.end()};
+}
+
+class ConflictScan : public testing::Test {
+protected:
+    int Scan(const std::wstring& folder, ConflictRecorder& recorder, const std::wstring& select = L"")
+    {
+        vdgit::ConflictWalk walk{repo_.wrapper, recorder, select};
+        return vdgit::AddConflictFilesToList(walk, folder, 0, L"", true);
+    }
+    // One merge leaves every kind of text conflict: both changed, changed here and deleted there, added by both,
+    // a binary file, and names git must be given whole.
+    void MergeWithEveryKind()
+    {
+        const std::vector<std::string> names{"both.txt",    "gone.txt",          "bin.dat",
+                                             "dir/a b.txt", "dir/-lead.txt",    "dir/deep/'q\"\xC3\xBC.txt"};
+        for (const std::string& name : names)
+            repo_.Write(name, "base\n");
+        repo_.Write("bin.dat", std::string("\0\1\2base", 8));
+        repo_.Write("clean.txt", "same\n");
+        repo_.Commit("base");
+        ASSERT_EQ(repo_.Git({"checkout", "-qb", "theirs"}), 0);
+        for (const std::string& name : names)
+            repo_.Write(name, "theirs\n");
+        repo_.Write("bin.dat", std::string("\0\1\2theirs", 10));
+        fs::remove(repo_.dir / "gone.txt");
+        repo_.Write("added.txt", "theirs\n");
+        repo_.Commit("theirs");
+        ASSERT_EQ(repo_.Git({"checkout", "-q", "main"}), 0);
+        for (const std::string& name : names)
+            repo_.Write(name, "ours\n");
+        repo_.Write("bin.dat", std::string("\0\1\2ours", 8));
+        repo_.Write("added.txt", "ours\n");
+        repo_.Commit("ours");
+        ASSERT_NE(repo_.Git({"merge", "-q", "theirs"}), 0);
+    }
+    vdtest::MainFramePosts posts_; // the Git core's answers need the main window
+    vdtest::TestRepo repo_;
+};
+
+TEST_F(ConflictScan, EveryUnmergedEntryOfAMergeIsReportedOnceWithItsFolder)
+{
+    MergeWithEveryKind();
+    ConflictRecorder recorder;
+    const int found = Scan(repo_.Root(), recorder);
+    const std::set<std::wstring> expected = GitsUnmerged(repo_, repo_.dir.path());
+    ASSERT_EQ(expected.size(), 7u) << "both, gone, bin, added and the three odd names";
+    EXPECT_EQ(Scanned(recorder), expected);
+    EXPECT_EQ(found, 7);
+    EXPECT_EQ(recorder.items.size(), 7u) << "each once";
+    EXPECT_EQ(recorder.clears, 1);
+    EXPECT_EQ(recorder.finished, 1);
+    for (const stGitListItem& item : recorder.items) {
+        const std::wstring name = item.wsFullPath_.substr(item.wsFullPath_.rfind(L'/') + 1);
+        EXPECT_EQ(item.wsName_, name);
+        const std::wstring relative = item.wsFullPath_.substr(repo_.Root().size() + 1);
+        const std::size_t slash = relative.rfind(L'/');
+        EXPECT_EQ(item.wsRelativePath_, slash == std::wstring::npos ? L"" : relative.substr(0, slash))
+            << item.wsFullPath_;
+        EXPECT_EQ(item.iSelectThisPath_, 0);
+    }
+
+    // Resolved elsewhere: the next scan no longer lists it.
+    ASSERT_EQ(repo_.Git({"add", "--", "dir/-lead.txt"}), 0);
+    ConflictRecorder again;
+    Scan(repo_.Root(), again);
+    EXPECT_EQ(Scanned(again), GitsUnmerged(repo_, repo_.dir.path()));
+    EXPECT_EQ(again.items.size(), 6u);
+}
+
+TEST_F(ConflictScan, NestedRepositoriesAMidRebaseOneAndLinksThatLoopOrLeave)
+{
+    MergeWithEveryKind();
+    // A repository inside the scanned one, stopped in a rebase on a conflict.
+    vdtest::TempDir& outer = repo_.dir;
+    const fs::path inner = outer / "nested";
+    fs::create_directories(inner);
+    const auto commit = [&](const std::string& text, const std::string& message) {
+        outer.write("nested/r.txt", text);
+        ASSERT_EQ(vdtest::Git(inner, {"add", "-A"}), 0);
+        ASSERT_EQ(vdtest::Git(inner, {"commit", "-qm", message}), 0);
+    };
+    ASSERT_EQ(vdtest::Git(inner, {"init", "-q"}), 0);
+    commit("base\n", "base");
+    ASSERT_EQ(vdtest::Git(inner, {"checkout", "-qb", "theirs"}), 0);
+    commit("theirs\n", "theirs");
+    ASSERT_EQ(vdtest::Git(inner, {"checkout", "-q", "main"}), 0);
+    commit("ours\n", "ours");
+    ASSERT_NE(vdtest::Git(inner, {"rebase", "theirs"}), 0) << "the rebase stops on the conflict";
+    // Links: one back up to the scanned folder, one out of it to a folder with a conflicted-looking name.
+    fs::create_directory_symlink(outer.path(), outer / "loop");
+    vdtest::TempDir elsewhere;
+    elsewhere.write("both.txt", "x\n");
+    fs::create_directory_symlink(elsewhere.path(), outer / "out");
+
+    ConflictRecorder recorder;
+    Scan(repo_.Root(), recorder);
+    std::set<std::wstring> expected = GitsUnmerged(repo_, outer.path());
+    const std::set<std::wstring> nested = GitsUnmerged(repo_, inner);
+    ASSERT_EQ(nested.size(), 1u);
+    expected.insert(nested.begin(), nested.end());
+    EXPECT_EQ(Scanned(recorder), expected);
+    EXPECT_EQ(recorder.items.size(), expected.size()) << "nothing twice through the loop";
+}
+
+TEST_F(ConflictScan, AGivenFileIsOpenedAndSelectedAndAStopEndsTheWalk)
+{
+    MergeWithEveryKind();
+    const std::wstring file = repo_.Path("dir/a b.txt");
+    {
+        // A folder below a repository's root is answered from the status its root's scan read.
+        ConflictRecorder root;
+        Scan(repo_.Root(), root);
+        ConflictRecorder recorder;
+        recorder.UseThreadCounter(0);
+        auto* params = new stGitSearchThreadParams;
+        params->searchParams_.wsRepostiory_ = file;
+        params->iScanFlags_ = vdgit::kConflictScanFileGiven;
+        params->pAbortableWnd_ = &recorder;
+        params->pGit_ = &repo_.wrapper;
+        vdgit::StartSearchConflictsThreads(params);
+        EXPECT_EQ(recorder.ThreadCount(), 0) << "the worker counts itself out";
+        EXPECT_EQ(recorder.opened, std::vector<std::wstring>{file});
+        int selected = 0;
+        for (const stGitListItem& item : recorder.items) {
+            selected += item.iSelectThisPath_;
+            EXPECT_EQ(item.iSelectThisPath_ == 1, item.wsFullPath_ == file);
+            EXPECT_EQ(item.wsRelativePath_.rfind(L"deep", 0) == 0 || item.wsRelativePath_.empty(), true)
+                << "relative to the file's folder: " << item.wsRelativePath_;
+        }
+        EXPECT_EQ(selected, 1);
+    }
+    {
+        ConflictRecorder stopped;
+        stopped.SetAborted(true);
+        EXPECT_EQ(Scan(repo_.Root(), stopped), 0);
+        EXPECT_TRUE(stopped.items.empty());
+        EXPECT_EQ(stopped.finished, 0) << "a stopped walk does not report its end";
+    }
+    {
+        ConflictRecorder none;
+        vdtest::TempDir plain;
+        plain.write("a.txt", "x\n");
+        EXPECT_EQ(Scan(vdtest::TestRepo::Wide(plain.path().string()), none), 0);
+        EXPECT_EQ(none.clears, 1) << "a folder without conflicts still clears the list";
+        EXPECT_EQ(none.finished, 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The conflicts pane with every conflict resolved, in the dark and the light theme: the message naming a long
+// repository is wrapped to a narrow pane, drawn in the theme's colours, with the Complete merge button below it.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessageSink.h"
+#include "git/GitWrapper.h"
+#include "git/ResolvedGitFile.h"
+#include "git/ui/GitPanes.h"
+#include "support/PumpUntil.h"
+#include "support/Screenshot.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ThemableControl.h"
+#include "widgets/ui/VDStatic.h"
+
+namespace {
+
+TEST(GitConflictsLook, TheAllResolvedMessageWrapsToANarrowPaneInBothThemes)
+{
+    vd::AppServices app;
+    app.m_bHasMainWindow = true;
+    vd::InstallAppServices(&app);
+    vd::InstallMessageSink(&vd::TheWindowMessageSink());
+    kortaThemes::ThemeLibrary::Done();
+    kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+    kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(nullptr);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "conflicts", wxPoint(0, 0), wxSize(260, 320));
+    frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* pane = new CVD_WS_GitConflictsPane(frame, wxID_ANY);
+    frame->GetSizer()->Add(pane, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    // A scan names the repository (there is none to find there); its one file is told resolved.
+    CGitWrapper git;
+    git.m_bGit = true;
+    pane->SetGitCore(&git);
+    pane->StartSearchConflictsThread(L"/work/a repository with a rather long name for its pane", 0);
+    pane->AddConflictFile("/work/a repository with a rather long name for its pane/f.txt");
+    auto* record = new stResolvedGitFile;
+    record->sPath = "/work/a repository with a rather long name for its pane/f.txt";
+    vd::PostToHandler(pane, vdxWM_GIT_CFILE_DELETE_FROM_LIST, 1, vd::PostedRecord::Data(record));
+    ASSERT_TRUE(vdtest::PumpUntil([&] {
+        return pane->GetState() == CVD_WS_GitConflictsPane::kStateAllResolved && !pane->IsScanningRunning();
+    }));
+    EXPECT_TRUE(pane->GetAllResolvedLabel()->GetLabelText().Contains("a rather long name"));
+    CVDStatic* message = pane->GetAllResolvedLabel();
+    for (const char* name : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        ASSERT_TRUE(kortaThemes::ThemeLibrary::Get().SetCurrent(name));
+        kortaThemes::ThemableControl::ApplyThemes();
+        frame->Layout();
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return pane->GetCommitButton()->IsShownOnScreen(); }));
+        EXPECT_GE(message->GetRowTexts().size(), 3u) << name << ": the message wraps in a narrow pane";
+        EXPECT_LE(message->GetRect().GetRight(), pane->GetClientSize().x) << name;
+        EXPECT_GT(pane->GetCommitButton()->GetPosition().y, message->GetRect().GetBottom() - 1)
+            << name << ": the button below the message";
+        frame->Refresh();
+        frame->Update();
+        vdtest::TakeScreenshot(std::string("git-conflicts-resolved-") + (name[1] == 'i' ? "dark" : "light"));
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    kortaThemes::ThemeLibrary::Done();
+    vd::InstallMessageSink(nullptr);
+    vd::InstallAppServices(nullptr);
+}
+
+} // namespace
