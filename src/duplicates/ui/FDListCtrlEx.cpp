@@ -1,0 +1,79 @@
+// The locations list of the find-duplicates window and its columns.
+#include "duplicates/ui/FDListCtrlEx.h"
+
+#include "config/Config.h"
+
+namespace {
+
+// Columns are measured in these units of the horizontal scroll position.
+constexpr int kPixelsPerScrollUnit = 15;
+
+struct ColumnSpec {
+    const char* header;
+    int width;
+    bool (vdConfig::*visible)() const;
+};
+
+const ColumnSpec kColumns[vdxFDListCtrlEx::kColumnCount] = {
+    {"Path", 100, &vdConfig::FDHeaderPath},
+    {"Size", 100, &vdConfig::FDHeaderSize},
+    {"Date Created", 100, &vdConfig::FDHeaderDateCreated},
+    {"Date Modified", 50, &vdConfig::FDHeaderDateModified},
+    {"Attributes", 100, &vdConfig::FDHeaderPermission},
+    {"Version", 100, &vdConfig::FDHeaderVersion},
+};
+
+} // namespace
+
+vdxFDListCtrlEx::vdxFDListCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxListCtrl(parent, id, pos, size, style)
+{
+    Bind(wxEVT_LIST_COL_CLICK, &vdxFDListCtrlEx::OnColumnClick, this);
+    Bind(wxEVT_LIST_COL_BEGIN_DRAG, &vdxFDListCtrlEx::OnBeginDrag, this);
+}
+
+void vdxFDListCtrlEx::CreateColumns()
+{
+    const vdConfig* cfg = vdConfig::Instance();
+    for (int col = 0; col < kColumnCount; ++col) {
+        m_visible[col] = (cfg->*kColumns[col].visible)();
+        // The check image stands in the path column, ahead of its text.
+        const wxString header = col == kPath ? "    " + wxGetTranslation(kColumns[col].header)
+                                             : wxGetTranslation(kColumns[col].header);
+        InsertColumn(col, header, wxLIST_FORMAT_LEFT, m_visible[col] ? kColumns[col].width : 0);
+    }
+}
+
+bool vdxFDListCtrlEx::IsAnyColumnVisible() const
+{
+    for (bool v : m_visible)
+        if (v)
+            return true;
+    return false;
+}
+
+int vdxFDListCtrlEx::GetColumnIndex(int x) const
+{
+    const int target = x + kPixelsPerScrollUnit * GetScrollPos(wxHORIZONTAL);
+    int sum = 0;
+    for (int col = 0; col < GetColumnCount(); ++col) {
+        sum += GetColumnWidth(col);
+        if (sum > target)
+            return col;
+    }
+    return -1;
+}
+
+void vdxFDListCtrlEx::OnColumnClick(wxListEvent& event)
+{
+    if (IsColumnVisible(event.GetColumn()))
+        event.Skip();
+}
+
+void vdxFDListCtrlEx::OnBeginDrag(wxListEvent& event)
+{
+    if (IsColumnVisible(event.GetColumn()))
+        event.Skip();
+    else
+        event.Veto();
+}
