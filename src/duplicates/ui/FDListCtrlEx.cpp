@@ -7,6 +7,9 @@ namespace {
 
 // Columns are measured in these units of the horizontal scroll position.
 constexpr int kPixelsPerScrollUnit = 15;
+// Each column's share of the list's width, in hundredths: the path's wins the most room, the dates and names of
+// permissions their usual text; together they are wider than the list, which then scrolls.
+constexpr int kWidthShares[] = {45, 10, 25, 25, 20, 20};
 
 struct ColumnSpec {
     const char* header;
@@ -42,6 +45,15 @@ void vdxFDListCtrlEx::CreateColumns()
                                              : wxGetTranslation(kColumns[col].header);
         InsertColumn(col, header, wxLIST_FORMAT_LEFT, m_visible[col] ? kColumns[col].width : 0);
     }
+}
+
+void vdxFDListCtrlEx::ResizeListcolumnsWidth()
+{
+    if (GetColumnCount() != kColumnCount)
+        return;
+    const int width = GetSize().x;
+    for (int col = 0; col < kColumnCount; ++col)
+        SetColumnWidth(col, m_visible[col] ? width * kWidthShares[col] / 100 : 0);
 }
 
 bool vdxFDListCtrlEx::IsAnyColumnVisible() const

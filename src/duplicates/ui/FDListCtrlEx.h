@@ -21,6 +21,8 @@ public:
     // The column under window coordinate x; -1 past the last one.
     int GetColumnIndex(int x) const;
     void SetFindDuplicate(vdxFindDuplicatesDlg* pWindow) { m_pFindDuplicate = pWindow; }
+    // Every visible column takes its share of the list's width (the path most of it); hidden ones stay at 0.
+    void ResizeListcolumnsWidth();
 
 private:
     // A hidden column is neither sorted by nor widened.
