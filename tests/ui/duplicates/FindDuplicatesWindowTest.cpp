@@ -266,33 +266,34 @@ TEST_F(FindDuplicatesWindow, AFileThatChangedVanishedOrCannotMoveIsToldAndKeepsI
 {
     RecordingPrompt prompt(wxID_OK);
     SearchTwoCopies();
+    // Each case spoils a file the others leave alone: a changed file keeps its new time.
     struct Case {
         const char* name;
+        long row;
         std::function<void(const fs::path&)> spoil;
         const wchar_t* told;
     };
     const Case cases[] = {
-        {"changed", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "more"; }, L"has changed since"},
-        {"vanished", [](const fs::path& f) { fs::rename(f, f.string() + ".moved"); }, L"is no longer there"},
-        {"locked", [](const fs::path& f) { ReadOnly(f.parent_path(), true); }, L"were not deleted"},
+        {"vanished", 0, [](const fs::path& f) { fs::rename(f, f.string() + ".moved"); }, L"is no longer there"},
+        {"locked", 1, [](const fs::path& f) { ReadOnly(f.parent_path(), true); }, L"were not deleted"},
+        {"changed", 0, [](const fs::path& f) { std::ofstream(f, std::ios::app) << "more"; }, L"has changed since"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path file = std::string(dlg_->CurrentGroup()[0].sFilePath.fn_str());
+        const fs::path file = std::string(dlg_->CurrentGroup()[static_cast<size_t>(c.row)].sFilePath.fn_str());
         c.spoil(file);
-        SelectRows({0});
+        SelectRows({c.row});
         prompt.messages.clear();
         Menu(Dlg::ID_MENU_DELETE);
         bool told = false;
         for (const std::wstring& m : prompt.messages)
             told = told || m.find(c.told) != std::wstring::npos;
         EXPECT_TRUE(told);
-        EXPECT_FALSE(RowDeleted(0));
+        EXPECT_FALSE(RowDeleted(c.row));
+        EXPECT_TRUE(fs::exists(file.string() + ".moved") || fs::exists(file));
         ReadOnly(file.parent_path(), false);
         if (fs::exists(file.string() + ".moved"))
             fs::rename(file.string() + ".moved", file);
-        if (std::string(c.name) == "changed")
-            fs::resize_file(file, 10);
     }
     EXPECT_TRUE(Trashed().find(a_.string()) == std::string::npos);
 }
