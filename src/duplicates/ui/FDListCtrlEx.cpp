@@ -1,12 +1,17 @@
 // The locations list of the find-duplicates window and its columns.
 #include "duplicates/ui/FDListCtrlEx.h"
 
+#include <wx/menu.h>
+
 #include "config/Config.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
 
 namespace {
 
 // Columns are measured in these units of the horizontal scroll position.
 constexpr int kPixelsPerScrollUnit = 15;
+// A hidden path column keeps this much room, so the check images stay visible.
+constexpr int kHiddenPathWidth = 20;
 // Each column's share of the list's width, in hundredths: the path's wins the most room, the dates and names of
 // permissions their usual text; together they are wider than the list, which then scrolls.
 constexpr int kWidthShares[] = {45, 10, 25, 25, 20, 20};
@@ -15,15 +20,16 @@ struct ColumnSpec {
     const char* header;
     int width;
     bool (vdConfig::*visible)() const;
+    void (vdConfig::*store)(const bool&);
 };
 
 const ColumnSpec kColumns[vdxFDListCtrlEx::kColumnCount] = {
-    {"Path", 100, &vdConfig::FDHeaderPath},
-    {"Size", 100, &vdConfig::FDHeaderSize},
-    {"Date Created", 100, &vdConfig::FDHeaderDateCreated},
-    {"Date Modified", 50, &vdConfig::FDHeaderDateModified},
-    {"Attributes", 100, &vdConfig::FDHeaderPermission},
-    {"Version", 100, &vdConfig::FDHeaderVersion},
+    {"Path", 100, &vdConfig::FDHeaderPath, &vdConfig::SetFDHeaderPath},
+    {"Size", 100, &vdConfig::FDHeaderSize, &vdConfig::SetFDHeaderSize},
+    {"Date Created", 100, &vdConfig::FDHeaderDateCreated, &vdConfig::SetFDHeaderDateCreated},
+    {"Date Modified", 50, &vdConfig::FDHeaderDateModified, &vdConfig::SetFDHeaderDateModified},
+    {"Attributes", 100, &vdConfig::FDHeaderPermission, &vdConfig::SetFDHeaderPermission},
+    {"Version", 100, &vdConfig::FDHeaderVersion, &vdConfig::SetFDHeaderVersion},
 };
 
 } // namespace
@@ -33,6 +39,44 @@ vdxFDListCtrlEx::vdxFDListCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint&
 {
     Bind(wxEVT_LIST_COL_CLICK, &vdxFDListCtrlEx::OnColumnClick, this);
     Bind(wxEVT_LIST_COL_BEGIN_DRAG, &vdxFDListCtrlEx::OnBeginDrag, this);
+    Bind(wxEVT_LIST_COL_RIGHT_CLICK, &vdxFDListCtrlEx::OnHeaderRightClick, this);
+    Bind(wxEVT_MENU, &vdxFDListCtrlEx::OnHeaderMenu, this, kHeaderMenuFirstId, kLockColumnWidthId);
+}
+
+void vdxFDListCtrlEx::ShowColumn(int col, bool show)
+{
+    if (col < 0 || col >= kColumnCount || GetColumnCount() != kColumnCount)
+        return;
+    m_visible[col] = show;
+    (vdConfig::Instance()->*kColumns[col].store)(show);
+    const int width = GetSize().x;
+    if (show)
+        SetColumnWidth(col, width * kWidthShares[col] / 100);
+    else
+        SetColumnWidth(col, col == kPath && IsAnyColumnVisible() ? kHiddenPathWidth : 0);
+    if (!m_visible[kPath])
+        SetColumnWidth(kPath, IsAnyColumnVisible() ? kHiddenPathWidth : 0);
+    if (m_pFindDuplicate)
+        m_pFindDuplicate->OnAnyColumnVisible(IsAnyColumnVisible());
+}
+
+void vdxFDListCtrlEx::OnHeaderRightClick(wxListEvent&)
+{
+    wxMenu menu;
+    for (int col = 0; col < kColumnCount; ++col)
+        menu.AppendCheckItem(kHeaderMenuFirstId + col, wxGetTranslation(kColumns[col].header))->Check(m_visible[col]);
+    menu.AppendCheckItem(kLockColumnWidthId, _("Lock Column Width"))->Check(m_bLockColWidth);
+    PopupMenu(&menu);
+}
+
+void vdxFDListCtrlEx::OnHeaderMenu(wxCommandEvent& event)
+{
+    if (event.GetId() == kLockColumnWidthId) {
+        m_bLockColWidth = !m_bLockColWidth;
+        return;
+    }
+    const int col = event.GetId() - kHeaderMenuFirstId;
+    ShowColumn(col, !IsColumnVisible(col));
 }
 
 void vdxFDListCtrlEx::CreateColumns()
@@ -54,6 +98,8 @@ void vdxFDListCtrlEx::ResizeListcolumnsWidth()
     const int width = GetSize().x;
     for (int col = 0; col < kColumnCount; ++col)
         SetColumnWidth(col, m_visible[col] ? width * kWidthShares[col] / 100 : 0);
+    if (!m_visible[kPath] && IsAnyColumnVisible())
+        SetColumnWidth(kPath, kHiddenPathWidth);
 }
 
 bool vdxFDListCtrlEx::IsAnyColumnVisible() const
@@ -84,7 +130,7 @@ void vdxFDListCtrlEx::OnColumnClick(wxListEvent& event)
 
 void vdxFDListCtrlEx::OnBeginDrag(wxListEvent& event)
 {
-    if (IsColumnVisible(event.GetColumn()))
+    if (IsColumnVisible(event.GetColumn()) && !m_bLockColWidth)
         event.Skip();
     else
         event.Veto();

@@ -14,8 +14,15 @@ public:
 
     vdxFDListCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
+    // The header menu's items: one a column, then the width lock.
+    static constexpr int kHeaderMenuFirstId = 10420;
+    static constexpr int kLockColumnWidthId = kHeaderMenuFirstId + kColumnCount;
+
     // Makes the six columns, hidden ones at width 0, from the stored visibility.
     void CreateColumns();
+    // Shows or hides a column and stores its visibility; a hidden path column keeps room for the check images.
+    void ShowColumn(int col, bool show);
+    bool IsColumnWidthLocked() const { return m_bLockColWidth; }
     bool IsColumnVisible(int col) const { return col >= 0 && col < kColumnCount && m_visible[col]; }
     bool IsAnyColumnVisible() const;
     // The column under window coordinate x; -1 past the last one.
@@ -25,10 +32,13 @@ public:
     void ResizeListcolumnsWidth();
 
 private:
-    // A hidden column is neither sorted by nor widened.
+    // A hidden column is neither sorted by nor widened, nor any column while widths are locked.
     void OnColumnClick(wxListEvent& event);
     void OnBeginDrag(wxListEvent& event);
+    void OnHeaderRightClick(wxListEvent& event);
+    void OnHeaderMenu(wxCommandEvent& event);
 
     std::vector<bool> m_visible = std::vector<bool>(kColumnCount, true);
+    bool m_bLockColWidth = false;
     vdxFindDuplicatesDlg* m_pFindDuplicate = nullptr;
 };

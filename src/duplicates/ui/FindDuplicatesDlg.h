@@ -76,6 +76,8 @@ public:
     void SelectGroup(long row);
     void OnBtnCheckAllClick(wxCommandEvent& event);
     void OnBtnUncheckAllClick(wxCommandEvent& event);
+    // The locations list has a visible column again, or none: the buttons that act on its rows follow.
+    void OnAnyColumnVisible(bool visible);
     // What the last search met besides its groups ("3 files skipped..."), shown under the group list.
     wxString SearchSummary() const;
 

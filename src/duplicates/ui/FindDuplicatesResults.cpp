@@ -196,6 +196,12 @@ void vdxFindDuplicatesDlg::UpdateResultButtons()
         b->Enable(any);
 }
 
+void vdxFindDuplicatesDlg::OnAnyColumnVisible(bool)
+{
+    UpdateResultButtons();
+    SetShortPath();
+}
+
 void vdxFindDuplicatesDlg::SetShortPath()
 {
     if (!m_lstDuplicatesLocations || m_lstDuplicatesLocations->GetItemCount() == 0)

@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include "config/Config.h"
+#include "duplicates/ui/FDListCtrlEx.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
 #include "support/HeldFolder.h"
@@ -390,6 +391,38 @@ TEST_F(FindDuplicatesWindow, ClosingInTheMiddleOfASearchStopsItAndTheWindowGoes)
     dlg_->Close(true);
     EXPECT_TRUE(PumpUntil([&] { return host_.closed == closing; }));
     dlg_ = nullptr;
+}
+
+TEST_F(FindDuplicatesWindow, TheHeaderMenuHidesColumnsAndTheirVisibilityIsKept)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies();
+    auto* list = dynamic_cast<vdxFDListCtrlEx*>(Locations());
+    ASSERT_NE(list, nullptr);
+    auto toggle = [&](int col) {
+        wxCommandEvent event(wxEVT_MENU, vdxFDListCtrlEx::kHeaderMenuFirstId + col);
+        list->GetEventHandler()->ProcessEvent(event);
+    };
+    toggle(vdxFDListCtrlEx::kAttributes);
+    EXPECT_EQ(list->GetColumnWidth(vdxFDListCtrlEx::kAttributes), 0);
+    EXPECT_FALSE(vdConfig::Instance()->FDHeaderPermission());
+    // A hidden path column keeps the check images in sight.
+    toggle(vdxFDListCtrlEx::kPath);
+    EXPECT_EQ(list->GetColumnWidth(vdxFDListCtrlEx::kPath), 20);
+    for (int col : {vdxFDListCtrlEx::kSize, vdxFDListCtrlEx::kDateCreated, vdxFDListCtrlEx::kDateModified,
+                    vdxFDListCtrlEx::kVersion})
+        toggle(col);
+    // No column left: nothing can be checked or deleted until one comes back.
+    EXPECT_EQ(list->GetColumnWidth(vdxFDListCtrlEx::kPath), 0);
+    EXPECT_FALSE(Find<wxButton>(Dlg::ID_DELETE_CHECKED)->IsEnabled());
+    toggle(vdxFDListCtrlEx::kSize);
+    EXPECT_TRUE(Find<wxButton>(Dlg::ID_DELETE_CHECKED)->IsEnabled());
+    EXPECT_GT(list->GetColumnWidth(vdxFDListCtrlEx::kSize), 0);
+    CloseWindow();
+    Open();
+    list = dynamic_cast<vdxFDListCtrlEx*>(Locations());
+    EXPECT_FALSE(list->IsColumnVisible(vdxFDListCtrlEx::kAttributes));
+    EXPECT_TRUE(list->IsColumnVisible(vdxFDListCtrlEx::kSize));
 }
 
 TEST_F(FindDuplicatesWindow, TheSetUpOfAWindowThatSearchedIsKeptForTheNext)
