@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include "config/Config.h"
+#include "duplicates/ui/BrowseFolder.h"
 #include "duplicates/ui/FDListCtrlEx.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
@@ -454,6 +455,40 @@ TEST_F(FindDuplicatesWindow, TheSetUpOfAWindowThatSearchedIsKeptForTheNext)
     EXPECT_FALSE(dlg_->IsChecked(criteria, Dlg::kCriterionName));
     EXPECT_TRUE(dlg_->IsChecked(criteria, Dlg::kCriterionSize));
     EXPECT_TRUE(dlg_->IsChecked(criteria, Dlg::kCriterionContent));
+}
+
+} // namespace
+} // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+TEST_F(FindDuplicatesWindow, TheBrowseDialogFillsTheFolderFieldWithAFolderOnly)
+{
+    RecordingPrompt prompt;
+    Open();
+    const fs::path file = Write("pick/file.txt", "x");
+    auto pick = [&](const fs::path& path) {
+        dlg_->Disable();
+        // The class is known by its name, as the toolkit's class records make it.
+        std::unique_ptr<wxObject> made(wxCreateDynamicObject("BrowseFolder"));
+        EXPECT_NE(dynamic_cast<BrowseFolder*>(made.get()), nullptr);
+        auto* shown = new BrowseFolder(dlg_, true, "sftp://host/dir");
+        dynamic_cast<wxTextCtrl*>(shown->FindWindow(BrowseFolder::ID_PATH))
+            ->SetValue(wxString(path.c_str(), *wxConvFileName));
+        shown->Show();
+        wxCommandEvent ok(wxEVT_BUTTON, BrowseFolder::ID_OK);
+        shown->GetEventHandler()->ProcessEvent(ok);
+        EXPECT_EQ(shown->GetDlgResult(), wxID_OK);
+        EXPECT_TRUE(dlg_->IsEnabled());
+        wxTheApp->Yield(true);
+    };
+    pick(file.parent_path());
+    EXPECT_EQ(std::string(Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->GetValue().fn_str()), file.parent_path().string());
+    EXPECT_EQ(prompt.asked, 0);
+    pick(file);
+    EXPECT_EQ(prompt.message, L"You are trying to load a file name. Please select a folder name.");
+    EXPECT_TRUE(Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->GetValue().empty());
 }
 
 } // namespace
