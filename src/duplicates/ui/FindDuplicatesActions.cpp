@@ -7,6 +7,7 @@
 
 #include "config/Config.h"
 #include "duplicates/FDUtils.h"
+#include "duplicates/TarMembers.h"
 #include "duplicates/ui/FDListCtrlEx.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
@@ -38,6 +39,11 @@ bool Launch(const wxString& program, const wxString& path)
 bool vdxFindDuplicatesDlg::StillAsFound(long row)
 {
     const stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
+    // Members are read in their archives; writing an archive again is not done from this window.
+    if (f.bIsArchive) {
+        Message(wxString::Format(_("%s lies inside an archive: it is left as it is."), f.sFilePath));
+        return false;
+    }
     switch (CheckFoundFile(f.sFilePath, f.ullFileSize, f.dtDateModificationTime.GetTicks())) {
     case FoundFileState::Same: return true;
     case FoundFileState::Gone:
@@ -103,8 +109,15 @@ bool vdxFindDuplicatesDlg::ConfirmDelete(int nCount, bool bTrash, bool bLastCopi
     return answer == wxID_OK;
 }
 
-void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& rows)
+void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
 {
+    // Members are told about before anything is asked: the question is about the files that can go.
+    std::vector<long> rows;
+    for (long row : chosen)
+        if (!m_vecPath[static_cast<size_t>(row)].bIsArchive || StillAsFound(row))
+            rows.push_back(row);
+    if (rows.empty())
+        return;
     wxString trash;
     bool flat = false;
     const bool hasTrash = vdxFDUtils::IsTrashPathExist(trash, &flat);
@@ -227,6 +240,10 @@ void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
 {
     for (long row : SelectedRows()) {
         const wxString& path = m_vecPath[static_cast<size_t>(row)].sFilePath;
+        if (m_vecPath[static_cast<size_t>(row)].bIsArchive) {
+            StillAsFound(row);
+            continue;
+        }
         if (!wxFileExists(path))
             continue;
         if (ProgramInstalled(kEditors[0])) {
@@ -247,7 +264,11 @@ void vdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
     const std::vector<long> rows = SelectedRows();
     if (rows.empty())
         return;
-    const wxString folder = vdxFDUtils::GetParentFolderPath(m_vecPath[static_cast<size_t>(rows[0])].sFilePath);
+    const stDupFileData& f = m_vecPath[static_cast<size_t>(rows[0])];
+    // A member's folder is its archive, which the desktop opens with its archive program.
+    wxString folder = vdxFDUtils::GetParentFolderPath(f.sFilePath), inside;
+    if (f.bIsArchive)
+        SplitTarMemberPath(f.sFilePath, folder, inside);
     if (!Launch("gnome-open", folder))
         Launch("xdg-open", folder);
 }

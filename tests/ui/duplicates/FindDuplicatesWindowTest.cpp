@@ -394,6 +394,35 @@ TEST_F(FindDuplicatesWindow, ClosingInTheMiddleOfASearchStopsItAndTheWindowGoes)
     dlg_ = nullptr;
 }
 
+TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
+{
+    RecordingPrompt prompt(wxID_YES);
+    Write("src/copy.txt", "same bytes");
+    Write("tree/a/copy.txt", "same bytes");
+    ASSERT_EQ(std::system(("tar -cf '" + (files_.path() / "tree/pack.tar").string() + "' -C '" +
+                           (files_.path() / "src").string() + "' copy.txt")
+                              .c_str()),
+              0);
+    const std::string archive = readBytes(files_.path() / "tree/pack.tar");
+    Open();
+    AddFolder(files_.path() / "tree");
+    Criteria({Dlg::kCriterionContent});
+    ASSERT_TRUE(Search());
+    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
+    dlg_->SelectGroup(0);
+    ASSERT_EQ(Locations()->GetItemCount(), 2);
+    long member = dlg_->CurrentGroup()[0].bIsArchive ? 0 : 1;
+    ASSERT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(member)].bIsArchive);
+    EXPECT_EQ(std::string(dlg_->CurrentGroup()[static_cast<size_t>(member)].sFilePath.fn_str()),
+              (files_.path() / "tree/pack.tar/copy.txt").string());
+    EXPECT_TRUE(Locations()->GetItemText(member, 2).empty()) << "a member has no creation date";
+    SelectRows({member});
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_NE(prompt.message.find(L"lies inside an archive"), std::wstring::npos);
+    EXPECT_FALSE(RowDeleted(member));
+    EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
+}
+
 TEST_F(FindDuplicatesWindow, TheHeaderMenuHidesColumnsAndTheirVisibilityIsKept)
 {
     RecordingPrompt prompt;
