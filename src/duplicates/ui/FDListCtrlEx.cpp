@@ -2,6 +2,7 @@
 #include "duplicates/ui/FDListCtrlEx.h"
 
 #include <wx/menu.h>
+#include <wx/scrolwin.h>
 
 #include "config/Config.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
@@ -10,6 +11,8 @@ namespace {
 
 // Columns are measured in these units of the horizontal scroll position.
 constexpr int kPixelsPerScrollUnit = 15;
+// The check image's room at the start of a report row: its margin and its 16 pixels.
+constexpr int kCheckImageHitWidth = 24;
 // A hidden path column keeps this much room, so the check images stay visible.
 constexpr int kHiddenPathWidth = 20;
 // Each column's share of the list's width, in hundredths: the path's wins the most room, the dates and names of
@@ -33,6 +36,26 @@ const ColumnSpec kColumns[vdxFDListCtrlEx::kColumnCount] = {
 };
 
 } // namespace
+
+wxWindow* ListRowsWindow(wxListCtrl* list)
+{
+    for (wxWindow* child : list->GetChildren())
+        if (dynamic_cast<wxScrollHelperBase*>(child))
+            return child;
+    return list;
+}
+
+long CheckImageRowAt(wxListCtrl* list, const wxPoint& at)
+{
+    int flags = 0;
+    const long row = list->HitTest(at, flags);
+    if (row < 0)
+        return -1;
+    if (flags & wxLIST_HITTEST_ONITEMICON)
+        return row;
+    const int x = at.x + kPixelsPerScrollUnit * list->GetScrollPos(wxHORIZONTAL);
+    return x >= 0 && x < kCheckImageHitWidth ? row : -1;
+}
 
 vdxFDListCtrlEx::vdxFDListCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : wxListCtrl(parent, id, pos, size, style)

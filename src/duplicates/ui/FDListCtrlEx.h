@@ -8,6 +8,13 @@
 
 class vdxFindDuplicatesDlg;
 
+// The window of a list that shows its rows and gets the mouse over them: the toolkit's list draws its rows in a
+// scrolled child of its own, below the header.
+wxWindow* ListRowsWindow(wxListCtrl* list);
+// The row whose check image is at a point of the rows' window, or -1: the toolkit's list tells image hits only
+// outside report view, so the image's place at the start of the first column is measured here.
+long CheckImageRowAt(wxListCtrl* list, const wxPoint& at);
+
 class vdxFDListCtrlEx : public wxListCtrl {
 public:
     enum Column { kPath, kSize, kDateCreated, kDateModified, kAttributes, kVersion, kColumnCount };

@@ -157,14 +157,18 @@ void vdxFindDuplicatesDlg::OnRename(wxCommandEvent&)
     if (rows.empty())
         return;
     m_nRenameIndex = static_cast<int>(rows[0]);
+    m_bRenameAsked = true;
     m_lstDuplicatesLocations->SetItemText(rows[0], vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(rows[0])].sFilePath));
     m_lstDuplicatesLocations->EditLabel(rows[0]);
+    m_bRenameAsked = false;
 }
 
 void vdxFindDuplicatesDlg::OnDupListBeginLabelEdit(wxListEvent& event)
 {
     const long row = event.GetIndex();
-    if (row < 0 || static_cast<size_t>(row) >= m_vecPath.size() || m_vecPath[static_cast<size_t>(row)].bIsDeleted) {
+    // Only the Rename command edits a row: a second click on a row's check image is no request to rename it.
+    if (!m_bRenameAsked || row < 0 || static_cast<size_t>(row) >= m_vecPath.size() ||
+        m_vecPath[static_cast<size_t>(row)].bIsDeleted) {
         event.Veto();
         return;
     }

@@ -124,7 +124,9 @@ void vdxFindDuplicatesDlg::CreateControls()
         e.Skip();
     });
     m_lstCriteriaCtrl->Bind(wxEVT_LIST_ITEM_SELECTED, &vdxFindDuplicatesDlg::OnListSelectionSearchCriteria, this);
-    m_lstCriteriaCtrl->Bind(wxEVT_LEFT_DOWN, &vdxFindDuplicatesDlg::OnLMouseCriteriaList, this);
+    // The second click of a quick pair comes as a double click: it toggles the check again all the same.
+    for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK})
+        ListRowsWindow(m_lstCriteriaCtrl)->Bind(type, &vdxFindDuplicatesDlg::OnLMouseCriteriaList, this);
     m_lstIgnoreCtrl->Bind(wxEVT_LIST_ITEM_SELECTED, &vdxFindDuplicatesDlg::OnListSelectionIgnoreOptions, this);
     m_btnAdd->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnIgnoreAddClick, this);
     m_edIgnoreIncludeFiles->Bind(wxEVT_TEXT_ENTER, &vdxFindDuplicatesDlg::OnBtnIgnoreAddClick, this);
@@ -143,7 +145,10 @@ void vdxFindDuplicatesDlg::CreateControls()
     m_btnCancelSearch->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnCancelSearchClick, this);
     m_btnFDClose->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnCloseClick, this);
     m_btnHelp->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnHelpClick, this);
-    m_lstDuplicatesLocations->Bind(wxEVT_LEFT_DOWN, &vdxFindDuplicatesDlg::OnLMouseDuplicatesLocations, this);
+    wxWindow* rows = ListRowsWindow(m_lstDuplicatesLocations);
+    for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK})
+        rows->Bind(type, &vdxFindDuplicatesDlg::OnLMouseDuplicatesLocations, this);
+    rows->Bind(wxEVT_MOTION, &vdxFindDuplicatesDlg::OnDuplicateLocationListMouse, this);
     m_lstDuplicatesLocations->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &vdxFindDuplicatesDlg::OnRMouseDuplicatesLocations,
                                    this);
     m_lstDuplicatesLocations->Bind(wxEVT_LIST_COL_CLICK, &vdxFindDuplicatesDlg::OnDupListColLeftClick, this);
@@ -407,9 +412,8 @@ void vdxFindDuplicatesDlg::OnListSelectionSearchCriteria(wxListEvent& event)
 void vdxFindDuplicatesDlg::OnLMouseCriteriaList(wxMouseEvent& event)
 {
     event.Skip();
-    int flags = 0;
-    const long row = m_lstCriteriaCtrl->HitTest(event.GetPosition(), flags);
-    if (row < 0 || !(flags & wxLIST_HITTEST_ONITEMICON))
+    const long row = CheckImageRowAt(m_lstCriteriaCtrl, event.GetPosition());
+    if (row < 0)
         return;
     SetChecked(m_lstCriteriaCtrl, row, !IsChecked(m_lstCriteriaCtrl, row));
     m_lstCriteriaCtrl->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

@@ -134,6 +134,8 @@ private:
     void UpdateResultButtons();
     void OnListSelectionDuplicatesFound(wxListEvent& event);
     void OnLMouseDuplicatesLocations(wxMouseEvent& event);
+    // The full path of the row under the mouse, over the path column, as the tooltip.
+    void OnDuplicateLocationListMouse(wxMouseEvent& event);
     void OnRMouseDuplicatesLocations(wxListEvent& event);
     void OnDupListColLeftClick(wxListEvent& event);
     void OnDupListBeginLabelEdit(wxListEvent& event);
@@ -227,6 +229,7 @@ private:
     std::vector<stDupFileData> m_vecPath;
     wxString m_sSummary;
     int m_nRenameIndex = -1;
+    bool m_bRenameAsked = false;
     int m_nSortColumn = 0;
     bool m_bSortAscending = true;
 };

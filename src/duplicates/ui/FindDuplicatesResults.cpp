@@ -270,12 +270,27 @@ void vdxFindDuplicatesDlg::OnDupListColLeftClick(wxListEvent& event)
 void vdxFindDuplicatesDlg::OnLMouseDuplicatesLocations(wxMouseEvent& event)
 {
     event.Skip();
-    int flags = 0;
-    const long row = m_lstDuplicatesLocations->HitTest(event.GetPosition(), flags);
-    if (row < 0 || static_cast<size_t>(row) >= m_vecPath.size() || !(flags & wxLIST_HITTEST_ONITEMICON) ||
-        m_vecPath[static_cast<size_t>(row)].bIsDeleted)
+    const long row = CheckImageRowAt(m_lstDuplicatesLocations, event.GetPosition());
+    if (row < 0 || static_cast<size_t>(row) >= m_vecPath.size() || m_vecPath[static_cast<size_t>(row)].bIsDeleted)
         return;
     SetChecked(m_lstDuplicatesLocations, row, !IsChecked(m_lstDuplicatesLocations, row));
+}
+
+void vdxFindDuplicatesDlg::OnDuplicateLocationListMouse(wxMouseEvent& event)
+{
+    event.Skip();
+    wxWindow* rows = ListRowsWindow(m_lstDuplicatesLocations);
+    int flags = 0;
+    const long row = m_lstDuplicatesLocations->HitTest(event.GetPosition(), flags);
+    const bool overPath = m_lstDuplicatesLocations->IsColumnVisible(vdxFDListCtrlEx::kPath) &&
+                          m_lstDuplicatesLocations->GetColumnIndex(event.GetPosition().x) == vdxFDListCtrlEx::kPath;
+    if (row >= 0 && static_cast<size_t>(row) < m_vecPath.size() && overPath) {
+        const wxString& path = m_vecPath[static_cast<size_t>(row)].sFilePath;
+        if (rows->GetToolTipText() != path)
+            rows->SetToolTip(path);
+    } else if (rows->GetToolTip()) {
+        rows->UnsetToolTip();
+    }
 }
 
 void vdxFindDuplicatesDlg::OnBtnCheckAllClick(wxCommandEvent&)

@@ -14,6 +14,7 @@
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "config/Config.h"
 #include "duplicates/ui/BrowseFolder.h"
@@ -315,6 +316,13 @@ TEST_F(FindDuplicatesWindow, RenamingTakesTheTypedNameInTheFilesOwnFolder)
         event.SetEditCanceled(cancelled);
         Locations()->GetEventHandler()->ProcessEvent(event);
     };
+    // The Rename command opens the row's editor on the bare name.
+    SelectRows({0});
+    Menu(Dlg::ID_MENU_RENAME);
+    ASSERT_NE(Locations()->GetEditControl(), nullptr);
+    EXPECT_EQ(Locations()->GetEditControl()->GetValue(), "copy.txt");
+    Locations()->EndEditLabel(true);
+    wxTheApp->Yield(true);
     endEdit("renamed.txt", true);
     EXPECT_TRUE(fs::exists(file));
     endEdit("taken.txt", false);
@@ -392,6 +400,27 @@ TEST_F(FindDuplicatesWindow, ClosingInTheMiddleOfASearchStopsItAndTheWindowGoes)
     dlg_->Close(true);
     EXPECT_TRUE(PumpUntil([&] { return host_.closed == closing; }));
     dlg_ = nullptr;
+}
+
+TEST_F(FindDuplicatesWindow, AClickOnARowsCheckImageTogglesIt)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies();
+    dlg_->Raise();
+    wxTheApp->Yield(true);
+    // Row 1's check image, at the start of its first column.
+    wxRect row;
+    ASSERT_TRUE(Locations()->GetItemRect(1, row));
+    wxWindow* rows = ListRowsWindow(Locations());
+    const wxPoint rowInRows = rows->ScreenToClient(Locations()->ClientToScreen(row.GetPosition()));
+    const wxPoint image(10, rowInRows.y + row.height / 2);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(rows->ClientToScreen(image));
+    mouse.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return dlg_->IsChecked(Locations(), 1); }, std::chrono::seconds(20)));
+    EXPECT_FALSE(dlg_->IsChecked(Locations(), 0));
+    mouse.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return !dlg_->IsChecked(Locations(), 1); }, std::chrono::seconds(20)));
 }
 
 TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
