@@ -251,15 +251,19 @@ void vdxFindDuplicatesDlg::OnDupListColLeftClick(wxListEvent& event)
         return;
     m_bSortAscending = column == m_nSortColumn ? !m_bSortAscending : true;
     m_nSortColumn = column;
-    std::stable_sort(m_vecPath.begin(), m_vecPath.end(), [&](const stDupFileData& a, const stDupFileData& b) {
-        const int c = CompareBy(column, a, b);
+    // Each file moves with its check, so row i shows element i again.
+    std::vector<std::pair<stDupFileData, bool>> rows;
+    for (size_t i = 0; i < m_vecPath.size(); ++i)
+        rows.emplace_back(m_vecPath[i], IsChecked(m_lstDuplicatesLocations, static_cast<long>(i)));
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        const int c = CompareBy(column, a.first, b.first);
         return m_bSortAscending ? c < 0 : c > 0;
     });
-    // Row i shows element i again, with its check.
-    std::vector<bool> checked;
     m_lstDuplicatesLocations->DeleteAllItems();
-    for (size_t i = 0; i < m_vecPath.size(); ++i) {
-        const long row = m_lstDuplicatesLocations->InsertItem(static_cast<long>(i), m_vecPath[i].sFilePath, 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        m_vecPath[i] = rows[i].first;
+        const long row = m_lstDuplicatesLocations->InsertItem(static_cast<long>(i), m_vecPath[i].sFilePath,
+                                                              rows[i].second ? 1 : 0);
         SetLocationRow(row);
     }
     SetShortPath();

@@ -402,6 +402,31 @@ TEST_F(FindDuplicatesWindow, ClosingInTheMiddleOfASearchStopsItAndTheWindowGoes)
     dlg_ = nullptr;
 }
 
+TEST_F(FindDuplicatesWindow, SortingByAColumnKeepsEachFileWithItsCheck)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies(3);
+    SelectRows({1});
+    Menu(Dlg::ID_MENU_CHECK);
+    const wxString checked = dlg_->CurrentGroup()[1].sFilePath;
+    wxListEvent click(wxEVT_LIST_COL_CLICK, Dlg::ID_LOCATIONS);
+    click.SetEventObject(Locations());
+    click.m_col = vdxFDListCtrlEx::kPath;
+    for (int round = 0; round < 2; ++round) {
+        Locations()->GetEventHandler()->ProcessEvent(click);
+        std::vector<wxString> order;
+        for (const stDupFileData& f : dlg_->CurrentGroup())
+            order.push_back(f.sFilePath);
+        // The first click sorts the path column it sorted already at the start the other way: descending, then
+        // ascending.
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), [&](const wxString& a, const wxString& b) {
+            return round == 0 ? a.CmpNoCase(b) > 0 : a.CmpNoCase(b) < 0;
+        }));
+        for (long row = 0; row < 3; ++row)
+            EXPECT_EQ(dlg_->IsChecked(Locations(), row), dlg_->CurrentGroup()[static_cast<size_t>(row)].sFilePath == checked);
+    }
+}
+
 TEST_F(FindDuplicatesWindow, AClickOnARowsCheckImageTogglesIt)
 {
     RecordingPrompt prompt;
