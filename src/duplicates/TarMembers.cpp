@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 #include <memory>
 #include <string>
 
+#include <wx/filename.h>
 #include <wx/tarstrm.h>
 #include <wx/wfstream.h>
 
@@ -22,6 +24,8 @@ constexpr int kOldRegularType = 0;
 // long link target as the other; the stream hands both over as members of their own.
 constexpr int kGnuLongName = 'L';
 constexpr int kGnuLongLink = 'K';
+// The folder of opened members, in the system's temporary folder.
+const char* const kOpenedMembersFolder = "VDXFDOpenTar";
 // A name longer than this is no name: the member is passed over.
 constexpr std::uint64_t kMaxLongName = 64 * 1024;
 
@@ -143,4 +147,38 @@ bool ReadTarMember(const wxString& sArchive, const wxString& sInsidePath, std::u
         return false;
     });
     return found && whole;
+}
+
+wxString OpenedMembersFolder() { return wxFileName::GetTempDir() + "/" + kOpenedMembersFolder; }
+
+bool ExtractTarMember(const wxString& sArchive, const wxString& sInsidePath, const wxString& sFolder,
+                      wxString& sExtracted, wxString& sError)
+{
+    const std::optional<wxString> relative = vd_archive::SafeMemberPath(sInsidePath);
+    if (!relative) {
+        sError = wxString::Format(_("The member %s would be written outside its folder."), sInsidePath);
+        return false;
+    }
+    if (!wxFileName::Mkdir(sFolder, 0700, wxPATH_MKDIR_FULL)) {
+        sError = wxString::Format(_("%s could not be made."), sFolder);
+        return false;
+    }
+    bool found = false, written = false;
+    const bool read = ForEachMember(sArchive, [&](wxTarInputStream& tar, const wxTarEntry& entry, const wxString& name) {
+        if (name != sInsidePath)
+            return true;
+        found = true;
+        std::uint64_t budget = static_cast<std::uint64_t>(entry.GetSize());
+        const vd_archive::MemberWrite w = vd_archive::WriteMember(sFolder, *relative, tar, budget, entry.GetDateTime(),
+                                                                  budget);
+        written = w.ok;
+        sError = w.sError;
+        return false;
+    });
+    if (!found)
+        sError = read ? wxString::Format(_("%s is no longer in its archive."), sInsidePath)
+                      : wxString::Format(_("%s cannot be read."), sArchive);
+    if (written)
+        sExtracted = sFolder + "/" + *relative;
+    return written;
 }

@@ -32,3 +32,10 @@ bool ListTarMembers(const wxString& sArchive, std::vector<TarMember>& members);
 // or the member cannot be read that far.
 bool ReadTarMember(const wxString& sArchive, const wxString& sInsidePath, std::uint64_t ullBytes,
                    const std::function<void(const void*, std::size_t)>& sink);
+
+// The folder members are extracted to for opening and comparing, directly in the system's temporary folder.
+wxString OpenedMembersFolder();
+// Writes the member of exactly that name below sFolder, at its path inside the archive made safe (a name that
+// would leave the folder is refused), and gives the file's path; false with the reason otherwise.
+bool ExtractTarMember(const wxString& sArchive, const wxString& sInsidePath, const wxString& sFolder,
+                      wxString& sExtracted, wxString& sError);

@@ -231,9 +231,22 @@ void vdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
         return;
     wxString paths[3];
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!StillAsFound(rows[i]))
+        const stDupFileData& f = m_vecPath[static_cast<size_t>(rows[i])];
+        if (!f.bIsArchive) {
+            if (!StillAsFound(rows[i]))
+                return;
+            paths[i] = f.sFilePath;
+            continue;
+        }
+        // A member is compared as a copy; each side gets a folder of its own, so members of one name in two
+        // archives never land on one file.
+        wxString tar, inside, error;
+        if (!SplitTarMemberPath(f.sFilePath, tar, inside) ||
+            !ExtractTarMember(tar, inside, OpenedMembersFolder() + wxString::Format("/%d", static_cast<int>(i) + 1),
+                              paths[i], error)) {
+            Message(error.empty() ? wxString::Format(_("%s is no longer there."), f.sFilePath) : error);
             return;
-        paths[i] = m_vecPath[static_cast<size_t>(rows[i])].sFilePath;
+        }
     }
     // Two or three found files are always compared as text, whatever their content.
     m_pHost->LoadSessionOnCompareSelected(rows.size() == 3 ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT, paths[0], paths[1],

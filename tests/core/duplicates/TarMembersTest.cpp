@@ -159,6 +159,23 @@ TEST(TarMembers, AnArchiveReachedTwiceIsSearchedOnceAndNamesMatchExactly)
     EXPECT_FALSE(ReadTarMember(tar, "NAME.TXT", 9, [](const void*, size_t) {}));
 }
 
+TEST(TarMembers, AMemberIsExtractedOnlyInsideItsFolder)
+{
+    vdtest::TempDir dir;
+    PythonTar(dir.path() / "a.tar", "PAX_FORMAT", {"sub/x.txt", "../escape.txt", "/abs.txt"}, "member bytes");
+    const wxString folder = (dir.path() / "out").string();
+    wxString extracted, error;
+    ASSERT_TRUE(ExtractTarMember((dir.path() / "a.tar").string(), "sub/x.txt", folder, extracted, error)) << error;
+    EXPECT_EQ(extracted.ToStdString(), (dir.path() / "out/sub/x.txt").string());
+    EXPECT_EQ(vdtest::readBytes(dir.path() / "out/sub/x.txt"), "member bytes");
+    for (const char* hostile : {"../escape.txt", "/abs.txt"}) {
+        EXPECT_FALSE(ExtractTarMember((dir.path() / "a.tar").string(), hostile, folder, extracted, error)) << hostile;
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(vdtest::Tree(dir.path()), (std::vector<std::string>{"a.tar", "out", "out/sub", "out/sub/x.txt"}));
+    EXPECT_FALSE(ExtractTarMember((dir.path() / "a.tar").string(), "missing.txt", folder, extracted, error));
+}
+
 TEST(TarMembers, APathSplitsAtItsFirstArchiveThatIsAFile)
 {
     vdtest::TempDir dir;

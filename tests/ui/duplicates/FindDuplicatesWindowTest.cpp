@@ -475,6 +475,14 @@ TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
     EXPECT_NE(prompt.message.find(L"lies inside an archive"), std::wstring::npos);
     EXPECT_FALSE(RowDeleted(member));
     EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
+    // Compared, the member goes to the session as a copy of its own.
+    SelectRows({0, 1});
+    Menu(Dlg::ID_MENU_COMPARE_SELECTED);
+    ASSERT_EQ(host_.compares.size(), 1u);
+    const wxString copy = member == 0 ? host_.compares[0].a : host_.compares[0].b;
+    EXPECT_EQ(readBytes(std::string(copy.fn_str())), "same bytes");
+    EXPECT_TRUE(copy.StartsWith(wxString(home_.tmp().path().c_str(), *wxConvFileName))) << copy;
+    EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
 }
 
 TEST_F(FindDuplicatesWindow, TheHeaderMenuHidesColumnsAndTheirVisibilityIsKept)
