@@ -119,6 +119,7 @@ set(VD_UNITY_SKIP_test_core_text
   tests/core/text/TextModesNavigateTest.cpp
   tests/core/text/TextModesSaveTest.cpp
   tests/core/text/TextSaveAsTest.cpp)
+# ProcessWindows.cpp takes the X library's headers, whose macros (None, Status...) break any file after it.
 set(VD_UNITY_SKIP_test_ui_app
   tests/ui/app/MainFrameUserMenusTest.cpp
   tests/ui/app/ProcessWindows.cpp

@@ -9,6 +9,7 @@
 
 #include <openssl/evp.h>
 
+#include "duplicates/TarMembers.h"
 #include "foundation/files/OpenForReading.h"
 
 namespace {
@@ -26,6 +27,18 @@ struct MdFree {
 
 bool ContentDigest::Read(const wxString& sPath, std::uint64_t ullBytes, Digest& out)
 {
+    // A member of a tar archive is read where it lies, inside its archive.
+    wxString tar, inside;
+    if (sPath.Contains(".tar/") && SplitTarMemberPath(sPath, tar, inside)) {
+        std::unique_ptr<EVP_MD_CTX, MdFree> md(EVP_MD_CTX_new());
+        if (!md || EVP_DigestInit_ex(md.get(), EVP_sha256(), nullptr) != 1)
+            return false;
+        if (!ReadTarMember(tar, inside, ullBytes,
+                           [&](const void* data, std::size_t n) { EVP_DigestUpdate(md.get(), data, n); }))
+            return false;
+        unsigned int len = 0;
+        return EVP_DigestFinal_ex(md.get(), out.data(), &len) == 1 && len == out.size();
+    }
     int error = 0;
     FdCloser file{korta_util::OpenForReading(sPath, error)};
     if (file.fd < 0)

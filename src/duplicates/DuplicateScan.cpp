@@ -10,6 +10,7 @@
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
 #include "duplicates/NamePatterns.h"
+#include "duplicates/TarMembers.h"
 #include "foundation/paths/ArchiveKind.h"
 
 namespace {
@@ -80,14 +81,36 @@ DuplicateScan::DuplicateScan(const vdxDuplicateCriteria& criteria, DuplicateScan
 {
 }
 
-void DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st)
+bool DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st)
 {
+    if (!m_seen.emplace(static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)).second) {
+        ++m_stats.sameFileAgain;
+        return false;
+    }
+    m_found.push_back(Found{sFullPath, static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
+                            static_cast<std::uint32_t>(st.st_mode)});
+    return true;
+}
+
+void DuplicateScan::WalkTar(const wxString& sArchive, const struct stat& st)
+{
+    // An archive reached twice would make each of its members its own duplicate.
     if (!m_seen.emplace(static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)).second) {
         ++m_stats.sameFileAgain;
         return;
     }
-    m_found.push_back(Found{sFullPath, static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
-                            static_cast<std::uint32_t>(st.st_mode)});
+    std::vector<TarMember> members;
+    if (!ListTarMembers(sArchive, members))
+        ++m_stats.unreadableFolders;
+    for (TarMember& m : members) {
+        const wxString name = vdxFDUtils::GetFileName(m.sName);
+        if (name.empty() || (m_criteria.m_bIgnoreHiddenFiles && name.StartsWith(".")))
+            continue;
+        const wxString full = sArchive + "/" + m.sName;
+        if (EnumerateDir(m_criteria, full, false) && EnumerateFile(m_criteria, name) &&
+            vdxFDUtils::ApplyIgnoreOptions(m_criteria, full, m.ullSize))
+            m_found.push_back(Found{full, m.ullSize, 0, m.llModified, m.uiMode, true});
+    }
 }
 
 bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
@@ -133,12 +156,15 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
                 continue; // a linked folder is never entered
         }
         const unsigned long kind = korta_util::ArchiveKindOfName(name);
-        if (kind == korta_util::VD_ARCHIVE_TAR || kind == korta_util::VD_ARCHIVE_ZIP) {
-            // Archives are searched like folders; the search does not read inside them yet, so they give nothing.
-            continue;
-        }
+        if (kind == korta_util::VD_ARCHIVE_ZIP)
+            continue; // searched like a folder, but nothing is read inside zip archives
         if (stat(full.fn_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
             ++m_stats.notRegularFiles;
+            continue;
+        }
+        if (kind == korta_util::VD_ARCHIVE_TAR) {
+            if (EnumerateDir(m_criteria, full, true))
+                WalkTar(full, st);
             continue;
         }
         if (EnumerateDir(m_criteria, full, false) && EnumerateFile(m_criteria, name) &&
@@ -173,7 +199,15 @@ bool DuplicateScan::Run()
         file.sFilePath = std::move(found.path);
         file.ullFileSize = found.size;
         // Creation as the platform reports it for a file's times: its status change time.
-        file.dtDateCreationTime = WholeSeconds(static_cast<time_t>(found.changed));
+        // A member's header carries no creation time.
+        if (!found.member)
+            file.dtDateCreationTime = WholeSeconds(static_cast<time_t>(found.changed));
+        if (found.member) {
+            wxString archive;
+            SplitTarMemberPath(file.sFilePath, archive, file.sFileName);
+            file.bIsArchive = true;
+            file.dwFileType = kTarFileType;
+        }
         file.dtDateModificationTime = WholeSeconds(static_cast<time_t>(found.modified));
         file.uiFilePermissions = found.mode;
         file.sFileAttributes = vdxFDUtils::GetFilePermissions(found.mode);

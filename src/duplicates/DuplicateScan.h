@@ -75,7 +75,9 @@ public:
 private:
     // Collects the files of one search folder that pass the filters; false when the search must end.
     bool Walk(const wxString& sFolder, bool bSubfolders);
-    void Keep(const wxString& sFullPath, const struct stat& st);
+    // The archive's members as found files, the archive itself kept once like any file.
+    void WalkTar(const wxString& sArchive, const struct stat& st);
+    bool Keep(const wxString& sFullPath, const struct stat& st);
 
     const vdxDuplicateCriteria& m_criteria;
     DuplicateScanControl& m_control;
@@ -88,6 +90,7 @@ private:
         std::uint64_t size;
         std::int64_t changed, modified;
         std::uint32_t mode;
+        bool member = false; // of a tar archive: no creation time, its path holds the archive's
     };
     std::vector<Found> m_found;
     // Device and inode of every file kept, so no file is ever its own duplicate.

@@ -1,7 +1,18 @@
-// Find duplicates' helpers: name splitting, permission text, the name validators and the ignore options.
+// Find duplicates' helpers: name splitting, permission text, the name validators, the ignore options and the
+// desktop trash.
 #include "duplicates/FDUtils.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/utils.h>
 
@@ -13,6 +24,104 @@ namespace {
 constexpr size_t kMaxValidatedLength = 255;
 // Where the system keeps its configuration.
 const wchar_t* const kSystemConfigFolder = L"/etc";
+// Names tried for one file in the trash before giving up: a trash holding this many copies of a name is broken.
+constexpr int kMaxTrashNameTries = 100000;
+// The folders of a trash and the ending of its information files.
+const char* const kTrashFiles = "/files";
+const char* const kTrashInfo = "/info";
+const char* const kTrashInfoExt = ".trashinfo";
+
+std::string Bytes(const wxString& s) { return std::string(s.fn_str()); }
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A private folder of the user, made with its parents when missing.
+bool MakeFolders(const std::string& path)
+{
+    if (IsFolder(path))
+        return true;
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash)))
+        return false;
+    return mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && IsFolder(path));
+}
+
+// True when nothing at all (file, folder, dangling link) has that name.
+bool NameFree(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// The path as the trash's information file writes it: bytes outside the unreserved characters of URLs as %XX,
+// "/" kept.
+std::string EscapedForTrash(const std::string& path)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (isalnum(c) || strchr("-_.!~*'()/", c))
+            out += static_cast<char>(c);
+        else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string LocalTimeNow()
+{
+    const time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    char text[32];
+    strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+wxString SystemError(int error) { return wxString(strerror(error), *wxConvCurrent); }
+
+// The highest folder above the file on the file system that holds it.
+std::string MountTopOf(const std::string& filePath, dev_t device)
+{
+    std::string top = filePath.substr(0, filePath.rfind('/'));
+    while (!top.empty()) {
+        const size_t slash = top.rfind('/');
+        const std::string parent = slash == 0 ? std::string("/") : top.substr(0, slash);
+        struct stat st;
+        if (stat(parent.c_str(), &st) != 0 || st.st_dev != device)
+            break;
+        if (parent == "/")
+            return parent;
+        top = parent;
+    }
+    return top.empty() ? std::string("/") : top;
+}
+
+// The trash of another mount: its shared ".Trash/<uid>" when the administrator made one (a sticky folder, not a
+// link), else the user's own ".Trash-<uid>", made when missing.
+bool MountTrash(const std::string& top, std::string& trash)
+{
+    const std::string base = top == "/" ? std::string() : top;
+    const std::string uid = std::to_string(static_cast<unsigned long>(getuid()));
+    struct stat st;
+    const std::string shared = base + "/.Trash";
+    if (lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+        trash = shared + "/" + uid;
+        if (MakeFolders(trash + kTrashFiles) && MakeFolders(trash + kTrashInfo))
+            return true;
+    }
+    trash = base + "/.Trash-" + uid;
+    if (!MakeFolders(trash) || lstat(trash.c_str(), &st) != 0 || st.st_uid != getuid())
+        return false;
+    return MakeFolders(trash + kTrashFiles) && MakeFolders(trash + kTrashInfo);
+}
 
 bool OnlyDots(const wxString& s)
 {
@@ -138,4 +247,227 @@ bool vdxFDUtils::ApplyIgnoreOptions(const vdxDuplicateCriteria& criteria, const 
     if (criteria.m_bIgnoreRecyclebinFiles && IsRecyclebinPath(sFullPath))
         return false;
     return true;
+}
+
+void vdxFDUtils::GetShortenPath(wxString& sPath, int nWidth, const std::function<int(const wxString&)>& measure)
+{
+    if (sPath.empty() || nWidth <= 0 || measure(sPath) <= nWidth)
+        return;
+    wxString whole = sPath;
+    if (whole.EndsWith("/"))
+        whole.RemoveLast();
+    struct Segment {
+        wxString text;
+        int width;
+    };
+    std::vector<Segment> segments;
+    size_t start = 0;
+    while (start < whole.length()) {
+        size_t slash = whole.find('/', start);
+        const size_t end = slash == wxString::npos ? whole.length() : slash + 1;
+        const wxString text = whole.substr(start, end - start);
+        segments.push_back({text, measure(text)});
+        start = end;
+    }
+    if (segments.size() < 4)
+        return;
+    const wxString marker = "(...)/";
+    const int markerWidth = measure(marker);
+    size_t gap = 0;
+    for (;;) {
+        // The middle one goes first, so the start and the file name stay readable.
+        gap = segments.size() / 2;
+        segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(gap));
+        int left = 0;
+        for (const Segment& s : segments)
+            left += s.width;
+        if (nWidth >= left + 2 * markerWidth || segments.size() == 3)
+            break;
+    }
+    wxString shortened;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        if (i == gap)
+            shortened += marker;
+        shortened += segments[i].text;
+    }
+    sPath = shortened;
+}
+
+bool vdxFDUtils::IsTrashPathExist(wxString& sTrashPath, bool* pbFlat)
+{
+    if (pbFlat)
+        *pbFlat = false;
+    sTrashPath = UserTrashPath();
+    const std::string standard = Bytes(sTrashPath);
+    if (IsFolder(standard + kTrashFiles) && IsFolder(standard + kTrashInfo))
+        return true;
+    const wxString flat = wxGetHomeDir() + "/.Trash";
+    if (IsFolder(Bytes(flat))) {
+        sTrashPath = flat;
+        if (pbFlat)
+            *pbFlat = true;
+        return true;
+    }
+    // A desktop that never trashed anything has no trash yet; it is made as the desktop would make it.
+    return MakeFolders(standard + kTrashFiles) && MakeFolders(standard + kTrashInfo);
+}
+
+wxString vdxFDUtils::GetFileCopyName(int nNumber)
+{
+    if (nNumber == 1)
+        return " (copy)";
+    if (nNumber == 2)
+        return " (another copy)";
+    const char* ending = "th";
+    const int lastTwo = nNumber % 100;
+    if (lastTwo < 11 || lastTwo > 13) {
+        switch (nNumber % 10) {
+        case 1: ending = "st"; break;
+        case 2: ending = "nd"; break;
+        case 3: ending = "rd"; break;
+        default: break;
+        }
+    }
+    return wxString::Format(" (%i%s copy)", nNumber, ending);
+}
+
+unsigned vdxFDUtils::GetTotalFiles(const wxString& sFolder)
+{
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(sFolder.fn_str()), closedir);
+    if (!dir)
+        return 0;
+    unsigned count = 0;
+    const std::string folder = Bytes(sFolder);
+    while (dirent* entry = readdir(dir.get())) {
+        struct stat st;
+        if (entry->d_name[0] != '.' && lstat((folder + "/" + entry->d_name).c_str(), &st) == 0 &&
+            !S_ISDIR(st.st_mode))
+            ++count;
+    }
+    return count;
+}
+
+namespace {
+
+bool MoveToFlatTrash(const std::string& trash, const wxString& sFilePath, wxString& sError, wxString* psTrashedAs)
+{
+    wxString name = vdxFDUtils::GetFileName(sFilePath);
+    wxString base = vdxFDUtils::GetFileNameWithoutExtension(sFilePath);
+    const wxString ext = vdxFDUtils::GetExtensionFromName(name);
+    const unsigned total = vdxFDUtils::GetTotalFiles(wxString(trash.c_str(), *wxConvFileName));
+    int n = 1;
+    // A name that already carries a copy suffix is numbered on from that suffix.
+    if (base.Contains("copy)")) {
+        for (int k = n; k - n <= static_cast<int>(total); ++k) {
+            const size_t at = base.find(vdxFDUtils::GetFileCopyName(k));
+            if (at != wxString::npos) {
+                base = base.substr(0, at);
+                n = k;
+                break;
+            }
+        }
+    }
+    std::string target = trash + "/" + Bytes(name);
+    for (int tries = 0; !NameFree(target); ++tries, ++n) {
+        if (tries == kMaxTrashNameTries) {
+            sError = _("The trash holds too many files of this name.");
+            return false;
+        }
+        name = base + vdxFDUtils::GetFileCopyName(n) + ext;
+        target = trash + "/" + Bytes(name);
+    }
+    if (rename(sFilePath.fn_str(), target.c_str()) != 0) {
+        sError = SystemError(errno);
+        return false;
+    }
+    if (psTrashedAs)
+        *psTrashedAs = wxString(target.c_str(), *wxConvFileName);
+    return true;
+}
+
+} // namespace
+
+bool vdxFDUtils::MoveToTrash(const wxString& sTrashPath, bool bFlat, const wxString& sFilePath, wxString& sError,
+                             wxString* psTrashedAs)
+{
+    const std::string file = Bytes(sFilePath);
+    struct stat fileStat, trashStat;
+    if (lstat(file.c_str(), &fileStat) != 0) {
+        sError = SystemError(errno);
+        return false;
+    }
+    std::string trash = Bytes(sTrashPath);
+    if (stat(trash.c_str(), &trashStat) != 0) {
+        sError = SystemError(errno);
+        return false;
+    }
+    // The path the information file names: absolute in the home trash, relative to the mount's top elsewhere.
+    std::string recorded = file;
+    if (fileStat.st_dev != trashStat.st_dev) {
+        // A move across file systems would copy the whole file; each mount keeps a trash of its own instead.
+        const std::string top = MountTopOf(file, fileStat.st_dev);
+        if (!MountTrash(top, trash)) {
+            sError = _("The trash of the drive that holds the file could not be made.");
+            return false;
+        }
+        recorded = file.substr(top == "/" ? 1 : top.length() + 1);
+        bFlat = false;
+    }
+    if (bFlat)
+        return MoveToFlatTrash(trash, sFilePath, sError, psTrashedAs);
+
+    const wxString name = GetFileName(sFilePath);
+    const wxString stem = GetFileNameWithoutExtension(sFilePath);
+    const wxString ext = GetExtensionFromName(name);
+    wxString trashed = name;
+    int info = -1;
+    for (int n = 2;; ++n) {
+        const std::string infoPath = trash + kTrashInfo + "/" + Bytes(trashed) + kTrashInfoExt;
+        if (NameFree(trash + kTrashFiles + "/" + Bytes(trashed))) {
+            // Made exclusively, so two programs trashing files of one name at once never share a name.
+            info = open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (info >= 0)
+                break;
+            if (errno != EEXIST) {
+                sError = SystemError(errno);
+                return false;
+            }
+        }
+        if (n == kMaxTrashNameTries) {
+            sError = _("The trash holds too many files of this name.");
+            return false;
+        }
+        trashed = stem + "." + wxString::Format("%d", n) + ext;
+    }
+    const std::string infoPath = trash + kTrashInfo + "/" + Bytes(trashed) + kTrashInfoExt;
+    const std::string text = "[Trash Info]\nPath=" + EscapedForTrash(recorded) + "\nDeletionDate=" + LocalTimeNow() + "\n";
+    const bool written = write(info, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const int writeError = errno;
+    close(info);
+    if (!written) {
+        unlink(infoPath.c_str());
+        sError = SystemError(writeError);
+        return false;
+    }
+    const std::string target = trash + kTrashFiles + "/" + Bytes(trashed);
+    if (rename(file.c_str(), target.c_str()) != 0) {
+        const int moveError = errno;
+        // The file stayed: an information file would announce a trashed file that is not there.
+        unlink(infoPath.c_str());
+        sError = SystemError(moveError);
+        return false;
+    }
+    if (psTrashedAs)
+        *psTrashedAs = wxString(target.c_str(), *wxConvFileName);
+    return true;
+}
+
+FoundFileState CheckFoundFile(const wxString& sPath, std::uint64_t ullSize, std::int64_t llModified)
+{
+    struct stat st;
+    if (lstat(sPath.fn_str(), &st) != 0)
+        return FoundFileState::Gone;
+    if (static_cast<std::uint64_t>(st.st_size) != ullSize || static_cast<std::int64_t>(st.st_mtime) != llModified)
+        return FoundFileState::Changed;
+    return FoundFileState::Same;
 }

@@ -1,7 +1,9 @@
-// Find duplicates' helpers: name splitting, permission text, the name validators and the ignore options.
+// Find duplicates' helpers: name splitting, permission text, the name validators, the ignore options and the
+// desktop trash that deleted files go to.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <wx/string.h>
 
@@ -34,7 +36,30 @@ public:
     static bool IsRecyclebinPath(const wxString& sFilePath);
     // True when the path lies in the system's configuration folder, by whole components.
     static bool IsSystemPath(const wxString& sFilePath);
+
+    // Fits a path into nWidth pixels as measured by `measure` by putting "(...)/" in place of middle folders; a
+    // path that fits, a width of 0 or less and a path of fewer than four components stay as they are.
+    static void GetShortenPath(wxString& sPath, int nWidth, const std::function<int(const wxString&)>& measure);
+
+    // The user's trash, made when missing: true with its path, and whether it is the flat ".Trash" of the home
+    // folder (no "files" and "info" folders, no information files); false when there is none and none could be
+    // made.
+    static bool IsTrashPathExist(wxString& sTrashPath, bool* pbFlat = nullptr);
+    // Moves one local file into the trash, on its own mount's trash folder when it lies on another file system
+    // than the user's. False, with the reason, when the file stays where it was; the name it got in the trash
+    // otherwise.
+    static bool MoveToTrash(const wxString& sTrashPath, bool bFlat, const wxString& sFilePath, wxString& sError,
+                            wxString* psTrashedAs = nullptr);
+    // The copy suffix of the flat trash's names: " (copy)", " (another copy)", " (3rd copy)"...
+    static wxString GetFileCopyName(int nNumber);
+    // Files lying directly in a folder whose names do not begin with "."; 0 for a folder that cannot be read.
+    static unsigned GetTotalFiles(const wxString& sFolder);
 };
+
+// Whether a found file is still as the search saw it.
+enum class FoundFileState { Same, Changed, Gone };
+// Compares the file on disk with the size and modification time the search recorded.
+FoundFileState CheckFoundFile(const wxString& sPath, std::uint64_t ullSize, std::int64_t llModified);
 
 // True when sPath is sFolder itself or lies below it, comparing whole components.
 bool IsPathInFolder(const wxString& sPath, const wxString& sFolder);

@@ -8,6 +8,7 @@
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStatusBar.h"
+#include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "app/TakeSrcKeepTarget.h"
 #include "config/Config.h"
@@ -320,6 +321,7 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
     if (!event.CanVeto()) {
         // A forced close still keeps what the user set up.
         exitNow_ = false;
+        m_toolCommands->CloseFindDuplicates();
         StoreLayoutAndSettings();
         event.Skip();
         return;
@@ -333,6 +335,7 @@ void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
         return;
     }
     m_closeWaits->Stop();
+    m_toolCommands->CloseFindDuplicates();
     StoreLayoutAndSettings();
     if (vdxSessionTreeCtrl* tree = GetSessionTree())
         tree->DeleteAllItemsOnClose();

@@ -14,9 +14,11 @@
 #include "commands/SessionContextMenu.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitWrapper.h"
 #include "session/SessionDetails.h"
@@ -35,6 +37,9 @@ wxString PaneFilePath(const VeldaneXFrame& frame, int pane)
         return {};
     return d->GetFileName(pane);
 }
+
+// A compare that find duplicates asks for is refused with this many sessions open.
+constexpr size_t kMaxSessionsForFoundFiles = 10;
 
 // The help index and the folder menu's find duplicates have no command-table rows.
 constexpr int kHelpIndexId = 30151;
@@ -72,7 +77,11 @@ wxEND_EVENT_TABLE()
 
 MainFrameToolCommands::MainFrameToolCommands(VeldaneXFrame& frame) : MainFrameComponent(frame) {}
 
-MainFrameToolCommands::~MainFrameToolCommands() = default;
+MainFrameToolCommands::~MainFrameToolCommands()
+{
+    if (m_pFindDuplicates)
+        m_pFindDuplicates->SetHost(nullptr);
+}
 
 bool MainFrameToolCommands::OpenFileInWebBrowser(const wxString& filePath)
 {
@@ -89,7 +98,57 @@ void MainFrameToolCommands::OnFindDuplicates(wxCommandEvent&)
             app->OpenPFX(0);
         return;
     }
-    // The program's own find-duplicates window is not part of the program yet: nothing opens here.
+    if (m_pFindDuplicates) {
+        m_pFindDuplicates->Show();
+        m_pFindDuplicates->Raise();
+        return;
+    }
+    // A folder session on top hands its folders over as the first search folders.
+    wxArrayString folders;
+    if (vdMDIChildFrame* s = m_frame.GetActiveSessionFrame()) {
+        const vdSessionDetails* d = s->GetSessionDetails();
+        const int mode = s->GetCompareMode();
+        if (d && (mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_3WAY))
+            for (int pane = mode == VD_MODE_FOLDER_3WAY ? 3 : 2; pane >= 1; --pane)
+                if (d->IsFileNameSet(pane)) {
+                    wxString folder = d->GetFileName(pane);
+                    if (folder.length() > 1 && folder.EndsWith("/"))
+                        folder.RemoveLast();
+                    folders.Add(folder);
+                }
+    }
+    m_pFindDuplicates = new vdxFindDuplicatesDlg(&m_frame, this, folders);
+    m_pFindDuplicates->Show();
+}
+
+void MainFrameToolCommands::CloseFindDuplicates()
+{
+    if (m_pFindDuplicates)
+        m_pFindDuplicates->Close(true);
+}
+
+bool MainFrameToolCommands::LoadSessionOnCompareSelected(int eCompareMode, const wxString& sPath1,
+                                                         const wxString& sPath2, const wxString& sPath3)
+{
+    if (sPath1.empty() && sPath2.empty() && sPath3.empty())
+        return false;
+    if (m_frame.GetNotebook()->GetPageCount() >= kMaxSessionsForFoundFiles) {
+        vd::GetPrompt().MessageBox(_("You have reached the maximum session count.").ToStdWstring(),
+                                   _("Veldane").ToStdWstring(), wxOK | wxCENTRE);
+        return false;
+    }
+    stKORTASendMessageParams request;
+    request.compareMode = eCompareMode;
+    request.fileName1 = sPath1;
+    request.fileName2 = sPath2;
+    request.fileName3 = sPath3;
+    return m_frame.OpenFolderRowSession(request);
+}
+
+void MainFrameToolCommands::OnFindDuplicatesClosed(vdxFindDuplicatesDlg* pWindow)
+{
+    if (m_pFindDuplicates == pWindow)
+        m_pFindDuplicates = nullptr;
 }
 
 void MainFrameToolCommands::OnContextFindDuplicates(wxCommandEvent& event)

@@ -8,11 +8,12 @@
 #include <wx/string.h>
 
 #include "app/ui/MainFrameComponent.h"
+#include "duplicates/ui/FindDuplicatesHost.h"
 
 class wxHtmlHelpController;
 class wxUpdateUIEvent;
 
-class MainFrameToolCommands : public MainFrameComponent {
+class MainFrameToolCommands : public MainFrameComponent, public FindDuplicatesHost {
 public:
     explicit MainFrameToolCommands(VeldaneXFrame& frame);
     ~MainFrameToolCommands() override;
@@ -22,9 +23,17 @@ public:
     // The open-in-editor command: the active session's files go to the editor.
     void SendFilesToHV();
     // Opens the online help in the desktop's browser.
-    void DisplayHelpTopic();
+    void DisplayHelpTopic() override;
+    // Opens the find-duplicates window, or shows and raises the one open.
     void OnFindDuplicates(wxCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
+    // The open find-duplicates window, or null.
+    vdxFindDuplicatesDlg* FindDuplicatesWindow() const { return m_pFindDuplicates; }
+    // Closes the find-duplicates window ahead of the main window's last save, so its set-up is stored.
+    void CloseFindDuplicates();
+    bool LoadSessionOnCompareSelected(int eCompareMode, const wxString& sPath1, const wxString& sPath2,
+                                      const wxString& sPath3) override;
+    void OnFindDuplicatesClosed(vdxFindDuplicatesDlg* pWindow) override;
     // A popup of the three panes' browser commands at the mouse.
     void OnOpenFileInBrowser(wxCommandEvent& event);
     // The pane's file, when its input is set, in the desktop's web browser.
@@ -62,6 +71,7 @@ public:
 
 private:
     std::unique_ptr<wxHtmlHelpController> m_helpCtrl;
+    vdxFindDuplicatesDlg* m_pFindDuplicates = nullptr;
     bool m_bHelpBookAdded = false;
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,160 @@
+// The locations list of the find-duplicates window and its columns.
+#include "duplicates/ui/FDListCtrlEx.h"
+
+#include <wx/menu.h>
+#include <wx/scrolwin.h>
+
+#include "config/Config.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
+
+namespace {
+
+// Columns are measured in these units of the horizontal scroll position.
+constexpr int kPixelsPerScrollUnit = 15;
+// The check image's room at the start of a report row: its margin and its 16 pixels.
+constexpr int kCheckImageHitWidth = 24;
+// A hidden path column keeps this much room, so the check images stay visible.
+constexpr int kHiddenPathWidth = 20;
+// Each column's share of the list's width, in hundredths: the path's wins the most room, the dates and names of
+// permissions their usual text; together they are wider than the list, which then scrolls.
+constexpr int kWidthShares[] = {45, 10, 25, 25, 20, 20};
+
+struct ColumnSpec {
+    const char* header;
+    int width;
+    bool (vdConfig::*visible)() const;
+    void (vdConfig::*store)(const bool&);
+};
+
+const ColumnSpec kColumns[vdxFDListCtrlEx::kColumnCount] = {
+    {"Path", 100, &vdConfig::FDHeaderPath, &vdConfig::SetFDHeaderPath},
+    {"Size", 100, &vdConfig::FDHeaderSize, &vdConfig::SetFDHeaderSize},
+    {"Date Created", 100, &vdConfig::FDHeaderDateCreated, &vdConfig::SetFDHeaderDateCreated},
+    {"Date Modified", 50, &vdConfig::FDHeaderDateModified, &vdConfig::SetFDHeaderDateModified},
+    {"Attributes", 100, &vdConfig::FDHeaderPermission, &vdConfig::SetFDHeaderPermission},
+    {"Version", 100, &vdConfig::FDHeaderVersion, &vdConfig::SetFDHeaderVersion},
+};
+
+} // namespace
+
+wxWindow* ListRowsWindow(wxListCtrl* list)
+{
+    for (wxWindow* child : list->GetChildren())
+        if (dynamic_cast<wxScrollHelperBase*>(child))
+            return child;
+    return list;
+}
+
+long CheckImageRowAt(wxListCtrl* list, const wxPoint& at)
+{
+    int flags = 0;
+    const long row = list->HitTest(at, flags);
+    if (row < 0)
+        return -1;
+    if (flags & wxLIST_HITTEST_ONITEMICON)
+        return row;
+    const int x = at.x + kPixelsPerScrollUnit * list->GetScrollPos(wxHORIZONTAL);
+    return x >= 0 && x < kCheckImageHitWidth ? row : -1;
+}
+
+vdxFDListCtrlEx::vdxFDListCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxListCtrl(parent, id, pos, size, style)
+{
+    Bind(wxEVT_LIST_COL_CLICK, &vdxFDListCtrlEx::OnColumnClick, this);
+    Bind(wxEVT_LIST_COL_BEGIN_DRAG, &vdxFDListCtrlEx::OnBeginDrag, this);
+    Bind(wxEVT_LIST_COL_RIGHT_CLICK, &vdxFDListCtrlEx::OnHeaderRightClick, this);
+    Bind(wxEVT_MENU, &vdxFDListCtrlEx::OnHeaderMenu, this, kHeaderMenuFirstId, kLockColumnWidthId);
+}
+
+void vdxFDListCtrlEx::ShowColumn(int col, bool show)
+{
+    if (col < 0 || col >= kColumnCount || GetColumnCount() != kColumnCount)
+        return;
+    m_visible[col] = show;
+    (vdConfig::Instance()->*kColumns[col].store)(show);
+    const int width = GetSize().x;
+    if (show)
+        SetColumnWidth(col, width * kWidthShares[col] / 100);
+    else
+        SetColumnWidth(col, col == kPath && IsAnyColumnVisible() ? kHiddenPathWidth : 0);
+    if (!m_visible[kPath])
+        SetColumnWidth(kPath, IsAnyColumnVisible() ? kHiddenPathWidth : 0);
+    if (m_pFindDuplicate)
+        m_pFindDuplicate->OnAnyColumnVisible(IsAnyColumnVisible());
+}
+
+void vdxFDListCtrlEx::OnHeaderRightClick(wxListEvent&)
+{
+    wxMenu menu;
+    for (int col = 0; col < kColumnCount; ++col)
+        menu.AppendCheckItem(kHeaderMenuFirstId + col, wxGetTranslation(kColumns[col].header))->Check(m_visible[col]);
+    menu.AppendCheckItem(kLockColumnWidthId, _("Lock Column Width"))->Check(m_bLockColWidth);
+    PopupMenu(&menu);
+}
+
+void vdxFDListCtrlEx::OnHeaderMenu(wxCommandEvent& event)
+{
+    if (event.GetId() == kLockColumnWidthId) {
+        m_bLockColWidth = !m_bLockColWidth;
+        return;
+    }
+    const int col = event.GetId() - kHeaderMenuFirstId;
+    ShowColumn(col, !IsColumnVisible(col));
+}
+
+void vdxFDListCtrlEx::CreateColumns()
+{
+    const vdConfig* cfg = vdConfig::Instance();
+    for (int col = 0; col < kColumnCount; ++col) {
+        m_visible[col] = (cfg->*kColumns[col].visible)();
+        // The check image stands in the path column, ahead of its text.
+        const wxString header = col == kPath ? "    " + wxGetTranslation(kColumns[col].header)
+                                             : wxGetTranslation(kColumns[col].header);
+        InsertColumn(col, header, wxLIST_FORMAT_LEFT, m_visible[col] ? kColumns[col].width : 0);
+    }
+}
+
+void vdxFDListCtrlEx::ResizeListcolumnsWidth()
+{
+    if (GetColumnCount() != kColumnCount)
+        return;
+    const int width = GetSize().x;
+    for (int col = 0; col < kColumnCount; ++col)
+        SetColumnWidth(col, m_visible[col] ? width * kWidthShares[col] / 100 : 0);
+    if (!m_visible[kPath] && IsAnyColumnVisible())
+        SetColumnWidth(kPath, kHiddenPathWidth);
+}
+
+bool vdxFDListCtrlEx::IsAnyColumnVisible() const
+{
+    for (bool v : m_visible)
+        if (v)
+            return true;
+    return false;
+}
+
+int vdxFDListCtrlEx::GetColumnIndex(int x) const
+{
+    const int target = x + kPixelsPerScrollUnit * GetScrollPos(wxHORIZONTAL);
+    int sum = 0;
+    for (int col = 0; col < GetColumnCount(); ++col) {
+        sum += GetColumnWidth(col);
+        if (sum > target)
+            return col;
+    }
+    return -1;
+}
+
+void vdxFDListCtrlEx::OnColumnClick(wxListEvent& event)
+{
+    if (IsColumnVisible(event.GetColumn()))
+        event.Skip();
+}
+
+void vdxFDListCtrlEx::OnBeginDrag(wxListEvent& event)
+{
+    if (IsColumnVisible(event.GetColumn()) && !m_bLockColWidth)
+        event.Skip();
+    else
+        event.Veto();
+}

@@ -1,0 +1,86 @@
+// The worker of a find-duplicates search and its batches.
+#include "duplicates/ui/FDScanThread.h"
+
+wxDEFINE_EVENT(vdxEVTFD_SET_DATA_PTR, wxThreadEvent);
+
+vdxFDScanThread::vdxFDScanThread(wxEvtHandler* pWindow, const vdxDuplicateCriteria& criteria)
+    : m_pWindow(pWindow), m_criteria(criteria)
+{
+}
+
+vdxFDScanThread::~vdxFDScanThread()
+{
+    m_control.Cancel();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void vdxFDScanThread::RunIt()
+{
+    m_thread = std::thread([this] { Entry(); });
+}
+
+void vdxFDScanThread::Entry()
+{
+    DuplicateScan scan(m_criteria, m_control, this);
+    const bool completed = scan.Run();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_batch.bFinished = true;
+    m_batch.bCancelled = !completed;
+    m_batch.stats = scan.Stats();
+    NotifyLocked();
+    m_bFinished = true;
+}
+
+FDScanBatch vdxFDScanThread::TakeBatch()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    FDScanBatch taken = std::move(m_batch);
+    m_batch = FDScanBatch();
+    // The range and the steps are totals, not news: they stay for the next batch.
+    m_batch.uiRange = taken.uiRange;
+    m_batch.uiSteps = taken.uiSteps;
+    m_bPosted = false;
+    if (taken.bFinished) {
+        m_batch.bFinished = true;
+        m_batch.bCancelled = taken.bCancelled;
+        m_batch.stats = taken.stats;
+    }
+    return taken;
+}
+
+void vdxFDScanThread::NotifyLocked()
+{
+    if (m_bPosted)
+        return;
+    m_bPosted = true;
+    wxQueueEvent(m_pWindow, new wxThreadEvent(vdxEVTFD_SET_DATA_PTR));
+}
+
+void vdxFDScanThread::OnNewGroup(const wxString& sKey, const stDupFileData& first, const stDupFileData& second)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_batch.matches.push_back({sKey.Clone(), true, first, second});
+    NotifyLocked();
+}
+
+void vdxFDScanThread::OnGroupMember(const wxString& sKey, const stDupFileData& file)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_batch.matches.push_back({sKey.Clone(), false, stDupFileData(), file});
+    NotifyLocked();
+}
+
+void vdxFDScanThread::OnRange(unsigned range)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_batch.uiRange = range;
+    NotifyLocked();
+}
+
+void vdxFDScanThread::OnProgressStep()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_batch.uiSteps;
+    NotifyLocked();
+}

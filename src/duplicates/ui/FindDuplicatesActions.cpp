@@ -1,0 +1,291 @@
+// The find-duplicates window's actions on found files: deleting to the trash, renaming, comparing and opening.
+#include <sys/stat.h>
+
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/utils.h>
+
+#include "config/Config.h"
+#include "duplicates/FDUtils.h"
+#include "duplicates/TarMembers.h"
+#include "duplicates/ui/FDListCtrlEx.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
+#include "duplicates/ui/FindDuplicatesHost.h"
+#include "duplicates/ui/FoundRowColours.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/Prompt.h"
+#include "foundation/system/ProcessLaunch.h"
+
+namespace {
+
+// Editors a found file opens in when the desktop knows no program for it, in the order tried.
+const char* const kEditors[] = {"hvx", "gedit", "kedit", "KWrite"};
+
+bool ProgramInstalled(const wxString& name)
+{
+    return wxFileExists("/usr/bin/" + name) || wxFileExists("/usr/local/bin/" + name);
+}
+
+// Starts the program with the path as its one argument, never through a shell.
+bool Launch(const wxString& program, const wxString& path)
+{
+    const wxString p = program, a = path;
+    const wchar_t* argv[] = {p.wc_str(), a.wc_str(), nullptr};
+    return korta_util::VDxExecute(argv, wxEXEC_ASYNC, nullptr, nullptr) > 0;
+}
+
+} // namespace
+
+bool vdxFindDuplicatesDlg::StillAsFound(long row)
+{
+    const stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
+    // Members are read in their archives; writing an archive again is not done from this window.
+    if (f.bIsArchive) {
+        Message(wxString::Format(_("%s lies inside an archive: it is left as it is."), f.sFilePath));
+        return false;
+    }
+    switch (CheckFoundFile(f.sFilePath, f.ullFileSize, f.dtDateModificationTime.GetTicks())) {
+    case FoundFileState::Same: return true;
+    case FoundFileState::Gone:
+        Message(wxString::Format(_("%s is no longer there."), f.sFilePath));
+        return false;
+    case FoundFileState::Changed:
+        Message(wxString::Format(_("%s has changed since the search found it. Search again before acting on it."),
+                                 f.sFilePath));
+        return false;
+    }
+    return false;
+}
+
+// ---- deleting
+
+void vdxFindDuplicatesDlg::OnBtnDeleteCheckedClick(wxCommandEvent&)
+{
+    std::vector<long> rows;
+    for (size_t i = 0; i < m_vecPath.size(); ++i)
+        if (!m_vecPath[i].bIsDeleted && IsChecked(m_lstDuplicatesLocations, static_cast<long>(i)))
+            rows.push_back(static_cast<long>(i));
+    if (rows.empty()) {
+        Message(_("Please check one or more entries to delete."));
+        return;
+    }
+    OnDeleteFile(rows);
+}
+
+void vdxFindDuplicatesDlg::OnDelete(wxCommandEvent&)
+{
+    std::vector<long> rows;
+    for (long row : SelectedRows())
+        if (!m_vecPath[static_cast<size_t>(row)].bIsDeleted)
+            rows.push_back(row);
+    if (!rows.empty())
+        OnDeleteFile(rows);
+}
+
+bool vdxFindDuplicatesDlg::ConfirmDelete(int nCount, bool bTrash, bool bLastCopies)
+{
+    const wxString question =
+        nCount == 1 ? (bTrash ? _("Do you wish to move this file to the Trash?") : _("Do you wish to delete this file?"))
+                    : (bTrash ? _("Do you wish to move these ") : _("Do you wish to delete these ")) +
+                          wxString::Format("%d", nCount) + (bTrash ? _(" files to the Trash?") : _(" files?"));
+    // The last copies of a group are always asked about, whatever the setting: nothing of the file would be
+    // left outside the trash.
+    if (bLastCopies) {
+        const wxString warning =
+            _("No copy of this file would be left: every remaining file of the group is to be deleted.");
+        return vd::GetPrompt().MessageBox((warning + "\n\n" + question).ToStdWstring(),
+                                          _("Veldane").ToStdWstring(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) ==
+               wxID_YES;
+    }
+    vdConfig* cfg = vdConfig::Instance();
+    if (!cfg->ShowFDRemoveFilesMsg())
+        return true;
+    bool doNotShowAgain = false;
+    const int answer = vd::GetPrompt().MessageBoxWithCheck(question.ToStdWstring(), _("Veldane").ToStdWstring(),
+                                                           wxOK | wxCANCEL | wxICON_QUESTION, doNotShowAgain);
+    // Only a yes turns the question off: a user who cancelled has not agreed to go unasked.
+    if (answer == wxID_OK && doNotShowAgain)
+        cfg->SetShowFDRemoveFilesMsg(false);
+    return answer == wxID_OK;
+}
+
+void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
+{
+    // Members are told about before anything is asked: the question is about the files that can go.
+    std::vector<long> rows;
+    for (long row : chosen)
+        if (!m_vecPath[static_cast<size_t>(row)].bIsArchive || StillAsFound(row))
+            rows.push_back(row);
+    if (rows.empty())
+        return;
+    wxString trash;
+    bool flat = false;
+    const bool hasTrash = vdxFDUtils::IsTrashPathExist(trash, &flat);
+    const size_t remaining = static_cast<size_t>(
+        std::count_if(m_vecPath.begin(), m_vecPath.end(), [](const stDupFileData& f) { return !f.bIsDeleted; }));
+    if (!ConfirmDelete(static_cast<int>(rows.size()), hasTrash, rows.size() >= remaining))
+        return;
+    wxString failures;
+    for (long row : rows) {
+        stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
+        if (!StillAsFound(row))
+            continue;
+        wxString error;
+        const bool done = hasTrash ? vdxFDUtils::MoveToTrash(trash, flat, f.sFilePath, error)
+                                   : wxRemoveFile(f.sFilePath);
+        if (!done) {
+            failures += "\n" + f.sFilePath + (error.empty() ? wxString() : ": " + error);
+            continue;
+        }
+        f.bIsDeleted = 1;
+        SetChecked(m_lstDuplicatesLocations, row, true);
+        m_lstDuplicatesLocations->SetItemTextColour(row, kDeletedText);
+        m_lstDuplicatesLocations->SetItemBackgroundColour(row, kDeletedBack);
+    }
+    StoreCurrentGroup();
+    SetDuplicateGroupColor();
+    if (!failures.empty())
+        Message(_("These files were not deleted and stay in the list:") + failures);
+    UpdateResultButtons();
+}
+
+// ---- renaming
+
+void vdxFindDuplicatesDlg::OnRename(wxCommandEvent&)
+{
+    const std::vector<long> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    m_nRenameIndex = static_cast<int>(rows[0]);
+    m_bRenameAsked = true;
+    m_lstDuplicatesLocations->SetItemText(rows[0], vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(rows[0])].sFilePath));
+    m_lstDuplicatesLocations->EditLabel(rows[0]);
+    m_bRenameAsked = false;
+}
+
+void vdxFindDuplicatesDlg::OnDupListBeginLabelEdit(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    // Only the Rename command edits a row: a second click on a row's check image is no request to rename it.
+    if (!m_bRenameAsked || row < 0 || static_cast<size_t>(row) >= m_vecPath.size() ||
+        m_vecPath[static_cast<size_t>(row)].bIsDeleted) {
+        event.Veto();
+        return;
+    }
+    m_nRenameIndex = static_cast<int>(row);
+    m_lstDuplicatesLocations->SetItemText(row, vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(row)].sFilePath));
+}
+
+void vdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
+{
+    // The list never takes the typed text itself: the row shows the path the rename leaves.
+    event.Veto();
+    const long row = event.GetIndex();
+    if (row < 0 || static_cast<size_t>(row) >= m_vecPath.size())
+        return;
+    if (event.IsEditCancelled())
+        RenameRow(row, vdxFDUtils::GetFileName(m_vecPath[static_cast<size_t>(row)].sFilePath));
+    else
+        RenameRow(row, event.GetLabel());
+    m_nRenameIndex = -1;
+    CallAfter([this] { SetShortPath(); });
+}
+
+void vdxFindDuplicatesDlg::RenameRow(long row, const wxString& sTyped)
+{
+    stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
+    const wxString oldPath = f.sFilePath;
+    const wxString name = vdxFDUtils::GetFileName(sTyped);
+    const wxString newPath = vdxFDUtils::GetParentFolderPath(oldPath) + "/" + name;
+    struct stat st;
+    bool renamed = false;
+    if (name.empty() || name == "." || name == ".." || newPath == oldPath) {
+        // nothing to do
+    } else if (lstat(newPath.fn_str(), &st) == 0) {
+        if (newPath.CmpNoCase(oldPath) != 0)
+            Message("The name " + sTyped + " is already used in this folder. Please use a different name.");
+    } else if (StillAsFound(row)) {
+        // Renamed without replacing: a file that appeared under the new name meanwhile is never overwritten.
+        renamed = wxRenameFile(oldPath, newPath, false);
+        if (!renamed)
+            Message(wxString::Format(_("%s could not be renamed."), oldPath));
+    }
+    if (renamed) {
+        f.sFilePath = newPath;
+        f.sFileName = name;
+        f.bIsRenamed = 1;
+        m_lstDuplicatesLocations->SetItemTextColour(row, kRenamedText);
+        m_lstDuplicatesLocations->SetItemBackgroundColour(row, kRenamedBack);
+        StoreCurrentGroup();
+        SetDuplicateGroupColor();
+    }
+    m_lstDuplicatesLocations->SetItemText(row, f.sFilePath);
+}
+
+// ---- comparing and opening
+
+void vdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
+{
+    const std::vector<long> rows = SelectedRows();
+    if (rows.size() < 2 || rows.size() > 3 || !m_pHost)
+        return;
+    wxString paths[3];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const stDupFileData& f = m_vecPath[static_cast<size_t>(rows[i])];
+        if (!f.bIsArchive) {
+            if (!StillAsFound(rows[i]))
+                return;
+            paths[i] = f.sFilePath;
+            continue;
+        }
+        // A member is compared as a copy; each side gets a folder of its own, so members of one name in two
+        // archives never land on one file.
+        wxString tar, inside, error;
+        if (!SplitTarMemberPath(f.sFilePath, tar, inside) ||
+            !ExtractTarMember(tar, inside, OpenedMembersFolder() + wxString::Format("/%d", static_cast<int>(i) + 1),
+                              paths[i], error)) {
+            Message(error.empty() ? wxString::Format(_("%s is no longer there."), f.sFilePath) : error);
+            return;
+        }
+    }
+    // Two or three found files are always compared as text, whatever their content.
+    m_pHost->LoadSessionOnCompareSelected(rows.size() == 3 ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT, paths[0], paths[1],
+                                          paths[2]);
+}
+
+void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
+{
+    for (long row : SelectedRows()) {
+        const wxString& path = m_vecPath[static_cast<size_t>(row)].sFilePath;
+        if (m_vecPath[static_cast<size_t>(row)].bIsArchive) {
+            StillAsFound(row);
+            continue;
+        }
+        if (!wxFileExists(path))
+            continue;
+        if (ProgramInstalled(kEditors[0])) {
+            Launch(kEditors[0], path);
+            continue;
+        }
+        // The desktop's own program for the file, started without a shell.
+        if (wxLaunchDefaultApplication(path))
+            continue;
+        for (const char* editor : kEditors)
+            if (ProgramInstalled(editor) && Launch(editor, path))
+                break;
+    }
+}
+
+void vdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
+{
+    const std::vector<long> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    const stDupFileData& f = m_vecPath[static_cast<size_t>(rows[0])];
+    // A member's folder is its archive, which the desktop opens with its archive program.
+    wxString folder = vdxFDUtils::GetParentFolderPath(f.sFilePath), inside;
+    if (f.bIsArchive)
+        SplitTarMemberPath(f.sFilePath, folder, inside);
+    if (!Launch("gnome-open", folder))
+        Launch("xdg-open", folder);
+}

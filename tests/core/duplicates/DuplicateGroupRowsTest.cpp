@@ -1,0 +1,69 @@
+// The texts of the result rows: size cells, group labels and their order, and shortened paths.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "duplicates/DuplicateGroupRows.h"
+#include "duplicates/FDUtils.h"
+
+namespace {
+
+TEST(GroupRows, SizeCellsTruncateToHundredthsOfTheUnit)
+{
+    const std::pair<std::uint64_t, const char*> rows[] = {
+        {0, "0 bytes"},          {10, "10 bytes"},        {11, "0.01 KB"},
+        {1000, "0.97 KB"},       {1048575, "1023.99 KB"}, {1048576, "1.00 MB"},
+        {2411724, "2.29 MB"},    {5ull << 30, "5120.00 MB"},
+    };
+    for (const auto& [bytes, text] : rows)
+        EXPECT_EQ(SizeCellText(bytes), text) << bytes;
+}
+
+TEST(GroupRows, LabelsShowTheKeyUpToItsFirstSlashAndTheCount)
+{
+    EXPECT_EQ(GroupLabel("a.txt/Size<1.00 KB>/<Content> Group1", 3), "a.txt (3)");
+    EXPECT_EQ(GroupLabel("Size<2.50 MB>", 2), "Size<2.50 MB> (2)");
+}
+
+TEST(GroupRows, GroupsSortBySizeByNameOrStayInTheOrderFound)
+{
+    std::vector<wxString> sizes = {"Size<1.00 MB>", "Size<900.00 KB>", "Size<10.50 KB>", "Size<2.00 MB>"};
+    SortGroupKeys(sizes);
+    EXPECT_EQ(sizes, (std::vector<wxString>{"Size<10.50 KB>", "Size<900.00 KB>", "Size<1.00 MB>", "Size<2.00 MB>"}));
+    std::vector<wxString> names = {"b.txt/Size<1.00 KB>", "A.txt", "c.txt"};
+    SortGroupKeys(names);
+    EXPECT_EQ(names, (std::vector<wxString>{"A.txt", "b.txt/Size<1.00 KB>", "c.txt"}));
+    std::vector<wxString> content = {"<Content> Group2", "<Content> Group1"};
+    SortGroupKeys(content);
+    EXPECT_EQ(content, (std::vector<wxString>{"<Content> Group2", "<Content> Group1"}));
+}
+
+TEST(ShortenPath, MiddleFoldersGiveWayToTheMarker)
+{
+    // One pixel a character, and one for the marker, keep the arithmetic readable.
+    const auto measure = [](const wxString& s) { return s == "(...)/" ? 1 : static_cast<int>(s.length()); };
+    struct Row {
+        const char* path;
+        int width;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"/home/user/docs/a/b/file.txt", 40, "/home/user/docs/a/b/file.txt"}, // fits
+        {"/home/user/docs/a/b/file.txt", 0, "/home/user/docs/a/b/file.txt"},  // no room to fit to
+        {"/home/user/docs/a/b/file.txt", 26, "/home/user/(...)/a/b/file.txt"},
+        {"/home/user/docs/a/b/file.txt", 24, "/home/user/(...)/b/file.txt"},
+        {"/home/user/docs/a/b/file.txt", 20, "/home/(...)/b/file.txt"},
+        {"/home/user/docs/a/b/file.txt", 5, "/home/(...)/file.txt"}, // three parts left: the list clips it
+        {"/a/b", 1, "/a/b"},                                          // too few parts to shorten
+        {"/a/bb/c", 3, "/a/(...)/c"},
+        {"/a/bb/c/dir/", 20, "/a/bb/c/dir/"}, // a trailing "/" stays when the path fits
+        {"/a/bb/c/dir/", 11, "/a/(...)/c/dir"},
+    };
+    for (const Row& r : rows) {
+        wxString path = r.path;
+        vdxFDUtils::GetShortenPath(path, r.width, measure);
+        EXPECT_EQ(path, r.shown) << r.path << " in " << r.width;
+    }
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// Tar archives searched like folders: members made by GNU tar and by Python's tarfile in its three formats are
+// found and compared inside their archives, hostile names never write anything, cut archives and archives reached
+// twice are told and kept apart.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "duplicates/DuplicateCriteria.h"
+#include "duplicates/DuplicateScan.h"
+#include "duplicates/TarMembers.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Group = std::vector<std::string>;
+
+// The groups found by content, as paths relative to the root, sorted.
+std::set<Group> SearchByContent(const fs::path& root, DuplicateScanStats* stats = nullptr,
+                                std::vector<stDupFileData>* members = nullptr)
+{
+    vdxDuplicateCriteria c;
+    c.m_bFileContent = 1;
+    c.m_sSearchFolderPaths.Add(root.string());
+    DuplicateScanControl control;
+    DuplicateScan scan(c, control);
+    EXPECT_TRUE(scan.Run());
+    if (stats)
+        *stats = scan.Stats();
+    std::set<Group> out;
+    for (const auto& [key, files] : scan.Matcher().Groups()) {
+        Group names;
+        for (const stDupFileData& f : files) {
+            names.push_back(fs::path(f.sFilePath.ToStdString()).lexically_relative(root).string());
+            if (members && f.bIsArchive)
+                members->push_back(f);
+        }
+        std::sort(names.begin(), names.end());
+        out.insert(names);
+    }
+    return out;
+}
+
+void Shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+
+// An archive Python's tarfile writes in the given format, with members named as given, each holding `bytes`.
+void PythonTar(const fs::path& archive, const std::string& format, const std::vector<std::string>& names,
+               const std::string& bytes)
+{
+    std::string list;
+    for (const std::string& n : names)
+        list += "'" + n + "',";
+    Shell("python3 -c \"import tarfile, io, sys\n"
+          "t = tarfile.open('" + archive.string() + "', 'w', format=tarfile." + format + ")\n"
+          "for n in [" + list + "]:\n"
+          "    i = tarfile.TarInfo(n); d = b'" + bytes + "'; i.size = len(d); i.mtime = 1700000000\n"
+          "    t.addfile(i, io.BytesIO(d))\n"
+          "t.close()\"");
+}
+
+TEST(TarMembers, MembersOfEveryFormatMatchLooseFilesAndEachOther)
+{
+    vdtest::TempDir dir;
+    const fs::path root = dir.path() / "tree";
+    dir.write("tree/loose/same.txt", "same bytes");
+    dir.write("src/a.txt", "same bytes");
+    const std::string longName(120, 'n');
+    dir.write("src/" + longName + "/deep.txt", "same bytes");
+    dir.write("src/other.txt", "other byte");
+    fs::create_symlink("a.txt", dir.path() / "src/link.txt");
+    Shell("cd '" + (dir.path() / "src").string() + "' && tar --format=gnu -cf '" + (root / "gnu.tar").string() +
+          "' a.txt " + longName + " other.txt link.txt");
+    PythonTar(root / "ustar.tar", "USTAR_FORMAT", {"dir/u.txt"}, "same bytes");
+    PythonTar(root / "pax.tar", "PAX_FORMAT", {std::string(150, 'p') + "/p.txt"}, "same bytes");
+    PythonTar(root / "gnupy.tar", "GNU_FORMAT", {std::string(130, 'g') + ".txt"}, "same bytes");
+    std::vector<stDupFileData> members;
+    const std::set<Group> groups = SearchByContent(root, nullptr, &members);
+    const std::set<Group> expected = {{
+        "gnu.tar/a.txt",
+        "gnu.tar/" + longName + "/deep.txt",
+        "gnupy.tar/" + std::string(130, 'g') + ".txt",
+        "loose/same.txt",
+        "pax.tar/" + std::string(150, 'p') + "/p.txt",
+        "ustar.tar/dir/u.txt",
+    }};
+    EXPECT_EQ(groups, expected);
+    ASSERT_FALSE(members.empty());
+    for (const stDupFileData& m : members) {
+        EXPECT_EQ(m.dwFileType, kTarFileType);
+        EXPECT_FALSE(m.dtDateCreationTime.IsValid()) << "a header has no creation time";
+        EXPECT_TRUE(m.sFilePath.EndsWith("/" + m.sFileName));
+    }
+}
+
+TEST(TarMembers, HostileNamesAreReadInPlaceAndNothingIsWritten)
+{
+    vdtest::TempDir dir;
+    const fs::path root = dir.path() / "tree";
+    dir.write("tree/loose.txt", "evil bytes");
+    PythonTar(root / "evil.tar", "PAX_FORMAT", {"../escape.txt", "/abs/root.txt", "ok/../../up.txt"}, "evil bytes");
+    const std::vector<std::string> before = vdtest::Tree(dir.path());
+    const std::set<Group> groups = SearchByContent(root);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.begin()->size(), 4u);
+    EXPECT_EQ(vdtest::Tree(dir.path()), before);
+    EXPECT_FALSE(fs::exists("/abs/root.txt"));
+}
+
+TEST(TarMembers, ACutArchiveIsToldAndItsBrokenMemberMatchesNothing)
+{
+    vdtest::TempDir dir;
+    const fs::path root = dir.path() / "tree";
+    const std::string big(20000, 'b');
+    dir.write("tree/big.bin", big);
+    dir.write("tree/small.txt", "small one");
+    PythonTar(dir.path() / "whole.tar", "PAX_FORMAT", {"small.txt"}, "small one");
+    Shell("cd '" + root.string() + "' && tar -cf '" + (dir.path() / "big.tar").string() + "' big.bin");
+    // The archive of the big member broken off in the member's bytes.
+    fs::copy_file(dir.path() / "big.tar", root / "cut.tar");
+    fs::resize_file(root / "cut.tar", 512 + 8000);
+    fs::copy_file(dir.path() / "whole.tar", root / "whole.tar");
+    DuplicateScanStats stats;
+    const std::set<Group> groups = SearchByContent(root, &stats);
+    EXPECT_EQ(groups, (std::set<Group>{{"small.txt", "whole.tar/small.txt"}}));
+    EXPECT_EQ(stats.unreadableFolders, 1u);
+    EXPECT_EQ(stats.unreadableFiles, 1u);
+}
+
+TEST(TarMembers, AnArchiveReachedTwiceIsSearchedOnceAndNamesMatchExactly)
+{
+    vdtest::TempDir dir;
+    const fs::path root = dir.path() / "tree";
+    fs::create_directories(root);
+    PythonTar(root / "a.tar", "PAX_FORMAT", {"Name.txt", "name.txt"}, "two names");
+    fs::create_hard_link(root / "a.tar", root / "again.tar");
+    DuplicateScanStats stats;
+    const std::set<Group> groups = SearchByContent(root, &stats);
+    ASSERT_EQ(groups.size(), 1u);
+    // Both members, from one of the two names of the archive only.
+    const Group& g = *groups.begin();
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(fs::path(g[0]).parent_path(), fs::path(g[1]).parent_path());
+    EXPECT_EQ(stats.sameFileAgain, 1u);
+    wxString tar, inside;
+    EXPECT_TRUE(SplitTarMemberPath((root / "a.tar/Name.txt").string(), tar, inside));
+    EXPECT_EQ(inside, "Name.txt");
+    std::string read;
+    EXPECT_TRUE(ReadTarMember(tar, "name.txt", 9, [&](const void* p, size_t n) { read.append((const char*)p, n); }));
+    EXPECT_EQ(read, "two names");
+    EXPECT_FALSE(ReadTarMember(tar, "NAME.TXT", 9, [](const void*, size_t) {}));
+}
+
+TEST(TarMembers, AMemberIsExtractedOnlyInsideItsFolder)
+{
+    vdtest::TempDir dir;
+    PythonTar(dir.path() / "a.tar", "PAX_FORMAT", {"sub/x.txt", "../escape.txt", "/abs.txt"}, "member bytes");
+    const wxString folder = (dir.path() / "out").string();
+    wxString extracted, error;
+    ASSERT_TRUE(ExtractTarMember((dir.path() / "a.tar").string(), "sub/x.txt", folder, extracted, error)) << error;
+    EXPECT_EQ(extracted.ToStdString(), (dir.path() / "out/sub/x.txt").string());
+    EXPECT_EQ(vdtest::readBytes(dir.path() / "out/sub/x.txt"), "member bytes");
+    for (const char* hostile : {"../escape.txt", "/abs.txt"}) {
+        EXPECT_FALSE(ExtractTarMember((dir.path() / "a.tar").string(), hostile, folder, extracted, error)) << hostile;
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(vdtest::Tree(dir.path()), (std::vector<std::string>{"a.tar", "out", "out/sub", "out/sub/x.txt"}));
+    EXPECT_FALSE(ExtractTarMember((dir.path() / "a.tar").string(), "missing.txt", folder, extracted, error));
+}
+
+TEST(TarMembers, APathSplitsAtItsFirstArchiveThatIsAFile)
+{
+    vdtest::TempDir dir;
+    dir.write("folder.tar/inner.tar", "");
+    wxString tar, inside;
+    EXPECT_TRUE(SplitTarMemberPath((dir.path() / "folder.tar/inner.tar/x/y.txt/").string(), tar, inside));
+    EXPECT_EQ(tar.ToStdString(), (dir.path() / "folder.tar/inner.tar").string());
+    EXPECT_EQ(inside, "x/y.txt");
+    EXPECT_FALSE(SplitTarMemberPath((dir.path() / "folder.tar/plain.txt").string(), tar, inside));
+    EXPECT_TRUE(GetParentTARPath("/d/a.tar/b.tar/c", tar, inside));
+    EXPECT_EQ(tar, "/d/a.tar");
+    EXPECT_EQ(inside, "b.tar/c");
+}
+
+} // namespace

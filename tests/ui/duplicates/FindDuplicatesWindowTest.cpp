@@ -1,0 +1,586 @@
+// The find-duplicates window under a real display: a search on its worker over trees the tests write, its groups
+// and locations, deleting to the real trash of a private home, renaming, pausing and cancelling, and the set-up
+// kept between windows.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "config/Config.h"
+#include "duplicates/ui/BrowseFolder.h"
+#include "duplicates/ui/FDListCtrlEx.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
+#include "duplicates/ui/FindDuplicatesHost.h"
+#include "support/HeldFolder.h"
+#include "support/PumpUntil.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/RecordingPrompt.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/TempHome.h"
+#include "themes/ThemeLibrary.h"
+
+namespace fs = std::filesystem;
+
+namespace vdtest {
+namespace {
+
+using Dlg = vdxFindDuplicatesDlg;
+
+// What the window asks of the main window, kept for the test to look at.
+class HostRecord : public FindDuplicatesHost {
+public:
+    bool LoadSessionOnCompareSelected(int mode, const wxString& a, const wxString& b, const wxString& c) override
+    {
+        compares.push_back({mode, a, b, c});
+        return true;
+    }
+    void DisplayHelpTopic() override {}
+    void OnFindDuplicatesClosed(vdxFindDuplicatesDlg* window) override { closed = window; }
+    struct Compare {
+        int mode;
+        wxString a, b, c;
+    };
+    std::vector<Compare> compares;
+    vdxFindDuplicatesDlg* closed = nullptr;
+};
+
+std::string Output(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+            out.append(buffer, n);
+        pclose(p);
+    }
+    return out;
+}
+
+class FindDuplicatesWindow : public testing::Test {
+protected:
+    FindDuplicatesWindow()
+    {
+        vdConfig::SetupPaths("", "");
+        kortaThemes::ThemeLibrary::Done();
+        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+    }
+    ~FindDuplicatesWindow() override
+    {
+        CloseWindow();
+        kortaThemes::ThemeLibrary::Done();
+        vdConfig::Cleanup();
+    }
+
+    Dlg* Open(const wxArrayString& folders = {})
+    {
+        dlg_ = new Dlg(nullptr, &host_, folders);
+        dlg_->Show();
+        wxTheApp->Yield(true);
+        return dlg_;
+    }
+    void CloseWindow()
+    {
+        if (!dlg_)
+            return;
+        dlg_->Close(true);
+        PumpUntil([&] { return host_.closed == dlg_; });
+        dlg_ = nullptr;
+        host_.closed = nullptr;
+    }
+    template <class T> T* Find(int id) { return dynamic_cast<T*>(dlg_->FindWindow(id)); }
+    void Click(int id)
+    {
+        auto* button = Find<wxButton>(id);
+        ASSERT_NE(button, nullptr) << id;
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        dlg_->GetEventHandler()->ProcessEvent(event);
+    }
+    wxString StartLabel() { return Find<wxButton>(Dlg::ID_START)->GetLabel(); }
+    wxListCtrl* Locations() { return Find<wxListCtrl>(Dlg::ID_LOCATIONS); }
+    // Typed into the folder field and added.
+    void AddFolder(const fs::path& folder)
+    {
+        Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->SetValue(wxString(folder.c_str(), *wxConvFileName));
+        Click(Dlg::ID_ADD_SEARCH_PATH);
+    }
+    // Only the given criteria ticked, as clicking their check images does.
+    void Criteria(std::initializer_list<int> rows)
+    {
+        auto* list = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+        for (int row = 0; row < 4; ++row)
+            dlg_->SetChecked(list, row, std::find(rows.begin(), rows.end(), row) != rows.end());
+    }
+    bool Search()
+    {
+        Click(Dlg::ID_START);
+        return PumpUntil([&] { return !dlg_->IsSearchRunning(); });
+    }
+    void SelectRows(std::initializer_list<long> rows)
+    {
+        for (long row = 0; row < Locations()->GetItemCount(); ++row)
+            Locations()->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+        for (long row : rows)
+            Locations()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    fs::path Write(const std::string& name, const std::string& bytes) { return files_.write(name, bytes); }
+    // A content search over two copies (or more) and one other file, the copies' group shown.
+    void SearchTwoCopies(int copies = 2)
+    {
+        a_ = Write("tree/a/copy.txt", "same bytes");
+        b_ = Write("tree/b/copy.txt", "same bytes");
+        for (int i = 2; i < copies; ++i)
+            Write("tree/" + std::to_string(i) + "/copy.txt", "same bytes");
+        Write("tree/c/other.txt", "other byte");
+        Open();
+        AddFolder(files_.path() / "tree");
+        Criteria({Dlg::kCriterionContent});
+        ASSERT_TRUE(Search());
+        ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
+        dlg_->SelectGroup(0);
+        ASSERT_EQ(Locations()->GetItemCount(), copies);
+    }
+    bool RowDeleted(long row) { return dlg_->CurrentGroup()[static_cast<size_t>(row)].bIsDeleted != 0; }
+    std::string Trashed() { return Output("HOME='" + home_.home().path().string() + "' trash-list 2>&1"); }
+
+    TempHome home_;
+    ScopedEnv dataHome_{"XDG_DATA_HOME", std::nullopt};
+    TempDir files_;
+    HostRecord host_;
+    Dlg* dlg_ = nullptr;
+    fs::path a_, b_;
+};
+
+TEST_F(FindDuplicatesWindow, AContentSearchShowsItsGroupAndTheFilesOfIt)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies();
+    EXPECT_EQ(dlg_->GroupKeys()[0], "<Content> Group1");
+    EXPECT_EQ(Find<wxListCtrl>(Dlg::ID_RESULT_LIST)->GetItemText(0), "<Content> Group1 (2)");
+    std::set<std::string> shown;
+    for (const stDupFileData& f : dlg_->CurrentGroup())
+        shown.insert(std::string(f.sFilePath.fn_str()));
+    EXPECT_EQ(shown, (std::set<std::string>{a_.string(), b_.string()}));
+    EXPECT_EQ(Locations()->GetItemText(0, 1), "10 bytes");
+    EXPECT_EQ(dlg_->SearchSummary(), "3 files searched");
+    EXPECT_EQ(StartLabel(), "&Start");
+    EXPECT_TRUE(Find<wxButton>(Dlg::ID_REFRESH)->IsEnabled());
+    EXPECT_TRUE(Find<wxButton>(Dlg::ID_DELETE_CHECKED)->IsEnabled());
+    EXPECT_EQ(prompt.asked, 0);
+}
+
+TEST_F(FindDuplicatesWindow, StartAsksForAFolderAndForNameSizeOrContent)
+{
+    RecordingPrompt prompt;
+    Open();
+    Click(Dlg::ID_START);
+    EXPECT_EQ(prompt.message, L"Please specify a folder path to search.");
+    AddFolder(files_.path());
+    Criteria({Dlg::kCriterionDate});
+    Click(Dlg::ID_START);
+    EXPECT_EQ(prompt.message, L"Please select at least one search criteria: Name, Size or Content.");
+    EXPECT_FALSE(dlg_->IsSearchRunning());
+    AddFolder(files_.path());
+    EXPECT_EQ(prompt.message, L"Duplicate folder path. Please add another path");
+    AddFolder(files_.path() / "missing");
+    EXPECT_EQ(prompt.message, L"Please enter a valid folder path to be added");
+    EXPECT_EQ(dlg_->SearchFolders().size(), 1u);
+}
+
+TEST_F(FindDuplicatesWindow, DeleteCheckedMovesTheFileToTheTrashAndMarksItsRow)
+{
+    RecordingPrompt prompt(wxID_OK);
+    SearchTwoCopies();
+    SelectRows({0});
+    Menu(Dlg::ID_MENU_CHECK);
+    const fs::path first = std::string(dlg_->CurrentGroup()[0].sFilePath.fn_str());
+    Click(Dlg::ID_DELETE_CHECKED);
+    EXPECT_EQ(prompt.message, L"Do you wish to move this file to the Trash?");
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_NE(Trashed().find(first.string()), std::string::npos) << Trashed();
+    EXPECT_TRUE(RowDeleted(0));
+    EXPECT_FALSE(RowDeleted(1));
+    EXPECT_TRUE(dlg_->IsChecked(Locations(), 0));
+    // The mark stays with the group when another is shown and this one comes back.
+    dlg_->SelectGroup(0);
+    EXPECT_TRUE(RowDeleted(0));
+    EXPECT_EQ(Locations()->GetItemBackgroundColour(0), wxColour(217, 217, 255));
+    // Nothing checked that is not deleted yet.
+    Click(Dlg::ID_DELETE_CHECKED);
+    EXPECT_EQ(prompt.message, L"Please check one or more entries to delete.");
+}
+
+TEST_F(FindDuplicatesWindow, TheLastCopyOfAGroupIsAlwaysAskedAbout)
+{
+    RecordingPrompt prompt(wxID_OK);
+    vdConfig::Instance()->SetShowFDRemoveFilesMsg(false);
+    SearchTwoCopies();
+    SelectRows({0, 1});
+    prompt.answer = wxID_NO;
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_NE(prompt.message.find(L"No copy of this file would be left"), std::wstring::npos);
+    EXPECT_TRUE(prompt.style & wxYES_NO);
+    EXPECT_TRUE(fs::exists(a_));
+    EXPECT_TRUE(fs::exists(b_));
+    EXPECT_FALSE(RowDeleted(0));
+    prompt.answer = wxID_YES;
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_FALSE(fs::exists(a_));
+    EXPECT_FALSE(fs::exists(b_));
+    EXPECT_TRUE(RowDeleted(0) && RowDeleted(1));
+    EXPECT_FALSE(Find<wxButton>(Dlg::ID_DELETE_CHECKED)->IsEnabled());
+}
+
+TEST_F(FindDuplicatesWindow, CancelNeverSwitchesTheQuestionOff)
+{
+    RecordingPrompt prompt(wxID_CANCEL);
+    prompt.tick = true;
+    SearchTwoCopies();
+    SelectRows({0});
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_TRUE(vdConfig::Instance()->ShowFDRemoveFilesMsg());
+    EXPECT_FALSE(RowDeleted(0));
+    prompt.answer = wxID_OK;
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_FALSE(vdConfig::Instance()->ShowFDRemoveFilesMsg());
+    EXPECT_TRUE(RowDeleted(0));
+}
+
+TEST_F(FindDuplicatesWindow, AFileThatChangedVanishedOrCannotMoveIsToldAndKeepsItsRow)
+{
+    RecordingPrompt prompt(wxID_OK);
+    SearchTwoCopies();
+    // Each case spoils a file the others leave alone: a changed file keeps its new time.
+    struct Case {
+        const char* name;
+        long row;
+        std::function<void(const fs::path&)> spoil;
+        const wchar_t* told;
+    };
+    const Case cases[] = {
+        {"vanished", 0, [](const fs::path& f) { fs::rename(f, f.string() + ".moved"); }, L"is no longer there"},
+        {"locked", 1, [](const fs::path& f) { ReadOnly(f.parent_path(), true); }, L"were not deleted"},
+        {"changed", 0, [](const fs::path& f) { std::ofstream(f, std::ios::app) << "more"; }, L"has changed since"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = std::string(dlg_->CurrentGroup()[static_cast<size_t>(c.row)].sFilePath.fn_str());
+        c.spoil(file);
+        SelectRows({c.row});
+        prompt.messages.clear();
+        Menu(Dlg::ID_MENU_DELETE);
+        bool told = false;
+        for (const std::wstring& m : prompt.messages)
+            told = told || m.find(c.told) != std::wstring::npos;
+        EXPECT_TRUE(told);
+        EXPECT_FALSE(RowDeleted(c.row));
+        EXPECT_TRUE(fs::exists(file.string() + ".moved") || fs::exists(file));
+        ReadOnly(file.parent_path(), false);
+        if (fs::exists(file.string() + ".moved"))
+            fs::rename(file.string() + ".moved", file);
+    }
+    EXPECT_TRUE(Trashed().find(a_.string()) == std::string::npos);
+}
+
+TEST_F(FindDuplicatesWindow, RenamingTakesTheTypedNameInTheFilesOwnFolder)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies();
+    const fs::path file = std::string(dlg_->CurrentGroup()[0].sFilePath.fn_str());
+    Write((file.parent_path() / "taken.txt").lexically_relative(files_.path()).string(), "x");
+    // The end of the row's edit, as the list sends it.
+    auto endEdit = [&](const wxString& typed, bool cancelled) {
+        wxListEvent event(wxEVT_LIST_END_LABEL_EDIT, Dlg::ID_LOCATIONS);
+        event.SetEventObject(Locations());
+        event.m_itemIndex = 0;
+        event.m_item.SetText(typed);
+        event.SetEditCanceled(cancelled);
+        Locations()->GetEventHandler()->ProcessEvent(event);
+    };
+    // The Rename command opens the row's editor on the bare name.
+    SelectRows({0});
+    Menu(Dlg::ID_MENU_RENAME);
+    ASSERT_NE(Locations()->GetEditControl(), nullptr);
+    EXPECT_EQ(Locations()->GetEditControl()->GetValue(), "copy.txt");
+    Locations()->EndEditLabel(true);
+    wxTheApp->Yield(true);
+    endEdit("renamed.txt", true);
+    EXPECT_TRUE(fs::exists(file));
+    endEdit("taken.txt", false);
+    EXPECT_EQ(prompt.message, L"The name taken.txt is already used in this folder. Please use a different name.");
+    EXPECT_TRUE(fs::exists(file));
+    prompt.asked = 0;
+    endEdit("copy.txt", false);
+    EXPECT_EQ(prompt.asked, 0);
+    EXPECT_EQ(dlg_->CurrentGroup()[0].bIsRenamed, 0);
+    endEdit("some/where/new.txt", false);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(vdtest::readBytes(file.parent_path() / "new.txt"), "same bytes");
+    EXPECT_EQ(std::string(dlg_->CurrentGroup()[0].sFilePath.fn_str()), (file.parent_path() / "new.txt").string());
+    EXPECT_EQ(dlg_->CurrentGroup()[0].bIsRenamed, 1);
+    EXPECT_EQ(Locations()->GetItemBackgroundColour(0), wxColour(198, 230, 145));
+}
+
+TEST_F(FindDuplicatesWindow, CompareSelectedHandsTwoOrThreeFilesToTheMainWindowAsText)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies(3);
+    SelectRows({0, 2});
+    Menu(Dlg::ID_MENU_COMPARE_SELECTED);
+    SelectRows({0, 1, 2});
+    Menu(Dlg::ID_MENU_COMPARE_SELECTED);
+    ASSERT_EQ(host_.compares.size(), 2u);
+    EXPECT_EQ(host_.compares[0].mode, 3);
+    EXPECT_EQ(host_.compares[0].a, dlg_->CurrentGroup()[0].sFilePath);
+    EXPECT_EQ(host_.compares[0].b, dlg_->CurrentGroup()[2].sFilePath);
+    EXPECT_TRUE(host_.compares[0].c.empty());
+    EXPECT_EQ(host_.compares[1].mode, 4);
+    EXPECT_EQ(host_.compares[1].c, dlg_->CurrentGroup()[2].sFilePath);
+}
+
+TEST_F(FindDuplicatesWindow, TheWindowStaysLiveWhileTheSearchWaitsAndCancelEndsIt)
+{
+    RecordingPrompt prompt;
+    Write("tree/a/copy.txt", "same bytes");
+    Write("tree/held/copy.txt", "same bytes");
+    Open();
+    AddFolder(files_.path() / "tree");
+    HeldFolder held(files_.path() / "tree/held");
+    Click(Dlg::ID_START);
+    ASSERT_TRUE(held.WaitReached());
+    // The worker waits inside the folder; the window still answers its buttons.
+    EXPECT_TRUE(dlg_->IsSearchRunning());
+    EXPECT_EQ(StartLabel(), "&Pause");
+    Click(Dlg::ID_START);
+    EXPECT_EQ(StartLabel(), "C&ontinue");
+    Click(Dlg::ID_START);
+    EXPECT_EQ(StartLabel(), "&Pause");
+    Click(Dlg::ID_START);
+    Click(Dlg::ID_CANCEL_SEARCH);
+    held.Release();
+    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
+    EXPECT_EQ(StartLabel(), "&Start");
+    EXPECT_EQ(dlg_->SearchSummary(), "Search cancelled.");
+    EXPECT_TRUE(dlg_->GroupKeys().empty());
+    // The same search again finds the pair.
+    ASSERT_TRUE(Search());
+    EXPECT_EQ(dlg_->GroupKeys().size(), 1u);
+}
+
+TEST_F(FindDuplicatesWindow, ClosingInTheMiddleOfASearchStopsItAndTheWindowGoes)
+{
+    Write("tree/held/copy.txt", "same bytes");
+    Open();
+    AddFolder(files_.path() / "tree");
+    HeldFolder held(files_.path() / "tree/held");
+    Click(Dlg::ID_START);
+    ASSERT_TRUE(held.WaitReached());
+    Dlg* closing = dlg_;
+    // Let go from inside the close: it waits for the search while it goes on handling events.
+    dlg_->CallAfter([&held] { held.Release(); });
+    dlg_->Close(true);
+    EXPECT_TRUE(PumpUntil([&] { return host_.closed == closing; }));
+    dlg_ = nullptr;
+}
+
+TEST_F(FindDuplicatesWindow, SortingByAColumnKeepsEachFileWithItsCheck)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies(3);
+    SelectRows({1});
+    Menu(Dlg::ID_MENU_CHECK);
+    const wxString checked = dlg_->CurrentGroup()[1].sFilePath;
+    wxListEvent click(wxEVT_LIST_COL_CLICK, Dlg::ID_LOCATIONS);
+    click.SetEventObject(Locations());
+    click.m_col = vdxFDListCtrlEx::kPath;
+    for (int round = 0; round < 2; ++round) {
+        Locations()->GetEventHandler()->ProcessEvent(click);
+        std::vector<wxString> order;
+        for (const stDupFileData& f : dlg_->CurrentGroup())
+            order.push_back(f.sFilePath);
+        // The first click sorts the path column it sorted already at the start the other way: descending, then
+        // ascending.
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), [&](const wxString& a, const wxString& b) {
+            return round == 0 ? a.CmpNoCase(b) > 0 : a.CmpNoCase(b) < 0;
+        }));
+        for (long row = 0; row < 3; ++row)
+            EXPECT_EQ(dlg_->IsChecked(Locations(), row), dlg_->CurrentGroup()[static_cast<size_t>(row)].sFilePath == checked);
+    }
+}
+
+TEST_F(FindDuplicatesWindow, AClickOnARowsCheckImageTogglesIt)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies();
+    dlg_->Raise();
+    wxTheApp->Yield(true);
+    // Row 1's check image, at the start of its first column.
+    wxRect row;
+    ASSERT_TRUE(Locations()->GetItemRect(1, row));
+    wxWindow* rows = ListRowsWindow(Locations());
+    const wxPoint rowInRows = rows->ScreenToClient(Locations()->ClientToScreen(row.GetPosition()));
+    const wxPoint image(10, rowInRows.y + row.height / 2);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(rows->ClientToScreen(image));
+    mouse.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return dlg_->IsChecked(Locations(), 1); }, std::chrono::seconds(20)));
+    EXPECT_FALSE(dlg_->IsChecked(Locations(), 0));
+    mouse.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return !dlg_->IsChecked(Locations(), 1); }, std::chrono::seconds(20)));
+}
+
+TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
+{
+    RecordingPrompt prompt(wxID_YES);
+    Write("src/copy.txt", "same bytes");
+    Write("tree/a/copy.txt", "same bytes");
+    ASSERT_EQ(std::system(("tar -cf '" + (files_.path() / "tree/pack.tar").string() + "' -C '" +
+                           (files_.path() / "src").string() + "' copy.txt")
+                              .c_str()),
+              0);
+    const std::string archive = readBytes(files_.path() / "tree/pack.tar");
+    Open();
+    AddFolder(files_.path() / "tree");
+    Criteria({Dlg::kCriterionContent});
+    ASSERT_TRUE(Search());
+    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
+    dlg_->SelectGroup(0);
+    ASSERT_EQ(Locations()->GetItemCount(), 2);
+    long member = dlg_->CurrentGroup()[0].bIsArchive ? 0 : 1;
+    ASSERT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(member)].bIsArchive);
+    EXPECT_EQ(std::string(dlg_->CurrentGroup()[static_cast<size_t>(member)].sFilePath.fn_str()),
+              (files_.path() / "tree/pack.tar/copy.txt").string());
+    EXPECT_TRUE(Locations()->GetItemText(member, 2).empty()) << "a member has no creation date";
+    SelectRows({member});
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_NE(prompt.message.find(L"lies inside an archive"), std::wstring::npos);
+    EXPECT_FALSE(RowDeleted(member));
+    EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
+    // Compared, the member goes to the session as a copy of its own.
+    SelectRows({0, 1});
+    Menu(Dlg::ID_MENU_COMPARE_SELECTED);
+    ASSERT_EQ(host_.compares.size(), 1u);
+    const wxString copy = member == 0 ? host_.compares[0].a : host_.compares[0].b;
+    EXPECT_EQ(readBytes(std::string(copy.fn_str())), "same bytes");
+    EXPECT_TRUE(copy.StartsWith(wxString(home_.tmp().path().c_str(), *wxConvFileName))) << copy;
+    EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
+}
+
+TEST_F(FindDuplicatesWindow, TheHeaderMenuHidesColumnsAndTheirVisibilityIsKept)
+{
+    RecordingPrompt prompt;
+    SearchTwoCopies();
+    auto* list = dynamic_cast<vdxFDListCtrlEx*>(Locations());
+    ASSERT_NE(list, nullptr);
+    auto toggle = [&](int col) {
+        wxCommandEvent event(wxEVT_MENU, vdxFDListCtrlEx::kHeaderMenuFirstId + col);
+        list->GetEventHandler()->ProcessEvent(event);
+    };
+    toggle(vdxFDListCtrlEx::kAttributes);
+    EXPECT_EQ(list->GetColumnWidth(vdxFDListCtrlEx::kAttributes), 0);
+    EXPECT_FALSE(vdConfig::Instance()->FDHeaderPermission());
+    // A hidden path column keeps the check images in sight.
+    toggle(vdxFDListCtrlEx::kPath);
+    EXPECT_EQ(list->GetColumnWidth(vdxFDListCtrlEx::kPath), 20);
+    for (int col : {vdxFDListCtrlEx::kSize, vdxFDListCtrlEx::kDateCreated, vdxFDListCtrlEx::kDateModified,
+                    vdxFDListCtrlEx::kVersion})
+        toggle(col);
+    // No column left: nothing can be checked or deleted until one comes back.
+    EXPECT_EQ(list->GetColumnWidth(vdxFDListCtrlEx::kPath), 0);
+    EXPECT_FALSE(Find<wxButton>(Dlg::ID_DELETE_CHECKED)->IsEnabled());
+    toggle(vdxFDListCtrlEx::kSize);
+    EXPECT_TRUE(Find<wxButton>(Dlg::ID_DELETE_CHECKED)->IsEnabled());
+    EXPECT_GT(list->GetColumnWidth(vdxFDListCtrlEx::kSize), 0);
+    CloseWindow();
+    Open();
+    list = dynamic_cast<vdxFDListCtrlEx*>(Locations());
+    EXPECT_FALSE(list->IsColumnVisible(vdxFDListCtrlEx::kAttributes));
+    EXPECT_TRUE(list->IsColumnVisible(vdxFDListCtrlEx::kSize));
+}
+
+TEST_F(FindDuplicatesWindow, TheSetUpOfAWindowThatSearchedIsKeptForTheNext)
+{
+    RecordingPrompt prompt;
+    Open();
+    // First run: the name alone is ticked, both dates, and every ignore option but subfolders.
+    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+    EXPECT_TRUE(dlg_->IsChecked(criteria, Dlg::kCriterionName));
+    EXPECT_FALSE(dlg_->IsChecked(criteria, Dlg::kCriterionContent));
+    AddFolder(files_.path());
+    Criteria({Dlg::kCriterionSize, Dlg::kCriterionContent});
+    CloseWindow();
+    // A window that never searched keeps nothing.
+    Open();
+    criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+    EXPECT_TRUE(dlg_->SearchFolders().empty());
+    EXPECT_TRUE(dlg_->IsChecked(criteria, Dlg::kCriterionName));
+    AddFolder(files_.path());
+    Criteria({Dlg::kCriterionSize, Dlg::kCriterionContent});
+    ASSERT_TRUE(Search());
+    CloseWindow();
+    const wxString handed = wxString((files_.path() / "handed").c_str(), *wxConvFileName);
+    Open(wxArrayString(1, &handed));
+    criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+    ASSERT_EQ(dlg_->SearchFolders().size(), 2u);
+    EXPECT_EQ(dlg_->SearchFolders()[0], handed);
+    EXPECT_EQ(std::string(dlg_->SearchFolders()[1].fn_str()), files_.path().string());
+    EXPECT_FALSE(dlg_->IsChecked(criteria, Dlg::kCriterionName));
+    EXPECT_TRUE(dlg_->IsChecked(criteria, Dlg::kCriterionSize));
+    EXPECT_TRUE(dlg_->IsChecked(criteria, Dlg::kCriterionContent));
+}
+
+} // namespace
+} // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+TEST_F(FindDuplicatesWindow, TheBrowseDialogFillsTheFolderFieldWithAFolderOnly)
+{
+    RecordingPrompt prompt;
+    Open();
+    const fs::path file = Write("pick/file.txt", "x");
+    auto pick = [&](const fs::path& path) {
+        dlg_->Disable();
+        // The class is known by its name, as the toolkit's class records make it.
+        std::unique_ptr<wxObject> made(wxCreateDynamicObject("BrowseFolder"));
+        EXPECT_NE(dynamic_cast<BrowseFolder*>(made.get()), nullptr);
+        auto* shown = new BrowseFolder(dlg_, true, "sftp://host/dir");
+        dynamic_cast<wxTextCtrl*>(shown->FindWindow(BrowseFolder::ID_PATH))
+            ->SetValue(wxString(path.c_str(), *wxConvFileName));
+        shown->Show();
+        wxCommandEvent ok(wxEVT_BUTTON, BrowseFolder::ID_OK);
+        shown->GetEventHandler()->ProcessEvent(ok);
+        EXPECT_EQ(shown->GetDlgResult(), wxID_OK);
+        EXPECT_TRUE(dlg_->IsEnabled());
+        wxTheApp->Yield(true);
+    };
+    pick(file.parent_path());
+    EXPECT_EQ(std::string(Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->GetValue().fn_str()), file.parent_path().string());
+    EXPECT_EQ(prompt.asked, 0);
+    pick(file);
+    EXPECT_EQ(prompt.message, L"You are trying to load a file name. Please select a folder name.");
+    EXPECT_TRUE(Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->GetValue().empty());
+}
+
+} // namespace
+} // namespace vdtest
