@@ -2,7 +2,6 @@
 # Each shares a file-local name (a constant, helper or fixture in an anonymous namespace) with a file of its
 # batch, which one translation unit cannot hold twice. Renaming the helper (or giving it one home) lets the
 # file rejoin its batch; a new clash shows as a redefinition inside a <target>.batches/batch<N>.cpp file.
-# A file that includes the X11 headers is kept out too: their macros (None, Status, ...) break what follows.
 
 set(VD_UNITY_SKIP_vd_app_ui
   src/app/ui/ToolbarManager.cpp)
