@@ -50,7 +50,7 @@ void vdMDIChildFrame::AddBookmark(int pane)
         return;
     m_BookmarksList.add("", m_pSessionDetails->GetFileName(pane), line, CBookmarkList::LineStart(text, length), paneNum,
                         pane, tm->m_nViewMode);
-    RefreshPaneLists(true);
+    TextView().RefreshPaneLists(true);
 }
 
 void vdMDIChildFrame::DeleteBookmark(int pane)
@@ -63,7 +63,7 @@ void vdMDIChildFrame::DeleteBookmark(int pane)
     if (!m_pSessionDetails || !tm || pane < 1 || pane > 3)
         return;
     m_BookmarksList.remove(m_pSessionDetails->GetFileName(pane), tm->GetBookmarkRealLine(-1, pane));
-    RefreshPaneLists(true);
+    TextView().RefreshPaneLists(true);
 }
 
 void vdMDIChildFrame::GoToBookmark(bool bNext)
@@ -76,7 +76,7 @@ void vdMDIChildFrame::GoToBookmark(bool bNext)
     if (!m_pSessionDetails || !tm)
         return;
     const int pane = tm->m_nActiveView;
-    CListCtrlText3Ex* list = GetPaneList(pane);
+    CListCtrlText3Ex* list = TextView().GetPaneList(pane);
     if (!list)
         return;
     const long line = m_BookmarksList.NextLine(m_pSessionDetails->GetFileName(pane), tm->GetBookmarkRealLine(-1, pane), bNext);
@@ -93,7 +93,7 @@ bool vdMDIChildFrame::ShowBookmarksDialog()
         return false;
     CBookmarkDialog dialog(this, wxGetTopLevelParent(this));
     dialog.ShowModal();
-    if (CListCtrlText3Ex* list = GetPaneList(tm->m_nActiveView))
+    if (CListCtrlText3Ex* list = TextView().GetPaneList(tm->m_nActiveView))
         list->SetFocus();
     return true;
 }

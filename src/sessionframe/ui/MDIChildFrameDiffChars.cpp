@@ -67,16 +67,16 @@ int vdMDIChildFrame::MarkDiffChar(int bNext)
 void vdMDIChildFrame::ShowMarkInEditor()
 {
     const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    const bool open = m_pInPlaceEdit && m_pInPlaceEdit->IsShown() && TextState().m_bEditing;
-    if (open && m_stEditLine.nActiveLine == ws.nControlLine && m_stEditLine.pParent == GetPaneList(ws.btFrameNum)) {
-        m_pInPlaceEdit->SetSel(ws.nStartPos, ws.nEndPos);
-        m_pInPlaceEdit->Refresh(false);
+    const bool open = TextView().m_pInPlaceEdit && TextView().m_pInPlaceEdit->IsShown() && TextState().m_bEditing;
+    if (open && TextView().m_stEditLine.nActiveLine == ws.nControlLine && TextView().m_stEditLine.pParent == TextView().GetPaneList(ws.btFrameNum)) {
+        TextView().m_pInPlaceEdit->SetSel(ws.nStartPos, ws.nEndPos);
+        TextView().m_pInPlaceEdit->Refresh(false);
         return;
     }
     // An editor left on another line ends there (keeping what was typed) before the marked line opens.
     if (open)
-        m_pInPlaceEdit->EndEdit();
-    if (vd::TextViewSettings().m_bShowAdditionalFrame && GetShowMode() == 0 && OnEditString(1))
+        TextView().m_pInPlaceEdit->EndEdit();
+    if (vd::TextViewSettings().m_bShowAdditionalFrame && GetShowMode() == 0 && TextView().OnEditString(1))
         m_bEditorOpenedByMark = true;
 }
 

@@ -89,7 +89,7 @@ void vdMDIChildFrame::EditMergeUndo()
     if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode())) {
         // A merge taken back takes its merged block with it; an edit taken back leaves the blocks alone.
         if (IsEditUndoEnabled() && !tm->NextUndoIsEdit())
-            m_MergedList.SetUndoOperation(true);
+            TextView().m_MergedList.SetUndoOperation(true);
         tm->EditMergeUndoRedo(0, true, false);
     }
 }
@@ -102,4 +102,20 @@ void vdMDIChildFrame::UndoAllMerges()
     }
     if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode()))
         tm->ToOriginal();
+}
+
+bool vdMDIChildFrame::IsEditUndoEnabled()
+{
+    // A table session's merges and edits are all steps of its merge undo.
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        const CTableMode* table = View<vdTableView>().GetTableGridMode();
+        return table && m_pSessionDetails && !m_bSessionClosed && !IsInProgress() && table->TestUndoEnable() &&
+               (m_pSessionDetails->IsFileNameSet(1) || m_pSessionDetails->IsFileNameSet(2));
+    }
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails || m_bSessionClosed || !korta_util::IsTSModes(GetCompareMode(), 0))
+        return false;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    return (tm->TestUndoEnable() || tm->NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
+           TextState().m_bEnToolbarOnComp && GetShowMode() == 0;
 }
