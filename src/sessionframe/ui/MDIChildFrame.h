@@ -131,8 +131,9 @@ public:
     // The text layout's view: made with the frame, since the text controller asks for its windows from any
     // thread; a Git session's windows are the text layout's too.
     vdTextView& TextView() const { return *m_pTextView; }
-    // The line editor was opened by the changed-character marking, not by a key of the pane.
-    bool m_bEditorOpenedByMark = false;
+    // The view the commands every mode is asked go to: the one of the session's mode, the text view for a Git
+    // session (its windows are the text layout's); null before the mode's view is made.
+    vdSessionView* CommandView() const;
 
     // What the text controller asks of the text windows (vdTextSessionFrame), answered by the text view.
     vd::TextListView* GetList(vd::TextList which) override { return TextView().GetList(which); }
@@ -575,9 +576,8 @@ private:
 
     // Binds the navigation handlers of the pane address-bar tools (MDIChildFrameNavigate.cpp).
     void BindNavigationCommands();
-    // Binds the changed-character tools, and opens the line editor over a marked run (MDIChildFrameDiffChars.cpp).
+    // Binds the changed-character tools (MDIChildFrameDiffChars.cpp).
     void BindDiffCharCommands();
-    void ShowMarkInEditor();
     bool CharCommandEnabled(unsigned char btNext);
     // A path picked from a path box's list loads into its pane; Enter in a path box acts as the go tool.
     void BindPathBoxes();

@@ -49,16 +49,6 @@ void vdMDIChildFrame::OnGoToLineCommand(wxCommandEvent& event)
 
 bool vdMDIChildFrame::ShowGoToLineDialog()
 {
-    if (korta_util::IsTableMode(GetCompareMode()))
-        return View<vdTableView>().ShowTableGoToDialog();
-    CTextModes* tm = GetTextModes();
-    CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
-    const int pane = tm ? tm->m_nActiveView : 0;
-    if (!mtw || !TextView().GetPaneState() || !TextView().GetPaneList(pane))
-        return false;
-    const unsigned char side = pane == 1 ? 0 : pane == 3 ? 3 : tm->m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
-    vdxGoToLineDlg dlg(this, tm->GetBookmarkRealLine(-1, pane), mtw->GetRealCount(side, false));
-    if (dlg.ShowModal() == wxID_OK)
-        GoToLine(dlg.GetLine(), dlg.GetColumn());
-    return true;
+    vdSessionView* view = CommandView();
+    return view && view->ShowGoToDialog();
 }

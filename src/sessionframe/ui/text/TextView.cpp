@@ -105,10 +105,6 @@ bool vdTextView::CanGoPrev() const
 
 // ---- what the panes ask that the frame keeps for every mode ----
 
-void vdTextView::AddBookmark(int pane) { m_frame.AddBookmark(pane); }
-
-void vdTextView::DeleteBookmark(int pane) { m_frame.DeleteBookmark(pane); }
-
 void vdTextView::OnDoubleClickOpen(int pane, bool bOnRow) { m_frame.OnDoubleClickOpen(pane, bOnRow); }
 
 bool vdTextView::HasSessionRecord() { return Record() != nullptr; }

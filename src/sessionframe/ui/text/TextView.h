@@ -89,9 +89,28 @@ public:
     // Text pane 1, 2 or 3; null for another number or a pane the session has not made.
     vdxTextCompareFrm* TextPane(int pane) const;
     // What the panes ask that the frame keeps for every mode.
+    void OnDoubleClickOpen(int pane, bool bOnRow) override;
+
+    // ---- the commands every mode is asked ----
+    // Merges of the active pair and their undo in two- and three-way text sessions (TextViewMerge.cpp).
+    void Merge(bool bLeftToRight, int nPosition) override;
+    bool CanMerge(bool bLeftToRight, int nPosition) override;
+    bool AcceptAll(bool bLeftToRight) override;
+    void Undo(bool bAll) override;
+    bool CanUndo() override;
+    // Bookmarks on the panes' lines, also as the pane lists ask (TextViewBookmarks.cpp).
     void AddBookmark(int pane) override;
     void DeleteBookmark(int pane) override;
-    void OnDoubleClickOpen(int pane, bool bOnRow) override;
+    void GoToBookmark(bool bNext) override;
+    // The changed characters of the active line, in text and Git sessions (TextViewDiffChars.cpp).
+    bool MarkDiffChars(bool bNext) override;
+    bool CanMarkDiffChars(bool bNext) override;
+    // Opens the line editor over the run just marked, or selects the run in the editor open on its line.
+    void ShowMarkInEditor();
+    // The line editor was opened by the changed-character marking, not by a key of the pane.
+    bool m_bEditorOpenedByMark = false;
+    // The go-to dialog of the active pane (TextViewGoTo.cpp).
+    bool ShowGoToDialog() override;
 
     // Text layout: the panes, their address bars, the relation panes and the go tools.
     void CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI);

@@ -28,7 +28,7 @@ int TabLength(const vdSessionDetails* d) { return d && d->m_nTabLength > 0 ? d->
 
 int vdTextView::OnEditString(int)
 {
-    m_frame.m_bEditorOpenedByMark = false;
+    m_bEditorOpenedByMark = false;
     CTextModes* tm = m_frame.GetTextModes();
     CListCtrlText3Ex* list = tm ? GetPaneList(tm->m_nActiveView) : nullptr;
     if (!list)

@@ -174,7 +174,7 @@ bool vdTextView::HandHeldKeyToEditor(const stHeldKey& held)
     if (!m_frame.TextState().m_bEditing || !m_pInPlaceEdit || !m_pInPlaceEdit->IsShown())
         return false;
     // An editor the changed-character marking opened was not asked for by a key: the pane keeps its keys.
-    if (m_frame.m_bEditorOpenedByMark)
+    if (m_bEditorOpenedByMark)
         return false;
     wxKeyEvent event(held.typed != 0 ? wxEVT_CHAR : wxEVT_KEY_DOWN);
     event.m_keyCode = held.typed != 0 ? static_cast<int>(held.typed) : held.key.m_keyCode;
