@@ -336,7 +336,7 @@ public:
     // The maximised pane flags, toggled by the main frame's maximise commands.
     int m_bPane1 = 0, m_bPane2 = 0, m_bPane3 = 0;
 
-    // ---- the merge buttons on the relation panes (TextViewSplitButtons.cpp) ----
+    // ---- the merge buttons on the relation panes (TextSplitButtons.cpp) ----
     // Shows the buttons the session's kind and merge mode offer; with bTestIcons (and the first time) the
     // pictures follow the orientation of the panes. bInitalUpdate is not used.
     void SetSplitButtonIcons(bool bTestIcons, bool bInitalUpdate);
@@ -399,7 +399,7 @@ public:
     CListCtrlText3Ex* m_pList_BT = nullptr;
     CListCtrlText3Ex* m_pList_BB = nullptr;
     VDScrollBar* m_pScrollB = nullptr;
-    // The merge buttons (TextViewSplitButtons.cpp): made once on the relation panes of the text layout.
+    // The merge buttons (TextSplitButtons.cpp): made once on the relation panes of the text layout.
     void CreateSplitButtons();
     // A slot's member of the Left or the Right set.
     CVDButtonEx*& SplitButton(bool bRight, int slot);
