@@ -198,7 +198,7 @@ void VeldaneXFrame::UpdateMergeButtons()
         app->m_textView.m_bShowSplitButtons = wanted;
     ForEachSessionFromLast([wanted](vdMDIChildFrame& s) {
         if (korta_util::IsTSModes(s.GetCompareMode(), 0) && s.GetTextModes())
-            s.TextView().SetSplitButtonIcons(wanted, false);
+            s.TextView().SplitButtons().SetSplitButtonIcons(wanted, false);
     });
 }
 

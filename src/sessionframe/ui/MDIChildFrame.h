@@ -22,6 +22,7 @@
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/SessionView.h"
+#include "sessionframe/ui/text/TextSplitButtons.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "text/BookmarkList.h"
 #include "text/TextCompareSession.h"
@@ -170,7 +171,10 @@ public:
     void LoadDropHere(int iFrameNum) override { TextView().LoadDropHere(iFrameNum); }
     void UnloadDropHere(int iFrameNum) override { TextView().UnloadDropHere(iFrameNum); }
     void ShowTextInPane(int pane) override { TextView().ShowTextInPane(pane); }
-    void EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell) override { TextView().EnableSplitButtons(ai_bEnable, ai_bLeftRight, bCell); }
+    void EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell) override
+    {
+        TextView().SplitButtons().EnableSplitButtons(ai_bEnable, ai_bLeftRight, bCell);
+    }
 
     // Set-up chain.
     void Init(bool bForceToCompare, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup);

@@ -184,8 +184,8 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
         if (!m_bNoGUI) {
             // A session turned three-way gets the maps of the third pane.
             TextView().CreatePaneViews();
-            TextView().CreateSplitButtons();
-            TextView().SetSplitButtonIcons(true, false);
+            TextView().SplitButtons().CreateSplitButtons();
+            TextView().SplitButtons().SetSplitButtonIcons(true, false);
         }
         SetFileNames(m_strFile1, m_strFile2, twoWay ? wxString() : wxString(m_strFile3));
         if (tm) {

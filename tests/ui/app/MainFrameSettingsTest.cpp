@@ -58,7 +58,7 @@ protected:
         return PumpUntil([&] {
             for (vdMDIChildFrame* s : sessions_)
                 if (s->TextView().m_pList_BT->IsShown() != lines || s->TextView().m_pList_BB->IsShown() != lines ||
-                    s->TextView().m_pSplitButtonLTRD_Left->IsShown() != buttons)
+                    s->TextView().SplitButtons().m_pSplitButtonLTRD_Left->IsShown() != buttons)
                     return false;
             return true;
         });
@@ -188,7 +188,7 @@ TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButton
     auto shown = [this](bool lines, bool buttons) { return Shown(lines, buttons); };
     for (vdMDIChildFrame* s : sessions_) {
         ASSERT_NE(s->TextView().m_pList_BT, nullptr);
-        ASSERT_NE(s->TextView().m_pSplitButtonLTRD_Left, nullptr);
+        ASSERT_NE(s->TextView().SplitButtons().m_pSplitButtonLTRD_Left, nullptr);
     }
     ASSERT_TRUE(shown(true, true)) << "both sessions start with their active-line lists and merge buttons";
 

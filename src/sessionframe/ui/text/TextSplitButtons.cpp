@@ -1,6 +1,7 @@
-// vdTextView: the merge buttons on the relation panes between the text panes: made with the text layout,
+// vdTextSplitButtons: the merge buttons on the relation panes between the text panes: made with the text layout,
 // shown by the session's kind and merge mode, enabled with the merge commands, and merging when pressed.
 #include "foundation/compare/ViewMode.h"
+#include "sessionframe/ui/text/TextSplitButtons.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -21,7 +22,11 @@ constexpr int kFirstSplitButtonType = 13;
 
 } // namespace
 
-CVDButtonEx*& vdTextView::SplitButton(bool bRight, int slot)
+vdTextSplitButtons::vdTextSplitButtons(vdMDIChildFrame& frame, vdTextView& view) : m_frame(frame), m_view(view) {}
+
+vdSessionDetails* vdTextSplitButtons::Record() const { return m_frame.GetSessionDetails(); }
+
+CVDButtonEx*& vdTextSplitButtons::SplitButton(bool bRight, int slot)
 {
     CVDButtonEx** left[vd::kSplitButtonsPerStrip] = {&m_pSplitButtonLTRB_Left, &m_pSplitButtonLTRD_Left,
                                                      &m_pSplitButtonLTRA_Left, &m_pSplitButtonRTLB_Left,
@@ -32,7 +37,7 @@ CVDButtonEx*& vdTextView::SplitButton(bool bRight, int slot)
     return *(bRight ? right : left)[slot];
 }
 
-bool vdTextView::IsSplitSetComplete(bool bRight)
+bool vdTextSplitButtons::IsSplitSetComplete(bool bRight)
 {
     for (int slot = 0; slot < vd::kSplitButtonsPerStrip; ++slot)
         if (!SplitButton(bRight, slot))
@@ -40,9 +45,9 @@ bool vdTextView::IsSplitSetComplete(bool bRight)
     return true;
 }
 
-bool vdTextView::SplitButtonsWanted() const { return vd::TextViewSettings().m_bShowSplitButtons; }
+bool vdTextSplitButtons::SplitButtonsWanted() const { return vd::TextViewSettings().m_bShowSplitButtons; }
 
-void vdTextView::CreateSplitButtons()
+void vdTextSplitButtons::CreateSplitButtons()
 {
     if (!Record())
         return;
@@ -51,7 +56,7 @@ void vdTextView::CreateSplitButtons()
     // Made once: a session switched to another mode keeps its buttons, and their handlers stay bound once.
     const bool first = !SplitButton(false, 0) && !SplitButton(true, 0);
     for (bool right : {false, true}) {
-        CRelPane* strip = right ? m_pRelPane23 : m_pRelPane12;
+        CRelPane* strip = right ? m_view.m_pRelPane23 : m_view.m_pRelPane12;
         if (!strip)
             continue;
         for (int slot = 0; slot < vd::kSplitButtonsPerStrip; ++slot) {
@@ -69,12 +74,12 @@ void vdTextView::CreateSplitButtons()
     }
     if (!first)
         return;
-    m_frame.Bind(wxEVT_BUTTON, &vdTextView::OnSplitButtonPressed, this, vd::kSplitButtonFirstId,
+    m_frame.Bind(wxEVT_BUTTON, &vdTextSplitButtons::OnSplitButtonPressed, this, vd::kSplitButtonFirstId,
          vd::kSplitButtonLastId);
-    m_frame.Bind(wxEVT_IDLE, &vdTextView::OnSplitButtonsIdle, this);
+    m_frame.Bind(wxEVT_IDLE, &vdTextSplitButtons::OnSplitButtonsIdle, this);
 }
 
-void vdTextView::OnSplitButtonsIdle(wxIdleEvent& event)
+void vdTextSplitButtons::OnSplitButtonsIdle(wxIdleEvent& event)
 {
     event.Skip();
     if (!Record() || m_frame.m_bSessionClosed || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0) || !SplitButtonsWanted())
@@ -93,7 +98,7 @@ void vdTextView::OnSplitButtonsIdle(wxIdleEvent& event)
     m_frame.IsMergeEnabled(false, position);
 }
 
-vd::SplitButtonStyle vdTextView::GetSplitButtonStyle(bool rightStrip)
+vd::SplitButtonStyle vdTextSplitButtons::GetSplitButtonStyle(bool rightStrip)
 {
     if (!Record())
         return vd::SplitButtonStyle::None;
@@ -101,7 +106,7 @@ vd::SplitButtonStyle vdTextView::GetSplitButtonStyle(bool rightStrip)
                                    rightStrip);
 }
 
-void vdTextView::SetSplitButtonIcons(bool bTestIcons, bool /*bInitalUpdate*/)
+void vdTextSplitButtons::SetSplitButtonIcons(bool bTestIcons, bool /*bInitalUpdate*/)
 {
     if (!Record())
         return;
@@ -129,14 +134,14 @@ void vdTextView::SetSplitButtonIcons(bool bTestIcons, bool /*bInitalUpdate*/)
     RelayoutSplitButtons();
 }
 
-void vdTextView::RelayoutSplitButtons()
+void vdTextSplitButtons::RelayoutSplitButtons()
 {
-    for (CRelPane* strip : {m_pRelPane12, m_pRelPane23})
+    for (CRelPane* strip : {m_view.m_pRelPane12, m_view.m_pRelPane23})
         if (strip)
             strip->ResizeControl();
 }
 
-void vdTextView::EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell)
+void vdTextSplitButtons::EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell)
 {
     if (!Record())
         return;
@@ -160,7 +165,7 @@ void vdTextView::EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bC
     }
 }
 
-void vdTextView::OnSplitButtonPressed(wxCommandEvent& event)
+void vdTextSplitButtons::OnSplitButtonPressed(wxCommandEvent& event)
 {
     const int id = event.GetId();
     const int slot = vd::SplitButtonSlotOfId(id);
@@ -169,7 +174,7 @@ void vdTextView::OnSplitButtonPressed(wxCommandEvent& event)
         return;
     }
     // A drag of a relation pane must not outlive the press on its button.
-    for (CRelPane* strip : {m_pRelPane12, m_pRelPane23})
+    for (CRelPane* strip : {m_view.m_pRelPane12, m_view.m_pRelPane23})
         if (strip)
             strip->ResetCapture();
     const CTextModes* tm = m_frame.GetTextModes();
@@ -194,9 +199,9 @@ void vdTextView::OnSplitButtonPressed(wxCommandEvent& event)
 }
 
 // Each merges the active pair's current block, as the merge commands of the same direction and place do.
-void vdTextView::OnSplitButtonLTRB() { m_frame.MergeText(true, 1); }
-void vdTextView::OnSplitButtonLTRD() { m_frame.MergeText(true, 0); }
-void vdTextView::OnSplitButtonLTRA() { m_frame.MergeText(true, 2); }
-void vdTextView::OnSplitButtonRTLB() { m_frame.MergeText(false, 1); }
-void vdTextView::OnSplitButtonRTLD() { m_frame.MergeText(false, 0); }
-void vdTextView::OnSplitButtonRTLA() { m_frame.MergeText(false, 2); }
+void vdTextSplitButtons::OnSplitButtonLTRB() { m_frame.MergeText(true, 1); }
+void vdTextSplitButtons::OnSplitButtonLTRD() { m_frame.MergeText(true, 0); }
+void vdTextSplitButtons::OnSplitButtonLTRA() { m_frame.MergeText(true, 2); }
+void vdTextSplitButtons::OnSplitButtonRTLB() { m_frame.MergeText(false, 1); }
+void vdTextSplitButtons::OnSplitButtonRTLD() { m_frame.MergeText(false, 0); }
+void vdTextSplitButtons::OnSplitButtonRTLA() { m_frame.MergeText(false, 2); }

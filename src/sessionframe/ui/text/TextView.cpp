@@ -1,6 +1,7 @@
 // vdTextView: the frame's view of the text modes: the layout, the go tools, the path boxes, Tab between them,
 // the inputs the command line names and the difference walk.
 #include "sessionframe/ui/text/TextView.h"
+#include "sessionframe/ui/text/TextSplitButtons.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "foundation/compare/CompareMode.h"
@@ -9,7 +10,10 @@
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
-vdTextView::vdTextView(vdMDIChildFrame& frame) : m_frame(frame) {}
+vdTextView::vdTextView(vdMDIChildFrame& frame)
+    : m_frame(frame), m_pSplitButtons(std::make_unique<vdTextSplitButtons>(frame, *this))
+{
+}
 
 vdTextView::~vdTextView() = default;
 
@@ -24,8 +28,8 @@ void vdTextView::ShowLayout()
     CreateTextCompareFrm(m_frame.GetCompareMode(), false, -1, m_frame.m_bNoGUI);
     if (!m_frame.m_bNoGUI) {
         CreatePaneViews();
-        CreateSplitButtons();
-        SetSplitButtonIcons(false, false);
+        m_pSplitButtons->CreateSplitButtons();
+        m_pSplitButtons->SetSplitButtonIcons(false, false);
     }
 }
 
@@ -106,6 +110,11 @@ bool vdTextView::CanGoPrev() const
 // ---- what the panes ask that the frame keeps for every mode ----
 
 void vdTextView::OnDoubleClickOpen(int pane, bool bOnRow) { m_frame.OnDoubleClickOpen(pane, bOnRow); }
+
+vd::SplitButtonStyle vdTextView::GetSplitButtonStyle(bool rightStrip)
+{
+    return m_pSplitButtons->GetSplitButtonStyle(rightStrip);
+}
 
 bool vdTextView::HasSessionRecord() { return Record() != nullptr; }
 

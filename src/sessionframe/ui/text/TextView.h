@@ -35,6 +35,7 @@ class vdTextScrollBarWindow;
 class vdTextPaneFrameWindow;
 class vdTextScaleMapWindow;
 class vdTextRelPaneWindow;
+class vdTextSplitButtons;
 class CListCtrlDiffMap;
 class CListCtrlText3Ex;
 class CScaleDiffMap;
@@ -336,37 +337,9 @@ public:
     // The maximised pane flags, toggled by the main frame's maximise commands.
     int m_bPane1 = 0, m_bPane2 = 0, m_bPane3 = 0;
 
-    // ---- the merge buttons on the relation panes (TextSplitButtons.cpp) ----
-    // Shows the buttons the session's kind and merge mode offer; with bTestIcons (and the first time) the
-    // pictures follow the orientation of the panes. bInitalUpdate is not used.
-    void SetSplitButtonIcons(bool bTestIcons, bool bInitalUpdate);
-    // The merge commands' state reaches the buttons of one direction: on the active pair's strip the plain
-    // button follows ai_bEnable, the before and after buttons also need bCell false; the other strip's buttons
-    // of that direction are disabled, since they would merge the active pair, not their own.
-    void EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell);
+    // ---- the merge buttons on the relation panes ----
+    vdTextSplitButtons& SplitButtons() { return *m_pSplitButtons; }
     vd::SplitButtonStyle GetSplitButtonStyle(bool rightStrip) override;
-    // The buttons' merges of the active pair: left to right or right to left, before, over or after the
-    // opposite block. They act in text sessions only.
-    void OnSplitButtonLTRB();
-    void OnSplitButtonLTRD();
-    void OnSplitButtonLTRA();
-    void OnSplitButtonRTLB();
-    void OnSplitButtonRTLD();
-    void OnSplitButtonRTLA();
-    // The strip between panes 1 and 2 holds the Left set, the strip between panes 2 and 3 the Right set.
-    CVDButtonEx* m_pSplitButtonLTRB_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRD_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRA_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLB_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLD_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLA_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRB_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRD_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRA_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLB_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLD_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLA_Right = nullptr;
-    bool m_bSplitIconsInited = false;
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm3 = nullptr;
@@ -399,15 +372,6 @@ public:
     CListCtrlText3Ex* m_pList_BT = nullptr;
     CListCtrlText3Ex* m_pList_BB = nullptr;
     VDScrollBar* m_pScrollB = nullptr;
-    // The merge buttons (TextSplitButtons.cpp): made once on the relation panes of the text layout.
-    void CreateSplitButtons();
-    // A slot's member of the Left or the Right set.
-    CVDButtonEx*& SplitButton(bool bRight, int slot);
-    bool IsSplitSetComplete(bool bRight);
-    bool SplitButtonsWanted() const;
-    void OnSplitButtonPressed(wxCommandEvent& event);
-    void OnSplitButtonsIdle(wxIdleEvent& event);
-    void RelayoutSplitButtons();
     // Shows or hides pane 1..3's panel; false when the pane has no window for it.
     bool ShowDropHerePanel(int pane, bool bShow);
     // Each pane without a file shows its panel, each with one its text.
@@ -513,4 +477,5 @@ private:
     vdSessionDetails* Record() const;
 
     vdMDIChildFrame& m_frame;
+    std::unique_ptr<vdTextSplitButtons> m_pSplitButtons;
 };

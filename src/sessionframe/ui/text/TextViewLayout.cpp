@@ -70,7 +70,7 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
             old = iPrevMode == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical;
             changed = old != wanted;
         }
-        SetSplitButtonIcons(true, false);
+        m_pSplitButtons->SetSplitButtonIcons(true, false);
         if (!bNoGUI)
             ChangeTMSViewMode(false, wanted, iNewMode == VD_MODE_TEXT_3WAY, bTextToTextChange && !changed, true, 1,
                               1, 1, iPrevMode >= 0 ? (old ? 1 : 0) : -1);
@@ -243,7 +243,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
         if (!bForceToResetVHMode)
             m_frame.SetVerticalMode(bVertical);
         // The plain arrows point along the new orientation.
-        SetSplitButtonIcons(true, false);
+        m_pSplitButtons->SetSplitButtonIcons(true, false);
     }
     m_frame.SetGoBtnState(m_frame.m_iGoButtonState, false);
     bars->Layout();
