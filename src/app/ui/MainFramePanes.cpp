@@ -18,7 +18,10 @@ int PaneOfCommand(int id)
     }
 }
 
-int& PaneFlag(vdMDIChildFrame& f, int pane) { return pane == 1 ? f.TextView().m_bPane1 : pane == 2 ? f.TextView().m_bPane2 : f.TextView().m_bPane3; }
+int& PaneFlag(vdMDIChildFrame& f, int pane)
+{
+    return pane == 1 ? f.TextView().m_bPane1 : pane == 2 ? f.TextView().m_bPane2 : f.TextView().m_bPane3;
+}
 
 // The pane exists in the session: panes 1 and 2 always, pane 3 in three-way sessions.
 bool HasPane(const vdMDIChildFrame& f, int pane)

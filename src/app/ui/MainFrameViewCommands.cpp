@@ -26,7 +26,10 @@ CTextModes* TextOrGitControllerOf(vdMDIChildFrame* s)
     return s->GetTextModes();
 }
 
-bool AnyPaneMaximized(const vdMDIChildFrame& s) { return s.TextView().m_bPane1 || s.TextView().m_bPane2 || s.TextView().m_bPane3; }
+bool AnyPaneMaximized(const vdMDIChildFrame& s)
+{
+    return s.TextView().m_bPane1 || s.TextView().m_bPane2 || s.TextView().m_bPane3;
+}
 
 // The sessions whose panes can stand side by side or one above the other: text, Git, binary and table.
 bool TakesOrientation(vdMDIChildFrame& s)

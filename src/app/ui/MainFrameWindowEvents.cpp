@@ -70,7 +70,10 @@ void VeldaneXFrame::RelayoutActiveSession()
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
         return;
-    const int maximised = session->TextView().m_bPane1 ? 1 : session->TextView().m_bPane2 ? 2 : session->TextView().m_bPane3 ? 3 : 0;
+    const int maximised = session->TextView().m_bPane1   ? 1
+                          : session->TextView().m_bPane2 ? 2
+                          : session->TextView().m_bPane3 ? 3
+                                                         : 0;
     const SessionLayout wanted{session, session->GetSize(), bTestMax, session->GetCompareMode(), maximised,
                                session->GetVerticalMode()};
     // A layout with the maximised pane tested covers the plain one at the same size.
@@ -82,7 +85,10 @@ void VeldaneXFrame::RelayoutActiveSession()
     if (bTestMax) {
         // A maximised pane stays maximised at the new size; otherwise the panes share it as their layout says.
         if (session->TextView().m_bPane1 || session->TextView().m_bPane2 || session->TextView().m_bPane3)
-            session->TextView().MaximizeFrame(session->TextView().m_bPane2 ? 2 : session->TextView().m_bPane3 ? 3 : 1, false);
+            session->TextView().MaximizeFrame(session->TextView().m_bPane2   ? 2
+                                              : session->TextView().m_bPane3 ? 3
+                                                                             : 1,
+                                              false);
         else if (session->GetVerticalMode())
             session->ViewVertical(false, -1, true);
         else

@@ -146,21 +146,51 @@ public:
     void LayoutFrame(bool bForce) override { TextView().LayoutFrame(bForce); }
     void PostInvalidateFrame(int flags) override { TextView().PostInvalidateFrame(flags); }
     double GetControlCharWidth() override { return TextView().GetControlCharWidth(); }
-    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override { TextView().SetCodePage(pane, cpData, bUpdate); }
+    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override
+    {
+        TextView().SetCodePage(pane, cpData, bUpdate);
+    }
     void UpdateTxtScrollBars(bool bOnSize) override { TextView().UpdateTxtScrollBars(bOnSize); }
     void ResetWrapLongLinesData() override { TextView().ResetWrapLongLinesData(); }
-    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override { TextView().SplitOnWrappedBlocks(bCallFromThread, bSetColumnWidth, bLight); }
+    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override
+    {
+        TextView().SplitOnWrappedBlocks(bCallFromThread, bSetColumnWidth, bLight);
+    }
     int GetWrappedAllCount(unsigned char pane) override { return TextView().GetWrappedAllCount(pane); }
     int GetWrappedDiffAndFakeCount(unsigned char pane) override { return TextView().GetWrappedDiffAndFakeCount(pane); }
     int GetWrappedMatchCount(unsigned char pane) override { return TextView().GetWrappedMatchCount(pane); }
-    int GetWrappedItemByLine(int nLine, unsigned char pane) override { return TextView().GetWrappedItemByLine(nLine, pane); }
-    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom) override { return TextView().GetWrappedVirtLineNumByDiffAndFakeNum(pane, n, bLineInItem, bBottom); }
-    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom) override { return TextView().GetWrappedVirtLineNumByMatchNum(pane, n, bLineInItem, bBottom); }
-    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) override { return TextView().GetWrappedDiffAndFakeNumByVirtLineNum(pane, nVirtLine); }
-    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) override { return TextView().GetWrappedMatchNumByVirtLineNum(pane, nVirtLine); }
-    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const override { return std::as_const(TextView()).GetWrappedMatchNumByVirtLineNum(pane, nVirtLine); }
-    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const override { return std::as_const(TextView()).GetWrappedDiffAndFakeNumByVirtLineNum(pane, nVirtLine); }
-    int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override { return TextView().GetWrappedBlockBorder(nItem, pane, bLineInItem, pBlock); }
+    int GetWrappedItemByLine(int nLine, unsigned char pane) override
+    {
+        return TextView().GetWrappedItemByLine(nLine, pane);
+    }
+    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom) override
+    {
+        return TextView().GetWrappedVirtLineNumByDiffAndFakeNum(pane, n, bLineInItem, bBottom);
+    }
+    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom) override
+    {
+        return TextView().GetWrappedVirtLineNumByMatchNum(pane, n, bLineInItem, bBottom);
+    }
+    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) override
+    {
+        return TextView().GetWrappedDiffAndFakeNumByVirtLineNum(pane, nVirtLine);
+    }
+    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) override
+    {
+        return TextView().GetWrappedMatchNumByVirtLineNum(pane, nVirtLine);
+    }
+    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const override
+    {
+        return std::as_const(TextView()).GetWrappedMatchNumByVirtLineNum(pane, nVirtLine);
+    }
+    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const override
+    {
+        return std::as_const(TextView()).GetWrappedDiffAndFakeNumByVirtLineNum(pane, nVirtLine);
+    }
+    int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override
+    {
+        return TextView().GetWrappedBlockBorder(nItem, pane, bLineInItem, pBlock);
+    }
     void SetMergedBlock(const stMergedBlockMark& mark) override { TextView().SetMergedBlock(mark); }
     void ResetMergedBlocks() override { TextView().ResetMergedBlocks(); }
     void ChopMergedBlock(int viewMode) override { TextView().ChopMergedBlock(viewMode); }

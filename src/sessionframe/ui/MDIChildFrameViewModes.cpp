@@ -81,7 +81,8 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
     const bool force = bIsMaximized || bForceToResetVHMode;
     // Binary sessions have no panes of their own yet; folder sessions keep theirs side by side.
     if (IsTextOrGit(mode))
-        TextView().ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1], props[2], -1);
+        TextView().ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1],
+                                     props[2], -1);
     else if (korta_util::IsTableMode(mode))
         View<vdTableView>().ChangeTableViewMode(false, bVertical, false, force, props[0], props[1], -1);
     SetGoBtnState(m_iGoButtonState, false);
@@ -177,7 +178,8 @@ void vdMDIChildFrame::ShowTextLines(int iShowMode)
     default: tm->OnShowAll(); break;
     }
     if (m_pSessionDetails->m_bRelationLinesMode) {
-        for (wxWindow* links : {TextView().m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? TextView().m_pRelPane23 : nullptr})
+        for (wxWindow* links :
+             {TextView().m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? TextView().m_pRelPane23 : nullptr})
             if (links)
                 links->Refresh();
     }

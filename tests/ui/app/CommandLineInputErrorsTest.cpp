@@ -61,7 +61,8 @@ TEST_F(CommandLineInputErrors, EachInputKeepsItsPaneAndTheOneThatCannotBeReadIsT
         ASSERT_TRUE(PumpUntil([&] {
             CListCtrlText3Ex* list = s->TextView().GetPaneList(row.readable);
             return answers.shown == 1 && list && list->GetItemCount(false) >= 3 && Held(s, row.readable, 0) == "one";
-        })) << row.name << ": notices " << answers.shown;
+        })) << row.name
+            << ": notices " << answers.shown;
         EXPECT_EQ(Held(s, row.readable, 2), "three") << row.name;
         EXPECT_FALSE(panes[row.readable - 1]->IsDropHereShown()) << row.name;
         EXPECT_EQ(panes[row.readable - 1]->GetFileCombo()->GetWindowText(), wxString::FromUTF8(text)) << row.name;

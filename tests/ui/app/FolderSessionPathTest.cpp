@@ -250,7 +250,8 @@ TEST_F(FolderSessionPath, AStartFromTheGoToolIsRememberedUntilAFolderIsDroppedOr
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({left, right}, page), nullptr);
     vdMDIChildFrame* text = page->GetSessionFrame();
-    ClickGo(text->TextView().m_toolbarGoButtonTMS1->IsShownOnScreen() ? text->TextView().m_toolbarGoButtonTMS1 : text->TextView().m_toolbarGoButtonTMS2);
+    ClickGo(text->TextView().m_toolbarGoButtonTMS1->IsShownOnScreen() ? text->TextView().m_toolbarGoButtonTMS1
+                                                                      : text->TextView().m_toolbarGoButtonTMS2);
     ASSERT_TRUE(WaitForCompare(page));
     ASSERT_TRUE(text->m_bCallOnGoClick);
     text->TextView().m_pTxtCompareFrm2->GetFileCombo()->SetValue(wxString::FromUTF8(left));

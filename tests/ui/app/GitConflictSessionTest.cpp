@@ -990,7 +990,8 @@ TEST_F(GitConflictSession, TheMergedPaneRefusesTheKeysThatWouldLeaveSplitOrJoinI
     for (const Case& c : cases) {
         s->TextView().CalcSelection(3, c.row, c.column, 1, 0);
         EXPECT_EQ(merged->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0), c.allowed) << c.name;
-        EXPECT_TRUE(s->TextView().GetPaneList(1)->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0)) << c.name;
+        EXPECT_TRUE(s->TextView().GetPaneList(1)->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0))
+            << c.name;
     }
 }
 

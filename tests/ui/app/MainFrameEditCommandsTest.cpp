@@ -108,7 +108,8 @@ TEST_F(MainFrameEditCommands, NextAndPreviousWalkTheBlocksAndStopAtTheEnds)
         EXPECT_EQ(Block(s, 1), step.left);
         EXPECT_EQ(Block(s, 2), step.right);
         if (step.left > 0) {
-            EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), step.left - 1) << "pane 1 selects the block's first row";
+            EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), step.left - 1)
+                << "pane 1 selects the block's first row";
         }
         EXPECT_EQ(Enabled(ID_EDIT_NEXT_DIFFERENCE), step.nextOn);
         EXPECT_EQ(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE), step.prevOn);

@@ -216,7 +216,8 @@ TEST_F(PrintedPages, SideBySidePagesPaintThePanesRowsNextToEachOtherAndFillWhatA
     MemoryPage page(printout);
     printout.OnPreparePrinting();
     ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::SideBySide);
-    const int rows1 = s->TextView().GetPaneList(1)->GetItemCount(false), rows2 = s->TextView().GetPaneList(2)->GetItemCount(false);
+    const int rows1 = s->TextView().GetPaneList(1)->GetItemCount(false),
+              rows2 = s->TextView().GetPaneList(2)->GetItemCount(false);
     ASSERT_LT(rows1, rows2);
     EXPECT_EQ(printout.DocumentRows(), rows2) << "the longest pane sets the document's length";
     const int h = printout.RowHeight();

@@ -220,7 +220,8 @@ TEST_F(MainFrameSettings, TheActiveLineCommandShowsOrHidesTheListsOfEveryTextSes
         EXPECT_EQ(update.GetChecked(), on);
     }
     for (vdMDIChildFrame* s : sessions_)
-        EXPECT_GT(s->TextView().m_pList_BT->GetColumnWidth(1), 0) << "the text column of a list shown again is measured";
+        EXPECT_GT(s->TextView().m_pList_BT->GetColumnWidth(1), 0)
+            << "the text column of a list shown again is measured";
 
     // Without a session the command only keeps the setting for the next one.
     Command(ID_SESSION_CLOSE_ALL_SESSIONS);
@@ -286,7 +287,8 @@ TEST_F(MainFrameSettings, TheFontCommandsStepTheActiveKindsFontInEverySessionAnd
     kortaThemes::ThemeLibraryItem& current = **library.GetCurrentIterator();
     // The built-in theme names no compare font: the panes draw in their own, and the step starts from it.
     ASSERT_FALSE(current.GetTheme()->compare_.textCompare.font);
-    const std::uint32_t text = static_cast<std::uint32_t>(sessions_[0]->TextView().GetPaneList(1)->GetFont().GetPointSize());
+    const std::uint32_t text =
+        static_cast<std::uint32_t>(sessions_[0]->TextView().GetPaneList(1)->GetFont().GetPointSize());
     const std::uint32_t binary = current.GetTheme()->compare_.binaryCompare.font.fontSize_;
     ASSERT_GT(text, 2u);
     const wxString folder = vdConfig::Instance()->ConfigPath(true) + "DefaultThemeFiles";

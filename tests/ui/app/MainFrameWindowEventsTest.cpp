@@ -13,7 +13,9 @@ class MainFrameWindowEvents : public SessionPageTest {
 protected:
     static vdxTextCompareFrm* Pane(vdMDIChildFrame* f, int n)
     {
-        return n == 1 ? f->TextView().m_pTxtCompareFrm1 : n == 2 ? f->TextView().m_pTxtCompareFrm2 : f->TextView().m_pTxtCompareFrm3;
+        return n == 1   ? f->TextView().m_pTxtCompareFrm1
+               : n == 2 ? f->TextView().m_pTxtCompareFrm2
+                        : f->TextView().m_pTxtCompareFrm3;
     }
     // The toggle command's state as the menu would show it.
     std::pair<bool, bool> ToggleState(int pane)

@@ -44,8 +44,9 @@ using PasteIntoEmptyPane = MainFrameEditCommands;
 // The panel an empty pane shows in place of its text.
 wxWindow* DropHere(vdMDIChildFrame* f, int pane)
 {
-    vdxTextCompareFrm* frame =
-        pane == 1 ? f->TextView().m_pTxtCompareFrm1 : pane == 2 ? f->TextView().m_pTxtCompareFrm2 : f->TextView().m_pTxtCompareFrm3;
+    vdxTextCompareFrm* frame = pane == 1   ? f->TextView().m_pTxtCompareFrm1
+                               : pane == 2 ? f->TextView().m_pTxtCompareFrm2
+                                           : f->TextView().m_pTxtCompareFrm3;
     return frame->FindWindow("DropHere");
 }
 

@@ -89,7 +89,8 @@ TEST_F(SessionCodePage, TheComboShowsThePanesEncodingAndAClickOffersTheEncodings
     vdMDIChildFrame* session = page_->GetSessionFrame();
     for (int pane = 1; pane <= 2; ++pane) {
         SCOPED_TRACE(pane);
-        vdxComboBox* combo = (pane == 1 ? session->TextView().m_pTxtCompareFrm1 : session->TextView().m_pTxtCompareFrm2)->GetCodePageCombo();
+        vdxComboBox* combo = (pane == 1 ? session->TextView().m_pTxtCompareFrm1 : session->TextView().m_pTxtCompareFrm2)
+                                 ->GetCodePageCombo();
         const korta_util::CVD_CPData& cp = session->GetSessionDetails()->m_cpData[pane - 1];
         ASSERT_FALSE(wxString(cp.wsCodePageName_).empty());
         EXPECT_EQ(combo->GetCount(), 1u);

@@ -34,7 +34,9 @@ class SessionDrop : public SessionPageTest {
 protected:
     static vdxTextCompareFrm* Pane(vdMDIChildFrame* f, int pane)
     {
-        return pane == 1 ? f->TextView().m_pTxtCompareFrm1 : pane == 2 ? f->TextView().m_pTxtCompareFrm2 : f->TextView().m_pTxtCompareFrm3;
+        return pane == 1   ? f->TextView().m_pTxtCompareFrm1
+               : pane == 2 ? f->TextView().m_pTxtCompareFrm2
+                           : f->TextView().m_pTxtCompareFrm3;
     }
     // The drop target of a pane's text, or of its path box.
     static wxFileDropTarget* Target(vdMDIChildFrame* f, int pane, bool pathBox)

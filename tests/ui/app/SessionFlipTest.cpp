@@ -28,8 +28,9 @@ protected:
     std::wstring PathBox(int pane) const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
-        vdxTextCompareFrm* frm = pane == 1 ? f->TextView().m_pTxtCompareFrm1 : pane == 2 ? f->TextView().m_pTxtCompareFrm2
-                                                                              : f->TextView().m_pTxtCompareFrm3;
+        vdxTextCompareFrm* frm = pane == 1   ? f->TextView().m_pTxtCompareFrm1
+                                 : pane == 2 ? f->TextView().m_pTxtCompareFrm2
+                                             : f->TextView().m_pTxtCompareFrm3;
         return frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
     static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }

@@ -74,7 +74,9 @@ TEST_F(SessionPageTest, EmptyPathAndCodePageBoxesShowTheirThemesGroundOnScreenAf
     ASSERT_TRUE(RunCommandLine({"-tx"}));
     VeldaneXApp::StartStartupSession(frame_);
     vdMDIChildFrame* session = Page(0)->GetSessionFrame();
-    ASSERT_TRUE(PumpUntil([&] { return session->TextView().m_pTxtCompareFrm2 && session->TextView().m_pTxtCompareFrm2->IsShownOnScreen(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return session->TextView().m_pTxtCompareFrm2 && session->TextView().m_pTxtCompareFrm2->IsShownOnScreen();
+    }));
     const std::string shot = (dir_.path() / "screen.png").string();
     for (const char* name : {"Modern Light", "Midnight", "Modern Light"}) {
         SCOPED_TRACE(name);
@@ -87,7 +89,8 @@ TEST_F(SessionPageTest, EmptyPathAndCodePageBoxesShowTheirThemesGroundOnScreenAf
         ASSERT_EQ(std::system(("import -window root '" + shot + "'").c_str()), 0);
         const wxImage screen(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
         ASSERT_TRUE(screen.IsOk());
-        for (vdxComboBox* box : {session->TextView().m_pTxtCompareFrm1->GetFileCombo(), session->TextView().m_pTxtCompareFrm2->GetFileCombo(),
+        for (vdxComboBox* box : {session->TextView().m_pTxtCompareFrm1->GetFileCombo(),
+                                 session->TextView().m_pTxtCompareFrm2->GetFileCombo(),
                                  session->TextView().m_pTxtCompareFrm1->GetCodePageCombo(),
                                  session->TextView().m_pTxtCompareFrm2->GetCodePageCombo()}) {
             ASSERT_NE(box, nullptr);

@@ -24,8 +24,9 @@ protected:
     const vdSessionDetails& Record() const { return *Frame()->GetSessionDetails(); }
     vdxTextCompareFrm* Pane(int pane) const
     {
-        return pane == 1 ? Frame()->TextView().m_pTxtCompareFrm1 : pane == 2 ? Frame()->TextView().m_pTxtCompareFrm2
-                                                                   : Frame()->TextView().m_pTxtCompareFrm3;
+        return pane == 1   ? Frame()->TextView().m_pTxtCompareFrm1
+               : pane == 2 ? Frame()->TextView().m_pTxtCompareFrm2
+                           : Frame()->TextView().m_pTxtCompareFrm3;
     }
     wxString PathBox(int pane) const { return Pane(pane)->GetFileCombo()->GetWindowText(); }
     void TypeAndEnter(int pane, const std::string& path)

@@ -318,7 +318,8 @@ TEST_F(SessionPageTest, ChoosingASessionsTabAgainLaysItsPanesOutAfresh)
     select(first);
     vdMDIChildFrame* f = first->GetSessionFrame();
     const auto widths = [f] {
-        return std::make_pair(f->TextView().m_pTxtCompareFrm1->GetSize().x, f->TextView().m_pTxtCompareFrm2->GetSize().x);
+        return std::make_pair(f->TextView().m_pTxtCompareFrm1->GetSize().x,
+                              f->TextView().m_pTxtCompareFrm2->GetSize().x);
     };
     Command(ID_WINDOW_MAXIMIZE_FIRST_PANE);
     ASSERT_EQ(f->TextView().m_bPane1, 1);

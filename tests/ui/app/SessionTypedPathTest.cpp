@@ -23,7 +23,9 @@ protected:
     vdxComboBox* PathBox(int pane) const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
-        return (pane == 1 ? f->TextView().m_pTxtCompareFrm1 : pane == 2 ? f->TextView().m_pTxtCompareFrm2 : f->TextView().m_pTxtCompareFrm3)
+        return (pane == 1   ? f->TextView().m_pTxtCompareFrm1
+                : pane == 2 ? f->TextView().m_pTxtCompareFrm2
+                            : f->TextView().m_pTxtCompareFrm3)
             ->GetFileCombo();
     }
     // Types the text as a user would (the box reports the edit) and presses Enter in the box.
@@ -60,7 +62,8 @@ protected:
     wxWindow* GoTool() const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
-        return f->TextView().m_toolbarGoButtonTMS1->IsShownOnScreen() ? f->TextView().m_toolbarGoButtonTMS1 : f->TextView().m_toolbarGoButtonTMS2;
+        return f->TextView().m_toolbarGoButtonTMS1->IsShownOnScreen() ? f->TextView().m_toolbarGoButtonTMS1
+                                                                      : f->TextView().m_toolbarGoButtonTMS2;
     }
     const vdSessionDetails& Record() const { return *page_->GetSessionFrame()->GetSessionDetails(); }
     static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }

@@ -98,7 +98,8 @@ TEST_F(SplitButtons, APressMergesTheCurrentBlockInItsDirectionAndUndoTakesItBack
     CVDButtonEx* toLeft = s->TextView().SplitButtons().m_pSplitButtonRTLD_Left;
     ASSERT_TRUE(toRight && toLeft);
     ASSERT_TRUE(toRight->IsShownOnScreen() && toLeft->IsShownOnScreen());
-    EXPECT_FALSE(s->TextView().SplitButtons().m_pSplitButtonLTRB_Left->IsShown()) << "before and after merges belong to line merging";
+    EXPECT_FALSE(s->TextView().SplitButtons().m_pSplitButtonLTRB_Left->IsShown())
+        << "before and after merges belong to line merging";
     EXPECT_FALSE(s->TextView().SplitButtons().m_pSplitButtonRTLD_Right->IsShown()) << "a two-way session has one strip";
     // Side by side: the arrows point right and left, the first above the strip's middle, the second below.
     EXPECT_EQ(toRight->GetIconId(), 0);
@@ -220,8 +221,12 @@ TEST_F(SplitButtons, TheButtonsFollowTheOrientationTheMergeModeAndTheSetting)
     Command(ID_MERGE_LINE_MODE_MERGE, 1); // a check item sends its new state
     Settle();
     ASSERT_TRUE(s->GetSessionDetails()->m_bMergeLineMode);
-    CVDButtonEx* order[] = {s->TextView().SplitButtons().m_pSplitButtonLTRB_Left, toRight, s->TextView().SplitButtons().m_pSplitButtonLTRA_Left,
-                            s->TextView().SplitButtons().m_pSplitButtonRTLB_Left, toLeft, s->TextView().SplitButtons().m_pSplitButtonRTLA_Left};
+    CVDButtonEx* order[] = {s->TextView().SplitButtons().m_pSplitButtonLTRB_Left,
+                            toRight,
+                            s->TextView().SplitButtons().m_pSplitButtonLTRA_Left,
+                            s->TextView().SplitButtons().m_pSplitButtonRTLB_Left,
+                            toLeft,
+                            s->TextView().SplitButtons().m_pSplitButtonRTLA_Left};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(order[i]->IsShownOnScreen());

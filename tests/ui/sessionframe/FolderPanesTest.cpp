@@ -107,7 +107,8 @@ TEST_F(FolderPanes, BuildingAgainReusesTheWindowsAndRestoresAMaximisedPane)
     EXPECT_EQ(f->View<vdFolderView>().m_pSyncFolderCheck, check);
     EXPECT_EQ(f->GetChildren().size(), children) << "no second set of windows";
     EXPECT_EQ(f->View<vdFolderView>().m_pRulesCmbx->GetCount(), 5u) << "the rule sets listed once";
-    EXPECT_EQ(f->TextView().m_bPane1 + f->TextView().m_bPane2 + f->TextView().m_bPane3, 0) << "the maximised pane is restored";
+    EXPECT_EQ(f->TextView().m_bPane1 + f->TextView().m_bPane2 + f->TextView().m_bPane3, 0)
+        << "the maximised pane is restored";
     EXPECT_TRUE(check->GetValue());
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
     // Into three-way: the synchronisation row goes and the third pane comes, made now with its address bar.

@@ -267,7 +267,8 @@ TEST_F(InPlaceEditing, AWrappedLineIsEditedWholeFromAnyOfItsRows)
     vdMDIChildFrame* f = Compared("first\n" + longLine + "\nlast\n", "first\nshort\nlast\n");
     if (!f->TextView().WrapsLongLines())
         f->TextView().OnToggleWordWrap();
-    ASSERT_TRUE(vdtest::PumpUntil([&] { return f->TextView().WrapsLongLines() && f->TextView().LineOfRow(1, 2) == 1; }));
+    ASSERT_TRUE(
+        vdtest::PumpUntil([&] { return f->TextView().WrapsLongLines() && f->TextView().LineOfRow(1, 2) == 1; }));
     const int lastRow = f->TextView().RowOfLine(1, 2);
     ASSERT_GT(lastRow, 3) << "the long line takes several rows";
 

@@ -210,7 +210,8 @@ TEST_F(LargeFileSession, ShowsTheRowsStatesAndMarksOfTheInMemorySession)
         EXPECT_TRUE(f->GoToLine(line, 0));
         Pump(std::chrono::milliseconds(50));
         top = f->TextView().GetPaneList(1)->GetTopIndex();
-        return std::vector<wxImage>{painted::Paint(f->TextView().GetPaneList(1)), painted::Paint(f->TextView().GetPaneList(2))};
+        return std::vector<wxImage>{painted::Paint(f->TextView().GetPaneList(1)),
+                                    painted::Paint(f->TextView().GetPaneList(2))};
     };
     for (unsigned line : {1u, 1100u}) {
         int topMemory = 0, topLarge = 0;
@@ -302,7 +303,8 @@ TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
         Pump(std::chrono::milliseconds(50));
         ASSERT_EQ(f->GetTextModes()->GetLRUndo(1), 5);
     }
-    ASSERT_EQ(large->TextView().GetPaneList(2)->GetItemCount(false), memory->TextView().GetPaneList(2)->GetItemCount(false));
+    ASSERT_EQ(large->TextView().GetPaneList(2)->GetItemCount(false),
+              memory->TextView().GetPaneList(2)->GetItemCount(false));
     for (int row = 0; row < memory->TextView().GetPaneList(2)->GetItemCount(false); ++row)
         ASSERT_EQ(Row(*large, 2, row), Row(*memory, 2, row)) << "undone, row " << row;
     ASSERT_EQ(SaveRight(*memory, memorySaved), 1);

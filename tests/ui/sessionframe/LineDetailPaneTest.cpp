@@ -65,7 +65,8 @@ TEST_F(LineDetailPane, ControllerHasAllItsWindowsAndTheDetailLinesFollowTheSetti
         if (shown) {
             EXPECT_GE(f->TextView().m_pList_BT->GetSize().GetHeight(), f->TextView().m_pList_BT->GetItemHeight());
             EXPECT_GT(f->TextView().m_pList_BB->GetPosition().y, f->TextView().m_pList_BT->GetPosition().y);
-            EXPECT_GT(f->TextView().m_pTxtALFrm->GetPosition().y, f->TextView().m_pList1->GetScreenPosition().y - f->GetScreenPosition().y);
+            EXPECT_GT(f->TextView().m_pTxtALFrm->GetPosition().y,
+                      f->TextView().m_pList1->GetScreenPosition().y - f->GetScreenPosition().y);
         }
         // A two-way session has the left map only, one row per aligned row.
         ASSERT_NE(f->TextView().m_pList_Left, nullptr);
@@ -190,8 +191,10 @@ TEST_F(LineDetailPane, ShowsTheCurrentLineOfEachFileWithItsChangedCharactersMark
     services_.m_textView.m_bShowAdditionalFrame = false;
     f->TextView().m_pScrollB->SetThumbPosition(0);
     const wxImage off = painted::Paint(f->TextView().m_pList_BT);
-    EXPECT_EQ(painted::Pixel(off, painted::Middles(f->TextView().m_pList_BT, left, f->TextView().m_pList_BT->GetColumnWidth(0) + 3)[16],
-                             f->TextView().m_pList_BT->GetItemHeight() / 2),
+    EXPECT_EQ(painted::Pixel(
+                  off,
+                  painted::Middles(f->TextView().m_pList_BT, left, f->TextView().m_pList_BT->GetColumnWidth(0) + 3)[16],
+                  f->TextView().m_pList_BT->GetItemHeight() / 2),
               wxColour(255, 0, 255));
 }
 

@@ -93,7 +93,8 @@ TEST_F(MapsFollowPanes, TheMapShowsAndFramesThePageAfterEveryWayOfScrolling)
     CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     ASSERT_GT(left->GetCountPerPage(), 5);
-    ASSERT_GT(f->TextView().m_pList_Left->GetTotalCount(), f->TextView().m_pList_Left->GetCountPerPage()) << "the map has to scroll";
+    ASSERT_GT(f->TextView().m_pList_Left->GetTotalCount(), f->TextView().m_pList_Left->GetCountPerPage())
+        << "the map has to scroll";
     ExpectMapFrames(*f, {1}, "after the compare");
 
     struct Step {

@@ -28,7 +28,9 @@ protected:
     }
     static wxAuiToolBar* PaneTools(vdMDIChildFrame& f, int pane)
     {
-        vdxTextCompareFrm* frame = pane == 1 ? f.TextView().m_pTxtCompareFrm1 : pane == 2 ? f.TextView().m_pTxtCompareFrm2 : f.TextView().m_pTxtCompareFrm3;
+        vdxTextCompareFrm* frame = pane == 1   ? f.TextView().m_pTxtCompareFrm1
+                                   : pane == 2 ? f.TextView().m_pTxtCompareFrm2
+                                               : f.TextView().m_pTxtCompareFrm3;
         return frame->GetPaneTools();
     }
     // Presses and releases the mouse over the middle of a tool, as a user does.

@@ -31,7 +31,9 @@ protected:
     }
     static wxWindow* PathBox(vdMDIChildFrame& f, int pane)
     {
-        vdxTextCompareFrm* frm = pane == 1 ? f.TextView().m_pTxtCompareFrm1 : pane == 2 ? f.TextView().m_pTxtCompareFrm2 : f.TextView().m_pTxtCompareFrm3;
+        vdxTextCompareFrm* frm = pane == 1   ? f.TextView().m_pTxtCompareFrm1
+                                 : pane == 2 ? f.TextView().m_pTxtCompareFrm2
+                                             : f.TextView().m_pTxtCompareFrm3;
         return frm ? frm->GetFileCombo() : nullptr;
     }
     // A session whose compare runs with `toLoad` as the pane to load, to its end.

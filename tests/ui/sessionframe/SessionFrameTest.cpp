@@ -70,7 +70,8 @@ TEST_F(SessionFrame, TwoAndThreePanesLieSideBySideOrOneAboveTheOther)
         std::vector<std::wstring> files = {File("a.txt", "a\n"), File("b.txt", "b\n"), File("c.txt", "c\n")};
         vdMDIChildFrame* f = Open(c.mode, files);
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        vdxTextCompareFrm* panes[3] = {f->TextView().m_pTxtCompareFrm1, f->TextView().m_pTxtCompareFrm2, f->TextView().m_pTxtCompareFrm3};
+        vdxTextCompareFrm* panes[3] = {f->TextView().m_pTxtCompareFrm1, f->TextView().m_pTxtCompareFrm2,
+                                       f->TextView().m_pTxtCompareFrm3};
         EXPECT_EQ(panes[2]->IsShown(), c.panes == 3) << c.name;
         EXPECT_EQ(book_->GetPageText(static_cast<size_t>(book_->FindPage(f))),
                   c.panes == 3 ? "a.txt | b.txt | c.txt" : "a.txt | b.txt")

@@ -704,8 +704,9 @@ TEST_F(TextCaret, InRelationLinesModeRealKeysEditLinesOutsideTheBlocks)
         ASSERT_TRUE(typed(backspaced)) << "a character";
         const std::string charTyped = TableText(f, c.file);
         input.Char(WXK_F2);
-        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->TextView().GetInPlaceEdit() && f->TextView().GetInPlaceEdit()->IsShown(); }))
-            << "F2 opens the line editor";
+        ASSERT_TRUE(vdtest::PumpUntil([&] {
+            return f->TextView().GetInPlaceEdit() && f->TextView().GetInPlaceEdit()->IsShown();
+        })) << "F2 opens the line editor";
         ASSERT_TRUE(vdtest::PumpUntil([&] { return f->TextView().GetInPlaceEdit()->HasFocus(); }));
         input.Char(WXK_END);
         input.Char('z');
@@ -815,7 +816,9 @@ TEST_F(TextCaret, TypedKeysEditAWrappedLineWhereTheCaretStands)
         // The setting outlives the session: a new session may open wrapped already.
         if (!f->TextView().WrapsLongLines())
             f->TextView().OnToggleWordWrap();
-        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->TextView().WrapsLongLines() && f->TextView().LineOfRow(1, 2) == 1; })) << c.name;
+        ASSERT_TRUE(vdtest::PumpUntil([&] {
+            return f->TextView().WrapsLongLines() && f->TextView().LineOfRow(1, 2) == 1;
+        })) << c.name;
         CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
         ASSERT_TRUE(list) << c.name;
         vd::stTextRowData second;
@@ -829,7 +832,8 @@ TEST_F(TextCaret, TypedKeysEditAWrappedLineWhereTheCaretStands)
             Char(list, L'Q');
         else
             Key(list, c.op == kBack ? WXK_BACK : WXK_RETURN);
-        ASSERT_TRUE(vdtest::PumpUntil([&] { return !f->IsCompareRunning() && f->TextView().WrapsLongLines(); })) << c.name;
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return !f->IsCompareRunning() && f->TextView().WrapsLongLines(); }))
+            << c.name;
         Settle(f);
         EXPECT_EQ(TableText(f, 0), c.file()) << c.name;
         EXPECT_EQ(TableText(f, 1), right) << c.name << ": the other pane is untouched";
@@ -838,7 +842,8 @@ TEST_F(TextCaret, TypedKeysEditAWrappedLineWhereTheCaretStands)
         EXPECT_EQ(std::make_pair(static_cast<int>(ws.nRealLineNum), ws.nCursorPos),
                   std::make_pair(c.caretLine, c.caretPos()))
             << c.name;
-        const vd::CPaneSelectionRows rows(*f->TextView().GetPaneState(), 1, list->GetItemCount(true), list->GetCountPerPage());
+        const vd::CPaneSelectionRows rows(*f->TextView().GetPaneState(), 1, list->GetItemCount(true),
+                                          list->GetCountPerPage());
         vd::stSelectionRow caretRow;
         ASSERT_TRUE(rows.Row(ws.nCursorLine, caretRow)) << c.name;
         EXPECT_EQ(caretRow.realLine, static_cast<unsigned>(c.caretLine)) << c.name;

@@ -117,7 +117,9 @@ TEST_F(TextSessionInput, HorizontalWheelScrollsThePaneUnderIt)
         CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
         ASSERT_NE(list, nullptr) << pane;
         // The pane shows 20 of 200 columns.
-        VDScrollBar* bar = pane == 1 ? f->TextView().m_pScroll1 : pane == 2 ? f->TextView().m_pScroll2 : f->TextView().m_pScroll3;
+        VDScrollBar* bar = pane == 1   ? f->TextView().m_pScroll1
+                           : pane == 2 ? f->TextView().m_pScroll2
+                                       : f->TextView().m_pScroll3;
         tagSCROLLINFO columns;
         columns.nMax = 200;
         columns.nPage = 20;
@@ -144,7 +146,9 @@ TEST_F(TextSessionInput, EachPaneReadsItsOwnBarsOffsetAndTheCharacterWidthIsMade
     vdMDIChildFrame* f =
         Compared(VD_MODE_TEXT_3WAY, {Lines(60, ""), Lines(60, " changed"), Lines(60, " changed again")});
     for (int pane = 1; pane <= 3; ++pane) {
-        VDScrollBar* bar = pane == 1 ? f->TextView().m_pScroll1 : pane == 2 ? f->TextView().m_pScroll2 : f->TextView().m_pScroll3;
+        VDScrollBar* bar = pane == 1   ? f->TextView().m_pScroll1
+                           : pane == 2 ? f->TextView().m_pScroll2
+                                       : f->TextView().m_pScroll3;
         tagSCROLLINFO columns;
         columns.nMax = 200;
         columns.nPage = 20;

@@ -308,7 +308,8 @@ TEST_F(WrappedRowsSession, WithoutTheMemoryForItsRowsWrappingTurnsOffWithTheNoti
         const char* name;
         std::function<void()> split;
     } cases[] = {
-        {"the compare shows its result", [&] {
+        {"the compare shows its result",
+         [&] {
              f->Compare(0);
              EXPECT_TRUE(WaitForResult(*f));
          }},

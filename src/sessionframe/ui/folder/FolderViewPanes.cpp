@@ -73,7 +73,8 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
     const int mode = Record() ? m_frame.GetCompareMode() : -1;
     const bool threeWay = mode == VD_MODE_FOLDER_3WAY;
     if (m_pFMSSizer) {
-        const bool maximized = m_frame.TextView().m_bPane1 || m_frame.TextView().m_bPane2 || m_frame.TextView().m_bPane3;
+        const bool maximized =
+            m_frame.TextView().m_bPane1 || m_frame.TextView().m_bPane2 || m_frame.TextView().m_bPane3;
         m_frame.TextView().m_bPane1 = m_frame.TextView().m_bPane2 = m_frame.TextView().m_bPane3 = 0;
         m_frame.SetSizer(m_pFMSSizer, false);
         m_pFMSSizer->ShowItems(true);

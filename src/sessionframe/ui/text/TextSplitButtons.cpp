@@ -75,14 +75,15 @@ void vdTextSplitButtons::CreateSplitButtons()
     if (!first)
         return;
     m_frame.Bind(wxEVT_BUTTON, &vdTextSplitButtons::OnSplitButtonPressed, this, vd::kSplitButtonFirstId,
-         vd::kSplitButtonLastId);
+                 vd::kSplitButtonLastId);
     m_frame.Bind(wxEVT_IDLE, &vdTextSplitButtons::OnSplitButtonsIdle, this);
 }
 
 void vdTextSplitButtons::OnSplitButtonsIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (!Record() || m_frame.m_bSessionClosed || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0) || !SplitButtonsWanted())
+    if (!Record() || m_frame.m_bSessionClosed || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0) ||
+        !SplitButtonsWanted())
         return;
     // The buttons follow the merge commands even where no menu or tool of them asks (the before and after
     // merges have no tools): the controller's answer reaches them through EnableSplitButtons.

@@ -37,7 +37,7 @@ void vdTextView::AddBookmark(int pane)
     if (!text)
         return;
     m_frame.m_BookmarksList.add("", Record()->GetFileName(pane), line, CBookmarkList::LineStart(text, length), paneNum,
-                        pane, tm->m_nViewMode);
+                                pane, tm->m_nViewMode);
     RefreshPaneLists(true);
 }
 
@@ -59,7 +59,8 @@ void vdTextView::GoToBookmark(bool bNext)
     CListCtrlText3Ex* list = GetPaneList(pane);
     if (!list)
         return;
-    const long line = m_frame.m_BookmarksList.NextLine(Record()->GetFileName(pane), tm->GetBookmarkRealLine(-1, pane), bNext);
+    const long line =
+        m_frame.m_BookmarksList.NextLine(Record()->GetFileName(pane), tm->GetBookmarkRealLine(-1, pane), bNext);
     if (line < 1)
         return;
     tm->SetPosLineCol(static_cast<unsigned>(line), 1, 1, 0);

@@ -52,7 +52,8 @@ void vdTextView::ShowMarkInEditor()
 bool vdTextView::CanMarkDiffChars(bool bNext)
 {
     CTextModes* tm = m_frame.GetTextModes();
-    if (!Record() || !tm || !IsTextOrGit(m_frame.GetCompareMode()) || m_frame.m_bSessionClosed || m_frame.GetShowMode() != 0)
+    if (!Record() || !tm || !IsTextOrGit(m_frame.GetCompareMode()) || m_frame.m_bSessionClosed ||
+        m_frame.GetShowMode() != 0)
         return false;
     if (!tm->GetNextPrevEnabledDIFF(bNext ? 1 : 0) || Record()->m_bCompareNothing)
         return false;

@@ -41,7 +41,8 @@ void vdTextView::LoadDropHere(int iFrameNum)
     int& mode = BrowserMode(iFrameNum);
     mode = Record() ? m_frame.GetCompareMode() : -1;
     // Pane 3 takes a file only in a three-way text session or a Git conflict session.
-    const bool paneUsed = iFrameNum < 3 ? m_frame.IsTSOrGitMode(0) : m_frame.IsTSModes(2) || (m_frame.IsGitMode(0) && m_frame.IsGitConflictMode());
+    const bool paneUsed = iFrameNum < 3 ? m_frame.IsTSOrGitMode(0)
+                                        : m_frame.IsTSModes(2) || (m_frame.IsGitMode(0) && m_frame.IsGitConflictMode());
     if (!paneUsed || !ShowDropHerePanel(iFrameNum, true))
         mode = -1;
 }
@@ -60,8 +61,8 @@ void vdTextView::UnloadDropHere(int iFrameNum)
 void vdTextView::ShowDropHereOfEmptyPanes()
 {
     // A conflicted file fills all three panes: its sides and the merged text.
-    const bool conflicted = Record() && Record()->GetGitSingleFileMode() &&
-                            m_frame.GetCompareMode() == VD_MODE_GIT && !Record()->GetGitFilePath(4).empty();
+    const bool conflicted = Record() && Record()->GetGitSingleFileMode() && m_frame.GetCompareMode() == VD_MODE_GIT &&
+                            !Record()->GetGitFilePath(4).empty();
     for (int pane = 1; pane <= 3; ++pane)
         if (conflicted || (Record() && Record()->IsFileNameSet(pane)))
             UnloadDropHere(pane);

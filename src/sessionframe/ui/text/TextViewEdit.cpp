@@ -58,7 +58,8 @@ int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
 {
     CTextModes* tm = m_frame.GetTextModes();
     vdSessionDetails* d = Record();
-    if (!tm || !d || m_frame.IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0)
+    if (!tm || !d || m_frame.IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) ||
+        d->GetTextShowMode() != 0)
         return 0;
     CListCtrlText3Ex* list = GetPaneList(pane);
     if (!list)
@@ -118,8 +119,8 @@ int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
     return 1;
 }
 
-void vdTextView::ShowInPlaceEdit(stEditLine* pEditData, unsigned char, int bForTabControl,
-                                      unsigned int nTabSessionID, const wxFont& font)
+void vdTextView::ShowInPlaceEdit(stEditLine* pEditData, unsigned char, int bForTabControl, unsigned int nTabSessionID,
+                                 const wxFont& font)
 {
     if (m_pInPlaceEdit) {
         m_pInPlaceEdit->Destroy();
@@ -169,7 +170,8 @@ void vdTextView::WriteBackEdit(const std::wstring& text)
     const std::string stored = FormatEditStringW(text);
     // Large-file tables take the line as a merge, which the panes show once compared again.
     if (tm->GetMTW()->IsLargeFile()) {
-        if (tm->WriteEditedLine(e.btFile, LineOfRow(tm->m_nActiveView, e.nActiveLine), stored) && !m_frame.IsCompareRunning())
+        if (tm->WriteEditedLine(e.btFile, LineOfRow(tm->m_nActiveView, e.nActiveLine), stored) &&
+            !m_frame.IsCompareRunning())
             tm->CompareAll();
         return;
     }

@@ -72,14 +72,15 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
         }
         m_pSplitButtons->SetSplitButtonIcons(true, false);
         if (!bNoGUI)
-            ChangeTMSViewMode(false, wanted, iNewMode == VD_MODE_TEXT_3WAY, bTextToTextChange && !changed, true, 1,
-                              1, 1, iPrevMode >= 0 ? (old ? 1 : 0) : -1);
+            ChangeTMSViewMode(false, wanted, iNewMode == VD_MODE_TEXT_3WAY, bTextToTextChange && !changed, true, 1, 1,
+                              1, iPrevMode >= 0 ? (old ? 1 : 0) : -1);
         return;
     }
     if (bNoGUI) {
         for (int n = 1; n <= 3; ++n)
-            (n == 1 ? m_pTxtCompareFrm1 : n == 2 ? m_pTxtCompareFrm2 : m_pTxtCompareFrm3) =
-                new vdxTextCompareFrm(&m_frame, n, true);
+            (n == 1   ? m_pTxtCompareFrm1
+             : n == 2 ? m_pTxtCompareFrm2
+                      : m_pTxtCompareFrm3) = new vdxTextCompareFrm(&m_frame, n, true);
         return;
     }
     m_pTMSSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -98,7 +99,8 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
     m_pAddressBarReviewTMS->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pTxtCompareFrm1 = new vdxTextCompareFrm(&m_frame, 1, false);
     m_pRelPane12 = MakeRelPane(this, &m_frame, kRelPane12Id);
-    const int goHeight = m_pTxtCompareFrm1->GetAddressBar()->GetBestSize().GetHeight() + static_cast<int>(vd::VDScale(14));
+    const int goHeight =
+        m_pTxtCompareFrm1->GetAddressBar()->GetBestSize().GetHeight() + static_cast<int>(vd::VDScale(14));
     m_toolbarGoButtonTMS1 = CreateGoToolBar(&m_frame, goHeight);
     m_toolbarGoButtonTMS2 = CreateGoToolBar(&m_frame, goHeight);
     // Reached by Tab from the last path box, the go tool takes Enter and Space.
@@ -126,7 +128,7 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
 }
 
 void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mode, bool bForbidCRChange,
-                                        bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical)
+                                   bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical)
 {
     if (!m_pTMSViewAddressBarsSizer || !m_pTMSViewTextControlsSizer || !Record() || !m_pTxtCompareFrm1 ||
         !m_pTxtCompareFrm2 || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS1 || !m_toolbarGoButtonTMS2 ||
@@ -228,7 +230,9 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
     // One above the other, each pane's bar carries the navigation and go tools (the changed-character or conflict
     // tools only on a Git session's first pane); side by side, the go buttons stand between the bars instead.
     // A Git conflict session's first bar steps from conflict to conflict instead.
-    const unsigned firstPaneGit = m_frame.GetCompareMode() != VD_MODE_GIT ? 0u : conflicts ? unsigned{VD_GIT_CREATE_CONFLICTS} : 1u;
+    const unsigned firstPaneGit = m_frame.GetCompareMode() != VD_MODE_GIT ? 0u
+                                  : conflicts                             ? unsigned{VD_GIT_CREATE_CONFLICTS}
+                                                                          : 1u;
     for (vdxTextCompareFrm* pane : {m_pTxtCompareFrm1, m_pTxtCompareFrm2, m_pTxtCompareFrm3}) {
         wxAuiToolBar* tools = pane->GetPaneTools();
         // Taken off first, so that a bar built with its go tool gets the tools in their order.

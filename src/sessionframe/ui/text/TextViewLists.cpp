@@ -66,9 +66,9 @@ int HScrollCode(wxEventType type)
 
 void vdTextView::BindHScroll(VDScrollBar* bar)
 {
-    for (wxEventType type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
-                             wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBTRACK,
-                             wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+    for (wxEventType type :
+         {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_TOP,
+          wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
         bar->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdTextView::OnPaneHScroll, this);
 }
 
@@ -152,14 +152,19 @@ CListCtrlText3Ex* vdTextView::GetPaneList(int pane)
     switch (pane) {
     case 1: return m_pList1;
     case 2: return m_pList2;
-    case 3: return m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY || m_frame.GetCompareMode() == VD_MODE_GIT ? m_pList3 : nullptr;
+    case 3:
+        return m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY || m_frame.GetCompareMode() == VD_MODE_GIT ? m_pList3
+                                                                                                        : nullptr;
     default: return nullptr;
     }
 }
 
 vd::TextListView* vdTextView::GetList(vd::TextList which)
 {
-    const int pane = which == vd::TextList::Pane1 ? 1 : which == vd::TextList::Pane2 ? 2 : which == vd::TextList::Pane3 ? 3 : 0;
+    const int pane = which == vd::TextList::Pane1   ? 1
+                     : which == vd::TextList::Pane2 ? 2
+                     : which == vd::TextList::Pane3 ? 3
+                                                    : 0;
     if (pane != 0 && !GetPaneList(pane))
         return nullptr;
     // The right map belongs to the pair 2-3, which only a three-way session has.
@@ -175,10 +180,7 @@ vd::TextScrollBarView* vdTextView::GetScrollBar(int bar)
     return bar >= 1 && bar <= 3 && GetPaneList(bar) ? m_barViews[bar - 1].get() : nullptr;
 }
 
-vd::TextScaleMapView* vdTextView::GetScaleMap(bool bLeft)
-{
-    return m_scaleMapViews[bLeft ? 0 : 1].get();
-}
+vd::TextScaleMapView* vdTextView::GetScaleMap(bool bLeft) { return m_scaleMapViews[bLeft ? 0 : 1].get(); }
 
 vd::TextRelPaneView* vdTextView::GetRelPane(int which)
 {
@@ -236,10 +238,10 @@ void PostCodePage(vdxTextCompareFrm* pane, const korta_util::CVD_CPData& cpData)
     auto* params = new stPostMessageParams;
     params->lParam = reinterpret_cast<std::uintptr_t>(new korta_util::CVD_CPData(cpData));
     vd::PostToHandler(pane, vdxWM_AB_SET_CODEPAGE, -1, vd::PostedRecord::Data(params, [](void* p) {
-        auto* record = static_cast<stPostMessageParams*>(p);
-        delete reinterpret_cast<korta_util::CVD_CPData*>(static_cast<std::uintptr_t>(record->lParam));
-        delete record;
-    }));
+                          auto* record = static_cast<stPostMessageParams*>(p);
+                          delete reinterpret_cast<korta_util::CVD_CPData*>(static_cast<std::uintptr_t>(record->lParam));
+                          delete record;
+                      }));
 }
 
 } // namespace
@@ -313,7 +315,8 @@ const vd::stTextPaneState* vdTextView::GetPaneState()
     }
     if (m_frame.IsTextCompareIgnore())
         s.columnIgnored = [this](int column) { return m_frame.GetTextCompareIgnoreLite(column); };
-    if (const stTMSIgnoreOptions* options = m_frame.GetTMSIgnoreOptions(); options && !options->m_vsIgnoreBetween.empty())
+    if (const stTMSIgnoreOptions* options = m_frame.GetTMSIgnoreOptions();
+        options && !options->m_vsIgnoreBetween.empty())
         for (unsigned char t = 0; t < 4; ++t)
             s.ignoreBetween[t] = s.mtw->GetIgnoreBetweenRegions(t);
     s.isMergedBlock = [this](int pair, int pane, int realLine, int table) {
@@ -502,11 +505,11 @@ void vdTextView::OnPaneHScroll(wxScrollEvent& event)
 {
     CTextModes* tm = m_frame.GetTextModes();
     const int id = event.GetId();
-    const int pane = id == kPaneScrollIds[0]   ? 1
-                   : id == kPaneScrollIds[1]   ? 2
-                   : id == kPaneScrollIds[2]   ? 3
-                   : id == kLineDetailScrollId ? 4
-                                               : 0;
+    const int pane = id == kPaneScrollIds[0]     ? 1
+                     : id == kPaneScrollIds[1]   ? 2
+                     : id == kPaneScrollIds[2]   ? 3
+                     : id == kLineDetailScrollId ? 4
+                                                 : 0;
     if (!tm || pane == 0 || !GetPaneState() || !m_barViews[vd::ZeroBasedOf(pane)])
         return;
     tm->OnHScroll(static_cast<unsigned>(HScrollCode(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),

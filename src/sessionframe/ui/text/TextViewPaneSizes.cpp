@@ -67,8 +67,7 @@ void vdTextView::MaximizeFrame(int iFrameNum, bool bRestore)
     f.height = room.y;
     f.vertical = m_frame.GetVerticalMode();
     f.threeWay = mode == VD_MODE_TEXT_3WAY;
-    f.relWidth = static_cast<int>(
-        vd::VDScale(Record()->m_bRelationLinesMode ? kShareRelWidthLines : kShareRelWidth));
+    f.relWidth = static_cast<int>(vd::VDScale(Record()->m_bRelationLinesMode ? kShareRelWidthLines : kShareRelWidth));
     const int big = iFrameNum >= 1 && iFrameNum <= 3 ? iFrameNum : 1;
     wxWindow* bigBar = TextPane(big) ? TextPane(big)->GetAddressBar() : nullptr;
     f.barHeight = bigBar && bigBar->IsShown() ? bigBar->GetSize().y : 0;
@@ -99,7 +98,8 @@ wxSize vdTextView::PaneGridRoom() const
     if (!m_pTMSViewTextControlsSizer)
         return room;
     room.y -= m_pTMSViewTextControlsSizer->GetPosition().y;
-    for (const wxWindow* below : {static_cast<const wxWindow*>(m_pTxtALFrm), static_cast<const wxWindow*>(m_frame.m_pErrorNotice)})
+    for (const wxWindow* below :
+         {static_cast<const wxWindow*>(m_pTxtALFrm), static_cast<const wxWindow*>(m_frame.m_pErrorNotice)})
         if (below && below->IsShown())
             room.y -= below->GetSize().y;
     room.y = std::max(room.y, 0);

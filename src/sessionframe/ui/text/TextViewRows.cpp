@@ -27,7 +27,8 @@ void vdTextView::WheelScrollPane(int pane, bool bRight, int lines)
     vd::TextScrollBarView* bar = GetScrollBar(pane);
     if (!tm || !bar || !GetPaneState())
         return;
-    tm->OnHScroll(bRight ? kHScrollTenRight : kHScrollTenLeft, static_cast<unsigned>(std::max(lines, 0)), bar, 0, false);
+    tm->OnHScroll(bRight ? kHScrollTenRight : kHScrollTenLeft, static_cast<unsigned>(std::max(lines, 0)), bar, 0,
+                  false);
     RefreshPaneLists(false);
 }
 
@@ -43,7 +44,8 @@ namespace {
 wxString RowText(const vd::stTextRowData& data)
 {
     int length = data.length;
-    while (length > 0 && (data.text[length - 1] == '\n' || data.text[length - 1] == '\r' || data.text[length - 1] == '\0'))
+    while (length > 0 &&
+           (data.text[length - 1] == '\n' || data.text[length - 1] == '\r' || data.text[length - 1] == '\0'))
         --length;
     return wxString::FromUTF8(data.text, static_cast<size_t>(length));
 }

@@ -35,7 +35,7 @@ unsigned char vdTextView::TypingFile(int pane)
 }
 
 bool vdTextView::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
-                                  const std::vector<std::string>& lines, int caretLine, int caretPos)
+                             const std::vector<std::string>& lines, int caretLine, int caretPos)
 {
     CTextModes* tm = m_frame.GetTextModes();
     if (!tm)
@@ -71,8 +71,8 @@ bool vdTextView::TypeInPane(int pane, int key, const std::string& typed)
     CListCtrlText3Ex* list = GetPaneList(pane);
     korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
-    const bool selected = ws.nStartPos >= 0 && ws.nEndPos >= 0 &&
-                          (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos);
+    const bool selected =
+        ws.nStartPos >= 0 && ws.nEndPos >= 0 && (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos);
     int first = selected ? ws.nStartLine : ws.nCursorLine, last = selected ? ws.nEndLine : ws.nCursorLine;
     int start = selected ? ws.nStartPos : ws.nCursorPos, end = selected ? ws.nEndPos : ws.nCursorPos;
     if (!vd::ClampSelectionToLines(rows, first, last, start, end))
@@ -211,7 +211,8 @@ void vdTextView::PlaceTypedCaret()
     if (const vd::stTextPaneState* state = GetPaneState(); state && WrapsLongLines()) {
         const vd::CPaneSelectionRows rows(*state, caret.pane, list->RowCount(), list->GetCountPerPage());
         vd::stSelectionRow next;
-        while (rows.Row(row + 1, next) && next.line == virtualLine - 1 && next.rowStart <= caret.pos && next.realLine > 0)
+        while (rows.Row(row + 1, next) && next.line == virtualLine - 1 && next.rowStart <= caret.pos &&
+               next.realLine > 0)
             ++row;
     }
     if (row < 0)
@@ -222,8 +223,7 @@ void vdTextView::PlaceTypedCaret()
     CalcSelection(caret.pane, row, caret.pos, 1, vd::SPAN_NONE);
 }
 
-bool vdTextView::SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal,
-                                    int& endPos)
+bool vdTextView::SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal, int& endPos)
 {
     file = TypingFile(pane);
     if (file > 3)
@@ -262,8 +262,8 @@ bool vdTextView::ReplaceAtCaret(int pane, const std::string& text, bool takeSele
         startReal = endReal = at.realLine;
         startPos = endPos = at.pos;
     }
-    if (takeSelection && !korta_util::CopyFunctionS(wxString::FromUTF8(
-                             tm->TextOfRange(file, startReal, startPos, endReal, endPos))))
+    if (takeSelection &&
+        !korta_util::CopyFunctionS(wxString::FromUTF8(tm->TextOfRange(file, startReal, startPos, endReal, endPos))))
         return false;
     stEditCaret caret;
     if (!tm->ReplaceText(file, startReal, startPos, endReal, endPos,

@@ -115,7 +115,8 @@ void vdTextView::SplitOnWrappedBlocks(int bCallFromThread, int, int bLite)
     in.progress = [&](int step, long long done, long long total) {
         if (step != phase) {
             phase = step;
-            progress.emplace(&m_frame, show, wxTRANSLATE("Formatting wrapped blocks."), static_cast<std::uint64_t>(total));
+            progress.emplace(&m_frame, show, wxTRANSLATE("Formatting wrapped blocks."),
+                             static_cast<std::uint64_t>(total));
         }
         progress->Step(static_cast<std::uint64_t>(done));
     };
@@ -282,7 +283,8 @@ void vdTextView::RebuildWrappedRows(bool bWrapChanged)
 void vdTextView::OnToggleWordWrap()
 {
     vdSessionDetails* d = Record();
-    if (!d || m_frame.IsInProgress() || !m_frame.GetTextModes() || !(korta_util::IsTSModes(m_frame.GetCompareMode(), 0) || m_frame.IsGitMode(0)))
+    if (!d || m_frame.IsInProgress() || !m_frame.GetTextModes() ||
+        !(korta_util::IsTSModes(m_frame.GetCompareMode(), 0) || m_frame.IsGitMode(0)))
         return;
     d->m_bWrapLongLines = !d->m_bWrapLongLines;
     vdConfig::Instance()->SetWrapLongLines(d->m_bWrapLongLines);
