@@ -39,7 +39,7 @@ set(VD_UNITY_SKIP_vd_session
   src/session/NewSessionDefaults.cpp
   src/session/SessionDetailsSlots.cpp)
 set(VD_UNITY_SKIP_vd_sessionframe_ui
-  src/sessionframe/ui/MDIChildFramePanes.cpp
+  src/sessionframe/ui/text/TextViewPaneSizes.cpp
   src/sessionframe/ui/PrintTextLayouts.cpp)
 set(VD_UNITY_SKIP_vd_table
   src/table/SheetText.cpp)

@@ -29,7 +29,7 @@ void VeldaneXApp::OpenPFX(int iFindFiles)
     // The file of the session's active pane, when that pane has one.
     wxString path;
     if (vdMDIChildFrame* session = frame->GetActiveSessionFrame(); session && session->GetSessionDetails()) {
-        const int pane = session->GetActiveView();
+        const int pane = session->TextView().GetActiveView();
         if (pane >= 1 && pane <= 3 && session->GetSessionDetails()->IsFileNameSet(pane))
             path = session->GetSessionDetails()->GetFileName(pane);
     }

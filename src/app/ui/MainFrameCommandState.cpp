@@ -151,9 +151,9 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
         s->View<vdFolderView>().m_pProgresStatic && s->View<vdFolderView>().m_pProgresStatic->IsEnabled();
     in.editing = s->TextState().m_bEditing;
     in.goToNext = s->TextState().m_bGoToNext != 0;
-    in.pane[0] = s->m_bPane1 != 0;
-    in.pane[1] = s->m_bPane2 != 0;
-    in.pane[2] = s->m_bPane3 != 0;
+    in.pane[0] = s->TextView().m_bPane1 != 0;
+    in.pane[1] = s->TextView().m_bPane2 != 0;
+    in.pane[2] = s->TextView().m_bPane3 != 0;
     in.verticalMode = s->GetVerticalMode();
     const vdSessionDetails* d = s->GetSessionDetails();
     if (!d)

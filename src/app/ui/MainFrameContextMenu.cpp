@@ -63,7 +63,7 @@ std::unique_ptr<wxMenu> MainFrameMenus::MakeContextMenu(int bExtended, unsigned 
     if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) {
         if (!f->GetTextModes())
             return nullptr;
-        s = f->ContextMenuState(f->GetActiveView());
+        s = f->TextView().ContextMenuState(f->TextView().GetActiveView());
     } else {
         s.mode = mode;
         s.name1 = NameSet(*d, 1);

@@ -85,10 +85,10 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     case VD_MODE_GIT: {
         if (!textSession || session->IsGitVersionMode())
             return false;
-        vdxTextCompareFrm* pane = iFrame == 1   ? session->m_pTxtCompareFrm1
-                                  : iFrame == 2 ? session->m_pTxtCompareFrm2
+        vdxTextCompareFrm* pane = iFrame == 1   ? session->TextView().m_pTxtCompareFrm1
+                                  : iFrame == 2 ? session->TextView().m_pTxtCompareFrm2
                                   : iFrame == 3 && iMode == VD_MODE_TEXT_3WAY && korta_util::IsTSModes(sessionMode, 2)
-                                      ? session->m_pTxtCompareFrm3
+                                      ? session->TextView().m_pTxtCompareFrm3
                                       : nullptr;
         return pane && pane->LoadDroppedFile(path);
     }

@@ -197,7 +197,7 @@ void MainFrameEditCommands::OnLineModeMerge(wxCommandEvent& event)
         return;
     d->m_bMergeLineMode = event.IsChecked();
     // Line merging offers the before and after buttons between the panes.
-    session->SetSplitButtonIcons(true, false);
+    session->TextView().SplitButtons().SetSplitButtonIcons(true, false);
     vdConfig::Instance()->SetLineModeMerge(d->m_bMergeLineMode);
 }
 

@@ -55,7 +55,7 @@ void MainFrameEditCommands::OnEditFind(wxCommandEvent&)
     m_pFindDlg = new vdxFindDlg(&m_frame, app ? wxString(app->m_strFindHistory) : wxString());
     m_pFindDlg->SetSessionSource([this] { return FindTargetSession(); });
     m_pFindDlg->Show();
-    session->ResetWordSelection();
+    session->TextView().ResetWordSelection();
 }
 
 void MainFrameEditCommands::OnUpdateEditFind(wxUpdateUIEvent& event)

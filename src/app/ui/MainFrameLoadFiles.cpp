@@ -115,9 +115,9 @@ void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wx
             session->SetGoBtnState(VD_GO_READY, false);
             return;
         }
-        const bool hasPane = (frameNum == 1 && session->m_pTxtCompareFrm1) ||
-                             (frameNum == 2 && session->m_pTxtCompareFrm2) ||
-                             (frameNum == 3 && mode == VD_MODE_TEXT_3WAY && session->m_pTxtCompareFrm3);
+        const bool hasPane = (frameNum == 1 && session->TextView().m_pTxtCompareFrm1) ||
+                             (frameNum == 2 && session->TextView().m_pTxtCompareFrm2) ||
+                             (frameNum == 3 && mode == VD_MODE_TEXT_3WAY && session->TextView().m_pTxtCompareFrm3);
         if (hasPane)
             RememberStartFolder(details, frameNum);
         std::wstring name = path.ToStdWstring();

@@ -41,7 +41,7 @@ int InputCount(const vdSessionDetails& d)
 int ActivePaneOf(vdMDIChildFrame& s, int mode)
 {
     if (korta_util::IsTSModes(mode, 0))
-        return s.GetActiveView();
+        return s.TextView().GetActiveView();
     if (korta_util::IsTableMode(mode) && s.View<vdTableView>().GetTableGridMode())
         return s.View<vdTableView>().GetTableGridMode()->m_nActiveView;
     return s.View<vdFolderView>().m_nCurrentFrame;

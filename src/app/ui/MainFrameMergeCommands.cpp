@@ -189,7 +189,7 @@ void MainFrameEditCommands::OnShowMergeButtonsOnSplitter(wxCommandEvent& event)
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (session && (korta_util::IsTSModes(session->GetCompareMode(), 0) ||
                     korta_util::IsTableMode(session->GetCompareMode())))
-        session->SetSplitButtonIcons(true, false);
+        session->TextView().SplitButtons().SetSplitButtonIcons(true, false);
 }
 
 void MainFrameEditCommands::OnDeleteFileFolderSelected(wxCommandEvent&)

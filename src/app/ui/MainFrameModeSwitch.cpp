@@ -123,7 +123,7 @@ void MainFrameViewCommands::OnTextMode(bool b3Way, bool bGitMode, unsigned int u
         m_frame.Menus().UpdateActiveSessionMenus();
     }
     // The first path box takes the focus, its text as it was.
-    if (vdxTextCompareFrm* pane = session->m_pTxtCompareFrm1; pane && pane->GetFileCombo()) {
+    if (vdxTextCompareFrm* pane = session->TextView().m_pTxtCompareFrm1; pane && pane->GetFileCombo()) {
         vdxComboBox* box = pane->GetFileCombo();
         box->ChangeValue(box->GetValue());
         box->SetFocus();

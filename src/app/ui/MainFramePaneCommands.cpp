@@ -72,9 +72,9 @@ void MainFrameEditCommands::OnPathBoxCommand(wxCommandEvent& event)
         vdMDIChildFrame* session = ClipboardSession(event.GetId());
         const int pane = session ? session->GetTextModes()->m_nActiveView : 0;
         if (session && event.GetId() == ID_EDIT_CUT)
-            session->CutFromPane(pane);
+            session->TextView().CutFromPane(pane);
         else if (session && event.GetId() == ID_EDIT_PASTE)
-            session->PasteIntoPane(pane);
+            session->TextView().PasteIntoPane(pane);
         else
             event.Skip();
         return;
@@ -121,9 +121,9 @@ void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
     }
     switch (event.GetId()) {
     case ID_EDIT_GO_TO_LINE_COLUMN: session->ShowGoToLineDialog(); break;
-    case ID_EDIT_COPY: session->CopySelectedText(); break;
-    case ID_EDIT_ADD_BOOKMARK: session->AddBookmark(session->GetActiveView()); break;
-    case ID_EDIT_DELETE_BOOKMARK: session->DeleteBookmark(session->GetActiveView()); break;
+    case ID_EDIT_COPY: session->TextView().CopySelectedText(); break;
+    case ID_EDIT_ADD_BOOKMARK: session->AddBookmark(session->TextView().GetActiveView()); break;
+    case ID_EDIT_DELETE_BOOKMARK: session->DeleteBookmark(session->TextView().GetActiveView()); break;
     case ID_NEXT_BOOKMARK: session->GoToBookmark(true); break;
     case ID_PREV_BOOKMARK: session->GoToBookmark(false); break;
     case ID_EDIT_BOOKMARKS: session->ShowBookmarksDialog(); break;
@@ -142,7 +142,7 @@ void MainFrameEditCommands::OnUpdatePaneCommand(wxUpdateUIEvent& event)
                                                    : session->View<vdTableView>().IsTableBookmarkCommandEnabled(
                                                          event.GetId() == ID_EDIT_DELETE_BOOKMARK));
     else if (session && event.GetId() == ID_EDIT_COPY)
-        event.Enable(session->HasSelection());
+        event.Enable(session->TextView().HasSelection());
     else
         event.Enable(session != nullptr);
 }

@@ -18,7 +18,10 @@ int PaneOfCommand(int id)
     }
 }
 
-int& PaneFlag(vdMDIChildFrame& f, int pane) { return pane == 1 ? f.m_bPane1 : pane == 2 ? f.m_bPane2 : f.m_bPane3; }
+int& PaneFlag(vdMDIChildFrame& f, int pane)
+{
+    return pane == 1 ? f.TextView().m_bPane1 : pane == 2 ? f.TextView().m_bPane2 : f.TextView().m_bPane3;
+}
 
 // The pane exists in the session: panes 1 and 2 always, pane 3 in three-way sessions.
 bool HasPane(const vdMDIChildFrame& f, int pane)
@@ -41,7 +44,7 @@ void MainFrameViewCommands::OnMaximizePane(wxCommandEvent& event)
         if (other != pane)
             PaneFlag(*f, other) = 0;
     PaneFlag(*f, pane) = wasMaximised ? 0 : 1;
-    f->MaximizeFrame(pane, wasMaximised);
+    f->TextView().MaximizeFrame(pane, wasMaximised);
 }
 
 void MainFrameViewCommands::OnUpdateMaximizePane(wxUpdateUIEvent& event)

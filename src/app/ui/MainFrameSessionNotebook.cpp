@@ -416,7 +416,8 @@ void MainFrameSessionNotebook::DelayedInitialization()
     m_frame.ForEachSessionFromLast([](vdMDIChildFrame& s) {
         if (!s.IsGitMode(0))
             return;
-        for (vdxTextCompareFrm* pane : {s.m_pTxtCompareFrm1, s.m_pTxtCompareFrm2, s.m_pTxtCompareFrm3})
+        for (vdxTextCompareFrm* pane :
+             {s.TextView().m_pTxtCompareFrm1, s.TextView().m_pTxtCompareFrm2, s.TextView().m_pTxtCompareFrm3})
             if (pane)
                 pane->DelayedInitialization();
     });

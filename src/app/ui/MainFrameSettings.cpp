@@ -153,7 +153,7 @@ void VeldaneXFrame::UpdateAdditionalFrames(bool /*bShow*/)
     ForEachSessionFromLast([](vdMDIChildFrame& s) {
         const int mode = s.GetCompareMode();
         CTextModes* tm = s.GetTextModes();
-        if (!tm || !s.m_pTxtALFrm || !HasActiveLineLists(mode))
+        if (!tm || !s.TextView().m_pTxtALFrm || !HasActiveLineLists(mode))
             return;
         tm->UpdateLinesBlock(0, 0, 1, false);
         // The lists are shown or hidden and their columns measured now, not when the posted layout arrives.
@@ -198,7 +198,7 @@ void VeldaneXFrame::UpdateMergeButtons()
         app->m_textView.m_bShowSplitButtons = wanted;
     ForEachSessionFromLast([wanted](vdMDIChildFrame& s) {
         if (korta_util::IsTSModes(s.GetCompareMode(), 0) && s.GetTextModes())
-            s.SetSplitButtonIcons(wanted, false);
+            s.TextView().SplitButtons().SetSplitButtonIcons(wanted, false);
     });
 }
 
@@ -245,7 +245,7 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
         return false;
     // A theme that names no font has its text drawn in the panes' own: the step starts from that one.
     if (!*font && korta_util::IsTSModes(session->GetCompareMode(), 0))
-        if (const wxFont shown = session->GetPaneFont(); shown.IsOk()) {
+        if (const wxFont shown = session->TextView().GetPaneFont(); shown.IsOk()) {
             font->faceName_ = shown.GetFaceName().utf8_string();
             font->fontSize_ = static_cast<std::uint32_t>(shown.GetPointSize());
         }

@@ -25,7 +25,7 @@ wxComboBox* FirstPathBox(vdMDIChildFrame& session)
 {
     const int mode = session.GetCompareMode();
     if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
-        return session.m_pTxtCompareFrm1 ? session.m_pTxtCompareFrm1->GetFileCombo() : nullptr;
+        return session.TextView().m_pTxtCompareFrm1 ? session.TextView().m_pTxtCompareFrm1->GetFileCombo() : nullptr;
     if (korta_util::IsTableMode(mode)) {
         vdxTableCompareFrm* side = session.View<vdTableView>().GetTableFrm1();
         return side ? side->GetFileCombo() : nullptr;

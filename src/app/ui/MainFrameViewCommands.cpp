@@ -26,7 +26,10 @@ CTextModes* TextOrGitControllerOf(vdMDIChildFrame* s)
     return s->GetTextModes();
 }
 
-bool AnyPaneMaximized(const vdMDIChildFrame& s) { return s.m_bPane1 || s.m_bPane2 || s.m_bPane3; }
+bool AnyPaneMaximized(const vdMDIChildFrame& s)
+{
+    return s.TextView().m_bPane1 || s.TextView().m_bPane2 || s.TextView().m_bPane3;
+}
 
 // The sessions whose panes can stand side by side or one above the other: text, Git, binary and table.
 bool TakesOrientation(vdMDIChildFrame& s)
@@ -168,7 +171,7 @@ void MainFrameViewCommands::OnScaledScrollable(wxCommandEvent&)
 {
     vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     if (s && s->GetSessionDetails() && (s->IsTSModes(0) || korta_util::IsTableMode(s->GetCompareMode())))
-        s->ToggleScaledMap();
+        s->TextView().ToggleScaledMap();
 }
 
 void MainFrameViewCommands::ChangeHighlighting(int iMode)

@@ -70,7 +70,10 @@ void VeldaneXFrame::RelayoutActiveSession()
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
         return;
-    const int maximised = session->m_bPane1 ? 1 : session->m_bPane2 ? 2 : session->m_bPane3 ? 3 : 0;
+    const int maximised = session->TextView().m_bPane1   ? 1
+                          : session->TextView().m_bPane2 ? 2
+                          : session->TextView().m_bPane3 ? 3
+                                                         : 0;
     const SessionLayout wanted{session, session->GetSize(), bTestMax, session->GetCompareMode(), maximised,
                                session->GetVerticalMode()};
     // A layout with the maximised pane tested covers the plain one at the same size.
@@ -81,8 +84,11 @@ void VeldaneXFrame::RelayoutActiveSession()
     m_lastSessionLayout = wanted;
     if (bTestMax) {
         // A maximised pane stays maximised at the new size; otherwise the panes share it as their layout says.
-        if (session->m_bPane1 || session->m_bPane2 || session->m_bPane3)
-            session->MaximizeFrame(session->m_bPane2 ? 2 : session->m_bPane3 ? 3 : 1, false);
+        if (session->TextView().m_bPane1 || session->TextView().m_bPane2 || session->TextView().m_bPane3)
+            session->TextView().MaximizeFrame(session->TextView().m_bPane2   ? 2
+                                              : session->TextView().m_bPane3 ? 3
+                                                                             : 1,
+                                              false);
         else if (session->GetVerticalMode())
             session->ViewVertical(false, -1, true);
         else
@@ -98,13 +104,13 @@ bool VeldaneXFrame::UpdateBrowserView(bool& bChecked, int iTestFrame)
 {
     bChecked = false;
     vdMDIChildFrame* session = GetActiveSessionFrame();
-    return session && session->TextBrowserViewState(iTestFrame, bChecked);
+    return session && session->TextView().TextBrowserViewState(iTestFrame, bChecked);
 }
 
 bool VeldaneXFrame::ToggleBrowserView(int iFrameNum)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();
-    return session && session->ToggleTextBrowserView(iFrameNum) != 0;
+    return session && session->TextView().ToggleTextBrowserView(iFrameNum) != 0;
 }
 
 void VeldaneXFrame::OnToggleBrowserView(wxCommandEvent& event) { ToggleBrowserView(PaneOfToggle(event.GetId())); }

@@ -12,13 +12,13 @@ void MainFrameViewCommands::OnUpdateToggleWordWrap(wxUpdateUIEvent& event)
     vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     const bool text = s && s->GetSessionDetails() && (korta_util::IsTSModes(s->GetCompareMode(), 0) || s->IsGitMode(0));
     event.Enable(text && !s->IsInProgress());
-    event.Check(text && s->WrapsLongLines());
+    event.Check(text && s->TextView().WrapsLongLines());
 }
 
 void MainFrameViewCommands::OnToggleWordWrap(wxCommandEvent& event)
 {
     if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
-        session->OnToggleWordWrap();
+        session->TextView().OnToggleWordWrap();
     else
         event.Skip();
 }

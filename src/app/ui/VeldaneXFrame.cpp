@@ -452,7 +452,7 @@ void VeldaneXFrame::BindHandlers()
     // The caret of the session on top blinks.
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         if (vdMDIChildFrame* session = GetActiveSessionFrame())
-            session->BlinkCaret();
+            session->TextView().BlinkCaret();
     }, kCaretTimerId);
     BindDockedPaneCommands();
     BindOutputAndTabMenus();

@@ -154,7 +154,7 @@ void CBookmarkDialog::OnDeletebutton(wxCommandEvent&)
     }
     if (m_pParentSession) {
         m_pParentSession->m_BookmarksList.remove(static_cast<long long>(m_list->GetItemData(row)));
-        m_pParentSession->RefreshBookmarkMarks();
+        m_pParentSession->TextView().RefreshBookmarkMarks();
     }
     EnableRowButtons(false);
     m_list->DeleteItem(row);
@@ -173,5 +173,5 @@ void CBookmarkDialog::OnDeleteAll(wxCommandEvent&)
     EnableRowButtons(false);
     m_list->DeleteAllItems();
     m_pParentSession->m_BookmarksList.remove_all();
-    m_pParentSession->RefreshBookmarkMarks();
+    m_pParentSession->TextView().RefreshBookmarkMarks();
 }

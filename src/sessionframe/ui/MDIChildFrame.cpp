@@ -162,7 +162,7 @@ vdMDIChildFrame::~vdMDIChildFrame()
 {
     // The worker must be gone before the window it posts to, the controller before the views it drives.
     CloseSession();
-    for (CListCtrlText3Ex* list : {m_pList1, m_pList2, m_pList3})
+    for (CListCtrlText3Ex* list : {TextView().m_pList1, TextView().m_pList2, TextView().m_pList3})
         if (list)
             list->SetVDSession(nullptr);
 }
@@ -187,7 +187,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindPaneListCommands();
     BindNavigationCommands();
     BindDiffCharCommands();
-    BindPaneGeometry();
+    TextView().BindPaneGeometry();
     BindPathBoxes();
     BindInputs();
     if (book)
@@ -208,7 +208,7 @@ void vdMDIChildFrame::StoreGitCreationFlags(unsigned int flags)
     if (flags == 0)
         return;
     // Git versions and reviews name their files themselves: their panes invite no drops.
-    m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
+    TextView().m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
     vdSessionDetails& d = *m_pSessionDetails;
     d.SetGitCreationFlags(flags);
     d.SetGitDiffMode((flags & VD_GIT_CREATE_DIFF) != 0);
@@ -254,12 +254,8 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
             ShowView(View<vdBinaryView>());
     }
     if (IsTSModes(0) || IsGitMode(0)) {
-        CreateTextCompareFrm(mode, false, -1, bNoGUI);
-        if (!bNoGUI) {
-            CreatePaneViews();
-            CreateSplitButtons();
-            SetSplitButtonIcons(false, false);
-        }
+        // A Git session's windows are the text layout's.
+        TextView().ShowLayout();
         Init_VDSession_Instance();
         ReadStoredColumnRanges();
         for (int n = 0; n < 3; ++n)
@@ -346,7 +342,7 @@ void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
             m_btComboFocus = n;
         }
     }
-    ShowDropHereOfEmptyPanes();
+    TextView().ShowDropHereOfEmptyPanes();
     UpdateTabCaption(false);
     // A session given nothing to compare waits for its first input: once the window has settled, the first pane
     // is clicked and its path box takes the focus. Folder sessions and output runs are not waited on.
@@ -367,16 +363,8 @@ void vdMDIChildFrame::OnUpdateFrame(wxCommandEvent&) { UpdateFrame(false); }
 
 void vdMDIChildFrame::OnUpdateFrameStartup(wxCommandEvent&) { UpdateFrame(true); }
 
-vdxTextCompareFrm* vdMDIChildFrame::TextPane(int pane) const
-{
-    return pane == 1 ? m_pTxtCompareFrm1 : pane == 2 ? m_pTxtCompareFrm2 : pane == 3 ? m_pTxtCompareFrm3 : nullptr;
-}
-
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
 {
-    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
-        if (bar)
-            f(bar);
     for (const std::unique_ptr<vdSessionView>& view : m_views)
         for (wxAuiToolBar* bar : view->GoToolBars())
             f(bar);
@@ -453,7 +441,7 @@ void vdMDIChildFrame::SetCursorState(int iState)
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* p = TextPane(n))
             p->GetListSlot()->SetCursor(StockCursor(busy ? wxCURSOR_WAIT : wxCURSOR_ARROW));
-    for (wxWindow* rel : {m_pRelPane12, m_pRelPane23, m_pRelPaneGit})
+    for (wxWindow* rel : {TextView().m_pRelPane12, TextView().m_pRelPane23, TextView().m_pRelPaneGit})
         if (rel)
             rel->SetCursor(StockCursor(busy ? wxCURSOR_WAIT : GetVerticalMode() ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS));
 }
@@ -525,9 +513,9 @@ void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
             View<vdTableView>().ShowTableResult();
             View<vdTableView>().ShowTableAnchors();
         }
-        for (wxSizer* sizer : {static_cast<wxSizer*>(m_pTMSViewAddressBarsSizer),
-                               static_cast<wxSizer*>(m_pTMSViewTextControlsSizer),
-                               static_cast<wxSizer*>(m_pTMSViewSizerMain)})
+        for (wxSizer* sizer : {static_cast<wxSizer*>(TextView().m_pTMSViewAddressBarsSizer),
+                               static_cast<wxSizer*>(TextView().m_pTMSViewTextControlsSizer),
+                               static_cast<wxSizer*>(TextView().m_pTMSViewSizerMain)})
             if (sizer)
                 sizer->Layout();
         Layout();
@@ -539,7 +527,7 @@ void vdMDIChildFrame::OnEvtTextRefresh(wxCommandEvent&)
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* pane = TextPane(n))
             pane->Refresh(true);
-    RefreshPaneLists(true);
+    TextView().RefreshPaneLists(true);
 }
 
 void vdMDIChildFrame::OnEvtWriteToOutput(wxCommandEvent& event)
@@ -707,7 +695,7 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
         TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
     }
     // Only now has the worker let go of the session, so keys typed during the compare can act.
-    ReplayHeldKeys();
+    TextView().ReplayHeldKeys();
 }
 
 void vdMDIChildFrame::MarkResultShown(bool bWriteSummary)
@@ -781,8 +769,8 @@ void vdMDIChildFrame::ChangeMode(int iMode)
     SetCompareMode(iMode);
     InitModes();
     if (IsTSModes(0) || IsGitMode(0)) {
-        CreateTextCompareFrm(iMode, korta_util::IsTSModes(previous, 0), previous, m_bNoGUI);
-        ShowDropHereOfEmptyPanes();
+        TextView().CreateTextCompareFrm(iMode, korta_util::IsTSModes(previous, 0), previous, m_bNoGUI);
+        TextView().ShowDropHereOfEmptyPanes();
     }
     if (korta_util::IsBSModes(iMode) && !m_bNoGUI)
         ShowView(View<vdBinaryView>());
@@ -821,9 +809,9 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
     if (vdSessionView* view = korta_util::IsBSModes(GetCompareMode()) ? ActiveView() : nullptr;
         view && view->SetAddressText(iPane, wsText))
         return;
-    if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
-        pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
-    else if (vdTableView* table = GetView<vdTableView>())
+    if (TextView().SetAddressText(iPane, wsText))
+        return;
+    if (vdTableView* table = GetView<vdTableView>())
         table->SetAddressText(iPane, wsText);
 }
 

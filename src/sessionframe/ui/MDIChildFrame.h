@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -21,6 +22,8 @@
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/SessionView.h"
+#include "sessionframe/ui/text/TextSplitButtons.h"
+#include "sessionframe/ui/text/TextView.h"
 #include "text/BookmarkList.h"
 #include "text/TextCompareSession.h"
 #include "themes/ui/KortaPanel.h"
@@ -83,9 +86,6 @@ class CTextSelection;
 class vdMDIChildFrame : public kortaThemes::kortaPanel,
                         public vdTextCompareSession,
                         public vdSessionSetup,
-                        public TextPaneSession,
-                        public TextSideViewSession,
-                        public InPlaceEditSession,
                         public vdxPathComboSession {
 public:
     // The folder and binary controllers the record asks for.
@@ -129,6 +129,82 @@ public:
     }
     // The view's windows in place of the other layouts.
     void ShowView(vdSessionView& view);
+    // The text layout's view: made with the frame, since the text controller asks for its windows from any
+    // thread; a Git session's windows are the text layout's too.
+    vdTextView& TextView() const { return *m_pTextView; }
+    // The view the commands every mode is asked go to: the one of the session's mode, the text view for a Git
+    // session (its windows are the text layout's); null before the mode's view is made.
+    vdSessionView* CommandView() const;
+
+    // What the text controller asks of the text windows (vdTextSessionFrame), answered by the text view.
+    vd::TextListView* GetList(vd::TextList which) override { return TextView().GetList(which); }
+    vd::TextScrollBarView* GetScrollBar(int bar) override { return TextView().GetScrollBar(bar); }
+    vd::TextPaneFrameView* GetPaneFrame(int pane) override { return TextView().GetPaneFrame(pane); }
+    vd::GitReviewBar* GetReviewBar() override { return TextView().GetReviewBar(); }
+    vd::TextRelPaneView* GetRelPane(int which) override { return TextView().GetRelPane(which); }
+    void SwitchFrames(unsigned char pane) override { TextView().SwitchFrames(pane); }
+    void LayoutFrame(bool bForce) override { TextView().LayoutFrame(bForce); }
+    void PostInvalidateFrame(int flags) override { TextView().PostInvalidateFrame(flags); }
+    double GetControlCharWidth() override { return TextView().GetControlCharWidth(); }
+    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override
+    {
+        TextView().SetCodePage(pane, cpData, bUpdate);
+    }
+    void UpdateTxtScrollBars(bool bOnSize) override { TextView().UpdateTxtScrollBars(bOnSize); }
+    void ResetWrapLongLinesData() override { TextView().ResetWrapLongLinesData(); }
+    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override
+    {
+        TextView().SplitOnWrappedBlocks(bCallFromThread, bSetColumnWidth, bLight);
+    }
+    int GetWrappedAllCount(unsigned char pane) override { return TextView().GetWrappedAllCount(pane); }
+    int GetWrappedDiffAndFakeCount(unsigned char pane) override { return TextView().GetWrappedDiffAndFakeCount(pane); }
+    int GetWrappedMatchCount(unsigned char pane) override { return TextView().GetWrappedMatchCount(pane); }
+    int GetWrappedItemByLine(int nLine, unsigned char pane) override
+    {
+        return TextView().GetWrappedItemByLine(nLine, pane);
+    }
+    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom) override
+    {
+        return TextView().GetWrappedVirtLineNumByDiffAndFakeNum(pane, n, bLineInItem, bBottom);
+    }
+    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom) override
+    {
+        return TextView().GetWrappedVirtLineNumByMatchNum(pane, n, bLineInItem, bBottom);
+    }
+    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) override
+    {
+        return TextView().GetWrappedDiffAndFakeNumByVirtLineNum(pane, nVirtLine);
+    }
+    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) override
+    {
+        return TextView().GetWrappedMatchNumByVirtLineNum(pane, nVirtLine);
+    }
+    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const override
+    {
+        return std::as_const(TextView()).GetWrappedMatchNumByVirtLineNum(pane, nVirtLine);
+    }
+    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const override
+    {
+        return std::as_const(TextView()).GetWrappedDiffAndFakeNumByVirtLineNum(pane, nVirtLine);
+    }
+    int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override
+    {
+        return TextView().GetWrappedBlockBorder(nItem, pane, bLineInItem, pBlock);
+    }
+    void SetMergedBlock(const stMergedBlockMark& mark) override { TextView().SetMergedBlock(mark); }
+    void ResetMergedBlocks() override { TextView().ResetMergedBlocks(); }
+    void ChopMergedBlock(int viewMode) override { TextView().ChopMergedBlock(viewMode); }
+    vd::TextScaleMapView* GetScaleMap(bool bLeft) override { return TextView().GetScaleMap(bLeft); }
+    stEditCaret EditCaret() override { return TextView().EditCaret(); }
+    void PlaceEditCaret(const stEditCaret& caret) override { TextView().PlaceEditCaret(caret); }
+    void RestoreTypedCaret() override { TextView().RestoreTypedCaret(); }
+    void LoadDropHere(int iFrameNum) override { TextView().LoadDropHere(iFrameNum); }
+    void UnloadDropHere(int iFrameNum) override { TextView().UnloadDropHere(iFrameNum); }
+    void ShowTextInPane(int pane) override { TextView().ShowTextInPane(pane); }
+    void EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell) override
+    {
+        TextView().SplitButtons().EnableSplitButtons(ai_bEnable, ai_bLeftRight, bCell);
+    }
 
     // Set-up chain.
     void Init(bool bForceToCompare, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup);
@@ -148,12 +224,6 @@ public:
     // Once the session's controls exist: asks the application for the Git panes' delayed set-up when the
     // session owes it (NeedsGitDelayedInitialization). bSet has no effect.
     void SetAllCtrlsInited(bool bSet, bool bTestDelayedInit);
-
-    // Text layout: the panes, their address bars, the relation panes and the go tools.
-    void CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI);
-    void ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mode, bool bForbidCRChange,
-                           bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical);
-    void UpdateTMSCompareMode(bool b3Mode, bool bVertical);
     // ---- view modes (MDIChildFrameViewModes.cpp) ----
     // Panes side by side (true) or one above the other; kept per kind of mode in the record (text, table and
     // Git share one flag, three-way text and binary sessions have their own). Folder sessions are always side
@@ -232,23 +302,13 @@ public:
     void ClearGitModeOnCreate() override { ClearGitConflictMode(); }
     // The record's request to serve as a Git session.
     void OpenGitMode(unsigned int uiGitCreationFlags) override;
-
-    // The text controller's windows (vdTextSessionFrame): the pane lists, their scroll bars and the panes.
-    vd::TextListView* GetList(vd::TextList which) override;
-    vd::TextScrollBarView* GetScrollBar(int bar) override;
-    vd::TextPaneFrameView* GetPaneFrame(int pane) override;
     // A Git version session's selectors (MDIChildFrameGitVersions.cpp); null in other sessions.
     vd::GitVersionSelectors* GetGitSelectors() override;
-    // The text review bar.
-    vd::GitReviewBar* GetReviewBar() override;
     void CompareInputs() override { Compare(0); }
     vdGitVersionSession* GetGitVersionSession() const { return m_pGitVersions.get(); }
     // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
     // work tree is refused with a message and the session keeps its empty panes.
     bool InitGitVersionSession(const std::wstring& file);
-    // 1 the relation pane of panes 1-2, 2 of panes 2-3, 3 the Git pane.
-    vd::TextRelPaneView* GetRelPane(int which) override;
-    void SwitchFrames(unsigned char pane) override;
     // The active pane of a text or table session (1-3); 0 for other modes or without a controller. A two-sided
     // session's stale third pane is set back to its second.
     int GetActiveFrame();
@@ -257,209 +317,43 @@ public:
     // bJumpToFrame the pane is clicked at its top left corner, and the focus ends in the path box with
     // bSetComboFocusAtTheEnd, else in the pane.
     void JumpToFrame(int iNewFrame, bool bJumpToFrame, bool bUdpateCombo, bool bSetComboFocusAtTheEnd);
-    void LayoutFrame(bool bForce) override;
-    void PostInvalidateFrame(int flags) override;
-    double GetControlCharWidth() override;
-    // The code page found while an input was read, shown on its pane (from any thread).
-    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override;
     // A file read with mixed line terminators: the main frame asks the user (from any thread), or applies the
     // answer kept from before.
     bool ShowInconsistentLineEndingsDialog(const std::wstring& name, int& mode, std::uint64_t crlf, std::uint64_t cr,
                                            std::uint64_t lf) override;
-
-    // ---- horizontal scroll ranges of the panes (MDIChildFrameHScroll.cpp) ----
-    // Sets every bar's range from the longest lines of pair 1-2 and pair 2-3; true when a bar changed.
-    bool SetHScrollBarsData(int iMaxLenF1_12, int iMaxLenF2_12, int iMaxLenF2_23, int iMaxLenF3_23);
-    void UpdateTxtScrollBars(bool bOnSize) override;
-
-    // ---- long lines wrapped into rows (MDIChildFrameWrap.cpp) ----
-    void ResetWrapLongLinesData() override;
-    // A split that cannot have the memory for its rows turns wrapping off and says so, also when it runs for the
-    // compare showing its result.
-    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override;
-    // The memory check the split asks before it takes its rows (bytes wanted: whether they fit); without one, the
-    // machine's available memory decides. Tests stand in a shortage.
-    void SetWrapMemoryCheck(std::function<bool(long long)> check) { m_wrapMemoryCheck = std::move(check); }
-    int GetWrappedAllCount(unsigned char pane) override;
-    int GetWrappedDiffAndFakeCount(unsigned char pane) override;
-    int GetWrappedMatchCount(unsigned char pane) override;
-    int GetWrappedItemByLine(int nLine, unsigned char pane) override;
-    int GetWrappedLineByItem(int nItem, unsigned char pane);
-    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom) override;
-    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom) override;
-    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) override;
-    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) override;
-    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const override;
-    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const override;
-    int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override;
-    // The wrapped row a pane's list row shows under the show filter; null when lines are not wrapped.
-    const vd::stWrappedBlock* WrappedRow(int pane, int row) const;
-    // 0-based virtual line of a list row and the row of a line (the first of its rows), -1 for none.
-    int LineOfRow(int pane, int row) const;
-    int RowOfLine(int pane, int line) const;
-    // The View menu's word-wrap switch: rows are cut again, the lines in view and the selected lines stay.
-    void OnToggleWordWrap();
-    bool WrapsLongLines() const;
-    // A pane's width changed: the rows are cut again for the new width.
-    void RewrapOnResize();
 
     // ---- the line worked on, kept across a reload or a save (MDIChildFrameFocusLine.cpp) ----
     // Without bSet: the active pane, its pair, the line table it shows and the 1-based real line of the pair's
     // active line, when there is one. -1 for an active pane that does not exist, else 1.
     int ResetFlipFocus(bool bSet, unsigned char* pnOldFrame, int* pnRealLine, int* pnFrame, int* pnViewMode);
     void RememberFocus() override;
-
-    // ---- the blocks merged in this session (MDIChildFrameMergedBlocks.cpp) ----
-    void SetMergedBlock(const stMergedBlockMark& mark) override;
-    void ResetMergedBlocks() override;
-    void ChopMergedBlock(int viewMode) override;
-    // Whether real line nLineNum of pane btFrame lies in a block merged in pair btPair (ucFileNum: the line table).
-    bool GetMergedBlock(unsigned char btPair, unsigned char btFrame, int nLineNum, unsigned char ucFileNum);
-    bool IsMergedLine(int pair, int pane, int realLine) override;
-    CMergedBlocks m_MergedList;
-
-    // What the pane lists paint from and how they scroll (TextPaneSession).
-    const vd::stTextPaneState* GetPaneState() override;
-    int GetScrollColumns(int pane) override;
-
-    // ---- the caret and the character selection of the panes (MDIChildFrameSelection.cpp) ----
-    // The selection and the caret of a row as the painter draws them; null for a row with neither.
-    const stSelDrawParams* GetRowSelection(int pane, int row) override;
-    void CalcSelection(int pane, int row, int pos, unsigned char btSelMode, unsigned char btSelectionMode) override;
-    void CalcSetSameBoth(int pane, bool bHorizontal, unsigned nCode) override;
-    void CalcSelShift(int pane, bool bHorizontal, unsigned nCode) override;
-    void CalcSelAll(int pane) override;
-    void ResetWordSelection() override;
-    bool IsOnSelectedPressed(int pane, int row, int pos) override;
-    // A selection dragged within its pane (MDIChildFrameTextDrag.cpp).
-    bool BeginTextDrag(int pane, int row, int pos) override;
-    void DragTextTo(int pane, int row, int pos) override;
-    bool DropText(int pane, int row, int pos) override;
-    void EndTextDrag() override;
-    bool GetSelectionRows(int pane, int& anchorRow, int& caretRow) override;
-    bool DoubleClickSelectsWord() override;
-    bool TripleClickSelectsLine() override;
-    // The caret blink: shown and hidden in turn, its row repainted.
-    void BlinkCaret();
-    // The selected characters as the file has them, empty when none are selected.
-    std::string GetSelectedCharacters();
-    // Something is selected that the copy command would copy.
-    bool HasSelection();
-    // 1 while the caret is shown in its blink.
-    int m_bHighlightCursor = 1;
-    CListCtrlText3Ex* GetPaneList(int pane) override;
-    // The font the text panes draw in (the theme's compare font, or the panes' own when it names none); an
-    // invalid font before the panes exist.
-    wxFont GetPaneFont();
-    bool SyncVerticalScroll() override;
-    bool VerticalScrollCoupled() override;
-    void PaneScrolled(int pane) override;
-    void OthersFollowJump(int pane) override;
-    void SetActivePane(int pane) override;
-    int GetViewMode() override;
-    void SetViewMode(int viewMode) override;
-    int GetTextModeLineByControlItem(unsigned char btFile, int nItem, int nWrappedFile) override;
-    void PaneClicked(int pane) override;
-    void MergeGitCheckBox(int pane, stGitCheckBoxData& box) override;
-    bool GetCaret(int pane, int& row, int& column) override;
-    ShownMaps GetShownMaps() override;
-    CListCtrlWnd* GetMapList(bool bRight) override;
-    void RefreshScaledMaps() override;
-    bool LoadDroppedFile(int pane, const wxString& path) override;
-
-    // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
-    vd::TextScaleMapView* GetScaleMap(bool bLeft) override;
-    int GetActiveView() override;
-    void SwitchPanes(int pane, int pair) override;
-    void SetBottomLine(int pane, int row) override;
-    void UpdateRelPanes() override;
-    void ToggleScaledMap() override;
-    // The line a row of the line-detail pane shows (MDIChildFrameSideViews.cpp).
-    bool GetLineDetail(bool bTop, vd::stLineDetail& detail) override;
-    void ResetLineDetailScroll() override;
-    int GetMapPageFrames(bool rightMap, tagRECTVDX frames[2]) override;
-    bool HasSessionRecord() override { return m_pSessionDetails != nullptr; }
-    bool PanesSideBySide() override { return GetVerticalMode(); }
-    int GetHScrollBarHeight() override;
-    void MoveRelPane(CRelPane* pane, bool bGitPane) override;
-
-    // ---- in-place line editing (MDIChildFrameEdit.cpp) ----
-    // Opens the editor on the active row of the active pane; 0 when that line cannot be edited now.
-    int OnEditString(int bFromList) override;
-    int EditLineDetail(bool bTop, CListCtrlText3Ex* view) override;
-    // Opens the in-place editor on the line of `row` of a pane, over that row, or over the line-detail row `over`.
-    int OpenLineEditor(int pane, int row, CListCtrlText3Ex* over);
-    // Replaces the frame's editor by a new one over the edit record's row and shows it.
-    void ShowInPlaceEdit(stEditLine* pEditData, unsigned char btFrame, int bForTabControl, unsigned int nTabSessionID,
-                         const wxFont& font);
-    CInPlaceEdit* GetInPlaceEdit() const { return m_pInPlaceEdit; }
     // The undo command's enabling: merges of the pair or edits to take back, in a compared text session whose
     // panes show every line.
     bool IsEditUndoEnabled();
-    // The caret as an edit step keeps it (file, real line, position), and the caret put back by undo and redo.
-    stEditCaret EditCaret() override;
-    void PlaceEditCaret(const stEditCaret& caret) override;
-    // The stored form (UTF-8, original tabs and terminator) of the edited text of the line being edited.
-    std::string FormatEditStringW(const std::wstring& text) const;
-    int GetPositionCursorInEditControl(const std::wstring& line) override;
-    stEditLine& EditLineRecord() override { return m_stEditLine; }
-    bool MarkedCharacterDifference(int& start, int& end) override;
-    void WriteBackEdit(const std::wstring& text) override;
-    void InPlaceEditClosed() override;
-    bool ShowWhitespace() override;
-    double SessionSymbolWidth() override { return GetControlCharWidth(); }
-    stEditLine m_stEditLine;
-    // ---- keys typed in a pane (MDIChildFrameTyping.cpp) ----
-    // A typed character replaces the selected characters of the caret's line, or goes in at the caret; Backspace
-    // and Delete remove the selection or the character beside the caret. True when the line was written.
-    bool InsertCharToText(int pane, wchar_t ch) override;
-    bool RemoveFromFile(int pane, bool bBack) override;
-    // Control+X cuts the selection to the clipboard, Control+V puts the clipboard's text over it or at the
-    // caret (with the line's own line breaks), Control+Y does again the edit step undone last.
-    bool CutFromPane(int pane) override;
     // Whether the main frame's Cut and Paste go to this session (MDIChildFrameClipboard.cpp): a session that is
     // open, not busy where that matters, with a file in a pane that may be edited.
     bool IsEditCutEnabled();
     bool IsEditPasteEnabled();
-    bool PasteIntoPane(int pane) override;
     // Clipboard text pasted into an empty pane becomes its file (MDIChildFramePasteFile.cpp): 1 when pasted, 0
     // for a pane with a file, an empty clipboard or a snippet that could not be written. Pane and view mode not
     // positive: the active pane and view.
     int PasteIntoFile(int iActiveFrame, int iActiveView);
-    bool RedoEditInPane(int pane) override;
-    bool HoldKey(int pane, const ProcessKeyData& key, wchar_t typed) override;
-    void RestoreTypedCaret() override;
-    // ---- the pane lists' rows, selection, bookmarks, find and go-to (MDIChildFrameRows.cpp,
-    // MDIChildFrameBookmarks.cpp, MDIChildFrameFind.cpp) ----
-    void SetActiveLine(int row, int pair) override;
-    void WheelScrollPane(int pane, bool bRight, int lines) override;
-    void AddBookmark(int pane) override;
-    void DeleteBookmark(int pane) override;
+    void AddBookmark(int pane);
+    void DeleteBookmark(int pane);
     // Goes to the next (or previous) bookmarked line of the active pane's file.
     void GoToBookmark(bool bNext);
     // Shows, selects and focuses the row of a line (1-based) and column of the active pane's file.
     bool GoToLine(unsigned nLine, int nCol);
-    void ShowContextMenu(int pane, CListCtrlText3Ex* list, const wxPoint& screenPoint) override;
     // ---- the sibling text editor (MDIChildFrameSiblingEditor.cpp) ----
     // Hands the session's file names, in slot order, to the main frame's sibling editor.
     void OpenFileInHV();
-    void OnDoubleClickOpen(int pane, bool bOnRow) override;
-    wxString GetRowToolTip(int row, int side) override;
-    // The context menu of a pane, null when the session takes no commands now.
-    std::unique_ptr<wxMenu> MakeContextMenu(int pane);
-    // What the context menu of a text or Git pane reads, with the pane's bookmark and pair bits.
-    vd::stSessionMenuState ContextMenuState(int pane);
-    // The text of the selection of the active pane (the selected rows' lines, or the found text).
-    wxString GetSelectedText();
+    void OnDoubleClickOpen(int pane, bool bOnRow);
     // The commands of the pane lists as the main frame hands them on: each false when the session cannot
     // take it now. The go-to dialog; the selection copied to the clipboard.
     bool CanUsePaneCommands();
     bool ShowGoToLineDialog();
-    bool CopySelectedText();
     // The bookmarks dialog; once it is closed the active pane has the keyboard focus.
     bool ShowBookmarksDialog();
-    // Repaints the panes after their bookmarks changed.
-    void RefreshBookmarkMarks() { RefreshPaneLists(true); }
     CBookmarkList m_BookmarksList;
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
@@ -545,9 +439,6 @@ public:
     // A press of the go tool, the Go and Refresh commands and Enter in a path box: the compare starts with the
     // names in the path boxes, or the running one stops.
     void PlayToolBar(bool bAsGoOnly);
-    // Tab in pane's path box: the focus goes to the next pane's path box, after the last one to the go tool; for
-    // text sessions, binary sessions, folder sessions and table sessions.
-    void SetTextFocus(int pane);
     // What the session's path combos ask of it (vdxPathComboSession).
     void EnterInPathCombo(int pane, wxKeyEvent& event) override;
     void TabInPathCombo(int pane) override;
@@ -640,38 +531,6 @@ public:
     // Pane btFrame's path box and address bar show no name (the combo's selection goes too).
     void ClearPaneName(int slot) override;
 
-    // ---- the drop-here panels that empty panes show (MDIChildFrameDropHere.cpp) ----
-    // The compare mode whose panel pane 1..3 shows, -1 when it shows its text.
-    int GetBrowserMode(int iFrameNum) const;
-    void SetDropHereEnabled(bool bSet) { m_bDropHereEnabled = bSet; }
-    bool GetDropHereEnabled() const { return m_bDropHereEnabled; }
-    // The panel covers pane 1..3's text (while the panels are enabled), or gives the text back.
-    void LoadDropHere(int iFrameNum) override;
-    void UnloadDropHere(int iFrameNum) override;
-    int m_iBrowserMode1 = -1, m_iBrowserMode2 = -1, m_iBrowserMode3 = -1;
-    // Git version and review sessions show no panels.
-    bool m_bDropHereEnabled = true;
-
-    // ---- text panes showing their file as a web page (MDIChildFrameBrowserView.cpp) ----
-    // Switches text pane iFrameToToggle (1..3) between its text and its file as a web page, making it the active
-    // pane; 0 without a session record or text controller.
-    int ToggleTextBrowserView(int iFrameToToggle);
-    // Whether text pane `pane` (1..3) can be switched (its file is set and read), and in bChecked whether it shows
-    // its file as a web page.
-    bool TextBrowserViewState(int pane, bool& bChecked);
-    // With bCloseOnly: the web view of pane nFrameNum (negative: every pane) gives the text back. Otherwise toggles
-    // the web view of pane nFrameNum (0 or less: the active pane); a pane without a file is not switched on.
-    // 0 outside text and Git sessions, else 1. The last two arguments are always 0.
-    int ViewInVDBrowser(int bCloseOnly, int nFrameNum, int bUseFNameAsURL, int bUseCurrentFrame);
-    // For pane bit 1, 2 or 4: clears that bit of m_btViewInBrowser and returns it when it was set; else 0.
-    unsigned char GetFrameToUnload(unsigned char btFrameToLoad);
-    // The address pane bit btFrame's web view loads: its file as a file: address.
-    wxString GetVDBrowserPath(unsigned char btFrame, int* pbNotChanged);
-    // Bits 1, 2, 4: text pane 1, 2, 3 shows its file as a web page.
-    unsigned char m_btViewInBrowser = 0;
-    // A pane that takes a new file shows it as text, also when it showed the old one as a web page.
-    void ShowTextInPane(int pane) override;
-
     // ---- the session turned into another compare mode in place (MDIChildFrameReopen.cpp) ----
     // Closes the old mode's files (after the save questions), keeps their names and the title, and builds the
     // panes of the new mode for them. 1 when the session now runs in iNewMode; 0 when it stays as it was: a
@@ -697,14 +556,6 @@ public:
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
 
-    // ---- pane maximising and moving the split between panes (MDIChildFramePanes.cpp) ----
-    // Gives pane iFrameNum (1 to 3) the larger share of the frame, or with bRestore every pane the same share.
-    void MaximizeFrame(int iFrameNum, bool bRestore);
-    // Fixes the thickness of the text relation panes for the layout.
-    void SetTextRelPanesSizes(bool bVertical);
-    // The maximised pane flags, toggled by the main frame's maximise commands.
-    int m_bPane1 = 0, m_bPane2 = 0, m_bPane3 = 0;
-
     // ---- keys on the session's go tools (MDIChildFrameGoKeys.cpp) ----
     // Return, Enter and Space press the go tool; Tab goes on to the next go tool of a three-way session, or
     // back to pane 1's path box.
@@ -727,61 +578,15 @@ public:
     // What the table controller's review works through, the table view's.
     vdTableReviewFrame* TableReviewFrame() override;
 
-    // ---- the merge buttons on the relation panes (MDIChildFrameSplitButtons.cpp) ----
-    // Shows the buttons the session's kind and merge mode offer; with bTestIcons (and the first time) the
-    // pictures follow the orientation of the panes. bInitalUpdate is not used.
-    void SetSplitButtonIcons(bool bTestIcons, bool bInitalUpdate);
-    // The merge commands' state reaches the buttons of one direction: on the active pair's strip the plain
-    // button follows ai_bEnable, the before and after buttons also need bCell false; the other strip's buttons
-    // of that direction are disabled, since they would merge the active pair, not their own.
-    void EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell) override;
-    vd::SplitButtonStyle GetSplitButtonStyle(bool rightStrip) override;
-    // The buttons' merges of the active pair: left to right or right to left, before, over or after the
-    // opposite block. They act in text sessions only.
-    void OnSplitButtonLTRB();
-    void OnSplitButtonLTRD();
-    void OnSplitButtonLTRA();
-    void OnSplitButtonRTLB();
-    void OnSplitButtonRTLD();
-    void OnSplitButtonRTLA();
-    // The strip between panes 1 and 2 holds the Left set, the strip between panes 2 and 3 the Right set.
-    CVDButtonEx* m_pSplitButtonLTRB_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRD_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRA_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLB_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLD_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLA_Left = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRB_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRD_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonLTRA_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLB_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLD_Right = nullptr;
-    CVDButtonEx* m_pSplitButtonRTLA_Right = nullptr;
-    bool m_bSplitIconsInited = false;
-
     // ---- files changed on disk (MDIChildFrameChanges.cpp) ----
     // The changed-file question, asked with the main window as its parent.
     int AskToReloadChangedFile(int side, const std::wstring& path) override;
     // Compares the session again, reading the reloaded files.
     void RefreshAfterReload() override;
 
-    // Windows of the text layout; null until built.
-    // Text pane 1, 2 or 3; null for another number or a pane the session has not made.
-    vdxTextCompareFrm* TextPane(int pane) const;
-    vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
-    vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
-    vdxTextCompareFrm* m_pTxtCompareFrm3 = nullptr;
-    CRelPane* m_pRelPane12 = nullptr;
-    CRelPane* m_pRelPane23 = nullptr;
-    CRelPane* m_pRelPaneGit = nullptr;
-    wxAuiToolBar* m_toolbarGoButtonTMS1 = nullptr;
-    wxAuiToolBar* m_toolbarGoButtonTMS2 = nullptr;
-    vdGitReviewBar* m_pAddressBarReviewTMS = nullptr;
+    // Text pane 1, 2 or 3 of the text layout; null for another number or a pane the session has not made.
+    vdxTextCompareFrm* TextPane(int pane) const { return TextView().TextPane(pane); }
     std::unique_ptr<vdGitVersionSession> m_pGitVersions;
-    wxBoxSizer* m_pTMSSizer = nullptr;
-    wxGridBagSizer* m_pTMSViewSizerMain = nullptr;
-    wxGridBagSizer* m_pTMSViewAddressBarsSizer = nullptr;
-    wxGridBagSizer* m_pTMSViewTextControlsSizer = nullptr;
     // The line under the panes that tells what went wrong with the last compare.
     wxStaticText* m_pErrorNotice = nullptr;
     // Tab in pane 1 or 2 of a two-pane session: pane 2's path combo, then the go tool.
@@ -792,25 +597,6 @@ public:
     vdxStringList* HistoryOf(int pane);
     // The go tool of the session's kind gets the focus and the hover focus.
     void FocusGoTool();
-    // The pane lists and their horizontal scroll bars, null until the text layout is built.
-    CListCtrlText3Ex* m_pList1 = nullptr;
-    CListCtrlText3Ex* m_pList2 = nullptr;
-    CListCtrlText3Ex* m_pList3 = nullptr;
-    VDScrollBar* m_pScroll1 = nullptr;
-    VDScrollBar* m_pScroll2 = nullptr;
-    VDScrollBar* m_pScroll3 = nullptr;
-    // The scaled difference maps: beside pane 1 for pair 1-2, beside pane 3 for pair 2-3 (three-way only).
-    CScaleDiffMap* m_pScaleMap_Left = nullptr;
-    CScaleDiffMap* m_pScaleMap_Right = nullptr;
-    // The scrollable difference maps on the outer sides of the panes: pair 1-2 left, pair 2-3 right (three-way).
-    CListCtrlDiffMap* m_pList_Left = nullptr;
-    CListCtrlDiffMap* m_pList_Right = nullptr;
-    // The line-detail pane under the panes: the current line of each file of the active pair, one above the
-    // other, with their own horizontal scroll bar.
-    wxPanel* m_pTxtALFrm = nullptr;
-    CListCtrlText3Ex* m_pList_BT = nullptr;
-    CListCtrlText3Ex* m_pList_BB = nullptr;
-    VDScrollBar* m_pScrollB = nullptr;
 
     bool m_bNoParentOnCreate = false;
     bool m_bNoGUI = false;
@@ -821,21 +607,11 @@ public:
 private:
     // Both orientation switches: the pane proportions, the text layout, the go tool and cursor.
     void SwitchOrientation(bool bVertical, bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode);
-    // The merge buttons (MDIChildFrameSplitButtons.cpp): made once on the relation panes of the text layout.
-    void CreateSplitButtons();
-    // A slot's member of the Left or the Right set.
-    CVDButtonEx*& SplitButton(bool bRight, int slot);
-    bool IsSplitSetComplete(bool bRight);
-    bool SplitButtonsWanted() const;
-    void OnSplitButtonPressed(wxCommandEvent& event);
-    void OnSplitButtonsIdle(wxIdleEvent& event);
-    void RelayoutSplitButtons();
 
     // Binds the navigation handlers of the pane address-bar tools (MDIChildFrameNavigate.cpp).
     void BindNavigationCommands();
-    // Binds the changed-character tools, and opens the line editor over a marked run (MDIChildFrameDiffChars.cpp).
+    // Binds the changed-character tools (MDIChildFrameDiffChars.cpp).
     void BindDiffCharCommands();
-    void ShowMarkInEditor();
     bool CharCommandEnabled(unsigned char btNext);
     // A path picked from a path box's list loads into its pane; Enter in a path box acts as the go tool.
     void BindPathBoxes();
@@ -855,27 +631,6 @@ private:
     vdxComboBox* PathBox(int pane) const;
     // The panes PathBox serves in this session.
     int PathComboPanes() const;
-    // Shows or hides pane 1..3's panel; false when the pane has no window for it.
-    bool ShowDropHerePanel(int pane, bool bShow);
-    // Each pane without a file shows its panel, each with one its text.
-    void ShowDropHereOfEmptyPanes();
-    int& BrowserMode(int pane);
-
-    // Pane geometry (MDIChildFramePanes.cpp): the split moved by a relation pane, and fixed pane sizes
-    // re-applied or let go when the frame is resized.
-    void BindPaneGeometry();
-    void OnMoveRelPaneEvent(wxCommandEvent& event);
-    void OnPaneFrameSize(wxSizeEvent& event);
-    void RefitPaneSizes();
-    // Lets the panes and bars follow the grids again after a maximise, restore or drag fixed their sizes.
-    void ReleasePaneSizes();
-    // Every text pane and its address bar keep a small share of the frame's width (panes of its height too), so
-    // that no pane vanishes and none pushes another out of the frame; bWithMost caps them at most of it.
-    void LimitPaneSizes(bool b3Mode, bool bWithMost);
-    // The room of the pane grid, which the shares of a maximised pane divide.
-    wxSize PaneGridRoom() const;
-    bool m_bPaneSizesFixed = false;
-    bool m_bRefitPending = false;
     void ConstructCommon(const wxString& title, bool bNoGUI);
     // Places the frame: a page of its parent when that is a notebook, else a plain child.
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);
@@ -884,74 +639,9 @@ private:
     // The path boxes of the panes show the inputs an edit of the record named anew.
     void ShowEditedInputs();
     void ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const;
-    // Makes the list and scroll bar of each pane and hands them to the text controller.
-    void CreatePaneViews();
-    // Makes the scrollable maps and the lines of the line-detail pane.
-    void CreateSideViews(const wxFont& font);
-    // Window id of the line-detail pane's horizontal scroll bar.
-    static constexpr int kLineDetailScrollId = 11033;
-    // Sets the lists' column widths again once the pending size changes are through.
-    void ScheduleColumnWidths();
-    bool m_bColumnWidthsPending = false;
-    // Sends the scroll events of a horizontal bar to the controller.
-    void BindHScroll(VDScrollBar* bar);
-    void RefreshPaneLists(bool bErase);
-    void OnPaneHScroll(wxScrollEvent& event);
-    void OnWMTMSInitAll(wxCommandEvent& event);
     // Binds the commands of the pane lists: bookmarks, find, go to and copy.
     void BindPaneListCommands();
     void OnGoToLineCommand(wxCommandEvent& event);
-    void OnCopyCommand(wxCommandEvent& event);
-    stSelDrawParams m_rowSelection;
-    // The selected characters of a pane as real lines and positions of the file it edits; false with none.
-    bool SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal, int& endPos);
-    // The selection (or, with none and not takeSelection, the caret) replaced by text; takeSelection cuts it.
-    bool ReplaceAtCaret(int pane, const std::string& text, bool takeSelection);
-    // One key of LineTypingKey at the caret or over the selection of a pane.
-    bool TypeInPane(int pane, int key, const std::string& typed);
-    // The file that typing at the caret of a pane edits now; 255 when the pane takes no edit.
-    unsigned char TypingFile(int pane);
-    // Writes typed or moved lines over real lines firstReal..lastReal (shown lines firstRow..lastRow) of a file
-    // as one undo step and puts the caret at (caretLine, caretPos) of the file.
-    bool WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
-                     const std::vector<std::string>& lines, int caretLine, int caretPos);
-    void PlaceTypedCaret();
-    // Where the caret goes once the compare after a typed key has shown the panes again; pane 0: nowhere.
-    struct stTypedCaret {
-        int pane = 0;
-        unsigned char file = 0;
-        int realLine = 0;
-        int pos = 0;
-    };
-    stTypedCaret m_typedCaret;
-    // Where a dragged selection would go now: pane 0 while no drag is under way.
-    struct stDropCaret {
-        int pane = 0;
-        int row = -1;
-        int pos = 0;
-    };
-    stDropCaret m_dropCaret;
-    // The compare running now was started by a typed key: keys that come meanwhile are held for it.
-    bool m_bTypingCompared = false;
-    // The line editor was opened by the changed-character marking, not by a key of the pane.
-    bool m_bEditorOpenedByMark = false;
-    struct stHeldKey {
-        int pane = 0;
-        ProcessKeyData key;
-        wchar_t typed = 0; // a character; 0: the key-down `key`
-    };
-    std::deque<stHeldKey> m_heldKeys;
-    // Once a compare has ended: the caret of the last typed key goes back, then the held keys act in order until
-    // one of them starts a compare again.
-    void ReplayHeldKeys();
-    // A held key goes to the line editor when one is open; false when none is.
-    bool HandHeldKeyToEditor(const stHeldKey& held);
-    // Runs a selection operation on a pane's rows; without bPress, a caret in another pane first starts on this
-    // pane's current row. False when the pane shows nothing.
-    bool WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act);
-    // The caret moved: shown, blinking from now, remembered for the pane, its column scrolled into view.
-    void ShowCaret(int pane, int column);
-    void KeepColumnInView(int pane, int column);
 
     void OnGoClicked(wxCommandEvent& event);
     void OnUpdatePGGo(wxUpdateUIEvent& event);
@@ -973,6 +663,7 @@ private:
     void OnSetProgressMarqueeOn(wxCommandEvent& event);
     void OnSetProgressMarqueeOff(wxCommandEvent& event);
     void OnRunCmdSilentClose(wxCommandEvent& event);
+    void OnWMTMSInitAll(wxCommandEvent& event) { TextView().OnWMTMSInitAll(event); }
 
     // ---- the pane to load and the focus (MDIChildFrameActivePane.cpp) ----
     // Queues a move of the focus to the pane to load, after delayMs, with a click into it when asked; the
@@ -996,25 +687,10 @@ private:
     // The views made so far; one of a mode the session left keeps its windows, hidden. Made on first use, also
     // by queries.
     mutable std::vector<std::unique_ptr<vdSessionView>> m_views;
+    vdTextView* const m_pTextView = &View<vdTextView>();
     // The view of the session's mode while the session is open, for the navigation commands; else null.
     vdSessionView* NavigationView() const;
     bool m_bJumpClick = false;
-
-    // The controller's views of the windows above: lists by vd::TextList, bars 1-3 of the panes and 4 of the
-    // line-detail pane.
-    std::array<std::unique_ptr<vdTextListWindow>, 7> m_listViews;
-    std::array<std::unique_ptr<vdTextScrollBarWindow>, 4> m_barViews;
-    std::array<std::unique_ptr<vdTextPaneFrameWindow>, 3> m_paneViews;
-    std::array<std::unique_ptr<vdTextScaleMapWindow>, 2> m_scaleMapViews;
-    std::array<std::unique_ptr<vdTextRelPaneWindow>, 3> m_relPaneViews;
-    vd::stTextPaneState m_paneState;
-    // Wrapped rows of the panes and the widths they were cut for (-1 none).
-    double WrapLimit(int pane);
-    void RebuildWrappedRows(bool bWrapChanged);
-    vd::CWrappedRows m_wrappedRows;
-    std::array<int, 3> m_wrapWidths{-1, -1, -1};
-    std::function<bool(long long)> m_wrapMemoryCheck;
-    CInPlaceEdit* m_pInPlaceEdit = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

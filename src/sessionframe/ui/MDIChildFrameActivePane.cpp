@@ -63,7 +63,7 @@ vdMDIChildFrame::stJumpTarget vdMDIChildFrame::GetJumpTarget()
     const int toLoad = FrameToLoad();
     const int pane = toLoad == 2 || toLoad == 3 ? toLoad : 1;
     if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT) {
-        target.list = GetPaneList(pane);
+        target.list = TextView().GetPaneList(pane);
         target.window = target.list;
         vdxTextCompareFrm* frm = TextPane(pane);
         target.combo = frm ? frm->GetFileCombo() : nullptr;

@@ -39,7 +39,7 @@ void vdMDIChildFrame::CloseActiveFile()
     else
         tm->CloseFile(static_cast<unsigned char>(pane), 1, 1, 0, 0, 1);
     Layout();
-    RefreshPaneLists(true);
+    TextView().RefreshPaneLists(true);
 }
 
 bool vdMDIChildFrame::CloseAllFiles()
@@ -54,7 +54,7 @@ bool vdMDIChildFrame::CloseAllFiles()
             frame->SetLoadFileStatus(false);
     UpdateTabCaption(false);
     Layout();
-    RefreshPaneLists(true);
+    TextView().RefreshPaneLists(true);
     return true;
 }
 
@@ -71,7 +71,7 @@ void vdMDIChildFrame::CloseAll(bool bAllowGitClosing)
         for (unsigned char pane = 1; pane <= 3; ++pane)
             if (!d.GetFileName(pane).empty())
                 tm->CloseFile(pane, 1, 0, 0, 0, 1);
-        ViewInVDBrowser(1, -1, 0, 0);
+        TextView().ViewInVDBrowser(1, -1, 0, 0);
     } else if (korta_util::IsTableMode(mode)) {
         CTableMode* table = d.GetTableMode();
         if (!table)
@@ -79,7 +79,7 @@ void vdMDIChildFrame::CloseAll(bool bAllowGitClosing)
         for (unsigned char side = 1; side <= 2; ++side)
             if (!d.GetFileName(side).empty())
                 table->CloseTable(side, true, false, false, false, true);
-        ViewInVDBrowser(1, -1, 0, 0);
+        TextView().ViewInVDBrowser(1, -1, 0, 0);
     } else if (korta_util::IsDSModes(mode)) {
         if (!d.GetDSModes(mode))
             return;

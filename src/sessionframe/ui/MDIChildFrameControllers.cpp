@@ -1,6 +1,7 @@
 // vdMDIChildFrame: the folder and binary controllers the session record asks its frame for, the table review the
 // table controller asks for, and the views of the compare modes.
 #include "binary/BinModes.h"
+#include "foundation/compare/CompareMode.h"
 #include "folders/DirModes.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -31,6 +32,11 @@ vdSessionView* vdMDIChildFrame::ViewOfMode(int iMode) const
         if (view->ServesMode(iMode))
             return view.get();
     return nullptr;
+}
+
+vdSessionView* vdMDIChildFrame::CommandView() const
+{
+    return GetCompareMode() == VD_MODE_GIT ? &TextView() : ActiveView();
 }
 
 void vdMDIChildFrame::ShowView(vdSessionView& view)

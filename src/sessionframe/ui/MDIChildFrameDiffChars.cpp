@@ -1,5 +1,5 @@
-// vdMDIChildFrame: the next and previous changed-characters commands of a session, when they are offered,
-// and the line editor that opens over a marked run.
+// vdMDIChildFrame: the next and previous changed-characters commands of a session and when they are offered,
+// answered by the view of the session's mode.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/event.h>
@@ -16,15 +16,6 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/AddressBarTools.h"
 
-namespace {
-
-// Highlighting mode without marks inside lines.
-constexpr int kLineHighlighting = 2;
-
-bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
-
-} // namespace
-
 void vdMDIChildFrame::BindDiffCharCommands()
 {
     Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoNextChar, this, kToolGoNextChars);
@@ -35,71 +26,28 @@ void vdMDIChildFrame::BindDiffCharCommands()
 
 void vdMDIChildFrame::OnPGGoNextChar(wxCommandEvent& event)
 {
-    if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
-        View<vdTableView>().MarkTableDiffChar(true);
-    else if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
-        MarkDiffChar(1);
+    MarkDiffChar(1);
     event.Skip();
 }
 
 void vdMDIChildFrame::OnPGGoPrevChar(wxCommandEvent& event)
 {
-    if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
-        View<vdTableView>().MarkTableDiffChar(false);
-    else if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
-        MarkDiffChar(0);
+    MarkDiffChar(0);
     event.Skip();
 }
 
 int vdMDIChildFrame::MarkDiffChar(int bNext)
 {
-    CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm || !IsTextOrGit(GetCompareMode()) ||
-        m_pSessionDetails->m_iHighlightingMode == kLineHighlighting)
-        return 0;
-    const bool marked = bNext ? tm->SetNextMarkDifferenceChars() : tm->SetPrevMarkDifferenceChars();
-    if (!marked)
-        return 0;
-    ShowMarkInEditor();
-    return 1;
+    vdSessionView* view = m_pSessionDetails ? CommandView() : nullptr;
+    return view && view->MarkDiffChars(bNext != 0) ? 1 : 0;
 }
 
-void vdMDIChildFrame::ShowMarkInEditor()
-{
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    const bool open = m_pInPlaceEdit && m_pInPlaceEdit->IsShown() && TextState().m_bEditing;
-    if (open && m_stEditLine.nActiveLine == ws.nControlLine && m_stEditLine.pParent == GetPaneList(ws.btFrameNum)) {
-        m_pInPlaceEdit->SetSel(ws.nStartPos, ws.nEndPos);
-        m_pInPlaceEdit->Refresh(false);
-        return;
-    }
-    // An editor left on another line ends there (keeping what was typed) before the marked line opens.
-    if (open)
-        m_pInPlaceEdit->EndEdit();
-    if (vd::TextViewSettings().m_bShowAdditionalFrame && GetShowMode() == 0 && OnEditString(1))
-        m_bEditorOpenedByMark = true;
-}
-
-// Text and Git sessions offer a direction while every line is shown, the compare found something, the
-// line has changed characters left in that direction and the highlighting marks characters at all.
 bool vdMDIChildFrame::CharCommandEnabled(unsigned char btNext)
 {
-    if (korta_util::IsTableMode(GetCompareMode())) {
-        vd::stTableCharMark mark;
-        return View<vdTableView>().TableCharDifference(btNext != 0, mark);
-    }
-    CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
-        return false;
-    if (!tm->GetNextPrevEnabledDIFF(btNext) || m_pSessionDetails->m_bCompareNothing)
-        return false;
-    const bool highlightingOff = tm->GetMTW() && m_pSessionDetails->m_iHighlightingMode == kLineHighlighting;
-    return TextState().m_bEnToolbarOnComp && !highlightingOff;
+    vdSessionView* view = CommandView();
+    return view && view->CanMarkDiffChars(btNext != 0);
 }
 
 bool vdMDIChildFrame::GetGoNextCharEnabled() { return CharCommandEnabled(1); }
 
 bool vdMDIChildFrame::GetGoPrevCharEnabled() { return CharCommandEnabled(0); }
-
-// ---- table sessions: the changed cells one by one, each with its changed characters ----
-

@@ -14,7 +14,7 @@
 void vdMDIChildFrame::BindPaneListCommands()
 {
     Bind(wxEVT_MENU, &vdMDIChildFrame::OnGoToLineCommand, this, ID_EDIT_GO_TO_LINE_COLUMN);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnCopyCommand, this, ID_EDIT_COPY);
+    Bind(wxEVT_MENU, &vdTextView::OnCopyCommand, &TextView(), ID_EDIT_COPY);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) AddBookmark(tm->m_nActiveView); },
          ID_EDIT_ADD_BOOKMARK);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) DeleteBookmark(tm->m_nActiveView); },
@@ -28,14 +28,14 @@ bool vdMDIChildFrame::CanUsePaneCommands()
     const CTableMode* table =
         korta_util::IsTableMode(GetCompareMode()) ? View<vdTableView>().GetTableGridMode() : nullptr;
     const bool tables = table && table->m_TableWrapper.IsInited();
-    return ((GetTextModes() && GetPaneState()) || tables) && !m_bSessionClosed && !IsInProgress();
+    return ((GetTextModes() && TextView().GetPaneState()) || tables) && !m_bSessionClosed && !IsInProgress();
 }
 
 bool vdMDIChildFrame::GoToLine(unsigned nLine, int nCol)
 {
     CTextModes* tm = GetTextModes();
-    CListCtrlText3Ex* list = tm ? GetPaneList(tm->m_nActiveView) : nullptr;
-    if (!list || !GetPaneState() || !tm->SetPosLineCol(nLine, nCol, 1, 0))
+    CListCtrlText3Ex* list = tm ? TextView().GetPaneList(tm->m_nActiveView) : nullptr;
+    if (!list || !TextView().GetPaneState() || !tm->SetPosLineCol(nLine, nCol, 1, 0))
         return false;
     list->SetFocus();
     return true;
@@ -49,16 +49,6 @@ void vdMDIChildFrame::OnGoToLineCommand(wxCommandEvent& event)
 
 bool vdMDIChildFrame::ShowGoToLineDialog()
 {
-    if (korta_util::IsTableMode(GetCompareMode()))
-        return View<vdTableView>().ShowTableGoToDialog();
-    CTextModes* tm = GetTextModes();
-    CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
-    const int pane = tm ? tm->m_nActiveView : 0;
-    if (!mtw || !GetPaneState() || !GetPaneList(pane))
-        return false;
-    const unsigned char side = pane == 1 ? 0 : pane == 3 ? 3 : tm->m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
-    vdxGoToLineDlg dlg(this, tm->GetBookmarkRealLine(-1, pane), mtw->GetRealCount(side, false));
-    if (dlg.ShowModal() == wxID_OK)
-        GoToLine(dlg.GetLine(), dlg.GetColumn());
-    return true;
+    vdSessionView* view = CommandView();
+    return view && view->ShowGoToDialog();
 }

@@ -17,12 +17,14 @@ vd::GitVersionSelectors* vdMDIChildFrame::GetGitSelectors()
 
 bool vdMDIChildFrame::InitGitVersionSession(const std::wstring& file)
 {
-    if (!IsGitVersionMode() || !m_pTMSViewSizerMain || !m_pTxtCompareFrm1 || !m_pTxtCompareFrm2)
+    if (!IsGitVersionMode() || !TextView().m_pTMSViewSizerMain || !TextView().m_pTxtCompareFrm1 ||
+        !TextView().m_pTxtCompareFrm2)
         return false;
     if (!m_pGitVersions) {
         m_pGitVersions = std::make_unique<vdGitVersionSession>(this);
         // The row above the panes' bars, which no other session uses.
-        m_pTMSViewSizerMain->Add(m_pGitVersions->RepositoryBar(), wxGBPosition(1, 0), wxDefaultSpan, wxEXPAND);
+        TextView().m_pTMSViewSizerMain->Add(m_pGitVersions->RepositoryBar(), wxGBPosition(1, 0), wxDefaultSpan,
+                                            wxEXPAND);
         Layout();
     }
     if (file.empty())

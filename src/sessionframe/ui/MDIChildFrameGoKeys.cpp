@@ -78,7 +78,8 @@ void vdMDIChildFrame::TabOrderGoButton()
         return false;
     };
     if (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT) {
-        if (pair(m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2, mode == VD_MODE_TEXT_3WAY) && TextPane(1))
+        if (pair(TextView().m_toolbarGoButtonTMS1, TextView().m_toolbarGoButtonTMS2, mode == VD_MODE_TEXT_3WAY) &&
+            TextPane(1))
             target = TextPane(1)->GetFileCombo();
     } else if (mode == VD_MODE_BINARY_FAST || mode == VD_MODE_BINARY_SMART) {
         vdSessionView* view = ActiveView();

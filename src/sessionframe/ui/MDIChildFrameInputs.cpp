@@ -31,13 +31,6 @@
 #include "widgets/ui/VdxComboBox.h"
 #include "widgets/ui/FileErrorDialog.h"
 
-namespace {
-
-// The placeholder that names an empty file rather than a path.
-constexpr const wchar_t* kEmptyFilePlaceholder = L"%EMPTY_FILE%";
-
-} // namespace
-
 void vdMDIChildFrame::BindInputs()
 {
     Bind(wxEVT_TEXT, &vdMDIChildFrame::OnPathTyped, this);
@@ -76,56 +69,8 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
         return View<vdTableView>().OnEnterPath(m_btComboFocus, bIgnoreExisting, bCombo, bIgnoreAbsent);
     if (korta_util::IsBSModes(GetCompareMode()))
         return ActiveView() ? ActiveView()->OnEnterPath(m_btComboFocus, bIgnoreExisting, bCombo, bIgnoreAbsent) : 0;
-    vdSessionDetails& d = *m_pSessionDetails;
-    CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
-    const int pane = m_btComboFocus;
-    const int mode = GetCompareMode();
-    if (!tm || pane < 1 || pane > 3 || (pane == 3 && mode != VD_MODE_TEXT_3WAY && mode != VD_MODE_GIT))
-        return 0;
-    const auto box = static_cast<unsigned char>(pane);
-    std::wstring text;
-    tm->GetWindowTextC(box, text);
-    if (bCombo && text == vd::ClearHistoryEntry().ToStdWstring()) {
-        TestClearHistory(pane);
-        return 1;
-    }
-    const std::wstring current = d.SelectFileName(box, 0);
-    // The box shows a titled pane's title, or the path itself: either names the file the pane has.
-    if (d.IsFileNameSet(pane) && !bIgnoreExisting &&
-        (wxString(text).IsSameAs(current, false) || wxString(text).IsSameAs(d.GetFileName(pane), false)))
-        return 1;
-    if (text.empty())
-        return 1;
-    const wxString input = CompletedInput(text);
-    std::wstring path = korta_util::AddRemoveSlashes(input, 0, 0).ToStdWstring();
-    if (path.empty())
-        path = input.ToStdWstring(); // the root folder
-
-    // Refused before anything is touched: the loader would empty the pane of the file it shows. The box then
-    // shows what the pane holds again.
-    const bool remote = korta_util::IsFTPFile(path.c_str(), nullptr) || korta_util::IsHTMLFileW(path.c_str());
-    const bool absent = !remote && path != kEmptyFilePlaceholder && !korta_util::IsFileExistW(path.c_str(), true);
-    const bool folder = absent && wxDirExists(path);
-    // Cut to what a slot holds, a longer name would load some other file or page.
-    const bool tooLong = path.size() > kSessionFileNameChars;
-    if (folder || tooLong || (absent && !bStartUp)) {
-        if (folder)
-            WarnFolderInFilePane();
-        else if (!bIgnoreAbsent)
-            FileNotExist(path);
-        tm->SetWindowTextC(box, d.IsFileNameSet(pane) ? current : std::wstring());
-        return 0;
-    }
-    ForgetRemoteInput(pane);
-    SetGoBtnState(VD_GO_READY, false);
-    std::wstring buffer = path;
-    const bool compare = !vd::TextViewSettings().m_bRescanOnRefresh;
-    // The loader puts the name in the box and at the head of the pane's history.
-    if (tm->LoadFileText(box, &buffer, true, bCombo, false, compare, false, bStartUp, false, bDisableAutoCompare)) {
-        UpdateTabCaption(false);
-        return 1;
-    }
-    return d.IsFileNameSet(pane) ? 1 : 0;
+    return TextView().EnterTextPath(m_btComboFocus, bIgnoreExisting, bCombo, bIgnoreAbsent, bStartUp,
+                                    bDisableAutoCompare);
 }
 
 int vdMDIChildFrame::GetFilePahts()

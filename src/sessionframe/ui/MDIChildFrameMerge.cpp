@@ -1,19 +1,10 @@
-// vdMDIChildFrame: merging the current difference of a text session from the commands, the merge and undo
-// commands' availability, and taking merges back; table sessions go to their view.
+// vdMDIChildFrame: the merge and undo commands and their availability, answered by the view of the session's mode;
+// a folder session's pair merges its selected rows.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/folder/FolderView.h"
-#include "text/TextModes.h"
-
-namespace {
-
-// The merge commands act on two- and three-way text sessions; Git sessions merge through their own panes.
-bool IsPlainText(int mode) { return korta_util::IsTSModes(mode, 0); }
-
-} // namespace
 
 void vdMDIChildFrame::InvokeMergeLeftToRight(int nPair)
 {
@@ -38,68 +29,36 @@ void vdMDIChildFrame::InvokeMergeRightToLeft(int nPair)
 
 bool vdMDIChildFrame::AcceptAll(bool bLeftToRight)
 {
-    if (korta_util::IsTableMode(GetCompareMode()))
-        return View<vdTableView>().AcceptAllTables(bLeftToRight);
-    CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm || !IsPlainText(GetCompareMode()))
-        return false;
-    return tm->AcceptAll(bLeftToRight);
+    vdSessionView* view = CommandView();
+    return view && view->AcceptAll(bLeftToRight);
 }
 
 void vdMDIChildFrame::MergeText(bool bLeftToRight, int nPosition)
 {
-    if (korta_util::IsTableMode(GetCompareMode())) {
-        View<vdTableView>().MergeTable(bLeftToRight, nPosition);
-        return;
-    }
-    CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm || !IsPlainText(GetCompareMode()))
-        return;
-    if (m_pSessionDetails->m_bMergeLineMode) {
-        if (bLeftToRight)
-            tm->MergeLeftToRight_LineMode(nPosition);
-        else
-            tm->MergeRightToLeft_LineMode(nPosition);
-        return;
-    }
-    if (bLeftToRight)
-        tm->MergeLeftToRight(nPosition, 0, std::string(), 0, 0, 0);
-    else
-        tm->MergeRightToLeft(nPosition, 0, std::string(), 0, 0, 0);
+    if (vdSessionView* view = CommandView())
+        view->Merge(bLeftToRight, nPosition);
 }
 
 bool vdMDIChildFrame::IsMergeEnabled(bool bLeftToRight, int nPosition)
 {
-    CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm || m_bSessionClosed || !IsPlainText(GetCompareMode()))
-        return false;
-    switch (nPosition) {
-    case 1: return bLeftToRight ? tm->UpdateMergeLeftToRightBefore() : tm->UpdateMergeRightToLeftBefore();
-    case 2: return bLeftToRight ? tm->UpdateMergeLeftToRightAfter() : tm->UpdateMergeRightToLeftAfter();
-    default: return bLeftToRight ? tm->UpdateMergeLeftToRight() : tm->UpdateMergeRightToLeft();
-    }
+    vdSessionView* view = CommandView();
+    return view && view->CanMerge(bLeftToRight, nPosition);
 }
 
 void vdMDIChildFrame::EditMergeUndo()
 {
-    if (korta_util::IsTableMode(GetCompareMode())) {
-        View<vdTableView>().UndoTableChange(false);
-        return;
-    }
-    if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode())) {
-        // A merge taken back takes its merged block with it; an edit taken back leaves the blocks alone.
-        if (IsEditUndoEnabled() && !tm->NextUndoIsEdit())
-            m_MergedList.SetUndoOperation(true);
-        tm->EditMergeUndoRedo(0, true, false);
-    }
+    if (vdSessionView* view = CommandView())
+        view->Undo(false);
 }
 
 void vdMDIChildFrame::UndoAllMerges()
 {
-    if (korta_util::IsTableMode(GetCompareMode())) {
-        View<vdTableView>().UndoTableChange(true);
-        return;
-    }
-    if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode()))
-        tm->ToOriginal();
+    if (vdSessionView* view = CommandView())
+        view->Undo(true);
+}
+
+bool vdMDIChildFrame::IsEditUndoEnabled()
+{
+    vdSessionView* view = CommandView();
+    return view && view->CanUndo();
 }

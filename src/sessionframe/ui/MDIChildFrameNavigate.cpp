@@ -65,48 +65,41 @@ void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 
 void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 {
-    if (vdSessionView* view = NavigationView()) {
-        view->GoNext();
+    // A text or Git session steps on after a merge its own way; the others as their view finds the next stop.
+    if (m_pSessionDetails && IsTextOrGit(GetCompareMode())) {
+        if (CTextModes* tm = GetTextModes())
+            tm->OnGoNext(false, false, bAfterMerge);
         return;
     }
-    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
-        return;
-    if (CTextModes* tm = GetTextModes())
-        tm->OnGoNext(false, false, bAfterMerge);
+    if (vdSessionView* view = NavigationView())
+        view->GoNext();
 }
 
 void vdMDIChildFrame::OnGoPrev()
 {
-    if (vdSessionView* view = NavigationView()) {
+    // A Git session walks through the text layout's view.
+    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+        TextView().GoPrev();
+    else if (vdSessionView* view = NavigationView())
         view->GoPrev();
-        return;
-    }
-    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
-        return;
-    if (CTextModes* tm = GetTextModes())
-        tm->OnGoPrev(false);
 }
 
 // Text and Git sessions offer a direction while it is open, every line is shown and the compare found
 // something to compare; binary, table and folder sessions as their view finds a stop that way.
 bool vdMDIChildFrame::GetGoNextEnabled()
 {
-    if (const vdSessionView* view = NavigationView())
-        return view->CanGoNext();
-    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
-        return false;
-    const vd::stTextFrameState& state = TextState();
-    return state.m_bGoToNext && !m_pSessionDetails->m_bCompareNothing && state.m_bEnToolbarOnComp;
+    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+        return TextView().CanGoNext();
+    const vdSessionView* view = NavigationView();
+    return view && view->CanGoNext();
 }
 
 bool vdMDIChildFrame::GetGoPrevEnabled()
 {
-    if (const vdSessionView* view = NavigationView())
-        return view->CanGoPrev();
-    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
-        return false;
-    const vd::stTextFrameState& state = TextState();
-    return state.m_bGoToPrevious && !m_pSessionDetails->m_bCompareNothing && state.m_bEnToolbarOnComp;
+    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+        return TextView().CanGoPrev();
+    const vdSessionView* view = NavigationView();
+    return view && view->CanGoPrev();
 }
 
 void vdMDIChildFrame::OnNextGitConflict(wxCommandEvent&)

@@ -28,8 +28,7 @@ vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
         const vdSessionView* view = ActiveView();
         return view ? view->PathBox(pane) : nullptr;
     }
-    vdxTextCompareFrm* frm = TextPane(pane);
-    return frm ? frm->GetFileCombo() : nullptr;
+    return TextView().PathBox(pane);
 }
 
 int vdMDIChildFrame::PathComboPanes() const
@@ -58,19 +57,6 @@ bool vdMDIChildFrame::FocusPathBox(int pane, bool bTextEvent)
     return true;
 }
 
-void vdMDIChildFrame::SetTextFocus(int pane)
-{
-    const int mode = GetCompareMode();
-    if (!korta_util::IsTSModes(mode, 0))
-        return;
-    if (pane == 1)
-        FocusPathBox(2, false);
-    else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && FocusPathBox(3, false)))
-        FocusGoTool();
-    else if (pane == 3)
-        FocusGoTool();
-}
-
 void vdMDIChildFrame::FocusAfterPairPane(int pane, bool bTextEvent)
 {
     if (pane == 1)
@@ -82,7 +68,7 @@ void vdMDIChildFrame::FocusAfterPairPane(int pane, bool bTextEvent)
 void vdMDIChildFrame::FocusGoTool()
 {
     const int mode = GetCompareMode();
-    std::array<wxAuiToolBar*, 2> bars{m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2};
+    std::array<wxAuiToolBar*, 2> bars{TextView().m_toolbarGoButtonTMS1, TextView().m_toolbarGoButtonTMS2};
     if (korta_util::IsDSModes(mode))
         bars = {View<vdFolderView>().m_toolbarGoButtonFMS1, View<vdFolderView>().m_toolbarGoButtonFMS2};
     else if (korta_util::IsTableMode(mode))
@@ -118,7 +104,7 @@ void vdMDIChildFrame::TabInPathCombo(int pane)
 {
     const int mode = GetCompareMode();
     if (korta_util::IsTSModes(mode, 0))
-        SetTextFocus(pane);
+        TextView().TabInPathCombo(pane);
     else if (korta_util::IsTableMode(mode))
         View<vdTableView>().TabInPathCombo(pane);
     else if (vdSessionView* view = korta_util::IsBSModes(mode) ? ActiveView() : nullptr)

@@ -46,8 +46,8 @@ void vdMDIChildFrame::RemoveFocusGoButton()
     if (!m_pSessionDetails)
         return;
     const int mode = GetCompareMode();
-    wxAuiToolBar* bar = mode == VD_MODE_TEXT ? m_toolbarGoButtonTMS1
-                        : mode == VD_MODE_TEXT_3WAY ? m_toolbarGoButtonTMS2
+    wxAuiToolBar* bar = mode == VD_MODE_TEXT        ? TextView().m_toolbarGoButtonTMS1
+                        : mode == VD_MODE_TEXT_3WAY ? TextView().m_toolbarGoButtonTMS2
                                                     : nullptr;
     wxAuiToolBarItem* tool = bar ? bar->FindTool(kGoToolId) : nullptr;
     if (!tool)

@@ -64,7 +64,7 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
     CTextModes* tm = m_pSessionDetails ? GetTextModes() : nullptr;
     if (tm && !tm->TryToSaveFiles(false, false, false, 0, false))
         return false;
-    if (!m_pTxtCompareFrm1 || !m_pTxtCompareFrm2)
+    if (!TextView().m_pTxtCompareFrm1 || !TextView().m_pTxtCompareFrm2)
         return true;
     const vdSessionDetails* d = m_pSessionDetails.get();
     // The panes' names as the record holds them: a converted document is named by its own file.
@@ -78,7 +78,7 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
         *psFileName1 = paneName(1);
     if (psFileName2)
         *psFileName2 = paneName(2);
-    if (psFileName3 && b3Mode && m_pTxtCompareFrm3)
+    if (psFileName3 && b3Mode && TextView().m_pTxtCompareFrm3)
         *psFileName3 = paneName(3);
     WriteHistory();
     if (tm)
@@ -116,7 +116,7 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     // The text layout stays: the new mode's panes are the same windows, re-arranged below.
     SetCompareMode(iNewMode);
     const bool new3Way = korta_util::Is3WayMode(iNewMode);
-    if (new3Way != old3Way && m_bDropHereEnabled && !folderSwitch) {
+    if (new3Way != old3Way && TextView().m_bDropHereEnabled && !folderSwitch) {
         // The third pane appears asking for its file, or goes with its panel.
         if (new3Way)
             LoadDropHere(3);
@@ -167,15 +167,15 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     if (IsTSModes(0) || IsGitMode(0)) {
         // Coming back from another layout, the text windows show again; the text layout then hides those the
         // mode does not use.
-        if (m_pTMSSizer && GetSizer() != m_pTMSSizer) {
-            HideOtherLayouts(m_pTMSSizer);
-            m_pTMSSizer->ShowItems(true);
+        if (TextView().m_pTMSSizer && GetSizer() != TextView().m_pTMSSizer) {
+            HideOtherLayouts(TextView().m_pTMSSizer);
+            TextView().m_pTMSSizer->ShowItems(true);
         }
         for (const std::unique_ptr<vdSessionView>& view : m_views)
-            if (view->Sizer())
+            if (view.get() != &TextView() && view->Sizer())
                 view->Sizer()->ShowItems(false);
         const bool prevText = korta_util::IsTSModes(iPrevMode, 0);
-        CreateTextCompareFrm(mode, prevText, iPrevMode, m_bNoGUI);
+        TextView().CreateTextCompareFrm(mode, prevText, iPrevMode, m_bNoGUI);
         ReadStoredColumnRanges();
         Init_VDSession_Instance();
         ReadHistory();
@@ -183,9 +183,9 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
             d.m_sInitDir[static_cast<std::size_t>(n)] = n == 0 ? m_strFile1 : n == 1 ? m_strFile2 : m_strFile3;
         if (!m_bNoGUI) {
             // A session turned three-way gets the maps of the third pane.
-            CreatePaneViews();
-            CreateSplitButtons();
-            SetSplitButtonIcons(true, false);
+            TextView().CreatePaneViews();
+            TextView().SplitButtons().CreateSplitButtons();
+            TextView().SplitButtons().SetSplitButtonIcons(true, false);
         }
         SetFileNames(m_strFile1, m_strFile2, twoWay ? wxString() : wxString(m_strFile3));
         if (tm) {
@@ -200,8 +200,6 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
 
 void vdMDIChildFrame::HideOtherLayouts(const wxSizer* pKept)
 {
-    if (m_pTMSSizer && m_pTMSSizer != pKept)
-        m_pTMSSizer->ShowItems(false);
     for (const std::unique_ptr<vdSessionView>& view : m_views)
         if (wxSizer* layout = view->Sizer(); layout && layout != pKept)
             layout->ShowItems(false);

@@ -72,7 +72,7 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
     int props[3] = {1, 1, 1};
     const bool enlarge =
         bIsMaximized && (nFrameNum == 1 || nFrameNum == 2 || (nFrameNum == 3 && mode == VD_MODE_TEXT_3WAY));
-    int* flags[3] = {&m_bPane1, &m_bPane2, &m_bPane3};
+    int* flags[3] = {&TextView().m_bPane1, &TextView().m_bPane2, &TextView().m_bPane3};
     for (int n = 1; n <= 3; ++n)
         if (!enlarge || n != nFrameNum)
             *flags[n - 1] = 0;
@@ -81,7 +81,8 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
     const bool force = bIsMaximized || bForceToResetVHMode;
     // Binary sessions have no panes of their own yet; folder sessions keep theirs side by side.
     if (IsTextOrGit(mode))
-        ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1], props[2], -1);
+        TextView().ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1],
+                                     props[2], -1);
     else if (korta_util::IsTableMode(mode))
         View<vdTableView>().ChangeTableViewMode(false, bVertical, false, force, props[0], props[1], -1);
     SetGoBtnState(m_iGoButtonState, false);
@@ -143,13 +144,13 @@ int vdMDIChildFrame::ChangeRelationStateMode()
         return 1;
     };
     CTextModes* tm = GetTextModes();
-    if (!tm || !IsTextOrGit(GetCompareMode()) || !m_pRelPane12)
+    if (!tm || !IsTextOrGit(GetCompareMode()) || !TextView().m_pRelPane12)
         return askToResize();
     tm->SetRelModeChangeData();
     vdSessionDetails& d = *m_pSessionDetails;
     d.m_bRelationLinesMode = !d.m_bRelationLinesMode;
     vdConfig::Instance()->SetRelationLinesMode(d.m_bRelationLinesMode);
-    SetTextRelPanesSizes(GetVerticalMode());
+    TextView().SetTextRelPanesSizes(GetVerticalMode());
     SetGoBtnState(VD_GO_REFRESH, false);
     Layout();
     askToResize();
@@ -177,7 +178,8 @@ void vdMDIChildFrame::ShowTextLines(int iShowMode)
     default: tm->OnShowAll(); break;
     }
     if (m_pSessionDetails->m_bRelationLinesMode) {
-        for (wxWindow* links : {m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? m_pRelPane23 : nullptr})
+        for (wxWindow* links :
+             {TextView().m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? TextView().m_pRelPane23 : nullptr})
             if (links)
                 links->Refresh();
     }
@@ -196,7 +198,7 @@ void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& chan
     if (change.wrap) {
         const bool stored = c.WrapLongLines();
         d->m_bWrapLongLines = !d->m_bWrapLongLines;
-        OnToggleWordWrap();
+        TextView().OnToggleWordWrap();
         c.SetWrapLongLines(stored);
     }
     if (change.relationLines) {
@@ -208,11 +210,11 @@ void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& chan
     if (change.scaledMap) {
         const bool stored = c.ScrollMap();
         d->m_bShowScaledMap = !d->m_bShowScaledMap;
-        ToggleScaledMap();
+        TextView().ToggleScaledMap();
         c.SetScrollMap(stored);
     }
     if (change.redraw)
-        RefreshPaneLists(true);
+        TextView().RefreshPaneLists(true);
 }
 
 void vdMDIChildFrame::ShowEditedInputs()

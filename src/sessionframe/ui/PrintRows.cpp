@@ -35,7 +35,7 @@ const kortaThemes::Compare& PrintColours()
 
 bool PrintPaneState(vdMDIChildFrame* session, vd::stTextPaneState& state)
 {
-    const vd::stTextPaneState* live = session ? session->GetPaneState() : nullptr;
+    const vd::stTextPaneState* live = session ? session->TextView().GetPaneState() : nullptr;
     if (!live || !live->mtw)
         return false;
     state = *live;
@@ -65,7 +65,7 @@ bool PaintRowAt(wxDC& dc, int item, const wxRect& rect, Painter paint)
 bool PaintTextRow(wxDC& dc, vdMDIChildFrame* session, const vd::stTextPaneState& state, int pane, int item,
                   const wxRect& rect, stRowPaintBuffers& buffers)
 {
-    CListCtrlText3Ex* list = session ? session->GetPaneList(pane) : nullptr;
+    CListCtrlText3Ex* list = session ? session->TextView().GetPaneList(pane) : nullptr;
     // Mode 1: a page, not the screen (no selection, caret or focus).
     return list && PaintRowAt(dc, item, rect, [&](vdxtagDRAWITEMSTRUCT& dis) {
                return CVDUniDraw(&state, buffers).drawitem_Frame(1, &dis, list, nullptr, 0);

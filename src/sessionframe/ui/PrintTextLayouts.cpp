@@ -36,7 +36,7 @@ bool vdxPrintout::PrepareTextLayout(wxDC& dc)
     m_nRowHeight = dc.GetTextExtent("\t").GetHeight() + kRowPadding;
     if (sbs || ofo) {
         m_layout = sbs ? Layout::SideBySide : Layout::OneFrame;
-        m_nOneFramePane = sbs ? 0 : std::clamp(m_pParentSession->GetActiveView(), 1, 3);
+        m_nOneFramePane = sbs ? 0 : std::clamp(m_pParentSession->TextView().GetActiveView(), 1, 3);
         long long rows = 0;
         for (int pane : SideBySidePanes())
             rows = std::max<long long>(rows, PaneRows(pane));
@@ -65,7 +65,7 @@ std::vector<int> vdxPrintout::SideBySidePanes() const
 
 int vdxPrintout::PaneRows(int pane) const
 {
-    CListCtrlText3Ex* list = m_pParentSession->GetPaneList(pane);
+    CListCtrlText3Ex* list = m_pParentSession->TextView().GetPaneList(pane);
     return list ? std::max(0, list->GetItemCount(false)) : 0;
 }
 

@@ -75,8 +75,8 @@ vdxPrintout::vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString&
     // The pages take the font of the session's first view, so the rows measure as they are drawn.
     wxFont viewFont;
     const int mode = session ? session->GetCompareMode() : 0;
-    if ((mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) && session->GetPaneList(1))
-        viewFont = session->GetPaneList(1)->GetFont();
+    if ((mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) && session->TextView().GetPaneList(1))
+        viewFont = session->TextView().GetPaneList(1)->GetFont();
     else if (IsBinary() && session->GetView<vdBinaryView>()->Pane(1) &&
              session->GetView<vdBinaryView>()->Pane(1)->GetBinaryListCtrl())
         viewFont = session->GetView<vdBinaryView>()->Pane(1)->GetBinaryListCtrl()->GetFont();

@@ -86,9 +86,9 @@ wxString vdSessionPage::GetSettings(bool)
         source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
             pane <= 2 ? binary->GetPaneFileName(pane) : std::wstring();
     for (int pane = 1; pane <= 3 && !binary; ++pane) {
-        vdxTextCompareFrm* frm = pane == 1   ? f.m_pTxtCompareFrm1
-                                 : pane == 2 ? f.m_pTxtCompareFrm2
-                                             : f.m_pTxtCompareFrm3;
+        vdxTextCompareFrm* frm = pane == 1   ? f.TextView().m_pTxtCompareFrm1
+                                 : pane == 2 ? f.TextView().m_pTxtCompareFrm2
+                                             : f.TextView().m_pTxtCompareFrm3;
         if (frm && frm->GetFileCombo())
             source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
                 frm->GetFileCombo()->GetWindowText().ToStdWstring();
@@ -229,8 +229,8 @@ wxString vdSessionPage::GetStatistics() const
 bool vdSessionPage::GetCaretPosition(long& nLine, long& nColumn) const
 {
     const korta_util::CWordSelection& ws = m_pSession->TextState().m_stWordSelection;
-    const vd::stTextPaneState* state = m_pSession->GetPaneState();
-    CListCtrlText3Ex* list = m_pSession->GetPaneList(ws.btCursorFrame);
+    const vd::stTextPaneState* state = m_pSession->TextView().GetPaneState();
+    CListCtrlText3Ex* list = m_pSession->TextView().GetPaneList(ws.btCursorFrame);
     if (!state || !list || !ws.bStarted || ws.nCursorLine < 0 || ws.nCursorPos < 0)
         return false;
     // The line in the file and the character in the line, both from 1; a filler row stands for no line (0).

@@ -60,4 +60,23 @@ public:
     virtual void GoPrev() = 0;
     virtual bool CanGoNext() const = 0;
     virtual bool CanGoPrev() const = 0;
+
+    // ---- the commands every mode is asked; a view without one has nothing to do ----
+    // A merge of the active difference: over the opposite block (position 0), before (1) or after (2) it; whether
+    // it is offered now; the whole of one side taken over the other (false when nothing was taken).
+    virtual void Merge(bool /*bLeftToRight*/, int /*nPosition*/) {}
+    virtual bool CanMerge(bool /*bLeftToRight*/, int /*nPosition*/) { return false; }
+    virtual bool AcceptAll(bool /*bLeftToRight*/) { return false; }
+    // Takes back the newest change, or every change (bAll); whether there is one to take back.
+    virtual void Undo(bool /*bAll*/) {}
+    virtual bool CanUndo() { return false; }
+    // The bookmark of pane's active row added or removed; the next (or previous) bookmark gone to.
+    virtual void AddBookmark(int /*pane*/) {}
+    virtual void DeleteBookmark(int /*pane*/) {}
+    virtual void GoToBookmark(bool /*bNext*/) {}
+    // The next (or previous) run of changed characters marked (false when there was none); whether there is one.
+    virtual bool MarkDiffChars(bool /*bNext*/) { return false; }
+    virtual bool CanMarkDiffChars(bool /*bNext*/) { return false; }
+    // The go-to dialog of the view's active side; false when the view has nothing to go to.
+    virtual bool ShowGoToDialog() { return false; }
 };

@@ -276,7 +276,7 @@ void vdxTextCompareFrm::OnDropHereClick(wxMouseEvent& event)
     // A click chooses the empty pane, and takes the focus from a path box, so that Paste makes the clipboard's
     // text the pane's file.
     if (auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent())) {
-        session->SetActivePane(m_iFrameNum);
+        session->TextView().SetActivePane(m_iFrameNum);
         m_pDropHere->SetFocus();
     }
 }

@@ -40,7 +40,7 @@ void vdxTextCompareFrm::OnAddressTool(int iToolId)
     case kCloseTool: CloseFolderClicked(); break;
     case kBrowserTool:
         if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
-            frame->ToggleTextBrowserView(m_iFrameNum);
+            frame->TextView().ToggleTextBrowserView(m_iFrameNum);
         break;
     default: break;
     }
@@ -59,7 +59,7 @@ bool vdxTextCompareFrm::IsAddressToolEnabled(int iToolId) const
     }
     case kBrowserTool: {
         bool shown = false;
-        return session && session->TextBrowserViewState(m_iFrameNum, shown);
+        return session && session->TextView().TextBrowserViewState(m_iFrameNum, shown);
     }
     default: return false;
     }

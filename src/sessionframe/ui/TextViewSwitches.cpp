@@ -28,7 +28,7 @@ void OnDisplayColumnRuler(vdMDIChildFrame& f, int iRulerModeSet)
         return;
     // The ruler takes a row's room at the top of each pane: the pages and ranges change with it.
     for (int pane = 1; pane <= 3; ++pane)
-        if (CListCtrlText3Ex* list = f.GetPaneList(pane)) {
+        if (CListCtrlText3Ex* list = f.TextView().GetPaneList(pane)) {
             list->SetDisplayColumnRuler(f.m_bDisplayColumnRuler);
             list->UpdateCountPerPage();
         }
@@ -66,9 +66,9 @@ void OnCompareFontChanged(vdMDIChildFrame& f)
 bool CopyFrameToClipBoardText(vdMDIChildFrame& f)
 {
     CTextModes* tm = f.GetTextModes();
-    const stTextPaneState* state = f.GetPaneState();
+    const stTextPaneState* state = f.TextView().GetPaneState();
     const int pane = tm ? tm->m_nActiveView : 0;
-    CListCtrlText3Ex* list = f.GetPaneList(pane);
+    CListCtrlText3Ex* list = f.TextView().GetPaneList(pane);
     if (!state || !list || PaneTable(*state, pane) < 0)
         return false;
     // Each line once, with its own terminator, however many rows it takes; filler rows add nothing.

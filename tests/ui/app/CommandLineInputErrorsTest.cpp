@@ -57,11 +57,12 @@ TEST_F(CommandLineInputErrors, EachInputKeepsItsPaneAndTheOneThatCannotBeReadIsT
         frame_->SetAppStarted();
         EXPECT_EQ(answers.shown, 0) << row.name << ": no notice before the session is on screen";
         vdMDIChildFrame* s = Page(0)->GetSessionFrame();
-        vdxTextCompareFrm* panes[] = {s->m_pTxtCompareFrm1, s->m_pTxtCompareFrm2};
+        vdxTextCompareFrm* panes[] = {s->TextView().m_pTxtCompareFrm1, s->TextView().m_pTxtCompareFrm2};
         ASSERT_TRUE(PumpUntil([&] {
-            CListCtrlText3Ex* list = s->GetPaneList(row.readable);
+            CListCtrlText3Ex* list = s->TextView().GetPaneList(row.readable);
             return answers.shown == 1 && list && list->GetItemCount(false) >= 3 && Held(s, row.readable, 0) == "one";
-        })) << row.name << ": notices " << answers.shown;
+        })) << row.name
+            << ": notices " << answers.shown;
         EXPECT_EQ(Held(s, row.readable, 2), "three") << row.name;
         EXPECT_FALSE(panes[row.readable - 1]->IsDropHereShown()) << row.name;
         EXPECT_EQ(panes[row.readable - 1]->GetFileCombo()->GetWindowText(), wxString::FromUTF8(text)) << row.name;

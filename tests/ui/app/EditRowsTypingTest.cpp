@@ -28,7 +28,7 @@ TEST_F(EditRowsTyping, EnterAboveALongerBlockShowsEachLineOnce)
     }
     vdMDIChildFrame* f = Open({left, right});
     ASSERT_NE(f, nullptr);
-    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
     CMainTextWrapper* w = f->GetTextModes()->GetMTW();
     const int row = 1; // "l2"
     wxUIActionSimulator input;
@@ -71,7 +71,7 @@ TEST_F(EditRowsTyping, AFirstLineDeletedAndUndoneWithTheKeysGivesTheRowsBack)
     const std::string right = "same 1\nsame 2\nred bus\nsame 4\nnew dog\nsame 6\n";
     vdMDIChildFrame* f = Open({left, right});
     ASSERT_NE(f, nullptr);
-    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
     CMainTextWrapper* w = f->GetTextModes()->GetMTW();
     const std::string before = ShownRows(*w);
     ASSERT_EQ(before, "same 1 | same 1\nsame 2 | same 2\nred car | red bus\nsame 4 | same 4\nold dog | new dog\n"

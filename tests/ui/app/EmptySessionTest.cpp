@@ -18,7 +18,9 @@ protected:
     vdSessionPage* Current() const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage()); }
     static vdxTextCompareFrm* Pane(vdMDIChildFrame* f, int n)
     {
-        return n == 1 ? f->m_pTxtCompareFrm1 : n == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+        return n == 1   ? f->TextView().m_pTxtCompareFrm1
+               : n == 2 ? f->TextView().m_pTxtCompareFrm2
+                        : f->TextView().m_pTxtCompareFrm3;
     }
     static wxWindow* DropHerePanel(vdxTextCompareFrm* pane)
     {

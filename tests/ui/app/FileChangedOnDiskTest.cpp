@@ -76,7 +76,8 @@ protected:
     {
         vdMDIChildFrame& f = *page->GetSessionFrame();
         vd::stTextRowData data;
-        if (!f.GetPaneState() || !vd::ReadTextRow(*f.GetPaneState(), pane, row, data) || !data.text)
+        if (!f.TextView().GetPaneState() || !vd::ReadTextRow(*f.TextView().GetPaneState(), pane, row, data) ||
+            !data.text)
             return "<none>";
         std::string text(data.text, static_cast<std::size_t>(data.length));
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))

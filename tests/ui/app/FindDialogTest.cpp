@@ -40,8 +40,8 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
     vdMDIChildFrame* s = Open({"alpha\ncounter = count + count;\nbeta\nCount\ncount\n",
                                "alpha\ncounter = count + count;\nbeta changed\nCount\ncount\n"});
     ASSERT_NE(s, nullptr);
-    s->m_pList1->SetFocus();
-    s->m_pList1->SelectSingleLine(0, 0, false, false);
+    s->TextView().m_pList1->SetFocus();
+    s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
     s->GetTextModes()->SetActiveLine(0, 1);
     vdxFindDlg* dlg = OpenFind();
     ASSERT_NE(dlg, nullptr);
@@ -70,7 +70,7 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
         EXPECT_EQ(ws.nStartLine, h.row) << h.first;
         EXPECT_EQ(ws.nStartPos, h.first);
         EXPECT_EQ(ws.nEndPos, h.last);
-        EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), h.row);
+        EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), h.row);
     }
     EXPECT_EQ(yes_.asked, 0);
     // Past the last one there is no wrap-around: the user is told and the dialog stays.
@@ -81,9 +81,9 @@ TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
     EXPECT_EQ(frame_->EditCommands().m_pFindDlg, dlg);
 
     // Upwards and ignoring case from the start of the last line: "Count" on row 3, then the second line's last.
-    s->m_pList1->SelectSingleLine(4, 0, false, false);
+    s->TextView().m_pList1->SelectSingleLine(4, 0, false, false);
     s->GetTextModes()->SetActiveLine(4, 1);
-    s->ResetWordSelection();
+    s->TextView().ResetWordSelection();
     SetChecked(dlg->m_chkMatchCase, false);
     dlg->m_radioUp->SetValue(true);
     FindNext();

@@ -250,10 +250,11 @@ TEST_F(FolderSessionPath, AStartFromTheGoToolIsRememberedUntilAFolderIsDroppedOr
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({left, right}, page), nullptr);
     vdMDIChildFrame* text = page->GetSessionFrame();
-    ClickGo(text->m_toolbarGoButtonTMS1->IsShownOnScreen() ? text->m_toolbarGoButtonTMS1 : text->m_toolbarGoButtonTMS2);
+    ClickGo(text->TextView().m_toolbarGoButtonTMS1->IsShownOnScreen() ? text->TextView().m_toolbarGoButtonTMS1
+                                                                      : text->TextView().m_toolbarGoButtonTMS2);
     ASSERT_TRUE(WaitForCompare(page));
     ASSERT_TRUE(text->m_bCallOnGoClick);
-    text->m_pTxtCompareFrm2->GetFileCombo()->SetValue(wxString::FromUTF8(left));
+    text->TextView().m_pTxtCompareFrm2->GetFileCombo()->SetValue(wxString::FromUTF8(left));
     Pump();
     EXPECT_TRUE(text->m_bCallOnGoClick);
 }

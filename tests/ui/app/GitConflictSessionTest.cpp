@@ -45,7 +45,7 @@ protected:
     static std::vector<std::string> Rows(vdMDIChildFrame* s, int pane)
     {
         std::vector<std::string> rows;
-        const int count = s->GetPaneList(pane) ? s->GetPaneList(pane)->GetItemCount(false) : 0;
+        const int count = s->TextView().GetPaneList(pane) ? s->TextView().GetPaneList(pane)->GetItemCount(false) : 0;
         for (int row = 0; row < count; ++row)
             rows.push_back(Held(s, pane, row));
         return rows;
@@ -157,7 +157,7 @@ protected:
     // Paints a pane now, as the screen would, so that its list holds the boxes of what it shows.
     static CListCtrlText3Ex* Painted(vdMDIChildFrame* s, int pane)
     {
-        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        CListCtrlText3Ex* list = s->TextView().GetPaneList(pane);
         if (!list)
             return nullptr;
         list->Refresh(false);
@@ -216,7 +216,7 @@ TEST_F(GitConflictSession, ACommandLineConflictComparesAtOnceWithTheSidesSideByS
     EXPECT_EQ(Rows(s, 3), (std::vector<std::string>{"one", "three", "four", "five", "six", ""}));
     // No drop invitation covers a pane the conflict fills.
     for (int pane = 1; pane <= 3; ++pane)
-        EXPECT_NE(s->GetBrowserMode(pane), 4) << "pane " << pane;
+        EXPECT_NE(s->TextView().GetBrowserMode(pane), 4) << "pane " << pane;
     // Opening the file changes nothing on disk.
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
     TakeScreenshot("git-conflict-session");
@@ -242,8 +242,8 @@ TEST_F(GitConflictSession, TheFirstPaneBarCarriesTheConflictToolsOneAboveTheOthe
     s->ViewHorizontal(false, 0, false);
     Pump();
     ASSERT_FALSE(s->GetVerticalMode());
-    EXPECT_EQ(ids(s->m_pTxtCompareFrm1), (std::vector<int>{11036, 11037, 11303, 11304, 11305}));
-    EXPECT_EQ(ids(s->m_pTxtCompareFrm2), (std::vector<int>{11303, 11304, 11305}));
+    EXPECT_EQ(ids(s->TextView().m_pTxtCompareFrm1), (std::vector<int>{11036, 11037, 11303, 11304, 11305}));
+    EXPECT_EQ(ids(s->TextView().m_pTxtCompareFrm2), (std::vector<int>{11303, 11304, 11305}));
 }
 
 TEST_F(GitConflictSession, TheConflictCommandsStepFromConflictToConflictAndAreOfferedWhereOneLies)
@@ -265,7 +265,7 @@ TEST_F(GitConflictSession, TheConflictCommandsStepFromConflictToConflictAndAreOf
         s->GetEventHandler()->ProcessEvent(event);
         return event.GetEnabled();
     };
-    const auto row = [&] { return s->GetPaneList(1)->GetLastSelectedItem(); };
+    const auto row = [&] { return s->TextView().GetPaneList(1)->GetLastSelectedItem(); };
     // The compare leaves the first pane clicked on its top row, above the first conflict: nothing lies before it.
     ASSERT_EQ(row(), 0);
     EXPECT_FALSE(offered(kPrev));
@@ -862,10 +862,10 @@ TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecond
     ASSERT_FALSE(left->GitCheckBoxes().empty());
     EXPECT_TRUE(left->GitCheckBoxes()[0].bMerged_) << "the box is ticked now";
     // The merged pane closes the one line taken with a border of its own; the lines around it are not such a part.
-    ASSERT_NE(s->GetPaneState(), nullptr);
-    EXPECT_TRUE(vd::IsOneLineGitResult(*s->GetPaneState(), 2));
-    EXPECT_FALSE(vd::IsOneLineGitResult(*s->GetPaneState(), 1));
-    EXPECT_FALSE(vd::IsOneLineGitResult(*s->GetPaneState(), 3));
+    ASSERT_NE(s->TextView().GetPaneState(), nullptr);
+    EXPECT_TRUE(vd::IsOneLineGitResult(*s->TextView().GetPaneState(), 2));
+    EXPECT_FALSE(vd::IsOneLineGitResult(*s->TextView().GetPaneState(), 1));
+    EXPECT_FALSE(vd::IsOneLineGitResult(*s->TextView().GetPaneState(), 3));
 
     ClickAt(left, Centre(left->GitCheckBoxes()[0]));
     ASSERT_TRUE(WaitForCompare(page));
@@ -898,14 +898,14 @@ TEST_F(GitConflictSession, NoCheckBoxesWhileOnlyDifferencesAreShown)
     vdMDIChildFrame* s = page->GetSessionFrame();
     CTextModes& tm = *s->GetTextModes();
     ASSERT_EQ(Painted(s, 1)->GitCheckBoxes().size(), 2u);
-    const wxPoint where = Centre(s->GetPaneList(1)->GitCheckBoxes()[0]);
+    const wxPoint where = Centre(s->TextView().GetPaneList(1)->GitCheckBoxes()[0]);
     const std::vector<std::string> before = Rows(s, 3);
     s->ShowTextLines(1);
     ASSERT_TRUE(WaitForCompare(page));
     ASSERT_EQ(s->GetSessionDetails()->GetTextShowMode(), 1);
     for (int pane : {1, 2})
         EXPECT_TRUE(Painted(s, pane)->GitCheckBoxes().empty()) << pane;
-    ClickAt(s->GetPaneList(1), where);
+    ClickAt(s->TextView().GetPaneList(1), where);
     ASSERT_TRUE(WaitForCompare(page));
     EXPECT_FALSE(tm.IsGitSideMerged(BlockNumbers(tm).at(0), true));
     s->ShowTextLines(0);
@@ -923,16 +923,16 @@ TEST_F(GitConflictSession, WrappedLinesKeepTheBoxInTheMiddleOfTheBlocksRows)
     vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
     ASSERT_NE(page, nullptr);
     vdMDIChildFrame* s = page->GetSessionFrame();
-    s->OnToggleWordWrap();
+    s->TextView().OnToggleWordWrap();
     Pump();
     ASSERT_TRUE(WaitForCompare(page));
-    ASSERT_TRUE(s->WrapsLongLines());
+    ASSERT_TRUE(s->TextView().WrapsLongLines());
     CListCtrlText3Ex* right = Painted(s, 2);
     ASSERT_NE(right, nullptr);
     // The rows of the conflict's lines (0-based lines 1 and 2) in pane 2.
     int first = -1, rows = 0;
     for (int row = 0; row < right->GetItemCount(false); ++row)
-        if (const int line = s->LineOfRow(2, row); line == 1 || line == 2) {
+        if (const int line = s->TextView().LineOfRow(2, row); line == 1 || line == 2) {
             first = first < 0 ? row : first;
             ++rows;
         }
@@ -955,21 +955,21 @@ TEST_F(GitConflictSession, TheMergedPaneRefusesTheKeysThatWouldLeaveSplitOrJoinI
     vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
     ASSERT_NE(page, nullptr);
     vdMDIChildFrame* s = page->GetSessionFrame();
-    CListCtrlText3Ex* merged = s->GetPaneList(3);
+    CListCtrlText3Ex* merged = s->TextView().GetPaneList(3);
     ASSERT_NE(merged, nullptr);
     EXPECT_TRUE(merged->IsGitResultCtrl());
-    EXPECT_FALSE(s->GetPaneList(1)->IsGitResultCtrl());
+    EXPECT_FALSE(s->TextView().GetPaneList(1)->IsGitResultCtrl());
     // Up moves the caret in pane 1 but not in the merged pane.
     for (int pane : {1, 3}) {
-        CListCtrlText3Ex* list = s->GetPaneList(pane);
-        s->CalcSelection(pane, 2, 0, 1, 0);
+        CListCtrlText3Ex* list = s->TextView().GetPaneList(pane);
+        s->TextView().CalcSelection(pane, 2, 0, 1, 0);
         wxKeyEvent up(wxEVT_KEY_DOWN);
         up.m_keyCode = WXK_UP;
         up.SetEventObject(list);
         list->GetEventHandler()->ProcessEvent(up);
         Pump();
         int row = -1, column = -1;
-        ASSERT_TRUE(s->GetCaret(pane, row, column)) << pane;
+        ASSERT_TRUE(s->TextView().GetCaret(pane, row, column)) << pane;
         EXPECT_EQ(row, pane == 1 ? 1 : 2) << pane;
     }
     struct Case {
@@ -988,9 +988,10 @@ TEST_F(GitConflictSession, TheMergedPaneRefusesTheKeysThatWouldLeaveSplitOrJoinI
         {"a character", 1, 0, 'x', true},
     };
     for (const Case& c : cases) {
-        s->CalcSelection(3, c.row, c.column, 1, 0);
+        s->TextView().CalcSelection(3, c.row, c.column, 1, 0);
         EXPECT_EQ(merged->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0), c.allowed) << c.name;
-        EXPECT_TRUE(s->GetPaneList(1)->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0)) << c.name;
+        EXPECT_TRUE(s->TextView().GetPaneList(1)->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0))
+            << c.name;
     }
 }
 

@@ -47,8 +47,8 @@ TEST_F(GitReviewSession, TheVersionsTakeThePanesAreComparedAndGoWithTheSession)
     EXPECT_EQ(Held(s, 2, 3), "four");
     EXPECT_TRUE(std::filesystem::exists(left_)) << "the files shown before are the user's and stay";
     // The review bar names the reviewed file, and the record keeps it.
-    ASSERT_NE(s->m_pAddressBarReviewTMS, nullptr);
-    EXPECT_EQ(s->m_pAddressBarReviewTMS->GetReviewFile(), L"src/reviewed.txt");
+    ASSERT_NE(s->TextView().m_pAddressBarReviewTMS, nullptr);
+    EXPECT_EQ(s->TextView().m_pAddressBarReviewTMS->GetReviewFile(), L"src/reviewed.txt");
     EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(11), L"src/reviewed.txt");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);

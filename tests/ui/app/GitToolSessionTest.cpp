@@ -31,7 +31,7 @@ protected:
     static std::vector<std::string> Lines(vdMDIChildFrame* s, int pane)
     {
         std::vector<std::string> lines;
-        const int count = s->GetPaneList(pane) ? s->GetPaneList(pane)->GetItemCount(false) : 0;
+        const int count = s->TextView().GetPaneList(pane) ? s->TextView().GetPaneList(pane)->GetItemCount(false) : 0;
         for (int row = 0; row < count; ++row)
             if (const std::string text = Held(s, pane, row); text != "<none>" && !text.empty())
                 lines.push_back(text);
@@ -61,7 +61,7 @@ TEST_F(GitToolSession, TheDiffToolComparesTheCommittedVersionWithTheWorkingFileA
     EXPECT_EQ(readBytes(working), "a\nb\nworking\nd\n") << "showing a diff writes nothing";
     // A diff has nothing to resolve: its panes show no check boxes.
     for (int pane : {1, 2}) {
-        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        CListCtrlText3Ex* list = s->TextView().GetPaneList(pane);
         ASSERT_NE(list, nullptr);
         list->Refresh(false);
         list->Update();
@@ -268,14 +268,14 @@ TEST_F(GitToolSession, TheDelayedStartClosesTheGitSessionsPathBoxes)
                                         [this](wxCommandEvent& e) { HandleGitDelayedInit(frame_, e); });
         ASSERT_TRUE(korta_util::PostMessage(frame_, vdxEVT_GIT_DELAYED_INIT, row.wParam, 0));
         Pump();
-        for (vdxTextCompareFrm* pane : {s->m_pTxtCompareFrm1, s->m_pTxtCompareFrm2}) {
+        for (vdxTextCompareFrm* pane : {s->TextView().m_pTxtCompareFrm1, s->TextView().m_pTxtCompareFrm2}) {
             ASSERT_NE(pane, nullptr);
             EXPECT_EQ(pane->GetFileCombo()->IsThisEnabled(), row.boxesOpen) << row.name << " pane " << pane->GetFrameNum();
         }
         // The bar as a whole opens again after a compare; the boxes stay as the delayed start left them.
         Page(0)->OnRefresh();
         ASSERT_TRUE(WaitForCompare(Page(0))) << row.name;
-        EXPECT_EQ(s->m_pTxtCompareFrm1->GetFileCombo()->IsThisEnabled(), row.boxesOpen) << row.name;
+        EXPECT_EQ(s->TextView().m_pTxtCompareFrm1->GetFileCombo()->IsThisEnabled(), row.boxesOpen) << row.name;
         DestroyFrame();
     }
 }

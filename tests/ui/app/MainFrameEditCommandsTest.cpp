@@ -108,7 +108,8 @@ TEST_F(MainFrameEditCommands, NextAndPreviousWalkTheBlocksAndStopAtTheEnds)
         EXPECT_EQ(Block(s, 1), step.left);
         EXPECT_EQ(Block(s, 2), step.right);
         if (step.left > 0) {
-            EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), step.left - 1) << "pane 1 selects the block's first row";
+            EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), step.left - 1)
+                << "pane 1 selects the block's first row";
         }
         EXPECT_EQ(Enabled(ID_EDIT_NEXT_DIFFERENCE), step.nextOn);
         EXPECT_EQ(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE), step.prevOn);
@@ -123,7 +124,7 @@ TEST_F(MainFrameEditCommands, NextAndPreviousWalkTheBlocksAndStopAtTheEnds)
     EXPECT_EQ(Block(s, 2), 10) << "the last block stays current";
 
     // The shortcut keys reach the same commands through the menu bar's accelerators.
-    s->m_pList1->SetFocus();
+    s->TextView().m_pList1->SetFocus();
     Pump();
     wxUIActionSimulator keys;
     keys.Char(WXK_F4);
@@ -176,7 +177,7 @@ TEST_F(MainFrameEditCommands, ViewModesShowAllDifferencesOrMatchingLines)
         ASSERT_TRUE(Enabled(c.command));
         Command(c.command);
         EXPECT_EQ(s->GetShowMode(), c.showMode);
-        rows[c.showMode] = s->m_pList2->GetItemCount(false);
+        rows[c.showMode] = s->TextView().m_pList2->GetItemCount(false);
         for (int id : {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING})
             EXPECT_EQ(frame_->Menus().MenuBarWithItems()->FindItem(id)->IsChecked(), id == c.command) << id;
         // Stepping through differences is for the unfiltered view only.
@@ -206,7 +207,7 @@ TEST_F(MainFrameEditCommands, AThreeWaySessionMergesIntoTheMiddlePane)
 
     // Pair 2-3: the user clicks the first row of the right pane; its block merges right to left, into pane 2.
     tm.SwitchPanes(3);
-    s->m_pList3->SelectSingleLine(0, 0, true, false);
+    s->TextView().m_pList3->SelectSingleLine(0, 0, true, false);
     tm.m_bClick23 = 1;
     Command(ID_EDIT_NEXT_DIFFERENCE);
     ASSERT_EQ(tm.m_nViewMode, 2);
@@ -248,13 +249,13 @@ TEST_F(MainFrameEditCommands, TheMergeItemsNameThePairTheUserWorksIn)
                                                   "Insert Second Before Third\tCtrl+Right",
                                                   "Insert Third After Second\tCtrl+Alt+Left"};
     EXPECT_EQ(labels(), firstSecond);
-    press(three->m_pList3);
+    press(three->TextView().m_pList3);
     EXPECT_EQ(labels(), secondThird) << "the third pane chose pair 2-3; each item keeps its key";
-    press(three->m_pList2);
+    press(three->TextView().m_pList2);
     EXPECT_EQ(labels(), secondThird) << "the middle pane stays in the pair";
-    press(three->m_pList1);
+    press(three->TextView().m_pList1);
     EXPECT_EQ(labels(), firstSecond);
-    press(three->m_pList3);
+    press(three->TextView().m_pList3);
 
     // A two-way session on top names its only pair, and the three-way one its own again when it comes back.
     const std::string a = Write("two1.txt", "1\n2\n"), b = Write("two2.txt", "1\nX\n");
@@ -293,7 +294,7 @@ TEST_F(MainFrameEditCommands, ChangedCharactersAreWalkedAndMarkedFromTheMainFram
         {ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 2, 4500, 4508, true, true},
         {ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 2, 90, 98, true, true},
     };
-    s->m_pList1->SelectSingleLine(0, 0, false, false);
+    s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "command " << step.command << " to " << step.row << ":" << step.start);
         Command(step.command);
@@ -302,11 +303,11 @@ TEST_F(MainFrameEditCommands, ChangedCharactersAreWalkedAndMarkedFromTheMainFram
         EXPECT_EQ(ws.nStartLine, step.row);
         EXPECT_EQ(ws.nStartPos, step.start);
         EXPECT_EQ(ws.nEndPos, step.end);
-        EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), step.row);
-        EXPECT_EQ(s->m_pList2->GetFirstSelectedItem(), step.row) << "the aligned pane follows";
+        EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), step.row);
+        EXPECT_EQ(s->TextView().m_pList2->GetFirstSelectedItem(), step.row) << "the aligned pane follows";
         EXPECT_EQ(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS), step.nextOn);
         EXPECT_EQ(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS), step.prevOn);
-        const int shown = s->GetScrollColumns(1);
+        const int shown = s->TextView().GetScrollColumns(1);
         EXPECT_TRUE(step.start >= shown && step.start < shown + 200) << "the pane shows the run from column " << shown;
     }
     EXPECT_EQ(yes_.asked, 0);
@@ -328,7 +329,7 @@ TEST_F(MainFrameEditCommands, ChangedCharactersAreOffWithoutCharacterMarks)
 {
     vdMDIChildFrame* s = Open({"abc def\n", "abX def\n"});
     ASSERT_NE(s, nullptr);
-    s->m_pList1->SelectSingleLine(0, 0, false, false);
+    s->TextView().m_pList1->SelectSingleLine(0, 0, false, false);
     EXPECT_TRUE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS));
     s->GetSessionDetails()->m_iHighlightingMode = 2; // whole lines only
     EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS));
@@ -346,8 +347,8 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     }
     vdMDIChildFrame* s = Open({left, right});
     ASSERT_NE(s, nullptr);
-    s->m_pList1->SetFocus();
-    s->m_pList1->SelectSingleLine(4, 0, false, false);
+    s->TextView().m_pList1->SetFocus();
+    s->TextView().m_pList1->SelectSingleLine(4, 0, false, false);
     s->GetTextModes()->SetActiveLine(4, 1);
     Pump();
     for (int id : kPaneCommands) {
@@ -363,7 +364,7 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
         << "Ctrl+F shows the find dialog";
     frame_->EditCommands().m_pFindDlg->m_textFind->SetValue("entry 42");
     ClickButton(frame_->EditCommands().m_pFindDlg, wxID_OK);
-    EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), 41);
+    EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), 41);
     ClickButton(frame_->EditCommands().m_pFindDlg, ID_VDX_FIND_CLOSE);
     ASSERT_TRUE(PumpUntil([this] { return frame_->EditCommands().m_pFindDlg == nullptr; }));
 
@@ -373,7 +374,7 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     EXPECT_EQ(ClipboardText(), "entry 42");
 
     // Ctrl+G asks for a line; the answer shows and selects its row.
-    s->m_pList1->SetFocus();
+    s->TextView().m_pList1->SetFocus();
     Pump();
     {
         ModalAnswers goTo(wxID_OK, [](wxDialog* d) {
@@ -385,14 +386,14 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
         ASSERT_TRUE(PumpUntil([&goTo] { return goTo.shown == 1; })) << "Ctrl+G shows the go-to dialog";
         Pump();
     }
-    EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), 19);
+    EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), 19);
 
     // A bookmark on line 20 is reached again from line 5, and removed.
     Command(ID_EDIT_ADD_BOOKMARK);
     EXPECT_EQ(s->m_BookmarksList.count(), 1);
     ASSERT_TRUE(s->GoToLine(5, 1));
     Command(ID_NEXT_BOOKMARK);
-    EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), 19);
+    EXPECT_EQ(s->TextView().m_pList1->GetFirstSelectedItem(), 19);
     Command(ID_EDIT_DELETE_BOOKMARK);
     EXPECT_EQ(s->m_BookmarksList.count(), 0);
 
@@ -423,11 +424,11 @@ TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)
     };
 
     // Without a focused path box select-all is off (cut and paste go to the pane then).
-    s->m_pList1->SetFocus();
+    s->TextView().m_pList1->SetFocus();
     Pump();
     EXPECT_FALSE(Enabled(ID_EDIT_SELECTALL));
 
-    vdxComboBox* box = s->m_pTxtCompareFrm2->GetFileCombo();
+    vdxComboBox* box = s->TextView().m_pTxtCompareFrm2->GetFileCombo();
     box->SetFocus();
     ASSERT_TRUE(PumpUntil([s] { return s->IsComboFocused(nullptr); }));
     for (int id : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL})
@@ -465,8 +466,8 @@ TEST_F(MainFrameEditCommands, CutAndPasteCommandsEditTheActivePaneButNotAReadOnl
         const char* text = tm->GetMTW()->GetLine(0, index, 0, &length);
         return text ? std::string(text, length) : std::string("<none>");
     };
-    s->SetActivePane(1);
-    s->m_pList1->SetFocus();
+    s->TextView().SetActivePane(1);
+    s->TextView().m_pList1->SetFocus();
     Pump();
     ASSERT_TRUE(Enabled(ID_EDIT_CUT));
     ASSERT_TRUE(Enabled(ID_EDIT_PASTE));
@@ -504,13 +505,13 @@ TEST_F(MainFrameEditCommands, TheStatusBarShowsTheCaretsPlaceAndTextSelectedWith
         frame_->StatusBar().UpdateStatusBar(0, false);
         return bar->GetStatusText(field).ToStdString();
     };
-    s->m_pList1->SetFocus();
-    s->CalcSelection(1, 1, 6, 1, vd::SPAN_NONE);
+    s->TextView().m_pList1->SetFocus();
+    s->TextView().CalcSelection(1, 1, 6, 1, vd::SPAN_NONE);
     EXPECT_EQ(shown(1), "Ln 2, Col 7");
     EXPECT_EQ(shown(0), "") << "nothing selected";
 
     for (int i = 0; i < 3; ++i)
-        s->CalcSelShift(1, true, 1);
+        s->TextView().CalcSelShift(1, true, 1);
     EXPECT_EQ(shown(0), "two");
     EXPECT_EQ(shown(1), "Ln 2, Col 10");
     wxRect place;
@@ -518,14 +519,14 @@ TEST_F(MainFrameEditCommands, TheStatusBarShowsTheCaretsPlaceAndTextSelectedWith
     EXPECT_GE(place.width, bar->GetTextExtent("Ln 2, Col 10").GetWidth()) << "the field has room for its text";
     TakeScreenshot("status-bar-selection");
 
-    s->CalcSelShift(1, false, 1);
+    s->TextView().CalcSelShift(1, false, 1);
     EXPECT_EQ(shown(0), "") << "a selection over two lines shows no text";
     EXPECT_EQ(shown(1), "Ln 3, Col 8") << "the caret keeps its column, cut to the shorter line";
 
-    s->CalcSetSameBoth(1, false, 1);
+    s->TextView().CalcSetSameBoth(1, false, 1);
     ASSERT_EQ(s->TextState().m_stWordSelection.nCursorLine, 3);
     EXPECT_EQ(shown(1), "") << "a filler row is no line: the field does not keep the last place";
-    s->CalcSetSameBoth(1, false, 0);
+    s->TextView().CalcSetSameBoth(1, false, 0);
     EXPECT_EQ(shown(1), "Ln 3, Col 8");
 }
 

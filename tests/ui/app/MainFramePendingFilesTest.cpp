@@ -47,7 +47,7 @@ TEST_F(MainFramePendingFiles, AlignManuallySetsThePointOfTheActivePaneAndResetCl
 {
     vdMDIChildFrame* s = Open({"p\nq\nr\ns\n", "1\n2\n3\n4\n5\n6\n"});
     ASSERT_NE(s, nullptr);
-    s->SwitchPanes(1, 1);
+    s->TextView().SwitchPanes(1, 1);
     ASSERT_TRUE(s->GoToLine(2, 1));
     Command(vd::kMenuAlignManually);
     EXPECT_EQ(s->TextState().m_nTextAlignedLeft, 2);

@@ -216,7 +216,8 @@ TEST_F(PrintedPages, SideBySidePagesPaintThePanesRowsNextToEachOtherAndFillWhatA
     MemoryPage page(printout);
     printout.OnPreparePrinting();
     ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::SideBySide);
-    const int rows1 = s->GetPaneList(1)->GetItemCount(false), rows2 = s->GetPaneList(2)->GetItemCount(false);
+    const int rows1 = s->TextView().GetPaneList(1)->GetItemCount(false),
+              rows2 = s->TextView().GetPaneList(2)->GetItemCount(false);
     ASSERT_LT(rows1, rows2);
     EXPECT_EQ(printout.DocumentRows(), rows2) << "the longest pane sets the document's length";
     const int h = printout.RowHeight();
@@ -278,7 +279,7 @@ TEST_F(PrintedPages, OneFramePagesPrintOnlyTheActivePaneOverTheWholeWidth)
         printout.OnPreparePrinting();
         ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::OneFrame);
         EXPECT_EQ(printout.OneFramePane(), active);
-        EXPECT_EQ(printout.DocumentRows(), s->GetPaneList(active)->GetItemCount(false));
+        EXPECT_EQ(printout.DocumentRows(), s->TextView().GetPaneList(active)->GetItemCount(false));
         EXPECT_EQ(printout.RowsPerPage(),
                   (static_cast<int>(printout.BottomMargin()) + 1 - printout.ContentTop()) / printout.RowHeight() - 3);
         ASSERT_TRUE(printout.OnPrintPage(1));

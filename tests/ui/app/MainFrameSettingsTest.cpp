@@ -48,7 +48,7 @@ protected:
     // Width of a column of a pane's list (0 line numbers, 1 difference indicator).
     static int Column(vdMDIChildFrame* s, int pane, int column)
     {
-        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        CListCtrlText3Ex* list = s->TextView().GetPaneList(pane);
         return list ? list->GetColumnWidth(column) : -1;
     }
 
@@ -57,8 +57,8 @@ protected:
     {
         return PumpUntil([&] {
             for (vdMDIChildFrame* s : sessions_)
-                if (s->m_pList_BT->IsShown() != lines || s->m_pList_BB->IsShown() != lines ||
-                    s->m_pSplitButtonLTRD_Left->IsShown() != buttons)
+                if (s->TextView().m_pList_BT->IsShown() != lines || s->TextView().m_pList_BB->IsShown() != lines ||
+                    s->TextView().SplitButtons().m_pSplitButtonLTRD_Left->IsShown() != buttons)
                     return false;
             return true;
         });
@@ -187,8 +187,8 @@ TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButton
 {
     auto shown = [this](bool lines, bool buttons) { return Shown(lines, buttons); };
     for (vdMDIChildFrame* s : sessions_) {
-        ASSERT_NE(s->m_pList_BT, nullptr);
-        ASSERT_NE(s->m_pSplitButtonLTRD_Left, nullptr);
+        ASSERT_NE(s->TextView().m_pList_BT, nullptr);
+        ASSERT_NE(s->TextView().SplitButtons().m_pSplitButtonLTRD_Left, nullptr);
     }
     ASSERT_TRUE(shown(true, true)) << "both sessions start with their active-line lists and merge buttons";
 
@@ -220,7 +220,8 @@ TEST_F(MainFrameSettings, TheActiveLineCommandShowsOrHidesTheListsOfEveryTextSes
         EXPECT_EQ(update.GetChecked(), on);
     }
     for (vdMDIChildFrame* s : sessions_)
-        EXPECT_GT(s->m_pList_BT->GetColumnWidth(1), 0) << "the text column of a list shown again is measured";
+        EXPECT_GT(s->TextView().m_pList_BT->GetColumnWidth(1), 0)
+            << "the text column of a list shown again is measured";
 
     // Without a session the command only keeps the setting for the next one.
     Command(ID_SESSION_CLOSE_ALL_SESSIONS);
@@ -286,7 +287,8 @@ TEST_F(MainFrameSettings, TheFontCommandsStepTheActiveKindsFontInEverySessionAnd
     kortaThemes::ThemeLibraryItem& current = **library.GetCurrentIterator();
     // The built-in theme names no compare font: the panes draw in their own, and the step starts from it.
     ASSERT_FALSE(current.GetTheme()->compare_.textCompare.font);
-    const std::uint32_t text = static_cast<std::uint32_t>(sessions_[0]->GetPaneList(1)->GetFont().GetPointSize());
+    const std::uint32_t text =
+        static_cast<std::uint32_t>(sessions_[0]->TextView().GetPaneList(1)->GetFont().GetPointSize());
     const std::uint32_t binary = current.GetTheme()->compare_.binaryCompare.font.fontSize_;
     ASSERT_GT(text, 2u);
     const wxString folder = vdConfig::Instance()->ConfigPath(true) + "DefaultThemeFiles";
@@ -297,7 +299,7 @@ TEST_F(MainFrameSettings, TheFontCommandsStepTheActiveKindsFontInEverySessionAnd
     EXPECT_EQ(current.GetTheme()->compare_.binaryCompare.font.fontSize_, binary) << "only the text sessions' font";
     for (vdMDIChildFrame* s : sessions_) {
         EXPECT_EQ(s->GetTextModes()->lastFont_.fontSize_, text + 1) << "every open text session took it";
-        EXPECT_EQ(s->GetPaneList(2)->GetFont().GetPointSize(), static_cast<int>(text + 1));
+        EXPECT_EQ(s->TextView().GetPaneList(2)->GetFont().GetPointSize(), static_cast<int>(text + 1));
     }
     Command(ID_FONT_MINUS);
     Command(ID_FONT_MINUS);

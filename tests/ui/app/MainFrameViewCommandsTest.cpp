@@ -27,9 +27,9 @@ TEST_F(MainFrameViewCommands, LayoutCommandsTurnThePanesAndKeepAMaximizedPaneInI
 
     // Vertical again while pane 1 is maximized in a vertical session leaves the maximized pane alone.
     Command(ID_WINDOW_MAXIMIZE_FIRST_PANE);
-    ASSERT_EQ(s->m_bPane1, 1);
+    ASSERT_EQ(s->TextView().m_bPane1, 1);
     Command(ID_WINDOW_VERTICAL_LAYOUT);
-    EXPECT_EQ(s->m_bPane1, 1);
+    EXPECT_EQ(s->TextView().m_bPane1, 1);
     EXPECT_TRUE(s->GetVerticalMode());
     // Horizontal still switches.
     Command(ID_WINDOW_HORIZONTAL_LAYOUT);

@@ -13,7 +13,9 @@ class MainFrameWindowEvents : public SessionPageTest {
 protected:
     static vdxTextCompareFrm* Pane(vdMDIChildFrame* f, int n)
     {
-        return n == 1 ? f->m_pTxtCompareFrm1 : n == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+        return n == 1   ? f->TextView().m_pTxtCompareFrm1
+               : n == 2 ? f->TextView().m_pTxtCompareFrm2
+                        : f->TextView().m_pTxtCompareFrm3;
     }
     // The toggle command's state as the menu would show it.
     std::pair<bool, bool> ToggleState(int pane)
@@ -73,12 +75,12 @@ TEST_F(MainFrameWindowEvents, AResizedSessionAreaKeepsAMaximisedPaneMaximised)
     const int even = Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x;
     EXPECT_LE(std::abs(even), 4) << "the panes share the width";
     // Marked maximised, as a stored layout leaves it; the new size is what lays it out.
-    session->m_bPane2 = 1;
+    session->TextView().m_bPane2 = 1;
     Resize(wxSize(1100, 760));
     EXPECT_GT(Pane(session, 2)->GetSize().x, 2 * Pane(session, 1)->GetSize().x);
-    EXPECT_EQ(session->m_bPane2, 1);
+    EXPECT_EQ(session->TextView().m_bPane2, 1);
     // Without the mark the split layout comes back at the next size.
-    session->m_bPane2 = 0;
+    session->TextView().m_bPane2 = 0;
     Resize(wxSize(1200, 800));
     EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
 }
@@ -100,10 +102,10 @@ TEST_F(MainFrameWindowEvents, ASizeEventThatChangesNothingLaysNothingOutAgain)
     confirmSize();
     EXPECT_EQ(Pane(session, 1)->GetSize().x, laidOut.x / 2) << "nothing to lay out again";
     // A maximised pane marked since is laid out at the same size.
-    session->m_bPane2 = 1;
+    session->TextView().m_bPane2 = 1;
     confirmSize();
     EXPECT_GT(Pane(session, 2)->GetSize().x, 2 * Pane(session, 1)->GetSize().x);
-    session->m_bPane2 = 0;
+    session->TextView().m_bPane2 = 0;
     confirmSize();
     EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
 }
@@ -125,14 +127,14 @@ TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
     EXPECT_EQ(pane->GetBrowserView()->GetId(), 1415);
     // The view knows the pane's file as the one page it shows.
     EXPECT_EQ(pane->GetBrowserView()->GetPageAddress(), korta_util::FileUrlFromPath(wxString::FromUTF8(a)));
-    EXPECT_EQ(session->m_btViewInBrowser, 1);
+    EXPECT_EQ(session->TextView().m_btViewInBrowser, 1);
     EXPECT_EQ(ToggleState(1), std::make_pair(true, true));
     EXPECT_EQ(ToggleState(2), std::make_pair(true, false));
-    EXPECT_EQ(session->GetVDBrowserPath(1, nullptr), "file:/" + wxString::FromUTF8(a).Mid(1));
+    EXPECT_EQ(session->TextView().GetVDBrowserPath(1, nullptr), "file:/" + wxString::FromUTF8(a).Mid(1));
 
     Toggle(1);
     EXPECT_FALSE(pane->IsBrowserViewShown());
-    EXPECT_EQ(session->m_btViewInBrowser, 0);
+    EXPECT_EQ(session->TextView().m_btViewInBrowser, 0);
 
     // A new file in a pane that shows a page brings its text back.
     Toggle(2);
@@ -142,7 +144,7 @@ TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
     session->GetTextModes()->LoadFileText(2, &path, true, false, false, true, false, false, false, false);
     Pump();
     EXPECT_FALSE(Pane(session, 2)->IsBrowserViewShown());
-    EXPECT_EQ(session->m_btViewInBrowser, 0);
+    EXPECT_EQ(session->TextView().m_btViewInBrowser, 0);
 }
 
 TEST_F(MainFrameWindowEvents, NoToggleWithoutATextSession)

@@ -44,8 +44,9 @@ using PasteIntoEmptyPane = MainFrameEditCommands;
 // The panel an empty pane shows in place of its text.
 wxWindow* DropHere(vdMDIChildFrame* f, int pane)
 {
-    vdxTextCompareFrm* frame =
-        pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+    vdxTextCompareFrm* frame = pane == 1   ? f->TextView().m_pTxtCompareFrm1
+                               : pane == 2 ? f->TextView().m_pTxtCompareFrm2
+                                           : f->TextView().m_pTxtCompareFrm3;
     return frame->FindWindow("DropHere");
 }
 
@@ -54,7 +55,7 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     const std::string left = Write("left.txt", "one\ntwo\nthree\n");
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(f->m_pTxtCompareFrm1->LoadDroppedFile(wxString::FromUTF8(left)));
+    ASSERT_TRUE(f->TextView().m_pTxtCompareFrm1->LoadDroppedFile(wxString::FromUTF8(left)));
     Pump();
     vdSessionDetails* d = f->GetSessionDetails();
 
@@ -69,9 +70,9 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     EXPECT_EQ(d->GetFileName(1), wxString::FromUTF8(left).ToStdWstring());
 
     // The user clicks the empty pane, whose path box had the focus, and pastes.
-    f->SetActivePane(1);
-    f->m_pTxtCompareFrm2->GetFileCombo()->SetFocus();
-    ASSERT_TRUE(PumpUntil([f] { return f->m_pTxtCompareFrm2->IsDropHereShown() && DropHere(f, 2); }));
+    f->TextView().SetActivePane(1);
+    f->TextView().m_pTxtCompareFrm2->GetFileCombo()->SetFocus();
+    ASSERT_TRUE(PumpUntil([f] { return f->TextView().m_pTxtCompareFrm2->IsDropHereShown() && DropHere(f, 2); }));
     wxMouseEvent press(wxEVT_LEFT_DOWN);
     press.SetEventObject(DropHere(f, 2));
     DropHere(f, 2)->GetEventHandler()->ProcessEvent(press);

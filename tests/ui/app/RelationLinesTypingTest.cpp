@@ -35,7 +35,7 @@ TEST_F(RelationLinesTyping, KeysEditALineOutsideTheBlocks)
     vdMDIChildFrame* f = Open({left, right}, {}, true);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->GetSessionDetails()->m_bRelationLinesMode);
-    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
     const int row = 2; // "charlie", below the block only the right side has
     auto textNow = [&] { return TableText(f, 0); };
     auto changed = [&](const std::string& from) {
@@ -65,9 +65,9 @@ TEST_F(RelationLinesTyping, KeysEditALineOutsideTheBlocks)
     EXPECT_EQ(textNow(), "alpha\nbravo\ncharlix\ndelta\n");
     const std::string typed = textNow();
     input.Char(WXK_F2);
-    ASSERT_TRUE(PumpUntil([&] { return f->GetInPlaceEdit() && f->GetInPlaceEdit()->IsShown(); }))
+    ASSERT_TRUE(PumpUntil([&] { return f->TextView().GetInPlaceEdit() && f->TextView().GetInPlaceEdit()->IsShown(); }))
         << "F2 opens the line editor";
-    ASSERT_TRUE(PumpUntil([&] { return f->GetInPlaceEdit()->HasFocus(); }));
+    ASSERT_TRUE(PumpUntil([&] { return f->TextView().GetInPlaceEdit()->HasFocus(); }));
     input.Char(WXK_END);
     input.Char('z');
     input.Char(WXK_RETURN);

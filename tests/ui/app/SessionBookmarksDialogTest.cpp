@@ -83,7 +83,7 @@ protected:
         })) << "row " << row << " was clicked";
     }
     static wxString Cell(CBookmarkDialog& dialog, long row, int column) { return dialog.m_list->GetItemText(row, column); }
-    long SelectedRow(int pane) { return s_->GetPaneList(pane)->GetFirstSelectedItem(); }
+    long SelectedRow(int pane) { return s_->TextView().GetPaneList(pane)->GetFirstSelectedItem(); }
 
     std::string leftPath_, rightPath_;
     vdSessionPage* page_ = nullptr;
@@ -123,7 +123,7 @@ TEST_F(SessionBookmarksDialog, ListsTheSessionsBookmarksNewestFirstAndGoesToTheO
     EXPECT_EQ(tm_->m_nActiveView, 1) << "the bookmark's pane is active";
     EXPECT_EQ(SelectedRow(1), 9);
     EXPECT_EQ(SelectedRow(2), 9) << "the aligned pane follows";
-    EXPECT_EQ(wxWindow::FindFocus(), s_->GetPaneList(1)) << "the pane takes the keyboard focus back";
+    EXPECT_EQ(wxWindow::FindFocus(), s_->TextView().GetPaneList(1)) << "the pane takes the keyboard focus back";
 
     // After the files change places, each bookmark is still found in the pane that now holds its file.
     ASSERT_TRUE(s_->FlipFrames());
@@ -159,7 +159,7 @@ TEST_F(SessionBookmarksDialog, ALineTheShowFilterLeavesOutIsRefusedAndTheDialogS
     EXPECT_EQ(notice.asked, 1);
     const long row = SelectedRow(1);
     ASSERT_GE(row, 0);
-    EXPECT_EQ(s_->GetPaneList(1)->GetItemCount(false), 1) << "one changed line is shown";
+    EXPECT_EQ(s_->TextView().GetPaneList(1)->GetItemCount(false), 1) << "one changed line is shown";
     EXPECT_EQ(row, 0);
 }
 

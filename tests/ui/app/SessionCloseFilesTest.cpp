@@ -71,7 +71,7 @@ TEST_F(SessionCloseFiles, CloseAsksAboutTheChangedPaneAndClosesOnlyIt)
         EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << c.name << ": the session stays open";
         EXPECT_EQ(readBytes(right), c.onDisk) << c.name;
         EXPECT_EQ(tm->GetLRUndo(1), c.closed ? 0 : 1) << c.name;
-        auto* combo = page_->GetSessionFrame()->m_pTxtCompareFrm2->GetFileCombo();
+        auto* combo = page_->GetSessionFrame()->TextView().m_pTxtCompareFrm2->GetFileCombo();
         EXPECT_EQ(combo->GetWindowText().empty(), c.closed) << c.name << ": the path box follows";
     }
 }
@@ -131,7 +131,7 @@ TEST_F(SessionCloseFiles, TheFilesLeftAreComparedAgain)
     auto idle = [&] { return !page_->IsInProgress() && !page_->IsCompareRunning(false, false); };
 
     // A three-way session that loses pane 1 goes on as the compare of panes 2 and 3.
-    session->SetActivePane(1);
+    session->TextView().SetActivePane(1);
     Command(ID_FILE_CLOSE_ACTIVE_FILE);
     ASSERT_TRUE(PumpUntil(idle));
     EXPECT_TRUE(Record().GetFileName(1).empty());
@@ -139,15 +139,15 @@ TEST_F(SessionCloseFiles, TheFilesLeftAreComparedAgain)
     EXPECT_EQ(StoredLine(*tm, 2, 1), "B");
     EXPECT_EQ(StoredLine(*tm, 3, 2), "C");
     EXPECT_EQ(Record().m_nNumBlocks, 1) << "the one difference of panes 2 and 3";
-    EXPECT_GT(session->m_pList2->GetItemCount(false), 0);
-    EXPECT_GT(session->m_pList3->GetItemCount(false), 0);
+    EXPECT_GT(session->TextView().m_pList2->GetItemCount(false), 0);
+    EXPECT_GT(session->TextView().m_pList3->GetItemCount(false), 0);
 
     // With a single file left nothing is compared, and nothing is reported as failed.
-    session->SetActivePane(3);
+    session->TextView().SetActivePane(3);
     Command(ID_FILE_CLOSE_ACTIVE_FILE);
     ASSERT_TRUE(PumpUntil(idle));
     EXPECT_TRUE(Record().GetFileName(3).empty());
-    EXPECT_EQ(session->m_pList3->GetItemCount(false), 0);
+    EXPECT_EQ(session->TextView().m_pList3->GetItemCount(false), 0);
     EXPECT_TRUE(session->GetErrorNotice().empty()) << session->GetErrorNotice();
 }
 

@@ -73,7 +73,7 @@ TEST_F(SessionCodePage, ThePaneIsReadAgainInTheChosenEncoding)
         const korta_util::CVD_CPData& cp = session->GetSessionDetails()->m_cpData[0];
         EXPECT_EQ(cp.uiCodePage_, static_cast<unsigned>(s.encoding)) << s.label;
         EXPECT_EQ(cp.uiCommandId_, command) << s.label << ": the menu checks the chosen entry";
-        const wxString shown = session->m_pTxtCompareFrm1->GetCodePageCombo()->GetValue();
+        const wxString shown = session->TextView().m_pTxtCompareFrm1->GetCodePageCombo()->GetValue();
         EXPECT_TRUE(shown.StartsWith(s.label)) << shown;
     }
     // Read as Windows Latin 1 the two files say the same.
@@ -89,7 +89,8 @@ TEST_F(SessionCodePage, TheComboShowsThePanesEncodingAndAClickOffersTheEncodings
     vdMDIChildFrame* session = page_->GetSessionFrame();
     for (int pane = 1; pane <= 2; ++pane) {
         SCOPED_TRACE(pane);
-        vdxComboBox* combo = (pane == 1 ? session->m_pTxtCompareFrm1 : session->m_pTxtCompareFrm2)->GetCodePageCombo();
+        vdxComboBox* combo = (pane == 1 ? session->TextView().m_pTxtCompareFrm1 : session->TextView().m_pTxtCompareFrm2)
+                                 ->GetCodePageCombo();
         const korta_util::CVD_CPData& cp = session->GetSessionDetails()->m_cpData[pane - 1];
         ASSERT_FALSE(wxString(cp.wsCodePageName_).empty());
         EXPECT_EQ(combo->GetCount(), 1u);
@@ -105,7 +106,7 @@ TEST_F(SessionCodePage, TheComboShowsThePanesEncodingAndAClickOffersTheEncodings
 
     // A click on the combo opens the encodings menu with the pane's encoding checked; Escape closes it and the
     // pane keeps its encoding.
-    vdxComboBox* combo = session->m_pTxtCompareFrm1->GetCodePageCombo();
+    vdxComboBox* combo = session->TextView().m_pTxtCompareFrm1->GetCodePageCombo();
     const unsigned before = session->GetSessionDetails()->m_cpData[0].uiCodePage_;
     const unsigned command = CommandOf(static_cast<vdFileEncoding>(before));
     ASSERT_NE(command, 0u);
@@ -136,7 +137,7 @@ TEST_F(SessionCodePage, TheComboShowsThePanesEncodingAndAClickOffersTheEncodings
     vdMDIChildFrame* empty = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
     ASSERT_NE(empty, nullptr);
     Pump();
-    for (vdxTextCompareFrm* pane : {empty->m_pTxtCompareFrm1, empty->m_pTxtCompareFrm2}) {
+    for (vdxTextCompareFrm* pane : {empty->TextView().m_pTxtCompareFrm1, empty->TextView().m_pTxtCompareFrm2}) {
         EXPECT_EQ(pane->GetCodePageCombo()->GetCount(), 0u);
         EXPECT_FALSE(pane->GetCodePageCombo()->IsEnabled());
     }

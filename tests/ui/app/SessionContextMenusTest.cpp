@@ -134,7 +134,7 @@ TEST_F(SessionContextMenus, ATextSessionsMenuAlignsItsPanesAndExploresItsFolders
     // The pane's own right click pops the session's menu up over the pane.
     {
         PopupKeys close({WXK_ESCAPE}, "context-text-pane");
-        CListCtrlText3Ex* left = f->GetPaneList(1);
+        CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
         wxMouseEvent right(wxEVT_RIGHT_DOWN);
         right.m_x = 150;
         right.m_y = left->GetRulerHeight() + left->GetItemHeight() + 2;

@@ -34,7 +34,9 @@ class SessionDrop : public SessionPageTest {
 protected:
     static vdxTextCompareFrm* Pane(vdMDIChildFrame* f, int pane)
     {
-        return pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+        return pane == 1   ? f->TextView().m_pTxtCompareFrm1
+               : pane == 2 ? f->TextView().m_pTxtCompareFrm2
+                           : f->TextView().m_pTxtCompareFrm3;
     }
     // The drop target of a pane's text, or of its path box.
     static wxFileDropTarget* Target(vdMDIChildFrame* f, int pane, bool pathBox)
@@ -76,7 +78,7 @@ TEST_F(SessionDrop, EmptyPanesShowTheDropHerePanelUntilTheyGetAFile)
         ASSERT_NE(f, nullptr);
         for (int pane = 1; pane <= 3; ++pane) {
             const bool shown = pane < 3 || c.third;
-            EXPECT_EQ(f->GetBrowserMode(pane), shown ? c.mode : -1) << pane;
+            EXPECT_EQ(f->TextView().GetBrowserMode(pane), shown ? c.mode : -1) << pane;
             EXPECT_EQ(Pane(f, pane)->IsDropHereShown(), shown) << pane;
         }
         if (c.third)
@@ -86,19 +88,19 @@ TEST_F(SessionDrop, EmptyPanesShowTheDropHerePanelUntilTheyGetAFile)
         Drop(Target(f, 1, false), Names({file}));
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(file));
         EXPECT_FALSE(Pane(f, 1)->IsDropHereShown());
-        EXPECT_EQ(f->GetBrowserMode(1), -1);
+        EXPECT_EQ(f->TextView().GetBrowserMode(1), -1);
         EXPECT_TRUE(Pane(f, 2)->IsDropHereShown());
         f->GetTextModes()->CloseFile(1, 0, 0, 0, 0, 1);
         Pump();
         EXPECT_TRUE(Pane(f, 1)->IsDropHereShown());
-        EXPECT_EQ(f->GetBrowserMode(1), c.mode);
+        EXPECT_EQ(f->TextView().GetBrowserMode(1), c.mode);
 
         // With the panels turned off an emptied pane keeps its text view.
         f->UnloadDropHere(1);
-        f->SetDropHereEnabled(false);
+        f->TextView().SetDropHereEnabled(false);
         f->LoadDropHere(1);
         EXPECT_FALSE(Pane(f, 1)->IsDropHereShown());
-        EXPECT_EQ(f->GetBrowserMode(1), -1);
+        EXPECT_EQ(f->TextView().GetBrowserMode(1), -1);
     }
 }
 
@@ -123,7 +125,7 @@ TEST_F(SessionDrop, APanelIsMadeOnlyWhenItIsStillWantedOnceTheEventsInHandAreThr
     for (int pane = 1; pane <= 2; ++pane) {
         EXPECT_FALSE(Pane(f, pane)->IsDropHereShown()) << pane;
         EXPECT_EQ(madePanel(Pane(f, pane)), nullptr) << pane;
-        EXPECT_TRUE(f->GetPaneList(pane)->IsShown()) << pane;
+        EXPECT_TRUE(f->TextView().GetPaneList(pane)->IsShown()) << pane;
     }
 
     // Asked for and taken back at once, still nothing; asked for and left, the panel comes and covers the text.
@@ -133,14 +135,14 @@ TEST_F(SessionDrop, APanelIsMadeOnlyWhenItIsStillWantedOnceTheEventsInHandAreThr
     pane->ShowDropHere(false);
     Pump();
     EXPECT_EQ(madePanel(pane), nullptr);
-    EXPECT_TRUE(f->GetPaneList(2)->IsShownOnScreen());
+    EXPECT_TRUE(f->TextView().GetPaneList(2)->IsShownOnScreen());
     pane->ShowDropHere(true);
     Pump();
     wxWindow* panel = madePanel(pane);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsShownOnScreen());
     EXPECT_EQ(panel->GetSize(), pane->GetClientSize());
-    EXPECT_FALSE(f->GetPaneList(2)->IsShownOnScreen());
+    EXPECT_FALSE(f->TextView().GetPaneList(2)->IsShownOnScreen());
 }
 
 TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)
@@ -206,7 +208,7 @@ TEST_F(SessionDrop, APathHandedToAPanesListLoadsIntoThatPane)
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY);
     ASSERT_NE(f, nullptr);
     RecordingPrompt prompt(wxID_OK);
-    for (CListCtrlText3Ex* list : {f->m_pList2, f->m_pList3}) {
+    for (CListCtrlText3Ex* list : {f->TextView().m_pList2, f->TextView().m_pList3}) {
         ASSERT_NE(list, nullptr);
         list->LoadDroppedFile(wxString::FromUTF8(file));
         Pump();
@@ -215,7 +217,7 @@ TEST_F(SessionDrop, APathHandedToAPanesListLoadsIntoThatPane)
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(3), W(file));
     EXPECT_TRUE(f->GetSessionDetails()->GetFileName(1).empty()) << "only the lists' own panes take the file";
     // A folder is refused as on the pane's frame.
-    f->m_pList1->LoadDroppedFile(wxString::FromUTF8(dir_.path().string()));
+    f->TextView().m_pList1->LoadDroppedFile(wxString::FromUTF8(dir_.path().string()));
     EXPECT_EQ(prompt.asked, 1);
     EXPECT_TRUE(f->GetSessionDetails()->GetFileName(1).empty());
 }

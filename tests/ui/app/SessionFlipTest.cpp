@@ -28,8 +28,9 @@ protected:
     std::wstring PathBox(int pane) const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
-        vdxTextCompareFrm* frm = pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2
-                                                                              : f->m_pTxtCompareFrm3;
+        vdxTextCompareFrm* frm = pane == 1   ? f->TextView().m_pTxtCompareFrm1
+                                 : pane == 2 ? f->TextView().m_pTxtCompareFrm2
+                                             : f->TextView().m_pTxtCompareFrm3;
         return frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
     static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
@@ -81,7 +82,7 @@ TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
     EXPECT_EQ(tm->m_nActiveView, 1);
 
     // A click in pane 3 makes the pair 2-3 active; the switch then goes to the middle pane.
-    page_->GetSessionFrame()->SetActivePane(3);
+    page_->GetSessionFrame()->TextView().SetActivePane(3);
     EXPECT_EQ(tm->m_nViewMode, 2);
     Command(KORTA_SWITCH_PANES);
     EXPECT_EQ(tm->m_nActiveView, 2);
@@ -97,7 +98,7 @@ TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
     EXPECT_EQ(PathBox(3), W(middle));
 
     // Pane 3's line goes into the middle pane.
-    page_->GetSessionFrame()->SetActivePane(3);
+    page_->GetSessionFrame()->TextView().SetActivePane(3);
     ASSERT_EQ(tm->m_nViewMode, 2);
     MergeFirst(*tm, 3, false);
     ASSERT_TRUE(WaitForCompare(page_));
@@ -134,7 +135,7 @@ TEST_F(SessionFlip, FlipKeepsTheActivePaneOnTheSameLineNumber)
     };
     for (const Case c : {Case{2, 7}, Case{1, 3}}) {
         SCOPED_TRACE(c.pane);
-        page_->GetSessionFrame()->SetActivePane(c.pane);
+        page_->GetSessionFrame()->TextView().SetActivePane(c.pane);
         ASSERT_TRUE(page_->GetSessionFrame()->GoToLine(c.line, 1));
         ASSERT_EQ(tm->GetBookmarkRealLine(-1, -1), static_cast<int>(c.line));
 
@@ -159,7 +160,7 @@ TEST_F(SessionFlip, SwitchingBackToAPaneGivesItItsLastSelection)
     const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
 
     // A found word in pane 1, then a line gone to in pane 2, far from it.
-    page_->GetSessionFrame()->SetActivePane(1);
+    page_->GetSessionFrame()->TextView().SetActivePane(1);
     Command(ID_EDIT_FIND);
     ASSERT_NE(frame_->EditCommands().m_pFindDlg, nullptr);
     frame_->EditCommands().m_pFindDlg->m_textFind->SetValue("entry 72");
@@ -187,7 +188,7 @@ TEST_F(SessionFlip, SwitchingBackToAPaneGivesItItsLastSelection)
         EXPECT_EQ(ws.nStartLine, step.row);
         EXPECT_EQ(ws.nStartPos, step.start);
         EXPECT_EQ(ws.nEndPos, step.end);
-        CListCtrlText3Ex* list = s->GetPaneList(step.pane);
+        CListCtrlText3Ex* list = s->TextView().GetPaneList(step.pane);
         EXPECT_EQ(list->GetFirstSelectedItem(), step.row);
         const int top = list->GetTopIndex();
         EXPECT_TRUE(step.row >= top && step.row < top + list->GetCountPerPage()) << "row shown, top " << top;

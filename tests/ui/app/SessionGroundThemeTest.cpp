@@ -74,7 +74,9 @@ TEST_F(SessionPageTest, EmptyPathAndCodePageBoxesShowTheirThemesGroundOnScreenAf
     ASSERT_TRUE(RunCommandLine({"-tx"}));
     VeldaneXApp::StartStartupSession(frame_);
     vdMDIChildFrame* session = Page(0)->GetSessionFrame();
-    ASSERT_TRUE(PumpUntil([&] { return session->m_pTxtCompareFrm2 && session->m_pTxtCompareFrm2->IsShownOnScreen(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return session->TextView().m_pTxtCompareFrm2 && session->TextView().m_pTxtCompareFrm2->IsShownOnScreen();
+    }));
     const std::string shot = (dir_.path() / "screen.png").string();
     for (const char* name : {"Modern Light", "Midnight", "Modern Light"}) {
         SCOPED_TRACE(name);
@@ -87,9 +89,10 @@ TEST_F(SessionPageTest, EmptyPathAndCodePageBoxesShowTheirThemesGroundOnScreenAf
         ASSERT_EQ(std::system(("import -window root '" + shot + "'").c_str()), 0);
         const wxImage screen(wxString::FromUTF8(shot), wxBITMAP_TYPE_PNG);
         ASSERT_TRUE(screen.IsOk());
-        for (vdxComboBox* box : {session->m_pTxtCompareFrm1->GetFileCombo(), session->m_pTxtCompareFrm2->GetFileCombo(),
-                                 session->m_pTxtCompareFrm1->GetCodePageCombo(),
-                                 session->m_pTxtCompareFrm2->GetCodePageCombo()}) {
+        for (vdxComboBox* box : {session->TextView().m_pTxtCompareFrm1->GetFileCombo(),
+                                 session->TextView().m_pTxtCompareFrm2->GetFileCombo(),
+                                 session->TextView().m_pTxtCompareFrm1->GetCodePageCombo(),
+                                 session->TextView().m_pTxtCompareFrm2->GetCodePageCombo()}) {
             ASSERT_NE(box, nullptr);
             ASSERT_TRUE(box->GetValue().empty());
             const kortaThemes::ThemePropertyComboBox fresh(box->GetThemeIndex());

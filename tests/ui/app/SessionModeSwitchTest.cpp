@@ -24,8 +24,9 @@ protected:
     const vdSessionDetails& Record() const { return *Frame()->GetSessionDetails(); }
     vdxTextCompareFrm* Pane(int pane) const
     {
-        return pane == 1 ? Frame()->m_pTxtCompareFrm1 : pane == 2 ? Frame()->m_pTxtCompareFrm2
-                                                                   : Frame()->m_pTxtCompareFrm3;
+        return pane == 1   ? Frame()->TextView().m_pTxtCompareFrm1
+               : pane == 2 ? Frame()->TextView().m_pTxtCompareFrm2
+                           : Frame()->TextView().m_pTxtCompareFrm3;
     }
     wxString PathBox(int pane) const { return Pane(pane)->GetFileCombo()->GetWindowText(); }
     void TypeAndEnter(int pane, const std::string& path)
@@ -108,16 +109,16 @@ TEST_F(SessionModeSwitch, ATwoWaySessionTurnsThreeWayKeepingItsFilesAndAsksForTh
     EXPECT_EQ(PathBox(2), U(middle));
     EXPECT_EQ(PathBox(3), wxString());
     EXPECT_TRUE(Pane(3)->IsShown());
-    EXPECT_TRUE(Frame()->m_pRelPane23->IsShown());
-    EXPECT_EQ(Frame()->GetBrowserMode(3), 4) << "the third pane shows its drop-here panel";
-    EXPECT_EQ(Frame()->GetBrowserMode(1), -1);
-    EXPECT_EQ(Frame()->GetBrowserMode(2), -1);
+    EXPECT_TRUE(Frame()->TextView().m_pRelPane23->IsShown());
+    EXPECT_EQ(Frame()->TextView().GetBrowserMode(3), 4) << "the third pane shows its drop-here panel";
+    EXPECT_EQ(Frame()->TextView().GetBrowserMode(1), -1);
+    EXPECT_EQ(Frame()->TextView().GetBrowserMode(2), -1);
     EXPECT_EQ(Frame()->m_iGoButtonState, VD_GO_REFRESH);
 
     // The third file typed into its path box completes the inputs: the three files compare.
     TypeAndEnter(3, third);
     ASSERT_TRUE(WaitForCompare(page_));
-    EXPECT_EQ(Frame()->GetBrowserMode(3), -1);
+    EXPECT_EQ(Frame()->TextView().GetBrowserMode(3), -1);
     EXPECT_EQ(Held(Frame(), 1, 1), "b");
     EXPECT_EQ(Held(Frame(), 2, 1), "B");
     EXPECT_EQ(Held(Frame(), 3, 2), "C");
@@ -169,8 +170,8 @@ TEST_F(SessionModeSwitch, AThreeWaySessionTurnsTwoWayWithItsOptionsAndGetsItsThi
     EXPECT_NE(two, tm);
     EXPECT_FALSE(two->Is3Way());
     EXPECT_FALSE(Pane(3)->IsShown());
-    EXPECT_FALSE(Frame()->m_pRelPane23->IsShown());
-    EXPECT_EQ(Frame()->GetBrowserMode(3), -1) << "no panel is left over the gone pane";
+    EXPECT_FALSE(Frame()->TextView().m_pRelPane23->IsShown());
+    EXPECT_EQ(Frame()->TextView().GetBrowserMode(3), -1) << "no panel is left over the gone pane";
     EXPECT_EQ(PathBox(1), U(first));
     EXPECT_EQ(PathBox(2), U(middle));
     EXPECT_FALSE(Record().IsFileNameSet(3));
@@ -185,7 +186,7 @@ TEST_F(SessionModeSwitch, AThreeWaySessionTurnsTwoWayWithItsOptionsAndGetsItsThi
     EXPECT_EQ(Frame()->GetCompareMode(), 4);
     EXPECT_EQ(PathBox(3), U(third));
     EXPECT_TRUE(Record().IsFileNameSet(3));
-    EXPECT_EQ(Frame()->GetBrowserMode(3), -1);
+    EXPECT_EQ(Frame()->TextView().GetBrowserMode(3), -1);
     ASSERT_TRUE(Go());
     EXPECT_FALSE(Same());
     EXPECT_TRUE(PaneShows(3, "x"));

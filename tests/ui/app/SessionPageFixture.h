@@ -217,7 +217,8 @@ protected:
     static std::string Held(vdMDIChildFrame* s, int pane, int row)
     {
         vd::stTextRowData data;
-        if (!s->GetPaneState() || !vd::ReadTextRow(*s->GetPaneState(), pane, row, data) || !data.text)
+        if (!s->TextView().GetPaneState() || !vd::ReadTextRow(*s->TextView().GetPaneState(), pane, row, data) ||
+            !data.text)
             return "<none>";
         std::string text(data.text, static_cast<std::size_t>(data.length));
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))

@@ -286,11 +286,11 @@ TEST_F(SessionPageTest, FilesNamedAtStartUpReplaceTheReopenedSessionsAndTheFirst
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(c).ToStdWstring());
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(d).ToStdWstring());
         Pump();
-        ASSERT_NE(f->m_pTxtCompareFrm1, nullptr);
-        wxWindow* box = f->m_pTxtCompareFrm1->GetFileCombo();
+        ASSERT_NE(f->TextView().m_pTxtCompareFrm1, nullptr);
+        wxWindow* box = f->TextView().m_pTxtCompareFrm1->GetFileCombo();
         wxWindow* focus = wxWindow::FindFocus();
         EXPECT_TRUE(focus && (focus == box || box->IsDescendant(focus))) << "the first path box has the focus";
-        EXPECT_EQ(f->m_pTxtCompareFrm1->GetFileCombo()->GetValue(), wxString::FromUTF8(c));
+        EXPECT_EQ(f->TextView().m_pTxtCompareFrm1->GetFileCombo()->GetValue(), wxString::FromUTF8(c));
         EXPECT_TRUE(frame_->m_CursorTimer.IsRunning());
         EXPECT_EQ(frame_->m_CursorTimer.GetInterval(), 500);
         EXPECT_FALSE(services_.m_bRestorColWidth) << "column widths are restored while start-up lasts only";
@@ -318,14 +318,15 @@ TEST_F(SessionPageTest, ChoosingASessionsTabAgainLaysItsPanesOutAfresh)
     select(first);
     vdMDIChildFrame* f = first->GetSessionFrame();
     const auto widths = [f] {
-        return std::make_pair(f->m_pTxtCompareFrm1->GetSize().x, f->m_pTxtCompareFrm2->GetSize().x);
+        return std::make_pair(f->TextView().m_pTxtCompareFrm1->GetSize().x,
+                              f->TextView().m_pTxtCompareFrm2->GetSize().x);
     };
     Command(ID_WINDOW_MAXIMIZE_FIRST_PANE);
-    ASSERT_EQ(f->m_bPane1, 1);
+    ASSERT_EQ(f->TextView().m_bPane1, 1);
     ASSERT_GT(widths().first, widths().second + 20) << "the first pane is enlarged";
     select(second);
     select(first);
-    EXPECT_EQ(f->m_bPane1, 0);
+    EXPECT_EQ(f->TextView().m_bPane1, 0);
     EXPECT_TRUE(f->GetVerticalMode());
     EXPECT_NEAR(widths().first, widths().second, 4) << "the panes share the width again";
 }

@@ -33,7 +33,9 @@ protected:
     static vdxTextCompareFrm* Pane(vdSessionPage* page, int n)
     {
         vdMDIChildFrame* f = page->GetSessionFrame();
-        return n == 1 ? f->m_pTxtCompareFrm1 : n == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+        return n == 1   ? f->TextView().m_pTxtCompareFrm1
+               : n == 2 ? f->TextView().m_pTxtCompareFrm2
+                        : f->TextView().m_pTxtCompareFrm3;
     }
     // Every pane, its address bar, path box and code page end inside the main window; the path box keeps
     // some room; the panes are as wide as one another within a few pixels.

@@ -32,7 +32,7 @@ protected:
     vdxComboBox* PathBox(vdSessionPage* page, int pane) const
     {
         vdMDIChildFrame* f = page->GetSessionFrame();
-        return (pane == 1 ? f->m_pTxtCompareFrm1 : f->m_pTxtCompareFrm2)->GetFileCombo();
+        return (pane == 1 ? f->TextView().m_pTxtCompareFrm1 : f->TextView().m_pTxtCompareFrm2)->GetFileCombo();
     }
     // The paths the list's entries keep, in order.
     static std::vector<wxString> Items(vdxComboBox* box)

@@ -23,7 +23,7 @@ protected:
     vdxComboBox* PathBox(int pane) const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
-        return (pane == 1 ? f->m_pTxtCompareFrm1 : f->m_pTxtCompareFrm2)->GetFileCombo();
+        return (pane == 1 ? f->TextView().m_pTxtCompareFrm1 : f->TextView().m_pTxtCompareFrm2)->GetFileCombo();
     }
     static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
 

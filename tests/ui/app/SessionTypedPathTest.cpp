@@ -23,7 +23,9 @@ protected:
     vdxComboBox* PathBox(int pane) const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
-        return (pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3)
+        return (pane == 1   ? f->TextView().m_pTxtCompareFrm1
+                : pane == 2 ? f->TextView().m_pTxtCompareFrm2
+                            : f->TextView().m_pTxtCompareFrm3)
             ->GetFileCombo();
     }
     // Types the text as a user would (the box reports the edit) and presses Enter in the box.
@@ -60,7 +62,8 @@ protected:
     wxWindow* GoTool() const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
-        return f->m_toolbarGoButtonTMS1->IsShownOnScreen() ? f->m_toolbarGoButtonTMS1 : f->m_toolbarGoButtonTMS2;
+        return f->TextView().m_toolbarGoButtonTMS1->IsShownOnScreen() ? f->TextView().m_toolbarGoButtonTMS1
+                                                                      : f->TextView().m_toolbarGoButtonTMS2;
     }
     const vdSessionDetails& Record() const { return *page_->GetSessionFrame()->GetSessionDetails(); }
     static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
@@ -149,13 +152,13 @@ TEST_F(SessionTypedPath, TypedPathsFillAnEmptySessionAndCompareIt)
     TypeAndEnter(1, wxString::FromUTF8(left));
     ASSERT_TRUE(PumpUntil([this] { return !page_->IsInProgress(); }));
     EXPECT_EQ(Record().GetFileName(1), W(left));
-    EXPECT_FALSE(f->m_pTxtCompareFrm1->IsDropHereShown());
-    EXPECT_TRUE(f->m_pTxtCompareFrm2->IsDropHereShown()) << "pane 2 still waits for its file";
+    EXPECT_FALSE(f->TextView().m_pTxtCompareFrm1->IsDropHereShown());
+    EXPECT_TRUE(f->TextView().m_pTxtCompareFrm2->IsDropHereShown()) << "pane 2 still waits for its file";
 
     TypeAndEnter(2, wxString::FromUTF8(right));
     ASSERT_TRUE(WaitForCompare(page_));
     EXPECT_EQ(Record().GetFileName(2), W(right));
-    EXPECT_FALSE(f->m_pTxtCompareFrm2->IsDropHereShown());
+    EXPECT_FALSE(f->TextView().m_pTxtCompareFrm2->IsDropHereShown());
     EXPECT_NE(Record().m_nNumBlocks, 0);
     EXPECT_EQ(StoredLine(*f->GetTextModes(), 1, 1), "2");
     TakeScreenshot("typed-paths-compared");

@@ -106,7 +106,7 @@ TEST_F(SessionWalk, StepFindMergeUndoEditAndSaveKeepEachFilesEncoding)
         CTextModes* tm = OpenCompared({left, right}, page);
         ASSERT_NE(tm, nullptr);
         vdMDIChildFrame* s = page->GetSessionFrame();
-        CListCtrlText3Ex* list = s->m_pList1;
+        CListCtrlText3Ex* list = s->TextView().m_pList1;
 
         // Next and previous difference walk the three blocks: line 2, line 6, the right's extra line.
         struct Step {
@@ -168,7 +168,7 @@ TEST_F(SessionWalk, StepFindMergeUndoEditAndSaveKeepEachFilesEncoding)
         // The last line of the left pane edited in place: F2, End, a character, Enter.
         Click(list, 6);
         Key(list, wxEVT_KEY_DOWN, WXK_F2);
-        CInPlaceEdit* edit = s->GetInPlaceEdit();
+        CInPlaceEdit* edit = s->TextView().GetInPlaceEdit();
         ASSERT_TRUE(edit && edit->IsShown());
         Key(edit, wxEVT_KEY_DOWN, WXK_END);
         Key(edit, wxEVT_CHAR, '!', L'!');

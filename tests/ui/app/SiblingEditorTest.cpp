@@ -60,9 +60,9 @@ TEST_F(SiblingEditor, TheSessionsFilesGoInSlotOrderEachAsOneArgument)
     const std::vector<std::string> names = {"first file.txt", "it's \"second\".txt", "third; $(x).txt"};
     vdMDIChildFrame* s = Open({"a\nb\n", "a\nB\n", "a\nb\nc\n"}, names);
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->m_pList3, nullptr);
+    ASSERT_NE(s->TextView().m_pList3, nullptr);
     const Args three = {Path(names[0]), Path(names[1]), Path(names[2]), "-ff"};
-    DoubleClickRow(s->m_pList3, 1);
+    DoubleClickRow(s->TextView().m_pList3, 1);
     EXPECT_EQ(EditorRun(), three);
     EXPECT_EQ(s->GetTextModes()->m_nActiveView, 3) << "the pane double-clicked becomes active";
     // The main frame's command (a tool of the main toolbar) and the context menu's entry hand over the same files.
@@ -70,8 +70,8 @@ TEST_F(SiblingEditor, TheSessionsFilesGoInSlotOrderEachAsOneArgument)
     Command(ID_EDIT_EDIT_IN_HARVIK);
     EXPECT_EQ(EditorRun(), three);
     wxCommandEvent chosen(wxEVT_MENU, vd::kMenuOpenInHarvik);
-    chosen.SetEventObject(s->m_pList1);
-    s->m_pList1->GetEventHandler()->ProcessEvent(chosen);
+    chosen.SetEventObject(s->TextView().m_pList1);
+    s->TextView().m_pList1->GetEventHandler()->ProcessEvent(chosen);
     Pump();
     EXPECT_EQ(EditorRun(), three);
     EXPECT_EQ(yes_.asked, 0);
@@ -83,11 +83,11 @@ TEST_F(SiblingEditor, ATwoWaySessionHandsOverTheFilesItHas)
     ScopedEnv path("PATH", PathWith(editorDir_.path()));
     vdMDIChildFrame* s = Open({"a\nb\n", "a\nB\n"});
     ASSERT_NE(s, nullptr);
-    DoubleClickRow(s->m_pList2, 0);
+    DoubleClickRow(s->TextView().m_pList2, 0);
     EXPECT_EQ(EditorRun(), (Args{Path("input1.txt"), Path("input2.txt"), "-ff"}));
 
     // With the second file closed only the first is left to open.
-    s->SetActivePane(2);
+    s->TextView().SetActivePane(2);
     Command(ID_FILE_CLOSE_ACTIVE_FILE);
     Pump();
     ASSERT_TRUE(s->GetSessionDetails()->GetFileName(2).empty());
@@ -96,10 +96,10 @@ TEST_F(SiblingEditor, ATwoWaySessionHandsOverTheFilesItHas)
 
     // A double click on the pane that lost its file turns to that pane's open-file command instead: the editor
     // does not start.
-    s->SetActivePane(1);
+    s->TextView().SetActivePane(1);
     {
         ModalAnswers chooser(wxID_CANCEL, [](wxDialog* d) { EXPECT_NE(wxDynamicCast(d, wxFileDialog), nullptr); });
-        DoubleClickRow(s->m_pList2, 0);
+        DoubleClickRow(s->TextView().m_pList2, 0);
         EXPECT_EQ(chooser.shown, 1) << "the pane's file chooser";
     }
     EXPECT_EQ(s->GetTextModes()->m_nActiveView, 2);
@@ -113,7 +113,7 @@ TEST_F(SiblingEditor, WithoutTheEditorTheUserIsToldItIsNotInstalled)
     ScopedEnv path("PATH", PathWith(editorDir_.path()));
     vdMDIChildFrame* s = Open({"a\nb\n", "a\nB\n"});
     ASSERT_NE(s, nullptr);
-    DoubleClickRow(s->m_pList1, 1);
+    DoubleClickRow(s->TextView().m_pList1, 1);
     EXPECT_EQ(yes_.messages, std::vector<std::wstring>{L"Harvik is not installed"});
     Command(ID_EDIT_EDIT_IN_HARVIK);
     EXPECT_EQ(yes_.asked, 2);

@@ -94,18 +94,19 @@ TEST_F(SplitButtons, APressMergesTheCurrentBlockInItsDirectionAndUndoTakesItBack
     ASSERT_NE(s, nullptr);
     Command(ID_EDIT_NEXT_DIFFERENCE);
     Settle();
-    CVDButtonEx* toRight = s->m_pSplitButtonLTRD_Left;
-    CVDButtonEx* toLeft = s->m_pSplitButtonRTLD_Left;
+    CVDButtonEx* toRight = s->TextView().SplitButtons().m_pSplitButtonLTRD_Left;
+    CVDButtonEx* toLeft = s->TextView().SplitButtons().m_pSplitButtonRTLD_Left;
     ASSERT_TRUE(toRight && toLeft);
     ASSERT_TRUE(toRight->IsShownOnScreen() && toLeft->IsShownOnScreen());
-    EXPECT_FALSE(s->m_pSplitButtonLTRB_Left->IsShown()) << "before and after merges belong to line merging";
-    EXPECT_FALSE(s->m_pSplitButtonRTLD_Right->IsShown()) << "a two-way session has one strip";
+    EXPECT_FALSE(s->TextView().SplitButtons().m_pSplitButtonLTRB_Left->IsShown())
+        << "before and after merges belong to line merging";
+    EXPECT_FALSE(s->TextView().SplitButtons().m_pSplitButtonRTLD_Right->IsShown()) << "a two-way session has one strip";
     // Side by side: the arrows point right and left, the first above the strip's middle, the second below.
     EXPECT_EQ(toRight->GetIconId(), 0);
     EXPECT_EQ(toLeft->GetIconId(), 1);
-    EXPECT_TRUE(Inside(s->m_pRelPane12, toRight));
-    EXPECT_TRUE(Inside(s->m_pRelPane12, toLeft));
-    const wxRect strip = s->m_pRelPane12->GetScreenRect();
+    EXPECT_TRUE(Inside(s->TextView().m_pRelPane12, toRight));
+    EXPECT_TRUE(Inside(s->TextView().m_pRelPane12, toLeft));
+    const wxRect strip = s->TextView().m_pRelPane12->GetScreenRect();
     EXPECT_LT(toRight->GetScreenRect().GetBottom(), strip.y + strip.height / 2);
     EXPECT_GT(toLeft->GetScreenRect().GetTop(), strip.y + strip.height / 2);
     ASSERT_TRUE(toRight->IsEnabled());
@@ -134,16 +135,16 @@ TEST_F(SplitButtons, WithNoBlockLeftTheButtonsAreOffAndAPressMergesNothing)
     ASSERT_NE(s, nullptr);
     Command(ID_EDIT_NEXT_DIFFERENCE);
     Settle();
-    CVDButtonEx* toRight = s->m_pSplitButtonLTRD_Left;
+    CVDButtonEx* toRight = s->TextView().SplitButtons().m_pSplitButtonLTRD_Left;
     ASSERT_TRUE(toRight->IsEnabled());
     ASSERT_TRUE(ClickAndRecompare(s, toRight));
     ASSERT_EQ(Held(s, 2, 1), "b");
 
     // The files match now: no block to merge, in either direction.
     EXPECT_FALSE(toRight->IsEnabled());
-    EXPECT_FALSE(s->m_pSplitButtonRTLD_Left->IsEnabled());
+    EXPECT_FALSE(s->TextView().SplitButtons().m_pSplitButtonRTLD_Left->IsEnabled());
     const int asked = yes_.asked;
-    Click(s->m_pSplitButtonRTLD_Left);
+    Click(s->TextView().SplitButtons().m_pSplitButtonRTLD_Left);
     EXPECT_EQ(yes_.asked, asked) << "a disabled button merges nothing";
     EXPECT_EQ(Held(s, 1, 1), "b");
     EXPECT_EQ(Held(s, 2, 1), "b");
@@ -160,11 +161,11 @@ TEST_F(SplitButtons, InAThreeWaySessionOnlyTheActivePairsStripMerges)
     Command(ID_EDIT_NEXT_DIFFERENCE);
     Settle();
     ASSERT_EQ(tm.m_nViewMode, 1);
-    CVDButtonEx* left12 = s->m_pSplitButtonLTRD_Left;
-    CVDButtonEx* left23 = s->m_pSplitButtonLTRD_Right;
-    CVDButtonEx* right23 = s->m_pSplitButtonRTLD_Right;
+    CVDButtonEx* left12 = s->TextView().SplitButtons().m_pSplitButtonLTRD_Left;
+    CVDButtonEx* left23 = s->TextView().SplitButtons().m_pSplitButtonLTRD_Right;
+    CVDButtonEx* right23 = s->TextView().SplitButtons().m_pSplitButtonRTLD_Right;
     ASSERT_TRUE(right23->IsShownOnScreen()) << "the second strip carries its own buttons";
-    EXPECT_TRUE(Inside(s->m_pRelPane23, right23));
+    EXPECT_TRUE(Inside(s->TextView().m_pRelPane23, right23));
     EXPECT_TRUE(left12->IsEnabled());
     EXPECT_FALSE(left23->IsEnabled()) << "the pair 2-3 is not the active one";
     EXPECT_FALSE(right23->IsEnabled());
@@ -184,14 +185,14 @@ TEST_F(SplitButtons, InAThreeWaySessionOnlyTheActivePairsStripMerges)
 
     // The user makes the pair 2-3 active: its strip takes over.
     tm.SwitchPanes(3);
-    s->m_pList3->SelectSingleLine(0, 0, true, false);
+    s->TextView().m_pList3->SelectSingleLine(0, 0, true, false);
     tm.m_bClick23 = 1;
     Command(ID_EDIT_NEXT_DIFFERENCE);
     Settle();
     ASSERT_EQ(tm.m_nViewMode, 2);
     EXPECT_TRUE(right23->IsEnabled());
     EXPECT_FALSE(left12->IsEnabled());
-    EXPECT_FALSE(s->m_pSplitButtonRTLD_Left->IsEnabled());
+    EXPECT_FALSE(s->TextView().SplitButtons().m_pSplitButtonRTLD_Left->IsEnabled());
     ASSERT_TRUE(ClickAndRecompare(s, right23));
     EXPECT_EQ(Held(s, 2, 1), "right") << "pane 2 took the right pane's line";
     EXPECT_EQ(Held(s, 1, 1), "left") << "pane 1 is outside the pair";
@@ -203,15 +204,15 @@ TEST_F(SplitButtons, TheButtonsFollowTheOrientationTheMergeModeAndTheSetting)
 {
     vdMDIChildFrame* s = OpenTexts({"a\nb\n", "a\nB\n"});
     ASSERT_NE(s, nullptr);
-    CVDButtonEx* toRight = s->m_pSplitButtonLTRD_Left;
-    CVDButtonEx* toLeft = s->m_pSplitButtonRTLD_Left;
+    CVDButtonEx* toRight = s->TextView().SplitButtons().m_pSplitButtonLTRD_Left;
+    CVDButtonEx* toLeft = s->TextView().SplitButtons().m_pSplitButtonRTLD_Left;
 
     // One pane above the other: the arrows point down and up, side by side along the lying strip.
     s->ChangeViewMode(true);
     Settle();
     EXPECT_EQ(toRight->GetIconId(), 2);
     EXPECT_EQ(toLeft->GetIconId(), 3);
-    EXPECT_TRUE(Inside(s->m_pRelPane12, toRight));
+    EXPECT_TRUE(Inside(s->TextView().m_pRelPane12, toRight));
     EXPECT_LT(toRight->GetScreenRect().GetRight(), toLeft->GetScreenRect().GetLeft());
     TakeScreenshot("split-buttons-one-above-the-other");
 
@@ -220,23 +221,27 @@ TEST_F(SplitButtons, TheButtonsFollowTheOrientationTheMergeModeAndTheSetting)
     Command(ID_MERGE_LINE_MODE_MERGE, 1); // a check item sends its new state
     Settle();
     ASSERT_TRUE(s->GetSessionDetails()->m_bMergeLineMode);
-    CVDButtonEx* order[] = {s->m_pSplitButtonLTRB_Left, toRight, s->m_pSplitButtonLTRA_Left,
-                            s->m_pSplitButtonRTLB_Left, toLeft, s->m_pSplitButtonRTLA_Left};
+    CVDButtonEx* order[] = {s->TextView().SplitButtons().m_pSplitButtonLTRB_Left,
+                            toRight,
+                            s->TextView().SplitButtons().m_pSplitButtonLTRA_Left,
+                            s->TextView().SplitButtons().m_pSplitButtonRTLB_Left,
+                            toLeft,
+                            s->TextView().SplitButtons().m_pSplitButtonRTLA_Left};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(order[i]->IsShownOnScreen());
-        EXPECT_TRUE(Inside(s->m_pRelPane12, order[i]));
+        EXPECT_TRUE(Inside(s->TextView().m_pRelPane12, order[i]));
         if (i > 0) {
             EXPECT_LE(order[i - 1]->GetScreenRect().GetBottom(), order[i]->GetScreenRect().GetTop());
         }
     }
-    EXPECT_EQ(s->m_pSplitButtonLTRB_Left->GetIconId(), 4);
-    EXPECT_EQ(s->m_pSplitButtonRTLA_Left->GetIconId(), 7);
+    EXPECT_EQ(s->TextView().SplitButtons().m_pSplitButtonLTRB_Left->GetIconId(), 4);
+    EXPECT_EQ(s->TextView().SplitButtons().m_pSplitButtonRTLA_Left->GetIconId(), 7);
     TakeScreenshot("split-buttons-line-merging");
 
     // Without merge buttons wanted none shows, and the merge commands' states leave them alone.
     services_.m_textView.m_bShowSplitButtons = false;
-    s->SetSplitButtonIcons(false, false);
+    s->TextView().SplitButtons().SetSplitButtonIcons(false, false);
     const bool enabled = toRight->IsEnabled();
     s->EnableSplitButtons(!enabled, true, false);
     EXPECT_EQ(toRight->IsEnabled(), enabled);

@@ -73,8 +73,8 @@ TEST_F(TextPaneFileInput, ADroppedPathLoadsWithoutItsTrailingSlashAndBlanksAndAN
         int slot;
         std::string path;
     } cases[] = {
-        {"a trailing slash and a leading blank", f->m_pTxtCompareFrm1, 1, " " + file + "/"},
-        {"blanks after the name", f->m_pTxtCompareFrm2, 2, file + "  "},
+        {"a trailing slash and a leading blank", f->TextView().m_pTxtCompareFrm1, 1, " " + file + "/"},
+        {"blanks after the name", f->TextView().m_pTxtCompareFrm2, 2, file + "  "},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.pane->LoadDroppedFile(wxString::FromUTF8(c.path))) << c.name;
@@ -85,7 +85,7 @@ TEST_F(TextPaneFileInput, ADroppedPathLoadsWithoutItsTrailingSlashAndBlanksAndAN
 
     // A folder and a path of nothing get the same warning, and the pane keeps its file.
     for (const std::string& path : {dir_.path().string(), dir_.path().string() + "/absent.txt"}) {
-        EXPECT_FALSE(f->m_pTxtCompareFrm1->LoadDroppedFile(wxString::FromUTF8(path))) << path;
+        EXPECT_FALSE(f->TextView().m_pTxtCompareFrm1->LoadDroppedFile(wxString::FromUTF8(path))) << path;
         Pump();
         EXPECT_EQ(prompt.message, kFolderWarning) << path;
         EXPECT_EQ(prompt.style, wxOK | wxICON_ERROR) << path;
@@ -114,7 +114,7 @@ TEST_F(TextPaneFileInput, TheOpenDialogStartsAtThePanesPathOrBesideTheOtherFile)
             vdConfig::Instance()->SetBrowseFolderPathToUse(c.atPanePath);
             vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
             ASSERT_NE(f, nullptr);
-            ASSERT_TRUE(f->m_pTxtCompareFrm1->LoadDroppedFile(wxString::FromUTF8(file)));
+            ASSERT_TRUE(f->TextView().m_pTxtCompareFrm1->LoadDroppedFile(wxString::FromUTF8(file)));
             Pump();
             wxString shown;
             ModalAnswers cancel(wxID_CANCEL, [&](wxDialog* dialog) {
@@ -124,11 +124,11 @@ TEST_F(TextPaneFileInput, TheOpenDialogStartsAtThePanesPathOrBesideTheOtherFile)
             if (fromMenu)
                 Command(ID_FILE_OPEN_SECOND);
             else
-                EXPECT_FALSE(f->m_pTxtCompareFrm2->OpenFileDialog()) << name;
+                EXPECT_FALSE(f->TextView().m_pTxtCompareFrm2->OpenFileDialog()) << name;
             EXPECT_EQ(cancel.shown, 1) << name;
             EXPECT_EQ(wxFileName::DirName(shown).GetPath(), wxFileName::DirName(c.expected).GetPath()) << name;
             EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(2)) << name;
-            EXPECT_FALSE(f->m_pTxtCompareFrm2->IsFileLoaded()) << name;
+            EXPECT_FALSE(f->TextView().m_pTxtCompareFrm2->IsFileLoaded()) << name;
         }
 }
 
@@ -140,7 +140,7 @@ TEST_F(TextPaneFileInput, TheCloseToolClosesThePanesFileUnlessTheSaveIsCancelled
     CTextModes* tm = OpenCompared({left, right}, page);
     ASSERT_NE(tm, nullptr);
     vdMDIChildFrame* f = page->GetSessionFrame();
-    vdxTextCompareFrm* pane = f->m_pTxtCompareFrm2;
+    vdxTextCompareFrm* pane = f->TextView().m_pTxtCompareFrm2;
     const std::wstring rightName = wxString::FromUTF8(right).ToStdWstring();
     EXPECT_TRUE(ToolEnabled(pane, vdxTextCompareFrm::kCloseTool)) << "a file from the command line can be closed";
     EXPECT_TRUE(TabCaption().Contains("right.txt")) << TabCaption();
@@ -204,17 +204,17 @@ TEST_F(TextPaneFileInput, TheBrowserToolShowsThePanesFileAsAPageAndGivesTheTextB
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({left, right}, page), nullptr);
     vdMDIChildFrame* f = page->GetSessionFrame();
-    vdxTextCompareFrm* pane = f->m_pTxtCompareFrm1;
+    vdxTextCompareFrm* pane = f->TextView().m_pTxtCompareFrm1;
     ASSERT_TRUE(ToolEnabled(pane, vdxTextCompareFrm::kBrowserTool));
     ClickPaneTool(pane, vdxTextCompareFrm::kBrowserTool);
     ASSERT_TRUE(pane->IsBrowserViewShown()) << "no browser engine for the view";
     EXPECT_EQ(pane->GetBrowserView()->GetPageAddress(), korta_util::FileUrlFromPath(wxString::FromUTF8(left)));
-    EXPECT_EQ(f->m_btViewInBrowser, 1) << "pane 1 only";
+    EXPECT_EQ(f->TextView().m_btViewInBrowser, 1) << "pane 1 only";
     ClickPaneTool(pane, vdxTextCompareFrm::kBrowserTool);
     EXPECT_FALSE(pane->IsBrowserViewShown());
-    EXPECT_EQ(f->m_btViewInBrowser, 0);
+    EXPECT_EQ(f->TextView().m_btViewInBrowser, 0);
 
-    vdxTextCompareFrm* second = f->m_pTxtCompareFrm2;
+    vdxTextCompareFrm* second = f->TextView().m_pTxtCompareFrm2;
     ClickPaneTool(second, vdxTextCompareFrm::kCloseTool);
     ASSERT_TRUE(PumpUntil([page] { return !page->IsInProgress() && !page->IsCompareRunning(false, false); }));
     ASSERT_FALSE(second->IsFileLoaded());
@@ -227,7 +227,7 @@ TEST_F(TextPaneFileInput, SetFileNameShowsAPathAndAnEmptyBoxNamesNoFile)
     const std::string file = Write("named.txt", "named\n");
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
     ASSERT_NE(f, nullptr);
-    vdxTextCompareFrm* pane = f->m_pTxtCompareFrm1;
+    vdxTextCompareFrm* pane = f->TextView().m_pTxtCompareFrm1;
     EXPECT_FALSE(ToolEnabled(pane, vdxTextCompareFrm::kCloseTool)) << "an empty pane has nothing to close";
 
     pane->SetFileName(wxString(), true);
@@ -253,25 +253,25 @@ TEST_F(TextPaneFileInput, ARemoteAnswerBecomesThePanesFileAndAWorkersEncodingRea
     const wxString remote = "sftp://example.invalid/home/user/remote.txt";
 
     // An answer naming nothing, and one without its record, load nothing.
-    PostRemoteAnswer(f->m_pTxtCompareFrm1, new stFTPResponse{wxString(), "account", 1, 0});
-    PostRemoteAnswer(f->m_pTxtCompareFrm1, nullptr);
+    PostRemoteAnswer(f->TextView().m_pTxtCompareFrm1, new stFTPResponse{wxString(), "account", 1, 0});
+    PostRemoteAnswer(f->TextView().m_pTxtCompareFrm1, nullptr);
     EXPECT_TRUE(f->GetSessionDetails()->GetFileName(1).empty());
-    EXPECT_FALSE(f->m_pTxtCompareFrm1->IsFileLoaded());
+    EXPECT_FALSE(f->TextView().m_pTxtCompareFrm1->IsFileLoaded());
 
-    PostRemoteAnswer(f->m_pTxtCompareFrm2, new stFTPResponse{remote, "account", 2, 0});
+    PostRemoteAnswer(f->TextView().m_pTxtCompareFrm2, new stFTPResponse{remote, "account", 2, 0});
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), remote.ToStdWstring());
-    EXPECT_EQ(f->m_pTxtCompareFrm2->GetFileName(), remote);
-    EXPECT_TRUE(f->m_pTxtCompareFrm2->IsFileLoaded());
-    EXPECT_TRUE(ToolEnabled(f->m_pTxtCompareFrm2, vdxTextCompareFrm::kCloseTool));
+    EXPECT_EQ(f->TextView().m_pTxtCompareFrm2->GetFileName(), remote);
+    EXPECT_TRUE(f->TextView().m_pTxtCompareFrm2->IsFileLoaded());
+    EXPECT_TRUE(ToolEnabled(f->TextView().m_pTxtCompareFrm2, vdxTextCompareFrm::kCloseTool));
     EXPECT_TRUE(f->GetSessionDetails()->GetFileName(1).empty()) << "the answer goes to its own pane";
 
     // A file read on a worker names its encoding; the pane shows it once the window thread comes to it.
     korta_util::CVD_CPData cp(false, 1252, korta_util::kCTAnsi, 0, L"windows-1252 - Western European");
     std::thread worker([f, &cp] { f->SetCodePage(1, cp, true); });
     worker.join();
-    EXPECT_TRUE(f->m_pTxtCompareFrm1->GetCodePage().empty()) << "not touched from the worker";
+    EXPECT_TRUE(f->TextView().m_pTxtCompareFrm1->GetCodePage().empty()) << "not touched from the worker";
     Pump();
-    EXPECT_EQ(f->m_pTxtCompareFrm1->GetCodePage(), L"windows-1252 - Western European");
+    EXPECT_EQ(f->TextView().m_pTxtCompareFrm1->GetCodePage(), L"windows-1252 - Western European");
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(ToolbarPopups, TheFolderModesMenuTurnsTheSessionIntoAFolderCompareOfEithe
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
     ASSERT_NE(f->View<vdFolderView>().GetDirFrm1(), nullptr);
     EXPECT_TRUE(f->View<vdFolderView>().GetDirFrm1()->IsShown());
-    EXPECT_FALSE(f->m_pTxtCompareFrm1->IsShown()) << "the text panes go";
+    EXPECT_FALSE(f->TextView().m_pTxtCompareFrm1->IsShown()) << "the text panes go";
     EXPECT_TRUE(PumpUntil([f] { return f->View<vdFolderView>().GetDirFrm1()->GetCombo()->HasFocus(); }))
         << "the first path box";
     // The folders it is given are compared.

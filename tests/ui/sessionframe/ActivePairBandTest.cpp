@@ -58,37 +58,37 @@ protected:
 TEST_F(ActivePairBand, TheBandFollowsTheActivePair)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\nb\nc\n", "a\nB\nc\n", "a\nb\nC\n"});
-    ASSERT_NE(f->m_pRelPane12, nullptr);
-    ASSERT_NE(f->m_pRelPane23, nullptr);
-    const wxSize size = f->m_pRelPane12->GetClientSize();
+    ASSERT_NE(f->TextView().m_pRelPane12, nullptr);
+    ASSERT_NE(f->TextView().m_pRelPane23, nullptr);
+    const wxSize size = f->TextView().m_pRelPane12->GetClientSize();
     ASSERT_GT(size.GetWidth(), 4);
     Screenshot("active-pair-band");
     // In a three-way compare the band is inset by two pixels on each side; the margins are the strip's colour.
-    StripPixels on = Count(f->m_pRelPane12);
+    StripPixels on = Count(f->TextView().m_pRelPane12);
     EXPECT_GE(on.band, (size.GetWidth() - 4) * (size.GetHeight() / 2));
     EXPECT_EQ(on.leftColumnBand, 0);
     EXPECT_GE(on.strip, 4 * (size.GetHeight() / 2)) << "the inset margins";
-    StripPixels off = Count(f->m_pRelPane23);
+    StripPixels off = Count(f->TextView().m_pRelPane23);
     EXPECT_EQ(off.band, 0);
     EXPECT_GT(off.strip, off.other) << "an inactive pane shows the strip's colour";
 
-    f->SwitchPanes(3, 2);
+    f->TextView().SwitchPanes(3, 2);
     Pump(std::chrono::milliseconds(50));
-    EXPECT_EQ(Count(f->m_pRelPane12).band, 0);
-    EXPECT_GT(Count(f->m_pRelPane23).band, 0);
+    EXPECT_EQ(Count(f->TextView().m_pRelPane12).band, 0);
+    EXPECT_GT(Count(f->TextView().m_pRelPane23).band, 0);
 
-    f->SwitchPanes(1, 1);
+    f->TextView().SwitchPanes(1, 1);
     Pump(std::chrono::milliseconds(50));
-    EXPECT_GT(Count(f->m_pRelPane12).band, 0);
-    EXPECT_EQ(Count(f->m_pRelPane23).band, 0);
+    EXPECT_GT(Count(f->TextView().m_pRelPane12).band, 0);
+    EXPECT_EQ(Count(f->TextView().m_pRelPane23).band, 0);
 }
 
 TEST_F(ActivePairBand, ATwoWayCompareShowsItsOnlyPairActive)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nb\n", "a\nc\n"});
-    ASSERT_NE(f->m_pRelPane12, nullptr);
-    const wxSize size = f->m_pRelPane12->GetClientSize();
-    const StripPixels p = Count(f->m_pRelPane12);
+    ASSERT_NE(f->TextView().m_pRelPane12, nullptr);
+    const wxSize size = f->TextView().m_pRelPane12->GetClientSize();
+    const StripPixels p = Count(f->TextView().m_pRelPane12);
     EXPECT_GE(p.band, size.GetWidth() * size.GetHeight() / 2) << "the whole strip";
     EXPECT_GT(p.leftColumnBand, 0) << "not inset";
 }

@@ -28,7 +28,7 @@ protected:
     }
     static std::wstring PathBox(vdMDIChildFrame& f, int pane)
     {
-        vdxTextCompareFrm* frm = pane == 1 ? f.m_pTxtCompareFrm1 : f.m_pTxtCompareFrm2;
+        vdxTextCompareFrm* frm = pane == 1 ? f.TextView().m_pTxtCompareFrm1 : f.TextView().m_pTxtCompareFrm2;
         return frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
 };
@@ -81,7 +81,7 @@ TEST_F(DocumentInputSession, ABrokenDocumentIsReportedAndNothingOfItIsShown)
     EXPECT_EQ(prompt.message, L"There was an error opening " + broken + L" document. The file is damaged.");
     EXPECT_EQ(f->GetErrorNotice().ToStdWstring(),
               L"The document " + broken + L" could not be converted to text.");
-    EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), 0);
+    EXPECT_EQ(f->TextView().GetPaneList(1)->GetItemCount(false), 0);
     EXPECT_EQ(f->GetSessionDetails()->m_wNonTXT[0], 0);
 }
 

@@ -36,24 +36,24 @@ TEST_F(EditedSettings, SwitchesEditedInTheRecordReachTheViewsButNotTheDefaults)
         longLine += "word" + std::to_string(i) + " ";
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"first\n" + longLine + "\nsame\n", "first\nshort\nsame\n"});
     ASSERT_NE(f, nullptr);
-    const int rowsBefore = f->GetPaneList(1)->GetItemCount(false);
+    const int rowsBefore = f->TextView().GetPaneList(1)->GetItemCount(false);
     const bool wrapDefault = vdCfg()->WrapLongLines();
     const bool relationDefault = vdCfg()->RelationLinesMode();
     const bool relationBefore = f->GetSessionDetails()->m_bRelationLinesMode;
 
     Edit(*f, [](vdSessionDetails& d) { d.m_bWrapLongLines = true; });
-    EXPECT_TRUE(f->WrapsLongLines());
-    EXPECT_GT(f->GetPaneList(1)->GetItemCount(false), rowsBefore);
+    EXPECT_TRUE(f->TextView().WrapsLongLines());
+    EXPECT_GT(f->TextView().GetPaneList(1)->GetItemCount(false), rowsBefore);
     EXPECT_EQ(vdCfg()->WrapLongLines(), wrapDefault);
 
     Edit(*f, [](vdSessionDetails& d) {
         d.m_bWrapLongLines = false;
         d.m_bRelationLinesMode = !d.m_bRelationLinesMode;
     });
-    EXPECT_FALSE(f->WrapsLongLines());
-    EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), rowsBefore);
+    EXPECT_FALSE(f->TextView().WrapsLongLines());
+    EXPECT_EQ(f->TextView().GetPaneList(1)->GetItemCount(false), rowsBefore);
     EXPECT_EQ(f->GetSessionDetails()->m_bRelationLinesMode, !relationBefore);
-    EXPECT_EQ(f->m_pRelPane12->GetSize().x, static_cast<int>(vd::VDScale(relationBefore ? 13 : 30)));
+    EXPECT_EQ(f->TextView().m_pRelPane12->GetSize().x, static_cast<int>(vd::VDScale(relationBefore ? 13 : 30)));
     EXPECT_EQ(vdCfg()->RelationLinesMode(), relationDefault);
 }
 

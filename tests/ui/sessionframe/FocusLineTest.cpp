@@ -48,7 +48,7 @@ TEST_F(FocusLine, TakingBackAMergeAboveTheFocusedLineKeepsItsLineNotItsRow)
     Pump(std::chrono::milliseconds(50));
     ASSERT_EQ(RowText(*f, 2, 9), "inserted");
     EXPECT_EQ(tm.m_nActiveLine12, 250) << "line 250 moved down a row";
-    EXPECT_EQ(f->GetPaneList(1)->GetItemState(250, 3), LVIS_FOCUSED | LVIS_SELECTED);
+    EXPECT_EQ(f->TextView().GetPaneList(1)->GetItemState(250, 3), LVIS_FOCUSED | LVIS_SELECTED);
 }
 
 TEST_F(FocusLine, TheActivePaneReportsItsPairTableAndLine)
@@ -60,7 +60,7 @@ TEST_F(FocusLine, TheActivePaneReportsItsPairTableAndLine)
         int realLine;
     } cases[] = {{1, 1, 0, 40}, {2, 1, 1, 40}, {2, 2, 2, 40}, {3, 2, 3, 40}};
     for (const Case& c : cases) {
-        f->SwitchPanes(c.pane, c.pair);
+        f->TextView().SwitchPanes(c.pane, c.pair);
         ASSERT_TRUE(f->GoToLine(static_cast<unsigned>(c.realLine), 1));
         unsigned char table = 255;
         int realLine = -1, pane = -1, viewMode = -1;

@@ -99,7 +99,7 @@ TEST_F(FolderPanes, BuildingAgainReusesTheWindowsAndRestoresAMaximisedPane)
     DirTreeFrame* pane1 = f->View<vdFolderView>().GetDirFrm1();
     wxCheckBox* check = f->View<vdFolderView>().m_pSyncFolderCheck;
     const std::size_t children = f->GetChildren().size();
-    f->m_bPane2 = 1;
+    f->TextView().m_bPane2 = 1;
     f->SetCompareMode(VD_MODE_FOLDER_SYNC);
     f->View<vdFolderView>().CreateFolderCompareFrm(1, 1, 1);
     Pump(std::chrono::milliseconds(20));
@@ -107,7 +107,8 @@ TEST_F(FolderPanes, BuildingAgainReusesTheWindowsAndRestoresAMaximisedPane)
     EXPECT_EQ(f->View<vdFolderView>().m_pSyncFolderCheck, check);
     EXPECT_EQ(f->GetChildren().size(), children) << "no second set of windows";
     EXPECT_EQ(f->View<vdFolderView>().m_pRulesCmbx->GetCount(), 5u) << "the rule sets listed once";
-    EXPECT_EQ(f->m_bPane1 + f->m_bPane2 + f->m_bPane3, 0) << "the maximised pane is restored";
+    EXPECT_EQ(f->TextView().m_bPane1 + f->TextView().m_bPane2 + f->TextView().m_bPane3, 0)
+        << "the maximised pane is restored";
     EXPECT_TRUE(check->GetValue());
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
     // Into three-way: the synchronisation row goes and the third pane comes, made now with its address bar.
@@ -225,19 +226,19 @@ TEST_F(FolderPanes, ASessionTurnedIntoAFolderSessionAndBackShowsOnlyTheLayoutOfI
     vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", "a\n"), File("b.txt", "b\n")});
     book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
     Pump(std::chrono::milliseconds(20));
-    ASSERT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm1));
+    ASSERT_TRUE(ShownOnScreen(f->TextView().m_pTxtCompareFrm1));
     f->SetCompareMode(VD_MODE_FOLDER);
     f->ReInit(VD_MODE_TEXT, 0);
     Pump(std::chrono::milliseconds(20));
     EXPECT_TRUE(ShownOnScreen(f->View<vdFolderView>().GetDirFrm1()));
-    EXPECT_FALSE(ShownOnScreen(f->m_pTxtCompareFrm1));
+    EXPECT_FALSE(ShownOnScreen(f->TextView().m_pTxtCompareFrm1));
     Screenshot("text-turned-folder");
     f->SetCompareMode(VD_MODE_TEXT);
     f->ReInit(VD_MODE_FOLDER, 0);
     Pump(std::chrono::milliseconds(20));
-    EXPECT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm1));
-    EXPECT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm2));
-    EXPECT_FALSE(ShownOnScreen(f->m_pTxtCompareFrm3)) << "a two-way session keeps its third pane hidden";
+    EXPECT_TRUE(ShownOnScreen(f->TextView().m_pTxtCompareFrm1));
+    EXPECT_TRUE(ShownOnScreen(f->TextView().m_pTxtCompareFrm2));
+    EXPECT_FALSE(ShownOnScreen(f->TextView().m_pTxtCompareFrm3)) << "a two-way session keeps its third pane hidden";
     EXPECT_FALSE(ShownOnScreen(f->View<vdFolderView>().m_pFMSDirCompareFrm1));
     EXPECT_FALSE(ShownOnScreen(f->View<vdFolderView>().m_pSyncFolderCheck));
 }

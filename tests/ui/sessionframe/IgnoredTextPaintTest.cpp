@@ -40,7 +40,7 @@ protected:
         Pump(std::chrono::milliseconds(100));
         // No row is selected, so every row shows its own colours.
         for (int pane = 1; pane <= 2; ++pane)
-            f->GetPaneList(pane)->deselect_and_unfocus_all_items();
+            f->TextView().GetPaneList(pane)->deselect_and_unfocus_all_items();
         return f;
     }
     vd::AppServices services_;
@@ -65,7 +65,7 @@ TEST_F(IgnoredTextPaint, CommentsBetweenMarkersLookLikeMatchingText)
         vdMDIChildFrame* f = ComparedWithRule(left, right, c.ignored);
         if (c.ignored)
             Screenshot("ignored-text");
-        CListCtrlText3Ex* list = f->GetPaneList(1);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
         const wxImage image = painted::Paint(list);
         // Row 1, one pixel below its top edge, where no character draws.
         const int y = list->GetRulerHeight() + list->GetItemHeight() + 1;

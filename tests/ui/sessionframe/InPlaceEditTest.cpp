@@ -41,13 +41,13 @@ protected:
     // Makes a row of a pane the active line and opens the editor on it, as the list's F2 does.
     CInPlaceEdit* OpenEditor(vdMDIChildFrame& f, int pane, int row)
     {
-        CListCtrlText3Ex* list = f.GetPaneList(pane);
-        f.SetActivePane(pane);
+        CListCtrlText3Ex* list = f.TextView().GetPaneList(pane);
+        f.TextView().SetActivePane(pane);
         list->SelectSingleLine(static_cast<unsigned>(row), 0, false, false);
-        if (!f.OnEditString(1))
+        if (!f.TextView().OnEditString(1))
             return nullptr;
         Pump(std::chrono::milliseconds(50));
-        return f.GetInPlaceEdit();
+        return f.TextView().GetInPlaceEdit();
     }
     static void Key(CInPlaceEdit* edit, int code, bool ctrl = false)
     {
@@ -93,7 +93,7 @@ TEST_F(InPlaceEditing, EditorOverTheRowWritesTypedTextOnEnter)
     ASSERT_TRUE(edit);
     EXPECT_TRUE(edit->IsShown());
     EXPECT_EQ(edit->GetEditWindowText(), L"beta");
-    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
     wxRect row;
     list->GetItemRect(1, &row, 0);
     EXPECT_EQ(edit->GetPosition().y, row.y) << "the editor lies over the row";
@@ -117,7 +117,7 @@ TEST_F(InPlaceEditing, ACaretInTheOtherPaneLeavesTheEditorsCaretAtTheEnd)
 {
     vdMDIChildFrame* f = Compared(kLeft, kRight);
     // A click at the start of pane 1's first row leaves the caret there, at position 0.
-    f->GetPaneList(1)->SetFocus();
+    f->TextView().GetPaneList(1)->SetFocus();
     f->JumpToFrame(-1, true, false, false);
     Pump();
     ASSERT_EQ(f->GetActiveFrame(), 1);
@@ -209,7 +209,7 @@ TEST_F(InPlaceEditing, UndoTakesMergesAndEditsBackNewestFirst)
 
     // Then a merge of the last block into pane 1.
     tm.SwitchPanes(2);
-    f->GetPaneList(2)->SelectSingleLine(2, 0, false, false);
+    f->TextView().GetPaneList(2)->SelectSingleLine(2, 0, false, false);
     tm.SetActiveLine(2, 1);
     tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     ASSERT_TRUE(WaitForResult(*f));
@@ -265,10 +265,11 @@ TEST_F(InPlaceEditing, AWrappedLineIsEditedWholeFromAnyOfItsRows)
     for (int i = 0; i < 40; ++i)
         longLine += "word" + std::to_string(i) + " ";
     vdMDIChildFrame* f = Compared("first\n" + longLine + "\nlast\n", "first\nshort\nlast\n");
-    if (!f->WrapsLongLines())
-        f->OnToggleWordWrap();
-    ASSERT_TRUE(vdtest::PumpUntil([&] { return f->WrapsLongLines() && f->LineOfRow(1, 2) == 1; }));
-    const int lastRow = f->RowOfLine(1, 2);
+    if (!f->TextView().WrapsLongLines())
+        f->TextView().OnToggleWordWrap();
+    ASSERT_TRUE(
+        vdtest::PumpUntil([&] { return f->TextView().WrapsLongLines() && f->TextView().LineOfRow(1, 2) == 1; }));
+    const int lastRow = f->TextView().RowOfLine(1, 2);
     ASSERT_GT(lastRow, 3) << "the long line takes several rows";
 
     // Opened from the line's second row, the editor holds the whole line and lies over its first row.
@@ -276,7 +277,7 @@ TEST_F(InPlaceEditing, AWrappedLineIsEditedWholeFromAnyOfItsRows)
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->GetEditWindowText(), wxString::FromUTF8(longLine));
     wxRect first;
-    f->GetPaneList(1)->GetItemRect(1, &first, 0);
+    f->TextView().GetPaneList(1)->GetItemRect(1, &first, 0);
     EXPECT_EQ(edit->GetPosition().y, first.y);
     Key(edit, WXK_END);
     Type(edit, L"!");
@@ -299,7 +300,7 @@ TEST_F(InPlaceEditing, ADoubleClickOnALineDetailRowEditsTheLineItShows)
         std::string written; // line 2 of the file afterwards
     } cases[] = {{true, 0, L"beta", "beta!\n"}, {false, 1, L"BETA", "BETA!\n"}};
     for (const Case& c : cases) {
-        CListCtrlText3Ex* detail = c.top ? f->m_pList_BT : f->m_pList_BB;
+        CListCtrlText3Ex* detail = c.top ? f->TextView().m_pList_BT : f->TextView().m_pList_BB;
         ASSERT_TRUE(detail && detail->IsShown());
         wxMouseEvent click(wxEVT_LEFT_DCLICK);
         click.m_x = detail->GetClientSize().GetWidth() / 2;
@@ -307,7 +308,7 @@ TEST_F(InPlaceEditing, ADoubleClickOnALineDetailRowEditsTheLineItShows)
         click.SetEventObject(detail);
         detail->ProcessWindowEvent(click);
         Pump(std::chrono::milliseconds(50));
-        CInPlaceEdit* edit = f->GetInPlaceEdit();
+        CInPlaceEdit* edit = f->TextView().GetInPlaceEdit();
         ASSERT_TRUE(edit && edit->IsShown()) << "file " << int(c.file);
         EXPECT_EQ(edit->GetEditWindowText(), c.shown);
         EXPECT_EQ(edit->GetParent(), detail) << "the editor lies over the line-detail row";
@@ -323,7 +324,7 @@ TEST_F(InPlaceEditing, ADoubleClickOnALineDetailRowEditsTheLineItShows)
     }
     // With a show filter other than all lines no line opens.
     f->GetSessionDetails()->SetTextShowMode(1);
-    EXPECT_EQ(f->EditLineDetail(true, f->m_pList_BT), 0);
+    EXPECT_EQ(f->TextView().EditLineDetail(true, f->TextView().m_pList_BT), 0);
 }
 
 } // namespace

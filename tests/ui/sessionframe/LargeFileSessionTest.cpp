@@ -132,7 +132,7 @@ protected:
     static std::string Row(vdMDIChildFrame& f, int pane, int row)
     {
         vd::stTextRowData data;
-        if (!vd::ReadTextRow(*f.GetPaneState(), pane, row, data))
+        if (!vd::ReadTextRow(*f.TextView().GetPaneState(), pane, row, data))
             return "<no record>";
         return std::to_string(data.realLine) + " [" +
                (data.text ? std::string(data.text, static_cast<std::size_t>(data.length)) : "") + "] " +
@@ -193,8 +193,8 @@ TEST_F(LargeFileSession, ShowsTheRowsStatesAndMarksOfTheInMemorySession)
     EXPECT_GT(memory->GetSessionDetails()->m_nNumBlocks, 30);
 
     for (int pane = 1; pane <= 2; ++pane) {
-        const int rows = memory->GetPaneList(pane)->GetItemCount(false);
-        ASSERT_EQ(large->GetPaneList(pane)->GetItemCount(false), rows) << "pane " << pane;
+        const int rows = memory->TextView().GetPaneList(pane)->GetItemCount(false);
+        ASSERT_EQ(large->TextView().GetPaneList(pane)->GetItemCount(false), rows) << "pane " << pane;
         ASSERT_GT(rows, 1300);
         // The last rows first, then from the top: the windows move both ways.
         for (int row = rows - 1; row >= rows - 40; --row)
@@ -209,8 +209,9 @@ TEST_F(LargeFileSession, ShowsTheRowsStatesAndMarksOfTheInMemorySession)
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
         EXPECT_TRUE(f->GoToLine(line, 0));
         Pump(std::chrono::milliseconds(50));
-        top = f->GetPaneList(1)->GetTopIndex();
-        return std::vector<wxImage>{painted::Paint(f->GetPaneList(1)), painted::Paint(f->GetPaneList(2))};
+        top = f->TextView().GetPaneList(1)->GetTopIndex();
+        return std::vector<wxImage>{painted::Paint(f->TextView().GetPaneList(1)),
+                                    painted::Paint(f->TextView().GetPaneList(2))};
     };
     for (unsigned line : {1u, 1100u}) {
         int topMemory = 0, topLarge = 0;
@@ -269,8 +270,8 @@ TEST_F(LargeFileSession, AThreeWaySessionShowsTheRowsOfTheInMemorySession)
     EXPECT_GT(sessions[0]->GetSessionDetails()->m_nNumBlocks, 60);
     EXPECT_EQ(sessions[1]->GetSessionDetails()->m_nNumBlocks, sessions[0]->GetSessionDetails()->m_nNumBlocks);
     for (int pane = 1; pane <= 3; ++pane) {
-        const int rows = sessions[0]->GetPaneList(pane)->GetItemCount(false);
-        ASSERT_EQ(sessions[1]->GetPaneList(pane)->GetItemCount(false), rows) << "pane " << pane;
+        const int rows = sessions[0]->TextView().GetPaneList(pane)->GetItemCount(false);
+        ASSERT_EQ(sessions[1]->TextView().GetPaneList(pane)->GetItemCount(false), rows) << "pane " << pane;
         ASSERT_GT(rows, 1300);
         for (int row = 0; row < rows; ++row)
             ASSERT_EQ(Row(*sessions[1], pane, row), Row(*sessions[0], pane, row)) << "pane " << pane << ", row " << row;
@@ -293,7 +294,7 @@ TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
         ASSERT_EQ(f->GetTextModes()->GetLRUndo(1), 6) << "each merge can be undone";
     }
     EXPECT_EQ(large->GetTextModes()->GetUndoRedo()->GetCurNum(), memory->GetTextModes()->GetUndoRedo()->GetCurNum());
-    for (int row = 0; row < memory->GetPaneList(2)->GetItemCount(false); ++row)
+    for (int row = 0; row < memory->TextView().GetPaneList(2)->GetItemCount(false); ++row)
         ASSERT_EQ(Row(*large, 2, row), Row(*memory, 2, row)) << "merged, row " << row;
     // The last merge taken back brings back the lines it replaced.
     for (vdMDIChildFrame* f : {memory, large}) {
@@ -302,8 +303,9 @@ TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
         Pump(std::chrono::milliseconds(50));
         ASSERT_EQ(f->GetTextModes()->GetLRUndo(1), 5);
     }
-    ASSERT_EQ(large->GetPaneList(2)->GetItemCount(false), memory->GetPaneList(2)->GetItemCount(false));
-    for (int row = 0; row < memory->GetPaneList(2)->GetItemCount(false); ++row)
+    ASSERT_EQ(large->TextView().GetPaneList(2)->GetItemCount(false),
+              memory->TextView().GetPaneList(2)->GetItemCount(false));
+    for (int row = 0; row < memory->TextView().GetPaneList(2)->GetItemCount(false); ++row)
         ASSERT_EQ(Row(*large, 2, row), Row(*memory, 2, row)) << "undone, row " << row;
     ASSERT_EQ(SaveRight(*memory, memorySaved), 1);
     ASSERT_EQ(SaveRight(*large, largeSaved), 1);
@@ -315,7 +317,7 @@ TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
     for (vdMDIChildFrame* f : {memory, large})
         MergeNext(*f, 2);
     std::vector<std::string> merged;
-    for (int row = 0; row < large->GetPaneList(2)->GetItemCount(false); ++row)
+    for (int row = 0; row < large->TextView().GetPaneList(2)->GetItemCount(false); ++row)
         merged.push_back(Row(*large, 2, row));
     {
         vdtest::FileSizeLimit full(4096);
@@ -399,10 +401,10 @@ TEST_F(LargeFileSession, TheStopToolEndsACompareMidWayAndTheSessionComparesAgain
             vdtest::PumpUntil([&] { return (f->m_iGoButtonState & VD_GO_ABORT) != 0; });
             ASSERT_TRUE(f->m_iGoButtonState & VD_GO_ABORT) << "the go tool shows its stop state";
             ASSERT_TRUE(f->IsCompareRunning());
-            ASSERT_NE(f->m_toolbarGoButtonTMS1, nullptr);
+            ASSERT_NE(f->TextView().m_toolbarGoButtonTMS1, nullptr);
             wxCommandEvent click(wxEVT_TOOL, kGoToolId);
-            click.SetEventObject(f->m_toolbarGoButtonTMS1);
-            f->m_toolbarGoButtonTMS1->GetEventHandler()->ProcessEvent(click);
+            click.SetEventObject(f->TextView().m_toolbarGoButtonTMS1);
+            f->TextView().m_toolbarGoButtonTMS1->GetEventHandler()->ProcessEvent(click);
             sink.Release();
             ASSERT_TRUE(
                 vdtest::PumpUntil([&] { return !f->IsCompareRunning() && f->m_iGoButtonState == VD_GO_READY; }));

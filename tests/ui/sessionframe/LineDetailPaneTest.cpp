@@ -55,24 +55,25 @@ TEST_F(LineDetailPane, ControllerHasAllItsWindowsAndTheDetailLinesFollowTheSetti
         ASSERT_NE(tm, nullptr);
         // Without these windows every navigation, merge and status request of the controller does nothing.
         EXPECT_EQ(tm->AllIsHere(1), 1);
-        ASSERT_NE(f->m_pList_BT, nullptr);
-        ASSERT_NE(f->m_pList_BB, nullptr);
-        EXPECT_EQ(f->m_pList_BT->IsShown(), shown);
-        EXPECT_EQ(f->m_pList_BB->IsShown(), shown);
-        EXPECT_EQ(f->m_pList_BT->GetItemCount(false), shown ? 1 : 0);
-        EXPECT_EQ(f->m_pList_BB->GetItemCount(false), shown ? 1 : 0);
+        ASSERT_NE(f->TextView().m_pList_BT, nullptr);
+        ASSERT_NE(f->TextView().m_pList_BB, nullptr);
+        EXPECT_EQ(f->TextView().m_pList_BT->IsShown(), shown);
+        EXPECT_EQ(f->TextView().m_pList_BB->IsShown(), shown);
+        EXPECT_EQ(f->TextView().m_pList_BT->GetItemCount(false), shown ? 1 : 0);
+        EXPECT_EQ(f->TextView().m_pList_BB->GetItemCount(false), shown ? 1 : 0);
         // A shown line of the pane is one row high and the pane makes room for it below the panes.
         if (shown) {
-            EXPECT_GE(f->m_pList_BT->GetSize().GetHeight(), f->m_pList_BT->GetItemHeight());
-            EXPECT_GT(f->m_pList_BB->GetPosition().y, f->m_pList_BT->GetPosition().y);
-            EXPECT_GT(f->m_pTxtALFrm->GetPosition().y, f->m_pList1->GetScreenPosition().y - f->GetScreenPosition().y);
+            EXPECT_GE(f->TextView().m_pList_BT->GetSize().GetHeight(), f->TextView().m_pList_BT->GetItemHeight());
+            EXPECT_GT(f->TextView().m_pList_BB->GetPosition().y, f->TextView().m_pList_BT->GetPosition().y);
+            EXPECT_GT(f->TextView().m_pTxtALFrm->GetPosition().y,
+                      f->TextView().m_pList1->GetScreenPosition().y - f->GetScreenPosition().y);
         }
         // A two-way session has the left map only, one row per aligned row.
-        ASSERT_NE(f->m_pList_Left, nullptr);
-        EXPECT_EQ(f->m_pList_Right, nullptr);
-        EXPECT_TRUE(f->m_pList_Left->IsShown());
-        EXPECT_EQ(f->m_pList_Left->GetItemCount(false), f->m_pList1->GetItemCount(false));
-        EXPECT_GT(f->m_pList_Left->GetSize().GetWidth(), 0);
+        ASSERT_NE(f->TextView().m_pList_Left, nullptr);
+        EXPECT_EQ(f->TextView().m_pList_Right, nullptr);
+        EXPECT_TRUE(f->TextView().m_pList_Left->IsShown());
+        EXPECT_EQ(f->TextView().m_pList_Left->GetItemCount(false), f->TextView().m_pList1->GetItemCount(false));
+        EXPECT_GT(f->TextView().m_pList_Left->GetSize().GetWidth(), 0);
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(50));
     }
@@ -84,23 +85,23 @@ TEST_F(LineDetailPane, ThreeWaySessionHasTheRightMapAndTheScaledChoiceHidesBothL
     CTextModes* tm = f->GetTextModes();
     ASSERT_NE(tm, nullptr);
     EXPECT_EQ(tm->AllIsHere(1), 1);
-    ASSERT_NE(f->m_pList_Right, nullptr);
-    EXPECT_TRUE(f->m_pList_Left->IsShown());
-    EXPECT_TRUE(f->m_pList_Right->IsShown());
+    ASSERT_NE(f->TextView().m_pList_Right, nullptr);
+    EXPECT_TRUE(f->TextView().m_pList_Left->IsShown());
+    EXPECT_TRUE(f->TextView().m_pList_Right->IsShown());
     // The map list stands right of the third pane.
-    EXPECT_GT(f->m_pList_Right->GetScreenPosition().x, f->m_pList3->GetScreenRect().GetRight());
+    EXPECT_GT(f->TextView().m_pList_Right->GetScreenPosition().x, f->TextView().m_pList3->GetScreenRect().GetRight());
 
     f->GetSessionDetails()->m_bShowScaledMap = true;
     tm->UpdateControls(tm->m_bShowList_Left, tm->m_bShowList_Right, 0, 0, false);
     Pump(std::chrono::milliseconds(100));
-    EXPECT_FALSE(f->m_pList_Left->IsShown());
-    EXPECT_FALSE(f->m_pList_Right->IsShown());
+    EXPECT_FALSE(f->TextView().m_pList_Left->IsShown());
+    EXPECT_FALSE(f->TextView().m_pList_Right->IsShown());
 }
 
 TEST_F(LineDetailPane, TextColumnFollowsThePaneWidth)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, 2);
-    CListCtrlText3Ex* list = f->m_pList1;
+    CListCtrlText3Ex* list = f->TextView().m_pList1;
     ASSERT_NE(list, nullptr);
     // Text is drawn only inside the text column: a column left at an earlier, narrower width cuts lines short.
     auto textColumnFills = [&] {
@@ -136,7 +137,7 @@ TEST_F(LineDetailPane, ShowsTheCurrentLineOfEachFileWithItsChangedCharactersMark
         CListCtrlText3Ex* list;
         std::string text;
         std::size_t changedFrom, changedTo;
-    } rows[] = {{f->m_pList_BT, left, 16, 21}, {f->m_pList_BB, right, 16, 19}};
+    } rows[] = {{f->TextView().m_pList_BT, left, 16, 21}, {f->TextView().m_pList_BB, right, 16, 19}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         const wxImage image = painted::Paint(row.list);
@@ -153,31 +154,31 @@ TEST_F(LineDetailPane, ShowsTheCurrentLineOfEachFileWithItsChangedCharactersMark
     }
 
     // A click on a row of either pane makes that row the current line of both files.
-    for (CListCtrlText3Ex* list : {f->m_pList2, f->m_pList1}) {
-        const int row = list == f->m_pList2 ? 0 : 2;
+    for (CListCtrlText3Ex* list : {f->TextView().m_pList2, f->TextView().m_pList1}) {
+        const int row = list == f->TextView().m_pList2 ? 0 : 2;
         wxMouseEvent click(wxEVT_LEFT_DOWN);
         click.SetPosition(wxPoint(40, list->GetRulerHeight() + row * list->GetItemHeight() + 2));
         list->GetEventHandler()->ProcessEvent(click);
         for (bool top : {true, false}) {
             vd::stLineDetail detail;
-            ASSERT_TRUE(f->GetLineDetail(top, detail));
+            ASSERT_TRUE(f->TextView().GetLineDetail(top, detail));
             EXPECT_EQ(detail.line, row + 1) << (top ? "upper" : "lower") << " line after a click on pane " << list->Pane();
         }
     }
 
     // The pane's own bar scrolls both rows: on a long line, the first character shown is the one scrolled to.
-    ASSERT_NE(f->m_pScrollB, nullptr);
+    ASSERT_NE(f->TextView().m_pScrollB, nullptr);
     const std::string prefix(200, 'p');
     vdMDIChildFrame* g = Compared(VD_MODE_TEXT, {prefix + " count\n", prefix + " xyz\n"});
     g->GetTextModes()->OnGoNext(false, false, false);
     Pump(std::chrono::milliseconds(50));
-    ASSERT_GT(g->m_pScrollB->GetRange(), 200);
+    ASSERT_GT(g->TextView().m_pScrollB->GetRange(), 200);
     // Scrolled 150 columns on, the changed word stands 51 columns from the left edge; unscrolled, a 'p' does.
     const std::string line = prefix + " count";
     for (int column : {0, 150}) {
-        g->m_pScrollB->SetThumbPosition(column);
-        ASSERT_EQ(g->m_pScrollB->GetThumbPosition(), column);
-        for (CListCtrlText3Ex* list : {g->m_pList_BT, g->m_pList_BB}) {
+        g->TextView().m_pScrollB->SetThumbPosition(column);
+        ASSERT_EQ(g->TextView().m_pScrollB->GetThumbPosition(), column);
+        for (CListCtrlText3Ex* list : {g->TextView().m_pList_BT, g->TextView().m_pList_BB}) {
             const wxImage image = painted::Paint(list);
             const std::vector<int> x = painted::Middles(list, line.substr(static_cast<size_t>(column), 60),
                                                         list->GetColumnWidth(0) + 3);
@@ -188,10 +189,12 @@ TEST_F(LineDetailPane, ShowsTheCurrentLineOfEachFileWithItsChangedCharactersMark
 
     // With the setting off the rows paint nothing of the line.
     services_.m_textView.m_bShowAdditionalFrame = false;
-    f->m_pScrollB->SetThumbPosition(0);
-    const wxImage off = painted::Paint(f->m_pList_BT);
-    EXPECT_EQ(painted::Pixel(off, painted::Middles(f->m_pList_BT, left, f->m_pList_BT->GetColumnWidth(0) + 3)[16],
-                             f->m_pList_BT->GetItemHeight() / 2),
+    f->TextView().m_pScrollB->SetThumbPosition(0);
+    const wxImage off = painted::Paint(f->TextView().m_pList_BT);
+    EXPECT_EQ(painted::Pixel(
+                  off,
+                  painted::Middles(f->TextView().m_pList_BT, left, f->TextView().m_pList_BT->GetColumnWidth(0) + 3)[16],
+                  f->TextView().m_pList_BT->GetItemHeight() / 2),
               wxColour(255, 0, 255));
 }
 
@@ -203,21 +206,21 @@ TEST_F(LineDetailPane, ALineShownWithoutItsNumberStillShowsItsBookmark)
     const wxColour label(255, 255, 188);
     // The number column of the upper line: its ground and whether a number stands on it.
     auto numberColumn = [&](bool& inked) {
-        CListCtrlText3Ex* list = f->m_pList_BT;
+        CListCtrlText3Ex* list = f->TextView().m_pList_BT;
         const wxImage image = painted::Paint(list);
         const wxColour ground = painted::Pixel(image, list->GetColumnWidth(0) - 2, 1);
         inked = painted::Ink(image, wxRect(0, 0, list->GetColumnWidth(0) - 4, list->GetItemHeight()), ground) > 0;
         return ground;
     };
     auto clickRow = [&](int pane, int row) {
-        CListCtrlText3Ex* list = f->GetPaneList(pane);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
         wxMouseEvent click(wxEVT_LEFT_DOWN);
         click.SetPosition(wxPoint(40, list->GetRulerHeight() + row * list->GetItemHeight() + 2));
         list->GetEventHandler()->ProcessEvent(click);
         Pump(std::chrono::milliseconds(20));
     };
     clickRow(1, 1);
-    f->GetPaneList(1)->OnAddBookmark(); // line 2 of file 1
+    f->TextView().GetPaneList(1)->OnAddBookmark(); // line 2 of file 1
     ASSERT_EQ(f->m_BookmarksList.count(), 1);
 
     struct Case {
@@ -234,7 +237,7 @@ TEST_F(LineDetailPane, ALineShownWithoutItsNumberStillShowsItsBookmark)
     for (const Case& c : cases) {
         clickRow(c.pane, c.row);
         vd::stLineDetail detail;
-        ASSERT_TRUE(f->GetLineDetail(true, detail)) << c.name;
+        ASSERT_TRUE(f->TextView().GetLineDetail(true, detail)) << c.name;
         ASSERT_EQ(detail.line, c.line) << c.name;
         bool inked = false;
         EXPECT_EQ(numberColumn(inked), c.ground) << c.name;

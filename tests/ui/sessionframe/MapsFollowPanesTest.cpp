@@ -54,10 +54,10 @@ protected:
     // The map shows the pane's whole page, and its frame (drawn in red on the map) spans exactly that page.
     static void ExpectMapFrames(vdMDIChildFrame& f, const std::vector<int>& panes, const std::string& step)
     {
-        CListCtrlDiffMap* map = f.m_pList_Left;
+        CListCtrlDiffMap* map = f.TextView().m_pList_Left;
         ASSERT_TRUE(map && map->IsShown()) << step;
         tagRECTVDX frames[2];
-        ASSERT_EQ(f.GetMapPageFrames(false, frames), static_cast<int>(panes.size())) << step;
+        ASSERT_EQ(f.TextView().GetMapPageFrames(false, frames), static_cast<int>(panes.size())) << step;
         wxBitmap bitmap(map->GetClientSize());
         wxMemoryDC dc(bitmap);
         map->PaintMap(dc);
@@ -65,7 +65,7 @@ protected:
         const wxImage image = bitmap.ConvertToImage();
         const int h = map->GetItemHeight(), mapTop = map->GetTopIndex();
         for (std::size_t i = 0; i < panes.size(); ++i) {
-            CListCtrlText3Ex* pane = f.GetPaneList(panes[i]);
+            CListCtrlText3Ex* pane = f.TextView().GetPaneList(panes[i]);
             const int top = pane->GetTopIndex();
             const int last = std::min<int>(top + pane->GetCountPerPage() - 1, static_cast<int>(pane->GetTotalCount()) - 1);
             EXPECT_LE(mapTop, top) << step << ": the map shows the page of pane " << panes[i];
@@ -90,10 +90,11 @@ protected:
 TEST_F(MapsFollowPanes, TheMapShowsAndFramesThePageAfterEveryWayOfScrolling)
 {
     vdMDIChildFrame* f = Session(false);
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     ASSERT_GT(left->GetCountPerPage(), 5);
-    ASSERT_GT(f->m_pList_Left->GetTotalCount(), f->m_pList_Left->GetCountPerPage()) << "the map has to scroll";
+    ASSERT_GT(f->TextView().m_pList_Left->GetTotalCount(), f->TextView().m_pList_Left->GetCountPerPage())
+        << "the map has to scroll";
     ExpectMapFrames(*f, {1}, "after the compare");
 
     struct Step {
@@ -126,10 +127,10 @@ TEST_F(MapsFollowPanes, TheMapShowsAndFramesThePageAfterEveryWayOfScrolling)
 TEST_F(MapsFollowPanes, RelationLinesFrameEachPaneAndRepaintTheLinks)
 {
     vdMDIChildFrame* f = Session(true);
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    ASSERT_TRUE(f->m_pRelPane12);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    ASSERT_TRUE(f->TextView().m_pRelPane12);
     bool linksPainted = false;
-    f->m_pRelPane12->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    f->TextView().m_pRelPane12->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
         linksPainted = true;
         event.Skip();
     });
@@ -143,7 +144,7 @@ TEST_F(MapsFollowPanes, RelationLinesFrameEachPaneAndRepaintTheLinks)
     ExpectMapFrames(*f, {1, 2}, "wheel in relation-lines mode");
 
     linksPainted = false;
-    Bar(f->GetPaneList(2), wxEVT_SCROLLWIN_THUMBTRACK, 900);
+    Bar(f->TextView().GetPaneList(2), wxEVT_SCROLLWIN_THUMBTRACK, 900);
     Pump(std::chrono::milliseconds(50));
     EXPECT_TRUE(linksPainted) << "after the thumb";
     ExpectMapFrames(*f, {1, 2}, "thumb in relation-lines mode");
@@ -156,8 +157,8 @@ TEST_F(MapsFollowPanes, WithoutSynchronisedScrollingAPaneScrollsAloneAndStillMov
     for (bool relationLines : {false, true}) {
         vdMDIChildFrame* f = Session(relationLines);
         const std::string mode = relationLines ? "relation lines" : "aligned";
-        CListCtrlText3Ex* left = f->GetPaneList(1);
-        CListCtrlText3Ex* right = f->GetPaneList(2);
+        CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+        CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
         Wheel(left, -10);
         Bar(left, wxEVT_SCROLLWIN_PAGEDOWN);
         Pump(std::chrono::milliseconds(20));
@@ -174,7 +175,7 @@ TEST_F(MapsFollowPanes, APressOnTheMapMovesThePanesToItsRow)
     for (bool relationLines : {false, true}) {
         vdMDIChildFrame* f = Session(relationLines);
         const std::string mode = relationLines ? "relation lines" : "aligned";
-        CListCtrlDiffMap* map = f->m_pList_Left;
+        CListCtrlDiffMap* map = f->TextView().m_pList_Left;
         ASSERT_TRUE(map && map->IsShown());
         const int row = map->GetCountPerPage() - 3; // far below the panes' first page
         wxMouseEvent press(wxEVT_LEFT_DOWN);
@@ -183,12 +184,12 @@ TEST_F(MapsFollowPanes, APressOnTheMapMovesThePanesToItsRow)
         map->GetEventHandler()->ProcessEvent(press);
         Pump(std::chrono::milliseconds(20));
         for (int pane : {1, 2}) {
-            CListCtrlText3Ex* list = f->GetPaneList(pane);
+            CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
             EXPECT_GE(row, list->GetTopIndex()) << mode << ", pane " << pane;
             EXPECT_LT(row, list->GetTopIndex() + list->GetCountPerPage()) << mode << ", pane " << pane;
             EXPECT_EQ(list->GetLastSelectedItem(), row) << mode << ", pane " << pane;
         }
-        EXPECT_EQ(f->GetActiveView(), relationLines ? 2 : 1) << mode;
+        EXPECT_EQ(f->TextView().GetActiveView(), relationLines ? 2 : 1) << mode;
         ExpectMapFrames(*f, relationLines ? std::vector<int>{1, 2} : std::vector<int>{1}, mode + " after the press");
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump();
@@ -199,27 +200,27 @@ TEST_F(MapsFollowPanes, TheMapKindSwitchesAndTheChoiceIsKept)
 {
     vdMDIChildFrame* f = Session(false);
     ASSERT_FALSE(f->GetSessionDetails()->m_bShowScaledMap);
-    f->ToggleScaledMap();
+    f->TextView().ToggleScaledMap();
     Pump(std::chrono::milliseconds(100));
     EXPECT_TRUE(f->GetSessionDetails()->m_bShowScaledMap);
     EXPECT_FALSE(vdConfig::Instance()->ScrollMap());
-    EXPECT_TRUE(f->m_pScaleMap_Left->IsShownOnScreen());
-    EXPECT_FALSE(f->m_pList_Left->IsShownOnScreen());
+    EXPECT_TRUE(f->TextView().m_pScaleMap_Left->IsShownOnScreen());
+    EXPECT_FALSE(f->TextView().m_pList_Left->IsShownOnScreen());
     Screenshot("maps-scaled");
 
-    f->ToggleScaledMap();
+    f->TextView().ToggleScaledMap();
     Pump(std::chrono::milliseconds(100));
     EXPECT_FALSE(f->GetSessionDetails()->m_bShowScaledMap);
     EXPECT_TRUE(vdConfig::Instance()->ScrollMap());
-    EXPECT_FALSE(f->m_pScaleMap_Left->IsShownOnScreen());
-    EXPECT_TRUE(f->m_pList_Left->IsShownOnScreen());
+    EXPECT_FALSE(f->TextView().m_pScaleMap_Left->IsShownOnScreen());
+    EXPECT_TRUE(f->TextView().m_pList_Left->IsShownOnScreen());
     ExpectMapFrames(*f, {1}, "back on the scrollable map");
 }
 
 TEST_F(MapsFollowPanes, AShortPairLeavesNoUnpaintedMapBelowItsRows)
 {
     vdMDIChildFrame* f = Session(false, 6);
-    CListCtrlDiffMap* map = f->m_pList_Left;
+    CListCtrlDiffMap* map = f->TextView().m_pList_Left;
     ASSERT_TRUE(map && map->IsShown());
     const wxSize size = map->GetClientSize();
     ASSERT_GT(size.GetHeight(), 6 * map->GetItemHeight() + 10);

@@ -26,7 +26,8 @@ protected:
     static std::string Held(vdMDIChildFrame& f, int pane, int row)
     {
         vd::stTextRowData data;
-        if (!f.GetPaneState() || !vd::ReadTextRow(*f.GetPaneState(), pane, row, data) || !data.text)
+        if (!f.TextView().GetPaneState() || !vd::ReadTextRow(*f.TextView().GetPaneState(), pane, row, data) ||
+            !data.text)
             return "<none>";
         std::string text(data.text, static_cast<std::size_t>(data.length));
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
@@ -110,12 +111,12 @@ TEST_F(MergedSessionRecompare, MergedRowsArePaintedWithTheirText)
         else
             tm.MergeRightToLeft(c.mode, 0, {}, 0, 0, 0);
         // Until the compare that follows the merge has set the rows up again, the panes paint no row at all.
-        EXPECT_EQ(f->GetPaneState(), nullptr) << "rows painted while the merge is being compared";
+        EXPECT_EQ(f->TextView().GetPaneState(), nullptr) << "rows painted while the merge is being compared";
         ASSERT_TRUE(Recompared(*f));
         Screenshot(std::string("merged-") + std::to_string(&c - cases));
         for (int pane = 1; pane <= 2; ++pane) {
             const std::vector<std::string>& rows = pane == 1 ? c.rowsLeft : c.rowsRight;
-            CListCtrlText3Ex* list = f->GetPaneList(pane);
+            CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
             const wxImage image = painted::Paint(list);
             for (std::size_t row = 0; row < rows.size(); ++row) {
                 EXPECT_EQ(RowText(*f, pane, static_cast<int>(row)), rows[row]) << "pane " << pane << ", row " << row;
@@ -180,7 +181,7 @@ TEST_F(MergedSessionRecompare, ARefreshThatCannotReadOneFileKeepsTheOtherPaneSho
     std::filesystem::create_symlink("/proc/sys/vm/drop_caches", second);
     tm.OnRefreshTMS();
     ASSERT_TRUE(Recompared(*f));
-    EXPECT_GE(f->GetPaneList(1)->GetItemCount(false), 3) << "the readable file is still shown";
+    EXPECT_GE(f->TextView().GetPaneList(1)->GetItemCount(false), 3) << "the readable file is still shown";
     EXPECT_EQ(RowText(*f, 1, 0), "one");
     EXPECT_EQ(RowText(*f, 1, 1), "left two");
     EXPECT_EQ(RowText(*f, 1, 2), "three");

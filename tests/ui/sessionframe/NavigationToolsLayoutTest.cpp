@@ -28,7 +28,9 @@ protected:
     }
     static wxAuiToolBar* PaneTools(vdMDIChildFrame& f, int pane)
     {
-        vdxTextCompareFrm* frame = pane == 1 ? f.m_pTxtCompareFrm1 : pane == 2 ? f.m_pTxtCompareFrm2 : f.m_pTxtCompareFrm3;
+        vdxTextCompareFrm* frame = pane == 1   ? f.TextView().m_pTxtCompareFrm1
+                                   : pane == 2 ? f.TextView().m_pTxtCompareFrm2
+                                               : f.TextView().m_pTxtCompareFrm3;
         return frame->GetPaneTools();
     }
     // Presses and releases the mouse over the middle of a tool, as a user does.
@@ -79,9 +81,9 @@ TEST_F(NavigationToolsLayout, EachLayoutsBarsHoldTheirToolsAndSwitchingMovesThem
                 EXPECT_EQ(Ids(tools), vertical ? std::vector<int>{} : navigation) << "pane " << pane;
                 EXPECT_EQ(tools->IsShown(), !vertical) << "pane " << pane;
             }
-            EXPECT_EQ(f->m_toolbarGoButtonTMS1->IsShown(), vertical);
-            EXPECT_EQ(f->m_toolbarGoButtonTMS2->IsShown(), vertical && c.panes == 3);
-            EXPECT_EQ(Ids(f->m_toolbarGoButtonTMS1), std::vector<int>{kGoToolId});
+            EXPECT_EQ(f->TextView().m_toolbarGoButtonTMS1->IsShown(), vertical);
+            EXPECT_EQ(f->TextView().m_toolbarGoButtonTMS2->IsShown(), vertical && c.panes == 3);
+            EXPECT_EQ(Ids(f->TextView().m_toolbarGoButtonTMS1), std::vector<int>{kGoToolId});
             Screenshot(std::string("navigation-tools-") + std::to_string(c.panes) + (vertical ? "-vertical" : "-horizontal"));
         }
     }

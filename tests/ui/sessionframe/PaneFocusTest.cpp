@@ -31,7 +31,9 @@ protected:
     }
     static wxWindow* PathBox(vdMDIChildFrame& f, int pane)
     {
-        vdxTextCompareFrm* frm = pane == 1 ? f.m_pTxtCompareFrm1 : pane == 2 ? f.m_pTxtCompareFrm2 : f.m_pTxtCompareFrm3;
+        vdxTextCompareFrm* frm = pane == 1   ? f.TextView().m_pTxtCompareFrm1
+                                 : pane == 2 ? f.TextView().m_pTxtCompareFrm2
+                                             : f.TextView().m_pTxtCompareFrm3;
         return frm ? frm->GetFileCombo() : nullptr;
     }
     // A session whose compare runs with `toLoad` as the pane to load, to its end.
@@ -63,11 +65,11 @@ TEST_F(PaneFocus, ThePaneToLoadTakesTheFocusAndTheClickMakesItActive)
         vdMDIChildFrame* f = ComparedLoading(c.mode, c.toLoad);
         // Another pane has the focus and is the active one.
         const int other = c.pane == 1 ? 2 : 1;
-        f->GetPaneList(other)->SetFocus();
+        f->TextView().GetPaneList(other)->SetFocus();
         f->GetTextModes()->m_nActiveView = other;
         f->JumpToFrame(-1, true, true, false);
         Pump();
-        EXPECT_TRUE(HasFocus(f->GetPaneList(c.pane)));
+        EXPECT_TRUE(HasFocus(f->TextView().GetPaneList(c.pane)));
         EXPECT_EQ(f->GetActiveFrame(), c.pane);
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
@@ -86,15 +88,15 @@ TEST_F(PaneFocus, AFinishedCompareMovesToThePaneToLoad)
         vdMDIChildFrame* f = ComparedLoading(c.mode, c.toLoad);
         // Another pane has the focus and is the active one when the compare is run again.
         const int other = c.pane == 1 ? 2 : 1;
-        f->GetPaneList(other)->SetFocus();
+        f->TextView().GetPaneList(other)->SetFocus();
         f->GetTextModes()->m_nActiveView = other;
         Pump();
-        ASSERT_TRUE(HasFocus(f->GetPaneList(other)));
+        ASSERT_TRUE(HasFocus(f->TextView().GetPaneList(other)));
         f->m_nFrameToLoad = c.toLoad;
         f->Compare(0);
         ASSERT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(50));
-        EXPECT_TRUE(HasFocus(f->GetPaneList(c.pane)));
+        EXPECT_TRUE(HasFocus(f->TextView().GetPaneList(c.pane)));
         EXPECT_EQ(f->GetActiveFrame(), c.pane);
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
@@ -106,14 +108,14 @@ TEST_F(PaneFocus, APaneLoadedBeforeTheCompareIsWhereTheResultLeavesTheUser)
 {
     vdMDIChildFrame* f = ComparedLoading(VD_MODE_TEXT, -1);
     vdConfig::Instance()->SetLoadFileBeforeCompare(true);
-    f->GetPaneList(1)->SetFocus();
+    f->TextView().GetPaneList(1)->SetFocus();
     f->m_bComparisonCompleted = false;
     std::wstring name = File("c.txt", "one\nthree\n");
     f->GetTextModes()->LoadFileText(2, &name, true, false, false, false, true, false, false, false);
     EXPECT_EQ(f->m_nFrameToLoad, 2);
     ASSERT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(50));
-    EXPECT_TRUE(HasFocus(f->GetPaneList(2)));
+    EXPECT_TRUE(HasFocus(f->TextView().GetPaneList(2)));
     EXPECT_EQ(f->GetActiveFrame(), 2);
     vdConfig::Instance()->SetLoadFileBeforeCompare(false);
 }
@@ -121,7 +123,7 @@ TEST_F(PaneFocus, APaneLoadedBeforeTheCompareIsWhereTheResultLeavesTheUser)
 TEST_F(PaneFocus, WithoutAClickTheFocusCanEndInThePathBox)
 {
     vdMDIChildFrame* f = ComparedLoading(VD_MODE_TEXT, 2);
-    f->GetPaneList(1)->SetFocus();
+    f->TextView().GetPaneList(1)->SetFocus();
     f->GetTextModes()->m_nActiveView = 1;
     f->JumpToFrame(-1, false, true, true);
     Pump();
@@ -131,15 +133,15 @@ TEST_F(PaneFocus, WithoutAClickTheFocusCanEndInThePathBox)
 
     f->JumpToFrame(-1, false, true, false);
     Pump();
-    EXPECT_TRUE(HasFocus(f->GetPaneList(2)));
+    EXPECT_TRUE(HasFocus(f->TextView().GetPaneList(2)));
 }
 
 TEST_F(PaneFocus, ADelayedRequestMovesTheFocusOnlyWhenItsTimeHasCome)
 {
     vdMDIChildFrame* f = ComparedLoading(VD_MODE_TEXT, 2);
-    f->GetPaneList(1)->SetFocus();
+    f->TextView().GetPaneList(1)->SetFocus();
     Pump();
-    ASSERT_TRUE(HasFocus(f->GetPaneList(1)));
+    ASSERT_TRUE(HasFocus(f->TextView().GetPaneList(1)));
     wxCommandEvent request(vdxEVT_JUMP_TO_FRAME, -1);
     auto* params = new stKORTASendMessageParams();
     params->iAux1 = 300;
@@ -148,7 +150,7 @@ TEST_F(PaneFocus, ADelayedRequestMovesTheFocusOnlyWhenItsTimeHasCome)
     request.SetClientData(params);
     f->GetEventHandler()->AddPendingEvent(request);
     Pump(std::chrono::milliseconds(100));
-    EXPECT_TRUE(HasFocus(f->GetPaneList(1)));
+    EXPECT_TRUE(HasFocus(f->TextView().GetPaneList(1)));
     Pump(std::chrono::milliseconds(600));
     // The click was made, so the focus ends in the path box the request asks for at the end.
     EXPECT_TRUE(HasFocus(PathBox(*f, 2)));

@@ -19,12 +19,12 @@ protected:
 TEST_F(PaneGeometry, AMaximisedPaneTakesSevenTenthsAndRestoreSharesEqually)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nb\n", "a\nB\n"});
-    vdxTextCompareFrm* one = f->m_pTxtCompareFrm1;
-    vdxTextCompareFrm* two = f->m_pTxtCompareFrm2;
+    vdxTextCompareFrm* one = f->TextView().m_pTxtCompareFrm1;
+    vdxTextCompareFrm* two = f->TextView().m_pTxtCompareFrm2;
     const int free = f->GetClientSize().x - 17;
 
-    f->m_bPane2 = 1;
-    f->MaximizeFrame(2, false);
+    f->TextView().m_bPane2 = 1;
+    f->TextView().MaximizeFrame(2, false);
     Pump(std::chrono::milliseconds(100));
     EXPECT_EQ(Width(two), static_cast<int>(0.7 * free));
     EXPECT_EQ(Width(one), static_cast<int>(0.3 * free));
@@ -36,8 +36,8 @@ TEST_F(PaneGeometry, AMaximisedPaneTakesSevenTenthsAndRestoreSharesEqually)
     const int wider = f->GetClientSize().x - 17;
     EXPECT_EQ(Width(two), static_cast<int>(0.7 * wider));
 
-    f->m_bPane2 = 0;
-    f->MaximizeFrame(2, true);
+    f->TextView().m_bPane2 = 0;
+    f->TextView().MaximizeFrame(2, true);
     Pump(std::chrono::milliseconds(100));
     EXPECT_EQ(Width(one), Width(two));
     EXPECT_EQ(Width(one), static_cast<int>(0.5 * wider));
@@ -48,11 +48,11 @@ TEST_F(PaneGeometry, AThreeWayPaneTakesSevenTenths)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\n", "b\n", "c\n"});
     const int free = f->GetClientSize().x - 34;
-    f->MaximizeFrame(3, false);
+    f->TextView().MaximizeFrame(3, false);
     Pump(std::chrono::milliseconds(100));
-    EXPECT_EQ(Width(f->m_pTxtCompareFrm3), static_cast<int>(0.7 * free));
-    EXPECT_EQ(Width(f->m_pTxtCompareFrm1), static_cast<int>(0.15 * free));
-    EXPECT_EQ(Width(f->m_pTxtCompareFrm2), static_cast<int>(0.15 * free));
+    EXPECT_EQ(Width(f->TextView().m_pTxtCompareFrm3), static_cast<int>(0.7 * free));
+    EXPECT_EQ(Width(f->TextView().m_pTxtCompareFrm1), static_cast<int>(0.15 * free));
+    EXPECT_EQ(Width(f->TextView().m_pTxtCompareFrm2), static_cast<int>(0.15 * free));
     Screenshot("pane-3-maximised");
 }
 
@@ -61,23 +61,23 @@ TEST_F(PaneGeometry, APaneMaximisedWithPanesOneAboveTheOther)
     vdMDIChildFrame* g = Compared(VD_MODE_TEXT, {"a\n", "b\n"});
     g->ChangeViewMode(true);
     Pump(std::chrono::milliseconds(100));
-    const int before1 = Height(g->m_pTxtCompareFrm1);
-    g->MaximizeFrame(1, false);
+    const int before1 = Height(g->TextView().m_pTxtCompareFrm1);
+    g->TextView().MaximizeFrame(1, false);
     Pump(std::chrono::milliseconds(100));
-    EXPECT_GT(Height(g->m_pTxtCompareFrm1), before1);
-    EXPECT_GT(Height(g->m_pTxtCompareFrm1), 2 * Height(g->m_pTxtCompareFrm2));
+    EXPECT_GT(Height(g->TextView().m_pTxtCompareFrm1), before1);
+    EXPECT_GT(Height(g->TextView().m_pTxtCompareFrm1), 2 * Height(g->TextView().m_pTxtCompareFrm2));
     // The lower pane ends above the line-detail pane: its own bottom (the scroll bar) stays in sight.
-    EXPECT_LE(g->m_pTxtCompareFrm2->GetRect().GetBottom(), g->m_pTxtALFrm->GetPosition().y);
+    EXPECT_LE(g->TextView().m_pTxtCompareFrm2->GetRect().GetBottom(), g->TextView().m_pTxtALFrm->GetPosition().y);
     Screenshot("pane-1-maximised-one-above-the-other");
 }
 
 TEST_F(PaneGeometry, DraggingTheRelationPaneMovesTheSplitToTheMouse)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nb\nc\n", "a\nB\nc\n"});
-    vdxTextCompareFrm* one = f->m_pTxtCompareFrm1;
-    vdxTextCompareFrm* two = f->m_pTxtCompareFrm2;
+    vdxTextCompareFrm* one = f->TextView().m_pTxtCompareFrm1;
+    vdxTextCompareFrm* two = f->TextView().m_pTxtCompareFrm2;
     const int w1 = Width(one), w2 = Width(two);
-    const wxRect rel = f->m_pRelPane12->GetScreenRect();
+    const wxRect rel = f->TextView().m_pRelPane12->GetScreenRect();
     const wxPoint centre(rel.x + rel.width / 2, rel.y + rel.height / 2);
 
     // A real drag: press on the relation pane, move 120 pixels to the right, release.
@@ -95,10 +95,10 @@ TEST_F(PaneGeometry, DraggingTheRelationPaneMovesTheSplitToTheMouse)
     Screenshot("split-dragged");
 
     // Far past the edge the shrinking pane keeps a sliver of the frame.
-    const wxRect moved = f->m_pRelPane12->GetScreenRect();
+    const wxRect moved = f->TextView().m_pRelPane12->GetScreenRect();
     mouse.MouseMove(wxPoint(moved.x - 2000 < 0 ? 0 : moved.x - 2000, moved.y + moved.height / 2));
     Pump(std::chrono::milliseconds(50));
-    f->MoveRelPane(f->m_pRelPane12, false);
+    f->TextView().MoveRelPane(f->TextView().m_pRelPane12, false);
     Pump(std::chrono::milliseconds(200));
     // The toolkit keeps a pane at least as wide as its own controls need, so the sliver is not exact.
     EXPECT_GT(Width(one), 0);

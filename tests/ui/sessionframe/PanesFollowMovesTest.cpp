@@ -32,14 +32,14 @@ protected:
     // The row of the pane showing the text, -1 when none does.
     static int RowOf(vdMDIChildFrame& f, int pane, const std::string& text)
     {
-        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
+        for (int row = 0; row < f.TextView().GetPaneList(pane)->GetItemCount(false); ++row)
             if (RowText(f, pane, row) == text)
                 return row;
         return -1;
     }
     static bool InView(vdMDIChildFrame& f, int pane, int row)
     {
-        CListCtrlText3Ex* list = f.GetPaneList(pane);
+        CListCtrlText3Ex* list = f.TextView().GetPaneList(pane);
         return row >= list->GetTopIndex() && row < list->GetTopIndex() + list->GetCountPerPage();
     }
 
@@ -69,8 +69,8 @@ TEST_F(PanesFollowMoves, FarCaretMovesTakeTheOtherPaneToTheRelatedLines)
             std::function<void()> run;
             std::string leftText, rightText; // what each pane must show afterwards
         };
-        CListCtrlText3Ex* l = f->GetPaneList(1);
-        CListCtrlText3Ex* r = f->GetPaneList(2);
+        CListCtrlText3Ex* l = f->TextView().GetPaneList(1);
+        CListCtrlText3Ex* r = f->TextView().GetPaneList(2);
         const Step steps[] = {
             {"control and End on the left", 1, [&] { Key(l, WXK_END, true); }, "line 400", "line 400"},
             {"control and Home on the left", 1, [&] { Key(l, WXK_HOME, true); }, "line 1", "line 1"},

@@ -46,7 +46,7 @@ protected:
     std::vector<std::string> PaneRows(vdMDIChildFrame& f, int pane)
     {
         std::vector<std::string> rows;
-        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
+        for (int row = 0; row < f.TextView().GetPaneList(pane)->GetItemCount(false); ++row)
             rows.push_back(RowText(f, pane, row));
         return rows;
     }
@@ -64,7 +64,7 @@ TEST_F(RelationLinesSession, PanesListTheirOwnLinesAndThePaneLinksTheBlocks)
     EXPECT_EQ(PaneRows(*f, 2), (Rows{"one", "new a", "new b", "new c", "two", "three", "FOUR", ""}));
 
     // The relation pane draws a linking figure for each block in view in the theme's relational-lines colour.
-    CRelPane* rel = f->m_pRelPane12;
+    CRelPane* rel = f->TextView().m_pRelPane12;
     ASSERT_NE(rel, nullptr);
     ASSERT_TRUE(rel->IsShown());
     wxBitmap bitmap(rel->GetClientSize());
@@ -83,8 +83,8 @@ TEST_F(RelationLinesSession, ScrollingAPaneMovesTheOtherToKeepTheBlockLinked)
     // The left has 30 lines where the right has 2; around them the files are equal.
     vdMDIChildFrame* f = RelationCompared(Lines("c", 1, 40) + Lines("left ", 1, 30) + Lines("d", 1, 80),
                                           Lines("c", 1, 40) + Lines("right ", 1, 2) + Lines("d", 1, 80));
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     ASSERT_EQ(left->GetItemCount(false), right->GetItemCount(false) + 28);
 
     // Above the block both panes move together.
@@ -149,8 +149,8 @@ TEST_F(RelationLinesSession, WheelThumbAndKeysMoveThePartnerByTheSameRule)
 {
     vdMDIChildFrame* f = RelationCompared(Lines("c", 1, 40) + Lines("left ", 1, 30) + Lines("d", 1, 80),
                                           Lines("c", 1, 40) + Lines("right ", 1, 2) + Lines("d", 1, 80));
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     const int page = left->GetCountPerPage();
     ASSERT_GT(page, 5);
     ASSERT_LT(page, 40) << "the window is small enough for the block to start below the first page";

@@ -46,7 +46,7 @@ protected:
     }
     static int RowShowing(vdMDIChildFrame& f, int pane, const std::string& text)
     {
-        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
+        for (int row = 0; row < f.TextView().GetPaneList(pane)->GetItemCount(false); ++row)
             if (RowText(f, pane, row) == text)
                 return row;
         return -1;
@@ -54,7 +54,7 @@ protected:
     static int ScaleMapClass(vdMDIChildFrame& f, int row)
     {
         int left = -1, right = -1;
-        f.m_pScaleMap_Left->GetDiffInfo(row, row + 1, 1, left, right);
+        f.TextView().m_pScaleMap_Left->GetDiffInfo(row, row + 1, 1, left, right);
         return left;
     }
 
@@ -88,10 +88,10 @@ TEST_F(RowBackgrounds, TheMiddlePanesSelectedRowShowsTheActivePairsCurrentDiffer
         wxColour current; // the ground of the difference's row; the row after it is only the active line
     } cases[] = {{1, 1, nav12}, {3, 2, nav23}};
     for (const Case& c : cases) {
-        f->SwitchPanes(c.activePane, c.pair);
+        f->TextView().SwitchPanes(c.activePane, c.pair);
         tm.OnGoNext(false, false, false);
         Pump(std::chrono::milliseconds(20));
-        CListCtrlText3Ex* middle = f->GetPaneList(2);
+        CListCtrlText3Ex* middle = f->TextView().GetPaneList(2);
         for (int row : {1, 2}) {
             SelectOnly(middle, row);
             EXPECT_EQ(Ground(middle, row), row == 1 ? c.current : active) << "pair " << c.pair << ", row " << row;
@@ -121,11 +121,11 @@ TEST_F(RowBackgrounds, MergedLinesKeepTheMergedColourUntilTheirMergeIsTakenBack)
             f->GetTextModes()->CompareAll();
             ASSERT_TRUE(WaitForResult(*f));
             Pump(std::chrono::milliseconds(50));
-            Paint(f->GetPaneList(1)); // the first repaint drops the block of the merge taken back
+            Paint(f->TextView().GetPaneList(1)); // the first repaint drops the block of the merge taken back
         }
-        EXPECT_EQ(f->m_MergedList.Blocks().size(), step.undo ? 1u : 2u) << step.name;
+        EXPECT_EQ(f->TextView().m_MergedList.Blocks().size(), step.undo ? 1u : 2u) << step.name;
         for (int pane = 1; pane <= 2; ++pane) {
-            CListCtrlText3Ex* list = f->GetPaneList(pane);
+            CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
             list->deselect_and_unfocus_all_items();
             EXPECT_EQ(Ground(list, 1), step.row1) << step.name << ", pane " << pane;
             EXPECT_EQ(Ground(list, 2), match) << step.name << ", pane " << pane;
@@ -134,7 +134,7 @@ TEST_F(RowBackgrounds, MergedLinesKeepTheMergedColourUntilTheirMergeIsTakenBack)
         EXPECT_EQ(ScaleMapClass(*f, 1), vd::kMapMerged) << step.name;
         EXPECT_EQ(ScaleMapClass(*f, 2), vd::kMapMatch) << step.name;
         // The scrollable map marks the merged line on the side of pane 1.
-        CListCtrlDiffMap* map = f->m_pList_Left;
+        CListCtrlDiffMap* map = f->TextView().m_pList_Left;
         const wxImage image = Paint(map);
         EXPECT_EQ(Pixel(image, 1, map->GetItemHeight() + 1), merged) << step.name;
         EXPECT_EQ(Pixel(image, 1, 2 * map->GetItemHeight() + 1), match) << step.name;
@@ -143,10 +143,10 @@ TEST_F(RowBackgrounds, MergedLinesKeepTheMergedColourUntilTheirMergeIsTakenBack)
 
     // Marking follows the option; saving forgets the blocks.
     services_.m_bMarkMergedBlocks = false;
-    EXPECT_EQ(Ground(f->GetPaneList(1), 1), match) << "marking off";
+    EXPECT_EQ(Ground(f->TextView().GetPaneList(1), 1), match) << "marking off";
     services_.m_bMarkMergedBlocks = true;
     f->ResetMergedBlocks();
-    EXPECT_EQ(Ground(f->GetPaneList(1), 1), match) << "after the list was emptied";
+    EXPECT_EQ(Ground(f->TextView().GetPaneList(1), 1), match) << "after the list was emptied";
 }
 
 TEST_F(RowBackgrounds, LinesAboveTheAlignmentPointsShowTheAlignedGutter)
@@ -156,11 +156,11 @@ TEST_F(RowBackgrounds, LinesAboveTheAlignmentPointsShowTheAlignedGutter)
     const auto& t = Colours().textCompare;
     const wxColour aligned = kortaThemes::wxCol(t.alignedBlockBackground), numbers = kortaThemes::wxCol(t.lineNumberPair.bg_);
     ASSERT_NE(aligned, numbers);
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
 
     // The first point waits for its partner: it alone is marked.
-    f->SwitchPanes(1, 1);
+    f->TextView().SwitchPanes(1, 1);
     ASSERT_TRUE(f->GoToLine(2, 1));
     tm.AlignManually();
     Pump(std::chrono::milliseconds(20));
@@ -169,7 +169,7 @@ TEST_F(RowBackgrounds, LinesAboveTheAlignmentPointsShowTheAlignedGutter)
     EXPECT_EQ(NumberGround(left, RowShowing(*f, 1, "p")), numbers);
 
     // With both points set the files are compared standing level there; every row above them is marked.
-    f->SwitchPanes(2, 1);
+    f->TextView().SwitchPanes(2, 1);
     ASSERT_TRUE(f->GoToLine(5, 1));
     tm.AlignManually();
     ASSERT_TRUE(WaitForResult(*f));

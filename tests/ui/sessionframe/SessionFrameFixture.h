@@ -127,8 +127,8 @@ protected:
     // The text a pane shows in a row, "<filler>" for a row that stands opposite a line of the other side.
     static std::string RowText(vdMDIChildFrame& f, int pane, int row)
     {
-        const vd::stTextPaneState* state = f.GetPaneState();
-        if (!state || row >= f.GetPaneList(pane)->GetItemCount(false))
+        const vd::stTextPaneState* state = f.TextView().GetPaneState();
+        if (!state || row >= f.TextView().GetPaneList(pane)->GetItemCount(false))
             return "<none>";
         vd::stTextRowData data;
         if (!vd::ReadTextRow(*state, pane, row, data) || data.realLine == 0)

@@ -42,7 +42,7 @@ TEST_F(SessionFrame, TextSessionComparesOnItsWorkerAndShowsItsSummary)
     vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("left.txt", "one\ntwo\n"), File("right.txt", "one\n2\n")});
     ASSERT_EQ(book_->GetPageCount(), 1u);
     EXPECT_EQ(book_->GetPageText(0), "left.txt | right.txt");
-    EXPECT_EQ(f->m_pTxtCompareFrm1->GetFileCombo()->GetWindowText(), wxString(f->m_strFile1));
+    EXPECT_EQ(f->TextView().m_pTxtCompareFrm1->GetFileCombo()->GetWindowText(), wxString(f->m_strFile1));
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
 
     f->Compare(0);
@@ -56,7 +56,7 @@ TEST_F(SessionFrame, TextSessionComparesOnItsWorkerAndShowsItsSummary)
     EXPECT_NE(host_.lines[0].find(L"First file name: " + f->m_strFile1), std::wstring::npos);
     EXPECT_NE(host_.lines[0].find(L"1 Block(s) diff"), std::wstring::npos);
     EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos);
-    EXPECT_TRUE(f->m_pTxtCompareFrm1->GetAddressBar()->IsEnabled());
+    EXPECT_TRUE(f->TextView().m_pTxtCompareFrm1->GetAddressBar()->IsEnabled());
 }
 
 TEST_F(SessionFrame, TwoAndThreePanesLieSideBySideOrOneAboveTheOther)
@@ -70,12 +70,13 @@ TEST_F(SessionFrame, TwoAndThreePanesLieSideBySideOrOneAboveTheOther)
         std::vector<std::wstring> files = {File("a.txt", "a\n"), File("b.txt", "b\n"), File("c.txt", "c\n")};
         vdMDIChildFrame* f = Open(c.mode, files);
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        vdxTextCompareFrm* panes[3] = {f->m_pTxtCompareFrm1, f->m_pTxtCompareFrm2, f->m_pTxtCompareFrm3};
+        vdxTextCompareFrm* panes[3] = {f->TextView().m_pTxtCompareFrm1, f->TextView().m_pTxtCompareFrm2,
+                                       f->TextView().m_pTxtCompareFrm3};
         EXPECT_EQ(panes[2]->IsShown(), c.panes == 3) << c.name;
         EXPECT_EQ(book_->GetPageText(static_cast<size_t>(book_->FindPage(f))),
                   c.panes == 3 ? "a.txt | b.txt | c.txt" : "a.txt | b.txt")
             << c.name;
-        EXPECT_EQ(f->m_pRelPane23->IsShown(), c.panes == 3) << c.name;
+        EXPECT_EQ(f->TextView().m_pRelPane23->IsShown(), c.panes == 3) << c.name;
 
         ASSERT_TRUE(f->GetVerticalMode()) << c.name; // side by side by default
         Pump(std::chrono::milliseconds(50));
@@ -84,8 +85,8 @@ TEST_F(SessionFrame, TwoAndThreePanesLieSideBySideOrOneAboveTheOther)
             EXPECT_GT(ScreenRect(panes[p]).GetLeft(), ScreenRect(panes[p - 1]).GetRight()) << c.name << p;
             EXPECT_EQ(ScreenRect(panes[p]).GetTop(), ScreenRect(panes[0]).GetTop()) << c.name << p;
         }
-        EXPECT_TRUE(f->m_toolbarGoButtonTMS1->IsShown()) << c.name;
-        EXPECT_EQ(f->m_toolbarGoButtonTMS2->IsShown(), c.panes == 3) << c.name;
+        EXPECT_TRUE(f->TextView().m_toolbarGoButtonTMS1->IsShown()) << c.name;
+        EXPECT_EQ(f->TextView().m_toolbarGoButtonTMS2->IsShown(), c.panes == 3) << c.name;
 
         f->ChangeViewMode(true);
         Pump(std::chrono::milliseconds(50));
@@ -95,7 +96,7 @@ TEST_F(SessionFrame, TwoAndThreePanesLieSideBySideOrOneAboveTheOther)
             EXPECT_GT(ScreenRect(panes[p]).GetTop(), ScreenRect(panes[p - 1]).GetBottom()) << c.name << p;
             EXPECT_EQ(ScreenRect(panes[p]).GetLeft(), ScreenRect(panes[0]).GetLeft()) << c.name << p;
         }
-        EXPECT_FALSE(f->m_toolbarGoButtonTMS1->IsShown()) << c.name;
+        EXPECT_FALSE(f->TextView().m_toolbarGoButtonTMS1->IsShown()) << c.name;
         EXPECT_TRUE(panes[0]->GetPaneTools()->IsShown()) << c.name;
 
         f->Compare(0);
@@ -364,7 +365,7 @@ TEST_F(SessionFrame, NewSessionWithoutInputsWaitsForThem)
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_TEXT_3WAY);
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH); // nothing named yet: state 4, as a new session starts
     EXPECT_FALSE(f->IsCompareRunning());
-    EXPECT_TRUE(f->m_pTxtCompareFrm3->IsShown());
+    EXPECT_TRUE(f->TextView().m_pTxtCompareFrm3->IsShown());
 }
 
 // Every request to move the focus to a pane, as its handler receives it.

@@ -256,8 +256,8 @@ TEST_F(SessionInputs, AClosedDocumentsNameLeavesItsPathBox)
     const std::wstring a = File("a.txt", "1\n"), b = File("b.txt", "2\n");
     vdMDIChildFrame* f = Shown(Open(VD_MODE_TEXT, {a, b}));
     vdSessionDetails& d = *f->GetSessionDetails();
-    vdxComboBox* box1 = f->m_pTxtCompareFrm1->GetFileCombo();
-    vdxComboBox* box2 = f->m_pTxtCompareFrm2->GetFileCombo();
+    vdxComboBox* box1 = f->TextView().m_pTxtCompareFrm1->GetFileCombo();
+    vdxComboBox* box2 = f->TextView().m_pTxtCompareFrm2->GetFileCombo();
     box1->SetWindowText(a, a, false);
     box2->SetWindowText(b, b, false);
     // Slot 1 holds the text converted from a document.
@@ -303,7 +303,7 @@ TEST_F(SessionInputs, ASetFileNameRequestOutsideABinarySessionOnlyAnswersTheWork
     };
     for (const Case& c : {Case{VD_MODE_TEXT, a, b}, Case{VD_MODE_FOLDER, left, right}}) {
         vdMDIChildFrame* f = Shown(Open(c.mode, {c.first, c.second}));
-        vdxComboBox* box = c.mode == VD_MODE_TEXT ? f->m_pTxtCompareFrm1->GetFileCombo()
+        vdxComboBox* box = c.mode == VD_MODE_TEXT ? f->TextView().m_pTxtCompareFrm1->GetFileCombo()
                                                   : f->View<vdFolderView>().GetDirFrm1()->GetCombo();
         const wxString shown = box->GetWindowText();
         // Sent as a worker sends it, waiting for its handling.

@@ -144,7 +144,7 @@ protected:
         pointer.MouseUp();
         Pump(std::chrono::milliseconds(50));
     }
-    static std::string Selected(vdMDIChildFrame* f) { return f->GetSelectedText().ToStdString(wxConvUTF8); }
+    static std::string Selected(vdMDIChildFrame* f) { return f->TextView().GetSelectedText().ToStdString(wxConvUTF8); }
     static std::pair<int, int> CaretOf(vdMDIChildFrame* f)
     {
         const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
@@ -179,8 +179,8 @@ const std::string kRight = "alpha one\r\nbravo TWO\r\ncharlie three\r\ndelta fou
 TEST_F(TextCaret, ADragSelectsCharactersOverRowsAndCopyTakesThemAsTheFileHasThem)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     ASSERT_TRUE(left && right);
 
     Mouse(left, wxEVT_LEFT_DOWN, X(left, 0, 6), Y(left, 0));
@@ -227,8 +227,8 @@ TEST_F(TextCaret, ADragSelectsCharactersOverRowsAndCopyTakesThemAsTheFileHasThem
 TEST_F(TextCaret, KeysMoveTheCaretAndShiftSelects)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     ASSERT_TRUE(left && right);
     Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, 2), Y(left, 1));
     Mouse(left, wxEVT_LEFT_UP, X(left, 1, 2), Y(left, 1));
@@ -278,7 +278,7 @@ TEST_F(TextCaret, UpAndDownKeepTheDisplayedColumnOverTabsAndShortLines)
     const std::string right = "abcdefghijklmn\r\n\t\tabc\r\nxy\r\n\r\n0123456789abcdef\r\n\tz\r\nLAST";
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
     f->GetSessionDetails()->m_nTabLength = 4;
-    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
     ASSERT_TRUE(list);
     ASSERT_GE(list->GetCountPerPage(), 7) << "the page keys below expect the whole file on one page";
     Click(list, 0, 10);
@@ -333,7 +333,7 @@ TEST_F(TextCaret, TheRulerMarksTheCaretsColumn)
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
     vd::OnDisplayColumnRuler(*f, 1);
     Pump(std::chrono::milliseconds(30));
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     ASSERT_GT(left->GetRulerHeight(), 0);
     const wxColour mark = wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE);
     const auto& ruler = painted::Colours().textCompare.lineNumberPair;
@@ -372,7 +372,7 @@ TEST_F(TextCaret, TheRulerMarksTheCaretsColumn)
 TEST_F(TextCaret, TheMoveToAPaneIsNoPressOfTheUsersDoubleClick)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"x = first_name=value; y\n", "other\n"});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     ASSERT_NE(left, nullptr);
     f->GetSessionDetails()->m_bTMSDblclkWord = 1;
     f->GetSessionDetails()->m_bTMSTripleLine = 1;
@@ -388,7 +388,7 @@ TEST_F(TextCaret, TheMoveToAPaneIsNoPressOfTheUsersDoubleClick)
 TEST_F(TextCaret, DoubleAndTripleClicksTakeTheWordAndTheLine)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"x = first_name=value; y\nsecond line here\n", "other\n"});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     ASSERT_NE(left, nullptr);
     f->GetSessionDetails()->m_bTMSDblclkWord = 1;
     f->GetSessionDetails()->m_bTMSTripleLine = 1;
@@ -420,19 +420,19 @@ TEST_F(TextCaret, ASelectionRunsOverTheRowsOfAWrappedLine)
     for (int i = 0; i < 40; ++i)
         longLine += "word" + std::to_string(i) + " ";
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"first\n" + longLine + "\nlast\n", "first\nshort\nlast\n"});
-    f->OnToggleWordWrap();
+    f->TextView().OnToggleWordWrap();
     Pump(std::chrono::milliseconds(100));
-    ASSERT_TRUE(f->WrapsLongLines());
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_TRUE(f->TextView().WrapsLongLines());
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     ASSERT_NE(left, nullptr);
-    ASSERT_EQ(f->LineOfRow(1, 2), 1) << "the long line takes rows 1 and 2 at least";
+    ASSERT_EQ(f->TextView().LineOfRow(1, 2), 1) << "the long line takes rows 1 and 2 at least";
 
     // From the second character of the line's first row, Shift+End reaches the end of the line on its last row.
     Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, 1), Y(left, 1));
     Mouse(left, wxEVT_LEFT_UP, X(left, 1, 1), Y(left, 1));
     Key(left, WXK_END, true);
     int lastRow = 1;
-    while (f->LineOfRow(1, lastRow + 1) == 1)
+    while (f->TextView().LineOfRow(1, lastRow + 1) == 1)
         ++lastRow;
     EXPECT_EQ(CaretOf(f), std::make_pair(lastRow, static_cast<int>(longLine.size())));
     EXPECT_EQ(Selected(f), longLine.substr(1));
@@ -440,7 +440,7 @@ TEST_F(TextCaret, ASelectionRunsOverTheRowsOfAWrappedLine)
 
     // A drag from the first row into the next row of the same line selects across the wrap.
     vd::stTextRowData second;
-    ASSERT_TRUE(vd::ReadTextRow(*f->GetPaneState(), 1, 2, second));
+    ASSERT_TRUE(vd::ReadTextRow(*f->TextView().GetPaneState(), 1, 2, second));
     const int start = second.wrapStartChar;
     ASSERT_GT(start, 4);
     // A press on the selection would drag the selected text: the selection goes first.
@@ -461,7 +461,7 @@ TEST_F(TextCaret, ASelectionRunsOverTheRowsOfAWrappedLine)
 TEST_F(TextCaret, TypedKeysEditTheCaretsLineAndUndoTakesThemBack)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     ASSERT_TRUE(left);
     // "two" of "bravo two" selected by Shift and the arrows.
     Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, 6), Y(left, 1));
@@ -563,7 +563,7 @@ TEST_F(TextCaret, KeysThatReachAcrossLinesSplitAndJoinThemInOneUndoStep)
     };
     for (const Case& c : cases) {
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
-        CListCtrlText3Ex* list = f->GetPaneList(c.pane);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(c.pane);
         ASSERT_TRUE(list) << c.name;
         const unsigned char file = c.pane == 1 ? 0 : 1;
         const std::string before = TableText(f, file);
@@ -596,7 +596,7 @@ TEST_F(TextCaret, InRelationLinesModeEveryLineTakesEditsUndoAndSave)
     f->GetSessionDetails()->m_bRelationLinesMode = true;
     f->Compare(0);
     Settle(f);
-    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
     ASSERT_TRUE(list);
 
     // Typed keys on an equal line, each written and each undone.
@@ -623,7 +623,7 @@ TEST_F(TextCaret, InRelationLinesModeEveryLineTakesEditsUndoAndSave)
     Click(list, 0, 0);
     Key(list, WXK_F2);
     Pump(std::chrono::milliseconds(50));
-    CInPlaceEdit* edit = f->GetInPlaceEdit();
+    CInPlaceEdit* edit = f->TextView().GetInPlaceEdit();
     ASSERT_TRUE(edit && edit->IsShown());
     wxKeyEvent end(wxEVT_KEY_DOWN);
     end.m_keyCode = WXK_END;
@@ -679,7 +679,7 @@ TEST_F(TextCaret, InRelationLinesModeRealKeysEditLinesOutsideTheBlocks)
         f->GetSessionDetails()->m_bRelationLinesMode = c.relationLines;
         f->Compare(0);
         Settle(f);
-        CListCtrlText3Ex* list = f->GetPaneList(c.pane);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(c.pane);
         ASSERT_TRUE(list);
         ASSERT_EQ(RowText(*f, c.pane, c.row), "charlie");
         const std::string before = TableText(f, c.file);
@@ -704,9 +704,10 @@ TEST_F(TextCaret, InRelationLinesModeRealKeysEditLinesOutsideTheBlocks)
         ASSERT_TRUE(typed(backspaced)) << "a character";
         const std::string charTyped = TableText(f, c.file);
         input.Char(WXK_F2);
-        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->GetInPlaceEdit() && f->GetInPlaceEdit()->IsShown(); }))
-            << "F2 opens the line editor";
-        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->GetInPlaceEdit()->HasFocus(); }));
+        ASSERT_TRUE(vdtest::PumpUntil([&] {
+            return f->TextView().GetInPlaceEdit() && f->TextView().GetInPlaceEdit()->IsShown();
+        })) << "F2 opens the line editor";
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->TextView().GetInPlaceEdit()->HasFocus(); }));
         input.Char(WXK_END);
         input.Char('z');
         input.Char(WXK_RETURN);
@@ -755,7 +756,7 @@ TEST_F(TextCaret, KeysTypedFasterThanTheCompareAllLandInOrderEachItsOwnUndoStep)
     };
     for (const Case& c : cases) {
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
-        CListCtrlText3Ex* left = f->GetPaneList(1);
+        CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
         ASSERT_TRUE(left) << c.name;
         Click(left, 1, 5);
         // All the keys come while the first key's compare still runs.
@@ -813,13 +814,15 @@ TEST_F(TextCaret, TypedKeysEditAWrappedLineWhereTheCaretStands)
     for (const Case& c : cases) {
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
         // The setting outlives the session: a new session may open wrapped already.
-        if (!f->WrapsLongLines())
-            f->OnToggleWordWrap();
-        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->WrapsLongLines() && f->LineOfRow(1, 2) == 1; })) << c.name;
-        CListCtrlText3Ex* list = f->GetPaneList(1);
+        if (!f->TextView().WrapsLongLines())
+            f->TextView().OnToggleWordWrap();
+        ASSERT_TRUE(vdtest::PumpUntil([&] {
+            return f->TextView().WrapsLongLines() && f->TextView().LineOfRow(1, 2) == 1;
+        })) << c.name;
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
         ASSERT_TRUE(list) << c.name;
         vd::stTextRowData second;
-        ASSERT_TRUE(vd::ReadTextRow(*f->GetPaneState(), 1, 2, second));
+        ASSERT_TRUE(vd::ReadTextRow(*f->TextView().GetPaneState(), 1, 2, second));
         start = second.wrapStartChar;
         ASSERT_GT(start, 4);
         Click(list, c.pressRow, start + c.pressFromStart);
@@ -829,7 +832,8 @@ TEST_F(TextCaret, TypedKeysEditAWrappedLineWhereTheCaretStands)
             Char(list, L'Q');
         else
             Key(list, c.op == kBack ? WXK_BACK : WXK_RETURN);
-        ASSERT_TRUE(vdtest::PumpUntil([&] { return !f->IsCompareRunning() && f->WrapsLongLines(); })) << c.name;
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return !f->IsCompareRunning() && f->TextView().WrapsLongLines(); }))
+            << c.name;
         Settle(f);
         EXPECT_EQ(TableText(f, 0), c.file()) << c.name;
         EXPECT_EQ(TableText(f, 1), right) << c.name << ": the other pane is untouched";
@@ -838,7 +842,8 @@ TEST_F(TextCaret, TypedKeysEditAWrappedLineWhereTheCaretStands)
         EXPECT_EQ(std::make_pair(static_cast<int>(ws.nRealLineNum), ws.nCursorPos),
                   std::make_pair(c.caretLine, c.caretPos()))
             << c.name;
-        const vd::CPaneSelectionRows rows(*f->GetPaneState(), 1, list->GetItemCount(true), list->GetCountPerPage());
+        const vd::CPaneSelectionRows rows(*f->TextView().GetPaneState(), 1, list->GetItemCount(true),
+                                          list->GetCountPerPage());
         vd::stSelectionRow caretRow;
         ASSERT_TRUE(rows.Row(ws.nCursorLine, caretRow)) << c.name;
         EXPECT_EQ(caretRow.realLine, static_cast<unsigned>(c.caretLine)) << c.name;
@@ -873,7 +878,7 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
     };
     for (const Case& c : cases) {
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
-        CListCtrlText3Ex* list = f->GetPaneList(1);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
         ASSERT_TRUE(list) << c.name;
         // Selected with the keys: a third press on the row would make a triple click.
         Click(list, c.caret.first, c.caret.second);
@@ -936,14 +941,14 @@ TEST_F(TextCaret, AWordDraggedOntoAnotherRowOfItsWrappedLineMovesWithinTheLine)
         longLine += "word" + std::to_string(i) + " ";
     const std::string left = "first\n" + longLine + "\nlast\n";
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, "first\nshort\nlast\n"});
-    f->OnToggleWordWrap();
+    f->TextView().OnToggleWordWrap();
     Pump(std::chrono::milliseconds(100));
-    ASSERT_TRUE(f->WrapsLongLines());
-    CListCtrlText3Ex* list = f->GetPaneList(1);
+    ASSERT_TRUE(f->TextView().WrapsLongLines());
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
     vd::stTextRowData second;
-    ASSERT_TRUE(vd::ReadTextRow(*f->GetPaneState(), 1, 2, second));
+    ASSERT_TRUE(vd::ReadTextRow(*f->TextView().GetPaneState(), 1, 2, second));
     const int start = second.wrapStartChar;
-    ASSERT_EQ(f->LineOfRow(1, 2), 1) << "the long line's second row";
+    ASSERT_EQ(f->TextView().LineOfRow(1, 2), 1) << "the long line's second row";
 
     // "word1" on the line's first row, dropped two characters into its second row.
     Click(list, 1, 6);
@@ -966,7 +971,7 @@ TEST_F(TextCaret, AWordDraggedOntoAnotherRowOfItsWrappedLineMovesWithinTheLine)
 TEST_F(TextCaret, ARightClickWithinASelectionOverLinesKeepsItForTheMenu)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     ASSERT_TRUE(left);
     Click(left, 0, 6);
     Click(left, 2, 7, true);
@@ -1035,7 +1040,7 @@ TEST_F(TextCaret, KeysEditAcrossLinesAndEveryStepIsUndoneAndRedoneInTheFilesOwnB
         };
         const std::string original = text({"one", "tw\xC3\xA9", "three", "four"});
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {c.encode(original), c.encode(original)});
-        CListCtrlText3Ex* list = f->GetPaneList(1);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
         ASSERT_TRUE(list) << c.name;
         std::vector<std::string> states{TableText(f, 0)};
         ASSERT_EQ(states.back(), original) << c.name;

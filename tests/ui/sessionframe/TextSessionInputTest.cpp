@@ -70,8 +70,8 @@ protected:
 TEST_F(TextSessionInput, KeysMoveTheFocusedRowAndEveryPaneFollows)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {Lines(200, ""), Lines(200, " changed")});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     ASSERT_TRUE(left && right);
     CTextModes* tm = f->GetTextModes();
     ASSERT_NE(tm, nullptr);
@@ -114,15 +114,17 @@ TEST_F(TextSessionInput, HorizontalWheelScrollsThePaneUnderIt)
     vdMDIChildFrame* f =
         Compared(VD_MODE_TEXT_3WAY, {Lines(60, ""), Lines(60, " changed"), Lines(60, " changed again")});
     for (int pane = 1; pane <= 3; ++pane) {
-        CListCtrlText3Ex* list = f->GetPaneList(pane);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
         ASSERT_NE(list, nullptr) << pane;
         // The pane shows 20 of 200 columns.
-        VDScrollBar* bar = pane == 1 ? f->m_pScroll1 : pane == 2 ? f->m_pScroll2 : f->m_pScroll3;
+        VDScrollBar* bar = pane == 1   ? f->TextView().m_pScroll1
+                           : pane == 2 ? f->TextView().m_pScroll2
+                                       : f->TextView().m_pScroll3;
         tagSCROLLINFO columns;
         columns.nMax = 200;
         columns.nPage = 20;
         bar->SetScrollInfo(&columns, false);
-        const int before = f->GetScrollColumns(pane);
+        const int before = f->TextView().GetScrollColumns(pane);
         wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
         wheel.m_wheelAxis = wxMOUSE_WHEEL_HORIZONTAL;
         wheel.m_wheelRotation = 120;
@@ -131,11 +133,11 @@ TEST_F(TextSessionInput, HorizontalWheelScrollsThePaneUnderIt)
         wheel.SetEventObject(list);
         list->ProcessWindowEvent(wheel);
         Pump();
-        EXPECT_EQ(f->GetScrollColumns(pane), before + 10) << "pane " << pane;
+        EXPECT_EQ(f->TextView().GetScrollColumns(pane), before + 10) << "pane " << pane;
         wheel.m_wheelRotation = -120;
         list->ProcessWindowEvent(wheel);
         Pump();
-        EXPECT_EQ(f->GetScrollColumns(pane), before) << "pane " << pane << " back";
+        EXPECT_EQ(f->TextView().GetScrollColumns(pane), before) << "pane " << pane << " back";
     }
 }
 
@@ -144,7 +146,9 @@ TEST_F(TextSessionInput, EachPaneReadsItsOwnBarsOffsetAndTheCharacterWidthIsMade
     vdMDIChildFrame* f =
         Compared(VD_MODE_TEXT_3WAY, {Lines(60, ""), Lines(60, " changed"), Lines(60, " changed again")});
     for (int pane = 1; pane <= 3; ++pane) {
-        VDScrollBar* bar = pane == 1 ? f->m_pScroll1 : pane == 2 ? f->m_pScroll2 : f->m_pScroll3;
+        VDScrollBar* bar = pane == 1   ? f->TextView().m_pScroll1
+                           : pane == 2 ? f->TextView().m_pScroll2
+                                       : f->TextView().m_pScroll3;
         tagSCROLLINFO columns;
         columns.nMax = 200;
         columns.nPage = 20;
@@ -153,7 +157,7 @@ TEST_F(TextSessionInput, EachPaneReadsItsOwnBarsOffsetAndTheCharacterWidthIsMade
     }
     f->TextState().m_stWordSelection.dbSymbolWidth = 0;
     for (int pane = 1; pane <= 3; ++pane)
-        EXPECT_EQ(f->GetPaneList(pane)->GetTrackScrollOffset(), 10 * pane) << "pane " << pane;
+        EXPECT_EQ(f->TextView().GetPaneList(pane)->GetTrackScrollOffset(), 10 * pane) << "pane " << pane;
     EXPECT_EQ(f->TextState().m_stWordSelection.dbSymbolWidth, f->GetControlCharWidth());
 }
 
@@ -168,8 +172,8 @@ TEST_F(TextSessionInput, GoToLineShowsAndFocusesItsRow)
     }
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
     CTextModes* tm = f->GetTextModes();
-    CListCtrlText3Ex* list1 = f->GetPaneList(1);
-    CListCtrlText3Ex* list2 = f->GetPaneList(2);
+    CListCtrlText3Ex* list1 = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* list2 = f->TextView().GetPaneList(2);
     ASSERT_TRUE(tm && list1 && list2);
     struct Case {
         int pane;
@@ -213,7 +217,7 @@ TEST_F(TextSessionInput, NextDifferenceStartsFromTheRowClicked)
             texts = {right, left, right};
         vdMDIChildFrame* f = Compared(c.mode, texts);
         CTextModes& tm = *f->GetTextModes();
-        CListCtrlText3Ex* list = f->GetPaneList(c.pane);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(c.pane);
         Click(list, 0);
         tm.OnGoNext(false, false, false);
         Pump();
@@ -247,7 +251,7 @@ TEST_F(TextSessionInput, GoToLineInAThreeWaySessionBringsEveryPaneToTheLine)
         for (int active = 1; active <= 3; ++active) {
             SCOPED_TRACE(std::string(relationLines ? "relation lines" : "aligned") + ", pane " +
                          std::to_string(active));
-            Click(f->GetPaneList(active), 0);
+            Click(f->TextView().GetPaneList(active), 0);
             // Through the command and its dialog, as the user goes to a line.
             {
                 vdtest::ModalAnswers answer(wxID_OK, [&](wxDialog* d) {
@@ -261,7 +265,7 @@ TEST_F(TextSessionInput, GoToLineInAThreeWaySessionBringsEveryPaneToTheLine)
                 EXPECT_EQ(answer.shown, 1);
             }
             for (int pane = 1; pane <= 3; ++pane) {
-                CListCtrlText3Ex* list = f->GetPaneList(pane);
+                CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
                 int row = 0;
                 while (row < list->GetTotalCount() && RowText(*f, pane, row) != "line 250")
                     ++row;
@@ -290,13 +294,13 @@ TEST_F(TextSessionInput, AClickChoosesThePairOfThePaneClicked)
                  {2, 1, L"Pair [ 1 - 2 ]"}, {3, 2, L"Pair [ 2 - 3 ]"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("pane " + std::to_string(c.pane));
-        Click(f->GetPaneList(c.pane), 1);
+        Click(f->TextView().GetPaneList(c.pane), 1);
         EXPECT_EQ(tm->m_nViewMode, c.pair);
         EXPECT_EQ(tm->m_nActiveView, c.pane);
         EXPECT_EQ(tm->m_bNeedToBeUpdated, 0) << "the switch took the change of pair in";
         EXPECT_EQ(f->TextState().m_sStatistics.rfind(c.statistics, 0), 0u) << f->TextState().m_sStatistics;
-        EXPECT_EQ(f->m_pRelPane12->GetSwitchOn(), c.pair == 1 ? 1 : 0);
-        EXPECT_EQ(f->m_pRelPane23->GetSwitchOn(), c.pair == 2 ? 1 : 0);
+        EXPECT_EQ(f->TextView().m_pRelPane12->GetSwitchOn(), c.pair == 1 ? 1 : 0);
+        EXPECT_EQ(f->TextView().m_pRelPane23->GetSwitchOn(), c.pair == 2 ? 1 : 0);
     }
 }
 
@@ -306,7 +310,7 @@ TEST_F(TextSessionInput, BookmarksAddNextAndRemove)
     for (int i = 1; i <= 120; ++i)
         text += "entry " + std::to_string(i) + "\n";
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {text, text});
-    CListCtrlText3Ex* list = f->GetPaneList(2);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(2);
     ASSERT_NE(list, nullptr);
     const std::wstring file = f->GetSessionDetails()->GetFileName(2);
     auto command = [f](int id) {
@@ -325,7 +329,7 @@ TEST_F(TextSessionInput, BookmarksAddNextAndRemove)
     EXPECT_TRUE(f->m_BookmarksList.is_there(file, 60, -1, -1));
 
     // The bookmarked lines show their numbers on a light label, in their own pane only.
-    const vd::stTextPaneState* state = f->GetPaneState();
+    const vd::stTextPaneState* state = f->TextView().GetPaneState();
     ASSERT_TRUE(state && state->isBookmarked);
     EXPECT_TRUE(state->isBookmarked(2, 60));
     EXPECT_FALSE(state->isBookmarked(2, 61));
@@ -374,7 +378,7 @@ TEST_F(TextSessionInput, ABookmarkKeepsTheStartOfItsLineAndAFillerRowTakesNone)
     // 50 letters, then a two-byte letter across the 51-byte limit.
     const std::string longLine = std::string(50, 'a') + "\xC3\xA9 and the rest of the line";
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\n" + longLine + "\n", "one\ninserted\n" + longLine + "\n"});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     ASSERT_NE(left, nullptr);
     Click(left, 2);
     left->OnAddBookmark();
@@ -384,18 +388,18 @@ TEST_F(TextSessionInput, ABookmarkKeepsTheStartOfItsLineAndAFillerRowTakesNone)
 
     // The row that stands for the line only the right file has cannot get a bookmark.
     Click(left, 1);
-    std::unique_ptr<wxMenu> menu = f->MakeContextMenu(1);
+    std::unique_ptr<wxMenu> menu = f->TextView().MakeContextMenu(1);
     ASSERT_TRUE(menu);
     EXPECT_EQ(ItemState(*menu, 30029), 0) << "filler row";
     Click(left, 0);
-    menu = f->MakeContextMenu(1);
+    menu = f->TextView().MakeContextMenu(1);
     EXPECT_EQ(ItemState(*menu, 30029), 1) << "a line of the file";
 }
 
 TEST_F(TextSessionInput, ContextMenuOffersMergeCopyAndBookmarkCommands)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\nbeta\ngamma\n", "alpha\nBETA\ngamma\n"});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     ASSERT_NE(left, nullptr);
     wxWindow* top = wxGetTopLevelParent(f);
     std::vector<int> reachedTop;
@@ -403,7 +407,7 @@ TEST_F(TextSessionInput, ContextMenuOffersMergeCopyAndBookmarkCommands)
 
     // On the changed line both merges are offered, and the line may get a bookmark.
     Click(left, 1);
-    std::unique_ptr<wxMenu> menu = f->MakeContextMenu(1);
+    std::unique_ptr<wxMenu> menu = f->TextView().MakeContextMenu(1);
     ASSERT_TRUE(menu);
     EXPECT_EQ(ItemState(*menu, 30111), 1) << "Merge First To Second";
     EXPECT_EQ(ItemState(*menu, 30112), 1) << "Merge Second to First";
@@ -423,16 +427,16 @@ TEST_F(TextSessionInput, ContextMenuOffersMergeCopyAndBookmarkCommands)
     EXPECT_EQ(reachedTop, std::vector<int>{30111});
     choose(30029);
     EXPECT_TRUE(f->m_BookmarksList.is_there(f->GetSessionDetails()->GetFileName(1), 2, -1, -1));
-    menu = f->MakeContextMenu(1);
+    menu = f->TextView().MakeContextMenu(1);
     EXPECT_EQ(ItemState(*menu, 30030), 1) << "Delete Bookmark once the line has one";
     EXPECT_EQ(ItemState(*menu, 30029), -1);
     choose(30024);
-    EXPECT_EQ(f->GetSelectedText(), "beta\n");
+    EXPECT_EQ(f->TextView().GetSelectedText(), "beta\n");
     EXPECT_EQ(reachedTop, std::vector<int>{30111}) << "bookmark and copy stayed in the session";
 
     // On an equal line there is nothing to merge.
     Click(left, 0);
-    menu = f->MakeContextMenu(1);
+    menu = f->TextView().MakeContextMenu(1);
     EXPECT_EQ(ItemState(*menu, 30111), 0);
 
     // The menu itself, popped up by a right click, and closed again.
@@ -465,7 +469,7 @@ TEST_F(TextSessionInput, LineNumberToolTipsInEveryPane)
         {1, 2, "First - Absent, Second - Present"},
     };
     for (const Case& c : cases) {
-        CListCtrlText3Ex* list = f->GetPaneList(c.pane);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(c.pane);
         wxMouseEvent move(wxEVT_MOTION);
         move.m_x = 2;
         move.m_y = list->GetRulerHeight() + (c.row - list->GetTopIndex()) * list->GetItemHeight() + 2;
@@ -477,21 +481,21 @@ TEST_F(TextSessionInput, LineNumberToolTipsInEveryPane)
     // In a three-way session the middle pane answers for the pair the user works in.
     vdMDIChildFrame* three = Compared(VD_MODE_TEXT_3WAY, {"same\nold\n", "same\nmid\n", "same\nmid\nextra\n"});
     auto middleTip = [three](int row) {
-        CListCtrlText3Ex* middle = three->GetPaneList(2);
+        CListCtrlText3Ex* middle = three->TextView().GetPaneList(2);
         wxMouseEvent move(wxEVT_MOTION);
         move.m_x = 2;
         move.m_y = middle->GetRulerHeight() + (row - middle->GetTopIndex()) * middle->GetItemHeight() + 2;
         middle->ProcessWindowEvent(move);
         return middle->GetToolTip() ? middle->GetToolTip()->GetTip().ToStdString() : std::string("none");
     };
-    Click(three->GetPaneList(1), 0);
+    Click(three->TextView().GetPaneList(1), 0);
     EXPECT_EQ(middleTip(1), "First - Different, Second - Different");
-    Click(three->GetPaneList(3), 0);
+    Click(three->TextView().GetPaneList(3), 0);
     EXPECT_EQ(middleTip(1), "Second - Identical, Third - Identical");
     EXPECT_EQ(middleTip(2), "Second - Absent, Third - Present");
 
     // Over the text itself there is no tip.
-    CListCtrlText3Ex* list = f->GetPaneList(2);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(2);
     wxMouseEvent move(wxEVT_MOTION);
     move.m_x = list->GetColumnWidth(0) + list->GetColumnWidth(1) + 40;
     move.m_y = list->GetRulerHeight() + 2;

@@ -42,14 +42,14 @@ protected:
     static void ExpectTops(vdMDIChildFrame& f, int panes, int top, const char* step)
     {
         for (int pane = 1; pane <= panes; ++pane)
-            EXPECT_EQ(f.GetPaneList(pane)->GetTopIndex(), top) << step << ", pane " << pane;
+            EXPECT_EQ(f.TextView().GetPaneList(pane)->GetTopIndex(), top) << step << ", pane " << pane;
     }
     // Whether row 1 of a pane marks the changed word of `line` (its seventh character on) alone: the word in the
     // difference colour, the common text before it not (an unmarked changed line is coloured as a whole).
     static bool MarksTheChangedWordAlone(vdMDIChildFrame& f, int pane, const std::string& line)
     {
         const wxColour diff = kortaThemes::wxCol(Colours().textCompare.differenceText.bg_);
-        CListCtrlText3Ex* list = f.GetPaneList(pane);
+        CListCtrlText3Ex* list = f.TextView().GetPaneList(pane);
         const wxImage image = Paint(list);
         const std::vector<int> x = painted::Middles(list, line, painted::TextLeft(list));
         const int y = list->GetItemHeight() + list->GetRulerHeight() + 1;
@@ -63,10 +63,10 @@ TEST_F(TextSessionView, AlignedRowsAndChangedCharactersInTheDifferenceColour)
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\nbeta\ngamma\n" + changedLeft + "\nend\n",
                                                  "alpha\nbeta\ninserted line\ngamma\n" + changedRight + "\nend\n"});
     Screenshot("view-two-way");
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     ASSERT_TRUE(left && right);
-    EXPECT_EQ(f->GetPaneList(3), nullptr);
+    EXPECT_EQ(f->TextView().GetPaneList(3), nullptr);
     EXPECT_EQ(left->GetItemCount(false), right->GetItemCount(false));
 
     struct Row {
@@ -107,8 +107,8 @@ TEST_F(TextSessionView, AlignedRowsAndChangedCharactersInTheDifferenceColour)
 TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {NumberedLines(400, 9, ""), NumberedLines(400, 9, " changed")});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     const int page = left->GetCountPerPage();
     ASSERT_GT(page, 5);
     EXPECT_EQ(left->GetLastSelectedItem(), 0) << "the compare chooses the first row of the pane to load";
@@ -166,10 +166,10 @@ TEST_F(TextSessionView, LongLinesScrollSidewaysInEveryPaneTogether)
     // leaves chosen in the active line's colour, differs.
     const std::string longLine = std::string(60, '.') + std::string(240, 'M') + "\n";
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"short\n" + longLine, "other\n" + longLine});
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
-    ASSERT_TRUE(left && right && f->m_pScroll1 && f->m_pScroll2);
-    for (VDScrollBar* bar : {f->m_pScroll1, f->m_pScroll2}) {
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
+    ASSERT_TRUE(left && right && f->TextView().m_pScroll1 && f->TextView().m_pScroll2);
+    for (VDScrollBar* bar : {f->TextView().m_pScroll1, f->TextView().m_pScroll2}) {
         EXPECT_TRUE(bar->IsShown());
         EXPECT_EQ(bar->GetRange(), 301) << "the longest line with its terminator";
         EXPECT_GT(bar->GetPageSize(), 10);
@@ -193,40 +193,40 @@ TEST_F(TextSessionView, LongLinesScrollSidewaysInEveryPaneTogether)
     const int dotsLeft = ink(left), dotsRight = ink(right);
 
     // Dragging pane 2's thumb to column 60 brings the letters to the left edge of both panes.
-    wxScrollEvent track(wxEVT_SCROLL_THUMBTRACK, f->m_pScroll2->GetId(), 60, wxHORIZONTAL);
-    track.SetEventObject(f->m_pScroll2);
-    f->m_pScroll2->GetEventHandler()->ProcessEvent(track);
+    wxScrollEvent track(wxEVT_SCROLL_THUMBTRACK, f->TextView().m_pScroll2->GetId(), 60, wxHORIZONTAL);
+    track.SetEventObject(f->TextView().m_pScroll2);
+    f->TextView().m_pScroll2->GetEventHandler()->ProcessEvent(track);
     Pump(std::chrono::milliseconds(50));
-    EXPECT_EQ(f->m_pScroll1->GetThumbPosition(), 60);
-    EXPECT_EQ(f->m_pScroll2->GetThumbPosition(), 60);
-    EXPECT_EQ(f->GetScrollColumns(1), 60);
+    EXPECT_EQ(f->TextView().m_pScroll1->GetThumbPosition(), 60);
+    EXPECT_EQ(f->TextView().m_pScroll2->GetThumbPosition(), 60);
+    EXPECT_EQ(f->TextView().GetScrollColumns(1), 60);
     EXPECT_GT(ink(left), 2 * dotsLeft + 10) << "pane 1 shows the letters after pane 2 scrolled";
     EXPECT_GT(ink(right), 2 * dotsRight + 10) << "pane 2 shows the letters";
 
     // The horizontal wheel over pane 1 steps ten columns and pane 2 follows.
-    f->WheelScrollPane(1, true, 1);
-    EXPECT_EQ(f->m_pScroll1->GetThumbPosition(), 70);
-    EXPECT_EQ(f->m_pScroll2->GetThumbPosition(), 70);
-    f->WheelScrollPane(2, false, 1);
-    EXPECT_EQ(f->GetScrollColumns(1), 60);
-    EXPECT_EQ(f->GetScrollColumns(2), 60);
+    f->TextView().WheelScrollPane(1, true, 1);
+    EXPECT_EQ(f->TextView().m_pScroll1->GetThumbPosition(), 70);
+    EXPECT_EQ(f->TextView().m_pScroll2->GetThumbPosition(), 70);
+    f->TextView().WheelScrollPane(2, false, 1);
+    EXPECT_EQ(f->TextView().GetScrollColumns(1), 60);
+    EXPECT_EQ(f->TextView().GetScrollColumns(2), 60);
 
     // A narrower window holds fewer columns per page; the position stays.
-    const int widePage = f->m_pScroll1->GetPageSize();
+    const int widePage = f->TextView().m_pScroll1->GetPageSize();
     top_->SetSize(wxSize(600, 500));
     top_->Layout();
     Pump(std::chrono::milliseconds(150));
-    EXPECT_LT(f->m_pScroll1->GetPageSize(), widePage);
-    EXPECT_EQ(f->GetScrollColumns(1), 60);
+    EXPECT_LT(f->TextView().m_pScroll1->GetPageSize(), widePage);
+    EXPECT_EQ(f->TextView().GetScrollColumns(1), 60);
 
     // A move the bar reports only once it has ended (the toolkit's scroll-changed event) is followed as well.
-    f->m_pScroll1->SetThumbPosition(30);
-    wxScrollEvent changed(wxEVT_SCROLL_CHANGED, f->m_pScroll1->GetId(), 30, wxHORIZONTAL);
-    changed.SetEventObject(f->m_pScroll1);
-    f->m_pScroll1->GetEventHandler()->ProcessEvent(changed);
+    f->TextView().m_pScroll1->SetThumbPosition(30);
+    wxScrollEvent changed(wxEVT_SCROLL_CHANGED, f->TextView().m_pScroll1->GetId(), 30, wxHORIZONTAL);
+    changed.SetEventObject(f->TextView().m_pScroll1);
+    f->TextView().m_pScroll1->GetEventHandler()->ProcessEvent(changed);
     Pump(std::chrono::milliseconds(50));
-    EXPECT_EQ(f->m_pScroll2->GetThumbPosition(), 30);
-    EXPECT_EQ(f->GetScrollColumns(2), 30);
+    EXPECT_EQ(f->TextView().m_pScroll2->GetThumbPosition(), 30);
+    EXPECT_EQ(f->TextView().GetScrollColumns(2), 30);
 }
 
 TEST_F(TextSessionView, FilesOfEveryDetectedEncodingShowTheirText)
@@ -284,7 +284,7 @@ TEST_F(TextSessionView, FilesOfEveryDetectedEncodingShowTheirText)
         }
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {c.prefix + bytes, "another line\n"});
         EXPECT_EQ(RowText(*f, 1, 0), c.text) << c.name;
-        EXPECT_FALSE(f->m_pTxtCompareFrm1->GetCodePage().empty()) << c.name << ": its code page is shown";
+        EXPECT_FALSE(f->TextView().m_pTxtCompareFrm1->GetCodePage().empty()) << c.name << ": its code page is shown";
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump();
     }
@@ -295,10 +295,10 @@ TEST_F(TextSessionView, ThreeWaySessionAlignsThreePanes)
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"one\ntwo\nthree\n", "one\n2\nthree\nfour\n", "one\ntwo\nthree\n"});
     Screenshot("view-three-way");
     for (int pane = 1; pane <= 3; ++pane)
-        ASSERT_NE(f->GetPaneList(pane), nullptr) << pane;
-    const int rows = f->GetPaneList(2)->GetItemCount(false);
-    EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), rows);
-    EXPECT_EQ(f->GetPaneList(3)->GetItemCount(false), rows);
+        ASSERT_NE(f->TextView().GetPaneList(pane), nullptr) << pane;
+    const int rows = f->TextView().GetPaneList(2)->GetItemCount(false);
+    EXPECT_EQ(f->TextView().GetPaneList(1)->GetItemCount(false), rows);
+    EXPECT_EQ(f->TextView().GetPaneList(3)->GetItemCount(false), rows);
     const char* expected[3][4] = {{"one", "two", "three", "<filler>"},
                                   {"one", "2", "three", "four"},
                                   {"one", "two", "three", "<filler>"}};
@@ -318,7 +318,7 @@ TEST_F(TextSessionView, ThreeWayMarksChangedCharactersInTheActivePairOnly)
         bool marked[3];
     } cases[] = {{1, 1, {true, true, false}}, {3, 2, {false, true, true}}, {1, 1, {true, true, false}}};
     for (const Case& c : cases) {
-        f->SwitchPanes(c.activePane, c.pair);
+        f->TextView().SwitchPanes(c.activePane, c.pair);
         Pump(std::chrono::milliseconds(20));
         for (int pane = 1; pane <= 3; ++pane)
             EXPECT_EQ(marked(pane), c.marked[pane - 1]) << "pair " << c.pair << ", pane " << pane;
@@ -346,7 +346,7 @@ TEST_F(TextSessionView, TheMiddlePanesCommonTextNamesTheActivePair)
     ASSERT_NE(c23, c123);
     // Pixels of one colour in the common text before the changed word of row 1 ("x = f(").
     auto inked = [&](int pane, const wxColour& colour) {
-        CListCtrlText3Ex* list = f->GetPaneList(pane);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
         const std::vector<int> x = painted::Middles(list, lines[pane - 1], painted::TextLeft(list));
         const int top = list->GetItemHeight() + list->GetRulerHeight();
         int count = 0;
@@ -366,9 +366,9 @@ TEST_F(TextSessionView, TheMiddlePanesCommonTextNamesTheActivePair)
     };
     for (const Case& c : cases) {
         vdConfig::Instance()->SetHighlightActiveframes(c.activeFramesOnly);
-        f->SwitchPanes(c.activePane, c.pair);
+        f->TextView().SwitchPanes(c.activePane, c.pair);
         Pump(std::chrono::milliseconds(20));
-        f->GetPaneList(2)->deselect_and_unfocus_all_items();
+        f->TextView().GetPaneList(2)->deselect_and_unfocus_all_items();
         EXPECT_GT(inked(2, c.expected), 0) << "pair " << c.pair << ", active frames only " << c.activeFramesOnly;
         EXPECT_EQ(inked(2, c.other), 0) << "pair " << c.pair << ", active frames only " << c.activeFramesOnly;
     }
@@ -383,12 +383,12 @@ TEST_F(TextSessionView, ThreeWayWrappedRowsFollowAPairChosenByABookmark)
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\n" + lines[0] + "\n" + longLine + "\nz\n",
                                                       "a\n" + lines[1] + "\n" + longLine + "\nz\n",
                                                       "a\n" + lines[2] + "\n" + longLine + "\nz\n"});
-    f->OnToggleWordWrap();
+    f->TextView().OnToggleWordWrap();
     Pump(std::chrono::milliseconds(100));
-    ASSERT_TRUE(f->WrapsLongLines());
-    ASSERT_EQ(f->LineOfRow(1, 3), 2) << "the long line takes rows 2 and 3 at least";
+    ASSERT_TRUE(f->TextView().WrapsLongLines());
+    ASSERT_EQ(f->TextView().LineOfRow(1, 3), 2) << "the long line takes rows 2 and 3 at least";
     CTextModes* tm = f->GetTextModes();
-    f->SwitchPanes(1, 1);
+    f->TextView().SwitchPanes(1, 1);
     Pump(std::chrono::milliseconds(50));
     ASSERT_EQ(tm->m_nViewMode, 1);
     vdConfig::Instance()->SetHighlightActiveframes(true);
@@ -400,8 +400,8 @@ TEST_F(TextSessionView, ThreeWayWrappedRowsFollowAPairChosenByABookmark)
     EXPECT_EQ(tm->m_nActiveView, 3);
     EXPECT_EQ(f->TextState().m_sStatistics.rfind(L"Pair [ 2 - 3 ] - 1 Block(s) diff", 0), 0u)
         << "the status bar's statistics are those of the pair now active";
-    EXPECT_EQ(f->m_pRelPane23->GetSwitchOn(), 1);
-    EXPECT_EQ(f->m_pRelPane12->GetSwitchOn(), 0);
+    EXPECT_EQ(f->TextView().m_pRelPane23->GetSwitchOn(), 1);
+    EXPECT_EQ(f->TextView().m_pRelPane12->GetSwitchOn(), 0);
     // The first pane no longer marks its changed word; the third does.
     auto marked = [&](int pane) { return MarksTheChangedWordAlone(*f, pane, lines[pane - 1]); };
     EXPECT_FALSE(marked(1));

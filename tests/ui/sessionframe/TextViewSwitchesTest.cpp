@@ -22,7 +22,7 @@ protected:
 
     static std::string Copied(vdMDIChildFrame& f, int pane)
     {
-        f.SetActivePane(pane);
+        f.TextView().SetActivePane(pane);
         korta_util::CopyFunctionS("(nothing copied)");
         EXPECT_TRUE(vd::CopyFrameToClipBoardText(f)) << "pane " << pane;
         std::string text;
@@ -43,10 +43,10 @@ TEST_F(TextViewSwitches, CopyingAPaneTakesEachOfItsLinesOnce)
     EXPECT_EQ(Copied(*f, 1), left) << "the filler opposite the inserted line adds nothing";
     EXPECT_EQ(Copied(*f, 2), right) << "a last line without a terminator stays without one";
 
-    f->OnToggleWordWrap();
+    f->TextView().OnToggleWordWrap();
     Pump(std::chrono::milliseconds(100));
-    ASSERT_TRUE(f->WrapsLongLines());
-    ASSERT_GT(f->GetPaneList(1)->GetItemCount(false), 6) << "the long line takes several rows";
+    ASSERT_TRUE(f->TextView().WrapsLongLines());
+    ASSERT_GT(f->TextView().GetPaneList(1)->GetItemCount(false), 6) << "the long line takes several rows";
     EXPECT_EQ(Copied(*f, 1), left) << "a wrapped line is copied once, whole";
 
     f->SetInProgress(true, false, false);
@@ -58,7 +58,7 @@ TEST_F(TextViewSwitches, TheRulerAndTheWhitespaceMarksSwitch)
 {
     // The spaced line stands in row 1: the compare leaves row 0 chosen, in the active line's colour.
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"same\na b c\n", "same\na b d\n"});
-    CListCtrlText3Ex* list = f->GetPaneList(1);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
     const bool rulerBefore = list->GetRulerHeight() > 0;
     vd::OnDisplayColumnRuler(*f, 0);
     EXPECT_NE(list->GetRulerHeight() > 0, rulerBefore);
@@ -72,14 +72,14 @@ TEST_F(TextViewSwitches, TheRulerAndTheWhitespaceMarksSwitch)
                            list->GetItemHeight());
     const int plain = painted::Ink(painted::Paint(list), spacedRow, match);
     vd::OnShowTabs(*f);
-    ASSERT_TRUE(f->GetPaneState()->display.showTabs);
+    ASSERT_TRUE(f->TextView().GetPaneState()->display.showTabs);
     EXPECT_GT(painted::Ink(painted::Paint(list), spacedRow, match), plain) << "the spaces show their marks";
     vd::OnShowLineTerminators(*f);
-    EXPECT_TRUE(f->GetPaneState()->display.showLT);
+    EXPECT_TRUE(f->TextView().GetPaneState()->display.showLT);
     vd::OnShowTabs(*f);
     vd::OnShowLineTerminators(*f);
-    EXPECT_FALSE(f->GetPaneState()->display.showTabs);
-    EXPECT_FALSE(f->GetPaneState()->display.showLT);
+    EXPECT_FALSE(f->TextView().GetPaneState()->display.showTabs);
+    EXPECT_FALSE(f->TextView().GetPaneState()->display.showLT);
 }
 
 } // namespace

@@ -62,8 +62,8 @@ TEST_F(ViewModes, EachKindOfSessionKeepsItsOwnOrientationAndShowFilter)
 TEST_F(ViewModes, SwitchingTheOrientationLaysTheTextPanesOutAnew)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nb\n", "a\nB\n"});
-    vdxTextCompareFrm* one = f->m_pTxtCompareFrm1;
-    vdxTextCompareFrm* two = f->m_pTxtCompareFrm2;
+    vdxTextCompareFrm* one = f->TextView().m_pTxtCompareFrm1;
+    vdxTextCompareFrm* two = f->TextView().m_pTxtCompareFrm2;
     ASSERT_TRUE(f->GetVerticalMode());
 
     f->ViewHorizontal(false, 0, false);
@@ -77,20 +77,20 @@ TEST_F(ViewModes, SwitchingTheOrientationLaysTheTextPanesOutAnew)
     EXPECT_GT(two->GetPosition().x, one->GetRect().GetRight()) << "pane 2 stands beside pane 1";
 
     // Pane 2 enlarged: its flag stays, the others are cleared.
-    f->m_bPane1 = 1;
-    f->m_bPane2 = 1;
+    f->TextView().m_bPane1 = 1;
+    f->TextView().m_bPane2 = 1;
     f->ViewVertical(true, 2, false);
     Pump(std::chrono::milliseconds(100));
-    EXPECT_EQ(f->m_bPane1, 0);
-    EXPECT_EQ(f->m_bPane2, 1);
+    EXPECT_EQ(f->TextView().m_bPane1, 0);
+    EXPECT_EQ(f->TextView().m_bPane2, 1);
     EXPECT_GT(two->GetSize().x, 3 * one->GetSize().x);
     Screenshot("pane-2-enlarged-side-by-side");
 
     // A two-way session has no pane 3 to enlarge: every flag goes and the panes share alike.
-    f->m_bPane3 = 1;
+    f->TextView().m_bPane3 = 1;
     f->ViewVertical(true, 3, false);
     Pump(std::chrono::milliseconds(100));
-    EXPECT_EQ(f->m_bPane1 + f->m_bPane2 + f->m_bPane3, 0);
+    EXPECT_EQ(f->TextView().m_bPane1 + f->TextView().m_bPane2 + f->TextView().m_bPane3, 0);
     EXPECT_NEAR(one->GetSize().x, two->GetSize().x, 2);
 }
 
@@ -105,7 +105,7 @@ TEST_F(ViewModes, TheRelationLinesToggleWidensTheStripRemembersTheChoiceAndCompa
         EXPECT_EQ(f->GetSessionDetails()->m_bRelationLinesMode, on);
         EXPECT_EQ(vdConfig::Instance()->RelationLinesMode(), on);
         ASSERT_TRUE(WaitForResult(*f)) << "a compare follows the toggle";
-        EXPECT_EQ(f->m_pRelPane12->GetSize().x, static_cast<int>(vd::VDScale(on ? 30 : 13)));
+        EXPECT_EQ(f->TextView().m_pRelPane12->GetSize().x, static_cast<int>(vd::VDScale(on ? 30 : 13)));
     }
 }
 

@@ -32,15 +32,15 @@ protected:
     vdMDIChildFrame* Wrapped(const std::string& left, const std::string& right)
     {
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
-        f->OnToggleWordWrap();
+        f->TextView().OnToggleWordWrap();
         Pump(std::chrono::milliseconds(100));
-        EXPECT_TRUE(f->WrapsLongLines());
+        EXPECT_TRUE(f->TextView().WrapsLongLines());
         return f;
     }
     Rows PaneRows(vdMDIChildFrame& f, int pane)
     {
         Rows rows;
-        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
+        for (int row = 0; row < f.TextView().GetPaneList(pane)->GetItemCount(false); ++row)
             rows.push_back(RowText(f, pane, row));
         return rows;
     }
@@ -49,8 +49,8 @@ protected:
     {
         std::string text;
         rows = 0;
-        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
-            if (f.LineOfRow(pane, row) == line) {
+        for (int row = 0; row < f.TextView().GetPaneList(pane)->GetItemCount(false); ++row)
+            if (f.TextView().LineOfRow(pane, row) == line) {
                 text += RowText(f, pane, row);
                 ++rows;
             }
@@ -79,7 +79,7 @@ TEST_F(WrappedRowsSession, ARowsLineNumberIsTheLineAboveItsFillerRows)
         vdMDIChildFrame* f = wrap ? Wrapped(left, right) : Compared(VD_MODE_TEXT, {left, right});
         // The lines stand level: the left pane shows filler rows opposite x and y, which give line 2.
         for (int pane = 1; pane <= 2; ++pane) {
-            CListCtrlText3Ex* list = f->GetPaneList(pane);
+            CListCtrlText3Ex* list = f->TextView().GetPaneList(pane);
             const int rows = list->GetItemCount(false);
             if (wrap)
                 EXPECT_GT(rows, 6) << "the long line takes several rows";
@@ -107,8 +107,8 @@ TEST_F(WrappedRowsSession, ALongLineTakesSeveralRowsAndThePanesStayLevel)
     const std::string longLeft = LongLine("left", 60), longRight = LongLine("right", 6);
     vdMDIChildFrame* f = Wrapped("first\n" + longLeft + "\nsame\n", "first\n" + longRight + "\nsame\n");
     Screenshot("wrapped-rows");
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
     ASSERT_EQ(left->GetItemCount(false), right->GetItemCount(false));
 
     int leftRows = 0, rightRows = 0;
@@ -126,17 +126,17 @@ TEST_F(WrappedRowsSession, ALongLineTakesSeveralRowsAndThePanesStayLevel)
     }
 
     // The line after the long one stands on the same row in both panes, numbered as its line.
-    const int after = f->RowOfLine(1, 2);
+    const int after = f->TextView().RowOfLine(1, 2);
     EXPECT_EQ(after, 1 + leftRows);
-    EXPECT_EQ(f->RowOfLine(2, 2), after);
+    EXPECT_EQ(f->TextView().RowOfLine(2, 2), after);
     EXPECT_EQ(RowText(*f, 1, after), "same");
     EXPECT_EQ(RowText(*f, 2, after), "same");
 
     // Switching wrapping off gives one row per line again, and on again the same rows.
-    f->OnToggleWordWrap();
+    f->TextView().OnToggleWordWrap();
     Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(PaneRows(*f, 1), (Rows{"first", longLeft, "same", ""}));
-    f->OnToggleWordWrap();
+    f->TextView().OnToggleWordWrap();
     Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(left->GetItemCount(false), after + 2);
 }
@@ -145,8 +145,8 @@ TEST_F(WrappedRowsSession, EveryRowOfASelectedLinePaintsAsTheActiveLine)
 {
     const std::string longLine = LongLine("same", 50);
     vdMDIChildFrame* f = Wrapped("a\n" + longLine + "\nz\n", "a\n" + longLine + "\nz\n");
-    CListCtrlText3Ex* list = f->GetPaneList(1);
-    const int first = f->RowOfLine(1, 1), after = f->RowOfLine(1, 2);
+    CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
+    const int first = f->TextView().RowOfLine(1, 1), after = f->TextView().RowOfLine(1, 2);
     ASSERT_GE(after - first, 3) << "the long line takes three rows at least";
     const auto& t = painted::Colours().textCompare;
     const wxColour active = kortaThemes::wxCol(t.activeLine.bg_), match = kortaThemes::wxCol(t.matchText.bg_);
@@ -181,7 +181,7 @@ TEST_F(WrappedRowsSession, NavigationAndMergeWorkOnTheWholeLine)
     CTextModes& tm = *f->GetTextModes();
     tm.SwitchPanes(1);
     tm.OnGoNext(false, false, false);
-    EXPECT_EQ(f->LineOfRow(1, static_cast<int>(f->GetPaneList(1)->GetFirstSelectedItem())), 1)
+    EXPECT_EQ(f->TextView().LineOfRow(1, static_cast<int>(f->TextView().GetPaneList(1)->GetFirstSelectedItem())), 1)
         << "the next difference selects the long line's first row";
 
     EXPECT_TRUE(f->IsMergeEnabled(true, 0));
@@ -193,7 +193,7 @@ TEST_F(WrappedRowsSession, NavigationAndMergeWorkOnTheWholeLine)
     EXPECT_EQ(JoinedLine(*f, 2, 1, rightRows), longLeft) << "the whole line was merged, not one row of it";
     EXPECT_EQ(JoinedLine(*f, 1, 1, leftRows), longLeft);
     EXPECT_EQ(rightRows, leftRows);
-    EXPECT_EQ(RowText(*f, 2, f->RowOfLine(2, 2)), "z");
+    EXPECT_EQ(RowText(*f, 2, f->TextView().RowOfLine(2, 2)), "z");
 }
 
 TEST_F(WrappedRowsSession, ANarrowerPaneWrapsAgain)
@@ -207,7 +207,7 @@ TEST_F(WrappedRowsSession, ANarrowerPaneWrapsAgain)
     int after = 0;
     EXPECT_EQ(JoinedLine(*f, 1, 1, after), longLeft);
     EXPECT_GT(after, before);
-    EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), f->GetPaneList(2)->GetItemCount(false));
+    EXPECT_EQ(f->TextView().GetPaneList(1)->GetItemCount(false), f->TextView().GetPaneList(2)->GetItemCount(false));
 }
 
 std::string NumberedRun(const char* prefix, int count)
@@ -228,18 +228,18 @@ TEST_F(WrappedRowsSession, InRelationLinesModeTheBlockFrameAndTheWheelFollowTheR
                                   {NumberedRun("c", 40) + block + NumberedRun("d", 80),
                                    NumberedRun("c", 40) + "right 1\nright 2\n" + NumberedRun("d", 80)},
                                   true);
-    f->OnToggleWordWrap();
+    f->TextView().OnToggleWordWrap();
     Pump(std::chrono::milliseconds(100));
-    ASSERT_TRUE(f->WrapsLongLines());
+    ASSERT_TRUE(f->TextView().WrapsLongLines());
     Screenshot("wrapped-relation-lines");
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    CListCtrlText3Ex* right = f->GetPaneList(2);
-    const int blockTop = f->RowOfLine(1, 40), afterBlock = f->RowOfLine(1, 50);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
+    CListCtrlText3Ex* right = f->TextView().GetPaneList(2);
+    const int blockTop = f->TextView().RowOfLine(1, 40), afterBlock = f->TextView().RowOfLine(1, 50);
     ASSERT_GT(afterBlock - blockTop, 20) << "the ten long lines wrap";
-    ASSERT_EQ(f->RowOfLine(2, 42), 42) << "the short lines take a row each";
+    ASSERT_EQ(f->TextView().RowOfLine(2, 42), 42) << "the short lines take a row each";
 
     // The block's frame spans the long lines' rows on the left and the two rows on the right.
-    const vd::stTextPaneState* state = f->GetPaneState();
+    const vd::stTextPaneState* state = f->TextView().GetPaneState();
     ASSERT_NE(state, nullptr);
     const int h = 16;
     int number = 1;
@@ -269,7 +269,7 @@ TEST_F(WrappedRowsSession, GoToAndBookmarksFindTheirLinesRowUnderAFilter)
     vdMDIChildFrame* f = Wrapped("same one\n" + alpha + "\nsame three\nchanged four\n" + gamma + "\nsame six\n",
                                  "same one\nALPHA\nsame three\nCHANGED four\nGAMMA\nsame six\n");
     CTextModes& tm = *f->GetTextModes();
-    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* left = f->TextView().GetPaneList(1);
     struct Case {
         int filter; // 1 differences only, 2 matching lines only
         unsigned line;
@@ -302,17 +302,18 @@ TEST_F(WrappedRowsSession, WithoutTheMemoryForItsRowsWrappingTurnsOffWithTheNoti
 {
     const std::string notice = "Out of virtual memory!\n Veldane is not able to split this file into wrapped blocks.";
     vdMDIChildFrame* f = Wrapped("first\n" + LongLine("left", 60) + "\n", "first\n" + LongLine("right", 6) + "\n");
-    f->SetWrapMemoryCheck([](long long) { return false; });
+    f->TextView().SetWrapMemoryCheck([](long long) { return false; });
     // The compare splits while wrapping is on; then, wrapping off, the user turns it on again.
     struct Case {
         const char* name;
         std::function<void()> split;
     } cases[] = {
-        {"the compare shows its result", [&] {
+        {"the compare shows its result",
+         [&] {
              f->Compare(0);
              EXPECT_TRUE(WaitForResult(*f));
          }},
-        {"the user turns wrapping on", [&] { f->OnToggleWordWrap(); }},
+        {"the user turns wrapping on", [&] { f->TextView().OnToggleWordWrap(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,30 +322,30 @@ TEST_F(WrappedRowsSession, WithoutTheMemoryForItsRowsWrappingTurnsOffWithTheNoti
         Pump(std::chrono::milliseconds(100));
         ASSERT_EQ(yes_.messages.size(), 1u) << "one notice";
         EXPECT_EQ(wxString(yes_.messages[0]), wxString(notice));
-        EXPECT_FALSE(f->WrapsLongLines());
+        EXPECT_FALSE(f->TextView().WrapsLongLines());
         EXPECT_FALSE(f->GetSessionDetails()->m_bWrapLongLines);
-        EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), 3) << "one row per line again";
+        EXPECT_EQ(f->TextView().GetPaneList(1)->GetItemCount(false), 3) << "one row per line again";
     }
 }
 
 TEST_F(WrappedRowsSession, APressWhileLinesWrapPutsTheLineDetailBarBackToItsStart)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"first\n" + LongLine("left", 60) + "\n", "first\n" + LongLine("right", 60) + "\n"});
-    VDScrollBar* bar = f->m_pScrollB;
+    VDScrollBar* bar = f->TextView().m_pScrollB;
     ASSERT_NE(bar, nullptr);
     ASSERT_GT(bar->GetRange(), 20);
     bar->SetThumbPosition(20);
     auto toggleTwice = [f](const std::function<void()>& between) {
-        f->OnToggleWordWrap();
+        f->TextView().OnToggleWordWrap();
         Pump(std::chrono::milliseconds(50));
         between();
-        f->OnToggleWordWrap();
+        f->TextView().OnToggleWordWrap();
         Pump(std::chrono::milliseconds(50));
     };
     toggleTwice([] {});
     EXPECT_EQ(bar->GetThumbPosition(), 20) << "wrapping alone leaves the bar where the user put it";
     toggleTwice([f] {
-        CListCtrlText3Ex* list = f->GetPaneList(1);
+        CListCtrlText3Ex* list = f->TextView().GetPaneList(1);
         for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
             wxMouseEvent press(type);
             press.m_x = 120;

@@ -163,7 +163,7 @@ void vdBinaryView::CreateBinaryCompareFrm()
     m_pBinCompareFrm1->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm2->GetBinaryListCtrl());
     m_pBinCompareFrm2->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm1->GetBinaryListCtrl());
     // A pane waits for its file behind the invitation to drop one; the name it is given takes it away.
-    if (m_frame.GetDropHereEnabled())
+    if (m_frame.TextView().GetDropHereEnabled())
         for (vdxBinaryCompareFrm* p : {m_pBinCompareFrm1, m_pBinCompareFrm2})
             if (p->GetFileName().empty())
                 p->ShowDropHere(true);
@@ -524,7 +524,7 @@ void vdBinaryView::UnloadDropHere(int pane)
 void vdBinaryView::PaneClosed(int pane)
 {
     m_frame.SetGoStateOnClose();
-    if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.GetDropHereEnabled())
+    if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.TextView().GetDropHereEnabled())
         p->ShowDropHere(true);
 }
 

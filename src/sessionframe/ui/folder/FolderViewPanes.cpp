@@ -73,8 +73,9 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
     const int mode = Record() ? m_frame.GetCompareMode() : -1;
     const bool threeWay = mode == VD_MODE_FOLDER_3WAY;
     if (m_pFMSSizer) {
-        const bool maximized = m_frame.m_bPane1 || m_frame.m_bPane2 || m_frame.m_bPane3;
-        m_frame.m_bPane1 = m_frame.m_bPane2 = m_frame.m_bPane3 = 0;
+        const bool maximized =
+            m_frame.TextView().m_bPane1 || m_frame.TextView().m_bPane2 || m_frame.TextView().m_bPane3;
+        m_frame.TextView().m_bPane1 = m_frame.TextView().m_bPane2 = m_frame.TextView().m_bPane3 = 0;
         m_frame.SetSizer(m_pFMSSizer, false);
         m_pFMSSizer->ShowItems(true);
         if (threeWay) {
@@ -86,7 +87,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
         }
         ChangeFMSViewMode(false, threeWay, 1, 1, 1);
         if (maximized)
-            m_frame.MaximizeFrame(1, true);
+            m_frame.TextView().MaximizeFrame(1, true);
         return;
     }
 
@@ -124,7 +125,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
     for (int n = 1; n <= 3; ++n) {
         if (n < 3 || threeWay)
             MakeFolderPane(n);
-        if (m_frame.m_bDropHereEnabled)
+        if (m_frame.TextView().m_bDropHereEnabled)
             m_frame.LoadDropHere(n);
         if (n == 2)
             m_pFMSSash2->SetSashVisible(wxSASH_RIGHT, threeWay);

@@ -100,6 +100,19 @@ bool vdTableView::CanGoNext() const { return m_frame.GetShowMode() == 0 && Table
 
 bool vdTableView::CanGoPrev() const { return m_frame.GetShowMode() == 0 && TableHasDifference(false); }
 
+bool vdTableView::CanUndo()
+{
+    const CTableMode* table = GetTableGridMode();
+    return table && Record() && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() && table->TestUndoEnable() &&
+           (Record()->IsFileNameSet(1) || Record()->IsFileNameSet(2));
+}
+
+bool vdTableView::CanMarkDiffChars(bool bNext)
+{
+    vd::stTableCharMark mark;
+    return TableCharDifference(bNext, mark);
+}
+
 // ---- inputs, focus and the show filter ----
 
 int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bool bIgnoreAbsent)

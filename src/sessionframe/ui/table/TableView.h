@@ -52,6 +52,18 @@ public:
     void GoPrev() override;
     bool CanGoNext() const override;
     bool CanGoPrev() const override;
+    // The commands every mode is asked, on the grids' choice and the active side.
+    void Merge(bool bLeftToRight, int nPosition) override { MergeTable(bLeftToRight, nPosition); }
+    bool AcceptAll(bool bLeftToRight) override { return AcceptAllTables(bLeftToRight); }
+    void Undo(bool bAll) override { UndoTableChange(bAll); }
+    // A table session's merges and edits are all steps of its merge undo.
+    bool CanUndo() override;
+    void AddBookmark(int /*pane*/) override { AddTableBookmark(); }
+    void DeleteBookmark(int /*pane*/) override { DeleteTableBookmark(); }
+    void GoToBookmark(bool bNext) override { GoToTableBookmark(bNext); }
+    bool MarkDiffChars(bool bNext) override { return MarkTableDiffChar(bNext); }
+    bool CanMarkDiffChars(bool bNext) override;
+    bool ShowGoToDialog() override { return ShowTableGoToDialog(); }
 
     // ---- table sessions' panes (TableViewPanes.cpp) ----
     // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The

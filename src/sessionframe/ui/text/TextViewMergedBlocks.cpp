@@ -1,4 +1,5 @@
-// vdMDIChildFrame: the blocks merged in this session, which the panes and maps paint in the merged colour.
+// vdTextView: the blocks merged in this session, which the panes and maps paint in the merged colour.
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "foundation/services/AppServices.h"
@@ -14,18 +15,18 @@ bool MarkingOn()
 
 } // namespace
 
-void vdMDIChildFrame::SetMergedBlock(const stMergedBlockMark& mark) { m_MergedList.SetMergedBlock(mark); }
+void vdTextView::SetMergedBlock(const stMergedBlockMark& mark) { m_MergedList.SetMergedBlock(mark); }
 
-void vdMDIChildFrame::ResetMergedBlocks() { m_MergedList.ResetMergedBlocks(); }
+void vdTextView::ResetMergedBlocks() { m_MergedList.ResetMergedBlocks(); }
 
-void vdMDIChildFrame::ChopMergedBlock(int viewMode) { m_MergedList.ChopMergedBlock(static_cast<unsigned char>(viewMode)); }
+void vdTextView::ChopMergedBlock(int viewMode) { m_MergedList.ChopMergedBlock(static_cast<unsigned char>(viewMode)); }
 
-bool vdMDIChildFrame::GetMergedBlock(unsigned char btPair, unsigned char btFrame, int nLineNum, unsigned char ucFileNum)
+bool vdTextView::GetMergedBlock(unsigned char btPair, unsigned char btFrame, int nLineNum, unsigned char ucFileNum)
 {
     return m_MergedList.GetMergedBlock(MarkingOn(), btPair, btFrame, nLineNum, ucFileNum);
 }
 
-bool vdMDIChildFrame::IsMergedLine(int pair, int pane, int realLine)
+bool vdTextView::IsMergedLine(int pair, int pane, int realLine)
 {
     // The file number is the line table the pane reads in that pair.
     const int table = pane == 1 ? 0 : pane == 3 ? 3 : pair;

@@ -1,5 +1,6 @@
-// vdMDIChildFrame: what the pane lists tell the session of the rows the user chooses, the rows' tool tips, the
+// vdTextView: what the pane lists tell the session of the rows the user chooses, the rows' tool tips, the
 // horizontal wheel, and the copy command over the selection.
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -13,26 +14,27 @@
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
-void vdMDIChildFrame::SetActiveLine(int row, int pair)
+void vdTextView::SetActiveLine(int row, int pair)
 {
-    if (CTextModes* tm = GetTextModes(); tm && row >= 0)
+    if (CTextModes* tm = m_frame.GetTextModes(); tm && row >= 0)
         tm->SetActiveLine(row, pair);
 }
 
-void vdMDIChildFrame::WheelScrollPane(int pane, bool bRight, int lines)
+void vdTextView::WheelScrollPane(int pane, bool bRight, int lines)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     // Every pane scrolls with its own bar, pane 3 of a three-way compare included.
     vd::TextScrollBarView* bar = GetScrollBar(pane);
     if (!tm || !bar || !GetPaneState())
         return;
-    tm->OnHScroll(bRight ? kHScrollTenRight : kHScrollTenLeft, static_cast<unsigned>(std::max(lines, 0)), bar, 0, false);
+    tm->OnHScroll(bRight ? kHScrollTenRight : kHScrollTenLeft, static_cast<unsigned>(std::max(lines, 0)), bar, 0,
+                  false);
     RefreshPaneLists(false);
 }
 
-wxString vdMDIChildFrame::GetRowToolTip(int row, int side)
+wxString vdTextView::GetRowToolTip(int row, int side)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     return tm && row >= 0 && side >= 0 ? wxString(tm->GetToolTiptext(row + 1, static_cast<unsigned char>(side)))
                                        : wxString();
 }
@@ -42,23 +44,24 @@ namespace {
 wxString RowText(const vd::stTextRowData& data)
 {
     int length = data.length;
-    while (length > 0 && (data.text[length - 1] == '\n' || data.text[length - 1] == '\r' || data.text[length - 1] == '\0'))
+    while (length > 0 &&
+           (data.text[length - 1] == '\n' || data.text[length - 1] == '\r' || data.text[length - 1] == '\0'))
         --length;
     return wxString::FromUTF8(data.text, static_cast<size_t>(length));
 }
 
 } // namespace
 
-wxString vdMDIChildFrame::GetSelectedText()
+wxString vdTextView::GetSelectedText()
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     const vd::stTextPaneState* state = GetPaneState();
     const int pane = tm ? tm->m_nActiveView : 0;
     CListCtrlText3Ex* list = GetPaneList(pane);
     if (!state || !list)
         return wxString();
     // Selected characters (a drag, a found text) copy just those, as the file has them.
-    if (TextState().m_stWordSelection.btCursorFrame == pane) {
+    if (m_frame.TextState().m_stWordSelection.btCursorFrame == pane) {
         const std::string characters = GetSelectedCharacters();
         if (!characters.empty())
             return wxString::FromUTF8(characters.data(), characters.size());
@@ -82,13 +85,13 @@ wxString vdMDIChildFrame::GetSelectedText()
     return text;
 }
 
-void vdMDIChildFrame::OnCopyCommand(wxCommandEvent& event)
+void vdTextView::OnCopyCommand(wxCommandEvent& event)
 {
     if (!CopySelectedText())
         event.Skip();
 }
 
-bool vdMDIChildFrame::CopySelectedText()
+bool vdTextView::CopySelectedText()
 {
     const wxString text = GetSelectedText();
     if (text.empty() || !wxTheClipboard->Open())

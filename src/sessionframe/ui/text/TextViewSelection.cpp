@@ -1,5 +1,6 @@
-// vdMDIChildFrame: the caret and the character selection of the text panes. Presses, drags and keys in a pane
+// vdTextView: the caret and the character selection of the text panes. Presses, drags and keys in a pane
 // place and move them, the row painter reads them row by row, the caret blinks, and copy reads the selected text.
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -36,20 +37,20 @@ std::string OneLineSelection(vdMDIChildFrame& frame)
     constexpr int kRowsOfOneLine = 64;
     if (!ws.bStarted || ws.nEndLine - ws.nStartLine > kRowsOfOneLine)
         return std::string();
-    const std::string text = frame.GetSelectedCharacters();
+    const std::string text = frame.TextView().GetSelectedCharacters();
     return text.find_first_of("\r\n") == std::string::npos ? text : std::string();
 }
 
 } // namespace
 
-bool vdMDIChildFrame::WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act)
+bool vdTextView::WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act)
 {
     const vd::stTextPaneState* state = GetPaneState();
     CListCtrlText3Ex* list = GetPaneList(pane);
     const int table = state ? vd::PaneTable(*state, pane) : -1;
     if (!state || !list || table < 0)
         return false;
-    korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
     vd::CTextSelection selection(ws, rows);
     // The caret lives in one pane: a key in another pane starts from that pane's current row.
@@ -64,33 +65,33 @@ bool vdMDIChildFrame::WithPaneSelection(int pane, bool bPress, const std::functi
     return true;
 }
 
-void vdMDIChildFrame::ResetWordSelection()
+void vdTextView::ResetWordSelection()
 {
-    korta_util::ResetWordSelection(TextState().m_stWordSelection, 1);
+    korta_util::ResetWordSelection(m_frame.TextState().m_stWordSelection, 1);
     if (vdSessionHost* host = GetSessionHost())
         host->ShowSelectedText(std::wstring());
     RefreshPaneLists(false);
 }
 
-void vdMDIChildFrame::ShowCaret(int pane, int column)
+void vdTextView::ShowCaret(int pane, int column)
 {
     // A caret that moved is shown at once and blinks from there.
     m_bHighlightCursor = 1;
     if (vdSessionHost* host = GetSessionHost()) {
         host->RestartCaretTimer();
-        if (!IsInProgress())
-            host->ShowSelectedText(wxString::FromUTF8(OneLineSelection(*this)).ToStdWstring());
+        if (!m_frame.IsInProgress())
+            host->ShowSelectedText(wxString::FromUTF8(OneLineSelection(m_frame)).ToStdWstring());
     }
-    if (CTextModes* tm = GetTextModes())
+    if (CTextModes* tm = m_frame.GetTextModes())
         tm->SetRestoreSelection();
     KeepColumnInView(pane, column);
     if (CListCtrlText3Ex* list = GetPaneList(pane))
         list->Refresh(false);
 }
 
-void vdMDIChildFrame::KeepColumnInView(int pane, int column)
+void vdTextView::KeepColumnInView(int pane, int column)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     CListCtrlText3Ex* list = GetPaneList(pane);
     vd::TextScrollBarView* bar = GetScrollBar(pane);
     if (!tm || !list || !bar || column < 0 || WrapsLongLines())
@@ -109,7 +110,7 @@ void vdMDIChildFrame::KeepColumnInView(int pane, int column)
     RefreshPaneLists(false);
 }
 
-void vdMDIChildFrame::CalcSelection(int pane, int row, int pos, unsigned char btSelMode, unsigned char btSelectionMode)
+void vdTextView::CalcSelection(int pane, int row, int pos, unsigned char btSelMode, unsigned char btSelectionMode)
 {
     WithPaneSelection(pane, btSelMode != 0, [&](vd::CTextSelection& s) {
         if (btSelMode != 0)
@@ -119,35 +120,35 @@ void vdMDIChildFrame::CalcSelection(int pane, int row, int pos, unsigned char bt
     });
 }
 
-void vdMDIChildFrame::CalcSetSameBoth(int pane, bool bHorizontal, unsigned nCode)
+void vdTextView::CalcSetSameBoth(int pane, bool bHorizontal, unsigned nCode)
 {
     WithPaneSelection(pane, false, [&](vd::CTextSelection& s) { s.Move(bHorizontal, nCode, false); });
 }
 
-void vdMDIChildFrame::CalcSelShift(int pane, bool bHorizontal, unsigned nCode)
+void vdTextView::CalcSelShift(int pane, bool bHorizontal, unsigned nCode)
 {
     WithPaneSelection(pane, false, [&](vd::CTextSelection& s) { s.Move(bHorizontal, nCode, true); });
 }
 
-void vdMDIChildFrame::CalcSelAll(int pane)
+void vdTextView::CalcSelAll(int pane)
 {
     WithPaneSelection(pane, true, [](vd::CTextSelection& s) { s.SelectAll(); });
 }
 
-bool vdMDIChildFrame::IsOnSelectedPressed(int pane, int row, int pos)
+bool vdTextView::IsOnSelectedPressed(int pane, int row, int pos)
 {
     const vd::stTextPaneState* state = GetPaneState();
     CListCtrlText3Ex* list = GetPaneList(pane);
-    korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     if (!state || !list || ws.btCursorFrame != pane)
         return false;
     const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
     return vd::CTextSelection(ws, rows).Contains(row, pos);
 }
 
-bool vdMDIChildFrame::GetSelectionRows(int pane, int& anchorRow, int& caretRow)
+bool vdTextView::GetSelectionRows(int pane, int& anchorRow, int& caretRow)
 {
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     if (!ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nFirstClickedLine < 0)
         return false;
     anchorRow = ws.nFirstClickedLine;
@@ -155,9 +156,9 @@ bool vdMDIChildFrame::GetSelectionRows(int pane, int& anchorRow, int& caretRow)
     return true;
 }
 
-bool vdMDIChildFrame::GetCaret(int pane, int& row, int& column)
+bool vdTextView::GetCaret(int pane, int& row, int& column)
 {
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     if (!ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nCursorPos < 0)
         return false;
     row = ws.nCursorLine;
@@ -165,13 +166,13 @@ bool vdMDIChildFrame::GetCaret(int pane, int& row, int& column)
     return true;
 }
 
-bool vdMDIChildFrame::DoubleClickSelectsWord() { return m_pSessionDetails && m_pSessionDetails->m_bTMSDblclkWord; }
+bool vdTextView::DoubleClickSelectsWord() { return Record() && Record()->m_bTMSDblclkWord; }
 
-bool vdMDIChildFrame::TripleClickSelectsLine() { return m_pSessionDetails && m_pSessionDetails->m_bTMSTripleLine; }
+bool vdTextView::TripleClickSelectsLine() { return Record() && Record()->m_bTMSTripleLine; }
 
-void vdMDIChildFrame::BlinkCaret()
+void vdTextView::BlinkCaret()
 {
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     CListCtrlText3Ex* list = GetPaneList(ws.btCursorFrame);
     if (!list || !ws.bStarted || ws.nCursorLine < 0)
         return;
@@ -179,9 +180,9 @@ void vdMDIChildFrame::BlinkCaret()
     list->InvalidateItem(ws.nCursorLine);
 }
 
-const stSelDrawParams* vdMDIChildFrame::GetRowSelection(int pane, int row)
+const stSelDrawParams* vdTextView::GetRowSelection(int pane, int row)
 {
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     if (!ws.bStarted || ws.btCursorFrame != pane)
         return nullptr;
     const bool selected = row >= ws.nStartLine && row <= ws.nEndLine;
@@ -221,9 +222,9 @@ const stSelDrawParams* vdMDIChildFrame::GetRowSelection(int pane, int row)
     return &m_rowSelection;
 }
 
-std::string vdMDIChildFrame::GetSelectedCharacters()
+std::string vdTextView::GetSelectedCharacters()
 {
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     const vd::stTextPaneState* state = GetPaneState();
     CListCtrlText3Ex* list = GetPaneList(ws.btCursorFrame);
     if (!state || !list || !ws.bStarted)
@@ -233,10 +234,10 @@ std::string vdMDIChildFrame::GetSelectedCharacters()
     return vd::CTextSelection(copy, rows).SelectedText();
 }
 
-bool vdMDIChildFrame::HasSelection()
+bool vdTextView::HasSelection()
 {
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    CTextModes* tm = GetTextModes();
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
+    CTextModes* tm = m_frame.GetTextModes();
     const int pane = tm ? tm->m_nActiveView : 0;
     if (ws.bStarted && ws.btCursorFrame == pane && ws.nStartPos >= 0 &&
         (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos))

@@ -1,6 +1,7 @@
-// vdMDIChildFrame: the text layout: panes, address bars, relation panes and go tools in their grids, either
+// vdTextView: the text layout: panes, address bars, relation panes and go tools in their grids, either
 // side by side (vertical) or one above the other (horizontal).
 #include "foundation/compare/GitModeBits.h"
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/aui/auibar.h>
@@ -23,9 +24,9 @@ namespace {
 // Thickness of a relation pane before scaling.
 constexpr unsigned kRelPaneWidth = 13;
 
-CRelPane* MakeRelPane(vdMDIChildFrame* frame, int id)
+CRelPane* MakeRelPane(TextSideViewSession* session, wxWindow* parent, int id)
 {
-    return new CRelPane(frame, frame, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    return new CRelPane(session, parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
 }
 
 void Place(wxGridBagSizer* grid, wxWindow* w, int row, int col, int rowSpan = 1, int colSpan = 1)
@@ -51,34 +52,35 @@ void ResetGrid(wxGridBagSizer* grid)
 
 } // namespace
 
-void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI)
+void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI)
 {
-    if (!m_pSessionDetails)
+    if (!Record())
         return;
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Record();
     const bool wanted = iNewMode == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical;
     const unsigned flags = d.GetGitCreationFlags();
     if (iNewMode == VD_MODE_GIT && !(flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS)))
         d.SetGitCreationFlags(flags | VD_GIT_CREATE_CONFLICTS);
 
     if (m_pTMSSizer) {
-        SetSizer(m_pTMSSizer, false);
+        m_frame.SetSizer(m_pTMSSizer, false);
         bool old = false;
         bool changed = false;
         if (iPrevMode >= 0) {
             old = iPrevMode == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical;
             changed = old != wanted;
         }
-        SetSplitButtonIcons(true, false);
+        m_pSplitButtons->SetSplitButtonIcons(true, false);
         if (!bNoGUI)
-            ChangeTMSViewMode(false, wanted, iNewMode == VD_MODE_TEXT_3WAY, bTextToTextChange && !changed, true, 1,
-                              1, 1, iPrevMode >= 0 ? (old ? 1 : 0) : -1);
+            ChangeTMSViewMode(false, wanted, iNewMode == VD_MODE_TEXT_3WAY, bTextToTextChange && !changed, true, 1, 1,
+                              1, iPrevMode >= 0 ? (old ? 1 : 0) : -1);
         return;
     }
     if (bNoGUI) {
         for (int n = 1; n <= 3; ++n)
-            (n == 1 ? m_pTxtCompareFrm1 : n == 2 ? m_pTxtCompareFrm2 : m_pTxtCompareFrm3) =
-                new vdxTextCompareFrm(this, n, true);
+            (n == 1   ? m_pTxtCompareFrm1
+             : n == 2 ? m_pTxtCompareFrm2
+                      : m_pTxtCompareFrm3) = new vdxTextCompareFrm(&m_frame, n, true);
         return;
     }
     m_pTMSSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -93,47 +95,48 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
     m_pTMSViewSizerMain->AddGrowableCol(0);
     m_pTMSViewSizerMain->AddGrowableRow(3);
 
-    m_pAddressBarReviewTMS = new vdGitReviewBar(this, vd::addressbar::kTextReviewBar);
-    m_pAddressBarReviewTMS->SetGitStatus(m_iGitStatusIcon);
-    m_pTxtCompareFrm1 = new vdxTextCompareFrm(this, 1, false);
-    m_pRelPane12 = MakeRelPane(this, kRelPane12Id);
-    const int goHeight = m_pTxtCompareFrm1->GetAddressBar()->GetBestSize().GetHeight() + static_cast<int>(vd::VDScale(14));
-    m_toolbarGoButtonTMS1 = CreateGoToolBar(this, goHeight);
-    m_toolbarGoButtonTMS2 = CreateGoToolBar(this, goHeight);
+    m_pAddressBarReviewTMS = new vdGitReviewBar(&m_frame, vd::addressbar::kTextReviewBar);
+    m_pAddressBarReviewTMS->SetGitStatus(m_frame.m_iGitStatusIcon);
+    m_pTxtCompareFrm1 = new vdxTextCompareFrm(&m_frame, 1, false);
+    m_pRelPane12 = MakeRelPane(this, &m_frame, kRelPane12Id);
+    const int goHeight =
+        m_pTxtCompareFrm1->GetAddressBar()->GetBestSize().GetHeight() + static_cast<int>(vd::VDScale(14));
+    m_toolbarGoButtonTMS1 = CreateGoToolBar(&m_frame, goHeight);
+    m_toolbarGoButtonTMS2 = CreateGoToolBar(&m_frame, goHeight);
     // Reached by Tab from the last path box, the go tool takes Enter and Space.
     for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
-        bar->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, this);
-    m_pTxtCompareFrm2 = new vdxTextCompareFrm(this, 2, false);
-    m_pRelPane23 = MakeRelPane(this, kRelPane23Id);
-    m_pRelPaneGit = MakeRelPane(this, kRelPaneGitId);
+        bar->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
+    m_pTxtCompareFrm2 = new vdxTextCompareFrm(&m_frame, 2, false);
+    m_pRelPane23 = MakeRelPane(this, &m_frame, kRelPane23Id);
+    m_pRelPaneGit = MakeRelPane(this, &m_frame, kRelPaneGitId);
     m_relPaneViews[0] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane12);
     m_relPaneViews[1] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane23);
     m_relPaneViews[2] = std::make_unique<vdTextRelPaneWindow>(m_pRelPaneGit);
-    m_pTxtCompareFrm3 = new vdxTextCompareFrm(this, 3, false);
-    m_pErrorNotice = new vdSessionNotice(this);
-    m_pErrorNotice->Hide();
+    m_pTxtCompareFrm3 = new vdxTextCompareFrm(&m_frame, 3, false);
+    m_frame.m_pErrorNotice = new vdSessionNotice(&m_frame);
+    m_frame.m_pErrorNotice->Hide();
 
-    m_pTxtALFrm = new wxPanel(this, wxID_ANY);
+    m_pTxtALFrm = new wxPanel(&m_frame, wxID_ANY);
     m_pTxtALFrm->SetSizer(new wxBoxSizer(wxVERTICAL));
 
     ChangeTMSViewMode(true, wanted, iNewMode == VD_MODE_TEXT_3WAY, false, false, 1, 1, 1, -1);
     column->Add(m_pTMSViewSizerMain, 1, wxEXPAND);
     column->Add(m_pTxtALFrm, 0, wxEXPAND);
-    column->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, 2);
-    SetSizer(m_pTMSSizer, false);
-    Layout();
+    column->Add(m_frame.m_pErrorNotice, 0, wxEXPAND | wxALL, 2);
+    m_frame.SetSizer(m_pTMSSizer, false);
+    m_frame.Layout();
 }
 
-void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mode, bool bForbidCRChange,
-                                        bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical)
+void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mode, bool bForbidCRChange,
+                                   bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical)
 {
-    if (!m_pTMSViewAddressBarsSizer || !m_pTMSViewTextControlsSizer || !m_pSessionDetails || !m_pTxtCompareFrm1 ||
+    if (!m_pTMSViewAddressBarsSizer || !m_pTMSViewTextControlsSizer || !Record() || !m_pTxtCompareFrm1 ||
         !m_pTxtCompareFrm2 || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS1 || !m_toolbarGoButtonTMS2 ||
         !m_pAddressBarReviewTMS || !m_pRelPane12 || !m_pRelPane23)
         return;
-    const bool current = iOldVertical >= 0 ? iOldVertical != 0 : GetVerticalMode();
+    const bool current = iOldVertical >= 0 ? iOldVertical != 0 : m_frame.GetVerticalMode();
     const bool same = current == bVertical;
-    const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
+    const unsigned flags = Record()->GetGitCreationFlags();
     const bool review = (flags & VD_GIT_CREATE_REVIEW) != 0;
     const bool conflicts = (flags & VD_GIT_CREATE_CONFLICTS) != 0;
     wxGridBagSizer* bars = m_pTMSViewAddressBarsSizer;
@@ -227,7 +230,9 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
     // One above the other, each pane's bar carries the navigation and go tools (the changed-character or conflict
     // tools only on a Git session's first pane); side by side, the go buttons stand between the bars instead.
     // A Git conflict session's first bar steps from conflict to conflict instead.
-    const unsigned firstPaneGit = GetCompareMode() != VD_MODE_GIT ? 0u : conflicts ? unsigned{VD_GIT_CREATE_CONFLICTS} : 1u;
+    const unsigned firstPaneGit = m_frame.GetCompareMode() != VD_MODE_GIT ? 0u
+                                  : conflicts                             ? unsigned{VD_GIT_CREATE_CONFLICTS}
+                                                                          : 1u;
     for (vdxTextCompareFrm* pane : {m_pTxtCompareFrm1, m_pTxtCompareFrm2, m_pTxtCompareFrm3}) {
         wxAuiToolBar* tools = pane->GetPaneTools();
         // Taken off first, so that a bar built with its go tool gets the tools in their order.
@@ -240,24 +245,24 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
     UpdateTMSCompareMode(b3Mode, bVertical);
     if (!bInitalUpdate) {
         if (!bForceToResetVHMode)
-            SetVerticalMode(bVertical);
+            m_frame.SetVerticalMode(bVertical);
         // The plain arrows point along the new orientation.
-        SetSplitButtonIcons(true, false);
+        m_pSplitButtons->SetSplitButtonIcons(true, false);
     }
-    SetGoBtnState(m_iGoButtonState, false);
+    m_frame.SetGoBtnState(m_frame.m_iGoButtonState, false);
     bars->Layout();
     panes->Layout();
-    Layout();
+    m_frame.Layout();
 }
 
-void vdMDIChildFrame::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
+void vdTextView::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
 {
-    if (!m_pSessionDetails || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS2)
+    if (!Record() || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS2)
         return;
-    const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
+    const unsigned flags = Record()->GetGitCreationFlags();
     const bool review = (flags & VD_GIT_CREATE_REVIEW) != 0;
-    const bool conflicts = GetCompareMode() == VD_MODE_GIT && (flags & VD_GIT_CREATE_CONFLICTS) != 0;
-    const bool anyGit = GetCompareMode() == VD_MODE_GIT &&
+    const bool conflicts = m_frame.GetCompareMode() == VD_MODE_GIT && (flags & VD_GIT_CREATE_CONFLICTS) != 0;
+    const bool anyGit = m_frame.GetCompareMode() == VD_MODE_GIT &&
                         (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_CONFLICTS)) != 0;
     m_pRelPane23->Show(b3Mode && !anyGit);
     m_pRelPaneGit->Show(conflicts);
@@ -273,4 +278,4 @@ void vdMDIChildFrame::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
     m_pTxtCompareFrm2->Show(true);
 }
 
-vd::GitReviewBar* vdMDIChildFrame::GetReviewBar() { return m_pAddressBarReviewTMS; }
+vd::GitReviewBar* vdTextView::GetReviewBar() { return m_pAddressBarReviewTMS; }

@@ -1,9 +1,10 @@
-// vdMDIChildFrame: keys typed in a text pane edit the file where the caret stands: a character replaces the
+// vdTextView: keys typed in a text pane edit the file where the caret stands: a character replaces the
 // selected text, Backspace and Delete remove it or the character beside the caret (joining lines at a line's
 // edge), Enter splits the line. Each key is written into the lines it reaches as one edit step, so one undo
 // step takes it back. Large-file tables take it as a merge: the caret comes back once the compare the write starts
 // has shown the panes again; keys typed meanwhile wait for that and then act in the order they came; those after a
 // key that opened the line editor are typed into it.
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <climits>
@@ -18,14 +19,14 @@
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
-unsigned char vdMDIChildFrame::TypingFile(int pane)
+unsigned char vdTextView::TypingFile(int pane)
 {
-    CTextModes* tm = GetTextModes();
-    vdSessionDetails* d = m_pSessionDetails.get();
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    CTextModes* tm = m_frame.GetTextModes();
+    vdSessionDetails* d = Record();
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     // Only a whole view (every line shown) is edited in place, from a caret the user placed here.
-    if (!tm || !d || !GetPaneState() || !GetPaneList(pane) || IsInProgress() || IsCompareRunning() ||
-        TextState().m_bEditing || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 ||
+    if (!tm || !d || !GetPaneState() || !GetPaneList(pane) || m_frame.IsInProgress() || m_frame.IsCompareRunning() ||
+        m_frame.TextState().m_bEditing || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 ||
         !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine < 0 ||
         ws.nStartLine > ws.nEndLine)
         return 255;
@@ -33,10 +34,10 @@ unsigned char vdMDIChildFrame::TypingFile(int pane)
     return file <= 3 && tm->IsEditAllowed(file) ? file : 255;
 }
 
-bool vdMDIChildFrame::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
-                                  const std::vector<std::string>& lines, int caretLine, int caretPos)
+bool vdTextView::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
+                             const std::vector<std::string>& lines, int caretLine, int caretPos)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!tm)
         return false;
     // Tables in memory take the lines as they are: the caret goes there at once. Large-file tables take them
@@ -55,23 +56,23 @@ bool vdMDIChildFrame::WriteTyping(int pane, unsigned char file, int firstRow, in
     if (!tm->WriteEditedLines(file, firstRow, lastRow, lines))
         return false;
     m_typedCaret = {pane, file, caretLine, caretPos};
-    if (!IsCompareRunning())
+    if (!m_frame.IsCompareRunning())
         tm->CompareAll();
-    m_bTypingCompared = IsCompareRunning();
+    m_frame.TextView().m_bTypingCompared = m_frame.IsCompareRunning();
     return true;
 }
 
-bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
+bool vdTextView::TypeInPane(int pane, int key, const std::string& typed)
 {
     const unsigned char file = TypingFile(pane);
     if (file > 3)
         return false;
     const vd::stTextPaneState* state = GetPaneState();
     CListCtrlText3Ex* list = GetPaneList(pane);
-    korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
-    const bool selected = ws.nStartPos >= 0 && ws.nEndPos >= 0 &&
-                          (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos);
+    const bool selected =
+        ws.nStartPos >= 0 && ws.nEndPos >= 0 && (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos);
     int first = selected ? ws.nStartLine : ws.nCursorLine, last = selected ? ws.nEndLine : ws.nCursorLine;
     int start = selected ? ws.nStartPos : ws.nCursorPos, end = selected ? ws.nEndPos : ws.nCursorPos;
     if (!vd::ClampSelectionToLines(rows, first, last, start, end))
@@ -123,7 +124,7 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
                        caretLine, edited.caret);
 }
 
-bool vdMDIChildFrame::InsertCharToText(int pane, wchar_t ch)
+bool vdTextView::InsertCharToText(int pane, wchar_t ch)
 {
     if (ch == '\r')
         return TypeInPane(pane, vd::TYPE_ENTER, std::string());
@@ -133,29 +134,29 @@ bool vdMDIChildFrame::InsertCharToText(int pane, wchar_t ch)
     return TypeInPane(pane, vd::TYPE_CHAR, typed);
 }
 
-bool vdMDIChildFrame::RemoveFromFile(int pane, bool bBack)
+bool vdTextView::RemoveFromFile(int pane, bool bBack)
 {
     return TypeInPane(pane, bBack ? vd::TYPE_BACKSPACE : vd::TYPE_DELETE, std::string());
 }
 
-bool vdMDIChildFrame::HoldKey(int pane, const ProcessKeyData& key, wchar_t typed)
+bool vdTextView::HoldKey(int pane, const ProcessKeyData& key, wchar_t typed)
 {
     // Keys that reach a pane while its line editor is open were typed for the editor.
     if (HandHeldKeyToEditor({pane, key, typed}))
         return true;
     // Until the compare a typed key started has shown the panes again there is no caret to type at.
-    if (!m_bTypingCompared && m_heldKeys.empty())
+    if (!m_frame.TextView().m_bTypingCompared && m_heldKeys.empty())
         return false;
     m_heldKeys.push_back({pane, key, typed});
     return true;
 }
 
-void vdMDIChildFrame::ReplayHeldKeys()
+void vdTextView::ReplayHeldKeys()
 {
-    m_bTypingCompared = false;
+    m_frame.TextView().m_bTypingCompared = false;
     if (m_typedCaret.pane != 0)
         PlaceTypedCaret();
-    while (!m_heldKeys.empty() && !IsInProgress() && !IsCompareRunning()) {
+    while (!m_heldKeys.empty() && !m_frame.IsInProgress() && !m_frame.IsCompareRunning()) {
         stHeldKey held = m_heldKeys.front();
         m_heldKeys.pop_front();
         if (HandHeldKeyToEditor(held))
@@ -167,10 +168,10 @@ void vdMDIChildFrame::ReplayHeldKeys()
     }
 }
 
-bool vdMDIChildFrame::HandHeldKeyToEditor(const stHeldKey& held)
+bool vdTextView::HandHeldKeyToEditor(const stHeldKey& held)
 {
     // A held F2 (or Enter where no caret is) opened the line editor: the keys typed after it were meant for it.
-    if (!TextState().m_bEditing || !m_pInPlaceEdit || !m_pInPlaceEdit->IsShown())
+    if (!m_frame.TextState().m_bEditing || !m_pInPlaceEdit || !m_pInPlaceEdit->IsShown())
         return false;
     // An editor the changed-character marking opened was not asked for by a key: the pane keeps its keys.
     if (m_bEditorOpenedByMark)
@@ -186,16 +187,16 @@ bool vdMDIChildFrame::HandHeldKeyToEditor(const stHeldKey& held)
     return true;
 }
 
-void vdMDIChildFrame::RestoreTypedCaret()
+void vdTextView::RestoreTypedCaret()
 {
     // The compare still holds the session busy here: the caret is placed once it has let go.
     if (m_typedCaret.pane != 0)
-        CallAfter([this] { PlaceTypedCaret(); });
+        m_frame.CallAfter([this] { PlaceTypedCaret(); });
 }
 
-void vdMDIChildFrame::PlaceTypedCaret()
+void vdTextView::PlaceTypedCaret()
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     const stTypedCaret caret = m_typedCaret;
     // Still busy: the next shown compare places it.
     if (caret.pane == 0 || !tm || !GetPaneState())
@@ -210,7 +211,8 @@ void vdMDIChildFrame::PlaceTypedCaret()
     if (const vd::stTextPaneState* state = GetPaneState(); state && WrapsLongLines()) {
         const vd::CPaneSelectionRows rows(*state, caret.pane, list->RowCount(), list->GetCountPerPage());
         vd::stSelectionRow next;
-        while (rows.Row(row + 1, next) && next.line == virtualLine - 1 && next.rowStart <= caret.pos && next.realLine > 0)
+        while (rows.Row(row + 1, next) && next.line == virtualLine - 1 && next.rowStart <= caret.pos &&
+               next.realLine > 0)
             ++row;
     }
     if (row < 0)
@@ -221,13 +223,12 @@ void vdMDIChildFrame::PlaceTypedCaret()
     CalcSelection(caret.pane, row, caret.pos, 1, vd::SPAN_NONE);
 }
 
-bool vdMDIChildFrame::SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal,
-                                    int& endPos)
+bool vdTextView::SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal, int& endPos)
 {
     file = TypingFile(pane);
     if (file > 3)
         return false;
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     if (ws.nStartPos < 0 || ws.nEndPos < 0 || (ws.nStartLine == ws.nEndLine && ws.nStartPos == ws.nEndPos))
         return false;
     CListCtrlText3Ex* list = GetPaneList(pane);
@@ -247,9 +248,9 @@ bool vdMDIChildFrame::SelectedRange(int pane, unsigned char& file, int& startRea
     return endReal >= startReal;
 }
 
-bool vdMDIChildFrame::ReplaceAtCaret(int pane, const std::string& text, bool takeSelection)
+bool vdTextView::ReplaceAtCaret(int pane, const std::string& text, bool takeSelection)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     unsigned char file = 255;
     int startReal = 0, startPos = 0, endReal = 0, endPos = 0;
     if (!tm || !SelectedRange(pane, file, startReal, startPos, endReal, endPos)) {
@@ -261,8 +262,8 @@ bool vdMDIChildFrame::ReplaceAtCaret(int pane, const std::string& text, bool tak
         startReal = endReal = at.realLine;
         startPos = endPos = at.pos;
     }
-    if (takeSelection && !korta_util::CopyFunctionS(wxString::FromUTF8(
-                             tm->TextOfRange(file, startReal, startPos, endReal, endPos))))
+    if (takeSelection &&
+        !korta_util::CopyFunctionS(wxString::FromUTF8(tm->TextOfRange(file, startReal, startPos, endReal, endPos))))
         return false;
     stEditCaret caret;
     if (!tm->ReplaceText(file, startReal, startPos, endReal, endPos,
@@ -272,19 +273,19 @@ bool vdMDIChildFrame::ReplaceAtCaret(int pane, const std::string& text, bool tak
     return true;
 }
 
-bool vdMDIChildFrame::CutFromPane(int pane) { return ReplaceAtCaret(pane, std::string(), true); }
+bool vdTextView::CutFromPane(int pane) { return ReplaceAtCaret(pane, std::string(), true); }
 
-bool vdMDIChildFrame::PasteIntoPane(int pane)
+bool vdTextView::PasteIntoPane(int pane)
 {
     // A pane without a file takes the text as its file; one with a file at its caret.
-    if (CTextModes* tm = GetTextModes(); tm && PasteIntoFile(pane, tm->m_nViewMode))
+    if (CTextModes* tm = m_frame.GetTextModes(); tm && m_frame.PasteIntoFile(pane, tm->m_nViewMode))
         return true;
     std::string text;
     return korta_util::PasteFunction(text) && !text.empty() && ReplaceAtCaret(pane, text, false);
 }
 
-bool vdMDIChildFrame::RedoEditInPane(int)
+bool vdTextView::RedoEditInPane(int)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     return tm && TypingFile(tm->m_nActiveView) <= 3 && tm->RedoEditStep();
 }

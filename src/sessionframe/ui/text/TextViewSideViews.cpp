@@ -1,7 +1,8 @@
-// vdMDIChildFrame: the views around the text panes that follow them: the scrollable difference maps on the outer
+// vdTextView: the views around the text panes that follow them: the scrollable difference maps on the outer
 // sides and the line-detail pane under them. The controller shows, hides and fills them; the frame tells the
 // line-detail rows which line they show.
 #include "foundation/compare/ViewMode.h"
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr unsigned char kBottomBottomFrame = 6;
 
 } // namespace
 
-void vdMDIChildFrame::CreateSideViews(const wxFont& font)
+void vdTextView::CreateSideViews(const wxFont& font)
 {
     if (!m_pTMSSizer || !m_pTxtALFrm)
         return;
@@ -36,7 +37,7 @@ void vdMDIChildFrame::CreateSideViews(const wxFont& font)
     // shows and hides the window it sits in, so each gets a holder of its own: in the session frame itself,
     // hiding a map would hide the whole session.
     auto makeMap = [this](int id) {
-        auto* holder = new wxPanel(this, wxID_ANY);
+        auto* holder = new wxPanel(&m_frame, wxID_ANY);
         holder->SetSizer(new wxBoxSizer(wxVERTICAL));
         auto* map = new CListCtrlDiffMap(this, holder, id);
         holder->GetSizer()->Add(map, 1, wxEXPAND);
@@ -46,12 +47,12 @@ void vdMDIChildFrame::CreateSideViews(const wxFont& font)
     if (!m_pList_Left) {
         m_pList_Left = makeMap(kLeftMapId);
         // The page frames are measured in the maps' own rows.
-        TextState().m_iDiffMapRowHeight = m_pList_Left->GetItemHeight();
+        m_frame.TextState().m_iDiffMapRowHeight = m_pList_Left->GetItemHeight();
         m_pTMSSizer->Insert(0, m_pList_Left->GetParent(), 0, wxEXPAND);
         m_listViews[index(vd::TextList::MapLeft)] = std::make_unique<vdTextListWindow>(m_pList_Left);
     }
     // Only three-way sessions have the right map; a session switched to three-way gets it then.
-    if (!m_pList_Right && GetCompareMode() == VD_MODE_TEXT_3WAY) {
+    if (!m_pList_Right && m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY) {
         m_pList_Right = makeMap(kRightMapId);
         m_pTMSSizer->Add(m_pList_Right->GetParent(), 0, wxEXPAND);
         m_listViews[index(vd::TextList::MapRight)] = std::make_unique<vdTextListWindow>(m_pList_Right);
@@ -80,9 +81,9 @@ void vdMDIChildFrame::CreateSideViews(const wxFont& font)
     m_pTMSSizer->Layout();
 }
 
-bool vdMDIChildFrame::GetLineDetail(bool bTop, vd::stLineDetail& detail)
+bool vdTextView::GetLineDetail(bool bTop, vd::stLineDetail& detail)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     const vd::stTextPaneState* s = GetPaneState();
     if (!tm || !s || !vd::TextViewSettings().m_bShowAdditionalFrame)
         return false;
@@ -108,7 +109,7 @@ bool vdMDIChildFrame::GetLineDetail(bool bTop, vd::stLineDetail& detail)
     return true;
 }
 
-void vdMDIChildFrame::ResetLineDetailScroll()
+void vdTextView::ResetLineDetailScroll()
 {
     // While lines are wrapped the line-detail rows start at the first column, and start there again once the
     // lines are no longer wrapped.
@@ -116,8 +117,8 @@ void vdMDIChildFrame::ResetLineDetailScroll()
         m_pScrollB->SetScrollPosForLine(0, 0, nullptr, 0, 0, false, nullptr);
 }
 
-int vdMDIChildFrame::GetMapPageFrames(bool rightMap, tagRECTVDX frames[2])
+int vdTextView::GetMapPageFrames(bool rightMap, tagRECTVDX frames[2])
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     return tm && GetPaneState() ? tm->GetMapPageFrames(rightMap ? 2 : 1, frames) : 0;
 }

@@ -1,6 +1,7 @@
-// vdMDIChildFrame: the text controller's windows: a pane list and scroll bar in each pane's slot, what they
+// vdTextView: the text controller's windows: a pane list and scroll bar in each pane's slot, what they
 // paint from, how they scroll together, and the controller's requests to lay out, repaint and show code pages.
 #include "foundation/compare/PaneNumbers.h"
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/gbsizer.h>
@@ -63,22 +64,22 @@ int HScrollCode(wxEventType type)
 
 } // namespace
 
-void vdMDIChildFrame::BindHScroll(VDScrollBar* bar)
+void vdTextView::BindHScroll(VDScrollBar* bar)
 {
-    for (wxEventType type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
-                             wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBTRACK,
-                             wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
-        bar->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdMDIChildFrame::OnPaneHScroll, this);
+    for (wxEventType type :
+         {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_TOP,
+          wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+        bar->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdTextView::OnPaneHScroll, this);
 }
 
-void vdMDIChildFrame::ScheduleColumnWidths()
+void vdTextView::ScheduleColumnWidths()
 {
     if (m_bColumnWidthsPending)
         return;
     m_bColumnWidthsPending = true;
-    CallAfter([this] {
+    m_frame.CallAfter([this] {
         m_bColumnWidthsPending = false;
-        CTextModes* tm = GetTextModes();
+        CTextModes* tm = m_frame.GetTextModes();
         if (tm && GetPaneState()) {
             tm->SetColumnWidthForAll();
             UpdateTxtScrollBars(true);
@@ -87,15 +88,15 @@ void vdMDIChildFrame::ScheduleColumnWidths()
     });
 }
 
-wxFont vdMDIChildFrame::GetPaneFont()
+wxFont vdTextView::GetPaneFont()
 {
     const CListCtrlText3Ex* list = GetPaneList(1);
     return list ? list->GetFont() : wxNullFont;
 }
 
-void vdMDIChildFrame::CreatePaneViews()
+void vdTextView::CreatePaneViews()
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!tm)
         return;
     // Made once for the panes; a session that turns three-way later gets what only three-way sessions have.
@@ -113,7 +114,7 @@ void vdMDIChildFrame::CreatePaneViews()
             list = new CListCtrlText3Ex(this, slot, kPaneListIds[n - 1]);
             list->SetFrameID(static_cast<unsigned char>(n - 1));
             list->SetFontNew(font, 0);
-            list->SetDisplayColumnRuler(m_bDisplayColumnRuler);
+            list->SetDisplayColumnRuler(m_frame.m_bDisplayColumnRuler);
             auto* bar = new VDScrollBar(slot, kPaneScrollIds[n - 1]);
             BindHScroll(bar);
             // The text column fills what the gutter leaves, so its width follows the pane's.
@@ -128,11 +129,11 @@ void vdMDIChildFrame::CreatePaneViews()
             m_paneViews[n - 1] = std::make_unique<vdTextPaneFrameWindow>(pane);
         }
         if (n == 3)
-            list->SetGitResultCtrl(IsGitConflictMode());
+            list->SetGitResultCtrl(m_frame.IsGitConflictMode());
         // The left map follows pair 1-2 beside pane 1; the right map pair 2-3 beside pane 3.
         const bool left = n == 1;
         CScaleDiffMap*& map = left ? m_pScaleMap_Left : m_pScaleMap_Right;
-        if (!map && (n == 1 || (n == 3 && GetCompareMode() == VD_MODE_TEXT_3WAY))) {
+        if (!map && (n == 1 || (n == 3 && m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY))) {
             map = new CScaleDiffMap(this, slot, left ? kLeftScaleMapId : kRightScaleMapId, wxDefaultPosition,
                                     wxSize(static_cast<int>(vd::VDScale(kScaleMapWidth)), -1));
             map->SetIsLeftMap(left);
@@ -146,84 +147,86 @@ void vdMDIChildFrame::CreatePaneViews()
         tm->OnInitialUpdateTM(false, false, false, true);
 }
 
-CListCtrlText3Ex* vdMDIChildFrame::GetPaneList(int pane)
+CListCtrlText3Ex* vdTextView::GetPaneList(int pane)
 {
     switch (pane) {
     case 1: return m_pList1;
     case 2: return m_pList2;
-    case 3: return GetCompareMode() == VD_MODE_TEXT_3WAY || GetCompareMode() == VD_MODE_GIT ? m_pList3 : nullptr;
+    case 3:
+        return m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY || m_frame.GetCompareMode() == VD_MODE_GIT ? m_pList3
+                                                                                                        : nullptr;
     default: return nullptr;
     }
 }
 
-vd::TextListView* vdMDIChildFrame::GetList(vd::TextList which)
+vd::TextListView* vdTextView::GetList(vd::TextList which)
 {
-    const int pane = which == vd::TextList::Pane1 ? 1 : which == vd::TextList::Pane2 ? 2 : which == vd::TextList::Pane3 ? 3 : 0;
+    const int pane = which == vd::TextList::Pane1   ? 1
+                     : which == vd::TextList::Pane2 ? 2
+                     : which == vd::TextList::Pane3 ? 3
+                                                    : 0;
     if (pane != 0 && !GetPaneList(pane))
         return nullptr;
     // The right map belongs to the pair 2-3, which only a three-way session has.
-    if (which == vd::TextList::MapRight && GetCompareMode() != VD_MODE_TEXT_3WAY)
+    if (which == vd::TextList::MapRight && m_frame.GetCompareMode() != VD_MODE_TEXT_3WAY)
         return nullptr;
     return m_listViews[static_cast<size_t>(which)].get();
 }
 
-vd::TextScrollBarView* vdMDIChildFrame::GetScrollBar(int bar)
+vd::TextScrollBarView* vdTextView::GetScrollBar(int bar)
 {
     if (bar == 4)
         return m_barViews[3].get();
     return bar >= 1 && bar <= 3 && GetPaneList(bar) ? m_barViews[bar - 1].get() : nullptr;
 }
 
-vd::TextScaleMapView* vdMDIChildFrame::GetScaleMap(bool bLeft)
-{
-    return m_scaleMapViews[bLeft ? 0 : 1].get();
-}
+vd::TextScaleMapView* vdTextView::GetScaleMap(bool bLeft) { return m_scaleMapViews[bLeft ? 0 : 1].get(); }
 
-vd::TextRelPaneView* vdMDIChildFrame::GetRelPane(int which)
+vd::TextRelPaneView* vdTextView::GetRelPane(int which)
 {
     return which >= 1 && which <= 3 ? m_relPaneViews[which - 1].get() : nullptr;
 }
 
-vd::TextPaneFrameView* vdMDIChildFrame::GetPaneFrame(int pane)
+vd::TextPaneFrameView* vdTextView::GetPaneFrame(int pane)
 {
     return pane >= 1 && pane <= 3 ? m_paneViews[vd::ZeroBasedOf(pane)].get() : nullptr;
 }
 
-void vdMDIChildFrame::SwitchFrames(unsigned char pane)
+void vdTextView::SwitchFrames(unsigned char pane)
 {
-    if (CTextModes* tm = GetTextModes())
+    if (CTextModes* tm = m_frame.GetTextModes())
         tm->m_nActiveView = pane;
 }
 
-void vdMDIChildFrame::LayoutFrame(bool bForce)
+void vdTextView::LayoutFrame(bool bForce)
 {
     if (bForce && m_pTMSViewSizerMain)
         m_pTMSViewSizerMain->Layout();
-    Layout();
+    m_frame.Layout();
 }
 
-void vdMDIChildFrame::PostInvalidateFrame(int flags)
+void vdTextView::PostInvalidateFrame(int flags)
 {
-    CallAfter([this, flags] {
+    m_frame.CallAfter([this, flags] {
         if (!(flags & vd::kInvalidateNoLayout))
-            Layout();
+            m_frame.Layout();
         if (!(flags & vd::kInvalidateNoRepaint))
             RefreshPaneLists(false);
     });
 }
 
-void vdMDIChildFrame::RefreshPaneLists(bool bErase)
+void vdTextView::RefreshPaneLists(bool bErase)
 {
     for (CListCtrlText3Ex* list : {m_pList1, m_pList2, m_pList3})
         if (list)
             list->Refresh(bErase);
 }
 
-double vdMDIChildFrame::GetControlCharWidth()
+double vdTextView::GetControlCharWidth()
 {
     if (m_pList1 && m_pList1->GetCtrlCharWidth() > 0)
         return m_pList1->GetCtrlCharWidth();
-    return vdTextCompareSession::GetControlCharWidth();
+    return m_frame.vdTextCompareSession::GetControlCharWidth();
 }
 
 namespace {
@@ -235,26 +238,26 @@ void PostCodePage(vdxTextCompareFrm* pane, const korta_util::CVD_CPData& cpData)
     auto* params = new stPostMessageParams;
     params->lParam = reinterpret_cast<std::uintptr_t>(new korta_util::CVD_CPData(cpData));
     vd::PostToHandler(pane, vdxWM_AB_SET_CODEPAGE, -1, vd::PostedRecord::Data(params, [](void* p) {
-        auto* record = static_cast<stPostMessageParams*>(p);
-        delete reinterpret_cast<korta_util::CVD_CPData*>(static_cast<std::uintptr_t>(record->lParam));
-        delete record;
-    }));
+                          auto* record = static_cast<stPostMessageParams*>(p);
+                          delete reinterpret_cast<korta_util::CVD_CPData*>(static_cast<std::uintptr_t>(record->lParam));
+                          delete record;
+                      }));
 }
 
 } // namespace
 
-void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool)
+void vdTextView::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool)
 {
-    if (!m_pSessionDetails)
+    if (!Record())
         return;
-    const bool text = IsTSOrGitMode(0) && TextPane(pane);
-    const vdTableView* tables = GetView<vdTableView>();
-    const bool table = korta_util::IsTableMode(GetCompareMode()) && tables && tables->TablePane(pane);
+    const bool text = m_frame.IsTSOrGitMode(0) && TextPane(pane);
+    const vdTableView* tables = m_frame.GetView<vdTableView>();
+    const bool table = korta_util::IsTableMode(m_frame.GetCompareMode()) && tables && tables->TablePane(pane);
     if (!text && !table)
         return;
     // Inputs are read on the compare worker; the pane shows the code page on the window thread.
     auto show = [this, tables, pane, cp = cpData] {
-        if (vdxTextCompareFrm* p = IsTSOrGitMode(0) ? TextPane(pane) : nullptr)
+        if (vdxTextCompareFrm* p = m_frame.IsTSOrGitMode(0) ? TextPane(pane) : nullptr)
             p->SetCodePage(cp);
         else if (vdxTableCompareFrm* t = tables ? tables->TablePane(pane) : nullptr)
             t->SetCodePage(cp);
@@ -264,27 +267,27 @@ void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData
     else if (vdxTextCompareFrm* p = text ? TextPane(pane) : nullptr)
         PostCodePage(p, cpData);
     else
-        CallAfter(show);
+        m_frame.CallAfter(show);
 }
 
-const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
+const vd::stTextPaneState* vdTextView::GetPaneState()
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     // Nothing is painted while a compare may change the tables.
-    if (!tm || !m_pSessionDetails || IsInProgress() || InCriticalSection() || !tm->GetMTW() ||
+    if (!tm || !Record() || m_frame.IsInProgress() || m_frame.InCriticalSection() || !tm->GetMTW() ||
         !tm->GetMTW()->GetInited())
         return nullptr;
-    const vdSessionDetails& d = *m_pSessionDetails;
+    const vdSessionDetails& d = *Record();
     vd::stTextPaneState& s = m_paneState;
     s = vd::stTextPaneState();
     s.mtw = tm->GetMTW();
     s.result12 = tm->GetResult12();
     s.result23 = tm->GetResult23();
-    s.threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
+    s.threeWay = m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY;
     s.file1 = tm->GetDocument(1) != nullptr;
     s.file2 = tm->GetDocument(2) != nullptr;
     // A Git session's third pane shows the merged text.
-    s.file3 = (s.threeWay || GetCompareMode() == VD_MODE_GIT) && tm->GetDocument(3) != nullptr;
+    s.file3 = (s.threeWay || m_frame.GetCompareMode() == VD_MODE_GIT) && tm->GetDocument(3) != nullptr;
     s.viewMode = tm->m_nViewMode;
     s.showFilter = d.GetTextShowMode();
     s.charHighlighting = d.m_iHighlightingMode != 2;
@@ -292,15 +295,15 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.showLineNumbers = d.m_bShowLineNumTXT != 0;
     s.diffIndicator = vd::TextViewSettings().m_bDiffIndicator;
     s.relationLines = d.m_bRelationLinesMode;
-    s.gitConflict = IsGitConflictMode();
-    s.gitBorders = GetCompareMode() == VD_MODE_GIT && !IsGitDiffMode() && !IsGitVersionMode();
+    s.gitConflict = m_frame.IsGitConflictMode();
+    s.gitBorders = m_frame.GetCompareMode() == VD_MODE_GIT && !m_frame.IsGitDiffMode() && !m_frame.IsGitVersionMode();
     s.display.tabLength = d.m_nTabLength > 0 ? d.m_nTabLength : s.display.tabLength;
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;
     s.wrapped = d.m_bWrapLongLines ? &m_wrappedRows : nullptr;
-    s.alignedLeft = TextState().m_nTextAlignedLeft;
-    s.alignedCentral = TextState().m_nTextAlignedCentral;
-    s.alignedRight = TextState().m_nTextAlignedRight;
+    s.alignedLeft = m_frame.TextState().m_nTextAlignedLeft;
+    s.alignedCentral = m_frame.TextState().m_nTextAlignedCentral;
+    s.alignedRight = m_frame.TextState().m_nTextAlignedRight;
     // The current difference's rows, which the panes and maps paint in the navigation colour.
     if (const vd::CNavigation* nav = tm->GetNavigator()) {
         s.diffPos1_12 = nav->GetDiffPos1(1);
@@ -310,9 +313,10 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
             s.diffPos2_23 = nav->GetDiffPos2(2);
         }
     }
-    if (IsTextCompareIgnore())
-        s.columnIgnored = [this](int column) { return GetTextCompareIgnoreLite(column); };
-    if (const stTMSIgnoreOptions* options = GetTMSIgnoreOptions(); options && !options->m_vsIgnoreBetween.empty())
+    if (m_frame.IsTextCompareIgnore())
+        s.columnIgnored = [this](int column) { return m_frame.GetTextCompareIgnoreLite(column); };
+    if (const stTMSIgnoreOptions* options = m_frame.GetTMSIgnoreOptions();
+        options && !options->m_vsIgnoreBetween.empty())
         for (unsigned char t = 0; t < 4; ++t)
             s.ignoreBetween[t] = s.mtw->GetIgnoreBetweenRegions(t);
     s.isMergedBlock = [this](int pair, int pane, int realLine, int table) {
@@ -322,56 +326,56 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     if (const CMerge3Mode* merge = tm->GetMerge3Mode(tm->m_nViewMode))
         s.mergeModelHolds = [merge](int row, int side) { return merge->is_there(row, side); };
     s.isBookmarked = [this](int pane, unsigned realLine) {
-        return m_BookmarksList.count() > 0 &&
-               m_BookmarksList.is_there(m_pSessionDetails->GetFileName(pane), static_cast<long>(realLine), pane, pane);
+        return m_frame.m_BookmarksList.count() > 0 &&
+               m_frame.m_BookmarksList.is_there(Record()->GetFileName(pane), static_cast<long>(realLine), pane, pane);
     };
     return &s;
 }
 
-int vdMDIChildFrame::GetScrollColumns(int pane)
+int vdTextView::GetScrollColumns(int pane)
 {
     // The caret's pixel position is measured in the panes' character width.
-    korta_util::CWordSelection& cursor = TextState().m_stWordSelection;
+    korta_util::CWordSelection& cursor = m_frame.TextState().m_stWordSelection;
     if (cursor.dbSymbolWidth <= 0)
         cursor.dbSymbolWidth = GetControlCharWidth();
     VDScrollBar* bar = pane == 1 ? m_pScroll1 : pane == 2 ? m_pScroll2 : pane == 3 ? m_pScroll3 : nullptr;
     return bar && !bar->WrapLongLines() ? std::max(bar->GetThumbPosition(), 0) : 0;
 }
 
-bool vdMDIChildFrame::SyncVerticalScroll()
+bool vdTextView::SyncVerticalScroll()
 {
-    return VerticalScrollCoupled() && !(m_pSessionDetails && m_pSessionDetails->m_bRelationLinesMode);
+    return VerticalScrollCoupled() && !(Record() && Record()->m_bRelationLinesMode);
 }
 
-bool vdMDIChildFrame::VerticalScrollCoupled() { return vd::TextViewSettings().m_bUseVSyncScroll; }
+bool vdTextView::VerticalScrollCoupled() { return vd::TextViewSettings().m_bUseVSyncScroll; }
 
-void vdMDIChildFrame::PaneScrolled(int pane)
+void vdTextView::PaneScrolled(int pane)
 {
-    if (CTextModes* tm = GetTextModes())
+    if (CTextModes* tm = m_frame.GetTextModes())
         tm->ViewsFollowScroll(pane);
 }
 
-void vdMDIChildFrame::OthersFollowJump(int pane)
+void vdTextView::OthersFollowJump(int pane)
 {
-    if (CTextModes* tm = GetTextModes())
+    if (CTextModes* tm = m_frame.GetTextModes())
         tm->OthersFollowJump(pane);
 }
 
-void vdMDIChildFrame::SetActivePane(int pane)
+void vdTextView::SetActivePane(int pane)
 {
-    if (CTextModes* tm = GetTextModes(); tm && pane >= 1 && pane <= 3)
+    if (CTextModes* tm = m_frame.GetTextModes(); tm && pane >= 1 && pane <= 3)
         tm->SwitchPanes(pane);
 }
 
-int vdMDIChildFrame::GetViewMode()
+int vdTextView::GetViewMode()
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     return tm ? tm->m_nViewMode : 0;
 }
 
-void vdMDIChildFrame::SetViewMode(int viewMode)
+void vdTextView::SetViewMode(int viewMode)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!tm)
         return;
     if (viewMode != tm->m_nViewMode)
@@ -379,31 +383,31 @@ void vdMDIChildFrame::SetViewMode(int viewMode)
     tm->m_nViewMode = viewMode;
 }
 
-int vdMDIChildFrame::GetTextModeLineByControlItem(unsigned char btFile, int nItem, int nWrappedFile)
+int vdTextView::GetTextModeLineByControlItem(unsigned char btFile, int nItem, int nWrappedFile)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     return tm ? tm->GetTextModeLineByControlItem(btFile, nItem, nWrappedFile, 0) : nItem;
 }
 
-void vdMDIChildFrame::PaneClicked(int pane)
+void vdTextView::PaneClicked(int pane)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!tm || pane < 1 || pane > 3)
         return;
     // The clicked view chose its pair already; the controller's flag tells whether that changed the pair.
     const bool pairChosen = tm->m_bNeedToBeUpdated != 0;
     const int pairBefore = tm->m_nViewMode;
     tm->SwitchPanes(pane, 1, 0, 0, 1, false, 0);
-    const bool paneChanged = m_uSelectedTextFrameNum != static_cast<unsigned>(pane);
-    m_uSelectedTextFrameNum = static_cast<unsigned>(pane);
+    const bool paneChanged = m_frame.m_uSelectedTextFrameNum != static_cast<unsigned>(pane);
+    m_frame.m_uSelectedTextFrameNum = static_cast<unsigned>(pane);
     if (paneChanged || pairChosen || tm->m_nViewMode != pairBefore)
         if (vdSessionHost* host = GetSessionHost())
             host->LoadMergeMenu();
 }
 
-void vdMDIChildFrame::MergeGitCheckBox(int pane, stGitCheckBoxData& box)
+void vdTextView::MergeGitCheckBox(int pane, stGitCheckBoxData& box)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!tm)
         return;
     if (pane == 1)
@@ -412,24 +416,24 @@ void vdMDIChildFrame::MergeGitCheckBox(int pane, stGitCheckBoxData& box)
         tm->MergeRightToLeftGit(box, 0);
 }
 
-TextPaneSession::ShownMaps vdMDIChildFrame::GetShownMaps()
+TextPaneSession::ShownMaps vdTextView::GetShownMaps()
 {
-    if (!m_pSessionDetails || !m_pSessionDetails->m_bShowMaps)
+    if (!Record() || !Record()->m_bShowMaps)
         return ShownMaps::None;
-    return m_pSessionDetails->m_bShowScaledMap ? ShownMaps::Scaled : ShownMaps::Scrollable;
+    return Record()->m_bShowScaledMap ? ShownMaps::Scaled : ShownMaps::Scrollable;
 }
 
-CListCtrlWnd* vdMDIChildFrame::GetMapList(bool bRight) { return bRight ? m_pList_Right : m_pList_Left; }
+CListCtrlWnd* vdTextView::GetMapList(bool bRight) { return bRight ? m_pList_Right : m_pList_Left; }
 
-void vdMDIChildFrame::RefreshScaledMaps()
+void vdTextView::RefreshScaledMaps()
 {
-    if (CTextModes* tm = GetTextModes()) {
+    if (CTextModes* tm = m_frame.GetTextModes()) {
         tm->UpdateLeftScalableMap(true);
         tm->UpdateRightScalableMap(true);
     }
 }
 
-bool vdMDIChildFrame::LoadDroppedFile(int pane, const wxString& path)
+bool vdTextView::LoadDroppedFile(int pane, const wxString& path)
 {
     vdxTextCompareFrm* frame = pane == 1   ? m_pTxtCompareFrm1
                                : pane == 2 ? m_pTxtCompareFrm2
@@ -438,15 +442,15 @@ bool vdMDIChildFrame::LoadDroppedFile(int pane, const wxString& path)
     return frame && frame->LoadDroppedFile(path);
 }
 
-int vdMDIChildFrame::GetActiveView()
+int vdTextView::GetActiveView()
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     return tm ? tm->m_nActiveView : 1;
 }
 
-void vdMDIChildFrame::SwitchPanes(int pane, int pair)
+void vdTextView::SwitchPanes(int pane, int pair)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!tm || pane < 1 || pane > 3)
         return;
     // The pair the user worked in before tells the controller whether the active pair changed.
@@ -459,53 +463,53 @@ void vdMDIChildFrame::SwitchPanes(int pane, int pair)
             host->LoadMergeMenu();
 }
 
-void vdMDIChildFrame::SetBottomLine(int pane, int row)
+void vdTextView::SetBottomLine(int pane, int row)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!tm || pane < 1 || pane > 3)
         return;
     tm->SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
 }
 
-void vdMDIChildFrame::UpdateRelPanes()
+void vdTextView::UpdateRelPanes()
 {
-    if (CTextModes* tm = GetTextModes())
+    if (CTextModes* tm = m_frame.GetTextModes())
         tm->UpdateRelPanes(1);
 }
 
-void vdMDIChildFrame::ToggleScaledMap()
+void vdTextView::ToggleScaledMap()
 {
-    CTextModes* tm = GetTextModes();
-    if (!tm || !m_pSessionDetails)
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!tm || !Record())
         return;
-    m_pSessionDetails->m_bShowScaledMap = !m_pSessionDetails->m_bShowScaledMap;
-    vdConfig::Instance()->SetScrollMap(!m_pSessionDetails->m_bShowScaledMap);
+    Record()->m_bShowScaledMap = !Record()->m_bShowScaledMap;
+    vdConfig::Instance()->SetScrollMap(!Record()->m_bShowScaledMap);
     tm->UpdateControls(tm->m_bShowList_Left, tm->m_bShowList_Right, 1, 0, false);
     // The maps show and hide through posted requests: the frames of the page follow once they are laid out.
-    CallAfter([this] {
-        if (CTextModes* modes = GetTextModes()) {
+    m_frame.CallAfter([this] {
+        if (CTextModes* modes = m_frame.GetTextModes()) {
             LayoutFrame(true);
             modes->ViewsFollowScroll(modes->m_nActiveView);
         }
     });
 }
 
-int vdMDIChildFrame::GetHScrollBarHeight()
+int vdTextView::GetHScrollBarHeight()
 {
-    if (!m_pScroll1 || (m_pSessionDetails && m_pSessionDetails->m_bWrapLongLines))
+    if (!m_pScroll1 || (Record() && Record()->m_bWrapLongLines))
         return 0;
     return m_pScroll1->GetSize().GetHeight();
 }
 
-void vdMDIChildFrame::OnPaneHScroll(wxScrollEvent& event)
+void vdTextView::OnPaneHScroll(wxScrollEvent& event)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     const int id = event.GetId();
-    const int pane = id == kPaneScrollIds[0]   ? 1
-                   : id == kPaneScrollIds[1]   ? 2
-                   : id == kPaneScrollIds[2]   ? 3
-                   : id == kLineDetailScrollId ? 4
-                                               : 0;
+    const int pane = id == kPaneScrollIds[0]     ? 1
+                     : id == kPaneScrollIds[1]   ? 2
+                     : id == kPaneScrollIds[2]   ? 3
+                     : id == kLineDetailScrollId ? 4
+                                                 : 0;
     if (!tm || pane == 0 || !GetPaneState() || !m_barViews[vd::ZeroBasedOf(pane)])
         return;
     tm->OnHScroll(static_cast<unsigned>(HScrollCode(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),
@@ -513,12 +517,12 @@ void vdMDIChildFrame::OnPaneHScroll(wxScrollEvent& event)
     RefreshPaneLists(false);
 }
 
-void vdMDIChildFrame::OnWMTMSInitAll(wxCommandEvent& event)
+void vdTextView::OnWMTMSInitAll(wxCommandEvent& event)
 {
     event.Skip();
     std::unique_ptr<stSendMessageParams> params(static_cast<stSendMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
     // A closing session releases the waiting worker without touching its controller.
-    if (params && m_pSessionDetails && !m_bSessionClosed)
-        RunInitAll(*params);
+    if (params && Record() && !m_frame.m_bSessionClosed)
+        m_frame.RunInitAll(*params);
 }

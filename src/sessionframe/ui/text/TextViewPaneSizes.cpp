@@ -1,4 +1,4 @@
-// vdMDIChildFrame: giving one text pane the larger share and back, moving the split between two panes by
+// vdTextView: giving one text pane the larger share and back, moving the split between two panes by
 // dragging the relation pane between them, and what becomes of those fixed sizes when the frame is resized.
 #include <algorithm>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "foundation/services/UiScale.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/PaneGeometry.h"
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "textview/ui/RelPane.h"
@@ -46,17 +47,17 @@ bool IsTextOrGit(int mode) { return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT
 
 } // namespace
 
-void vdMDIChildFrame::BindPaneGeometry()
+void vdTextView::BindPaneGeometry()
 {
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_MOVE_REL_PANE_EVT), &vdMDIChildFrame::OnMoveRelPaneEvent, this);
-    Bind(wxEVT_SIZE, &vdMDIChildFrame::OnPaneFrameSize, this);
+    m_frame.Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_MOVE_REL_PANE_EVT), &vdTextView::OnMoveRelPaneEvent, this);
+    m_frame.Bind(wxEVT_SIZE, &vdTextView::OnPaneFrameSize, this);
 }
 
-void vdMDIChildFrame::MaximizeFrame(int iFrameNum, bool bRestore)
+void vdTextView::MaximizeFrame(int iFrameNum, bool bRestore)
 {
-    if (!m_pSessionDetails || !m_pTxtCompareFrm1 || !m_pTMSViewTextControlsSizer)
+    if (!Record() || !m_pTxtCompareFrm1 || !m_pTMSViewTextControlsSizer)
         return;
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     // Only text sessions have panes to share out; Git sessions keep their own layout.
     if (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY)
         return;
@@ -64,10 +65,9 @@ void vdMDIChildFrame::MaximizeFrame(int iFrameNum, bool bRestore)
     const wxSize room = PaneGridRoom();
     f.width = room.x;
     f.height = room.y;
-    f.vertical = GetVerticalMode();
+    f.vertical = m_frame.GetVerticalMode();
     f.threeWay = mode == VD_MODE_TEXT_3WAY;
-    f.relWidth = static_cast<int>(
-        vd::VDScale(m_pSessionDetails->m_bRelationLinesMode ? kShareRelWidthLines : kShareRelWidth));
+    f.relWidth = static_cast<int>(vd::VDScale(Record()->m_bRelationLinesMode ? kShareRelWidthLines : kShareRelWidth));
     const int big = iFrameNum >= 1 && iFrameNum <= 3 ? iFrameNum : 1;
     wxWindow* bigBar = TextPane(big) ? TextPane(big)->GetAddressBar() : nullptr;
     f.barHeight = bigBar && bigBar->IsShown() ? bigBar->GetSize().y : 0;
@@ -86,65 +86,66 @@ void vdMDIChildFrame::MaximizeFrame(int iFrameNum, bool bRestore)
     m_pTMSViewTextControlsSizer->Layout();
     UpdateTMSCompareMode(f.threeWay, f.vertical);
     SetTextRelPanesSizes(f.vertical);
-    Layout();
-    Refresh();
+    m_frame.Layout();
+    m_frame.Refresh();
 }
 
-wxSize vdMDIChildFrame::PaneGridRoom() const
+wxSize vdTextView::PaneGridRoom() const
 {
     // The pane grid has the frame's width; its height is what the bars above it and the line-detail pane
     // below it leave. Sharing out the whole client height would push the last pane's bottom out of sight.
-    wxSize room = GetClientSize();
+    wxSize room = m_frame.GetClientSize();
     if (!m_pTMSViewTextControlsSizer)
         return room;
     room.y -= m_pTMSViewTextControlsSizer->GetPosition().y;
-    for (const wxWindow* below : {static_cast<const wxWindow*>(m_pTxtALFrm), static_cast<const wxWindow*>(m_pErrorNotice)})
+    for (const wxWindow* below :
+         {static_cast<const wxWindow*>(m_pTxtALFrm), static_cast<const wxWindow*>(m_frame.m_pErrorNotice)})
         if (below && below->IsShown())
             room.y -= below->GetSize().y;
     room.y = std::max(room.y, 0);
     return room;
 }
 
-void vdMDIChildFrame::SetTextRelPanesSizes(bool bVertical)
+void vdTextView::SetTextRelPanesSizes(bool bVertical)
 {
-    if (!m_pRelPane12 || !m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
+    if (!m_pRelPane12 || !Record() || !IsTextOrGit(m_frame.GetCompareMode()))
         return;
     const int thin = static_cast<int>(vd::VDScale(kRelPaneNarrow));
-    const int wide = static_cast<int>(vd::VDScale(m_pSessionDetails->m_bRelationLinesMode ? kRelPaneWide : kRelPaneNarrow));
+    const int wide = static_cast<int>(vd::VDScale(Record()->m_bRelationLinesMode ? kRelPaneWide : kRelPaneNarrow));
     const wxSize size = bVertical ? wxSize(wide, -1) : wxSize(-1, thin);
     Fix(m_pRelPane12, size);
-    if (GetCompareMode() == VD_MODE_TEXT_3WAY)
+    if (m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY)
         Fix(m_pRelPane23, size);
-    if (m_pRelPaneGit && (m_pSessionDetails->GetGitCreationFlags() & VD_GIT_CREATE_CONFLICTS))
+    if (m_pRelPaneGit && (Record()->GetGitCreationFlags() & VD_GIT_CREATE_CONFLICTS))
         Fix(m_pRelPaneGit, wxSize(-1, kRelPaneGitHeight));
 }
 
-void vdMDIChildFrame::MoveRelPane(CRelPane* pane, bool bGitPane)
+void vdTextView::MoveRelPane(CRelPane* pane, bool bGitPane)
 {
-    if (!pane || !m_pSessionDetails)
+    if (!pane || !Record())
         return;
     auto* request = new MoveRequest;
-    request->rect = wxRect(ScreenToClient(pane->GetScreenPosition()), pane->GetSize());
+    request->rect = wxRect(m_frame.ScreenToClient(pane->GetScreenPosition()), pane->GetSize());
     request->bGitPane = bGitPane;
     request->id = pane->GetId();
     wxCommandEvent move(vdxWM_MOVE_REL_PANE_EVT, -1);
     move.SetClientData(request);
-    GetEventHandler()->AddPendingEvent(move);
+    m_frame.GetEventHandler()->AddPendingEvent(move);
 }
 
-void vdMDIChildFrame::OnMoveRelPaneEvent(wxCommandEvent& event)
+void vdTextView::OnMoveRelPaneEvent(wxCommandEvent& event)
 {
     std::unique_ptr<MoveRequest> request(static_cast<MoveRequest*>(event.GetClientData()));
-    const int mode = GetCompareMode();
-    if (!request || !m_pSessionDetails || !IsTextOrGit(mode) || !m_pTMSViewTextControlsSizer)
+    const int mode = m_frame.GetCompareMode();
+    if (!request || !Record() || !IsTextOrGit(mode) || !m_pTMSViewTextControlsSizer)
         return;
     // The split goes where the mouse is now: its distance from the relation pane's centre.
-    const wxPoint centre = ClientToScreen(request->rect.GetPosition()) +
+    const wxPoint centre = m_frame.ClientToScreen(request->rect.GetPosition()) +
                            wxPoint(request->rect.width / 2, request->rect.height / 2);
     const wxPoint mouse = wxGetMousePosition();
     const int dx = mouse.x - centre.x, dy = mouse.y - centre.y;
     const bool three = mode == VD_MODE_TEXT_3WAY;
-    const bool vertical = GetVerticalMode();
+    const bool vertical = m_frame.GetVerticalMode();
     const bool git = request->id == kRelPaneGitId;
     int a = 0, b = 0, held = 0;
     if (request->id == kRelPane12Id)
@@ -161,7 +162,7 @@ void vdMDIChildFrame::OnMoveRelPaneEvent(wxCommandEvent& event)
     vdxTextCompareFrm* paneB = TextPane(b);
     if (!paneA || !paneB)
         return;
-    const wxSize client = GetClientSize();
+    const wxSize client = m_frame.GetClientSize();
     // A pane that is not part of the move keeps its size along the drag axis.
     if (vdxTextCompareFrm* keep = held ? TextPane(held) : nullptr; keep && keep->IsShown()) {
         const wxSize now = keep->GetSize();
@@ -197,24 +198,24 @@ void vdMDIChildFrame::OnMoveRelPaneEvent(wxCommandEvent& event)
     m_pTMSViewTextControlsSizer->Layout();
     UpdateTMSCompareMode(three, vertical);
     SetTextRelPanesSizes(vertical);
-    Layout();
-    Refresh();
+    m_frame.Layout();
+    m_frame.Refresh();
 }
 
-void vdMDIChildFrame::OnPaneFrameSize(wxSizeEvent& event)
+void vdTextView::OnPaneFrameSize(wxSizeEvent& event)
 {
     event.Skip();
     // The new size is worked out once the resize is through.
     if (!m_bPaneSizesFixed || m_bRefitPending)
         return;
     m_bRefitPending = true;
-    CallAfter(&vdMDIChildFrame::RefitPaneSizes);
+    m_frame.CallAfter([this] { RefitPaneSizes(); });
 }
 
-void vdMDIChildFrame::RefitPaneSizes()
+void vdTextView::RefitPaneSizes()
 {
     m_bRefitPending = false;
-    if (!m_pSessionDetails)
+    if (!Record())
         return;
     // A maximised pane keeps its share of the new size; other fixed sizes give way to the grids again.
     if (m_bPane2 || m_bPane3 || m_bPane1) {
@@ -224,21 +225,21 @@ void vdMDIChildFrame::RefitPaneSizes()
     ReleasePaneSizes();
 }
 
-void vdMDIChildFrame::ReleasePaneSizes()
+void vdTextView::ReleasePaneSizes()
 {
     if (!m_pTMSViewTextControlsSizer)
         return;
     m_bPaneSizesFixed = false;
-    LimitPaneSizes(GetCompareMode() == VD_MODE_TEXT_3WAY, false);
+    LimitPaneSizes(m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY, false);
     m_pTMSViewAddressBarsSizer->Layout();
     m_pTMSViewTextControlsSizer->Layout();
-    Layout();
-    Refresh();
+    m_frame.Layout();
+    m_frame.Refresh();
 }
 
-void vdMDIChildFrame::LimitPaneSizes(bool b3Mode, bool bWithMost)
+void vdTextView::LimitPaneSizes(bool b3Mode, bool bWithMost)
 {
-    const wxSize client = GetClientSize();
+    const wxSize client = m_frame.GetClientSize();
     const vd::stPaneLimits limits = vd::TextPaneLimits(client.x, client.y, b3Mode);
     const wxSize most = bWithMost ? wxSize(limits.most.width, limits.most.height) : wxDefaultSize;
     for (int n = 1; n <= 3; ++n) {

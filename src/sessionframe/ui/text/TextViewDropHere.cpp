@@ -1,5 +1,6 @@
-// vdMDIChildFrame: the drop-here panels. While a pane has no file its text gives way to a panel that invites a
+// vdTextView: the drop-here panels. While a pane has no file its text gives way to a panel that invites a
 // drop; the pane's first load takes it away, closing the pane's file brings it back.
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/gbsizer.h>
@@ -8,12 +9,12 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 
-int& vdMDIChildFrame::BrowserMode(int pane)
+int& vdTextView::BrowserMode(int pane)
 {
     return pane == 1 ? m_iBrowserMode1 : pane == 2 ? m_iBrowserMode2 : m_iBrowserMode3;
 }
 
-int vdMDIChildFrame::GetBrowserMode(int iFrameNum) const
+int vdTextView::GetBrowserMode(int iFrameNum) const
 {
     switch (iFrameNum) {
     case 1: return m_iBrowserMode1;
@@ -23,7 +24,7 @@ int vdMDIChildFrame::GetBrowserMode(int iFrameNum) const
     }
 }
 
-bool vdMDIChildFrame::ShowDropHerePanel(int pane, bool bShow)
+bool vdTextView::ShowDropHerePanel(int pane, bool bShow)
 {
     vdxTextCompareFrm* frm = TextPane(pane);
     if (!frm || !frm->ShowDropHere(bShow))
@@ -33,19 +34,20 @@ bool vdMDIChildFrame::ShowDropHerePanel(int pane, bool bShow)
     return true;
 }
 
-void vdMDIChildFrame::LoadDropHere(int iFrameNum)
+void vdTextView::LoadDropHere(int iFrameNum)
 {
     if (!m_bDropHereEnabled || iFrameNum < 1 || iFrameNum > 3)
         return;
     int& mode = BrowserMode(iFrameNum);
-    mode = m_pSessionDetails ? GetCompareMode() : -1;
+    mode = Record() ? m_frame.GetCompareMode() : -1;
     // Pane 3 takes a file only in a three-way text session or a Git conflict session.
-    const bool paneUsed = iFrameNum < 3 ? IsTSOrGitMode(0) : IsTSModes(2) || (IsGitMode(0) && IsGitConflictMode());
+    const bool paneUsed = iFrameNum < 3 ? m_frame.IsTSOrGitMode(0)
+                                        : m_frame.IsTSModes(2) || (m_frame.IsGitMode(0) && m_frame.IsGitConflictMode());
     if (!paneUsed || !ShowDropHerePanel(iFrameNum, true))
         mode = -1;
 }
 
-void vdMDIChildFrame::UnloadDropHere(int iFrameNum)
+void vdTextView::UnloadDropHere(int iFrameNum)
 {
     if (!m_bDropHereEnabled || iFrameNum < 1 || iFrameNum > 3)
         return;
@@ -56,13 +58,13 @@ void vdMDIChildFrame::UnloadDropHere(int iFrameNum)
     ShowDropHerePanel(iFrameNum, false);
 }
 
-void vdMDIChildFrame::ShowDropHereOfEmptyPanes()
+void vdTextView::ShowDropHereOfEmptyPanes()
 {
     // A conflicted file fills all three panes: its sides and the merged text.
-    const bool conflicted = m_pSessionDetails && m_pSessionDetails->GetGitSingleFileMode() &&
-                            GetCompareMode() == VD_MODE_GIT && !m_pSessionDetails->GetGitFilePath(4).empty();
+    const bool conflicted = Record() && Record()->GetGitSingleFileMode() && m_frame.GetCompareMode() == VD_MODE_GIT &&
+                            !Record()->GetGitFilePath(4).empty();
     for (int pane = 1; pane <= 3; ++pane)
-        if (conflicted || (m_pSessionDetails && m_pSessionDetails->IsFileNameSet(pane)))
+        if (conflicted || (Record() && Record()->IsFileNameSet(pane)))
             UnloadDropHere(pane);
         else
             LoadDropHere(pane);

@@ -1,5 +1,6 @@
-// vdMDIChildFrame: the horizontal scroll ranges of the text panes and of the line-detail pane, set from the
+// vdTextView: the horizontal scroll ranges of the text panes and of the line-detail pane, set from the
 // longest line of the compared files after each compare and when the panes change size.
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -34,17 +35,17 @@ bool ApplyRange(VDScrollBar* bar, CListCtrlWnd* list, const vd::stHScrollRange& 
 
 } // namespace
 
-bool vdMDIChildFrame::SetHScrollBarsData(int iMaxLenF1_12, int iMaxLenF2_12, int iMaxLenF2_23, int iMaxLenF3_23)
+bool vdTextView::SetHScrollBarsData(int iMaxLenF1_12, int iMaxLenF2_12, int iMaxLenF2_23, int iMaxLenF3_23)
 {
-    CTextModes* tm = GetTextModes();
-    if (!m_pList2 || !tm || !m_pSessionDetails)
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!m_pList2 || !tm || !Record())
         return false;
     vd::stHScrollInput in;
     in.longest1_12 = iMaxLenF1_12;
     in.longest2_12 = iMaxLenF2_12;
     in.longest2_23 = iMaxLenF2_23;
     in.longest3_23 = iMaxLenF3_23;
-    in.threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
+    in.threeWay = m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY;
     in.file1 = tm->GetDocument(1) != nullptr;
     in.file2 = tm->GetDocument(2) != nullptr;
     in.file3 = in.threeWay && tm->GetDocument(3) != nullptr;
@@ -56,7 +57,7 @@ bool vdMDIChildFrame::SetHScrollBarsData(int iMaxLenF1_12, int iMaxLenF2_12, int
         in.clientWidth[i] = lists[i] ? lists[i]->GetClientSize().GetWidth() : 0;
     const vd::stHScrollRanges ranges = vd::ComputeHScrollRanges(in);
 
-    const bool wrap = m_pSessionDetails->m_bWrapLongLines;
+    const bool wrap = Record()->m_bWrapLongLines;
     VDScrollBar* bars[3] = {m_pScroll1, m_pScroll2, in.threeWay ? m_pScroll3 : nullptr};
     bool changed = false;
     for (int i = 0; i < 3; ++i)
@@ -67,10 +68,10 @@ bool vdMDIChildFrame::SetHScrollBarsData(int iMaxLenF1_12, int iMaxLenF2_12, int
     return changed;
 }
 
-void vdMDIChildFrame::UpdateTxtScrollBars(bool)
+void vdTextView::UpdateTxtScrollBars(bool)
 {
-    CTextModes* tm = GetTextModes();
-    if (!tm || !IsTSOrGitMode(0) || !tm->GetMTW() || !tm->GetMTW()->GetInited())
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!tm || !m_frame.IsTSOrGitMode(0) || !tm->GetMTW() || !tm->GetMTW()->GetInited())
         return;
     CMainTextWrapper& mtw = *tm->GetMTW();
     SetHScrollBarsData(mtw.GetMaxLineLength(0, 0), mtw.GetMaxLineLength(1, 0), mtw.GetMaxLineLength(2, 0),

@@ -1,5 +1,6 @@
-// vdMDIChildFrame: a selection dragged within its pane. The drop caret follows the pointer, and the drop moves
+// vdTextView: a selection dragged within its pane. The drop caret follows the pointer, and the drop moves
 // the selected characters there, line breaks and all, written like a typed key so that one undo step takes it back.
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -9,20 +10,20 @@
 #include "textview/TextSelection.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
-bool vdMDIChildFrame::BeginTextDrag(int pane, int row, int pos)
+bool vdTextView::BeginTextDrag(int pane, int row, int pos)
 {
-    if (IsInProgress() || !IsOnSelectedPressed(pane, row, pos))
+    if (m_frame.IsInProgress() || !IsOnSelectedPressed(pane, row, pos))
         return false;
-    korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     ws.bDragAndDrop = true;
     ws.bDragAndDropDone = false;
     m_dropCaret = {pane, row, pos};
     return true;
 }
 
-void vdMDIChildFrame::DragTextTo(int pane, int row, int pos)
+void vdTextView::DragTextTo(int pane, int row, int pos)
 {
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     if (!ws.bDragAndDrop || m_dropCaret.pane != pane)
         return;
     m_dropCaret.row = row;
@@ -31,9 +32,9 @@ void vdMDIChildFrame::DragTextTo(int pane, int row, int pos)
         list->Refresh(false);
 }
 
-void vdMDIChildFrame::EndTextDrag()
+void vdTextView::EndTextDrag()
 {
-    korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     ws.bDragAndDrop = false;
     ws.bDragAndDropDone = true;
     if (CListCtrlText3Ex* list = GetPaneList(m_dropCaret.pane))
@@ -41,16 +42,16 @@ void vdMDIChildFrame::EndTextDrag()
     m_dropCaret = stDropCaret();
 }
 
-bool vdMDIChildFrame::DropText(int pane, int row, int pos)
+bool vdTextView::DropText(int pane, int row, int pos)
 {
-    const bool dragging = TextState().m_stWordSelection.bDragAndDrop && m_dropCaret.pane == pane;
+    const bool dragging = m_frame.TextState().m_stWordSelection.bDragAndDrop && m_dropCaret.pane == pane;
     EndTextDrag();
     const unsigned char file = dragging ? TypingFile(pane) : 255;
     if (file > 3)
         return false;
     const vd::stTextPaneState* state = GetPaneState();
     CListCtrlText3Ex* list = GetPaneList(pane);
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
     vd::stSelectionRow r;
     auto isLine = [&](int x) { return rows.Row(x, r) && r.line >= 0 && r.realLine > 0; };

@@ -1,6 +1,8 @@
-// vdMDIChildFrame: the merge buttons on the relation panes between the text panes: made with the text layout,
+// vdTextSplitButtons: the merge buttons on the relation panes between the text panes: made with the text layout,
 // shown by the session's kind and merge mode, enabled with the merge commands, and merging when pressed.
 #include "foundation/compare/ViewMode.h"
+#include "sessionframe/ui/text/TextSplitButtons.h"
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include "foundation/services/AppServices.h"
@@ -20,7 +22,11 @@ constexpr int kFirstSplitButtonType = 13;
 
 } // namespace
 
-CVDButtonEx*& vdMDIChildFrame::SplitButton(bool bRight, int slot)
+vdTextSplitButtons::vdTextSplitButtons(vdMDIChildFrame& frame, vdTextView& view) : m_frame(frame), m_view(view) {}
+
+vdSessionDetails* vdTextSplitButtons::Record() const { return m_frame.GetSessionDetails(); }
+
+CVDButtonEx*& vdTextSplitButtons::SplitButton(bool bRight, int slot)
 {
     CVDButtonEx** left[vd::kSplitButtonsPerStrip] = {&m_pSplitButtonLTRB_Left, &m_pSplitButtonLTRD_Left,
                                                      &m_pSplitButtonLTRA_Left, &m_pSplitButtonRTLB_Left,
@@ -31,7 +37,7 @@ CVDButtonEx*& vdMDIChildFrame::SplitButton(bool bRight, int slot)
     return *(bRight ? right : left)[slot];
 }
 
-bool vdMDIChildFrame::IsSplitSetComplete(bool bRight)
+bool vdTextSplitButtons::IsSplitSetComplete(bool bRight)
 {
     for (int slot = 0; slot < vd::kSplitButtonsPerStrip; ++slot)
         if (!SplitButton(bRight, slot))
@@ -39,18 +45,18 @@ bool vdMDIChildFrame::IsSplitSetComplete(bool bRight)
     return true;
 }
 
-bool vdMDIChildFrame::SplitButtonsWanted() const { return vd::TextViewSettings().m_bShowSplitButtons; }
+bool vdTextSplitButtons::SplitButtonsWanted() const { return vd::TextViewSettings().m_bShowSplitButtons; }
 
-void vdMDIChildFrame::CreateSplitButtons()
+void vdTextSplitButtons::CreateSplitButtons()
 {
-    if (!m_pSessionDetails)
+    if (!Record())
         return;
-    const auto mode = static_cast<unsigned char>(GetCompareMode());
+    const auto mode = static_cast<unsigned char>(m_frame.GetCompareMode());
     const int side = static_cast<int>(vd::VDScale(kSplitButtonSide));
     // Made once: a session switched to another mode keeps its buttons, and their handlers stay bound once.
     const bool first = !SplitButton(false, 0) && !SplitButton(true, 0);
     for (bool right : {false, true}) {
-        CRelPane* strip = right ? m_pRelPane23 : m_pRelPane12;
+        CRelPane* strip = right ? m_view.m_pRelPane23 : m_view.m_pRelPane12;
         if (!strip)
             continue;
         for (int slot = 0; slot < vd::kSplitButtonsPerStrip; ++slot) {
@@ -68,41 +74,42 @@ void vdMDIChildFrame::CreateSplitButtons()
     }
     if (!first)
         return;
-    Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnSplitButtonPressed, this, vd::kSplitButtonFirstId,
-         vd::kSplitButtonLastId);
-    Bind(wxEVT_IDLE, &vdMDIChildFrame::OnSplitButtonsIdle, this);
+    m_frame.Bind(wxEVT_BUTTON, &vdTextSplitButtons::OnSplitButtonPressed, this, vd::kSplitButtonFirstId,
+                 vd::kSplitButtonLastId);
+    m_frame.Bind(wxEVT_IDLE, &vdTextSplitButtons::OnSplitButtonsIdle, this);
 }
 
-void vdMDIChildFrame::OnSplitButtonsIdle(wxIdleEvent& event)
+void vdTextSplitButtons::OnSplitButtonsIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_pSessionDetails || m_bSessionClosed || !korta_util::IsTSModes(GetCompareMode(), 0) || !SplitButtonsWanted())
+    if (!Record() || m_frame.m_bSessionClosed || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0) ||
+        !SplitButtonsWanted())
         return;
     // The buttons follow the merge commands even where no menu or tool of them asks (the before and after
     // merges have no tools): the controller's answer reaches them through EnableSplitButtons.
-    const CTextModes* tm = GetTextModes();
+    const CTextModes* tm = m_frame.GetTextModes();
     if (!tm || (tm->m_nViewMode != VD_VIEW_PAIR12 && tm->m_nViewMode != VD_VIEW_PAIR23)) {
         // No pair is active yet (nothing compared): nothing to merge.
         EnableSplitButtons(false, true, false);
         EnableSplitButtons(false, false, false);
         return;
     }
-    const int position = m_pSessionDetails->m_bMergeLineMode ? 1 : 0;
-    IsMergeEnabled(true, position);
-    IsMergeEnabled(false, position);
+    const int position = Record()->m_bMergeLineMode ? 1 : 0;
+    m_frame.IsMergeEnabled(true, position);
+    m_frame.IsMergeEnabled(false, position);
 }
 
-vd::SplitButtonStyle vdMDIChildFrame::GetSplitButtonStyle(bool rightStrip)
+vd::SplitButtonStyle vdTextSplitButtons::GetSplitButtonStyle(bool rightStrip)
 {
-    if (!m_pSessionDetails)
+    if (!Record())
         return vd::SplitButtonStyle::None;
-    return vd::SplitButtonStyleFor(GetCompareMode(), m_pSessionDetails->m_bMergeLineMode, SplitButtonsWanted(),
+    return vd::SplitButtonStyleFor(m_frame.GetCompareMode(), Record()->m_bMergeLineMode, SplitButtonsWanted(),
                                    rightStrip);
 }
 
-void vdMDIChildFrame::SetSplitButtonIcons(bool bTestIcons, bool /*bInitalUpdate*/)
+void vdTextSplitButtons::SetSplitButtonIcons(bool bTestIcons, bool /*bInitalUpdate*/)
 {
-    if (!m_pSessionDetails)
+    if (!Record())
         return;
     if (!SplitButtonsWanted()) {
         for (bool right : {false, true})
@@ -113,7 +120,7 @@ void vdMDIChildFrame::SetSplitButtonIcons(bool bTestIcons, bool /*bInitalUpdate*
     }
     const bool setIcons = !m_bSplitIconsInited || bTestIcons;
     m_bSplitIconsInited = true;
-    const bool sideBySide = GetVerticalMode();
+    const bool sideBySide = m_frame.GetVerticalMode();
     for (bool right : {false, true}) {
         const vd::SplitButtonStyle style = GetSplitButtonStyle(right);
         for (int slot = 0; slot < vd::kSplitButtonsPerStrip; ++slot) {
@@ -128,23 +135,23 @@ void vdMDIChildFrame::SetSplitButtonIcons(bool bTestIcons, bool /*bInitalUpdate*
     RelayoutSplitButtons();
 }
 
-void vdMDIChildFrame::RelayoutSplitButtons()
+void vdTextSplitButtons::RelayoutSplitButtons()
 {
-    for (CRelPane* strip : {m_pRelPane12, m_pRelPane23})
+    for (CRelPane* strip : {m_view.m_pRelPane12, m_view.m_pRelPane23})
         if (strip)
             strip->ResizeControl();
 }
 
-void vdMDIChildFrame::EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell)
+void vdTextSplitButtons::EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell)
 {
-    if (!m_pSessionDetails)
+    if (!Record())
         return;
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     const bool merges = korta_util::IsTSModes(mode, 0) || mode == VD_MODE_TABLE;
     if (!merges || !SplitButtonsWanted() || !IsSplitSetComplete(false))
         return;
     const bool threeWay = mode == VD_MODE_TEXT_3WAY && IsSplitSetComplete(true);
-    const CTextModes* tm = GetTextModes();
+    const CTextModes* tm = m_frame.GetTextModes();
     const bool rightActive = threeWay && tm && tm->m_nViewMode == VD_VIEW_PAIR23;
     const int plain = ai_bLeftRight ? vd::kSplitLTRD : vd::kSplitRTLD;
     const int before = ai_bLeftRight ? vd::kSplitLTRB : vd::kSplitRTLB;
@@ -159,7 +166,7 @@ void vdMDIChildFrame::EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bo
     }
 }
 
-void vdMDIChildFrame::OnSplitButtonPressed(wxCommandEvent& event)
+void vdTextSplitButtons::OnSplitButtonPressed(wxCommandEvent& event)
 {
     const int id = event.GetId();
     const int slot = vd::SplitButtonSlotOfId(id);
@@ -168,13 +175,13 @@ void vdMDIChildFrame::OnSplitButtonPressed(wxCommandEvent& event)
         return;
     }
     // A drag of a relation pane must not outlive the press on its button.
-    for (CRelPane* strip : {m_pRelPane12, m_pRelPane23})
+    for (CRelPane* strip : {m_view.m_pRelPane12, m_view.m_pRelPane23})
         if (strip)
             strip->ResetCapture();
-    const CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm || m_bSessionClosed || IsInProgress())
+    const CTextModes* tm = m_frame.GetTextModes();
+    if (!Record() || !tm || m_frame.m_bSessionClosed || m_frame.IsInProgress())
         return;
-    const bool threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
+    const bool threeWay = m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY;
     if (tm->m_nActiveLine12 < 0 && !(threeWay && tm->m_nActiveLine23 >= 0))
         return;
     // The merge acts on the active pair; a button of the other strip would merge the wrong files.
@@ -193,9 +200,9 @@ void vdMDIChildFrame::OnSplitButtonPressed(wxCommandEvent& event)
 }
 
 // Each merges the active pair's current block, as the merge commands of the same direction and place do.
-void vdMDIChildFrame::OnSplitButtonLTRB() { MergeText(true, 1); }
-void vdMDIChildFrame::OnSplitButtonLTRD() { MergeText(true, 0); }
-void vdMDIChildFrame::OnSplitButtonLTRA() { MergeText(true, 2); }
-void vdMDIChildFrame::OnSplitButtonRTLB() { MergeText(false, 1); }
-void vdMDIChildFrame::OnSplitButtonRTLD() { MergeText(false, 0); }
-void vdMDIChildFrame::OnSplitButtonRTLA() { MergeText(false, 2); }
+void vdTextSplitButtons::OnSplitButtonLTRB() { m_frame.MergeText(true, 1); }
+void vdTextSplitButtons::OnSplitButtonLTRD() { m_frame.MergeText(true, 0); }
+void vdTextSplitButtons::OnSplitButtonLTRA() { m_frame.MergeText(true, 2); }
+void vdTextSplitButtons::OnSplitButtonRTLB() { m_frame.MergeText(false, 1); }
+void vdTextSplitButtons::OnSplitButtonRTLD() { m_frame.MergeText(false, 0); }
+void vdTextSplitButtons::OnSplitButtonRTLA() { m_frame.MergeText(false, 2); }

@@ -1,4 +1,5 @@
-// vdMDIChildFrame: a text pane showing its file as a web page in place of its compared text, and back.
+// vdTextView: a text pane showing its file as a web page in place of its compared text, and back.
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/gbsizer.h>
@@ -17,37 +18,37 @@ unsigned char PaneBit(int pane) { return pane == 1 ? 1 : pane == 2 ? 2 : pane ==
 
 } // namespace
 
-int vdMDIChildFrame::ToggleTextBrowserView(int iFrameToToggle)
+int vdTextView::ToggleTextBrowserView(int iFrameToToggle)
 {
-    CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm)
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!Record() || !tm)
         return 0;
     if (iFrameToToggle >= 1 && iFrameToToggle <= 3)
         tm->m_nActiveView = iFrameToToggle;
     return ViewInVDBrowser(0, iFrameToToggle, 0, 0);
 }
 
-bool vdMDIChildFrame::TextBrowserViewState(int pane, bool& bChecked)
+bool vdTextView::TextBrowserViewState(int pane, bool& bChecked)
 {
     bChecked = false;
-    CTextModes* text = GetTextModes();
-    if (!m_pSessionDetails || !text || pane < 1 || pane > 3)
+    CTextModes* text = m_frame.GetTextModes();
+    if (!Record() || !text || pane < 1 || pane > 3)
         return false;
     // Before the files are read there is nothing to show either way.
     if (!text->GetMTW() || !text->GetMTW()->GetInited())
         return false;
-    const bool fileSet = m_pSessionDetails->IsFileNameSet(pane);
+    const bool fileSet = Record()->IsFileNameSet(pane);
     bChecked = fileSet && (m_btViewInBrowser & PaneBit(pane)) != 0;
     return fileSet;
 }
 
-void vdMDIChildFrame::ShowTextInPane(int pane)
+void vdTextView::ShowTextInPane(int pane)
 {
     if (m_btViewInBrowser && pane >= 1 && pane <= 3)
         ViewInVDBrowser(1, pane, 0, 0);
 }
 
-unsigned char vdMDIChildFrame::GetFrameToUnload(unsigned char btFrameToLoad)
+unsigned char vdTextView::GetFrameToUnload(unsigned char btFrameToLoad)
 {
     if ((btFrameToLoad != 1 && btFrameToLoad != 2 && btFrameToLoad != 4) || !(m_btViewInBrowser & btFrameToLoad))
         return 0;
@@ -55,12 +56,12 @@ unsigned char vdMDIChildFrame::GetFrameToUnload(unsigned char btFrameToLoad)
     return btFrameToLoad;
 }
 
-int vdMDIChildFrame::ViewInVDBrowser(int bCloseOnly, int nFrameNum, int /*bUseFNameAsURL*/, int /*bUseCurrentFrame*/)
+int vdTextView::ViewInVDBrowser(int bCloseOnly, int nFrameNum, int /*bUseFNameAsURL*/, int /*bUseCurrentFrame*/)
 {
-    CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm || !IsTSOrGitMode(0))
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!Record() || !tm || !m_frame.IsTSOrGitMode(0))
         return 0;
-    const bool threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
+    const bool threeWay = m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY;
     // Pane 3 has a web view of its own only in a three-way text session.
     auto hasView = [&](int pane) { return pane < 3 || threeWay; };
     auto giveTextBack = [&](int pane) {
@@ -75,7 +76,7 @@ int vdMDIChildFrame::ViewInVDBrowser(int bCloseOnly, int nFrameNum, int /*bUseFN
     } else {
         const int pane = nFrameNum > 0 ? nFrameNum : tm->m_nActiveView;
         const unsigned char load =
-            pane >= 1 && pane <= 3 && hasView(pane) && m_pSessionDetails->IsFileNameSet(pane) ? PaneBit(pane) : 0;
+            pane >= 1 && pane <= 3 && hasView(pane) && Record()->IsFileNameSet(pane) ? PaneBit(pane) : 0;
         const unsigned char unload = GetFrameToUnload(load);
         if (unload) {
             // It showed its web view: the toggle switches it off.
@@ -93,14 +94,14 @@ int vdMDIChildFrame::ViewInVDBrowser(int bCloseOnly, int nFrameNum, int /*bUseFN
     return 1;
 }
 
-wxString vdMDIChildFrame::GetVDBrowserPath(unsigned char btFrame, int* /*pbNotChanged*/)
+wxString vdTextView::GetVDBrowserPath(unsigned char btFrame, int* /*pbNotChanged*/)
 {
     wxString address;
     const int pane = btFrame == 1 ? 1 : btFrame == 2 ? 2 : btFrame == 4 ? 3 : 0;
-    if (m_btViewInBrowser && pane && (m_btViewInBrowser & btFrame) && m_pSessionDetails && IsTSModes(0) &&
-        (pane < 3 || GetCompareMode() == VD_MODE_TEXT_3WAY)) {
-        address = m_pSessionDetails->GetFileName(pane);
-        const CTextModes* tm = GetTextModes();
+    if (m_btViewInBrowser && pane && (m_btViewInBrowser & btFrame) && Record() && m_frame.IsTSModes(0) &&
+        (pane < 3 || m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY)) {
+        address = Record()->GetFileName(pane);
+        const CTextModes* tm = m_frame.GetTextModes();
         // The page shows the file only while the session has read it.
         if (!address.empty() && !(tm && tm->GetMTW() && tm->GetMTW()->GetInited()))
             address.clear();

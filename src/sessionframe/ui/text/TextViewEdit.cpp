@@ -1,6 +1,7 @@
-// vdMDIChildFrame: editing a line of a text pane in place: opening the editor over the active row, writing
+// vdTextView: editing a line of a text pane in place: opening the editor over the active row, writing
 // what the user typed back into the compared file, and the caret of edit steps.
 #include "foundation/compare/ViewMode.h"
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/intl.h>
@@ -25,10 +26,10 @@ int TabLength(const vdSessionDetails* d) { return d && d->m_nTabLength > 0 ? d->
 
 } // namespace
 
-int vdMDIChildFrame::OnEditString(int)
+int vdTextView::OnEditString(int)
 {
     m_bEditorOpenedByMark = false;
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     CListCtrlText3Ex* list = tm ? GetPaneList(tm->m_nActiveView) : nullptr;
     if (!list)
         return 0;
@@ -38,9 +39,9 @@ int vdMDIChildFrame::OnEditString(int)
     return OpenLineEditor(tm->m_nActiveView, row, nullptr);
 }
 
-int vdMDIChildFrame::EditLineDetail(bool bTop, CListCtrlText3Ex* view)
+int vdTextView::EditLineDetail(bool bTop, CListCtrlText3Ex* view)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     vd::stLineDetail detail;
     if (!tm || !view || !GetLineDetail(bTop, detail))
         return 0;
@@ -53,11 +54,12 @@ int vdMDIChildFrame::EditLineDetail(bool bTop, CListCtrlText3Ex* view)
     return OpenLineEditor(pane, RowOfLine(pane, virtualLine - 1), view);
 }
 
-int vdMDIChildFrame::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
+int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
 {
-    CTextModes* tm = GetTextModes();
-    vdSessionDetails* d = m_pSessionDetails.get();
-    if (!tm || !d || IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0)
+    CTextModes* tm = m_frame.GetTextModes();
+    vdSessionDetails* d = Record();
+    if (!tm || !d || m_frame.IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) ||
+        d->GetTextShowMode() != 0)
         return 0;
     CListCtrlText3Ex* list = GetPaneList(pane);
     if (!list)
@@ -103,10 +105,10 @@ int vdMDIChildFrame::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
         e.rect = wxRect(number, 0, std::max(over->GetClientSize().GetWidth() - number, 1), over->GetItemHeight());
     }
 
-    TextState().m_bEditing = true;
+    m_frame.TextState().m_bEditing = true;
     ShowInPlaceEdit(&e, static_cast<unsigned char>(pane), 0, 0, (over ? over : list)->GetFont());
     if (!m_pInPlaceEdit || !m_pInPlaceEdit->IsShown()) {
-        TextState().m_bEditing = false;
+        m_frame.TextState().m_bEditing = false;
         return 0;
     }
     // The editor starts scrolled as the row is, so its characters stand over the row's.
@@ -117,8 +119,8 @@ int vdMDIChildFrame::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
     return 1;
 }
 
-void vdMDIChildFrame::ShowInPlaceEdit(stEditLine* pEditData, unsigned char, int bForTabControl,
-                                      unsigned int nTabSessionID, const wxFont& font)
+void vdTextView::ShowInPlaceEdit(stEditLine* pEditData, unsigned char, int bForTabControl, unsigned int nTabSessionID,
+                                 const wxFont& font)
 {
     if (m_pInPlaceEdit) {
         m_pInPlaceEdit->Destroy();
@@ -129,26 +131,26 @@ void vdMDIChildFrame::ShowInPlaceEdit(stEditLine* pEditData, unsigned char, int 
                                  nTabSessionID, font);
 }
 
-std::string vdMDIChildFrame::FormatEditStringW(const std::wstring& text) const
+std::string vdTextView::FormatEditStringW(const std::wstring& text) const
 {
-    return vd::StoredEditedLine(m_stEditLine.sRealLine, text, TabLength(m_pSessionDetails.get()));
+    return vd::StoredEditedLine(m_stEditLine.sRealLine, text, TabLength(Record()));
 }
 
-int vdMDIChildFrame::GetPositionCursorInEditControl(const std::wstring& line)
+int vdTextView::GetPositionCursorInEditControl(const std::wstring& line)
 {
     // The caret of the pane's own text cursor when it stands on the edited row, else none.
-    const korta_util::CWordSelection& s = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& s = m_frame.TextState().m_stWordSelection;
     // On a wrapped line the caret may stand on any of its rows; its position counts from the line's start.
-    const int pane = GetTextModes() ? GetTextModes()->m_nActiveView : 0;
+    const int pane = m_frame.GetTextModes() ? m_frame.GetTextModes()->m_nActiveView : 0;
     if (!s.bStarted || s.nCursorPos < 0 || s.btCursorFrame != pane ||
         LineOfRow(pane, s.nControlLine) != LineOfRow(pane, m_stEditLine.nActiveLine))
         return -1;
     return std::min(s.nCursorPos, static_cast<int>(line.size())) + 1;
 }
 
-bool vdMDIChildFrame::MarkedCharacterDifference(int& start, int& end)
+bool vdTextView::MarkedCharacterDifference(int& start, int& end)
 {
-    const korta_util::CWordSelection& s = TextState().m_stWordSelection;
+    const korta_util::CWordSelection& s = m_frame.TextState().m_stWordSelection;
     if (!s.bOnActDeffChar || s.nControlLine != m_stEditLine.nActiveLine)
         return false;
     start = s.nStartPos;
@@ -156,19 +158,20 @@ bool vdMDIChildFrame::MarkedCharacterDifference(int& start, int& end)
     return true;
 }
 
-bool vdMDIChildFrame::ShowWhitespace() { return m_pSessionDetails && m_pSessionDetails->m_bShowTabs; }
+bool vdTextView::ShowWhitespace() { return Record() && Record()->m_bShowTabs; }
 
-void vdMDIChildFrame::WriteBackEdit(const std::wstring& text)
+void vdTextView::WriteBackEdit(const std::wstring& text)
 {
-    CTextModes* tm = GetTextModes();
-    TextState().m_bEditing = false;
-    if (!tm || !m_pSessionDetails)
+    CTextModes* tm = m_frame.GetTextModes();
+    m_frame.TextState().m_bEditing = false;
+    if (!tm || !Record())
         return;
     const stEditLine& e = m_stEditLine;
     const std::string stored = FormatEditStringW(text);
     // Large-file tables take the line as a merge, which the panes show once compared again.
     if (tm->GetMTW()->IsLargeFile()) {
-        if (tm->WriteEditedLine(e.btFile, LineOfRow(tm->m_nActiveView, e.nActiveLine), stored) && !IsCompareRunning())
+        if (tm->WriteEditedLine(e.btFile, LineOfRow(tm->m_nActiveView, e.nActiveLine), stored) &&
+            !m_frame.IsCompareRunning())
             tm->CompareAll();
         return;
     }
@@ -177,32 +180,16 @@ void vdMDIChildFrame::WriteBackEdit(const std::wstring& text)
     RefreshPaneLists(false);
 }
 
-void vdMDIChildFrame::InPlaceEditClosed()
+void vdTextView::InPlaceEditClosed()
 {
-    TextState().m_bEditing = false;
+    m_frame.TextState().m_bEditing = false;
     RefreshPaneLists(false);
 }
 
-bool vdMDIChildFrame::IsEditUndoEnabled()
+stEditCaret vdTextView::EditCaret()
 {
-    // A table session's merges and edits are all steps of its merge undo.
-    if (korta_util::IsTableMode(GetCompareMode())) {
-        const CTableMode* table = View<vdTableView>().GetTableGridMode();
-        return table && m_pSessionDetails && !m_bSessionClosed && !IsInProgress() && table->TestUndoEnable() &&
-               (m_pSessionDetails->IsFileNameSet(1) || m_pSessionDetails->IsFileNameSet(2));
-    }
-    CTextModes* tm = GetTextModes();
-    if (!tm || !m_pSessionDetails || m_bSessionClosed || !korta_util::IsTSModes(GetCompareMode(), 0))
-        return false;
-    const vdSessionDetails& d = *m_pSessionDetails;
-    return (tm->TestUndoEnable() || tm->NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
-           TextState().m_bEnToolbarOnComp && GetShowMode() == 0;
-}
-
-stEditCaret vdMDIChildFrame::EditCaret()
-{
-    CTextModes* tm = GetTextModes();
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    CTextModes* tm = m_frame.GetTextModes();
+    const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     if (!tm || !ws.bStarted || ws.nCursorLine < 0)
         return {};
     const int pane = ws.btCursorFrame;
@@ -213,7 +200,7 @@ stEditCaret vdMDIChildFrame::EditCaret()
     return {file, tm->GetMTW()->GetRealLineNum(file, line + 1, false, true), std::max(ws.nCursorPos, 0)};
 }
 
-void vdMDIChildFrame::PlaceEditCaret(const stEditCaret& caret)
+void vdTextView::PlaceEditCaret(const stEditCaret& caret)
 {
     if (caret.file > 3 || caret.realLine <= 0)
         return;

@@ -1,6 +1,7 @@
-// vdMDIChildFrame: long lines wrapped into rows at the panes' width, the lookups between rows and lines that the
+// vdTextView: long lines wrapped into rows at the panes' width, the lookups between rows and lines that the
 // controller and the painters ask, and the word-wrap command.
 #include "foundation/compare/PaneNumbers.h"
+#include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -43,15 +44,15 @@ wchar_t CodePoint(const char* utf8, int bytes)
 
 } // namespace
 
-bool vdMDIChildFrame::WrapsLongLines() const { return m_pSessionDetails && m_pSessionDetails->m_bWrapLongLines; }
+bool vdTextView::WrapsLongLines() const { return Record() && Record()->m_bWrapLongLines; }
 
-void vdMDIChildFrame::ResetWrapLongLinesData()
+void vdTextView::ResetWrapLongLinesData()
 {
     m_wrappedRows.Reset();
     m_wrapWidths.fill(-1);
 }
 
-double vdMDIChildFrame::WrapLimit(int pane)
+double vdTextView::WrapLimit(int pane)
 {
     CListCtrlText3Ex* list = GetPaneList(pane);
     if (!list)
@@ -64,16 +65,16 @@ double vdMDIChildFrame::WrapLimit(int pane)
     return text - kTextIndent - list->GetCtrlCharWidth();
 }
 
-void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int bLite)
+void vdTextView::SplitOnWrappedBlocks(int bCallFromThread, int, int bLite)
 {
-    CTextModes* tm = GetTextModes();
-    vdSessionDetails* d = m_pSessionDetails.get();
+    CTextModes* tm = m_frame.GetTextModes();
+    vdSessionDetails* d = Record();
     CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
     if (!d || !d->m_bWrapLongLines || !mtw || !mtw->GetInited())
         return;
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     const bool file1 = tm->GetDocument(1) != nullptr, file2 = tm->GetDocument(2) != nullptr;
-    const bool file3 = (mode == VD_MODE_TEXT_3WAY || IsGitMode(0)) && tm->GetDocument(3) != nullptr;
+    const bool file3 = (mode == VD_MODE_TEXT_3WAY || m_frame.IsGitMode(0)) && tm->GetDocument(3) != nullptr;
     vd::stWrapInput in;
     in.tables[0] = file1;
     in.tables[1] = file2;
@@ -105,24 +106,25 @@ void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int bLite)
     // so from its worker with the session already busy.
     const bool show = !light && mostLines > kWrapProgressLines;
     // A split asked while the session is already busy (a compare shows its result) leaves that state alone.
-    const bool markBusy = !bCallFromThread && !IsInProgress();
+    const bool markBusy = !bCallFromThread && !m_frame.IsInProgress();
     if (markBusy)
-        SetInProgress(true, false, false);
+        m_frame.SetInProgress(true, false, false);
     std::optional<DiffProgress> progress;
-    progress.emplace(this, show, wxTRANSLATE("Align wrapped blocks."), mostLines);
+    progress.emplace(&m_frame, show, wxTRANSLATE("Align wrapped blocks."), mostLines);
     int phase = vd::WRAP_ALIGN;
     in.progress = [&](int step, long long done, long long total) {
         if (step != phase) {
             phase = step;
-            progress.emplace(this, show, wxTRANSLATE("Formatting wrapped blocks."), static_cast<std::uint64_t>(total));
+            progress.emplace(&m_frame, show, wxTRANSLATE("Formatting wrapped blocks."),
+                             static_cast<std::uint64_t>(total));
         }
         progress->Step(static_cast<std::uint64_t>(done));
     };
     const vd::CWrappedRows::SplitResult result = m_wrappedRows.Split(in);
     progress->SetComplete();
     if (markBusy) {
-        m_bEnToolbarOnComp = 1;
-        SetInProgress(false, false, false);
+        m_frame.m_bEnToolbarOnComp = 1;
+        m_frame.SetInProgress(false, false, false);
     }
     if (result != vd::CWrappedRows::SPLIT_NO_MEMORY)
         return;
@@ -131,74 +133,74 @@ void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int bLite)
     d->m_bWrapLongLines = false;
     vdConfig::Instance()->SetWrapLongLines(false);
     // The notice's own path shows it whichever thread the split runs for, and only once while another is up.
-    if (!m_bNoGUI) {
+    if (!m_frame.m_bNoGUI) {
         const std::wstring notice =
             _("Out of virtual memory!\n Veldane is not able to split this file into wrapped blocks.").ToStdWstring();
         vd::ShowOutOfVirtualMemoryMessage(notice.c_str());
     }
 }
 
-const vd::stWrappedBlock* vdMDIChildFrame::WrappedRow(int pane, int row) const
+const vd::stWrappedBlock* vdTextView::WrappedRow(int pane, int row) const
 {
     if (!WrapsLongLines())
         return nullptr;
-    return m_wrappedRows.ShownRow(pane, row, m_pSessionDetails->GetTextShowMode());
+    return m_wrappedRows.ShownRow(pane, row, Record()->GetTextShowMode());
 }
 
-int vdMDIChildFrame::GetWrappedAllCount(unsigned char pane) { return WrapsLongLines() ? m_wrappedRows.AllCount(pane) : 0; }
+int vdTextView::GetWrappedAllCount(unsigned char pane) { return WrapsLongLines() ? m_wrappedRows.AllCount(pane) : 0; }
 
-int vdMDIChildFrame::GetWrappedDiffAndFakeCount(unsigned char pane)
+int vdTextView::GetWrappedDiffAndFakeCount(unsigned char pane)
 {
     return WrapsLongLines() ? m_wrappedRows.DiffAndFakeCount(pane) : 0;
 }
 
-int vdMDIChildFrame::GetWrappedMatchCount(unsigned char pane)
+int vdTextView::GetWrappedMatchCount(unsigned char pane)
 {
     return WrapsLongLines() ? m_wrappedRows.MatchCount(pane) : 0;
 }
 
-int vdMDIChildFrame::GetWrappedItemByLine(int nLine, unsigned char pane)
+int vdTextView::GetWrappedItemByLine(int nLine, unsigned char pane)
 {
     return WrapsLongLines() ? m_wrappedRows.ItemByLine(nLine, pane) : nLine;
 }
 
-int vdMDIChildFrame::GetWrappedLineByItem(int nItem, unsigned char pane)
+int vdTextView::GetWrappedLineByItem(int nItem, unsigned char pane)
 {
     const vd::stWrappedBlock* row = WrapsLongLines() ? m_wrappedRows.Row(pane, nItem) : nullptr;
     return row ? static_cast<int>(row->nLineNum) + 1 : nItem;
 }
 
-int vdMDIChildFrame::GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom)
+int vdTextView::GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom)
 {
     return m_wrappedRows.VirtLineNumByDiffAndFakeNum(pane, n, bLineInItem != 0, bBottom != 0);
 }
 
-int vdMDIChildFrame::GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom)
+int vdTextView::GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom)
 {
     return m_wrappedRows.VirtLineNumByMatchNum(pane, n, bLineInItem != 0, bBottom != 0);
 }
 
-int vdMDIChildFrame::GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine)
+int vdTextView::GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine)
 {
     return m_wrappedRows.DiffAndFakeNumByVirtLine(pane, nVirtLine);
 }
 
-int vdMDIChildFrame::GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine)
+int vdTextView::GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine)
 {
     return m_wrappedRows.MatchNumByVirtLine(pane, nVirtLine);
 }
 
-unsigned int vdMDIChildFrame::GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const
+unsigned int vdTextView::GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const
 {
     return static_cast<unsigned>(std::max(m_wrappedRows.MatchNumByVirtLine(pane, nVirtLine), 0));
 }
 
-unsigned int vdMDIChildFrame::GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const
+unsigned int vdTextView::GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const
 {
     return static_cast<unsigned>(std::max(m_wrappedRows.DiffAndFakeNumByVirtLine(pane, nVirtLine), 0));
 }
 
-int vdMDIChildFrame::GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock)
+int vdTextView::GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock)
 {
     if (pBlock)
         *pBlock = vd::stWrappedBlock();
@@ -215,7 +217,7 @@ int vdMDIChildFrame::GetWrappedBlockBorder(int nItem, unsigned char pane, int bL
     return bLineInItem ? block->nItem + 1 : static_cast<int>(block->nLineNum);
 }
 
-int vdMDIChildFrame::LineOfRow(int pane, int row) const
+int vdTextView::LineOfRow(int pane, int row) const
 {
     if (row < 0)
         return -1;
@@ -223,21 +225,21 @@ int vdMDIChildFrame::LineOfRow(int pane, int row) const
     return block ? static_cast<int>(block->nLineNum) : WrapsLongLines() ? -1 : row;
 }
 
-int vdMDIChildFrame::RowOfLine(int pane, int line) const
+int vdTextView::RowOfLine(int pane, int line) const
 {
     if (line < 0 || !WrapsLongLines())
         return line;
     const int row = m_wrappedRows.ItemByLine(line, pane);
-    switch (m_pSessionDetails->GetTextShowMode()) {
+    switch (Record()->GetTextShowMode()) {
     case 1: return m_wrappedRows.DiffAndFakeNumByVirtLine(pane, line) - 1;
     case 2: return m_wrappedRows.MatchNumByVirtLine(pane, line) - 1;
     default: return row;
     }
 }
 
-void vdMDIChildFrame::RebuildWrappedRows(bool bWrapChanged)
+void vdTextView::RebuildWrappedRows(bool bWrapChanged)
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!tm || !GetPaneState())
         return;
     // The lines at the panes' tops and the selected lines stay where the user sees them; rows change around them.
@@ -248,7 +250,7 @@ void vdMDIChildFrame::RebuildWrappedRows(bool bWrapChanged)
             return -1;
         if (!wasWrapped)
             return row;
-        const vd::stWrappedBlock* b = m_wrappedRows.ShownRow(pane, row, m_pSessionDetails->GetTextShowMode());
+        const vd::stWrappedBlock* b = m_wrappedRows.ShownRow(pane, row, Record()->GetTextShowMode());
         return b ? static_cast<int>(b->nLineNum) : -1;
     };
     for (int pane = 1; pane <= 3; ++pane)
@@ -278,17 +280,18 @@ void vdMDIChildFrame::RebuildWrappedRows(bool bWrapChanged)
     RefreshPaneLists(false);
 }
 
-void vdMDIChildFrame::OnToggleWordWrap()
+void vdTextView::OnToggleWordWrap()
 {
-    vdSessionDetails* d = m_pSessionDetails.get();
-    if (!d || IsInProgress() || !GetTextModes() || !(korta_util::IsTSModes(GetCompareMode(), 0) || IsGitMode(0)))
+    vdSessionDetails* d = Record();
+    if (!d || m_frame.IsInProgress() || !m_frame.GetTextModes() ||
+        !(korta_util::IsTSModes(m_frame.GetCompareMode(), 0) || m_frame.IsGitMode(0)))
         return;
     d->m_bWrapLongLines = !d->m_bWrapLongLines;
     vdConfig::Instance()->SetWrapLongLines(d->m_bWrapLongLines);
     RebuildWrappedRows(true);
 }
 
-void vdMDIChildFrame::RewrapOnResize()
+void vdTextView::RewrapOnResize()
 {
     if (!WrapsLongLines() || !GetPaneState())
         return;
