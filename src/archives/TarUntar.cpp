@@ -10,6 +10,7 @@
 #include <wx/wfstream.h>
 #include <wx/zstream.h>
 
+#include "archives/ArchiveMembers.h"
 #include "archives/BZip2InputStream.h"
 #include "archives/MemberFiles.h"
 #include "foundation/paths/ArchiveKind.h"
@@ -370,4 +371,52 @@ std::int64_t vdxTarUntar::GetArchiveDetails(const wxString& sFileName, const wxS
             count(SingleItemName(source), length);
     }
     return total;
+}
+
+void vdxTarUntar::ListMembers(const wxString& sArchive, stArchiveListing& out)
+{
+    const wxString kind = KindOf(sArchive);
+    if (!IsTarKind(kind) && !IsSingleKind(kind))
+        return;
+    ArchiveInput in(sArchive, kind);
+    if (!in.IsOk()) {
+        out.sError = sArchive + ": the archive cannot be opened";
+        return;
+    }
+    if (IsSingleKind(kind)) {
+        const wxString name = SingleItemName(sArchive);
+        std::vector<char> buffer(kMeasureBlock);
+        std::uint64_t length = 0;
+        do {
+            in.Data().Read(buffer.data(), buffer.size());
+            length += in.Data().LastRead();
+        } while (in.Data().LastRead() > 0);
+        if (in.Damaged()) {
+            out.sError = sArchive + ": the archive is damaged or cut short";
+            return;
+        }
+        wxStructStat st;
+        if (!name.empty())
+            out.members.push_back({name, length, wxStat(sArchive, &st) == 0 ? wxDateTime(st.st_mtime) : wxDateTime(),
+                                   false});
+        return;
+    }
+    TarMembers members(in.Data());
+    wxString name;
+    while (wxTarEntry* entry = members.Next(name)) {
+        if (name == "./" || name == ".")
+            continue; // the archive's own top folder
+        const int type = entry->GetTypeFlag();
+        const bool folder = entry->IsDir();
+        const std::optional<wxString> path = vd_archive::SafeMemberPath(name);
+        // What extraction never makes is not offered: links, devices, pipes, and names leaving the folder.
+        if (!path || (!folder && type != wxTAR_REGTYPE && type != wxTAR_CONTTYPE && type != 0)) {
+            ++out.nRefused;
+            continue;
+        }
+        out.members.push_back({*path, folder ? 0 : static_cast<std::uint64_t>(entry->GetSize()),
+                               entry->GetDateTime(), folder});
+    }
+    if (members.Damaged() || in.Damaged())
+        out.sError = sArchive + ": the archive is damaged or cut short";
 }

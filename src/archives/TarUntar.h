@@ -7,6 +7,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+struct stArchiveListing;
+
 // How much a compressed archive may expand to before extraction refuses it as a bomb: at most `expansion`
 // times its own size plus `freeBytes`.
 struct ExtractionLimits {
@@ -44,6 +46,10 @@ public:
     void SetLimits(const ExtractionLimits& limits) { m_limits = limits; }
     // Why the last extraction failed, naming the member where there is one.
     const wxString& LastError() const { return m_sLastError; }
+
+    // Lists the members extraction makes (see ListArchiveMembers); a single gz or bz2 file is read to its end
+    // to be measured.
+    static void ListMembers(const wxString& sArchive, stArchiveListing& out);
 
     // The archive's kind from its name: "tar", "tar.gz", "tgz", "gz", "bz2", "tar.bz2", "tbz", "tb2", or what
     // stands after the name's first "." for a name of no kind this class reads.
