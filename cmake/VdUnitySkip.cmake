@@ -120,6 +120,7 @@ set(VD_UNITY_SKIP_test_core_text
   tests/core/text/TextSaveAsTest.cpp)
 set(VD_UNITY_SKIP_test_ui_app
   tests/ui/app/MainFrameUserMenusTest.cpp
+  tests/ui/app/ProcessWindows.cpp
   tests/ui/app/SessionCodePageTest.cpp
   tests/ui/app/SessionWalkTest.cpp
   tests/ui/app/TableCellMenuTest.cpp)

@@ -172,6 +172,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     }
     for (int n = panes + 1; n <= 3; ++n)
         dm->SetSidePath(n, wxString());
+    TakeArchiveSides(*dm);
     TakeStoredHidePaths(*dm);
     TakeStoredColumnLayouts();
     dm->InitAll();
