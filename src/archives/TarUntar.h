@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 struct stArchiveListing;
+struct stMergeOperations;
 
 // How much a compressed archive may expand to before extraction refuses it as a bomb: at most `expansion`
 // times its own size plus `freeBytes`.
@@ -32,6 +34,14 @@ public:
     // not on the removal list. Sizes are counted in 64 bits, so members of 4 GiB and more count right.
     std::int64_t GetArchiveDetails(const wxString& sFileName, const wxString& sArchiveName, int bUnzipOnly,
                                    int bAddmit);
+
+    // Writes the archive anew: its members less those the queue deletes from it (a folder takes what lies below
+    // it) and less those the unpack folder holds anew, then the unpack folder's files. The new archive is
+    // written beside the old one and takes its name only once whole and on disk, so a failure or a kill leaves
+    // the old archive as it was. What was packed leaves the unpack folder. 1 on success or with nothing to
+    // write, 0 on failure (LastError says why).
+    int UpdateTarArchive(const wxString& szUntarFolder, const wxString& szTarPath,
+                         const std::vector<stMergeOperations>& listMergeOperations);
 
     int OpenPack(const wxChar* szFilePath, const wxChar* szRootFolder, int bAppend);
     int OpenUnPack(const wxChar* szFileName);
