@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -159,16 +160,11 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
         return Fail(_("No such pane"));
     if (!p->kind)
         return 1;
-    // The folder result shows members under the archive's own path: what follows it is the folder inside.
     const wxString extractPath = CollapseSlashes(szPathToInclude.EndsWith("/") ? szPathToInclude : szPathToInclude + "/");
-    const wxString archiveName = p->archive + "/";
-    if (!extractPath.StartsWith(archiveName))
-        return Fail(wxString::Format(_("%s does not lie in %s"), extractPath, p->archive));
-    const wxString relative = extractPath.Mid(archiveName.size());
-    // The item lands below the unpack folder or nowhere: a name leaving it is refused here as in the readers.
-    const std::optional<wxString> item = vd_archive::SafeMemberPath(relative + sName);
-    if (!item || sName.Find('/') != wxNOT_FOUND)
-        return Fail(wxString::Format(_("%s would lie outside the unpack folder"), relative + sName));
+    const wxString relative = extractPath.Mid(p->archive.size() + 1);
+    const std::optional<wxString> item = MemberOf(*p, szPathToInclude, sName);
+    if (!item)
+        return Fail(wxString::Format(_("%s does not lie inside %s"), szPathToInclude + "/" + sName, p->archive));
     if (!PrepareUnArcFolder(nFrame, 0))
         return 0;
     if (bForDirMerge) {
@@ -224,6 +220,78 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
         *sPathToClean = p->unpack;
     sUnPath = extracted;
     return 1;
+}
+
+std::optional<wxString> vdArchivePanes::MemberOf(const Pane& p, const wxString& sFolder, const wxString& sName) const
+{
+    // The folder result shows members under the archive's own path: what follows it is the folder inside.
+    const wxString folder = CollapseSlashes(sFolder.EndsWith("/") ? sFolder : sFolder + "/");
+    const wxString archiveName = p.archive + "/";
+    if (!folder.StartsWith(archiveName) || sName.Find('/') != wxNOT_FOUND)
+        return std::nullopt;
+    // The item lands below the unpack folder or nowhere: a name leading out is refused here as in the readers.
+    return vd_archive::SafeMemberPath(folder.Mid(archiveName.size()) + sName);
+}
+
+bool vdArchivePanes::QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName)
+{
+    const Pane* p = At(nFrame);
+    // Only the tar family is written anew here.
+    if (!p || !IsTarKind(p->kind))
+        return false;
+    const std::optional<wxString> member = MemberOf(*p, sFolder, sName);
+    if (!member)
+        return false;
+    stMergeOperations op;
+    op.sPathFrom = p->archive;
+    op.sFileName = *member;
+    op.sFileNameShort = sName;
+    op.btMode = kMergeOpDelete;
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    m_queue.push_back(op);
+    return true;
+}
+
+std::vector<stMergeOperations> vdArchivePanes::PendingChanges() const
+{
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    return m_queue;
+}
+
+bool vdArchivePanes::AddToArchive()
+{
+    std::vector<stMergeOperations> queue = PendingChanges();
+    if (queue.empty())
+        return true;
+    bool allWritten = true;
+    std::vector<wxString> written;
+    for (const Pane& p : m_panes) {
+        if (!IsTarKind(p.kind) || std::find(written.begin(), written.end(), p.archive) != written.end())
+            continue;
+        const bool concerned = std::any_of(queue.begin(), queue.end(),
+                                           [&](const stMergeOperations& op) { return op.sPathFrom == p.archive; });
+        if (!concerned)
+            continue;
+        vdxTarUntar writer(0, false);
+        // Members taken out to be opened are copies of what the archive holds: only the queue changes it.
+        if (writer.UpdateTarArchive(wxString(), p.archive, queue)) {
+            written.push_back(p.archive);
+            // Copies taken out before no longer match the archive.
+            if (!p.unpack.empty())
+                korta_util::vdw_delete_dir(p.unpack.wc_str());
+        } else {
+            m_sLastError = writer.LastError();
+            allWritten = false;
+        }
+    }
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                 [&](const stMergeOperations& op) {
+                                     return std::find(written.begin(), written.end(), op.sPathFrom) !=
+                                            written.end();
+                                 }),
+                  m_queue.end());
+    return allWritten;
 }
 
 void vdArchivePanes::RemoveTempArchiveFolders()

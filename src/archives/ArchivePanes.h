@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <wx/string.h>
 
+#include "archives/MergeOperations.h"
 #include "archives/TarUntar.h"
 #include "archives/UnzipZip.h"
 
@@ -46,6 +49,15 @@ public:
     // sUnPath is unchanged and *sPathToClean empty.
     int PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
                                   const wxString& szPathToInclude, int bForDirMerge, wxString* sPathToClean);
+    // Queues the deletion of the item sName of the folder sFolder (as the folder result shows it) of pane
+    // nFrame's archive; false for a pane whose archive cannot be written. May be called from a run's worker.
+    bool QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName);
+    // The changes queued and not yet written.
+    std::vector<stMergeOperations> PendingChanges() const;
+    // Writes every archive with queued changes anew; what was written leaves the queue, what failed stays
+    // queued (LastError says why). True when nothing failed.
+    bool AddToArchive();
+
     // Removes every unpack folder of the session.
     void RemoveTempArchiveFolders();
     const wxString& LastError() const { return m_sLastError; }
@@ -62,9 +74,14 @@ private:
     // The session's own folder in the temporary folder (0700), made on first need; empty when it cannot be.
     wxString SessionFolder();
     int Fail(const wxString& sWhy);
+    // The item's path inside the pane's archive, from the folder the result shows it in; none when it would
+    // not lie inside.
+    std::optional<wxString> MemberOf(const Pane& p, const wxString& sFolder, const wxString& sName) const;
 
     std::array<Pane, 3> m_panes;
     mutable std::mutex m_passwordLock;
+    mutable std::mutex m_queueLock;
+    std::vector<stMergeOperations> m_queue;
     wxString m_sSessionFolder;
     std::unique_ptr<CUnzipZip> m_pUnzipZip;
     std::unique_ptr<vdxTarUntar> m_pTarUntar;

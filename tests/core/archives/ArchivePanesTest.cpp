@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,40 @@ TEST(ArchivePanes, APasswordLearnedByAPaneServesItsNextExtractionOnly)
     // Another archive in the pane forgets it.
     panes.SetPane(2, ak::VD_ARCHIVE_ZIP, PanesWide(f.dir / "other.zip"));
     EXPECT_EQ(panes.ArchivePassword(2), "");
+}
+
+TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
+{
+    Fixture f;
+    const fs::path tgz = f.Make("a.tar.gz", "tar -czf OUT top.txt sub docs");
+    const fs::path zip = f.Make("a.zip", "zip -qr OUT .");
+    vdArchivePanes panes;
+    panes.SetPane(1, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
+    panes.SetPane(2, ak::VD_ARCHIVE_TARGZ, PanesWide(tgz));
+    EXPECT_FALSE(panes.QueueArchiveDelete(1, PanesWide(zip), "top.txt")) << "zip archives are not written here";
+    EXPECT_FALSE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/..", "x"));
+    EXPECT_FALSE(panes.QueueArchiveDelete(3, PanesWide(tgz), "top.txt")) << "a pane without an archive";
+    ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/sub/dir/", "deep.txt"));
+    ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "docs"));
+    ASSERT_EQ(panes.PendingChanges().size(), 2u);
+    EXPECT_EQ(panes.PendingChanges()[0].sFileName, "sub/dir/deep.txt");
+    ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+    std::string listed;
+    if (FILE* p = ::popen(("tar -tzf '" + tgz.string() + "' | grep -v '/$'").c_str(), "r")) {
+        char buffer[512];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            listed.append(buffer, n);
+        ::pclose(p);
+    }
+    EXPECT_EQ(listed, "top.txt\n");
+    EXPECT_TRUE(panes.PendingChanges().empty());
+    // An archive that cannot be written keeps its change queued.
+    ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "top.txt"));
+    fs::resize_file(tgz, fs::file_size(tgz) / 2);
+    EXPECT_FALSE(panes.AddToArchive());
+    EXPECT_EQ(panes.PendingChanges().size(), 1u);
+    EXPECT_FALSE(panes.LastError().empty());
 }
 
 } // namespace
