@@ -3,16 +3,22 @@
 // bar, and the password prompt of an encrypted member, worked by keys.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include <wx/button.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "FolderSessionPageFixture.h"
 #include "archives/ui/Passwordrequired.h"
+#include "commands/CommandIds.h"
 #include "folders/ui/DirTreeFrame.h"
+#include "folders/ui/FolderDeletePrompt.h"
 #include "foundation/compare/CompareMode.h"
+#include "model/CompareModes.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/folder/FolderView.h"
 #include "support/ModalScript.h"
@@ -23,6 +29,8 @@
 
 namespace vdtest {
 namespace {
+
+namespace fs = std::filesystem;
 
 class ArchiveFolderSession : public FolderSessionPage {
 protected:
@@ -54,6 +62,28 @@ protected:
                 frame_->GetNotebook()->SetSelection(i);
         }
         Pump();
+    }
+    // Types the path into the pane's address bar as the user does (a click in it, the text, Enter) and waits for
+    // the archive's listing; tar-family archives come into a session this way.
+    void TypeIntoPane(vdMDIChildFrame* f, int pane, const std::string& path)
+    {
+        ShowTab(f);
+        vdxComboBox* box = f->View<vdFolderView>().PathBox(pane);
+        ASSERT_NE(box, nullptr);
+        box->SetWindowText(wxString::FromUTF8(path), wxString::FromUTF8(path), true);
+        wxUIActionSimulator keys;
+        keys.MouseMove(box->ClientToScreen(wxPoint(box->GetSize().x / 2, box->GetSize().y / 2)));
+        keys.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == box || focus->GetParent() == box);
+        }));
+        keys.Char(WXK_RETURN);
+        ASSERT_TRUE(PumpUntil([&] {
+            const vdSessionDetails& d = *f->GetSessionDetails();
+            return korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[pane - 1])) &&
+                   wxString(d.m_sArcPath[pane - 1]) == wxString::FromUTF8(path) && f->m_bComparisonCompleted;
+        }));
     }
     // Opens the row's pair and answers the file the new session shows on side 2.
     std::string OpenPairSide2(vdMDIChildFrame* f, const std::string& row)
@@ -96,20 +126,7 @@ TEST_F(ArchiveFolderSession, MembersPairWithTheFolderAndAPairOpensFromTheUnpackF
     EXPECT_EQ(Bytes(opened), "alpha\nbeta\n") << "the member's own bytes";
 
     // An archive typed into the pane's bar takes the pane's place and is listed in turn.
-    ShowTab(f);
-    vdxComboBox* box = f->View<vdFolderView>().PathBox(2);
-    ASSERT_NE(box, nullptr);
-    box->SetWindowText(wxString::FromUTF8(Path("a.tar.gz")), wxString::FromUTF8(Path("a.tar.gz")), true);
-    // Into the box as the user goes there: a click in it, then Enter.
-    wxUIActionSimulator keys;
-    keys.MouseMove(box->ClientToScreen(wxPoint(box->GetSize().x / 2, box->GetSize().y / 2)));
-    keys.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] {
-        const wxWindow* focus = wxWindow::FindFocus();
-        return focus && (focus == box || focus->GetParent() == box);
-    }));
-    keys.Char(WXK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return f->GetSessionDetails()->m_iArcType[1] == 32 && f->m_bComparisonCompleted; }));
+    TypeIntoPane(f, 2, Path("a.tar.gz"));
     ASSERT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "notes.txt").IsOk(); }));
     const std::string fromTar = OpenPairSide2(f, "notes.txt");
     EXPECT_NE(fromTar.find("/VDUnTar2/notes.txt"), std::string::npos) << fromTar << " " << prompt.message;
@@ -180,6 +197,46 @@ TEST_F(ArchiveFolderSession, AnEncryptedMemberAsksForItsPasswordAndThePaneKeepsI
     const std::string two = OpenPairSide2(f, "two.txt");
     EXPECT_EQ(Bytes(two), "second\n");
     EXPECT_EQ(prompts, 1) << "the pane kept the password";
+}
+
+TEST_F(ArchiveFolderSession, AMemberDeletedFromATarPaneIsWrittenOutOfTheArchive)
+{
+    const std::string src = Tree("src", {{"gone.txt", "g\n"}, {"keep.txt", "k\n"}});
+    const std::string other = Tree("other", {{"keep.txt", "k\n"}});
+    SameTimes(src);
+    Shell("cd '" + src + "' && tar -czf '" + Path("t.tar.gz") + "' gone.txt keep.txt");
+    vdMDIChildFrame* f = Open({src + "/", other + "/"});
+    ASSERT_NE(f, nullptr);
+    TypeIntoPane(f, 2, Path("t.tar.gz"));
+    ASSERT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "gone.txt").IsOk(); }));
+    Select(*f, {"gone.txt"}, 2);
+    {
+        ModalScript yes([](wxDialog* dialog) {
+            if (auto* radio = dynamic_cast<wxRadioButton*>(dialog->FindWindow(CPromptDeleteFileFolder::ID_DEL_SECOND))) {
+                radio->SetValue(true);
+                wxCommandEvent click(wxEVT_RADIOBUTTON, CPromptDeleteFileFolder::ID_DEL_SECOND);
+                click.SetEventObject(radio);
+                radio->GetEventHandler()->ProcessEvent(click);
+            }
+            dialog->EndModal(kDeletePromptYes);
+        });
+        ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+        EXPECT_EQ(yes.shown, 1);
+    }
+    ASSERT_TRUE(PumpUntil([&] {
+        return f->m_bComparisonCompleted.load() && !Row(f->View<vdFolderView>().FolderTree(2), "gone.txt").IsOk();
+    })) << "the archive is written and listed again";
+    std::string listed;
+    if (FILE* p = ::popen(("tar -tzf '" + Path("t.tar.gz") + "'").c_str(), "r")) {
+        char buffer[256];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            listed.append(buffer, n);
+        ::pclose(p);
+    }
+    EXPECT_EQ(listed, "keep.txt\n");
+    EXPECT_EQ(Bytes(fs::path(src) / "gone.txt"), "g\n") << "the folder side is left alone";
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "gone.txt").IsOk());
 }
 
 } // namespace

@@ -427,6 +427,8 @@ public:
     int PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
                                   const wxString& szPathToInclude, int bForDirMerge, wxString* sPathToClean);
     void SetArchivePassword(int iFrameNum, const wxString& wsPassword);
+    // Writes the queued changes into the session's archives; a failure is told and its changes stay queued.
+    bool AddToArchive();
     // Removes the unpack folders of the session's archive panes.
     void RemoveTempArchiveFolders();
     vdArchivePanes& ArchivePanes();

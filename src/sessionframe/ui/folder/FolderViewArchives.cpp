@@ -5,6 +5,7 @@
 #include "archives/ui/Passwordrequired.h"
 #include "folders/DirModes.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -62,6 +63,15 @@ int vdFolderView::PrepareForChangingArchive(int nFrame, const wxString& sName, w
 void vdFolderView::SetArchivePassword(int iFrameNum, const wxString& wsPassword)
 {
     ArchivePanes().SetArchivePassword(iFrameNum, wsPassword);
+}
+
+bool vdFolderView::AddToArchive()
+{
+    if (!m_pArchivePanes || m_pArchivePanes->AddToArchive())
+        return true;
+    vd::GetPrompt().MessageBox(m_pArchivePanes->LastError().ToStdWstring(), _("Veldane").ToStdWstring(),
+                               wxOK | wxICON_ERROR | wxCENTRE);
+    return false;
 }
 
 void vdFolderView::RemoveTempArchiveFolders()
