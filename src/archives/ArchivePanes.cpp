@@ -170,7 +170,7 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
     if (bForDirMerge) {
         wxString error;
         const std::optional<wxString> folder = vd_archive::SafeMemberPath(relative);
-        if (folder && !vd_archive::MakeMemberFolders(p->unpack, *folder + "/x", error))
+        if (folder && !vd_archive::MakeMemberFolders(p->unpack, *folder, error))
             return Fail(error);
         const wxString target = p->unpack + "/" + (folder ? *folder + "/" : wxString());
         if (sPathToClean)

@@ -151,6 +151,7 @@ TEST(ArchivePanes, MergeTargetsAndNamesThatWouldLeaveTheFolder)
     EXPECT_EQ(path, panes.UnpackFolder(2) + "/docs/a.txt");
     EXPECT_EQ(clean, panes.UnpackFolder(2) + "/docs/");
     EXPECT_TRUE(fs::is_directory(clean.ToStdString()));
+    EXPECT_TRUE(fs::is_empty(clean.ToStdString())) << "only the folders of the path are made";
     EXPECT_FALSE(fs::exists(path.ToStdString())) << "a merge target is not extracted";
     // Neither the name nor the folder may lead out, nor a folder that is not the pane's archive.
     const fs::path canary = f.dir / "canary";
