@@ -144,7 +144,9 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
         result.sError = sRelative + ": " + SystemError(errno);
         return result;
     }
-    std::vector<char> buffer(kCopyBlock);
+    // One block per thread, kept between members: made and cleared for each, it cost more than small members'
+    // own bytes.
+    thread_local std::vector<char> buffer(kCopyBlock);
     std::uint64_t left = ullSize, written_total = 0;
     auto fail = [&](const wxString& why) {
         ::unlinkat(dir.fd, passing.c_str(), 0);

@@ -1,16 +1,28 @@
 // The reader of the tar family.
 #include "archives/TarUntar.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/tarstrm.h>
 #include <wx/wfstream.h>
 #include <wx/zstream.h>
 
+#include "archives/ArchiveMembers.h"
 #include "archives/BZip2InputStream.h"
+#include "archives/BZip2OutputStream.h"
+#include "archives/MergeOperations.h"
 #include "archives/MemberFiles.h"
 #include "foundation/paths/ArchiveKind.h"
 
@@ -370,4 +382,250 @@ std::int64_t vdxTarUntar::GetArchiveDetails(const wxString& sFileName, const wxS
             count(SingleItemName(source), length);
     }
     return total;
+}
+
+void vdxTarUntar::ListMembers(const wxString& sArchive, stArchiveListing& out)
+{
+    const wxString kind = KindOf(sArchive);
+    if (!IsTarKind(kind) && !IsSingleKind(kind))
+        return;
+    ArchiveInput in(sArchive, kind);
+    if (!in.IsOk()) {
+        out.sError = sArchive + ": the archive cannot be opened";
+        return;
+    }
+    if (IsSingleKind(kind)) {
+        const wxString name = SingleItemName(sArchive);
+        std::vector<char> buffer(kMeasureBlock);
+        std::uint64_t length = 0;
+        do {
+            in.Data().Read(buffer.data(), buffer.size());
+            length += in.Data().LastRead();
+        } while (in.Data().LastRead() > 0);
+        if (in.Damaged()) {
+            out.sError = sArchive + ": the archive is damaged or cut short";
+            return;
+        }
+        wxStructStat st;
+        if (!name.empty())
+            out.members.push_back({name, length, wxStat(sArchive, &st) == 0 ? wxDateTime(st.st_mtime) : wxDateTime(),
+                                   false});
+        return;
+    }
+    TarMembers members(in.Data());
+    wxString name;
+    while (wxTarEntry* entry = members.Next(name)) {
+        if (name == "./" || name == ".")
+            continue; // the archive's own top folder
+        const int type = entry->GetTypeFlag();
+        const bool folder = entry->IsDir();
+        const std::optional<wxString> path = vd_archive::SafeMemberPath(name);
+        // What extraction never makes is not offered: links, devices, pipes, and names leaving the folder.
+        if (!path || (!folder && type != wxTAR_REGTYPE && type != wxTAR_CONTTYPE && type != 0)) {
+            ++out.nRefused;
+            continue;
+        }
+        out.members.push_back({*path, folder ? 0 : static_cast<std::uint64_t>(entry->GetSize()),
+                               entry->GetDateTime(), folder});
+    }
+    if (members.Damaged() || in.Damaged())
+        out.sError = sArchive + ": the archive is damaged or cut short";
+}
+
+namespace {
+
+// Bytes copied at a time while an archive is written anew.
+constexpr size_t kRewriteBlock = 1024 * 1024;
+
+// The plain files below a folder by their path below it ("a/b.txt"), in name order; links are never followed.
+void FolderFiles(const std::string& root, const std::string& rel, std::vector<std::string>& out)
+{
+    DIR* dir = ::opendir((root + "/" + rel).c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* d = ::readdir(dir))
+        if (std::strcmp(d->d_name, ".") && std::strcmp(d->d_name, ".."))
+            names.emplace_back(d->d_name);
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+        const std::string path = rel.empty() ? n : rel + "/" + n;
+        struct stat st {};
+        if (::lstat((root + "/" + path).c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            FolderFiles(root, path, out);
+        else if (S_ISREG(st.st_mode))
+            out.push_back(path);
+    }
+}
+
+bool CopyAll(wxInputStream& from, wxOutputStream& to, std::vector<char>& buffer)
+{
+    for (;;) {
+        from.Read(buffer.data(), buffer.size());
+        const size_t n = from.LastRead();
+        if (n == 0)
+            return from.GetLastError() == wxSTREAM_NO_ERROR || from.GetLastError() == wxSTREAM_EOF;
+        if (to.Write(buffer.data(), n).LastWrite() != n)
+            return false;
+    }
+}
+
+// The new archive's file beside the old one: it takes the old one's name only once whole and on disk.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const std::string& target) : m_target(target), m_temp(target + ".vdx-XXXXXX")
+    {
+        m_fd = ::mkstemp(m_temp.data());
+        struct stat st {};
+        if (m_fd >= 0 && ::stat(target.c_str(), &st) == 0)
+            ::fchmod(m_fd, st.st_mode & 07777);
+    }
+    ~ReplacementFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_committed && !m_temp.empty())
+            ::unlink(m_temp.c_str());
+    }
+    bool IsOk() const { return m_fd >= 0; }
+    int Fd() const { return m_fd; }
+    // Flushes the bytes to disk and renames the file over the target, then makes the rename durable.
+    bool Commit()
+    {
+        if (m_fd < 0 || ::fsync(m_fd) != 0 || ::close(m_fd) != 0) {
+            m_fd = -1;
+            return false;
+        }
+        m_fd = -1;
+        if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
+            return false;
+        m_committed = true;
+        const std::string folder = m_target.substr(0, m_target.rfind('/') + 1);
+        const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    }
+
+private:
+    std::string m_target;
+    std::string m_temp;
+    int m_fd = -1;
+    bool m_committed = false;
+};
+
+} // namespace
+
+int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString& szTarPath,
+                                  const std::vector<stMergeOperations>& listMergeOperations)
+{
+    m_sLastError.clear();
+    m_listToRemove.Clear();
+    // Troubles are told through LastError, not the toolkit's log on whatever thread writes.
+    wxLogNull quiet;
+    for (const stMergeOperations& op : listMergeOperations)
+        if (op.btMode == kMergeOpDelete && op.sPathFrom == szTarPath)
+            if (const std::optional<wxString> path = vd_archive::SafeMemberPath(op.sFileName))
+                m_listToRemove.Add(*path);
+    const std::string folder = std::string(szUntarFolder.fn_str());
+    std::vector<std::string> added;
+    if (!folder.empty())
+        FolderFiles(folder, std::string(), added);
+    if (m_listToRemove.IsEmpty() && added.empty())
+        return 1;
+    const wxString kind = KindOf(szTarPath);
+    if (!IsTarKind(kind) && !IsSingleKind(kind))
+        return Fail(szTarPath + ": the archive's kind cannot be written");
+    ReplacementFile replacement(std::string(szTarPath.fn_str()));
+    if (!replacement.IsOk())
+        return Fail(szTarPath + ": no file can be made beside the archive");
+    std::vector<char> buffer(kRewriteBlock);
+    // Members are matched by the path extraction gives them, which is the path the folder result shows.
+    auto removed = [this](const wxString& name) {
+        const wxString bare = vd_archive::SafeMemberPath(name).value_or(name);
+        for (const wxString& r : m_listToRemove)
+            if (bare == r || bare.StartsWith(r + "/"))
+                return true;
+        return false;
+    };
+    {
+        // The stream closes its own descriptor; the replacement keeps the first to flush and rename.
+        wxFileOutputStream file(::dup(replacement.Fd()));
+        std::unique_ptr<wxOutputStream> packed;
+        if (IsKind(kind, {"tar.gz", "tgz", "gz"}))
+            packed = std::make_unique<wxZlibOutputStream>(file, IsSingleKind(kind) ? 9 : -1, wxZLIB_GZIP);
+        else if (IsKind(kind, {"tar.bz2", "tbz", "tb2", "bz2"}))
+            packed = std::make_unique<BZip2OutputStream>(file);
+        wxOutputStream& data = packed ? *packed : static_cast<wxOutputStream&>(file);
+        bool ok = true;
+        if (IsSingleKind(kind)) {
+            // The one file of a gz or bz2 file: the one merged in, else the old content unless deleted.
+            const wxString own = SingleItemName(szTarPath);
+            if (!added.empty()) {
+                wxFileInputStream in(wxString((folder + "/" + added.front()).c_str(), wxConvFile));
+                ok = in.IsOk() && CopyAll(in, data, buffer);
+            } else if (!removed(own)) {
+                ArchiveInput in(szTarPath, kind);
+                ok = in.IsOk() && CopyAll(in.Data(), data, buffer) && !in.Damaged();
+            } else {
+                return Fail(szTarPath + ": a compressed file cannot lose its only file");
+            }
+        } else {
+            wxTarOutputStream tar(data, wxTAR_PAX, vd_archive::MemberNameBytes());
+            auto replaced = [&](const wxString& name) {
+                const wxString path = vd_archive::SafeMemberPath(name).value_or(name);
+                const std::string bytes(path.mb_str(vd_archive::MemberNameBytes()));
+                return std::binary_search(added.begin(), added.end(), bytes);
+            };
+            ArchiveInput in(szTarPath, kind);
+            if (!in.IsOk())
+                return Fail(szTarPath + ": the archive cannot be opened");
+            TarMembers members(in.Data());
+            wxString name;
+            while (wxTarEntry* entry = ok ? members.Next(name) : nullptr) {
+                // The archive's own top folder ("./") has no name of its own to write.
+                if (name.empty() || name == "/" || removed(name) || replaced(name))
+                    continue;
+                auto copy = std::make_unique<wxTarEntry>(*entry);
+                copy->SetName(name, wxPATH_UNIX);
+                ok = tar.PutNextEntry(copy.release());
+                if (ok && !entry->IsDir())
+                    ok = CopyAll(members.Data(), tar, buffer);
+            }
+            if (ok && (members.Damaged() || in.Damaged()))
+                return Fail(szTarPath + ": the archive is damaged or cut short");
+            for (const std::string& rel : added) {
+                if (!ok)
+                    break;
+                const wxString path((folder + "/" + rel).c_str(), wxConvFile);
+                wxFileInputStream file(path);
+                wxStructStat st;
+                if (!file.IsOk() || wxStat(path, &st) != 0) {
+                    ok = false;
+                    break;
+                }
+                auto* entry = new wxTarEntry(wxString(rel.c_str(), vd_archive::MemberNameBytes()),
+                                             wxDateTime(st.st_mtime), static_cast<wxFileOffset>(st.st_size));
+                entry->SetMode(st.st_mode & 0777);
+                ok = tar.PutNextEntry(entry) && CopyAll(file, tar, buffer);
+            }
+            ok = tar.Close() && ok;
+        }
+        if (packed)
+            ok = packed->Close() && ok;
+        ok = ok && file.IsOk();
+        if (!ok)
+            return Fail(szTarPath + ": the new archive could not be written; the archive is as it was");
+    }
+    if (!replacement.Commit())
+        return Fail(szTarPath + ": the new archive could not take the archive's place; the archive is as it was");
+    // What is in the archive now leaves the unpack folder.
+    for (const std::string& rel : added)
+        ::unlink((folder + "/" + rel).c_str());
+    return 1;
 }

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
+
+struct stArchiveListing;
+struct stMergeOperations;
 
 // How much a compressed archive may expand to before extraction refuses it as a bomb: at most `expansion`
 // times its own size plus `freeBytes`.
@@ -31,6 +35,14 @@ public:
     std::int64_t GetArchiveDetails(const wxString& sFileName, const wxString& sArchiveName, int bUnzipOnly,
                                    int bAddmit);
 
+    // Writes the archive anew: its members less those the queue deletes from it (a folder takes what lies below
+    // it) and less those the unpack folder holds anew, then the unpack folder's files. The new archive is
+    // written beside the old one and takes its name only once whole and on disk, so a failure or a kill leaves
+    // the old archive as it was. What was packed leaves the unpack folder. 1 on success or with nothing to
+    // write, 0 on failure (LastError says why).
+    int UpdateTarArchive(const wxString& szUntarFolder, const wxString& szTarPath,
+                         const std::vector<stMergeOperations>& listMergeOperations);
+
     int OpenPack(const wxChar* szFilePath, const wxChar* szRootFolder, int bAppend);
     int OpenUnPack(const wxChar* szFileName);
     int CreateFolder(const wxChar* szFolder);
@@ -44,6 +56,10 @@ public:
     void SetLimits(const ExtractionLimits& limits) { m_limits = limits; }
     // Why the last extraction failed, naming the member where there is one.
     const wxString& LastError() const { return m_sLastError; }
+
+    // Lists the members extraction makes (see ListArchiveMembers); a single gz or bz2 file is read to its end
+    // to be measured.
+    static void ListMembers(const wxString& sArchive, stArchiveListing& out);
 
     // The archive's kind from its name: "tar", "tar.gz", "tgz", "gz", "bz2", "tar.bz2", "tbz", "tb2", or what
     // stands after the name's first "." for a name of no kind this class reads.

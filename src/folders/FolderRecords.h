@@ -61,7 +61,6 @@ inline constexpr unsigned char kScanVanished = 4;     // listed, then gone befor
 inline constexpr unsigned char kScanChanged = 5;      // changed while it was read
 inline constexpr unsigned char kScanBadName = 6;      // a name that is not valid UTF-8
 inline constexpr unsigned char kScanDanglingLink = 7; // a link whose target does not exist
-inline constexpr unsigned char kScanNoArchiveReader = 8; // an archive side, and no archive reader to list it
 // Counters of a folder row: files in 0..29, folders in 30..59.
 inline constexpr int kNumFilesCount = 60;
 inline constexpr int kFolderCounters = 30;

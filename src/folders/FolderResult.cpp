@@ -13,11 +13,14 @@
 
 #include <wx/arrstr.h>
 
+#include "archives/ArchiveMembers.h"
+#include "folders/ArchiveScan.h"
 #include "folders/FilePairVerdicts.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
 #include "folders/FolderSession.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
 
 namespace fs = vd::folderstatus;
@@ -43,15 +46,6 @@ wxString LastToken(const wxString& path)
         p.RemoveLast();
     const int slash = p.Find('/', true);
     return slash == wxNOT_FOUND ? p : p.Mid(slash + 1);
-}
-
-bool IsPlainFile(const wxString& path)
-{
-    struct stat st {};
-    wxString p = path;
-    while (p.size() > 1 && p.EndsWith("/"))
-        p.RemoveLast();
-    return ::stat(korta_util::PathToNative(p).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -292,6 +286,47 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
     }
 }
 
+bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int side)
+{
+    wxString archive, inner;
+    if (!m_pParentSession || side < 1 || side > 3 || !vd::SplitArchiveSidePath(sSidePath, archive, inner))
+        return false;
+    PVD_FMS_DATA* root = side == 1 ? &m_pRoot1 : side == 2 ? &m_pRoot2 : &m_pRoot3;
+    wxString name = sSidePath;
+    while (name.size() > 1 && name.EndsWith("/"))
+        name.RemoveLast();
+    *root = new (std::nothrow) directory_file_data{};
+    if (!*root)
+        return true;
+    (*root)->FileData.ptszFileName = DupWideText(name.wc_str());
+    (*root)->ptszPath = DupWideText((archive + "/" + inner).wc_str());
+    m_btScanning[side - 1] = 1;
+    m_bScansLive = true;
+    const unsigned long kind = korta_util::ArchiveKindOfName(archive);
+    vdFolderSession* session = m_pParentSession;
+    auto list = [this, node = *root, archive, inner, side, kind, session, recursive = m_bRecursive != 0] {
+        stArchiveListing listing;
+        wxString password = session->ArchivePassword ? session->ArchivePassword(side) : wxString();
+        const wxString before = password;
+        ListArchiveMembers(archive, kind, listing, password, session->m_pArchiveAsker);
+        if (password != before && listing.sError.empty() && session->SetArchivePassword)
+            session->SetArchivePassword(side, password);
+        // A side that cannot be read shows its root with the trouble; what was read before a break stays.
+        if (!listing.sError.empty())
+            node->FileData.btScanError = fs::kScanUnreadable;
+        const std::uint64_t added = vd::FillArchiveTree(node, archive, inner, listing.members, recursive);
+        node->dwItemsCount = static_cast<std::uint32_t>(added + 1);
+        m_listed.Mark(node);
+        m_btScanning[side - 1] = 0;
+    };
+    try {
+        m_scanThreads[side - 1] = std::thread(list);
+    } catch (const std::system_error&) {
+        list();
+    }
+    return true;
+}
+
 int CDirResultNew::WaitForCompare()
 {
     if (m_compareThread.joinable())
@@ -377,21 +412,13 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     for (int side = 1; side <= 3; ++side) {
         if (paths[side - 1].empty() || !session.IsFileNameSet(side))
             continue;
-        if (IsPlainFile(paths[side - 1])) {
-            // No archive reader exists yet: the side is shown as a root that could not be listed.
-            auto* node = new (std::nothrow) directory_file_data{};
-            if (node) {
-                node->FileData.ptszFileName = DupWideText(paths[side - 1].wc_str());
-                node->FileData.btScanError = fs::kScanNoArchiveReader;
-                node->dwItemsCount = 1;
-                vd::CScanListed::SetListed(node);
-            }
-            *roots[side - 1] = node;
+        if (StartArchiveListingThread(paths[side - 1], side)) {
             archiveSides |= static_cast<unsigned char>(1u << (side - 1));
             continue;
         }
         StartSubFolderScanThread(paths[side - 1], side, btCRCMode ? btIntegrityMode : 0);
     }
+    session.SetArchiveSides(archiveSides);
     // The compare starts at once and goes into each folder as soon as every side has listed it.
     m_pFilters = m_bShouldSearchForIgnored
                      ? std::make_unique<korta_util::CNameFilters>(korta_util::CNameFilters::ForCompare(ignore, match))
@@ -443,7 +470,6 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     } catch (const std::system_error&) {
         compare(); // no thread to be had: compared here, the caller waits for the whole result
     }
-    (void)archiveSides;
     return 0;
 }
 

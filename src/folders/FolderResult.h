@@ -108,6 +108,9 @@ private:
     void BringListUpToDate(PVD_FMS_RDATA pNestedRow);
     bool Stopped() const;
     void StartSubFolderScanThread(const wxString& ptsFolder, int side, int btIntegrity);
+    // A side that is an archive, or a folder inside one, is listed from the archive on a worker; false for a
+    // side that is none.
+    bool StartArchiveListingThread(const wxString& sSidePath, int side);
     // The compare goes into a scan folder only once it is listed; false when stopped first.
     bool WaitListed(PVD_FMS_DATA pFolder);
     // Joins the listing workers and releases the scan trees with what a stop left behind.

@@ -94,7 +94,10 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
     if (btCRCMode && crc1 && crc2)
         return std::wcscmp(crc1, crc2) == 0 ? 1 : 0;
     CFolderSettingsView view = m_pParentSession->View();
-    const int method = view.GetFMSCompareMode();
+    // Members of an archive are not on disk to be read: their sizes and times are all there is to compare.
+    const unsigned char archives = m_pParentSession->ArchiveSides();
+    const bool archiveSide = (archives >> (btNum1 - 1) & 1) || (archives >> (btNum2 - 1) & 1);
+    const int method = archiveSide ? kFMSBasic : view.GetFMSCompareMode();
     if (method == kFMSSmart && m_pParentSession->DetectFileType) {
         int side = 0;
         for (int s : {2, 1, 3})

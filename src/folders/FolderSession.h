@@ -12,6 +12,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 
+class ArchivePasswordAsker;
 class CDirResultNew;
 
 // The session frame holds one; tests and headless runs make their own.
@@ -54,6 +55,15 @@ public:
     // Whether the user hid an item: a folder (no name) or a name in a folder, on side 1..3. Unset: nothing is.
     std::function<bool(int side, const wchar_t* dir, const wchar_t* name)> IsFileHidden;
 
+    // Sides (bits 0, 1, 2) the last build listed from archives: their files are compared by size and time only.
+    unsigned char ArchiveSides() const { return m_btArchiveSides.load(); }
+    void SetArchiveSides(unsigned char btSides) { m_btArchiveSides.store(btSides); }
+    // Asked for a RAR archive's password while its listing wants one; none: such a listing fails.
+    ArchivePasswordAsker* m_pArchiveAsker = nullptr;
+    // A side's archive password known so far, and the one a listing learned. Held in memory only. Unset: none.
+    std::function<wxString(int side)> ArchivePassword;
+    std::function<void(int side, const wxString& password)> SetArchivePassword;
+
     // Folder threads of the session running now; a build is refused while any runs.
     std::atomic<int> m_nFMSThreadsCounter{0};
 
@@ -62,4 +72,5 @@ private:
     bool m_bFileNameSet[3] = {false, false, false};
     stFolderSettings m_settings;
     std::atomic<bool> m_bStopped{false};
+    std::atomic<unsigned char> m_btArchiveSides{0};
 };

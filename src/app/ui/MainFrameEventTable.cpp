@@ -41,6 +41,7 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     // Worker and window notifications.
     EVT_COMMAND(wxID_ANY, vdEVT_PROLONG_AUTO_HIDE, VeldaneXFrame::OnProlongShowAutoHidePane)
     EVT_COMMAND(wxID_ANY, vdxWM_GET_FIELD_SEPARATOR, VeldaneXFrame::OnGetFieldSeparator)
+    EVT_COMMAND(wxID_ANY, vdxEVT_GET_PASSWORD, VeldaneXFrame::OnGetPassword)
     EVT_COMMAND(wxID_ANY, vdxWM_SHOW_INCONSISTENT_DIALOG, VeldaneXFrame::OnShowInconsistentDialog)
     EVT_COMMAND(wxID_ANY, vdxEVT_MESSAGE_BOX_THREAD, VeldaneXFrame::OnMessageBoxThread)
     EVT_COMMAND(wxID_ANY, vdxWM_CLOSE_ON_GIT_ACCEPT, VeldaneXFrame::OnCloseOnGitAccept)

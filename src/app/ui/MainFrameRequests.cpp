@@ -4,6 +4,7 @@
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "archives/ui/Passwordrequired.h"
 #include "foundation/services/MessageIds.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageBox.h"
@@ -157,6 +158,16 @@ void VeldaneXFrame::OnGetFieldSeparator(wxCommandEvent& event)
     if (!record)
         return;
     vd::AnswerFieldSeparatorRequest(wxTheApp->GetTopWindow(), *record);
+    MarkProcessed(record);
+}
+
+void VeldaneXFrame::OnGetPassword(wxCommandEvent& event)
+{
+    event.Skip();
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (!record)
+        return;
+    record->iDlgRet = Passwordrequired::Ask(this, record->sMessageData, record->bAux1);
     MarkProcessed(record);
 }
 

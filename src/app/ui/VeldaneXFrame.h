@@ -492,6 +492,8 @@ private:
     // The main thread's side of worker requests (MainFrameRequests.cpp).
     void OnShowInconsistentDialog(wxCommandEvent& event);
     void OnGetFieldSeparator(wxCommandEvent& event);
+    // An archive reader's password question: the prompt, its answer into the record.
+    void OnGetPassword(wxCommandEvent& event);
     // Help and the sibling products' notices (MainFrameRoutedCommands.cpp).
     void BindRoutedSessionCommands();
     // Window events of the frame (MainFrameWindowEvents.cpp).

@@ -284,7 +284,7 @@ TEST(FolderScan, NodesGoBackAsTheyAreFreedWhateverTheOrder)
     EXPECT_EQ(vd::LiveScanSlabs(), before) << "a freed tree keeps no slab";
 }
 
-TEST(FolderScan, ArchiveSideIsShownAsNotListed)
+TEST(FolderScan, ArchiveSideThatCannotBeReadIsShownUnreadable)
 {
     vdtest::TempDir dir;
     vdtest::WriteTree(dir / "a", {{"f", "1"}});
@@ -300,7 +300,7 @@ TEST(FolderScan, ArchiveSideIsShownAsNotListed)
     EXPECT_EQ(builder.WaitForCompare(), 1);
     const directory_result_file_data* root = builder.GetRootItem();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->btError2, fs::kScanNoArchiveReader);
+    EXPECT_EQ(root->btError2, fs::kScanUnreadable);
     vd::stRowCounts counts;
     const auto rows = vd::ListFileRows(root, false, counts);
     ASSERT_EQ(rows.size(), 1u);

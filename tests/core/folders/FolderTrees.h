@@ -85,15 +85,16 @@ struct CompareRun {
     int result = -1;
     std::vector<std::string> lines; // "STATE\tpath", sorted
     vd::stRowCounts counts;
+    unsigned char rootError[3] = {0, 0, 0}; // the scan trouble of each side's root row
 };
 
-// Compares two or three folders recursively by the method, as the bench tool does.
-inline CompareRun RunFolderCompare(const std::vector<std::filesystem::path>& sides, int method,
-                                   const std::function<void(vdFolderSession&)>& setup = {}, int crcMode = 0,
-                                   int integrity = 0)
+// Compares two or three sides given as the builder takes them (a folder ends with "/", an archive does not).
+inline CompareRun RunSideCompare(const std::vector<wxString>& paths, int method,
+                                 const std::function<void(vdFolderSession&)>& setup = {}, int crcMode = 0,
+                                 int integrity = 0)
 {
-    vdFolderSession session(sides.size() == 3 ? 2 : 1);
-    for (std::size_t i = 0; i < sides.size(); ++i)
+    vdFolderSession session(paths.size() == 3 ? 2 : 1);
+    for (std::size_t i = 0; i < paths.size(); ++i)
         session.SetFileNameSet(static_cast<int>(i + 1), true);
     session.View().SetRecursy(1);
     session.View().SetFMSCompareMode(method);
@@ -101,28 +102,44 @@ inline CompareRun RunFolderCompare(const std::vector<std::filesystem::path>& sid
         setup(session);
     const std::uint64_t slabsBefore = vd::LiveScanSlabs();
     CDirResultNew builder(&session);
-    wxString paths[3];
-    for (std::size_t i = 0; i < sides.size(); ++i)
-        paths[i] = wxString::FromUTF8(sides[i].string() + "/");
+    wxString p[3];
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        p[i] = paths[i];
     bool started = false;
-    builder.GetDirResult(paths[0], paths[1], paths[2], 0, 0, started, 0, nullptr, crcMode, integrity, 0, false, 0);
+    builder.GetDirResult(p[0], p[1], p[2], 0, 0, started, 0, nullptr, crcMode, integrity, 0, false, 0);
     CompareRun run;
     run.result = started ? builder.WaitForCompare() : 0;
     EXPECT_EQ(vd::LiveScanSlabs(), slabsBefore) << "the compare gives back every scan node it took";
+    if (const directory_result_file_data* root = builder.GetRootItem()) {
+        run.rootError[0] = root->btError1;
+        run.rootError[1] = root->btError2;
+        run.rootError[2] = root->btError3;
+    }
     std::string listed;
-    for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), sides.size() == 3, run.counts)) {
+    for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), paths.size() == 3, run.counts)) {
         run.lines.push_back(line.sState + "\t" + line.sPath);
         listed += run.lines.back() + "\n";
     }
     // The bench's listing straight into one text: the same lines in the same order, the same counts.
     std::string appended;
     vd::stRowCounts counted;
-    vd::AppendFileRowLines(builder.GetRootItem(), sides.size() == 3, counted, appended);
+    vd::AppendFileRowLines(builder.GetRootItem(), paths.size() == 3, counted, appended);
     EXPECT_EQ(appended, listed);
     EXPECT_EQ(std::tie(counted.same, counted.different, counted.first, counted.second, counted.errors),
               std::tie(run.counts.same, run.counts.different, run.counts.first, run.counts.second, run.counts.errors));
     std::sort(run.lines.begin(), run.lines.end());
     return run;
+}
+
+// Compares two or three folders recursively by the method, as the bench tool does.
+inline CompareRun RunFolderCompare(const std::vector<std::filesystem::path>& sides, int method,
+                                   const std::function<void(vdFolderSession&)>& setup = {}, int crcMode = 0,
+                                   int integrity = 0)
+{
+    std::vector<wxString> paths;
+    for (const std::filesystem::path& side : sides)
+        paths.push_back(wxString::FromUTF8(side.string() + "/"));
+    return RunSideCompare(paths, method, setup, crcMode, integrity);
 }
 
 } // namespace vdtest

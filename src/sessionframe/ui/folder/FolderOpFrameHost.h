@@ -35,6 +35,12 @@ public:
         if (m_onRemoteDeleted)
             m_onRemoteDeleted(pane, sPath);
     }
+    // A deletion on an archive pane goes into the session's queue of archive changes; set by the view.
+    bool QueueArchiveDelete(int pane, const wxString& sFolder, const wxString& sName) override
+    {
+        return m_queueArchiveDelete && m_queueArchiveDelete(pane, sFolder, sName);
+    }
+    std::function<bool(int, const wxString&, const wxString&)> m_queueArchiveDelete;
     // The program's choice to work from remote listings without downloading.
     bool NoDownloadSetting() const override;
     std::function<bool(int, vdRemotePaneData&)> m_remotePane;

@@ -5,6 +5,8 @@
 #include <wx/filefn.h>
 #include <wx/sizer.h>
 
+#include "archives/ArchivePanes.h"
+#include "archives/ArchivePasswordRequest.h"
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
 #include "folders/ui/DirAddressBar.h"
@@ -31,6 +33,13 @@ vdFolderView::vdFolderView(vdMDIChildFrame& frame) : m_frame(frame)
 vdFolderView::~vdFolderView()
 {
     EndFolderOp();
+    // The folder controller may outlive the view: its workers no longer ask through it.
+    if (vdSessionDetails* d = Record(); d && d->GetDirModes()) {
+        vdFolderSession& session = d->GetDirModes()->Session();
+        session.m_pArchiveAsker = nullptr;
+        session.ArchivePassword = nullptr;
+        session.SetArchivePassword = nullptr;
+    }
     m_frame.Unbind(wxEventTypeTag<wxCommandEvent>(vdxEVT_FOLDERTHREAD_COMPLETED_EVENT),
                    &vdFolderView::OnFolderThreadComplete, this);
 }
@@ -154,7 +163,9 @@ bool vdFolderView::LoadDroppedFolder(int pane, const wxString& path)
         return false;
     // A dropped folder is listed, not compared, whatever the last go command started.
     m_frame.m_bCallOnGoClick = false;
-    if (!wxDirExists(path))
+    // An archive is shown as a folder of its members.
+    if (!wxDirExists(path) &&
+        !(wxFileExists(path) && korta_util::IsArchive(korta_util::IsArchiveOrFolderOrFile(path, 1))))
         return false;
     vd::ClearTreeAndExternalDrag();
     std::wstring* slots[3] = {&m_frame.m_strFile1, &m_frame.m_strFile2, &m_frame.m_strFile3};

@@ -24,6 +24,8 @@
 #include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/folder/FolderFillGuard.h"
 
+class ArchivePasswordAsker;
+class vdArchivePanes;
 class vdMDIChildFrame;
 class vdSessionDetails;
 class DirTreeFrame;
@@ -414,6 +416,22 @@ public:
     wxCheckBox* SyncFolderCheck() const { return m_pSyncFolderCheck; }
     // The shown result's outcome to the record, the tab and the status bar.
     void ShowFolderOutcome();
+
+    // ---- archive panes (FolderViewArchives.cpp) ----
+    // What each pane shows after its inputs were loaded: an archive's kind and path into the record and the
+    // unpack folders, the engine's hooks for the panes' passwords.
+    void TakeArchiveSides(CDirModes& dm);
+    // Brings the item sName of the folder szPathToInclude of pane nFrame's archive onto disk in the pane's
+    // unpack folder (bForDirMerge 0), or gives the path a merge writes it to (see vdArchivePanes); 0 when
+    // it could not be brought there.
+    int PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
+                                  const wxString& szPathToInclude, int bForDirMerge, wxString* sPathToClean);
+    void SetArchivePassword(int iFrameNum, const wxString& wsPassword);
+    // Writes the queued changes into the session's archives; a failure is told and its changes stay queued.
+    bool AddToArchive();
+    // Removes the unpack folders of the session's archive panes.
+    void RemoveTempArchiveFolders();
+    vdArchivePanes& ArchivePanes();
     // The program's rule sets changed in another session: merged in, or on the next assignment while busy.
     void UpdateSFRulesWithGlobalRules();
 
@@ -443,4 +461,6 @@ private:
     vdSessionDetails* Record() const;
 
     vdMDIChildFrame& m_frame;
+    std::unique_ptr<ArchivePasswordAsker> m_pPasswordAsker;
+    std::unique_ptr<vdArchivePanes> m_pArchivePanes;
 };

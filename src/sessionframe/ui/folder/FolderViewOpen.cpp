@@ -1,5 +1,6 @@
 // vdFolderView: a folder result row opened as a compare of its own in a new session tab, and the files
 // offered by a right click on a row for the next such open.
+#include "archives/ArchivePanes.h"
 #include "config/Config.h"
 #include "folders/DirModes.h"
 #include "folders/FolderMergeUndo.h"
@@ -11,6 +12,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/ui/MessageBox.h"
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
@@ -80,7 +82,16 @@ bool vdFolderView::TryToLoadFiles(unsigned char btFrameNum, const wxTreeItemId& 
         picks[n - 1] = {slot.sName, slot.sPath, slot.btType, slot.btInitialFrame};
     }
     const bool redetect = vdConfig::Instance()->ForceLoadUndetectedFilesInSpecifiedMode() == 1;
-    const vd::stRowOpenPlan plan = vd::PlanRowOpen(*entry->Row(), session, picks, vd::RowOpenTypeServices(), redetect);
+    vd::stRowOpenServices services = vd::RowOpenTypeServices();
+    // A member of an archive pane is opened from the pane's unpack folder; a failure is told here.
+    services.extract = [this](int pane, const wxString& name, const wxString& folder, wxString& extracted) {
+        if (PrepareForChangingArchive(pane, name, extracted, folder, 0, nullptr))
+            return true;
+        vd::GetPrompt().MessageBox(ArchivePanes().LastError().ToStdWstring(), _("Veldane").ToStdWstring(),
+                                   wxOK | wxICON_ERROR | wxCENTRE);
+        return false;
+    };
+    const vd::stRowOpenPlan plan = vd::PlanRowOpen(*entry->Row(), session, picks, services, redetect);
     // A pick serves one open only.
     if (plan.bPicksTaken) {
         for (unsigned char n = 1; n <= 3; ++n)

@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 #include <wx/stattext.h>
 
+#include "archives/ArchivePanes.h"
 #include "config/Config.h"
 #include "config/SavedAnswers.h"
 #include "folders/DirModes.h"
@@ -54,6 +55,10 @@ std::unique_ptr<vdFolderOpFrameHost> vdFolderView::MakeFolderOpHost(CDirModes& d
 {
     auto host = std::make_unique<vdFolderOpFrameHost>(dm, &m_frame, m_frame.GetCompareMode(), m_nCurrentFrame);
     TakeRemoteSides(*host);
+    vdArchivePanes* panes = &ArchivePanes();
+    host->m_queueArchiveDelete = [panes](int pane, const wxString& folder, const wxString& name) {
+        return panes->QueueArchiveDelete(pane, folder, name);
+    };
     return host;
 }
 
@@ -197,6 +202,11 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
     // What could not be copied or deleted, and why, for the user to read.
     if (host && !errors.empty())
         host->WriteToOutput((errors + "\n").ToStdWstring());
+    // Deletions from archive panes were queued: the archives are written and listed again.
+    if (m_pArchivePanes && !m_pArchivePanes->PendingChanges().empty()) {
+        CompareFoldersAfresh();
+        return;
+    }
     if (!iResult)
         return;
     if (refreshWanted || (!bUpdated && d.m_bRefreshAfterMerge)) {

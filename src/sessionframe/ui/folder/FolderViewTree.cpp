@@ -142,6 +142,8 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
         return false;
     const int mode = m_frame.GetCompareMode();
     const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    // What was deleted from an archive pane is written into it before it is listed again.
+    AddToArchive();
     TakeFolderOptions(d, *dm);
     // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
     wxString inputs[3];
@@ -172,6 +174,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     }
     for (int n = panes + 1; n <= 3; ++n)
         dm->SetSidePath(n, wxString());
+    TakeArchiveSides(*dm);
     TakeStoredHidePaths(*dm);
     TakeStoredColumnLayouts();
     dm->InitAll();

@@ -1,0 +1,304 @@
+// Unpack folders of a folder session's archive panes and the items brought onto disk in them.
+#include "archives/ArchivePanes.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "archives/MemberFiles.h"
+#include "archives/UnrarRAR.h"
+#include "foundation/files/FileOps.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/NativePath.h"
+
+namespace {
+
+bool IsZipKind(unsigned long k) { return k == korta_util::VD_ARCHIVE_ZIP || k == korta_util::VD_ARCHIVE_JAR; }
+bool IsTarKind(unsigned long k)
+{
+    return k == korta_util::VD_ARCHIVE_TAR || k == korta_util::VD_ARCHIVE_TARGZ || k == korta_util::VD_ARCHIVE_TARBZ2;
+}
+
+// The folder names by kind and pane, as the rest of the program knows them.
+wxString FolderName(unsigned long kind, int pane)
+{
+    const char* base = IsZipKind(kind) ? "VDUnzip" : kind == korta_util::VD_ARCHIVE_RAR ? "VDUnrar" : "VDUnTar";
+    return wxString::Format("%s%d", base, pane);
+}
+
+wxString CollapseSlashes(wxString s)
+{
+    while (s.Replace("//", "/"))
+        ;
+    return s;
+}
+
+} // namespace
+
+vdArchivePanes::vdArchivePanes() = default;
+
+vdArchivePanes::~vdArchivePanes() { RemoveTempArchiveFolders(); }
+
+vdArchivePanes::Pane* vdArchivePanes::At(int pane)
+{
+    return pane >= 1 && pane <= 3 ? &m_panes[static_cast<size_t>(pane - 1)] : nullptr;
+}
+
+const vdArchivePanes::Pane* vdArchivePanes::At(int pane) const
+{
+    return pane >= 1 && pane <= 3 ? &m_panes[static_cast<size_t>(pane - 1)] : nullptr;
+}
+
+int vdArchivePanes::Fail(const wxString& sWhy)
+{
+    m_sLastError = sWhy;
+    return 0;
+}
+
+void vdArchivePanes::SetPane(int pane, unsigned long ulKind, const wxString& sArchivePath)
+{
+    Pane* p = At(pane);
+    if (!p)
+        return;
+    if (!IsZipKind(ulKind) && !IsTarKind(ulKind) && ulKind != korta_util::VD_ARCHIVE_RAR)
+        ulKind = 0;
+    if (p->kind == ulKind && p->archive == sArchivePath)
+        return;
+    // What another archive left in the pane's folder is not this one's.
+    if (!p->unpack.empty())
+        korta_util::vdw_delete_dir(p->unpack.wc_str());
+    p->unpack.clear();
+    SetArchivePassword(pane, wxString());
+    p->kind = ulKind;
+    p->archive = ulKind ? sArchivePath : wxString();
+}
+
+unsigned long vdArchivePanes::Kind(int pane) const
+{
+    const Pane* p = At(pane);
+    return p ? p->kind : 0;
+}
+
+wxString vdArchivePanes::ArchivePath(int pane) const
+{
+    const Pane* p = At(pane);
+    return p ? p->archive : wxString();
+}
+
+wxString vdArchivePanes::UnpackFolder(int pane) const
+{
+    const Pane* p = At(pane);
+    return p ? p->unpack : wxString();
+}
+
+void vdArchivePanes::SetArchivePassword(int iFrameNum, const wxString& wsPassword)
+{
+    std::lock_guard<std::mutex> guard(m_passwordLock);
+    if (Pane* p = At(iFrameNum))
+        p->password = wsPassword;
+}
+
+wxString vdArchivePanes::ArchivePassword(int pane) const
+{
+    std::lock_guard<std::mutex> guard(m_passwordLock);
+    const Pane* p = At(pane);
+    return p ? p->password : wxString();
+}
+
+wxString vdArchivePanes::SessionFolder()
+{
+    if (!m_sSessionFolder.empty() && wxDirExists(m_sSessionFolder))
+        return m_sSessionFolder;
+    // One folder per session, private to the user: two sessions never share an unpack folder, and no other
+    // user can put a file or a link where a member is about to be written.
+    std::string pattern = korta_util::PathToNative(wxFileName::GetTempDir() + "/vdx-unpack-XXXXXX");
+    if (!::mkdtemp(pattern.data()))
+        return m_sSessionFolder = wxString();
+    m_sSessionFolder = korta_util::NativeToPath(pattern);
+    return m_sSessionFolder;
+}
+
+int vdArchivePanes::PrepareUnArcFolder(int nFrame, int bClear)
+{
+    const int pane = nFrame == 2 || nFrame == 3 ? nFrame : 1;
+    Pane& p = *At(pane);
+    if (!p.kind)
+        return 0;
+    if (bClear) {
+        if (!p.unpack.empty())
+            korta_util::vdw_delete_dir(p.unpack.wc_str());
+        return 0;
+    }
+    if (!p.unpack.empty() && wxDirExists(p.unpack))
+        return 1;
+    const wxString session = SessionFolder();
+    if (session.empty())
+        return Fail(_("No folder can be made to unpack the archive into"));
+    const wxString folder = session + "/" + FolderName(p.kind, pane);
+    if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0700, 0))
+        return Fail(wxString::Format(_("%s cannot be made"), folder));
+    p.unpack = folder;
+    return 1;
+}
+
+int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
+                                              const wxString& szPathToInclude, int bForDirMerge,
+                                              wxString* sPathToClean)
+{
+    m_sLastError.clear();
+    if (sPathToClean)
+        sPathToClean->clear();
+    Pane* p = At(nFrame);
+    if (!p)
+        return Fail(_("No such pane"));
+    if (!p->kind)
+        return 1;
+    const wxString extractPath = CollapseSlashes(szPathToInclude.EndsWith("/") ? szPathToInclude : szPathToInclude + "/");
+    const wxString relative = extractPath.Mid(p->archive.size() + 1);
+    const std::optional<wxString> item = MemberOf(*p, szPathToInclude, sName);
+    if (!item)
+        return Fail(wxString::Format(_("%s does not lie inside %s"), szPathToInclude + "/" + sName, p->archive));
+    if (!PrepareUnArcFolder(nFrame, 0))
+        return 0;
+    if (bForDirMerge) {
+        wxString error;
+        const std::optional<wxString> folder = vd_archive::SafeMemberPath(relative);
+        if (folder && !vd_archive::MakeMemberFolders(p->unpack, *folder, error))
+            return Fail(error);
+        const wxString target = p->unpack + "/" + (folder ? *folder + "/" : wxString());
+        if (sPathToClean)
+            *sPathToClean = target;
+        sUnPath = target + sName;
+        return 1;
+    }
+    int ok = 0;
+    wxString password = ArchivePassword(nFrame);
+    if (IsZipKind(p->kind)) {
+        if (!m_pUnzipZip)
+            m_pUnzipZip = std::make_unique<CUnzipZip>(0, false);
+        m_pUnzipZip->SetPasswordAsker(m_pAsker);
+        m_pUnzipZip->CloseUnzip();
+        wxString into = p->unpack;
+        ok = m_pUnzipZip->Unzip(password, p->archive.wc_str(), &into, 0, *item);
+        password = m_pUnzipZip->GetPassword();
+        m_pUnzipZip->CloseUnzip();
+        if (!ok)
+            m_sLastError = m_pUnzipZip->LastError();
+    } else if (IsTarKind(p->kind)) {
+        if (!m_pTarUntar)
+            m_pTarUntar = std::make_unique<vdxTarUntar>(0, false);
+        wxString into = p->unpack;
+        ok = m_pTarUntar->UnPack(p->archive.wc_str(), password, &into, 0, *item);
+        if (!ok)
+            m_sLastError = m_pTarUntar->LastError();
+    } else if (p->kind == korta_util::VD_ARCHIVE_RAR) {
+        CUnrarRAR rar;
+        rar.SetPasswordAsker(m_pAsker);
+        ok = rar.Unrar(p->archive, p->unpack, *item, password);
+        if (!ok)
+            m_sLastError = rar.LastError();
+    }
+    // A password the reader learned serves the pane's next extraction.
+    if (!password.empty())
+        SetArchivePassword(nFrame, password);
+    const wxString extracted = p->unpack + "/" + *item;
+    if (ok && !wxFileExists(extracted))
+        return Fail(wxString::Format(_("%s is not in the archive %s"), *item, p->archive));
+    if (!ok) {
+        if (m_sLastError.empty())
+            m_sLastError = wxString::Format(_("%s could not be taken out of %s"), *item, p->archive);
+        return 0;
+    }
+    if (sPathToClean)
+        *sPathToClean = p->unpack;
+    sUnPath = extracted;
+    return 1;
+}
+
+std::optional<wxString> vdArchivePanes::MemberOf(const Pane& p, const wxString& sFolder, const wxString& sName) const
+{
+    // The folder result shows members under the archive's own path: what follows it is the folder inside.
+    const wxString folder = CollapseSlashes(sFolder.EndsWith("/") ? sFolder : sFolder + "/");
+    const wxString archiveName = p.archive + "/";
+    if (!folder.StartsWith(archiveName) || sName.Find('/') != wxNOT_FOUND)
+        return std::nullopt;
+    // The item lands below the unpack folder or nowhere: a name leading out is refused here as in the readers.
+    return vd_archive::SafeMemberPath(folder.Mid(archiveName.size()) + sName);
+}
+
+bool vdArchivePanes::QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName)
+{
+    const Pane* p = At(nFrame);
+    // Only the tar family is written anew here.
+    if (!p || !IsTarKind(p->kind))
+        return false;
+    const std::optional<wxString> member = MemberOf(*p, sFolder, sName);
+    if (!member)
+        return false;
+    stMergeOperations op;
+    op.sPathFrom = p->archive;
+    op.sFileName = *member;
+    op.sFileNameShort = sName;
+    op.btMode = kMergeOpDelete;
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    m_queue.push_back(op);
+    return true;
+}
+
+std::vector<stMergeOperations> vdArchivePanes::PendingChanges() const
+{
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    return m_queue;
+}
+
+bool vdArchivePanes::AddToArchive()
+{
+    std::vector<stMergeOperations> queue = PendingChanges();
+    if (queue.empty())
+        return true;
+    bool allWritten = true;
+    std::vector<wxString> written;
+    for (const Pane& p : m_panes) {
+        if (!IsTarKind(p.kind) || std::find(written.begin(), written.end(), p.archive) != written.end())
+            continue;
+        const bool concerned = std::any_of(queue.begin(), queue.end(),
+                                           [&](const stMergeOperations& op) { return op.sPathFrom == p.archive; });
+        if (!concerned)
+            continue;
+        vdxTarUntar writer(0, false);
+        // Members taken out to be opened are copies of what the archive holds: only the queue changes it.
+        if (writer.UpdateTarArchive(wxString(), p.archive, queue)) {
+            written.push_back(p.archive);
+            // Copies taken out before no longer match the archive.
+            if (!p.unpack.empty())
+                korta_util::vdw_delete_dir(p.unpack.wc_str());
+        } else {
+            m_sLastError = writer.LastError();
+            allWritten = false;
+        }
+    }
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                 [&](const stMergeOperations& op) {
+                                     return std::find(written.begin(), written.end(), op.sPathFrom) !=
+                                            written.end();
+                                 }),
+                  m_queue.end());
+    return allWritten;
+}
+
+void vdArchivePanes::RemoveTempArchiveFolders()
+{
+    for (Pane& p : m_panes)
+        p.unpack.clear();
+    if (!m_sSessionFolder.empty())
+        korta_util::vdw_delete_dir(m_sSessionFolder.wc_str());
+    m_sSessionFolder.clear();
+}

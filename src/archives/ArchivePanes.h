@@ -1,0 +1,90 @@
+// The archive side of a folder session: each archive pane's private unpack folder, the items of the archive
+// brought onto disk there for an open, a compare or a merge, and the password each pane learned.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "archives/MergeOperations.h"
+#include "archives/TarUntar.h"
+#include "archives/UnzipZip.h"
+
+class vdArchivePanes {
+public:
+    vdArchivePanes();
+    // Removes the unpack folders with what they hold.
+    ~vdArchivePanes();
+    vdArchivePanes(const vdArchivePanes&) = delete;
+    vdArchivePanes& operator=(const vdArchivePanes&) = delete;
+
+    // What pane 1, 2 or 3 shows: an archive of the kind (the program's archive type codes) at the path, or a
+    // folder (kind 0). A pane that changes its archive loses its password.
+    void SetPane(int pane, unsigned long ulKind, const wxString& sArchivePath);
+    unsigned long Kind(int pane) const;
+    wxString ArchivePath(int pane) const;
+    // Asked for a zip or RAR password while an extraction wants one; none: such a member fails.
+    void SetPasswordAsker(ArchivePasswordAsker* pAsker) { m_pAsker = pAsker; }
+
+    // Makes the pane's unpack folder (bClear 0: kept with what it holds when it is there) or removes it. 1 when
+    // the folder is there after a make; 0 for a pane that is no archive, a removal, or a folder that cannot be made.
+    int PrepareUnArcFolder(int nFrame, int bClear);
+    // The pane's unpack folder (no "/" at its end) once prepared; empty before.
+    wxString UnpackFolder(int pane) const;
+
+    // The pane's password, held in memory for the session only. These two may be called from a compare's
+    // worker while the window thread extracts.
+    void SetArchivePassword(int iFrameNum, const wxString& wsPassword);
+    wxString ArchivePassword(int pane) const;
+
+    // Brings the item sName, which the folder result shows in the folder szPathToInclude (the archive's path
+    // followed by the folder inside it) of pane nFrame's archive, onto disk. bForDirMerge 0: extracts it and
+    // sUnPath is the file; else nothing is extracted and sUnPath is where a merge is to write it, its folders
+    // made. sPathToClean (may be null) receives the folder the caller may remove afterwards. For a pane that is
+    // no archive: 1 and sUnPath unchanged. 0 when the item cannot be brought there (LastError says why): then
+    // sUnPath is unchanged and *sPathToClean empty.
+    int PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
+                                  const wxString& szPathToInclude, int bForDirMerge, wxString* sPathToClean);
+    // Queues the deletion of the item sName of the folder sFolder (as the folder result shows it) of pane
+    // nFrame's archive; false for a pane whose archive cannot be written. May be called from a run's worker.
+    bool QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName);
+    // The changes queued and not yet written.
+    std::vector<stMergeOperations> PendingChanges() const;
+    // Writes every archive with queued changes anew; what was written leaves the queue, what failed stays
+    // queued (LastError says why). True when nothing failed.
+    bool AddToArchive();
+
+    // Removes every unpack folder of the session.
+    void RemoveTempArchiveFolders();
+    const wxString& LastError() const { return m_sLastError; }
+
+private:
+    struct Pane {
+        unsigned long kind = 0;
+        wxString archive;
+        wxString unpack;
+        wxString password;
+    };
+    Pane* At(int pane);
+    const Pane* At(int pane) const;
+    // The session's own folder in the temporary folder (0700), made on first need; empty when it cannot be.
+    wxString SessionFolder();
+    int Fail(const wxString& sWhy);
+    // The item's path inside the pane's archive, from the folder the result shows it in; none when it would
+    // not lie inside.
+    std::optional<wxString> MemberOf(const Pane& p, const wxString& sFolder, const wxString& sName) const;
+
+    std::array<Pane, 3> m_panes;
+    mutable std::mutex m_passwordLock;
+    mutable std::mutex m_queueLock;
+    std::vector<stMergeOperations> m_queue;
+    wxString m_sSessionFolder;
+    std::unique_ptr<CUnzipZip> m_pUnzipZip;
+    std::unique_ptr<vdxTarUntar> m_pTarUntar;
+    ArchivePasswordAsker* m_pAsker = nullptr;
+    wxString m_sLastError;
+};

@@ -1,0 +1,235 @@
+// The unpack folders of a session's archive panes: their names and privacy, items extracted from each kind
+// into them, merge targets, names that would leave them, and the password a pane learns.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "archives/ArchivePanes.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "support/StoredRar.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+namespace ak = korta_util;
+
+namespace {
+
+int PanesShell(const std::string& command) { return std::system(command.c_str()); }
+wxString PanesWide(const fs::path& p) { return wxString(p.string()); }
+
+std::string Slurp(const wxString& path)
+{
+    std::ifstream in(path.ToStdString(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Answers every question with one password, and counts them.
+class OnePassword : public ArchivePasswordAsker {
+public:
+    explicit OnePassword(const char* p) : m_password(p) {}
+    bool Ask(wxString& sPassword, bool) override
+    {
+        ++asked;
+        sPassword = m_password;
+        return true;
+    }
+    int asked = 0;
+
+private:
+    wxString m_password;
+};
+
+struct Fixture {
+    vdtest::TempDir dir;
+    fs::path src;
+    Fixture()
+    {
+        src = dir / "src";
+        dir.write("src/top.txt", "top\n");
+        dir.write("src/sub/dir/deep.txt", "deep bytes\n");
+        dir.write("src/docs/a.txt", "old a\n");
+    }
+    fs::path Make(const std::string& name, const std::string& command) const
+    {
+        const fs::path out = dir / name;
+        std::string c = command;
+        c.replace(c.find("OUT"), 3, "'" + out.string() + "'");
+        EXPECT_EQ(PanesShell("cd '" + src.string() + "' && " + c), 0);
+        return out;
+    }
+};
+
+TEST(ArchivePanes, UnpackFoldersArePrivateNamedByKindAndPaneAndKeptWhenThere)
+{
+    Fixture f;
+    const fs::path tgz = f.Make("a.tar.gz", "tar -czf OUT .");
+    const fs::path jar = f.Make("a.jar", "zip -qr OUT .");
+    vdArchivePanes panes;
+    panes.SetPane(3, ak::VD_ARCHIVE_TARGZ, PanesWide(tgz));
+    panes.SetPane(1, ak::VD_ARCHIVE_JAR, PanesWide(jar));
+    EXPECT_EQ(panes.PrepareUnArcFolder(2, 0), 0) << "a folder pane has no unpack folder";
+    EXPECT_EQ(panes.UnpackFolder(2), "");
+    ASSERT_EQ(panes.PrepareUnArcFolder(3, 0), 1);
+    EXPECT_TRUE(panes.UnpackFolder(3).EndsWith("/VDUnTar3"));
+    ASSERT_EQ(panes.PrepareUnArcFolder(4, 0), 1) << "another pane number means pane 1";
+    EXPECT_TRUE(panes.UnpackFolder(1).EndsWith("/VDUnzip1"));
+    // The session's folder is the user's alone.
+    struct stat st {};
+    ASSERT_EQ(::stat(fs::path(panes.UnpackFolder(1).ToStdString()).parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // Preparing again keeps what the folder holds.
+    std::ofstream(panes.UnpackFolder(3).ToStdString() + "/kept") << "k";
+    ASSERT_EQ(panes.PrepareUnArcFolder(3, 0), 1);
+    EXPECT_TRUE(fs::exists(panes.UnpackFolder(3).ToStdString() + "/kept"));
+    // Another session's folders are its own.
+    vdArchivePanes other;
+    other.SetPane(3, ak::VD_ARCHIVE_TARGZ, PanesWide(tgz));
+    ASSERT_EQ(other.PrepareUnArcFolder(3, 0), 1);
+    EXPECT_NE(other.UnpackFolder(3), panes.UnpackFolder(3));
+    const std::string gone = panes.UnpackFolder(1).ToStdString();
+    panes.RemoveTempArchiveFolders();
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(other.UnpackFolder(3).ToStdString() + "/"));
+}
+
+TEST(ArchivePanes, EachKindBringsAnItemOfAFolderInsideTheArchiveOntoDisk)
+{
+    Fixture f;
+    ASSERT_TRUE(vdtest::StoredRar::Write((f.dir / "a.rar").string(),
+                                         {{"top.txt", "top\n"}, {"sub", "", true}, {"sub/dir", "", true},
+                                          {"sub/dir/deep.txt", "deep bytes\n"}}));
+    struct Row {
+        const char* name;
+        unsigned long kind;
+        fs::path archive;
+    };
+    const Row rows[] = {
+        {"zip", ak::VD_ARCHIVE_ZIP, f.Make("a.zip", "zip -qr OUT .")},
+        {"tar", ak::VD_ARCHIVE_TAR, f.Make("a.tar", "tar -cf OUT .")},
+        {"tar.bz2", ak::VD_ARCHIVE_TARBZ2, f.Make("a.tar.bz2", "tar -cjf OUT sub top.txt")},
+        {"rar", ak::VD_ARCHIVE_RAR, f.dir / "a.rar"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        vdArchivePanes panes;
+        panes.SetPane(2, r.kind, PanesWide(r.archive));
+        wxString path = "unchanged", clean;
+        // The folder result's path, with a doubled "/" as a typed path may have it.
+        ASSERT_EQ(panes.PrepareForChangingArchive(2, "deep.txt", path, PanesWide(r.archive) + "/sub//dir", 0, &clean), 1)
+            << panes.LastError();
+        EXPECT_EQ(path, panes.UnpackFolder(2) + "/sub/dir/deep.txt");
+        EXPECT_EQ(Slurp(path), "deep bytes\n");
+        EXPECT_EQ(clean, panes.UnpackFolder(2));
+        ASSERT_EQ(panes.PrepareForChangingArchive(2, "top.txt", path, PanesWide(r.archive), 0, nullptr), 1);
+        EXPECT_EQ(Slurp(path), "top\n");
+        // A member the archive does not hold fails, and the caller's path stays.
+        wxString kept = "kept";
+        EXPECT_EQ(panes.PrepareForChangingArchive(2, "none.txt", kept, PanesWide(r.archive), 0, &clean), 0);
+        EXPECT_EQ(kept, "kept");
+        EXPECT_EQ(clean, "");
+        EXPECT_FALSE(panes.LastError().empty());
+    }
+}
+
+TEST(ArchivePanes, MergeTargetsAndNamesThatWouldLeaveTheFolder)
+{
+    Fixture f;
+    const fs::path zip = f.Make("a.zip", "zip -qr OUT .");
+    vdArchivePanes panes;
+    panes.SetPane(2, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
+    wxString path, clean;
+    ASSERT_EQ(panes.PrepareForChangingArchive(2, "a.txt", path, PanesWide(zip) + "/docs", 1, &clean), 1);
+    EXPECT_EQ(path, panes.UnpackFolder(2) + "/docs/a.txt");
+    EXPECT_EQ(clean, panes.UnpackFolder(2) + "/docs/");
+    EXPECT_TRUE(fs::is_directory(clean.ToStdString()));
+    EXPECT_TRUE(fs::is_empty(clean.ToStdString())) << "only the folders of the path are made";
+    EXPECT_FALSE(fs::exists(path.ToStdString())) << "a merge target is not extracted";
+    // Neither the name nor the folder may lead out, nor a folder that is not the pane's archive.
+    const fs::path canary = f.dir / "canary";
+    fs::create_directories(canary);
+    struct Bad {
+        const char* name;
+        wxString folder;
+    };
+    const Bad bad[] = {{"../../canary/x", PanesWide(zip)},
+                       {"x", PanesWide(zip) + "/../../canary"},
+                       {"x", PanesWide(f.dir / "b.zip")},
+                       {"..", PanesWide(zip)}};
+    for (const Bad& b : bad)
+        for (int merge : {0, 1}) {
+            SCOPED_TRACE(std::string(b.name) + " in " + b.folder.ToStdString());
+            wxString out = "kept";
+            EXPECT_EQ(panes.PrepareForChangingArchive(2, b.name, out, b.folder, merge, &clean), 0);
+            EXPECT_EQ(out, "kept");
+        }
+    EXPECT_TRUE(fs::is_empty(canary));
+}
+
+TEST(ArchivePanes, APasswordLearnedByAPaneServesItsNextExtractionOnly)
+{
+    Fixture f;
+    const fs::path zip = f.Make("s.zip", "zip -q -P s3cret OUT top.txt docs/a.txt");
+    OnePassword asker("s3cret");
+    vdArchivePanes panes;
+    panes.SetPasswordAsker(&asker);
+    panes.SetPane(1, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
+    panes.SetPane(2, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
+    wxString path;
+    ASSERT_EQ(panes.PrepareForChangingArchive(2, "top.txt", path, PanesWide(zip), 0, nullptr), 1);
+    EXPECT_EQ(Slurp(path), "top\n");
+    EXPECT_EQ(asker.asked, 1);
+    ASSERT_EQ(panes.PrepareForChangingArchive(2, "a.txt", path, PanesWide(zip) + "/docs", 0, nullptr), 1);
+    EXPECT_EQ(Slurp(path), "old a\n");
+    EXPECT_EQ(asker.asked, 1) << "pane 2 knows the password now";
+    EXPECT_EQ(panes.ArchivePassword(1), "");
+    ASSERT_EQ(panes.PrepareForChangingArchive(1, "top.txt", path, PanesWide(zip), 0, nullptr), 1);
+    EXPECT_EQ(asker.asked, 2) << "pane 1 had to ask for itself";
+    // Another archive in the pane forgets it.
+    panes.SetPane(2, ak::VD_ARCHIVE_ZIP, PanesWide(f.dir / "other.zip"));
+    EXPECT_EQ(panes.ArchivePassword(2), "");
+}
+
+TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
+{
+    Fixture f;
+    const fs::path tgz = f.Make("a.tar.gz", "tar -czf OUT top.txt sub docs");
+    const fs::path zip = f.Make("a.zip", "zip -qr OUT .");
+    vdArchivePanes panes;
+    panes.SetPane(1, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
+    panes.SetPane(2, ak::VD_ARCHIVE_TARGZ, PanesWide(tgz));
+    EXPECT_FALSE(panes.QueueArchiveDelete(1, PanesWide(zip), "top.txt")) << "zip archives are not written here";
+    EXPECT_FALSE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/..", "x"));
+    EXPECT_FALSE(panes.QueueArchiveDelete(3, PanesWide(tgz), "top.txt")) << "a pane without an archive";
+    ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/sub/dir/", "deep.txt"));
+    ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "docs"));
+    ASSERT_EQ(panes.PendingChanges().size(), 2u);
+    EXPECT_EQ(panes.PendingChanges()[0].sFileName, "sub/dir/deep.txt");
+    ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+    std::string listed;
+    if (FILE* p = ::popen(("tar -tzf '" + tgz.string() + "' | grep -v '/$'").c_str(), "r")) {
+        char buffer[512];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            listed.append(buffer, n);
+        ::pclose(p);
+    }
+    EXPECT_EQ(listed, "top.txt\n");
+    EXPECT_TRUE(panes.PendingChanges().empty());
+    // An archive that cannot be written keeps its change queued.
+    ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "top.txt"));
+    fs::resize_file(tgz, fs::file_size(tgz) / 2);
+    EXPECT_FALSE(panes.AddToArchive());
+    EXPECT_EQ(panes.PendingChanges().size(), 1u);
+    EXPECT_FALSE(panes.LastError().empty());
+}
+
+} // namespace

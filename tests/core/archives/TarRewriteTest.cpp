@@ -1,0 +1,160 @@
+// Writing tar-family archives anew after merges and deletions, checked with the real tar, gzip and bzip2: members
+// kept, deleted (a folder with what lies below it), replaced and added; a damaged archive and kills mid-write
+// leave the old archive whole.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "archives/MergeOperations.h"
+#include "archives/TarUntar.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int RewriteShell(const std::string& command) { return std::system(command.c_str()); }
+
+std::string Output(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            out.append(buffer, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+stMergeOperations Deletion(const fs::path& archive, const char* member)
+{
+    stMergeOperations op;
+    op.sPathFrom = wxString(archive.string());
+    op.sFileName = member;
+    op.btMode = kMergeOpDelete;
+    return op;
+}
+
+TEST(TarRewrite, EveryTarKindKeepsDeletesReplacesAndAddsMembers)
+{
+    const char* kinds[][2] = {{"a.tar", "-cf"}, {"a.tar.gz", "-czf"}, {"a.tgz", "-czf"}, {"a.tar.bz2", "-cjf"},
+                              {"a.tbz", "-cjf"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k[0]);
+        vdtest::TempDir dir;
+        dir.write("src/a.txt", "old a\n");
+        dir.write("src/b.txt", "bee\n");
+        dir.write("src/dir/sub/c.txt", "see\n");
+        dir.write("src/dir/keep.txt", "kept\n");
+        dir.write(std::string("src/") + std::string(120, 'l') + ".txt", "long name\n");
+        const fs::path archive = dir / k[0];
+        ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " " + k[1] + " " + Q(archive) + " ."), 0);
+        // What merges put into the pane's unpack folder: one member anew, one new file.
+        dir.write("unpack/a.txt", "new a\n");
+        dir.write("unpack/dir/new.txt", "added\n");
+        vdxTarUntar tar(0, false);
+        ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
+                                       {Deletion(archive, "b.txt"), Deletion(archive, "dir/sub")}),
+                  1)
+            << tar.LastError();
+        const std::string listed = Output("tar -tf " + Q(archive) + " | sed 's|^\\./||' | grep -v '/$' | sort");
+        EXPECT_EQ(listed, "a.txt\ndir/keep.txt\ndir/new.txt\n" + std::string(120, 'l') + ".txt\n");
+        EXPECT_EQ(Output("tar -xOf " + Q(archive) + " a.txt"), "new a\n");
+        EXPECT_EQ(Output("tar -xOf " + Q(archive) + " dir/keep.txt"), "kept\n");
+        EXPECT_FALSE(fs::exists(dir / "unpack/a.txt")) << "what was packed leaves the unpack folder";
+        EXPECT_EQ(Output("ls -A " + Q(dir.path()) + " | grep -c vdx-"), "0\n") << "no file is left beside";
+        // Nothing queued and nothing to add: the archive is not touched.
+        const auto before = fs::last_write_time(archive);
+        ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), {}), 1);
+        EXPECT_EQ(fs::last_write_time(archive), before);
+    }
+}
+
+TEST(TarRewrite, ASingleCompressedFileTakesItsNewContent)
+{
+    for (const char* tool : {"gzip", "bzip2"}) {
+        SCOPED_TRACE(tool);
+        vdtest::TempDir dir;
+        const std::string ext = std::string(tool) == "gzip" ? ".gz" : ".bz2";
+        dir.write("notes.txt", "old\n");
+        const fs::path archive = dir / ("notes.txt" + ext);
+        ASSERT_EQ(RewriteShell(std::string(tool) + " -c " + Q(dir / "notes.txt") + " > " + Q(archive)), 0);
+        dir.write("unpack/notes.txt", "new notes\n");
+        vdxTarUntar tar(0, false);
+        ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), {}), 1)
+            << tar.LastError();
+        EXPECT_EQ(Output(std::string(tool) + " -dc " + Q(archive)), "new notes\n");
+        // Its only file cannot be deleted: the archive stays.
+        EXPECT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
+                                       {Deletion(archive, ("notes.txt"))}),
+                  0);
+        EXPECT_EQ(Output(std::string(tool) + " -dc " + Q(archive)), "new notes\n");
+    }
+}
+
+TEST(TarRewrite, ADamagedArchiveOrAKillLeavesTheOldArchiveWhole)
+{
+    vdtest::TempDir dir;
+    dir.write("src/a.txt", "a\n");
+    // Enough bytes that a kill lands while the new archive is written.
+    ASSERT_EQ(RewriteShell("head -c 8000000 /dev/urandom > " + Q(dir / "src/big.bin")), 0);
+    const fs::path cut = dir / "cut.tar.gz";
+    ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " -czf - . | head -c 4000000 > " + Q(cut)), 0);
+    const std::string cutBefore = Output("md5sum < " + Q(cut));
+    dir.write("unpack/x.txt", "x\n");
+    vdxTarUntar tar(0, false);
+    EXPECT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(cut.string()), {}), 0);
+    EXPECT_FALSE(tar.LastError().empty());
+    EXPECT_EQ(Output("md5sum < " + Q(cut)), cutBefore);
+    EXPECT_TRUE(fs::exists(dir / "unpack/x.txt")) << "nothing packed, nothing taken from the folder";
+
+    const fs::path archive = dir / "k.tar.gz";
+    ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " -czf " + Q(archive) + " ."), 0);
+    const std::string oldList = Output("tar -tzf " + Q(archive) + " | sort");
+    std::mt19937 random(7);
+    constexpr int kKills = 30;
+    int sawNew = 0;
+    for (int i = 0; i < kKills; ++i) {
+        dir.write("unpack/x.txt", "x\n");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            vdxTarUntar writer(0, false);
+            writer.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
+                                    {Deletion(archive, "a.txt")});
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string now = Output("tar -tzf " + Q(archive) + " 2>&1 | sort");
+        const bool isOld = now == oldList;
+        const bool isNew = now.find("x.txt") != std::string::npos && now.find("a.txt") == std::string::npos &&
+                           now.find("big.bin") != std::string::npos;
+        EXPECT_TRUE(isOld || isNew) << now;
+        if (isNew) {
+            ++sawNew;
+            ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " -czf " + Q(archive) + " ."), 0);
+        }
+        RewriteShell("rm -f " + Q(dir.path()) + "/k.tar.gz.vdx-*");
+    }
+    EXPECT_LT(sawNew, kKills) << "some kills landed mid-write";
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// Archives as sides of a folder compare: every kind made by the real tools, listed and paired with the folder it
+// was made from, compared at a folder inside the archive, flat, and with hostile, duplicate and damaged members.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "FolderTrees.h"
+#include "archives/ArchiveMembers.h"
+#include "folders/ArchiveScan.h"
+#include "folders/FolderSettings.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "support/StoredRar.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+using Lines = std::vector<std::string>;
+
+int RunShell(const std::string& command) { return std::system(command.c_str()); }
+std::string Quoted(const fsys::path& p) { return "'" + p.string() + "'"; }
+wxString WidePath(const fsys::path& p) { return wxString::FromUTF8(p.string()); }
+
+// Times are even seconds, which zip's two-second times keep.
+const std::vector<vdtest::TreeEntry> kArchivedTree = {
+    {"a.txt", "alpha\n", 0}, {"dir/b.txt", std::string(70000, 'b'), 2}, {"dir/sub/c.txt", "gamma\n", 4},
+    {"empty/", "", 0},       {"z.bin", std::string(3, '\0'), 6},
+};
+
+TEST(ArchiveSide, EveryKindPairsWithTheFolderItWasMadeFrom)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "src", kArchivedTree);
+    const std::string src = Quoted(dir / "src");
+    struct Row {
+        const char* name;
+        std::string make;
+    };
+    const Row rows[] = {
+        {"a.tar", "tar -C " + src + " -cf OUT ."},
+        {"a.tar.gz", "tar -C " + src + " -czf OUT ."},
+        {"a.tgz", "tar -C " + src + " -czf OUT ."},
+        {"a.tar.bz2", "tar -C " + src + " -cjf OUT ."},
+        {"a.tbz", "tar -C " + src + " -cjf OUT ."},
+        {"a.zip", "cd " + src + " && zip -qr OUT ."},
+        {"a.jar", "cd " + src + " && zip -qr OUT ."},
+    };
+    // The folder differs from the archives in one file's bytes and one file of its own.
+    vdtest::WriteTree(dir / "other", kArchivedTree);
+    vdtest::WriteTree(dir / "other", {{"dir/b.txt", "changed", 2}, {"new.txt", "n", 0}});
+    const Lines same = {"=\ta.txt", "=\tdir/b.txt", "=\tdir/sub/c.txt", "=\tz.bin"};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const fsys::path archive = dir / r.name;
+        std::string make = r.make;
+        make.replace(make.find("OUT"), 3, Quoted(archive));
+        ASSERT_EQ(RunShell(make), 0);
+        for (int method : {kFMSBasic, kFMSFull}) {
+            SCOPED_TRACE(method);
+            vdtest::CompareRun run = vdtest::RunSideCompare({WidePath(dir / "src") + "/", WidePath(archive)}, method);
+            EXPECT_EQ(run.result, 1);
+            EXPECT_EQ(run.lines, same);
+            run = vdtest::RunSideCompare({WidePath(dir / "other") + "/", WidePath(archive)}, method);
+            EXPECT_EQ(run.counts.first, 1u);
+            EXPECT_EQ(run.counts.different, 1u);
+            EXPECT_EQ(run.counts.same, 3u);
+        }
+    }
+}
+
+// The names of a scan folder's chain, in chain order.
+Lines Chain(const directory_file_data* first)
+{
+    Lines out;
+    for (const directory_file_data* n = first; n; n = n->pNextItem)
+        out.push_back(wxString(n->FileData.ptszFileName).ToStdString(wxConvUTF8));
+    return out;
+}
+
+const directory_file_data* Child(const directory_file_data* first, const char* name)
+{
+    for (const directory_file_data* n = first; n; n = n->pNextItem)
+        if (wxString(n->FileData.ptszFileName) == name)
+            return n;
+    return nullptr;
+}
+
+struct ArchiveTree {
+    vdtest::ScannedTree tree;
+    stArchiveListing listing;
+    ArchiveTree(const fsys::path& side, bool recursive = true)
+    {
+        wxString archive, inner, password;
+        EXPECT_TRUE(vd::SplitArchiveSidePath(WidePath(side), archive, inner));
+        ListArchiveMembers(archive, korta_util::ArchiveKindOfName(archive), listing, password, nullptr);
+        tree.root = new directory_file_data{};
+        tree.root->FileData.ptszFileName = DupWideText(WidePath(side).wc_str());
+        vd::FillArchiveTree(tree.root, archive, inner, listing.members, recursive);
+    }
+};
+
+TEST(ArchiveSide, AFolderInsideTheArchiveAndAFlatCompareListWhatLiesBelow)
+{
+    vdtest::TempDir dir;
+    // Written in this order so that the archive holds its members out of name order.
+    vdtest::WriteTree(dir / "src", {{"a/", "", 0}, {"a/b.txt", "b", 0}, {"c.txt", "c", 0}, {"a/A.txt", "A", 0},
+                                    {"a/deep/d.txt", "d", 0}, {"B.txt", "B", 0}});
+    const fsys::path zip = dir / "t.zip";
+    ASSERT_EQ(RunShell("cd " + Quoted(dir / "src") + " && zip -q " + Quoted(zip) +
+                       " c.txt a/ a/b.txt B.txt a/deep/d.txt a/A.txt"),
+              0);
+    {
+        ArchiveTree top(zip);
+        EXPECT_EQ(Chain(top.tree.root->pFirstFile), (Lines{"B.txt", "c.txt"}));
+        EXPECT_EQ(Chain(top.tree.root->pFirstFolder), (Lines{"a"}));
+        const directory_file_data* a = Child(top.tree.root->pFirstFolder, "a");
+        EXPECT_EQ(Chain(a->pFirstFile), (Lines{"A.txt", "b.txt"}));
+        EXPECT_EQ(wxString(a->ptszPath), WidePath(zip) + "/a/");
+        EXPECT_EQ(top.tree.root->dwItemsCount, 7u);
+    }
+    {
+        // Compared at its folder a, the archive's top lies above and is not listed.
+        ArchiveTree inside(zip / "a");
+        EXPECT_EQ(Chain(inside.tree.root->pFirstFile), (Lines{"A.txt", "b.txt"}));
+        EXPECT_EQ(Chain(inside.tree.root->pFirstFolder), (Lines{"deep"}));
+        EXPECT_EQ(Chain(inside.tree.root->pFirstFolder->pFirstFile), (Lines{"d.txt"}));
+        const vdtest::CompareRun run =
+            vdtest::RunSideCompare({WidePath(dir / "src" / "a") + "/", WidePath(zip) + "/a/"}, kFMSBasic);
+        EXPECT_EQ(run.lines, (Lines{"=\tA.txt", "=\tb.txt", "=\tdeep/d.txt"}));
+    }
+    {
+        ArchiveTree flat(zip, false);
+        EXPECT_EQ(Chain(flat.tree.root->pFirstFile), (Lines{"B.txt", "c.txt"}));
+        const directory_file_data* a = Child(flat.tree.root->pFirstFolder, "a");
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->pFirstFile, nullptr);
+        EXPECT_EQ(a->ptszPath, nullptr) << "a flat compare opens the folder when asked";
+    }
+}
+
+TEST(ArchiveSide, ASingleCompressedFileListsOneFileNamedAfterTheArchive)
+{
+    vdtest::TempDir dir;
+    const std::string text(5000, 'n');
+    vdtest::WriteTree(dir / "f", {{"notes.txt", text, 0}});
+    for (const char* tool : {"gzip", "bzip2"}) {
+        SCOPED_TRACE(tool);
+        const std::string ext = std::string(tool) == "gzip" ? ".gz" : ".bz2";
+        const fsys::path archive = dir / ("notes.txt" + ext);
+        ASSERT_EQ(RunShell(std::string(tool) + " -c " + Quoted(dir / "f/notes.txt") + " > " + Quoted(archive) +
+                           " && touch -r " + Quoted(dir / "f/notes.txt") + " " + Quoted(archive)),
+                  0);
+        ArchiveTree single(archive);
+        ASSERT_EQ(Chain(single.tree.root->pFirstFile), (Lines{"notes.txt"}));
+        EXPECT_EQ(single.tree.root->pFirstFile->FileData.nFileSize, text.size());
+        const vdtest::CompareRun run = vdtest::RunSideCompare({WidePath(dir / "f") + "/", WidePath(archive)}, kFMSBasic);
+        EXPECT_EQ(run.lines, (Lines{"=\tnotes.txt"})) << "the archive's own time is the file's";
+    }
+}
+
+TEST(ArchiveSide, HostileDuplicateAndDamagedMembers)
+{
+    vdtest::TempDir dir;
+    const fsys::path tar = dir / "h.tar";
+    // Names that leave the unpack folder, links, and a name twice: the later member is the one extraction keeps.
+    const std::string script = "import tarfile, io\n"
+                               "t = tarfile.open('" + tar.string() + "', 'w', format=tarfile.GNU_FORMAT)\n"
+                               "def add(name, data=b'x', kind=tarfile.REGTYPE, link=''):\n"
+                               "    i = tarfile.TarInfo(name); i.type = kind; i.linkname = link\n"
+                               "    i.size = len(data) if kind == tarfile.REGTYPE else 0\n"
+                               "    t.addfile(i, io.BytesIO(data) if kind == tarfile.REGTYPE else None)\n"
+                               "add('../../x'); add('a/../../x'); add('/abs.txt'); add('ok.txt')\n"
+                               "add('l', kind=tarfile.SYMTYPE, link='/etc'); add('h', kind=tarfile.LNKTYPE, link='ok.txt')\n"
+                               "add('./d.txt', b'1'); add('d.txt', b'22')\n"
+                               "t.close()\n";
+    const fsys::path py = dir.write("make.py", script);
+    ASSERT_EQ(RunShell("python3 " + Quoted(py)), 0);
+    {
+        ArchiveTree hostile(tar);
+        // The toolkit's reader drops a leading "/", as extraction does.
+        EXPECT_EQ(Chain(hostile.tree.root->pFirstFile), (Lines{"abs.txt", "d.txt", "ok.txt"}));
+        EXPECT_EQ(Child(hostile.tree.root->pFirstFile, "d.txt")->FileData.nFileSize, 2u);
+        EXPECT_EQ(hostile.tree.root->pFirstFolder, nullptr);
+        EXPECT_EQ(hostile.listing.nRefused, 4u);
+        EXPECT_TRUE(hostile.listing.sError.empty());
+    }
+    // A cut archive keeps what was read before the cut and tells that the side is not whole.
+    vdtest::WriteTree(dir / "src", kArchivedTree);
+    const fsys::path cut = dir / "cut.tar.gz";
+    ASSERT_EQ(RunShell("tar -C " + Quoted(dir / "src") + " -czf - . | head -c 300 > " + Quoted(cut)), 0);
+    const vdtest::CompareRun run = vdtest::RunSideCompare({WidePath(dir / "src") + "/", WidePath(cut)}, kFMSBasic);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(run.rootError[1], vd::folderstatus::kScanUnreadable);
+    EXPECT_EQ(run.rootError[0], 0);
+    ArchiveTree damaged(cut);
+    EXPECT_FALSE(damaged.listing.sError.empty());
+}
+
+TEST(ArchiveSide, RarMembersAreListedThroughTheOutsideLister)
+{
+    vdtest::TempDir dir;
+    const fsys::path rar = dir / "set.rar";
+    ASSERT_TRUE(vdtest::StoredRar::Write(rar.string(), {{"x.txt", "xx"}, {"sub", "", true}, {"sub/[a].txt", "abc"},
+                                                         {"../out.txt", "no"}}));
+    ArchiveTree listed(rar);
+    ASSERT_TRUE(listed.listing.sError.empty()) << listed.listing.sError;
+    EXPECT_EQ(Chain(listed.tree.root->pFirstFile), (Lines{"x.txt"}));
+    ASSERT_NE(listed.tree.root->pFirstFolder, nullptr);
+    EXPECT_EQ(Chain(listed.tree.root->pFirstFolder->pFirstFile), (Lines{"[a].txt"}));
+    EXPECT_EQ(listed.tree.root->pFirstFolder->pFirstFile->FileData.nFileSize, 3u);
+    EXPECT_EQ(listed.listing.nRefused, 1u);
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// Archives as panes of a folder session in a real main frame: members listed beside the folder they were made
+// from, a pair opened by a double click from the pane's unpack folder, an archive typed into a pane's address
+// bar, and the password prompt of an encrypted member, worked by keys.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "FolderSessionPageFixture.h"
+#include "archives/ui/Passwordrequired.h"
+#include "commands/CommandIds.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "folders/ui/FolderDeletePrompt.h"
+#include "foundation/compare/CompareMode.h"
+#include "model/CompareModes.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/folder/FolderView.h"
+#include "support/ModalScript.h"
+#include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
+#include "themes/ThemeLibrary.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArchiveFolderSession : public FolderSessionPage {
+protected:
+    void Shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+    std::string Path(const std::string& rest) const { return (dir_.path() / rest).string(); }
+    static void DoubleClick(CVDTreeCtrlEx* tree, const wxTreeItemId& item)
+    {
+        ASSERT_TRUE(item.IsOk());
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect));
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(tree->GetMainWindow()->ClientToScreen(wxPoint(rect.x + std::min(40, rect.width / 2),
+                                                                      rect.y + rect.height / 2)));
+        Pump();
+        mouse.MouseDblClick();
+        Pump();
+    }
+    vdMDIChildFrame* OpenedAfter(std::size_t pagesBefore)
+    {
+        if (!PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == pagesBefore + 1; }))
+            return nullptr;
+        return frame_->GetActiveSessionFrame();
+    }
+    void ShowTab(vdMDIChildFrame* f)
+    {
+        for (size_t i = 0; i < frame_->GetNotebook()->GetPageCount(); ++i) {
+            auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i));
+            if (page && page->GetSessionFrame() == f)
+                frame_->GetNotebook()->SetSelection(i);
+        }
+        Pump();
+    }
+    // Types the path into the pane's address bar as the user does (a click in it, the text, Enter) and waits for
+    // the archive's listing; tar-family archives come into a session this way.
+    void TypeIntoPane(vdMDIChildFrame* f, int pane, const std::string& path)
+    {
+        ShowTab(f);
+        vdxComboBox* box = f->View<vdFolderView>().PathBox(pane);
+        ASSERT_NE(box, nullptr);
+        box->SetWindowText(wxString::FromUTF8(path), wxString::FromUTF8(path), true);
+        wxUIActionSimulator keys;
+        keys.MouseMove(box->ClientToScreen(wxPoint(box->GetSize().x / 2, box->GetSize().y / 2)));
+        keys.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == box || focus->GetParent() == box);
+        }));
+        keys.Char(WXK_RETURN);
+        ASSERT_TRUE(PumpUntil([&] {
+            const vdSessionDetails& d = *f->GetSessionDetails();
+            return korta_util::IsArchive(static_cast<unsigned long long>(d.m_iArcType[pane - 1])) &&
+                   wxString(d.m_sArcPath[pane - 1]) == wxString::FromUTF8(path) && f->m_bComparisonCompleted;
+        }));
+    }
+    // Opens the row's pair and answers the file the new session shows on side 2.
+    std::string OpenPairSide2(vdMDIChildFrame* f, const std::string& row)
+    {
+        ShowTab(f);
+        const std::size_t before = frame_->GetNotebook()->GetPageCount();
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+        DoubleClick(tree, Row(tree, row));
+        vdMDIChildFrame* opened = OpenedAfter(before);
+        if (!opened || opened == f)
+            return {};
+        EXPECT_EQ(opened->GetCompareMode(), VD_MODE_TEXT);
+        return std::string(wxString(opened->GetSessionDetails()->GetFileName(2)).utf8_string());
+    }
+};
+
+TEST_F(ArchiveFolderSession, MembersPairWithTheFolderAndAPairOpensFromTheUnpackFolder)
+{
+    const std::string src = Tree("src", {{"notes.txt", "alpha\nbeta\n"}, {"dir/deep.txt", "deep\n"}, {"left.txt", "l\n"}});
+    SameTimes(src);
+    Shell("cd '" + src + "' && zip -qr '" + Path("a.zip") + "' notes.txt dir && tar -czf '" + Path("a.tar.gz") +
+          "' notes.txt dir");
+    // The folder's notes differ from the archived ones.
+    Write("src/notes.txt", "alpha\ngamma\n");
+    SameTimes(src);
+    RecordingPrompt prompt;
+    vdMDIChildFrame* f = Open({src + "/", Path("a.zip")});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* archive = f->View<vdFolderView>().FolderTree(2);
+    ASSERT_TRUE(PumpUntil([&] { return Row(archive, "deep.txt").IsOk() || Row(archive, "dir").IsOk(); }));
+    EXPECT_TRUE(Row(archive, "notes.txt").IsOk());
+    const vdSessionDetails& d = *f->GetSessionDetails();
+    EXPECT_EQ(d.m_iArcType[1], 4);
+    EXPECT_EQ(wxString(d.m_sArcPath[1]), wxString::FromUTF8(Path("a.zip")));
+    TakeScreenshot("archive-pane-zip-dark");
+
+    const std::string opened = OpenPairSide2(f, "notes.txt");
+    ASSERT_FALSE(opened.empty());
+    EXPECT_NE(opened.find("/VDUnzip2/notes.txt"), std::string::npos) << opened;
+    EXPECT_EQ(Bytes(opened), "alpha\nbeta\n") << "the member's own bytes";
+
+    // An archive typed into the pane's bar takes the pane's place and is listed in turn.
+    TypeIntoPane(f, 2, Path("a.tar.gz"));
+    ASSERT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "notes.txt").IsOk(); }));
+    const std::string fromTar = OpenPairSide2(f, "notes.txt");
+    EXPECT_NE(fromTar.find("/VDUnTar2/notes.txt"), std::string::npos) << fromTar << " " << prompt.message;
+    EXPECT_EQ(Bytes(fromTar), "alpha\nbeta\n");
+    ShowTab(f);
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    TakeScreenshot("archive-pane-targz-light");
+}
+
+TEST_F(ArchiveFolderSession, AnEncryptedMemberAsksForItsPasswordAndThePaneKeepsIt)
+{
+    const std::string src = Tree("src", {{"one.txt", "first\n"}, {"two.txt", "second\n"}});
+    SameTimes(src);
+    Shell("cd '" + src + "' && zip -q -P 's3 cret' '" + Path("s.zip") + "' one.txt two.txt");
+    RecordingPrompt told;
+    vdMDIChildFrame* f = Open({src + "/", Path("s.zip")});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "one.txt").IsOk(); }));
+    bool okBeforeTyping = true, okAfterTyping = false;
+    wxString title;
+    // The first prompt is cancelled: the member is not opened, and the user is told.
+    {
+        ModalScript cancel([&](wxDialog* dialog) {
+            if (auto* prompt = dynamic_cast<Passwordrequired*>(dialog)) {
+                title = prompt->GetTitle();
+                prompt->EndModal(wxID_CANCEL);
+            }
+        });
+        const std::size_t before = frame_->GetNotebook()->GetPageCount();
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+        DoubleClick(tree, Row(tree, "one.txt"));
+        ASSERT_TRUE(PumpUntil([&] { return cancel.shown >= 1 && told.asked >= 1; })) << "the prompt, then the failure";
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), before);
+    }
+    EXPECT_EQ(title, "Password required to read archive!");
+    int prompts = 0;
+    EXPECT_EQ(told.asked, 1);
+    EXPECT_NE(told.message.find(L"password"), std::wstring::npos) << "why the member was not opened";
+    ModalScript answer([&](wxDialog* dialog) {
+        auto* prompt = dynamic_cast<Passwordrequired*>(dialog);
+        if (!prompt)
+            return;
+        ++prompts;
+        okBeforeTyping = prompt->OkButton()->IsEnabled();
+        prompt->PasswordField()->SetFocus();
+        wxUIActionSimulator keys;
+        keys.Text("s3 cret");
+        PumpUntil([&] { return prompt->PasswordField()->GetValue() == "s3 cret"; });
+        okAfterTyping = prompt->OkButton()->IsEnabled();
+        EXPECT_FALSE(prompt->PasswordField()->GetValue().empty());
+        keys.Char(WXK_RETURN);
+        PumpUntil([&] { return !prompt->IsModal(); });
+    });
+    {
+        // After a dialog raised by a double click the pane takes a plain click before the next double click.
+        CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(Row(tree, "two.txt"), rect));
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(tree->GetMainWindow()->ClientToScreen(wxPoint(rect.x + 40, rect.y + rect.height / 2)));
+        mouse.MouseClick();
+        Pump();
+    }
+    const std::string one = OpenPairSide2(f, "one.txt");
+    EXPECT_EQ(Bytes(one), "first\n");
+    EXPECT_FALSE(okBeforeTyping) << "OK waits for a password";
+    EXPECT_TRUE(okAfterTyping);
+    const std::string two = OpenPairSide2(f, "two.txt");
+    EXPECT_EQ(Bytes(two), "second\n");
+    EXPECT_EQ(prompts, 1) << "the pane kept the password";
+}
+
+TEST_F(ArchiveFolderSession, AMemberDeletedFromATarPaneIsWrittenOutOfTheArchive)
+{
+    const std::string src = Tree("src", {{"gone.txt", "g\n"}, {"keep.txt", "k\n"}});
+    const std::string other = Tree("other", {{"keep.txt", "k\n"}});
+    SameTimes(src);
+    Shell("cd '" + src + "' && tar -czf '" + Path("t.tar.gz") + "' gone.txt keep.txt");
+    vdMDIChildFrame* f = Open({src + "/", other + "/"});
+    ASSERT_NE(f, nullptr);
+    TypeIntoPane(f, 2, Path("t.tar.gz"));
+    ASSERT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "gone.txt").IsOk(); }));
+    Select(*f, {"gone.txt"}, 2);
+    {
+        ModalScript yes([](wxDialog* dialog) {
+            if (auto* radio = dynamic_cast<wxRadioButton*>(dialog->FindWindow(CPromptDeleteFileFolder::ID_DEL_SECOND))) {
+                radio->SetValue(true);
+                wxCommandEvent click(wxEVT_RADIOBUTTON, CPromptDeleteFileFolder::ID_DEL_SECOND);
+                click.SetEventObject(radio);
+                radio->GetEventHandler()->ProcessEvent(click);
+            }
+            dialog->EndModal(kDeletePromptYes);
+        });
+        ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+        EXPECT_EQ(yes.shown, 1);
+    }
+    ASSERT_TRUE(PumpUntil([&] {
+        return f->m_bComparisonCompleted.load() && !Row(f->View<vdFolderView>().FolderTree(2), "gone.txt").IsOk();
+    })) << "the archive is written and listed again";
+    std::string listed;
+    if (FILE* p = ::popen(("tar -tzf '" + Path("t.tar.gz") + "'").c_str(), "r")) {
+        char buffer[256];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            listed.append(buffer, n);
+        ::pclose(p);
+    }
+    EXPECT_EQ(listed, "keep.txt\n");
+    EXPECT_EQ(Bytes(fs::path(src) / "gone.txt"), "g\n") << "the folder side is left alone";
+    EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "gone.txt").IsOk());
+}
+
+} // namespace
+} // namespace vdtest
