@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <wx/arrstr.h>
+#include <wx/intl.h>
 
 #include "archives/ArchiveMembers.h"
 #include "folders/ArchiveScan.h"
@@ -22,6 +23,7 @@
 #include "folders/FolderSession.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/services/Prompt.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -282,7 +284,11 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
     try {
         m_scanThreads[side - 1] = std::thread(list);
     } catch (const std::system_error&) {
-        list(); // no thread to be had: the side is listed before the compare starts
+        // Not listed on the caller's thread, which may be a window's: the user is told, and the side stays
+        // empty so that nothing waits for its listing.
+        TellNoThread();
+        m_listed.Mark(*root);
+        m_btScanning[side - 1] = 0;
     }
 }
 
@@ -322,9 +328,22 @@ bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int sid
     try {
         m_scanThreads[side - 1] = std::thread(list);
     } catch (const std::system_error&) {
-        list();
+        // As for a folder side: told, and the side stays empty rather than listed on the caller's thread.
+        TellNoThread();
+        m_listed.Mark(*root);
+        m_btScanning[side - 1] = 0;
     }
     return true;
+}
+
+void CDirResultNew::TellNoThread()
+{
+    // One build asks for several threads; when the system gives none, one notice says so.
+    if (m_bToldNoThread)
+        return;
+    m_bToldNoThread = true;
+    vd::GetPrompt().MessageBox(wxGetTranslation(L"Error in creating main compare thread").ToStdWstring(),
+                               wxGetTranslation(L"Veldane").ToStdWstring(), wxOK | wxCENTRE);
 }
 
 int CDirResultNew::WaitForCompare()
@@ -397,6 +416,7 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
         return 0;
     }
     ++session.m_nFMSThreadsCounter;
+    m_bToldNoThread = false;
     m_pDirDataList->SetReComapre(m_bReCompare);
     wxString rootNames[3], rootRelPaths[3];
     const bool set[3] = {session.IsFileNameSet(1) && !paths[0].empty(), session.IsFileNameSet(2) && !paths[1].empty(),
@@ -468,7 +488,17 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     try {
         m_compareThread = std::thread(compare);
     } catch (const std::system_error&) {
-        compare(); // no thread to be had: compared here, the caller waits for the whole result
+        // Nothing is compared on the caller's thread: the build ends as a stopped one, counted as running no
+        // longer, and the next build starts afresh.
+        TellNoThread();
+        EndScans();
+        m_pFilters.reset();
+        bCompareStarted = false;
+        m_iCompareResult = 0;
+        m_bReCompare = 1;
+        m_pDirDataList->SetReComapre(0);
+        --session.m_nFMSThreadsCounter;
+        m_bCompareRunning = false;
     }
     return 0;
 }

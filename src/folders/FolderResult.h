@@ -124,6 +124,9 @@ private:
     // The compare walks the scan trees while the workers list them (m_bScansLive until they are joined).
     vd::CScanListed m_listed;
     bool m_bScansLive = false;
+    // A thread of this build could not start and the user was told.
+    bool m_bToldNoThread = false;
+    void TellNoThread();
     std::vector<PVD_FMS_DATA> m_vUnlistedFolders;
     // A compare by content: the pairs of the folder being compared, read ahead on workers.
     vd::FilePairVerdicts* m_pReadAhead = nullptr;

@@ -36,6 +36,8 @@ public:
     // A pane shows its status column, sized by the texts of every row: rows the session has still to show are
     // wanted first.
     virtual void FolderTextsWanted() {}
+    // The Delete key in a pane: the session's delete command for the selected rows.
+    virtual void FolderDeleteKey(int /*pane*/) {}
     // A checksum was asked for and confirmed, so the CRC cells are filled.
     virtual bool GetCRCConfirmed() const { return false; }
 };

@@ -415,7 +415,13 @@ void CVDTreeCtrlEx::OnItemActivated(wxTreeEvent& event)
 
 void CVDTreeCtrlEx::OnMainChar(wxKeyEvent& event)
 {
-    m_bEnterActivates = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+    const int code = event.GetKeyCode();
+    // The plain Delete key asks to delete the selected rows, as the menu's command does.
+    if ((code == WXK_DELETE || code == WXK_NUMPAD_DELETE) && event.GetModifiers() == wxMOD_NONE && m_pHost) {
+        m_pHost->FolderDeleteKey(m_TreeClassIndex);
+        return;
+    }
+    m_bEnterActivates = code == WXK_RETURN || code == WXK_NUMPAD_ENTER;
     event.Skip();
 }
 

@@ -198,9 +198,15 @@ void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)
     if (!m_curItem) {
         if (!m_rootItem)
             return;
-        m_curItem = FirstItem();
-        SelectItem(m_curItem, wxTreeItemId(), true);
-        justSet = true;
+        // A row the program selected, with no click to make it current, is where the keys start: the first
+        // key must not move the selection to the first row.
+        if (m_selectItem && m_selectItem->m_hasHilight) {
+            m_curItem = m_selectItem;
+        } else {
+            m_curItem = FirstItem();
+            SelectItem(m_curItem, wxTreeItemId(), true);
+            justSet = true;
+        }
     }
     if ((style & kMultiple) && event.ShiftDown()) {
         if (!m_shiftItem)
@@ -282,6 +288,11 @@ void kortaTreeListMainWindow::OnChar(wxKeyEvent& event)
         }
         break;
     default:
+        // Function and other special keys are not typed letters: they go on to the program's key commands.
+        if (code >= WXK_START || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
         if (code > 31) {
             if (!m_findTimer->IsRunning())
                 m_findStr.clear();

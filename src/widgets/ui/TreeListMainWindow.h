@@ -37,6 +37,10 @@ public:
                 const wxString& name = "wxtreelistmainwindow");
 
     void SetFocus() override { wxScrolledWindow::SetFocus(); }
+    // The rows take the keys themselves, also while a control of a cell (an editor, a drop-down) lives among
+    // them: a window with a child that can take the focus is otherwise never given it, and a click on a row
+    // left the keys with whatever had them before.
+    void SetCanFocus(bool) override { wxScrolledWindow::SetCanFocus(true); }
     bool SetFont(const wxFont& font) override;
     virtual int OnCompareItems(const wxTreeItemId& item1, const wxTreeItemId& item2);
 

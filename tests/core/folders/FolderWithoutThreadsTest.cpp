@@ -65,6 +65,46 @@ TEST(FolderWithoutThreads, ACompareWithoutAWorkerIsToldAndEndsAsFailed)
     }
 }
 
+// The result builder asked for a build when no thread starts: neither its listings nor its compare run on the
+// caller's thread (a session's worker or a window's), the user is told once, the build ends as a stopped one
+// (no rows, nothing counted as running) and the next build, with threads, compares the trees whole.
+TEST(FolderWithoutThreads, ABuildWhoseThreadsCannotStartIsToldAndLeavesNothingRunning)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"d/f", "1"}, {"same", "s"}});
+    vdtest::WriteTree(dir / "b", {{"d/f", "22"}, {"same", "s"}});
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.View().SetRecursy(1);
+    session.View().SetFMSCompareMode(kFMSFull);
+    CDirResultNew builder(&session);
+    const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
+    vdtest::RecordingPrompt prompt;
+    bool started = true;
+    {
+        vdtest::ThreadsCannotStart noThreads;
+        builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    }
+    EXPECT_FALSE(started) << "no compare thread runs";
+    EXPECT_FALSE(builder.IsCompareRunning());
+    EXPECT_EQ(builder.WaitForCompare(), 0);
+    EXPECT_EQ(session.m_nFMSThreadsCounter.load(), 0) << "a later build is not refused";
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message, L"Error in creating main compare thread");
+    vd::stRowCounts counts;
+    EXPECT_TRUE(vd::ListFileRows(builder.GetRootItem(), false, counts).empty());
+
+    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(builder.WaitForCompare(), 1);
+    std::vector<std::string> rows;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), false, counts))
+        rows.push_back(line.sState + "\t" + line.sPath);
+    EXPECT_EQ(rows, (std::vector<std::string>{"=\tsame", "!\td/f"}));
+    EXPECT_EQ(prompt.asked, 1);
+}
+
 TEST(FolderWithoutThreads, StagedCopiesArriveWhenNoWorkerOrRenamerStarts)
 {
     constexpr int kFiles = 80; // enough for the renames to be shared out among threads

@@ -10,6 +10,7 @@
 
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
+#include <wx/uiaction.h>
 
 #include "FolderSessionPageFixture.h"
 #include "app/ui/MainFrameFolderCommands.h"
@@ -377,6 +378,76 @@ TEST_F(FolderMergeCommands, DeleteAsksForEachRowAndRemovesOnlyWhatWasConfirmed)
         EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(pane), "keep.txt").IsOk()) << "pane " << pane;
     }
     EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "left-only.txt").IsOk());
+}
+
+// The Delete key in a pane asks as the delete command does and deletes what was confirmed.
+TEST_F(FolderMergeCommands, TheDeleteKeyInAPaneDeletesTheSelectedRowsAfterThePrompt)
+{
+    const std::string a = Tree("a", {{"gone.txt", "1"}, {"keep.txt", "2"}});
+    const std::string b = Tree("b", {{"gone.txt", "11"}, {"keep.txt", "2"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    frame_->Raise();
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+    wxWindow* rows = tree->GetMainWindow();
+    // The row clicked, as the user picks it: the pane's rows take the keys from then on.
+    const wxTreeItemId gone = Row(tree, "gone.txt");
+    wxRect bounds;
+    ASSERT_TRUE(gone.IsOk() && tree->GetBoundingRect(gone, bounds));
+    wxUIActionSimulator input;
+    input.MouseMove(rows->ClientToScreen(wxPoint(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2)));
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return tree->IsSelected(gone) && wxWindow::FindFocus() == rows; }));
+    {
+        DeletePromptAnswers answers({{CPromptDeleteFileFolder::ID_DEL_ALL, kDeletePromptYes}});
+        input.Char(WXK_DELETE);
+        ASSERT_TRUE(PumpUntil([&] { return answers.shown == 1 && !f->View<vdFolderView>().FolderOpRunning(); }))
+            << "the delete prompt came for the key";
+    }
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && !Row(tree, "gone.txt").IsOk(); }));
+    EXPECT_FALSE(fs::exists(fs::path(a) / "gone.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(b) / "gone.txt"));
+    EXPECT_EQ(Bytes(fs::path(a) / "keep.txt"), "2");
+    EXPECT_EQ(Bytes(fs::path(b) / "keep.txt"), "2");
+}
+
+// A delete inside folders opened one by one (each compared as it opens, the compare not being recursive): the
+// panes are compared again, and the folders the user had opened (the one the file was in, one beside it, one
+// deeper) are open again afterwards in both panes, their rows shown; one left closed stays so.
+TEST_F(FolderMergeCommands, FoldersOpenBeforeADeleteAreOpenAfterIt)
+{
+    const std::string a = Tree("a", {{"top/gone.txt", "1"}, {"top/kept.txt", "k"}, {"top/deep/x.txt", "x"},
+                                     {"side/y.txt", "y"}, {"shut/z.txt", "z"}});
+    const std::string b = Tree("b", {{"top/gone.txt", "11"}, {"top/kept.txt", "k"}, {"top/deep/x.txt", "xx"},
+                                     {"side/y.txt", "yy"}, {"shut/z.txt", "zz"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* trees[2] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
+    const auto open = [&](int pane, const std::string& name) {
+        const wxTreeItemId row = Row(trees[pane - 1], name);
+        return row.IsOk() && trees[pane - 1]->IsExpanded(row);
+    };
+    for (const char* name : {"top", "deep", "side"}) {
+        ASSERT_TRUE(Row(trees[0], name).IsOk()) << name;
+        trees[0]->Expand(Row(trees[0], name));
+        ASSERT_TRUE(PumpUntil([&] { return open(2, name) && !f->IsInProgress(); })) << name;
+    }
+    ASSERT_FALSE(open(1, "shut"));
+    Select(*f, {"gone.txt"});
+    {
+        DeletePromptAnswers answers({{CPromptDeleteFileFolder::ID_DEL_ALL, kDeletePromptYes}});
+        ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+        EXPECT_EQ(answers.shown, 1);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && !Row(trees[0], "gone.txt").IsOk(); }));
+    EXPECT_FALSE(fs::exists(fs::path(a) / "top" / "gone.txt"));
+    for (int pane : {1, 2}) {
+        for (const char* name : {"top", "deep", "side"})
+            EXPECT_TRUE(open(pane, name)) << "pane " << pane << ": " << name;
+        EXPECT_FALSE(open(pane, "shut")) << "pane " << pane;
+        EXPECT_TRUE(Row(trees[pane - 1], "kept.txt").IsOk()) << "pane " << pane;
+        EXPECT_TRUE(Row(trees[pane - 1], "x.txt").IsOk()) << "pane " << pane;
+    }
 }
 
 } // namespace

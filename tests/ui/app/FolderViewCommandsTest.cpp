@@ -238,6 +238,47 @@ TEST_F(FolderViewCommands, ASyncRowTakesTheActionOnTheSideOfThePanePickedInAndAC
     }
 }
 
+// Next Difference (F3) in a compare that was not recursive walks into the folders it left for their opening:
+// from a folder clicked, the key compares it, and the deeper folder met on the way, opens both in every pane and
+// steps to the first difference inside; the next keys go on through the rest, the alike file passed over.
+TEST_F(FolderViewCommands, NextDifferenceGoesIntoFoldersNotComparedYet)
+{
+    const std::string a = Tree("a", {{"same.txt", "s"}, {"sub/inner.txt", "1"}, {"sub/deeper/leaf.txt", "1"},
+                                     {"sub/alike.txt", "a"}, {"z.txt", "1"}});
+    const std::string b = Tree("b", {{"same.txt", "s"}, {"sub/inner.txt", "22"}, {"sub/deeper/leaf.txt", "22"},
+                                     {"sub/alike.txt", "a"}, {"z.txt", "22"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* trees[2] = {f->View<vdFolderView>().FolderTree(1), f->View<vdFolderView>().FolderTree(2)};
+    ASSERT_FALSE(Row(trees[0], "inner.txt").IsOk()) << "the sub-folder is not compared yet";
+    const std::size_t step = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false))
+                                 .folderCompare.mergeBlock.fg_.dataIndex_;
+    // The rows each pane shows the step on, by name.
+    const auto stepped = [&](CVDTreeCtrlEx* tree) {
+        std::string name;
+        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+            if (tree->GetItemBackgroundColorIndex(item) == step)
+                name += (name.empty() ? "" : ",") + tree->GetItemText(item).utf8_string();
+        return name;
+    };
+    frame_->Raise();
+    Select(*f, {"sub"});
+    wxWindow* rows = trees[0]->GetMainWindow();
+    rows->SetFocus();
+    // Without a window manager the keys go to the window under the pointer.
+    wxUIActionSimulator input;
+    input.MouseMove(rows->ClientToScreen(wxPoint(rows->GetClientSize().x / 2, rows->GetClientSize().y - 4)));
+    for (const char* expected : {"leaf.txt", "inner.txt", "z.txt"}) {
+        input.Char(WXK_F3);
+        EXPECT_TRUE(PumpUntil([&] { return stepped(trees[0]) == expected && !f->IsInProgress(); }))
+            << expected << ", not " << stepped(trees[0]);
+        EXPECT_EQ(stepped(trees[1]), expected);
+    }
+    for (CVDTreeCtrlEx* tree : trees)
+        for (const char* name : {"sub", "deeper"})
+            EXPECT_TRUE(Row(tree, name).IsOk() && tree->IsExpanded(Row(tree, name))) << name;
+}
+
 TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
 {
     left_ = Tree("left", {{"sub/deeper/a.txt", "1"}, {"top.txt", "t"}});

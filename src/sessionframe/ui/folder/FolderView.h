@@ -228,6 +228,19 @@ public:
     const CDirModes* FolderModesShown() const;
     // Steps to the next or previous difference row and highlights it in every pane.
     void StepFolderDifference(bool bNext);
+    // A forward step that meets a folder whose contents were never compared compares them first: true when
+    // that compare started, and the step goes on from that folder when it ends.
+    bool StepIntoFolderNotCompared(CDirModes& dm, const std::vector<bool>& mismatch, int selected);
+    // The folder row a step waits to go into, found again by its address once its compare has ended.
+    const directory_result_file_data* m_pStepInto = nullptr;
+    // The folders open in the panes, each by the names leading to it from the compared folders, parents first.
+    std::vector<std::vector<std::wstring>> OpenFolderNames() const;
+    // Opens again, after a compare, the folders open before it: a folder the compare left for its opening is
+    // compared first, and the rest are opened at that compare's end.
+    void ReopenFolders(CDirModes& dm);
+    std::vector<std::vector<std::wstring>> m_reopenFolders;
+    // A sub-folder row whose contents a compare that was not recursive left for its opening.
+    bool AwaitsItsCompare(CDirModes& dm, const directory_result_file_data* row) const;
     // The rows highlighted by the last step and the backgrounds they had.
     wxTreeItemId m_lastStepRows[3];
     std::size_t m_lastStepBackgrounds[3] = {0, 0, 0};
@@ -235,6 +248,7 @@ public:
     directory_result_file_data* GetFolderRow(int pane, const wxTreeItemId& item) const override;
     void ShowFolderRowState(const std::wstring& text) override;
     void FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded) override;
+    void FolderDeleteKey(int pane) override;
     void FolderRowSelected(int pane, const wxTreeItemId& item) override;
     // A double click on a row opens it as a compare of its own (FolderViewOpen.cpp).
     bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) override;

@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include "archives/ArchivePanes.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "config/SavedAnswers.h"
 #include "folders/DirModes.h"
@@ -106,6 +107,13 @@ bool vdFolderView::DeleteFolderRows()
     m_folderOpHost = std::move(host);
     MergeFolders(std::move(del), true);
     return true;
+}
+
+void vdFolderView::FolderDeleteKey(int /*pane*/)
+{
+    // Queued, as a menu pick is: the command's own checks decide, and the key's handler is left before any
+    // question is asked.
+    m_frame.ProcessFrameCommand(ID_EDIT_DELETE_FILE_FOLDER_SELECTED, true);
 }
 
 void vdFolderView::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, bool bDelete)
@@ -210,6 +218,8 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
     if (!iResult)
         return;
     if (refreshWanted || (!bUpdated && d.m_bRefreshAfterMerge)) {
+        // The new compare builds every row afresh: the folders the user had open open again after it.
+        m_reopenFolders = OpenFolderNames();
         CompareFoldersAfresh();
         return;
     }

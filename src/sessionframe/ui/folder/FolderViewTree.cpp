@@ -195,8 +195,9 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
     // The row the user worked on is found again after the compare, or the one at its line.
     m_frame.RememberFocus();
     ClearTree();
-    // The compare may free the rows the selection points at.
+    // The compare may free the rows the selection and a waiting step point at.
     m_folderSelection.DeleteSelectedList();
+    m_pStepInto = nullptr;
     // No result may be synchronised until this compare is validated.
     if (CDirModes* row = SyncRowModes()) {
         row->ChangeSyncState(1, true);
@@ -269,12 +270,26 @@ void vdFolderView::TakeFolderCompareEnd(CDirModes& dm)
         ReNumber(0);
     FillTreeFirstPageFirst();
     CloseRowsClosedDuringCompare();
-    if (stopped)
+    const directory_result_file_data* stepInto = std::exchange(m_pStepInto, nullptr);
+    if (stopped) {
+        m_reopenFolders.clear();
         return;
+    }
+    ReopenFolders(dm);
     ShowFolderOutcome();
     SettleSyncState();
     if (vdSessionHost* host = GetSessionHost())
         host->WriteToOutput(m_frame.UpdateOutputWindow(0).ToStdWstring());
+    // A step waited for the folder it met: it goes on from there, into the rows the compare brought.
+    if (stepInto) {
+        CompleteFolderFill();
+        const std::size_t at = m_folderEntryOfRow.Find(m_lTreeListIndex, stepInto);
+        if (at != FolderEntryLookup::npos) {
+            dm.m_bFirstNavigation = false;
+            dm.m_iResultListIndex = static_cast<int>(at);
+            StepFolderDifference(true);
+        }
+    }
 }
 
 void vdFolderView::ShowFolderOutcome()
@@ -961,10 +976,16 @@ void vdFolderView::ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, 
         return;
     // A folder whose contents were not compared yet (the compare was not recursive) is compared now; the rows
     // under it come with the compare's end.
-    if (dm->Session().View().GetRecursy(-1) || (row->btAuxFlags & 0x14) || row->pFirstFile || row->pFirstFolder)
+    if (!AwaitsItsCompare(*dm, row))
         return;
     m_strLastSelected1 = row;
     CompareUnderRow(*dm, row);
+}
+
+bool vdFolderView::AwaitsItsCompare(CDirModes& dm, const directory_result_file_data* row) const
+{
+    return row && row->btAutodetect == 4 && row->pParent && !dm.Session().View().GetRecursy(-1) &&
+           !(row->btAuxFlags & 0x14) && !row->pFirstFile && !row->pFirstFolder;
 }
 
 bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* row)
@@ -1054,6 +1075,106 @@ void vdFolderView::FolderColumnResized(int pane, unsigned int uiColumnID, int iW
     }
 }
 
+namespace {
+
+// A row's name on the first side that has one.
+std::wstring RowName(const directory_result_file_data* row)
+{
+    for (int side = 1; side <= 3; ++side)
+        if (const wchar_t* name = vd::folderrow::Name(row, side); name && *name)
+            return name;
+    return {};
+}
+
+// The child folder row of that name, or null.
+directory_result_file_data* ChildFolder(directory_result_file_data* parent, const std::wstring& name)
+{
+    for (directory_result_file_data* child = parent ? parent->pFirstFolder : nullptr; child; child = child->pNextItem)
+        if (RowName(child) == name)
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::vector<std::wstring>> vdFolderView::OpenFolderNames() const
+{
+    // In the index's order, which shows a parent before its rows; open as the panes show them, which the
+    // rows' own marks need not say of a folder never compared.
+    std::vector<std::vector<std::wstring>> open;
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex) {
+        const directory_result_file_data* row = entry.Row();
+        if (!row || row->btAutodetect != 4 || !row->pParent)
+            continue;
+        bool shownOpen = false;
+        for (int pane = 1; pane <= 3 && !shownOpen; ++pane)
+            if (CVDTreeCtrlEx* tree = FolderTree(pane); tree && entry.lTreeListIndex[pane - 1].IsOk())
+                shownOpen = tree->IsExpanded(entry.lTreeListIndex[pane - 1]);
+        if (!shownOpen)
+            continue;
+        std::vector<std::wstring> names;
+        for (const directory_result_file_data* r = row; r && r->pParent; r = r->pParent)
+            names.insert(names.begin(), RowName(r));
+        open.push_back(std::move(names));
+    }
+    return open;
+}
+
+void vdFolderView::ReopenFolders(CDirModes& dm)
+{
+    if (m_reopenFolders.empty())
+        return;
+    directory_result_file_data* root = dm.GetDirResult() ? dm.GetDirResult()->GetRootItem() : nullptr;
+    bool opened = false;
+    while (!m_reopenFolders.empty()) {
+        const std::vector<std::wstring> names = m_reopenFolders.front();
+        m_reopenFolders.erase(m_reopenFolders.begin());
+        directory_result_file_data* row = root;
+        for (const std::wstring& name : names)
+            row = ChildFolder(row, name);
+        // A folder gone with the change, or under a parent that is, stays gone.
+        if (!row)
+            continue;
+        row->btItemState |= 0x02;
+        opened = true;
+        if (AwaitsItsCompare(dm, row)) {
+            // The rest wait for the rows this folder's compare brings.
+            if (!CompareUnderRow(dm, row))
+                m_reopenFolders.clear();
+            return;
+        }
+    }
+    if (opened) {
+        CompleteFolderFill();
+        ReNumber(0);
+        FillTree(nullptr);
+    }
+}
+
+bool vdFolderView::StepIntoFolderNotCompared(CDirModes& dm, const std::vector<bool>& mismatch, int selected)
+{
+    // The step starts after the row chosen or last stepped to, which is itself gone into when it is such a
+    // folder; folders met before the next difference are gone into on the way, so none of them is skipped.
+    const int from = dm.m_bFirstNavigation ? selected : dm.m_iResultListIndex;
+    const int count = static_cast<int>(m_lTreeListIndex.size());
+    if (from < 0 || from >= count)
+        return false;
+    for (int at = from; at < count && (at == from || !mismatch[static_cast<std::size_t>(at)]); ++at) {
+        directory_result_file_data* row = m_lTreeListIndex[static_cast<std::size_t>(at)].Row();
+        if (!AwaitsItsCompare(dm, row))
+            continue;
+        // Opened with its rows, as a click on its button opens it; the step goes on at the compare's end.
+        row->btItemState |= 0x02;
+        if (!CompareUnderRow(dm, row)) {
+            row->btItemState &= static_cast<unsigned char>(~0x02);
+            return false;
+        }
+        m_pStepInto = row;
+        return true;
+    }
+    return false;
+}
+
 const CDirModes* vdFolderView::FolderModesShown() const
 {
     if (!Record() || !korta_util::IsDSModes(m_frame.GetCompareMode()) || m_frame.m_bSessionClosed)
@@ -1080,6 +1201,8 @@ void vdFolderView::StepFolderDifference(bool bNext)
             if (CVDTreeCtrlEx* tree = FolderTree(pane))
                 if (const stDirTreeListIndex* entry = FolderIndexEntry(pane, tree->GetSelection()))
                     selected = static_cast<int>(entry - m_lTreeListIndex.data());
+    if (bNext && StepIntoFolderNotCompared(*dm, mismatch, selected))
+        return;
     int highlight = -1;
     const int result = bNext ? dm->GetNextTreeListItem(mismatch, selected, &highlight)
                              : dm->GetPreTreeListItem(mismatch, selected, &highlight);
