@@ -58,9 +58,10 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
         WriteLine(err, _("Cannot open file for comparison: ") + path);
     if (!s.Missing().empty())
         return kReportTrouble;
-    // Only text results have a report writer; a binary, folder, table or Git compare has none to offer.
+    // Text and table results have a report writer here; a binary, folder or Git compare has none to offer.
     const vdSessionDetails& d = *s.Details();
-    if (!korta_util::IsTSModes(d.GetCompareMode(), 0) || d.GetCompareMode() == VD_MODE_GIT || !d.m_iOutput) {
+    const bool table = korta_util::IsTableMode(d.GetCompareMode());
+    if ((!korta_util::IsTSModes(d.GetCompareMode(), 0) && !table) || !d.m_iOutput) {
         WriteLine(err, _("Unsupported operation"));
         return kReportTrouble;
     }

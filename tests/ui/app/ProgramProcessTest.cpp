@@ -144,6 +144,8 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
     work.write("b.txt", "same\nnew\n");
     work.write("copy.txt", "same\nold\n");
     work.write("é ü.txt", "same\nGröße ✓\n");
+    work.write("a.csv", "id,name\n1,ab\n2,cd\n");
+    work.write("b.csv", "id,name\n1,ab\n2,XY\n");
     fs::create_directory(work / "sub");
     struct Row {
         const char* name;
@@ -165,6 +167,16 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
          work / "résumé.txt", {"[ 2 ] " + (work / "é ü.txt").string(), "\t* \tGröße ✓\n"}},
         {"missing file", {"-o", "missing.txt", "a.txt", "gone.txt"}, work.path(), 2, (work / "gone.txt").string(),
          work / "missing.txt", {}},
+        {"tables", {"-tb", "-o", "table.txt", "a.csv", "b.csv"}, work.path(), 0, "", work / "table.txt",
+         {"  \t  \t|A | B  |\n1 \t  \t|id|name|\n2 \t  \t|1 |ab  |\n=======\n3 \t* \t|2 |cd  |\n \t* \t|2 |XY  |\n",
+          "Report type:All (Matching and Differences)\n"}},
+        {"tables' differences only", {"-tb", "-ne", "-o", "table-ne.txt", "a.csv", "b.csv"}, work.path(), 0, "",
+         work / "table-ne.txt",
+         {"  \t  \t|A | B  |\n=======\n3 \t* \t|2 |cd  |\n \t* \t|2 |XY  |\n" + std::string(120, '-'),
+          "Report type:Different columns\nDifferent rows\n"}},
+        {"table report into a missing folder", {"-tb", "-o", "gone/table.txt", "a.csv", "b.csv"}, work.path(), 2,
+         "Cannot open temp file (No such file or directory): " + (work / "gone/table.txt").string(),
+         work / "gone/table.txt", {}},
     };
     for (const Row& row : rows) {
         const Outcome r = RunVdx(row.args, row.cwd, env);
