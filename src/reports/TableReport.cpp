@@ -42,12 +42,15 @@ bool Shows(unsigned filter, unsigned bits) { return (filter & bits) == bits; }
 
 std::wstring Spaces(int n) { return n > 0 ? std::wstring(static_cast<std::size_t>(n), L' ') : std::wstring(); }
 
+// A cell's characters; the line breaks a quoted cell may hold take no place on the report's line.
 std::wstring CellText(const korta::TableData& data, int realRow, int realColumn)
 {
     std::string_view cell;
     if (realColumn < 0 || !data.GetCellView(realRow, realColumn, cell))
         return {};
-    return vd::DecodeUtf8Lenient(cell.data(), cell.size());
+    std::wstring text = vd::DecodeUtf8Lenient(cell.data(), cell.size());
+    std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
+    return text;
 }
 
 // The caption of a real column of one table.
@@ -267,8 +270,6 @@ bool FormatStrTableResult(const CTableWrapper& w, const stTableLineLook& look, u
         const wchar_t c = laid[i];
         if (blank[i]) {
             line += L' ';
-        } else if (c == L'\r' || c == L'\n') {
-            continue;
         } else if (c == L'\t') {
             const std::size_t stop = (line.size() / tab + 1) * tab;
             line += look.showTabs ? kShownTab : L' ';

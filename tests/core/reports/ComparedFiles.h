@@ -1,6 +1,7 @@
 // Files compared by a windowless text session, as the command line compares them, for the report writers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ protected:
         d.m_bRelationLinesMode = relation_;
         for (std::size_t i = 0; i < texts.size(); ++i)
             d.SetFileName(static_cast<int>(i + 1), home_.write(names[i], texts[i]).wstring());
+        if (prepare_)
+            prepare_(d);
         session_->CompareHere(kNoUserInterface, 0);
         if (mode == VD_MODE_TABLE)
             return TableMode() && TableMode()->m_TableWrapper.IsInited() && session_->Missing().empty();
@@ -45,6 +48,8 @@ protected:
     std::unique_ptr<vdWindowlessSession> session_;
     // Whether each side's rows are its own lines only (the default) or aligned with fillers between.
     bool relation_ = true;
+    // Settings of the next compare's session, made before it compares.
+    std::function<void(vdSessionDetails&)> prepare_;
 };
 
 } // namespace vdtest

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ComparedFiles.h"
+#include "reports/HtmlReport.h"
 #include "reports/ReportFile.h"
 #include "reports/TableReport.h"
 #include "reports/TextReport.h"
@@ -203,6 +204,95 @@ TEST_F(TableReport, OneSideLayoutWritesTheActiveTableAndItsOwnHeader)
     EXPECT_NE(body.find("[ 2 ] " + Path("second.csv")), std::string::npos) << body;
     EXPECT_NE(body.find("[ 1 ] first.csv"), std::string::npos) << body;
     EXPECT_NE(body.find("[ 2 ] second.csv"), std::string::npos) << body;
+}
+
+// The rows of the page's result table, from its caption row on.
+std::string ResultRows(const std::string& page)
+{
+    const std::size_t table = page.find("<table class=\"vd table\"");
+    const std::size_t names = table == std::string::npos ? table : page.find("</tr>", table);
+    const std::size_t captions = names == std::string::npos ? names : page.find("      <tr>\r\n", names);
+    return captions == std::string::npos ? "(no result table in: " + page + ")" : page.substr(captions);
+}
+
+std::string Cells(std::initializer_list<const char*> cells)
+{
+    std::string out;
+    for (const char* c : cells)
+        out += std::string("        ") + c + "\r\n";
+    return out;
+}
+
+TEST_F(TableReport, HtmlRowsShadeTheirCellsAsTheGridsDo)
+{
+    const auto page = [this](int show = 0) {
+        std::wstring error;
+        EXPECT_TRUE(CHTMLSaver(*session_).SaveResToFile(wxString::FromUTF8(Path("t.html")), true, show, &error))
+            << wxString(error).ToStdString();
+        return ReadGoldenBytes(Path("t.html"));
+    };
+    ASSERT_TRUE(CompareTables("1,ab\n", "1,ab\n"));
+    const std::string equal = page();
+    EXPECT_EQ(equal.find("spacestabs"), std::string::npos) << "the switch is the text pages'";
+    EXPECT_EQ(ResultRows(equal),
+              "      <tr>\r\n" +
+                  Cells({"<td class=\"table_header\"></td>", "<td class=\"table_header\"></td>",
+                         "<td class=\"table_header\">A</td>", "<td class=\"table_header\">B</td>",
+                         "<td class=\"separ\"></td>", "<td class=\"table_header\"></td>",
+                         "<td class=\"table_header\">A</td>", "<td class=\"table_header\">B</td>"}) +
+                  "      </tr>\r\n      <tr>\r\n" +
+                  Cells({"<td class=\"ln\">1</td>", "<td class=\"symbol\"></td>", "<td class=\"data\">1</td>",
+                         "<td class=\"data\">ab</td>", "<td class=\"separ\"></td>", "<td class=\"ln\">1</td>",
+                         "<td class=\"data\">1</td>", "<td class=\"data\">ab</td>"}) +
+                  "      </tr>\r\n    </table>\r\n  </body>\r\n</html>");
+
+    ASSERT_TRUE(CompareTables("1,ab,x<y\n2,cd,z\n", "1,ab,x<Y&\n2,cd,z\n3,ef,w\n"));
+    const std::string rows = ResultRows(page());
+    // A changed cell marks its differing characters; the row's unchanged cells stay plain.
+    EXPECT_NE(rows.find(Cells({"<td class=\"ln\">1</td>", "<td class=\"symbol\">*</td>", "<td class=\"data\">1</td>",
+                               "<td class=\"data\">ab</td>",
+                               "<td class=\"data diff\">x&lt;<span class=\"text_diff\">y</span></td>"})),
+              std::string::npos)
+        << rows;
+    EXPECT_NE(rows.find("<td class=\"data diff\">x&lt;<span class=\"text_diff\">Y&amp;</span></td>"),
+              std::string::npos);
+    // A row only the right table has: no number, the symbol and hatched cells on the left.
+    EXPECT_NE(rows.find(Cells({"<td class=\"ln\"></td>", "<td class=\"symbol\">!&gt;</td>",
+                               "<td class=\"data missing_line\"></td>", "<td class=\"data missing_line\"></td>",
+                               "<td class=\"data missing_line\"></td>", "<td class=\"separ\"></td>",
+                               "<td class=\"ln\">3</td>",
+                               "<td class=\"data diff\"><span class=\"text_diff\">3</span></td>"})),
+              std::string::npos)
+        << rows;
+    struct Filter {
+        int show;
+        std::size_t rows;
+    };
+    for (const Filter f : {Filter{0, 4}, Filter{3, 3}, Filter{12, 2}}) {
+        const std::string shown = ResultRows(page(f.show));
+        std::size_t count = 0;
+        for (std::size_t at = shown.find("<tr>"); at != std::string::npos; at = shown.find("<tr>", at + 1))
+            ++count;
+        EXPECT_EQ(count, f.rows) << "the caption row and the pairs the filter " << f.show << " keeps";
+    }
+}
+
+TEST_F(TableReport, HtmlCaptionsAreTheFirstRowsOrTheColumnNames)
+{
+    prepare_ = [](vdSessionDetails& d) { d.SetFirstRowMode(1, 1); };
+    ASSERT_TRUE(CompareTables("<id>,name\n1,ab\n", "<id>,name\n1,ab\n"));
+    std::wstring error;
+    ASSERT_TRUE(CHTMLSaver(*session_).SaveResToFile(wxString::FromUTF8(Path("t.html")), true, 0, &error));
+    const std::string page = ReadGoldenBytes(Path("t.html"));
+    const std::string captions = ResultRows(page).substr(0, ResultRows(page).find("</tr>"));
+    EXPECT_NE(captions.find("<td class=\"table_header\">&lt;id&gt;</td>\r\n        <td class=\"table_header\">name</td>"
+                            "\r\n        <td class=\"separ\"></td>"),
+              std::string::npos)
+        << captions;
+    EXPECT_NE(captions.find("<td class=\"table_header\">A</td>\r\n        <td class=\"table_header\">B</td>\r\n"),
+              std::string::npos)
+        << "the right table has no header row: " << captions;
+    EXPECT_EQ(page.find("<id>"), std::string::npos);
 }
 
 } // namespace
