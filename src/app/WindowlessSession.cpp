@@ -1,6 +1,7 @@
 // The windowless compare session: set up by a command line, compared on its caller's thread.
 #include "app/WindowlessSession.h"
 
+#include "folders/DirModes.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -48,6 +49,11 @@ bool vdWindowlessSession::SaveResult(int nShowID, bool bUseThread, bool bHtml, b
 {
     m_bWritten = vdTextCompareSession::SaveResult(nShowID, bUseThread, bHtml, bAskFileName);
     return m_bWritten;
+}
+
+vdOwnedController<CDirModes> vdWindowlessSession::CreateDirModes(int b3Way, int bSync)
+{
+    return vdOwnController(new CDirModes(this, b3Way, bSync));
 }
 
 void vdWindowlessSession::Deliver(vd::PostedMessage& m)

@@ -43,6 +43,8 @@ public:
     void ClearGitModeOnCreate() override { ClearGitConflictMode(); }
 
     bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName) override;
+    // Folder compares run without windows too (their reports, the command line's output files).
+    vdOwnedController<CDirModes> CreateDirModes(int b3Way, int bSync) override;
 
     // What the windows would do with the compare job's requests: the views' set-up, then the answer.
     void Deliver(vd::PostedMessage& m);

@@ -10,6 +10,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
+#include "reports/FolderReport.h"
 #include "reports/HtmlEscape.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportStyleSheet.h"
@@ -41,10 +42,10 @@ bool IsTextSession(const vdCompareSession& s)
     return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT;
 }
 
-// Whether the session has a result its page can show: compared texts or compared tables.
+// Whether the session has a result its page can show: compared texts, tables or folders.
 bool HasPageResult(const vdCompareSession& s)
 {
-    if (ReportTable(s))
+    if (ReportTable(s) || FolderReportOf(s).modes)
         return true;
     const vdTextCompareTarget* text = s.GetTextMode();
     return IsTextSession(s) && text && text->GetMTW() && text->GetMTW()->GetInited();
@@ -161,6 +162,10 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
     std::vector<const char*> labels = {"Left file:", "Right file:"};
     if (mode == VD_MODE_TEXT_3WAY)
         labels = {"Left file:", "Central file:", "Right file:"};
+    else if (mode == VD_MODE_FOLDER_3WAY)
+        labels = {"Left folder:", "Central folder:", "Right folder:"};
+    else if (d.IsDSModes())
+        labels = {"Left folder:", "Right folder:"};
     std::string names = kSummaryTable;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int slot = static_cast<int>(i + 1);
@@ -334,10 +339,17 @@ bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
                                               "    </div>\r\n"));
     if (bHeader && !WriteHeaderTables(out))
         return false;
-    if (IsTextSession(m_session))
+    if (IsTextSession(m_session)) {
         WriteTextTable(out, nShowID < 0 ? d->GetTextShowMode() : nShowID);
-    else
+    } else if (d->IsDSModes()) {
+        stFolderReport rows = FolderReportOf(m_session);
+        if (nShowID >= 0)
+            rows.filter = nShowID;
+        if (!CreateDirResult(rows, out))
+            return false;
+    } else {
         CreateTableResult(out, nShowID < 0 ? d->GetTableShowMode(-1) : nShowID);
+    }
     WriteResFile(&out, "  </body>\r\n</html>");
     return true;
 }

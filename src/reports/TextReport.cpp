@@ -8,6 +8,7 @@
 #include "model/MainTextWrapper.h"
 #include "foundation/services/AppServices.h"
 #include "reports/DiffInContextReport.h"
+#include "reports/FolderReport.h"
 #include "reports/OneSideReport.h"
 #include "reports/SideBySideReport.h"
 #include "reports/TableReport.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-// Mode 3 needs the text controller, mode 4 its three-way data too, mode 8 the compared tables.
+// Mode 3 needs the text controller, mode 4 its three-way data too, mode 8 the compared tables, folder modes
+// their result.
 bool HasReportData(const vdCompareSession& s)
 {
     const vdSessionDetails* d = s.Details();
@@ -29,6 +31,8 @@ bool HasReportData(const vdCompareSession& s)
     const int mode = d->GetCompareMode();
     if (mode == VD_MODE_TABLE)
         return ReportTable(s) != nullptr;
+    if (d->IsDSModes())
+        return FolderReportOf(s).modes != nullptr;
     if (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY)
         return false;
     const vdTextCompareTarget* text = s.GetTextMode();
@@ -117,26 +121,37 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     const TextReportLayout layout = ChosenTextLayout();
     // The one-side body writes the header and footer of its own file.
     const bool frame = !bPrevView && layout != TextReportLayout::OneSide;
+    const bool folder = d->IsDSModes();
     if (frame) {
         WriteHeaderOrFooter(*d, file, kReportHeader);
-        if (!config.DisableHeaderSparator())
+        // A folder table brings rules of its own width.
+        if (!folder && !config.DisableHeaderSparator())
             AddLineToResFile(&file, kReportLineWidth);
     }
-    const bool table = d->GetCompareMode() == VD_MODE_TABLE;
-    const int show = nShowID >= 0 ? nShowID : table ? d->GetTableShowMode(-1) : d->GetTextShowMode();
-    WriteBody(session, file, layout, static_cast<unsigned int>(show), view);
-    const std::wstring summary = GetDiffInfoString(session, false);
-    if (frame) {
+    int ruler = kReportLineWidth;
+    if (folder) {
+        stFolderReport rows = FolderReportOf(session);
+        if (nShowID >= 0)
+            rows.filter = nShowID;
+        ruler = WriteFolderReportTable(rows, file);
+    } else {
+        const bool table = d->GetCompareMode() == VD_MODE_TABLE;
+        const int show = nShowID >= 0 ? nShowID : table ? d->GetTableShowMode(-1) : d->GetTextShowMode();
+        WriteBody(session, file, layout, static_cast<unsigned int>(show), view);
+    }
+    // A folder result without a row to show has its header alone.
+    const std::wstring summary = ruler > 0 ? GetDiffInfoString(session, false) : std::wstring();
+    if (frame && ruler > 0) {
         const bool footerRuler = !config.DisableFooterSparator();
         if (footerRuler)
-            AddLineToResFile(&file, kReportLineWidth);
+            AddLineToResFile(&file, ruler);
         WriteHeaderOrFooter(*d, file, kReportFooter);
         if (!footerRuler && !summary.empty())
-            AddLineToResFile(&file, kReportLineWidth);
+            AddLineToResFile(&file, ruler);
     }
     if (!summary.empty()) {
         WriteResFile(&file, summary);
-        AddLineToResFile(&file, kReportLineWidth);
+        AddLineToResFile(&file, ruler);
     }
     if (!file.Commit())
         return fail(_("Cannot close temp file") + " (" + file.Error() + ")");
