@@ -118,7 +118,6 @@ constexpr FolderHideItem kFolderHideItems[] = {
     {2, "Hide different files"},
     {1, "Hide files where content is exactly the same"},
 };
-constexpr int kFolderJustDifferences = 33, kFolderJustMatching = 342;
 constexpr FolderHideItem kTableShowItems[] = {
     {2, "Different columns"}, {1, "Different rows"}, {8, "Matching columns"}, {4, "Matching rows"}};
 
