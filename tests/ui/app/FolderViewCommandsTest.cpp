@@ -27,7 +27,6 @@
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
-#include "support/TypeIntoFileChooser.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
@@ -114,15 +113,8 @@ TEST_F(FolderViewCommands, SavedReportsShowTheColumnsThePanesShow)
          "        <td>File/Folder</td>\r\n        <td>Size</td>\r\n        <td>Date</td>\r\n"},
     };
     for (const Save& save : saves) {
-        const std::string stem = Write("report", "");
-        std::filesystem::remove(stem);
-        {
-            TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
-            Command(save.command);
-            ASSERT_EQ(chooser.shown, 1);
-        }
+        const std::string report = SaveThroughChooser(save.command, "report", save.extension);
         EXPECT_TRUE(noted.messages.empty());
-        const std::string report = Bytes(stem + save.extension);
         EXPECT_NE(report.find(save.columns), std::string::npos) << report;
         EXPECT_NE(report.find("c.txt"), std::string::npos) << report;
     }

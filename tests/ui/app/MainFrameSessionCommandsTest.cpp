@@ -100,17 +100,8 @@ TEST_F(MainFrameSessionCommands, ATableSessionSavesItsReports)
         {ID_FILE_SAVE_HTML_RESULT, ".html", {"<td class=\"data diff\"><span class=\"text_diff\">cd</span></td>"}},
     };
     for (const Save& save : saves) {
-        const std::string stem = Write("report", "");
-        std::filesystem::remove(stem);
-        {
-            // The chooser keeps the offered name's extension.
-            TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
-            Command(save.command);
-            ASSERT_EQ(chooser.shown, 1);
-        }
+        const std::string text = SaveThroughChooser(save.command, "report", save.extension);
         ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
-        std::ifstream in(stem + save.extension, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
         for (const std::string& part : save.parts)
             EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     }
