@@ -10,6 +10,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
+#include "reports/BinaryReport.h"
 #include "reports/FolderReport.h"
 #include "reports/HtmlEscape.h"
 #include "reports/ReportFile.h"
@@ -42,10 +43,10 @@ bool IsTextSession(const vdCompareSession& s)
     return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT;
 }
 
-// Whether the session has a result its page can show: compared texts, tables or folders.
+// Whether the session has a result its page can show: compared texts, tables, folders or binary files.
 bool HasPageResult(const vdCompareSession& s)
 {
-    if (ReportTable(s) || FolderReportOf(s).modes)
+    if (ReportTable(s) || FolderReportOf(s).modes || BinaryReportOf(s).wrapper)
         return true;
     const vdTextCompareTarget* text = s.GetTextMode();
     return IsTextSession(s) && text && text->GetMTW() && text->GetMTW()->GetInited();
@@ -341,6 +342,9 @@ bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
         return false;
     if (IsTextSession(m_session)) {
         WriteTextTable(out, nShowID < 0 ? d->GetTextShowMode() : nShowID);
+    } else if (korta_util::IsBSModes(d->GetCompareMode())) {
+        if (!CreateBinResult(BinaryReportOf(m_session), out))
+            return false;
     } else if (d->IsDSModes()) {
         stFolderReport rows = FolderReportOf(m_session);
         if (nShowID >= 0)
