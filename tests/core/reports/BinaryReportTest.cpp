@@ -10,6 +10,7 @@
 #include "engines/BinaryComparator.h"
 #include "engines/BinaryFile.h"
 #include "reports/HtmlReport.h"
+#include "session/DiffInfo.h"
 #include "support/GoldenFile.h"
 
 namespace vdtest {
@@ -38,8 +39,8 @@ protected:
             sides[side].mapped = sides[side].named = true;
             d.SetBinaryFile(side + 1, std::move(file));
         }
-        CBinaryComparator compare(session_->GetSessionContext(), false);
-        ASSERT_TRUE(compare.CompareBin(sides[0], sides[1], d.GetResult(), false).compared);
+        d.SetBinaryComparator(std::make_unique<CBinaryComparator>(session_->GetSessionContext(), false));
+        ASSERT_TRUE(d.GetBinaryComparator()->CompareBin(sides[0], sides[1], d.GetResult(), false).compared);
         d.InitBinaryResultWrapper(false);
     }
     std::string Rows()
@@ -127,6 +128,31 @@ TEST_F(BinaryReport, ASmartCompareMarksTheBytesItFoundChanged)
     const std::string rows = Rows();
     EXPECT_NE(rows.find("abc" + kSpan + "d</span>efgh"), std::string::npos) << rows;
     EXPECT_NE(rows.find("abc" + kSpan + "X</span>efgh"), std::string::npos) << rows;
+}
+
+TEST_F(BinaryReport, TheSummaryCountsDifferingEqualAndAllBytes)
+{
+    const std::string forty(40, 'a');
+    std::string other = forty + "tail";
+    other[3] = 'b';
+    struct Case {
+        const char* name;
+        std::string one, two;
+        std::wstring summary;
+    };
+    const Case cases[] = {
+        {"identical", forty, forty, L"\nThe files are identical\n\n"},
+        {"one byte changed and four added", forty, other,
+         L"\n1 : 5 Byte(s) diff   \n39 Byte(s) match   \n40 : 44 Byte(s) total   \n"},
+    };
+    for (const Case& c : cases) {
+        CompareBinary(VD_MODE_BINARY_FAST, c.one, c.two);
+        EXPECT_EQ(GetDiffInfoString(*session_, false), c.summary) << c.name;
+    }
+    session_->GetSessionDetails()->SetBinaryFile(2, nullptr);
+    EXPECT_EQ(GetDiffInfoString(*session_, false),
+              L"\nN/A : N/A Byte(s) diff   \n39 Byte(s) match   \n40 : N/A Byte(s) total   \n")
+        << "a side without its file";
 }
 
 } // namespace
