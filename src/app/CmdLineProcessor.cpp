@@ -371,6 +371,8 @@ void CCmdLineProcessor::SetFolderCompare()
                                         ? inputs[vd::ZeroBasedOf(pane)].ToStdWstring()
                                         : std::wstring();
         details->SetFileName(pane, folder);
+        // The report header dates each side as it does a file.
+        details->m_tFileDate[vd::ZeroBasedOf(pane)] = folder.empty() ? 0 : ModificationTime(folder);
         m_pParentSession->SetAddressText(pane, folder);
     }
     m_pParentSession->UpdateTabCaption();

@@ -11,9 +11,11 @@
 #include "app/CmdLineProcessor.h"
 #include "app/CommandLineRun.h"
 #include "app/FileExtensions.h"
+#include "app/FolderRowTextMaker.h"
 #include "app/StartupSession.h"
 #include "app/WindowlessSession.h"
 #include "config/Config.h"
+#include "folders/FolderRowTexts.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/CompareJob.h"
 
@@ -26,6 +28,19 @@ public:
     ~RunConfig() { vdConfig::Cleanup(); }
     RunConfig(const RunConfig&) = delete;
     RunConfig& operator=(const RunConfig&) = delete;
+};
+
+// The folder rows' sizes, dates and types in the program's formats, while the run writes them.
+class FolderRowTexts {
+public:
+    explicit FolderRowTexts(CFileExtensions* extensions) { InstallFolderRowTextMaker(extensions); }
+    ~FolderRowTexts()
+    {
+        vd::SetFolderRowTextMaker({});
+        vd::SetFolderSideTextFormats({});
+    }
+    FolderRowTexts(const FolderRowTexts&) = delete;
+    FolderRowTexts& operator=(const FolderRowTexts&) = delete;
 };
 
 wxString CompareProblem(const vdWindowlessSession& s)
@@ -58,9 +73,10 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
         WriteLine(err, _("Cannot open file for comparison: ") + path);
     if (!s.Missing().empty())
         return kReportTrouble;
-    // Only text results have a report writer; a binary, folder, table or Git compare has none to offer.
+    // Text, table and folder results have a report writer here; a binary or Git compare has none to offer.
     const vdSessionDetails& d = *s.Details();
-    if (!korta_util::IsTSModes(d.GetCompareMode(), 0) || d.GetCompareMode() == VD_MODE_GIT || !d.m_iOutput) {
+    const int mode = d.GetCompareMode();
+    if ((!korta_util::IsTSModes(mode, 0) && !korta_util::IsTableMode(mode) && !d.IsDSModes()) || !d.m_iOutput) {
         WriteLine(err, _("Unsupported operation"));
         return kReportTrouble;
     }
@@ -70,6 +86,7 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
         return kReportTrouble;
     }
     const wxString output = d.m_sOutputFile;
+    const FolderRowTexts texts(extensions.get());
     s.CompareHere(kNoUserInterface, 0);
     if (s.Written())
         return kReportWritten;

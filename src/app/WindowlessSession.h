@@ -35,18 +35,21 @@ public:
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     // There are no panes, layout or caption to change.
     void ChangeViewMode(bool) override {}
-    void SetFMSCompareMode(int) override {}
-    void SetRecursy(bool) override {}
+    void SetFMSCompareMode(int iMethod) override;
+    void SetRecursy(bool bRecursive) override;
     void SetAddressText(int, const std::wstring&) override {}
     void UpdateTabCaption() override {}
     void InitReadOnlyMerge() override {}
     void ClearGitModeOnCreate() override { ClearGitConflictMode(); }
 
     bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName) override;
+    // Folder compares run without windows too (their reports, the command line's output files).
+    vdOwnedController<CDirModes> CreateDirModes(int b3Way, int bSync) override;
 
     // What the windows would do with the compare job's requests: the views' set-up, then the answer.
     void Deliver(vd::PostedMessage& m);
-    // Runs the compare job on this thread, its requests answered here; the job's result.
+    // Runs the compare job on this thread, its requests answered here; the job's result. A folder session's
+    // compare runs on the folder controller's worker, waited for here, its report written at its end.
     int CompareHere(int iFlags, unsigned char btAuxFlags);
 
     // The inputs that could not be opened, each followed by the system's reason.
@@ -54,6 +57,9 @@ public:
     bool Written() const { return m_bWritten; }
 
 private:
+    // The folder compare of CompareHere: every row of the result shown, as a report lists them.
+    int CompareFoldersHere();
+
     wxEvtHandler m_handler;
     // Every post for m_handler is answered on the posting thread: none waits on the window loop.
     vd::DirectRoute m_route;

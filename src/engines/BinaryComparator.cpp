@@ -191,6 +191,17 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
     return out;
 }
 
+void CBinaryComparator::CountDifferingBytes(const CResult* pResult, std::int64_t& d1, std::int64_t& d2)
+{
+    d1 = d2 = 0;
+    for (ChangeInfoInterface* p = pResult ? pResult->GetList() : nullptr; p && p->Chr() != 0; p = p->Next()) {
+        if (p->Chr() == 'd' || p->Chr() == 'c')
+            d1 += p->To0() - p->From0() + 1;
+        if (p->Chr() == 'a' || p->Chr() == 'c')
+            d2 += p->To1() - p->From1() + 1;
+    }
+}
+
 bool CBinaryComparator::WriteOutputString(CResult* pResult, bool bDeclined, bool bAborted, bool bUserStopped,
                                           const stBinaryCompareSide& left, const stBinaryCompareSide& right,
                                           std::wstring& sText, std::wstring& sStatistics) const
@@ -204,12 +215,7 @@ bool CBinaryComparator::WriteOutputString(CResult* pResult, bool bDeclined, bool
         return false;
     }
     std::int64_t d1 = 0, d2 = 0;
-    for (ChangeInfoInterface* p = pResult ? pResult->GetList() : nullptr; p && p->Chr() != 0; p = p->Next()) {
-        if (p->Chr() == 'd' || p->Chr() == 'c')
-            d1 += p->To0() - p->From0() + 1;
-        if (p->Chr() == 'a' || p->Chr() == 'c')
-            d2 += p->To1() - p->From1() + 1;
-    }
+    CountDifferingBytes(pResult, d1, d2);
     sText += Names(m_strFile1, m_strFile2);
     if (d1 == 0 && d2 == 0) {
         sText += Tr("The files are identical \n").ToStdWstring();

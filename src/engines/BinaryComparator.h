@@ -64,6 +64,8 @@ public:
                            std::wstring& sStatistics) const;
 
     std::int64_t GetEqualBytesCount() const { return m_ui64EqualBytesCount; }
+    // The bytes of each side inside the result's difference blocks (changed, deleted on side 1, inserted on 2).
+    static void CountDifferingBytes(const CResult* pResult, std::int64_t& d1, std::int64_t& d2);
     int GetContCoef() const { return m_ContCoef; }
     int GetCompVersion() const { return m_nCompVersion; }
     // The session's mode when the comparator was made, which its compare runs in.

@@ -127,12 +127,11 @@ wxString Side(const char* sign, int start, int count)
     return start == 0 ? wxString(sign) + "--" : wxString::Format("%s%d,%d", sign, start, count);
 }
 
-void AddPair(CMainTextWrapper& mtw, const stDicInput& in, int pair, std::vector<stDicRow>& rows)
+void AddPair(const PairSource& src, const stDicInput& in, int pair, std::vector<stDicRow>& rows)
 {
     const unsigned char L = pair == 1 ? 0 : 2, R = pair == 1 ? 1 : 3;
     const int paneL = pair == 1 ? 1 : 2, paneR = pair == 1 ? 2 : 3;
     const wxString signL = pair == 1 ? "+ " : "- ", signR = pair == 1 ? "- " : "~ ";
-    const PairSource src = TextPair(mtw, L, R);
     const std::vector<Step> steps = WalkPair(src, in.relationLines);
     for (const Hunk& h : CutHunks(steps, src)) {
         std::vector<stDicRow> hunk;
@@ -189,7 +188,7 @@ std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput&
     if (pair12) {
         if (in.threeWay)
             caption("++++++ [ 1 ] - [ 2 ] ++++++");
-        AddPair(mtw, in, 1, rows);
+        AddPair(TextPair(mtw, 0, 1), in, 1, rows);
         if (in.threeWay && !pair23)
             caption("------ [ 1 ] - [ 2 ] ------");
     } else if (pair23) {
@@ -198,9 +197,31 @@ std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput&
     if (pair23) {
         caption("------ [ 1 ] - [ 2 ] ------");
         caption("++++++ [ 2 ] - [ 3 ] ++++++");
-        AddPair(mtw, in, 2, rows);
+        AddPair(TextPair(mtw, 2, 3), in, 2, rows);
         caption("------ [ 2 ] - [ 3 ] ------");
     }
+    return rows;
+}
+
+std::vector<stDicRow> TableContextHunks(const CTableWrapper& w, int showMode)
+{
+    std::vector<stDicRow> rows;
+    if (!w.IsInited())
+        return rows;
+    // A row's relation symbol is kept with its own record; a filler has none.
+    const auto symbol = [&w](int side, int row) {
+        const int real = w.GetRealRowNum(side, row);
+        const korta::TableData* data = w.GetTableData(side);
+        const korta::TableRow* record = data && real > 0 ? data->GetRow(real) : nullptr;
+        return record ? record->cSymb : char(0);
+    };
+    const PairSource src{[&w](int) { return w.GetVirtualRowCount(); },
+                         [&w](int side, int row) { return static_cast<unsigned char>(w.GetDiff(side, row)); }, symbol,
+                         [&w](int side, int row) { return w.GetRealRowNum(side, row); }};
+    stDicInput in;
+    in.relationLines = true;
+    in.showMode = showMode;
+    AddPair(src, in, 1, rows);
     return rows;
 }
 

@@ -40,5 +40,10 @@ std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput&
 std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDicInput& in, const wxString& file1,
                                              const wxString& file2);
 
+// The hunks of a table pair for the report: each hunk's header and its rows, lines of side (table) 0 or 1 by
+// aligned row, the changed ones after their signs; the compare's relation symbols pair a changed row with a
+// matching one. showMode as stDicInput's. Empty without compare data.
+std::vector<stDicRow> TableContextHunks(const CTableWrapper& w, int showMode);
+
 // A hunk header: pair 1 "@@ +L,nL -R,nR @@", pair 2 "@@ -L,nL ~R,nR @@"; a side starting at line 0 shows "--".
 wxString DiffInContextHeader(int pair, int leftStart, int rightStart, int leftCount, int rightCount);

@@ -18,15 +18,10 @@ constexpr const char* kHeadRule = "-----------\n";
 
 } // namespace
 
-bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID)
+void WriteContextFileLines(const vdSessionDetails& d, vdReportFile* h_file)
 {
-    const vdSessionDetails* d = session.Details();
-    vdTextCompareTarget* text = session.GetTextMode();
-    if (!d || !text || !text->GetMTW() || !text->GetMTW()->GetInited())
-        return false;
-    CMainTextWrapper& mtw = *text->GetMTW();
     for (int n = 1; n <= 3; ++n) {
-        const std::wstring& path = d->GetFileName(n);
+        const std::wstring& path = d.GetFileName(n);
         if (path.empty())
             continue;
         wxString line = wxString(kFileSigns[n - 1]) + OneLineText(path);
@@ -36,6 +31,16 @@ bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file,
         WriteResFile(h_file, line + "\n");
     }
     WriteResFile(h_file, kHeadRule);
+}
+
+bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID)
+{
+    const vdSessionDetails* d = session.Details();
+    vdTextCompareTarget* text = session.GetTextMode();
+    if (!d || !text || !text->GetMTW() || !text->GetMTW()->GetInited())
+        return false;
+    CMainTextWrapper& mtw = *text->GetMTW();
+    WriteContextFileLines(*d, h_file);
     for (const stDicRow& row : DiffInContextRows(mtw, TextDicInput(*d, static_cast<int>(nShowID)))) {
         if (h_file->Failed())
             break;

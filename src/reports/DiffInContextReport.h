@@ -8,3 +8,8 @@ class vdReportFile;
 // Writes the body with show filter nShowID (0 all, 1 no context lines, 2 no differing lines); false, writing
 // nothing, without compare data.
 bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID);
+
+class vdSessionDetails;
+// The files' lines above the hunks: "+++ ", "--- " and "~~~ " with each named file's path and, when it exists,
+// its modification time; then the rule under them.
+void WriteContextFileLines(const vdSessionDetails& d, vdReportFile* h_file);

@@ -10,9 +10,12 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
+#include "reports/BinaryReport.h"
+#include "reports/FolderReport.h"
 #include "reports/HtmlEscape.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportStyleSheet.h"
+#include "reports/TableReport.h"
 #include "session/CompareSession.h"
 #include "session/DiffInfo.h"
 #include "session/SessionDetails.h"
@@ -30,24 +33,23 @@ constexpr const char* kNextValue = "</td>\r\n        <td class=\"summary_value\"
 
 enum CellKind { kPlainCell = 0, kDiffCell = 1, kMissingCell = 2 };
 
-std::string Utf8(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return std::string(utf8.data(), utf8.length());
-}
-
-std::string Escaped(const std::wstring& text) { return HtmlEscapeUtf8(Utf8(wxString(text))); }
+std::string Escaped(const std::wstring& text) { return HtmlEscapeUtf8(ReportUtf8(wxString(text))); }
 
 std::wstring EscapedW(const std::wstring& text) { return wxString::FromUTF8(Escaped(text)).ToStdWstring(); }
 
-bool HasTextResult(const vdCompareSession& s)
+bool IsTextSession(const vdCompareSession& s)
 {
-    const vdSessionDetails* d = s.Details();
-    const vdTextCompareTarget* text = s.GetTextMode();
-    if (!d || !text || !text->GetMTW() || !text->GetMTW()->GetInited())
-        return false;
-    const int mode = d->GetCompareMode();
+    const int mode = s.Details() ? s.Details()->GetCompareMode() : 0;
     return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT;
+}
+
+// Whether the session has a result its page can show: compared texts, tables, folders or binary files.
+bool HasPageResult(const vdCompareSession& s)
+{
+    if (ReportTable(s) || FolderReportOf(s).modes || BinaryReportOf(s).wrapper)
+        return true;
+    const vdTextCompareTarget* text = s.GetTextMode();
+    return IsTextSession(s) && text && text->GetMTW() && text->GetMTW()->GetInited();
 }
 
 // One label/value row of a header table; the value is markup already.
@@ -59,19 +61,6 @@ std::string SummaryRow(const std::string& label, const std::string& value)
 
 // The list frame that shows a line table: pane 2 shows file 2 of both pairs.
 int FrameOfTable(int table) { return table == 0 ? 0 : table == 3 ? 2 : 1; }
-
-const char* PairMarker(int kind)
-{
-    switch (kind) {
-    case 1: return "*";
-    case 2:
-    case 5: return "!&gt;";
-    case 3:
-    case 6: return "&lt;!";
-    case 4: return "!!";
-    default: return "";
-    }
-}
 
 // The summary as label/value tables: each group of the plain text under its heading, each count in a cell.
 std::string SummaryTables(const std::wstring& plain)
@@ -111,7 +100,61 @@ std::string SummaryTables(const std::wstring& plain)
 
 } // namespace
 
-wxString HtmlEscape(const wxString& text) { return wxString::FromUTF8(HtmlEscapeUtf8(Utf8(text))); }
+std::string ReportUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
+}
+
+const char* HtmlPairMarker(int kind)
+{
+    switch (kind) {
+    case 1: return "*";
+    case 2:
+    case 5: return "!&gt;";
+    case 3:
+    case 6: return "&lt;!";
+    case 4: return "!!";
+    default: return "";
+    }
+}
+
+wxString HtmlEscape(const wxString& text) { return wxString::FromUTF8(HtmlEscapeUtf8(ReportUtf8(text))); }
+
+void AppendMarkedHtml(std::string& out, std::string_view text, const std::function<bool(int)>& changedAt,
+                      const stHtmlShow& show, int tabLength)
+{
+    const int tab = std::max(1, tabLength);
+    bool open = false;
+    int c = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++c) {
+        const char b = text[pos];
+        std::string piece;
+        std::size_t taken = 1;
+        if (b == '\t') {
+            for (int k = 0; k < tab; ++k)
+                piece += "&emsp;";
+        } else if (b == '\r' || b == '\n') {
+            // A CR LF pair is one terminator, shown once at its LF.
+            const bool pair = b == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+            if (show.terminators && !pair)
+                AppendHtmlSymbol(piece, text, pos, show, b == '\r' || (pos > 0 && text[pos - 1] == '\r'));
+        } else {
+            taken = AppendHtmlSymbol(piece, text, pos, show);
+        }
+        pos += taken;
+        if (piece.empty())
+            continue;
+        const bool changed = changedAt(c);
+        if (changed != open) {
+            out += changed ? "<span class=\"text_diff\">" : "</span>";
+            open = changed;
+        }
+        out += piece;
+    }
+    if (open)
+        out += "</span>";
+}
 
 bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
 {
@@ -120,18 +163,22 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
     std::vector<const char*> labels = {"Left file:", "Right file:"};
     if (mode == VD_MODE_TEXT_3WAY)
         labels = {"Left file:", "Central file:", "Right file:"};
+    else if (mode == VD_MODE_FOLDER_3WAY)
+        labels = {"Left folder:", "Central folder:", "Right folder:"};
+    else if (d.IsDSModes())
+        labels = {"Left folder:", "Right folder:"};
     std::string names = kSummaryTable;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int slot = static_cast<int>(i + 1);
         const std::string value =
             d.IsFileNameSet(slot) ? Escaped(d.SelectFileName(static_cast<unsigned char>(slot), 0)) : std::string();
-        names += SummaryRow(Utf8(wxGetTranslation(labels[i])), value);
+        names += SummaryRow(ReportUtf8(wxGetTranslation(labels[i])), value);
     }
     WriteResFile(&out, wxString::FromUTF8(names + "    </table>\r\n"));
     std::wstring type;
     if (!GetDiffInfoReportTypeSection(m_session, type, ReportShowMode(m_session), wxString(kNextValue).ToStdWstring()))
         return false;
-    WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(Utf8(_("Report type:")), Utf8(type)) +
+    WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(ReportUtf8(_("Report type:")), ReportUtf8(type)) +
                                           "    </table>\r\n"));
     const std::wstring summary = GetDiffInfoString(m_session, false);
     if (summary.empty())
@@ -139,7 +186,7 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
     WriteResFile(&out, wxString::FromUTF8(SummaryTables(summary)));
     std::wstring filters;
     if (GetDiffInfoFiltersSection(m_session, filters, wxString(kNextValue).ToStdWstring(), EscapedW) && !filters.empty())
-        WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(Utf8(_("Ignore options:")), Utf8(filters)) +
+        WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(ReportUtf8(_("Ignore options:")), ReportUtf8(filters)) +
                                               "    </table>\r\n"));
     return true;
 }
@@ -177,10 +224,7 @@ std::string CHTMLSaver::DataCell(int table, int index, int cellKind, int pairKin
                        ((pairKind == 5 || pairKind == 6) && lineKind == 0);
     if (!drawn)
         return cell + "</td>" + kCrLf;
-    const stHtmlShow show{d.m_bShowTabs == 1, d.m_bShowLT != 0};
-    const int tab = std::max(1, d.m_nTabLength);
     std::size_t segment = 0;
-    bool open = false;
     const auto changedAt = [&](int c) {
         if (segments.empty())
             return wholeChanged;
@@ -189,34 +233,7 @@ std::string CHTMLSaver::DataCell(int table, int index, int cellKind, int pairKin
         return markEverything ||
                (segment < segments.size() && segments[segment].from <= c && segments[segment].kind == vd::SEGMENT_DIFF);
     };
-    int c = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++c) {
-        const char b = text[pos];
-        std::string piece;
-        std::size_t taken = 1;
-        if (b == '\t') {
-            for (int k = 0; k < tab; ++k)
-                piece += "&emsp;";
-        } else if (b == '\r' || b == '\n') {
-            // A CR LF pair is one terminator, shown once at its LF.
-            const bool pair = b == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
-            if (show.terminators && !pair)
-                AppendHtmlSymbol(piece, text, pos, show, b == '\r' || (pos > 0 && text[pos - 1] == '\r'));
-        } else {
-            taken = AppendHtmlSymbol(piece, text, pos, show);
-        }
-        pos += taken;
-        if (piece.empty())
-            continue;
-        const bool changed = changedAt(c);
-        if (changed != open) {
-            cell += changed ? "<span class=\"text_diff\">" : "</span>";
-            open = changed;
-        }
-        cell += piece;
-    }
-    if (open)
-        cell += "</span>";
+    AppendMarkedHtml(cell, text, changedAt, {d.m_bShowTabs == 1, d.m_bShowLT != 0}, d.m_nTabLength);
     return cell + "</td>" + kCrLf;
 }
 
@@ -243,7 +260,7 @@ std::string CHTMLSaver::PaneCells(int table, const stSideBySideLine& line, int p
     }
     out += std::string("</td>") + kCrLf;
     if (outer)
-        out += std::string("        <td class=\"symbol\">") + PairMarker(pairKind) + "</td>" + kCrLf;
+        out += std::string("        <td class=\"symbol\">") + HtmlPairMarker(pairKind) + "</td>" + kCrLf;
     return out + DataCell(table, line.index, cellKind, pairKind, lineKind);
 }
 
@@ -299,7 +316,7 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
 bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
 {
     const vdSessionDetails* d = m_session.Details();
-    if (!d || !HasTextResult(m_session))
+    if (!d || !HasPageResult(m_session))
         return false;
     // The title: the inputs' caption, else the session's name.
     std::wstring title = GetTabCaptionName(m_session);
@@ -311,16 +328,32 @@ bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
     WriteResFile(&out, wxString::FromUTF8(
                            std::string("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n  <head>\r\n    <meta charset=\"utf-8\" />\r\n"
                                        "    <meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\" />\r\n") +
-                           "    <title>Report: " + Escaped(title) + "</title>\r\n" + head + "  </head>\r\n  <body>\r\n" +
-                           "    <div id=\"spacestabs_toggle\">\r\n"
-                           "      <input type=\"checkbox\" id=\"spacestabs\" name=\"spacestabs\" "
-                           "onclick=\"toggle_spaces_tabs(" +
-                           std::to_string(d->m_nTabLength) +
-                           ");\"/>\r\n"
-                           "      <label for=\"spacestabs\">Show spaces / tabs</label>\r\n    </div>\r\n"));
+                           "    <title>Report: " + Escaped(title) + "</title>\r\n" + head + "  </head>\r\n  <body>\r\n"));
+    // Only text pages have the script the switch calls.
+    if (IsTextSession(m_session))
+        WriteResFile(&out, wxString::FromUTF8("    <div id=\"spacestabs_toggle\">\r\n"
+                                              "      <input type=\"checkbox\" id=\"spacestabs\" name=\"spacestabs\" "
+                                              "onclick=\"toggle_spaces_tabs(" +
+                                              std::to_string(d->m_nTabLength) +
+                                              ");\"/>\r\n"
+                                              "      <label for=\"spacestabs\">Show spaces / tabs</label>\r\n"
+                                              "    </div>\r\n"));
     if (bHeader && !WriteHeaderTables(out))
         return false;
-    WriteTextTable(out, nShowID < 0 ? d->GetTextShowMode() : nShowID);
+    if (IsTextSession(m_session)) {
+        WriteTextTable(out, nShowID < 0 ? d->GetTextShowMode() : nShowID);
+    } else if (korta_util::IsBSModes(d->GetCompareMode())) {
+        if (!CreateBinResult(BinaryReportOf(m_session), out))
+            return false;
+    } else if (d->IsDSModes()) {
+        stFolderReport rows = FolderReportOf(m_session);
+        if (nShowID >= 0)
+            rows.filter = nShowID;
+        if (!CreateDirResult(rows, out))
+            return false;
+    } else {
+        CreateTableResult(out, nShowID < 0 ? d->GetTableShowMode(-1) : nShowID);
+    }
     WriteResFile(&out, "  </body>\r\n</html>");
     return true;
 }
@@ -341,7 +374,7 @@ bool CHTMLSaver::SaveResToFile(const wxString& sResName, bool bHeader, int nShow
             *psError = why.ToStdWstring();
         return false;
     };
-    if (!HasTextResult(m_session))
+    if (!HasPageResult(m_session))
         return fail(_("Nothing to compare"));
     vdReportFile file;
     if (!file.Open(sResName, false))

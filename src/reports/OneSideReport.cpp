@@ -2,7 +2,6 @@
 #include "reports/OneSideReport.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
@@ -36,13 +35,6 @@ ActiveTable ActiveTableOf(const stReportView& view)
 bool IsLeftOfPair(unsigned char table) { return table == 0 || table == 2; }
 bool IsFillerState(unsigned char d) { return d >= 2 && d <= 4; }
 
-void WriteParts(vdReportFile* file, const ReportHeaderRecords& records, bool (*wanted)(int record, int file), int active)
-{
-    for (int r = 0; r < static_cast<int>(records.size()); ++r)
-        if (records[static_cast<std::size_t>(r)].bDataSet && wanted(r, active))
-            WriteResFile(file, korta_util::GetAlignedString(kReportLineWidth, &records[static_cast<std::size_t>(r)]) + "\n");
-}
-
 } // namespace
 
 bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
@@ -58,11 +50,9 @@ bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file
     const ActiveTable active = ActiveTableOf(view);
     const unsigned char table = active.table;
     const vdConfig& config = *vdConfig::Instance();
-    auto records = std::make_unique<ReportHeaderRecords>();
     if (!config.DisableHeader()) {
-        GetStrHeaderOrFooter(*d, kReportHeader, -1, -1, *records, true);
         // The header speaks of the active file only.
-        WriteParts(h_file, *records, [](int r, int file) { return r == 0 || r == file; }, active.file);
+        WriteHeaderOrFooter(*d, *h_file, kReportHeader, active.file);
         if (!config.DisableHeaderSparator())
             AddLineToResFile(h_file, kReportLineWidth);
     }
@@ -135,8 +125,7 @@ bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file
     if (!config.DisableFooter()) {
         if (!config.DisableFooterSparator())
             AddLineToResFile(h_file, kReportLineWidth);
-        GetStrHeaderOrFooter(*d, kReportFooter, -1, -1, *records, true);
-        WriteParts(h_file, *records, [](int, int) { return true; }, active.file);
+        WriteHeaderOrFooter(*d, *h_file, kReportFooter);
     }
     return true;
 }

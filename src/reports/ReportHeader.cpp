@@ -4,6 +4,7 @@
 #include "reports/ReportHeader.h"
 
 #include <algorithm>
+#include <memory>
 #include <cwchar>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "config/Config.h"
 #include "reports/ReportDate.h"
 #include "reports/ReportFile.h"
+#include "reports/TextReport.h"
 #include "session/SessionDetails.h"
 
 namespace {
@@ -127,4 +129,15 @@ void GetStrHeaderOrFooter(const vdSessionDetails& d, int nSelector, int nPage, i
     }
     for (stHeaderFooter& r : records)
         r.bDataSet = r.wcszStringLeft[0] || r.wcszStringCenter[0] || r.wcszStringRight[0];
+}
+
+void WriteHeaderOrFooter(const vdSessionDetails& details, vdReportFile& file, int nSelector, int onlyFile)
+{
+    auto records = std::make_unique<ReportHeaderRecords>();
+    GetStrHeaderOrFooter(details, nSelector, -1, -1, *records, true);
+    for (std::size_t r = 0; r < records->size(); ++r) {
+        const stHeaderFooter& record = (*records)[r];
+        if (record.bDataSet && (r == 0 || onlyFile == 0 || static_cast<int>(r) == onlyFile))
+            WriteResFile(&file, korta_util::GetAlignedString(kReportLineWidth, &record) + "\n");
+    }
 }

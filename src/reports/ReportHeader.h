@@ -5,6 +5,7 @@
 
 #include "model/HeaderFooter.h"
 
+class vdReportFile;
 class vdSessionDetails;
 
 // Which template GetStrHeaderOrFooter expands.
@@ -18,3 +19,7 @@ using ReportHeaderRecords = std::array<stHeaderFooter, 4>;
 // parts are not all empty gets bDataSet.
 void GetStrHeaderOrFooter(const vdSessionDetails& details, int nSelector, int nPage, int nPageCount,
                           ReportHeaderRecords& records, bool bForFile);
+
+// Writes the expanded header or footer to a report, each record that has text as one line aligned over the
+// report's width: the public record and those of every file, or with onlyFile 1 to 3 that file's alone.
+void WriteHeaderOrFooter(const vdSessionDetails& details, vdReportFile& file, int nSelector, int onlyFile = 0);

@@ -1,8 +1,6 @@
 // The report dispatcher: opens the file, then header, body, footer and the session's result information.
 #include "reports/TextReport.h"
 
-#include <memory>
-
 #include <wx/intl.h>
 
 #include "config/Config.h"
@@ -10,36 +8,35 @@
 #include "model/MainTextWrapper.h"
 #include "foundation/services/AppServices.h"
 #include "reports/DiffInContextReport.h"
+#include "reports/FolderReport.h"
 #include "reports/OneSideReport.h"
 #include "reports/SideBySideReport.h"
+#include "reports/TableReport.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
 #include "session/DiffInfo.h"
+#include "table/TableMode.h"
 
 namespace {
 
-// Mode 3 needs the text controller, mode 4 its three-way data too.
+// Mode 3 needs the text controller, mode 4 its three-way data too, mode 8 the compared tables, folder modes
+// their result.
 bool HasReportData(const vdCompareSession& s)
 {
     const vdSessionDetails* d = s.Details();
     if (!d)
         return false;
     const int mode = d->GetCompareMode();
+    if (mode == VD_MODE_TABLE)
+        return ReportTable(s) != nullptr;
+    if (d->IsDSModes())
+        return FolderReportOf(s).modes != nullptr;
     if (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY)
         return false;
     const vdTextCompareTarget* text = s.GetTextMode();
     return text && text->GetMTW() && text->GetMTW()->GetInited();
-}
-
-void WriteHeaderLines(const vdSessionDetails& d, vdReportFile& file, int selector)
-{
-    auto records = std::make_unique<ReportHeaderRecords>();
-    GetStrHeaderOrFooter(d, selector, -1, -1, *records, true);
-    for (const stHeaderFooter& r : *records)
-        if (r.bDataSet)
-            WriteResFile(&file, korta_util::GetAlignedString(kReportLineWidth, &r) + "\n");
 }
 
 // Append mode adds to the end of an existing file and makes a missing one; otherwise the file is replaced.
@@ -53,6 +50,39 @@ bool OpenReport(vdSessionDetails& d, const wxString& name, vdReportFile& file)
     if (d.m_bOutResultAppendMode)
         WriteResFile(&file, "\n");
     return true;
+}
+
+// The side a one-side table report writes: the table controller's active grid.
+int TableActiveSide(const vdSessionDetails& d)
+{
+    const CTableMode* tm = d.GetTableMode();
+    return tm && tm->m_nActiveView == 2 ? 2 : 1;
+}
+
+// The body in the chosen layout: a table session's rows or a text session's lines.
+void WriteBody(const vdCompareSession& session, vdReportFile& file, TextReportLayout layout, unsigned int shown,
+               const stReportView& view)
+{
+    const vdSessionDetails& d = *session.Details();
+    if (d.GetCompareMode() == VD_MODE_TABLE) {
+        switch (layout) {
+        case TextReportLayout::OneSide: OnlyForOneFrameResultTable(session, &file, shown, TableActiveSide(d)); break;
+        case TextReportLayout::InContext: DifferencesInContextTable(session, &file, shown); break;
+        case TextReportLayout::SideBySide: SaveResToFile_NewTable(session, &file, shown, kSideBySideWidth); break;
+        default: SaveResToFile_OldTable(session, &file, shown); break;
+        }
+        return;
+    }
+    switch (layout) {
+    case TextReportLayout::OneSide: OnlyForOneFrameResult(session, &file, shown, view); break;
+    case TextReportLayout::InContext: DifferencesInContext(session, &file, shown); break;
+    case TextReportLayout::SideBySide: {
+        const bool three = d.GetCompareMode() == VD_MODE_TEXT_3WAY;
+        SaveResToFile_New(session, &file, shown, three ? kSideBySideWidth3 : kSideBySideWidth, view.viewMode);
+        break;
+    }
+    default: SaveResToFile_Old(session, &file, shown); break;
+    }
 }
 
 } // namespace
@@ -91,34 +121,37 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
     const TextReportLayout layout = ChosenTextLayout();
     // The one-side body writes the header and footer of its own file.
     const bool frame = !bPrevView && layout != TextReportLayout::OneSide;
+    const bool folder = d->IsDSModes();
     if (frame) {
-        WriteHeaderLines(*d, file, kReportHeader);
-        if (!config.DisableHeaderSparator())
+        WriteHeaderOrFooter(*d, file, kReportHeader);
+        // A folder table brings rules of its own width.
+        if (!folder && !config.DisableHeaderSparator())
             AddLineToResFile(&file, kReportLineWidth);
     }
-    const int show = nShowID < 0 ? d->GetTextShowMode() : nShowID;
-    const auto shown = static_cast<unsigned int>(show);
-    switch (layout) {
-    case TextReportLayout::OneSide: OnlyForOneFrameResult(session, &file, shown, view); break;
-    case TextReportLayout::InContext: DifferencesInContext(session, &file, shown); break;
-    case TextReportLayout::SideBySide:
-        SaveResToFile_New(session, &file, shown,
-                          d->GetCompareMode() == VD_MODE_TEXT_3WAY ? kSideBySideWidth3 : kSideBySideWidth, view.viewMode);
-        break;
-    default: SaveResToFile_Old(session, &file, shown); break;
+    int ruler = kReportLineWidth;
+    if (folder) {
+        stFolderReport rows = FolderReportOf(session);
+        if (nShowID >= 0)
+            rows.filter = nShowID;
+        ruler = WriteFolderReportTable(rows, file);
+    } else {
+        const bool table = d->GetCompareMode() == VD_MODE_TABLE;
+        const int show = nShowID >= 0 ? nShowID : table ? d->GetTableShowMode(-1) : d->GetTextShowMode();
+        WriteBody(session, file, layout, static_cast<unsigned int>(show), view);
     }
-    const std::wstring summary = GetDiffInfoString(session, false);
-    if (frame) {
+    // A folder result without a row to show has its header alone.
+    const std::wstring summary = ruler > 0 ? GetDiffInfoString(session, false) : std::wstring();
+    if (frame && ruler > 0) {
         const bool footerRuler = !config.DisableFooterSparator();
         if (footerRuler)
-            AddLineToResFile(&file, kReportLineWidth);
-        WriteHeaderLines(*d, file, kReportFooter);
+            AddLineToResFile(&file, ruler);
+        WriteHeaderOrFooter(*d, file, kReportFooter);
         if (!footerRuler && !summary.empty())
-            AddLineToResFile(&file, kReportLineWidth);
+            AddLineToResFile(&file, ruler);
     }
     if (!summary.empty()) {
         WriteResFile(&file, summary);
-        AddLineToResFile(&file, kReportLineWidth);
+        AddLineToResFile(&file, ruler);
     }
     if (!file.Commit())
         return fail(_("Cannot close temp file") + " (" + file.Error() + ")");

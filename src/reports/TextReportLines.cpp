@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kNoClass = -1;
 constexpr unsigned char kStateMask = 7;
 constexpr int kNineSpaces = 9; // the width of a pair label
 // The state of a side past the end of its table: a filler opposite the other side's lines.
@@ -39,41 +38,6 @@ wxString Spaces(int n) { return n > 0 ? wxString(wxT(' '), static_cast<std::size
 
 // "%d" of the number; empty for a row that holds no line (0, or the negative form of a filler or gap row).
 wxString NumberText(int n) { return n > 0 ? wxString::Format("%d", n) : wxString(); }
-
-struct PairClass {
-    int cls = kNoClass;
-    bool holdLeft = false;
-    bool holdRight = false;
-};
-
-// The class of a line pair; pair 2-3 takes only state 2 as a filler.
-PairClass Classify(unsigned char dL, unsigned char dR, char sL, char sR, bool relation, bool secondPair)
-{
-    const auto filler = [secondPair](unsigned char d) { return secondPair ? d == 2 : d >= 2 && d <= 4; };
-    if (!Differs(dL) && !Differs(dR))
-        return {0};
-    if (dL == 1 && dR == 1)
-        return {1};
-    if (filler(dL) && dR == 1)
-        return {2};
-    if (dL == 1 && filler(dR))
-        return {3};
-    if (filler(dL) && filler(dR))
-        return {4};
-    if (!relation)
-        return {};
-    const bool leftOnly = dL == 1 && dR == 0 && (sL == 'c' || sL == 'd');
-    if (leftOnly && sR == 'e')
-        return {6, false, true};
-    if (leftOnly && sR == 0)
-        return {3, false, true};
-    const bool rightOnly = dL == 0 && dR == 1 && (sR == 'a' || sR == 'c');
-    if (rightOnly && sL == 'b')
-        return {5, true, false};
-    if (rightOnly && sL == 0)
-        return {2, true, false};
-    return {};
-}
 
 // The lines a pair's ignore options set opposite nothing ('f' blocks on the left, 'g' on the right). Under
 // relation lines no gap row faces them, so the blocks tell; asked in ascending line order per side.
@@ -102,6 +66,34 @@ private:
 bool IsGapState(unsigned char state) { return state >= VD_ROW_GAP_LEFT; }
 
 } // namespace
+
+stPairClass ClassifyLinePair(unsigned char dL, unsigned char dR, char sL, char sR, bool relation, bool secondPair)
+{
+    const auto filler = [secondPair](unsigned char d) { return secondPair ? d == 2 : d >= 2 && d <= 4; };
+    if (!Differs(dL) && !Differs(dR))
+        return {0};
+    if (dL == 1 && dR == 1)
+        return {1};
+    if (filler(dL) && dR == 1)
+        return {2};
+    if (dL == 1 && filler(dR))
+        return {3};
+    if (filler(dL) && filler(dR))
+        return {4};
+    if (!relation)
+        return {};
+    const bool leftOnly = dL == 1 && dR == 0 && (sL == 'c' || sL == 'd');
+    if (leftOnly && sR == 'e')
+        return {6, false, true};
+    if (leftOnly && sR == 0)
+        return {3, false, true};
+    const bool rightOnly = dL == 0 && dR == 1 && (sR == 'a' || sR == 'c');
+    if (rightOnly && sL == 'b')
+        return {5, true, false};
+    if (rightOnly && sL == 0)
+        return {2, true, false};
+    return {};
+}
 
 wxString TextReportRawLine(CMainTextWrapper& mtw, unsigned char table, int line)
 {
@@ -143,9 +135,11 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
                       unsigned char btFile1, unsigned char btFile2, const wxString* pStr1, const wxString* pStr2,
                       unsigned int nLine, int& nPrevNumLength, int iAlignmentLength)
 {
-    if (!t.file || !t.mtw || !t.mtw->GetInited())
+    if (!t.file || (!t.realNumber && (!t.mtw || !t.mtw->GetInited())))
         return false;
-    CMainTextWrapper& mtw = *t.mtw;
+    const auto realNumber = [&t](unsigned char table, int line) {
+        return t.realNumber ? t.realNumber(table, line) : t.mtw->GetRealLineNum(table, line, false, false);
+    };
     const int cls = btType;
     const bool secondPair = t.bThreeWay && !bLeftPair;
     bool showsNumber = cls == 0 || cls == 1 || cls == 3 || cls == 6;
@@ -169,7 +163,7 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
     wxString written;
     if (t.bShowNumbers) {
         if (!secondPair) {
-            int number = mtw.GetRealLineNum(numberTable, line, false, false);
+            int number = realNumber(numberTable, line);
             if (number == 0 && !showsNumber)
                 number = line;
             const wxString text = NumberText(number);
@@ -186,10 +180,10 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
             }
         } else if (bFirstPair) {
             const unsigned char table = cls == 2 || cls == 4 || cls == 5 ? 1 : 0;
-            const wxString text = wxString::Format("%d", mtw.GetRealLineNum(table, line, false, false));
+            const wxString text = wxString::Format("%d", realNumber(table, line));
             out += Spaces(std::max(nPrevNumLength, static_cast<int>(text.length())));
         } else {
-            const int number = mtw.GetRealLineNum(numberTable, line, false, false);
+            const int number = realNumber(numberTable, line);
             const wxString text = wxString::Format("%d", number);
             if (showsNumber) {
                 if (number > 0) {
@@ -309,11 +303,11 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
             previousStatus = status;
             const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
             const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
-            const PairClass c = alone ? PairClass{0, rightAlone && t.bRelationLines, leftAlone && t.bRelationLines}
-                                      : Classify(dL, dR, sL, sR, t.bRelationLines, second);
+            const stPairClass c = alone ? stPairClass{0, rightAlone && t.bRelationLines, leftAlone && t.bRelationLines}
+                                      : ClassifyLinePair(dL, dR, sL, sR, t.bRelationLines, second);
             held[left] = c.holdLeft;
             held[right] = c.holdRight;
-            if (c.cls == kNoClass || (nShowID == 1 && c.cls == 0) || (nShowID == 2 && c.cls != 0))
+            if (c.cls == kNoPairClass || (nShowID == 1 && c.cls == 0) || (nShowID == 2 && c.cls != 0))
                 return;
             const wxString l = within(left) ? TextReportLineText(mtw, left, index[left], t.nTabLength) : wxString();
             const wxString rt = within(right) ? TextReportLineText(mtw, right, index[right], t.nTabLength) : wxString();

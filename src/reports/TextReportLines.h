@@ -2,6 +2,7 @@
 // and markers, "=======" where matching and differing lines meet.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/string.h>
@@ -28,7 +29,21 @@ struct stTextReportTables {
     // and (for changed lines) second line, set by the caller before each pair.
     std::vector<stReportLineOrigin>* origins = nullptr;
     stReportLineOrigin first, second;
+    // Where the numbers come from when the rows are not a text's lines (a table's): the real number of row
+    // `line` of side `table`, 0 for none. Unset: the text data's line numbers.
+    std::function<int(unsigned char table, int line)> realNumber;
 };
+
+// The class of a line pair (see PutDownBlock_Old) and which side waits for the next row: a changed line
+// opposite a matching one (relation symbols 'a' to 'e') is written alone while its partner is held.
+// secondPair: pair 2-3, where only state 2 is a filler. kNoPairClass when the pair is not written.
+inline constexpr int kNoPairClass = -1;
+struct stPairClass {
+    int cls = kNoPairClass;
+    bool holdLeft = false;
+    bool holdRight = false;
+};
+stPairClass ClassifyLinePair(unsigned char dL, unsigned char dR, char sL, char sR, bool relation, bool secondPair);
 
 // The text of row `line` of a line table without its terminator, tabs expanded to the next stop.
 wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength);

@@ -32,6 +32,7 @@
 #include "session/CompareSession.h"
 #include "session/ConvertJob.h"
 #include "session/SessionHost.h"
+#include "table/TableShownItems.h"
 
 namespace job_steps {
 
@@ -474,6 +475,18 @@ int PathUnlessOutOfMemory(JobRun& run, Path&& path)
     return run.EndFailed(VD_COMPARE_OUT_OF_MEMORY);
 }
 
+namespace {
+
+// Differences only (1) become differing rows and columns, matches only (2) matching rows and columns.
+int TableShowFilterOf(int textShowMode)
+{
+    return textShowMode == 1   ? vd::kTableShowDiffRows | vd::kTableShowDiffColumns
+           : textShowMode == 2 ? vd::kTableShowMatchRows | vd::kTableShowMatchColumns
+                               : textShowMode;
+}
+
+} // namespace
+
 int CommonEnd(JobRun& run, bool bFolder)
 {
     vdCompareSession& s = run.session;
@@ -486,7 +499,12 @@ int CommonEnd(JobRun& run, bool bFolder)
     if (!(bFolder && korta_util::IsTSModes(d.GetCompareMode(), 0)))
         s.PostAndWait(vdxEVT_TEXT_REFRESH);
     // A compare started with an output file ends by writing its report there.
-    if (d.m_iOutput && korta_util::IsTSModes(d.GetCompareMode(), 0)) {
+    if (d.m_iOutput && (korta_util::IsTSModes(d.GetCompareMode(), 0) || korta_util::IsTableMode(d.GetCompareMode()))) {
+        // The show switches speak of lines: a table's differences are its differing rows and columns.
+        if (korta_util::IsTableMode(d.GetCompareMode())) {
+            d.m_nOutPutShowModes = TableShowFilterOf(d.m_nOutPutShowModes);
+            d.m_nOutPutAppendShowModes = TableShowFilterOf(d.m_nOutPutAppendShowModes);
+        }
         s.SaveResult(d.m_bOutResultAppendMode ? d.m_nOutPutAppendShowModes : d.m_nOutPutShowModes, false, false, false);
         d.m_iOutput = 0;
         s.CompleteFailedComparison(run.interactive, run.deleteParams, &run.params, 0, 1, 0, 0);

@@ -6,6 +6,8 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "engines/BinaryComparator.h"
+#include "engines/BinaryFile.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "session/CompareSession.h"
@@ -61,6 +63,30 @@ std::wstring TableSummary(const CTableMode& tm)
 }
 
 // A counter line: the label and the count of each side (three in a three-way compare); empty when all are 0.
+// The bytes of each side in difference blocks, the equal bytes and each file's size; "N/A" for a count the
+// inputs do not give. Two files without a difference are identical; a result that is not there says why.
+std::wstring BinarySummary(const vdSessionDetails& d, bool interrupted)
+{
+    const vdxBinaryFile* files[2] = {d.GetBinaryFile(1), d.GetBinaryFile(2)};
+    const bool named[2] = {d.IsFileNameSet(1) != 0, d.IsFileNameSet(2) != 0};
+    const bool both = named[0] && files[0] && named[1] && files[1];
+    std::int64_t d1 = 0, d2 = 0;
+    CBinaryComparator::CountDifferingBytes(d.GetResult(), d1, d2);
+    if (both && (!d.GetBinaryResultWrapper() || interrupted))
+        return T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n\n";
+    if (both && d1 == 0 && d2 == 0)
+        return T("The files are identical") + L"\n\n";
+    const auto count = [](bool known, std::int64_t n) { return known ? std::to_wstring(n) : std::wstring(L"N/A"); };
+    const CBinaryComparator* cmp = d.GetBinaryComparator();
+    const auto size = [&](int side) {
+        const vdxBinaryFile* f = files[side];
+        return count(named[side] && f, f ? static_cast<std::int64_t>(f->OpenSize()) : 0);
+    };
+    return count(both, d1) + L" : " + count(both, d2) + T(" Byte(s) diff   ") + L"\n" +
+           count(named[0] && named[1] && cmp, cmp ? cmp->GetEqualBytesCount() : 0) + T(" Byte(s) match   ") + L"\n" +
+           size(0) + L" : " + size(1) + T(" Byte(s) total   ") + L"\n";
+}
+
 std::wstring SideLine(const std::wstring& label, int side1, int side2, int side3, bool threeWay)
 {
     if (!side1 && !side2 && !(threeWay && side3))
@@ -118,7 +144,6 @@ constexpr FolderHideItem kFolderHideItems[] = {
     {2, "Hide different files"},
     {1, "Hide files where content is exactly the same"},
 };
-constexpr int kFolderJustDifferences = 33, kFolderJustMatching = 342;
 constexpr FolderHideItem kTableShowItems[] = {
     {2, "Different columns"}, {1, "Different rows"}, {8, "Matching columns"}, {4, "Matching rows"}};
 
@@ -270,6 +295,8 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
             return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
         return out + FolderSummary(*d);
     }
+    if (korta_util::IsBSModes(d->GetCompareMode()))
+        return out + BinarySummary(*d, interrupted);
     const vdTextCompareTarget* text = s.GetTextMode();
     if (!text || !text->GetMTW() || !text->GetMTW()->GetInited() || interrupted || d->m_bCompareNothing)
         return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";

@@ -6,6 +6,9 @@
 
 class vdCompareSession;
 
+// The folder hide filters that show only the differing rows and only the matching ones.
+inline constexpr int kFolderJustDifferences = 33, kFolderJustMatching = 342;
+
 // With bAddNames the names section comes first ("First file name: ..."); then the summary, or
 // "Cannot Open File(s)" when an input could not be opened.
 std::wstring GetDiffInfoString(const vdCompareSession& session, bool bAddNames);

@@ -1,13 +1,17 @@
-// VeldaneXFrame: the quick ignore switches of text sessions, stepping between session tabs, and saving the plain
-// text result.
+// VeldaneXFrame: the quick ignore switches of text sessions, stepping between session tabs, and saving the
+// result of a text, table or folder session as a report.
 #include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 
 #include "app/ui/VeldaneXFrame.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "text/TextModes.h"
 
 void VeldaneXFrame::SetTextIgnoreOption(int stTMSIgnoreOptions::*option, bool bOn)
@@ -57,14 +61,24 @@ void VeldaneXFrame::SaveActiveResult(bool bHtml, const wxString& title, const wx
 {
     vdMDIChildFrame* s = GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
-    if (!d || !s->IsTSOrGitMode(0) || s->IsInProgress())
+    const bool text = s && s->IsTSOrGitMode(0);
+    if (!d || !(text || d->IsDSModes() || d->GetCompareMode() == VD_MODE_TABLE) || s->IsInProgress())
         return;
     wxFileDialog dialog(this, title, wxString(), name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
         return;
-    // The report is written for what the panes show now: all lines, the differences or the matches.
+    // A folder report shows the columns the panes show.
+    if (const vdFolderView* folders = d->IsDSModes() ? s->GetView<vdFolderView>() : nullptr) {
+        DirTreeFrame* panes[3] = {folders->GetDirFrm1(), folders->GetDirFrm2(), folders->GetDirFrm3()};
+        std::wstring* kept[3] = {&s->m_sColumnsData1, &s->m_sColumnsData2, &s->m_sColumnsData3};
+        for (int pane = 0; pane < 3; ++pane)
+            if (panes[pane] && panes[pane]->m_pTreeListCtrl)
+                *kept[pane] = panes[pane]->m_pTreeListCtrl->Columns().SaveColumnsData().ToStdWstring();
+    }
+    // The report is written for what the panes show now: all lines, the differences or the matches; the other
+    // modes' reports take their own show filters.
     d->m_sOutputFile = dialog.GetPath().ToStdWstring();
-    if (s->SaveResult(s->GetShowMode(), true, bHtml, true))
+    if (s->SaveResult(text ? s->GetShowMode() : -1, true, bHtml, true))
         return;
     const std::wstring why = s->m_sReportError.empty() ? _("The result could not be saved.").ToStdWstring()
                                                        : s->m_sReportError;

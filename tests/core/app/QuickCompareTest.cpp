@@ -144,11 +144,10 @@ TEST_F(CommandLineRun, VersionHelpAndErrorsNeedNoWindow)
         {{"vdx", "-nosuch"}, 2, "", "nosuch"},
         {{"vdx", "-qc", "only-one"}, std::nullopt, "", ""},
         {{"vdx", "a.txt", "b.txt"}, std::nullopt, "", ""},
-        // Output files are written without a window: inputs that are not there are errors before any compare,
-        // and only text results have a report.
+        // Output files are written without a window: inputs that are not there are errors before any compare.
         {{"vdx", "-o", "out.txt", "a.txt", "b.txt"}, 2, "", "Cannot open file for comparison: "},
         {{"vdx", "-p", "a.bin", "b.bin", "-o", "out.txt"}, 2, "", "Cannot open file for comparison: "},
-        {{"vdx", "--append-output=out.txt", "-d", "x", "y"}, 2, "", "Unsupported operation"},
+        {{"vdx", "--append-output=out.txt", "-d", "x", "y"}, 2, "", "Nothing to compare"},
     };
     for (const Row& row : rows) {
         std::ostringstream out, err;

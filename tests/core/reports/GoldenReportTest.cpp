@@ -1,5 +1,5 @@
-// Each case kept in tests/golden/reports/<case>/ (first.txt, second.txt and, for three-way, third.txt) compared
-// and reported in every layout: the text reports (classic, side by side, in context, one side) and the HTML page
+// Each case kept in tests/golden/reports/<case>/ (first.txt, second.txt and, for three-way, third.txt; or the
+// tables first.csv and second.csv) compared and reported in every layout: the text reports (classic, side by side, in context, one side) and the HTML page
 // equal the reviewed files beside the inputs, the folder of the run read as "@FOLDER@"; the pages pass the three
 // HTML parsers.
 #include <gtest/gtest.h>
@@ -58,8 +58,11 @@ TEST_F(GoldenReports, EachCaseReportsAsReviewedInEveryLayout)
         for (const char* name : {"first.txt", "second.txt", "third.txt"})
             if (std::filesystem::exists(dir / name))
                 texts.push_back(ReadGoldenBytes(dir / name));
-        ASSERT_TRUE(Compare(texts));
-        for (const char* name : {"first.txt", "second.txt", "third.txt"})
+        if (std::filesystem::exists(dir / "first.csv"))
+            ASSERT_TRUE(CompareTables(ReadGoldenBytes(dir / "first.csv"), ReadGoldenBytes(dir / "second.csv")));
+        else
+            ASSERT_TRUE(Compare(texts));
+        for (const char* name : {"first.txt", "second.txt", "third.txt", "first.csv", "second.csv"})
             if (std::filesystem::exists(home_ / name))
                 std::filesystem::last_write_time(
                     home_ / name, std::filesystem::file_time_type::clock::from_sys(

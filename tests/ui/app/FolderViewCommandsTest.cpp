@@ -24,6 +24,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "support/HeldFolder.h"
+#include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "themes/Compare.h"
@@ -88,6 +89,34 @@ TEST_F(FolderViewCommands, AColumnItemShowsOrHidesThatColumnOfItsPaneOnly)
             << "the other pane keeps its own";
         Command(c.id, shown ? 1 : 0);
         EXPECT_EQ(f->View<vdFolderView>().FolderTree(c.pane)->IsColOn(c.column), shown);
+    }
+}
+
+// The save commands write the report of the rows with the columns the panes show: a column hidden in one pane
+// is left out of that pane's part of the table, and of the page.
+TEST_F(FolderViewCommands, SavedReportsShowTheColumnsThePanesShow)
+{
+    vdMDIChildFrame* f = OpenPair();
+    ASSERT_NE(f, nullptr);
+    Command(ID_FOLDER_HIDE_FIRST_DATE, 0);
+    ASSERT_FALSE(f->View<vdFolderView>().FolderTree(1)->IsColOn(3));
+    RecordingPrompt noted(wxID_OK);
+    struct Save {
+        int command;
+        const char* extension;
+        std::string columns;
+    };
+    const Save saves[] = {
+        {ID_FILE_SAVE_RESULT, ".txt", "\n| File/Folder | Size | File/Folder | Size | Date "},
+        {ID_FILE_SAVE_HTML_RESULT, ".html",
+         "<tr class=\"col_header\">\r\n        <td>File/Folder</td>\r\n        <td>Size</td>\r\n        <td></td>\r\n"
+         "        <td>File/Folder</td>\r\n        <td>Size</td>\r\n        <td>Date</td>\r\n"},
+    };
+    for (const Save& save : saves) {
+        const std::string report = SaveThroughChooser(save.command, "report", save.extension);
+        EXPECT_TRUE(noted.messages.empty());
+        EXPECT_NE(report.find(save.columns), std::string::npos) << report;
+        EXPECT_NE(report.find("c.txt"), std::string::npos) << report;
     }
 }
 

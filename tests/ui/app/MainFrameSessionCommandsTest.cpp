@@ -81,5 +81,31 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
     EXPECT_NE(text.find("right only"), std::string::npos) << text;
 }
 
+// A table session's save commands write its report, in text and as a page.
+TEST_F(MainFrameSessionCommands, ATableSessionSavesItsReports)
+{
+    const std::string a = Write("a.csv", "id,name\n1,ab\n2,cd\n"), b = Write("b.csv", "id,name\n1,ab\n2,XY\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-tb", a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(Page(0) && WaitForCompare(Page(0)));
+    Pump();
+    struct Save {
+        int command;
+        const char* extension;
+        std::vector<std::string> parts;
+    };
+    const Save saves[] = {
+        {ID_FILE_SAVE_RESULT, ".txt", {"\t* \t|2 |cd  |\n", "\t* \t|2 |XY  |\n"}},
+        {ID_FILE_SAVE_HTML_RESULT, ".html", {"<td class=\"data diff\"><span class=\"text_diff\">cd</span></td>"}},
+    };
+    for (const Save& save : saves) {
+        const std::string text = SaveThroughChooser(save.command, "report", save.extension);
+        ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
+        for (const std::string& part : save.parts)
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    }
+}
+
 } // namespace
 } // namespace vdtest

@@ -144,6 +144,13 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
     work.write("b.txt", "same\nnew\n");
     work.write("copy.txt", "same\nold\n");
     work.write("é ü.txt", "same\nGröße ✓\n");
+    work.write("a.csv", "id,name\n1,ab\n2,cd\n");
+    work.write("b.csv", "id,name\n1,ab\n2,XY\n");
+    work.write("left/same", "1\n");
+    work.write("left/diff", "1\n");
+    work.write("left/only", "x\n");
+    work.write("right/same", "1\n");
+    work.write("right/diff", "22\n");
     fs::create_directory(work / "sub");
     struct Row {
         const char* name;
@@ -165,6 +172,18 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
          work / "résumé.txt", {"[ 2 ] " + (work / "é ü.txt").string(), "\t* \tGröße ✓\n"}},
         {"missing file", {"-o", "missing.txt", "a.txt", "gone.txt"}, work.path(), 2, (work / "gone.txt").string(),
          work / "missing.txt", {}},
+        {"tables", {"-tb", "-o", "table.txt", "a.csv", "b.csv"}, work.path(), 0, "", work / "table.txt",
+         {"  \t  \t|A | B  |\n1 \t  \t|id|name|\n2 \t  \t|1 |ab  |\n=======\n3 \t* \t|2 |cd  |\n \t* \t|2 |XY  |\n",
+          "Report type:All (Matching and Differences)\n"}},
+        {"tables' differences only", {"-tb", "-ne", "-o", "table-ne.txt", "a.csv", "b.csv"}, work.path(), 0, "",
+         work / "table-ne.txt",
+         {"  \t  \t|A | B  |\n=======\n3 \t* \t|2 |cd  |\n \t* \t|2 |XY  |\n" + std::string(120, '-'),
+          "Report type:Different columns\nDifferent rows\n"}},
+        {"folders", {"-d", "-dmf", "-o", "folders.txt", "left", "right"}, work.path(), 0, "", work / "folders.txt",
+         {"\n| File/Folder | Size | Date ", "\n|   |only ", "\n|   |same ", "Content Different: 1  1\n"}},
+        {"table report into a missing folder", {"-tb", "-o", "gone/table.txt", "a.csv", "b.csv"}, work.path(), 2,
+         "Cannot open temp file (No such file or directory): " + (work / "gone/table.txt").string(),
+         work / "gone/table.txt", {}},
     };
     for (const Row& row : rows) {
         const Outcome r = RunVdx(row.args, row.cwd, env);
@@ -181,10 +200,19 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
         const std::string report = vdtest::readBytes(row.report);
         for (const std::string& part : row.reportParts)
             EXPECT_NE(report.find(part), std::string::npos) << row.name << ": " << report;
-        // Every line of the report ends with its line feed, the closing ruler too.
-        const std::string ruler = "\n" + std::string(120, '-') + "\n";
+        // Every line of the report ends with its line feed, the closing ruler too: as wide as a folder table, else
+        // 120 columns.
+        const std::size_t header = report.find("\n| File/Folder") + 1;
+        const std::size_t width = row.args.front() == "-d" ? report.find('\n', header) - header : 120;
+        const std::string ruler = "\n" + std::string(width, '-') + "\n";
         EXPECT_EQ(report.substr(report.size() - std::min(report.size(), ruler.size())), ruler) << row.name;
     }
+    // Differences only leave the equal file out of a folder report.
+    ASSERT_EQ(RunVdx({"-d", "-dmf", "-ne", "-o", "folders-ne.txt", "left", "right"}, work.path(), env).status, 0);
+    const std::string differences = vdtest::readBytes(work / "folders-ne.txt");
+    EXPECT_NE(differences.find("\n|   |diff "), std::string::npos) << differences;
+    EXPECT_EQ(differences.find("\n|   |same "), std::string::npos) << differences;
+    EXPECT_NE(differences.find("Report type:Just Differences\n"), std::string::npos) << differences;
     // Append mode adds each report after the last.
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(RunVdx({"-op", "log.txt", "a.txt", "b.txt"}, work.path(), env).status, 0);

@@ -2,7 +2,9 @@
 // line that opens them as start-up does, and waits for their compare.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "model/Merge3Mode.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
+#include "support/TypeIntoFileChooser.h"
 #include "text/TextModes.h"
 #include "textview/TextRow.h"
 #include "themes/ThemeLibrary.h"
@@ -100,6 +103,20 @@ protected:
         const std::string path = (dir_.path() / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
+    }
+    // Sends a save command and types a name into the file chooser it shows, which keeps its offered name's
+    // extension; the bytes of the file written, empty when none was.
+    std::string SaveThroughChooser(int command, const std::string& name, const std::string& extension)
+    {
+        const std::string stem = (dir_.path() / name).string();
+        std::filesystem::remove(stem + extension);
+        {
+            TypeIntoFileChooser chooser(wxString::FromUTF8(stem));
+            Command(command);
+            EXPECT_EQ(chooser.shown, 1);
+        }
+        std::ifstream in(stem + extension, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
     // Opens what the command line asks for: as start-up does while no session is open, as one handed over by a
     // later invocation after that (each gets a tab of its own).

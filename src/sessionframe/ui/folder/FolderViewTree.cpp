@@ -34,6 +34,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "session/FolderCompareOptions.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/GoButton.h"
@@ -87,26 +88,6 @@ int MiddleColourClass(const directory_result_file_data* row, int status12, int s
     if (side3 && !side1)
         return FolderStatusColourClass(status23, false);
     return FolderStatusColourClass(row->btSt2, false);
-}
-
-// The controller compares by the session's folder options as they are when the compare starts.
-void TakeFolderOptions(const vdSessionDetails& d, CDirModes& dm)
-{
-    const int mode = d.GetCompareMode();
-    stFolderSettings& s = dm.Session().Settings();
-    s.m_bFMS_DisplayRootDir = d.GetUseShortRoot(-1);
-    s.m_bUseCRC = d.GetUseCRC(-1);
-    s.m_iCRCMethodOnly = d.GetCRCMethodOnly(-1);
-    s.m_bCRCConfirmed = d.GetCRCConfirmed(-1);
-    s.m_iFMSCompareMode = mode == VD_MODE_FOLDER_SYNC ? d.GetSMSCompareMethod() : d.GetFMSCompareMethod();
-    s.m_sDirCompIgnoreFilter = d.GetDirCompIgnoreFilter(-1);
-    s.m_sDirCompMatchFilter = d.GetDirCompMatchFilter(-1);
-    s.m_bTextModeCompareResultInDirMode = d.GetTextModeCompareResultInDirMode(-1);
-    s.m_nFilterDirHide = d.GetFilterDirHide(-1);
-    s.m_bFMS_IgnoreTimestampDifferences = d.GetIgnoreTimestampDifferences(-1);
-    s.m_bFMS_IgnoreIdentical = d.GetIgnoreIdentical(-1);
-    (mode == VD_MODE_FOLDER_3WAY ? s.m_bRecursyD3M : s.m_bRecursy) = d.GetRecursy(-1);
-    vd::UsePlainTextCompare(dm.Session(), d.m_stTMSIgnoreOptions);
 }
 
 // An index entry keeps its flags in the low bits of its row's address.

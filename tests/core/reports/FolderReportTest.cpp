@@ -1,0 +1,249 @@
+// Reports of a folder compare: the text report's table of the shown rows and the HTML page's table, each
+// pane's cells classed by the row's state, under the folder show filter.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "ComparedFiles.h"
+#include "app/FolderRowTextMaker.h"
+#include "folders/DirModes.h"
+#include "folders/FolderRecords.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderResultList.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderRowTexts.h"
+#include "reports/HtmlReport.h"
+#include "reports/TextReport.h"
+#include "support/GoldenFile.h"
+
+namespace vdtest {
+namespace {
+
+class FolderReport : public ComparedFiles {
+protected:
+    FolderReport()
+    {
+        Config().SetDisableHeader(true);
+        Config().SetDisableFooter(true);
+        InstallFolderRowTextMaker(nullptr);
+    }
+    ~FolderReport() override
+    {
+        vd::SetFolderRowTextMaker({});
+        vd::SetFolderSideTextFormats({});
+    }
+    // Compares the trees below the folders named (files and their texts), every folder row open, and takes the
+    // outcome into the record as the folder panes do.
+    void CompareFolders(int mode, const std::vector<std::map<std::string, std::string>>& trees)
+    {
+        session_ = std::make_unique<vdWindowlessSession>(mode);
+        session_->InitModes();
+        vdSessionDetails& d = *session_->GetSessionDetails();
+        CDirModes* dm = d.GetDirModes();
+        ASSERT_NE(dm, nullptr);
+        dm->Session().View().SetRecursy(1);
+        dm->Session().View().SetFMSCompareMode(kFMSFull);
+        for (std::size_t i = 0; i < trees.size(); ++i) {
+            const std::string folder = "side" + std::to_string(i + 1);
+            std::filesystem::create_directories(home_ / folder);
+            for (const auto& [name, text] : trees[i])
+                home_.write(folder + "/" + name, text);
+            d.SetFileName(static_cast<int>(i + 1), (home_ / folder).wstring() + L"/");
+            dm->SetSidePath(static_cast<int>(i + 1), (home_ / folder).string() + "/");
+        }
+        ASSERT_TRUE(dm->Compare(0, 0, false));
+        ASSERT_EQ(dm->WaitForCompare(), 1);
+        dm->InitAll();
+        CDirResultNewList* list = dm->GetDirResult()->GetList();
+        directory_result_file_data* root = list->GetFirstFolderItem();
+        dm->GetDirResult()->ResetExpanded(root, true);
+        std::uint32_t counter = 1;
+        bool hidden = false;
+        root->pPrevVisibleItem = root->pNextVisibleItem = nullptr;
+        root->nItemNum = 0;
+        list->ReNumber(root, counter, hidden, false, root, 0);
+        d.m_bCompareNothing = dm->CompareNothing();
+        if (const int* counts = vd::folderrow::NumFiles(root))
+            std::copy(counts, counts + d.m_pnNumFilesD3M.size(), d.m_pnNumFilesD3M.begin());
+    }
+    std::string Text(int show = -1)
+    {
+        std::wstring error;
+        EXPECT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(Path("report.txt")), show, 0, &error))
+            << wxString(error).ToStdString();
+        return ReadGoldenBytes(Path("report.txt"));
+    }
+    std::string Page(int show = -1)
+    {
+        std::wstring error;
+        EXPECT_TRUE(CHTMLSaver(*session_).SaveResToFile(wxString::FromUTF8(Path("report.html")), true, show, &error))
+            << wxString(error).ToStdString();
+        return ReadGoldenBytes(Path("report.html"));
+    }
+    std::string Side(int n) { return (home_ / ("side" + std::to_string(n))).string() + "/"; }
+};
+
+const std::map<std::string, std::string> kLeft = {
+    {"same", "1"}, {"diff", "1"}, {"left<&", "x"}, {"s/t/deep", "1"}, {"s/kept", "k"}};
+const std::map<std::string, std::string> kRight = {
+    {"same", "1"}, {"diff", "22"}, {"right", "r"}, {"s/t/deep", "2"}, {"s/kept", "k"}};
+
+// The lines of the text report's table: its rule, header and rule, then its rows up to the rule that closes it.
+std::vector<std::string> Table(const std::string& report)
+{
+    std::vector<std::string> lines;
+    int rules = 0;
+    for (std::size_t at = 0; at < report.size() && rules < 3;) {
+        const std::size_t end = report.find('\n', at);
+        const std::string line = report.substr(at, end - at);
+        at = end == std::string::npos ? report.size() : end + 1;
+        const bool rule = line.rfind("---", 0) == 0;
+        rules += rule;
+        if (rules > 0 && !(rule && rules == 3))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& l : lines)
+        out += l + "\n";
+    return out;
+}
+
+TEST_F(FolderReport, TheTextTableHasAColumnPerShownPaneColumnAndALinePerShownRow)
+{
+    CompareFolders(VD_MODE_FOLDER, {kLeft, kRight});
+    const std::string report = Text();
+    const std::vector<std::string> lines = Table(report);
+    const std::string table = Joined(lines);
+    ASSERT_GE(lines.size(), 4u) << report;
+    // The header between rules of its own length; the columns as wide as their widest cell.
+    EXPECT_EQ(lines[0], std::string(lines[1].size(), '-'));
+    EXPECT_EQ(lines[2], lines[0]);
+    EXPECT_EQ(lines[1].rfind("| File/Folder | Size ", 0), 0u) << lines[1];
+    // Cells end with " | " (names carry "|" and "+" of their depth, with no space after them).
+    const auto cells = [](const std::string& line) {
+        std::size_t n = 0;
+        for (std::size_t at = line.find(" | "); at != std::string::npos; at = line.find(" | ", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(cells(lines[1]), 7u) << "name, size, date and action on each pane: " << lines[1];
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        EXPECT_EQ(cells(lines[i]), 7u) << lines[i];
+        EXPECT_EQ(lines[i].find_last_not_of(' '), lines[i].size() - 1) << "trailing spaces: " << lines[i];
+    }
+    // The rows below the compared folders' in the panes' order, folders before files, the missing side "none".
+    const auto rowOf = [&lines](const std::string& part) {
+        for (std::size_t i = 3; i < lines.size(); ++i)
+            if (lines[i].find(part) != std::string::npos)
+                return i;
+        return std::string::npos;
+    };
+    EXPECT_LT(rowOf("--+s "), rowOf("----+t "));
+    EXPECT_LT(rowOf("----+t "), rowOf("      |deep "));
+    EXPECT_LT(rowOf("      |deep "), rowOf("  |diff "));
+    ASSERT_NE(rowOf("|left<& "), std::string::npos) << table;
+    EXPECT_NE(lines[rowOf("|left<& ")].find("| none "), std::string::npos) << "the right pane lacks it";
+    EXPECT_NE(lines[rowOf("  |diff ")].find("| 2    |"), std::string::npos) << "its size on the right";
+    // The footer's rule and the summary's take the table's width.
+    EXPECT_NE(report.find("\nFiles:\n"), std::string::npos) << report;
+    EXPECT_EQ(report.substr(report.size() - lines[0].size() - 1), lines[0] + "\n");
+
+    struct Filter {
+        int show;
+        std::vector<const char*> shown, hidden;
+    };
+    const Filter filters[] = {
+        {33, {"|diff ", "|left<& ", "|deep "}, {"|same ", "|kept "}},
+        {342, {"|same ", "|kept "}, {"|diff ", "|left<& ", "|deep "}},
+    };
+    for (const Filter& f : filters) {
+        const std::string filtered = Joined(Table(Text(f.show)));
+        for (const char* part : f.shown)
+            EXPECT_NE(filtered.find(part), std::string::npos) << f.show << " shows " << part << "\n" << filtered;
+        for (const char* part : f.hidden)
+            EXPECT_EQ(filtered.find(part), std::string::npos) << f.show << " hides " << part << "\n" << filtered;
+    }
+}
+
+TEST_F(FolderReport, ThePageClassesEachPanesCellsByTheRowsStateThere)
+{
+    CompareFolders(VD_MODE_FOLDER, {kLeft, kRight});
+    const std::string page = Page();
+    EXPECT_NE(page.find("<td class=\"summary_label\">Left folder:</td>\r\n        <td class=\"summary_value\">" +
+                        Side(1) + "</td>"),
+              std::string::npos);
+    EXPECT_EQ(page.find("spacestabs"), std::string::npos);
+    const std::string name = "        <th colspan=\"3\" class=\"filename\">";
+    const std::string between = "</th>\r\n        <th class=\"separator\"></th>\r\n";
+    EXPECT_NE(page.find(name + Side(1) + between + name + Side(2) + "</th>\r\n"),
+              std::string::npos);
+    EXPECT_NE(page.find("      <tr class=\"col_header\">\r\n        <td>File/Folder</td>\r\n        <td>Size</td>\r\n"
+                        "        <td>Date</td>\r\n        <td>Action</td>\r\n        <td></td>\r\n"
+                        "        <td>File/Folder</td>\r\n"),
+              std::string::npos);
+    const std::string indent = "&nbsp;&nbsp;&nbsp;";
+    struct Cell {
+        const char* name;
+        std::string cell;
+    };
+    const std::string file = "<span class=\"i_file\">&#8288;</span>";
+    const std::string folder = "<span class=\"i_folder\">&#8288;</span>";
+    const Cell cells[] = {
+        {"an equal file", "<td class=\"same f_name\">" + indent + file + "same</td>"},
+        {"a differing file", "<td class=\"different f_name\">" + indent + file + "diff</td>"},
+        {"a file on the left alone, its name escaped",
+         "<td class=\"missing f_name\">" + indent + file + "left&lt;&amp;</td>"},
+        {"its place on the right", "<td class=\"missing f_name\">" + indent + file + "</td>"},
+        {"a folder", "<td class=\"different f_name\">" + indent + folder + "s</td>"},
+        {"a file two folders down", "<td class=\"different f_name\">" + indent + indent + indent + file + "deep</td>"},
+        {"the compared folders' row", "      <tr class=\"root\">\r\n        <td class=\"different f_name\">" + folder},
+        {"a size", "<td class=\"different right_align\">2</td>"},
+    };
+    for (const Cell& c : cells)
+        EXPECT_NE(page.find(c.cell), std::string::npos) << c.name << "\n" << page;
+    // The rows alternate, the root row counted.
+    const std::size_t root = page.find("<tr class=\"root\">");
+    const std::size_t second = page.find("      <tr", root + 1), third = page.find("      <tr", second + 1);
+    EXPECT_EQ(page.substr(second, 26), "      <tr class=\"stripe\">\r") << page.substr(second, 40);
+    EXPECT_EQ(page.substr(third, 12), "      <tr>\r\n");
+
+    const std::string differences = Page(33), matches = Page(342);
+    EXPECT_EQ(differences.find("</span>same</td>"), std::string::npos);
+    EXPECT_NE(differences.find("</span>diff</td>"), std::string::npos);
+    EXPECT_NE(matches.find("</span>same</td>"), std::string::npos);
+    EXPECT_EQ(matches.find("</span>diff</td>"), std::string::npos);
+    EXPECT_NE(matches.find("<tr class=\"root\">"), std::string::npos) << "the root row stands under any filter";
+    Page();
+    const std::string check =
+        std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
+    EXPECT_EQ(std::system(check.c_str()), 0) << "the parsers' complaints are above";
+}
+
+TEST_F(FolderReport, AThreeWayPageHasThreePanes)
+{
+    CompareFolders(VD_MODE_FOLDER_3WAY, {{{"f", "1"}}, {{"f", "1"}}, {{"f", "2"}}});
+    const std::string page = Page();
+    EXPECT_NE(page.find("<td class=\"summary_label\">Central folder:</td>"), std::string::npos);
+    const std::size_t header = page.find("<tr class=\"col_header\">");
+    const std::string captions = page.substr(header, page.find("</tr>", header) - header);
+    std::size_t gaps = 0;
+    for (std::size_t at = captions.find("<td></td>"); at != std::string::npos; at = captions.find("<td></td>", at + 1))
+        ++gaps;
+    EXPECT_EQ(gaps, 2u) << captions;
+    const std::size_t row = page.find("      <tr", header + 1);
+    const std::string cells = page.substr(row, page.find("</tr>", row) - row);
+    std::size_t separators = 0;
+    for (std::size_t at = cells.find("separator"); at != std::string::npos; at = cells.find("separator", at + 1))
+        ++separators;
+    EXPECT_EQ(separators, 2u) << cells;
+}
+
+} // namespace
+} // namespace vdtest
