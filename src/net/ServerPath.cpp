@@ -122,16 +122,19 @@ void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& vol
                              wxString& filename)
 {
     wxStringTokenizer pieces(path, ".", wxTOKEN_RET_EMPTY_ALL);
+    bool subVolumeSet = false; // an empty piece takes the place too
     while (pieces.HasMoreTokens()) {
         const wxString piece = pieces.GetNextToken();
         if (piece.StartsWith("\\"))
             node = piece;
         else if (piece.StartsWith("$"))
             volume = piece;
-        else if (volume.empty() || !subVolume.empty())
+        else if (volume.empty() || subVolumeSet)
             filename = piece;
-        else
+        else {
             subVolume = piece;
+            subVolumeSet = true;
+        }
     }
 }
 

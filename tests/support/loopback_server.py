@@ -87,6 +87,8 @@ def proftpd_conf(folder, port, kind, tls, keys):
         "<IfModule mod_facts.c>", "FactsAdvertise on", "</IfModule>",
         "<Limit SITE_CHMOD>", "AllowAll", "</Limit>",
     ]
+    if tls:
+        lines += ["<IfModule mod_digest.c>", "DigestEngine on", "</IfModule>"]
     if kind.startswith("sftp"):
         lines += ["<IfModule mod_sftp.c>", "SFTPEngine on", "SFTPLog %s/sftp.log" % folder,
                   "SFTPHostKey %s" % keys["host_rsa"], "SFTPAuthorizedUserKeys file:%s/authorized_keys" % folder,
@@ -99,7 +101,8 @@ def proftpd_conf(folder, port, kind, tls, keys):
         lines += ["TLSOptions UseImplicitSSL NoSessionReuseRequired"] if kind == "ftps-implicit" else []
         lines += ["TLSRequired on"] if kind == "ftps-implicit" else ["TLSRequired off"]
         lines += ["</IfModule>"]
-    modules = ["mod_tls.c"] if tls else []
+    # mod_digest answers the checksum commands (XCRC, XMD5, XSHA1, XSHA256).
+    modules = ["mod_tls.c", "mod_digest.c"] if tls else []
     if kind.startswith("sftp"):
         modules = ["mod_sftp.c"]
     load = ["<IfModule mod_dso.c>"] + ["LoadModule %s" % m for m in modules] + ["</IfModule>"]
