@@ -2,7 +2,11 @@
 // callbacks, progress and abort, and the connect, status, close and feature operations.
 #include "net/NetProtocolCurl.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <mutex>
@@ -392,6 +396,8 @@ bool NetProtocolCurl::DoConnectionSetup(bool reset)
         }
         if (!hostKeyProblem_.empty())
             errorString_ = hostKeyProblem_;
+        else if (canceled_)
+            errorString_ = CodeText(retCode_);
         else if (retCode_ == vd::kTransferCouldntResolveHost || retCode_ == vd::kTransferCouldntConnect)
             errorString_ = _("Unable to connect. Please check network connection.");
         else if (retCode_ == vd::kTransferPeerFailedVerification)
@@ -582,12 +588,39 @@ vd::HostKeyAnswer NetProtocolCurl::HostKeyFunction(const unsigned char* key, siz
             fingerprint);
         return vd::HostKeyAnswer::Reject;
     }
-    // The file is written by the transfer library, into a folder that must exist.
+    RememberHostKey(key, size);
+    return vd::HostKeyAnswer::Accept;
+}
+
+void NetProtocolCurl::RememberHostKey(const unsigned char* key, size_t size) const
+{
+    // The key blob opens with its type's name, 4 bytes of length first.
+    constexpr size_t kLengthBytes = 4;
+    if (size < kLengthBytes)
+        return;
+    const size_t typeLength = size_t(key[0]) << 24 | size_t(key[1]) << 16 | size_t(key[2]) << 8 | size_t(key[3]);
+    if (typeLength == 0 || typeLength > size - kLengthBytes)
+        return;
+    const std::string type(reinterpret_cast<const char*>(key + kLengthBytes), typeLength);
+    std::string encoded(4 * ((size + 2) / 3) + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), key, int(size));
+    encoded.resize(size_t(std::max(written, 0)));
+    // Written here rather than by the transfer library, which leaves the port out: a key trusted for one port
+    // of a host would then stand for all of them.
+    constexpr int kSshPort = 22;
+    const std::string host = std::string(settings_.host.utf8_str());
+    const std::string name = settings_.port == kSshPort ? host : "[" + host + "]:" + std::to_string(settings_.port);
     const wxString knownHosts = settings_.knownHostsFile.empty() ? UserKnownHosts() : settings_.knownHostsFile;
     const wxString folder = wxFileName(knownHosts).GetPath();
     if (!wxFileName::DirExists(folder))
         ::mkdir(folder.fn_str(), 0700);
-    return vd::HostKeyAnswer::AcceptAndRemember;
+    const std::string line = name + " " + type + " " + encoded + "\n";
+    const int fd = ::open(knownHosts.fn_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const ssize_t done = ::write(fd, line.data(), line.size());
+    (void)done; // a key not remembered is asked about again next time
+    ::close(fd);
 }
 
 wxString NetProtocolFTP::BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir)

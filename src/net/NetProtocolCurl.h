@@ -110,6 +110,8 @@ protected:
     void CurrentFolderQuery(std::vector<wxString>& quote, std::vector<wxString>& postQuote) const;
     // Fills the reply value of PWD, SIZE and MDTM.
     void StoreReply(const wxString& line);
+    // Adds the host's key to the known-hosts file under its host and port.
+    void RememberHostKey(const unsigned char* key, size_t size) const;
     // A name in the current folder, joined with the account's separator; an absolute path unchanged.
     wxString InCurrentFolder(const wxString& name) const;
     // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.

@@ -34,9 +34,13 @@ class FaultHandler(FTPHandler):
                 return
             conn.socket.sendall(b"s" * 1024)
             # Holds the whole server, which is what a stalled peer looks like from the client's side.
+            # The test lets it go on with a file beside it, which is taken away to say it was seen.
+            release = file + ".release"
             deadline = time.time() + STALL_LIMIT_SECONDS
-            while time.time() < deadline and not os.path.exists(file + ".release"):
+            while time.time() < deadline and not os.path.exists(release):
                 time.sleep(0.1)
+            if os.path.exists(release):
+                os.remove(release)
             conn.close()
             return
         return super().ftp_RETR(file)

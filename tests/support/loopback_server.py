@@ -91,7 +91,7 @@ def proftpd_conf(folder, port, kind, tls, keys):
         lines += ["<IfModule mod_digest.c>", "DigestEngine on", "</IfModule>"]
     if kind.startswith("sftp"):
         lines += ["<IfModule mod_sftp.c>", "SFTPEngine on", "SFTPLog %s/sftp.log" % folder,
-                  "SFTPHostKey %s" % keys["host_rsa"], "SFTPAuthorizedUserKeys file:%s/authorized_keys" % folder,
+                  "SFTPHostKey %s" % keys["host_ed25519"], "SFTPAuthorizedUserKeys file:%s/authorized_keys" % folder,
                   "SFTPAuthMethods publickey password", "SFTPCompression off", "</IfModule>"]
     if tls:
         lines += ["<IfModule mod_tls.c>", "TLSEngine on", "TLSLog %s/tls.log" % folder,
@@ -116,8 +116,9 @@ def sshd_conf(folder, port, keys):
     conf = os.path.join(folder, "sshd_config")
     with open(conf, "w") as f:
         f.write("\n".join([
+            # ed25519 alone: with an RSA entry in the known-hosts file, the distribution's libssh2 1.10 copies
+            # overlapping memory while it sets its key preferences, which the address checker stops.
             "ListenAddress 127.0.0.1", "Port %d" % port, "HostKey %s" % keys["host_ed25519"],
-            "HostKey %s" % keys["host_rsa"],
             "AuthorizedKeysFile %s/authorized_keys" % folder, "PasswordAuthentication no",
             "KbdInteractiveAuthentication no", "PubkeyAuthentication yes", "PermitRootLogin yes", "StrictModes no",
             "UsePAM no", "PidFile %s/sshd.pid" % folder, "Subsystem sftp internal-sftp", "LogLevel ERROR",

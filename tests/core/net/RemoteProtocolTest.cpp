@@ -57,12 +57,6 @@ korta::ConnectionSettings SettingsFor(const LoopbackServer& server, const Connec
     return s;
 }
 
-std::string Read(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Trusts every host key asked about, and remembers the fingerprints it was shown.
 struct TrustingQuestion {
     TrustingQuestion()
@@ -121,7 +115,7 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
     const wxString wname = wxString::FromUTF8(name);
     const fs::path source = local_.write("source.txt", kContent);
     ASSERT_TRUE(protocol->FileUploadStart(folder + wname, source.string())) << protocol->GetErrorString();
-    EXPECT_EQ(Read(sandbox / name), kContent);
+    EXPECT_EQ(readBytes(sandbox / name), kContent);
 
     ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
     const FileItemList listed = protocol->GetFileItemList();
@@ -132,7 +126,7 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
 
     const fs::path fetched = local_ / "fetched.txt";
     ASSERT_TRUE(protocol->FileDownloadStart(folder, wname, fetched.string(), nullptr)) << protocol->GetErrorString();
-    EXPECT_EQ(Read(fetched), kContent);
+    EXPECT_EQ(readBytes(fetched), kContent);
     std::vector<std::string> expected{"fetched.txt", "source.txt"};
     if (c.protocol == korta::ProtocolTypeSFTP)
         expected.insert(expected.begin() + 1, "known_hosts"); // the host key trusted on first use
@@ -145,7 +139,7 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
     const wxString renamed = wxString::FromUTF8("r\xc3\xa9named 'x' \"y\".txt");
     ASSERT_TRUE(protocol->RenameStart(folder + wname, folder + renamed)) << protocol->GetErrorString();
     EXPECT_FALSE(fs::exists(sandbox / name));
-    EXPECT_EQ(Read(sandbox / std::string(renamed.utf8_str())), kContent);
+    EXPECT_EQ(readBytes(sandbox / std::string(renamed.utf8_str())), kContent);
 
     // Bare names are in the folder last listed.
     ASSERT_TRUE(protocol->ListStart(folder, wxString(), false));
