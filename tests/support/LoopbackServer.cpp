@@ -1,6 +1,7 @@
 // A throwaway FTP, FTPS or SFTP server on 127.0.0.1 for tests, started by loopback_server.py.
 #include "support/LoopbackServer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -71,7 +72,8 @@ std::map<std::string, std::string> ParseFlatJson(const std::string& text)
 LoopbackServer::LoopbackServer(Kind kind)
 {
     int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) {
+    // Close-on-exec, so no later server's script holds this one's input open.
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) {
         problem_ = "no pipe";
         return;
     }

@@ -145,7 +145,14 @@ def wait_for_port(port, proc):
     return False
 
 
+def stop_on_signal(signum, frame):
+    raise SystemExit(1) # runs the clean-up below, which stops the server
+
+
 def main():
+    signal.signal(signal.SIGTERM, stop_on_signal)
+    signal.signal(signal.SIGHUP, stop_on_signal)
+    test = os.getppid()
     kind, folder = sys.argv[1], os.path.abspath(sys.argv[2])
     limit = float(sys.argv[3]) if len(sys.argv) > 3 else 600
     os.makedirs(os.path.join(folder, "root"), exist_ok=True)
@@ -180,7 +187,8 @@ def main():
             return 1
         print(json.dumps(info), flush=True)
         deadline = time.time() + limit
-        while time.time() < deadline and proc.poll() is None:
+        # Until the test closes our input or is gone, or the time is up.
+        while time.time() < deadline and proc.poll() is None and os.getppid() == test:
             ready, _, _ = select.select([sys.stdin], [], [], 0.5)
             if ready and not sys.stdin.buffer.read1(4096):
                 break
