@@ -45,10 +45,32 @@ constexpr int kortaID_NET_LOGGING_DATA_IN = 12003;
 constexpr int kortaID_NET_LOGGING_DATA_OUT = 12004;
 constexpr int kortaID_NET_LOGGING_DEBUG = 12005;
 constexpr int kortaID_NET_PROTOCOL_CONNECT = 13000;
+constexpr int kortaID_NET_PROTOCOL_CLOSE = 13001;
+constexpr int kortaID_NET_PROTOCOL_STATUS = 13002;
+constexpr int kortaID_NET_PROTOCOL_FOLDER_DOWNLOAD = 13003;
+constexpr int kortaID_NET_PROTOCOL_FOLDER_UPLOAD = 13004;
+constexpr int kortaID_NET_PROTOCOL_FILE_DOWNLOAD = 13005;
+constexpr int kortaID_NET_PROTOCOL_FILE_UPLOAD = 13006;
+constexpr int kortaID_NET_PROTOCOL_FILE_DELETE = 13007;
+constexpr int kortaID_NET_PROTOCOL_FILE_CREATE = 13008;
+constexpr int kortaID_NET_PROTOCOL_FOLDER_CREATE = 13009;
+constexpr int kortaID_NET_PROTOCOL_FOLDER_DELETE = 13010;
+constexpr int kortaID_NET_PROTOCOL_CHANGE_PERMISSIONS = 13011;
+constexpr int kortaID_NET_PROTOCOL_RENAME = 13012;
+constexpr int kortaID_NET_PROTOCOL_LIST = 13013;
+constexpr int kortaID_NET_PROTOCOL_LINK_OPEN = 13018;
+constexpr int kortaID_NET_PROTOCOL_BATCH_DOWNLOAD = 13019;
+constexpr int kortaID_NET_PROTOCOL_BATCH_UPLOAD = 13020;
+constexpr int kortaID_NET_PROTOCOL_BATCH_DELETE = 13021;
+constexpr int kortaID_NET_PROTOCOL_REMOTE_CRC = 13025;
+constexpr int kortaID_NET_PROTOCOL_CHECK_FEATURES = 13027;
 constexpr int kortaID_NET_PROTOCOL_PROGRESS = 13016;
 constexpr int kortaID_NET_PROTOCOL_PROGRESS_BEGIN = 13022;
 constexpr int kortaID_NET_PROTOCOL_PROGRESS_END = 13023;
 constexpr int kortaID_NET_PASSWORD_PROMPT = 15000;
+
+// The id of a command's result event; values outside the commands give the status id.
+int NetCmdToNetId(NetCommand command);
 
 // The payload of protocol events.
 class NetEventData : public wxClientData {

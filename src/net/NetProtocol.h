@@ -44,6 +44,8 @@ public:
     // Any thread: asks the running operation to stop at its next step.
     void Abort() { abort_ = true; }
     void ClearAbort() { abort_ = false; }
+    // Before the next command, so one aborted transfer does not mark the ones after it.
+    void ClearCanceled() { canceled_ = false; }
     bool GetAbort() const { return abort_; }
     bool GetCanceled() const { return canceled_; }
     RegistrantUID GetRegistrantId() const { return registrantId_; }

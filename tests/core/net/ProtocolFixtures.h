@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -29,6 +31,8 @@ struct SeenEvent {
     wxString text; // a log line, or a protocol event's status text
     double total = 0;
     double now = 0;
+    wxString operation;
+    size_t items = 0;
 };
 
 // Keeps every event posted while it lives.
@@ -51,9 +55,14 @@ public:
                 seen.text = data->error_;
                 seen.total = data->totalBytes_;
                 seen.now = data->currentBytes_;
+                seen.operation = data->operationId_;
+                seen.items = data->fileItemList_.size();
             }
-            const std::lock_guard<std::mutex> lock(lock_);
-            events_.push_back(seen);
+            {
+                const std::lock_guard<std::mutex> lock(lock_);
+                events_.push_back(seen);
+            }
+            arrived_.notify_all();
         });
     }
     ~EventLog() { vd::SetHeadlessReceiver(nullptr); }
@@ -80,6 +89,20 @@ public:
             text += e.text + "\n";
         return text;
     }
+    // The first event of that id for that operation, waiting for it up to the limit; false when none came.
+    bool WaitFor(int id, const wxString& operation, SeenEvent& found,
+                 std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        std::unique_lock<std::mutex> lock(lock_);
+        return arrived_.wait_for(lock, limit, [&] {
+            for (const SeenEvent& e : events_)
+                if (e.type == kortaEVT_NET_PROTOCOL_EVENT && e.id == id && e.operation == operation) {
+                    found = e;
+                    return true;
+                }
+            return false;
+        });
+    }
     void Clear()
     {
         const std::lock_guard<std::mutex> lock(lock_);
@@ -88,6 +111,7 @@ public:
 
 private:
     mutable std::mutex lock_;
+    std::condition_variable arrived_;
     std::vector<SeenEvent> events_;
 };
 
