@@ -112,6 +112,8 @@ protected:
     void StoreReply(const wxString& line);
     // Adds the host's key to the known-hosts file under its host and port.
     void RememberHostKey(const unsigned char* key, size_t size) const;
+    // Removes what a failed upload left on the server.
+    void RemovePartialUpload(const wxString& fullRemoteFilePath);
     // A name in the current folder, joined with the account's separator; an absolute path unchanged.
     wxString InCurrentFolder(const wxString& name) const;
     // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.
@@ -155,6 +157,7 @@ protected:
     bool mayAskUser_ = false;
     wxString keyPhrase_; // as the user typed it, for this session's later logins
     bool writeFailed_ = false;
+    long long bytesSent_ = 0; // of the running upload
     FTPListingState listingState_;
     // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.
     wxString hostKeyProblem_;

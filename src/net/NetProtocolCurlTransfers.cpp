@@ -68,6 +68,8 @@ size_t NetProtocolCurl::WriteFunction(const char* bytes, size_t size)
 size_t NetProtocolCurl::ReadFunction(char* buffer, size_t size)
 {
     const ssize_t got = localFile_.Read(buffer, size);
+    if (got > 0)
+        bytesSent_ += got;
     return got < 0 ? size + 1 : size_t(got); // more than asked: the module fails the upload
 }
 
@@ -181,13 +183,34 @@ bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const 
     std::vector<wxString> quote, postQuote;
     CurrentFolderQuery(quote, postQuote);
     PostProgressBeginEvent();
+    bytesSent_ = 0;
     Perform(quote, postQuote);
     localFile_.Close();
     SetOption(vd::TransferOption::Upload, 0LL);
     const bool ok = retCode_ == vd::kTransferOk;
     errorString_ = ok ? _("File uploaded successfully.") : CodeText(retCode_);
+    if (!ok && bytesSent_ > 0)
+        RemovePartialUpload(fullRemoteFilePath);
     PostProgressEndEvent(ok);
     return ok;
+}
+
+void NetProtocolCurl::RemovePartialUpload(const wxString& fullRemoteFilePath)
+{
+    // Bytes went out, so whatever stood there before is gone already; what arrived is not kept half-written.
+    // An upload that sent nothing leaves the server's file alone.
+    const wxString told = errorString_;
+    const int code = retCode_;
+    const bool wasAborted = abort_;
+    abort_ = false;
+    const wxString command = IsSftp() ? "rm " + SftpArgument(fullRemoteFilePath) : "DELE " + fullRemoteFilePath;
+    if (CommandSafe(command)) {
+        SetUrl(BuildURL(settings_.host, settings_.port, IsSftp() ? wxString("/~/") : remotePath_, true));
+        SendCommands({command});
+    }
+    abort_ = wasAborted;
+    errorString_ = told;
+    retCode_ = code;
 }
 
 bool NetProtocolCurl::FileCreateStart(const wxString& name)

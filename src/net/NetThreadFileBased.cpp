@@ -359,4 +359,9 @@ void NetThreadFileBased::ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params)
     vd::PostToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, id, vd::PostedRecord::Object(data));
 }
 
+NetThreadFileBased* ThreadFactory(const ConnectionSettings& settings, wxEvtHandler* eventHandler)
+{
+    return new NetThreadFileBased(settings, eventHandler);
+}
+
 } // namespace korta

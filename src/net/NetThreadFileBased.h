@@ -108,4 +108,7 @@ private:
     bool stopping_ = false;
 };
 
+// The worker for an account of any kind (those without a protocol fail their commands); owned by the caller.
+NetThreadFileBased* ThreadFactory(const ConnectionSettings& settings, wxEvtHandler* eventHandler);
+
 } // namespace korta

@@ -58,6 +58,8 @@ public:
                 seen.operation = data->operationId_;
                 seen.items = data->fileItemList_.size();
             }
+            if (onEvent)
+                onEvent(seen);
             {
                 const std::lock_guard<std::mutex> lock(lock_);
                 events_.push_back(seen);
@@ -68,6 +70,8 @@ public:
     ~EventLog() { vd::SetHeadlessReceiver(nullptr); }
     // What a password or pass phrase request is answered with (on the worker's thread); empty: cancelled.
     std::function<wxString(const korta::PasswordEventData&)> answer;
+    // Sees each event as it is posted, on the posting thread.
+    std::function<void(const SeenEvent&)> onEvent;
     std::vector<SeenEvent> Events() const
     {
         const std::lock_guard<std::mutex> lock(lock_);

@@ -258,6 +258,39 @@ TEST_F(RemoteFaults, BrokenTransfersFailInTimeAndLeaveTheTargetAlone)
     EXPECT_EQ(Tree(local_.path()), std::vector<std::string>{"target.bin"});
 }
 
+TEST_F(RemoteFaults, AnUploadCutShortLeavesNothingHalfWritten)
+{
+    LoopbackServer& ftp = Server(Kind::Ftp);
+    LoopbackServer& sshd = Server(Kind::Sshd);
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    constexpr size_t kBytes = 32u << 20;
+    const fs::path big = local_.write("big.bin", std::string(kBytes, 'b'));
+    struct Case {
+        const char* what;
+        korta::ConnectionSettings settings;
+        fs::path file;
+        wxString remote;
+    };
+    const Case cases[] = {
+        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / "cut.bin", "/cut.bin"},
+        {"sftp", Sftp(sshd), sshd.root / "cut.bin", wxString(sshd.root.string()) + "/cut.bin"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(c.file) << "old";
+        auto protocol = Make(c.settings);
+        ASSERT_TRUE(protocol->StatusStart()) << c.what << protocol->GetErrorString();
+        events_.onEvent = [&protocol](const SeenEvent& e) {
+            if (e.id == korta::kortaID_NET_PROTOCOL_PROGRESS && e.now > 0)
+                protocol->Abort();
+        };
+        EXPECT_FALSE(protocol->FileUploadStart(c.remote, big.string())) << c.what;
+        events_.onEvent = nullptr;
+        EXPECT_TRUE(protocol->GetCanceled()) << c.what;
+        EXPECT_FALSE(fs::exists(c.file)) << c.what << ": " << fs::file_size(c.file) << " bytes kept";
+    }
+    korta::SetHostKeyQuestion(nullptr);
+}
+
 TEST_F(RemoteFaults, CommandsQuotePathsAndRefuseLineBreaks)
 {
     LoopbackServer& sshd = Server(Kind::Sshd);
