@@ -5,7 +5,7 @@
 # best wall time of each tool and the ratio curl/bench-remote (goal: at least 0.9x for transfers; a listing at
 # most 1.2x curl's time, so a ratio of at least 0.83x); OpenSSH's sftp fetch is given beside the SFTP figure.
 # The servers (ProFTPD, OpenSSH's daemon) are started here on 127.0.0.1 by the tests' launcher and stop with
-# the script.
+# the script. Each run holds three copies of the file at most (SIZE_MB 1024 needs some 3 GB free).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 size_mb=${SIZE_MB:-1024}
@@ -13,7 +13,7 @@ entries=${ENTRIES:-10000}
 runs=${RUNS:-3}
 . "$root/bench/timing.sh"
 tool=$(bench_tool bench-remote)
-bench_work remote "${1:-}"
+if [ $# -gt 0 ]; then bench_work remote "$1"; else bench_work remote; fi
 
 # One launcher per server, its input held open by a sleeping writer: the server stops when the script ends.
 start_server() { # KIND -> sets info_KIND
@@ -43,7 +43,8 @@ login="$(field "$info_ftp" user):$(quote "$(field "$info_ftp" password)")"
 
 # The file to fetch in each server's folder, and a folder of many small files to list.
 head -c "$((size_mb * 1024 * 1024))" /dev/urandom >"$work/payload.bin"
-for r in "$ftp_root" "$imp_root" "$ssh_root"; do cp "$work/payload.bin" "$r/payload.bin"; done
+# Linked, not copied: the servers' folders share the work folder's file system, and a disk is soon full.
+for r in "$ftp_root" "$imp_root" "$ssh_root"; do ln "$work/payload.bin" "$r/payload.bin"; done
 mkdir -p "$ftp_root/many"
 python3 - "$ftp_root/many" "$entries" <<'PY'
 import os, sys
@@ -80,26 +81,32 @@ env_for() {
     esac
 }
 
-best() { sort -n "$1" | head -n 1; }
+best() { awk '{ print $1 }' "$1" | sort -n | head -n 1; }
+sent_file() { case $1 in ftp|ftpes) echo "$ftp_root/sent.bin" ;; ftps) echo "$imp_root/sent.bin" ;; sftp) echo "$ssh_root/sent.bin" ;; esac; }
+check_sent() { # KIND TOOL: the upload arrived whole, and goes again to keep the disk free
+    [ "$(stat -c %s "$(sent_file "$1")" 2>/dev/null)" = "$bytes" ] || { echo "$1: $2 did not send the whole file" >&2; exit 1; }
+    rm -f "$(sent_file "$1")"
+}
 ratio() { python3 -c "print(f'{$1/max($2,1e-3):.2f}x')"; }
 printf '%-7s %-5s %12s %12s %8s\n' kind what bench-remote curl ratio
 for kind in ftp ftpes ftps sftp; do
     : >"$work/get.ours"; : >"$work/get.peer"; : >"$work/put.ours"; : >"$work/put.peer"
     for _ in $(seq "$runs"); do
         rm -f "$work/got.bin"
-        read -r wall _ < <(bench_once "$work/out" "$work/time" env $(env_for $kind) "$tool" get \
-            "${url[$kind]}/payload.bin" "$work/got.bin")
-        echo "$wall" >>"$work/get.ours"
-        cmp -s "$work/got.bin" "$work/payload.bin" || { echo "$kind: fetched bytes differ" >&2; exit 1; }
-        read -r wall _ < <(bench_once "$work/out" "$work/time" curl -s $(curl_opts $kind) -o "$work/got.bin" \
-            "$(curl_url $kind /payload.bin)")
-        echo "$wall" >>"$work/get.peer"
-        read -r wall _ < <(bench_once "$work/out" "$work/time" env $(env_for $kind) "$tool" put "$work/payload.bin" \
-            "${url[$kind]}/sent.bin")
-        echo "$wall" >>"$work/put.ours"
-        read -r wall _ < <(bench_once "$work/out" "$work/time" curl -s $(curl_opts $kind) -T "$work/payload.bin" \
-            "$(curl_url $kind /sent.bin)")
-        echo "$wall" >>"$work/put.peer"
+        bench_once "$work/out" "$work/time" env $(env_for $kind) "$tool" get "${url[$kind]}/payload.bin" \
+            "$work/got.bin" >>"$work/get.ours"
+        cmp -s "$work/got.bin" "$work/payload.bin" || { echo "$kind: bench-remote fetched other bytes" >&2; exit 1; }
+        rm -f "$work/got.bin"
+        bench_once "$work/out" "$work/time" curl -s $(curl_opts $kind) -o "$work/got.bin" \
+            "$(curl_url $kind /payload.bin)" >>"$work/get.peer"
+        cmp -s "$work/got.bin" "$work/payload.bin" || { echo "$kind: curl fetched other bytes" >&2; exit 1; }
+        rm -f "$work/got.bin"
+        bench_once "$work/out" "$work/time" env $(env_for $kind) "$tool" put "$work/payload.bin" \
+            "${url[$kind]}/sent.bin" >>"$work/put.ours"
+        check_sent $kind bench-remote
+        bench_once "$work/out" "$work/time" curl -s $(curl_opts $kind) -T "$work/payload.bin" \
+            "$(curl_url $kind /sent.bin)" >>"$work/put.peer"
+        check_sent $kind curl
     done
     for what in get put; do
         o=$(best "$work/$what.ours"); p=$(best "$work/$what.peer")
@@ -109,19 +116,17 @@ done
 
 : >"$work/sftp.tool"
 for _ in $(seq "$runs"); do
-    read -r wall _ < <(bench_once "$work/out" "$work/time" sftp -q -o StrictHostKeyChecking=no \
-        -o UserKnownHostsFile=/dev/null -i "$key" -P "$ssh_port" -b - "$ssh_user@127.0.0.1" \
-        <<<"get $ssh_root/payload.bin $work/got.bin")
-    echo "$wall" >>"$work/sftp.tool"
+    echo "get $ssh_root/payload.bin $work/got.bin" >"$work/sftp.batch"
+    bench_once "$work/out" "$work/time" sftp -q -o StrictHostKeyChecking=no -o UserKnownHostsFile=/dev/null \
+        -i "$key" -P "$ssh_port" -b "$work/sftp.batch" "$ssh_user@127.0.0.1" >>"$work/sftp.tool"
+    rm -f "$work/got.bin"
 done
 echo "OpenSSH sftp get: $(best "$work/sftp.tool") s"
 
 : >"$work/list.ours"; : >"$work/list.peer"
 for _ in $(seq "$runs"); do
-    read -r wall _ < <(bench_once "$work/list.out" "$work/time" "$tool" list "${url[ftp]}/many/")
-    echo "$wall" >>"$work/list.ours"
-    read -r wall _ < <(bench_once "$work/out" "$work/time" curl -s "$(curl_url ftp /many/)")
-    echo "$wall" >>"$work/list.peer"
+    bench_once "$work/list.out" "$work/time" "$tool" list "${url[ftp]}/many/" >>"$work/list.ours"
+    bench_once "$work/out" "$work/time" curl -s "$(curl_url ftp /many/)" >>"$work/list.peer"
 done
 read -r listed _ <"$work/list.out"
 o=$(best "$work/list.ours"); p=$(best "$work/list.peer")

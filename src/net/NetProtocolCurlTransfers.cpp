@@ -28,6 +28,13 @@ const char* ChecksumCommand(int integrity)
     }
 }
 
+// The library's temporary folder, or the system's while the library has none.
+wxString TemporaryFolder()
+{
+    const wxString folder = NetManager::GetTempPath(false);
+    return (folder.empty() ? wxFileName::GetTempDir() : folder) + "/";
+}
+
 mode_t ProcessUmask()
 {
     const mode_t mask = ::umask(0);
@@ -151,8 +158,7 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, const wxStri
     const wxString fullPath =
         BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), fileName.ToStdWstring(), false);
     if (fullLocalFilePath.empty()) {
-        fullLocalFilePath = wxFileName::CreateTempFileName(NetManager::GetTempPath(true) +
-                                                           SanitizePathComponent(fileName));
+        fullLocalFilePath = wxFileName::CreateTempFileName(TemporaryFolder() + SanitizePathComponent(fileName));
         const wxString extension = wxFileName(fileName).GetExt();
         if (!extension.empty() && !fullLocalFilePath.empty()) {
             wxRemoveFile(fullLocalFilePath);
@@ -225,7 +231,7 @@ bool NetProtocolCurl::FileCreateStart(const wxString& name)
     wxString prefix = name;
     for (const char c : {'/', '\\'})
         prefix.Replace(wxString(c), "_");
-    fullLocalFilePath_ = wxFileName::CreateTempFileName(NetManager::GetTempPath(true) + prefix);
+    fullLocalFilePath_ = wxFileName::CreateTempFileName(TemporaryFolder() + prefix);
     if (fullLocalFilePath_.empty() || !localFile_.Open(fullLocalFilePath_, wxFile::read)) {
         errorString_ = _("Unable to open local file: ") + fullLocalFilePath_;
         return false;

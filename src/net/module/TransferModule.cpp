@@ -25,6 +25,8 @@ static_assert(int(vd::HostKeyMatch::Ok) == CURLKHMATCH_OK && int(vd::HostKeyMatc
 static_assert(int(vd::HostKeyAnswer::AcceptAndRemember) == CURLKHSTAT_FINE_ADD_TO_FILE &&
               int(vd::HostKeyAnswer::Accept) == CURLKHSTAT_FINE && int(vd::HostKeyAnswer::Reject) == CURLKHSTAT_REJECT);
 
+constexpr long kBufferBytes = 512L * 1024;
+
 struct SessionLists {
     curl_slist* quote = nullptr;
     curl_slist* postQuote = nullptr;
@@ -129,6 +131,9 @@ vd::TransferSession* Open(const vd::TransferCallbacks* callbacks)
     curl_easy_setopt(handle, CURLOPT_READDATA, s);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, s);
+    // Larger reads and writes than the library's 16 KiB: SFTP in particular asks for as much as the buffer holds.
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kBufferBytes);
+    curl_easy_setopt(handle, CURLOPT_UPLOAD_BUFFERSIZE, kBufferBytes);
     curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &OnDebug);
     curl_easy_setopt(handle, CURLOPT_DEBUGDATA, s);

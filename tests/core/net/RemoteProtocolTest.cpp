@@ -158,6 +158,58 @@ TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
               events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_END).size());
 }
 
+// Run over one connection of each protocol and login: the data connection and the pass phrase change nothing here.
+class RemoteItems : public RemoteConnection {};
+
+TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / (std::string(c.name) + "_more");
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox / "sub");
+    std::ofstream(sandbox / "doc.pdf") << kContent;
+    std::ofstream(sandbox / "sub/inner.txt") << "inner";
+    fs::create_directory_symlink("sub", sandbox / "to sub");
+    fs::create_symlink("doc.pdf", sandbox / "to doc");
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_more/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+
+    events_.Clear();
+    const wxString created = wxString::FromUTF8("new 'e' \xc3\xa9.txt");
+    ASSERT_TRUE(protocol->FileCreateStart(created)) << protocol->GetErrorString();
+    EXPECT_TRUE(fs::exists(sandbox / std::string(created.utf8_str())));
+    EXPECT_EQ(fs::file_size(sandbox / std::string(created.utf8_str())), 0u);
+    EXPECT_TRUE(events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN).empty())
+        << "creating a file tells no progress";
+
+    // Without a local path the file goes to a temporary file that keeps its extension.
+    ASSERT_TRUE(protocol->FileDownloadStart(folder, "doc.pdf", wxString(), nullptr)) << protocol->GetErrorString();
+    const fs::path temporary = protocol->GetLocalFilePath().ToStdString();
+    EXPECT_EQ(temporary.extension(), ".pdf");
+    EXPECT_EQ(readBytes(temporary), kContent);
+    fs::remove(temporary);
+
+    auto* curl = static_cast<korta::NetProtocolCurl*>(protocol.get());
+    // The path form, which its base's form of the same arguments would hide.
+    bool (korta::NetProtocolCurl::*pathForm)(const wxString&, wxString, wxDateTime*) =
+        &korta::NetProtocolCurl::FileDownloadStart;
+    EXPECT_FALSE((curl->*pathForm)(folder + "sub/", wxString((local_ / "nothing").string()), nullptr));
+    EXPECT_EQ(protocol->GetErrorString(), "A filename was not specified.");
+    EXPECT_FALSE(fs::exists(local_ / "nothing"));
+
+    // A link to a folder lists it; a link to a file fetches it.
+    ASSERT_TRUE(curl->LinkOpenStart(folder, "to sub", wxString(), false)) << protocol->GetErrorString();
+    EXPECT_EQ(protocol->GetLinkType(), korta::FileItemType::LinkDirectory);
+    ASSERT_EQ(protocol->GetFileItemList().size(), 1u);
+    EXPECT_EQ(protocol->GetFileItemList()[0].name, "inner.txt");
+    const fs::path linked = local_ / "linked.pdf";
+    ASSERT_TRUE(curl->LinkOpenStart(folder, "to doc", linked.string(), false)) << protocol->GetErrorString();
+    EXPECT_EQ(protocol->GetLinkType(), korta::FileItemType::LinkFile);
+    EXPECT_EQ(readBytes(linked), kContent);
+}
+
 const Connection kConnections[] = {
     {"ftp_passive", Kind::Ftp, korta::ProtocolTypeFTP, true, Login::Password},
     {"ftp_active", Kind::Ftp, korta::ProtocolTypeFTP, false, Login::Password},
@@ -169,8 +221,13 @@ const Connection kConnections[] = {
     {"sftp_key_phrase", Kind::Sshd, korta::ProtocolTypeSFTP, true, Login::KeyWithPhrase},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RemoteConnection, testing::ValuesIn(kConnections),
-                         [](const testing::TestParamInfo<Connection>& info) { return std::string(info.param.name); });
+std::string ConnectionName(const testing::TestParamInfo<Connection>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RemoteConnection, testing::ValuesIn(kConnections), ConnectionName);
+INSTANTIATE_TEST_SUITE_P(Kinds, RemoteItems,
+                         testing::Values(kConnections[0], kConnections[2], kConnections[3], kConnections[4],
+                                         kConnections[5], kConnections[6]),
+                         ConnectionName);
 
 } // namespace
 } // namespace vdtest
