@@ -1,21 +1,44 @@
-// One remote or local file entry of the remote-file library, as batch requests take them, and a list of them.
+// One remote or local file entry of the remote-file library, as listings and batch requests carry them, and a list
+// of them.
 #pragma once
 
 #include <vector>
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 namespace korta {
 
-enum class FileItemType { Unknown = 0, Directory = 3, File = 7 };
+enum class FileItemType {
+    Unknown = 0,
+    Account = 0,
+    UpDir = 1,
+    Status = 2,
+    Directory = 3,
+    Link = 4,
+    LinkFile = 5,
+    LinkDirectory = 6,
+    File = 7,
+};
 
 struct FileItem {
     wxString name;       // the path relative to remotePath (or to the account's folder), "/" between components
     wxString accountId;  // the remote account it belongs to
     wxString remotePath; // the remote folder name is relative to, or empty
     wxString localPath;  // the local folder holding the item under the same relative path, for an upload
+    wxString date;       // the date as shown
+    wxString typeDescription;
+    wxString fullLocalFilePath;
+    wxString fullRemoteFilePath;
+    wxString url;
+    wxString uid;        // the operation of a pending download
+    wxString sCRC;       // the server's checksum text
+    long long size = 0;
+    int permissions = 0; // octal digits written as a decimal number: 755 for rwxr-xr-x
+    wxDateTime dateTime; // invalid when no date is known
     bool dir = false;
     bool bTryToCreate = false; // a folder an upload creates on its way to an item
+    bool success = false;
     FileItemType type = FileItemType::Unknown;
     std::vector<FileItem> children;
 };

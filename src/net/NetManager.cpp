@@ -104,6 +104,12 @@ wxString NetManager::TransferProblem()
     return g_transferProblem;
 }
 
+const vd::TransferModuleApi* NetManager::Transfer()
+{
+    const std::lock_guard<std::mutex> lock(g_transferMutex);
+    return g_transferReady && !g_transferClosed ? g_transfer : nullptr;
+}
+
 void NetManager::UseTransferModuleForTests(const wxString& path)
 {
     const std::lock_guard<std::mutex> lock(g_transferMutex);

@@ -3,6 +3,10 @@
 
 #include <wx/string.h>
 
+namespace vd {
+struct TransferModuleApi;
+}
+
 namespace korta {
 
 class NetManager {
@@ -20,6 +24,8 @@ public:
     // Why the transfer library cannot be used, for the messages of the requests that fail: the loader's text, a
     // stale module's versions, or a failed set-up. Empty while it is usable or not yet tried.
     static wxString TransferProblem();
+    // The transfer module's table once TransferReady said true; null before and after.
+    static const vd::TransferModuleApi* Transfer();
     // Tests point the first set-up at a module of their own (empty: the program's).
     static void UseTransferModuleForTests(const wxString& path);
     // Releases the transfer library at exit when it was set up, and closes it: from then on TransferReady is

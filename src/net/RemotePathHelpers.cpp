@@ -138,28 +138,6 @@ wxString UnescapeURL(const wxString& text)
     return wxString::FromUTF8(out.data(), out.size());
 }
 
-void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& volume, wxString& subvolume,
-                             wxString& fileName)
-{
-    bool volumeSeen = false;
-    bool subvolumeSet = false;
-    wxStringTokenizer fields(path, ".");
-    while (fields.HasMoreTokens()) {
-        const wxString field = fields.GetNextToken();
-        if (field.StartsWith("\\")) {
-            node = field;
-        } else if (field.StartsWith("$")) {
-            volume = field;
-            volumeSeen = true;
-        } else if (!volumeSeen || subvolumeSet) {
-            fileName = field;
-        } else {
-            subvolume = field;
-            subvolumeSet = true;
-        }
-    }
-}
-
 void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& folder, wxString& name,
                   bool& wholePath)
 {
@@ -312,13 +290,6 @@ wxString ParseRelativePath(const wxString& folder, const wxString& relativePath)
     return result;
 }
 
-wxString SanitizePathComponent(wxString name)
-{
-    for (const wxUniChar c : {'?', '|', '<', '>', ':', '\\', '/', '"', '*'})
-        name.Replace(wxString(c), "_");
-    return name;
-}
-
 wxString TrimCurlyBraces(const wxString& accountId)
 {
     wxString id = accountId;
@@ -327,27 +298,6 @@ wxString TrimCurlyBraces(const wxString& accountId)
     if (id.Contains("}"))
         id.RemoveLast();
     return id;
-}
-
-wxString FixLeadingCharacter(const wxString& character, const wxString& path)
-{
-    if (path.empty())
-        return character.empty() ? wxString("/") : character;
-    if (character.empty())
-        return path;
-    std::size_t start = 0;
-    while (start < path.length() && path[start] == character[0])
-        ++start;
-    return character + path.substr(start);
-}
-
-wxString FixTrailingCharacter(const wxString& character, const wxString& path)
-{
-    if (path.empty())
-        return character.empty() ? wxString("/") : character;
-    if (!character.empty() && character[0] != path.Last())
-        return path + character;
-    return path;
 }
 
 ProxyType GetIEProxySettings(wxString&, int&, wxString&, wxString&) { return ProxyTypeNone; }

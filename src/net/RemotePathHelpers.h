@@ -6,6 +6,8 @@
 #include <wx/string.h>
 
 #include "net/RemoteValues.h"
+// The separator, Guardian-path and local-name helpers the two share live with the server paths.
+#include "net/ServerPath.h"
 
 namespace korta {
 
@@ -15,9 +17,6 @@ class AccountFTP;
 // a rule does not set keeps what the caller passed in.
 void SplitFTPPath(const wxString& fullPath, ServerType serverType, wxString& folder, wxString& name,
                   bool& wholePath);
-// The dotted parts of a Tandem Guardian path ("\node.$volume.subvolume.file"); the outputs are not cleared.
-void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& volume, wxString& subvolume,
-                             wxString& fileName);
 bool IsFullFTPPath(ServerType serverType, const wxString& path);
 // SplitFTPPath of the URL's path.
 void SplitFTPUrl(const wxString& url, ServerType serverType, wxString& folder, wxString& name, bool& wholePath);
@@ -27,14 +26,8 @@ wxString BuildURL(const AccountFTP& account, const wxString& hostName, int port,
                   bool isFolder);
 // The typed relative path against the folder shown: each "../" takes one level off, "/./" folds to "/".
 wxString ParseRelativePath(const wxString& folder, const wxString& relativePath);
-// The remote name as a local file name: ? | < > : \ / " * become "_".
-wxString SanitizePathComponent(wxString name);
 // A "{...}" account id without its braces.
 wxString TrimCurlyBraces(const wxString& accountId);
-// The path starting with exactly one leading character (the first of character; "/" when both are empty).
-wxString FixLeadingCharacter(const wxString& character, const wxString& path);
-// The path ending with the character.
-wxString FixTrailingCharacter(const wxString& character, const wxString& path);
 // There are no system proxy settings to read here: ProxyTypeNone, the outputs untouched.
 ProxyType GetIEProxySettings(wxString& host, int& port, wxString& userName, wxString& password);
 

@@ -9,7 +9,9 @@ bool SetUp() { std::abort(); }
 
 void Release() { std::abort(); }
 
-const vd::TransferModuleApi kApi{vd::kTransferModuleVersion + 1, &SetUp, &Release};
+// Only the version is read from a stale table.
+const vd::TransferModuleApi kApi{vd::kTransferModuleVersion + 1, &SetUp, &Release, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr};
 
 } // namespace
 

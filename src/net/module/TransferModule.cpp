@@ -2,15 +2,251 @@
 // (TLS, Kerberos, LDAP, SSH, ...) would otherwise be loaded and relocated in every run (see net/NetManager.h).
 #include <curl/curl.h>
 
+#include <string>
+
 #include "net/TransferModuleApi.h"
 
 namespace {
+
+static_assert(vd::kTransferOk == CURLE_OK && vd::kTransferUrlMalformat == CURLE_URL_MALFORMAT &&
+              vd::kTransferCouldntResolveHost == CURLE_COULDNT_RESOLVE_HOST &&
+              vd::kTransferCouldntConnect == CURLE_COULDNT_CONNECT &&
+              vd::kTransferPartialFile == CURLE_PARTIAL_FILE && vd::kTransferQuoteError == CURLE_QUOTE_ERROR &&
+              vd::kTransferWriteError == CURLE_WRITE_ERROR && vd::kTransferReadError == CURLE_READ_ERROR &&
+              vd::kTransferTimedOut == CURLE_OPERATION_TIMEDOUT &&
+              vd::kTransferAbortedByCallback == CURLE_ABORTED_BY_CALLBACK &&
+              vd::kTransferPeerFailedVerification == CURLE_PEER_FAILED_VERIFICATION &&
+              vd::kTransferUseSslFailed == CURLE_USE_SSL_FAILED && vd::kTransferLoginDenied == CURLE_LOGIN_DENIED &&
+              vd::kTransferRemoteDiskFull == CURLE_REMOTE_DISK_FULL && vd::kTransferSsh == CURLE_SSH);
+static_assert(vd::kSshAuthPublicKey == CURLSSH_AUTH_PUBLICKEY && vd::kSshAuthPassword == CURLSSH_AUTH_PASSWORD &&
+              vd::kSshAuthKeyboard == CURLSSH_AUTH_KEYBOARD);
+static_assert(int(vd::HostKeyMatch::Ok) == CURLKHMATCH_OK && int(vd::HostKeyMatch::Mismatch) == CURLKHMATCH_MISMATCH &&
+              int(vd::HostKeyMatch::Missing) == CURLKHMATCH_MISSING);
+static_assert(int(vd::HostKeyAnswer::AcceptAndRemember) == CURLKHSTAT_FINE_ADD_TO_FILE &&
+              int(vd::HostKeyAnswer::Accept) == CURLKHSTAT_FINE && int(vd::HostKeyAnswer::Reject) == CURLKHSTAT_REJECT);
+
+constexpr long kBufferBytes = 512L * 1024;
+
+struct SessionLists {
+    curl_slist* quote = nullptr;
+    curl_slist* postQuote = nullptr;
+};
+
+} // namespace
+
+struct vd::TransferSession {
+    CURL* handle = nullptr;
+    vd::TransferCallbacks callbacks;
+    SessionLists lists;
+    char error[CURL_ERROR_SIZE + 1] = {};
+};
+
+namespace {
+
+using vd::TransferOption;
+
+size_t OnHeader(char* bytes, size_t size, size_t count, void* user)
+{
+    auto* s = static_cast<vd::TransferSession*>(user);
+    if (s->callbacks.header)
+        s->callbacks.header(s->callbacks.user, bytes, size * count);
+    return size * count;
+}
+
+int OnDebug(CURL*, curl_infotype type, char* bytes, size_t size, void* user)
+{
+    auto* s = static_cast<vd::TransferSession*>(user);
+    vd::TransferLogKind kind = vd::TransferLogKind::Other;
+    switch (type) {
+    case CURLINFO_TEXT: kind = vd::TransferLogKind::Text; break;
+    case CURLINFO_HEADER_IN: kind = vd::TransferLogKind::HeaderIn; break;
+    case CURLINFO_HEADER_OUT: kind = vd::TransferLogKind::HeaderOut; break;
+    case CURLINFO_DATA_IN: kind = vd::TransferLogKind::DataIn; break;
+    case CURLINFO_DATA_OUT: kind = vd::TransferLogKind::DataOut; break;
+    default: break; // TLS records are of no use in the log
+    }
+    if (s->callbacks.log)
+        s->callbacks.log(s->callbacks.user, kind, bytes, size);
+    return 0;
+}
+
+int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow)
+{
+    auto* s = static_cast<vd::TransferSession*>(user);
+    if (!s->callbacks.progress)
+        return 0;
+    return s->callbacks.progress(s->callbacks.user, double(downTotal), double(downNow), double(upTotal),
+                                 double(upNow));
+}
+
+size_t OnRead(char* buffer, size_t size, size_t count, void* user)
+{
+    auto* s = static_cast<vd::TransferSession*>(user);
+    if (!s->callbacks.read)
+        return 0;
+    const size_t got = s->callbacks.read(s->callbacks.user, buffer, size * count);
+    return got > size * count ? CURL_READFUNC_ABORT : got;
+}
+
+size_t OnWrite(char* bytes, size_t size, size_t count, void* user)
+{
+    auto* s = static_cast<vd::TransferSession*>(user);
+    if (!s->callbacks.write)
+        return size * count;
+    return s->callbacks.write(s->callbacks.user, bytes, size * count);
+}
+
+int OnHostKey(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch match, void* user)
+{
+    auto* s = static_cast<vd::TransferSession*>(user);
+    if (!s->callbacks.hostKey || !found)
+        return match == CURLKHMATCH_OK ? CURLKHSTAT_FINE : CURLKHSTAT_REJECT;
+    // A found key comes as raw bytes with its length; a length of 0 means base64 text.
+    const auto* key = reinterpret_cast<const unsigned char*>(found->key);
+    const size_t size = found->len ? found->len : (found->key ? std::char_traits<char>::length(found->key) : 0);
+    return int(s->callbacks.hostKey(s->callbacks.user, key, size, vd::HostKeyMatch(int(match))));
+}
 
 bool SetUp() { return curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK; }
 
 void Release() { curl_global_cleanup(); }
 
-const vd::TransferModuleApi kApi{vd::kTransferModuleVersion, &SetUp, &Release};
+vd::TransferSession* Open(const vd::TransferCallbacks* callbacks)
+{
+    CURL* handle = curl_easy_init();
+    if (!handle)
+        return nullptr;
+    auto* s = new vd::TransferSession;
+    s->handle = handle;
+    if (callbacks)
+        s->callbacks = *callbacks;
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, s->error);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, s);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, s);
+    curl_easy_setopt(handle, CURLOPT_READFUNCTION, &OnRead);
+    curl_easy_setopt(handle, CURLOPT_READDATA, s);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnWrite);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, s);
+    // Larger reads and writes than the library's 16 KiB: SFTP in particular asks for as much as the buffer holds.
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kBufferBytes);
+    curl_easy_setopt(handle, CURLOPT_UPLOAD_BUFFERSIZE, kBufferBytes);
+    curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &OnDebug);
+    curl_easy_setopt(handle, CURLOPT_DEBUGDATA, s);
+    curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &OnHostKey);
+    curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, s);
+    // Only the schemes the protocols use: a redirect or a crafted URL reaches nothing else.
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
+    return s;
+}
+
+void FreeLists(vd::TransferSession* s)
+{
+    curl_slist_free_all(s->lists.quote);
+    curl_slist_free_all(s->lists.postQuote);
+    s->lists = {};
+}
+
+void Close(vd::TransferSession* s)
+{
+    if (!s)
+        return;
+    curl_easy_cleanup(s->handle);
+    FreeLists(s);
+    delete s;
+}
+
+int SetNumber(vd::TransferSession* s, TransferOption option, long long value)
+{
+    CURL* h = s->handle;
+    const long v = static_cast<long>(value);
+    switch (option) {
+    case TransferOption::NoBody: return curl_easy_setopt(h, CURLOPT_NOBODY, v);
+    case TransferOption::Upload: return curl_easy_setopt(h, CURLOPT_UPLOAD, v);
+    case TransferOption::InFileSize: return curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(value));
+    case TransferOption::TransferText: return curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, v);
+    case TransferOption::FtpSkipPasvIp: return curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, v);
+    case TransferOption::FtpFileMethod: return curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, v);
+    case TransferOption::UseSsl: return curl_easy_setopt(h, CURLOPT_USE_SSL, v);
+    case TransferOption::SshAuthTypes: return curl_easy_setopt(h, CURLOPT_SSH_AUTH_TYPES, v);
+    case TransferOption::ConnectTimeout: return curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, v);
+    case TransferOption::StallTime:
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, v > 0 ? 1L : 0L);
+        return curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, v);
+    case TransferOption::ResponseTimeout: return curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, v);
+    case TransferOption::ProxyType: return curl_easy_setopt(h, CURLOPT_PROXYTYPE, v);
+    case TransferOption::ProxyPort: return curl_easy_setopt(h, CURLOPT_PROXYPORT, v);
+    default: return CURLE_BAD_FUNCTION_ARGUMENT;
+    }
+}
+
+int SetText(vd::TransferSession* s, TransferOption option, const char* value)
+{
+    CURL* h = s->handle;
+    const char* v = value && *value ? value : nullptr;
+    switch (option) {
+    case TransferOption::Url: return curl_easy_setopt(h, CURLOPT_URL, v);
+    case TransferOption::UserName: return curl_easy_setopt(h, CURLOPT_USERNAME, v);
+    case TransferOption::Password: return curl_easy_setopt(h, CURLOPT_PASSWORD, v);
+    case TransferOption::KeyPassword: return curl_easy_setopt(h, CURLOPT_KEYPASSWD, v);
+    case TransferOption::FtpAccount: return curl_easy_setopt(h, CURLOPT_FTP_ACCOUNT, v);
+    case TransferOption::CustomRequest: return curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, v);
+    case TransferOption::FtpActivePort: return curl_easy_setopt(h, CURLOPT_FTPPORT, v);
+    case TransferOption::CaInfo: return curl_easy_setopt(h, CURLOPT_CAINFO, v);
+    case TransferOption::SslCert: return curl_easy_setopt(h, CURLOPT_SSLCERT, v);
+    case TransferOption::SslKey: return curl_easy_setopt(h, CURLOPT_SSLKEY, v);
+    case TransferOption::SshPrivateKeyFile: return curl_easy_setopt(h, CURLOPT_SSH_PRIVATE_KEYFILE, v);
+    case TransferOption::SshPublicKeyFile: return curl_easy_setopt(h, CURLOPT_SSH_PUBLIC_KEYFILE, v);
+    case TransferOption::SshKnownHosts: return curl_easy_setopt(h, CURLOPT_SSH_KNOWNHOSTS, v);
+    case TransferOption::Proxy: return curl_easy_setopt(h, CURLOPT_PROXY, v);
+    case TransferOption::ProxyUserName: return curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, v);
+    case TransferOption::ProxyPassword: return curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, v);
+    default: return CURLE_BAD_FUNCTION_ARGUMENT;
+    }
+}
+
+int SetList(vd::TransferSession* s, vd::TransferList list, const char* const* commands, size_t count)
+{
+    curl_slist* made = nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        curl_slist* next = curl_slist_append(made, commands[i]);
+        if (!next) {
+            curl_slist_free_all(made);
+            return CURLE_OUT_OF_MEMORY;
+        }
+        made = next;
+    }
+    curl_slist*& held = list == vd::TransferList::Quote ? s->lists.quote : s->lists.postQuote;
+    const CURLoption option = list == vd::TransferList::Quote ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE;
+    const CURLcode code = curl_easy_setopt(s->handle, option, made);
+    curl_slist_free_all(held);
+    held = made;
+    return code;
+}
+
+int Perform(vd::TransferSession* s)
+{
+    s->error[0] = '\0';
+    return curl_easy_perform(s->handle);
+}
+
+long ResponseCode(vd::TransferSession* s)
+{
+    long code = 0;
+    curl_easy_getinfo(s->handle, CURLINFO_RESPONSE_CODE, &code);
+    return code;
+}
+
+const char* LastError(vd::TransferSession* s) { return s->error; }
+
+const char* CodeText(int code) { return curl_easy_strerror(CURLcode(code)); }
+
+const vd::TransferModuleApi kApi{vd::kTransferModuleVersion, &SetUp, &Release, &Open, &Close, &SetNumber,
+                                 &SetText, &SetList, &Perform, &ResponseCode, &LastError, &CodeText};
 
 } // namespace
 

@@ -1,0 +1,189 @@
+// The protocols over the transfer library: one session per account connection, opened and logged in on first use,
+// its transfer log, and the listing, transfer and batch operations of FTP, FTPS and SFTP.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/file.h>
+
+#include "net/FtpListingParser.h"
+#include "net/NetProtocol.h"
+#include "net/TransferModuleApi.h"
+
+namespace korta {
+
+// The answer to an SSH host key the known-hosts file does not hold: whether to trust it (and add it there).
+// Asked on the worker with the host, the port and the key's "SHA256:" fingerprint. Without one, unknown keys are
+// refused.
+using HostKeyQuestion = std::function<bool(const wxString& host, int port, const wxString& fingerprint)>;
+void SetHostKeyQuestion(HostKeyQuestion question);
+
+class NetProtocolCurl : public NetProtocolFileBased {
+public:
+    NetProtocolCurl(const ConnectionSettings& settings, wxEvtHandler* handler);
+    ~NetProtocolCurl() override;
+
+    bool ConnectStart(const wxString& filter) override;
+    bool CloseStart() override;
+    bool StatusStart() override;
+    bool DoConnectionSetup(bool reset) override;
+    bool CheckFeaturesStart() override;
+    bool FolderDownloadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
+    bool FolderUploadStart(const wxString& fullRemotePath, wxString fullLocalPath) override;
+    bool FileDownloadStart(const wxString& remotePath, const wxString& fileName, wxString fullLocalFilePath,
+                           wxDateTime* psDatetimeToSet) override;
+    int FileRemoteCRCStart(const wxString& remotePath, const wxString& fileName, int iCRCMode,
+                           int iIntegrity) override;
+    bool FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath) override;
+    bool FileDeleteStart(const wxString& fullRemoteFilePath) override;
+    bool FileCreateStart(const wxString& name) override;
+    bool FolderDeleteStart(const wxString& name) override;
+    bool FolderCreateStart(const wxString& name) override;
+    bool RenameStart(const wxString& fullOldRemotePath, const wxString& fullNewRemotePath) override;
+    bool ChangePermissionsStart(const wxString& fullRemotePath, NET_PERMISSIONS& permissions) override;
+    bool ListStart(const wxString& remotePath, const wxString& pathName, const wxString& filter,
+                   bool home) override;
+    bool ListStart(const wxString& fullPath, const wxString& filter, bool home) override;
+    bool ListCRCStart(const wxString& remotePath, int iCRCMode, int& iIntegrity) override;
+    bool LinkOpenStart(const wxString& remotePath, const wxString& linkName, wxString fullLocalFilePath,
+                       bool dirOnly) override;
+    bool BatchUploadStart(const wxString& remotePath, const wxString& localPath,
+                          const FileItemList& itemList) override;
+    bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& itemList,
+                            wxUint64 flags, bool recursive, const wxArrayString& matchFileSpec,
+                            const wxArrayString& ignoreFileSpec, int crcIntegrity) override;
+    bool BatchDeleteStart(const wxString& remotePath, const FileItemList& itemList, bool recursive) override;
+    wxString GetErrorBuffer() override;
+
+    virtual bool FileDownloadStart(const wxString& fullRemoteFilePath, wxString fullLocalFilePath,
+                                   wxDateTime* psDatetimeToSet);
+    virtual int FileRemoteCRCStart(const wxString& fullRemoteFilePath, int iCRCMode, int iIntegrity,
+                                   const wxString& fileName);
+    using NetProtocolFileBased::FileDownloadStart;
+    using NetProtocolFileBased::FileRemoteCRCStart;
+
+    // Text that goes out with the next log line.
+    void AddToLog(const wxString& log);
+    // Lets the set-up ask the user for a password or pass phrase it lacks: only a worker, whose caller can
+    // answer, is allowed; elsewhere the set-up goes on without.
+    void SetMayAskUser(bool may) { mayAskUser_ = may; }
+
+    // The transfer library's callbacks, as the session calls them.
+    void HeaderFunction(const char* bytes, size_t size);
+    void LoggingFunction(vd::TransferLogKind kind, const char* bytes, size_t size);
+    int ProgressFunction(double dltotal, double dlnow, double ultotal, double ulnow);
+    size_t ReadFunction(char* buffer, size_t size);
+    size_t WriteFunction(const char* bytes, size_t size);
+    vd::HostKeyAnswer HostKeyFunction(const unsigned char* key, size_t size, vd::HostKeyMatch match);
+
+    // Gathers one chunk of listing text into items.
+    void ListEnd(const char* ptr, size_t dataSize);
+    FileItem FTPDirEntryToFileItem(const FTPDirEntry& entry) const;
+    bool GetSize(const wxString& remotePath, wxInt64& size, bool& unSupported);
+    bool GetDateTime(const wxString& remotePath, wxDateTime& dateTime, bool& unSupported);
+    FileItemType GetLinkType(const wxString& remotePath, const wxString& linkName);
+
+protected:
+    bool IsSftp() const { return settings_.protocol == ProtocolTypeSFTP; }
+    bool IsFtps() const;
+    // Runs the commands (before the request's transfer, or after it) with no transfer at all; the result code.
+    int SendCommands(const std::vector<wxString>& commands, bool noBody = true);
+    // One request with the given lists around it, which are cleared again afterwards.
+    int Perform(const std::vector<wxString>& quote, const std::vector<wxString>& postQuote);
+    void SetUrl(const wxString& url);
+    void SetOption(vd::TransferOption option, const wxString& text);
+    void SetOption(vd::TransferOption option, long long value);
+    wxString CodeText(int code) const;
+    // A path or name as one argument of an SFTP command: quoted, with quotes and backslashes escaped.
+    static wxString SftpArgument(const wxString& path);
+    // Refuses a name holding a line break, which would end the command and start another: false, with the reason.
+    bool CommandSafe(const wxString& text);
+    void ResetProgress();
+    void PostConnectEvent(bool success);
+    void PostLog(const wxString& text, int logType);
+    // The password (or pass phrase) the user gives; empty when cancelled or when nobody can be asked.
+    wxString AskUser(bool passphrase, bool& asked);
+    bool SetCredentials(bool& asked);
+    // The current-folder query that every transfer carries.
+    void CurrentFolderQuery(std::vector<wxString>& quote, std::vector<wxString>& postQuote) const;
+    // Fills the reply value of PWD, SIZE and MDTM.
+    void StoreReply(const wxString& line);
+    // Adds the host's key to the known-hosts file under its host and port.
+    void RememberHostKey(const unsigned char* key, size_t size) const;
+    // Removes what a failed upload left on the server.
+    void RemovePartialUpload(const wxString& fullRemoteFilePath);
+    // A name in the current folder, joined with the account's separator; an absolute path unchanged.
+    wxString InCurrentFolder(const wxString& name) const;
+    // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.
+    bool RunCommands(const std::vector<wxString>& commands, const wxString& success, bool progress);
+    static constexpr long kReplyUnknownCommand = 500;
+    static constexpr long kReplyNotImplemented = 502;
+    static constexpr int kCrcDetect = 2;
+    static constexpr int kCrcGet = 3;
+
+    bool DownloadFile(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
+                      wxDateTime* psDatetimeToSet);
+    // Access and modification times; an invalid date changes nothing.
+    static void StampTimes(const wxString& path, const wxDateTime& when);
+    // Writes a finished download under its name; a failed one leaves nothing under it.
+    bool FinishDownload(bool transferred, const wxString& partial, const wxString& target);
+
+    const vd::TransferModuleApi* api_ = nullptr;
+    vd::TransferSession* session_ = nullptr;
+    int retCode_ = vd::kTransferOk;
+    bool listFirstPass_ = true;
+    bool getPWD_ = false;
+    bool getFEAT_ = false;
+    bool useFEAT_ = false;
+    bool getCRC_ = false;
+    bool getSIZE_ = false;
+    bool getMDTM_ = false;
+    wxString listRemnant_;
+    wxString logRemnant_;
+    wxString logExtra_;
+    wxFile localFile_;
+    double lastTransferAmount_ = 0;
+    double totalTransfered_ = 0;
+    bool hasSentTotal_ = false;
+    int batchRecursionLevel_ = 0;
+    wxString rootLocalPath_;
+    FileItemList batchItemList_;
+    bool forceMDTMandSIZE_ = false;
+    wxString featuresResponse_;
+    wxString savedLine_; // an OpenVMS entry whose attributes come on the next line
+    bool pending_ = false;
+    bool mayAskUser_ = false;
+    wxString keyPhrase_; // as the user typed it, for this session's later logins
+    bool writeFailed_ = false;
+    long long bytesSent_ = 0; // of the running upload
+    FTPListingState listingState_;
+    // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.
+    wxString hostKeyProblem_;
+};
+
+class NetProtocolFTP : public NetProtocolCurl {
+public:
+    NetProtocolFTP(const ConnectionSettings& settings, wxEvtHandler* handler) : NetProtocolCurl(settings, handler) {}
+    wxString BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir) override;
+};
+
+class NetProtocolFTPS : public NetProtocolCurl {
+public:
+    NetProtocolFTPS(const ConnectionSettings& settings, wxEvtHandler* handler) : NetProtocolCurl(settings, handler)
+    {
+    }
+    wxString BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir) override;
+};
+
+class NetProtocolSFTP : public NetProtocolCurl {
+public:
+    NetProtocolSFTP(const ConnectionSettings& settings, wxEvtHandler* handler)
+        : NetProtocolCurl(settings, handler)
+    {
+    }
+    wxString BuildURL(const wxString& hostname, int port, const wxString& path, bool isDir) override;
+};
+
+} // namespace korta

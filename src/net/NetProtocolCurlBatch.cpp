@@ -1,0 +1,223 @@
+// Batches of remote items: uploads of local files and folders, deletions and downloads of remote trees, with
+// their filters, checksum walks and abort between items.
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "net/NetProtocolCurl.h"
+#include "net/ServerPath.h"
+#include "net/SingleDirTraverser.h"
+
+namespace korta {
+
+namespace {
+
+constexpr wxUint64 kRecordSubfolders = 0x010;
+constexpr wxUint64 kMakeRecordedFolders = 0x020;
+constexpr wxUint64 kRecordOnly = 0x004;
+constexpr wxUint64 kOwnFolders = 0x001;
+constexpr wxUint64 kRefineListings = 0x008;
+constexpr wxUint64 kInclude = 0x040;
+constexpr wxUint64 kExclude = 0x080;
+constexpr wxUint64 kFilterFiles = 0x100;
+constexpr wxUint64 kFilterFolders = 0x200;
+constexpr wxUint64 kChecksums = 0x400;
+constexpr int kFolderMode = 0770;
+
+bool IsFolder(FileItemType type) { return type == FileItemType::Directory || type == FileItemType::LinkDirectory; }
+bool IsFile(FileItemType type) { return type == FileItemType::File || type == FileItemType::LinkFile; }
+
+wxString WithSlash(const wxString& path) { return path.EndsWith("/") ? path : path + "/"; }
+
+bool MatchesAny(const wxArrayString& patterns, const wxString& name)
+{
+    for (const wxString& p : patterns)
+        if (wxMatchWild(p, name, false))
+            return true;
+    return false;
+}
+
+bool MakeFolder(const wxString& path) { return wxFileName::Mkdir(path, kFolderMode, wxPATH_MKDIR_FULL); }
+
+} // namespace
+
+bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxString& localPath,
+                                       const FileItemList& itemList)
+{
+    if (!DoConnectionSetup(false))
+        return false;
+    const FileItemList items = itemList;
+    for (const FileItem& item : items) {
+        if (IsFolder(item.type)) {
+            const wxString localFolder = WithSlash(localPath) + item.name;
+            if (!wxDir::Exists(localFolder))
+                continue;
+            FileItemList entries;
+            SingleDirTraverser traverser(entries);
+            wxDir(localFolder).Traverse(traverser, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+            const wxString remoteFolder =
+                BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), true);
+            // A folder that is there already takes the contents as well.
+            const wxString current = remotePath_;
+            const bool ready = FolderCreateStart(remoteFolder) || ListStart(remoteFolder, wxString(), false);
+            remotePath_ = current;
+            if (ready)
+                BatchUploadStart(remoteFolder, localFolder, entries);
+        } else if (IsFile(item.type)) {
+            const wxString remoteFile =
+                BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), false);
+            FileUploadStart(remoteFile, WithSlash(localPath) + item.name);
+        }
+    }
+    return true;
+}
+
+bool NetProtocolCurl::BatchDeleteStart(const wxString& remotePath, const FileItemList& itemList, bool recursive)
+{
+    if (!DoConnectionSetup(false))
+        return false;
+    const wxString remembered = remotePath_;
+    const wxString target = remotePath.empty() ? remotePath_ : remotePath;
+    FileItemList items = itemList;
+    for (FileItem& item : items) {
+        item.success = false;
+        remotePath_ = target;
+        if (abort_) {
+            canceled_ = true;
+            break;
+        }
+        if (item.type == FileItemType::Link)
+            item.type = GetLinkType(target, item.name);
+        if (IsFolder(item.type)) {
+            const wxString folder =
+                BuildPathFromParts(settings_.serverType, target.ToStdWstring(), item.name.ToStdWstring(), true);
+            const bool listed = ListStart(folder, wxString(), false);
+            const FileItemList listedItems = fileItemList_;
+            remotePath_ = target;
+            if (listed && item.type == FileItemType::Directory && !listedItems.empty() && recursive)
+                BatchDeleteStart(folder, listedItems, true);
+            remotePath_ = target;
+            item.success = FolderDeleteStart(item.name);
+        } else if (IsFile(item.type))
+            item.success = FileDeleteStart(item.name);
+    }
+    fileItemList_ = items;
+    remotePath_ = remembered;
+    return true;
+}
+
+bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxString& localPath,
+                                         const FileItemList& itemList, wxUint64 flags, bool recursive,
+                                         const wxArrayString& matchFileSpec, const wxArrayString& ignoreFileSpec,
+                                         int crcIntegrity)
+{
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(batchRecursionLevel_);
+    const bool top = batchRecursionLevel_ == 1;
+    if (top) {
+        rootLocalPath_ = localPath;
+        batchItemList_.clear();
+    }
+    const bool halt = top ? false : !recursive;
+    if (!DoConnectionSetup(false))
+        return false;
+    const wxString remembered = remotePath_;
+    const wxString target = remotePath.empty() ? remotePath_ : remotePath;
+    FileItemList items = itemList;
+    for (FileItem& item : items) {
+        item.success = false;
+        remotePath_ = target;
+        if (abort_) {
+            canceled_ = true;
+            break;
+        }
+        const bool folder = IsFolder(item.type), file = IsFile(item.type);
+        if (!folder && !file)
+            continue;
+        const wxString remoteItem =
+            BuildPathFromParts(settings_.serverType, target.ToStdWstring(), item.name.ToStdWstring(), folder);
+        const wxString safeName = SanitizePathComponent(item.name);
+        const wxString localItem = WithSlash(localPath) + safeName;
+        if ((file && (flags & kFilterFiles)) || (folder && (flags & kFilterFolders))) {
+            if ((flags & kInclude) && !MatchesAny(matchFileSpec, item.name))
+                continue;
+            if ((flags & kExclude) && MatchesAny(ignoreFileSpec, item.name))
+                continue;
+        }
+        // A name that would reach outside the local folder is recorded as failed, never written.
+        if (!IsSafeMirrorName(std::string(safeName.utf8_str()))) {
+            item.fullRemoteFilePath = remoteItem;
+            batchItemList_.push_back(item);
+            continue;
+        }
+        if (folder) {
+            item.localPath = localPath;
+            item.fullLocalFilePath = localItem;
+            item.remotePath = target;
+            item.fullRemoteFilePath = remoteItem;
+            item.type = FileItemType::Directory;
+            if (halt) {
+                if (flags & kRecordSubfolders) {
+                    batchItemList_.push_back(item);
+                    if ((flags & kMakeRecordedFolders) && MakeFolder(localItem))
+                        StampTimes(localItem, item.dateTime);
+                }
+                continue;
+            }
+            const bool makeLocal = !(flags & (kOwnFolders | kRecordOnly));
+            if (makeLocal) {
+                if (!MakeFolder(localItem)) {
+                    batchItemList_.push_back(item);
+                    continue;
+                }
+                StampTimes(localItem, item.dateTime);
+            }
+            batchItemList_.push_back(item);
+            forceMDTMandSIZE_ = (flags & kRefineListings) != 0;
+            const bool listed = ListStart(remoteItem, wxString(), false);
+            forceMDTMandSIZE_ = false;
+            if (listed) {
+                const FileItemList listedItems = fileItemList_;
+                if (BatchDownloadStart(remoteItem, localItem, listedItems, flags, recursive, matchFileSpec,
+                                       ignoreFileSpec, crcIntegrity) &&
+                    makeLocal)
+                    StampTimes(localItem, item.dateTime);
+            }
+            continue;
+        }
+        item.fullRemoteFilePath = remoteItem;
+        if ((flags & kChecksums) && item.size >= 1) {
+            sCRC_.clear();
+            if (FileRemoteCRCStart(target, item.name, kCrcGet, crcIntegrity))
+                item.sCRC = sCRC_;
+        }
+        if (flags & kRecordOnly) {
+            item.success = true;
+            item.remotePath = target;
+            batchItemList_.push_back(item);
+            continue;
+        }
+        wxDateTime when = item.dateTime;
+        if (FileDownloadStart(target, item.name, localItem, &when)) {
+            item.success = true;
+            item.localPath = localPath;
+            item.fullLocalFilePath = localItem;
+            item.remotePath = target;
+            item.type = FileItemType::File;
+        }
+        batchItemList_.push_back(item);
+    }
+    fileItemList_ = items;
+    remotePath_ = remembered;
+    if (top) {
+        fileItemList_ = batchItemList_;
+        batchItemList_.clear();
+    }
+    return true;
+}
+
+} // namespace korta

@@ -1,0 +1,268 @@
+// Remote folder listings: the LIST transfer, its text cut into lines and parsed into items, the SIZE and MDTM pass
+// that refines them, and what a link points to.
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+
+#include "net/NetProtocolCurl.h"
+#include "net/ServerPath.h"
+
+namespace korta {
+
+namespace {
+
+constexpr size_t kMdtmDigits = 14;
+constexpr long kReplyUnavailable = 550;
+const char kHomeFolder[] = "/~/";
+
+bool ValidUtf8(const std::string& bytes) { return !wxString::FromUTF8(bytes.data(), bytes.size()).empty(); }
+
+// The parent of a folder path, "/" at the top.
+wxString ParentFolder(const wxString& path)
+{
+    wxString folder = path;
+    while (folder.EndsWith("/"))
+        folder.RemoveLast();
+    const int cut = folder.Find('/', true);
+    folder = cut == wxNOT_FOUND ? wxString() : folder.Left(cut);
+    return folder.empty() ? wxString("/") : folder + "/";
+}
+
+} // namespace
+
+bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter, bool home)
+{
+    const CommandSwitch running(command_, ListCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    wxString folder;
+    if (home)
+        folder = !settings_.initialDirectory.empty() ? settings_.initialDirectory
+                 : IsSftp()                          ? wxString(kHomeFolder)
+                                                     : wxString();
+    else
+        folder = !fullPath.empty() ? fullPath : IsSftp() ? wxString(kHomeFolder) : remotePath_;
+    const wxString listFilter = filter.empty() ? settings_.defaultListFilter : filter;
+    if (!CommandSafe(folder) || !CommandSafe(listFilter))
+        return false;
+    url_ = BuildURL(settings_.host, settings_.port, folder, true);
+    SetUrl(url_);
+    AddToLog(url_);
+
+    listFirstPass_ = true;
+    listRemnant_.clear();
+    savedLine_.clear();
+    pending_ = false;
+    fileItemList_.clear();
+    listingState_ = FTPListingState();
+
+    std::vector<wxString> quote, postQuote;
+    CurrentFolderQuery(quote, postQuote);
+    if (!IsSftp() && !listFilter.empty())
+        api_->setText(session_, vd::TransferOption::CustomRequest, ("LIST " + listFilter).mb_str());
+    else
+        SetOption(vd::TransferOption::CustomRequest, wxString());
+    Perform(quote, postQuote);
+    SetOption(vd::TransferOption::CustomRequest, wxString());
+
+    errorString_ = retCode_ == vd::kTransferOk ? _("Directory listing completed successfully.") : CodeText(retCode_);
+    if (retCode_ == vd::kTransferPartialFile && settings_.serverType == ServerTypeOpenVMS &&
+        api_->responseCode(session_) == kReplyUnavailable) {
+        SendCommands({"PWD"});
+        retCode_ = vd::kTransferOk;
+        errorString_ = _("Directory listing completed successfully.");
+    }
+    if (retCode_ != vd::kTransferOk)
+        return false;
+    if (IsSftp()) {
+        // The SFTP "pwd" reply names the login folder, not the one listed: the listed one is the current folder.
+        const wxString homeFolder = FixTrailingCharacter("/", remotePath_);
+        remotePath_ = folder.StartsWith(kHomeFolder) ? homeFolder + folder.Mid(wxStrlen(kHomeFolder)) : folder;
+    }
+
+    if (settings_.useMdtmAndSize || forceMDTMandSIZE_) {
+        bool sizeUnsupported = false, dateUnsupported = false;
+        for (FileItem& item : fileItemList_) {
+            if (item.type != FileItemType::File && item.type != FileItemType::Directory)
+                continue;
+            wxInt64 size = 0;
+            if (item.type == FileItemType::File && !sizeUnsupported && GetSize(item.name, size, sizeUnsupported))
+                item.size = size;
+            wxDateTime when;
+            if (!dateUnsupported && GetDateTime(item.name, when, dateUnsupported)) {
+                item.dateTime = when;
+                item.date = when.Format("%x");
+            }
+        }
+    }
+    retCode_ = vd::kTransferOk;
+    return true;
+}
+
+bool NetProtocolCurl::ListStart(const wxString& remotePath, const wxString& pathName, const wxString& filter,
+                                bool home)
+{
+    if (!DoConnectionSetup(false))
+        return false;
+    wxString target;
+    if (remotePath.empty() && pathName.empty() && !remotePath_.empty())
+        target = remotePath_;
+    else if (pathName != "..")
+        target = BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), pathName.ToStdWstring(), true);
+    else if (IsSftp())
+        target = remotePath.empty() || remotePath == "/" || remotePath == "//" ? wxString("/")
+                                                                                : ParentFolder(remotePath);
+    else {
+        const CommandSwitch running(command_, ListCmd);
+        if (SendCommands({"CWD ..", "PWD"}) != vd::kTransferOk) {
+            errorString_ = _("Unable to change directory. ") + CodeText(retCode_);
+            return false;
+        }
+        target = remotePath_;
+    }
+    return ListStart(target, filter, home);
+}
+
+void NetProtocolCurl::ListEnd(const char* ptr, size_t dataSize)
+{
+    // Byte for byte, so a line's bytes can be read back as the server sent them.
+    wxString text = listRemnant_ + wxString(ptr, wxConvISO8859_1, dataSize);
+    const size_t lastFeed = text.find_last_of('\n');
+    if (lastFeed == wxString::npos || lastFeed + 1 == text.length())
+        listRemnant_.clear();
+    else {
+        listRemnant_ = text.Mid(lastFeed + 1);
+        text = text.Left(lastFeed + 1);
+    }
+    wxArrayString lines = wxStringTokenize(text, "\r\n", wxTOKEN_STRTOK);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        wxString line = lines[i];
+        if (settings_.serverType == ServerTypeOpenVMS) {
+            if (pending_) {
+                line = savedLine_ + line;
+                pending_ = false;
+                savedLine_.clear();
+            } else {
+                const int semicolon = line.Find(';');
+                if (semicolon != wxNOT_FOUND && line.find(' ', semicolon) == wxString::npos) {
+                    if (i + 1 < lines.size())
+                        line += lines[++i];
+                    else {
+                        savedLine_ = line;
+                        pending_ = true;
+                        return;
+                    }
+                }
+            }
+        }
+        const wxScopedCharBuffer raw = line.mb_str(wxConvISO8859_1);
+        std::string bytes(raw.data(), raw.length());
+        // Names in UTF-8 stay as they are; any other bytes are read as ISO-8859-1.
+        if (!ValidUtf8(bytes))
+            bytes = std::string(line.utf8_str());
+        FTPDirEntry entry;
+        const bool accepted =
+            ParseLine(listingState_, !settings_.defaultListFilter.empty(), listFirstPass_, settings_.serverType,
+                      settings_.nameIndex, settings_.sizeIndex, settings_.dateIndex, true, &entry, bytes.c_str());
+        listFirstPass_ = false;
+        if (!accepted)
+            continue;
+        if (!IsSafeMirrorName(entry.fileName)) {
+            // ".", "..", names holding "/" would reach outside the folder they are mirrored into.
+            if (std::string_view(entry.fileName) != "." && std::string_view(entry.fileName) != "..")
+                AddToLog(wxString::Format(_("Skipped a listed name that cannot be a file name here: %s"),
+                                          wxString::FromUTF8(entry.fileName)));
+            continue;
+        }
+        fileItemList_.push_back(FTPDirEntryToFileItem(entry));
+    }
+}
+
+FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
+{
+    FileItem item;
+    item.accountId = settings_.accountId;
+    const wxDateTime::Month month =
+        entry.month >= 1 && entry.month <= 12 ? wxDateTime::Month(entry.month - 1) : wxDateTime::Jan;
+    if (entry.day >= 1 && entry.day <= wxDateTime::GetNumberOfDays(month, entry.year))
+        item.dateTime.Set(wxDateTime::wxDateTime_t(entry.day), month, entry.year, wxDateTime::wxDateTime_t(entry.hour),
+                          wxDateTime::wxDateTime_t(entry.minute), wxDateTime::wxDateTime_t(entry.second));
+    if (item.dateTime.IsValid())
+        item.date = item.dateTime.Format("%x");
+    item.name = wxString::FromUTF8(entry.fileName);
+    item.permissions = entry.permissions;
+    item.size = entry.fileSize;
+    item.type = FileItemType::File;
+    item.typeDescription = _("File");
+    if (entry.isDir) {
+        item.type = FileItemType::Directory;
+        item.typeDescription = _("Folder");
+        item.dir = true;
+    }
+    if (entry.isLink) {
+        item.type = FileItemType::Link;
+        item.typeDescription = _("Link");
+    }
+    return item;
+}
+
+bool NetProtocolCurl::GetSize(const wxString& remotePath, wxInt64& size, bool& unSupported)
+{
+    if (IsSftp() || !DoConnectionSetup(false) || !CommandSafe(remotePath))
+        return false;
+    name_ = remotePath;
+    fileSize_.clear();
+    SendCommands({"SIZE " + remotePath});
+    if (retCode_ == vd::kTransferQuoteError) {
+        const long reply = api_->responseCode(session_);
+        unSupported = unSupported || reply == kReplyUnknownCommand || reply == kReplyNotImplemented;
+    }
+    if (retCode_ != vd::kTransferOk) {
+        errorString_ = CodeText(retCode_);
+        return false;
+    }
+    errorString_ = _("Queried size successfully.");
+    long long value = 0;
+    size = fileSize_.ToLongLong(&value) ? value : 0;
+    return true;
+}
+
+bool NetProtocolCurl::GetDateTime(const wxString& remotePath, wxDateTime& dateTime, bool& unSupported)
+{
+    if (IsSftp() || !DoConnectionSetup(false) || !CommandSafe(remotePath))
+        return false;
+    fileTime_.clear();
+    SendCommands({"MDTM " + remotePath});
+    if (retCode_ == vd::kTransferQuoteError) {
+        const long reply = api_->responseCode(session_);
+        unSupported = unSupported || reply == kReplyUnknownCommand || reply == kReplyNotImplemented;
+    }
+    if (retCode_ != vd::kTransferOk) {
+        errorString_ = CodeText(retCode_);
+        return false;
+    }
+    if (fileTime_.length() < kMdtmDigits) {
+        retCode_ = vd::kTransferQuoteError;
+        errorString_ = _("Server returned invalid date and time: ") + fileTime_;
+        return false;
+    }
+    const auto number = [this](size_t from, size_t count) {
+        long value = 0;
+        fileTime_.Mid(from, count).ToLong(&value);
+        return int(value);
+    };
+    const int month = number(4, 2) - 1;
+    dateTime.Set(wxDateTime::wxDateTime_t(number(6, 2)), wxDateTime::Month(month >= 0 && month < 12 ? month : 0),
+                 number(0, 4), wxDateTime::wxDateTime_t(number(8, 2)), wxDateTime::wxDateTime_t(number(10, 2)),
+                 wxDateTime::wxDateTime_t(number(12, 2)));
+    errorString_ = _("Queried modification time successfully.");
+    return retCode_ == vd::kTransferOk;
+}
+
+FileItemType NetProtocolCurl::GetLinkType(const wxString& remotePath, const wxString& linkName)
+{
+    if (!DoConnectionSetup(false))
+        return FileItemType::Link;
+    return ListStart(remotePath, linkName, wxString(), false) ? FileItemType::LinkDirectory : FileItemType::LinkFile;
+}
+
+} // namespace korta

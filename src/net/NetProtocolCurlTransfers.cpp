@@ -1,0 +1,441 @@
+// Single remote items: download and upload, create, delete, rename, server checksums, links, and the data
+// callbacks that carry file contents and listing text.
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "foundation/paths/NativePath.h"
+#include "net/NetManager.h"
+#include "net/NetProtocolCurl.h"
+#include "net/ServerPath.h"
+
+namespace korta {
+
+namespace {
+
+constexpr int kFileMode = 0666;
+
+const char* ChecksumCommand(int integrity)
+{
+    switch (integrity) {
+    case 1: return "XCRC";
+    case 2: return "XMD5";
+    case 4: return "XSHA1";
+    case 8: return "XSHA256";
+    default: return "";
+    }
+}
+
+// The library's temporary folder, or the system's while the library has none.
+wxString TemporaryFolder()
+{
+    const wxString folder = NetManager::GetTempPath(false);
+    return (folder.empty() ? wxFileName::GetTempDir() : folder) + "/";
+}
+
+mode_t ProcessUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+} // namespace
+
+void NetProtocolCurl::ResetProgress()
+{
+    hasSentTotal_ = false;
+    lastTransferAmount_ = 0;
+    totalTransfered_ = 0;
+    writeFailed_ = false;
+}
+
+void NetProtocolCurl::CurrentFolderQuery(std::vector<wxString>& quote, std::vector<wxString>& postQuote) const
+{
+    if (IsSftp())
+        quote.push_back("pwd");
+    else
+        postQuote.push_back("PWD");
+}
+
+size_t NetProtocolCurl::WriteFunction(const char* bytes, size_t size)
+{
+    if (command_ == FileDownloadCmd) {
+        const size_t written = localFile_.Write(bytes, size);
+        writeFailed_ = writeFailed_ || written != size;
+        return written;
+    }
+    if (command_ == ListCmd)
+        ListEnd(bytes, size);
+    return size;
+}
+
+size_t NetProtocolCurl::ReadFunction(char* buffer, size_t size)
+{
+    const ssize_t got = localFile_.Read(buffer, size);
+    if (got > 0)
+        bytesSent_ += got;
+    return got < 0 ? size + 1 : size_t(got); // more than asked: the module fails the upload
+}
+
+bool NetProtocolCurl::FinishDownload(bool transferred, const wxString& partial, const wxString& target)
+{
+    const std::string from = korta_util::PathToNative(partial), to = korta_util::PathToNative(target);
+    if (!transferred) {
+        ::unlink(from.c_str());
+        return false;
+    }
+    ::chmod(from.c_str(), kFileMode & ~ProcessUmask());
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        ::unlink(from.c_str());
+        errorString_ = _("Unable to open local file: ") + target;
+        return false;
+    }
+    return true;
+}
+
+bool NetProtocolCurl::FileDownloadStart(const wxString& fullRemoteFilePath, wxString fullLocalFilePath,
+                                        wxDateTime* psDatetimeToSet)
+{
+    return DownloadFile(fullRemoteFilePath, fullLocalFilePath, psDatetimeToSet);
+}
+
+void NetProtocolCurl::StampTimes(const wxString& path, const wxDateTime& when)
+{
+    if (!when.IsValid())
+        return;
+    struct utimbuf times {};
+    times.actime = times.modtime = when.GetTicks();
+    ::utime(korta_util::PathToNative(path).c_str(), &times);
+}
+
+bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
+                                   wxDateTime* psDatetimeToSet)
+{
+    const CommandSwitch running(command_, FileDownloadCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    ResetProgress();
+    fullRemoteFilePath_ = fullRemoteFilePath;
+    fullLocalFilePath_ = fullLocalFilePath;
+    url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
+    const wxString fileName = RemoteFileName(settings_.serverType, fullRemoteFilePath);
+    if (fileName.empty() || fileName == ".") {
+        errorString_ = _("A filename was not specified.");
+        retCode_ = vd::kTransferUrlMalformat;
+        PostProgressEndEvent(false);
+        return false;
+    }
+    // The bytes go to a file of their own beside the target, which takes the target's name only once whole.
+    const wxString partial = wxFileName::CreateTempFileName(fullLocalFilePath + ".part", &localFile_);
+    if (partial.empty()) {
+        errorString_ = _("Unable to open local file: ") + fullLocalFilePath;
+        PostProgressEndEvent(false);
+        return false;
+    }
+    SetUrl(url_);
+    std::vector<wxString> quote, postQuote;
+    CurrentFolderQuery(quote, postQuote);
+    PostProgressBeginEvent();
+    Perform(quote, postQuote);
+    localFile_.Close();
+    bool ok = retCode_ == vd::kTransferOk && !writeFailed_;
+    errorString_ = ok ? _("File downloaded successfully.")
+                   : writeFailed_ ? _("Unable to write local file: ") + fullLocalFilePath
+                                  : CodeText(retCode_);
+    ok = FinishDownload(ok, partial, fullLocalFilePath) && ok;
+    if (ok && psDatetimeToSet && psDatetimeToSet->IsValid())
+        StampTimes(fullLocalFilePath, *psDatetimeToSet);
+    PostProgressEndEvent(ok);
+    return ok;
+}
+
+bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, const wxString& fileName,
+                                        wxString fullLocalFilePath, wxDateTime* psDatetimeToSet)
+{
+    const wxString fullPath =
+        BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), fileName.ToStdWstring(), false);
+    if (fullLocalFilePath.empty()) {
+        fullLocalFilePath = wxFileName::CreateTempFileName(TemporaryFolder() + SanitizePathComponent(fileName));
+        const wxString extension = wxFileName(fileName).GetExt();
+        if (!extension.empty() && !fullLocalFilePath.empty()) {
+            wxRemoveFile(fullLocalFilePath);
+            fullLocalFilePath += "." + extension;
+        }
+    }
+    name_ = fileName;
+    return DownloadFile(fullPath, fullLocalFilePath, psDatetimeToSet);
+}
+
+bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)
+{
+    const CommandSwitch running(command_, FileUploadCmd);
+    fullLocalFilePath_ = fullLocalFilePath;
+    if (!DoConnectionSetup(false))
+        return false;
+    ResetProgress();
+    name_ = RemoteFileName(settings_.serverType, fullRemoteFilePath);
+    fullRemoteFilePath_ = fullRemoteFilePath;
+    if (!localFile_.Open(fullLocalFilePath, wxFile::read)) {
+        errorString_ = _("Unable to open local file: ") + fullLocalFilePath;
+        return false;
+    }
+    url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
+    SetUrl(url_);
+    SetOption(vd::TransferOption::Upload, 1);
+    SetOption(vd::TransferOption::InFileSize, static_cast<long long>(localFile_.Length()));
+    std::vector<wxString> quote, postQuote;
+    CurrentFolderQuery(quote, postQuote);
+    PostProgressBeginEvent();
+    bytesSent_ = 0;
+    Perform(quote, postQuote);
+    localFile_.Close();
+    SetOption(vd::TransferOption::Upload, 0LL);
+    const bool ok = retCode_ == vd::kTransferOk;
+    errorString_ = ok ? _("File uploaded successfully.") : CodeText(retCode_);
+    if (!ok && bytesSent_ > 0)
+        RemovePartialUpload(fullRemoteFilePath);
+    PostProgressEndEvent(ok);
+    return ok;
+}
+
+void NetProtocolCurl::RemovePartialUpload(const wxString& fullRemoteFilePath)
+{
+    // Bytes went out, so whatever stood there before is gone already; what arrived is not kept half-written.
+    // An upload that sent nothing leaves the server's file alone.
+    const wxString told = errorString_;
+    const int code = retCode_;
+    const bool wasAborted = abort_;
+    abort_ = false;
+    const wxString command = IsSftp() ? "rm " + SftpArgument(fullRemoteFilePath) : "DELE " + fullRemoteFilePath;
+    if (CommandSafe(command)) {
+        SetUrl(BuildURL(settings_.host, settings_.port, IsSftp() ? wxString("/~/") : remotePath_, true));
+        SendCommands({command});
+    }
+    abort_ = wasAborted;
+    errorString_ = told;
+    retCode_ = code;
+}
+
+bool NetProtocolCurl::FileCreateStart(const wxString& name)
+{
+    const CommandSwitch running(command_, FileCreateCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    ResetProgress();
+    name_ = name;
+    fullRemoteFilePath_ =
+        BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(), name.ToStdWstring(), false);
+    wxString prefix = name;
+    for (const char c : {'/', '\\'})
+        prefix.Replace(wxString(c), "_");
+    fullLocalFilePath_ = wxFileName::CreateTempFileName(TemporaryFolder() + prefix);
+    if (fullLocalFilePath_.empty() || !localFile_.Open(fullLocalFilePath_, wxFile::read)) {
+        errorString_ = _("Unable to open local file: ") + fullLocalFilePath_;
+        return false;
+    }
+    url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath_, false);
+    SetUrl(url_);
+    SetOption(vd::TransferOption::Upload, 1);
+    SetOption(vd::TransferOption::InFileSize, 0LL);
+    std::vector<wxString> quote, postQuote;
+    CurrentFolderQuery(quote, postQuote);
+    Perform(quote, postQuote);
+    localFile_.Close();
+    wxRemoveFile(fullLocalFilePath_);
+    SetOption(vd::TransferOption::Upload, 0LL);
+    const bool ok = retCode_ == vd::kTransferOk;
+    errorString_ = ok ? _("File created successfully.") : CodeText(retCode_);
+    return ok;
+}
+
+wxString NetProtocolCurl::InCurrentFolder(const wxString& name) const
+{
+    if (name.StartsWith("/"))
+        return name;
+    const wxString separator = settings_.separator.empty() ? wxString("/") : settings_.separator;
+    return remotePath_.EndsWith(separator) ? remotePath_ + name : remotePath_ + separator + name;
+}
+
+bool NetProtocolCurl::RunCommands(const std::vector<wxString>& commands, const wxString& success, bool progress)
+{
+    for (const wxString& c : commands)
+        if (!CommandSafe(c))
+            return false;
+    // Commands go without a transfer, from the current folder.
+    SetUrl(BuildURL(settings_.host, settings_.port, IsSftp() ? wxString("/~/") : remotePath_, true));
+    if (progress)
+        PostProgressBeginEvent();
+    SendCommands(commands);
+    const bool ok = retCode_ == vd::kTransferOk;
+    errorString_ = ok ? success : CodeText(retCode_);
+    if (progress)
+        PostProgressEndEvent(ok);
+    return ok;
+}
+
+bool NetProtocolCurl::FileDeleteStart(const wxString& path)
+{
+    const CommandSwitch running(command_, FileDeleteCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    name_ = path;
+    const bool absolute = path.StartsWith("//");
+    wxString command;
+    if (IsSftp())
+        command = "rm " + SftpArgument(absolute ? path.Mid(1) : InCurrentFolder(path));
+    else
+        command = "DELE " + wxString(absolute ? BuildPathFromParts(settings_.serverType, path.ToStdWstring(), L"", false)
+                                              : BuildPathFromParts(settings_.serverType, remotePath_.ToStdWstring(),
+                                                                   path.ToStdWstring(), false));
+    return RunCommands({command}, _("File deleted successfully."), true);
+}
+
+bool NetProtocolCurl::FolderDeleteStart(const wxString& name)
+{
+    const CommandSwitch running(command_, FolderDeleteCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    name_ = name;
+    const wxString command =
+        IsSftp() ? "rmdir " + SftpArgument(InCurrentFolder(name)) : "RMD " + InCurrentFolder(name);
+    return RunCommands({command}, _("Folder deleted successfully."), true);
+}
+
+bool NetProtocolCurl::FolderCreateStart(const wxString& name)
+{
+    const CommandSwitch running(command_, FolderCreateCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    wxString folder = name;
+    if (!IsSftp())
+        while (folder.EndsWith("/"))
+            folder.RemoveLast();
+    name_ = folder;
+    const wxString command = IsSftp() ? "mkdir " + SftpArgument(folder.StartsWith("/")
+                                                                    ? folder
+                                                                    : FixTrailingCharacter("/", remotePath_) + folder)
+                                      : "MKD " + folder;
+    return RunCommands({command}, _("Folder created successfully."), false);
+}
+
+bool NetProtocolCurl::RenameStart(const wxString& fullOldRemotePath, const wxString& fullNewRemotePath)
+{
+    const CommandSwitch running(command_, RenameCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    oldName_ = fullOldRemotePath;
+    name_ = fullNewRemotePath;
+    std::vector<wxString> commands;
+    if (IsSftp())
+        commands.push_back("rename " + SftpArgument(InCurrentFolder(fullOldRemotePath)) + " " +
+                           SftpArgument(InCurrentFolder(fullNewRemotePath)));
+    else {
+        wxString target = fullNewRemotePath;
+        if (settings_.serverType == ServerTypeStratusVOS)
+            target = fullNewRemotePath.AfterLast('>');
+        commands.push_back("RNFR " + fullOldRemotePath);
+        commands.push_back("RNTO " + target);
+    }
+    return RunCommands(commands, _("Rename successful."), false);
+}
+
+bool NetProtocolCurl::ChangePermissionsStart(const wxString&, NET_PERMISSIONS&)
+{
+    const CommandSwitch running(command_, ChangePermissionsCmd);
+    if (!DoConnectionSetup(false))
+        return false;
+    // Nothing says which permissions to set, so nothing is sent: that is no success.
+    errorString_ = _("Changing permissions is not supported.");
+    return false;
+}
+
+bool NetProtocolCurl::FolderDownloadStart(const wxString&, wxString)
+{
+    const CommandSwitch running(command_, FolderDownloadCmd);
+    return DoConnectionSetup(false);
+}
+
+bool NetProtocolCurl::FolderUploadStart(const wxString&, wxString)
+{
+    const CommandSwitch running(command_, FolderUploadCmd);
+    return DoConnectionSetup(false);
+}
+
+int NetProtocolCurl::FileRemoteCRCStart(const wxString& fullRemoteFilePath, int, int iIntegrity,
+                                        const wxString& fileName)
+{
+    const CommandSwitch running(command_, RemoteCRCCmd);
+    if (!DoConnectionSetup(false) || IsSftp())
+        return 0;
+    const wxString command = wxString(ChecksumCommand(iIntegrity)) + " \"" + fileName + "\"";
+    if (!CommandSafe(command))
+        return 0;
+    ResetProgress();
+    fullRemoteFilePath_ = fullRemoteFilePath;
+    url_ = BuildURL(settings_.host, settings_.port, fullRemoteFilePath, false);
+    SetUrl(url_);
+    PostProgressBeginEvent();
+    getCRC_ = false;
+    sCRC_.clear();
+    Perform({}, {command});
+    getCRC_ = false;
+    const bool ok = retCode_ == vd::kTransferOk;
+    if (ok) {
+        const int blank = sCRC_.Find(' ');
+        if (blank > 0)
+            sCRC_ = sCRC_.Mid(blank + 1).Strip(wxString::both);
+        errorString_ = _("CRC calculated sucessfully.");
+    } else
+        errorString_ = CodeText(retCode_);
+    PostProgressEndEvent(ok);
+    return ok ? iIntegrity : 0;
+}
+
+int NetProtocolCurl::FileRemoteCRCStart(const wxString& remotePath, const wxString& fileName, int iCRCMode,
+                                        int iIntegrity)
+{
+    const wxString fullPath =
+        BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), fileName.ToStdWstring(), false);
+    name_ = fileName;
+    return FileRemoteCRCStart(fullPath, iCRCMode, iIntegrity, fileName);
+}
+
+bool NetProtocolCurl::ListCRCStart(const wxString& remotePath, int iCRCMode, int& iIntegrity)
+{
+    if (remotePath.empty() || fileItemList_.empty())
+        return false;
+    if (iCRCMode != kCrcDetect && !(iCRCMode == kCrcGet && iIntegrity >= 1))
+        return false;
+    bool any = false;
+    for (FileItem& item : fileItemList_) {
+        if (item.dir || item.type != FileItemType::File || item.size < 1)
+            continue;
+        if (iCRCMode == kCrcDetect) {
+            iIntegrity = 0;
+            for (const int bit : {1, 2, 4, 8})
+                iIntegrity |= FileRemoteCRCStart(remotePath, item.name, kCrcDetect, bit);
+            return true;
+        }
+        sCRC_.clear();
+        if (FileRemoteCRCStart(remotePath, item.name, kCrcGet, iIntegrity)) {
+            item.sCRC = sCRC_;
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool NetProtocolCurl::LinkOpenStart(const wxString& remotePath, const wxString& linkName,
+                                    wxString fullLocalFilePath, bool dirOnly)
+{
+    const CommandSwitch running(command_, LinkOpenCmd);
+    linkType_ = GetLinkType(remotePath, linkName);
+    if (linkType_ != FileItemType::LinkFile || dirOnly)
+        return true;
+    return FileDownloadStart(remotePath, linkName, fullLocalFilePath, nullptr);
+}
+
+} // namespace korta

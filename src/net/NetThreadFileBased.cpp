@@ -1,0 +1,367 @@
+// The worker of one account connection: its queue, its loop, aborts, and the execution of each command.
+#include "net/NetThreadFileBased.h"
+
+#include <wx/intl.h>
+
+#include "foundation/services/MessageSink.h"
+#include "net/NetProtocolCurl.h"
+
+namespace korta {
+
+NetThreadFileBased::NetThreadFileBased(const ConnectionSettings& settings, wxEvtHandler* eventHandler)
+    : kortaRegisteredThread(eventHandler, -1, wxTHREAD_JOINABLE),
+      protocol_(ProtocolFactory(settings, eventHandler)),
+      eventHandler_(eventHandler),
+      accountId_(settings.accountId)
+{
+    // A worker's caller can answer a password question, so the protocol may ask one.
+    if (auto* curl = dynamic_cast<NetProtocolCurl*>(protocol_.get()))
+        curl->SetMayAskUser(true);
+    Create();
+}
+
+NetThreadFileBased::~NetThreadFileBased() = default;
+
+std::unique_ptr<NET_THREAD_FILE_COMMAND_PARAMS> NetThreadFileBased::Record(NetCommand command,
+                                                                           const RegistrantUID& registrantId,
+                                                                           const OperationUID& operationId) const
+{
+    auto params = std::make_unique<NET_THREAD_FILE_COMMAND_PARAMS>();
+    params->command = command;
+    params->registrantId = registrantId;
+    params->operationId = operationId;
+    params->accountId = accountId_;
+    params->threadId = GetUUID();
+    return params;
+}
+
+bool NetThreadFileBased::Queue(std::unique_ptr<NET_THREAD_FILE_COMMAND_PARAMS> params)
+{
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (stopping_)
+            return false;
+        commandQueue_.push_back(std::move(params));
+    }
+    queued_.notify_one();
+    return true;
+}
+
+bool NetThreadFileBased::ConnectStart(const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    return Queue(Record(ConnectCmd, registrantId, operationId));
+}
+
+bool NetThreadFileBased::CloseStart(const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    return Queue(Record(CloseCmd, registrantId, operationId));
+}
+
+bool NetThreadFileBased::StatusStart(const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    return Queue(Record(StatusCmd, registrantId, operationId));
+}
+
+bool NetThreadFileBased::CheckFeaturesStart(const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    return Queue(Record(FeatureCmd, registrantId, operationId));
+}
+
+bool NetThreadFileBased::ListStart(const wxString& remotePath, const wxString& pathName, const wxString& filter,
+                                   const RegistrantUID& registrantId, const OperationUID& operationId, bool home,
+                                   int iGetCRC, int iIntegrity)
+{
+    auto params = Record(ListCmd, registrantId, operationId);
+    params->remotePath = remotePath;
+    params->name = pathName;
+    params->filter = filter;
+    params->home = home;
+    params->iGetCRC = iGetCRC;
+    params->iIntegrity = iIntegrity;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::FileDownloadStart(const wxString& remotePath, const wxString& fileName,
+                                           const wxString& fullLocalFilePath, const RegistrantUID& registrantId,
+                                           const OperationUID& operationId)
+{
+    auto params = Record(FileDownloadCmd, registrantId, operationId);
+    params->remotePath = remotePath;
+    params->name = fileName;
+    params->fullLocalFilePath = fullLocalFilePath;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
+                                         const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    auto params = Record(FileUploadCmd, registrantId, operationId);
+    params->fullRemoteFilePath = fullRemoteFilePath;
+    params->fullLocalFilePath = fullLocalFilePath;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::FileCreateStart(const wxString& name, const RegistrantUID& registrantId,
+                                         const OperationUID& operationId)
+{
+    auto params = Record(FileCreateCmd, registrantId, operationId);
+    params->name = name;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::FileDeleteStart(const wxString& name, const RegistrantUID& registrantId,
+                                         const OperationUID& operationId)
+{
+    auto params = Record(FileDeleteCmd, registrantId, operationId);
+    params->name = name;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::FolderCreateStart(const wxString& path, const RegistrantUID& registrantId,
+                                           const OperationUID& operationId)
+{
+    auto params = Record(FolderCreateCmd, registrantId, operationId);
+    params->name = path;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::RenameStart(const wxString& oldPath, const wxString& newPath,
+                                     const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    auto params = Record(RenameCmd, registrantId, operationId);
+    params->name = oldPath;
+    params->newName = newPath;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::LinkOpenStart(const wxString& remotePath, const wxString& linkName,
+                                       const wxString& fullLocalFilePath, bool dirOnly,
+                                       const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    auto params = Record(LinkOpenCmd, registrantId, operationId);
+    params->remotePath = remotePath;
+    params->name = linkName;
+    params->fullLocalFilePath = fullLocalFilePath;
+    params->dirOnly = dirOnly;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::BatchDownloadStart(const wxString& remotePath, const wxString& localPath,
+                                            const FileItemList& items, wxUint64 flags, bool recursive,
+                                            const wxArrayString& matchFileSpec, const wxArrayString& ignoreFileSpec,
+                                            int crcIntegrity, const RegistrantUID& registrantId,
+                                            const OperationUID& operationId)
+{
+    auto params = Record(BatchDownloadCmd, registrantId, operationId);
+    params->remotePath = remotePath;
+    params->fullLocalFilePath = localPath;
+    params->itemList = items;
+    params->flags = flags;
+    params->recursive = recursive;
+    params->matchFileSpec = matchFileSpec;
+    params->ignoreFileSpec = ignoreFileSpec;
+    params->iIntegrity = crcIntegrity;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::BatchUploadStart(const wxString& remotePath, const wxString& localPath,
+                                          const FileItemList& items, const RegistrantUID& registrantId,
+                                          const OperationUID& operationId)
+{
+    auto params = Record(BatchUploadCmd, registrantId, operationId);
+    params->remotePath = remotePath;
+    params->fullLocalFilePath = localPath;
+    params->itemList = items;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::BatchDeleteStart(const wxString& remotePath, const FileItemList& items, bool recursive,
+                                          const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    auto params = Record(BatchDeleteCmd, registrantId, operationId);
+    params->remotePath = remotePath;
+    params->itemList = items;
+    params->recursive = recursive;
+    return Queue(std::move(params));
+}
+
+void NetThreadFileBased::SetAccountData(const ConnectionSettings& settings)
+{
+    auto params = Record(SetAccountCmd, wxString(), wxString());
+    params->settings = settings;
+    Queue(std::move(params));
+}
+
+void NetThreadFileBased::Stop()
+{
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        commandQueue_.clear();
+        commandQueue_.push_back(Record(ExitCmd, wxString(), wxString()));
+        stopping_ = true;
+        if (protocol_)
+            protocol_->Abort();
+    }
+    queued_.notify_one();
+}
+
+void NetThreadFileBased::AbortAll()
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    commandQueue_.clear();
+    if (protocol_)
+        protocol_->Abort();
+}
+
+void NetThreadFileBased::Abort(const OperationUID& operationId)
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    if (protocol_ && busy_ && protocol_->GetOperationId() == operationId) {
+        protocol_->Abort(); // the running command tells its own end
+        return;
+    }
+    for (auto it = commandQueue_.begin(); it != commandQueue_.end(); ++it) {
+        if ((*it)->operationId != operationId)
+            continue;
+        auto* data = new NetEventData;
+        data->accountId_ = accountId_;
+        data->registrantId_ = (*it)->registrantId;
+        data->operationId_ = operationId;
+        data->threadId_ = GetUUID();
+        vd::PostToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, kortaID_NET_PROTOCOL_PROGRESS,
+                          vd::PostedRecord::Object(data));
+        commandQueue_.erase(it);
+        return;
+    }
+}
+
+bool NetThreadFileBased::IsBusy() const
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    return busy_;
+}
+
+bool NetThreadFileBased::IsOperationRunning(const OperationUID& operationId) const
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    if (protocol_ && protocol_->GetOperationId() == operationId)
+        return true;
+    for (const auto& params : commandQueue_)
+        if (params->operationId == operationId)
+            return true;
+    return false;
+}
+
+size_t NetThreadFileBased::GetCommandQueueLength() const
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    return commandQueue_.size();
+}
+
+wxThread::ExitCode NetThreadFileBased::Entry()
+{
+    kortaRegisteredThread::Entry();
+    for (;;) {
+        std::unique_ptr<NET_THREAD_FILE_COMMAND_PARAMS> params;
+        {
+            std::unique_lock<std::mutex> guard(lock_);
+            // Idle workers sleep until a command comes.
+            queued_.wait(guard, [this] { return !commandQueue_.empty(); });
+            params = std::move(commandQueue_.front());
+            commandQueue_.pop_front();
+            if (params->command == ExitCmd)
+                return nullptr;
+            busy_ = params->command != IdleCmd;
+            // Under the lock: Abort compares the running operation's id.
+            if (protocol_ && busy_ && params->command != SetAccountCmd) {
+                protocol_->SetOperationIds(params->registrantId, GetUUID(), params->operationId);
+                protocol_->ClearAbort();
+                protocol_->ClearCanceled();
+            }
+        }
+        if (params->command == SetAccountCmd) {
+            if (protocol_)
+                protocol_->SetAccountData(params->settings);
+        } else if (params->command != IdleCmd)
+            ExecuteCommand(*params);
+        const std::lock_guard<std::mutex> guard(lock_);
+        busy_ = false;
+    }
+}
+
+bool NetThreadFileBased::RunOperation(NET_THREAD_FILE_COMMAND_PARAMS& p)
+{
+    NetProtocolFileBased& protocol = *protocol_;
+    switch (p.command) {
+    case ConnectCmd: return protocol.ConnectStart(p.filter);
+    case CloseCmd: return protocol.CloseStart();
+    case StatusCmd: return protocol.StatusStart();
+    case FeatureCmd: return protocol.CheckFeaturesStart();
+    case FolderDownloadCmd: return protocol.FolderDownloadStart(p.remotePath, p.fullLocalFilePath);
+    case FolderUploadCmd: return protocol.FolderUploadStart(p.remotePath, p.fullLocalFilePath);
+    case FileDownloadCmd: return protocol.FileDownloadStart(p.remotePath, p.name, p.fullLocalFilePath, nullptr);
+    case FileUploadCmd: return protocol.FileUploadStart(p.fullRemoteFilePath, p.fullLocalFilePath);
+    case FileDeleteCmd: return protocol.FileDeleteStart(p.name);
+    case FileCreateCmd: return protocol.FileCreateStart(p.name);
+    case RenameCmd: return protocol.RenameStart(p.name, p.newName);
+    case FolderDeleteCmd: return protocol.FolderDeleteStart(p.name);
+    case FolderCreateCmd: return protocol.FolderCreateStart(p.name);
+    case ChangePermissionsCmd: {
+        NET_PERMISSIONS permissions;
+        return protocol.ChangePermissionsStart(p.remotePath, permissions);
+    }
+    case ListCmd: {
+        const bool listed = protocol.ListStart(p.remotePath, p.name, p.filter, p.home);
+        if (listed && p.iGetCRC >= 1)
+            protocol.ListCRCStart(p.remotePath, p.iGetCRC, p.iIntegrity);
+        return listed;
+    }
+    case LinkOpenCmd: return protocol.LinkOpenStart(p.remotePath, p.name, p.fullLocalFilePath, p.dirOnly);
+    case BatchDownloadCmd:
+        return protocol.BatchDownloadStart(p.remotePath, p.fullLocalFilePath, p.itemList, p.flags, p.recursive,
+                                           p.matchFileSpec, p.ignoreFileSpec, p.iIntegrity);
+    case BatchUploadCmd: return protocol.BatchUploadStart(p.remotePath, p.fullLocalFilePath, p.itemList);
+    case BatchDeleteCmd: return protocol.BatchDeleteStart(p.remotePath, p.itemList, p.recursive);
+    default: return false; // a checksum of its own is asked through a listing or a batch
+    }
+}
+
+void NetThreadFileBased::ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params)
+{
+    auto* data = new NetEventData;
+    data->accountId_ = accountId_;
+    data->registrantId_ = params.registrantId;
+    data->operationId_ = params.operationId;
+    data->threadId_ = GetUUID();
+    data->command_ = params.command;
+    data->iIntegrity_ = params.iIntegrity;
+    if (!protocol_) {
+        data->error_ = _("This kind of account cannot be reached.");
+    } else {
+        data->success_ = RunOperation(params);
+        data->iIntegrity_ = params.iIntegrity;
+        data->error_ = protocol_->GetErrorString();
+        if (data->success_)
+            data->errorBuffer_ = protocol_->GetErrorBuffer();
+        data->fileItemList_ = protocol_->GetFileItemList();
+        data->remotePath_ = protocol_->GetRemotePath();
+        data->remoteFilePath_ = protocol_->GetRemoteFilePath();
+        data->localPath_ = protocol_->GetLocalPath();
+        data->localFilePath_ = protocol_->GetLocalFilePath();
+        data->name_ = protocol_->GetName();
+        data->url_ = protocol_->GetUrl();
+        data->fileItemType_ = protocol_->GetLinkType();
+        data->canceled_ = protocol_->GetCanceled();
+        data->features_ = protocol_->GetFeatures();
+    }
+    // A connection's result is its start folder's listing.
+    const int id = params.command == ConnectCmd ? kortaID_NET_PROTOCOL_LIST : NetCmdToNetId(params.command);
+    vd::PostToHandler(eventHandler_, kortaEVT_NET_PROTOCOL_EVENT, id, vd::PostedRecord::Object(data));
+}
+
+NetThreadFileBased* ThreadFactory(const ConnectionSettings& settings, wxEvtHandler* eventHandler)
+{
+    return new NetThreadFileBased(settings, eventHandler);
+}
+
+} // namespace korta

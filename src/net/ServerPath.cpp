@@ -1,0 +1,220 @@
+// Remote paths in each server's own syntax, and the URLs of remote paths.
+#include "net/ServerPath.h"
+
+#include <wx/tokenzr.h>
+
+namespace korta {
+
+namespace {
+
+wxString StripSlashes(wxString path)
+{
+    while (path.StartsWith("/"))
+        path.Remove(0, 1);
+    while (path.EndsWith("/"))
+        path.RemoveLast();
+    return path;
+}
+
+wxString StripTrailing(wxString path, const wxString& end)
+{
+    while (!path.empty() && path.EndsWith(end))
+        path.RemoveLast();
+    return path;
+}
+
+wxString Default(const wxString& remotePath, const wxString& name, bool isDir)
+{
+    wxString path = FixLeadingCharacter("/", remotePath);
+    path = FixTrailingCharacter("/", path) + StripSlashes(name);
+    return isDir ? FixTrailingCharacter("/", path) : path;
+}
+
+wxString Stratus(const wxString& remotePath, const wxString& name, bool isDir)
+{
+    wxString path = FixLeadingCharacter("%", StripSlashes(remotePath));
+    path = StripTrailing(FixTrailingCharacter(">", path) + name, ">");
+    return isDir ? FixTrailingCharacter("/", path) : path;
+}
+
+wxString Guardian(const wxString& remotePath, const wxString& name, bool isDir)
+{
+    wxString node, volume, subVolume, file;
+    ParseTandemGuardianPath(StripSlashes(remotePath), node, volume, subVolume, file);
+    const wxString base = node.empty() ? wxString() : node + ".";
+    if (isDir) {
+        wxString path = remotePath;
+        if (!name.empty())
+            path = volume.empty() ? name : base + volume + "." + name;
+        return FixTrailingCharacter("/", path);
+    }
+    if (name.empty())
+        return remotePath;
+    return volume.empty() || subVolume.empty() ? name : base + volume + "." + subVolume + "." + name;
+}
+
+wxString OpenVms(const wxString& remotePath, wxString name, bool isDir)
+{
+    wxString path = StripSlashes(remotePath);
+    const int dirMark = name.Find(".DIR;");
+    if (dirMark != wxNOT_FOUND)
+        name = name.Left(dirMark);
+    const int open = path.Find('[');
+    const int close = path.Find(']', true);
+    const bool named = !name.empty() && name != ".";
+    if (open != wxNOT_FOUND && close != wxNOT_FOUND) {
+        if (!isDir)
+            return path + name;
+        if (named)
+            path.insert(close, "." + name);
+        return path + "/";
+    }
+    if (named)
+        path += "." + name;
+    return isDir ? path + "/" : path;
+}
+
+// Bytes outside the unreserved set and "/" as %XX, so names with blanks, "#", "?", "%" or non-ASCII letters
+// reach the server as they are.
+wxString EscapePath(const wxString& path)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    const wxScopedCharBuffer utf8 = path.utf8_str();
+    wxString out;
+    for (size_t i = 0; i < utf8.length(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8.data()[i]);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~' || c == '/')
+            out += wxUniChar(c);
+        else
+            out << '%' << kHex[c >> 4] << kHex[c & 15];
+    }
+    return out;
+}
+
+} // namespace
+
+wxString FixLeadingCharacter(const wxString& leading, const wxString& path)
+{
+    if (path.empty())
+        return leading.empty() ? wxString("/") : leading;
+    if (leading.empty())
+        return path;
+    const wxUniChar c = leading[0];
+    if (path[0] != c)
+        return leading + path;
+    size_t first = 0;
+    while (first < path.length() && path[first] == c)
+        ++first;
+    return leading + path.Mid(first);
+}
+
+wxString FixTrailingCharacter(const wxString& trailing, const wxString& path)
+{
+    if (path.empty())
+        return trailing.empty() ? wxString("/") : trailing;
+    if (!trailing.empty() && path.Last() != trailing[0])
+        return path + trailing;
+    return path;
+}
+
+void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& volume, wxString& subVolume,
+                             wxString& filename)
+{
+    wxStringTokenizer pieces(path, ".", wxTOKEN_RET_EMPTY_ALL);
+    bool subVolumeSet = false; // an empty piece takes the place too
+    while (pieces.HasMoreTokens()) {
+        const wxString piece = pieces.GetNextToken();
+        if (piece.StartsWith("\\"))
+            node = piece;
+        else if (piece.StartsWith("$"))
+            volume = piece;
+        else if (volume.empty() || subVolumeSet)
+            filename = piece;
+        else {
+            subVolume = piece;
+            subVolumeSet = true;
+        }
+    }
+}
+
+std::wstring BuildPathFromParts(ServerType serverType, const std::wstring& remotePath, const std::wstring& name,
+                                bool isDir)
+{
+    const wxString folder(remotePath), entry(name);
+    switch (serverType) {
+    case ServerTypeStratusVOS: return Stratus(folder, entry, isDir).ToStdWstring();
+    case ServerTypeTandemGuardian: return Guardian(folder, entry, isDir).ToStdWstring();
+    case ServerTypeOpenVMS: return OpenVms(folder, entry, isDir).ToStdWstring();
+    default: return Default(folder, entry, isDir).ToStdWstring();
+    }
+}
+
+std::wstring ProcessSubDirName(ServerType serverType, const std::wstring& subDirName)
+{
+    if (serverType != ServerTypeOpenVMS)
+        return subDirName;
+    const size_t mark = subDirName.find(L".DIR;");
+    return mark == std::wstring::npos ? subDirName : subDirName.substr(0, mark);
+}
+
+wxString RemoteFileName(ServerType serverType, const wxString& path)
+{
+    wxString separators = "/";
+    if (serverType == ServerTypeOpenVMS)
+        separators += "]";
+    else if (serverType == ServerTypeStratusVOS)
+        separators += ">";
+    size_t cut = 0;
+    for (size_t i = 0; i < path.length(); ++i)
+        if (separators.Find(path[i]) != wxNOT_FOUND)
+            cut = i + 1;
+    return path.Mid(cut);
+}
+
+wxString SanitizePathComponent(wxString name)
+{
+    for (const char c : {'?', '|', '<', '>', ':', '\\', '/', '"', '*'})
+        name.Replace(wxString(c), "_");
+    return name;
+}
+
+wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
+                  bool isDir)
+{
+    const wxString authority = host + wxString::Format(":%d", port);
+    switch (settings.accountType) {
+    case AccountTypeSFTP: {
+        wxString url = "sftp://" + authority;
+        const wxString rest = StripSlashes(path);
+        if (!path.empty())
+            url += rest == "~" ? wxString("/~/") : "/" + EscapePath(rest);
+        return isDir ? FixTrailingCharacter("/", url) : StripTrailing(url, "/");
+    }
+    case AccountTypeFTP:
+    case AccountTypeFTPS: {
+        // Implicit TLS starts before the first byte of the control connection: only its own scheme makes the
+        // library do that, and it never falls back to a plain connection.
+        wxString url = (settings.protocol == ProtocolTypeFTPSImplicit ? "ftps://" : "ftp://") + authority;
+        switch (settings.serverType) {
+        case ServerTypeMVS: return url; // its data sets are reached by commands, not by the URL
+        case ServerTypeTandemGuardian:
+            if (!path.empty())
+                url += "/" + EscapePath(StripSlashes(path));
+            return isDir ? FixTrailingCharacter("/", url) : url;
+        case ServerTypeOpenVMS:
+        case ServerTypeStratusVOS:
+            if (!path.empty())
+                url += (path.StartsWith("/") ? "" : "/") + EscapePath(StripTrailing(path, "/"));
+            return isDir ? FixTrailingCharacter("/", url) : url;
+        default:
+            if (!path.empty())
+                url += "/" + EscapePath(FixLeadingCharacter("/", path));
+            return isDir ? FixTrailingCharacter("/", url) : StripTrailing(url, "/");
+        }
+    }
+    default: return {};
+    }
+}
+
+} // namespace korta

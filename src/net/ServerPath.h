@@ -1,0 +1,37 @@
+// Remote paths in each server's own syntax: a folder's path and an entry's name joined into a full path, and the
+// URL the transfer library is given for a path. A path that ends in "/" names a folder in every syntax.
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+#include "net/ConnectionSettings.h"
+#include "net/ServerType.h"
+
+namespace korta {
+
+std::wstring BuildPathFromParts(ServerType serverType, const std::wstring& remotePath, const std::wstring& name,
+                                bool isDir);
+// The folder name an OpenVMS listing gives as "NAME.DIR;n" as "NAME"; every other name unchanged.
+std::wstring ProcessSubDirName(ServerType serverType, const std::wstring& subDirName);
+
+// One copy of the leading (trailing) character; the empty path gives the character ("/" when it is empty too).
+wxString FixLeadingCharacter(const wxString& leading, const wxString& path);
+wxString FixTrailingCharacter(const wxString& trailing, const wxString& path);
+// Splits a Guardian path at "." into node (leading backslash), volume (leading "$"), subvolume and file name.
+void ParseTandemGuardianPath(const wxString& path, wxString& node, wxString& volume, wxString& subVolume,
+                             wxString& filename);
+// The last component of a full remote path: the file a path names, empty for a folder path.
+wxString RemoteFileName(ServerType serverType, const wxString& path);
+
+// A name as one component of a local path: "?", "|", "<", ">", ":", "\\", "/", '"' and "*" become "_".
+wxString SanitizePathComponent(wxString name);
+
+// The URL of a remote path on the connection's server: the scheme of its protocol, host, ":" and port, then the
+// path by the server type's rules, every byte outside the URL's unreserved set escaped. A folder's URL ends in
+// "/", a file's does not.
+wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
+                  bool isDir);
+
+} // namespace korta

@@ -1,0 +1,161 @@
+// The worker of a connection against real servers: queued commands run in order on its own thread and each
+// posts its result; a password it lacks is asked of its caller; queued commands can be dropped one by one or all
+// at once, and a running transfer stops within a second; a kind no protocol serves fails every command.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "ProtocolFixtures.h"
+#include "net/NetThreadFileBased.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LoopbackServer::Kind;
+using Clock = std::chrono::steady_clock;
+
+// Runs the worker while it lives, and stops it and waits for its end after.
+class RunningWorker {
+public:
+    RunningWorker(const korta::ConnectionSettings& settings, wxEvtHandler* handler)
+        : worker(new korta::NetThreadFileBased(settings, handler))
+    {
+        EXPECT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
+    }
+    ~RunningWorker()
+    {
+        worker->Stop();
+        worker->Wait();
+        delete worker;
+    }
+    korta::NetThreadFileBased* worker;
+};
+
+class NetWorker : public testing::Test {
+protected:
+    void SetUp() override { NeedTransfer(); }
+    wxEvtHandler handler_;
+    EventLog events_;
+    TempDir local_;
+};
+
+TEST_F(NetWorker, RunsQueuedCommandsInOrderAndPostsTheirResults)
+{
+    LoopbackServer& server = SharedServer(Kind::Ftp);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    fs::create_directories(server.root / "worker");
+    std::ofstream(server.root / "worker/one.txt") << "one";
+    const RunningWorker running(SettingsFor(server, korta::ProtocolTypeFTP), &handler_);
+    const fs::path source = local_.write("up.txt", "sent");
+    const fs::path fetched = local_ / "one.txt";
+    ASSERT_TRUE(running.worker->ListStart("/worker/", wxString(), wxString(), "WIN", "op-list"));
+    ASSERT_TRUE(running.worker->FileUploadStart("/worker/up.txt", source.string(), "WIN", "op-up"));
+    ASSERT_TRUE(running.worker->FileDownloadStart("/worker/", "one.txt", fetched.string(), "WIN", "op-down"));
+    SeenEvent listed, sent, got;
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-list", listed));
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, "op-up", sent));
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_DOWNLOAD, "op-down", got));
+    EXPECT_TRUE(listed.success) << listed.text;
+    EXPECT_EQ(listed.items, 1u);
+    EXPECT_TRUE(sent.success) << sent.text;
+    EXPECT_TRUE(got.success) << got.text;
+    EXPECT_EQ(readBytes(server.root / "worker/up.txt"), "sent");
+    EXPECT_EQ(readBytes(fetched), "one");
+    // Results come in queue order.
+    std::vector<wxString> order;
+    for (const SeenEvent& e : events_.Of(kortaEVT_NET_PROTOCOL_EVENT))
+        if (e.id == korta::kortaID_NET_PROTOCOL_LIST || e.id == korta::kortaID_NET_PROTOCOL_FILE_UPLOAD ||
+            e.id == korta::kortaID_NET_PROTOCOL_FILE_DOWNLOAD)
+            order.push_back(e.operation);
+    EXPECT_EQ(order, (std::vector<wxString>{"op-list", "op-up", "op-down"}));
+    EXPECT_EQ(running.worker->GetCommandQueueLength(), 0u);
+}
+
+TEST_F(NetWorker, AsksItsCallerForAMissingPassword)
+{
+    LoopbackServer& server = SharedServer(Kind::SftpPassword);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeSFTP);
+    s.password.clear();
+    s.knownHostsFile = (local_ / "known_hosts").string();
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    std::atomic<int> asked{0};
+    events_.answer = [&](const korta::PasswordEventData& request) {
+        ++asked;
+        EXPECT_EQ(request.operationId, "op-1");
+        EXPECT_EQ(request.registrantId, "WIN");
+        return wxString::FromUTF8(server.password);
+    };
+    const RunningWorker running(s, &handler_);
+    ASSERT_TRUE(running.worker->ListStart("/", wxString(), wxString(), "WIN", "op-1"));
+    SeenEvent listed;
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-1", listed));
+    EXPECT_TRUE(listed.success) << listed.text;
+    EXPECT_EQ(asked, 1);
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+TEST_F(NetWorker, DropsQueuedCommandsAndStopsTheRunningOne)
+{
+    LoopbackServer& server = SharedServer(Kind::Faults);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    // The scripted server holds everything while it stalls: let it go on at the end, and wait until it has.
+    struct Release {
+        fs::path file;
+        ~Release()
+        {
+            std::ofstream(file.string()) << "go";
+            const auto limit = Clock::now() + std::chrono::seconds(30);
+            while (fs::exists(file) && Clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    } release{server.root / "stall.bin.release"};
+    const RunningWorker running(SettingsFor(server, korta::ProtocolTypeFTP), &handler_);
+    const fs::path target = local_ / "stall.bin";
+    ASSERT_TRUE(running.worker->FileDownloadStart("/", "stall.bin", target.string(), "WIN", "op-stall"));
+    // The stalled download is under way once its begin is told.
+    SeenEvent started;
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, "op-stall", started));
+    ASSERT_TRUE(running.worker->ListStart("/", wxString(), wxString(), "WIN", "op-first"));
+    ASSERT_TRUE(running.worker->ListStart("/", wxString(), wxString(), "WIN", "op-second"));
+    // Dropped while queued: told with one failed progress notice, the other queued command stays.
+    running.worker->Abort("op-first");
+    SeenEvent dropped;
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_PROGRESS, "op-first", dropped));
+    EXPECT_FALSE(dropped.success);
+    EXPECT_EQ(running.worker->GetCommandQueueLength(), 1u);
+
+    const auto abortedAt = Clock::now();
+    running.worker->AbortAll();
+    SeenEvent ended;
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_FILE_DOWNLOAD, "op-stall", ended));
+    EXPECT_LE(std::chrono::duration<double>(Clock::now() - abortedAt).count(), 1.0) << "the abort took too long";
+    EXPECT_FALSE(ended.success);
+    EXPECT_TRUE(ended.canceled);
+    EXPECT_FALSE(fs::exists(target)) << "a stopped download left a file under its name";
+    EXPECT_EQ(running.worker->GetCommandQueueLength(), 0u);
+    // The second list never ran.
+    for (const SeenEvent& e : events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_LIST))
+        EXPECT_NE(e.operation, "op-second");
+}
+
+TEST_F(NetWorker, AKindWithoutProtocolFailsItsCommands)
+{
+    korta::ConnectionSettings s;
+    s.accountType = korta::AccountTypeWebDAV;
+    const RunningWorker running(s, &handler_);
+    EXPECT_EQ(running.worker->GetProtocol(), nullptr);
+    ASSERT_TRUE(running.worker->ListStart("/", wxString(), wxString(), "WIN", "op-1"));
+    SeenEvent listed;
+    ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_LIST, "op-1", listed));
+    EXPECT_FALSE(listed.success);
+    EXPECT_FALSE(listed.text.empty());
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,201 @@
+// Batches against real servers, over FTP and SFTP: a local tree goes up without its hidden entries (into a folder
+// that is there already too), comes back whole or one level deep, filtered, or only checksummed, and is deleted
+// depth first; an abort stops a batch at its next item.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "ProtocolFixtures.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LoopbackServer::Kind;
+
+constexpr wxUint64 kRecordSubfolders = 0x010;
+constexpr wxUint64 kMakeRecordedFolders = 0x020;
+constexpr wxUint64 kRecordOnly = 0x004;
+constexpr wxUint64 kIncludeOnFilesAndFolders = 0x340;
+constexpr wxUint64 kChecksums = 0x400;
+constexpr int kMd5 = 2;
+
+korta::FileItem Folder(const char* name)
+{
+    korta::FileItem item;
+    item.name = name;
+    item.type = korta::FileItemType::Directory;
+    return item;
+}
+
+struct BatchCase {
+    const char* name;
+    Kind kind;
+    korta::ProtocolType protocol;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.name; }
+
+class RemoteBatch : public testing::TestWithParam<BatchCase> {
+protected:
+    void SetUp() override
+    {
+        NeedTransfer();
+        server_ = &SharedServer(GetParam().kind);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+        korta::ConnectionSettings s = SettingsFor(*server_, GetParam().protocol);
+        if (GetParam().kind == Kind::Sshd) {
+            s.sshAuthentication = korta::AuthenticationTypePublicKey;
+            s.sshPrivateKey = server_->keyPlain.string();
+            s.sshPublicKey = server_->keyPlain.string() + ".pub";
+            remote_ = wxString(server_->root.string()) + "/batch/";
+        } else
+            remote_ = "/batch/";
+        s.knownHostsFile = (local_ / "known_hosts").string();
+        serverFolder_ = server_->root / "batch";
+        fs::remove_all(serverFolder_);
+        fs::create_directories(serverFolder_);
+        protocol_.reset(static_cast<korta::NetProtocolCurl*>(korta::ProtocolFactory(s, &handler_)));
+    }
+    void TearDown() override { korta::SetHostKeyQuestion(nullptr); }
+
+    // The local tree to send: hidden entries among it.
+    fs::path LocalTree()
+    {
+        local_.write("up/top/a.txt", "alpha");
+        local_.write("up/top/sub/b \xc3\xa9 'q'.txt", "beta");
+        local_.write("up/top/.hidden", "h");
+        local_.write("up/top/sub/.hdir/x", "x");
+        return local_ / "up";
+    }
+    wxEvtHandler handler_;
+    EventLog events_;
+    TempDir local_;
+    LoopbackServer* server_ = nullptr;
+    wxString remote_;
+    fs::path serverFolder_;
+    std::unique_ptr<korta::NetProtocolCurl> protocol_;
+};
+
+const std::vector<std::string> kSentTree{"top", "top/a.txt", "top/sub", "top/sub/b \xc3\xa9 'q'.txt"};
+
+TEST_P(RemoteBatch, SendsATreeAndFetchesItBack)
+{
+    const fs::path up = LocalTree();
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, up.string(), {Folder("top")})) << protocol_->GetErrorString();
+    EXPECT_EQ(Tree(serverFolder_), kSentTree) << "hidden entries are never sent";
+    EXPECT_EQ(readBytes(serverFolder_ / "top/sub/b \xc3\xa9 'q'.txt"), "beta");
+
+    // Into the folder that is there now: its new contents still go.
+    local_.write("up/top/c.txt", "gamma");
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, up.string(), {Folder("top")}));
+    EXPECT_EQ(readBytes(serverFolder_ / "top/c.txt"), "gamma");
+
+    const fs::path down = local_ / "down";
+    fs::create_directories(down);
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, down.string(), {Folder("top")}, 0, true, {}, {}, 0))
+        << protocol_->GetErrorString();
+    EXPECT_EQ(Tree(down), (std::vector<std::string>{"top", "top/a.txt", "top/c.txt", "top/sub",
+                                                     "top/sub/b \xc3\xa9 'q'.txt"}));
+    EXPECT_EQ(readBytes(down / "top/sub/b \xc3\xa9 'q'.txt"), "beta");
+    const FileItemList records = protocol_->GetFileItemList();
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0].name, "top") << "a folder comes before its contents";
+    for (const korta::FileItem& r : records)
+        if (r.type == korta::FileItemType::File)
+            EXPECT_TRUE(r.success) << r.name;
+
+    // One level: the subfolder is recorded and made, not entered.
+    const fs::path shallow = local_ / "shallow";
+    fs::create_directories(shallow);
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, shallow.string(), {Folder("top")},
+                                              kRecordSubfolders | kMakeRecordedFolders, false, {}, {}, 0));
+    EXPECT_EQ(Tree(shallow), (std::vector<std::string>{"top", "top/a.txt", "top/c.txt", "top/sub"}));
+
+    // An include list that the folder's own name does not match keeps everything below it out.
+    const fs::path filtered = local_ / "filtered";
+    fs::create_directories(filtered);
+    wxArrayString include;
+    include.Add("*.txt");
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, filtered.string(), {Folder("top")}, kIncludeOnFilesAndFolders,
+                                              true, include, {}, 0));
+    EXPECT_TRUE(Tree(filtered).empty());
+    EXPECT_TRUE(protocol_->GetFileItemList().empty());
+}
+
+TEST_P(RemoteBatch, DeletesDepthFirstOnlyWhenAskedTo)
+{
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, LocalTree().string(), {Folder("top")}));
+    ASSERT_EQ(Tree(serverFolder_), kSentTree);
+    ASSERT_TRUE(protocol_->BatchDeleteStart(remote_, {Folder("top")}, false));
+    ASSERT_EQ(protocol_->GetFileItemList().size(), 1u);
+    EXPECT_FALSE(protocol_->GetFileItemList()[0].success) << "a full folder is not removed without recursion";
+    EXPECT_EQ(Tree(serverFolder_), kSentTree);
+    ASSERT_TRUE(protocol_->BatchDeleteStart(remote_, {Folder("top")}, true));
+    ASSERT_EQ(protocol_->GetFileItemList().size(), 1u);
+    EXPECT_TRUE(protocol_->GetFileItemList()[0].success) << protocol_->GetErrorString();
+    EXPECT_TRUE(Tree(serverFolder_).empty());
+}
+
+TEST_P(RemoteBatch, AnAbortStopsAtTheNextItem)
+{
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, LocalTree().string(), {Folder("top")}));
+    const fs::path down = local_ / "down";
+    fs::create_directories(down);
+    ASSERT_TRUE(protocol_->StatusStart());
+    protocol_->Abort();
+    ASSERT_TRUE(protocol_->BatchDownloadStart(remote_, down.string(), {Folder("top")}, 0, true, {}, {}, 0));
+    EXPECT_TRUE(protocol_->GetCanceled());
+    EXPECT_TRUE(protocol_->GetFileItemList().empty());
+    EXPECT_TRUE(Tree(down).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RemoteBatch,
+                         testing::Values(BatchCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
+                                         BatchCase{"sftp", Kind::Sshd, korta::ProtocolTypeSFTP}),
+                         [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+
+// The checksum walk fetches nothing and records every file with the server's digest.
+TEST(RemoteChecksums, AreAskedOfTheServerForEveryFile)
+{
+    NeedTransfer();
+    LoopbackServer& server = SharedServer(Kind::Ftp);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    TempDir local;
+    const fs::path folder = server.root / "sums";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "top");
+    std::ofstream(folder / "top/one.txt") << "hello\n";
+    std::ofstream(folder / "top/empty.txt");
+    wxEvtHandler handler;
+    EventLog events;
+    std::unique_ptr<korta::NetProtocolCurl> protocol(static_cast<korta::NetProtocolCurl*>(
+        korta::ProtocolFactory(SettingsFor(server, korta::ProtocolTypeFTP), &handler)));
+    ASSERT_TRUE(protocol->BatchDownloadStart("/sums/", local.path().string(), {Folder("top")},
+                                             kChecksums | kRecordSubfolders | kRecordOnly, true, {}, {}, kMd5));
+    EXPECT_TRUE(Tree(local.path()).empty()) << "a checksum walk writes nothing";
+    FileItemList records = protocol->GetFileItemList();
+    std::map<wxString, wxString> sums;
+    for (const korta::FileItem& r : records)
+        if (r.type == korta::FileItemType::File) {
+            EXPECT_TRUE(r.success) << r.name;
+            sums[r.name] = r.sCRC;
+        }
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_EQ(sums["one.txt"].Lower(), "b1946ac92492d2347c6235b4d2611184");
+    EXPECT_EQ(sums["empty.txt"], "") << "an empty file is not asked about";
+
+    // Which algorithms the server answers.
+    ASSERT_TRUE(protocol->ListStart("/sums/top/", wxString(), false));
+    int offered = 0;
+    ASSERT_TRUE(protocol->ListCRCStart("/sums/top/", 2, offered));
+    EXPECT_EQ(offered, 1 | 2 | 4 | 8);
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,336 @@
+// Faults of remote connections, each told as itself: a wrong or cancelled login, an untrusted certificate, a
+// server without the security asked for, unknown and changed host keys, a transfer dropped or stalled mid-way and
+// an abort; hostile names in commands. A failed download never leaves anything under the target's name.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "ProtocolFixtures.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LoopbackServer::Kind;
+using Clock = std::chrono::steady_clock;
+
+// The lines the protocol sent, as the log shows them.
+wxString SentLines(const EventLog& events)
+{
+    wxString sent;
+    for (const SeenEvent& e : events.Of(kortaEVT_NET_LOGGING_EVENT, korta::kortaID_NET_LOGGING_HEADER_OUT))
+        sent += e.text;
+    return sent;
+}
+
+class RemoteFaults : public testing::Test {
+protected:
+    void SetUp() override { NeedTransfer(); }
+    LoopbackServer& Server(Kind kind)
+    {
+        LoopbackServer& server = SharedServer(kind);
+        EXPECT_TRUE(server.problem().empty()) << server.problem();
+        return server;
+    }
+    korta::ConnectionSettings Sftp(const LoopbackServer& server)
+    {
+        korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeSFTP);
+        s.sshAuthentication = korta::AuthenticationTypePublicKey;
+        s.sshPrivateKey = server.keyPlain.string();
+        s.sshPublicKey = server.keyPlain.string() + ".pub";
+        s.knownHostsFile = (local_ / "known_hosts").string();
+        s.initialDirectory = server.root.string() + "/";
+        return s;
+    }
+    std::unique_ptr<korta::NetProtocolCurl> Make(const korta::ConnectionSettings& s)
+    {
+        return std::unique_ptr<korta::NetProtocolCurl>(
+            static_cast<korta::NetProtocolCurl*>(korta::ProtocolFactory(s, &handler_)));
+    }
+    std::vector<SeenEvent> Connects() const
+    {
+        return events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_CONNECT);
+    }
+    wxEvtHandler handler_;
+    EventLog events_;
+    TempDir local_;
+};
+
+TEST_F(RemoteFaults, LoginsThatFailSayWhy)
+{
+    LoopbackServer& ftp = Server(Kind::Ftp);
+    LoopbackServer& plain = Server(Kind::Faults);
+    struct Case {
+        const char* what;
+        korta::ConnectionSettings settings;
+        const char* told;
+    };
+    korta::ConnectionSettings wrongPassword = SettingsFor(ftp, korta::ProtocolTypeFTP);
+    wrongPassword.password = "not the password";
+    korta::ConnectionSettings untrusted = SettingsFor(ftp, korta::ProtocolTypeFTPSControl);
+    untrusted.trustedCAFile = ftp.otherCa.string();
+    korta::ConnectionSettings implicitOnPlain = SettingsFor(ftp, korta::ProtocolTypeFTPSImplicit);
+    korta::ConnectionSettings explicitOnPlain = SettingsFor(plain, korta::ProtocolTypeFTPSControlData);
+    korta::ConnectionSettings closedPort = SettingsFor(ftp, korta::ProtocolTypeFTP);
+    closedPort.port = 1; // nothing listens there
+    const Case cases[] = {
+        {"wrong password", wrongPassword, "Login failed. Please check login credentials."},
+        {"certificate of an unknown CA", untrusted, "The server's certificate is not trusted"},
+        {"implicit TLS at a plain server", implicitOnPlain, ""},
+        {"TLS asked of a server without it", explicitOnPlain, "does not offer a secure connection"},
+        {"no server", closedPort, "Unable to connect. Please check network connection."},
+    };
+    for (const Case& c : cases) {
+        events_.Clear();
+        auto protocol = Make(c.settings);
+        EXPECT_FALSE(protocol->ListStart(wxString("/"), wxString(), false)) << c.what;
+        EXPECT_TRUE(protocol->GetErrorString().Contains(c.told)) << c.what << ": " << protocol->GetErrorString();
+        const auto connects = Connects();
+        ASSERT_EQ(connects.size(), 1u) << c.what;
+        EXPECT_FALSE(connects[0].success) << c.what;
+        EXPECT_EQ(connects[0].text, protocol->GetErrorString()) << c.what;
+        if (c.settings.protocol != korta::ProtocolTypeFTP)
+            EXPECT_FALSE(SentLines(events_).Contains("USER")) << c.what << ": logged in without TLS\n"
+                                                              << SentLines(events_);
+    }
+}
+
+TEST_F(RemoteFaults, AskedPasswordsAreAskedAgainAfterAFailureAndACancelSendsNothing)
+{
+    LoopbackServer& server = Server(Kind::SftpPassword);
+    korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeSFTP);
+    s.password.clear();
+    s.knownHostsFile = (local_ / "known_hosts").string();
+    const korta::HostKeyQuestion trust = [](const wxString&, int, const wxString&) { return true; };
+    korta::SetHostKeyQuestion(trust);
+    std::vector<wxString> answers{"wrong", wxString::FromUTF8(server.password)};
+    std::atomic<int> asked{0};
+    events_.answer = [&](const korta::PasswordEventData& request) {
+        EXPECT_FALSE(request.passphrase);
+        EXPECT_EQ(request.accountId, "ACCOUNT-1");
+        const int n = asked++;
+        return n < int(answers.size()) ? answers[n] : wxString();
+    };
+    auto protocol = Make(s);
+    protocol->SetMayAskUser(true);
+    EXPECT_FALSE(protocol->ListStart(wxString("/"), wxString(), false));
+    EXPECT_EQ(protocol->GetErrorString(), "Login failed. Please check login credentials.");
+    EXPECT_TRUE(protocol->ListStart(wxString("/"), wxString(), false)) << protocol->GetErrorString();
+    EXPECT_EQ(asked, 2) << "the wrong answer was not kept";
+
+    events_.Clear();
+    auto cancelled = Make(s);
+    cancelled->SetMayAskUser(true);
+    EXPECT_FALSE(cancelled->ListStart(wxString("/"), wxString(), false));
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(Connects().empty()) << "a cancelled prompt reaches no server";
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+// The SHA256 fingerprints of the server's host keys.
+std::vector<wxString> HostFingerprints(const LoopbackServer& server)
+{
+    std::vector<wxString> out;
+    for (const char* name : {"host_ed25519.pub"}) {
+        const ProgramRun run = RunProgram({}, {"ssh-keygen", "-l", "-E", "sha256", "-f",
+                                               (server.folder() / name).string()});
+        wxString line = wxString::FromUTF8(run.out);
+        out.push_back(line.AfterFirst(' ').BeforeFirst(' '));
+    }
+    return out;
+}
+
+TEST_F(RemoteFaults, HostKeysAreCheckedAskedAboutAndRemembered)
+{
+    LoopbackServer& server = Server(Kind::Sshd);
+    const korta::ConnectionSettings s = Sftp(server);
+    const std::vector<wxString> fingerprints = HostFingerprints(server);
+
+    // Unknown, and nobody to ask: refused, with the key's fingerprint told.
+    auto refused = Make(s);
+    EXPECT_FALSE(refused->ListStart(wxString(), wxString(), false));
+    const wxString told = refused->GetErrorString();
+    EXPECT_TRUE(told.Contains("is not known")) << told;
+    EXPECT_TRUE(told.Contains(fingerprints[0])) << told;
+    EXPECT_FALSE(fs::exists(local_ / "known_hosts"));
+
+    // Asked and trusted: remembered, so the next connection asks nothing.
+    std::vector<wxString> shown;
+    korta::SetHostKeyQuestion([&shown](const wxString& host, int, const wxString& fingerprint) {
+        EXPECT_EQ(host, "127.0.0.1");
+        shown.push_back(fingerprint);
+        return true;
+    });
+    EXPECT_TRUE(Make(s)->ListStart(wxString(), wxString(), false));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], fingerprints[0]);
+    EXPECT_TRUE(readBytes(local_ / "known_hosts").find("[127.0.0.1]:" + std::to_string(server.port)) != std::string::npos)
+        << readBytes(local_ / "known_hosts");
+    EXPECT_TRUE(Make(s)->ListStart(wxString(), wxString(), false));
+    EXPECT_EQ(shown.size(), 1u);
+
+    // Another key under the host's name: refused as changed, whatever the question would say.
+    ASSERT_EQ(RunProgram({}, {"ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", (local_ / "other").string()})
+                  .exitCode,
+              0);
+    std::ofstream(local_ / "known_hosts") << "[127.0.0.1]:" << server.port << " " << readBytes(local_ / "other.pub");
+    auto changed = Make(s);
+    EXPECT_FALSE(changed->ListStart(wxString(), wxString(), false));
+    EXPECT_TRUE(changed->GetErrorString().Contains("has changed")) << changed->GetErrorString();
+    EXPECT_EQ(shown.size(), 1u);
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+class StalledServer {
+public:
+    explicit StalledServer(const LoopbackServer& server) : release_(server.root / "stall.bin.release") {}
+    // The scripted server holds everything while it stalls: let it go on, and wait until it has.
+    ~StalledServer()
+    {
+        std::ofstream(release_.string()) << "go";
+        const auto limit = Clock::now() + std::chrono::seconds(30);
+        while (fs::exists(release_) && Clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+private:
+    fs::path release_;
+};
+
+TEST_F(RemoteFaults, BrokenTransfersFailInTimeAndLeaveTheTargetAlone)
+{
+    LoopbackServer& server = Server(Kind::Faults);
+    korta::ConnectionSettings s = SettingsFor(server, korta::ProtocolTypeFTP);
+    const fs::path target = local_.write("target.bin", "old");
+
+    auto dropped = Make(s);
+    EXPECT_FALSE(dropped->FileDownloadStart(wxString("/"), wxString("drop.bin"), target.string(), nullptr));
+    EXPECT_FALSE(dropped->GetErrorString().empty());
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(Tree(local_.path()), std::vector<std::string>{"target.bin"}) << "a partial file was left";
+
+    constexpr int kStallSeconds = 2;
+    s.stallTimeout = kStallSeconds;
+    {
+        const StalledServer stalled(server);
+        auto stalling = Make(s);
+        const auto start = Clock::now();
+        EXPECT_FALSE(stalling->FileDownloadStart(wxString("/"), wxString("stall.bin"), target.string(), nullptr));
+        const auto took = std::chrono::duration<double>(Clock::now() - start).count();
+        EXPECT_GE(took, kStallSeconds - 0.5);
+        EXPECT_LT(took, kStallSeconds + 8.0) << "the stall was not noticed";
+        EXPECT_TRUE(stalling->GetErrorString().Contains("Timeout")) << stalling->GetErrorString();
+    }
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(Tree(local_.path()), std::vector<std::string>{"target.bin"});
+
+    s.stallTimeout = 60;
+    {
+        const StalledServer stalled(server);
+        auto aborted = Make(s);
+        std::atomic<bool> started{false};
+        Clock::time_point abortedAt;
+        std::thread aborter([&] {
+            while (!started)
+                std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            abortedAt = Clock::now();
+            aborted->Abort();
+        });
+        started = true;
+        EXPECT_FALSE(aborted->FileDownloadStart(wxString("/"), wxString("stall.bin"), target.string(), nullptr));
+        const auto stopped = Clock::now();
+        aborter.join();
+        EXPECT_LE(std::chrono::duration<double>(stopped - abortedAt).count(), 1.0) << "the abort took too long";
+        EXPECT_TRUE(aborted->GetCanceled());
+        const auto ends = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_END);
+        ASSERT_FALSE(ends.empty());
+        EXPECT_FALSE(ends.back().success);
+        EXPECT_TRUE(ends.back().canceled);
+    }
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(Tree(local_.path()), std::vector<std::string>{"target.bin"});
+}
+
+TEST_F(RemoteFaults, AnUploadCutShortLeavesNothingHalfWritten)
+{
+    LoopbackServer& ftp = Server(Kind::Ftp);
+    LoopbackServer& sshd = Server(Kind::Sshd);
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    constexpr size_t kBytes = 32u << 20;
+    const fs::path big = local_.write("big.bin", std::string(kBytes, 'b'));
+    struct Case {
+        const char* what;
+        korta::ConnectionSettings settings;
+        fs::path file;
+        wxString remote;
+    };
+    const Case cases[] = {
+        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftp.root / "cut.bin", "/cut.bin"},
+        {"sftp", Sftp(sshd), sshd.root / "cut.bin", wxString(sshd.root.string()) + "/cut.bin"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(c.file) << "old";
+        auto protocol = Make(c.settings);
+        ASSERT_TRUE(protocol->StatusStart()) << c.what << protocol->GetErrorString();
+        events_.onEvent = [&protocol](const SeenEvent& e) {
+            if (e.id == korta::kortaID_NET_PROTOCOL_PROGRESS && e.now > 0)
+                protocol->Abort();
+        };
+        EXPECT_FALSE(protocol->FileUploadStart(c.remote, big.string())) << c.what;
+        events_.onEvent = nullptr;
+        EXPECT_TRUE(protocol->GetCanceled()) << c.what;
+        EXPECT_FALSE(fs::exists(c.file)) << c.what << ": " << fs::file_size(c.file) << " bytes kept";
+    }
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+TEST_F(RemoteFaults, CommandsQuotePathsAndRefuseLineBreaks)
+{
+    LoopbackServer& sshd = Server(Kind::Sshd);
+    LoopbackServer& ftp = Server(Kind::Ftp);
+    korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+    struct Case {
+        const char* what;
+        korta::ConnectionSettings settings;
+        fs::path folder;
+        wxString listed;
+    };
+    const fs::path sshdFolder = sshd.root / "quoting", ftpFolder = ftp.root / "quoting";
+    const Case cases[] = {
+        {"sftp", Sftp(sshd), sshdFolder, wxString(sshdFolder.string()) + "/"},
+        {"ftp", SettingsFor(ftp, korta::ProtocolTypeFTP), ftpFolder, "/quoting/"},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(c.folder);
+        for (const char* name : {"a", "a b.txt", "x \"y\" \\z.txt", "keep"})
+            std::ofstream(c.folder / name) << "x";
+        auto protocol = Make(c.settings);
+        ASSERT_TRUE(protocol->ListStart(c.listed, wxString(), false)) << c.what << protocol->GetErrorString();
+        // Unquoted, "rm /d/a b.txt" would remove "/d/a".
+        EXPECT_TRUE(protocol->FileDeleteStart("a b.txt")) << c.what << protocol->GetErrorString();
+        EXPECT_TRUE(protocol->FileDeleteStart("x \"y\" \\z.txt")) << c.what << protocol->GetErrorString();
+        events_.Clear();
+        for (const wxString& hostile : {wxString("keep\nrm keep"), wxString("keep\r\nDELE keep")}) {
+            EXPECT_FALSE(protocol->FileDeleteStart(hostile)) << c.what;
+            EXPECT_TRUE(protocol->GetErrorString().Contains("line break")) << c.what;
+            EXPECT_FALSE(protocol->RenameStart(hostile, "b")) << c.what;
+            EXPECT_FALSE(protocol->FolderCreateStart(hostile)) << c.what;
+        }
+        EXPECT_TRUE(SentLines(events_).empty()) << c.what << ": " << SentLines(events_);
+        EXPECT_EQ(Tree(c.folder), (std::vector<std::string>{"a", "keep"})) << c.what;
+        korta::NET_PERMISSIONS permissions;
+        EXPECT_FALSE(protocol->ChangePermissionsStart(c.listed + "a", permissions))
+            << "a permission change that sends nothing is no success";
+    }
+    korta::SetHostKeyQuestion(nullptr);
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,233 @@
+// The protocols against real servers on 127.0.0.1: every connection kind lists, sends, fetches, creates, renames
+// and deletes names with blanks, quotes and non-ASCII letters, with the server's own files checked; batches of
+// trees go both ways; and each fault (wrong login, untrusted or missing security, host keys, a dropped or stalled
+// transfer, an abort, hostile names) is told as itself with nothing half-written left under a real name.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "ProtocolFixtures.h"
+#include "net/ServerPath.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LoopbackServer::Kind;
+using Clock = std::chrono::steady_clock;
+
+const char kContent[] = "CONTENT-MARKER: the file's own bytes\n";
+
+enum class Login { Password, Key, KeyWithPhrase };
+
+struct Connection {
+    const char* name;
+    Kind kind;
+    korta::ProtocolType protocol;
+    bool passive;
+    Login login;
+};
+
+void PrintTo(const Connection& c, std::ostream* out) { *out << c.name; }
+
+// The server's files as the protocol names them: proftpd shows its user's folder as "/", sshd the real path.
+wxString RemoteRoot(const LoopbackServer& server, Kind kind)
+{
+    return kind == Kind::Sshd ? wxString(server.root.string()) + "/" : wxString("/");
+}
+
+korta::ConnectionSettings SettingsFor(const LoopbackServer& server, const Connection& c, const fs::path& knownHosts)
+{
+    korta::ConnectionSettings s = vdtest::SettingsFor(server, c.protocol);
+    s.passive = c.passive;
+    s.knownHostsFile = knownHosts.string();
+    if (c.login != Login::Password) {
+        const fs::path key = c.login == Login::Key ? server.keyPlain : server.keyPhrase;
+        s.sshAuthentication = korta::AuthenticationTypePublicKey;
+        s.sshPrivateKey = key.string();
+        s.sshPublicKey = key.string() + ".pub";
+        s.sshKeyNeedsPhrase = c.login == Login::KeyWithPhrase;
+        s.password.clear();
+    }
+    s.initialDirectory = RemoteRoot(server, c.kind);
+    return s;
+}
+
+// Trusts every host key asked about, and remembers the fingerprints it was shown.
+struct TrustingQuestion {
+    TrustingQuestion()
+    {
+        korta::SetHostKeyQuestion([this](const wxString&, int, const wxString& fingerprint) {
+            const std::lock_guard<std::mutex> lock(lock_);
+            shown.push_back(fingerprint);
+            return true;
+        });
+    }
+    ~TrustingQuestion() { korta::SetHostKeyQuestion(nullptr); }
+    std::mutex lock_;
+    std::vector<wxString> shown;
+};
+
+class RemoteConnection : public testing::TestWithParam<Connection> {
+protected:
+    void SetUp() override
+    {
+        NeedTransfer();
+        server_ = &SharedServer(GetParam().kind);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        events_.answer = [this](const korta::PasswordEventData& asked) {
+            return asked.passphrase ? wxString::FromUTF8(server_->passphrase) : wxString();
+        };
+    }
+    wxEvtHandler handler_; // events reach the log below, never this
+    EventLog events_;
+    TrustingQuestion question_;
+    TempDir local_;
+    LoopbackServer* server_ = nullptr;
+};
+
+TEST_P(RemoteConnection, ListsSendsFetchesRenamesAndDeletesAwkwardNames)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / c.name;
+    fs::create_directories(sandbox);
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    ASSERT_TRUE(protocol);
+    static_cast<korta::NetProtocolCurl*>(protocol.get())->SetMayAskUser(true);
+
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+    EXPECT_TRUE(protocol->GetFileItemList().empty());
+    const auto asked = events_.Of(kortaEVT_NET_PASSWORD_EVENT);
+    ASSERT_EQ(asked.size(), c.login == Login::KeyWithPhrase ? 1u : 0u) << "only a locked key is asked about";
+    if (!asked.empty())
+        EXPECT_TRUE(asked[0].success) << "the pass phrase, not the password, was asked for";
+    const auto connected = events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_CONNECT);
+    ASSERT_EQ(connected.size(), 1u);
+    EXPECT_TRUE(connected[0].success);
+
+    const std::string name = "a b 'q' \"dq\" d\xc3\xa9j\xc3\xa0.txt";
+    const wxString wname = wxString::FromUTF8(name);
+    const fs::path source = local_.write("source.txt", kContent);
+    ASSERT_TRUE(protocol->FileUploadStart(folder + wname, source.string())) << protocol->GetErrorString();
+    EXPECT_EQ(readBytes(sandbox / name), kContent);
+
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+    const FileItemList listed = protocol->GetFileItemList();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].name, wname);
+    EXPECT_EQ(listed[0].size, long(sizeof kContent - 1));
+    EXPECT_EQ(listed[0].type, korta::FileItemType::File);
+
+    const fs::path fetched = local_ / "fetched.txt";
+    ASSERT_TRUE(protocol->FileDownloadStart(folder, wname, fetched.string(), nullptr)) << protocol->GetErrorString();
+    EXPECT_EQ(readBytes(fetched), kContent);
+    std::vector<std::string> expected{"fetched.txt", "source.txt"};
+    if (c.protocol == korta::ProtocolTypeSFTP)
+        expected.insert(expected.begin() + 1, "known_hosts"); // the host key trusted on first use
+    EXPECT_EQ(Tree(local_.path()), expected) << "the partial file took the target's name and nothing else is left";
+
+    const wxString dirName = wxString::FromUTF8("dir \xc3\xa9 'x' \"y\"");
+    ASSERT_TRUE(protocol->FolderCreateStart(folder + dirName)) << protocol->GetErrorString();
+    EXPECT_TRUE(fs::is_directory(sandbox / std::string(dirName.utf8_str())));
+
+    const wxString renamed = wxString::FromUTF8("r\xc3\xa9named 'x' \"y\".txt");
+    ASSERT_TRUE(protocol->RenameStart(folder + wname, folder + renamed)) << protocol->GetErrorString();
+    EXPECT_FALSE(fs::exists(sandbox / name));
+    EXPECT_EQ(readBytes(sandbox / std::string(renamed.utf8_str())), kContent);
+
+    // Bare names are in the folder last listed.
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false));
+    ASSERT_TRUE(protocol->FileDeleteStart(renamed)) << protocol->GetErrorString();
+    ASSERT_TRUE(protocol->FolderDeleteStart(dirName)) << protocol->GetErrorString();
+    EXPECT_TRUE(Tree(sandbox).empty());
+
+    const wxString log = events_.LogText();
+    EXPECT_FALSE(log.Contains(wxString::FromUTF8(server_->password))) << "the password reached the log";
+    EXPECT_FALSE(log.Contains(wxString::FromUTF8(server_->passphrase))) << "the pass phrase reached the log";
+    EXPECT_FALSE(log.Contains("CONTENT-MARKER")) << "file content reached the log";
+    if (c.kind != Kind::Sshd && c.kind != Kind::SftpPassword)
+        EXPECT_TRUE(log.Contains("PASS XXXXXXXX")) << log;
+    // Uploads and downloads tell their begin and end.
+    EXPECT_EQ(events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN).size(),
+              events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_END).size());
+}
+
+// Run over one connection of each protocol and login: the data connection and the pass phrase change nothing here.
+class RemoteItems : public RemoteConnection {};
+
+TEST_P(RemoteItems, CreatesEmptyFilesFetchesIntoTemporaryFilesAndOpensLinks)
+{
+    const Connection& c = GetParam();
+    const fs::path sandbox = server_->root / (std::string(c.name) + "_more");
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox / "sub");
+    std::ofstream(sandbox / "doc.pdf") << kContent;
+    std::ofstream(sandbox / "sub/inner.txt") << "inner";
+    fs::create_directory_symlink("sub", sandbox / "to sub");
+    fs::create_symlink("doc.pdf", sandbox / "to doc");
+    const wxString folder = RemoteRoot(*server_, c.kind) + c.name + "_more/";
+    std::unique_ptr<korta::NetProtocolFileBased> protocol(
+        korta::ProtocolFactory(SettingsFor(*server_, c, local_ / "known_hosts"), &handler_));
+    ASSERT_TRUE(protocol->ListStart(folder, wxString(), false)) << protocol->GetErrorString();
+
+    events_.Clear();
+    const wxString created = wxString::FromUTF8("new 'e' \xc3\xa9.txt");
+    ASSERT_TRUE(protocol->FileCreateStart(created)) << protocol->GetErrorString();
+    EXPECT_TRUE(fs::exists(sandbox / std::string(created.utf8_str())));
+    EXPECT_EQ(fs::file_size(sandbox / std::string(created.utf8_str())), 0u);
+    EXPECT_TRUE(events_.Of(kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN).empty())
+        << "creating a file tells no progress";
+
+    // Without a local path the file goes to a temporary file that keeps its extension.
+    ASSERT_TRUE(protocol->FileDownloadStart(folder, "doc.pdf", wxString(), nullptr)) << protocol->GetErrorString();
+    const fs::path temporary = protocol->GetLocalFilePath().ToStdString();
+    EXPECT_EQ(temporary.extension(), ".pdf");
+    EXPECT_EQ(readBytes(temporary), kContent);
+    fs::remove(temporary);
+
+    auto* curl = static_cast<korta::NetProtocolCurl*>(protocol.get());
+    // The path form, which its base's form of the same arguments would hide.
+    bool (korta::NetProtocolCurl::*pathForm)(const wxString&, wxString, wxDateTime*) =
+        &korta::NetProtocolCurl::FileDownloadStart;
+    EXPECT_FALSE((curl->*pathForm)(folder + "sub/", wxString((local_ / "nothing").string()), nullptr));
+    EXPECT_EQ(protocol->GetErrorString(), "A filename was not specified.");
+    EXPECT_FALSE(fs::exists(local_ / "nothing"));
+
+    // A link to a folder lists it; a link to a file fetches it.
+    ASSERT_TRUE(curl->LinkOpenStart(folder, "to sub", wxString(), false)) << protocol->GetErrorString();
+    EXPECT_EQ(protocol->GetLinkType(), korta::FileItemType::LinkDirectory);
+    ASSERT_EQ(protocol->GetFileItemList().size(), 1u);
+    EXPECT_EQ(protocol->GetFileItemList()[0].name, "inner.txt");
+    const fs::path linked = local_ / "linked.pdf";
+    ASSERT_TRUE(curl->LinkOpenStart(folder, "to doc", linked.string(), false)) << protocol->GetErrorString();
+    EXPECT_EQ(protocol->GetLinkType(), korta::FileItemType::LinkFile);
+    EXPECT_EQ(readBytes(linked), kContent);
+}
+
+const Connection kConnections[] = {
+    {"ftp_passive", Kind::Ftp, korta::ProtocolTypeFTP, true, Login::Password},
+    {"ftp_active", Kind::Ftp, korta::ProtocolTypeFTP, false, Login::Password},
+    {"ftps_control", Kind::Ftp, korta::ProtocolTypeFTPSControl, true, Login::Password},
+    {"ftps_control_data", Kind::Ftp, korta::ProtocolTypeFTPSControlData, true, Login::Password},
+    {"ftps_implicit", Kind::FtpsImplicit, korta::ProtocolTypeFTPSImplicit, true, Login::Password},
+    {"sftp_password", Kind::SftpPassword, korta::ProtocolTypeSFTP, true, Login::Password},
+    {"sftp_key", Kind::Sshd, korta::ProtocolTypeSFTP, true, Login::Key},
+    {"sftp_key_phrase", Kind::Sshd, korta::ProtocolTypeSFTP, true, Login::KeyWithPhrase},
+};
+
+std::string ConnectionName(const testing::TestParamInfo<Connection>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RemoteConnection, testing::ValuesIn(kConnections), ConnectionName);
+INSTANTIATE_TEST_SUITE_P(Kinds, RemoteItems,
+                         testing::Values(kConnections[0], kConnections[2], kConnections[3], kConnections[4],
+                                         kConnections[5], kConnections[6]),
+                         ConnectionName);
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,113 @@
+// Full remote paths in each server syntax from a folder and a name, and the URLs the transfer library is given:
+// the scheme by the connection's kind, host and port always, folders with a final "/", and every byte a URL
+// cannot carry escaped.
+#include <gtest/gtest.h>
+
+#include "net/ServerPath.h"
+
+namespace vdtest {
+namespace {
+
+using namespace korta;
+
+TEST(ServerPath, JoinsFolderAndNameInEachSyntax)
+{
+    struct Case {
+        ServerType type;
+        const wchar_t* folder;
+        const wchar_t* name;
+        bool isDir;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {ServerTypeAuto, L"/home/user", L"file.txt", false, L"/home/user/file.txt"},
+        {ServerTypeUNIX, L"//home/user/", L"/docs/", true, L"/home/user/docs/"},
+        {ServerTypeAuto, L"", L"a", false, L"/a"},
+        {ServerTypeAuto, L"home//", L"b", false, L"/home//b"},
+        {ServerTypeAuto, L"/home", L"", false, L"/home/"},
+        {ServerTypeMVS, L"/pub", L"a b \"q\" \u00e9", false, L"/pub/a b \"q\" \u00e9"},
+        {ServerTypeStratusVOS, L"%sys#m1>home>user", L"notes.txt", false, L"%sys#m1>home>user>notes.txt"},
+        {ServerTypeStratusVOS, L"%sys#m1>home", L"user", true, L"%sys#m1>home>user/"},
+        {ServerTypeStratusVOS, L"sys#m1>home/", L"", false, L"%sys#m1>home"},
+        {ServerTypeTandemGuardian, L"\\NODE.$DATA.SUB", L"FILE1", false, L"\\NODE.$DATA.SUB.FILE1"},
+        {ServerTypeTandemGuardian, L"\\NODE.$DATA", L"SUB", true, L"\\NODE.$DATA.SUB/"},
+        {ServerTypeTandemGuardian, L"\\NODE", L"$DATA", true, L"$DATA/"},
+        {ServerTypeTandemGuardian, L"$DATA.SUB", L"FILE1", false, L"$DATA.SUB.FILE1"},
+        {ServerTypeTandemGuardian, L"\\NODE.$DATA.SUB", L"", false, L"\\NODE.$DATA.SUB"},
+        {ServerTypeOpenVMS, L"DISK:[USER.SMITH]", L"README.TXT;1", false, L"DISK:[USER.SMITH]README.TXT;1"},
+        {ServerTypeOpenVMS, L"DISK:[USER.SMITH]", L"DATA.DIR;1", true, L"DISK:[USER.SMITH.DATA]/"},
+        {ServerTypeOpenVMS, L"DISK:[USER]", L".", true, L"DISK:[USER]/"},
+        {ServerTypeOpenVMS, L"DISK:[USER]/", L"", true, L"DISK:[USER]/"},
+        {ServerTypeOpenVMS, L"DISK", L"SUB", true, L"DISK.SUB/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildPathFromParts(c.type, c.folder, c.name, c.isDir), c.expected)
+            << c.type << " " << wxString(c.folder) << " + " << wxString(c.name);
+    EXPECT_EQ(ProcessSubDirName(ServerTypeOpenVMS, L"DATA.DIR;1"), L"DATA");
+    EXPECT_EQ(ProcessSubDirName(ServerTypeUNIX, L"DATA.DIR;1"), L"DATA.DIR;1");
+}
+
+TEST(ServerPath, LeadingAndTrailingCharacters)
+{
+    EXPECT_EQ(FixLeadingCharacter("/", ""), "/");
+    EXPECT_EQ(FixLeadingCharacter("", ""), "/");
+    EXPECT_EQ(FixLeadingCharacter("", "a"), "a");
+    EXPECT_EQ(FixLeadingCharacter("/", "///a/"), "/a/");
+    EXPECT_EQ(FixLeadingCharacter("%", "sys"), "%sys");
+    EXPECT_EQ(FixTrailingCharacter("/", ""), "/");
+    EXPECT_EQ(FixTrailingCharacter("/", "a"), "a/");
+    EXPECT_EQ(FixTrailingCharacter("/", "a//"), "a//");
+    wxString node, volume, sub, file;
+    ParseTandemGuardianPath("\\N.$V..F", node, volume, sub, file);
+    EXPECT_EQ(node, "\\N");
+    EXPECT_EQ(volume, "$V");
+    EXPECT_EQ(sub, "") << "the empty piece between two dots counts";
+    EXPECT_EQ(file, "F");
+    EXPECT_EQ(RemoteFileName(ServerTypeUNIX, "/a/b c.txt"), "b c.txt");
+    EXPECT_EQ(RemoteFileName(ServerTypeUNIX, "/a/"), "");
+    EXPECT_EQ(RemoteFileName(ServerTypeOpenVMS, "DISK:[A.B]X.TXT;1"), "X.TXT;1");
+    EXPECT_EQ(SanitizePathComponent("a?b|c<d>e:f\\g/h\"i*j"), "a_b_c_d_e_f_g_h_i_j");
+}
+
+TEST(ServerPath, UrlsCarryTheSchemeHostPortAndEscapedPath)
+{
+    ConnectionSettings ftp;
+    ConnectionSettings ftps;
+    ftps.accountType = AccountTypeFTPS;
+    ftps.protocol = ProtocolTypeFTPSControlData;
+    ConnectionSettings implicit = ftps;
+    implicit.protocol = ProtocolTypeFTPSImplicit;
+    ConnectionSettings sftp;
+    sftp.accountType = AccountTypeSFTP;
+    sftp.protocol = ProtocolTypeSFTP;
+    ConnectionSettings mvs;
+    mvs.serverType = ServerTypeMVS;
+    ConnectionSettings webdav;
+    webdav.accountType = AccountTypeWebDAV;
+    struct Case {
+        const ConnectionSettings* settings;
+        const char* path;
+        bool isDir;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {&ftp, "", true, "ftp://h:21/"},
+        {&ftp, "", false, "ftp://h:21"},
+        {&ftp, "/home/u", true, "ftp://h:21//home/u/"},
+        {&ftp, "pub/a b \"q\" #1?.txt", false, "ftp://h:21//pub/a%20b%20%22q%22%20%231%3F.txt"},
+        {&ftp, "/d\xc3\xa9j\xc3\xa0/", false, "ftp://h:21//d%C3%A9j%C3%A0"},
+        {&ftps, "/x", true, "ftp://h:21//x/"},
+        {&implicit, "/x", true, "ftps://h:21//x/"},
+        {&sftp, "", true, "sftp://h:21/"},
+        {&sftp, "~", true, "sftp://h:21/~/"},
+        {&sftp, "/~/", true, "sftp://h:21/~/"},
+        {&sftp, "/tmp/a b/", false, "sftp://h:21/tmp/a%20b"},
+        {&mvs, "'USER.DATA'", false, "ftp://h:21"},
+        {&webdav, "/x", true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildURL(*c.settings, "h", 21, wxString::FromUTF8(c.path), c.isDir), c.expected) << c.path;
+}
+
+} // namespace
+} // namespace vdtest
