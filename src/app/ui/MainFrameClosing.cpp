@@ -26,12 +26,6 @@
 #include "session/SessionProp.h"
 #include "sessionframe/ui/SessionTreeCtrl.h"
 
-namespace {
-
-bool IsTextMode(int mode) { return korta_util::IsTSModes(mode, 0); }
-
-} // namespace
-
 bool VeldaneXFrame::IsVDxClosed() { return !pInstance || pInstance->m_bClosingVDx; }
 
 void VeldaneXFrame::VDxPostCloseEvent()
@@ -161,7 +155,7 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
     // Every prompt is answered before anything goes, so that a cancel leaves every session in place.
     for (vdOpenSession* s : sessions) {
         const int mode = s->GetCompareMode();
-        if ((IsTextMode(mode) || korta_util::IsGitMode(mode)) && !s->TryToSaveFiles(true))
+        if ((korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) && !s->TryToSaveFiles(true))
             return false;
         if (korta_util::IsTableMode(mode) && !s->TryToSaveTables())
             return false;

@@ -89,7 +89,6 @@ namespace {
 // Tabs split, moved, scrolled and each with its close button.
 constexpr long kSessionTabsStyle =
     wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
-bool IsTextMode(int mode) { return korta_util::IsTSModes(mode, 0); }
 
 // What each new-session command opens: mode, and for the Git commands a fixed special title and flags.
 struct NewSessionCommand {
@@ -448,7 +447,7 @@ bool MainFrameSessionNotebook::CloseOneSession(vdOpenSession* session, bool bAsk
     // Only the session being closed stops asking about its files; a refused close asks again.
     vdChangeDetectionHold hold(*session);
     const int mode = session->GetCompareMode();
-    if ((bAskText && IsTextMode(mode)) || (bAskGit && korta_util::IsGitMode(mode)))
+    if ((bAskText && korta_util::IsTSModes(mode, 0)) || (bAskGit && korta_util::IsGitMode(mode)))
         if (!session->TryToSaveFiles(false))
             return false;
     if (bAskTables && korta_util::IsTableMode(mode) && !session->TryToSaveTables())
