@@ -87,7 +87,7 @@ void SplitOpenVMS(const wxString& full, wxString& folder, wxString& name)
         folder = text.substr(0, bracket + 1);
         name = text.substr(bracket + 1);
     } else {
-        // A directory specification: its last level is an entry of its parent.
+        // A bracketed folder path ("[A.B]"): its last level is an entry of its parent.
         const std::size_t dot = text.rfind('.');
         folder = dot == wxString::npos ? text : text.substr(0, dot) + "]";
         name = dot == wxString::npos ? wxString() : text.substr(dot + 1, bracket - dot - 1);
