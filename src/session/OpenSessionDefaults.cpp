@@ -13,46 +13,39 @@ namespace {
 constexpr int kNoWordParsing = 1;
 constexpr int kNoPdfParsing = 4;
 
-// The settings text and table sessions show alike.
-void TakeViewDefaults(const vdConfig& c, vdSessionDetails& d)
+} // namespace
+
+void TakeDisplayDefaults(const vdConfig& c, vdSessionDetails& d)
 {
     d.m_bShowScaledMap = !c.ScrollMap();
     d.m_bUseByteToByteForHighlighting = c.UseCharToCharLineComparison();
     d.m_iHighlightingMode = c.HighlightingMode();
     d.m_iConvertMergedLineEndings = c.ConvertMergedLineEndings();
-}
-
-void TakeMarkDefaults(const vdConfig& c, vdSessionDetails& d)
-{
     d.m_bShowEmptyLines = c.MarkEmptyLines();
     d.m_bShowTabs = c.ShowTabs() ? 1 : 0;
     d.m_nTabLength = c.TabStopValue();
     d.m_bShowLT = c.ShowLineTerminators() ? 1 : 0;
 }
 
-} // namespace
-
 OpenSessionDefaultsTaken TakeOpenSessionDefaults(const vdConfig& c, vdSessionDetails& d, int mode)
 {
     OpenSessionDefaultsTaken taken;
     using namespace korta_util;
     if (IsTSModes(mode, 0) || IsGitMode(mode)) {
-        TakeViewDefaults(c, d);
+        TakeDisplayDefaults(c, d);
         stTMSIgnoreOptions ignore;
         ReadTextIgnoreDefaults(c, ignore);
         taken.ignoreOptionsChanged = korta_util::CopyIgnoreOptions(d.m_stTMSIgnoreOptions, ignore);
-        TakeMarkDefaults(c, d);
         taken.followsColumnRuler = true;
         taken.showColumnRuler = c.DisplayColumnRuler();
     } else if (IsTableMode(mode)) {
-        TakeViewDefaults(c, d);
+        TakeDisplayDefaults(c, d);
         stTableIgnoreOptions ignore = d.m_stTableIgnoreOptions;
         ignore.m_bIgnoreCase = c.IgnoreCaseInTableCompare();
         ignore.m_sIgnoreCellsContaining = c.IgnoreCellsContaining();
         ignore.m_sIgnoreColumns = c.IgnoreColumns();
         ignore.m_sIgnoreRows = c.IgnoreRows();
         taken.ignoreOptionsChanged = korta_util::CopyTableIgnoreOptions(d.m_stTableIgnoreOptions, ignore) != 0;
-        TakeMarkDefaults(c, d);
     } else if (IsBSModes(mode)) {
         d.m_bDecimalOffset = c.DecimalOffset();
     } else if (mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_3WAY) {

@@ -15,5 +15,9 @@ struct OpenSessionDefaultsTaken {
     bool showColumnRuler = false;
 };
 
+// The display settings text and table sessions take alike, when they are set up and when they take changed
+// defaults.
+void TakeDisplayDefaults(const vdConfig& config, vdSessionDetails& session);
+
 // Copies the defaults a session of compareMode carries as its own; starts no compare.
 OpenSessionDefaultsTaken TakeOpenSessionDefaults(const vdConfig& config, vdSessionDetails& session, int compareMode);

@@ -1,5 +1,6 @@
 // vdCompareSession::CommonInit1: a new session's defaults, taken from the configuration store into its record.
 #include "session/CompareSession.h"
+#include "session/OpenSessionDefaults.h"
 #include "session/TextIgnoreDefaults.h"
 
 #include "config/Config.h"
@@ -84,21 +85,14 @@ void vdCompareSession::CommonInit1()
     d.m_bWrapLongLines = c.WrapLongLines();
     d.m_bMergeLineMode = c.LineModeMerge();
     d.m_bShowLineNumTXT = c.ShowLineNumbers() ? 1 : 0;
-    d.m_bShowScaledMap = !c.ScrollMap();
-    d.m_bUseByteToByteForHighlighting = c.UseCharToCharLineComparison();
-    d.m_iHighlightingMode = c.HighlightingMode();
+    TakeDisplayDefaults(c, d);
     d.m_iDiffBlockSizeInFile = c.DiffBlockSizeInFile();
-    d.m_iConvertMergedLineEndings = c.ConvertMergedLineEndings();
     d.m_bTMSDblclkWord = c.TMSDblclkWord() ? 1 : 0;
     d.m_bTMSTripleLine = c.TMSTripleLine() ? 1 : 0;
 
     stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
     ReadTextIgnoreDefaults(c, o);
     MigrateLegacyBetweenRule(c, o.m_vsIgnoreBetween);
-    d.m_bShowTabs = c.ShowTabs() ? 1 : 0;
-    d.m_bShowLT = c.ShowLineTerminators() ? 1 : 0;
-    d.m_bShowEmptyLines = c.MarkEmptyLines();
-    d.m_nTabLength = c.TabStopValue();
 
     d.SetUseCRC(c.UseCRC(), -1);
     d.SetFMSCompareMethod(c.FolderComparisonMethod());

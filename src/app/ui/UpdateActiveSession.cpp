@@ -1,12 +1,10 @@
 // Applying changed defaults to open sessions: asked once per write of the options that changed one.
 #include "app/ui/UpdateActiveSession.h"
 
-#include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -15,7 +13,6 @@
 #include "session/OpenSessionDefaults.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
-#include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/TextViewSwitches.h"
 #include "table/TableMode.h"
 #include "themes/ui/KortaButton.h"
@@ -109,11 +106,8 @@ void vdxUpdateActiveSession::CreateControls()
 std::vector<vdMDIChildFrame*> vdxUpdateActiveSession::OpenSessions()
 {
     std::vector<vdMDIChildFrame*> sessions;
-    VeldaneXFrame* main = VeldaneXFrame::Existing();
-    const wxAuiNotebook* book = main ? main->GetNotebook() : nullptr;
-    for (std::size_t i = book ? book->GetPageCount() : 0; i-- > 0;)
-        if (auto* page = dynamic_cast<vdSessionPage*>(book->GetPage(i)); page && page->GetSessionFrame())
-            sessions.push_back(page->GetSessionFrame());
+    if (VeldaneXFrame* main = VeldaneXFrame::Existing())
+        main->ForEachSessionFromLast([&sessions](vdMDIChildFrame& session) { sessions.push_back(&session); });
     return sessions;
 }
 

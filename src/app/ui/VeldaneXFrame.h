@@ -254,6 +254,8 @@ public:
 
     // The session frame of the notebook's selected page; null without one.
     vdMDIChildFrame* GetActiveSessionFrame() const;
+    // Every open session with its record, the last tab first.
+    void ForEachSessionFromLast(const std::function<void(vdMDIChildFrame&)>& visit) const;
     // ---- quick ignore switches and saved results (MainFrameSessionCommands.cpp) ----
     void OnFileIgnoreBlankLines(wxCommandEvent& event);
     void OnFileIgnoreWhitespace(wxCommandEvent& event);
@@ -464,7 +466,6 @@ private:
         int tabLength = 0;
     };
     static stDisplaySettings CurrentDisplaySettings();
-    void ForEachSessionFromLast(const std::function<void(vdMDIChildFrame&)>& visit) const;
     void OnPlacesLoad(wxCommandEvent& event);
     vdMDIChildFrame* OpenSessionForPath(const wxString& path, bool isDir, bool b3Way);
     // Binary sessions keep their inputs by name: paths go to the panes from firstPane (at most pane 2).
