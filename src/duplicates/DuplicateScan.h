@@ -18,6 +18,8 @@
 #include "duplicates/DupFileData.h"
 #include "duplicates/DuplicateMatcher.h"
 
+class ContentDigest;
+class ContentPrefetch;
 class vdxDuplicateCriteria;
 
 // Pause, continue and cancel of a running search, asked from another thread.
@@ -78,6 +80,9 @@ private:
     // The archive's members as found files, the archive itself kept once like any file.
     void WalkTar(const wxString& sArchive, const struct stat& st);
     bool Keep(const wxString& sFullPath, const struct stat& st);
+    // Puts every found file the matching may compare by content into the reading ahead; digests[i] is then the
+    // digest of found file i, null for those it leaves to the matching.
+    void PlanReading(ContentPrefetch& prefetch, std::vector<ContentDigest*>& digests) const;
 
     const vdxDuplicateCriteria& m_criteria;
     DuplicateScanControl& m_control;
