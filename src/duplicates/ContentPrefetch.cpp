@@ -92,6 +92,16 @@ bool ContentPrefetch::Start()
     }
     std::sort(m_fullJobs.begin(), m_fullJobs.end(),
               [](const FullJob& a, const FullJob& b) { return a.item < b.item; });
+    // Paths no reader will need again are let go: most files are told apart by their first block.
+    std::vector<bool> needed(m_items.size(), false);
+    for (const FullJob& job : m_fullJobs) {
+        needed[job.item] = true;
+        if (job.partner != kNoPartner)
+            needed[job.partner] = true;
+    }
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (!needed[i])
+            std::string().swap(m_items[i].path);
     for (unsigned r = 0; r < m_uiReaders && !m_fullJobs.empty(); ++r)
         m_readers.emplace_back([this] { ReadFullFiles(); });
     return true;

@@ -28,6 +28,16 @@ struct DirCloser {
 
 wxDateTime WholeSeconds(time_t t) { return wxDateTime(t); }
 
+// ASCII names, nearly all, are the same in every file-name encoding and need no conversion.
+wxString NameOf(const char* name8)
+{
+    std::size_t length = 0;
+    for (; name8[length]; ++length)
+        if (static_cast<unsigned char>(name8[length]) >= 0x80)
+            return wxString(name8, *wxConvFileName);
+    return wxString::FromAscii(name8, length);
+}
+
 bool IsLink(const wxString& sPath)
 {
     struct stat st;
@@ -139,7 +149,7 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
         if (!first && (m_control.TestDestroy() || m_control.Cancelled()))
             return false;
         first = false;
-        const wxString name = wxString(name8, *wxConvFileName);
+        const wxString name = NameOf(name8);
         const wxString full = sFolder.EndsWith("/") ? sFolder + name : sFolder + "/" + name;
         struct stat st;
         const bool isLink = entry->d_type == DT_LNK || (entry->d_type == DT_UNKNOWN && IsLink(full));
@@ -259,8 +269,9 @@ bool DuplicateScan::Run()
             return false;
     }
     unsigned counter = 0;
-    for (std::size_t i = 0; i < m_found.size(); ++i) {
-        Found& found = m_found[i];
+    for (std::size_t i = 0; !m_found.empty(); ++i) {
+        Found found = std::move(m_found.front());
+        m_found.pop_front();
         if (m_control.TestDestroy()) {
             m_matcher.ReleaseSortedSet(); // its files point into the reading ahead, which ends here
             return false;
@@ -286,8 +297,6 @@ bool DuplicateScan::Run()
         if (m_pEvents && counter % step == 0)
             m_pEvents->OnProgressStep();
     }
-    m_found.clear();
-    m_found.shrink_to_fit();
     m_matcher.ReleaseSortedSet();
     m_stats.unreadableFiles = m_matcher.UnreadableCount();
     return !m_control.Cancelled();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -97,7 +98,8 @@ private:
         std::uint32_t mode;
         bool member = false; // of a tar archive: no creation time, its path holds the archive's
     };
-    std::vector<Found> m_found;
+    // A deque: it grows without copying, and the matching frees it from the front as it goes.
+    std::deque<Found> m_found;
     // Device and inode of every file kept, so no file is ever its own duplicate.
     std::set<std::pair<std::uint64_t, std::uint64_t>> m_seen;
     unsigned m_uiRange = 0;
