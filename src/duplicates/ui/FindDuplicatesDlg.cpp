@@ -29,6 +29,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/BuiltInImages.h"
+#include "themes/ui/KortaListCtrl.h"
 #include "themes/ui/ThemedWindowTree.h"
 #include "widgets/ui/DropTarget.h"
 
@@ -226,7 +227,7 @@ wxPanel* vdxFindDuplicatesDlg::CreateSearchPage()
              wxALL, 5);
     auto* criteriaRow = new wxBoxSizer(wxHORIZONTAL);
     box->Add(criteriaRow, 0, wxEXPAND | wxALL, 1);
-    m_lstCriteriaCtrl = new wxListCtrl(boxWindow, ID_CRITERIA_LIST, wxDefaultPosition,
+    m_lstCriteriaCtrl = new kortaThemes::kortaListCtrl(boxWindow, ID_CRITERIA_LIST, wxDefaultPosition,
                                        wxSize(kCriteriaListWidth, kCriteriaListHeight),
                                        wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
     criteriaRow->Add(m_lstCriteriaCtrl, 0, wxEXPAND | wxALL, 5);
@@ -270,7 +271,7 @@ wxPanel* vdxFindDuplicatesDlg::CreateSearchPage()
     box->Add(new wxStaticText(boxWindow, 10270, _("Ignore Options")), 0, wxALL, 2);
     auto* ignoreRow = new wxBoxSizer(wxHORIZONTAL);
     box->Add(ignoreRow, 1, wxEXPAND | wxALL, 1);
-    m_lstIgnoreCtrl = new wxListCtrl(boxWindow, ID_IGNORE_LIST, wxDefaultPosition, wxSize(kCriteriaListWidth, -1),
+    m_lstIgnoreCtrl = new kortaThemes::kortaListCtrl(boxWindow, ID_IGNORE_LIST, wxDefaultPosition, wxSize(kCriteriaListWidth, -1),
                                      wxLC_LIST | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
     ignoreRow->Add(m_lstIgnoreCtrl, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     m_FDPanelIgnoreOptions = new wxPanel(boxWindow, 10272, wxDefaultPosition, wxDefaultSize,
@@ -322,7 +323,7 @@ wxPanel* vdxFindDuplicatesDlg::CreateResultsPage()
     auto* groups = new wxBoxSizer(wxVERTICAL);
     sizer->Add(groups, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 5);
     groups->Add(new wxStaticText(page, 10286, _("Duplicates Found:")), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
-    m_lstResult = new wxListCtrl(page, ID_RESULT_LIST, wxDefaultPosition, wxSize(100, 100),
+    m_lstResult = new kortaThemes::kortaListCtrl(page, ID_RESULT_LIST, wxDefaultPosition, wxSize(100, 100),
                                  wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
     m_lstResult->InsertColumn(0, _("Path"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
     groups->Add(m_lstResult, 1, wxEXPAND | wxALL, 5);
