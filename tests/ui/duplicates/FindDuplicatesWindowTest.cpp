@@ -556,16 +556,18 @@ TEST_F(FindDuplicatesWindow, AClickOnARowsCheckImageTogglesIt)
     EXPECT_TRUE(PumpUntil([&] { return !dlg_->IsChecked(Locations(), 1); }, std::chrono::seconds(20)));
 }
 
-TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
+TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsComparedRenamedAndDeletedInItsArchive)
 {
-    RecordingPrompt prompt(wxID_YES);
+    RecordingPrompt prompt(wxID_OK);
     Write("src/copy.txt", "same bytes");
+    Write("src/other.txt", "other bytes");
     Write("tree/a/copy.txt", "same bytes");
-    ASSERT_EQ(std::system(("tar -cf '" + (files_.path() / "tree/pack.tar").string() + "' -C '" +
-                           (files_.path() / "src").string() + "' copy.txt")
+    const fs::path pack = files_.path() / "tree/pack.tar";
+    ASSERT_EQ(std::system(("tar -cf '" + pack.string() + "' -C '" + (files_.path() / "src").string() +
+                           "' copy.txt other.txt")
                               .c_str()),
               0);
-    const std::string archive = readBytes(files_.path() / "tree/pack.tar");
+    const std::string archive = readBytes(pack);
     Open();
     AddFolder(files_.path() / "tree");
     Criteria({Dlg::kCriterionContent});
@@ -576,13 +578,8 @@ TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
     long member = dlg_->CurrentGroup()[0].bIsArchive ? 0 : 1;
     ASSERT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(member)].bIsArchive);
     EXPECT_EQ(std::string(dlg_->CurrentGroup()[static_cast<size_t>(member)].sFilePath.fn_str()),
-              (files_.path() / "tree/pack.tar/copy.txt").string());
+              (pack / "copy.txt").string());
     EXPECT_TRUE(Locations()->GetItemText(member, 2).empty()) << "a member has no creation date";
-    SelectRows({member});
-    Menu(Dlg::ID_MENU_DELETE);
-    EXPECT_NE(prompt.message.find(L"lies inside an archive"), std::wstring::npos);
-    EXPECT_FALSE(RowDeleted(member));
-    EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
     // Compared, the member goes to the session as a copy of its own.
     SelectRows({0, 1});
     Menu(Dlg::ID_MENU_COMPARE_SELECTED);
@@ -590,7 +587,24 @@ TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
     const wxString copy = member == 0 ? host_.compares[0].a : host_.compares[0].b;
     EXPECT_EQ(readBytes(std::string(copy.fn_str())), "same bytes");
     EXPECT_TRUE(copy.StartsWith(wxString(home_.tmp().path().c_str(), *wxConvFileName))) << copy;
-    EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
+    EXPECT_EQ(readBytes(pack), archive);
+
+    // A name another member has is refused; a free one renames the member where it lies.
+    dlg_->RenameRow(member, "other.txt");
+    EXPECT_NE(prompt.message.find(L"is already used"), std::wstring::npos);
+    EXPECT_EQ(readBytes(pack), archive);
+    dlg_->RenameRow(member, "renamed.txt");
+    EXPECT_EQ(std::string(dlg_->CurrentGroup()[static_cast<size_t>(member)].sFilePath.fn_str()),
+              (pack / "renamed.txt").string());
+    EXPECT_EQ(Output("tar -tf '" + pack.string() + "'"), "renamed.txt\nother.txt\n");
+    EXPECT_EQ(Output("tar -xOf '" + pack.string() + "' renamed.txt"), "same bytes");
+
+    // Deleted, it leaves its archive for good, and the question says so.
+    SelectRows({member});
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_EQ(prompt.message.find(L"Trash"), std::wstring::npos) << std::string(wxString(prompt.message).utf8_str());
+    EXPECT_TRUE(RowDeleted(member));
+    EXPECT_EQ(Output("tar -tf '" + pack.string() + "'"), "other.txt\n");
 }
 
 TEST_F(FindDuplicatesWindow, TheHeaderMenuHidesColumnsAndTheirVisibilityIsKept)
