@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "duplicates/TarMemberRewrite.h"
+#include "support/CommandOutput.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -23,26 +24,13 @@ namespace {
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-std::string MemberOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
-
 void MemberShell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 
 // One line a member, in archive order: its header as tarfile reads it, the digest of its content and of the
 // archive's bytes from its first header to the end of its data.
 std::string Members(const fs::path& archive)
 {
-    return MemberOutput("python3 -c \"\nimport tarfile, hashlib, sys\nraw = open(sys.argv[1], 'rb').read()\n"
+    return vdtest::CommandOutput("python3 -c \"\nimport tarfile, hashlib, sys\nraw = open(sys.argv[1], 'rb').read()\n"
                   "with tarfile.open(sys.argv[1]) as t:\n    for m in t.getmembers():\n"
                   "        end = m.offset_data + (m.size + 511) // 512 * 512 if m.isreg() else m.offset_data\n"
                   "        data = t.extractfile(m).read() if m.isreg() else b''\n"
@@ -110,7 +98,7 @@ TEST(TarMemberRewrite, DeletedMembersGoAndEveryOtherStaysByteForByte)
             if (MemberNameOf(line) != "dir/b.txt" && MemberNameOf(line) != kLong + "/d.txt")
                 expected.push_back(line);
         EXPECT_EQ(MemberLines(Members(archive)), expected);
-        EXPECT_EQ(MemberOutput("tar -tf " + Quoted(archive) + " >/dev/null 2>&1; echo $?"), "0\n") << "tar reads it";
+        EXPECT_EQ(vdtest::CommandOutput("tar -tf " + Quoted(archive) + " >/dev/null 2>&1; echo $?"), "0\n") << "tar reads it";
     }
 }
 
@@ -156,31 +144,31 @@ TEST(TarMemberRewrite, AMissingMemberADamagedArchiveOrAKillLeavesTheArchiveAsItW
     vdtest::TempDir dir;
     const fs::path archive = dir / "t.tar";
     MakeArchive(dir, archive, "gnu");
-    const std::string before = MemberOutput("md5sum < " + Quoted(archive));
+    const std::string before = vdtest::CommandOutput("md5sum < " + Quoted(archive));
     TarMemberEdits missing;
     missing.remove = {"a.txt", "no/such.txt"};
     wxString error;
     EXPECT_FALSE(RewriteTarMembers(wxString::FromUTF8(archive.string()), missing, error));
     EXPECT_TRUE(error.Contains("no/such.txt")) << error;
-    EXPECT_EQ(MemberOutput("md5sum < " + Quoted(archive)), before);
+    EXPECT_EQ(vdtest::CommandOutput("md5sum < " + Quoted(archive)), before);
 
     const fs::path cut = dir / "cut.tar";
     MemberShell("head -c 2000 " + Quoted(archive) + " > " + Quoted(cut));
-    const std::string cutBefore = MemberOutput("md5sum < " + Quoted(cut));
+    const std::string cutBefore = vdtest::CommandOutput("md5sum < " + Quoted(cut));
     TarMemberEdits late;
     late.remove = {"link"};
     error.clear();
     EXPECT_FALSE(RewriteTarMembers(wxString::FromUTF8(cut.string()), late, error));
     EXPECT_TRUE(error.Contains("damaged")) << error;
-    EXPECT_EQ(MemberOutput("md5sum < " + Quoted(cut)), cutBefore);
-    EXPECT_EQ(MemberOutput("ls -a " + Quoted(dir.path()) + " | grep -c '^\\.'"), "2\n") << "no copy left beside";
+    EXPECT_EQ(vdtest::CommandOutput("md5sum < " + Quoted(cut)), cutBefore);
+    EXPECT_EQ(vdtest::CommandOutput("ls -a " + Quoted(dir.path()) + " | grep -c '^\\.'"), "2\n") << "no copy left beside";
 
     // Enough bytes that a kill lands while the copy is written.
     MemberShell("head -c 30000000 /dev/urandom > " + Quoted(dir / "src/big.bin"));
     const fs::path big = dir / "big.tar";
     MemberShell("cd " + Quoted(dir / "src") + " && tar -cf " + Quoted(big) + " a.txt big.bin dir && cp " + Quoted(big) + " " +
           Quoted(dir / "big.orig"));
-    const std::string old = MemberOutput("md5sum < " + Quoted(big));
+    const std::string old = vdtest::CommandOutput("md5sum < " + Quoted(big));
     std::mt19937 random(11);
     constexpr int kKills = 20;
     int sawNew = 0;
@@ -198,8 +186,8 @@ TEST(TarMemberRewrite, AMissingMemberADamagedArchiveOrAKillLeavesTheArchiveAsItW
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        const std::string now = MemberOutput("md5sum < " + Quoted(big));
-        const std::string names = MemberOutput("tar -tf " + Quoted(big) + " 2>&1");
+        const std::string now = vdtest::CommandOutput("md5sum < " + Quoted(big));
+        const std::string names = vdtest::CommandOutput("tar -tf " + Quoted(big) + " 2>&1");
         const bool isNew = names.find("b.txt") != std::string::npos && names.find("a.txt") == std::string::npos &&
                            names.find("big.bin") != std::string::npos;
         EXPECT_TRUE(now == old || isNew) << names;

@@ -30,6 +30,7 @@
 #include "support/RecordingPrompt.h"
 #include "support/ScopedEnv.h"
 #include "support/Screenshot.h"
+#include "support/CommandOutput.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
 #include "themes/ThemeLibrary.h"
@@ -58,19 +59,6 @@ public:
     std::vector<Compare> compares;
     vdxFindDuplicatesDlg* closed = nullptr;
 };
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
 
 class FindDuplicatesWindow : public testing::Test {
 protected:
@@ -163,7 +151,7 @@ protected:
         ASSERT_EQ(Locations()->GetItemCount(), copies);
     }
     bool RowDeleted(long row) { return dlg_->CurrentGroup()[static_cast<size_t>(row)].bIsDeleted != 0; }
-    std::string Trashed() { return Output("HOME='" + home_.home().path().string() + "' trash-list 2>&1"); }
+    std::string Trashed() { return CommandOutput("HOME='" + home_.home().path().string() + "' trash-list 2>&1"); }
 
     TempHome home_;
     ScopedEnv dataHome_{"XDG_DATA_HOME", std::nullopt};
@@ -596,15 +584,15 @@ TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsComparedRenamedAndDeletedInIt
     dlg_->RenameRow(member, "renamed.txt");
     EXPECT_EQ(std::string(dlg_->CurrentGroup()[static_cast<size_t>(member)].sFilePath.fn_str()),
               (pack / "renamed.txt").string());
-    EXPECT_EQ(Output("tar -tf '" + pack.string() + "'"), "renamed.txt\nother.txt\n");
-    EXPECT_EQ(Output("tar -xOf '" + pack.string() + "' renamed.txt"), "same bytes");
+    EXPECT_EQ(CommandOutput("tar -tf '" + pack.string() + "'"), "renamed.txt\nother.txt\n");
+    EXPECT_EQ(CommandOutput("tar -xOf '" + pack.string() + "' renamed.txt"), "same bytes");
 
     // Deleted, it leaves its archive for good, and the question says so.
     SelectRows({member});
     Menu(Dlg::ID_MENU_DELETE);
     EXPECT_EQ(prompt.message.find(L"Trash"), std::wstring::npos) << std::string(wxString(prompt.message).utf8_str());
     EXPECT_TRUE(RowDeleted(member));
-    EXPECT_EQ(Output("tar -tf '" + pack.string() + "'"), "other.txt\n");
+    EXPECT_EQ(CommandOutput("tar -tf '" + pack.string() + "'"), "other.txt\n");
 }
 
 TEST_F(FindDuplicatesWindow, TheHeaderMenuHidesColumnsAndTheirVisibilityIsKept)
