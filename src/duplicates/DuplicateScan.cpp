@@ -187,7 +187,8 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
     return true;
 }
 
-void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDigest*>& digests) const
+void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDigest*>& digests,
+                                std::vector<bool>& alone) const
 {
     constexpr std::uint32_t kAlone = std::numeric_limits<std::uint32_t>::max();
     const std::size_t count = m_found.size();
@@ -237,6 +238,9 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
         else
             pairable[groupOf[i]] = false;
     }
+    alone.assign(count, false);
+    for (std::uint32_t i = 0; i < count; ++i)
+        alone[i] = groupOf[i] == kAlone;
     digests.assign(count, nullptr);
     for (std::uint32_t i = 0; i < count; ++i)
         if (groupOf[i] != kAlone && !m_found[i].member && !natives[i].empty())
@@ -253,6 +257,8 @@ bool DuplicateScan::Run()
             return false;
     }
     m_stats.filesFound = m_found.size();
+    // Only the walk asks whether a file was met before.
+    std::set<std::pair<std::uint64_t, std::uint64_t>>().swap(m_seen);
     const unsigned count = static_cast<unsigned>(m_found.size());
     const unsigned step = count <= kStepPerFileUpTo ? 1 : count / kStepPerFileUpTo;
     m_uiRange = count <= kStepPerFileUpTo ? count + 2 : count / step + 2;
@@ -263,11 +269,16 @@ bool DuplicateScan::Run()
     // Declared before the digests it fills are handed to the matching, so its readers stop first.
     ContentPrefetch prefetch(m_control, std::thread::hardware_concurrency());
     std::vector<ContentDigest*> digests;
+    std::vector<bool> alone;
     if (m_matcher.ComparesContent()) {
-        PlanReading(prefetch, digests);
+        PlanReading(prefetch, digests, alone);
         if (!prefetch.Start())
             return false;
     }
+    // A file no other can equal is not kept for matching at all: most files of a tree have a size of their
+    // own. Sizes as a criterion put files of near sizes into one run, where even these are read, so they stay.
+    if (m_criteria.m_bFileSize)
+        alone.clear();
     unsigned counter = 0;
     for (std::size_t i = 0; !m_found.empty(); ++i) {
         Found found = std::move(m_found.front());
@@ -275,6 +286,11 @@ bool DuplicateScan::Run()
         if (m_control.TestDestroy()) {
             m_matcher.ReleaseSortedSet(); // its files point into the reading ahead, which ends here
             return false;
+        }
+        if (!alone.empty() && alone[i]) {
+            if (m_pEvents && ++counter % step == 0)
+                m_pEvents->OnProgressStep();
+            continue;
         }
         stDupFileData file;
         file.sFilePath = std::move(found.path);

@@ -82,8 +82,10 @@ private:
     void WalkTar(const wxString& sArchive, const struct stat& st);
     bool Keep(const wxString& sFullPath, const struct stat& st);
     // Puts every found file the matching may compare by content into the reading ahead; digests[i] is then the
-    // digest of found file i, null for those it leaves to the matching.
-    void PlanReading(ContentPrefetch& prefetch, std::vector<ContentDigest*>& digests) const;
+    // digest of found file i, null for those it leaves to the matching. alone[i] tells a file that no other
+    // found file can equal by content: none shares its size (and name, when names count).
+    void PlanReading(ContentPrefetch& prefetch, std::vector<ContentDigest*>& digests,
+                     std::vector<bool>& alone) const;
 
     const vdxDuplicateCriteria& m_criteria;
     DuplicateScanControl& m_control;
