@@ -77,15 +77,23 @@ DuplicateMatcher::DuplicateMatcher(const vdxDuplicateCriteria& criteria, Duplica
 
 DuplicateMatcher::~DuplicateMatcher() = default;
 
+wxString DuplicateMatcher::NameKey(const wxString& sPath) const
+{
+    if (!m_criteria.m_bFileName)
+        return wxString();
+    wxString name = m_criteria.m_bIgnoreExtension ? vdxFDUtils::GetFileNameWithoutExtension(sPath)
+                                                  : vdxFDUtils::GetFileName(sPath);
+    if (m_criteria.m_bIgnoreCase)
+        name.MakeLower();
+    return name;
+}
+
+bool DuplicateMatcher::ComparesContent() const { return m_criteria.m_bFileContent && !m_bDatesNeverEqual; }
+
 DuplicateMatcher::RunKey DuplicateMatcher::KeyOf(const stDupFileData& file) const
 {
     RunKey key;
-    if (m_criteria.m_bFileName) {
-        key.name = m_criteria.m_bIgnoreExtension ? vdxFDUtils::GetFileNameWithoutExtension(file.sFilePath)
-                                                 : vdxFDUtils::GetFileName(file.sFilePath);
-        if (m_criteria.m_bIgnoreCase)
-            key.name.MakeLower();
-    }
+    key.name = NameKey(file.sFilePath);
     if (m_criteria.m_bFileSize) {
         const RoundedSize r = Round(file.ullFileSize);
         key.size = SizeKey{static_cast<std::uint8_t>(r.inMegabytes), r.hundredths};
@@ -101,11 +109,11 @@ DuplicateMatcher::RunKey DuplicateMatcher::KeyOf(const stDupFileData& file) cons
     return key;
 }
 
-bool DuplicateMatcher::OutsideSizeLimits(const stDupFileData& file) const
+bool DuplicateMatcher::OutsideSizeLimits(std::uint64_t ullSize) const
 {
     if (!m_criteria.m_bFileSize)
         return false;
-    const RoundedSize r = Round(file.ullFileSize);
+    const RoundedSize r = Round(ullSize);
     const double c = static_cast<double>(r.hundredths);
     auto beyond = [&](const wxString& unit, double value, bool below) {
         if (unit == _("KB"))
@@ -124,11 +132,16 @@ bool DuplicateMatcher::OutsideSizeLimits(const stDupFileData& file) const
 DuplicateMatcher::Stored* DuplicateMatcher::FindByContent(Run& run, Stored& candidate, const stDupFileData& file)
 {
     auto digest = [this](Stored& s, bool whole) {
-        if (!s.digest)
-            s.digest = std::make_unique<ContentDigest>();
-        const bool before = s.digest->Unreadable();
+        if (!s.digest) {
+            s.ownDigest = std::make_unique<ContentDigest>();
+            s.digest = s.ownDigest.get();
+        }
         const ContentDigest::Digest* d = whole ? s.digest->Full(s.path, s.size) : s.digest->Head(s.path, s.size);
-        m_ullUnreadable += !before && s.digest->Unreadable();
+        // Counted when the matching first meets it, whoever tried to read it first.
+        if (!d && !s.unreadableCounted) {
+            s.unreadableCounted = true;
+            ++m_ullUnreadable;
+        }
         return d;
     };
     auto head = [&](Stored& s) { return digest(s, false); };
@@ -223,7 +236,7 @@ wxString DuplicateMatcher::KeyFor(const Stored& match, const RunKey& runKey, con
     return key;
 }
 
-void DuplicateMatcher::StoreFile(stDupFileData file)
+void DuplicateMatcher::StoreFile(stDupFileData file, ContentDigest* pDigest)
 {
     if (m_bDatesNeverEqual)
         return; // no file can ever equal another: nothing to keep
@@ -234,9 +247,10 @@ void DuplicateMatcher::StoreFile(stDupFileData file)
     candidate.created = Seconds(file.dtDateCreationTime);
     candidate.modified = Seconds(file.dtDateModificationTime);
     candidate.permissions = file.uiFilePermissions;
+    candidate.digest = pDigest;
     Run& run = m_runs[key];
     Stored* match = nullptr;
-    if (!run.files.empty() && !OutsideSizeLimits(file))
+    if (!run.files.empty() && !OutsideSizeLimits(file.ullFileSize))
         match = m_criteria.m_bFileContent ? FindByContent(run, candidate, file) : run.files.front();
     if (!match) {
         if (CarriesMore(file))

@@ -36,8 +36,9 @@ public:
     DuplicateMatcher(const DuplicateMatcher&) = delete;
     DuplicateMatcher& operator=(const DuplicateMatcher&) = delete;
 
-    // The per-file step: match the file against those found so far.
-    void StoreFile(stDupFileData file);
+    // The per-file step: match the file against those found so far. A digest read ahead for the file may come
+    // with it; it must outlive the matching.
+    void StoreFile(stDupFileData file, ContentDigest* pDigest = nullptr);
     // Frees the files kept for matching; the groups stay.
     void ReleaseSortedSet();
 
@@ -48,6 +49,13 @@ public:
     std::size_t StoredCount() const { return m_storage.size(); }
     // Files whose content could not be read when it was needed; they are nobody's duplicate.
     std::uint64_t UnreadableCount() const { return m_ullUnreadable; }
+
+    // What files share before their content is compared: the name as the criteria see it (empty when names are
+    // not a criterion), and whether a size is outside the limits, so that nothing of that size is compared.
+    wxString NameKey(const wxString& sPath) const;
+    bool OutsideSizeLimits(std::uint64_t ullSize) const;
+    // True when content is compared and some files can ever be equal.
+    bool ComparesContent() const;
 
 private:
     struct SizeKey {
@@ -68,8 +76,10 @@ private:
         std::uint64_t size = 0;
         std::int64_t created = 0, modified = 0; // whole seconds
         std::uint32_t permissions = 0;
+        bool unreadableCounted = false;
         std::unique_ptr<stDupFileData> whole; // the whole record of a file that carries more than these
-        std::unique_ptr<ContentDigest> digest; // made once the file meets another of its size
+        ContentDigest* digest = nullptr; // read ahead, or made once the file meets another of its size
+        std::unique_ptr<ContentDigest> ownDigest;
     };
     // With content: the files of a run by the digest of their first block, each list in the order found; files
     // from hashedUpTo on are not in it yet. Made for runs of two files or more: a file alone is never read.
@@ -83,7 +93,6 @@ private:
     };
 
     RunKey KeyOf(const stDupFileData& file) const;
-    bool OutsideSizeLimits(const stDupFileData& file) const;
     Stored* FindByContent(Run& run, Stored& candidate, const stDupFileData& file);
     stDupFileData Record(const Stored& s) const;
     wxString SizePart(std::uint64_t bytes) const;

@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <numeric>
+#include <thread>
 
+#include "duplicates/ContentPrefetch.h"
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
 #include "duplicates/NamePatterns.h"
@@ -23,6 +27,16 @@ struct DirCloser {
 };
 
 wxDateTime WholeSeconds(time_t t) { return wxDateTime(t); }
+
+// ASCII names, nearly all, are the same in every file-name encoding and need no conversion.
+wxString NameOf(const char* name8)
+{
+    std::size_t length = 0;
+    for (; name8[length]; ++length)
+        if (static_cast<unsigned char>(name8[length]) >= 0x80)
+            return wxString(name8, *wxConvFileName);
+    return wxString::FromAscii(name8, length);
+}
 
 bool IsLink(const wxString& sPath)
 {
@@ -135,7 +149,7 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
         if (!first && (m_control.TestDestroy() || m_control.Cancelled()))
             return false;
         first = false;
-        const wxString name = wxString(name8, *wxConvFileName);
+        const wxString name = NameOf(name8);
         const wxString full = sFolder.EndsWith("/") ? sFolder + name : sFolder + "/" + name;
         struct stat st;
         const bool isLink = entry->d_type == DT_LNK || (entry->d_type == DT_UNKNOWN && IsLink(full));
@@ -150,15 +164,14 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
                 return false;
             continue;
         }
-        if (isLink) {
-            struct stat target;
-            if (stat(full.fn_str(), &target) == 0 && S_ISDIR(target.st_mode))
-                continue; // a linked folder is never entered
-        }
+        // Named from the open folder: no conversion of the whole path, no walk down it again.
+        const int followed = fstatat(dirfd(dir.get()), name8, &st, 0);
+        if (isLink && followed == 0 && S_ISDIR(st.st_mode))
+            continue; // a linked folder is never entered
         const unsigned long kind = korta_util::ArchiveKindOfName(name);
         if (kind == korta_util::VD_ARCHIVE_ZIP)
             continue; // searched like a folder, but nothing is read inside zip archives
-        if (stat(full.fn_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (followed != 0 || !S_ISREG(st.st_mode)) {
             ++m_stats.notRegularFiles;
             continue;
         }
@@ -174,6 +187,66 @@ bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
     return true;
 }
 
+void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDigest*>& digests,
+                                std::vector<bool>& alone) const
+{
+    constexpr std::uint32_t kAlone = std::numeric_limits<std::uint32_t>::max();
+    const std::size_t count = m_found.size();
+    std::vector<wxString> names;
+    if (m_criteria.m_bFileName) {
+        names.reserve(count);
+        for (const Found& f : m_found)
+            names.push_back(m_matcher.NameKey(f.path));
+    }
+    auto name = [&](std::uint32_t i) { return names.empty() ? wxString() : names[i]; };
+    std::vector<std::uint32_t> order;
+    order.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (!m_matcher.OutsideSizeLimits(m_found[i].size))
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (m_found[a].size != m_found[b].size)
+            return m_found[a].size < m_found[b].size;
+        return !names.empty() && names[a] < names[b];
+    });
+    std::vector<std::uint32_t> groupOf(count, kAlone);
+    std::vector<bool> pairable;
+    for (std::size_t k = 0; k < order.size();) {
+        std::size_t end = k + 1;
+        while (end < order.size() && m_found[order[end]].size == m_found[order[k]].size &&
+               name(order[end]) == name(order[k]))
+            ++end;
+        if (end - k > 1) {
+            bool members = false;
+            for (std::size_t j = k; j < end; ++j) {
+                groupOf[order[j]] = static_cast<std::uint32_t>(pairable.size());
+                members |= m_found[order[j]].member;
+            }
+            pairable.push_back(!members);
+        }
+        k = end;
+    }
+    // Members of tar archives are left to the matching, read where they lie; a group holding one is never
+    // settled by pairs, as the matching hashes the member.
+    std::vector<std::string> natives(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (groupOf[i] == kAlone || m_found[i].member)
+            continue;
+        const wxScopedCharBuffer native = m_found[i].path.fn_str();
+        if (native.data())
+            natives[i].assign(native.data(), native.length());
+        else
+            pairable[groupOf[i]] = false;
+    }
+    alone.assign(count, false);
+    for (std::uint32_t i = 0; i < count; ++i)
+        alone[i] = groupOf[i] == kAlone;
+    digests.assign(count, nullptr);
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (groupOf[i] != kAlone && !m_found[i].member && !natives[i].empty())
+            digests[i] = prefetch.Add(std::move(natives[i]), m_found[i].size, groupOf[i], pairable[groupOf[i]]);
+}
+
 bool DuplicateScan::Run()
 {
     const wxArrayString folders = SearchFoldersToScan(m_criteria.m_sSearchFolderPaths);
@@ -184,6 +257,8 @@ bool DuplicateScan::Run()
             return false;
     }
     m_stats.filesFound = m_found.size();
+    // Only the walk asks whether a file was met before.
+    std::set<std::pair<std::uint64_t, std::uint64_t>>().swap(m_seen);
     const unsigned count = static_cast<unsigned>(m_found.size());
     const unsigned step = count <= kStepPerFileUpTo ? 1 : count / kStepPerFileUpTo;
     m_uiRange = count <= kStepPerFileUpTo ? count + 2 : count / step + 2;
@@ -191,10 +266,32 @@ bool DuplicateScan::Run()
         return false;
     if (m_pEvents)
         m_pEvents->OnRange(m_uiRange);
-    unsigned counter = 0;
-    for (Found& found : m_found) {
-        if (m_control.TestDestroy())
+    // Declared before the digests it fills are handed to the matching, so its readers stop first.
+    ContentPrefetch prefetch(m_control, std::thread::hardware_concurrency());
+    std::vector<ContentDigest*> digests;
+    std::vector<bool> alone;
+    if (m_matcher.ComparesContent()) {
+        PlanReading(prefetch, digests, alone);
+        if (!prefetch.Start())
             return false;
+    }
+    // A file no other can equal is not kept for matching at all: most files of a tree have a size of their
+    // own. Sizes as a criterion put files of near sizes into one run, where even these are read, so they stay.
+    if (m_criteria.m_bFileSize)
+        alone.clear();
+    unsigned counter = 0;
+    for (std::size_t i = 0; !m_found.empty(); ++i) {
+        Found found = std::move(m_found.front());
+        m_found.pop_front();
+        if (m_control.TestDestroy()) {
+            m_matcher.ReleaseSortedSet(); // its files point into the reading ahead, which ends here
+            return false;
+        }
+        if (!alone.empty() && alone[i]) {
+            if (m_pEvents && ++counter % step == 0)
+                m_pEvents->OnProgressStep();
+            continue;
+        }
         stDupFileData file;
         file.sFilePath = std::move(found.path);
         file.ullFileSize = found.size;
@@ -211,13 +308,11 @@ bool DuplicateScan::Run()
         file.dtDateModificationTime = WholeSeconds(static_cast<time_t>(found.modified));
         file.uiFilePermissions = found.mode;
         file.sFileAttributes = vdxFDUtils::GetFilePermissions(found.mode);
-        m_matcher.StoreFile(std::move(file));
+        m_matcher.StoreFile(std::move(file), digests.empty() ? nullptr : digests[i]);
         ++counter;
         if (m_pEvents && counter % step == 0)
             m_pEvents->OnProgressStep();
     }
-    m_found.clear();
-    m_found.shrink_to_fit();
     m_matcher.ReleaseSortedSet();
     m_stats.unreadableFiles = m_matcher.UnreadableCount();
     return !m_control.Cancelled();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -18,6 +19,8 @@
 #include "duplicates/DupFileData.h"
 #include "duplicates/DuplicateMatcher.h"
 
+class ContentDigest;
+class ContentPrefetch;
 class vdxDuplicateCriteria;
 
 // Pause, continue and cancel of a running search, asked from another thread.
@@ -78,6 +81,11 @@ private:
     // The archive's members as found files, the archive itself kept once like any file.
     void WalkTar(const wxString& sArchive, const struct stat& st);
     bool Keep(const wxString& sFullPath, const struct stat& st);
+    // Puts every found file the matching may compare by content into the reading ahead; digests[i] is then the
+    // digest of found file i, null for those it leaves to the matching. alone[i] tells a file that no other
+    // found file can equal by content: none shares its size (and name, when names count).
+    void PlanReading(ContentPrefetch& prefetch, std::vector<ContentDigest*>& digests,
+                     std::vector<bool>& alone) const;
 
     const vdxDuplicateCriteria& m_criteria;
     DuplicateScanControl& m_control;
@@ -92,7 +100,8 @@ private:
         std::uint32_t mode;
         bool member = false; // of a tar archive: no creation time, its path holds the archive's
     };
-    std::vector<Found> m_found;
+    // A deque: it grows without copying, and the matching frees it from the front as it goes.
+    std::deque<Found> m_found;
     // Device and inode of every file kept, so no file is ever its own duplicate.
     std::set<std::pair<std::uint64_t, std::uint64_t>> m_seen;
     unsigned m_uiRange = 0;

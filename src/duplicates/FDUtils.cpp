@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/intl.h>
 #include <wx/utils.h>
 
 #include "duplicates/DuplicateCriteria.h"
@@ -196,6 +197,35 @@ wxString vdxFDUtils::GetFilePermissions(std::uint32_t uiPermissions)
         if (v != 0) text[i * 3 + 2] = 'x';
     }
     return text;
+}
+
+bool vdxFDUtils::IsValidDecimal(const wxString& sText)
+{
+    bool point = false;
+    for (const wxUniChar c : sText) {
+        if (c == '.' && !point)
+            point = true;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+bool vdxFDUtils::IsValidMinMaxSize(const wxString& sText, const wxString& sUnit)
+{
+    const std::uint64_t bound = sUnit == _("KB") ? kMostKilobytes : sUnit == _("MB") ? kMostMegabytes : 0;
+    if (bound == 0)
+        return true;
+    // Read digit by digit and stopped past the bound, so a long run of digits cannot wrap round.
+    std::uint64_t value = 0;
+    for (const wxUniChar c : sText) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + static_cast<std::uint64_t>(c.GetValue() - '0');
+        if (value > bound)
+            return false;
+    }
+    return true;
 }
 
 int vdxFDUtils::IsValidFolderPath(const wxString& sText) { return Validate(sText, L"\"*<>", L"", false); }

@@ -26,6 +26,14 @@ public:
     static int IsValidFolderName(const wxString& sText);
     static int IsValidFileName(const wxString& sText);
 
+    // Size limits as typed: only digits and at most one decimal point (empty passes); and an integer part (the
+    // digits before the first other character) within the unit's bound, "KB" or "MB" as translated; another
+    // unit has no bound.
+    static constexpr std::uint64_t kMostKilobytes = 2097151;
+    static constexpr std::uint64_t kMostMegabytes = 2047;
+    static bool IsValidDecimal(const wxString& sText);
+    static bool IsValidMinMaxSize(const wxString& sText, const wxString& sUnit);
+
     // True when the file passes the ignore options that are on.
     static bool ApplyIgnoreOptions(const vdxDuplicateCriteria& criteria, const wxString& sFullPath,
                                    std::uint64_t ullSize);

@@ -20,10 +20,6 @@ namespace {
 constexpr std::size_t kMemberReadBlock = 256 * 1024;
 // Old archives mark a regular file with a NUL type.
 constexpr int kOldRegularType = 0;
-// GNU tar writes a name too long for the header as a member of this type ahead of the member it names, and a
-// long link target as the other; the stream hands both over as members of their own.
-constexpr int kGnuLongName = 'L';
-constexpr int kGnuLongLink = 'K';
 // The folder of opened members, in the system's temporary folder.
 const char* const kOpenedMembersFolder = "VDXFDOpenTar";
 // A name longer than this is no name: the member is passed over.
@@ -57,7 +53,7 @@ bool ForEachMember(const wxString& sArchive,
     bool haveLongName = false;
     while (entry.reset(tar.GetNextEntry()), entry) {
         const int type = entry->GetTypeFlag();
-        if (type == kGnuLongName || type == kGnuLongLink) {
+        if (type == kTarGnuLongName || type == kTarGnuLongLink) {
             const std::uint64_t size = static_cast<std::uint64_t>(entry->GetSize());
             if (size > kMaxLongName)
                 return false;
@@ -65,7 +61,7 @@ bool ForEachMember(const wxString& sArchive,
             tar.Read(bytes.data(), bytes.size());
             if (tar.LastRead() != bytes.size())
                 return false;
-            if (type == kGnuLongName) {
+            if (type == kTarGnuLongName) {
                 bytes.resize(strnlen(bytes.data(), bytes.size()));
                 longName = wxString(bytes.c_str(), vd_archive::MemberNameBytes());
                 haveLongName = true;

@@ -13,6 +13,7 @@
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
 #include "git/ui/GitPanes.h"
 #include "session/HistoryParams.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -64,8 +65,11 @@ bool MainFrameSessionHost::LoadDroppedItem(int iPane, int iMode, const std::wstr
     return m_frame->LoadDroppedItem(iPane, iMode, path);
 }
 
-// The main frame has no find-duplicates window yet, so nothing takes a folder dropped for one.
-bool MainFrameSessionHost::LoadDroppedFolderFD(const std::wstring& /*path*/) { return false; }
+bool MainFrameSessionHost::LoadDroppedFolderFD(const std::wstring& path)
+{
+    vdxFindDuplicatesDlg* window = m_frame->ToolCommands().FindDuplicatesWindow();
+    return window && window->LoadDroppedFolderFD(wxString(path));
+}
 
 bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops(); }
 

@@ -7,6 +7,7 @@
 
 #include "config/Config.h"
 #include "duplicates/FDUtils.h"
+#include "duplicates/TarMemberRewrite.h"
 #include "duplicates/TarMembers.h"
 #include "duplicates/ui/FDListCtrlEx.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
@@ -39,12 +40,10 @@ bool Launch(const wxString& program, const wxString& path)
 bool vdxFindDuplicatesDlg::StillAsFound(long row)
 {
     const stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
-    // Members are read in their archives; writing an archive again is not done from this window.
-    if (f.bIsArchive) {
-        Message(wxString::Format(_("%s lies inside an archive: it is left as it is."), f.sFilePath));
-        return false;
-    }
-    switch (CheckFoundFile(f.sFilePath, f.ullFileSize, f.dtDateModificationTime.GetTicks())) {
+    const std::int64_t modified = f.dtDateModificationTime.GetTicks();
+    const FoundFileState state = f.bIsArchive ? CheckFoundMember(f.sFilePath, f.ullFileSize, modified)
+                                              : CheckFoundFile(f.sFilePath, f.ullFileSize, modified);
+    switch (state) {
     case FoundFileState::Same: return true;
     case FoundFileState::Gone:
         Message(wxString::Format(_("%s is no longer there."), f.sFilePath));
@@ -111,25 +110,38 @@ bool vdxFindDuplicatesDlg::ConfirmDelete(int nCount, bool bTrash, bool bLastCopi
 
 void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
 {
-    // Members are told about before anything is asked: the question is about the files that can go.
-    std::vector<long> rows;
-    for (long row : chosen)
-        if (!m_vecPath[static_cast<size_t>(row)].bIsArchive || StillAsFound(row))
-            rows.push_back(row);
+    const std::vector<long>& rows = chosen;
     if (rows.empty())
         return;
     wxString trash;
     bool flat = false;
+    // Members leave their archive for good: the question says so when one is among the files.
+    const bool anyMember = std::any_of(rows.begin(), rows.end(),
+                                       [&](long row) { return m_vecPath[static_cast<size_t>(row)].bIsArchive; });
     const bool hasTrash = vdxFDUtils::IsTrashPathExist(trash, &flat);
     const size_t remaining = static_cast<size_t>(
         std::count_if(m_vecPath.begin(), m_vecPath.end(), [](const stDupFileData& f) { return !f.bIsDeleted; }));
-    if (!ConfirmDelete(static_cast<int>(rows.size()), hasTrash, rows.size() >= remaining))
+    if (!ConfirmDelete(static_cast<int>(rows.size()), hasTrash && !anyMember, rows.size() >= remaining))
         return;
+    auto markDeleted = [this](long row) {
+        m_vecPath[static_cast<size_t>(row)].bIsDeleted = 1;
+        SetChecked(m_lstDuplicatesLocations, row, true);
+        m_lstDuplicatesLocations->SetItemTextColour(row, kDeletedText);
+        m_lstDuplicatesLocations->SetItemBackgroundColour(row, kDeletedBack);
+    };
     wxString failures;
+    // Each archive is written once, without all of its members that go.
+    std::map<wxString, std::vector<std::pair<long, wxString>>> members;
     for (long row : rows) {
         stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
         if (!StillAsFound(row))
             continue;
+        wxString archive, inside;
+        if (f.bIsArchive) {
+            if (SplitTarMemberPath(f.sFilePath, archive, inside))
+                members[archive].emplace_back(row, inside);
+            continue;
+        }
         wxString error;
         const bool done = hasTrash ? vdxFDUtils::MoveToTrash(trash, flat, f.sFilePath, error)
                                    : wxRemoveFile(f.sFilePath);
@@ -137,10 +149,19 @@ void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
             failures += "\n" + f.sFilePath + (error.empty() ? wxString() : ": " + error);
             continue;
         }
-        f.bIsDeleted = 1;
-        SetChecked(m_lstDuplicatesLocations, row, true);
-        m_lstDuplicatesLocations->SetItemTextColour(row, kDeletedText);
-        m_lstDuplicatesLocations->SetItemBackgroundColour(row, kDeletedBack);
+        markDeleted(row);
+    }
+    for (const auto& [archive, going] : members) {
+        TarMemberEdits edits;
+        for (const auto& [row, inside] : going)
+            edits.remove.insert(inside);
+        wxString error;
+        if (!RewriteTarMembers(archive, edits, error)) {
+            failures += "\n" + error;
+            continue;
+        }
+        for (const auto& [row, inside] : going)
+            markDeleted(row);
     }
     StoreCurrentGroup();
     SetDuplicateGroupColor();
@@ -197,22 +218,41 @@ void vdxFindDuplicatesDlg::RenameRow(long row, const wxString& sTyped)
     const wxString oldPath = f.sFilePath;
     const wxString name = vdxFDUtils::GetFileName(sTyped);
     const wxString newPath = vdxFDUtils::GetParentFolderPath(oldPath) + "/" + name;
-    struct stat st;
+    wxString archive, inside;
+    const bool member = f.bIsArchive && SplitTarMemberPath(oldPath, archive, inside);
+    const wxString newInside = member ? newPath.Mid(archive.length() + 1) : wxString();
+    // A member's name is in use when its archive holds another member of it.
+    auto inUse = [&] {
+        if (!member) {
+            struct stat st;
+            return lstat(newPath.fn_str(), &st) == 0;
+        }
+        std::vector<TarMember> listed;
+        ListTarMembers(archive, listed);
+        return std::any_of(listed.begin(), listed.end(), [&](const TarMember& m) { return m.sName == newInside; });
+    };
     bool renamed = false;
     if (name.empty() || name == "." || name == ".." || newPath == oldPath) {
         // nothing to do
-    } else if (lstat(newPath.fn_str(), &st) == 0) {
+    } else if (inUse()) {
         if (newPath.CmpNoCase(oldPath) != 0)
             Message("The name " + sTyped + " is already used in this folder. Please use a different name.");
     } else if (StillAsFound(row)) {
-        // Renamed without replacing: a file that appeared under the new name meanwhile is never overwritten.
-        renamed = wxRenameFile(oldPath, newPath, false);
+        wxString error;
+        if (member) {
+            TarMemberEdits edits;
+            edits.rename[inside] = newInside;
+            renamed = RewriteTarMembers(archive, edits, error);
+        } else {
+            // Renamed without replacing: a file that appeared under the new name meanwhile is never overwritten.
+            renamed = wxRenameFile(oldPath, newPath, false);
+        }
         if (!renamed)
-            Message(wxString::Format(_("%s could not be renamed."), oldPath));
+            Message(error.empty() ? wxString::Format(_("%s could not be renamed."), oldPath) : error);
     }
     if (renamed) {
         f.sFilePath = newPath;
-        f.sFileName = name;
+        f.sFileName = member ? newInside : name;
         f.bIsRenamed = 1;
         m_lstDuplicatesLocations->SetItemTextColour(row, kRenamedText);
         m_lstDuplicatesLocations->SetItemBackgroundColour(row, kRenamedBack);
@@ -258,7 +298,8 @@ void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
     for (long row : SelectedRows()) {
         const wxString& path = m_vecPath[static_cast<size_t>(row)].sFilePath;
         if (m_vecPath[static_cast<size_t>(row)].bIsArchive) {
-            StillAsFound(row);
+            // An editor's changes would have no way back into the archive: members are compared, not opened.
+            Message(wxString::Format(_("%s lies inside an archive: it is left as it is."), path));
             continue;
         }
         if (!wxFileExists(path))

@@ -1,6 +1,8 @@
 // The find-duplicates window: construction, layout, the search set-up and its settings, the search and closing.
 #include "duplicates/ui/FindDuplicatesDlg.h"
 
+#include <tuple>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -27,7 +29,9 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/BuiltInImages.h"
+#include "themes/ui/KortaListCtrl.h"
 #include "themes/ui/ThemedWindowTree.h"
+#include "widgets/ui/DropTarget.h"
 
 namespace {
 
@@ -116,6 +120,22 @@ void vdxFindDuplicatesDlg::CreateControls()
     m_btnBrowse->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnBrowseClick, this);
     m_btnAddSearchPath->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnAddClick, this);
     m_btnRemoveSearchPath->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnRemoveClick, this);
+    m_edFolderPath->Bind(wxEVT_TEXT, &vdxFindDuplicatesDlg::OnTextUpdatedSearchFolder, this);
+    m_edFolderPath->SetDropTarget(new vdxDropTarget(-1, korta_util::FOLDER_FD));
+    m_lstSearchPaths->Bind(wxEVT_MOTION, &vdxFindDuplicatesDlg::OnSearchFolderListMouse, this);
+    m_lstSearchPaths->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        SetShortSearchFolderPaths();
+    });
+    m_edMinFileSize->Bind(wxEVT_TEXT, &vdxFindDuplicatesDlg::OnTxtUpdatedMinFileSize, this);
+    m_edMaxFileSize->Bind(wxEVT_TEXT, &vdxFindDuplicatesDlg::OnTxtUpdatedMaxFileSize, this);
+    m_comboMinSize->Bind(wxEVT_CHOICE, &vdxFindDuplicatesDlg::OnComboSelectionMinFileSize, this);
+    m_comboMaxSize->Bind(wxEVT_CHOICE, &vdxFindDuplicatesDlg::OnComboSelectionMaxFileSize, this);
+    for (wxTextCtrl* field : {m_edMinFileSize, m_edMaxFileSize})
+        field->Bind(wxEVT_KILL_FOCUS, [field](wxFocusEvent& e) {
+            e.Skip();
+            field->SetInsertionPointEnd();
+        });
     m_lstSearchPaths->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
         if (e.GetKeyCode() == WXK_DELETE) {
             wxCommandEvent none;
@@ -207,7 +227,7 @@ wxPanel* vdxFindDuplicatesDlg::CreateSearchPage()
              wxALL, 5);
     auto* criteriaRow = new wxBoxSizer(wxHORIZONTAL);
     box->Add(criteriaRow, 0, wxEXPAND | wxALL, 1);
-    m_lstCriteriaCtrl = new wxListCtrl(boxWindow, ID_CRITERIA_LIST, wxDefaultPosition,
+    m_lstCriteriaCtrl = new kortaThemes::kortaListCtrl(boxWindow, ID_CRITERIA_LIST, wxDefaultPosition,
                                        wxSize(kCriteriaListWidth, kCriteriaListHeight),
                                        wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
     criteriaRow->Add(m_lstCriteriaCtrl, 0, wxEXPAND | wxALL, 5);
@@ -251,7 +271,7 @@ wxPanel* vdxFindDuplicatesDlg::CreateSearchPage()
     box->Add(new wxStaticText(boxWindow, 10270, _("Ignore Options")), 0, wxALL, 2);
     auto* ignoreRow = new wxBoxSizer(wxHORIZONTAL);
     box->Add(ignoreRow, 1, wxEXPAND | wxALL, 1);
-    m_lstIgnoreCtrl = new wxListCtrl(boxWindow, ID_IGNORE_LIST, wxDefaultPosition, wxSize(kCriteriaListWidth, -1),
+    m_lstIgnoreCtrl = new kortaThemes::kortaListCtrl(boxWindow, ID_IGNORE_LIST, wxDefaultPosition, wxSize(kCriteriaListWidth, -1),
                                      wxLC_LIST | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
     ignoreRow->Add(m_lstIgnoreCtrl, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     m_FDPanelIgnoreOptions = new wxPanel(boxWindow, 10272, wxDefaultPosition, wxDefaultSize,
@@ -303,7 +323,7 @@ wxPanel* vdxFindDuplicatesDlg::CreateResultsPage()
     auto* groups = new wxBoxSizer(wxVERTICAL);
     sizer->Add(groups, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 5);
     groups->Add(new wxStaticText(page, 10286, _("Duplicates Found:")), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
-    m_lstResult = new wxListCtrl(page, ID_RESULT_LIST, wxDefaultPosition, wxSize(100, 100),
+    m_lstResult = new kortaThemes::kortaListCtrl(page, ID_RESULT_LIST, wxDefaultPosition, wxSize(100, 100),
                                  wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
     m_lstResult->InsertColumn(0, _("Path"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
     groups->Add(m_lstResult, 1, wxEXPAND | wxALL, 5);
@@ -407,6 +427,11 @@ void vdxFindDuplicatesDlg::ShowCriterionPanel(long row)
 void vdxFindDuplicatesDlg::OnListSelectionSearchCriteria(wxListEvent& event)
 {
     ShowCriterionPanel(event.GetIndex());
+    // Start waits for a criterion: a selected unchecked row with no other checked leaves nothing to search by.
+    bool anyChecked = false;
+    for (long row = kCriterionName; row <= kCriterionContent; ++row)
+        anyChecked = anyChecked || IsChecked(m_lstCriteriaCtrl, row);
+    m_btnStart->Enable(anyChecked || m_bIsSearchRunning);
 }
 
 void vdxFindDuplicatesDlg::OnLMouseCriteriaList(wxMouseEvent& event)
@@ -415,7 +440,8 @@ void vdxFindDuplicatesDlg::OnLMouseCriteriaList(wxMouseEvent& event)
     const long row = CheckImageRowAt(m_lstCriteriaCtrl, event.GetPosition());
     if (row < 0)
         return;
-    SetChecked(m_lstCriteriaCtrl, row, !IsChecked(m_lstCriteriaCtrl, row));
+    if (!m_bIsSearchRunning)
+        SetChecked(m_lstCriteriaCtrl, row, !IsChecked(m_lstCriteriaCtrl, row));
     m_lstCriteriaCtrl->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     ShowCriterionPanel(row);
 }
@@ -513,9 +539,8 @@ void vdxFindDuplicatesDlg::OnBtnIgnoreRemoveClick(wxCommandEvent&)
 
 void vdxFindDuplicatesDlg::FillSearchPaths()
 {
-    m_lstSearchPaths->Clear();
-    for (const wxString& folder : m_sArrSelectedFolderPaths)
-        m_lstSearchPaths->Append(folder);
+    m_lstSearchPaths->DeselectAll();
+    SetShortSearchFolderPaths();
     m_btnRemoveSearchPath->Enable(!m_sArrSelectedFolderPaths.empty());
 }
 
@@ -616,6 +641,15 @@ void vdxFindDuplicatesDlg::ReadFDSettingsFromConfig()
     m_edMaxFileSize->ChangeValue(cfg->FDFileMaxSizeValue());
     if (const int unit = m_comboMaxSize->FindString(cfg->FDFileMaxSizeType()); unit != wxNOT_FOUND)
         m_comboMaxSize->SetSelection(unit);
+    // What the settings held is where typing starts from; a text that could not have been typed is dropped.
+    for (auto [field, unit, last] : {std::tuple{m_edMinFileSize, m_comboMinSize, &m_sLastValidMinSize},
+                                     std::tuple{m_edMaxFileSize, m_comboMaxSize, &m_sLastValidMaxSize}}) {
+        const wxString text = field->GetValue();
+        const bool valid = vdxFDUtils::IsValidDecimal(text) && vdxFDUtils::IsValidMinMaxSize(text, unit->GetStringSelection());
+        *last = valid ? text : wxString();
+        if (!valid)
+            field->ChangeValue(wxString());
+    }
     m_btnDateCreated->SetValue(cfg->FDIsFileDateCreatedChecked());
     m_btnDateModified->SetValue(cfg->FDIsFileDateModifiedChecked());
     m_chkIgnoreZeroByteFiles->SetValue(cfg->FDIsIgnoreZeroBytes());
@@ -702,15 +736,8 @@ bool vdxFindDuplicatesDlg::FillCriteria()
     m_edMaxFileSize->GetValue().ToCDouble(&c->m_dbMaxFileValue);
     c->m_sMinFileType = m_comboMinSize->GetStringSelection();
     c->m_sMaxFileType = m_comboMaxSize->GetStringSelection();
-    if (c->m_bMinFileSize && c->m_bMaxFileSize) {
-        auto hundredthsOfKb = [](double v, const wxString& unit) { return unit == _("MB") ? v * 1024 * 100 : v * 100; };
-        if (static_cast<std::uint64_t>(hundredthsOfKb(c->m_dbMaxFileValue, c->m_sMaxFileType)) <
-            static_cast<std::uint64_t>(hundredthsOfKb(c->m_dbMinFileValue, c->m_sMinFileType))) {
-            Message("Min File Size value should be less than Max File Size value.");
-            m_edMinFileSize->SetFocus();
-            return false;
-        }
-    }
+    if (c->m_bFileSize && !ValidateMinMaxRange())
+        return false;
     c->m_bFileDate = IsChecked(m_lstCriteriaCtrl, kCriterionDate);
     c->m_bCreationDate = c->m_bFileDate && m_btnDateCreated->GetValue();
     c->m_bModifiedDate = c->m_bFileDate && m_btnDateModified->GetValue();

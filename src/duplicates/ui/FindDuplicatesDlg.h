@@ -31,7 +31,9 @@ class vdxFindDuplicatesDlg : public wxFrame {
 public:
     // Control ids the window's tests and menus use.
     enum {
-        ID_FOLDER_PATH = 10247, ID_BROWSE = 10248, ID_ADD_SEARCH_PATH = 10251, ID_REMOVE_SEARCH_PATH = 10252,
+        ID_FOLDER_PATH = 10247, ID_BROWSE = 10248, ID_SEARCH_PATHS = 10250, ID_ADD_SEARCH_PATH = 10251,
+        ID_REMOVE_SEARCH_PATH = 10252, ID_MIN_SIZE = 10262, ID_MIN_UNIT = 10263, ID_MAX_SIZE = 10265,
+        ID_MAX_UNIT = 10266,
         ID_CRITERIA_LIST = 10255, ID_IGNORE_LIST = 10271, ID_IGNORE_FILTER = 10281, ID_IGNORE_ADD = 10282,
         ID_IGNORE_DELETE = 10284, ID_RESULT_LIST = 10287, ID_CLEAR_ALL = 10288, ID_REFRESH = 10204,
         ID_CHECK_ALL = 10205, ID_UNCHECK_ALL = 10409, ID_DELETE_CHECKED = 10410, ID_LOCATIONS = 10411,
@@ -58,6 +60,9 @@ public:
     void OnBtnAddClick(wxCommandEvent& event);
     void OnBtnRemoveClick(wxCommandEvent& event);
     const wxArrayString& SearchFolders() const { return m_sArrSelectedFolderPaths; }
+    // A folder dropped on the window: an existing folder goes into the folder field (not yet into the list);
+    // anything else is told. False when the field did not take it.
+    bool LoadDroppedFolderFD(const wxString& sPath);
     bool IsChecked(wxListCtrl* list, long row) const;
     void SetChecked(wxListCtrl* list, long row, bool checked);
 
@@ -105,6 +110,21 @@ private:
     void ShowCriterionPanel(long row);
     void ShowFilterOptionsPanel(int mode);
     void FillSearchPaths();
+    // Refills the folder list with its entries shortened to the list's width, keeping the selection.
+    void SetShortSearchFolderPaths();
+    // The full path of the entry under the pointer as the list's tooltip.
+    void OnSearchFolderListMouse(wxMouseEvent& event);
+    // A text drop shows the dropped path, not the dropped text.
+    void OnTextUpdatedSearchFolder(wxCommandEvent& event);
+    // The size fields are kept valid while typed: a bad character or a value above its unit's bound undoes
+    // the change.
+    void OnTxtUpdatedMinFileSize(wxCommandEvent& event);
+    void OnTxtUpdatedMaxFileSize(wxCommandEvent& event);
+    void KeepSizeFieldValid(wxTextCtrl* field, wxChoice* unit, wxString& sLastValid);
+    void OnComboSelectionMinFileSize(wxCommandEvent& event);
+    void OnComboSelectionMaxFileSize(wxCommandEvent& event);
+    void WarnWhenAboveNewUnit(wxTextCtrl* field, wxChoice* unit, wxString& sLastValid);
+    bool ValidateMinMaxRange();
     void OnListSelectionSearchCriteria(wxListEvent& event);
     void OnLMouseCriteriaList(wxMouseEvent& event);
     void OnListSelectionIgnoreOptions(wxListEvent& event);
@@ -211,6 +231,7 @@ private:
 
     // set-up
     wxArrayString m_sArrSelectedFolderPaths;
+    wxString m_sLastValidMinSize, m_sLastValidMaxSize;
     int m_nIgnoreOptionMode = kIgnoreInclude;
     wxArrayString m_sArrIncludeFilters, m_sArrExcludeFilters, m_sArrExcludeFolders;
 

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 #include <wx/filename.h>
+#include <wx/wxcrt.h>
 
 #include "foundation/paths/NativePath.h"
 
@@ -20,6 +21,27 @@ wxString LastExtension(const wxString& sElement)
 {
     const int dot = sElement.Find('.', true);
     return dot == wxNOT_FOUND ? wxString() : sElement.Mid(static_cast<std::size_t>(dot) + 1);
+}
+
+// Every archive name holds one of these right after a dot, in any case; names without one, most names a folder
+// walk meets, are files, told without building a string.
+bool MayNameAnArchive(const wxString& sPath)
+{
+    static const char* const kMarks[] = {"zip", "rar", "jar", "tar", "gz", "bz2", "tgz", "tbz", "tb2"};
+    const std::size_t slash = sPath.rfind('/');
+    const std::size_t start = slash == wxString::npos ? 0 : slash + 1;
+    const std::size_t length = sPath.length();
+    for (std::size_t dot = sPath.find('.', start); dot != wxString::npos; dot = sPath.find('.', dot + 1)) {
+        for (const char* mark : kMarks) {
+            std::size_t i = 0;
+            while (mark[i] && dot + 1 + i < length &&
+                   wxTolower(sPath[dot + 1 + i]) == mark[i])
+                ++i;
+            if (!mark[i])
+                return true;
+        }
+    }
+    return false;
 }
 
 bool FolderExists(const wxString& sPath)
@@ -73,6 +95,8 @@ unsigned long ArchiveKindOfName(wxString sPath)
         return VD_PATH_FILE;
     if (sPath.Last() == '/')
         sPath.RemoveLast();
+    if (!MayNameAnArchive(sPath))
+        return VD_PATH_FILE;
     wxString ext;
     wxFileName::SplitPath(sPath, nullptr, nullptr, nullptr, &ext);
     if (!ext.empty()) {

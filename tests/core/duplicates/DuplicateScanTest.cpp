@@ -148,4 +148,76 @@ TEST(DuplicateScan, ACancelledSearchEndsAndSaysSo)
     EXPECT_TRUE(scan.Matcher().Groups().empty());
 }
 
+// Cuts the named files short, or cancels, once the walk has listed them and before any is read.
+class AfterTheWalk : public DuplicateScanEvents {
+public:
+    AfterTheWalk(std::vector<fs::path> cut, DuplicateScanControl* cancel = nullptr)
+        : m_cut(std::move(cut)), m_cancel(cancel)
+    {
+    }
+    void OnRange(unsigned) override
+    {
+        for (const fs::path& p : m_cut)
+            fs::resize_file(p, 100);
+        if (m_cancel)
+            m_cancel->Cancel();
+    }
+
+private:
+    std::vector<fs::path> m_cut;
+    DuplicateScanControl* m_cancel;
+};
+
+TEST(DuplicateScan, FilesCutShortAfterTheWalkAreUnreadableAndNobodysDuplicate)
+{
+    // Larger than a first block, so that whole files are read: alone, side by side or hashed.
+    const std::string same(10000, 's');
+    std::string lastByte = same;
+    lastByte.back() = 't';
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> cut;
+        GroupSet groups;
+        std::uint64_t unreadable;
+    } cases[] = {
+        {"a pair, both whole", {{"a", same}, {"b", same}}, {}, {{"a", "b"}}, 0},
+        {"a pair alike in the first block only", {{"a", same}, {"b", lastByte}}, {}, {}, 0},
+        {"a pair with one cut", {{"a", same}, {"b", same}}, {"b"}, {}, 1},
+        {"a pair alike in the first block, both cut", {{"a", same}, {"b", lastByte}}, {"a", "b"}, {}, 2},
+        {"three alike with one cut", {{"a", same}, {"b", same}, {"c", same}}, {"a"}, {{"b", "c"}}, 1},
+        {"two pairs of one size", {{"a", same}, {"b", lastByte}, {"c", same}, {"d", lastByte}}, {},
+         {{"a", "c"}, {"b", "d"}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vdtest::TempDir dir;
+        for (const auto& [name, bytes] : c.files)
+            dir.write(name, bytes);
+        std::vector<fs::path> cut;
+        for (const std::string& name : c.cut)
+            cut.push_back(dir / name);
+        AfterTheWalk events(cut);
+        vdxDuplicateCriteria criteria = ByContent(dir.path());
+        DuplicateScanControl control;
+        DuplicateScan scan(criteria, control, &events);
+        EXPECT_TRUE(scan.Run());
+        EXPECT_EQ(Found(scan.Matcher(), dir.path()), c.groups);
+        EXPECT_EQ(scan.Stats().unreadableFiles, c.unreadable);
+    }
+}
+
+TEST(DuplicateScan, CancellingWhileFilesAreReadEndsTheSearch)
+{
+    vdtest::TempDir dir;
+    const std::string bytes(200000, 'x');
+    for (int i = 0; i < 40; ++i)
+        dir.write("f" + std::to_string(i), bytes);
+    vdxDuplicateCriteria criteria = ByContent(dir.path());
+    DuplicateScanControl control;
+    AfterTheWalk events({}, &control);
+    DuplicateScan scan(criteria, control, &events);
+    EXPECT_FALSE(scan.Run());
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 // Find duplicates' name helpers, permission text, validators, and the trash and system-folder tests.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <unistd.h>
 
 #include "duplicates/FDUtils.h"
@@ -74,6 +76,27 @@ TEST(FDUtils, ValidatorsAnswerInvalidOrTheOffendingCharacter)
     }
     EXPECT_EQ(vdxFDUtils::IsValidFileName(wxString('a', 255)), 0);
     EXPECT_EQ(vdxFDUtils::IsValidFileName(wxString('a', 256)), -1);
+}
+
+TEST(FDUtils, SizeLimitsAreDecimalsWithinTheirUnitsBound)
+{
+    struct Case {
+        const char* text;
+        const char* unit;
+        bool decimal, withinBound;
+    } cases[] = {
+        {"", "KB", true, true},           {"12", "KB", true, true},         {".5", "KB", true, true},
+        {"12.", "KB", true, true},        {"1.2.3", "KB", false, true},     {"-1", "KB", false, true},
+        {"1e3", "KB", false, true},       {"2097151", "KB", true, true},    {"2097152", "KB", true, false},
+        {"2047", "MB", true, true},       {"2047.99", "MB", true, true},    {"2048", "MB", true, false},
+        {"3000", "GB", true, true},       {"99999999999999999999999", "KB", true, false},
+        {"2048x", "MB", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.unit);
+        EXPECT_EQ(vdxFDUtils::IsValidDecimal(c.text), c.decimal);
+        EXPECT_EQ(vdxFDUtils::IsValidMinMaxSize(c.text, c.unit), c.withinBound);
+    }
 }
 
 TEST(FDUtils, TrashAndSystemFoldersAreJudgedByWholePathComponents)

@@ -67,6 +67,20 @@ void PythonTar(const fs::path& archive, const std::string& format, const std::ve
           "t.close()\"");
 }
 
+TEST(TarMembers, AMemberEqualToALargePairOfLooseFilesJoinsTheirGroup)
+{
+    // Larger than a first block, so that whole contents are compared: the member's with the pair's.
+    const std::string bytes(10000, 'q');
+    vdtest::TempDir dir;
+    const fs::path root = dir.path() / "tree";
+    dir.write("tree/loose/a.bin", bytes);
+    dir.write("tree/loose/b.bin", bytes);
+    dir.write("src/c.bin", bytes);
+    Shell("cd '" + (dir.path() / "src").string() + "' && tar -cf '" + (root / "m.tar").string() + "' c.bin");
+    EXPECT_EQ(SearchByContent(root, nullptr, nullptr),
+              (std::set<Group>{{"loose/a.bin", "loose/b.bin", "m.tar/c.bin"}}));
+}
+
 TEST(TarMembers, MembersOfEveryFormatMatchLooseFilesAndEachOther)
 {
     vdtest::TempDir dir;

@@ -14,24 +14,12 @@
 #include "duplicates/FDUtils.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScopedEnv.h"
+#include "support/CommandOutput.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
 
 // Paths as the program holds them: in the file-name encoding, as the folder walk reads them.
 wxString W(const fs::path& p) { return wxString(p.c_str(), *wxConvFileName); }
@@ -74,7 +62,7 @@ TEST_F(Trash, AMissingTrashIsMadeAndTheFileIsListedByTheDesktopsTrashTool)
     std::smatch m;
     ASSERT_TRUE(std::regex_match(info, m, form)) << info;
     EXPECT_EQ(m[1].str(), (files_.path() / "dir%20with%20blank/caf%C3%A9%20%231.txt").string());
-    const std::string listed = Output("HOME='" + home_.path().string() + "' trash-list 2>&1");
+    const std::string listed = vdtest::CommandOutput("HOME='" + home_.path().string() + "' trash-list 2>&1");
     EXPECT_NE(listed.find(file.string()), std::string::npos) << listed;
 }
 

@@ -9,6 +9,7 @@
 #include "commands/CommandIds.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "support/RecordingPrompt.h"
+#include "widgets/ui/DropTarget.h"
 
 namespace vdtest {
 namespace {
@@ -60,6 +61,31 @@ TEST_F(FindDuplicatesCommand, TheCommandRaisesTheOpenWindowInsteadOfASecond)
     EXPECT_TRUE(first->IsShown());
     first->Close(true);
     EXPECT_TRUE(PumpUntil([&] { return Window() == nullptr; }));
+}
+
+TEST_F(FindDuplicatesCommand, AFolderDroppedOnTheFolderFieldGoesIntoItAndAFileIsRefused)
+{
+    StartFrame();
+    Command(ID_FILE_FIND_DUPLICATES);
+    ASSERT_NE(Window(), nullptr);
+    auto* field = dynamic_cast<wxTextCtrl*>(Window()->FindWindow(Dlg::ID_FOLDER_PATH));
+    ASSERT_NE(field, nullptr);
+    auto* target = dynamic_cast<vdxDropTarget*>(field->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    const wxString folder = wxString::FromUTF8(dir_.path().string());
+    wxArrayString dropped;
+    dropped.Add(folder);
+    EXPECT_TRUE(target->OnDropFiles(0, 0, dropped));
+    EXPECT_EQ(field->GetValue(), folder);
+    EXPECT_TRUE(Window()->SearchFolders().empty()) << "a drop fills the field; Add lists it";
+
+    Write("plain.txt", "x\n");
+    dropped[0] = wxString::FromUTF8((dir_.path() / "plain.txt").string());
+    EXPECT_FALSE(target->OnDropFiles(0, 0, dropped));
+    EXPECT_EQ(prompt_.message, L"Not a valid folder.");
+    EXPECT_EQ(prompt_.caption, L"Veldane");
+    EXPECT_TRUE(prompt_.style & wxICON_ERROR);
+    EXPECT_EQ(field->GetValue(), folder);
 }
 
 TEST_F(FindDuplicatesCommand, CompareSelectedOpensATextSessionOfTheTwoFiles)

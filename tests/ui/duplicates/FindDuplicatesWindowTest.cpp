@@ -12,6 +12,9 @@
 #include <string>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -26,6 +29,8 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/ScopedEnv.h"
+#include "support/Screenshot.h"
+#include "support/CommandOutput.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
 #include "themes/ThemeLibrary.h"
@@ -54,19 +59,6 @@ public:
     std::vector<Compare> compares;
     vdxFindDuplicatesDlg* closed = nullptr;
 };
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
 
 class FindDuplicatesWindow : public testing::Test {
 protected:
@@ -159,7 +151,7 @@ protected:
         ASSERT_EQ(Locations()->GetItemCount(), copies);
     }
     bool RowDeleted(long row) { return dlg_->CurrentGroup()[static_cast<size_t>(row)].bIsDeleted != 0; }
-    std::string Trashed() { return Output("HOME='" + home_.home().path().string() + "' trash-list 2>&1"); }
+    std::string Trashed() { return CommandOutput("HOME='" + home_.home().path().string() + "' trash-list 2>&1"); }
 
     TempHome home_;
     ScopedEnv dataHome_{"XDG_DATA_HOME", std::nullopt};
@@ -203,6 +195,110 @@ TEST_F(FindDuplicatesWindow, StartAsksForAFolderAndForNameSizeOrContent)
     AddFolder(files_.path() / "missing");
     EXPECT_EQ(prompt.message, L"Please enter a valid folder path to be added");
     EXPECT_EQ(dlg_->SearchFolders().size(), 1u);
+}
+
+TEST_F(FindDuplicatesWindow, SizeFieldsUndoWhatCannotBeTypedAndTheRangeIsCheckedAtStart)
+{
+    RecordingPrompt prompt;
+    Open();
+    auto* min = Find<wxTextCtrl>(Dlg::ID_MIN_SIZE);
+    auto* max = Find<wxTextCtrl>(Dlg::ID_MAX_SIZE);
+    auto* minUnit = Find<wxChoice>(Dlg::ID_MIN_UNIT);
+    auto* maxUnit = Find<wxChoice>(Dlg::ID_MAX_UNIT);
+    ASSERT_TRUE(min && max && minUnit && maxUnit);
+    auto chooseUnit = [](wxChoice* unit, int index) {
+        unit->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, unit->GetId());
+        event.SetEventObject(unit);
+        event.SetInt(index);
+        unit->GetEventHandler()->ProcessEvent(event);
+    };
+    chooseUnit(minUnit, 0);
+    chooseUnit(maxUnit, 0);
+    // Typed one after another: each text either stays or gives way to the last that stayed.
+    struct Typed {
+        const char* text;
+        const char* after;
+    } typed[] = {{"12", "12"}, {"12.5", "12.5"}, {"12.5.1", "12.5"}, {"-3", "12.5"}, {"1k", "12.5"},
+                 {"", ""},     {".5", ".5"},     {"2097151", "2097151"}};
+    for (const Typed& t : typed) {
+        min->SetValue(t.text);
+        EXPECT_EQ(min->GetValue(), t.after) << t.text;
+    }
+    EXPECT_EQ(prompt.asked, 0);
+    min->SetValue("2097152");
+    EXPECT_EQ(prompt.message, L"Maximum character limit for this field has been exceeded.");
+    EXPECT_EQ(min->GetValue(), "2097151");
+
+    // Megabytes bound the value lower: the field keeps its text and the largest value is told.
+    min->SetValue("3000");
+    chooseUnit(minUnit, 1);
+    EXPECT_EQ(prompt.message, L"Maximum allowed value for this field is 2047 MB");
+    EXPECT_EQ(min->GetValue(), "3000");
+    min->SetValue("3000x");
+    EXPECT_EQ(min->GetValue(), "2047");
+
+    AddFolder(files_.path());
+    Criteria({Dlg::kCriterionSize});
+    Find<wxCheckBox>(10261)->SetValue(true);
+    Find<wxCheckBox>(10264)->SetValue(true);
+    chooseUnit(minUnit, 0);
+    chooseUnit(maxUnit, 1);
+    min->SetValue("1025");
+    max->SetValue("1");
+    Click(Dlg::ID_START);
+    EXPECT_EQ(prompt.message, L"Min File Size value should be less than Max File Size value.");
+    EXPECT_FALSE(dlg_->IsSearchRunning());
+    min->SetValue("1024");
+    const int asked = prompt.asked;
+    EXPECT_TRUE(Search());
+    EXPECT_EQ(prompt.asked, asked) << "equal bounds pass";
+}
+
+TEST_F(FindDuplicatesWindow, LongSearchFoldersAreShortenedToTheListAndShownWholeInItsTooltip)
+{
+    const fs::path deep = files_.path() / std::string(40, 'a') / std::string(40, 'b') / std::string(40, 'c') /
+                          std::string(40, 'd') / "last";
+    fs::create_directories(deep);
+    Open();
+    AddFolder(deep);
+    auto* list = Find<wxListBox>(Dlg::ID_SEARCH_PATHS);
+    ASSERT_NE(list, nullptr);
+    const wxString full = wxString(deep.c_str(), *wxConvFileName);
+    ASSERT_EQ(dlg_->SearchFolders().size(), 1u);
+    EXPECT_EQ(dlg_->SearchFolders()[0], full);
+    EXPECT_TRUE(list->GetString(0).Contains("(...)/")) << list->GetString(0);
+    EXPECT_TRUE(list->GetString(0).EndsWith("/last"));
+    auto moveTo = [&](const wxPoint& where) {
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetPosition(where);
+        motion.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(motion);
+    };
+    // The toolkit lays the rows out when it next runs: until then nothing is under any point.
+    ASSERT_TRUE(PumpUntil([&] { return list->HitTest(wxPoint(5, 5)) == 0; }));
+    moveTo(wxPoint(5, 5));
+    EXPECT_EQ(list->GetToolTipText(), full);
+    dlg_->Refresh();
+    dlg_->Update();
+    wxTheApp->Yield(true);
+    TakeScreenshot("find-duplicates-search-folders");
+    moveTo(wxPoint(5, list->GetClientSize().y - 2));
+    EXPECT_EQ(list->GetToolTipText(), "") << "no entry under the pointer, no tooltip";
+}
+
+TEST_F(FindDuplicatesWindow, SelectingAnUncheckedCriterionWithNoneCheckedDisablesStart)
+{
+    Open();
+    Criteria({});
+    auto* list = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+    list->SetItemState(Dlg::kCriterionSize, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTheApp->Yield(true);
+    EXPECT_FALSE(Find<wxButton>(Dlg::ID_START)->IsEnabled());
+    Criteria({Dlg::kCriterionContent});
+    list->SetItemState(Dlg::kCriterionContent, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTheApp->Yield(true);
+    EXPECT_TRUE(Find<wxButton>(Dlg::ID_START)->IsEnabled());
 }
 
 TEST_F(FindDuplicatesWindow, DeleteCheckedMovesTheFileToTheTrashAndMarksItsRow)
@@ -448,16 +544,18 @@ TEST_F(FindDuplicatesWindow, AClickOnARowsCheckImageTogglesIt)
     EXPECT_TRUE(PumpUntil([&] { return !dlg_->IsChecked(Locations(), 1); }, std::chrono::seconds(20)));
 }
 
-TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
+TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsComparedRenamedAndDeletedInItsArchive)
 {
-    RecordingPrompt prompt(wxID_YES);
+    RecordingPrompt prompt(wxID_OK);
     Write("src/copy.txt", "same bytes");
+    Write("src/other.txt", "other bytes");
     Write("tree/a/copy.txt", "same bytes");
-    ASSERT_EQ(std::system(("tar -cf '" + (files_.path() / "tree/pack.tar").string() + "' -C '" +
-                           (files_.path() / "src").string() + "' copy.txt")
+    const fs::path pack = files_.path() / "tree/pack.tar";
+    ASSERT_EQ(std::system(("tar -cf '" + pack.string() + "' -C '" + (files_.path() / "src").string() +
+                           "' copy.txt other.txt")
                               .c_str()),
               0);
-    const std::string archive = readBytes(files_.path() / "tree/pack.tar");
+    const std::string archive = readBytes(pack);
     Open();
     AddFolder(files_.path() / "tree");
     Criteria({Dlg::kCriterionContent});
@@ -468,13 +566,8 @@ TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
     long member = dlg_->CurrentGroup()[0].bIsArchive ? 0 : 1;
     ASSERT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(member)].bIsArchive);
     EXPECT_EQ(std::string(dlg_->CurrentGroup()[static_cast<size_t>(member)].sFilePath.fn_str()),
-              (files_.path() / "tree/pack.tar/copy.txt").string());
+              (pack / "copy.txt").string());
     EXPECT_TRUE(Locations()->GetItemText(member, 2).empty()) << "a member has no creation date";
-    SelectRows({member});
-    Menu(Dlg::ID_MENU_DELETE);
-    EXPECT_NE(prompt.message.find(L"lies inside an archive"), std::wstring::npos);
-    EXPECT_FALSE(RowDeleted(member));
-    EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
     // Compared, the member goes to the session as a copy of its own.
     SelectRows({0, 1});
     Menu(Dlg::ID_MENU_COMPARE_SELECTED);
@@ -482,7 +575,24 @@ TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsFoundAndLeftAsItIs)
     const wxString copy = member == 0 ? host_.compares[0].a : host_.compares[0].b;
     EXPECT_EQ(readBytes(std::string(copy.fn_str())), "same bytes");
     EXPECT_TRUE(copy.StartsWith(wxString(home_.tmp().path().c_str(), *wxConvFileName))) << copy;
-    EXPECT_EQ(readBytes(files_.path() / "tree/pack.tar"), archive);
+    EXPECT_EQ(readBytes(pack), archive);
+
+    // A name another member has is refused; a free one renames the member where it lies.
+    dlg_->RenameRow(member, "other.txt");
+    EXPECT_NE(prompt.message.find(L"is already used"), std::wstring::npos);
+    EXPECT_EQ(readBytes(pack), archive);
+    dlg_->RenameRow(member, "renamed.txt");
+    EXPECT_EQ(std::string(dlg_->CurrentGroup()[static_cast<size_t>(member)].sFilePath.fn_str()),
+              (pack / "renamed.txt").string());
+    EXPECT_EQ(CommandOutput("tar -tf '" + pack.string() + "'"), "renamed.txt\nother.txt\n");
+    EXPECT_EQ(CommandOutput("tar -xOf '" + pack.string() + "' renamed.txt"), "same bytes");
+
+    // Deleted, it leaves its archive for good, and the question says so.
+    SelectRows({member});
+    Menu(Dlg::ID_MENU_DELETE);
+    EXPECT_EQ(prompt.message.find(L"Trash"), std::wstring::npos) << std::string(wxString(prompt.message).utf8_str());
+    EXPECT_TRUE(RowDeleted(member));
+    EXPECT_EQ(CommandOutput("tar -tf '" + pack.string() + "'"), "other.txt\n");
 }
 
 TEST_F(FindDuplicatesWindow, TheHeaderMenuHidesColumnsAndTheirVisibilityIsKept)

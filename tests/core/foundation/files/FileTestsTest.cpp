@@ -46,6 +46,7 @@ TEST(ArchiveKind, ExtensionsAndClassification)
         {"x.gz", VD_ARCHIVE_TAR},      {"x.tbz", VD_ARCHIVE_TARBZ2},    {"x.tar.bz2", VD_ARCHIVE_TARBZ2},
         {"x.TAR", VD_ARCHIVE_TAR},     {"x.tar.xz", VD_PATH_FILE},      {"x.txt", VD_PATH_FILE},
         {"a.tar.zip", VD_PATH_FILE},   {"x.JAR", VD_ARCHIVE_JAR},       {"x.rar", VD_ARCHIVE_RAR},
+        {"x.Tb2", VD_ARCHIVE_TARBZ2},  {"/d.zip/x.txt", VD_PATH_FILE},  {"x.tar/", VD_ARCHIVE_TAR},
         {d, VD_PATH_FOLDER},           {d + "/folder.zip", VD_PATH_FOLDER}, {"", VD_PATH_FILE},
     };
     for (const Kind& k : kinds)

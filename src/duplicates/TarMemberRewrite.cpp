@@ -1,0 +1,433 @@
+// Deleting and renaming members of a plain tar archive, block by block.
+#include "duplicates/TarMemberRewrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/intl.h>
+
+#include "archives/MemberFiles.h"
+#include "duplicates/TarMembers.h"
+#include "foundation/files/AtomicFile.h"
+#include "foundation/paths/NativePath.h"
+
+namespace {
+
+constexpr std::size_t kBlock = 512;
+constexpr std::size_t kCopyChunk = 256 * 1024;
+// Extension headers carry names and a few numbers: more than this is a damaged archive.
+constexpr std::uint64_t kMostExtensionBytes = 1024 * 1024;
+
+struct Field {
+    std::size_t at, length;
+};
+constexpr Field kName{0, 100}, kMode{100, 8}, kOwner{108, 8}, kGroup{116, 8}, kSize{124, 12}, kTime{136, 12},
+    kChecksum{148, 8}, kMagic{257, 8}, kPrefix{345, 155};
+constexpr std::size_t kTypeAt = 156;
+
+constexpr char kPaxHeader = 'x';
+const char kPosixMagic[8] = {'u', 's', 't', 'a', 'r', '\0', '0', '0'};
+const char kGnuMagic[8] = {'u', 's', 't', 'a', 'r', ' ', ' ', '\0'};
+
+using Block = std::array<char, kBlock>;
+
+struct FdCloser {
+    int fd;
+    ~FdCloser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+bool ReadExactly(int fd, char* data, std::size_t n, bool& atEnd)
+{
+    atEnd = false;
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::read(fd, data + done, n - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            atEnd = got == 0 && done == 0;
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::uint64_t Padded(std::uint64_t size) { return (size + kBlock - 1) / kBlock * kBlock; }
+
+bool IsZero(const Block& h)
+{
+    for (const char c : h)
+        if (c)
+            return false;
+    return true;
+}
+
+// Octal digits, or base-256 as writers put sizes that octal cannot hold.
+bool ParseNumber(const Block& h, Field f, std::uint64_t& out)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(h.data() + f.at);
+    if (p[0] & 0x80) {
+        std::uint64_t value = p[0] & 0x7f;
+        for (std::size_t i = 1; i < f.length; ++i) {
+            if (value >> 56)
+                return false;
+            value = value << 8 | p[i];
+        }
+        out = value;
+        return true;
+    }
+    std::size_t i = 0;
+    while (i < f.length && p[i] == ' ')
+        ++i;
+    std::uint64_t value = 0;
+    bool digits = false;
+    for (; i < f.length && p[i] >= '0' && p[i] <= '7'; ++i, digits = true)
+        value = value * 8 + (p[i] - '0');
+    out = value;
+    return digits;
+}
+
+bool ChecksumHolds(const Block& h)
+{
+    std::uint64_t stored = 0;
+    if (!ParseNumber(h, kChecksum, stored))
+        return false;
+    std::uint64_t asUnsigned = 0;
+    std::int64_t asSigned = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const char c = i >= kChecksum.at && i < kChecksum.at + kChecksum.length ? ' ' : h[i];
+        asUnsigned += static_cast<unsigned char>(c);
+        asSigned += static_cast<signed char>(c);
+    }
+    return stored == asUnsigned || static_cast<std::int64_t>(stored) == asSigned;
+}
+
+void SetChecksum(Block& h)
+{
+    std::memset(h.data() + kChecksum.at, ' ', kChecksum.length);
+    unsigned sum = 0;
+    for (const char c : h)
+        sum += static_cast<unsigned char>(c);
+    std::snprintf(h.data() + kChecksum.at, kChecksum.length, "%06o", sum);
+    h[kChecksum.at + kChecksum.length - 1] = ' ';
+}
+
+std::string FieldText(const Block& h, Field f)
+{
+    return std::string(h.data() + f.at, strnlen(h.data() + f.at, f.length));
+}
+
+void PutField(Block& h, Field f, const std::string& text)
+{
+    std::memset(h.data() + f.at, 0, f.length);
+    std::memcpy(h.data() + f.at, text.data(), std::min(text.size(), f.length));
+}
+
+bool IsPosix(const Block& h) { return std::memcmp(h.data() + kMagic.at, kPosixMagic, 6) == 0; }
+bool IsGnu(const Block& h) { return std::memcmp(h.data() + kMagic.at, kGnuMagic, kMagic.length) == 0; }
+
+// The types with no data after their header; any other type, known or not, is followed by its size in bytes.
+bool HasData(char type) { return std::strchr("123456", type) == nullptr || type == '\0'; }
+bool IsRegular(char type) { return type == '0' || type == '\0' || type == '7'; }
+
+// The pax records "LENGTH key=value\n"; false when they do not read as such.
+bool ParsePax(const std::string& data, std::vector<std::pair<std::string, std::string>>& records)
+{
+    std::size_t at = 0;
+    while (at < data.size() && data[at] != '\0') {
+        std::size_t length = 0, i = at;
+        for (; i < data.size() && data[i] >= '0' && data[i] <= '9'; ++i)
+            length = length * 10 + static_cast<std::size_t>(data[i] - '0');
+        if (i >= data.size() || data[i] != ' ' || length <= i - at || at + length > data.size() ||
+            data[at + length - 1] != '\n')
+            return false;
+        const std::string body = data.substr(i + 1, at + length - 1 - (i + 1));
+        const std::size_t equals = body.find('=');
+        if (equals == std::string::npos)
+            return false;
+        records.emplace_back(body.substr(0, equals), body.substr(equals + 1));
+        at += length;
+    }
+    return true;
+}
+
+std::string PaxRecord(const std::string& key, const std::string& value)
+{
+    const std::string body = " " + key + "=" + value + "\n";
+    std::size_t length = body.size() + 1;
+    while (std::to_string(length).size() + body.size() != length)
+        ++length;
+    return std::to_string(length) + body;
+}
+
+// One header block ahead of a member that gives it more than its own header holds.
+struct Extension {
+    Block header;
+    std::string data; // its bytes, padded to whole blocks
+    std::size_t size; // its bytes before padding
+};
+
+Block ExtensionHeader(char type, const std::string& name, std::uint64_t size, const Block& member, bool posix)
+{
+    Block h{};
+    PutField(h, kName, name);
+    PutField(h, kMode, "0000644");
+    PutField(h, kOwner, "0000000");
+    PutField(h, kGroup, "0000000");
+    char text[16];
+    std::snprintf(text, sizeof text, "%011llo", static_cast<unsigned long long>(size));
+    PutField(h, kSize, text);
+    std::memcpy(h.data() + kTime.at, member.data() + kTime.at, kTime.length);
+    h[kTypeAt] = type;
+    std::memcpy(h.data() + kMagic.at, posix ? kPosixMagic : kGnuMagic, kMagic.length);
+    SetChecksum(h);
+    return h;
+}
+
+Extension MakeExtension(char type, const std::string& name, const std::string& bytes, const Block& member,
+                        bool posix)
+{
+    Extension e{ExtensionHeader(type, name, bytes.size(), member, posix), bytes, bytes.size()};
+    e.data.resize(Padded(bytes.size()), '\0');
+    return e;
+}
+
+// The member's header and extensions given its new name; its other fields stay as they were.
+void Rename(Block& h, std::vector<Extension>& extensions, const std::string& name)
+{
+    const bool posix = IsPosix(h);
+    std::string field = name, prefix;
+    bool fits = name.size() <= kName.length;
+    if (!fits && posix) {
+        // A POSIX header splits a long name at a "/" into its prefix and name fields.
+        for (std::size_t slash = name.find('/'); slash != std::string::npos && !fits; slash = name.find('/', slash + 1))
+            if (slash <= kPrefix.length && name.size() - slash - 1 <= kName.length && slash > 0) {
+                prefix = name.substr(0, slash);
+                field = name.substr(slash + 1);
+                fits = true;
+            }
+    }
+    PutField(h, kName, field);
+    if (posix)
+        PutField(h, kPrefix, prefix);
+    SetChecksum(h);
+    bool named = false;
+    for (auto it = extensions.begin(); it != extensions.end();) {
+        const char type = it->header[kTypeAt];
+        if (type == kTarGnuLongName) {
+            it = extensions.erase(it);
+            continue;
+        }
+        if (type == kPaxHeader) {
+            // The path record names the member whatever the header holds.
+            std::vector<std::pair<std::string, std::string>> records;
+            ParsePax(it->data.substr(0, it->size), records);
+            std::string bytes;
+            for (const auto& [key, value] : records)
+                if (key != "path")
+                    bytes += PaxRecord(key, value);
+            bytes += PaxRecord("path", name);
+            *it = MakeExtension(kPaxHeader, FieldText(it->header, kName), bytes, h, true);
+            named = true;
+        }
+        ++it;
+    }
+    if (fits || named)
+        return;
+    if (IsGnu(h))
+        extensions.push_back(MakeExtension(kTarGnuLongName, "././@LongLink", name + '\0', h, false));
+    else
+        extensions.push_back(MakeExtension(kPaxHeader, "PaxHeader", PaxRecord("path", name), h, true));
+}
+
+class Copier {
+public:
+    Copier(int in, korta_util::AtomicFile& out) : in_(in), out_(out) {}
+    bool Write(const void* data, std::size_t n)
+    {
+        m_bWriteFailed = m_bWriteFailed || !out_.Write(data, n);
+        return !m_bWriteFailed;
+    }
+    // Whether the last failure was the copy's, not the archive's.
+    bool WriteFailed() const { return m_bWriteFailed; }
+    // Copies or skips n bytes of the archive.
+    bool Pass(std::uint64_t n, bool keep)
+    {
+        buffer_.resize(kCopyChunk);
+        while (n > 0) {
+            const std::size_t want = n < kCopyChunk ? static_cast<std::size_t>(n) : kCopyChunk;
+            bool atEnd = false;
+            if (!ReadExactly(in_, buffer_.data(), want, atEnd) || (keep && !Write(buffer_.data(), want)))
+                return false;
+            n -= want;
+        }
+        return true;
+    }
+    // Copies what is left of the archive.
+    bool Rest()
+    {
+        buffer_.resize(kCopyChunk);
+        for (;;) {
+            const ssize_t got = ::read(in_, buffer_.data(), buffer_.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                return true;
+            if (!Write(buffer_.data(), static_cast<std::size_t>(got)))
+                return false;
+        }
+    }
+
+private:
+    int in_;
+    korta_util::AtomicFile& out_;
+    std::vector<char> buffer_;
+    bool m_bWriteFailed = false;
+};
+
+wxString NameOf(const std::string& bytes)
+{
+    return vd_archive::WithoutTrailingSlash(wxString(bytes.c_str(), vd_archive::MemberNameBytes()));
+}
+
+std::string BytesOf(const wxString& name)
+{
+    const wxCharBuffer bytes = name.mb_str(vd_archive::MemberNameBytes());
+    return bytes.data() ? std::string(bytes.data(), bytes.length()) : std::string();
+}
+
+} // namespace
+
+bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wxString& sError)
+{
+    const auto unwritable = [&] {
+        sError = wxString::Format(_("%s could not be written."), sArchive);
+        return false;
+    };
+    FdCloser in{::open(korta_util::PathToNative(sArchive).c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat st {};
+    if (in.fd < 0 || ::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        sError = wxString::Format(_("%s could not be read."), sArchive);
+        return false;
+    }
+    korta_util::AtomicFile out(sArchive, true);
+    if (!out.Open())
+        return unwritable();
+    Copier copy(in.fd, out);
+    const auto damaged = [&] {
+        if (copy.WriteFailed())
+            return unwritable();
+        sError = wxString::Format(_("%s is damaged: it was left as it is."), sArchive);
+        return false;
+    };
+    std::set<wxString> toRemove = edits.remove;
+    std::map<wxString, wxString> toRename = edits.rename;
+    std::vector<Extension> extensions;
+    std::optional<std::string> paxPath, longName;
+    std::optional<std::uint64_t> paxSize;
+    Block h;
+    for (;;) {
+        bool atEnd = false;
+        if (!ReadExactly(in.fd, h.data(), kBlock, atEnd)) {
+            // An archive may end without its closing blocks, but not inside a member.
+            if (atEnd && extensions.empty())
+                break;
+            return damaged();
+        }
+        if (IsZero(h)) {
+            if (!extensions.empty() || !copy.Write(h.data(), kBlock) || !copy.Rest())
+                return damaged();
+            break;
+        }
+        std::uint64_t size = 0;
+        if (!ChecksumHolds(h) || !ParseNumber(h, kSize, size))
+            return damaged();
+        const char type = h[kTypeAt];
+        if (type == kPaxHeader || type == kTarGnuLongName || type == kTarGnuLongLink) {
+            if (size > kMostExtensionBytes)
+                return damaged();
+            Extension e{h, std::string(Padded(size), '\0'), static_cast<std::size_t>(size)};
+            if (!ReadExactly(in.fd, e.data.data(), e.data.size(), atEnd))
+                return damaged();
+            if (type == kPaxHeader) {
+                std::vector<std::pair<std::string, std::string>> records;
+                if (!ParsePax(e.data.substr(0, e.size), records))
+                    return damaged();
+                for (const auto& [key, value] : records) {
+                    if (key == "path")
+                        paxPath = value;
+                    else if (key == "size")
+                        paxSize = std::strtoull(value.c_str(), nullptr, 10);
+                }
+            } else if (type == kTarGnuLongName) {
+                longName = std::string(e.data.c_str(), strnlen(e.data.c_str(), e.size));
+            }
+            extensions.push_back(std::move(e));
+            continue;
+        }
+        if (paxSize)
+            size = *paxSize;
+        const std::uint64_t data = HasData(type) ? Padded(size) : 0;
+        std::string headerName = FieldText(h, kName);
+        if (IsPosix(h) && h[kPrefix.at])
+            headerName = FieldText(h, kPrefix) + "/" + headerName;
+        const wxString name = NameOf(paxPath ? *paxPath : longName ? *longName : headerName);
+        bool keep = true;
+        if (IsRegular(type) && toRemove.erase(name)) {
+            keep = false;
+        } else if (const auto renamed = toRename.find(name); IsRegular(type) && renamed != toRename.end()) {
+            const std::string newName = BytesOf(renamed->second);
+            if (newName.empty())
+                return damaged();
+            Rename(h, extensions, newName);
+            toRename.erase(renamed);
+        }
+        if (keep) {
+            for (const Extension& e : extensions)
+                if (!copy.Write(e.header.data(), kBlock) || !copy.Write(e.data.data(), e.data.size()))
+                    return damaged();
+            if (!copy.Write(h.data(), kBlock))
+                return damaged();
+        }
+        if (!copy.Pass(data, keep))
+            return damaged();
+        extensions.clear();
+        paxPath.reset();
+        longName.reset();
+        paxSize.reset();
+    }
+    if (!toRemove.empty() || !toRename.empty()) {
+        const wxString missing = !toRemove.empty() ? *toRemove.begin() : toRename.begin()->first;
+        sError = wxString::Format(_("%s holds no member %s: it was left as it is."), sArchive, missing);
+        return false;
+    }
+    return out.Commit(-1, false) || unwritable();
+}
+
+FoundFileState CheckFoundMember(const wxString& sMemberPath, std::uint64_t ullSize, std::int64_t llModified)
+{
+    wxString archive, inside;
+    std::vector<TarMember> members;
+    if (!SplitTarMemberPath(sMemberPath, archive, inside) || !ListTarMembers(archive, members))
+        return FoundFileState::Gone;
+    for (const TarMember& m : members)
+        if (m.sName == inside)
+            return m.ullSize == ullSize && m.llModified == llModified ? FoundFileState::Same : FoundFileState::Changed;
+    return FoundFileState::Gone;
+}

@@ -1,0 +1,203 @@
+// Members deleted and renamed in tar archives that GNU tar and Python's tarfile write, read back by tarfile:
+// every other member the same bytes in the same place, the renamed one its old header under its new name, and an
+// archive that cannot be rewritten, or a rewrite killed midway, left as it was.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "duplicates/TarMemberRewrite.h"
+#include "support/CommandOutput.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+void MemberShell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+
+// One line a member, in archive order: its header as tarfile reads it, the digest of its content and of the
+// archive's bytes from its first header to the end of its data.
+std::string Members(const fs::path& archive)
+{
+    return vdtest::CommandOutput("python3 -c \"\nimport tarfile, hashlib, sys\nraw = open(sys.argv[1], 'rb').read()\n"
+                  "with tarfile.open(sys.argv[1]) as t:\n    for m in t.getmembers():\n"
+                  "        end = m.offset_data + (m.size + 511) // 512 * 512 if m.isreg() else m.offset_data\n"
+                  "        data = t.extractfile(m).read() if m.isreg() else b''\n"
+                  "        print(m.name, m.type, m.size, m.mtime, oct(m.mode), m.uid, m.gid, m.uname, m.gname,"
+                  " m.linkname, hashlib.sha256(data).hexdigest()[:16], hashlib.sha256(raw[m.offset:end])"
+                  ".hexdigest()[:16], sep='|')\n\" " +
+                  Quoted(archive));
+}
+
+std::vector<std::string> MemberLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+std::string MemberNameOf(const std::string& line) { return line.substr(0, line.find('|')); }
+// The line less its name and its raw digest: what a rename keeps.
+std::string HeaderOf(const std::string& line)
+{
+    return line.substr(line.find('|'), line.rfind('|') - line.find('|'));
+}
+
+// Longer than a header's name field, in two folders so that a ustar header can split it.
+const std::string kLong = std::string(60, 'n') + "/" + std::string(60, 'm');
+
+// An archive of regular members (two in a folder, one of a long name, one of a non-ASCII name), a folder and a
+// link, in the given format.
+void MakeArchive(const vdtest::TempDir& dir, const fs::path& archive, const std::string& format)
+{
+    dir.write("src/a.txt", "alpha\n");
+    dir.write("src/dir/b.txt", "beta\n");
+    dir.write("src/dir/c.txt", "gamma\n");
+    dir.write("src/" + kLong + "/d.txt", "delta\n");
+    dir.write("src/\xc3\xa9t\xc3\xa9.txt", "summer\n");
+    fs::create_symlink("a.txt", dir.path() / "src/link");
+    if (format == "python-pax") {
+        MemberShell("cd " + Quoted(dir / "src") + " && python3 -c \"import tarfile, sys\n"
+              "t = tarfile.open(sys.argv[1], 'w', format=tarfile.PAX_FORMAT)\n"
+              "for n in ['a.txt', 'dir', 'dir/b.txt', 'dir/c.txt', '" + kLong + "/d.txt', '\xc3\xa9t\xc3\xa9.txt', 'link']:\n"
+              "    t.add(n, recursive=False)\nt.close()\" " + Quoted(archive));
+        return;
+    }
+    MemberShell("cd " + Quoted(dir / "src") + " && tar --format=" + format + " -cf " + Quoted(archive) +
+          " a.txt dir " + kLong + " \xc3\xa9t\xc3\xa9.txt link");
+}
+
+TEST(TarMemberRewrite, DeletedMembersGoAndEveryOtherStaysByteForByte)
+{
+    for (const char* format : {"gnu", "posix", "ustar", "python-pax"}) {
+        SCOPED_TRACE(format);
+        vdtest::TempDir dir;
+        const fs::path archive = dir / "t.tar";
+        MakeArchive(dir, archive, format);
+        const std::vector<std::string> before = MemberLines(Members(archive));
+        ASSERT_GE(before.size(), 7u);
+        TarMemberEdits edits;
+        edits.remove = {"dir/b.txt", wxString::FromUTF8(kLong + "/d.txt")};
+        wxString error;
+        ASSERT_TRUE(RewriteTarMembers(wxString::FromUTF8(archive.string()), edits, error)) << error;
+        std::vector<std::string> expected;
+        for (const std::string& line : before)
+            if (MemberNameOf(line) != "dir/b.txt" && MemberNameOf(line) != kLong + "/d.txt")
+                expected.push_back(line);
+        EXPECT_EQ(MemberLines(Members(archive)), expected);
+        EXPECT_EQ(vdtest::CommandOutput("tar -tf " + Quoted(archive) + " >/dev/null 2>&1; echo $?"), "0\n") << "tar reads it";
+    }
+}
+
+TEST(TarMemberRewrite, ARenamedMemberKeepsItsPlaceItsHeaderAndItsBytes)
+{
+    struct Case {
+        const char* format;
+        std::string from, to;
+    } cases[] = {
+        {"gnu", "dir/c.txt", "dir/renamed.txt"},
+        {"gnu", "dir/c.txt", "dir/" + std::string(120, 'r') + ".txt"},
+        {"gnu", kLong + "/d.txt", kLong + "/e.txt"},
+        {"posix", "dir/c.txt", "dir/" + std::string(120, 'r') + ".txt"},
+        {"ustar", "dir/c.txt", "dir/" + std::string(99, 'r')},
+        {"python-pax", "\xc3\xa9t\xc3\xa9.txt", "\xc3\xa9t\xc3\xa9 2.txt"},
+        {"python-pax", kLong + "/d.txt", kLong + "/short.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.to);
+        vdtest::TempDir dir;
+        const fs::path archive = dir / "t.tar";
+        MakeArchive(dir, archive, c.format);
+        const std::vector<std::string> before = MemberLines(Members(archive));
+        TarMemberEdits edits;
+        edits.rename[wxString::FromUTF8(c.from)] = wxString::FromUTF8(c.to);
+        wxString error;
+        ASSERT_TRUE(RewriteTarMembers(wxString::FromUTF8(archive.string()), edits, error)) << error;
+        const std::vector<std::string> after = MemberLines(Members(archive));
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (MemberNameOf(before[i]) != c.from) {
+                EXPECT_EQ(after[i], before[i]);
+                continue;
+            }
+            EXPECT_EQ(MemberNameOf(after[i]), c.to);
+            EXPECT_EQ(HeaderOf(after[i]), HeaderOf(before[i])) << "type, size, time, mode, owner, content";
+        }
+    }
+}
+
+TEST(TarMemberRewrite, AMissingMemberADamagedArchiveOrAKillLeavesTheArchiveAsItWas)
+{
+    vdtest::TempDir dir;
+    const fs::path archive = dir / "t.tar";
+    MakeArchive(dir, archive, "gnu");
+    const std::string before = vdtest::CommandOutput("md5sum < " + Quoted(archive));
+    TarMemberEdits missing;
+    missing.remove = {"a.txt", "no/such.txt"};
+    wxString error;
+    EXPECT_FALSE(RewriteTarMembers(wxString::FromUTF8(archive.string()), missing, error));
+    EXPECT_TRUE(error.Contains("no/such.txt")) << error;
+    EXPECT_EQ(vdtest::CommandOutput("md5sum < " + Quoted(archive)), before);
+
+    const fs::path cut = dir / "cut.tar";
+    MemberShell("head -c 2000 " + Quoted(archive) + " > " + Quoted(cut));
+    const std::string cutBefore = vdtest::CommandOutput("md5sum < " + Quoted(cut));
+    TarMemberEdits late;
+    late.remove = {"link"};
+    error.clear();
+    EXPECT_FALSE(RewriteTarMembers(wxString::FromUTF8(cut.string()), late, error));
+    EXPECT_TRUE(error.Contains("damaged")) << error;
+    EXPECT_EQ(vdtest::CommandOutput("md5sum < " + Quoted(cut)), cutBefore);
+    EXPECT_EQ(vdtest::CommandOutput("ls -a " + Quoted(dir.path()) + " | grep -c '^\\.'"), "2\n") << "no copy left beside";
+
+    // Enough bytes that a kill lands while the copy is written.
+    MemberShell("head -c 30000000 /dev/urandom > " + Quoted(dir / "src/big.bin"));
+    const fs::path big = dir / "big.tar";
+    MemberShell("cd " + Quoted(dir / "src") + " && tar -cf " + Quoted(big) + " a.txt big.bin dir && cp " + Quoted(big) + " " +
+          Quoted(dir / "big.orig"));
+    const std::string old = vdtest::CommandOutput("md5sum < " + Quoted(big));
+    std::mt19937 random(11);
+    constexpr int kKills = 20;
+    int sawNew = 0;
+    for (int i = 0; i < kKills; ++i) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TarMemberEdits edits;
+            edits.rename["a.txt"] = "b.txt";
+            wxString ignored;
+            RewriteTarMembers(wxString::FromUTF8(big.string()), edits, ignored);
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string now = vdtest::CommandOutput("md5sum < " + Quoted(big));
+        const std::string names = vdtest::CommandOutput("tar -tf " + Quoted(big) + " 2>&1");
+        const bool isNew = names.find("b.txt") != std::string::npos && names.find("a.txt") == std::string::npos &&
+                           names.find("big.bin") != std::string::npos;
+        EXPECT_TRUE(now == old || isNew) << names;
+        if (isNew) {
+            ++sawNew;
+            MemberShell("cp " + Quoted(dir / "big.orig") + " " + Quoted(big));
+        }
+        MemberShell("rm -f " + Quoted(dir.path()) + "/.big.tar.*");
+    }
+    EXPECT_LT(sawNew, kKills) << "some kills landed mid-write";
+}
+
+} // namespace
