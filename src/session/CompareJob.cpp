@@ -510,10 +510,14 @@ int CommonEnd(JobRun& run, bool bFolder)
         s.CompleteFailedComparison(run.interactive, run.deleteParams, &run.params, 0, 1, 0, 0);
         return VD_COMPARE_DONE;
     }
-    s.SetInProgress(false, false, false);
+    // The window may have started a newer compare while this one handed its end over: that one's busy state and
+    // go tool are its own.
+    if (s.BusyStarts() == run.busyStart || !s.IsInProgress()) {
+        s.SetInProgress(false, false, false);
+        if (run.interactive)
+            s.SendSetGoStateMessage(VD_GO_REFRESH, false, false);
+    }
     s.m_bFirstCompareDone = true;
-    if (run.interactive)
-        s.SendSetGoStateMessage(VD_GO_REFRESH, false, false);
     s.m_bCompareOnClose = d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
     if (run.deleteParams) {
         delete run.params;
@@ -544,7 +548,7 @@ int compare(void* pParams, bool bDeleteParams)
             delete params;
         return VD_COMPARE_DONE;
     }
-    JobRun run{params, bDeleteParams, *session, interactive};
+    JobRun run{params, bDeleteParams, *session, interactive, session->BusyStarts()};
     vdCompareSession& s = run.session;
     if (s.m_bSessionClosed || !s.HasModeController())
         return run.FailAtStart();

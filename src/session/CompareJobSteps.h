@@ -25,6 +25,8 @@ struct JobRun {
     bool deleteParams;
     vdCompareSession& session;
     bool interactive;
+    // The session's busy count this run started under (vdCompareSession::BusyStarts).
+    unsigned busyStart = 0;
 
     // Ends a run before the compare proper began.
     int FailAtStart()

@@ -490,7 +490,8 @@ void vdCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnCl
     params->bAux3 = bSet;
     // Set before the window hears of it: its handler reads the state (the table grids repaint once the compare
     // no longer holds the tables).
-    in_progress = bSet;
+    if (!in_progress.exchange(bSet) && bSet)
+        ++m_uBusyStarts;
     PostSessionState(m_pEventHandler, vdxEVT_SET_GO_BTN_STATE, params);
 }
 
@@ -595,8 +596,10 @@ bool vdCompareSession::RunCompareJob(stCompareParams* params)
     if (!params || !m_pSessionDetails || m_bSessionClosed.load())
         return false;
     m_bComparisonCompleted = false;
+    // The session is idle, so a worker still alive has ended its compare and only hands its end over: this compare
+    // takes the session from it, and its report is left to this one.
     if (!TakeBackEndedWorker())
-        return false;
+        m_lstWindingDown.push_back(std::move(m_pCompareThread));
     RegisterCompareJob();
     auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, 1);
     thread->SetMDIChildIndex(this);
@@ -631,10 +634,18 @@ void vdCompareSession::StopCompare()
 
 void vdCompareSession::JoinCompareThread()
 {
-    if (!m_pCompareThread)
-        return;
-    m_pCompareThread->Wait();
-    m_pCompareThread.reset();
+    if (m_pCompareThread) {
+        m_pCompareThread->Wait();
+        m_pCompareThread.reset();
+    }
+    // A worker winding down may still wait for the window thread; only a closing session, whose waits end, or one
+    // that has gone is joined.
+    std::erase_if(m_lstWindingDown, [this](std::unique_ptr<vdxThread>& worker) {
+        if (worker->IsAlive() && !m_bSessionClosed.load())
+            return false;
+        worker->Wait();
+        return true;
+    });
 }
 
 bool vdCompareSession::IsReportOfCurrentCompare(int serial) const
@@ -646,5 +657,8 @@ bool vdCompareSession::IsReportOfCurrentCompare(int serial) const
 // is not reported to the session, and a close waiting for it would wait for ever.
 bool vdCompareSession::IsCompareRunning() const
 {
-    return (m_pCompareThread && m_pCompareThread->IsAlive()) || in_progress.load();
+    if ((m_pCompareThread && m_pCompareThread->IsAlive()) || in_progress.load())
+        return true;
+    return std::any_of(m_lstWindingDown.begin(), m_lstWindingDown.end(),
+                       [](const std::unique_ptr<vdxThread>& worker) { return worker->IsAlive(); });
 }

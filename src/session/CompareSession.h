@@ -191,6 +191,9 @@ public:
     // reports for itself.
     bool IsReportOfCurrentCompare(int serial) const;
     bool IsCompareRunning() const;
+    // How many times the session has turned busy: a worker that winds down after a newer compare made the session
+    // busy again leaves that compare's state alone.
+    unsigned BusyStarts() const { return m_uBusyStarts.load(); }
 
     // ---- files changed on disk (ChangeDetect.cpp) ----
     // Records (bOpen, or bDirModes) or checks the modification times of the inputs; a changed file is offered
@@ -287,6 +290,10 @@ protected:
 private:
     std::atomic<wxEvtHandler*> m_pEventHandler{nullptr};
     std::unique_ptr<vdxThread> m_pCompareThread;
+    // Workers that had ended their compare, but not yet handed its end over, when a newer compare took the
+    // session: joined once they have gone, or when the session closes.
+    std::vector<std::unique_ptr<vdxThread>> m_lstWindingDown;
+    std::atomic<unsigned> m_uBusyStarts{0};
     // A new compare takes the session's worker: one that has ended is joined (its report, not shown yet, is then
     // outdated); false while the earlier worker still runs.
     bool TakeBackEndedWorker();

@@ -1,7 +1,6 @@
 // MainFrameViewCommands: the Mode menu. The active session becomes a session of another compare mode in its own tab: its
-// files are closed after the save questions and loaded again into the new mode's panes, which wait for Go. Text
-// sessions switch between their two forms and to and from the binary ones; text, binary and folder sessions turn
-// into two- or three-way folder sessions.
+// files are closed after the save questions and loaded again into the new mode's panes, which wait for Go. Text,
+// table and binary sessions hand their files to each other; folder sessions take none and give none.
 #include "app/ui/MainFrameViewCommands.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFrameSessionNotebook.h"
@@ -13,6 +12,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -26,22 +26,68 @@ bool IsThreeWayTextCommand(int id) { return id == ID_MODE_TEXT_MODE_THREE_WAY ||
 
 namespace {
 
-// The sessions whose panes can turn into each other in place: two-way and three-way text and the binary ones.
-bool IsSwitchableMode(int mode)
+// The mode a Mode command turns a session into, and whether its item is the pop-up's (a plain item, no check mark).
+struct ModeCommand {
+    int target;
+    bool popUp;
+};
+
+ModeCommand ModeOfCommand(int id)
 {
-    return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || korta_util::IsBSModes(mode);
+    switch (id) {
+    case ID_MODE_TEXT_MODE: return {VD_MODE_TEXT, false};
+    case ID_MODE_TEXT_MODE_POP: return {VD_MODE_TEXT, true};
+    case ID_MODE_TEXT_MODE_THREE_WAY: return {VD_MODE_TEXT_3WAY, false};
+    case ID_MODE_TEXT_MODE_THREE_WAY_POP: return {VD_MODE_TEXT_3WAY, true};
+    case ID_MODE_BINARY_FAST: return {VD_MODE_BINARY_FAST, false};
+    case ID_MODE_BINARY_FAST_POP: return {VD_MODE_BINARY_FAST, true};
+    case ID_MODE_BINARY_SMART: return {VD_MODE_BINARY_SMART, false};
+    case ID_MODE_BINARY_SMART_POP: return {VD_MODE_BINARY_SMART, true};
+    case ID_MODE_FOLDER: return {VD_MODE_FOLDER, false};
+    case ID_MODE_FOLDER_POP: return {VD_MODE_FOLDER, true};
+    case ID_MODE_FOLDER_THREE_WAY: return {VD_MODE_FOLDER_3WAY, false};
+    case ID_MODE_FOLDER_THREE_WAY_POP: return {VD_MODE_FOLDER_3WAY, true};
+    case ID_MODE_TABLE: return {VD_MODE_TABLE, false};
+    default: return {-1, true};
+    }
 }
 
 } // namespace
 
-void MainFrameViewCommands::OnUpdateBinaryModeCommand(wxUpdateUIEvent& event)
+void MainFrameViewCommands::OnUpdateModeCommand(wxUpdateUIEvent& event)
 {
     const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     const int mode = session ? session->GetCompareMode() : -1;
-    event.Enable(IsSwitchableMode(mode) && !session->IsInProgress() && !session->IsCompareRunning());
-    // The pop-up's items are plain ones, without a check mark.
-    if (event.GetId() == ID_MODE_BINARY_FAST || event.GetId() == ID_MODE_BINARY_SMART)
-        event.Check(mode == (event.GetId() == ID_MODE_BINARY_SMART ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST));
+    // Every session but a Git one can turn into any other mode, once nothing runs in it.
+    event.Enable(session && mode != VD_MODE_GIT && !session->IsInProgress() && !session->IsCompareRunning());
+    const ModeCommand command = ModeOfCommand(event.GetId());
+    if (command.popUp)
+        return;
+    // A synchronisation is a folder session.
+    const int shown = mode == VD_MODE_FOLDER_SYNC ? VD_MODE_FOLDER : mode;
+    event.Check(shown == command.target);
+}
+
+void MainFrameViewCommands::OnTableModeCommand(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+    if (!session || !session->GetSessionDetails() || session->GetCompareMode() == VD_MODE_TABLE)
+        return;
+    if (!session->TryToReOpenSession(VD_MODE_TABLE, session->GetCompareMode(), 0))
+        return;
+    const vdSessionDetails* d = session->GetSessionDetails();
+    const bool anyName = d && (!d->GetFileName(1).empty() || !d->GetFileName(2).empty());
+    session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
+    session->UpdateTabCaption(false);
+    m_frame.SessionNotebook().SetSessionTabImage(m_frame.SessionNotebook().GetSessionWindow(m_frame.GetActiveSession()),
+                                                 VD_MODE_TABLE);
+    session->Layout();
+    m_frame.Menus().UpdateActiveSessionMenus();
+    if (vdSessionView* view = session->ActiveView(); view && view->PathBox(1)) {
+        vdxComboBox* box = view->PathBox(1);
+        box->ChangeValue(box->GetValue());
+        box->SetFocus();
+    }
 }
 
 void MainFrameViewCommands::OnBinaryModeCommand(wxCommandEvent& event)
@@ -49,7 +95,7 @@ void MainFrameViewCommands::OnBinaryModeCommand(wxCommandEvent& event)
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     const bool smart = event.GetId() == ID_MODE_BINARY_SMART || event.GetId() == ID_MODE_BINARY_SMART_POP;
     const int target = smart ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST;
-    if (!session || session->GetCompareMode() == target || !IsSwitchableMode(session->GetCompareMode()))
+    if (!session || session->GetCompareMode() == target)
         return;
     if (!session->TryToReOpenSession(target, session->GetCompareMode(), 0))
         return;
@@ -73,19 +119,6 @@ void MainFrameViewCommands::OnBinaryModeCommand(wxCommandEvent& event)
 void MainFrameViewCommands::OnTextModeCommand(wxCommandEvent& event)
 {
     OnTextMode(IsThreeWayTextCommand(event.GetId()), false, 0);
-}
-
-void MainFrameViewCommands::OnUpdateTextModeCommand(wxUpdateUIEvent& event)
-{
-    const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
-    const int mode = session ? session->GetCompareMode() : -1;
-    // Text sessions switch between their two forms, binary ones back to text; the item of the session's own form is
-    // checked.
-    const bool text = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || korta_util::IsBSModes(mode);
-    event.Enable(text && !session->IsInProgress() && !session->IsCompareRunning());
-    // The pop-up's items are plain ones, without a check mark.
-    if (event.GetId() == ID_MODE_TEXT_MODE || event.GetId() == ID_MODE_TEXT_MODE_THREE_WAY)
-        event.Check(mode == (IsThreeWayTextCommand(event.GetId()) ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT));
 }
 
 void MainFrameViewCommands::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags)

@@ -58,10 +58,13 @@ public:
     // The Mode menu: the active session turned into another compare mode in its own tab
     // (MainFrameModeSwitch.cpp).
     void OnTextModeCommand(wxCommandEvent& event);
-    void OnUpdateTextModeCommand(wxUpdateUIEvent& event);
-    // Mode > Binary (fast) and Binary (smart): the active text or binary session compares its two files as bytes.
+    // Every Mode command: enabled for a session that is not a Git one and runs nothing; the menu's item of the
+    // session's own mode is checked.
+    void OnUpdateModeCommand(wxUpdateUIEvent& event);
+    // Mode > Binary (fast) and Binary (smart): the active session compares its two files as bytes.
     void OnBinaryModeCommand(wxCommandEvent& event);
-    void OnUpdateBinaryModeCommand(wxUpdateUIEvent& event);
+    // Mode > Table Compare: the active session compares its two files as tables.
+    void OnTableModeCommand(wxCommandEvent& event);
     // The switch to text (b3Way false) or three-way text: the session re-opens in the target mode and its panes
     // load the names it kept, uncompared; the first path box takes the focus.
     void OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags);

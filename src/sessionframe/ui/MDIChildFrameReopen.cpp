@@ -1,5 +1,6 @@
 // vdMDIChildFrame: a session turned into another compare mode in place. Its tab, record and panes stay; the old
-// mode's files are closed (after the save questions) and their names handed to the new mode's panes.
+// mode's files are closed (after the save questions) and their names handed to the new mode's panes; folders and
+// files are not handed between each other.
 #include "foundation/compare/PaneNumbers.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -17,16 +18,15 @@
 
 namespace {
 
-// The modes whose panes this frame can build again in place: text, three-way text and binary.
-bool IsRebuildableMode(int mode)
-{
-    return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || korta_util::IsBSModes(mode);
-}
+// Every mode but Git turns into any other in place; Git sessions are built by their own requests.
+bool IsRebuildableMode(int mode) { return mode >= VD_MODE_FOLDER && mode <= VD_MODE_TABLE; }
 
-// A folder session is built from any of those, and from another folder session, whose panes it keeps.
-bool IsFolderSwitch(int iNewMode, int iOldMode)
+// A side without a name shows none: its box may still hold what it showed in an earlier spell of the mode.
+void ClearUnnamedBoxes(vdSessionView& view, const vdSessionDetails& d)
 {
-    return korta_util::IsDSModes(iNewMode) && (IsRebuildableMode(iOldMode) || korta_util::IsDSModes(iOldMode));
+    for (int side = 1; side <= 2; ++side)
+        if (d.GetFileName(side).empty())
+            view.SetAddressText(side, std::wstring());
 }
 
 } // namespace
@@ -88,14 +88,13 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
 
 int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int uiGitCreationFlags)
 {
-    // Only the text and binary panes can be built again here, and folder panes from those or from each other; any
-    // other switch is refused before anything changes.
-    const bool folderSwitch = IsFolderSwitch(iNewMode, iOldMode);
-    if (!m_pSessionDetails || IsCompareRunning() ||
-        (!folderSwitch && (!IsRebuildableMode(iNewMode) || !IsRebuildableMode(iOldMode))))
+    // Any other switch is refused before anything changes.
+    if (!m_pSessionDetails || IsCompareRunning() || !IsRebuildableMode(iNewMode) || !IsRebuildableMode(iOldMode))
         return 0;
-    const wxString title = GetSessionTitle();
-    if (korta_util::IsDSModes(iOldMode)) {
+    const bool oldFolders = korta_util::IsDSModes(iOldMode);
+    const bool newFolders = korta_util::IsDSModes(iNewMode);
+    wxString title = GetSessionTitle();
+    if (oldFolders && newFolders) {
         // The folder panes stay with their paths; only the layout and the controller change.
         SetCompareMode(iNewMode);
         SetSessionTitle(title, false);
@@ -104,7 +103,9 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     }
     wxString names[3];
     const bool old3Way = korta_util::Is3WayMode(iOldMode);
-    if (korta_util::IsBSModes(iOldMode)) {
+    if (oldFolders) {
+        View<vdFolderView>().CloseFolderPanes();
+    } else if (korta_util::IsBSModes(iOldMode) || korta_util::IsTableMode(iOldMode)) {
         std::wstring closed[3];
         if (vdSessionView* view = ViewOfMode(iOldMode); view && !view->CloseFiles(closed))
             return 0;
@@ -113,10 +114,20 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     } else if (!CloseTextSession(old3Way, &names[0], &names[1], &names[2])) {
         return 0;
     }
-    // The text layout stays: the new mode's panes are the same windows, re-arranged below.
     SetCompareMode(iNewMode);
+    if (oldFolders || newFolders) {
+        // Folders are no files and files no folders: neither side's inputs carry over, nor the title naming them.
+        for (int side = 1; side <= 3; ++side) {
+            m_pSessionDetails->SetFileName(side, std::wstring());
+            m_pSessionDetails->SetFileNameSet(side, false);
+        }
+        for (wxString& name : names)
+            name.clear();
+        title.clear();
+        m_strFile3.clear();
+    }
     const bool new3Way = korta_util::Is3WayMode(iNewMode);
-    if (new3Way != old3Way && TextView().m_bDropHereEnabled && !folderSwitch) {
+    if (new3Way != old3Way && TextView().m_bDropHereEnabled && !newFolders && !oldFolders) {
         // The third pane appears asking for its file, or goes with its panel.
         if (new3Way)
             LoadDropHere(3);
@@ -127,7 +138,7 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     m_strFile1 = names[0].ToStdWstring();
     m_strFile2 = names[1].ToStdWstring();
     // The third name is kept over a two-way spell, so that going back to three-way brings the file back.
-    if (old3Way)
+    if (old3Way && !oldFolders)
         m_strFile3 = names[2].ToStdWstring();
     ReInit(iOldMode, uiGitCreationFlags);
     return 1;
@@ -159,10 +170,12 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     if (korta_util::IsBSModes(mode) && !m_bNoGUI) {
         SetFileNames(m_strFile1, m_strFile2, wxString());
         ShowView(View<vdBinaryView>());
+        ClearUnnamedBoxes(View<vdBinaryView>(), d);
     }
     if (korta_util::IsTableMode(mode) && !m_bNoGUI) {
         SetFileNames(m_strFile1, m_strFile2, wxString());
         ShowView(View<vdTableView>());
+        ClearUnnamedBoxes(View<vdTableView>(), d);
     }
     if (IsTSModes(0) || IsGitMode(0)) {
         // Coming back from another layout, the text windows show again; the text layout then hides those the

@@ -121,6 +121,10 @@ private:
     // Answers of the remote Open dialog and encodings posted by the session; each handler frees its record.
     void OnSetFTPName(wxCommandEvent& event);
     void OnSetCodePage(wxCommandEvent& event);
+    // A worker's question for a repository's icon: a text pane has none, and says so at once.
+    void OnGetRepositoryIcon(wxCommandEvent& event);
+    // A worker's notice that its thread count changed: the pane keeps no count, the record is freed.
+    void OnUpdateThreadState(wxCommandEvent& event);
     // Where the Open dialog starts, kept as the pane's start folder in the session record.
     void SetOpenStartFolder(vdMDIChildFrame& session);
     // The code-page combo's width, and the path box's least width, in an address bar of that width.

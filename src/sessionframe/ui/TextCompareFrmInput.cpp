@@ -2,6 +2,7 @@
 // encoding the session posts.
 #include "sessionframe/ui/TextCompareFrm.h"
 
+#include <cstdint>
 #include <memory>
 
 #include <wx/aui/auibar.h>
@@ -69,6 +70,24 @@ void vdxTextCompareFrm::BindPostedMessages()
 {
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_SET_FTP_NAME), &vdxTextCompareFrm::OnSetFTPName, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_AB_SET_CODEPAGE), &vdxTextCompareFrm::OnSetCodePage, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_GET_REPOSITORY_ICON), &vdxTextCompareFrm::OnGetRepositoryIcon, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_UPDATE_THREAD_STATE), &vdxTextCompareFrm::OnUpdateThreadState, this);
+}
+
+void vdxTextCompareFrm::OnGetRepositoryIcon(wxCommandEvent& event)
+{
+    event.Skip();
+    // The record lives in the asking worker's frame; it reads the answer once it is marked processed.
+    if (auto* record = static_cast<stSendMessageParams*>(event.GetClientData())) {
+        record->iRet = ~std::uint64_t{0};
+        record->bProcessed_ = true;
+    }
+}
+
+void vdxTextCompareFrm::OnUpdateThreadState(wxCommandEvent& event)
+{
+    std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
 }
 
 wxString vdxTextCompareFrm::GetFileName() const

@@ -335,7 +335,7 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
     // A line-detail row opens its line in the line editor.
     if (OneRowList()) {
         SetFocus();
-        m_pParentSession->EditLineDetail(m_nControlID == kBottomViewTopId, this);
+        m_pParentSession->EditLineDetail(m_nControlID == kBottomViewTopId, this, event.GetX());
         return;
     }
     if (!Pane() || m_nItemHeight < 1)

@@ -59,9 +59,9 @@ public:
     virtual void MergeGitCheckBox(int /*pane*/, stGitCheckBoxData& /*box*/) {}
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
     virtual int OnEditString(int /*bFromList*/) { return 0; }
-    // Opens the in-place editor over a line-detail row (the upper or the lower) on the line it shows; 0 when it
-    // shows none or the line cannot be edited now.
-    virtual int EditLineDetail(bool /*bTop*/, CListCtrlText3Ex* /*view*/) { return 0; }
+    // Opens the in-place editor over a line-detail row (the upper or the lower) on the line it shows, its caret at
+    // clickX when that is where a click landed; 0 when it shows none or the line cannot be edited now.
+    virtual int EditLineDetail(bool /*bTop*/, CListCtrlText3Ex* /*view*/, int /*clickX*/ = -1) { return 0; }
     // A character typed in a pane, Backspace (bBack) or Delete there: edits the caret's line; false when the key
     // changed nothing and goes on to the toolkit.
     virtual bool InsertCharToText(int /*pane*/, wchar_t /*ch*/) { return false; }

@@ -19,6 +19,7 @@
 #include "folders/DirModes.h"
 #include "folders/ui/FolderDeletePrompt.h"
 #include "foundation/compare/CompareMode.h"
+#include "support/HeldFolder.h"
 #include "support/SmallDisk.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
@@ -448,6 +449,40 @@ TEST_F(FolderMergeCommands, FoldersOpenBeforeADeleteAreOpenAfterIt)
         EXPECT_TRUE(Row(trees[pane - 1], "kept.txt").IsOk()) << "pane " << pane;
         EXPECT_TRUE(Row(trees[pane - 1], "x.txt").IsOk()) << "pane " << pane;
     }
+}
+
+// A folder opened while a delete runs is not compared beside it: that compare read rows the delete changes, and
+// its end told the session it was idle while the delete still ran. Once the delete is over, the folder compares.
+TEST_F(FolderMergeCommands, AFolderOpenedWhileADeleteRunsIsComparedOnlyAfterIt)
+{
+    const std::string a = Tree("a", {{"gone/x.txt", "1"}, {"sub/s.txt", "1"}});
+    const std::string b = Tree("b", {{"sub/s.txt", "22"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    vdFolderView& view = f->View<vdFolderView>();
+    CVDTreeCtrlEx* tree = view.FolderTree(1);
+    Select(*f, {"gone"});
+    {
+        HeldFolder held(fs::path(a) / "gone");
+        DeletePromptAnswers answers({{0, kDeletePromptYes}});
+        Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+        ASSERT_TRUE(held.WaitReached()) << "the delete lists the folder";
+        ASSERT_TRUE(view.FolderOpRunning());
+        tree->Expand(Row(tree, "sub"));
+        ASSERT_TRUE(PumpUntil([&] { return !dm->IsInProgress(); }));
+        Pump();
+        EXPECT_FALSE(Row(tree, "s.txt").IsOk()) << "nothing compared beside the delete";
+        EXPECT_TRUE(f->IsInProgress()) << "the delete still runs";
+        held.Release();
+        ASSERT_TRUE(PumpUntil([&] { return !view.FolderOpRunning() && !f->IsInProgress() && !dm->IsInProgress(); }));
+    }
+    EXPECT_FALSE(fs::exists(fs::path(a) / "gone"));
+    const wxTreeItemId sub = Row(tree, "sub");
+    ASSERT_TRUE(sub.IsOk());
+    tree->Collapse(sub);
+    tree->Expand(sub);
+    EXPECT_TRUE(PumpUntil([&] { return !dm->IsInProgress() && !f->IsInProgress() && Row(tree, "s.txt").IsOk(); }));
 }
 
 } // namespace

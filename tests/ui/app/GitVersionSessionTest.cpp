@@ -473,6 +473,13 @@ TEST_F(GitVersionSession, APickedRepositoryGetsItsFilesFromAWorkerWhileTheFileCo
     bar->OnGitUpdateFileComboWithFiles({header, stale});
     EXPECT_EQ(bar->FileCombo()->GetCount(), 1u);
     EXPECT_EQ(bar->FileCombo()->GetString(0), "only.txt");
+
+    // The file picked then has its versions compared and blamed, and Close can close them.
+    Pick(bar->FileCombo(), 0);
+    const vdSessionDetails* d = s->GetSessionDetails();
+    ASSERT_TRUE(PumpUntil([&] {
+        return d->GetVCFileName().find(L"only.txt") != std::wstring::npos && bar->IsCloseEnabled();
+    })) << wxString(d->GetVCFileName()).utf8_string() << (bar->IsCloseEnabled() ? " Close on" : " Close off");
 }
 
 // A session closed while its bar's search still runs closes; the search's later reports reach nothing.

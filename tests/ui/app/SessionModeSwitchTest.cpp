@@ -1,6 +1,6 @@
-// The Mode menu's text and three-way text commands on an open session: the session keeps its tab, its files and
-// its options, the third pane comes asking for its file or goes, unsaved merges are asked about first, and the
-// files compare again in the new form.
+// The Mode menu's commands on an open session: the session keeps its tab, its files and its options, the third
+// pane comes asking for its file or goes, unsaved merges are asked about first, and the files compare again in the
+// new form; every mode is offered to every session but a Git one.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -11,6 +11,7 @@
 #include "app/ui/MainFrameMenus.h"
 #include "support/TempDir.h"
 #include "commands/CommandIds.h"
+#include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "textview/ui/RelPane.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -232,34 +233,91 @@ TEST_F(SessionModeSwitch, UnsavedMergesAreAskedAboutBeforeTheSwitch)
     }
 }
 
-TEST_F(SessionModeSwitch, OnlyTextSessionsOfferTheSwitch)
+TEST_F(SessionModeSwitch, EveryModeIsOfferedToEverySessionButGit)
 {
     StartFrame();
     wxMenuBar* bar = frame_->Menus().MenuBarWithItems();
     const int mode = bar->FindMenu(_("&Mode"));
     ASSERT_NE(mode, wxNOT_FOUND);
-    for (int id : {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY})
-        EXPECT_NE(bar->GetMenu(static_cast<size_t>(mode))->FindItem(id), nullptr);
+    const int commands[] = {ID_MODE_TEXT_MODE,   ID_MODE_TEXT_MODE_THREE_WAY, ID_MODE_BINARY_FAST,
+                            ID_MODE_BINARY_SMART, ID_MODE_FOLDER,              ID_MODE_FOLDER_THREE_WAY,
+                            ID_MODE_TABLE};
+    for (int id : commands)
+        EXPECT_NE(bar->GetMenu(static_cast<size_t>(mode))->FindItem(id), nullptr) << id;
 
     struct Case {
         const char* name;
         int sessionMode; // 0: no session open
-        bool enabled;
+        int checked;     // the command of the session's own mode
     };
-    const Case cases[] = {{"no session", 0, false}, {"folder", 1, false}, {"table", 8, false}, {"text", 3, true}};
+    const Case cases[] = {{"no session", 0, 0},
+                          {"folder", 1, ID_MODE_FOLDER},
+                          {"table", 8, ID_MODE_TABLE},
+                          {"binary", 6, ID_MODE_BINARY_SMART},
+                          {"text", 4, ID_MODE_TEXT_MODE_THREE_WAY}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.sessionMode) {
             ASSERT_NE(frame_->NewSessionMode(c.sessionMode, -1, 0, nullptr, -1), 0);
         }
         Pump();
-        EXPECT_EQ(ModeItem(ID_MODE_TEXT_MODE_THREE_WAY).enabled, c.enabled);
+        for (int id : commands) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(ModeItem(id).enabled, c.sessionMode != 0);
+            EXPECT_EQ(ModeItem(id).checked, id == c.checked);
+        }
     }
-    // The command on a folder session changes nothing.
-    ASSERT_NE(frame_->NewSessionMode(1, -1, 0, nullptr, -1), 0);
-    Pump();
-    Command(ID_MODE_TEXT_MODE);
-    EXPECT_EQ(frame_->GetActiveSessionFrame()->GetCompareMode(), 1);
+}
+
+// The files of a text, table or binary session go with it into another of these modes and compare there on Go;
+// a folder session takes no file names, and leaves none behind.
+TEST_F(SessionModeSwitch, FilesGoAlongIntoTableBinaryAndTextButNotIntoFolders)
+{
+    const std::string left = Write("left.csv", "id,name\n1,ab\n2,cd\n");
+    const std::string right = Write("right.csv", "id,name\n1,ab\n2,XY\n");
+    CTextModes* tm = OpenCompared({left, right}, page_);
+    ASSERT_NE(tm, nullptr);
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    struct Step {
+        int command;
+        int mode;
+        bool files; // the two files are the session's inputs afterwards
+    };
+    const Step steps[] = {{ID_MODE_TABLE, 8, true},         {ID_MODE_BINARY_FAST, 5, true},
+                          {ID_MODE_TABLE, 8, true},         {ID_MODE_TEXT_MODE, 3, true},
+                          {ID_MODE_FOLDER, 1, false},       {ID_MODE_TABLE, 8, false},
+                          {ID_MODE_FOLDER_THREE_WAY, 2, false}, {ID_MODE_TEXT_MODE_THREE_WAY, 4, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        EXPECT_TRUE(ModeItem(step.command).enabled);
+        Command(step.command);
+        Pump();
+        ASSERT_EQ(Frame()->GetCompareMode(), step.mode);
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "the session keeps its tab";
+        EXPECT_TRUE(ModeItem(step.command).checked);
+        vdxComboBox* box = Frame()->ActiveView() ? Frame()->ActiveView()->PathBox(1) : nullptr;
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->IsShownOnScreen()) << "the new mode's panes are the ones on screen";
+        if (!step.files) {
+            for (int side = 1; side <= 3; ++side) {
+                EXPECT_FALSE(Record().IsFileNameSet(side)) << side;
+                EXPECT_TRUE(Record().GetFileName(side).empty()) << side;
+            }
+            EXPECT_EQ(box->GetValue(), wxString());
+            EXPECT_EQ(Frame()->ActiveView()->PathBox(2)->GetValue(), wxString());
+            continue;
+        }
+        EXPECT_EQ(Record().GetFileName(1), W(left));
+        EXPECT_EQ(Record().GetFileName(2), W(right));
+        // The boxes may show a long path shortened.
+        EXPECT_TRUE(box->GetValue().EndsWith("left.csv")) << box->GetValue();
+        EXPECT_TRUE(Frame()->ActiveView()->PathBox(2)->GetValue().EndsWith("right.csv"));
+        ASSERT_TRUE(Go());
+        EXPECT_FALSE(Same()) << "the files compare in the new mode";
+        if (step.mode == 3) {
+            EXPECT_EQ(Held(Frame(), 2, 2), "2,XY");
+        }
+    }
 }
 
 } // namespace

@@ -128,5 +128,45 @@ TEST_F(SessionRefresh, ALateReportOfAnEndedCompareLeavesTheRunningOneToFinish)
     EXPECT_EQ(StoredLine(*tm, 0, 1), "rewritten");
 }
 
+TEST_F(SessionRefresh, ACompareStartedWhileTheLastOneHandsItsEndOverHoldsTheSessionTillItEnds)
+{
+    // A compare that has done its work but still hands its end to the window leaves the session idle for a
+    // moment, and a merge may compare again then. The first worker's last steps told the session it was idle
+    // while the newer compare still ran, and the newer one ran on a worker nobody waited for.
+    std::string lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    const std::string left = Write("left.txt", lines + "left\n");
+    const std::string right = Write("right.txt", lines + "right\n");
+    CTextModes* tm = OpenCompared({left, right}, page_);
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* f = page_->GetSessionFrame();
+    bool started = false, firstEndTaken = false, busyAtFirstEnd = false;
+    // The window's part of the first compare's end: the second compare starts there, as a merge's would.
+    f->Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_TEXT_REFRESH), [&](wxCommandEvent& event) {
+        event.Skip();
+        if (started || f->IsInProgress())
+            return;
+        started = true;
+        tm->CompareAll();
+        EXPECT_TRUE(f->IsInProgress());
+    });
+    // The first compare's own report, which comes before the second compare is through its long files.
+    f->Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_THREAD_COMPLETED_EVENT), [&](wxCommandEvent& event) {
+        event.Skip();
+        if (started && !firstEndTaken) {
+            firstEndTaken = true;
+            busyAtFirstEnd = f->IsInProgress();
+        }
+    });
+    Write("left.txt", lines + "rewritten\n");
+    f->PlayToolBar(true); // Refresh: the files are read again
+    ASSERT_TRUE(PumpUntil([&] { return firstEndTaken; }));
+    EXPECT_TRUE(busyAtFirstEnd) << "the second compare still runs";
+    EXPECT_TRUE(f->IsCompareRunning());
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_TRUE(PumpUntil([&] { return Held(f, 1, 100000) == "rewritten"; })) << Held(f, 1, 100000);
+}
+
 } // namespace
 } // namespace vdtest

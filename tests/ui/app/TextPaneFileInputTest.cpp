@@ -2,6 +2,7 @@
 // refused with the folder warning, and the Open dialog starts where the settings say.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/RemoteAnswer.h"
+#include "foundation/ui/WindowMessages.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/WebView.h"
@@ -272,6 +274,24 @@ TEST_F(TextPaneFileInput, ARemoteAnswerBecomesThePanesFileAndAWorkersEncodingRea
     EXPECT_TRUE(f->TextView().m_pTxtCompareFrm1->GetCodePage().empty()) << "not touched from the worker";
     Pump();
     EXPECT_EQ(f->TextView().m_pTxtCompareFrm1->GetCodePage(), L"windows-1252 - Western European");
+}
+
+// A worker asking a text pane for a repository's icon is told at once that the pane has none.
+TEST_F(TextPaneFileInput, AWorkersQuestionForARepositoryIconIsAnsweredWithNone)
+{
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(f, nullptr);
+    vdxTextCompareFrm* pane = f->TextView().m_pTxtCompareFrm1;
+    constexpr unsigned long long kRepositoryIconQuestion = 60010;
+    std::atomic<bool> answered{false};
+    unsigned long long icon = 0;
+    std::thread worker([&] {
+        icon = korta_util::SendMessage(pane, kRepositoryIconQuestion, 0, 0, true);
+        answered = true;
+    });
+    EXPECT_TRUE(PumpUntil([&] { return answered.load(); }));
+    worker.join();
+    EXPECT_EQ(icon, ~0ULL) << "no icon, told as such";
 }
 
 } // namespace

@@ -327,4 +327,54 @@ TEST_F(InPlaceEditing, ADoubleClickOnALineDetailRowEditsTheLineItShows)
     EXPECT_EQ(f->TextView().EditLineDetail(true, f->TextView().m_pList_BT), 0);
 }
 
+TEST_F(InPlaceEditing, TheActiveLineWindowEditsTheMarkedLineAndAClickThereSetsTheCaret)
+{
+    services_.m_textView.m_bShowAdditionalFrame = true;
+    vdMDIChildFrame* f = Compared(kLeft, kRight);
+    f->GetTextModes()->OnGoNext(false, false, false);
+    Pump(std::chrono::milliseconds(50));
+    // A step to the changed characters edits their line in the active-line window, the characters marked, and the
+    // next step on the same line marks them in the same editor.
+    ASSERT_TRUE(f->TextView().MarkDiffChars(true));
+    Pump(std::chrono::milliseconds(50));
+    const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+    CInPlaceEdit* edit = f->TextView().GetInPlaceEdit();
+    ASSERT_TRUE(edit && edit->IsShown());
+    EXPECT_EQ(edit->GetParent(), ws.btFrameNum == 2 ? f->TextView().m_pList_BB : f->TextView().m_pList_BT);
+    EXPECT_EQ(edit->GetEditWindowText(), ws.btFrameNum == 2 ? L"BETA" : L"beta");
+    int start = -1, end = -1;
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, ws.nStartPos);
+    EXPECT_EQ(end, ws.nEndPos);
+    Key(edit, WXK_ESCAPE);
+    Pump(std::chrono::milliseconds(50));
+    // A double click on the upper row starts the caret before the character under the pointer.
+    CListCtrlText3Ex* detail = f->TextView().m_pList_BT;
+    const int text = detail->GetColumnWidth(0);
+    const auto width = [detail](const wxString& s) { return detail->GetTextExtent(s).GetWidth(); };
+    struct Click {
+        const char* name;
+        int x;
+        int caret;
+    } clicks[] = {{"on the third character", text + width("be") + width("t") / 2, 2},
+                  {"on the first character", text + width("b") / 2, 0},
+                  {"past the end", text + width("beta") + 4 * width("m"), 4}};
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.name);
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.m_x = c.x;
+        click.m_y = detail->GetItemHeight() / 2;
+        click.SetEventObject(detail);
+        detail->ProcessWindowEvent(click);
+        Pump(std::chrono::milliseconds(50));
+        edit = f->TextView().GetInPlaceEdit();
+        ASSERT_TRUE(edit && edit->IsShown());
+        edit->GetSel(start, end);
+        EXPECT_EQ(start, c.caret);
+        EXPECT_EQ(end, c.caret);
+        Key(edit, WXK_ESCAPE);
+        Pump(std::chrono::milliseconds(50));
+    }
+}
+
 } // namespace

@@ -274,6 +274,9 @@ public:
     // vdFolderBarHost (FolderViewInputs.cpp)
     bool LoadFolderIntoPane(int pane, const wxString& sFolder) override;
     void CloseFolderPane(int pane) override;
+    // Before the session turns into a mode of files: every folder pane lets go of its folder, the paths go to the
+    // history first.
+    void CloseFolderPanes();
     wxString LastUsedFolder(int pane) const override;
     // The folder panes exchange their folders, hide lists and remote state (1 and 2; 1 and 3 in a three-way
     // session), and compare again. False when the session is busy or nothing was compared.

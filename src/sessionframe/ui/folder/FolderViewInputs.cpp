@@ -60,6 +60,13 @@ void vdFolderView::CloseFolderPane(int pane)
     m_frame.SetGoStateOnClose();
 }
 
+void vdFolderView::CloseFolderPanes()
+{
+    m_frame.WriteHistory();
+    for (int pane = 1; pane <= 3; ++pane)
+        CloseFolderPane(pane);
+}
+
 wxString vdFolderView::LastUsedFolder(int pane) const
 {
     // The settings may ask the folder dialog to start where the pane's text points instead.

@@ -119,7 +119,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
 {
     vdSessionDetails& d = *Record();
     CDirModes* dm = d.GetDirModes();
-    if (!dm || dm->IsInProgress())
+    if (!dm || dm->IsInProgress() || FolderOpRunning())
         return false;
     const int mode = m_frame.GetCompareMode();
     const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
@@ -971,6 +971,9 @@ bool vdFolderView::AwaitsItsCompare(CDirModes& dm, const directory_result_file_d
 
 bool vdFolderView::CompareUnderRow(CDirModes& dm, directory_result_file_data* row)
 {
+    // A copy, delete or synchronisation changes the rows and holds the session's busy state until its end.
+    if (FolderOpRunning())
+        return false;
     wxString names[3];
     const wchar_t* dirs[3] = {vd::folderrow::Dir(row, 1), vd::folderrow::Dir(row, 2), vd::folderrow::Dir(row, 3)};
     for (int side = 1; side <= 3; ++side)

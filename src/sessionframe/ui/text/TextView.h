@@ -249,9 +249,15 @@ public:
     // ---- in-place line editing (TextViewEdit.cpp) ----
     // Opens the editor on the active row of the active pane; 0 when that line cannot be edited now.
     int OnEditString(int bFromList) override;
-    int EditLineDetail(bool bTop, CListCtrlText3Ex* view) override;
-    // Opens the in-place editor on the line of `row` of a pane, over that row, or over the line-detail row `over`.
-    int OpenLineEditor(int pane, int row, CListCtrlText3Ex* over);
+    int EditLineDetail(bool bTop, CListCtrlText3Ex* view, int clickX = -1) override;
+    // The line whose changed characters were just marked in a pane, edited in the active-line window when that
+    // shows, else over its row.
+    int EditMarkedLine(int pane);
+    // The active-line window's row that shows a pane's line; null while the window is hidden.
+    CListCtrlText3Ex* ActiveLineRowOfPane(int pane) const;
+    // Opens the in-place editor on the line of `row` of a pane, over that row, or over the line-detail row `over`;
+    // clickX, when not negative, is where the click that opened it landed in that row.
+    int OpenLineEditor(int pane, int row, CListCtrlText3Ex* over, int clickX = -1);
     // Replaces the frame's editor by a new one over the edit record's row and shows it.
     void ShowInPlaceEdit(stEditLine* pEditData, unsigned char btFrame, int bForTabControl, unsigned int nTabSessionID,
                          const wxFont& font);

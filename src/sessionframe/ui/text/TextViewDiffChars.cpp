@@ -35,7 +35,10 @@ void vdTextView::ShowMarkInEditor()
 {
     const korta_util::CWordSelection& ws = m_frame.TextState().m_stWordSelection;
     const bool open = m_pInPlaceEdit && m_pInPlaceEdit->IsShown() && m_frame.TextState().m_bEditing;
-    if (open && m_stEditLine.nActiveLine == ws.nControlLine && m_stEditLine.pParent == GetPaneList(ws.btFrameNum)) {
+    const bool sameLine = m_stEditLine.nActiveLine == ws.nControlLine &&
+                          (m_stEditLine.pParent == GetPaneList(ws.btFrameNum) ||
+                           m_stEditLine.pParent == ActiveLineRowOfPane(ws.btFrameNum));
+    if (open && sameLine) {
         m_pInPlaceEdit->SetSel(ws.nStartPos, ws.nEndPos);
         m_pInPlaceEdit->Refresh(false);
         return;
@@ -43,7 +46,7 @@ void vdTextView::ShowMarkInEditor()
     // An editor left on another line ends there (keeping what was typed) before the marked line opens.
     if (open)
         m_pInPlaceEdit->EndEdit();
-    if (vd::TextViewSettings().m_bShowAdditionalFrame && m_frame.GetShowMode() == 0 && OnEditString(1))
+    if (vd::TextViewSettings().m_bShowAdditionalFrame && m_frame.GetShowMode() == 0 && EditMarkedLine(ws.btFrameNum))
         m_bEditorOpenedByMark = true;
 }
 

@@ -24,6 +24,17 @@ constexpr int kTextIndent = 5;
 
 int TabLength(const vdSessionDetails* d) { return d && d->m_nTabLength > 0 ? d->m_nTabLength : 4; }
 
+// The character position under x pixels into the editor's text: the character whose span holds x, or the end
+// past the last one.
+int CaretAtClick(vd::EditCtrlText& model, int x)
+{
+    const int length = model.GetEditWindowTextLength();
+    for (int n = 1; n <= length; ++n)
+        if (model.WidthOf(0, n) > x)
+            return n - 1;
+    return length;
+}
+
 } // namespace
 
 int vdTextView::OnEditString(int)
@@ -39,7 +50,21 @@ int vdTextView::OnEditString(int)
     return OpenLineEditor(tm->m_nActiveView, row, nullptr);
 }
 
-int vdTextView::EditLineDetail(bool bTop, CListCtrlText3Ex* view)
+CListCtrlText3Ex* vdTextView::ActiveLineRowOfPane(int pane) const
+{
+    // The upper row holds the outer panes' line (1, or 3 beside pane 2), the lower one pane 2's.
+    CListCtrlText3Ex* row = pane == 2 ? m_pList_BB : m_pList_BT;
+    return row && row->IsShown() ? row : nullptr;
+}
+
+int vdTextView::EditMarkedLine(int pane)
+{
+    if (CListCtrlText3Ex* row = ActiveLineRowOfPane(pane))
+        return EditLineDetail(pane != 2, row);
+    return OnEditString(1);
+}
+
+int vdTextView::EditLineDetail(bool bTop, CListCtrlText3Ex* view, int clickX)
 {
     CTextModes* tm = m_frame.GetTextModes();
     vd::stLineDetail detail;
@@ -51,10 +76,10 @@ int vdTextView::EditLineDetail(bool bTop, CListCtrlText3Ex* view)
     if (detail.line < 1 || virtualLine < 1)
         return 0;
     tm->m_nActiveView = pane;
-    return OpenLineEditor(pane, RowOfLine(pane, virtualLine - 1), view);
+    return OpenLineEditor(pane, RowOfLine(pane, virtualLine - 1), view, clickX);
 }
 
-int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
+int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over, int clickX)
 {
     CTextModes* tm = m_frame.GetTextModes();
     vdSessionDetails* d = Record();
@@ -115,6 +140,11 @@ int vdTextView::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
     vd::EditCtrlText& model = m_pInPlaceEdit->TextModel();
     model.m_nScrollPos = std::min(GetScrollColumns(pane), model.GetEditWindowTextLength());
     model.m_nScrollPix = model.WidthOf(0, model.m_nScrollPos);
+    // A click that opened the editor puts its caret before the character under the pointer.
+    if (clickX >= 0) {
+        const int caret = CaretAtClick(model, clickX - e.rect.x + model.m_nScrollPix);
+        m_pInPlaceEdit->SetSel(caret, caret);
+    }
     m_pInPlaceEdit->Refresh(false);
     return 1;
 }
