@@ -517,27 +517,35 @@ TEST_F(PrintedPages, ThePreviewOpensOverTheFrameWithTheSessionsPages)
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_PREVIEW));
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_RESULT));
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_FIRST));
-    Command(ID_FILE_PRINT_PREVIEW);
-    wxPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(PumpUntil([&preview] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* p = dynamic_cast<wxPreviewFrame*>(w); p && p->IsShown())
-                preview = p;
-        return preview != nullptr;
-    }));
-    EXPECT_EQ(preview->GetTitle(), "Veldane - Print Preview");
-    if (std::getenv("VD_SCREENSHOT_DIR")) {
-        for (int i = 0; i < 50; ++i) { // the page is drawn once the window has settled
-            wxMilliSleep(20);
-            Pump();
+    // The preview in the dark theme the program starts with and, for the screenshots, a light one.
+    const std::vector<std::string> themes = std::getenv("VD_SCREENSHOT_DIR")
+                                                ? std::vector<std::string>{"Midnight", "Modern Light"}
+                                                : std::vector<std::string>{"Midnight"};
+    for (const std::string& theme : themes) {
+        SCOPED_TRACE(theme);
+        SwitchTheme(theme);
+        Command(ID_FILE_PRINT_PREVIEW);
+        wxPreviewFrame* preview = nullptr;
+        ASSERT_TRUE(PumpUntil([&preview] {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* p = dynamic_cast<wxPreviewFrame*>(w); p && p->IsShown())
+                    preview = p;
+            return preview != nullptr;
+        }));
+        EXPECT_EQ(preview->GetTitle(), "Veldane - Print Preview");
+        if (std::getenv("VD_SCREENSHOT_DIR")) {
+            for (int i = 0; i < 50; ++i) { // the page is drawn once the window has settled
+                wxMilliSleep(20);
+                Pump();
+            }
+            TakeScreenshot("print-preview-" + theme);
         }
-        TakeScreenshot("print-preview");
+        EXPECT_FALSE(frame_->IsEnabled()) << "the preview holds the other windows off";
+        EXPECT_TRUE(yes_.messages.empty());
+        preview->Close(true);
+        Pump();
+        EXPECT_TRUE(PumpUntil([this] { return frame_->IsEnabled(); }));
     }
-    EXPECT_FALSE(frame_->IsEnabled()) << "the preview holds the other windows off";
-    EXPECT_TRUE(yes_.messages.empty());
-    preview->Close(true);
-    Pump();
-    EXPECT_TRUE(PumpUntil([this] { return frame_->IsEnabled(); }));
 }
 
 using HtmlReport = MainFrameEditCommands;
