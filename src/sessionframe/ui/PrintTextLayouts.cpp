@@ -28,15 +28,20 @@ constexpr const char* kWidthSample =
 bool vdxPrintout::PrepareTextLayout(wxDC& dc)
 {
     const vd::AppServices* app = vd::GetAppServices();
-    const bool sbs = app && app->m_bSBSResult, dic = app && app->m_bDICResult, ofo = app && app->m_bOFOResult;
+    // One pane's file prints as the one-frame layout of that pane, whatever the output format.
+    const bool pane = m_nPrintLR >= 1 && m_nPrintLR <= 3;
+    const bool sbs = !pane && app && app->m_bSBSResult, dic = !pane && app && app->m_bDICResult;
+    const bool ofo = pane || (app && app->m_bOFOResult);
     vd::stTextPaneState state;
     if ((!sbs && !dic && !ofo) || !PrintPaneState(m_pParentSession, state))
+        return false;
+    if (pane && !m_pParentSession->TextView().GetPaneList(m_nPrintLR))
         return false;
     dc.SetFont(printFont);
     m_nRowHeight = dc.GetTextExtent("\t").GetHeight() + kRowPadding;
     if (sbs || ofo) {
         m_layout = sbs ? Layout::SideBySide : Layout::OneFrame;
-        m_nOneFramePane = sbs ? 0 : std::clamp(m_pParentSession->TextView().GetActiveView(), 1, 3);
+        m_nOneFramePane = sbs ? 0 : pane ? m_nPrintLR : std::clamp(m_pParentSession->TextView().GetActiveView(), 1, 3);
         long long rows = 0;
         for (int pane : SideBySidePanes())
             rows = std::max<long long>(rows, PaneRows(pane));

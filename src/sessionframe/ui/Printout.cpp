@@ -181,9 +181,10 @@ void vdxPrintout::OnPreparePrinting()
         resultList = m_layout == Layout::TableList || m_layout == Layout::TableDiffInContext;
     } else if (PrepareFolderLayout(*GetDC())) {
         // Folder pages print every row the page holds.
-    } else if (IsText() && m_nPrintLR == 0 && PrepareTextLayout(*GetDC())) {
-        // Only side by side keeps every row of the page; the other layouts of the whole result give up three.
-        resultList = m_layout != Layout::SideBySide;
+    } else if (IsText() && PrepareTextLayout(*GetDC())) {
+        // Only side by side and one pane's file keep every row of the page; the other layouts of the whole
+        // result give up three.
+        resultList = m_layout != Layout::SideBySide && m_nPrintLR == 0;
     } else if (IsText()) {
         if (m_nPrintLR == 0) {
             m_textLines = TextResultLines(*m_pParentSession,

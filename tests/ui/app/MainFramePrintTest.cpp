@@ -137,34 +137,56 @@ TEST_F(PrintedPages, ATextResultIsCutIntoPagesOfWholeRowsWithItsChangesMarked)
     EXPECT_GT(page.Inked(static_cast<int>(printout.BottomMargin()) + 1, kPagePx[1]), 0);
 }
 
-TEST_F(PrintedPages, APaneOfATextSessionPrintsItsOwnFileLinesNumbered)
+TEST_F(PrintedPages, APaneOfATextSessionPrintsItsOwnRowsAsThePanePaintsThem)
 {
-    vdMDIChildFrame* s = Open({"alpha\nbeta\ngamma\n", "alpha\ninserted\nbeta\ngamma\nlast\n"});
+    vdMDIChildFrame* s = Open({"alpha\nbeta\ngamma\n", "alpha\ninserted\nbeta\ngamma\nlast\n"}, {}, true);
     ASSERT_NE(s, nullptr);
+    // Whatever the output format: the pane's file alone, over the page's width.
+    const OutputFormat sideBySide(0);
     struct Case {
         int pane;
-        std::vector<wxString> lines;
+        int lines;      // the file's lines, each a row of the pane
+        std::set<int> changedRows; // the pane's rows on the difference background
     };
     const Case cases[] = {
-        {1, {"1\talpha", "2\tbeta", "3\tgamma"}},
-        {2, {"1\talpha", "2\tinserted", "3\tbeta", "4\tgamma", "5\tlast"}},
-        {3, {}}, // no third pane in a two-way session
+        {1, 3, {}},
+        {2, 5, {1, 4}}, // "inserted" and "last" only file 2 has
+        {3, 0, {}},     // no third pane in a two-way session
     };
+    const auto& colours = PageColours().textCompare;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pane);
         vdxPrintout printout(s, c.pane, "Printing");
         MemoryPage page(printout);
         printout.OnPreparePrinting();
-        EXPECT_EQ(printout.TextLines(), c.lines);
-        EXPECT_EQ(printout.PageCount(), c.lines.empty() ? 0 : 1);
-        if (c.lines.empty())
+        if (!c.lines) {
+            EXPECT_EQ(printout.DocumentRows(), 0);
+            EXPECT_EQ(printout.PageCount(), 0);
             continue;
+        }
+        // The pane's rows as it shows them: its file's lines and the row after the last line end.
+        const int rows = s->TextView().GetPaneList(c.pane)->GetItemCount(false);
+        ASSERT_GE(rows, c.lines);
+        EXPECT_EQ(printout.DocumentRows(), rows);
+        EXPECT_EQ(printout.PageCount(), 1);
+        ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::OneFrame);
+        EXPECT_EQ(printout.OneFramePane(), c.pane);
+        const int h = printout.RowHeight(), top = printout.ContentTop();
+        EXPECT_EQ(printout.RowsPerPage(), (static_cast<int>(printout.BottomMargin()) + 1 - top) / h)
+            << "a pane's pages keep every row";
         ASSERT_TRUE(printout.OnPrintPage(1));
-        const int h = printout.CharHeight();
-        const int rowsBand = printout.ContentTop() + static_cast<int>(c.lines.size()) * h;
-        EXPECT_GT(page.Inked(printout.ContentTop(), rowsBand), 0);
-        EXPECT_EQ(page.Inked(rowsBand + 1, static_cast<int>(printout.BottomMargin()) - 1), 0)
-            << "nothing below the file's last line";
+        const int left = static_cast<int>(printout.LeftMargin()), right = static_cast<int>(printout.RightMargin());
+        for (int row = 0; row < c.lines; ++row) {
+            SCOPED_TRACE(row);
+            const wxRect band(left, top + row * h, right - left, h);
+            // The painter's row: gutter, number and text on the background of the row's kind.
+            EXPECT_GT(Colours(page, band).size(), 2u);
+            const wxColour bg = kortaThemes::wxCol(c.changedRows.count(row) ? colours.differenceText.bg_
+                                                                             : colours.matchText.bg_);
+            EXPECT_EQ(Rgb(page.At(right - 2, band.y + h / 2)), Rgb(bg));
+        }
+        EXPECT_EQ(page.Inked(top + rows * h + 1, static_cast<int>(printout.BottomMargin()) - 1), 0)
+            << "nothing below the pane's last row";
     }
 }
 
