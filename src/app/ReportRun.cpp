@@ -73,15 +73,17 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
         WriteLine(err, _("Cannot open file for comparison: ") + path);
     if (!s.Missing().empty())
         return kReportTrouble;
-    // Text, table and folder results have a report writer here; a binary or Git compare has none to offer.
     const vdSessionDetails& d = *s.Details();
     const int mode = d.GetCompareMode();
-    if ((!korta_util::IsTSModes(mode, 0) && !korta_util::IsTableMode(mode) && !d.IsDSModes()) || !d.m_iOutput) {
+    const bool reported = korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) ||
+                          korta_util::IsTableMode(mode) || korta_util::IsBSModes(mode) || d.IsDSModes();
+    if (!reported || !d.m_iOutput) {
         WriteLine(err, _("Unsupported operation"));
         return kReportTrouble;
     }
     const int inputs = d.IsFileNameSet(1) + d.IsFileNameSet(2) + d.IsFileNameSet(3);
-    if (inputs < 2) {
+    // A conflicted file holds both sides a Git session compares.
+    if (inputs < (korta_util::IsGitMode(mode) && d.GetGitSingleFileMode() ? 1 : 2)) {
         WriteLine(err, _("Nothing to compare"));
         return kReportTrouble;
     }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <wx/intl.h>
+
+#include "binary/HeadlessBinaryCompare.h"
 #include "folders/DirModes.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderResultList.h"
@@ -119,12 +122,33 @@ int vdWindowlessSession::CompareFoldersHere()
     return VD_COMPARE_DONE;
 }
 
+int vdWindowlessSession::CompareBinaryFilesHere()
+{
+    vdSessionDetails& d = *GetSessionDetails();
+    d.ResetBinary();
+    const stBinaryCompareOutcome outcome = CompareBinaryHere(GetSessionContext(), d);
+    if (!outcome.unopened.empty() || !outcome.error.empty() || !outcome.compared) {
+        m_bCompareAborted = true;
+        m_sCompareError = !outcome.unopened.empty() ? _("Cannot open file for comparison: ").ToStdWstring() +
+                                                          outcome.unopened
+                                                    : outcome.error;
+        return VD_COMPARE_DONE;
+    }
+    if (d.m_iOutput) {
+        SaveResult(d.m_bOutResultAppendMode ? d.m_nOutPutAppendShowModes : d.m_nOutPutShowModes, false, false, false);
+        d.m_iOutput = 0;
+    }
+    return VD_COMPARE_DONE;
+}
+
 int vdWindowlessSession::CompareHere(int iFlags, unsigned char btAuxFlags)
 {
     RegisterCompareJob();
     InitModes();
     if (GetSessionDetails()->IsDSModes())
         return CompareFoldersHere();
+    if (korta_util::IsBSModes(GetSessionDetails()->GetCompareMode()))
+        return CompareBinaryFilesHere();
     in_progress = true;
     auto* params = new stCompareParams;
     params->pSession = this;

@@ -49,7 +49,8 @@ public:
     // What the windows would do with the compare job's requests: the views' set-up, then the answer.
     void Deliver(vd::PostedMessage& m);
     // Runs the compare job on this thread, its requests answered here; the job's result. A folder session's
-    // compare runs on the folder controller's worker, waited for here, its report written at its end.
+    // compare runs on the folder controller's worker, waited for here, its report written at its end; a binary
+    // session's runs here.
     int CompareHere(int iFlags, unsigned char btAuxFlags);
 
     // The inputs that could not be opened, each followed by the system's reason.
@@ -59,6 +60,8 @@ public:
 private:
     // The folder compare of CompareHere: every row of the result shown, as a report lists them.
     int CompareFoldersHere();
+    // The binary compare of CompareHere: both files opened and compared here, the report written at its end.
+    int CompareBinaryFilesHere();
 
     wxEvtHandler m_handler;
     // Every post for m_handler is answered on the posting thread: none waits on the window loop.

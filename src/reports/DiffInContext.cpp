@@ -18,6 +18,7 @@ constexpr unsigned char kStateMask = 7;
 
 struct Step {
     int left = 0, right = 0; // the pair's counters (virtual lines) at this step
+    std::size_t index = 0;   // its place in the walk
     bool differs = false;
     bool leftRow = false, rightRow = false; // the differing lines it prints
 };
@@ -35,13 +36,13 @@ struct PairSource {
     std::function<int(int side, int row)> real; // the row's line of the file, 0 or less for none
 };
 
-std::vector<Step> WalkPair(const PairSource& src, bool relation)
+// Hands each step of the pair's walk to `step` in order.
+void WalkPair(const PairSource& src, bool relation, const std::function<void(const Step&)>& step)
 {
     const int countL = src.count(0), countR = src.count(1);
-    std::vector<Step> steps;
     int l = 0, r = 0;
     bool holdL = false, holdR = false;
-    while (true) {
+    for (std::size_t index = 0;; ++index) {
         // A held counter stays, except that it leaves 0.
         l = holdL && l > 0 ? l : l + 1;
         r = holdR && r > 0 ? r : r + 1;
@@ -51,7 +52,7 @@ std::vector<Step> WalkPair(const PairSource& src, bool relation)
         // A side past its end stands opposite the other's lines as a filler.
         const unsigned char a = l <= countL ? src.state(0, l) & kStateMask : 2;
         const unsigned char b = r <= countR ? src.state(1, r) & kStateMask : 3;
-        Step s{l, r};
+        Step s{l, r, index};
         s.differs = !LeftPlain(a) || !RightPlain(b);
         if (s.differs) {
             const char sL = l <= countL ? src.symbol(0, l) : 0, sR = r <= countR ? src.symbol(1, r) : 0;
@@ -69,49 +70,49 @@ std::vector<Step> WalkPair(const PairSource& src, bool relation)
                 holdL = sL == 0;
             }
         }
-        steps.push_back(s);
+        step(s);
     }
-    return steps;
 }
-
-struct Hunk {
-    std::size_t first = 0, end = 0; // its steps [first, end)
-    int startL = 0, startR = 0, countL = 0, countR = 0;
-};
 
 // Each hunk starts up to three matching steps before a difference (never before the previous hunk's end) and
-// ends once three matching steps follow its last difference.
-std::vector<Hunk> CutHunks(const std::vector<Step>& steps, const PairSource& src)
-{
-    std::vector<Hunk> hunks;
-    const auto real = [&src](int side, int row) { return row <= src.count(side) ? src.real(side, row) : 0; };
-    std::size_t done = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!steps[i].differs)
-            continue;
-        Hunk h;
-        h.first = std::max(done, i >= kContext ? i - kContext : 0);
-        h.end = i;
-        for (int plain = 0; h.end < steps.size() && plain < kContext; ++h.end)
-            plain = steps[h.end].differs ? 0 : plain + 1;
-        for (std::size_t k = h.first; k < h.end; ++k) {
-            const Step& s = steps[k];
-            const int realL = real(0, s.left), realR = real(1, s.right);
-            if (realL > 0 && (!s.differs || s.leftRow)) {
-                h.startL = h.startL ? h.startL : realL;
-                ++h.countL;
-            }
-            if (realR > 0 && (!s.differs || s.rightRow)) {
-                h.startR = h.startR ? h.startR : realR;
-                ++h.countR;
-            }
+// ends once three matching steps follow its last difference. Only the open hunk and the steps that may open the
+// next are held, so a long result streams through in the room of its longest hunk.
+class HunkCutter {
+public:
+    explicit HunkCutter(std::function<void(const std::vector<Step>&)> hunk) : m_hunk(std::move(hunk)) {}
+    void Add(const Step& s)
+    {
+        m_steps.push_back(s);
+        if (m_open) {
+            m_plain = s.differs ? 0 : m_plain + 1;
+            if (m_plain == kContext)
+                Close();
+        } else if (s.differs) {
+            m_open = true;
+            m_plain = 0;
+        } else if (m_steps.size() > static_cast<std::size_t>(kContext)) {
+            m_steps.erase(m_steps.begin()); // too far before any difference to be its context
         }
-        done = h.end;
-        i = h.end - 1;
-        hunks.push_back(h);
     }
-    return hunks;
-}
+    void End()
+    {
+        if (m_open)
+            Close();
+    }
+
+private:
+    void Close()
+    {
+        m_hunk(m_steps);
+        m_steps.clear();
+        m_open = false;
+    }
+
+    std::function<void(const std::vector<Step>&)> m_hunk;
+    std::vector<Step> m_steps;
+    bool m_open = false;
+    int m_plain = 0;
+};
 
 PairSource TextPair(CMainTextWrapper& mtw, unsigned char L, unsigned char R)
 {
@@ -127,34 +128,62 @@ wxString Side(const char* sign, int start, int count)
     return start == 0 ? wxString(sign) + "--" : wxString::Format("%s%d,%d", sign, start, count);
 }
 
-void AddPair(const PairSource& src, const stDicInput& in, int pair, std::vector<stDicRow>& rows)
+using RowSink = std::function<void(const stDicRow&)>;
+
+// Where a hunk starts in each file and how many of its lines each holds.
+struct HunkExtent {
+    int startL = 0, startR = 0, countL = 0, countR = 0;
+};
+
+HunkExtent ExtentOf(const std::vector<Step>& steps, const PairSource& src)
+{
+    const auto real = [&src](int side, int row) { return row <= src.count(side) ? src.real(side, row) : 0; };
+    HunkExtent e;
+    for (const Step& s : steps) {
+        const int realL = real(0, s.left), realR = real(1, s.right);
+        if (realL > 0 && (!s.differs || s.leftRow)) {
+            e.startL = e.startL ? e.startL : realL;
+            ++e.countL;
+        }
+        if (realR > 0 && (!s.differs || s.rightRow)) {
+            e.startR = e.startR ? e.startR : realR;
+            ++e.countR;
+        }
+    }
+    return e;
+}
+
+void AddPair(const PairSource& src, const stDicInput& in, int pair, const RowSink& sink)
 {
     const unsigned char L = pair == 1 ? 0 : 2, R = pair == 1 ? 1 : 3;
     const int paneL = pair == 1 ? 1 : 2, paneR = pair == 1 ? 2 : 3;
     const wxString signL = pair == 1 ? "+ " : "- ", signR = pair == 1 ? "- " : "~ ";
-    const std::vector<Step> steps = WalkPair(src, in.relationLines);
-    for (const Hunk& h : CutHunks(steps, src)) {
-        std::vector<stDicRow> hunk;
-        for (std::size_t k = h.first; k < h.end; ++k) {
-            const Step& s = steps[k];
+    std::vector<stDicRow> rows;
+    HunkCutter cutter([&](const std::vector<Step>& steps) {
+        rows.clear();
+        for (const Step& s : steps) {
             if (!s.differs) {
                 if (in.showMode != 1)
-                    hunk.push_back({stDicRow::Line, "", paneL, pair, L, s.left});
+                    rows.push_back({stDicRow::Line, "", paneL, pair, L, s.left});
                 continue;
             }
             if (in.showMode == 2)
                 continue;
             if (s.leftRow)
-                hunk.push_back({stDicRow::Line, signL, paneL, pair, L, s.left});
+                rows.push_back({stDicRow::Line, signL, paneL, pair, L, s.left});
             if (s.rightRow)
-                hunk.push_back({stDicRow::Line, signR, paneR, pair, R, s.right});
+                rows.push_back({stDicRow::Line, signR, paneR, pair, R, s.right});
         }
-        if (hunk.empty())
-            continue;
-        rows.push_back({stDicRow::Blank, wxString()});
-        rows.push_back({stDicRow::Header, DiffInContextHeader(pair, h.startL, h.startR, h.countL, h.countR)});
-        rows.insert(rows.end(), hunk.begin(), hunk.end());
-    }
+        if (rows.empty())
+            return;
+        sink({stDicRow::Blank, wxString()});
+        const HunkExtent e = ExtentOf(steps, src);
+        sink({stDicRow::Header, DiffInContextHeader(pair, e.startL, e.startR, e.countL, e.countR)});
+        for (const stDicRow& row : rows)
+            sink(row);
+    });
+    WalkPair(src, in.relationLines, [&cutter](const Step& s) { cutter.Add(s); });
+    cutter.End();
 }
 
 } // namespace
@@ -180,15 +209,22 @@ stDicInput TextDicInput(const vdSessionDetails& d, int showMode)
 std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput& in)
 {
     std::vector<stDicRow> rows;
+    ForEachDiffInContextRow(mtw, in, [&rows](const stDicRow& row) { rows.push_back(row); });
+    return rows;
+}
+
+void ForEachDiffInContextRow(CMainTextWrapper& mtw, const stDicInput& in,
+                             const std::function<void(const stDicRow&)>& sink)
+{
     if (!mtw.GetInited())
-        return rows;
+        return;
     const bool pair12 = in.file1 && in.file2;
     const bool pair23 = in.threeWay && in.file2 && in.file3;
-    const auto caption = [&rows](const char* text) { rows.push_back({stDicRow::Caption, text}); };
+    const auto caption = [&sink](const char* text) { sink({stDicRow::Caption, text}); };
     if (pair12) {
         if (in.threeWay)
             caption("++++++ [ 1 ] - [ 2 ] ++++++");
-        AddPair(TextPair(mtw, 0, 1), in, 1, rows);
+        AddPair(TextPair(mtw, 0, 1), in, 1, sink);
         if (in.threeWay && !pair23)
             caption("------ [ 1 ] - [ 2 ] ------");
     } else if (pair23) {
@@ -197,17 +233,15 @@ std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput&
     if (pair23) {
         caption("------ [ 1 ] - [ 2 ] ------");
         caption("++++++ [ 2 ] - [ 3 ] ++++++");
-        AddPair(TextPair(mtw, 2, 3), in, 2, rows);
+        AddPair(TextPair(mtw, 2, 3), in, 2, sink);
         caption("------ [ 2 ] - [ 3 ] ------");
     }
-    return rows;
 }
 
-std::vector<stDicRow> TableContextHunks(const CTableWrapper& w, int showMode)
+void ForEachTableContextRow(const CTableWrapper& w, int showMode, const std::function<void(const stDicRow&)>& sink)
 {
-    std::vector<stDicRow> rows;
     if (!w.IsInited())
-        return rows;
+        return;
     // A row's relation symbol is kept with its own record; a filler has none.
     const auto symbol = [&w](int side, int row) {
         const int real = w.GetRealRowNum(side, row);
@@ -221,8 +255,7 @@ std::vector<stDicRow> TableContextHunks(const CTableWrapper& w, int showMode)
     stDicInput in;
     in.relationLines = true;
     in.showMode = showMode;
-    AddPair(src, in, 1, rows);
-    return rows;
+    AddPair(src, in, 1, sink);
 }
 
 std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDicInput& in, const wxString& file1,
@@ -241,8 +274,21 @@ std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDic
                          [&w](int side, int row) { return static_cast<unsigned char>(w.GetDiff(side, row)); },
                          [](int, int) { return char(0); },
                          [&w](int side, int row) { return w.GetRealRowNum(side, row); }};
-    const std::vector<Step> steps = WalkPair(src, false);
-    const std::vector<Hunk> hunks = CutHunks(steps, src);
+    // The printout lays every step out, the hunks' headers among them.
+    struct Hunk {
+        std::size_t first = 0, end = 0; // its steps [first, end)
+        HunkExtent extent;
+    };
+    std::vector<Step> steps;
+    std::vector<Hunk> hunks;
+    HunkCutter cutter([&](const std::vector<Step>& hunk) {
+        hunks.push_back({hunk.front().index, hunk.back().index + 1, ExtentOf(hunk, src)});
+    });
+    WalkPair(src, false, [&](const Step& s) {
+        steps.push_back(s);
+        cutter.Add(s);
+    });
+    cutter.End();
     std::size_t next = 0;     // the hunk the walk is in or comes to next
     bool headed = false;      // that hunk's header is out
     for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -257,9 +303,9 @@ std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDic
             continue;
         // A hunk's header stands above its first row shown.
         if (next < hunks.size() && hunks[next].first <= k && !headed) {
-            const Hunk& h = hunks[next];
+            const HunkExtent& e = hunks[next].extent;
             rows.push_back({stDicRow::Blank, wxString()});
-            rows.push_back({stDicRow::Header, DiffInContextHeader(1, h.startL, h.startR, h.countL, h.countR)});
+            rows.push_back({stDicRow::Header, DiffInContextHeader(1, e.startL, e.startR, e.countL, e.countR)});
             headed = true;
         }
         if (s.left <= w.GetVirtualRowCount())

@@ -3,6 +3,7 @@
 // results, the captions between the pairs. One entry per row of the printed document.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/string.h>
@@ -33,6 +34,10 @@ stDicInput TextDicInput(const vdSessionDetails& d, int showMode);
 
 // The rows of the whole document; empty when the compare data is not ready or no pair has both files.
 std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput& in);
+// The same rows handed to sink one by one as the walk reaches them, only the open hunk held: a report writes a
+// long result without keeping its document.
+void ForEachDiffInContextRow(CMainTextWrapper& mtw, const stDicInput& in,
+                             const std::function<void(const stDicRow&)>& sink);
 
 // The table form: the files' rows ("+++ file 1", "--- file 2", a rule), then every aligned row of the left table,
 // each hunk under its header and the changed rows again after their signs ("+ " the left table's, "- " the right
@@ -40,10 +45,10 @@ std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput&
 std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDicInput& in, const wxString& file1,
                                              const wxString& file2);
 
-// The hunks of a table pair for the report: each hunk's header and its rows, lines of side (table) 0 or 1 by
-// aligned row, the changed ones after their signs; the compare's relation symbols pair a changed row with a
-// matching one. showMode as stDicInput's. Empty without compare data.
-std::vector<stDicRow> TableContextHunks(const CTableWrapper& w, int showMode);
+// The hunks of a table pair for the report, handed to sink row by row as they are cut: each hunk's header and
+// its rows, lines of side (table) 0 or 1 by aligned row, the changed ones after their signs; the compare's
+// relation symbols pair a changed row with a matching one. showMode as stDicInput's. Nothing without compare data.
+void ForEachTableContextRow(const CTableWrapper& w, int showMode, const std::function<void(const stDicRow&)>& sink);
 
 // A hunk header: pair 1 "@@ +L,nL -R,nR @@", pair 2 "@@ -L,nL ~R,nR @@"; a side starting at line 0 shows "--".
 wxString DiffInContextHeader(int pair, int leftStart, int rightStart, int leftCount, int rightCount);

@@ -1,4 +1,4 @@
-// The context hunks are the printout's (DiffInContextRows): the report writes them as lines of text.
+// The context hunks are the printout's (DiffInContextRows), streamed: the report writes them as lines of text.
 #include "reports/DiffInContextReport.h"
 
 #include <wx/filename.h>
@@ -41,9 +41,10 @@ bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file,
         return false;
     CMainTextWrapper& mtw = *text->GetMTW();
     WriteContextFileLines(*d, h_file);
-    for (const stDicRow& row : DiffInContextRows(mtw, TextDicInput(*d, static_cast<int>(nShowID)))) {
+    // Written as the walk reaches them: a long result's rows are never held all at once.
+    ForEachDiffInContextRow(mtw, TextDicInput(*d, static_cast<int>(nShowID)), [&](const stDicRow& row) {
         if (h_file->Failed())
-            break;
+            return;
         switch (row.kind) {
         case stDicRow::Blank: break;
         case stDicRow::Caption:
@@ -55,6 +56,6 @@ bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file,
                                      "\n");
             break;
         }
-    }
+    });
     return true;
 }

@@ -180,10 +180,21 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
         return false;
     WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(ReportUtf8(_("Report type:")), ReportUtf8(type)) +
                                           "    </table>\r\n"));
-    const std::wstring summary = GetDiffInfoString(m_session, false);
-    if (summary.empty())
-        return false;
-    WriteResFile(&out, wxString::FromUTF8(SummaryTables(summary)));
+    std::wstring binary;
+    if (GetBinarySummarySection(m_session, binary, L"</td>\r\n", wxString(kValueCell).ToStdWstring())) {
+        // The compare's kind labels the row whose cells hold the counts.
+        const char* kind =
+            mode == VD_MODE_BINARY_SMART ? "Binary <strong>smart</strong>" : "Binary <strong>fast</strong>";
+        WriteResFile(&out, wxString::FromUTF8(std::string(kSummaryTable) +
+                                              "      <tr>\r\n        <td class=\"summary_label\">" + kind +
+                                              "</td>\r\n" + kValueCell + ReportUtf8(binary) +
+                                              "      </tr>\r\n    </table>\r\n"));
+    } else {
+        const std::wstring summary = GetDiffInfoString(m_session, false);
+        if (summary.empty())
+            return false;
+        WriteResFile(&out, wxString::FromUTF8(SummaryTables(summary)));
+    }
     std::wstring filters;
     if (GetDiffInfoFiltersSection(m_session, filters, wxString(kNextValue).ToStdWstring(), EscapedW) && !filters.empty())
         WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(ReportUtf8(_("Ignore options:")), ReportUtf8(filters)) +

@@ -398,14 +398,15 @@ void DifferencesInContextTable(const vdCompareSession& session, vdReportFile* h_
         return;
     WriteResFile(h_file, t.Captions(0, L"  ") + L"\n");
     const int showMode = Shows(showFilter, kDifferingOnly) ? 1 : Shows(showFilter, kMatchingOnly) ? 2 : 0;
-    for (const stDicRow& row : TableContextHunks(*t.w, showMode)) {
+    // Written as the hunks are cut: a long table's rows are never held all at once.
+    ForEachTableContextRow(*t.w, showMode, [&](const stDicRow& row) {
         if (h_file->Failed())
-            break;
+            return;
         if (row.kind == stDicRow::Header)
             WriteResFile(h_file, row.text + "\n");
         else if (row.kind == stDicRow::Line)
             WriteResFile(h_file, row.text + t.Row(row.table, row.line) + L"\n");
-    }
+    });
 }
 
 bool OnlyForOneFrameResultTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,

@@ -21,8 +21,8 @@
 
 namespace {
 
-// Mode 3 needs the text controller, mode 4 its three-way data too, mode 8 the compared tables, folder modes
-// their result.
+// Text and Git modes need their compared lines, mode 8 the compared tables, folder modes their result; a
+// binary report is its summary alone, which tells a missing result itself.
 bool HasReportData(const vdCompareSession& s)
 {
     const vdSessionDetails* d = s.Details();
@@ -33,7 +33,9 @@ bool HasReportData(const vdCompareSession& s)
         return ReportTable(s) != nullptr;
     if (d->IsDSModes())
         return FolderReportOf(s).modes != nullptr;
-    if (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY)
+    if (korta_util::IsBSModes(mode))
+        return true;
+    if (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY && mode != VD_MODE_GIT)
         return false;
     const vdTextCompareTarget* text = s.GetTextMode();
     return text && text->GetMTW() && text->GetMTW()->GetInited();
@@ -134,7 +136,7 @@ bool SaveResToFile(vdCompareSession& session, const wxString& sResName, int nSho
         if (nShowID >= 0)
             rows.filter = nShowID;
         ruler = WriteFolderReportTable(rows, file);
-    } else {
+    } else if (!korta_util::IsBSModes(d->GetCompareMode())) {
         const bool table = d->GetCompareMode() == VD_MODE_TABLE;
         const int show = nShowID >= 0 ? nShowID : table ? d->GetTableShowMode(-1) : d->GetTextShowMode();
         WriteBody(session, file, layout, static_cast<unsigned int>(show), view);

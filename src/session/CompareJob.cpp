@@ -499,7 +499,8 @@ int CommonEnd(JobRun& run, bool bFolder)
     if (!(bFolder && korta_util::IsTSModes(d.GetCompareMode(), 0)))
         s.PostAndWait(vdxEVT_TEXT_REFRESH);
     // A compare started with an output file ends by writing its report there.
-    if (d.m_iOutput && (korta_util::IsTSModes(d.GetCompareMode(), 0) || korta_util::IsTableMode(d.GetCompareMode()))) {
+    if (d.m_iOutput && (korta_util::IsTSModes(d.GetCompareMode(), 0) || korta_util::IsGitMode(d.GetCompareMode()) ||
+                        korta_util::IsTableMode(d.GetCompareMode()))) {
         // The show switches speak of lines: a table's differences are its differing rows and columns.
         if (korta_util::IsTableMode(d.GetCompareMode())) {
             d.m_nOutPutShowModes = TableShowFilterOf(d.m_nOutPutShowModes);

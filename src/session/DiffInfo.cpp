@@ -45,6 +45,9 @@ std::wstring PairSummary(const vdCompareSession& s, const char* heading, const C
         out += std::to_wstring(diff.blocks) + T(" Block(s) diff   ");
         out += std::to_wstring(diff.lines1) + L" : " + std::to_wstring(diff.lines2) + T(" Line(s) diff");
     }
+    // A Git session's first pair tells its conflicts on the same line.
+    if (matchTable == 0 && s.Details()->GetCompareMode() == VD_MODE_GIT)
+        out += s.GetTextMode()->GetGitConflictsSummary();
     return out + L"\n\n";
 }
 
@@ -62,10 +65,11 @@ std::wstring TableSummary(const CTableMode& tm)
     return out + L"\n\n";
 }
 
-// A counter line: the label and the count of each side (three in a three-way compare); empty when all are 0.
 // The bytes of each side in difference blocks, the equal bytes and each file's size; "N/A" for a count the
-// inputs do not give. Two files without a difference are identical; a result that is not there says why.
-std::wstring BinarySummary(const vdSessionDetails& d, bool interrupted)
+// inputs do not give. Two files without a difference are identical; a result that is not there says why. Each
+// line ends with nl; a page's form (value given) heads the counts and opens a value cell before each further one.
+std::wstring BinarySummary(const vdSessionDetails& d, bool interrupted, const std::wstring& nl,
+                          const std::wstring& value)
 {
     const vdxBinaryFile* files[2] = {d.GetBinaryFile(1), d.GetBinaryFile(2)};
     const bool named[2] = {d.IsFileNameSet(1) != 0, d.IsFileNameSet(2) != 0};
@@ -73,20 +77,22 @@ std::wstring BinarySummary(const vdSessionDetails& d, bool interrupted)
     std::int64_t d1 = 0, d2 = 0;
     CBinaryComparator::CountDifferingBytes(d.GetResult(), d1, d2);
     if (both && (!d.GetBinaryResultWrapper() || interrupted))
-        return T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n\n";
+        return T(interrupted ? "Comparison interrupted" : "Nothing to compare") + nl;
     if (both && d1 == 0 && d2 == 0)
-        return T("The files are identical") + L"\n\n";
+        return T("The files are identical\n") + nl;
     const auto count = [](bool known, std::int64_t n) { return known ? std::to_wstring(n) : std::wstring(L"N/A"); };
     const CBinaryComparator* cmp = d.GetBinaryComparator();
     const auto size = [&](int side) {
         const vdxBinaryFile* f = files[side];
         return count(named[side] && f, f ? static_cast<std::int64_t>(f->OpenSize()) : 0);
     };
-    return count(both, d1) + L" : " + count(both, d2) + T(" Byte(s) diff   ") + L"\n" +
-           count(named[0] && named[1] && cmp, cmp ? cmp->GetEqualBytesCount() : 0) + T(" Byte(s) match   ") + L"\n" +
-           size(0) + L" : " + size(1) + T(" Byte(s) total   ") + L"\n";
+    const std::wstring head = value.empty() ? std::wstring() : T("Summary:") + nl + value;
+    return head + count(both, d1) + L" : " + count(both, d2) + T(" Byte(s) diff   ") + nl + value +
+           count(named[0] && named[1] && cmp, cmp ? cmp->GetEqualBytesCount() : 0) + T(" Byte(s) match   ") + nl +
+           value + size(0) + L" : " + size(1) + T(" Byte(s) total   ") + nl;
 }
 
+// A counter line: the label and the count of each side (three in a three-way compare); empty when all are 0.
 std::wstring SideLine(const std::wstring& label, int side1, int side2, int side3, bool threeWay)
 {
     if (!side1 && !side2 && !(threeWay && side3))
@@ -265,6 +271,17 @@ bool GetDiffInfoFiltersSection(const vdCompareSession& s, std::wstring& sOut, co
     return true;
 }
 
+bool GetBinarySummarySection(const vdCompareSession& s, std::wstring& sOut, const std::wstring& sNewLine,
+                             const std::wstring& sValue)
+{
+    const vdSessionDetails* d = s.Details();
+    if (!d || !korta_util::IsBSModes(d->GetCompareMode()))
+        return false;
+    const bool interrupted = s.m_bCompareAborted.load() || d->m_bSessionProgressAborted;
+    sOut = d->m_bCannotOpen ? T("Cannot Open File(s)") + sNewLine : BinarySummary(*d, interrupted, sNewLine, sValue);
+    return !sOut.empty();
+}
+
 std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
 {
     const vdSessionDetails* d = s.Details();
@@ -296,7 +313,7 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
         return out + FolderSummary(*d);
     }
     if (korta_util::IsBSModes(d->GetCompareMode()))
-        return out + BinarySummary(*d, interrupted);
+        return out + BinarySummary(*d, interrupted, L"\n", std::wstring());
     const vdTextCompareTarget* text = s.GetTextMode();
     if (!text || !text->GetMTW() || !text->GetMTW()->GetInited() || interrupted || d->m_bCompareNothing)
         return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";

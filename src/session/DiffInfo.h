@@ -12,6 +12,10 @@ inline constexpr int kFolderJustDifferences = 33, kFolderJustMatching = 342;
 // With bAddNames the names section comes first ("First file name: ..."); then the summary, or
 // "Cannot Open File(s)" when an input could not be opened.
 std::wstring GetDiffInfoString(const vdCompareSession& session, bool bAddNames);
+// A binary session's summary: each line ends with sNewLine; with sValue (a page's value-cell opener) it is
+// headed "Summary:" and each count opens its own cell. False for other sessions.
+bool GetBinarySummarySection(const vdCompareSession& session, std::wstring& sOut, const std::wstring& sNewLine,
+                             const std::wstring& sValue);
 // The show filter the result is seen through, as items joined by sNewLine ("All (Matching and Differences)",
 // a folder filter's hidden kinds one by one); false when it gives none.
 bool GetDiffInfoReportTypeSection(const vdCompareSession& session, std::wstring& sOut, int iDiffShowMode,

@@ -31,4 +31,6 @@ public:
     // The common base of a Git merge, null when none is loaded; SetGitBaseFile works as SetInputFile does.
     virtual CTextFile* GetGitBaseDocument() const { return nullptr; }
     virtual void SetGitBaseFile(const std::wstring& /*path*/) {}
+    // The conflict part of a Git session's summary line ("; 2 Git Conflict(s)"); empty when there is none.
+    virtual std::wstring GetGitConflictsSummary() const { return {}; }
 };

@@ -478,7 +478,7 @@ public:
     int GetGitConflitsCount() const;
     // The conflict part of the statistics line of a Git session ("; 2 Git Conflict(s)"): a diff or version
     // session counts its blocks, a conflict session its open conflicts; empty outside Git sessions.
-    std::wstring GetGitConflictsSummary() const;
+    std::wstring GetGitConflictsSummary() const override;
     // Blame of a Git session's file (TextModesGitBlame.cpp). What the blame worker asks of the Git core for each
     // pane: the session's file and the revision a pane shows (empty: the working file); false outside a Git
     // session or without a file.

@@ -62,7 +62,9 @@ void VeldaneXFrame::SaveActiveResult(bool bHtml, const wxString& title, const wx
     vdMDIChildFrame* s = GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     const bool text = s && s->IsTSOrGitMode(0);
-    if (!d || !(text || d->IsDSModes() || d->GetCompareMode() == VD_MODE_TABLE) || s->IsInProgress())
+    const bool reported = text || (d && (d->IsDSModes() || d->GetCompareMode() == VD_MODE_TABLE ||
+                                         korta_util::IsBSModes(d->GetCompareMode())));
+    if (!d || !reported || s->IsInProgress())
         return;
     wxFileDialog dialog(this, title, wxString(), name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())

@@ -1,9 +1,12 @@
 // A folder session's pages: the rows its panes show (the children of expanded folders with them), each pane's
-// row beside the others', their columns scaled so that all panes fit the page's width.
+// row beside the others', their columns scaled so that all panes fit the page's width, drawn as the panes draw
+// them: the tree's lines, the status icons and the values' alignment.
 #include <algorithm>
 
 #include <wx/dc.h>
+#include <wx/imaglist.h>
 
+#include "config/Config.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
@@ -54,30 +57,79 @@ int Depth(CVDTreeCtrlEx& tree, wxTreeItemId item)
     return depth;
 }
 
-// One pane's row: its background and text colours, each shown column's text clipped to its scaled width, the
-// name indented by its depth.
-void PaintFolderRow(wxDC& dc, CVDTreeCtrlEx& tree, const wxTreeItemId& item, const wxRect& rect, double scale)
+// Room left beside a value that stands flush with an edge of its cell, or on each side of a centred one.
+constexpr int kValueMargin = 6;
+
+// The tree's lines of a row: at each ancestor's level a line down when more rows of that level follow, and the
+// row's own elbow, which ends at the row when it is the last of its level.
+void DrawConnectors(wxDC& dc, CVDTreeCtrlEx& tree, const wxTreeItemId& item, int x, const wxRect& rect, int step)
+{
+    const int depth = Depth(tree, item);
+    const int cy = rect.y + rect.height / 2;
+    const auto centre = [&](int level) { return x + level * step + step / 2; };
+    dc.DrawLine(centre(depth), rect.y, centre(depth), tree.GetNextSibling(item).IsOk() ? rect.GetBottom() + 1 : cy);
+    dc.DrawLine(centre(depth), cy, x + (depth + 1) * step, cy);
+    int level = depth - 1;
+    for (wxTreeItemId p = tree.GetItemParent(item); p.IsOk() && p != tree.GetRootItem() && level >= 0;
+         p = tree.GetItemParent(p), --level)
+        if (tree.GetNextSibling(p).IsOk())
+            dc.DrawLine(centre(level), rect.y, centre(level), rect.GetBottom() + 1);
+}
+
+// One pane's row: stripes on every other line of the page unless the row is marked, each shown column's text
+// clipped to its scaled width and placed as the column aligns it on screen, the name after the tree's lines and
+// the row's status icon.
+void PaintFolderRow(wxDC& dc, CVDTreeCtrlEx& tree, const wxTreeItemId& item, const wxRect& rect, double scale,
+                    long long line)
 {
     const kortaThemes::Compare& c = PrintColours();
     const std::size_t bgIndex = tree.GetItemBackgroundColorIndex(item), fgIndex = tree.GetItemTextColorIndex(item);
     const kortaThemes::Color* bg = bgIndex ? c.GetColorFromDataIndex(bgIndex) : nullptr;
     const kortaThemes::Color* fg = fgIndex ? c.GetColorFromDataIndex(fgIndex) : nullptr;
-    FillPrintRect(dc, rect, bg ? kortaThemes::wxCol(*bg) : kortaThemes::wxCol(c.folderCompare.matchText.bg_));
-    dc.SetTextForeground(fg ? kortaThemes::wxCol(*fg) : kortaThemes::wxCol(c.folderCompare.matchText.fg_));
+    const bool marked = bgIndex && bgIndex == c.folderCompare.markedColor.dataIndex_;
+    const bool stripe = !marked && vdConfig::Instance()->EnableStripes() && line % 2 == 1;
+    const kortaThemes::Color& plain = bg ? *bg : c.folderCompare.matchText.bg_;
+    FillPrintRect(dc, rect, kortaThemes::wxCol(stripe ? c.folderCompare.stripeColor : plain));
+    const wxColour text = fg ? kortaThemes::wxCol(*fg) : kortaThemes::wxCol(c.folderCompare.matchText.fg_);
+    const int margin = std::max(1, static_cast<int>(kValueMargin * scale + 0.5));
     double x = rect.x;
     for (int column = 0; column < tree.GetColumnCount(); ++column) {
         if (!tree.IsColumnShown(column))
             continue;
         const double width = tree.GetColumnWidth(column) * scale;
-        const int indent = column == tree.GetMainColumn()
-                               ? static_cast<int>((Depth(tree, item) + 1) * static_cast<int>(tree.GetIndent()) * scale)
-                               : 2;
         const int left = static_cast<int>(x), right = std::min(static_cast<int>(x + width), rect.GetRight() + 1);
-        if (right > left) {
-            const wxDCClipper clip(dc, wxRect(left, rect.y, right - left, rect.height));
-            dc.DrawText(tree.GetItemText(item, column), left + indent, rect.y);
-        }
         x += width;
+        if (right <= left)
+            continue;
+        const wxDCClipper clip(dc, wxRect(left, rect.y, right - left, rect.height));
+        const wxString value = tree.GetItemText(item, column);
+        int at = left + 2;
+        // A row the pane lacks stays blank, as on screen.
+        if (column == tree.GetMainColumn() && !value.empty()) {
+            const int step = std::max(1, static_cast<int>(tree.GetIndent() * scale));
+            dc.SetPen(*wxThePenList->FindOrCreatePen(kortaThemes::wxCol(c.textCompare.relationalLines), 1,
+                                                     wxPENSTYLE_SOLID));
+            DrawConnectors(dc, tree, item, left, rect, step);
+            at = left + (Depth(tree, item) + 1) * step;
+            if (wxImageList* images = tree.GetImageList(); images && tree.GetItemImage(item) >= 0) {
+                int w = 0, h = 0;
+                images->GetSize(tree.GetItemImage(item), w, h);
+                const int side = std::min(rect.height, std::max(1, static_cast<int>(h * scale)));
+                wxImage icon = images->GetBitmap(tree.GetItemImage(item)).ConvertToImage();
+                if (icon.IsOk()) {
+                    dc.DrawBitmap(wxBitmap(icon.Scale(side, side, wxIMAGE_QUALITY_HIGH)), at,
+                                  rect.y + (rect.height - side) / 2, true);
+                    at += side + margin / 2;
+                }
+            }
+        } else if (const int align = tree.GetColumnAlignment(column);
+                   align & (wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL)) {
+            const int w = dc.GetTextExtent(value).GetWidth();
+            at = (align & wxALIGN_RIGHT) == wxALIGN_RIGHT ? right - margin - w : left + (right - left - w) / 2;
+            at = std::max(at, left);
+        }
+        dc.SetTextForeground(text);
+        dc.DrawText(value, at, rect.y);
     }
 }
 
@@ -127,6 +179,6 @@ void vdxPrintout::OnPrintD3M(wxDC& dc, int page)
             const std::vector<wxTreeItemId>& rows = m_folderRows[static_cast<std::size_t>(pane)];
             if (line < static_cast<long long>(rows.size()))
                 PaintFolderRow(dc, *frames[pane]->m_pTreeListCtrl, rows[static_cast<std::size_t>(line)],
-                               wxRect(x + pane * paneWidth, y, paneWidth, m_nRowHeight), scale);
+                               wxRect(x + pane * paneWidth, y, paneWidth, m_nRowHeight), scale, line);
         }
 }

@@ -1,11 +1,12 @@
-// The text layouts whose rows the panes' painter draws: side by side (and its one-frame form) and differences
-// in context. Rows are a tab's height plus 5 tall, as the lists' rows.
+// The text layouts whose rows the panes' painter draws: side by side (and its one-frame form), differences in
+// context and the result list. Rows are a tab's height plus 5 tall, as the lists' rows.
 #include <algorithm>
 
 #include <wx/dc.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "reports/PrintedResultList.h"
 #include "sessionframe/ui/PrintRows.h"
 #include "sessionframe/ui/Printout.h"
 #include "session/SessionDetails.h"
@@ -28,15 +29,20 @@ constexpr const char* kWidthSample =
 bool vdxPrintout::PrepareTextLayout(wxDC& dc)
 {
     const vd::AppServices* app = vd::GetAppServices();
-    const bool sbs = app && app->m_bSBSResult, dic = app && app->m_bDICResult, ofo = app && app->m_bOFOResult;
+    // One pane's file prints as the one-frame layout of that pane, whatever the output format.
+    const bool pane = m_nPrintLR >= 1 && m_nPrintLR <= 3;
+    const bool sbs = !pane && app && app->m_bSBSResult, dic = !pane && app && app->m_bDICResult;
+    const bool ofo = pane || (app && app->m_bOFOResult);
     vd::stTextPaneState state;
-    if ((!sbs && !dic && !ofo) || !PrintPaneState(m_pParentSession, state))
+    if (!PrintPaneState(m_pParentSession, state))
+        return false;
+    if (pane && !m_pParentSession->TextView().GetPaneList(m_nPrintLR))
         return false;
     dc.SetFont(printFont);
     m_nRowHeight = dc.GetTextExtent("\t").GetHeight() + kRowPadding;
     if (sbs || ofo) {
         m_layout = sbs ? Layout::SideBySide : Layout::OneFrame;
-        m_nOneFramePane = sbs ? 0 : std::clamp(m_pParentSession->TextView().GetActiveView(), 1, 3);
+        m_nOneFramePane = sbs ? 0 : pane ? m_nPrintLR : std::clamp(m_pParentSession->TextView().GetActiveView(), 1, 3);
         long long rows = 0;
         for (int pane : SideBySidePanes())
             rows = std::max<long long>(rows, PaneRows(pane));
@@ -44,8 +50,9 @@ bool vdxPrintout::PrepareTextLayout(wxDC& dc)
         return true;
     }
     const vdSessionDetails* d = m_pParentSession->GetSessionDetails();
-    m_layout = Layout::DiffInContext;
-    m_dicRows = DiffInContextRows(*state.mtw, TextDicInput(*d, d->GetTextShowMode()));
+    m_layout = dic ? Layout::DiffInContext : Layout::ResultList;
+    const stDicInput in = TextDicInput(*d, d->GetTextShowMode());
+    m_dicRows = dic ? DiffInContextRows(*state.mtw, in) : ResultListRows(*state.mtw, in);
     m_nPrintCountAllLine = static_cast<long long>(m_dicRows.size());
     return true;
 }
@@ -166,7 +173,25 @@ void vdxPrintout::OnPrintDIC(wxDC& dc, int page)
     });
 }
 
-void vdxPrintout::DrawDicPage(wxDC& dc, int page, const std::function<void(const stDicRow&, const wxRect&)>& paintLine)
+void vdxPrintout::OnPrintTextRes(wxDC& dc, int page)
+{
+    vd::stTextPaneState state;
+    if (!PrintPaneState(m_pParentSession, state))
+        return;
+    // Each row is the virtual line itself, never wrapped.
+    state.showFilter = 0;
+    state.wrapped = nullptr;
+    DrawDicPage(
+        dc, page,
+        [&](const stDicRow& row, const wxRect& rect) {
+            state.viewMode = row.pair;
+            PaintTextRow(dc, m_pParentSession, state, row.pane, row.line - 1, rect, *m_paintBuffers);
+        },
+        false);
+}
+
+void vdxPrintout::DrawDicPage(wxDC& dc, int page, const std::function<void(const stDicRow&, const wxRect&)>& paintLine,
+                              bool signed_)
 {
     if (m_nPrintCountLineOnPage < 1)
         return;
@@ -175,16 +200,18 @@ void vdxPrintout::DrawDicPage(wxDC& dc, int page, const std::function<void(const
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const wxSize tab = dc.GetTextExtent("\t");
     const int x = static_cast<int>(leftMarginLogical);
-    const int indent = x + 2 * tab.GetWidth();
+    const int indent = signed_ ? x + 2 * tab.GetWidth() : x;
     const int width = static_cast<int>(rightMarginLogical) - indent + 1;
     const std::size_t first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(m_nPrintCountLineOnPage);
     const std::size_t end = std::min(m_dicRows.size(), first + static_cast<std::size_t>(m_nPrintCountLineOnPage));
     int y = ContentTop();
     for (std::size_t i = first; i < end; ++i, y += m_nRowHeight) {
         const stDicRow& row = m_dicRows[i];
-        // Captions, headers and signs stand on the white page, in black whatever the theme.
+        // Captions, headers and signs stand on the white page, in black whatever the theme; a result list's
+        // divider sits low in its row, near the line it leads to.
         dc.SetTextForeground(*wxBLACK);
-        dc.DrawText(row.text, x, y);
+        const int low = static_cast<int>(0.75 * m_nRowHeight + 0.5) - dc.GetCharHeight() / 2;
+        dc.DrawText(row.text, x, signed_ ? y : y + low);
         if (row.kind != stDicRow::Line)
             continue;
         paintLine(row, wxRect(indent, y, width, m_nRowHeight));

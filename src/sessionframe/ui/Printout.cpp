@@ -181,19 +181,17 @@ void vdxPrintout::OnPreparePrinting()
         resultList = m_layout == Layout::TableList || m_layout == Layout::TableDiffInContext;
     } else if (PrepareFolderLayout(*GetDC())) {
         // Folder pages print every row the page holds.
-    } else if (IsText() && m_nPrintLR == 0 && PrepareTextLayout(*GetDC())) {
-        // Only side by side keeps every row of the page; the other layouts of the whole result give up three.
-        resultList = m_layout != Layout::SideBySide;
+    } else if (IsText() && PrepareTextLayout(*GetDC())) {
+        // Only side by side and one pane's file keep every row of the page; the other layouts of the whole
+        // result give up three.
+        resultList = m_layout != Layout::SideBySide && m_nPrintLR == 0;
     } else if (IsText()) {
-        if (m_nPrintLR == 0) {
-            m_textLines = TextResultLines(*m_pParentSession,
-                                          static_cast<unsigned>(m_pParentSession->GetSessionDetails()->GetTextShowMode()));
-            resultList = true;
-            m_layout = Layout::ResultList;
-        } else {
-            m_textLines = TextPaneLines(*m_pParentSession, m_nPrintLR);
-            m_layout = Layout::PaneLines;
-        }
+        // Without the panes to paint its rows, the report's lines.
+        const int show = m_pParentSession->GetSessionDetails()->GetTextShowMode();
+        m_textLines = m_nPrintLR == 0 ? TextResultLines(*m_pParentSession, static_cast<unsigned>(show))
+                                      : TextPaneLines(*m_pParentSession, m_nPrintLR);
+        resultList = m_nPrintLR == 0;
+        m_layout = Layout::PlainLines;
         m_nPrintCountAllLine = static_cast<long long>(m_textLines.size());
     } else if (IsBinary()) {
         // Each item prints a row per printed file and a blank row, so the pages count those rows.
@@ -208,6 +206,7 @@ void vdxPrintout::OnPreparePrinting()
     m_bPrinting = true;
     // The painted layouts' rows are taller than a line of the font: the page holds as many as fit.
     const bool painted = m_layout == Layout::SideBySide || m_layout == Layout::OneFrame ||
+                         m_layout == Layout::ResultList ||
                          m_layout == Layout::DiffInContext || m_layout == Layout::TableList ||
                          m_layout == Layout::TableSideBySide || m_layout == Layout::TableDiffInContext ||
                          m_layout == Layout::Folder;
@@ -251,8 +250,8 @@ bool vdxPrintout::OnPrintPage(int page)
         const BlackAndWhite bw(!m_pParentSession->GetSessionDetails()->m_bPrintColor);
         const PaintingPages pages;
         switch (m_layout) {
-        case Layout::ResultList:
-        case Layout::PaneLines: DrawTextPage(*dc, page); break;
+        case Layout::ResultList: OnPrintTextRes(*dc, page); break;
+        case Layout::PlainLines: DrawTextPage(*dc, page); break;
         case Layout::SideBySide:
         case Layout::OneFrame: OnPrintSBS(*dc, page); break;
         case Layout::DiffInContext: OnPrintDIC(*dc, page); break;

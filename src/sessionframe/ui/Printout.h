@@ -29,8 +29,8 @@ public:
     // What the pages show, chosen from the session and the output format when the pages are counted.
     enum class Layout {
         None,
-        ResultList,
-        PaneLines,
+        ResultList, // the pairs' lines walked together, painted by their panes, dividers between runs
+        PlainLines, // the report's text lines, where no pane can paint them
         SideBySide,
         OneFrame,
         DiffInContext,
@@ -76,7 +76,7 @@ public:
     Layout GetLayout() const { return m_layout; }
     // The height of a row of the side-by-side, one-frame and differences-in-context layouts.
     int RowHeight() const { return m_nRowHeight; }
-    // The rows of a differences-in-context document.
+    // The rows of a differences-in-context or result-list document.
     const std::vector<stDicRow>& DicRows() const { return m_dicRows; }
     // The pane a one-frame page prints (the session's active pane).
     int OneFramePane() const { return m_nOneFramePane; }
@@ -102,9 +102,12 @@ private:
     // Differences in context: the hunks' rows, each line painted after its file's sign.
     void OnPrintDIC(wxDC& dc, int page);
     void OnPrintDICTable(wxDC& dc, int page);
+    // The result list: each row painted by its pane, dividers between matching and differing runs.
+    void OnPrintTextRes(wxDC& dc, int page);
     // The rows of a differences-in-context page: captions and headers as text, lines by paintLine into the row
-    // right of their sign.
-    void DrawDicPage(wxDC& dc, int page, const std::function<void(const stDicRow&, const wxRect&)>& paintLine);
+    // right of their sign (signed_), or over the whole row (a result list).
+    void DrawDicPage(wxDC& dc, int page, const std::function<void(const stDicRow&, const wxRect&)>& paintLine,
+                     bool signed_ = true);
     // The panes printed side by side: their number and their row counts.
     std::vector<int> SideBySidePanes() const;
     int PaneRows(int pane) const;

@@ -225,8 +225,10 @@ TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
         {"missing input", {"-o", Path("out.txt"), a, Path("missing.txt")},
          "Cannot open file for comparison: " + Path("missing.txt")},
         {"one input", {"-o", Path("out.txt"), a}, "Nothing to compare"},
-        {"binary files", {"-o", Path("out.txt"), bin1, bin2}, "Unsupported operation"},
-        {"binary mode asked for", {"-p", "-op", Path("out.txt"), a, b}, "Unsupported operation"},
+        {"binary input missing", {"-p", "-o", Path("out.txt"), bin1, Path("missing.bin")},
+         "Cannot open file for comparison: " + Path("missing.bin")},
+        {"binary report folder missing", {"-x", "-op", Path("no/such/folder/out.txt"), bin1, bin2},
+         "Cannot open temp file (No such file or directory): " + Path("no/such/folder/out.txt")},
         {"report folder missing", {"-o", Path("no/such/folder/out.txt"), a, b},
          "Cannot open temp file (No such file or directory): " + Path("no/such/folder/out.txt")},
     };

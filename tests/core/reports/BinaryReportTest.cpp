@@ -2,6 +2,8 @@
 // the differing bytes in spans, and empty cells where one file has ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -19,7 +21,8 @@ namespace {
 class BinaryReport : public ComparedFiles {
 protected:
     // Compares two files byte for byte (mode 5) or by their common run (mode 6) as a binary session does.
-    void CompareBinary(int mode, const std::string& one, const std::string& two)
+    void CompareBinary(int mode, const std::string& one, const std::string& two,
+                       const std::array<std::string, 2>& names = {"first.bin", "second.bin"})
     {
         session_ = std::make_unique<vdWindowlessSession>(mode);
         vdSessionDetails& d = *session_->GetSessionDetails();
@@ -27,7 +30,7 @@ protected:
         stBinaryCompareSide sides[2];
         const std::string texts[2] = {one, two};
         for (int side = 0; side < 2; ++side) {
-            const std::wstring path = home_.write(side ? "second.bin" : "first.bin", texts[side]).wstring();
+            const std::wstring path = home_.write(names[static_cast<std::size_t>(side)], texts[side]).wstring();
             d.SetFileName(side + 1, path);
             auto file = std::make_unique<vdxBinaryFile>(session_->GetSessionContext(), side + 1, path.c_str(), 1);
             int large = 0;
@@ -45,6 +48,12 @@ protected:
     }
     std::string Rows()
     {
+        const std::string& page = Page();
+        return page.substr(std::min(page.size(), page.find("<table class=\"vd table\"")));
+    }
+    // The whole page, which the three parsers have passed.
+    const std::string& Page()
+    {
         std::wstring error;
         EXPECT_TRUE(CHTMLSaver(*session_).SaveResToFile(wxString::FromUTF8(Path("report.html")), true, 0, &error))
             << wxString(error).ToStdString();
@@ -52,9 +61,11 @@ protected:
         const std::string check =
             std::string(VD_TEST_SOURCE_DIR) + "/tests/scripts/check_html.py '" + Path("report.html") + "'";
         EXPECT_EQ(std::system(check.c_str()), 0) << "the parsers' complaints are above";
-        const std::size_t table = page.find("<table class=\"vd table\"");
-        return table == std::string::npos ? "(no table in: " + page + ")" : page.substr(table);
+        EXPECT_NE(page.find("<table class=\"vd table\""), std::string::npos) << "no table in: " << page;
+        page_ = page;
+        return page_;
     }
+    std::string page_;
 };
 
 std::size_t Count(const std::string& text, const std::string& part)
@@ -153,6 +164,48 @@ TEST_F(BinaryReport, TheSummaryCountsDifferingEqualAndAllBytes)
     EXPECT_EQ(GetDiffInfoString(*session_, false),
               L"\nN/A : N/A Byte(s) diff   \n39 Byte(s) match   \n40 : N/A Byte(s) total   \n")
         << "a side without its file";
+}
+
+TEST_F(BinaryReport, ThePageSummaryIsARowOfCountsLabelledWithTheCompareKind)
+{
+    const std::string forty(40, 'a');
+    std::string other = forty + "tail";
+    other[3] = 'b';
+    const std::string row = "      <tr>\r\n        <td class=\"summary_label\">";
+    const std::string cell = "</td>\r\n        <td class=\"summary_value\">";
+    struct Case {
+        const char* name;
+        int mode;
+        std::string one, two, cells;
+    };
+    const Case cases[] = {
+        {"fast, differing", VD_MODE_BINARY_FAST, forty, other,
+         "Binary <strong>fast</strong>" + cell + "Summary:" + cell + "1 : 5 Byte(s) diff   " + cell +
+             "39 Byte(s) match   " + cell + "40 : 44 Byte(s) total   </td>\r\n      </tr>\r\n    </table>\r\n"},
+        {"smart, identical", VD_MODE_BINARY_SMART, forty, forty,
+         "Binary <strong>smart</strong>" + cell + "The files are identical\n</td>\r\n      </tr>\r\n"},
+    };
+    for (const Case& c : cases) {
+        CompareBinary(c.mode, c.one, c.two);
+        const std::string& page = Page();
+        EXPECT_NE(page.find(row + c.cells), std::string::npos) << c.name << ": " << page;
+        EXPECT_EQ(page.find("Report type:"), page.rfind("Report type:")) << c.name;
+    }
+}
+
+TEST_F(BinaryReport, HostileNamesAndBytesStayText)
+{
+    CompareBinary(VD_MODE_BINARY_FAST, "<b>&amp;</b>", "<i>&lt;</i>", {"a<b>&\"'.bin", "x</td><script>.bin"});
+    const std::string& page = Page();
+    EXPECT_EQ(page.find("<b>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<script>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("</td><script>"), std::string::npos);
+    // Each in the names table and above the body's columns.
+    for (const std::string name : {"a&lt;b&gt;&amp;&quot;&apos;.bin", "x&lt;/td&gt;&lt;script&gt;.bin"}) {
+        const std::string path = home_.path().string() + "/" + name;
+        EXPECT_NE(page.find("<td class=\"summary_value\">" + path + "</td>"), std::string::npos) << name;
+        EXPECT_NE(page.find("<th class=\"filename\">" + path + "</th>"), std::string::npos) << name;
+    }
 }
 
 } // namespace

@@ -35,6 +35,8 @@ protected:
         session_->CompareHere(kNoUserInterface, 0);
         if (mode == VD_MODE_TABLE)
             return TableMode() && TableMode()->m_TableWrapper.IsInited() && session_->Missing().empty();
+        if (korta_util::IsBSModes(mode))
+            return d.GetBinaryResultWrapper() != nullptr;
         return session_->GetTextMode() && session_->Missing().empty();
     }
     // Two tables (first.csv and second.csv) compared as a table session.

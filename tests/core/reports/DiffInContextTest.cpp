@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/DiffInContext.h"
+#include "reports/PrintedResultList.h"
 #include "support/ComparedTextPair.h"
 
 namespace {
@@ -80,3 +81,40 @@ TEST(DiffInContext, APairWithoutBothFilesHasNoRowsAndHeadersNameSidesWithoutLine
 }
 
 } // namespace
+
+// The printed result list: every line once, a changed pair's two lines, a line one file has alone on its own
+// pane, and dividers framing each run of matching lines in the full view only.
+TEST(PrintedResultList, RunsOfMatchingLinesAreFramedAndEachDifferenceIsPrintedFromItsPanes)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        int showMode;
+        std::vector<std::string> rows;
+    };
+    const std::string withInsert = Lines(1, 2) + "NEW\n" + Lines(3, 4);
+    const Case cases[] = {
+        {"changed line", Lines(1, 3), Lines(1, 3, 2), 0,
+         {"|1|1", "==========", "|1|2", "|2|2", "==========", "|1|3", "|1|4", "=========="}},
+        {"inserted line", Lines(1, 4), withInsert, 0,
+         {"|1|1", "|1|2", "==========", "|2|3", "==========", "|1|4", "|1|5", "|1|6", "=========="}},
+        {"deleted line", withInsert, Lines(1, 4), 0,
+         {"|1|1", "|1|2", "==========", "|1|3", "==========", "|1|4", "|1|5", "|1|6", "=========="}},
+        {"differences only", Lines(1, 3), Lines(1, 3, 2), 1, {"|1|2", "|2|2"}},
+        {"matches only", Lines(1, 3), Lines(1, 3, 2), 2, {"|1|1", "|1|3", "|1|4"}},
+        {"identical", Lines(1, 2), Lines(1, 2), 0, {"|1|1", "|1|2", "|1|3", "=========="}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComparedTextPair pair(c.left, c.right);
+        ASSERT_TRUE(pair.compared);
+        stDicInput in;
+        in.file1 = in.file2 = true;
+        in.showMode = c.showMode;
+        EXPECT_EQ(Shown(ResultListRows(pair.session.front, in)), c.rows);
+    }
+    ComparedTextPair pair(Lines(1, 2), Lines(1, 2, 1));
+    stDicInput alone;
+    alone.file1 = true;
+    EXPECT_TRUE(ResultListRows(pair.session.front, alone).empty()) << "a pair needs both files";
+}

@@ -1,7 +1,8 @@
 // Each case kept in tests/golden/reports/<case>/ (first.txt, second.txt and, for three-way, third.txt; or the
-// tables first.csv and second.csv) compared and reported in every layout: the text reports (classic, side by side, in context, one side) and the HTML page
-// equal the reviewed files beside the inputs, the folder of the run read as "@FOLDER@"; the pages pass the three
-// HTML parsers.
+// tables first.csv and second.csv) compared and reported in every layout: the text reports (classic, side by
+// side, in context, one side) and the HTML page equal the reviewed files beside the inputs, the folder of the run
+// read as "@FOLDER@"; the pages pass the three HTML parsers. A binary case (first.bin, second.bin) has one text
+// report, header and footer included, as its body is empty in every layout.
 #include <gtest/gtest.h>
 
 #include <time.h>
@@ -28,6 +29,23 @@ std::string Normalised(std::string text, const std::string& folder)
     for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
         text.replace(at, folder.size(), "@FOLDER@");
     return text;
+}
+
+// The header's lines are padded to their width, which the run's folder name changes.
+std::string WithoutTrailingBlanks(const std::string& text)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        const std::size_t last = text.find_last_not_of(' ', end == start ? start : end - 1);
+        out += text.substr(start, last == std::string::npos || last < start ? 0 : last - start + 1);
+        if (end < text.size())
+            out += '\n';
+        start = end + 1;
+    }
+    return out;
 }
 
 class GoldenReports : public ComparedFiles {
@@ -58,23 +76,38 @@ TEST_F(GoldenReports, EachCaseReportsAsReviewedInEveryLayout)
         for (const char* name : {"first.txt", "second.txt", "third.txt"})
             if (std::filesystem::exists(dir / name))
                 texts.push_back(ReadGoldenBytes(dir / name));
+        const bool binary = std::filesystem::exists(dir / "first.bin");
         if (std::filesystem::exists(dir / "first.csv"))
             ASSERT_TRUE(CompareTables(ReadGoldenBytes(dir / "first.csv"), ReadGoldenBytes(dir / "second.csv")));
+        else if (binary)
+            ASSERT_TRUE(Compare({ReadGoldenBytes(dir / "first.bin"), ReadGoldenBytes(dir / "second.bin")},
+                                {"first.bin", "second.bin"}, VD_MODE_BINARY_FAST));
         else
             ASSERT_TRUE(Compare(texts));
-        for (const char* name : {"first.txt", "second.txt", "third.txt", "first.csv", "second.csv"})
+        for (const char* name : {"first.txt", "second.txt", "third.txt", "first.csv", "second.csv", "first.bin",
+                                 "second.bin"})
             if (std::filesystem::exists(home_ / name))
                 std::filesystem::last_write_time(
                     home_ / name, std::filesystem::file_time_type::clock::from_sys(
                                       std::chrono::system_clock::from_time_t(kInputTime)));
         const std::string folder = home_.path().string();
         for (const Layout& l : layouts) {
+            if (binary)
+                break;
             Config().SetOutputFormat(l.format);
             const std::string report = Path(l.file);
             std::wstring error;
             ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 1, &error))
                 << wxString(error).ToStdString();
             ExpectGolden(dir / l.file, Normalised(ReadGoldenBytes(report), folder));
+        }
+        if (binary) {
+            Config().SetOutputFormat(3);
+            const std::string report = Path("report.txt");
+            std::wstring error;
+            ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 0, &error))
+                << wxString(error).ToStdString();
+            ExpectGolden(dir / "report.txt", WithoutTrailingBlanks(Normalised(ReadGoldenBytes(report), folder)));
         }
         const std::string page = Path("report.html");
         std::wstring error;

@@ -102,15 +102,27 @@ TEST_F(PrintedPages, ATextResultIsCutIntoPagesOfWholeRowsWithItsChangesMarked)
     EXPECT_NEAR(printout.RightMargin(), 205 * unitsPerMM, 0.01);
     EXPECT_NEAR(printout.BottomMargin(), 292 * unitsPerMM, 0.01);
 
-    const std::vector<wxString>& lines = printout.TextLines();
-    EXPECT_EQ(lines, TextResultLines(*s, 0)) << "the pages show the report's body";
-    ASSERT_GT(lines.size(), 200u);
-    const int h = printout.CharHeight();
-    const int rows = printout.RowsPerPage();
-    // Whole rows between the header and the footer's rule, three fewer for the result list.
-    EXPECT_EQ(rows, (static_cast<int>(printout.BottomMargin()) + 1 - printout.ContentTop()) / h - 3);
-    ASSERT_GT(rows, 10);
-    EXPECT_EQ(printout.PageCount(), static_cast<int>((lines.size() + rows - 1) / rows));
+    // The pairs' lines in order, the changed pair between dividers, each line once: the left pane's where the files
+    // agree, both panes' for the changed pair.
+    ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::ResultList);
+    const std::vector<stDicRow>& rows = printout.DicRows();
+    std::vector<std::string> shown;
+    for (const stDicRow& r : rows)
+        shown.push_back(r.kind == stDicRow::Caption ? r.text.ToStdString()
+                                                    : std::to_string(r.pane) + ":" + std::to_string(r.line));
+    ASSERT_GE(shown.size(), 204u);
+    EXPECT_EQ(shown[0], "1:1");
+    EXPECT_EQ(shown[148], "1:149");
+    EXPECT_EQ((std::vector<std::string>(shown.begin() + 149, shown.begin() + 153)),
+              (std::vector<std::string>{"==========", "1:150", "2:150", "=========="}));
+    EXPECT_EQ(shown[153], "1:151");
+    EXPECT_EQ(shown.back(), "==========") << "the last matching run is closed too";
+    const int h = printout.RowHeight();
+    const int perPage = printout.RowsPerPage();
+    // Whole painted rows between the header and the footer's rule, three fewer for the result list.
+    EXPECT_EQ(perPage, (static_cast<int>(printout.BottomMargin()) + 1 - printout.ContentTop()) / h - 3);
+    ASSERT_GT(perPage, 10);
+    EXPECT_EQ(printout.PageCount(), static_cast<int>((rows.size() + perPage - 1) / perPage));
     int first = 0, last = 0, from = 0, to = 0;
     printout.GetPageInfo(&first, &last, &from, &to);
     EXPECT_EQ(first, 1);
@@ -119,52 +131,93 @@ TEST_F(PrintedPages, ATextResultIsCutIntoPagesOfWholeRowsWithItsChangesMarked)
     EXPECT_TRUE(printout.HasPage(last));
     EXPECT_FALSE(printout.HasPage(last + 1));
 
-    // The changed pair's rows have the difference background, a matching row's stays white.
-    std::size_t changed = 0;
-    while (changed < lines.size() && !lines[changed].Contains("CHANGED 150"))
-        ++changed;
-    ASSERT_LT(changed, lines.size());
-    const int onPage = static_cast<int>(changed) / rows + 1;
+    // The changed pair's rows are painted on the difference background, a matching row on the match one.
+    const int changed = 150;
+    const int onPage = changed / perPage + 1;
     ASSERT_TRUE(printout.OnPrintPage(onPage));
+    const auto& colours = PageColours().textCompare;
     const int right = static_cast<int>(printout.RightMargin()) - 3;
-    const int changedY = printout.ContentTop() + static_cast<int>(changed) % rows * h + h / 2;
-    EXPECT_NE(page.At(right, changedY), *wxWHITE);
-    const int sameY = printout.ContentTop() + (static_cast<int>(changed) % rows + 6) * h + h / 2;
+    const int changedY = printout.ContentTop() + changed % perPage * h + h / 2;
+    EXPECT_EQ(Rgb(page.At(right, changedY)), Rgb(kortaThemes::wxCol(colours.differenceText.bg_)));
+    const int sameY = printout.ContentTop() + (changed % perPage + 6) * h + h / 2;
     ASSERT_LT(sameY, printout.BottomMargin());
-    EXPECT_EQ(page.At(right, sameY), *wxWHITE);
+    EXPECT_EQ(Rgb(page.At(right, sameY)), Rgb(kortaThemes::wxCol(colours.matchText.bg_)));
     // The header names the files above the content and the footer numbers the page below the rule.
     EXPECT_GT(page.Inked(static_cast<int>(printout.TopMargin()) - h, static_cast<int>(printout.TopMargin()) + h), 0);
     EXPECT_GT(page.Inked(static_cast<int>(printout.BottomMargin()) + 1, kPagePx[1]), 0);
+
+    // Just the differences: the changed pair alone; just the matches: every other line, no divider.
+    struct Show {
+        int mode;
+        std::size_t rows;
+        std::string first;
+    };
+    for (const Show& show : {Show{1, 2, "1:150"}, Show{2, rows.size() - 5, "1:1"}}) {
+        SCOPED_TRACE(show.mode);
+        s->GetSessionDetails()->SetTextShowMode(show.mode);
+        vdxPrintout filtered(s, 0, "Printing");
+        MemoryPage filteredPage(filtered);
+        filtered.OnPreparePrinting();
+        ASSERT_FALSE(filtered.DicRows().empty());
+        EXPECT_EQ(filtered.DicRows().size(), show.rows);
+        EXPECT_EQ(std::to_string(filtered.DicRows()[0].pane) + ":" + std::to_string(filtered.DicRows()[0].line),
+                  show.first);
+        for (const stDicRow& r : filtered.DicRows())
+            EXPECT_EQ(r.kind, stDicRow::Line);
+    }
+    s->GetSessionDetails()->SetTextShowMode(0);
 }
 
-TEST_F(PrintedPages, APaneOfATextSessionPrintsItsOwnFileLinesNumbered)
+TEST_F(PrintedPages, APaneOfATextSessionPrintsItsOwnRowsAsThePanePaintsThem)
 {
-    vdMDIChildFrame* s = Open({"alpha\nbeta\ngamma\n", "alpha\ninserted\nbeta\ngamma\nlast\n"});
+    vdMDIChildFrame* s = Open({"alpha\nbeta\ngamma\n", "alpha\ninserted\nbeta\ngamma\nlast\n"}, {}, true);
     ASSERT_NE(s, nullptr);
+    // Whatever the output format: the pane's file alone, over the page's width.
+    const OutputFormat sideBySide(0);
     struct Case {
         int pane;
-        std::vector<wxString> lines;
+        int lines;      // the file's lines, each a row of the pane
+        std::set<int> changedRows; // the pane's rows on the difference background
     };
     const Case cases[] = {
-        {1, {"1\talpha", "2\tbeta", "3\tgamma"}},
-        {2, {"1\talpha", "2\tinserted", "3\tbeta", "4\tgamma", "5\tlast"}},
-        {3, {}}, // no third pane in a two-way session
+        {1, 3, {}},
+        {2, 5, {1, 4}}, // "inserted" and "last" only file 2 has
+        {3, 0, {}},     // no third pane in a two-way session
     };
+    const auto& colours = PageColours().textCompare;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pane);
         vdxPrintout printout(s, c.pane, "Printing");
         MemoryPage page(printout);
         printout.OnPreparePrinting();
-        EXPECT_EQ(printout.TextLines(), c.lines);
-        EXPECT_EQ(printout.PageCount(), c.lines.empty() ? 0 : 1);
-        if (c.lines.empty())
+        if (!c.lines) {
+            EXPECT_EQ(printout.DocumentRows(), 0);
+            EXPECT_EQ(printout.PageCount(), 0);
             continue;
+        }
+        // The pane's rows as it shows them: its file's lines and the row after the last line end.
+        const int rows = s->TextView().GetPaneList(c.pane)->GetItemCount(false);
+        ASSERT_GE(rows, c.lines);
+        EXPECT_EQ(printout.DocumentRows(), rows);
+        EXPECT_EQ(printout.PageCount(), 1);
+        ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::OneFrame);
+        EXPECT_EQ(printout.OneFramePane(), c.pane);
+        const int h = printout.RowHeight(), top = printout.ContentTop();
+        EXPECT_EQ(printout.RowsPerPage(), (static_cast<int>(printout.BottomMargin()) + 1 - top) / h)
+            << "a pane's pages keep every row";
         ASSERT_TRUE(printout.OnPrintPage(1));
-        const int h = printout.CharHeight();
-        const int rowsBand = printout.ContentTop() + static_cast<int>(c.lines.size()) * h;
-        EXPECT_GT(page.Inked(printout.ContentTop(), rowsBand), 0);
-        EXPECT_EQ(page.Inked(rowsBand + 1, static_cast<int>(printout.BottomMargin()) - 1), 0)
-            << "nothing below the file's last line";
+        const int left = static_cast<int>(printout.LeftMargin()), right = static_cast<int>(printout.RightMargin());
+        for (int row = 0; row < c.lines; ++row) {
+            SCOPED_TRACE(row);
+            const wxRect band(left, top + row * h, right - left, h);
+            // The painter's row: gutter, number and text on the background of the row's kind.
+            EXPECT_GT(Colours(page, band).size(), 2u);
+            const wxColour bg = kortaThemes::wxCol(c.changedRows.count(row) ? colours.differenceText.bg_
+                                                                             : colours.matchText.bg_);
+            EXPECT_EQ(Rgb(page.At(right - 2, band.y + h / 2)), Rgb(bg));
+        }
+        EXPECT_EQ(page.Inked(top + rows * h + 1, static_cast<int>(printout.BottomMargin()) - 1), 0)
+            << "nothing below the pane's last row";
     }
 }
 
@@ -379,7 +432,8 @@ TEST_F(PrintedPages, PrintingTheResultWritesEveryPageThroughThePrinter)
     for (std::size_t at = ps.find("%%Page:"); at != std::string::npos; at = ps.find("%%Page:", at + 1))
         ++pages;
     ASSERT_GE(pages, 2u);
-    for (const std::string text : {"line 1)", "line 300)", "CHANGED 10)", "Page: 1)"})
+    // A changed line is painted in runs, its changed characters apart.
+    for (const std::string text : {"line 1)", "line 300)", "CHANGED", "Page: 1)"})
         EXPECT_NE(ps.find(text), std::string::npos) << text;
     EXPECT_NE(ps.find("Page: " + std::to_string(pages) + ")"), std::string::npos);
     EXPECT_EQ(ps.find("Page: " + std::to_string(pages + 1) + ")"), std::string::npos);
@@ -517,27 +571,35 @@ TEST_F(PrintedPages, ThePreviewOpensOverTheFrameWithTheSessionsPages)
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_PREVIEW));
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_RESULT));
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_FIRST));
-    Command(ID_FILE_PRINT_PREVIEW);
-    wxPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(PumpUntil([&preview] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* p = dynamic_cast<wxPreviewFrame*>(w); p && p->IsShown())
-                preview = p;
-        return preview != nullptr;
-    }));
-    EXPECT_EQ(preview->GetTitle(), "Veldane - Print Preview");
-    if (std::getenv("VD_SCREENSHOT_DIR")) {
-        for (int i = 0; i < 50; ++i) { // the page is drawn once the window has settled
-            wxMilliSleep(20);
-            Pump();
+    // The preview in the dark theme the program starts with and, for the screenshots, a light one.
+    const std::vector<std::string> themes = std::getenv("VD_SCREENSHOT_DIR")
+                                                ? std::vector<std::string>{"Midnight", "Modern Light"}
+                                                : std::vector<std::string>{"Midnight"};
+    for (const std::string& theme : themes) {
+        SCOPED_TRACE(theme);
+        SwitchTheme(theme);
+        Command(ID_FILE_PRINT_PREVIEW);
+        wxPreviewFrame* preview = nullptr;
+        ASSERT_TRUE(PumpUntil([&preview] {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* p = dynamic_cast<wxPreviewFrame*>(w); p && p->IsShown())
+                    preview = p;
+            return preview != nullptr;
+        }));
+        EXPECT_EQ(preview->GetTitle(), "Veldane - Print Preview");
+        if (std::getenv("VD_SCREENSHOT_DIR")) {
+            for (int i = 0; i < 50; ++i) { // the page is drawn once the window has settled
+                wxMilliSleep(20);
+                Pump();
+            }
+            TakeScreenshot("print-preview-" + theme);
         }
-        TakeScreenshot("print-preview");
+        EXPECT_FALSE(frame_->IsEnabled()) << "the preview holds the other windows off";
+        EXPECT_TRUE(yes_.messages.empty());
+        preview->Close(true);
+        Pump();
+        EXPECT_TRUE(PumpUntil([this] { return frame_->IsEnabled(); }));
     }
-    EXPECT_FALSE(frame_->IsEnabled()) << "the preview holds the other windows off";
-    EXPECT_TRUE(yes_.messages.empty());
-    preview->Close(true);
-    Pump();
-    EXPECT_TRUE(PumpUntil([this] { return frame_->IsEnabled(); }));
 }
 
 using HtmlReport = MainFrameEditCommands;

@@ -107,5 +107,35 @@ TEST_F(MainFrameSessionCommands, ATableSessionSavesItsReports)
     }
 }
 
+TEST_F(MainFrameSessionCommands, ABinarySessionSavesItsSummaryAndItsPage)
+{
+    const std::string a = Write("a.bin", std::string("ab\0d", 4)), b = Write("b.bin", std::string("aX\0d!", 5));
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-p", a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(Page(0) && WaitForCompare(Page(0)));
+    ASSERT_TRUE(PumpUntil([this] {
+        return Page(0)->GetSessionFrame()->GetSessionDetails()->GetBinaryResultWrapper() != nullptr;
+    }));
+    Pump();
+    struct Save {
+        int command;
+        const char* extension;
+        std::vector<std::string> parts;
+    };
+    const Save saves[] = {
+        {ID_FILE_SAVE_RESULT, ".txt", {"\n1 : 2 Byte(s) diff   \n3 Byte(s) match   \n4 : 5 Byte(s) total   \n"}},
+        {ID_FILE_SAVE_HTML_RESULT, ".html",
+         {"<td class=\"summary_label\">Binary <strong>fast</strong></td>",
+          "<span class=\"text_diff diff_bin\">58</span>"}},
+    };
+    for (const Save& save : saves) {
+        const std::string text = SaveThroughChooser(save.command, "report", save.extension);
+        ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
+        for (const std::string& part : save.parts)
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    }
+}
+
 } // namespace
 } // namespace vdtest

@@ -9,6 +9,8 @@
 #include "table/TableWrapper.h"
 #include "reports/DiffInContext.h"
 #include "table/ui/TableCtrl.h"
+#include "folders/FolderColumns.h"
+#include "config/Config.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/folder/FolderView.h"
 
@@ -227,6 +229,96 @@ TEST_F(PrintedFolders, APrintoutShowsEachPanesShownRowsAndLeavesCollapsedChildre
         EXPECT_NE(std::find(names.begin(), names.end(), ""), names.end()) << "new.txt has no row in pane 1";
         const int end = top + static_cast<int>(names.size()) * h;
         EXPECT_EQ(page.Inked(end + 1, static_cast<int>(pages.BottomMargin()) - 1), 0);
+    }
+}
+
+// The page's x range of column uiID in pane 1's part of a folder page, as the printout scales the panes' columns.
+std::pair<int, int> FolderCell(vdxPrintout& printout, CVDTreeCtrlEx& tree, std::uint32_t uiID, int panes)
+{
+    const int left = static_cast<int>(printout.LeftMargin());
+    const int width = static_cast<int>(printout.RightMargin()) - left + 1;
+    const double scale = static_cast<double>(width) / (tree.GetClientSize().GetWidth() * panes);
+    double x = left;
+    const int wanted = tree.Columns().Find(uiID)->iNum;
+    for (int column = 0; column < tree.GetColumnCount(); ++column) {
+        if (!tree.IsColumnShown(column))
+            continue;
+        const double w = tree.GetColumnWidth(column) * scale;
+        if (column == wanted)
+            return {static_cast<int>(x), static_cast<int>(x + w)};
+        x += w;
+    }
+    return {0, 0};
+}
+
+// The first and last inked x of a band of the page; {-1, -1} when it is blank.
+std::pair<int, int> InkedSpan(MemoryPage& page, int left, int right, int top, int height)
+{
+    const wxImage image = page.bitmap.ConvertToImage();
+    const wxColour blank = page.At(left, top);
+    std::pair<int, int> span{-1, -1};
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < top + height; ++y)
+            if (image.GetRed(x, y) != blank.Red() || image.GetGreen(x, y) != blank.Green() ||
+                image.GetBlue(x, y) != blank.Blue()) {
+                span = {span.first < 0 ? x : span.first, x};
+                break;
+            }
+    return span;
+}
+
+TEST_F(PrintedFolders, RowsAreStripedAndTheirValuesStandAsTheColumnsAlignThem)
+{
+    const std::string a = Tree("a", {{"one.txt", "1"}, {"two.txt", "22"}, {"three.txt", "333"}});
+    const std::string b = Tree("b", {{"one.txt", "1"}, {"two.txt", "2"}, {"three.txt", "333"}});
+    vdMDIChildFrame* f = OpenTrees({"-d", a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(1);
+    vdConfig::Instance()->SetEnableStripes(true);
+    const kortaThemes::Compare& colours = PageColours();
+    // The date column made wider than its text at the name's cost, so that where the text stands shows.
+    constexpr int kWider = 80;
+    for (int pane = 1; pane <= 2; ++pane) {
+        CVDTreeCtrlEx* t = f->View<vdFolderView>().FolderTree(pane);
+        const int column = t->Columns().Find(kColDate)->iNum, name = t->GetMainColumn();
+        t->SetColumnWidth(column, t->GetColumnWidth(column) + kWider);
+        t->SetColumnWidth(name, t->GetColumnWidth(name) - kWider);
+    }
+    struct Case {
+        int dateAlignment; // 0 left, 1 centred, 2 right
+        bool dateAtRight;
+    };
+    for (const Case c : {Case{0, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.dateAlignment);
+        for (int pane = 1; pane <= 2; ++pane)
+            f->View<vdFolderView>().FolderTree(pane)->ApplyValueAlignments(c.dateAlignment);
+        vdxPrintout pages(f, 0, "Printing");
+        MemoryPage page(pages);
+        pages.OnPreparePrinting();
+        ASSERT_EQ(pages.GetLayout(), vdxPrintout::Layout::Folder);
+        ASSERT_TRUE(pages.OnPrintPage(1));
+        const int h = pages.RowHeight(), top = pages.ContentTop();
+        const auto size = FolderCell(pages, *tree, kColSize, 2), date = FolderCell(pages, *tree, kColDate, 2);
+        ASSERT_GT(size.second - size.first, 20);
+        ASSERT_GT(date.second - date.first, 40);
+        for (std::size_t i = 0; i < pages.FolderRows()[0].size(); ++i) {
+            const std::string name = tree->GetItemText(pages.FolderRows()[0][i]).ToStdString();
+            SCOPED_TRACE(name);
+            const int y = top + static_cast<int>(i) * h;
+            // Every other line of the page is striped; the cell's blank end shows the line's background.
+            const wxColour want = kortaThemes::wxCol(i % 2 ? colours.folderCompare.stripeColor
+                                                           : colours.folderCompare.matchText.bg_);
+            EXPECT_EQ(Rgb(page.At(size.first + 1, y + h / 2)), Rgb(want)) << "line " << i;
+            if (name.find(".txt") == std::string::npos)
+                continue; // the compared folders' own row
+            const auto sizeInk = InkedSpan(page, size.first, size.second, y, h);
+            ASSERT_GE(sizeInk.first, 0) << "the size is printed";
+            EXPECT_GT(sizeInk.first - size.first, size.second - sizeInk.second) << "a size stands at the right";
+            const auto dateInk = InkedSpan(page, date.first, date.second, y, h);
+            ASSERT_GE(dateInk.first, 0) << "the date is printed";
+            EXPECT_EQ(dateInk.first - date.first > date.second - dateInk.second, c.dateAtRight)
+                << date.first << "-" << date.second << " inked " << dateInk.first << "-" << dateInk.second;
+        }
     }
 }
 

@@ -56,6 +56,7 @@ TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
         fs::create_directory(unreadable); // root reads any file; a folder cannot be read as one
     else
         ::chmod(dir.write("locked", "x").c_str(), 0);
+    fs::create_directory(dir / "out");
     struct Row {
         const char* name;
         std::vector<std::string> args;
@@ -71,7 +72,7 @@ TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
         {"unreadable file", {"-qc", unreadable.filename().string(), "a.bin"}, 2, "", unreadable.string()},
         {"version", {"-v"}, 0, "Veldane Version 21.00.0.18\n", ""},
         {"unknown switch", {"-nosuch"}, 2, "", "nosuch"},
-        {"binary output file", {"-p", "-op", "out.txt", "a.bin", "c.bin"}, 2, "", "Unsupported operation"},
+        {"binary report onto a folder", {"-p", "-op", "out", "a.bin", "c.bin"}, 2, "", "Cannot open temp file"},
     };
     for (const Row& row : rows) {
         const Outcome r = RunVdx(row.args, dir.path(), kScriptEnv);
@@ -82,7 +83,9 @@ TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
         else
             EXPECT_NE(r.err.find(row.errPart), std::string::npos) << row.name << ": " << r.err;
     }
-    EXPECT_FALSE(fs::exists(dir / "out.txt")); // a refused binary output run leaves nothing behind
+    // A report that cannot be written leaves the folder in its place as it was.
+    EXPECT_TRUE(fs::is_directory(dir / "out"));
+    EXPECT_TRUE(fs::is_empty(dir / "out"));
     const Outcome help = RunVdx({"-h"}, dir.path(), kScriptEnv);
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"-qc", "--quick-diff", "-gitdt", "files to open", "-title1"})
@@ -151,6 +154,9 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
     work.write("left/only", "x\n");
     work.write("right/same", "1\n");
     work.write("right/diff", "22\n");
+    work.write("a.bin", std::string("ab\0d", 4));
+    work.write("b.bin", std::string("aX\0d!", 5));
+    work.write("conflict.txt", "top\n<<<<<<< HEAD\nours\n=======\ntheirs\n>>>>>>> topic\nend\n");
     fs::create_directory(work / "sub");
     struct Row {
         const char* name;
@@ -181,6 +187,16 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
           "Report type:Different columns\nDifferent rows\n"}},
         {"folders", {"-d", "-dmf", "-o", "folders.txt", "left", "right"}, work.path(), 0, "", work / "folders.txt",
          {"\n| File/Folder | Size | Date ", "\n|   |only ", "\n|   |same ", "Content Different: 1  1\n"}},
+        {"fast binary", {"-p", "-o", "binary.txt", "a.bin", "b.bin"}, work.path(), 0, "", work / "binary.txt",
+         {"[ 2 ] " + (work / "b.bin").string(), std::string(120, '-') + "\n" + std::string(120, '-') + "\n",
+          "\n\n1 : 2 Byte(s) diff   \n3 Byte(s) match   \n4 : 5 Byte(s) total   \n" + std::string(120, '-')}},
+        {"smart binary of one file twice", {"-x", "-o", "smart.txt", "a.bin", "a.bin"}, work.path(), 0, "",
+         work / "smart.txt", {"\nThe files are identical\n\n"}},
+        {"binary report into a missing folder", {"-p", "-o", "gone/binary.txt", "a.bin", "b.bin"}, work.path(), 2,
+         "Cannot open temp file (No such file or directory): " + (work / "gone/binary.txt").string(),
+         work / "gone/binary.txt", {}},
+        {"Git conflict", {"-gitc", "-o", "git.txt", "conflict.txt"}, work.path(), 0, "", work / "git.txt",
+         {"2\t* \tours\n \t* \ttheirs\n", "1 : 1 Line(s) diff; 1 Git Conflict(s)\n"}},
         {"table report into a missing folder", {"-tb", "-o", "gone/table.txt", "a.csv", "b.csv"}, work.path(), 2,
          "Cannot open temp file (No such file or directory): " + (work / "gone/table.txt").string(),
          work / "gone/table.txt", {}},

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "binary/BinModes.h"
+#include "binary/HeadlessBinaryCompare.h"
 #include "binary/ui/BMSShowConfirmDlg.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "binary/ui/BinaryCtrl.h"
@@ -370,16 +371,8 @@ void vdBinaryView::DisplayResult()
             host->ResetLoaingSession();
         return;
     }
-    for (int pane = 1; pane <= 2; ++pane)
-        if (m_files.file[pane - 1])
-            d->SetBinaryFile(pane, std::move(m_files.file[pane - 1]));
-    if (d->GetBinaryFile(1) && d->GetBinaryFile(2))
-        d->InitBinaryResultWrapper(m_bLoadOnly || m_outcome.compareNothing);
     // The status bar tells the outcome from the record.
-    d->m_bCompareNothing = m_bLoadOnly || m_outcome.compareNothing || !m_outcome.compared;
-    d->m_bSame = m_outcome.same;
-    d->m_bCannotOpen = !m_outcome.error.empty() || (m_run.m_bBinSessionAborted && !m_outcome.compared);
-    d->m_bSessionProgressAborted = m_run.m_bBinSessionAborted;
+    StoreBinaryRun(*d, m_files, m_outcome, m_bLoadOnly, m_run.m_bBinSessionAborted);
     if (CBinaryComparator* cmp = d->GetBinaryComparator(); cmp && (d->IsFileNameSet(1) || d->IsFileNameSet(2))) {
         stBinaryCompareSide left, right;
         left.name = GetPaneFileName(1);
