@@ -1,12 +1,11 @@
-// vdMDIChildFrame: closing the file of the focused pane, or every input of a session; the session itself stays
-// open with empty panes.
-#include "sessionframe/ui/MDIChildFrame.h"
+// vdTextView: closing the file of the focused pane, or every file of a text or Git session; the session itself
+// stays open with empty panes.
+#include "sessionframe/ui/text/TextView.h"
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
-#include "sessionframe/ui/folder/FolderView.h"
-#include "table/TableMode.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -18,17 +17,17 @@ bool HasAnyFile(const vdSessionDetails& d)
 
 } // namespace
 
-bool vdMDIChildFrame::CanCloseFiles()
+bool vdTextView::CanCloseFiles()
 {
-    const int mode = GetCompareMode();
-    return GetTextModes() && m_pSessionDetails && !m_bSessionClosed && !IsInProgress() &&
-           (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) && HasAnyFile(*m_pSessionDetails);
+    const int mode = m_frame.GetCompareMode();
+    return m_frame.GetTextModes() && Record() && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() &&
+           (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) && HasAnyFile(*Record());
 }
 
-void vdMDIChildFrame::CloseActiveFile()
+void vdTextView::CloseActiveFile()
 {
-    CTextModes* tm = GetTextModes();
-    if (!CanCloseFiles() || !korta_util::IsTSModes(GetCompareMode(), 0))
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!CanCloseFiles() || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0))
         return;
     const int pane = tm->m_nActiveView;
     if (pane < 1 || pane > 3)
@@ -38,13 +37,13 @@ void vdMDIChildFrame::CloseActiveFile()
         frame->CloseFile();
     else
         tm->CloseFile(static_cast<unsigned char>(pane), 1, 1, 0, 0, 1);
-    Layout();
-    TextView().RefreshPaneLists(true);
+    m_frame.Layout();
+    RefreshPaneLists(true);
 }
 
-bool vdMDIChildFrame::CloseAllFiles()
+bool vdTextView::CloseAllFiles()
 {
-    CTextModes* tm = GetTextModes();
+    CTextModes* tm = m_frame.GetTextModes();
     if (!CanCloseFiles())
         return false;
     if (!tm->CloseFiles(0, 0, 0, 1, false))
@@ -52,39 +51,23 @@ bool vdMDIChildFrame::CloseAllFiles()
     for (int pane = 1; pane <= 3; ++pane)
         if (vdxTextCompareFrm* frame = TextPane(pane))
             frame->SetLoadFileStatus(false);
-    UpdateTabCaption(false);
-    Layout();
-    TextView().RefreshPaneLists(true);
+    m_frame.UpdateTabCaption(false);
+    m_frame.Layout();
+    RefreshPaneLists(true);
     return true;
 }
 
-void vdMDIChildFrame::CloseAll(bool bAllowGitClosing)
+void vdTextView::CloseAll(bool bAllowGitClosing)
 {
-    if (!m_pSessionDetails)
+    vdSessionDetails* d = Record();
+    const int mode = m_frame.GetCompareMode();
+    if (!d || !(korta_util::IsTSModes(mode, 0) || (bAllowGitClosing && korta_util::IsGitMode(mode))))
         return;
-    vdSessionDetails& d = *m_pSessionDetails;
-    const int mode = GetCompareMode();
-    if (korta_util::IsTSModes(mode, 0) || (bAllowGitClosing && korta_util::IsGitMode(mode))) {
-        CTextModes* tm = GetTextModes();
-        if (!tm)
-            return;
-        for (unsigned char pane = 1; pane <= 3; ++pane)
-            if (!d.GetFileName(pane).empty())
-                tm->CloseFile(pane, 1, 0, 0, 0, 1);
-        TextView().ViewInVDBrowser(1, -1, 0, 0);
-    } else if (korta_util::IsTableMode(mode)) {
-        CTableMode* table = d.GetTableMode();
-        if (!table)
-            return;
-        for (unsigned char side = 1; side <= 2; ++side)
-            if (!d.GetFileName(side).empty())
-                table->CloseTable(side, true, false, false, false, true);
-        TextView().ViewInVDBrowser(1, -1, 0, 0);
-    } else if (korta_util::IsDSModes(mode)) {
-        if (!d.GetDSModes(mode))
-            return;
-        const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
-        for (int pane = 1; pane <= panes; ++pane)
-            View<vdFolderView>().CloseFolderPane(pane);
-    }
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!tm)
+        return;
+    for (unsigned char pane = 1; pane <= 3; ++pane)
+        if (!d->GetFileName(pane).empty())
+            tm->CloseFile(pane, 1, 0, 0, 0, 1);
+    ViewInVDBrowser(1, -1, 0, 0);
 }
