@@ -21,6 +21,7 @@
 #include "foundation/text/StringList.h"
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
+#include "sessionframe/ui/SessionFrameEvents.h"
 #include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/text/TextSplitButtons.h"
 #include "sessionframe/ui/text/TextView.h"
@@ -40,48 +41,19 @@ class wxAuiToolBar;
 namespace vd {
 struct TextSettingsChange;
 }
-class wxBoxSizer;
 class wxSizer;
 class wxCommandEvent;
-class wxGridBagSizer;
-class wxIdleEvent;
 class wxTimer;
 struct stRCFromThread;
 class wxTimerEvent;
 class wxStaticText;
-class wxScrollEvent;
-class wxSizeEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class vdGitVersionSession;
-class DirTreeFrame;
-class CVDTreeCtrlEx;
 class CDirModes;
-class CDirMergeD3M;
-class vdFolderOpFrameHost;
-class vdGitReviewBar;
-class vdxDirAddressBar;
-class wxButton;
-class wxCheckBox;
 class wxComboBox;
-class wxGauge;
-class wxSashLayoutWindow;
 class vdxComboBox;
-class vdTextListWindow;
-class vdTextScrollBarWindow;
-class vdTextPaneFrameWindow;
-class CListCtrlDiffMap;
 class CListCtrlText3Ex;
-class vdTextRelPaneWindow;
-class CScaleDiffMap;
-class CVDButtonEx;
-class vdTextScaleMapWindow;
-class VDScrollBar;
-class wxMenu;
-namespace vd {
-struct stSessionMenuState;
-class CTextSelection;
-}
 
 class vdMDIChildFrame : public kortaThemes::kortaPanel,
                         public vdTextCompareSession,
@@ -541,27 +513,10 @@ private:
     void BindPaneListCommands();
     void OnGoToLineCommand(wxCommandEvent& event);
 
-    void OnGoClicked(wxCommandEvent& event);
-    void OnUpdatePGGo(wxUpdateUIEvent& event);
-    void DisplayResult(wxCommandEvent& event);
-    void OnEvtEnableBut(wxCommandEvent& event);
-    void OnEvtCursorState(wxCommandEvent& event);
-    void OnEvtInitAll(wxCommandEvent& event);
-    void OnEvtTextRefresh(wxCommandEvent& event);
-    void OnSetGoButtonState(wxCommandEvent& event);
-    void OnSetGoBtnState(wxCommandEvent& event);
-    void OnUpdateFrame(wxCommandEvent& event);
-    void OnUpdateFrameStartup(wxCommandEvent& event);
-    void OnEvtWriteToOutput(wxCommandEvent& event);
-    void OnEvtSetWindowText(wxCommandEvent& event);
-    void OnEvtSetCodeIcon(wxCommandEvent& event);
-    // A worker's name for a binary pane; every other kind of session only answers the worker.
-    void OnEvtSetFileName(wxCommandEvent& event);
-    void OnTMSCompareEvent(wxCommandEvent& event);
-    void OnSetProgressMarqueeOn(wxCommandEvent& event);
-    void OnSetProgressMarqueeOff(wxCommandEvent& event);
-    void OnRunCmdSilentClose(wxCommandEvent& event);
-    void OnWMTMSInitAll(wxCommandEvent& event) { TextView().OnWMTMSInitAll(event); }
+    // The rows of the frame's table for the go tool's and the workers' events: the event component answers
+    // them (SessionFrameEvents.cpp), after the handlers bound at run time as before.
+    void OfferToEvents(wxEvent& event);
+    const std::unique_ptr<vdSessionFrameEvents> m_events = std::make_unique<vdSessionFrameEvents>(*this);
 
     // ---- the pane to load and the focus (MDIChildFrameActivePane.cpp) ----
     // Queues a move of the focus to the pane to load, after delayMs, with a click into it when asked; the

@@ -87,3 +87,9 @@ void vdMDIChildFrame::CloseAll(bool bAllowGitClosing)
     if (vdSessionView* view = CommandView())
         view->CloseAll(bAllowGitClosing);
 }
+
+void vdMDIChildFrame::OfferToEvents(wxEvent& event)
+{
+    if (!m_events->ProcessEventLocally(event))
+        event.Skip();
+}
