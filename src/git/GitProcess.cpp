@@ -5,19 +5,17 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "foundation/system/PipeDrain.h"
 
 extern char** environ;
 
 namespace vdgit {
 
 namespace {
-
-// Read in large pieces: a status of a big repository prints megabytes.
-constexpr std::size_t kReadChunk = 64 * 1024;
 
 struct Pipe {
     int fd[2] = {-1, -1};
@@ -60,33 +58,6 @@ std::vector<std::string> Environment(const EnvOverrides& env)
     return all;
 }
 
-// Reads both pipes until both are closed.
-void Drain(int outFd, int errFd, std::string& out, std::string& err)
-{
-    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
-    std::string* sinks[2] = {&out, &err};
-    int open = 2;
-    std::vector<char> buffer(kReadChunk);
-    while (open > 0) {
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
-                continue;
-            const ssize_t n = ::read(fds[i].fd, buffer.data(), buffer.size());
-            if (n > 0) {
-                sinks[i]->append(buffer.data(), static_cast<std::size_t>(n));
-            } else if (n == 0 || errno != EINTR) {
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-}
-
 } // namespace
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env)
@@ -126,7 +97,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
         return result;
     out.CloseWrite();
     err.CloseWrite();
-    Drain(out.fd[0], err.fd[0], result.out, result.err);
+    vd::DrainPipes(out.fd[0], err.fd[0], result.out, result.err);
 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-// The average character width a session without lists measures with.
-constexpr double kDefaultCharWidth = 7.0;
 // A file length that says the file could not be read.
 constexpr long kUnreadableLength = -1;
 
@@ -143,8 +141,6 @@ bool vdTextCompareSession::same_eval(int bMapped1, int bMapped2, int bInUse1, in
         *pbNothing = true;
     return true;
 }
-
-double vdTextCompareSession::GetControlCharWidth() { return kDefaultCharWidth; }
 
 void vdTextCompareSession::SetAlignmentPoints(int left, int central, int right)
 {

@@ -7,6 +7,7 @@
 
 #include "session/CompareSession.h"
 #include "text/TextSessionFrame.h"
+#include "text/TextSessionWindows.h"
 
 class CTextModes;
 struct stSendMessageParams;
@@ -43,29 +44,54 @@ public:
     int FrameToLoad() const override { return vdCompareSession::FrameToLoad(); }
     void SetFrameToLoad(int pane) override { m_nFrameToLoad = pane; }
 
-    // ---- vdTextSessionFrame: windows; a session without views has none ----
-    vd::TextListView* GetList(vd::TextList) override { return nullptr; }
-    vd::TextScrollBarView* GetScrollBar(int) override { return nullptr; }
-    vd::TextScaleMapView* GetScaleMap(bool) override { return nullptr; }
-    vd::TextRelPaneView* GetRelPane(int) override { return nullptr; }
-    vd::TextPaneFrameView* GetPaneFrame(int) override { return nullptr; }
+    // ---- vdTextSessionFrame: windows, handed to the view registered as the session's windows; a session
+    // without one has no windows and its window operations do nothing (TextCompareSessionWindows.cpp) ----
+    void SetTextWindows(vd::TextSessionWindows* windows) { m_pTextWindows = windows; }
+    vd::TextListView* GetList(vd::TextList which) override;
+    vd::TextScrollBarView* GetScrollBar(int bar) override;
+    vd::TextScaleMapView* GetScaleMap(bool bLeft) override;
+    vd::TextRelPaneView* GetRelPane(int which) override;
+    vd::TextPaneFrameView* GetPaneFrame(int pane) override;
+    vd::GitReviewBar* GetReviewBar() override;
+    void SwitchFrames(unsigned char pane) override;
+    void LayoutFrame(bool bForce) override;
+    void PostInvalidateFrame(int flags) override;
+    double GetControlCharWidth() override;
+    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override;
+    void UpdateTxtScrollBars(bool bOnSize) override;
+    void LoadDropHere(int pane) override;
+    void UnloadDropHere(int pane) override;
+    void ShowTextInPane(int pane) override;
+    void EnableSplitButtons(bool bEnable, bool bLeftToRight, bool bCell) override;
+    void ResetWrapLongLinesData() override;
+    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override;
+    int GetWrappedAllCount(unsigned char pane) override;
+    int GetWrappedDiffAndFakeCount(unsigned char pane) override;
+    int GetWrappedMatchCount(unsigned char pane) override;
+    int GetWrappedItemByLine(int nLine, unsigned char pane) override;
+    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom) override;
+    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom) override;
+    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) override;
+    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) override;
+    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const override;
+    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const override;
+    int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override;
+    void SetMergedBlock(const stMergedBlockMark& mark) override;
+    void ResetMergedBlocks() override;
+    void ChopMergedBlock(int viewMode) override;
+    stEditCaret EditCaret() override;
+    void PlaceEditCaret(const stEditCaret& caret) override;
+    void RestoreTypedCaret() override;
 
     // ---- vdTextSessionFrame: frame operations, which do nothing without windows ----
     using vdCompareSession::SetGoBtnState;
     void SetGoBtnState(int state) override { SetGoBtnState(state, false); }
-    void SwitchFrames(unsigned char) override {}
     void UpdateTabCaption() override {}
-    void UnloadDropHere(int) override {}
-    void ShowTextInPane(int) override {}
     void SetGoStateOnClose() override { vdCompareSession::SetGoStateOnClose(); }
     void ResetNames(unsigned char btFileNum, int bClose) override { vdCompareSession::ResetNames(btFileNum, bClose); }
     bool CompareOnClose() const override { return m_bCompareOnClose.load() != 0; }
     bool RunCompareWorker(stCompareParams* params) override { return RunCompareJob(params); }
     int GetFilePahts() override { return 1; }
-    void LayoutFrame(bool) override {}
-    void PostInvalidateFrame(int) override {}
-    void EnableSplitButtons(bool, bool, bool) override {}
-    double GetControlCharWidth() override;
     int InsertString(int, int, const std::wstring&) override { return 0; }
     void ResetHistory(int) override {}
     bool ClearHistory(int, const std::wstring&) override { return false; }
@@ -86,4 +112,5 @@ protected:
 
 private:
     vd::stTextFrameState m_textState;
+    vd::TextSessionWindows* m_pTextWindows = nullptr;
 };

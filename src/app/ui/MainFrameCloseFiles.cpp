@@ -13,7 +13,8 @@ void MainFrameEditCommands::OnFileClose(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    session->CloseActiveFile();
+    if (vdSessionView* view = session->CommandView())
+        view->CloseActiveFile();
 }
 
 void MainFrameEditCommands::OnCloseAllFiles(wxCommandEvent& event)
@@ -23,11 +24,13 @@ void MainFrameEditCommands::OnCloseAllFiles(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    session->CloseAllFiles();
+    if (vdSessionView* view = session->CommandView())
+        view->CloseAllFiles();
 }
 
 void MainFrameEditCommands::OnUpdateCloseFiles(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
-    event.Enable(session && session->CanCloseFiles());
+    vdSessionView* view = session ? session->CommandView() : nullptr;
+    event.Enable(view && view->CanCloseFiles());
 }

@@ -82,7 +82,11 @@ public:
         }
         return vd::CommandAnswer::Enable(false);
     }
-    bool ShowFilterEnabled(int) override { return m_s && m_s->CanChangeShowMode(); }
+    bool ShowFilterEnabled(int) override
+    {
+        vdSessionView* view = m_s ? m_s->CommandView() : nullptr;
+        return view && view->CanChangeShowMode();
+    }
     bool FolderFilter(int bit, bool& checked) override
     {
         checked = false;

@@ -7,6 +7,7 @@
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFramePrint.h"
 #include "app/ui/MainFrameRemote.h"
+#include "app/ui/MainFrameSessionCommands.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameToolCommands.h"
@@ -24,9 +25,10 @@ void VeldaneXFrame::MakeComponents()
     m_menus = std::make_unique<MainFrameMenus>(*this);
     m_sessionNotebook = std::make_unique<MainFrameSessionNotebook>(*this);
     m_statusBar = std::make_unique<MainFrameStatusBar>(*this);
+    m_sessionCommands = std::make_unique<MainFrameSessionCommands>(*this);
     m_components = {m_statusBar.get(),    m_sessionNotebook.get(), m_menus.get(),   m_viewCommands.get(),
                     m_editCommands.get(), m_folderCommands.get(),  m_print.get(),   m_gitPanes.get(),
-                    m_remote.get(),       m_toolCommands.get()};
+                    m_remote.get(),       m_toolCommands.get(),    m_sessionCommands.get()};
 }
 
 void VeldaneXFrame::OfferToComponents(wxEvent& event)

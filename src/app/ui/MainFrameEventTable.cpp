@@ -74,12 +74,6 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_NOGRP_CREATE_AND_BACKUP_FILES, VeldaneXFrame::OnCreateAndBackupFiles)
     EVT_MENU(ID_VIEW_ACTIVE_LINE_WINDOW, VeldaneXFrame::OnActiveLineWindow)
     // Quick ignore switches of text sessions and session tabs.
-    EVT_MENU(ID_OPTIONS_FILE_IGNORE_BLANK_LINES, VeldaneXFrame::OnFileIgnoreBlankLines)
-    EVT_MENU(ID_OPTIONS_FILE_IGNORE_WHITESPACE, VeldaneXFrame::OnFileIgnoreWhitespace)
-    EVT_MENU(ID_OPTIONS_FILE_IGNORE_CASE, VeldaneXFrame::OnFileIgnoreCase)
-    EVT_MENU(ID_OPTIONS_IGNORE_LINE_TERMINATORS, VeldaneXFrame::OnIgnoreLineTerminators)
-    EVT_MENU(ID_FILE_SAVE_RESULT, VeldaneXFrame::OnSaveResult)
-    EVT_MENU(ID_FILE_SAVE_HTML_RESULT, VeldaneXFrame::OnSaveHTMLResult)
     // Opening, saving and refreshing files, favorites, files changed on disk.
     EVT_COMMAND(wxID_ANY, vdxEVT_DETECT_FILE_CHANGE, VeldaneXFrame::OnChangeFileDetection)
     // Folder view: result-tree columns, sort, explore, expand, compare method.

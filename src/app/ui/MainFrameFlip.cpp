@@ -27,5 +27,6 @@ void MainFrameViewCommands::OnSwitchPanes(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    session->SwitchActivePane();
+    if (vdSessionView* view = session->CommandView())
+        view->SwitchActivePane();
 }

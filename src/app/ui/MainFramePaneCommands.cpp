@@ -30,9 +30,12 @@ vdMDIChildFrame* MainFrameEditCommands::ClipboardSession(int id) const
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (!session || !session->GetTextModes())
         return nullptr;
+    vdSessionView* view = session->CommandView();
+    if (!view)
+        return nullptr;
     if (id == ID_EDIT_CUT)
-        return session->IsEditCutEnabled() ? session : nullptr;
-    return id == ID_EDIT_PASTE && session->IsEditPasteEnabled() ? session : nullptr;
+        return view->IsEditCutEnabled() ? session : nullptr;
+    return id == ID_EDIT_PASTE && view->IsEditPasteEnabled() ? session : nullptr;
 }
 
 void MainFrameEditCommands::OnUpdatePathBoxCommand(wxUpdateUIEvent& event)
@@ -90,7 +93,8 @@ void MainFrameEditCommands::OnPathBoxCommand(wxCommandEvent& event)
 vdMDIChildFrame* MainFrameEditCommands::PaneCommandSession() const
 {
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
-    return session && session->CanUsePaneCommands() ? session : nullptr;
+    vdSessionView* view = session ? session->CommandView() : nullptr;
+    return view && view->CanUsePaneCommands() ? session : nullptr;
 }
 
 void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
@@ -119,14 +123,15 @@ void MainFrameEditCommands::OnPaneCommand(wxCommandEvent& event)
         event.Skip();
         return;
     }
+    vdSessionView& view = *session->CommandView();
     switch (event.GetId()) {
-    case ID_EDIT_GO_TO_LINE_COLUMN: session->ShowGoToLineDialog(); break;
+    case ID_EDIT_GO_TO_LINE_COLUMN: view.ShowGoToDialog(); break;
     case ID_EDIT_COPY: session->TextView().CopySelectedText(); break;
-    case ID_EDIT_ADD_BOOKMARK: session->AddBookmark(session->TextView().GetActiveView()); break;
-    case ID_EDIT_DELETE_BOOKMARK: session->DeleteBookmark(session->TextView().GetActiveView()); break;
-    case ID_NEXT_BOOKMARK: session->GoToBookmark(true); break;
-    case ID_PREV_BOOKMARK: session->GoToBookmark(false); break;
-    case ID_EDIT_BOOKMARKS: session->ShowBookmarksDialog(); break;
+    case ID_EDIT_ADD_BOOKMARK: view.AddBookmark(session->TextView().GetActiveView()); break;
+    case ID_EDIT_DELETE_BOOKMARK: view.DeleteBookmark(session->TextView().GetActiveView()); break;
+    case ID_NEXT_BOOKMARK: view.GoToBookmark(true); break;
+    case ID_PREV_BOOKMARK: view.GoToBookmark(false); break;
+    case ID_EDIT_BOOKMARKS: view.ShowBookmarksDialog(); break;
     case ID_FILE_SAVE_AS: session->OnFileSaveAs(); break;
     default: event.Skip(); break;
     }

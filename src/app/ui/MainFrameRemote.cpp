@@ -39,8 +39,9 @@ void MainFrameRemote::OnFTPSave(wxCommandEvent&)
     if (!s || !s->GetSessionDetails())
         return;
     const int mode = s->GetCompareMode();
-    if (korta_util::IsTSModes(mode, 0) || korta_util::IsTableMode(mode))
-        s->MSave(1);
+    vdSessionView* view = s->CommandView();
+    if (view && (korta_util::IsTSModes(mode, 0) || korta_util::IsTableMode(mode)))
+        view->MSave(1);
 }
 
 void MainFrameRemote::OnAbortFTPOperation(wxCommandEvent& event)

@@ -25,12 +25,14 @@ vdMDIChildFrame* ActiveTextFrame(const VeldaneXFrame& frame)
 
 void MainFrameEditCommands::OnSaveChanges(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = ActiveTextFrame(m_frame))
-        session->MSave(0);
+    vdMDIChildFrame* session = ActiveTextFrame(m_frame);
+    if (vdSessionView* view = session ? session->CommandView() : nullptr)
+        view->MSave(0);
 }
 
 void MainFrameEditCommands::OnUpdateSaveChanges(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = ActiveTextFrame(m_frame);
-    event.Enable(session && session->CanSaveChanges());
+    vdSessionView* view = session ? session->CommandView() : nullptr;
+    event.Enable(view && view->CanSaveChanges());
 }

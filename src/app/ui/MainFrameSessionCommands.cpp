@@ -1,10 +1,12 @@
-// VeldaneXFrame: the quick ignore switches of text sessions, stepping between session tabs, and saving the
-// result of a text, table or folder session as a report.
+// MainFrameSessionCommands: the quick ignore switches of text sessions and saving the result of a text, table or
+// folder session as a report.
 #include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 
+#include "app/ui/MainFrameSessionCommands.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
@@ -14,9 +16,20 @@
 #include "sessionframe/ui/folder/FolderView.h"
 #include "text/TextModes.h"
 
-void VeldaneXFrame::SetTextIgnoreOption(int stTMSIgnoreOptions::*option, bool bOn)
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameSessionCommands, wxEvtHandler)
+    EVT_MENU(ID_OPTIONS_FILE_IGNORE_BLANK_LINES, MainFrameSessionCommands::OnFileIgnoreBlankLines)
+    EVT_MENU(ID_OPTIONS_FILE_IGNORE_WHITESPACE, MainFrameSessionCommands::OnFileIgnoreWhitespace)
+    EVT_MENU(ID_OPTIONS_FILE_IGNORE_CASE, MainFrameSessionCommands::OnFileIgnoreCase)
+    EVT_MENU(ID_OPTIONS_IGNORE_LINE_TERMINATORS, MainFrameSessionCommands::OnIgnoreLineTerminators)
+    EVT_MENU(ID_FILE_SAVE_RESULT, MainFrameSessionCommands::OnSaveResult)
+    EVT_MENU(ID_FILE_SAVE_HTML_RESULT, MainFrameSessionCommands::OnSaveHTMLResult)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void MainFrameSessionCommands::SetTextIgnoreOption(int stTMSIgnoreOptions::*option, bool bOn)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     CTextModes* tm = s ? s->GetTextModes() : nullptr;
     if (!d || !tm || !s->IsTSOrGitMode(0))
@@ -27,46 +40,46 @@ void VeldaneXFrame::SetTextIgnoreOption(int stTMSIgnoreOptions::*option, bool bO
         s->SetGoBtnState(4, false);
 }
 
-void VeldaneXFrame::OnFileIgnoreBlankLines(wxCommandEvent& event)
+void MainFrameSessionCommands::OnFileIgnoreBlankLines(wxCommandEvent& event)
 {
     SetTextIgnoreOption(&stTMSIgnoreOptions::m_bIgnoreBlankLines, event.IsChecked());
 }
 
-void VeldaneXFrame::OnFileIgnoreWhitespace(wxCommandEvent& event)
+void MainFrameSessionCommands::OnFileIgnoreWhitespace(wxCommandEvent& event)
 {
     SetTextIgnoreOption(&stTMSIgnoreOptions::m_bIgnoreWSpace, event.IsChecked());
 }
 
-void VeldaneXFrame::OnFileIgnoreCase(wxCommandEvent& event)
+void MainFrameSessionCommands::OnFileIgnoreCase(wxCommandEvent& event)
 {
     SetTextIgnoreOption(&stTMSIgnoreOptions::m_bIgnoreCase, event.IsChecked());
 }
 
-void VeldaneXFrame::OnIgnoreLineTerminators(wxCommandEvent& event)
+void MainFrameSessionCommands::OnIgnoreLineTerminators(wxCommandEvent& event)
 {
     SetTextIgnoreOption(&stTMSIgnoreOptions::m_bIgnoreLineTermDiffs, event.IsChecked());
 }
 
-void VeldaneXFrame::OnSaveResult(wxCommandEvent&)
+void MainFrameSessionCommands::OnSaveResult(wxCommandEvent&)
 {
     SaveActiveResult(false, _("Save plain text result"), "result.txt", _("Text files (*.txt)|*.txt|All files (*)|*"));
 }
 
-void VeldaneXFrame::OnSaveHTMLResult(wxCommandEvent&)
+void MainFrameSessionCommands::OnSaveHTMLResult(wxCommandEvent&)
 {
     SaveActiveResult(true, _("Save As"), _("Result") + ".html", _("Html files (*.html)|*.html|All files (*.*)|*.*"));
 }
 
-void VeldaneXFrame::SaveActiveResult(bool bHtml, const wxString& title, const wxString& name, const wxString& types)
+void MainFrameSessionCommands::SaveActiveResult(bool bHtml, const wxString& title, const wxString& name, const wxString& types)
 {
-    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     const bool text = s && s->IsTSOrGitMode(0);
     const bool reported = text || (d && (d->IsDSModes() || d->GetCompareMode() == VD_MODE_TABLE ||
                                          korta_util::IsBSModes(d->GetCompareMode())));
     if (!d || !reported || s->IsInProgress())
         return;
-    wxFileDialog dialog(this, title, wxString(), name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(&m_frame, title, wxString(), name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
         return;
     // A folder report shows the columns the panes show.

@@ -21,6 +21,7 @@
 #include "app/ui/MainFrameEditCommands.h"
 #include "app/ui/MainFrameFolderCommands.h"
 #include "app/ui/MainFrameRemote.h"
+#include "app/ui/MainFrameSessionCommands.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/MainFrameGitMenuCommands.h"
 #include "app/ui/MainFrameViewSwitches.h"

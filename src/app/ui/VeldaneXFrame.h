@@ -54,7 +54,6 @@ class wxListEvent;
 struct OUTWINSTRUCT;
 struct directory_result_file_data;
 struct stKORTASendMessageParams;
-struct stTMSIgnoreOptions;
 class MainFrameSessionHost;
 class MainFramePrint;
 class MainFrameStatusBar;
@@ -66,6 +65,7 @@ class MainFrameFolderCommands;
 class MainFrameGitPanes;
 class MainFrameRemote;
 class MainFrameToolCommands;
+class MainFrameSessionCommands;
 class vdPlacesPanel;
 class vdxSessionTreeCtrl;
 class FilePreviewNB;
@@ -109,6 +109,7 @@ class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
     friend class MainFrameGitPanes;
     friend class MainFrameRemote;
     friend class MainFrameToolCommands;
+    friend class MainFrameSessionCommands;
 
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
@@ -134,6 +135,7 @@ public:
     MainFrameGitPanes& GitPanes() const { return *m_gitPanes; }
     MainFrameRemote& Remote() const { return *m_remote; }
     MainFrameToolCommands& ToolCommands() const { return *m_toolCommands; }
+    MainFrameSessionCommands& SessionCommands() const { return *m_sessionCommands; }
 
     // ---- sessions and notebook
     // A new empty session of the mode as the last tab; 0 when refused at the tab limit, else 1 (0 when it
@@ -256,16 +258,6 @@ public:
     vdMDIChildFrame* GetActiveSessionFrame() const;
     // Every open session with its record, the last tab first.
     void ForEachSessionFromLast(const std::function<void(vdMDIChildFrame&)>& visit) const;
-    // ---- quick ignore switches and saved results (MainFrameSessionCommands.cpp) ----
-    void OnFileIgnoreBlankLines(wxCommandEvent& event);
-    void OnFileIgnoreWhitespace(wxCommandEvent& event);
-    void OnFileIgnoreCase(wxCommandEvent& event);
-    void OnIgnoreLineTerminators(wxCommandEvent& event);
-    // Asks for a file and writes the active text session's plain-text report into it; a failure is told.
-    void OnSaveResult(wxCommandEvent& event);
-    void OnSaveHTMLResult(wxCommandEvent& event);
-    // The save dialog, then the active text session's plain-text or HTML report to the file chosen.
-    void SaveActiveResult(bool bHtml, const wxString& title, const wxString& name, const wxString& types);
     // The catch-all update handler: the command-state rules over the active session.
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     void FillCommandStateInputs(vd::CommandStateInputs& in) const;
@@ -482,9 +474,6 @@ private:
     void BindFileChangeHandlers();
     void OnActivate(wxActivateEvent& event);
     void OnChangeFileDetection(wxCommandEvent& event);
-    // Switching the active pane and flipping panes of the active text session (MainFrameFlip.cpp).
-    // Sets one text ignore option of the active text or Git session; the compare waits for the go button.
-    void SetTextIgnoreOption(int stTMSIgnoreOptions::*option, bool bOn);
     void OnExit(wxCommandEvent& event);
     void OnCloseOnGitAccept(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
@@ -548,6 +537,7 @@ private:
     std::unique_ptr<MainFrameGitPanes> m_gitPanes;
     std::unique_ptr<MainFrameRemote> m_remote;
     std::unique_ptr<MainFrameToolCommands> m_toolCommands;
+    std::unique_ptr<MainFrameSessionCommands> m_sessionCommands;
     // The components in the order they are offered each event, ahead of the frame's own rows; emptied when
     // the frame goes.
     std::vector<wxEvtHandler*> m_components;

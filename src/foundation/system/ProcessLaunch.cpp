@@ -1,10 +1,11 @@
 // Launching other programs (argument vectors, never a shell), the activation hold, and small process helpers.
 #include "foundation/system/ProcessLaunch.h"
 
+#include "foundation/system/PipeDrain.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <cstdlib>
 #include <spawn.h>
@@ -92,39 +93,6 @@ void AppendLines(const std::string& bytes, wxArrayString& lines)
         lines.Add(NativeToPath(line));
         start = complete ? end + 1 : end;
     }
-}
-
-// Reads both pipes to their end without letting either fill up and stall the child.
-void DrainPipes(int outFd, int errFd, std::string& out, std::string& err)
-{
-    struct pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
-    std::string* sinks[2] = {&out, &err};
-    int open = 2;
-    char buffer[16384];
-    while (open > 0) {
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
-                continue;
-            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(n));
-                continue;
-            }
-            ::close(fds[i].fd);
-            fds[i].fd = -1;
-            --open;
-        }
-    }
-    for (auto& f : fds)
-        if (f.fd >= 0)
-            ::close(f.fd);
 }
 
 struct NativeArgs {
@@ -216,7 +184,9 @@ long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayStri
         ::close(errPipe[0]);
         return -1;
     }
-    DrainPipes(outPipe[0], errPipe[0], out, err);
+    vd::DrainPipes(outPipe[0], errPipe[0], out, err);
+    ::close(outPipe[0]);
+    ::close(errPipe[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -19,6 +19,32 @@ void Signal(wxCondition* condition)
         condition->Signal();
 }
 
+// The steps of every folder thread that runs one block: the busy cursor of the block's session (when the kind
+// names one) around the body, the starter's condition signalled after it (when given), and the block freed here
+// when no body is set to take it. The body owns the block from then on.
+template <class Block>
+void RunBlock(Block*& block, void (*body)(Block*), void (*freeBlock)(Block*),
+              vd::SessionContext* (*sessionOf)(Block*), wxCondition* signal)
+{
+    vd::SessionContext* session = sessionOf ? sessionOf(block) : nullptr;
+    CursorState(session, 1);
+    if (body)
+        body(block);
+    else if (freeBlock)
+        freeBlock(block);
+    Signal(signal);
+    CursorState(session, 0);
+    block = nullptr;
+}
+
+// A thread deleted before it ran still owns its block.
+template <class Block>
+void FreeUnrun(Block* block, void (*freeBlock)(Block*))
+{
+    if (block && freeBlock)
+        freeBlock(block);
+}
+
 } // namespace
 
 namespace vd {
@@ -33,23 +59,14 @@ vdxCompareFolderThread::vdxCompareFolderThread(VD_DIR_COMPARE_PARAMS_NEW block, 
 
 vdxCompareFolderThread::~vdxCompareFolderThread()
 {
-    if (m_pDirCompareParamNew && g_bodies.freeCompareBlock)
-        g_bodies.freeCompareBlock(m_pDirCompareParamNew);
+    FreeUnrun(m_pDirCompareParamNew, g_bodies.freeCompareBlock);
     delete m_condition;
 }
 
 wxThread::ExitCode vdxCompareFolderThread::Entry()
 {
-    vd::SessionContext* session =
-        g_bodies.compareSession ? g_bodies.compareSession(m_pDirCompareParamNew) : nullptr;
-    CursorState(session, 1);
-    if (g_bodies.compareFolder)
-        g_bodies.compareFolder(m_pDirCompareParamNew);
-    else if (g_bodies.freeCompareBlock)
-        g_bodies.freeCompareBlock(m_pDirCompareParamNew);
-    Signal(m_condition);
-    CursorState(session, 0);
-    m_pDirCompareParamNew = nullptr;
+    RunBlock(m_pDirCompareParamNew, g_bodies.compareFolder, g_bodies.freeCompareBlock, g_bodies.compareSession,
+             m_condition);
     return nullptr;
 }
 
@@ -63,9 +80,8 @@ vdxDirNestedCompareThread::~vdxDirNestedCompareThread() { delete m_condition; }
 
 wxThread::ExitCode vdxDirNestedCompareThread::Entry()
 {
-    if (g_bodies.nestedCompare)
-        g_bodies.nestedCompare(m_stCompareParam);
-    Signal(m_condition);
+    // The starter keeps the block: nothing frees it here.
+    RunBlock<stCompareParams>(m_stCompareParam, g_bodies.nestedCompare, nullptr, nullptr, m_condition);
     return nullptr;
 }
 
@@ -76,18 +92,17 @@ vdxStartCompareThread::vdxStartCompareThread(VD_COMPARE_PARAMS block, wxConditio
 
 vdxStartCompareThread::~vdxStartCompareThread()
 {
-    if (m_stCompareParam && g_bodies.freeCompareParams)
-        g_bodies.freeCompareParams(m_stCompareParam);
+    FreeUnrun(m_stCompareParam, g_bodies.freeCompareParams);
     delete m_condition;
 }
 
 wxThread::ExitCode vdxStartCompareThread::Entry()
 {
+    // The body is told to free the block.
+    void (*body)(stCompareParams*) = nullptr;
     if (g_bodies.compareStart)
-        g_bodies.compareStart(m_stCompareParam, true);
-    else if (g_bodies.freeCompareParams)
-        g_bodies.freeCompareParams(m_stCompareParam);
-    m_stCompareParam = nullptr;
+        body = [](stCompareParams* block) { g_bodies.compareStart(block, true); };
+    RunBlock<stCompareParams>(m_stCompareParam, body, g_bodies.freeCompareParams, nullptr, nullptr);
     return nullptr;
 }
 
@@ -98,21 +113,15 @@ vdxSubFolderScanThread::vdxSubFolderScanThread(VD_DIR_SCAN_PARAMS block, wxCondi
 
 vdxSubFolderScanThread::~vdxSubFolderScanThread()
 {
-    if (m_pDirScanParam && g_bodies.freeScanBlock)
-        g_bodies.freeScanBlock(m_pDirScanParam);
+    FreeUnrun(m_pDirScanParam, g_bodies.freeScanBlock);
     delete m_Condition;
 }
 
 wxThread::ExitCode vdxSubFolderScanThread::Entry()
 {
-    vd::SessionContext* session = g_bodies.scanSession ? g_bodies.scanSession(m_pDirScanParam) : nullptr;
-    CursorState(session, 1);
-    if (g_bodies.subFolderScan)
-        g_bodies.subFolderScan(m_pDirScanParam);
-    else if (g_bodies.freeScanBlock)
-        g_bodies.freeScanBlock(m_pDirScanParam);
-    CursorState(session, 0);
-    m_pDirScanParam = nullptr;
+    // The scan's starter waits for no signal.
+    RunBlock<stDirScanParams>(m_pDirScanParam, g_bodies.subFolderScan, g_bodies.freeScanBlock, g_bodies.scanSession,
+                              nullptr);
     return nullptr;
 }
 

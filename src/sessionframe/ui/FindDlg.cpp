@@ -17,9 +17,6 @@
 #include "foundation/ui/FittedDialog.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
-#include "sessionframe/ui/table/TableView.h"
-#include "table/TableMode.h"
-#include "text/TextModes.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(vdxFindDlg, vdDialog);
 
@@ -118,14 +115,9 @@ void vdxFindDlg::OnFindNextClick(wxCommandEvent&)
     const bool matchCase = m_chkMatchCase->GetValue();
     const bool wholeWord = m_chkWholeWord->GetValue();
     const bool down = m_radioDown->GetValue();
-    bool found = false;
-    if (text) {
-        CTextModes* tm = session->GetTextModes();
-        found = tm && tm->FindNext(what.ToStdWstring(), matchCase, wholeWord, down) != 0;
-    } else {
-        // The grids then show the cell found as the active one.
-        found = session->View<vdTableView>().FindInTables(what.ToStdWstring(), matchCase, wholeWord, down);
-    }
+    // A table session's grids then show the cell found as the active one.
+    vdSessionView* view = session->CommandView();
+    const bool found = view && view->FindNext(what.ToStdWstring(), matchCase, wholeWord, down);
     if (!found)
         vd::GetPrompt().MessageBox((wxGetTranslation("Cannot find string ") + "'" + what + "'").ToStdWstring(),
                                    wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxCENTRE);

@@ -59,35 +59,30 @@ const wxCursor& StockCursor(wxStockCursor id)
 // Show-filter command of the command line's differences-only switch.
 constexpr int kShowDifferencesCommand = 30033;
 
-// The records of session-state events belong to their handler.
-stKORTASendMessageParams* TakeParams(wxCommandEvent& event)
-{
-    return static_cast<stKORTASendMessageParams*>(event.GetClientData());
-}
-
 } // namespace
 
 wxBEGIN_EVENT_TABLE(vdMDIChildFrame, kortaThemes::kortaPanel)
-    EVT_MENU(kGoToolId, vdMDIChildFrame::OnGoClicked)
-    EVT_UPDATE_UI(kGoToolId, vdMDIChildFrame::OnUpdatePGGo)
-    EVT_COMMAND(wxID_ANY, vdxEVT_THREAD_COMPLETED_EVENT, vdMDIChildFrame::DisplayResult)
-    EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_BUT, vdMDIChildFrame::OnEvtEnableBut)
-    EVT_COMMAND(wxID_ANY, vdxEVT_WRITE_TO_OUTPUT, vdMDIChildFrame::OnEvtWriteToOutput)
-    EVT_COMMAND(wxID_ANY, vdxEVT_CURSOR_STATE, vdMDIChildFrame::OnEvtCursorState)
-    EVT_COMMAND(wxID_ANY, vdxEVT_INIT_ALL, vdMDIChildFrame::OnEvtInitAll)
-    EVT_COMMAND(wxID_ANY, vdxWM_TMS_INIT_ALL, vdMDIChildFrame::OnWMTMSInitAll)
-    EVT_COMMAND(wxID_ANY, vdxEVT_TEXT_REFRESH, vdMDIChildFrame::OnEvtTextRefresh)
-    EVT_COMMAND(wxID_ANY, vdxEVT_SET_WINDOW_TEXT_C, vdMDIChildFrame::OnEvtSetWindowText)
-    EVT_COMMAND(wxID_ANY, vdxEVT_SET_CODE_ICON, vdMDIChildFrame::OnEvtSetCodeIcon)
-    EVT_COMMAND(wxID_ANY, vdxEVT_SET_FILE_NAME, vdMDIChildFrame::OnEvtSetFileName)
-    EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_GO_BUTTON, vdMDIChildFrame::OnSetGoButtonState)
-    EVT_COMMAND(wxID_ANY, vdxEVT_RUNCMDSILENT_CLOSE, vdMDIChildFrame::OnRunCmdSilentClose)
-    EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME, vdMDIChildFrame::OnUpdateFrame)
-    EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME_STARTUP, vdMDIChildFrame::OnUpdateFrameStartup)
-    EVT_COMMAND(wxID_ANY, vdxWM_TMS_COMPARE_EVT, vdMDIChildFrame::OnTMSCompareEvent)
-    EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_ON, vdMDIChildFrame::OnSetProgressMarqueeOn)
-    EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_OFF, vdMDIChildFrame::OnSetProgressMarqueeOff)
-    EVT_COMMAND(wxID_ANY, vdxEVT_SET_GO_BTN_STATE, vdMDIChildFrame::OnSetGoBtnState)
+    // The go tool's and the workers' events, answered by the frame's event component in these rows' place.
+    EVT_CUSTOM(wxEVT_MENU, kGoToolId, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(wxEVT_UPDATE_UI, kGoToolId, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_THREAD_COMPLETED_EVENT, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_ENABLE_BUT, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_WRITE_TO_OUTPUT, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_CURSOR_STATE, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_INIT_ALL, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxWM_TMS_INIT_ALL, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_TEXT_REFRESH, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_SET_WINDOW_TEXT_C, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_SET_CODE_ICON, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_SET_FILE_NAME, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_ENABLE_GO_BUTTON, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_RUNCMDSILENT_CLOSE, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_UPDATE_FRAME, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_UPDATE_FRAME_STARTUP, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxWM_TMS_COMPARE_EVT, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxWM_SET_PROGRESS_MARQUEE_ON, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxWM_SET_PROGRESS_MARQUEE_OFF, wxID_ANY, vdMDIChildFrame::OfferToEvents)
+    EVT_CUSTOM(vdxEVT_SET_GO_BTN_STATE, wxID_ANY, vdMDIChildFrame::OfferToEvents)
     EVT_COMMAND(wxID_ANY, vdxEVT_JUMP_TO_FRAME, vdMDIChildFrame::OnJumpToFrame)
 wxEND_EVENT_TABLE()
 
@@ -359,10 +354,6 @@ void vdMDIChildFrame::UpdateFrame(bool bOnStartup)
     SetComboFocus(1);
 }
 
-void vdMDIChildFrame::OnUpdateFrame(wxCommandEvent&) { UpdateFrame(false); }
-
-void vdMDIChildFrame::OnUpdateFrameStartup(wxCommandEvent&) { UpdateFrame(true); }
-
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
 {
     for (const std::unique_ptr<vdSessionView>& view : m_views)
@@ -383,12 +374,6 @@ void vdMDIChildFrame::SetGoBtnState(int iState, bool /*bIgnoreForSync*/)
     if (mode < 1 || mode > 9)
         return;
     ForEachGoToolBar([&](wxAuiToolBar* bar) { ApplyGoImage(bar, image, tip, enabled); });
-}
-
-void vdMDIChildFrame::OnUpdatePGGo(wxUpdateUIEvent& event)
-{
-    int image = 0;
-    event.Enable(GetPlayGoImageAndToolTip(image, nullptr, nullptr));
 }
 
 void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
@@ -460,103 +445,6 @@ void vdMDIChildFrame::enable_but(int /*arg*/, bool /*bSetNames*/)
             pane->SetAddressBarState(true);
 }
 
-void vdMDIChildFrame::OnEvtEnableBut(wxCommandEvent&)
-{
-    enable_but(1, true);
-}
-
-void vdMDIChildFrame::OnEvtCursorState(wxCommandEvent& event)
-{
-    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
-    if (params)
-        SetCursorState(params->iAux1);
-}
-
-void vdMDIChildFrame::OnSetGoButtonState(wxCommandEvent& event)
-{
-    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
-    if (params)
-        SetGoBtnState(params->iAux1, params->bAux1);
-}
-
-void vdMDIChildFrame::OnSetGoBtnState(wxCommandEvent& event)
-{
-    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
-    if (!params)
-        return;
-    if (params->bAux2)
-        SetGoBtnState(VD_GO_READY, false);
-    else
-        SetGoBtnState(params->bAux3 ? VD_GO_ABORT : VD_GO_REFRESH, false);
-    if (params->bAux1)
-        SetGoStateOnClose();
-    // The compare's end: a grid painted after it handed its result over, while it still counted as running,
-    // shows nothing until it paints again.
-    if (vdTableView* table = GetView<vdTableView>(); table && !params->bAux3)
-        table->RepaintTablesPaintedWhileBusy();
-    // A table compare's result paints now rather than at the display's next frame, up to a frame later: its
-    // grids could not paint it before, while the compare still counted as running.
-    if (!params->bAux2 && !params->bAux3 && korta_util::IsTableMode(GetCompareMode()))
-        Update();
-}
-
-void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
-{
-    // The worker waits for this on every path; a closing session only releases it.
-    if (m_pSessionDetails && !m_bSessionClosed) {
-        InitAllAfterCompare();
-        // The panes show the code pages their files were read in.
-        if (CTextModes* tm = GetTextModes())
-            for (int pane = 1; pane <= 3; ++pane)
-                tm->SetCodeIcon(pane);
-        if (korta_util::IsTableMode(GetCompareMode())) {
-            View<vdTableView>().ShowTableResult();
-            View<vdTableView>().ShowTableAnchors();
-        }
-        for (wxSizer* sizer : {static_cast<wxSizer*>(TextView().m_pTMSViewAddressBarsSizer),
-                               static_cast<wxSizer*>(TextView().m_pTMSViewTextControlsSizer),
-                               static_cast<wxSizer*>(TextView().m_pTMSViewSizerMain)})
-            if (sizer)
-                sizer->Layout();
-        Layout();
-    }
-}
-
-void vdMDIChildFrame::OnEvtTextRefresh(wxCommandEvent&)
-{
-    for (int n = 1; n <= 3; ++n)
-        if (vdxTextCompareFrm* pane = TextPane(n))
-            pane->Refresh(true);
-    TextView().RefreshPaneLists(true);
-}
-
-void vdMDIChildFrame::OnEvtWriteToOutput(wxCommandEvent& event)
-{
-    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
-    if (params && params->pwsAux1) {
-        if (vdSessionHost* host = GetSessionHost())
-            host->WriteToOutput(params->pwsAux1);
-        delete[] params->pwsAux1;
-        params->pwsAux1 = nullptr;
-    }
-}
-
-void vdMDIChildFrame::OnEvtSetWindowText(wxCommandEvent& event)
-{
-    const int* selector = static_cast<const int*>(event.GetClientData());
-    vdxTextCompareFrm* pane = m_pSessionDetails && selector && *selector >= 1 && *selector <= 3 ? TextPane(*selector)
-                                                                                                : nullptr;
-    if (pane && pane->GetFileCombo()) {
-        const wxString name = m_pSessionDetails->GetFileName(*selector);
-        pane->GetFileCombo()->SetWindowText(name, name, true);
-    }
-}
-
-void vdMDIChildFrame::OnEvtSetCodeIcon(wxCommandEvent&)
-{
-    // The panes show no code-page box yet; the waiting worker is released all the same.
-}
-
 void vdMDIChildFrame::SetProgressMarquee(bool bOn)
 {
     if (!GetSessionHost())
@@ -566,10 +454,6 @@ void vdMDIChildFrame::SetProgressMarquee(bool bOn)
     info.iMarquee = bOn ? 1 : 2;
     vdxPostPrgrsMessage(info, false);
 }
-
-void vdMDIChildFrame::OnSetProgressMarqueeOn(wxCommandEvent&) { SetProgressMarquee(true); }
-
-void vdMDIChildFrame::OnSetProgressMarqueeOff(wxCommandEvent&) { SetProgressMarquee(false); }
 
 int vdMDIChildFrame::SendTMSCompareEvent(int bTestSave, int bJustReFill, bool bEncodingChanged,
                                          bool bTMSNoCompareOnLoad)
@@ -581,16 +465,6 @@ int vdMDIChildFrame::SendTMSCompareEvent(int bTestSave, int bJustReFill, bool bE
     params->bAux3 = bTMSNoCompareOnLoad;
     vd::PostToHandler(this, vdxWM_TMS_COMPARE_EVT, -1, vd::PostedRecord::Data(params));
     return 0;
-}
-
-void vdMDIChildFrame::OnTMSCompareEvent(wxCommandEvent& event)
-{
-    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
-    CTextModes* tm = GetTextModes();
-    if (!params || !tm || !m_pSessionDetails || m_bSessionClosed)
-        return;
-    tm->Compare(params->bAux1 ? 1 : 0, params->bAux2 ? 1 : 0, params->bAux3 ? 1 : 0, kCompareFull, -1, -1, 255, 0,
-                false, false, true);
 }
 
 wxString vdMDIChildFrame::UpdateOutputWindow(int /*iErrorType*/) const { return GetDiffInfoString(*this, true); }
@@ -642,61 +516,6 @@ void vdMDIChildFrame::ResetResultOutput()
         tm->ResetResultOutput();
 }
 
-void vdMDIChildFrame::OnRunCmdSilentClose(wxCommandEvent&) { CloseSession(); }
-
-void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
-{
-    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
-    // Joining a newer compare from a late report would wait for a worker that waits for this thread.
-    if (!IsReportOfCurrentCompare(params ? params->iAux2 : 0))
-        return;
-    JoinCompareThread();
-    vdSessionHost* host = GetSessionHost();
-    if (!m_pSessionDetails) {
-        if (host)
-            host->ResetLoaingSession();
-        return;
-    }
-    const int mode = GetCompareMode();
-    if (korta_util::IsTableMode(mode)) {
-        View<vdTableView>().DisplayResult();
-        return;
-    }
-    if (korta_util::IsBSModes(mode)) {
-        if (vdSessionView* view = ActiveView())
-            view->DisplayResult();
-        return;
-    }
-    if (!korta_util::IsTSModes(mode, 0) && mode != VD_MODE_GIT)
-        return;
-    const vdSessionDetails& d = *m_pSessionDetails;
-    const int named = (d.IsFileNameSet(1) ? 1 : 0) + (d.IsFileNameSet(2) ? 1 : 0) + (d.IsFileNameSet(3) ? 1 : 0);
-    const bool writeSummary = mode == VD_MODE_TEXT_3WAY ? named >= 2 : d.IsFileNameSet(1) && d.IsFileNameSet(2);
-    MarkResultShown(writeSummary);
-    for (int n = 1; n <= 3; ++n)
-        if (vdxTextCompareFrm* pane = TextPane(n))
-            pane->SetAddressBarState(true);
-    ShowNotice(GetErrorNotice());
-    Layout();
-    Refresh(true);
-    if (host && !m_bCompareAborted)
-        host->UpdateStatusBarOnResult(mode);
-    if (m_bCompareAborted) {
-        // The pane whose load was stopped shows its newest path again.
-        if (CTextModes* tm = GetTextModes(); tm && m_nFrameToLoad > 0)
-            tm->SetCurSelC(static_cast<unsigned char>(m_nFrameToLoad), 0);
-    } else {
-        // A finished compare leaves the user in the pane to load; after a merge the pane is not clicked,
-        // so the caret stays where the merge left it.
-        JumpToFrame(-1, !TextState().m_bNavigateAfterMergeOnCompare, true, false);
-        // A flip puts the caret back on the line it was on only now: the click above would move it again.
-        if (CTextModes* tm = GetTextModes())
-            tm->RestoreFlipFocus();
-        TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
-    }
-    // Only now has the worker let go of the session, so keys typed during the compare can act.
-    TextView().ReplayHeldKeys();
-}
 
 void vdMDIChildFrame::MarkResultShown(bool bWriteSummary)
 {

@@ -21,6 +21,7 @@
 #include "foundation/text/StringList.h"
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
+#include "sessionframe/ui/SessionFrameEvents.h"
 #include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/text/TextSplitButtons.h"
 #include "sessionframe/ui/text/TextView.h"
@@ -40,48 +41,19 @@ class wxAuiToolBar;
 namespace vd {
 struct TextSettingsChange;
 }
-class wxBoxSizer;
 class wxSizer;
 class wxCommandEvent;
-class wxGridBagSizer;
-class wxIdleEvent;
 class wxTimer;
 struct stRCFromThread;
 class wxTimerEvent;
 class wxStaticText;
-class wxScrollEvent;
-class wxSizeEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class vdGitVersionSession;
-class DirTreeFrame;
-class CVDTreeCtrlEx;
 class CDirModes;
-class CDirMergeD3M;
-class vdFolderOpFrameHost;
-class vdGitReviewBar;
-class vdxDirAddressBar;
-class wxButton;
-class wxCheckBox;
 class wxComboBox;
-class wxGauge;
-class wxSashLayoutWindow;
 class vdxComboBox;
-class vdTextListWindow;
-class vdTextScrollBarWindow;
-class vdTextPaneFrameWindow;
-class CListCtrlDiffMap;
 class CListCtrlText3Ex;
-class vdTextRelPaneWindow;
-class CScaleDiffMap;
-class CVDButtonEx;
-class vdTextScaleMapWindow;
-class VDScrollBar;
-class wxMenu;
-namespace vd {
-struct stSessionMenuState;
-class CTextSelection;
-}
 
 class vdMDIChildFrame : public kortaThemes::kortaPanel,
                         public vdTextCompareSession,
@@ -135,76 +107,6 @@ public:
     // The view the commands every mode is asked go to: the one of the session's mode, the text view for a Git
     // session (its windows are the text layout's); null before the mode's view is made.
     vdSessionView* CommandView() const;
-
-    // What the text controller asks of the text windows (vdTextSessionFrame), answered by the text view.
-    vd::TextListView* GetList(vd::TextList which) override { return TextView().GetList(which); }
-    vd::TextScrollBarView* GetScrollBar(int bar) override { return TextView().GetScrollBar(bar); }
-    vd::TextPaneFrameView* GetPaneFrame(int pane) override { return TextView().GetPaneFrame(pane); }
-    vd::GitReviewBar* GetReviewBar() override { return TextView().GetReviewBar(); }
-    vd::TextRelPaneView* GetRelPane(int which) override { return TextView().GetRelPane(which); }
-    void SwitchFrames(unsigned char pane) override { TextView().SwitchFrames(pane); }
-    void LayoutFrame(bool bForce) override { TextView().LayoutFrame(bForce); }
-    void PostInvalidateFrame(int flags) override { TextView().PostInvalidateFrame(flags); }
-    double GetControlCharWidth() override { return TextView().GetControlCharWidth(); }
-    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override
-    {
-        TextView().SetCodePage(pane, cpData, bUpdate);
-    }
-    void UpdateTxtScrollBars(bool bOnSize) override { TextView().UpdateTxtScrollBars(bOnSize); }
-    void ResetWrapLongLinesData() override { TextView().ResetWrapLongLinesData(); }
-    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override
-    {
-        TextView().SplitOnWrappedBlocks(bCallFromThread, bSetColumnWidth, bLight);
-    }
-    int GetWrappedAllCount(unsigned char pane) override { return TextView().GetWrappedAllCount(pane); }
-    int GetWrappedDiffAndFakeCount(unsigned char pane) override { return TextView().GetWrappedDiffAndFakeCount(pane); }
-    int GetWrappedMatchCount(unsigned char pane) override { return TextView().GetWrappedMatchCount(pane); }
-    int GetWrappedItemByLine(int nLine, unsigned char pane) override
-    {
-        return TextView().GetWrappedItemByLine(nLine, pane);
-    }
-    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom) override
-    {
-        return TextView().GetWrappedVirtLineNumByDiffAndFakeNum(pane, n, bLineInItem, bBottom);
-    }
-    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom) override
-    {
-        return TextView().GetWrappedVirtLineNumByMatchNum(pane, n, bLineInItem, bBottom);
-    }
-    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) override
-    {
-        return TextView().GetWrappedDiffAndFakeNumByVirtLineNum(pane, nVirtLine);
-    }
-    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) override
-    {
-        return TextView().GetWrappedMatchNumByVirtLineNum(pane, nVirtLine);
-    }
-    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const override
-    {
-        return std::as_const(TextView()).GetWrappedMatchNumByVirtLineNum(pane, nVirtLine);
-    }
-    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const override
-    {
-        return std::as_const(TextView()).GetWrappedDiffAndFakeNumByVirtLineNum(pane, nVirtLine);
-    }
-    int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override
-    {
-        return TextView().GetWrappedBlockBorder(nItem, pane, bLineInItem, pBlock);
-    }
-    void SetMergedBlock(const stMergedBlockMark& mark) override { TextView().SetMergedBlock(mark); }
-    void ResetMergedBlocks() override { TextView().ResetMergedBlocks(); }
-    void ChopMergedBlock(int viewMode) override { TextView().ChopMergedBlock(viewMode); }
-    vd::TextScaleMapView* GetScaleMap(bool bLeft) override { return TextView().GetScaleMap(bLeft); }
-    stEditCaret EditCaret() override { return TextView().EditCaret(); }
-    void PlaceEditCaret(const stEditCaret& caret) override { TextView().PlaceEditCaret(caret); }
-    void RestoreTypedCaret() override { TextView().RestoreTypedCaret(); }
-    void LoadDropHere(int iFrameNum) override { TextView().LoadDropHere(iFrameNum); }
-    void UnloadDropHere(int iFrameNum) override { TextView().UnloadDropHere(iFrameNum); }
-    void ShowTextInPane(int pane) override { TextView().ShowTextInPane(pane); }
-    void EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell) override
-    {
-        TextView().SplitButtons().EnableSplitButtons(ai_bEnable, ai_bLeftRight, bCell);
-    }
 
     // Set-up chain.
     void Init(bool bForceToCompare, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup);
@@ -330,30 +232,18 @@ public:
     // The undo command's enabling: merges of the pair or edits to take back, in a compared text session whose
     // panes show every line.
     bool IsEditUndoEnabled();
-    // Whether the main frame's Cut and Paste go to this session (MDIChildFrameClipboard.cpp): a session that is
-    // open, not busy where that matters, with a file in a pane that may be edited.
-    bool IsEditCutEnabled();
-    bool IsEditPasteEnabled();
     // Clipboard text pasted into an empty pane becomes its file (MDIChildFramePasteFile.cpp): 1 when pasted, 0
     // for a pane with a file, an empty clipboard or a snippet that could not be written. Pane and view mode not
     // positive: the active pane and view.
     int PasteIntoFile(int iActiveFrame, int iActiveView);
-    void AddBookmark(int pane);
-    void DeleteBookmark(int pane);
-    // Goes to the next (or previous) bookmarked line of the active pane's file.
-    void GoToBookmark(bool bNext);
     // Shows, selects and focuses the row of a line (1-based) and column of the active pane's file.
     bool GoToLine(unsigned nLine, int nCol);
     // ---- the sibling text editor (MDIChildFrameSiblingEditor.cpp) ----
     // Hands the session's file names, in slot order, to the main frame's sibling editor.
     void OpenFileInHV();
     void OnDoubleClickOpen(int pane, bool bOnRow);
-    // The commands of the pane lists as the main frame hands them on: each false when the session cannot
-    // take it now. The go-to dialog; the selection copied to the clipboard.
-    bool CanUsePaneCommands();
+    // The go-to dialog of the view the commands go to; false when it has nothing to go to.
     bool ShowGoToLineDialog();
-    // The bookmarks dialog; once it is closed the active pane has the keyboard focus.
-    bool ShowBookmarksDialog();
     CBookmarkList m_BookmarksList;
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
@@ -396,43 +286,24 @@ public:
     bool IsMergeEnabled(bool bLeftToRight, int nPosition);
     void EditMergeUndo();
     void UndoAllMerges();
-    // Which lines a text session shows: 0 all, 1 differences only, 2 matching only (MDIChildFrameViewModes.cpp).
+    // The show filter, the flip and closing every input, as CommandView() answers them.
     void ShowTextLines(int iShowMode);
-    // The view-mode commands can act: a text session whose inputs are present and whose compare is shown.
-    bool CanChangeShowMode();
+    bool FlipFrames();
+    bool CanFlipFrames();
+    void CloseAll(bool bAllowGitClosing);
 
     // Where a pane's Open dialog starts (kept as the pane's start folder in the session record), by the
     // settings and the path the pane shows.
     wxString PaneOpenStartFolder(int pane, const wxString& shown);
 
-    // Saving: the save command, Save As of the active pane, and the dialogs they show (the text
-    // controller asks for these through vdTextSessionFrame).
-    void MSave(int bSaveAsFTP);
-    // The save command is enabled: a compared session with merges or edits not yet saved.
-    bool CanSaveChanges();
+    // Save As of the active pane, and the dialogs of saving (the text controller asks for these through
+    // vdTextSessionFrame).
     void OnFileSaveAs() override;
     bool ChooseFile(int pane, std::wstring& folder, std::wstring& path) override;
     bool ChooseFilesToSave(vd::stSaveFilesChoice& choice) override;
     bool ChooseSaveName(int pane, std::wstring& path) override;
 
-    // ---- closing files of a text session (MDIChildFrameClose.cpp) ----
-    // A text session with a file to close and no work running.
-    bool CanCloseFiles();
-    // Closes the file of the focused pane, asking first when it changed.
-    void CloseActiveFile();
-    // Closes every file after one round of questions; false when cancelled (then nothing is closed).
-    bool CloseAllFiles();
-    // Closes every input and keeps the session: the text panes' files (a Git session's only when
-    // bAllowGitClosing), a table's sides or the folder panes; binary sessions keep theirs.
-    void CloseAll(bool bAllowGitClosing);
-
-    // ---- switching and flipping panes (MDIChildFrameFlip.cpp) ----
-    // The switch-panes command: the other pane of the active pair becomes active.
-    void SwitchActivePane();
-    // The flip command: panes 1 and 2 of a two-way session; in a three-way session the pair of the pane
-    // active before and the active one. False when nothing was flipped.
-    bool FlipFrames();
-    bool CanFlipFrames();
+    // Two panes exchanged their files: the bookmarks follow (MDIChildFrameFlip.cpp).
     void FlipPaneOrder(unsigned char btLeft, unsigned char btRight, unsigned char nDir) override;
 
     // ---- go, stop and refresh (MDIChildFrameRefresh.cpp) ----
@@ -631,7 +502,6 @@ private:
     vdxComboBox* PathBox(int pane) const;
     // The panes PathBox serves in this session.
     int PathComboPanes() const;
-    void ConstructCommon(const wxString& title, bool bNoGUI);
     // Places the frame: a page of its parent when that is a notebook, else a plain child.
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);
     void StoreGitCreationFlags(unsigned int uiGitCreationFlags);
@@ -643,27 +513,10 @@ private:
     void BindPaneListCommands();
     void OnGoToLineCommand(wxCommandEvent& event);
 
-    void OnGoClicked(wxCommandEvent& event);
-    void OnUpdatePGGo(wxUpdateUIEvent& event);
-    void DisplayResult(wxCommandEvent& event);
-    void OnEvtEnableBut(wxCommandEvent& event);
-    void OnEvtCursorState(wxCommandEvent& event);
-    void OnEvtInitAll(wxCommandEvent& event);
-    void OnEvtTextRefresh(wxCommandEvent& event);
-    void OnSetGoButtonState(wxCommandEvent& event);
-    void OnSetGoBtnState(wxCommandEvent& event);
-    void OnUpdateFrame(wxCommandEvent& event);
-    void OnUpdateFrameStartup(wxCommandEvent& event);
-    void OnEvtWriteToOutput(wxCommandEvent& event);
-    void OnEvtSetWindowText(wxCommandEvent& event);
-    void OnEvtSetCodeIcon(wxCommandEvent& event);
-    // A worker's name for a binary pane; every other kind of session only answers the worker.
-    void OnEvtSetFileName(wxCommandEvent& event);
-    void OnTMSCompareEvent(wxCommandEvent& event);
-    void OnSetProgressMarqueeOn(wxCommandEvent& event);
-    void OnSetProgressMarqueeOff(wxCommandEvent& event);
-    void OnRunCmdSilentClose(wxCommandEvent& event);
-    void OnWMTMSInitAll(wxCommandEvent& event) { TextView().OnWMTMSInitAll(event); }
+    // The rows of the frame's table for the go tool's and the workers' events: the event component answers
+    // them (SessionFrameEvents.cpp), after the handlers bound at run time as before.
+    void OfferToEvents(wxEvent& event);
+    const std::unique_ptr<vdSessionFrameEvents> m_events = std::make_unique<vdSessionFrameEvents>(*this);
 
     // ---- the pane to load and the focus (MDIChildFrameActivePane.cpp) ----
     // Queues a move of the focus to the pane to load, after delayMs, with a click into it when asked; the

@@ -63,3 +63,33 @@ void vdMDIChildFrame::StopCompare()
         if (view->IsRunning())
             view->StopCompare();
 }
+
+void vdMDIChildFrame::ShowTextLines(int iShowMode)
+{
+    if (vdSessionView* view = CommandView())
+        view->ShowTextLines(iShowMode);
+}
+
+bool vdMDIChildFrame::FlipFrames()
+{
+    vdSessionView* view = CommandView();
+    return view && view->FlipFrames();
+}
+
+bool vdMDIChildFrame::CanFlipFrames()
+{
+    vdSessionView* view = CommandView();
+    return view && view->CanFlipFrames();
+}
+
+void vdMDIChildFrame::CloseAll(bool bAllowGitClosing)
+{
+    if (vdSessionView* view = CommandView())
+        view->CloseAll(bAllowGitClosing);
+}
+
+void vdMDIChildFrame::OfferToEvents(wxEvent& event)
+{
+    if (!m_events->ProcessEventLocally(event))
+        event.Skip();
+}

@@ -15,20 +15,20 @@ void vdMDIChildFrame::BindPaneListCommands()
 {
     Bind(wxEVT_MENU, &vdMDIChildFrame::OnGoToLineCommand, this, ID_EDIT_GO_TO_LINE_COLUMN);
     Bind(wxEVT_MENU, &vdTextView::OnCopyCommand, &TextView(), ID_EDIT_COPY);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) AddBookmark(tm->m_nActiveView); },
-         ID_EDIT_ADD_BOOKMARK);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) DeleteBookmark(tm->m_nActiveView); },
-         ID_EDIT_DELETE_BOOKMARK);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(true); }, ID_NEXT_BOOKMARK);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(false); }, ID_PREV_BOOKMARK);
-}
-
-bool vdMDIChildFrame::CanUsePaneCommands()
-{
-    const CTableMode* table =
-        korta_util::IsTableMode(GetCompareMode()) ? View<vdTableView>().GetTableGridMode() : nullptr;
-    const bool tables = table && table->m_TableWrapper.IsInited();
-    return ((GetTextModes() && TextView().GetPaneState()) || tables) && !m_bSessionClosed && !IsInProgress();
+    // The bookmark commands go to the view the commands go to, for the text controller's active pane.
+    auto bookmark = [this](const std::function<void(vdSessionView&, int)>& act) {
+        return [this, act](wxCommandEvent&) {
+            CTextModes* tm = GetTextModes();
+            if (vdSessionView* view = CommandView(); view && tm)
+                act(*view, tm->m_nActiveView);
+        };
+    };
+    Bind(wxEVT_MENU, bookmark([](vdSessionView& v, int pane) { v.AddBookmark(pane); }), ID_EDIT_ADD_BOOKMARK);
+    Bind(wxEVT_MENU, bookmark([](vdSessionView& v, int pane) { v.DeleteBookmark(pane); }), ID_EDIT_DELETE_BOOKMARK);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (vdSessionView* view = CommandView()) view->GoToBookmark(true); },
+         ID_NEXT_BOOKMARK);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (vdSessionView* view = CommandView()) view->GoToBookmark(false); },
+         ID_PREV_BOOKMARK);
 }
 
 bool vdMDIChildFrame::GoToLine(unsigned nLine, int nCol)

@@ -48,12 +48,3 @@ void vdMDIChildFrame::ClearPaneName(int slot)
     }
     // Binary panes have no path boxes in this window yet.
 }
-
-void vdMDIChildFrame::OnEvtSetFileName(wxCommandEvent& event)
-{
-    // The record is the handler's, whatever the session makes of it.
-    std::unique_ptr<ST_EvtSetFileName> name(static_cast<ST_EvtSetFileName*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    // Only binary sessions take a name this way, and their panes are not part of this window yet; the worker
-    // that waits is answered in every case.
-}

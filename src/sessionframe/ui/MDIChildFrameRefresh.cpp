@@ -14,15 +14,6 @@
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
-void vdMDIChildFrame::OnGoClicked(wxCommandEvent&)
-{
-    // A path put in the box without Enter is taken all the same.
-    vdxComboBox* box = nullptr;
-    if (IsComboFocused(&box))
-        box->KillFocusWrapper(true);
-    PlayToolBar(true);
-}
-
 void vdMDIChildFrame::PlayToolBar(bool)
 {
     if (m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))

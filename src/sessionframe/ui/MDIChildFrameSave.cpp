@@ -1,5 +1,5 @@
-// vdMDIChildFrame: the save command of a text session, Save As of the active pane, and the open-file, "Save files"
-// and save-as dialogs that the text controller asks for.
+// vdMDIChildFrame: Save As of the active pane, and the open-file, "Save files" and save-as dialogs that the text
+// controller asks for.
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <vector>
@@ -9,10 +9,8 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/FileDialogs.h"
-#include "sessionframe/ui/table/TableView.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/TextCompareFrm.h"
-#include "table/TableMode.h"
 #include "text/SaveFilesChoice.h"
 #include "text/TextModes.h"
 #include "sessionframe/ui/SaveMerge.h"
@@ -23,26 +21,6 @@ namespace {
 constexpr std::size_t kNameBuffer = 4096;
 
 } // namespace
-
-void vdMDIChildFrame::MSave(int bSaveAsFTP)
-{
-    if (korta_util::IsTableMode(GetCompareMode())) {
-        View<vdTableView>().SaveTables();
-        return;
-    }
-    if (CTextModes* tm = GetTextModes(); tm && !m_bSessionClosed)
-        tm->OnMSave(bSaveAsFTP);
-}
-
-bool vdMDIChildFrame::CanSaveChanges()
-{
-    if (korta_util::IsTableMode(GetCompareMode())) {
-        CTableMode* tm = View<vdTableView>().GetTableGridMode();
-        return tm && !m_bSessionClosed && !IsInProgress() && tm->OnUpdateMSave() != 0;
-    }
-    CTextModes* tm = GetTextModes();
-    return tm && !m_bSessionClosed && IsToolbarEnabledOnCompare() && tm->OnUpdateMSave() != 0;
-}
 
 void vdMDIChildFrame::OnFileSaveAs()
 {

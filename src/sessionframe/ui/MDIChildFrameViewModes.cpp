@@ -159,32 +159,6 @@ int vdMDIChildFrame::ChangeRelationStateMode()
     return 1;
 }
 
-bool vdMDIChildFrame::CanChangeShowMode()
-{
-    if (!m_pSessionDetails || m_bSessionClosed || !IsTextOrGit(GetCompareMode()) || !GetTextModes())
-        return false;
-    const vdSessionDetails& d = *m_pSessionDetails;
-    return (d.IsFileNameSet(1) || d.IsFileNameSet(3)) && d.IsFileNameSet(2) && TextState().m_bEnToolbarOnComp;
-}
-
-void vdMDIChildFrame::ShowTextLines(int iShowMode)
-{
-    CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !tm || !IsTextOrGit(GetCompareMode()) || iShowMode < 0 || iShowMode > 2)
-        return;
-    switch (iShowMode) {
-    case 1: tm->OnShowDiff(); break;
-    case 2: tm->OnShowMatch(); break;
-    default: tm->OnShowAll(); break;
-    }
-    if (m_pSessionDetails->m_bRelationLinesMode) {
-        for (wxWindow* links :
-             {TextView().m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? TextView().m_pRelPane23 : nullptr})
-            if (links)
-                links->Refresh();
-    }
-}
-
 void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
 {
     vdSessionDetails* d = m_pSessionDetails.get();

@@ -79,4 +79,37 @@ public:
     virtual bool CanMarkDiffChars(bool /*bNext*/) { return false; }
     // The go-to dialog of the view's active side; false when the view has nothing to go to.
     virtual bool ShowGoToDialog() { return false; }
+    // The bookmarks dialog; false when the view has none.
+    virtual bool ShowBookmarksDialog() { return false; }
+    // Whether the pane commands (go to, copy, bookmarks, find) can act now.
+    virtual bool CanUsePaneCommands() { return false; }
+    // The next (down) or previous match of text from the active position, shown as the active one; false when
+    // there is none.
+    virtual bool FindNext(const std::wstring& /*text*/, bool /*matchCase*/, bool /*wholeWord*/, bool /*down*/)
+    {
+        return false;
+    }
+
+    // ---- saving, the clipboard, show filters, flips and closing ----
+    // The save command (bSaveAsFTP 1: to a remote place); whether there are merges or edits to save.
+    virtual void MSave(int /*bSaveAsFTP*/) {}
+    virtual bool CanSaveChanges() { return false; }
+    // Whether the main frame's Cut and Paste go to the view's panes rather than to a focused path box.
+    virtual bool IsEditCutEnabled() { return false; }
+    virtual bool IsEditPasteEnabled() { return false; }
+    // The show filter: 0 every line, 1 the differences only, 2 the matching lines only; whether it can change.
+    virtual void ShowTextLines(int /*iShowMode*/) {}
+    virtual bool CanChangeShowMode() { return false; }
+    // The other pane of the active pair becomes the active one.
+    virtual void SwitchActivePane() {}
+    // The flip command: two panes exchange their inputs; false when nothing was flipped; whether it can now.
+    virtual bool FlipFrames() { return false; }
+    virtual bool CanFlipFrames() { return false; }
+    // The file of the focused pane closed, asking first when it changed; every file closed after one round of
+    // questions (false when cancelled: nothing is closed); whether there is a file to close and no work runs.
+    virtual void CloseActiveFile() {}
+    virtual bool CloseAllFiles() { return false; }
+    virtual bool CanCloseFiles() { return false; }
+    // Every input closed, the session kept (a Git session's files only with bAllowGitClosing).
+    virtual void CloseAll(bool /*bAllowGitClosing*/) {}
 };

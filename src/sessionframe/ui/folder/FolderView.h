@@ -281,6 +281,10 @@ public:
     // The folder panes exchange their folders, hide lists and remote state (1 and 2; 1 and 3 in a three-way
     // session), and compare again. False when the session is busy or nothing was compared.
     bool FlipFolderPanes();
+    // The flip command and its state, and every pane closed with the session kept (FolderViewInputs.cpp).
+    bool FlipFrames() override;
+    bool CanFlipFrames() override;
+    void CloseAll(bool bAllowGitClosing) override;
     // ---- selected, marked and hidden folder rows (FolderViewMarks.cpp) ----
     // Rebuilds the selected-row list from pane treeIndex's selection and selects the same rows in the others.
     void SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item);

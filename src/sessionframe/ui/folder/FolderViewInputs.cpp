@@ -145,3 +145,24 @@ bool vdFolderView::LoadFileFromDMW(const wxString& sFilePath, unsigned char /*bt
         StartDirComparisonOnDifferentPanel(VD_MODE_BINARY_FAST, sFilePath, wxString(), wxString());
     return true;
 }
+
+bool vdFolderView::CanFlipFrames()
+{
+    const vdSessionDetails* d = Record();
+    if (!d || m_frame.m_bSessionClosed || m_frame.IsInProgress())
+        return false;
+    const bool anyInput = d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3);
+    return anyInput && d->GetDirModes() && !d->GetDirModes()->IsInProgress();
+}
+
+bool vdFolderView::FlipFrames() { return CanFlipFrames() && FlipFolderPanes(); }
+
+void vdFolderView::CloseAll(bool /*bAllowGitClosing*/)
+{
+    const int mode = m_frame.GetCompareMode();
+    if (!Record() || !Record()->GetDSModes(mode))
+        return;
+    const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane)
+        CloseFolderPane(pane);
+}

@@ -64,6 +64,17 @@ public:
     bool MarkDiffChars(bool bNext) override { return MarkTableDiffChar(bNext); }
     bool CanMarkDiffChars(bool bNext) override;
     bool ShowGoToDialog() override { return ShowTableGoToDialog(); }
+    bool FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down) override
+    {
+        return FindInTables(text, matchCase, wholeWord, down);
+    }
+    void MSave(int /*bSaveAsFTP*/) override { SaveTables(); }
+    // The table sides' save, clipboard, pane-command and close states (TableViewCommands.cpp).
+    bool CanSaveChanges() override;
+    bool IsEditCutEnabled() override;
+    bool IsEditPasteEnabled() override;
+    bool CanUsePaneCommands() override;
+    void CloseAll(bool bAllowGitClosing) override;
 
     // ---- table sessions' panes (TableViewPanes.cpp) ----
     // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The

@@ -13,9 +13,11 @@
 vdTextView::vdTextView(vdMDIChildFrame& frame)
     : m_frame(frame), m_pSplitButtons(std::make_unique<vdTextSplitButtons>(frame, *this))
 {
+    // The text controller asks the session for its windows; these are they.
+    m_frame.SetTextWindows(this);
 }
 
-vdTextView::~vdTextView() = default;
+vdTextView::~vdTextView() { m_frame.SetTextWindows(nullptr); }
 
 vdSessionDetails* vdTextView::Record() const { return m_frame.GetSessionDetails(); }
 
@@ -119,3 +121,8 @@ vd::SplitButtonStyle vdTextView::GetSplitButtonStyle(bool rightStrip)
 bool vdTextView::HasSessionRecord() { return Record() != nullptr; }
 
 bool vdTextView::PanesSideBySide() { return m_frame.GetVerticalMode(); }
+
+void vdTextView::EnableSplitButtons(bool bEnable, bool bLeftToRight, bool bCell)
+{
+    m_pSplitButtons->EnableSplitButtons(bEnable, bLeftToRight, bCell);
+}

@@ -18,6 +18,7 @@
 #include "model/MergedBlocks.h"
 #include "sessionframe/ui/SessionView.h"
 #include "text/TextSessionFrame.h"
+#include "text/TextSessionWindows.h"
 #include "textview/ListRecords.h"
 #include "textview/TextRow.h"
 #include "textview/ui/InPlaceEdit.h"
@@ -59,6 +60,7 @@ class CTextSelection;
 } // namespace vd
 
 class vdTextView final : public vdSessionView,
+                         public vd::TextSessionWindows,
                          public TextPaneSession,
                          public TextSideViewSession,
                          public InPlaceEditSession {
@@ -110,8 +112,27 @@ public:
     void ShowMarkInEditor();
     // The line editor was opened by the changed-character marking, not by a key of the pane.
     bool m_bEditorOpenedByMark = false;
-    // The go-to dialog of the active pane (TextViewGoTo.cpp).
+    // The go-to dialog, find and the pane commands' state (TextViewGoTo.cpp); the bookmarks dialog
+    // (TextViewBookmarks.cpp).
     bool ShowGoToDialog() override;
+    bool FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down) override;
+    bool CanUsePaneCommands() override;
+    bool ShowBookmarksDialog() override;
+    // Save (TextViewSave.cpp), Cut and Paste (TextViewClipboard.cpp), the show filter (TextViewShowFilter.cpp),
+    // switching and flipping panes (TextViewFlip.cpp), closing files (TextViewClose.cpp).
+    void MSave(int bSaveAsFTP) override;
+    bool CanSaveChanges() override;
+    bool IsEditCutEnabled() override;
+    bool IsEditPasteEnabled() override;
+    void ShowTextLines(int iShowMode) override;
+    bool CanChangeShowMode() override;
+    void SwitchActivePane() override;
+    bool FlipFrames() override;
+    bool CanFlipFrames() override;
+    void CloseActiveFile() override;
+    bool CloseAllFiles() override;
+    bool CanCloseFiles() override;
+    void CloseAll(bool bAllowGitClosing) override;
 
     // Text layout: the panes, their address bars, the relation panes and the go tools.
     void CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI);
@@ -119,47 +140,48 @@ public:
                            bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical);
     void UpdateTMSCompareMode(bool b3Mode, bool bVertical);
 
-    // ---- the text controller's windows, which the frame hands out as vdTextSessionFrame (TextViewLists.cpp,
+    // ---- the text controller's windows, which the session hands out as vdTextSessionFrame (TextViewLists.cpp,
     // TextViewLayout.cpp) ----
     // The pane lists, their scroll bars and the panes.
-    vd::TextListView* GetList(vd::TextList which);
-    vd::TextScrollBarView* GetScrollBar(int bar);
-    vd::TextPaneFrameView* GetPaneFrame(int pane);
+    vd::TextListView* GetList(vd::TextList which) override;
+    vd::TextScrollBarView* GetScrollBar(int bar) override;
+    vd::TextPaneFrameView* GetPaneFrame(int pane) override;
     // The text review bar.
-    vd::GitReviewBar* GetReviewBar();
+    vd::GitReviewBar* GetReviewBar() override;
     // 1 the relation pane of panes 1-2, 2 of panes 2-3, 3 the Git pane.
-    vd::TextRelPaneView* GetRelPane(int which);
-    void SwitchFrames(unsigned char pane);
-    void LayoutFrame(bool bForce);
-    void PostInvalidateFrame(int flags);
-    double GetControlCharWidth();
+    vd::TextRelPaneView* GetRelPane(int which) override;
+    void SwitchFrames(unsigned char pane) override;
+    void LayoutFrame(bool bForce) override;
+    void PostInvalidateFrame(int flags) override;
+    double GetControlCharWidth() override;
     // The code page found while an input was read, shown on its pane (from any thread).
-    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate);
+    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override;
+    void EnableSplitButtons(bool bEnable, bool bLeftToRight, bool bCell) override;
 
     // ---- horizontal scroll ranges of the panes (TextViewHScroll.cpp) ----
     // Sets every bar's range from the longest lines of pair 1-2 and pair 2-3; true when a bar changed.
     bool SetHScrollBarsData(int iMaxLenF1_12, int iMaxLenF2_12, int iMaxLenF2_23, int iMaxLenF3_23);
-    void UpdateTxtScrollBars(bool bOnSize);
+    void UpdateTxtScrollBars(bool bOnSize) override;
 
     // ---- long lines wrapped into rows (TextViewWrap.cpp) ----
-    void ResetWrapLongLinesData();
+    void ResetWrapLongLinesData() override;
     // A split that cannot have the memory for its rows turns wrapping off and says so, also when it runs for the
     // compare showing its result.
-    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight);
+    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override;
     // The memory check the split asks before it takes its rows (bytes wanted: whether they fit); without one, the
     // machine's available memory decides. Tests stand in a shortage.
     void SetWrapMemoryCheck(std::function<bool(long long)> check) { m_wrapMemoryCheck = std::move(check); }
-    int GetWrappedAllCount(unsigned char pane);
-    int GetWrappedDiffAndFakeCount(unsigned char pane);
-    int GetWrappedMatchCount(unsigned char pane);
-    int GetWrappedItemByLine(int nLine, unsigned char pane);
+    int GetWrappedAllCount(unsigned char pane) override;
+    int GetWrappedDiffAndFakeCount(unsigned char pane) override;
+    int GetWrappedMatchCount(unsigned char pane) override;
+    int GetWrappedItemByLine(int nLine, unsigned char pane) override;
     int GetWrappedLineByItem(int nItem, unsigned char pane);
-    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom);
-    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom);
-    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine);
-    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine);
-    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const;
-    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const;
+    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom) override;
+    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom) override;
+    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) override;
+    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) override;
+    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const override;
+    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const override;
     int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override;
     // The wrapped row a pane's list row shows under the show filter; null when lines are not wrapped.
     const vd::stWrappedBlock* WrappedRow(int pane, int row) const;
@@ -173,9 +195,9 @@ public:
     void RewrapOnResize();
 
     // ---- the blocks merged in this session (TextViewMergedBlocks.cpp) ----
-    void SetMergedBlock(const stMergedBlockMark& mark);
-    void ResetMergedBlocks();
-    void ChopMergedBlock(int viewMode);
+    void SetMergedBlock(const stMergedBlockMark& mark) override;
+    void ResetMergedBlocks() override;
+    void ChopMergedBlock(int viewMode) override;
     // Whether real line nLineNum of pane btFrame lies in a block merged in pair btPair (ucFileNum: the line table).
     bool GetMergedBlock(unsigned char btPair, unsigned char btFrame, int nLineNum, unsigned char ucFileNum);
     bool IsMergedLine(int pair, int pane, int realLine) override;
@@ -231,7 +253,7 @@ public:
     bool LoadDroppedFile(int pane, const wxString& path) override;
 
     // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
-    vd::TextScaleMapView* GetScaleMap(bool bLeft);
+    vd::TextScaleMapView* GetScaleMap(bool bLeft) override;
     int GetActiveView() override;
     void SwitchPanes(int pane, int pair) override;
     void SetBottomLine(int pane, int row) override;
@@ -263,8 +285,8 @@ public:
                          const wxFont& font);
     CInPlaceEdit* GetInPlaceEdit() const { return m_pInPlaceEdit; }
     // The caret as an edit step keeps it (file, real line, position), and the caret put back by undo and redo.
-    stEditCaret EditCaret();
-    void PlaceEditCaret(const stEditCaret& caret);
+    stEditCaret EditCaret() override;
+    void PlaceEditCaret(const stEditCaret& caret) override;
     // The stored form (UTF-8, original tabs and terminator) of the edited text of the line being edited.
     std::string FormatEditStringW(const std::wstring& text) const;
     int GetPositionCursorInEditControl(const std::wstring& line) override;
@@ -286,7 +308,7 @@ public:
     bool PasteIntoPane(int pane) override;
     bool RedoEditInPane(int pane) override;
     bool HoldKey(int pane, const ProcessKeyData& key, wchar_t typed) override;
-    void RestoreTypedCaret();
+    void RestoreTypedCaret() override;
     // ---- the pane lists' rows, their tool tips, the wheel, the copy command (TextViewRows.cpp) and the context
     // menu (TextViewContextMenu.cpp) ----
     void SetActiveLine(int row, int pair) override;
@@ -309,8 +331,8 @@ public:
     void SetDropHereEnabled(bool bSet) { m_bDropHereEnabled = bSet; }
     bool GetDropHereEnabled() const { return m_bDropHereEnabled; }
     // The panel covers pane 1..3's text (while the panels are enabled), or gives the text back.
-    void LoadDropHere(int iFrameNum);
-    void UnloadDropHere(int iFrameNum);
+    void LoadDropHere(int iFrameNum) override;
+    void UnloadDropHere(int iFrameNum) override;
     int m_iBrowserMode1 = -1, m_iBrowserMode2 = -1, m_iBrowserMode3 = -1;
     // Git version and review sessions show no panels.
     bool m_bDropHereEnabled = true;
@@ -333,7 +355,7 @@ public:
     // Bits 1, 2, 4: text pane 1, 2, 3 shows its file as a web page.
     unsigned char m_btViewInBrowser = 0;
     // A pane that takes a new file shows it as text, also when it showed the old one as a web page.
-    void ShowTextInPane(int pane);
+    void ShowTextInPane(int pane) override;
 
     // ---- pane maximising and moving the split between panes (TextViewPaneSizes.cpp) ----
     // Gives pane iFrameNum (1 to 3) the larger share of the frame, or with bRestore every pane the same share.

@@ -1,11 +1,12 @@
-// vdTextView: bookmarks on the panes' lines: adding and removing the one of the active row, and going to the next
-// or previous bookmark of the active pane's file.
+// vdTextView: bookmarks on the panes' lines: adding and removing the one of the active row, going to the next
+// or previous bookmark of the active pane's file, and the dialog that lists them.
 #include "sessionframe/ui/text/TextView.h"
 #include "foundation/compare/ViewMode.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/BookmarkDialog.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -65,4 +66,16 @@ void vdTextView::GoToBookmark(bool bNext)
         return;
     tm->SetPosLineCol(static_cast<unsigned>(line), 1, 1, 0);
     list->SetFocus();
+}
+
+bool vdTextView::ShowBookmarksDialog()
+{
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!tm || !Record() || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0))
+        return false;
+    CBookmarkDialog dialog(&m_frame, wxGetTopLevelParent(&m_frame));
+    dialog.ShowModal();
+    if (CListCtrlText3Ex* list = GetPaneList(tm->m_nActiveView))
+        list->SetFocus();
+    return true;
 }

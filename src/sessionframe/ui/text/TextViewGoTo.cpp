@@ -1,4 +1,5 @@
-// vdTextView: the go-to dialog of a text or Git session's active pane.
+// vdTextView: the go-to dialog and find of a text or Git session's active pane, and whether the pane commands
+// can act.
 #include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -19,4 +20,15 @@ bool vdTextView::ShowGoToDialog()
     if (dlg.ShowModal() == wxID_OK)
         m_frame.GoToLine(dlg.GetLine(), dlg.GetColumn());
     return true;
+}
+
+bool vdTextView::CanUsePaneCommands()
+{
+    return m_frame.GetTextModes() && GetPaneState() && !m_frame.m_bSessionClosed && !m_frame.IsInProgress();
+}
+
+bool vdTextView::FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down)
+{
+    CTextModes* tm = m_frame.GetTextModes();
+    return tm && tm->FindNext(text, matchCase, wholeWord, down) != 0;
 }

@@ -1,0 +1,73 @@
+// vdTextView: closing the file of the focused pane, or every file of a text or Git session; the session itself
+// stays open with empty panes.
+#include "sessionframe/ui/text/TextView.h"
+
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/TextCompareFrm.h"
+#include "text/TextModes.h"
+
+namespace {
+
+bool HasAnyFile(const vdSessionDetails& d)
+{
+    return d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
+}
+
+} // namespace
+
+bool vdTextView::CanCloseFiles()
+{
+    const int mode = m_frame.GetCompareMode();
+    return m_frame.GetTextModes() && Record() && !m_frame.m_bSessionClosed && !m_frame.IsInProgress() &&
+           (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) && HasAnyFile(*Record());
+}
+
+void vdTextView::CloseActiveFile()
+{
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!CanCloseFiles() || !korta_util::IsTSModes(m_frame.GetCompareMode(), 0))
+        return;
+    const int pane = tm->m_nActiveView;
+    if (pane < 1 || pane > 3)
+        return;
+    // The pane empties its box and turns its Close tool off with the file.
+    if (vdxTextCompareFrm* frame = TextPane(pane))
+        frame->CloseFile();
+    else
+        tm->CloseFile(static_cast<unsigned char>(pane), 1, 1, 0, 0, 1);
+    m_frame.Layout();
+    RefreshPaneLists(true);
+}
+
+bool vdTextView::CloseAllFiles()
+{
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!CanCloseFiles())
+        return false;
+    if (!tm->CloseFiles(0, 0, 0, 1, false))
+        return false;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (vdxTextCompareFrm* frame = TextPane(pane))
+            frame->SetLoadFileStatus(false);
+    m_frame.UpdateTabCaption(false);
+    m_frame.Layout();
+    RefreshPaneLists(true);
+    return true;
+}
+
+void vdTextView::CloseAll(bool bAllowGitClosing)
+{
+    vdSessionDetails* d = Record();
+    const int mode = m_frame.GetCompareMode();
+    if (!d || !(korta_util::IsTSModes(mode, 0) || (bAllowGitClosing && korta_util::IsGitMode(mode))))
+        return;
+    CTextModes* tm = m_frame.GetTextModes();
+    if (!tm)
+        return;
+    for (unsigned char pane = 1; pane <= 3; ++pane)
+        if (!d->GetFileName(pane).empty())
+            tm->CloseFile(pane, 1, 0, 0, 0, 1);
+    ViewInVDBrowser(1, -1, 0, 0);
+}
