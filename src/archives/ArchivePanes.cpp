@@ -236,8 +236,8 @@ std::optional<wxString> vdArchivePanes::MemberOf(const Pane& p, const wxString& 
 bool vdArchivePanes::QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName)
 {
     const Pane* p = At(nFrame);
-    // Only the tar family is written anew here.
-    if (!p || !IsTarKind(p->kind))
+    // RAR archives are only read.
+    if (!p || (!IsTarKind(p->kind) && !IsZipKind(p->kind)))
         return false;
     const std::optional<wxString> member = MemberOf(*p, sFolder, sName);
     if (!member)
@@ -266,21 +266,22 @@ bool vdArchivePanes::AddToArchive()
     bool allWritten = true;
     std::vector<wxString> written;
     for (const Pane& p : m_panes) {
-        if (!IsTarKind(p.kind) || std::find(written.begin(), written.end(), p.archive) != written.end())
+        if ((!IsTarKind(p.kind) && !IsZipKind(p.kind)) ||
+            std::find(written.begin(), written.end(), p.archive) != written.end())
             continue;
         const bool concerned = std::any_of(queue.begin(), queue.end(),
                                            [&](const stMergeOperations& op) { return op.sPathFrom == p.archive; });
         if (!concerned)
             continue;
-        vdxTarUntar writer(0, false);
         // Members taken out to be opened are copies of what the archive holds: only the queue changes it.
-        if (writer.UpdateTarArchive(wxString(), p.archive, queue)) {
+        wxString error;
+        if (Rewrite(p, wxString(), queue, error)) {
             written.push_back(p.archive);
             // Copies taken out before no longer match the archive.
             if (!p.unpack.empty())
                 korta_util::vdw_delete_dir(p.unpack.wc_str());
         } else {
-            m_sLastError = writer.LastError();
+            m_sLastError = error;
             allWritten = false;
         }
     }
@@ -292,6 +293,28 @@ bool vdArchivePanes::AddToArchive()
                                  }),
                   m_queue.end());
     return allWritten;
+}
+
+bool vdArchivePanes::Rewrite(const Pane& p, const wxString& sFolder, const std::vector<stMergeOperations>& queue,
+                             wxString& sError)
+{
+    if (IsZipKind(p.kind)) {
+        wxString password;
+        {
+            std::lock_guard<std::mutex> guard(m_passwordLock);
+            password = p.password;
+        }
+        CUnzipZip writer(0, false);
+        if (writer.UpdateZip(sFolder, p.archive, password, queue))
+            return true;
+        sError = writer.LastError();
+        return false;
+    }
+    vdxTarUntar writer(0, false);
+    if (writer.UpdateTarArchive(sFolder, p.archive, queue))
+        return true;
+    sError = writer.LastError();
+    return false;
 }
 
 void vdArchivePanes::RemoveTempArchiveFolders()

@@ -74,6 +74,8 @@ private:
     // The session's own folder in the temporary folder (0700), made on first need; empty when it cannot be.
     wxString SessionFolder();
     int Fail(const wxString& sWhy);
+    // Writes the pane's archive anew from the queue and the files of sFolder (none when empty).
+    bool Rewrite(const Pane& p, const wxString& sFolder, const std::vector<stMergeOperations>& queue, wxString& sError);
     // The item's path inside the pane's archive, from the folder the result shows it in; none when it would
     // not lie inside.
     std::optional<wxString> MemberOf(const Pane& p, const wxString& sFolder, const wxString& sName) const;

@@ -206,13 +206,13 @@ TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
     vdArchivePanes panes;
     panes.SetPane(1, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
     panes.SetPane(2, ak::VD_ARCHIVE_TARGZ, PanesWide(tgz));
-    EXPECT_FALSE(panes.QueueArchiveDelete(1, PanesWide(zip), "top.txt")) << "zip archives are not written here";
+    ASSERT_TRUE(panes.QueueArchiveDelete(1, PanesWide(zip) + "/docs", "a.txt"));
     EXPECT_FALSE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/..", "x"));
     EXPECT_FALSE(panes.QueueArchiveDelete(3, PanesWide(tgz), "top.txt")) << "a pane without an archive";
     ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/sub/dir/", "deep.txt"));
     ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "docs"));
-    ASSERT_EQ(panes.PendingChanges().size(), 2u);
-    EXPECT_EQ(panes.PendingChanges()[0].sFileName, "sub/dir/deep.txt");
+    ASSERT_EQ(panes.PendingChanges().size(), 3u);
+    EXPECT_EQ(panes.PendingChanges()[1].sFileName, "sub/dir/deep.txt");
     ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
     std::string listed;
     if (FILE* p = ::popen(("tar -tzf '" + tgz.string() + "' | grep -v '/$'").c_str(), "r")) {
@@ -223,6 +223,8 @@ TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
         ::pclose(p);
     }
     EXPECT_EQ(listed, "top.txt\n");
+    EXPECT_EQ(PanesShell("unzip -l '" + zip.string() + "' docs/a.txt > /dev/null"), 11 * 256) << "gone from the zip";
+    EXPECT_EQ(PanesShell("unzip -l '" + zip.string() + "' top.txt > /dev/null"), 0);
     EXPECT_TRUE(panes.PendingChanges().empty());
     // An archive that cannot be written keeps its change queued.
     ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "top.txt"));
