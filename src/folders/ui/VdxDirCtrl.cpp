@@ -12,16 +12,21 @@
 #include <wx/treectrl.h>
 
 #include "config/Config.h"
+#include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesDrag.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/UiScale.h"
+#include "widgets/ui/BmpProvider.h"
 
 namespace {
 
 constexpr int kMargin = 4;
 constexpr int kButtonWidth = 26;
 constexpr int kRowHeight = 24;
+// The picture of the Filter... command on the filter button.
+constexpr int kFilterCommandImage = 30813;
 
 bool SplitMode() { return vdConfig::Instance()->PlacesSplitMode(); }
 
@@ -49,6 +54,10 @@ bool vdxDirCtrl::Create(wxWindow* parent, int id, const wxString& dir, const wxS
     m_pSplitBtn = new wxBitmapButton(this, wxID_ANY, SplitArt());
     m_pSplitBtn->SetToolTip(_("Split Window"));
     m_pSplitBtn->Bind(wxEVT_BUTTON, &vdxDirCtrl::OnButtonClicked, this);
+    m_browseFilterBtn = new wxBitmapButton(
+        this, wxID_ANY, vdBmpProvider::GetScaledBmp(kFilterCommandImage, korta_util::GetScale(), imagesNormal));
+    m_browseFilterBtn->SetToolTip(_("Set Filters..."));
+    m_browseFilterBtn->Bind(wxEVT_BUTTON, &vdxDirCtrl::OnBrowseBtnClick, this);
     DoResize();
     return true;
 }
@@ -73,12 +82,34 @@ void vdxDirCtrl::SetupSections()
 
 void vdxDirCtrl::GetFilters(wxString& sFilter) const
 {
-    wxArrayString descriptions;
-    wxArrayString patterns;
-    const int count = wxParseCommonDialogsFilter(GetFilter(), descriptions, patterns);
+    wxDirFilterListCtrl* choice = GetFilterListCtrl();
+    if (!choice)
+        return;
     const int index = GetFilterIndex();
-    sFilter = index >= 0 && index < count ? patterns[static_cast<std::size_t>(index)] : wxString("*");
+    sFilter = index >= 0 && static_cast<unsigned>(index) < choice->GetCount() ? choice->GetString(static_cast<unsigned>(index))
+                                                                               : wxString();
+    if (sFilter.Contains("(")) {
+        sFilter = sFilter.AfterFirst('(');
+        sFilter.RemoveLast();
+        sFilter.Trim(true).Trim(false);
+    }
 }
+
+void vdxDirCtrl::EditFilters()
+{
+    vdConfig* config = vdConfig::Instance();
+    dlgSetFilters editor(wxGetTopLevelParent(this), config->ExpFilter());
+    if (editor.ShowModal() != wxID_OK)
+        return;
+    config->SetExpFilter(editor.Filters());
+    SetFilter(editor.Filters());
+    if (wxDirFilterListCtrl* choice = GetFilterListCtrl()) {
+        choice->FillFilterList(editor.Filters(), std::max(0, choice->GetSelection()));
+        ReCreateTree();
+    }
+}
+
+void vdxDirCtrl::OnBrowseBtnClick(wxCommandEvent& /*event*/) { EditFilters(); }
 
 void vdxDirCtrl::DoResize()
 {
@@ -92,6 +123,10 @@ void vdxDirCtrl::DoResize()
     int right = client.x - kMargin - kButtonWidth;
     m_pSplitBtn->SetSize(right, kMargin, kButtonWidth, kRowHeight);
     right -= kMargin;
+    if (m_browseFilterBtn) {
+        m_browseFilterBtn->SetSize(right - kButtonWidth, kMargin, kButtonWidth, kRowHeight);
+        right -= kButtonWidth + kMargin;
+    }
     if (choice)
         choice->SetSize(kMargin, kMargin, std::max(0, right - kMargin), kRowHeight);
     const int top = kRowHeight + 2 * kMargin;

@@ -13,8 +13,11 @@ public:
     bool Create(wxWindow* parent, int id, const wxString& dir, const wxString& filter, const bool& showHidden,
                 int defaultFilter, const wxPoint& pos, const wxSize& size, long style);
 
-    // The patterns of the chosen filter, ';'-separated ("*" for everything).
+    // The patterns of the chosen filter, ';'-separated ("*" for everything): the text in the parentheses of the
+    // choice's entry, or the whole entry when it has none. Unchanged without a filter choice.
     void GetFilters(wxString& sFilter) const;
+    // Opens the filter editor on the stored list; after OK the tree and its choice take the new list.
+    void EditFilters();
     void DoResize() override;
     // The toolkit's top folders (home, its Desktop, the root), without those that do not exist here.
     void SetupSections() override;
@@ -32,11 +35,13 @@ private:
     void OnTreeSelected(wxTreeEvent& event);
     void OnTreeItemExpanded(wxTreeEvent& event);
     void OnButtonClicked(wxCommandEvent& event);
+    void OnBrowseBtnClick(wxCommandEvent& event);
     void OnTreeItemMenu(wxTreeEvent& event);
     // A file or folder dragged out of the tree goes to the pane it is dropped on.
     void OnTreeBeginDrag(wxTreeEvent& event);
     void ListFolder(const wxString& path, bool expanded);
 
     wxBitmapButton* m_pSplitBtn = nullptr;
+    wxBitmapButton* m_browseFilterBtn = nullptr;
     wxString lastDir_;
 };

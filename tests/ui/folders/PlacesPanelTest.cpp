@@ -17,12 +17,18 @@
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "folders/ui/PlacesPanel.h"
 #include "folders/ui/VdSplitterWindow.h"
 #include "folders/ui/VdxDirCtrl.h"
 #include "support/ConfigHome.h"
+#include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaChoice.h"
@@ -271,6 +277,114 @@ TEST_F(PlacesPanelSplit, TheSplitButtonTurnsTheModeOverAndTheTreeFeedsTheList)
     EXPECT_FALSE(config->PlacesSplitMode());
     EXPECT_FALSE(panel->GetSplitter()->IsSplit());
     EXPECT_FALSE(tree->HasFlag(wxDIRCTRL_DIR_ONLY));
+}
+
+TEST_F(PlacesPanelSplit, TheFilterEditorEditsTheNamedFiltersAndTheTreeTakesThem)
+{
+    config->SetExpFilter("Text (*.txt)|*.txt|Logs ( *.log;*.old )|*.log;*.old");
+    panel->EnsureTree();
+    Pump();
+    vdxDirCtrl* tree = panel->GetDirCtrl();
+    // The choice's entry gives the patterns in its parentheses, blanks around them dropped.
+    const struct {
+        int index;
+        const char* patterns;
+    } picked[] = {{0, "*.txt"}, {1, "*.log;*.old"}};
+    for (const auto& p : picked) {
+        tree->SetFilterIndex(p.index);
+        wxString patterns = "unchanged";
+        tree->GetFilters(patterns);
+        EXPECT_EQ(patterns, p.patterns);
+    }
+    tree->SetFilterIndex(0);
+    wxWindow* button = nullptr;
+    for (wxWindow* child : tree->GetChildren())
+        if (child->GetToolTipText() == "Set Filters...")
+            button = child;
+    ASSERT_NE(button, nullptr);
+    const auto press = [](wxWindow* b) {
+        wxCommandEvent click(wxEVT_BUTTON, b->GetId());
+        click.SetEventObject(b);
+        b->GetEventHandler()->ProcessEvent(click);
+    };
+    const auto cell = [](wxListCtrl* list, long row, int column) {
+        wxListItem item;
+        item.SetId(row);
+        item.SetColumn(column);
+        item.SetMask(wxLIST_MASK_TEXT);
+        list->GetItem(item);
+        return item.GetText();
+    };
+
+    // Cancel keeps everything as it was, whatever was edited.
+    {
+        vdtest::ModalScript cancel([&](wxDialog* d) {
+            auto* editor = dynamic_cast<dlgSetFilters*>(d);
+            ASSERT_NE(editor, nullptr);
+            editor->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            editor->DescriptionField()->SetValue("changed");
+        });
+        press(button);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    EXPECT_EQ(config->ExpFilter(), "Text (*.txt)|*.txt|Logs ( *.log;*.old )|*.log;*.old");
+
+    // A row typed before any is picked, an edit of a row, a deletion, then OK.
+    {
+        vdtest::ModalScript edit([&](wxDialog* d) {
+            auto* editor = dynamic_cast<dlgSetFilters*>(d);
+            ASSERT_NE(editor, nullptr);
+            wxListCtrl* list = editor->List();
+            ASSERT_EQ(list->GetItemCount(), 2);
+            EXPECT_EQ(cell(list, 1, 0), "Logs");
+            EXPECT_EQ(cell(list, 1, 1), "*.log;*.old") << "the filter is the piece after the description";
+            editor->DescriptionField()->SetValue("C sources");
+            editor->FilterField()->SetValue("*.c;*.h");
+            press(editor->FindWindow(dlgSetFilters::ID_NEW));
+            ASSERT_EQ(list->GetItemCount(), 3);
+            EXPECT_EQ(cell(list, 2, 0), "C sources");
+            EXPECT_EQ(cell(list, 2, 1), "*.c;*.h");
+            list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            EXPECT_EQ(editor->DescriptionField()->GetValue(), "Text") << "a picked row fills the fields";
+            editor->DescriptionField()->SetValue("Plain text");
+            EXPECT_EQ(cell(list, 0, 0), "Plain text");
+            list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            press(editor->FindWindow(dlgSetFilters::ID_DELETE));
+            ASSERT_EQ(list->GetItemCount(), 2);
+            EXPECT_EQ(editor->DescriptionField()->GetValue(), "C sources") << "the row now in its place is picked";
+            // A row left without a filter is not stored.
+            list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            press(editor->FindWindow(dlgSetFilters::ID_NEW));
+            editor->DescriptionField()->SetValue("no patterns");
+            press(editor->FindWindow(wxID_OK));
+        });
+        press(button);
+        EXPECT_EQ(edit.shown, 1);
+    }
+    EXPECT_EQ(config->ExpFilter(), "Plain text (*.txt)|*.txt|C sources (*.c;*.h)|*.c;*.h");
+    wxDirFilterListCtrl* choice = tree->GetFilterListCtrl();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->GetCount(), 2u);
+    EXPECT_EQ(choice->GetString(1), "C sources (*.c;*.h)");
+    tree->SetFilterIndex(1);
+    wxString patterns;
+    tree->GetFilters(patterns);
+    EXPECT_EQ(patterns, "*.c;*.h");
+
+    // Emptying the list stores an empty string.
+    {
+        vdtest::ModalScript empty([&](wxDialog* d) {
+            auto* editor = dynamic_cast<dlgSetFilters*>(d);
+            ASSERT_NE(editor, nullptr);
+            while (editor->List()->GetItemCount() > 0) {
+                editor->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                press(editor->FindWindow(dlgSetFilters::ID_DELETE));
+            }
+            press(editor->FindWindow(wxID_OK));
+        });
+        press(button);
+    }
+    EXPECT_EQ(config->ExpFilter(), "");
 }
 
 TEST_F(PlacesPanelSplit, TheListWalksIntoFoldersAndUpToTheRoot)
