@@ -246,6 +246,10 @@ wxWindow* VeldaneXFrame::MakeWorkspaceNotebook(wxWindow* parent)
                                                        wxBORDER_NONE);
     m_pPlacesView = new vdPlacesPanel(m_noteBook, wxID_ANY);
     m_pPlacesView->SetPath(config->ExpPath());
+    m_pPlacesView->SetActiveModeQuery([this] {
+        vdMDIChildFrame* session = GetActiveSessionFrame();
+        return session ? session->GetCompareMode() : 0;
+    });
     m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
     m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
     m_noteBook->AddPage(m_pSessionTree, _("Session"), false);

@@ -2,6 +2,8 @@
 // mode ("PlacesSplit"), the file list of the folder selected in the tree.
 #pragma once
 
+#include <functional>
+
 #include "themes/ui/KortaPanel.h"
 
 class placeListCtrl;
@@ -33,6 +35,8 @@ public:
     // The file list, made on the first call (the tree makes it too).
     placeListCtrl* GetPlacesListCtrl();
     vdSplitterWindow* GetSplitter() const { return m_pSplitWnd; }
+    // Asked for the compare mode of the session on top (0 without one) when the tree's menu is built.
+    void SetActiveModeQuery(std::function<int()> query);
 
 private:
     void OnPlacesSplit(wxCommandEvent& event);
@@ -43,6 +47,7 @@ private:
     wxPanel* listTreeBoxContainer_ = nullptr;
     placeListCtrl* m_pPlaceList = nullptr;
     wxString m_sPath;
+    std::function<int()> m_activeMode;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(vdPlacesPanel);
 };

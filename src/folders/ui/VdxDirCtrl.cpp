@@ -15,7 +15,6 @@
 #include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesDrag.h"
-#include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/UiScale.h"
 #include "widgets/ui/BmpProvider.h"
@@ -50,7 +49,7 @@ bool vdxDirCtrl::Create(wxWindow* parent, int id, const wxString& dir, const wxS
     Bind(wxEVT_TREE_ITEM_EXPANDED, &vdxDirCtrl::OnTreeItemExpanded, this);
     GetTreeCtrl()->Bind(wxEVT_TREE_ITEM_MENU, &vdxDirCtrl::OnTreeItemMenu, this);
     GetTreeCtrl()->Bind(wxEVT_TREE_BEGIN_DRAG, &vdxDirCtrl::OnTreeBeginDrag, this);
-    Bind(wxEVT_MENU, &vdxDirCtrl::OnMenuCommand, this, kLoadMenuFirstId, kLoadMenuFirstId + 4);
+    Bind(wxEVT_MENU, &vdxDirCtrl::OnMenuCommand, this, ID_SET_FILTERS, ID_HOME);
     m_pSplitBtn = new wxBitmapButton(this, wxID_ANY, SplitArt());
     m_pSplitBtn->SetToolTip(_("Split Window"));
     m_pSplitBtn->Bind(wxEVT_BUTTON, &vdxDirCtrl::OnButtonClicked, this);
@@ -198,13 +197,7 @@ void vdxDirCtrl::OnTreeBeginDrag(wxTreeEvent& event)
 
 void vdxDirCtrl::OnTreeItemMenu(wxTreeEvent& event)
 {
-    if (event.GetItem().IsOk())
-        GetTreeCtrl()->SelectItem(event.GetItem());
-    std::unique_ptr<wxMenu> menu(CreatePlacesLoadMenu(kLoadMenuFirstId));
-    PopupMenu(menu.get());
-}
-
-void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
-{
-    OnPlacesLoadCommand(this, event, kLoadMenuFirstId, GetPath());
+    std::unique_ptr<wxMenu> menu(BuildContextMenu(event.GetItem()));
+    if (menu)
+        PopupMenu(menu.get());
 }

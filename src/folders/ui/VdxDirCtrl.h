@@ -2,10 +2,13 @@
 // the file list below it; in split mode the tree shows folders only and the selected one is listed in the list.
 #pragma once
 
+#include <functional>
+
 #include <wx/dirctrl.h>
 
 class placeListCtrl;
 class wxBitmapButton;
+class wxMenu;
 
 class vdxDirCtrl : public wxGenericDirCtrl {
 public:
@@ -24,10 +27,28 @@ public:
     // Shows the split mode: folders only while the file list shows the files; re-reads the selected folder.
     void ApplySplitMode();
 
+    // The context menu's commands, by their ids.
+    enum {
+        ID_SET_FILTERS = 1001,
+        ID_SHOW_HIDDEN = 1002,
+        ID_REFRESH = 1003,
+        ID_SET_ROOT = 1004,
+        ID_RESTORE_ROOT = 1005,
+        ID_OPEN_DEFAULT = 1011,
+        ID_DELETE = 1014,
+        ID_HOME = 1015
+    };
     // The "Load ..." items of the tree's context menu (ids kLoadMenuFirstId to kLoadMenuFirstId + 4): the
     // selected file or folder goes to the owner of the panel.
     static constexpr int kLoadMenuFirstId = 1006;
     void OnMenuCommand(wxCommandEvent& event);
+    // The context menu for the clicked item (selected first) in the active session's compare mode; null for no
+    // item. The caller owns it.
+    wxMenu* BuildContextMenu(const wxTreeItemId& clicked);
+    // The compare mode of the session the panel loads into; 0 without one. Set by the owner of the panel.
+    std::function<int()> m_activeCompareMode;
+    // True while the tree shows one chosen folder as its only top item.
+    bool HasChosenRoot() const { return m_iDefaultRoot == 1; }
 
     placeListCtrl* placeListCtrl_ = nullptr;
 
@@ -40,8 +61,14 @@ private:
     // A file or folder dragged out of the tree goes to the pane it is dropped on.
     void OnTreeBeginDrag(wxTreeEvent& event);
     void ListFolder(const wxString& path, bool expanded);
+    // The chosen folder as the tree's only top item, expandable.
+    void AddItemsAtRoot(const wxString& strPath);
+    // Deletes the selected file or folder after the question; what is gone leaves the tree.
+    void DeleteSelected();
 
     wxBitmapButton* m_pSplitBtn = nullptr;
     wxBitmapButton* m_browseFilterBtn = nullptr;
     wxString lastDir_;
+    wxTreeItemId m_RClickItemId;
+    int m_iDefaultRoot = 0;
 };

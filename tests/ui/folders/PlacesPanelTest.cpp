@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "folders/ui/VdxDirCtrl.h"
 #include "support/ConfigHome.h"
 #include "support/ModalScript.h"
+#include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaChoice.h"
@@ -385,6 +388,110 @@ TEST_F(PlacesPanelSplit, TheFilterEditorEditsTheNamedFiltersAndTheTreeTakesThem)
         press(button);
     }
     EXPECT_EQ(config->ExpFilter(), "");
+}
+
+TEST_F(PlacesPanelSplit, TheTreeMenuFitsTheItemAndTheSessionAndItsCommandsWork)
+{
+    std::ofstream(dir.path() / "projects" / "gone.txt") << "x";
+    int mode = 0;
+    panel->SetActiveModeQuery([&mode] { return mode; });
+    panel->EnsureTree();
+    Pump();
+    vdxDirCtrl* tree = panel->GetDirCtrl();
+    wxTreeCtrl* items = tree->GetTreeCtrl();
+    const auto itemOf = [&](const wxString& path) {
+        tree->SetPath(path);
+        Pump();
+        return items->GetSelection();
+    };
+    const auto labels = [](wxMenu* menu) {
+        std::vector<wxString> texts;
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (!item->IsSeparator())
+                texts.push_back(item->GetItemLabelText());
+        return texts;
+    };
+    const auto has = [](const std::vector<wxString>& texts, const char* label) {
+        return std::find(texts.begin(), texts.end(), wxString(label)) != texts.end();
+    };
+    EXPECT_EQ(tree->BuildContextMenu(wxTreeItemId()), nullptr) << "empty space shows no menu";
+
+    const struct {
+        int mode;
+        const char* item;
+        std::vector<const char*> offered, absent;
+    } cases[] = {
+        {0, "a.txt", {"Load into the First Frame", "Load into the Second Frame", "Open File in Default Application",
+                      "Delete File", "Load in new Session", "Set Filters...", "Home"},
+         {"Load into the Third Frame", "Set Directory as Root", "Refresh"}},
+        {0, "inner", {"Set Directory as Root", "Load in new Session", "Load in new 3-way Session", "Refresh",
+                      "Delete Directory"},
+         {"Load into the First Frame", "Delete File"}},
+        {4, "a.txt", {"Load into the First Frame", "Load into the Third Frame"}, {}},
+        {1, "a.txt", {"Load in new Session"}, {"Load into the First Frame", "Load into the Third Frame"}},
+        {1, "inner", {"Load into the First Frame", "Load into the Second Frame"}, {"Load into the Third Frame"}},
+        {2, "inner", {"Load into the Third Frame"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " in mode " + std::to_string(c.mode));
+        mode = c.mode;
+        std::unique_ptr<wxMenu> menu(tree->BuildContextMenu(itemOf(Projects() + "/" + c.item)));
+        ASSERT_NE(menu, nullptr);
+        const std::vector<wxString> texts = labels(menu.get());
+        for (const char* label : c.offered)
+            EXPECT_TRUE(has(texts, label)) << label;
+        for (const char* label : c.absent)
+            EXPECT_FALSE(has(texts, label)) << label;
+    }
+    mode = 0;
+    const auto command = [&](int id) {
+        wxCommandEvent pick(wxEVT_MENU, id);
+        tree->GetEventHandler()->ProcessEvent(pick);
+        Pump();
+    };
+
+    // A folder as the only top item, and back to the usual ones.
+    std::unique_ptr<wxMenu> menu(tree->BuildContextMenu(itemOf(Projects())));
+    command(vdxDirCtrl::ID_SET_ROOT);
+    EXPECT_TRUE(tree->HasChosenRoot());
+    EXPECT_EQ(items->GetChildrenCount(tree->GetRootId(), false), 1u);
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId top = items->GetFirstChild(tree->GetRootId(), cookie);
+    EXPECT_EQ(items->GetItemText(top), Projects());
+    items->Expand(top);
+    EXPECT_GT(items->GetChildrenCount(top, false), 0u) << "the chosen folder opens";
+    menu.reset(tree->BuildContextMenu(top));
+    EXPECT_TRUE(has(labels(menu.get()), "Restore Default Root"));
+    EXPECT_FALSE(has(labels(menu.get()), "Set Directory as Root"));
+    command(vdxDirCtrl::ID_RESTORE_ROOT);
+    EXPECT_FALSE(tree->HasChosenRoot());
+    EXPECT_GT(items->GetChildrenCount(tree->GetRootId(), false), 1u);
+
+    // Deleting asks first; No keeps the file, Yes takes it from disk and from the tree.
+    const std::filesystem::path gone = dir.path() / "projects" / "gone.txt";
+    menu.reset(tree->BuildContextMenu(itemOf(Projects() + "/gone.txt")));
+    {
+        vdtest::RecordingPrompt no(wxID_NO);
+        command(vdxDirCtrl::ID_DELETE);
+        EXPECT_EQ(no.asked, 1);
+        EXPECT_EQ(no.caption, L"Confirm deleting file");
+    }
+    EXPECT_TRUE(std::filesystem::exists(gone));
+    {
+        vdtest::RecordingPrompt yes(wxID_YES);
+        command(vdxDirCtrl::ID_DELETE);
+    }
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_NE(tree->GetPath(), wxString::FromUTF8(gone.string()));
+    EXPECT_FALSE(tree->GetTreeCtrl()->GetSelection().IsOk() &&
+                 items->GetItemText(tree->GetTreeCtrl()->GetSelection()) == "gone.txt");
+
+    // Hidden files follow the setting both ways.
+    const bool hidden = config->ExpShowHidden();
+    command(vdxDirCtrl::ID_SHOW_HIDDEN);
+    EXPECT_NE(config->ExpShowHidden(), hidden);
+    command(vdxDirCtrl::ID_SHOW_HIDDEN);
+    EXPECT_EQ(config->ExpShowHidden(), hidden);
 }
 
 TEST_F(PlacesPanelSplit, TheListWalksIntoFoldersAndUpToTheRoot)
