@@ -16,20 +16,14 @@
 #include <wx/string.h>
 
 #include "archives/ZipCrypto.h"
+#include "archives/ZipFormat.h"
 
 namespace vd_archive {
 
 namespace {
 
-constexpr std::uint32_t kLocalHeaderSig = 0x04034b50;
-constexpr std::uint32_t kCentralHeaderSig = 0x02014b50;
-constexpr std::uint32_t kDescriptorSig = 0x08074b50;
-constexpr std::uint32_t kEndSig = 0x06054b50;
-constexpr std::uint32_t kEnd64Sig = 0x06064b50;
-constexpr std::uint32_t kEnd64LocatorSig = 0x07064b50;
-constexpr std::uint16_t kZip64ExtraId = 0x0001;
-constexpr std::uint32_t kMax32 = 0xffffffffu;
-constexpr std::uint16_t kMax16 = 0xffffu;
+using namespace zipformat;
+
 constexpr std::uint16_t kVersionDeflate = 20;
 constexpr std::uint16_t kVersionZip64 = 45;
 // Made on Unix (upper byte 3) by version 3.0 of the format: the external attributes carry the file's mode.
