@@ -1,9 +1,10 @@
 // CUnzipZip: writing a zip or jar archive anew after deletions and merges.
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <unzip.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,26 +16,28 @@
 #include "archives/MergeOperations.h"
 #include "archives/ReplacementFile.h"
 #include "archives/UnzipZip.h"
+#include "archives/ZipDirectory.h"
 #include "archives/ZipWriter.h"
 
 namespace {
 
-// A member name is read through this many bytes, as the reader reads it.
-constexpr uLong kStoredNameBytes = 4096;
-
-struct ArchiveReader {
-    unzFile zip = nullptr;
-    explicit ArchiveReader(const wxString& path) : zip(unzOpen64(static_cast<const char*>(path.fn_str()))) {}
-    ~ArchiveReader()
-    {
-        if (zip)
-            unzClose(zip);
-    }
-    ArchiveReader(const ArchiveReader&) = delete;
-    ArchiveReader& operator=(const ArchiveReader&) = delete;
-};
+// Bytes of a local header before its name and extra field; where their lengths stand in it.
+constexpr std::uint64_t kLocalHeaderSize = 30;
+constexpr std::size_t kLocalNameLength = 26;
 
 std::string NameBytes(const wxString& name) { return std::string(name.mb_str(vd_archive::MemberNameBytes())); }
+
+struct ReadFd {
+    int fd;
+    explicit ReadFd(const wxString& path) : fd(::open(static_cast<const char*>(path.fn_str()), O_RDONLY | O_CLOEXEC)) {}
+    ~ReadFd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ReadFd(const ReadFd&) = delete;
+    ReadFd& operator=(const ReadFd&) = delete;
+};
 
 } // namespace
 
@@ -57,8 +60,13 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
         return 1;
     const bool jar = szZipPath.AfterLast('/').Lower().EndsWith(".jar");
 
-    ArchiveReader reader(szZipPath);
-    if (!reader.zip)
+    // Kept members are copied from where the directory says their bytes are, as they are stored.
+    std::vector<vd_archive::ZipEntryRecord> entries;
+    std::string directoryError;
+    if (!vd_archive::ReadZipDirectory(std::string(szZipPath.fn_str()), entries, directoryError))
+        return Fail(szZipPath + ": " + wxString::FromUTF8(directoryError));
+    ReadFd source(szZipPath);
+    if (source.fd < 0)
         return Fail(szZipPath + ": the archive cannot be opened");
     vd_archive::ReplacementFile replacement(std::string(szZipPath.fn_str()));
     if (!replacement.IsOk())
@@ -77,14 +85,8 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
     };
     const std::set<std::string> addedSet(added.begin(), added.end());
     std::set<std::string> keptFolders;
-    int rc = unzGoToFirstFile(reader.zip);
-    for (; rc == UNZ_OK; rc = unzGoToNextFile(reader.zip)) {
-        unz_file_info64 info{};
-        char name[kStoredNameBytes + 1] = {};
-        if (unzGetCurrentFileInfo64(reader.zip, &info, name, kStoredNameBytes, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return failed("a member's record cannot be read");
-        const std::string stored(name, std::min<uLong>(info.size_filename, kStoredNameBytes));
-        const wxString member(stored.c_str(), vd_archive::MemberNameBytes());
+    for (const vd_archive::ZipEntryRecord& e : entries) {
+        const wxString member(e.name.c_str(), vd_archive::MemberNameBytes(), e.name.size());
         const bool isFolder = member.EndsWith("/");
         const wxString bare = vd_archive::SafeMemberPath(member).value_or(member);
         const std::string bareBytes = NameBytes(bare);
@@ -92,29 +94,27 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
             continue;
         if (isFolder)
             keptFolders.insert(bareBytes);
-        if (unzOpenCurrentFile2(reader.zip, nullptr, nullptr, 1) != UNZ_OK)
-            return failed("the member \"" + stored + "\" cannot be read");
-        vd_archive::ZipEntryRecord e;
-        e.name = stored;
-        e.versionMadeBy = static_cast<std::uint16_t>(info.version);
-        e.versionNeeded = static_cast<std::uint16_t>(info.version_needed);
-        e.flags = static_cast<std::uint16_t>(info.flag);
-        e.method = static_cast<std::uint16_t>(info.compression_method);
-        e.dosDateTime = static_cast<std::uint32_t>(info.dosDate);
-        e.crc = static_cast<std::uint32_t>(info.crc);
-        e.compressedSize = info.compressed_size;
-        e.uncompressedSize = info.uncompressed_size;
-        e.internalAttrib = static_cast<std::uint16_t>(info.internal_fa);
-        e.externalAttrib = static_cast<std::uint32_t>(info.external_fa);
+        unsigned char local[kLocalHeaderSize];
+        if (::pread(source.fd, local, sizeof local, static_cast<off_t>(e.offset)) != static_cast<ssize_t>(sizeof local) ||
+            local[0] != 'P' || local[1] != 'K' || local[2] != 3 || local[3] != 4)
+            return failed("the member \"" + e.name + "\" is damaged");
+        const auto u16 = [&](std::size_t at) { return static_cast<std::uint64_t>(local[at] | local[at + 1] << 8); };
+        std::uint64_t at = e.offset + kLocalHeaderSize + u16(kLocalNameLength) + u16(kLocalNameLength + 2);
+        std::uint64_t left = e.compressedSize;
         const bool copied = writer.CopyStored(e, [&](char* buffer, std::size_t size) -> long {
-            return unzReadCurrentFile(reader.zip, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+            if (left == 0)
+                return 0;
+            const ssize_t n = ::pread(source.fd, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(size, left)),
+                                      static_cast<off_t>(at));
+            if (n <= 0)
+                return -1;
+            at += static_cast<std::uint64_t>(n);
+            left -= static_cast<std::uint64_t>(n);
+            return static_cast<long>(n);
         });
-        unzCloseCurrentFile(reader.zip);
         if (!copied)
             return failed(writer.Error());
     }
-    if (rc != UNZ_END_OF_LIST_OF_FILE)
-        return failed("the archive is damaged");
     // A new folder gets an entry of its own before what it holds; a jar's folders come only from its files.
     if (!jar)
         for (const std::string& f : addedFolders)

@@ -181,10 +181,12 @@ bool ZipWriter::CopyStored(const ZipEntryRecord& entry, const RawReader& read)
     if (zip64 && e.versionNeeded < kVersionZip64)
         e.versionNeeded = kVersionZip64;
     LocalHeader(e, zip64);
-    std::vector<char> buffer(kInBlock);
+    // One block for every member: zeroing a fresh one per member cost more than the copying.
+    std::vector<unsigned char>& buffer = m_inBlock;
+    buffer.resize(kInBlock);
     std::uint64_t copied = 0;
     for (;;) {
-        const long n = read(buffer.data(), buffer.size());
+        const long n = read(reinterpret_cast<char*>(buffer.data()), buffer.size());
         if (n < 0)
             return Fail("the member \"" + e.name + "\" cannot be read from the archive");
         if (n == 0)
@@ -241,7 +243,8 @@ bool ZipWriter::AddFile(const std::string& name, const std::string& path, const 
     LocalHeader(e, zip64);
 
     std::unique_ptr<ZipCipher> cipher;
-    std::vector<unsigned char> out(kInBlock);
+    std::vector<unsigned char>& out = m_outBlock;
+    out.resize(kInBlock);
     if (!password.empty()) {
         cipher = std::make_unique<ZipCipher>(password);
         unsigned char header[kZipCryptHeader];
@@ -258,7 +261,8 @@ bool ZipWriter::AddFile(const std::string& name, const std::string& path, const 
     if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawDeflateBits, kDeflateMemLevel,
                      Z_DEFAULT_STRATEGY) != Z_OK)
         return Fail("the compressor cannot start");
-    std::vector<unsigned char> buffer(kInBlock);
+    std::vector<unsigned char>& buffer = m_inBlock;
+    buffer.resize(kInBlock);
     std::uint32_t crc = crc32(0, nullptr, 0);
     bool ok = true;
     for (bool end = false; ok && !end;) {

@@ -57,6 +57,8 @@ private:
 
     int m_fd;
     std::vector<unsigned char> m_buffer;
+    // Bytes read from a member or a file, and deflated ones, reused from entry to entry.
+    std::vector<unsigned char> m_inBlock, m_outBlock;
     std::uint64_t m_offset = 0; // bytes written so far, buffered ones included
     std::vector<ZipEntryRecord> m_entries;
     std::string m_error;
