@@ -309,5 +309,50 @@ TEST_F(ArchiveFolderSession, FilesMergedIntoAndOutOfAnArchivePaneAreWrittenWhere
     }
 }
 
+TEST_F(ArchiveFolderSession, ClosingAPaneOrTheSessionWritesWhatWasMergedIntoItsArchive)
+{
+    const std::string src = Tree("src", {{"a.txt", "a\n"}});
+    const std::string arc = Tree("arc", {{"a.txt", "a\n"}});
+    SameTimes(src);
+    Shell("cd '" + arc + "' && zip -q '" + Path("c.zip") + "' a.txt");
+    const auto listed = [&] {
+        std::string out;
+        if (FILE* p = ::popen(("unzip -Z1 '" + Path("c.zip") + "'").c_str(), "r")) {
+            char buffer[256];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+                out.append(buffer, n);
+            ::pclose(p);
+        }
+        return out;
+    };
+    // A merge that has written into the pane's merge folder, the archive not yet written.
+    const auto mergeInto = [&](vdMDIChildFrame* f, const char* name) {
+        wxString target;
+        ASSERT_EQ(f->View<vdFolderView>().PrepareForChangingArchive(2, name, target, wxString::FromUTF8(Path("c.zip")),
+                                                                     1, nullptr),
+                  1);
+        FILE* out = std::fopen(target.utf8_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fputs("merged\n", out);
+        std::fclose(out);
+    };
+    vdMDIChildFrame* f = Open({src + "/", arc + "/"});
+    ASSERT_NE(f, nullptr);
+    TypeIntoPane(f, 2, Path("c.zip"));
+    mergeInto(f, "pane.txt");
+    EXPECT_EQ(listed(), "a.txt\n");
+    f->View<vdFolderView>().CloseFolderPane(2);
+    EXPECT_EQ(listed(), "a.txt\npane.txt\n") << "closing the pane wrote it";
+
+    TypeIntoPane(f, 2, Path("c.zip"));
+    mergeInto(f, "session.txt");
+    const std::size_t pages = frame_->GetNotebook()->GetPageCount();
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
+    ASSERT_TRUE(PumpUntil([&] { return listed().find("session.txt") != std::string::npos; }))
+        << "closing the session wrote it";
+}
+
 } // namespace
 } // namespace vdtest
