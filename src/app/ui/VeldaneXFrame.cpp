@@ -250,6 +250,10 @@ wxWindow* VeldaneXFrame::MakeWorkspaceNotebook(wxWindow* parent)
         vdMDIChildFrame* session = GetActiveSessionFrame();
         return session ? session->GetCompareMode() : 0;
     });
+    m_pPlacesView->SetEmptyPaneQuery([this](int pane) {
+        vdMDIChildFrame* session = GetActiveSessionFrame();
+        return session && session->GetSessionDetails() && session->GetSessionDetails()->GetFileName(pane).empty();
+    });
     m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
     m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
     m_noteBook->AddPage(m_pSessionTree, _("Session"), false);

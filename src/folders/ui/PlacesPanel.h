@@ -37,6 +37,8 @@ public:
     vdSplitterWindow* GetSplitter() const { return m_pSplitWnd; }
     // Asked for the compare mode of the session on top (0 without one) when the tree's menu is built.
     void SetActiveModeQuery(std::function<int()> query);
+    // Asked whether pane 1..3 of that session is empty when the tree loads on a double click.
+    void SetEmptyPaneQuery(std::function<bool(int)> query);
 
 private:
     void OnPlacesSplit(wxCommandEvent& event);
@@ -48,6 +50,7 @@ private:
     placeListCtrl* m_pPlaceList = nullptr;
     wxString m_sPath;
     std::function<int()> m_activeMode;
+    std::function<bool(int)> m_paneEmpty;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(vdPlacesPanel);
 };

@@ -49,6 +49,7 @@ bool vdxDirCtrl::Create(wxWindow* parent, int id, const wxString& dir, const wxS
     Bind(wxEVT_TREE_ITEM_EXPANDED, &vdxDirCtrl::OnTreeItemExpanded, this);
     GetTreeCtrl()->Bind(wxEVT_TREE_ITEM_MENU, &vdxDirCtrl::OnTreeItemMenu, this);
     GetTreeCtrl()->Bind(wxEVT_TREE_BEGIN_DRAG, &vdxDirCtrl::OnTreeBeginDrag, this);
+    GetTreeCtrl()->Bind(wxEVT_LEFT_DCLICK, &vdxDirCtrl::OnMouseLeftDblClick, this);
     Bind(wxEVT_MENU, &vdxDirCtrl::OnMenuCommand, this, ID_SET_FILTERS, ID_HOME);
     m_pSplitBtn = new wxBitmapButton(this, wxID_ANY, SplitArt());
     m_pSplitBtn->SetToolTip(_("Split Window"));

@@ -47,6 +47,11 @@ public:
     wxMenu* BuildContextMenu(const wxTreeItemId& clicked);
     // The compare mode of the session the panel loads into; 0 without one. Set by the owner of the panel.
     std::function<int()> m_activeCompareMode;
+    // Whether pane 1..3 of that session shows nothing yet; set by the owner of the panel.
+    std::function<bool(int)> m_paneEmpty;
+    // A double click on the item: the selected file or folder goes to the session's first empty pane that takes
+    // it; a folder the session cannot take opens or closes. True when the path was handed on.
+    bool LoadOnDoubleClick(const wxTreeItemId& item);
     // True while the tree shows one chosen folder as its only top item.
     bool HasChosenRoot() const { return m_iDefaultRoot == 1; }
 
@@ -58,6 +63,7 @@ private:
     void OnButtonClicked(wxCommandEvent& event);
     void OnBrowseBtnClick(wxCommandEvent& event);
     void OnTreeItemMenu(wxTreeEvent& event);
+    void OnMouseLeftDblClick(wxMouseEvent& event);
     // A file or folder dragged out of the tree goes to the pane it is dropped on.
     void OnTreeBeginDrag(wxTreeEvent& event);
     void ListFolder(const wxString& path, bool expanded);

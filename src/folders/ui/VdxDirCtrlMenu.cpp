@@ -77,6 +77,51 @@ wxMenu* vdxDirCtrl::BuildContextMenu(const wxTreeItemId& clicked)
     return menu;
 }
 
+bool vdxDirCtrl::LoadOnDoubleClick(const wxTreeItemId& item)
+{
+    if (!item.IsOk())
+        return false;
+    wxTreeCtrl* tree = GetTreeCtrl();
+    const auto toggle = [&] {
+        if (tree->IsExpanded(item))
+            tree->Collapse(item);
+        else
+            tree->Expand(item);
+    };
+    const int mode = m_activeCompareMode ? m_activeCompareMode() : 0;
+    if (mode == 0) {
+        toggle();
+        return false;
+    }
+    tree->SelectItem(item);
+    const wxString path = GetPath();
+    const bool folderMode = korta_util::IsDSModes(mode);
+    const bool fileMode = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_BINARY_FAST ||
+                          mode == VD_MODE_BINARY_SMART || mode == VD_MODE_TABLE;
+    const bool isFile = wxFileName::FileExists(path);
+    const bool isFolder = !isFile && wxFileName::DirExists(path);
+    if ((fileMode && isFile) || (folderMode && isFolder)) {
+        const int panes = HasThirdPane(mode) ? 3 : 2;
+        for (int pane = 1; pane <= panes; ++pane)
+            if (m_paneEmpty && m_paneEmpty(pane))
+                return SendPlacesLoad(this, static_cast<PlacesLoadTarget>(pane), path);
+        // Every pane is taken: a folder opens or closes instead, except in a synchronisation.
+        if (folderMode && mode != VD_MODE_FOLDER_SYNC)
+            toggle();
+        return false;
+    }
+    if (fileMode && isFolder)
+        toggle();
+    return false;
+}
+
+void vdxDirCtrl::OnMouseLeftDblClick(wxMouseEvent& event)
+{
+    // Not skipped: the tree's own double click would open or close the item a second time.
+    int flags = 0;
+    LoadOnDoubleClick(GetTreeCtrl()->HitTest(event.GetPosition(), flags));
+}
+
 void vdxDirCtrl::AddItemsAtRoot(const wxString& strPath)
 {
     wxTreeCtrl* tree = GetTreeCtrl();

@@ -494,6 +494,79 @@ TEST_F(PlacesPanelSplit, TheTreeMenuFitsTheItemAndTheSessionAndItsCommandsWork)
     EXPECT_EQ(config->ExpShowHidden(), hidden);
 }
 
+TEST_F(PlacesPanelSplit, ADoubleClickLoadsIntoTheFirstEmptyPaneThatTakesTheItem)
+{
+    // A folder with something in it, so that it can open.
+    std::filesystem::create_directories(dir.path() / "projects" / "full");
+    std::ofstream(dir.path() / "projects" / "full" / "x.txt") << "x";
+    int mode = 0;
+    std::vector<bool> empty{true, true, true};
+    panel->SetActiveModeQuery([&mode] { return mode; });
+    panel->SetEmptyPaneQuery([&empty](int pane) { return empty[static_cast<std::size_t>(pane - 1)]; });
+    panel->EnsureTree();
+    Pump();
+    vdxDirCtrl* tree = panel->GetDirCtrl();
+    wxTreeCtrl* items = tree->GetTreeCtrl();
+    std::vector<std::pair<int, wxString>> sent;
+    frame->Bind(vdEVT_PLACES_LOAD, [&sent](wxCommandEvent& e) { sent.emplace_back(e.GetInt(), e.GetString()); });
+    const auto itemOf = [&](const wxString& path) {
+        tree->SetPath(path);
+        Pump();
+        return items->GetSelection();
+    };
+    const wxString file = Projects() + "/a.txt", folder = Projects() + "/full";
+    const struct {
+        int mode;
+        std::vector<bool> empty;
+        wxString path;
+        int pane; // 0: nothing is loaded
+        bool toggles;
+    } cases[] = {
+        {3, {false, true, true}, file, 2, false},   // text: the first empty pane
+        {3, {false, false, true}, file, 0, false},  // a two-way session has no third pane
+        {4, {false, false, true}, file, 3, false},
+        {3, {true, true, true}, folder, 0, true},   // a folder opens or closes in a file session
+        {8, {true, true, true}, file, 1, false},
+        {1, {true, true, true}, file, 0, false},    // a folder session takes folders only
+        {2, {false, false, true}, folder, 3, false},
+        {2, {false, false, false}, folder, 0, true}, // every pane taken: the folder opens or closes
+        {7, {false, false, false}, folder, 0, false},
+        {0, {true, true, true}, folder, 0, true},   // no session
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.ToStdString() + " in mode " + std::to_string(c.mode));
+        mode = c.mode;
+        empty = c.empty;
+        sent.clear();
+        const wxTreeItemId item = itemOf(c.path);
+        items->Collapse(item);
+        tree->LoadOnDoubleClick(item);
+        Pump();
+        if (c.pane) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].first, c.pane);
+            EXPECT_EQ(sent[0].second, c.path);
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_EQ(items->IsExpanded(item), c.toggles);
+    }
+    // A real double click on the row goes the same way.
+    mode = 3;
+    empty = {true, true, true};
+    sent.clear();
+    const wxTreeItemId row = itemOf(file);
+    wxRect rect;
+    ASSERT_TRUE(items->GetBoundingRect(row, rect, true));
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    click.SetEventObject(items);
+    items->GetEventHandler()->ProcessEvent(click);
+    Pump();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, 1);
+}
+
 TEST_F(PlacesPanelSplit, TheListWalksIntoFoldersAndUpToTheRoot)
 {
     placeListCtrl* list = panel->GetPlacesListCtrl();
