@@ -15,6 +15,8 @@
 #include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesDrag.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/UiScale.h"
 #include "widgets/ui/BmpProvider.h"
@@ -190,10 +192,21 @@ void vdxDirCtrl::OnButtonClicked(wxCommandEvent& event)
     wxQueueEvent(GetParent(), new wxCommandEvent(vdxEVT_PLACESPLIT_EVENT, wxID_ANY));
 }
 
+bool vdxDirCtrl::MayDragInto(const wxString& path, int mode)
+{
+    if (!korta_util::IsDSModes(mode) || !wxFileName::FileExists(path))
+        return true;
+    // The archive kinds by name, whatever the case of the extension.
+    return korta_util::ArchiveKindOfName(path) != 0;
+}
+
 void vdxDirCtrl::OnTreeBeginDrag(wxTreeEvent& event)
 {
-    if (event.GetItem().IsOk())
-        vd::DragPlacesPath(GetTreeCtrl(), GetPath(event.GetItem()), false);
+    if (!event.GetItem().IsOk())
+        return;
+    const wxString path = GetPath(event.GetItem());
+    if (MayDragInto(path, m_activeCompareMode ? m_activeCompareMode() : 0))
+        vd::DragPlacesPath(GetTreeCtrl(), path, false);
 }
 
 void vdxDirCtrl::OnTreeItemMenu(wxTreeEvent& event)

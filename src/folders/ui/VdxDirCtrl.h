@@ -52,6 +52,9 @@ public:
     // A double click on the item: the selected file or folder goes to the session's first empty pane that takes
     // it; a folder the session cannot take opens or closes. True when the path was handed on.
     bool LoadOnDoubleClick(const wxTreeItemId& item);
+    // Whether the path may be dragged into a session of the compare mode: a folder session takes folders and
+    // archives, and a path that names nothing; any other session anything.
+    static bool MayDragInto(const wxString& path, int mode);
     // True while the tree shows one chosen folder as its only top item.
     bool HasChosenRoot() const { return m_iDefaultRoot == 1; }
 

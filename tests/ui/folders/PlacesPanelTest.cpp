@@ -567,6 +567,24 @@ TEST_F(PlacesPanelSplit, ADoubleClickLoadsIntoTheFirstEmptyPaneThatTakesTheItem)
     EXPECT_EQ(sent[0].first, 1);
 }
 
+TEST_F(PlacesPanelSplit, AFolderSessionIsDraggedFoldersAndArchivesOnly)
+{
+    std::ofstream(dir.path() / "projects" / "b.tar.gz") << "x";
+    std::ofstream(dir.path() / "projects" / "c.ZIP") << "x";
+    const struct {
+        const char* name;
+        int mode;
+        bool may;
+    } cases[] = {
+        {"a.txt", 1, false}, {"a.txt", 7, false}, {"b.tar.gz", 1, true}, {"c.ZIP", 2, true},
+        {"inner", 1, true},  {"missing", 1, true}, {"a.txt", 3, true},   {"inner", 3, true}, {"a.txt", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(c.mode));
+        EXPECT_EQ(vdxDirCtrl::MayDragInto(Projects() + "/" + c.name, c.mode), c.may);
+    }
+}
+
 TEST_F(PlacesPanelSplit, TheListWalksIntoFoldersAndUpToTheRoot)
 {
     placeListCtrl* list = panel->GetPlacesListCtrl();
