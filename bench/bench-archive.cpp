@@ -1,7 +1,9 @@
 // bench-archive list ARCHIVE: the members a folder compare lists for the archive, "size<TAB>path" a line.
 // bench-archive extract ARCHIVE FOLDER: every member of a tar-family or zip archive into the folder.
 // bench-archive compare FOLDER ARCHIVE: a headless folder compare of the folder with the archive, one line per
-// file row as bench-folder prints them, then a summary. Time and peak memory go to standard error. Exit 0 on
+// file row as bench-folder prints them, then a summary.
+// bench-archive delete ARCHIVE MEMBER: writes a tar-family or zip archive anew without the member, as a session
+// does after a deletion. Time and peak memory go to standard error. Exit 0 on
 // success (compare: all the same), 1 something differs, 2 an error.
 #include <sys/resource.h>
 
@@ -13,6 +15,7 @@
 #include <wx/init.h>
 
 #include "archives/ArchiveMembers.h"
+#include "archives/MergeOperations.h"
 #include "archives/TarUntar.h"
 #include "archives/UnzipZip.h"
 #include "folders/FolderResult.h"
@@ -25,7 +28,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench-archive list ARCHIVE | extract ARCHIVE FOLDER | compare FOLDER ARCHIVE\n");
+    std::fprintf(stderr, "usage: bench-archive list ARCHIVE | extract ARCHIVE FOLDER | compare FOLDER ARCHIVE | "
+                         "delete ARCHIVE MEMBER\n");
     return 2;
 }
 
@@ -77,6 +81,29 @@ int Extract(const wxString& archive, const wxString& folder)
     return ok ? 0 : 2;
 }
 
+int Delete(const wxString& archive, const wxString& member)
+{
+    stMergeOperations op;
+    op.sPathFrom = archive;
+    op.sFileName = member;
+    op.btMode = kMergeOpDelete;
+    const unsigned long kind = korta_util::ArchiveKindOfName(archive);
+    wxString error;
+    int ok = 0;
+    if (kind == korta_util::VD_ARCHIVE_ZIP || kind == korta_util::VD_ARCHIVE_JAR) {
+        CUnzipZip zip(0, false);
+        ok = zip.UpdateZip(wxString(), archive, wxString(), {op});
+        error = zip.LastError();
+    } else {
+        vdxTarUntar tar(0, false);
+        ok = tar.UpdateTarArchive(wxString(), archive, {op});
+        error = tar.LastError();
+    }
+    if (!ok)
+        std::fprintf(stderr, "bench-archive: %s\n", static_cast<const char*>(error.utf8_str()));
+    return ok ? 0 : 2;
+}
+
 int Compare(std::string folder, const wxString& archive)
 {
     if (folder.empty() || folder.back() != '/')
@@ -120,6 +147,8 @@ int main(int argc, char** argv)
         rc = List(wxString::FromUTF8(argv[2]));
     else if (!std::strcmp(argv[1], "extract") && argc == 4)
         rc = Extract(wxString::FromUTF8(argv[2]), wxString::FromUTF8(argv[3]));
+    else if (!std::strcmp(argv[1], "delete") && argc == 4)
+        rc = Delete(wxString::FromUTF8(argv[2]), wxString::FromUTF8(argv[3]));
     else if (!std::strcmp(argv[1], "compare") && argc == 4)
         rc = Compare(argv[2], wxString::FromUTF8(argv[3]));
     else

@@ -229,13 +229,20 @@ void CCmdLineProcessor::ParsePaths(wxCmdLineParser& parser, const wxString& sWor
 
 PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
 {
+    // With a folder switch every archive the folder compare reads is a side of it, the tar family too: taken
+    // as a file it would leave its pane empty without a word.
+    const bool folderSwitch = korta_util::IsDSModes(m_nCompareMode);
     switch (korta_util::IsArchiveOrFolderOrFile(sPath, 1)) {
     case korta_util::VD_PATH_FOLDER:
         return FOLDER_PARAM;
+    case korta_util::VD_ARCHIVE_TAR:
+    case korta_util::VD_ARCHIVE_TARGZ:
+    case korta_util::VD_ARCHIVE_TARBZ2:
+        return folderSwitch ? FOLDER_PARAM : NO_PARAM;
     case korta_util::VD_ARCHIVE_ZIP:
     case korta_util::VD_ARCHIVE_RAR:
     case korta_util::VD_ARCHIVE_JAR:
-        if (m_nCompareMode == VD_MODE_NONE)
+        if (m_nCompareMode == VD_MODE_NONE || folderSwitch)
             return FOLDER_PARAM;
         if (m_nCompareMode == VD_MODE_TEXT || m_nCompareMode == VD_MODE_TEXT_3WAY || m_nCompareMode == VD_MODE_TABLE)
             return FILE_PARAM;
@@ -245,7 +252,7 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
         // input it would open an empty page, and beside a text file it would be dropped without a word.
         return IsTextInput(sPath, m_pAppState ? m_pAppState->m_pExtensions : nullptr) ? FILE_PARAM : NO_PARAM;
     default:
-        return NO_PARAM; // tar family
+        return NO_PARAM;
     }
 }
 

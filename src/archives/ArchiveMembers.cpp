@@ -9,31 +9,38 @@
 #include "archives/TarUntar.h"
 #include "archives/UnrarRAR.h"
 #include "archives/UnzipZip.h"
+#include "archives/ZipDirectory.h"
 #include "foundation/paths/ArchiveKind.h"
 
 namespace {
 
 void ListZip(const wxString& sArchive, stArchiveListing& out)
 {
-    CUnzipZip zip(0, false);
-    if (!zip.OpenUnzip(sArchive.wc_str())) {
-        out.sError = sArchive + ": the archive cannot be opened";
+    // The directory is read whole: the zip library reads it again record by record, a read and a seek each.
+    std::vector<vd_archive::ZipEntryRecord> entries;
+    std::string error;
+    if (!vd_archive::ReadZipDirectory(std::string(sArchive.fn_str()), entries, error)) {
+        out.sError = sArchive + ": " + wxString::FromUTF8(error);
         return;
     }
-    for (int more = zip.GotoFirstFile(); more; more = zip.GotoNextFile()) {
-        UZ_FileInfo_VD info;
-        if (!zip.GetFileInfoUnzip(info)) {
-            out.sError = sArchive + ": the archive is damaged";
-            break;
-        }
-        const std::optional<wxString> path = vd_archive::SafeMemberPath(info.szFileName);
+    out.members.reserve(entries.size());
+    // Members mostly share a few times; turning one into a date costs a time-zone lookup.
+    std::unordered_map<std::uint32_t, wxDateTime> times;
+    for (const vd_archive::ZipEntryRecord& e : entries) {
+        const wxString name(e.name.c_str(), vd_archive::MemberNameBytes(), e.name.size());
+        const bool folder = !name.empty() && name.EndsWith("/");
+        const std::optional<wxString> path = vd_archive::SafeMemberPath(name);
         if (!path) {
             ++out.nRefused;
             continue;
         }
-        wxDateTime when;
-        when.SetFromDOS(static_cast<unsigned long>(info.dwDosDate));
-        out.members.push_back({*path, info.bFolder ? 0 : info.dwUncompressedSize, when, info.bFolder != 0});
+        auto known = times.find(e.dosDateTime);
+        if (known == times.end()) {
+            wxDateTime when;
+            when.SetFromDOS(e.dosDateTime);
+            known = times.emplace(e.dosDateTime, when).first;
+        }
+        out.members.push_back({*path, folder ? 0 : e.uncompressedSize, known->second, folder});
     }
 }
 

@@ -71,10 +71,12 @@ void vdArchivePanes::SetPane(int pane, unsigned long ulKind, const wxString& sAr
         ulKind = 0;
     if (p->kind == ulKind && p->archive == sArchivePath)
         return;
-    // What another archive left in the pane's folder is not this one's.
-    if (!p->unpack.empty())
-        korta_util::vdw_delete_dir(p->unpack.wc_str());
-    p->unpack.clear();
+    // What another archive left in the pane's folders is not this one's.
+    for (wxString* folder : {&p->unpack, &p->merged}) {
+        if (!folder->empty())
+            korta_util::vdw_delete_dir(folder->wc_str());
+        folder->clear();
+    }
     SetArchivePassword(pane, wxString());
     p->kind = ulKind;
     p->archive = ulKind ? sArchivePath : wxString();
@@ -96,6 +98,28 @@ wxString vdArchivePanes::UnpackFolder(int pane) const
 {
     const Pane* p = At(pane);
     return p ? p->unpack : wxString();
+}
+
+wxString vdArchivePanes::MergeFolder(int pane) const
+{
+    const Pane* p = At(pane);
+    return p ? p->merged : wxString();
+}
+
+bool vdArchivePanes::HasMergedFiles(const Pane& p)
+{
+    if (p.merged.empty())
+        return false;
+    std::vector<std::string> files;
+    vd_archive::FolderFiles(korta_util::PathToNative(p.merged), std::string(), files);
+    return !files.empty();
+}
+
+bool vdArchivePanes::HasPendingChanges() const
+{
+    if (!PendingChanges().empty())
+        return true;
+    return std::any_of(m_panes.begin(), m_panes.end(), [](const Pane& p) { return HasMergedFiles(p); });
 }
 
 void vdArchivePanes::SetArchivePassword(int iFrameNum, const wxString& wsPassword)
@@ -168,11 +192,22 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
     if (!PrepareUnArcFolder(nFrame, 0))
         return 0;
     if (bForDirMerge) {
+        if (p->kind == korta_util::VD_ARCHIVE_RAR)
+            return Fail(wxString::Format(_("%s is a RAR archive, which is only read"), p->archive));
+        // What merges write waits in a folder of its own until the archive is written: the copies taken out to
+        // be opened are never packed back.
+        if (p->merged.empty() || !wxDirExists(p->merged)) {
+            const wxString session = SessionFolder();
+            const wxString merged = session + wxString::Format("/VDMerged%d", nFrame);
+            if (session.empty() || (!wxDirExists(merged) && !wxFileName::Mkdir(merged, 0700, 0)))
+                return Fail(_("No folder can be made to unpack the archive into"));
+            p->merged = merged;
+        }
         wxString error;
         const std::optional<wxString> folder = vd_archive::SafeMemberPath(relative);
-        if (folder && !vd_archive::MakeMemberFolders(p->unpack, *folder, error))
+        if (folder && !vd_archive::MakeMemberFolders(p->merged, *folder, error))
             return Fail(error);
-        const wxString target = p->unpack + "/" + (folder ? *folder + "/" : wxString());
+        const wxString target = p->merged + "/" + (folder ? *folder + "/" : wxString());
         if (sPathToClean)
             *sPathToClean = target;
         sUnPath = target + sName;
@@ -209,7 +244,7 @@ int vdArchivePanes::PrepareForChangingArchive(int nFrame, const wxString& sName,
     if (!password.empty())
         SetArchivePassword(nFrame, password);
     const wxString extracted = p->unpack + "/" + *item;
-    if (ok && !wxFileExists(extracted))
+    if (ok && !wxFileExists(extracted) && !wxDirExists(extracted))
         return Fail(wxString::Format(_("%s is not in the archive %s"), *item, p->archive));
     if (!ok) {
         if (m_sLastError.empty())
@@ -236,8 +271,8 @@ std::optional<wxString> vdArchivePanes::MemberOf(const Pane& p, const wxString& 
 bool vdArchivePanes::QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName)
 {
     const Pane* p = At(nFrame);
-    // Only the tar family is written anew here.
-    if (!p || !IsTarKind(p->kind))
+    // RAR archives are only read.
+    if (!p || (!IsTarKind(p->kind) && !IsZipKind(p->kind)))
         return false;
     const std::optional<wxString> member = MemberOf(*p, sFolder, sName);
     if (!member)
@@ -261,26 +296,29 @@ std::vector<stMergeOperations> vdArchivePanes::PendingChanges() const
 bool vdArchivePanes::AddToArchive()
 {
     std::vector<stMergeOperations> queue = PendingChanges();
-    if (queue.empty())
+    if (!HasPendingChanges())
         return true;
     bool allWritten = true;
     std::vector<wxString> written;
     for (const Pane& p : m_panes) {
-        if (!IsTarKind(p.kind) || std::find(written.begin(), written.end(), p.archive) != written.end())
+        if ((!IsTarKind(p.kind) && !IsZipKind(p.kind)) ||
+            std::find(written.begin(), written.end(), p.archive) != written.end())
             continue;
-        const bool concerned = std::any_of(queue.begin(), queue.end(),
+        const bool concerned = HasMergedFiles(p) ||
+                               std::any_of(queue.begin(), queue.end(),
                                            [&](const stMergeOperations& op) { return op.sPathFrom == p.archive; });
         if (!concerned)
             continue;
-        vdxTarUntar writer(0, false);
-        // Members taken out to be opened are copies of what the archive holds: only the queue changes it.
-        if (writer.UpdateTarArchive(wxString(), p.archive, queue)) {
+        // Members taken out to be opened are copies of what the archive holds: only the queue and what merges
+        // wrote change it.
+        wxString error;
+        if (Rewrite(p, p.merged, queue, error)) {
             written.push_back(p.archive);
             // Copies taken out before no longer match the archive.
             if (!p.unpack.empty())
                 korta_util::vdw_delete_dir(p.unpack.wc_str());
         } else {
-            m_sLastError = writer.LastError();
+            m_sLastError = error;
             allWritten = false;
         }
     }
@@ -294,10 +332,34 @@ bool vdArchivePanes::AddToArchive()
     return allWritten;
 }
 
+bool vdArchivePanes::Rewrite(const Pane& p, const wxString& sFolder, const std::vector<stMergeOperations>& queue,
+                             wxString& sError)
+{
+    if (IsZipKind(p.kind)) {
+        wxString password;
+        {
+            std::lock_guard<std::mutex> guard(m_passwordLock);
+            password = p.password;
+        }
+        CUnzipZip writer(0, false);
+        if (writer.UpdateZip(sFolder, p.archive, password, queue))
+            return true;
+        sError = writer.LastError();
+        return false;
+    }
+    vdxTarUntar writer(0, false);
+    if (writer.UpdateTarArchive(sFolder, p.archive, queue))
+        return true;
+    sError = writer.LastError();
+    return false;
+}
+
 void vdArchivePanes::RemoveTempArchiveFolders()
 {
-    for (Pane& p : m_panes)
+    for (Pane& p : m_panes) {
         p.unpack.clear();
+        p.merged.clear();
+    }
     if (!m_sSessionFolder.empty())
         korta_util::vdw_delete_dir(m_sSessionFolder.wc_str());
     m_sSessionFolder.clear();

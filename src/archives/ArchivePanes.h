@@ -35,6 +35,8 @@ public:
     int PrepareUnArcFolder(int nFrame, int bClear);
     // The pane's unpack folder (no "/" at its end) once prepared; empty before.
     wxString UnpackFolder(int pane) const;
+    // Where merges into the pane's archive write until it is written anew; empty before the first merge.
+    wxString MergeFolder(int pane) const;
 
     // The pane's password, held in memory for the session only. These two may be called from a compare's
     // worker while the window thread extracts.
@@ -42,11 +44,12 @@ public:
     wxString ArchivePassword(int pane) const;
 
     // Brings the item sName, which the folder result shows in the folder szPathToInclude (the archive's path
-    // followed by the folder inside it) of pane nFrame's archive, onto disk. bForDirMerge 0: extracts it and
-    // sUnPath is the file; else nothing is extracted and sUnPath is where a merge is to write it, its folders
-    // made. sPathToClean (may be null) receives the folder the caller may remove afterwards. For a pane that is
-    // no archive: 1 and sUnPath unchanged. 0 when the item cannot be brought there (LastError says why): then
-    // sUnPath is unchanged and *sPathToClean empty.
+    // followed by the folder inside it) of pane nFrame's archive, onto disk. bForDirMerge 0: extracts it (a
+    // folder with what it holds) and sUnPath is its path; else nothing is extracted and sUnPath is where a merge
+    // is to write it in the pane's merge folder, its folders made (never for a RAR archive). sPathToClean (may
+    // be null) receives the folder the caller may remove afterwards. For a pane that is no archive: 1 and sUnPath
+    // unchanged. 0 when the item cannot be brought there (LastError says why): then sUnPath is unchanged and
+    // *sPathToClean empty.
     int PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
                                   const wxString& szPathToInclude, int bForDirMerge, wxString* sPathToClean);
     // Queues the deletion of the item sName of the folder sFolder (as the folder result shows it) of pane
@@ -54,8 +57,10 @@ public:
     bool QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName);
     // The changes queued and not yet written.
     std::vector<stMergeOperations> PendingChanges() const;
-    // Writes every archive with queued changes anew; what was written leaves the queue, what failed stays
-    // queued (LastError says why). True when nothing failed.
+    // Deletions queued or files merged in that no archive holds yet.
+    bool HasPendingChanges() const;
+    // Writes every archive with queued changes or merged files anew; what was written leaves the queue and the
+    // merge folder, what failed stays (LastError says why). True when nothing failed.
     bool AddToArchive();
 
     // Removes every unpack folder of the session.
@@ -67,6 +72,7 @@ private:
         unsigned long kind = 0;
         wxString archive;
         wxString unpack;
+        wxString merged;
         wxString password;
     };
     Pane* At(int pane);
@@ -74,6 +80,9 @@ private:
     // The session's own folder in the temporary folder (0700), made on first need; empty when it cannot be.
     wxString SessionFolder();
     int Fail(const wxString& sWhy);
+    static bool HasMergedFiles(const Pane& p);
+    // Writes the pane's archive anew from the queue and the files of sFolder (none when empty).
+    bool Rewrite(const Pane& p, const wxString& sFolder, const std::vector<stMergeOperations>& queue, wxString& sError);
     // The item's path inside the pane's archive, from the folder the result shows it in; none when it would
     // not lie inside.
     std::optional<wxString> MemberOf(const Pane& p, const wxString& sFolder, const wxString& sName) const;

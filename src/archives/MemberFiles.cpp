@@ -1,10 +1,12 @@
 // Writing archive members as files inside an unpack folder.
 #include "archives/MemberFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -204,6 +206,33 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
     budget -= written_total;
     result.ok = true;
     return result;
+}
+
+void FolderFiles(const std::string& root, const std::string& rel, std::vector<std::string>& out,
+                 std::vector<std::string>* folders)
+{
+    DIR* dir = ::opendir((root + "/" + rel).c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* d = ::readdir(dir))
+        if (std::strcmp(d->d_name, ".") && std::strcmp(d->d_name, ".."))
+            names.emplace_back(d->d_name);
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+        const std::string path = rel.empty() ? n : rel + "/" + n;
+        struct stat st {};
+        if (::lstat((root + "/" + path).c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (folders)
+                folders->push_back(path);
+            FolderFiles(root, path, out, folders);
+        } else if (S_ISREG(st.st_mode)) {
+            out.push_back(path);
+        }
+    }
 }
 
 } // namespace vd_archive

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <wx/datetime.h>
 #include <wx/stream.h>
@@ -42,5 +44,10 @@ MemberWrite WriteMember(const wxString& sFolder, const wxString& sRelative, wxIn
 
 // Makes the folders of folder/relative below folder, refusing any that is a link or not a folder.
 bool MakeMemberFolders(const wxString& sFolder, const wxString& sRelative, wxString& sError);
+
+// The plain files below root/rel by their path below root ("a/b.txt"), in name order, each folder's files after
+// it; links are never followed. `folders`, when given, receives the folders met, each before what it holds.
+void FolderFiles(const std::string& root, const std::string& rel, std::vector<std::string>& out,
+                 std::vector<std::string>* folders = nullptr);
 
 } // namespace vd_archive

@@ -1,9 +1,6 @@
 // The reader of the tar family.
 #include "archives/TarUntar.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +21,7 @@
 #include "archives/BZip2OutputStream.h"
 #include "archives/MergeOperations.h"
 #include "archives/MemberFiles.h"
+#include "archives/ReplacementFile.h"
 #include "foundation/paths/ArchiveKind.h"
 
 namespace {
@@ -437,30 +435,6 @@ namespace {
 // Bytes copied at a time while an archive is written anew.
 constexpr size_t kRewriteBlock = 1024 * 1024;
 
-// The plain files below a folder by their path below it ("a/b.txt"), in name order; links are never followed.
-void FolderFiles(const std::string& root, const std::string& rel, std::vector<std::string>& out)
-{
-    DIR* dir = ::opendir((root + "/" + rel).c_str());
-    if (!dir)
-        return;
-    std::vector<std::string> names;
-    while (const dirent* d = ::readdir(dir))
-        if (std::strcmp(d->d_name, ".") && std::strcmp(d->d_name, ".."))
-            names.emplace_back(d->d_name);
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const std::string& n : names) {
-        const std::string path = rel.empty() ? n : rel + "/" + n;
-        struct stat st {};
-        if (::lstat((root + "/" + path).c_str(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode))
-            FolderFiles(root, path, out);
-        else if (S_ISREG(st.st_mode))
-            out.push_back(path);
-    }
-}
-
 bool CopyAll(wxInputStream& from, wxOutputStream& to, std::vector<char>& buffer)
 {
     for (;;) {
@@ -472,52 +446,6 @@ bool CopyAll(wxInputStream& from, wxOutputStream& to, std::vector<char>& buffer)
             return false;
     }
 }
-
-// The new archive's file beside the old one: it takes the old one's name only once whole and on disk.
-class ReplacementFile {
-public:
-    explicit ReplacementFile(const std::string& target) : m_target(target), m_temp(target + ".vdx-XXXXXX")
-    {
-        m_fd = ::mkstemp(m_temp.data());
-        struct stat st {};
-        if (m_fd >= 0 && ::stat(target.c_str(), &st) == 0)
-            ::fchmod(m_fd, st.st_mode & 07777);
-    }
-    ~ReplacementFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_committed && !m_temp.empty())
-            ::unlink(m_temp.c_str());
-    }
-    bool IsOk() const { return m_fd >= 0; }
-    int Fd() const { return m_fd; }
-    // Flushes the bytes to disk and renames the file over the target, then makes the rename durable.
-    bool Commit()
-    {
-        if (m_fd < 0 || ::fsync(m_fd) != 0 || ::close(m_fd) != 0) {
-            m_fd = -1;
-            return false;
-        }
-        m_fd = -1;
-        if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
-            return false;
-        m_committed = true;
-        const std::string folder = m_target.substr(0, m_target.rfind('/') + 1);
-        const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-        return true;
-    }
-
-private:
-    std::string m_target;
-    std::string m_temp;
-    int m_fd = -1;
-    bool m_committed = false;
-};
 
 } // namespace
 
@@ -535,13 +463,13 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
     const std::string folder = std::string(szUntarFolder.fn_str());
     std::vector<std::string> added;
     if (!folder.empty())
-        FolderFiles(folder, std::string(), added);
+        vd_archive::FolderFiles(folder, std::string(), added);
     if (m_listToRemove.IsEmpty() && added.empty())
         return 1;
     const wxString kind = KindOf(szTarPath);
     if (!IsTarKind(kind) && !IsSingleKind(kind))
         return Fail(szTarPath + ": the archive's kind cannot be written");
-    ReplacementFile replacement(std::string(szTarPath.fn_str()));
+    vd_archive::ReplacementFile replacement(std::string(szTarPath.fn_str()));
     if (!replacement.IsOk())
         return Fail(szTarPath + ": no file can be made beside the archive");
     std::vector<char> buffer(kRewriteBlock);

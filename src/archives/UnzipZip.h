@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -57,6 +58,15 @@ public:
     int UnzipFile(const wxChar* szFolder, int bIgnoreFilePath, wxString sFileName, wxString sFileNameShort);
 
     int CreateFolder(const wxChar* szFolder) { return szFolder && *szFolder ? 1 : 0; }
+
+    // Writes the archive anew: its members less those the queue deletes from it (a folder takes what lies below
+    // it) and less those the folder holds anew, then the folder's files (and, outside a jar, its new folders).
+    // Members kept are copied as stored, encrypted ones too; added files are encrypted with sPassword when it is
+    // not empty. The new archive is written beside the old one and takes its name only once whole and on disk,
+    // so a failure or a kill leaves the old archive as it was. What was packed leaves the folder. 1 on success
+    // or with nothing to write, 0 on failure (LastError says why).
+    int UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPath, const wxString& sPassword,
+                  const std::vector<stMergeOperations>& listMergeOperations);
 
 private:
     // Makes m_sPassword the one to try next for an encrypted member; false (with the reason) when there is none.

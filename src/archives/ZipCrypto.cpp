@@ -1,4 +1,4 @@
-// The zip format's traditional encryption, read side.
+// The zip format's traditional encryption.
 #include "archives/ZipCrypto.h"
 
 namespace vd_archive {
@@ -35,6 +35,14 @@ std::uint8_t ZipCipher::Decrypt(std::uint8_t c)
     const std::uint8_t plain = c ^ static_cast<std::uint8_t>((temp * (temp ^ 1)) >> 8);
     Update(plain);
     return plain;
+}
+
+std::uint8_t ZipCipher::Encrypt(std::uint8_t plain)
+{
+    const std::uint32_t temp = (m_keys[2] | 2) & 0xffff;
+    const std::uint8_t c = plain ^ static_cast<std::uint8_t>((temp * (temp ^ 1)) >> 8);
+    Update(plain);
+    return c;
 }
 
 EncryptedMemberStream::EncryptedMemberStream(wxInputStream& raw, const std::string& password, std::uint8_t check,

@@ -1,5 +1,6 @@
-// The zip format's traditional encryption, read side: the zip library here is built without it, so encrypted
-// members are taken raw from it and decrypted, inflated and checked here.
+// The zip format's traditional encryption: the zip library here is built without it, so encrypted members are
+// taken raw from it and decrypted, inflated and checked here, and files added to an archive that has a password
+// are encrypted here.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class ZipCipher {
 public:
     explicit ZipCipher(const std::string& password);
     std::uint8_t Decrypt(std::uint8_t c);
+    std::uint8_t Encrypt(std::uint8_t plain);
 
 private:
     void Update(std::uint8_t plain);

@@ -11,6 +11,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
+#include "model/CompareModes.h"
 
 namespace {
 
@@ -62,6 +63,33 @@ bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxSt
     }
     const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
     return stage.Add(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo), mtime, false, tag);
+}
+
+bool CDirMergeD3M::TakeArchiveSides(int paneFrom, int paneTo, const wxString& fromFolder, const wxString& fromName,
+                                    const wxString& toFolder, const wxString& toName, bool bFolder,
+                                    wxString& sFileFrom, wxString& sFileTo, wxString& sNewName)
+{
+    const auto isArchive = [this](int pane) { return korta_util::IsArchive(m_pParentSession->ArchiveType(pane)); };
+    wxString error;
+    // A member is copied from where it is taken out to.
+    if (isArchive(paneFrom) &&
+        !m_pParentSession->PrepareArchiveItem(paneFrom, fromFolder, fromName, false, sFileFrom, error)) {
+        AddError(wxString::Format(_("Cannot copy %s: %s"), NoSlash(WithOneSlash(fromFolder) + fromName), error));
+        return false;
+    }
+    if (!isArchive(paneTo))
+        return true;
+    // Into an archive: the copy waits beside it until the session writes the archive anew.
+    wxString target;
+    if (!m_pParentSession->PrepareArchiveItem(paneTo, toFolder, toName, true, target, error)) {
+        AddError(wxString::Format(_("Cannot copy %s to %s: %s"), sFileFrom, NoSlash(WithOneSlash(toFolder) + toName),
+                                  error));
+        return false;
+    }
+    // A folder is copied as the item itself, into the folder that is to hold it.
+    sFileTo = bFolder ? target.BeforeLast('/') : target;
+    sNewName = target;
+    return true;
 }
 
 int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbAborted)
@@ -193,12 +221,9 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
                     if (ask && ask_to_replace_newer(uiShowMergeOverNewerAgain) != kMsgResultYes)
                         return finishEarly();
                 }
-                if (go && IsDirectMergeWithArchive(ltr) != 0) {
-                    // Archives opened as folders are written back by the session, which this run cannot ask.
-                    AddError(wxString::Format(_("Cannot copy %s to %s: archives cannot be changed by a merge"),
-                                              sFileFrom, sNewUndoName));
-                    go = false;
-                }
+                if (go && IsDirectMergeWithArchive(ltr) != 0)
+                    go = TakeArchiveSides(paneFrom, paneTo, fromFolder, fromName, toFolder, toName, bFolder,
+                                          sFileFrom, sFileTo, sNewUndoName);
                 FileItemList* list = nullptr;
                 if (go && iFTPTo >= 1 && iFTPTo <= 3) {
                     list = &lists[iFTPTo - 1];

@@ -93,6 +93,12 @@ public:
                        bool& bSomeWasNotCopie);
     bool wxCopyDir(wxString sFrom, wxString sTo);
     unsigned char IsDirectMergeWithArchive(int bCurrentLR) const;
+    // For a copy from or into an archive pane: the member taken out to copy from, and the path in the pane's
+    // merge folder to copy to (sFileTo the folder that holds a folder, sNewName the item itself). False (the
+    // reason added to the run's errors) when either cannot be had.
+    bool TakeArchiveSides(int paneFrom, int paneTo, const wxString& fromFolder, const wxString& fromName,
+                          const wxString& toFolder, const wxString& toName, bool bFolder, wxString& sFileFrom,
+                          wxString& sFileTo, wxString& sNewName);
     bool IsModificationPossibleInArchive(const wxString& strArchName) const;
 
     // Deleting one item; 1 when deleted.

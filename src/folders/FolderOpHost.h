@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include <wx/intl.h>
 #include <wx/string.h>
 
 class CDirModes;
@@ -69,6 +70,18 @@ public:
     {
         return false;
     }
+    // Brings the item sName of the folder sFolder (as the folder result shows it) of the archive on a pane onto
+    // disk: bForMerge false extracts it and sPath is where it lies; true gives in sPath where a merge writes it,
+    // to be packed into the archive when the session next writes its archives. False, with the reason in sError,
+    // when the session cannot.
+    virtual bool PrepareArchiveItem(int /*pane*/, const wxString& /*sFolder*/, const wxString& /*sName*/,
+                                    bool /*bForMerge*/, wxString& /*sPath*/, wxString& sError)
+    {
+        sError = _("archives cannot be changed by a merge");
+        return false;
+    }
+    // Where merges into the archive on a pane write (see PrepareArchiveItem); empty before the first.
+    virtual wxString ArchiveMergeFolder(int /*pane*/) const { return wxString(); }
     // After a merge run: the folder row and its ancestors are evaluated again.
     virtual void ParentChanged(directory_result_file_data* /*pParent*/) {}
     // After a delete run changed the panes: refresh the compare (bRecompare: compare afresh).

@@ -6,6 +6,7 @@
 #include "folders/FolderOpExecutor.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "model/CompareModes.h"
 #include "net/RemoteOperations.h"
 
 namespace {
@@ -87,6 +88,9 @@ void CDirMergeD3M::TakeRemoteContext()
 wxString CDirMergeD3M::LocalRootOf(int pane) const
 {
     const wxString& root = m_sRoots[pane - 1];
+    // An archive's own file is no folder to write into: merges into it write into its merge folder.
+    if (m_pParentSession && korta_util::IsArchive(m_pParentSession->ArchiveType(pane)))
+        return m_pParentSession->ArchiveMergeFolder(pane);
     if (!IsAddress(root))
         return root;
     vdRemotePaneData data;

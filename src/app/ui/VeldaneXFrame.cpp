@@ -247,6 +247,14 @@ wxWindow* VeldaneXFrame::MakeWorkspaceNotebook(wxWindow* parent)
                                                        wxBORDER_NONE);
     m_pPlacesView = new vdPlacesPanel(m_noteBook, wxID_ANY);
     m_pPlacesView->SetPath(config->ExpPath());
+    m_pPlacesView->SetActiveModeQuery([this] {
+        vdMDIChildFrame* session = GetActiveSessionFrame();
+        return session ? session->GetCompareMode() : 0;
+    });
+    m_pPlacesView->SetEmptyPaneQuery([this](int pane) {
+        vdMDIChildFrame* session = GetActiveSessionFrame();
+        return session && session->GetSessionDetails() && session->GetSessionDetails()->GetFileName(pane).empty();
+    });
     m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
     m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
     m_noteBook->AddPage(m_pSessionTree, _("Session"), false);

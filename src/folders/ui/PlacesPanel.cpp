@@ -80,6 +80,8 @@ void vdPlacesPanel::EnsureTree()
                       wxDefaultPosition, wxDefaultSize,
                       wxDIRCTRL_SHOW_FILTERS | wxDIRCTRL_3D_INTERNAL | wxDIRCTRL_EDIT_LABELS | wxBORDER_NONE);
     m_pDirWnd->placeListCtrl_ = m_pPlaceList;
+    m_pDirWnd->m_activeCompareMode = m_activeMode;
+    m_pDirWnd->m_paneEmpty = m_paneEmpty;
     // The tree is made after the splitter and must not end up beneath it.
     m_pSplitWnd->Lower();
     m_pDirWnd->Raise();
@@ -96,6 +98,20 @@ void vdPlacesPanel::EnsureTree()
 }
 
 bool vdPlacesPanel::HasTree() const { return m_pDirWnd != nullptr; }
+
+void vdPlacesPanel::SetEmptyPaneQuery(std::function<bool(int)> query)
+{
+    m_paneEmpty = std::move(query);
+    if (m_pDirWnd)
+        m_pDirWnd->m_paneEmpty = m_paneEmpty;
+}
+
+void vdPlacesPanel::SetActiveModeQuery(std::function<int()> query)
+{
+    m_activeMode = std::move(query);
+    if (m_pDirWnd)
+        m_pDirWnd->m_activeCompareMode = m_activeMode;
+}
 
 void vdPlacesPanel::Split()
 {

@@ -2,6 +2,8 @@
 // mode ("PlacesSplit"), the file list of the folder selected in the tree.
 #pragma once
 
+#include <functional>
+
 #include "themes/ui/KortaPanel.h"
 
 class placeListCtrl;
@@ -33,6 +35,10 @@ public:
     // The file list, made on the first call (the tree makes it too).
     placeListCtrl* GetPlacesListCtrl();
     vdSplitterWindow* GetSplitter() const { return m_pSplitWnd; }
+    // Asked for the compare mode of the session on top (0 without one) when the tree's menu is built.
+    void SetActiveModeQuery(std::function<int()> query);
+    // Asked whether pane 1..3 of that session is empty when the tree loads on a double click.
+    void SetEmptyPaneQuery(std::function<bool(int)> query);
 
 private:
     void OnPlacesSplit(wxCommandEvent& event);
@@ -43,6 +49,8 @@ private:
     wxPanel* listTreeBoxContainer_ = nullptr;
     placeListCtrl* m_pPlaceList = nullptr;
     wxString m_sPath;
+    std::function<int()> m_activeMode;
+    std::function<bool(int)> m_paneEmpty;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(vdPlacesPanel);
 };

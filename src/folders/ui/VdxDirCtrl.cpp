@@ -12,16 +12,22 @@
 #include <wx/treectrl.h>
 
 #include "config/Config.h"
+#include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesDrag.h"
-#include "folders/ui/PlacesLoadMenu.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/UiScale.h"
+#include "widgets/ui/BmpProvider.h"
 
 namespace {
 
 constexpr int kMargin = 4;
 constexpr int kButtonWidth = 26;
 constexpr int kRowHeight = 24;
+// The picture of the Filter... command on the filter button.
+constexpr int kFilterCommandImage = 30813;
 
 bool SplitMode() { return vdConfig::Instance()->PlacesSplitMode(); }
 
@@ -45,10 +51,15 @@ bool vdxDirCtrl::Create(wxWindow* parent, int id, const wxString& dir, const wxS
     Bind(wxEVT_TREE_ITEM_EXPANDED, &vdxDirCtrl::OnTreeItemExpanded, this);
     GetTreeCtrl()->Bind(wxEVT_TREE_ITEM_MENU, &vdxDirCtrl::OnTreeItemMenu, this);
     GetTreeCtrl()->Bind(wxEVT_TREE_BEGIN_DRAG, &vdxDirCtrl::OnTreeBeginDrag, this);
-    Bind(wxEVT_MENU, &vdxDirCtrl::OnMenuCommand, this, kLoadMenuFirstId, kLoadMenuFirstId + 4);
+    GetTreeCtrl()->Bind(wxEVT_LEFT_DCLICK, &vdxDirCtrl::OnMouseLeftDblClick, this);
+    Bind(wxEVT_MENU, &vdxDirCtrl::OnMenuCommand, this, ID_SET_FILTERS, ID_HOME);
     m_pSplitBtn = new wxBitmapButton(this, wxID_ANY, SplitArt());
     m_pSplitBtn->SetToolTip(_("Split Window"));
     m_pSplitBtn->Bind(wxEVT_BUTTON, &vdxDirCtrl::OnButtonClicked, this);
+    m_browseFilterBtn = new wxBitmapButton(
+        this, wxID_ANY, vdBmpProvider::GetScaledBmp(kFilterCommandImage, korta_util::GetScale(), imagesNormal));
+    m_browseFilterBtn->SetToolTip(_("Set Filters..."));
+    m_browseFilterBtn->Bind(wxEVT_BUTTON, &vdxDirCtrl::OnBrowseBtnClick, this);
     DoResize();
     return true;
 }
@@ -73,12 +84,34 @@ void vdxDirCtrl::SetupSections()
 
 void vdxDirCtrl::GetFilters(wxString& sFilter) const
 {
-    wxArrayString descriptions;
-    wxArrayString patterns;
-    const int count = wxParseCommonDialogsFilter(GetFilter(), descriptions, patterns);
+    wxDirFilterListCtrl* choice = GetFilterListCtrl();
+    if (!choice)
+        return;
     const int index = GetFilterIndex();
-    sFilter = index >= 0 && index < count ? patterns[static_cast<std::size_t>(index)] : wxString("*");
+    sFilter = index >= 0 && static_cast<unsigned>(index) < choice->GetCount() ? choice->GetString(static_cast<unsigned>(index))
+                                                                               : wxString();
+    if (sFilter.Contains("(")) {
+        sFilter = sFilter.AfterFirst('(');
+        sFilter.RemoveLast();
+        sFilter.Trim(true).Trim(false);
+    }
 }
+
+void vdxDirCtrl::EditFilters()
+{
+    vdConfig* config = vdConfig::Instance();
+    dlgSetFilters editor(wxGetTopLevelParent(this), config->ExpFilter());
+    if (editor.ShowModal() != wxID_OK)
+        return;
+    config->SetExpFilter(editor.Filters());
+    SetFilter(editor.Filters());
+    if (wxDirFilterListCtrl* choice = GetFilterListCtrl()) {
+        choice->FillFilterList(editor.Filters(), std::max(0, choice->GetSelection()));
+        ReCreateTree();
+    }
+}
+
+void vdxDirCtrl::OnBrowseBtnClick(wxCommandEvent& /*event*/) { EditFilters(); }
 
 void vdxDirCtrl::DoResize()
 {
@@ -92,6 +125,10 @@ void vdxDirCtrl::DoResize()
     int right = client.x - kMargin - kButtonWidth;
     m_pSplitBtn->SetSize(right, kMargin, kButtonWidth, kRowHeight);
     right -= kMargin;
+    if (m_browseFilterBtn) {
+        m_browseFilterBtn->SetSize(right - kButtonWidth, kMargin, kButtonWidth, kRowHeight);
+        right -= kButtonWidth + kMargin;
+    }
     if (choice)
         choice->SetSize(kMargin, kMargin, std::max(0, right - kMargin), kRowHeight);
     const int top = kRowHeight + 2 * kMargin;
@@ -155,21 +192,26 @@ void vdxDirCtrl::OnButtonClicked(wxCommandEvent& event)
     wxQueueEvent(GetParent(), new wxCommandEvent(vdxEVT_PLACESPLIT_EVENT, wxID_ANY));
 }
 
+bool vdxDirCtrl::MayDragInto(const wxString& path, int mode)
+{
+    if (!korta_util::IsDSModes(mode) || !wxFileName::FileExists(path))
+        return true;
+    // The archive kinds by name, whatever the case of the extension.
+    return korta_util::ArchiveKindOfName(path) != 0;
+}
+
 void vdxDirCtrl::OnTreeBeginDrag(wxTreeEvent& event)
 {
-    if (event.GetItem().IsOk())
-        vd::DragPlacesPath(GetTreeCtrl(), GetPath(event.GetItem()), false);
+    if (!event.GetItem().IsOk())
+        return;
+    const wxString path = GetPath(event.GetItem());
+    if (MayDragInto(path, m_activeCompareMode ? m_activeCompareMode() : 0))
+        vd::DragPlacesPath(GetTreeCtrl(), path, false);
 }
 
 void vdxDirCtrl::OnTreeItemMenu(wxTreeEvent& event)
 {
-    if (event.GetItem().IsOk())
-        GetTreeCtrl()->SelectItem(event.GetItem());
-    std::unique_ptr<wxMenu> menu(CreatePlacesLoadMenu(kLoadMenuFirstId));
-    PopupMenu(menu.get());
-}
-
-void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
-{
-    OnPlacesLoadCommand(this, event, kLoadMenuFirstId, GetPath());
+    std::unique_ptr<wxMenu> menu(BuildContextMenu(event.GetItem()));
+    if (menu)
+        PopupMenu(menu.get());
 }

@@ -148,8 +148,10 @@ TEST(ArchivePanes, MergeTargetsAndNamesThatWouldLeaveTheFolder)
     panes.SetPane(2, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
     wxString path, clean;
     ASSERT_EQ(panes.PrepareForChangingArchive(2, "a.txt", path, PanesWide(zip) + "/docs", 1, &clean), 1);
-    EXPECT_EQ(path, panes.UnpackFolder(2) + "/docs/a.txt");
-    EXPECT_EQ(clean, panes.UnpackFolder(2) + "/docs/");
+    // Merges write beside the unpack folder, so copies taken out to be opened are never packed back.
+    EXPECT_EQ(path, panes.MergeFolder(2) + "/docs/a.txt");
+    EXPECT_EQ(clean, panes.MergeFolder(2) + "/docs/");
+    EXPECT_NE(panes.MergeFolder(2), panes.UnpackFolder(2));
     EXPECT_TRUE(fs::is_directory(clean.ToStdString()));
     EXPECT_TRUE(fs::is_empty(clean.ToStdString())) << "only the folders of the path are made";
     EXPECT_FALSE(fs::exists(path.ToStdString())) << "a merge target is not extracted";
@@ -206,13 +208,13 @@ TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
     vdArchivePanes panes;
     panes.SetPane(1, ak::VD_ARCHIVE_ZIP, PanesWide(zip));
     panes.SetPane(2, ak::VD_ARCHIVE_TARGZ, PanesWide(tgz));
-    EXPECT_FALSE(panes.QueueArchiveDelete(1, PanesWide(zip), "top.txt")) << "zip archives are not written here";
+    ASSERT_TRUE(panes.QueueArchiveDelete(1, PanesWide(zip) + "/docs", "a.txt"));
     EXPECT_FALSE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/..", "x"));
     EXPECT_FALSE(panes.QueueArchiveDelete(3, PanesWide(tgz), "top.txt")) << "a pane without an archive";
     ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/sub/dir/", "deep.txt"));
     ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "docs"));
-    ASSERT_EQ(panes.PendingChanges().size(), 2u);
-    EXPECT_EQ(panes.PendingChanges()[0].sFileName, "sub/dir/deep.txt");
+    ASSERT_EQ(panes.PendingChanges().size(), 3u);
+    EXPECT_EQ(panes.PendingChanges()[1].sFileName, "sub/dir/deep.txt");
     ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
     std::string listed;
     if (FILE* p = ::popen(("tar -tzf '" + tgz.string() + "' | grep -v '/$'").c_str(), "r")) {
@@ -223,12 +225,81 @@ TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
         ::pclose(p);
     }
     EXPECT_EQ(listed, "top.txt\n");
+    EXPECT_EQ(PanesShell("unzip -l '" + zip.string() + "' docs/a.txt > /dev/null"), 11 * 256) << "gone from the zip";
+    EXPECT_EQ(PanesShell("unzip -l '" + zip.string() + "' top.txt > /dev/null"), 0);
     EXPECT_TRUE(panes.PendingChanges().empty());
     // An archive that cannot be written keeps its change queued.
     ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "top.txt"));
     fs::resize_file(tgz, fs::file_size(tgz) / 2);
     EXPECT_FALSE(panes.AddToArchive());
     EXPECT_EQ(panes.PendingChanges().size(), 1u);
+    EXPECT_FALSE(panes.LastError().empty());
+}
+
+} // namespace
+
+namespace {
+
+std::string PanesOut(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            out.append(buffer, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+TEST(ArchivePanes, WhatMergesWriteGoesIntoTheArchiveAndOpenedCopiesDoNot)
+{
+    struct Kind {
+        unsigned long code;
+        const char* name;
+        const char* make;
+        const char* show; // prints one member: archive, then member
+    };
+    const Kind kinds[] = {{ak::VD_ARCHIVE_ZIP, "m.zip", "zip -qr OUT .", "unzip -p"},
+                          {ak::VD_ARCHIVE_TARGZ, "m.tar.gz", "tar -czf OUT top.txt sub docs", "tar -xzOf"}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        Fixture f;
+        const fs::path archive = f.Make(k.name, k.make);
+        vdArchivePanes panes;
+        panes.SetPane(1, k.code, PanesWide(archive));
+        // A member opened and changed in its copy: that copy is not the archive's content.
+        wxString opened;
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "top.txt", opened, PanesWide(archive), 0, nullptr), 1);
+        std::ofstream(opened.ToStdString()) << "edited copy\n";
+        // A folder comes out with what it holds, as a merge out of the archive takes it.
+        wxString folder;
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "sub", folder, PanesWide(archive), 0, nullptr), 1);
+        EXPECT_EQ(Slurp(folder + "/dir/deep.txt"), "deep bytes\n");
+        EXPECT_FALSE(panes.HasPendingChanges());
+        // Two merges in: a member anew, a file in a new folder.
+        wxString target;
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "a.txt", target, PanesWide(archive) + "/docs", 1, nullptr), 1);
+        std::ofstream(target.ToStdString()) << "merged a\n";
+        ASSERT_EQ(panes.PrepareForChangingArchive(1, "n.txt", target, PanesWide(archive) + "/fresh", 1, nullptr), 1);
+        std::ofstream(target.ToStdString()) << "new\n";
+        EXPECT_TRUE(panes.HasPendingChanges());
+        ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
+        const std::string show = std::string(k.show) + " '" + archive.string() + "' ";
+        EXPECT_EQ(PanesOut(show + "docs/a.txt"), "merged a\n");
+        EXPECT_EQ(PanesOut(show + "fresh/n.txt"), "new\n");
+        EXPECT_EQ(PanesOut(show + "top.txt"), "top\n");
+        EXPECT_EQ(PanesOut(show + "sub/dir/deep.txt"), "deep bytes\n");
+        EXPECT_FALSE(panes.HasPendingChanges());
+    }
+    // A RAR archive is only read: no merge target is given.
+    Fixture f;
+    vdArchivePanes panes;
+    panes.SetPane(1, ak::VD_ARCHIVE_RAR, PanesWide(f.dir / "r.rar"));
+    wxString target = "kept";
+    EXPECT_EQ(panes.PrepareForChangingArchive(1, "a.txt", target, PanesWide(f.dir / "r.rar"), 1, nullptr), 0);
+    EXPECT_EQ(target, "kept");
     EXPECT_FALSE(panes.LastError().empty());
 }
 

@@ -18,6 +18,7 @@
 #include "folders/ui/DirTreeFrame.h"
 #include "folders/ui/FolderDeletePrompt.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/ArchiveKind.h"
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -237,6 +238,120 @@ TEST_F(ArchiveFolderSession, AMemberDeletedFromATarPaneIsWrittenOutOfTheArchive)
     EXPECT_EQ(listed, "keep.txt\n");
     EXPECT_EQ(Bytes(fs::path(src) / "gone.txt"), "g\n") << "the folder side is left alone";
     EXPECT_TRUE(Row(f->View<vdFolderView>().FolderTree(1), "gone.txt").IsOk());
+}
+
+TEST_F(ArchiveFolderSession, FilesMergedIntoAndOutOfAnArchivePaneAreWrittenWhereTheyGo)
+{
+    const struct {
+        const char* name;
+        const char* make;  // run in the folder the archive is made from; OUT is the archive
+        const char* print; // prints one member: the archive, then the member
+        bool typed;        // into the pane's address bar, else on the command line
+    } kinds[] = {{"m.zip", "zip -qr OUT .", "unzip -p", true},
+                 {"m.tar.gz", "tar -czf OUT changed.txt keep.txt only-arc.txt", "tar -xzOf", false}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const std::string src = Tree(std::string("src-") + k.name,
+                                     {{"changed.txt", "new bytes"}, {"only-left.txt", "L"}, {"sub/deep.txt", "deep"}});
+        const std::string arc = Tree(std::string("arc-") + k.name,
+                                     {{"changed.txt", "old"}, {"keep.txt", "k"}, {"only-arc.txt", "A"}});
+        const std::string archive = Path(k.name);
+        std::string make = k.make;
+        make.replace(make.find("OUT"), 3, "'" + archive + "'");
+        Shell("cd '" + arc + "' && " + make);
+        vdMDIChildFrame* f = nullptr;
+        if (k.typed) {
+            f = Open({"-r", src + "/", arc + "/"});
+            ASSERT_NE(f, nullptr);
+            TypeIntoPane(f, 2, archive);
+        } else {
+            // Given with the folder switch, the archive is the pane's side from the start.
+            f = Open({"-d", "-r", src + "/", archive});
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(PumpUntil([&] {
+                return f->m_bComparisonCompleted.load() && Row(f->View<vdFolderView>().FolderTree(2), "keep.txt").IsOk();
+            }));
+            EXPECT_TRUE(korta_util::IsArchive(static_cast<unsigned long long>(f->GetSessionDetails()->m_iArcType[1])));
+        }
+        const auto member = [&](const std::string& name) {
+            std::string out;
+            if (FILE* p = ::popen((std::string(k.print) + " '" + archive + "' '" + name + "' 2>/dev/null").c_str(), "r")) {
+                char buffer[256];
+                size_t n;
+                while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+                    out.append(buffer, n);
+                ::pclose(p);
+            }
+            return out;
+        };
+        Select(*f, {"changed.txt", "only-left.txt", "sub"});
+        {
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+            ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && member("only-left.txt") == "L"; }))
+                << "the archive is written at the merge's end";
+        }
+        EXPECT_EQ(member("changed.txt"), "new bytes");
+        EXPECT_EQ(member("sub/deep.txt"), "deep");
+        EXPECT_EQ(member("keep.txt"), "k");
+        ASSERT_TRUE(PumpUntil([&] { return Row(f->View<vdFolderView>().FolderTree(2), "only-left.txt").IsOk(); }))
+            << "listed again from the archive";
+        // Out of the archive: the member is taken out and copied into the folder.
+        Select(*f, {"only-arc.txt"}, 2);
+        {
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(RunCommand(*f, ID_MERGE_SECOND_TO_FIRST));
+            ASSERT_TRUE(PumpUntil([&] { return fs::exists(fs::path(src) / "only-arc.txt"); }));
+        }
+        ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); }));
+        EXPECT_EQ(Bytes(fs::path(src) / "only-arc.txt"), "A");
+        EXPECT_EQ(member("only-arc.txt"), "A") << "the archive keeps what was copied out of it";
+    }
+}
+
+TEST_F(ArchiveFolderSession, ClosingAPaneOrTheSessionWritesWhatWasMergedIntoItsArchive)
+{
+    const std::string src = Tree("src", {{"a.txt", "a\n"}});
+    const std::string arc = Tree("arc", {{"a.txt", "a\n"}});
+    SameTimes(src);
+    Shell("cd '" + arc + "' && zip -q '" + Path("c.zip") + "' a.txt");
+    const auto listed = [&] {
+        std::string out;
+        if (FILE* p = ::popen(("unzip -Z1 '" + Path("c.zip") + "'").c_str(), "r")) {
+            char buffer[256];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+                out.append(buffer, n);
+            ::pclose(p);
+        }
+        return out;
+    };
+    // A merge that has written into the pane's merge folder, the archive not yet written.
+    const auto mergeInto = [&](vdMDIChildFrame* f, const char* name) {
+        wxString target;
+        ASSERT_EQ(f->View<vdFolderView>().PrepareForChangingArchive(2, name, target, wxString::FromUTF8(Path("c.zip")),
+                                                                     1, nullptr),
+                  1);
+        FILE* out = std::fopen(target.utf8_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fputs("merged\n", out);
+        std::fclose(out);
+    };
+    vdMDIChildFrame* f = Open({src + "/", arc + "/"});
+    ASSERT_NE(f, nullptr);
+    TypeIntoPane(f, 2, Path("c.zip"));
+    mergeInto(f, "pane.txt");
+    EXPECT_EQ(listed(), "a.txt\n");
+    f->View<vdFolderView>().CloseFolderPane(2);
+    EXPECT_EQ(listed(), "a.txt\npane.txt\n") << "closing the pane wrote it";
+
+    TypeIntoPane(f, 2, Path("c.zip"));
+    mergeInto(f, "session.txt");
+    const std::size_t pages = frame_->GetNotebook()->GetPageCount();
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() < pages; }));
+    ASSERT_TRUE(PumpUntil([&] { return listed().find("session.txt") != std::string::npos; }))
+        << "closing the session wrote it";
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,19 @@
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "folders/ui/PlacesPanel.h"
 #include "folders/ui/VdSplitterWindow.h"
 #include "folders/ui/VdxDirCtrl.h"
 #include "support/ConfigHome.h"
+#include "support/ModalScript.h"
+#include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaChoice.h"
@@ -271,6 +280,309 @@ TEST_F(PlacesPanelSplit, TheSplitButtonTurnsTheModeOverAndTheTreeFeedsTheList)
     EXPECT_FALSE(config->PlacesSplitMode());
     EXPECT_FALSE(panel->GetSplitter()->IsSplit());
     EXPECT_FALSE(tree->HasFlag(wxDIRCTRL_DIR_ONLY));
+}
+
+TEST_F(PlacesPanelSplit, TheFilterEditorEditsTheNamedFiltersAndTheTreeTakesThem)
+{
+    config->SetExpFilter("Text (*.txt)|*.txt|Logs ( *.log;*.old )|*.log;*.old");
+    panel->EnsureTree();
+    Pump();
+    vdxDirCtrl* tree = panel->GetDirCtrl();
+    // The choice's entry gives the patterns in its parentheses, blanks around them dropped.
+    const struct {
+        int index;
+        const char* patterns;
+    } picked[] = {{0, "*.txt"}, {1, "*.log;*.old"}};
+    for (const auto& p : picked) {
+        tree->SetFilterIndex(p.index);
+        wxString patterns = "unchanged";
+        tree->GetFilters(patterns);
+        EXPECT_EQ(patterns, p.patterns);
+    }
+    tree->SetFilterIndex(0);
+    wxWindow* button = nullptr;
+    for (wxWindow* child : tree->GetChildren())
+        if (child->GetToolTipText() == "Set Filters...")
+            button = child;
+    ASSERT_NE(button, nullptr);
+    const auto press = [](wxWindow* b) {
+        wxCommandEvent click(wxEVT_BUTTON, b->GetId());
+        click.SetEventObject(b);
+        b->GetEventHandler()->ProcessEvent(click);
+    };
+    const auto cell = [](wxListCtrl* list, long row, int column) {
+        wxListItem item;
+        item.SetId(row);
+        item.SetColumn(column);
+        item.SetMask(wxLIST_MASK_TEXT);
+        list->GetItem(item);
+        return item.GetText();
+    };
+
+    // Cancel keeps everything as it was, whatever was edited.
+    {
+        vdtest::ModalScript cancel([&](wxDialog* d) {
+            auto* editor = dynamic_cast<dlgSetFilters*>(d);
+            ASSERT_NE(editor, nullptr);
+            editor->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            editor->DescriptionField()->SetValue("changed");
+        });
+        press(button);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    EXPECT_EQ(config->ExpFilter(), "Text (*.txt)|*.txt|Logs ( *.log;*.old )|*.log;*.old");
+
+    // A row typed before any is picked, an edit of a row, a deletion, then OK.
+    {
+        vdtest::ModalScript edit([&](wxDialog* d) {
+            auto* editor = dynamic_cast<dlgSetFilters*>(d);
+            ASSERT_NE(editor, nullptr);
+            wxListCtrl* list = editor->List();
+            ASSERT_EQ(list->GetItemCount(), 2);
+            EXPECT_EQ(cell(list, 1, 0), "Logs");
+            EXPECT_EQ(cell(list, 1, 1), "*.log;*.old") << "the filter is the piece after the description";
+            editor->DescriptionField()->SetValue("C sources");
+            editor->FilterField()->SetValue("*.c;*.h");
+            press(editor->FindWindow(dlgSetFilters::ID_NEW));
+            ASSERT_EQ(list->GetItemCount(), 3);
+            EXPECT_EQ(cell(list, 2, 0), "C sources");
+            EXPECT_EQ(cell(list, 2, 1), "*.c;*.h");
+            list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            EXPECT_EQ(editor->DescriptionField()->GetValue(), "Text") << "a picked row fills the fields";
+            editor->DescriptionField()->SetValue("Plain text");
+            EXPECT_EQ(cell(list, 0, 0), "Plain text");
+            list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            press(editor->FindWindow(dlgSetFilters::ID_DELETE));
+            ASSERT_EQ(list->GetItemCount(), 2);
+            EXPECT_EQ(editor->DescriptionField()->GetValue(), "C sources") << "the row now in its place is picked";
+            // A row left without a filter is not stored.
+            list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            press(editor->FindWindow(dlgSetFilters::ID_NEW));
+            editor->DescriptionField()->SetValue("no patterns");
+            press(editor->FindWindow(wxID_OK));
+        });
+        press(button);
+        EXPECT_EQ(edit.shown, 1);
+    }
+    EXPECT_EQ(config->ExpFilter(), "Plain text (*.txt)|*.txt|C sources (*.c;*.h)|*.c;*.h");
+    wxDirFilterListCtrl* choice = tree->GetFilterListCtrl();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->GetCount(), 2u);
+    EXPECT_EQ(choice->GetString(1), "C sources (*.c;*.h)");
+    tree->SetFilterIndex(1);
+    wxString patterns;
+    tree->GetFilters(patterns);
+    EXPECT_EQ(patterns, "*.c;*.h");
+
+    // Emptying the list stores an empty string.
+    {
+        vdtest::ModalScript empty([&](wxDialog* d) {
+            auto* editor = dynamic_cast<dlgSetFilters*>(d);
+            ASSERT_NE(editor, nullptr);
+            while (editor->List()->GetItemCount() > 0) {
+                editor->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                press(editor->FindWindow(dlgSetFilters::ID_DELETE));
+            }
+            press(editor->FindWindow(wxID_OK));
+        });
+        press(button);
+    }
+    EXPECT_EQ(config->ExpFilter(), "");
+}
+
+TEST_F(PlacesPanelSplit, TheTreeMenuFitsTheItemAndTheSessionAndItsCommandsWork)
+{
+    std::ofstream(dir.path() / "projects" / "gone.txt") << "x";
+    int mode = 0;
+    panel->SetActiveModeQuery([&mode] { return mode; });
+    panel->EnsureTree();
+    Pump();
+    vdxDirCtrl* tree = panel->GetDirCtrl();
+    wxTreeCtrl* items = tree->GetTreeCtrl();
+    const auto itemOf = [&](const wxString& path) {
+        tree->SetPath(path);
+        Pump();
+        return items->GetSelection();
+    };
+    const auto labels = [](wxMenu* menu) {
+        std::vector<wxString> texts;
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (!item->IsSeparator())
+                texts.push_back(item->GetItemLabelText());
+        return texts;
+    };
+    const auto has = [](const std::vector<wxString>& texts, const char* label) {
+        return std::find(texts.begin(), texts.end(), wxString(label)) != texts.end();
+    };
+    EXPECT_EQ(tree->BuildContextMenu(wxTreeItemId()), nullptr) << "empty space shows no menu";
+
+    const struct {
+        int mode;
+        const char* item;
+        std::vector<const char*> offered, absent;
+    } cases[] = {
+        {0, "a.txt", {"Load into the First Frame", "Load into the Second Frame", "Open File in Default Application",
+                      "Delete File", "Load in new Session", "Set Filters...", "Home"},
+         {"Load into the Third Frame", "Set Directory as Root", "Refresh"}},
+        {0, "inner", {"Set Directory as Root", "Load in new Session", "Load in new 3-way Session", "Refresh",
+                      "Delete Directory"},
+         {"Load into the First Frame", "Delete File"}},
+        {4, "a.txt", {"Load into the First Frame", "Load into the Third Frame"}, {}},
+        {1, "a.txt", {"Load in new Session"}, {"Load into the First Frame", "Load into the Third Frame"}},
+        {1, "inner", {"Load into the First Frame", "Load into the Second Frame"}, {"Load into the Third Frame"}},
+        {2, "inner", {"Load into the Third Frame"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " in mode " + std::to_string(c.mode));
+        mode = c.mode;
+        std::unique_ptr<wxMenu> menu(tree->BuildContextMenu(itemOf(Projects() + "/" + c.item)));
+        ASSERT_NE(menu, nullptr);
+        const std::vector<wxString> texts = labels(menu.get());
+        for (const char* label : c.offered)
+            EXPECT_TRUE(has(texts, label)) << label;
+        for (const char* label : c.absent)
+            EXPECT_FALSE(has(texts, label)) << label;
+    }
+    mode = 0;
+    const auto command = [&](int id) {
+        wxCommandEvent pick(wxEVT_MENU, id);
+        tree->GetEventHandler()->ProcessEvent(pick);
+        Pump();
+    };
+
+    // A folder as the only top item, and back to the usual ones.
+    std::unique_ptr<wxMenu> menu(tree->BuildContextMenu(itemOf(Projects())));
+    command(vdxDirCtrl::ID_SET_ROOT);
+    EXPECT_TRUE(tree->HasChosenRoot());
+    EXPECT_EQ(items->GetChildrenCount(tree->GetRootId(), false), 1u);
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId top = items->GetFirstChild(tree->GetRootId(), cookie);
+    EXPECT_EQ(items->GetItemText(top), Projects());
+    items->Expand(top);
+    EXPECT_GT(items->GetChildrenCount(top, false), 0u) << "the chosen folder opens";
+    menu.reset(tree->BuildContextMenu(top));
+    EXPECT_TRUE(has(labels(menu.get()), "Restore Default Root"));
+    EXPECT_FALSE(has(labels(menu.get()), "Set Directory as Root"));
+    command(vdxDirCtrl::ID_RESTORE_ROOT);
+    EXPECT_FALSE(tree->HasChosenRoot());
+    EXPECT_GT(items->GetChildrenCount(tree->GetRootId(), false), 1u);
+
+    // Deleting asks first; No keeps the file, Yes takes it from disk and from the tree.
+    const std::filesystem::path gone = dir.path() / "projects" / "gone.txt";
+    menu.reset(tree->BuildContextMenu(itemOf(Projects() + "/gone.txt")));
+    {
+        vdtest::RecordingPrompt no(wxID_NO);
+        command(vdxDirCtrl::ID_DELETE);
+        EXPECT_EQ(no.asked, 1);
+        EXPECT_EQ(no.caption, L"Confirm deleting file");
+    }
+    EXPECT_TRUE(std::filesystem::exists(gone));
+    {
+        vdtest::RecordingPrompt yes(wxID_YES);
+        command(vdxDirCtrl::ID_DELETE);
+    }
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_NE(tree->GetPath(), wxString::FromUTF8(gone.string()));
+    EXPECT_FALSE(tree->GetTreeCtrl()->GetSelection().IsOk() &&
+                 items->GetItemText(tree->GetTreeCtrl()->GetSelection()) == "gone.txt");
+
+    // Hidden files follow the setting both ways.
+    const bool hidden = config->ExpShowHidden();
+    command(vdxDirCtrl::ID_SHOW_HIDDEN);
+    EXPECT_NE(config->ExpShowHidden(), hidden);
+    command(vdxDirCtrl::ID_SHOW_HIDDEN);
+    EXPECT_EQ(config->ExpShowHidden(), hidden);
+}
+
+TEST_F(PlacesPanelSplit, ADoubleClickLoadsIntoTheFirstEmptyPaneThatTakesTheItem)
+{
+    // A folder with something in it, so that it can open.
+    std::filesystem::create_directories(dir.path() / "projects" / "full");
+    std::ofstream(dir.path() / "projects" / "full" / "x.txt") << "x";
+    int mode = 0;
+    std::vector<bool> empty{true, true, true};
+    panel->SetActiveModeQuery([&mode] { return mode; });
+    panel->SetEmptyPaneQuery([&empty](int pane) { return empty[static_cast<std::size_t>(pane - 1)]; });
+    panel->EnsureTree();
+    Pump();
+    vdxDirCtrl* tree = panel->GetDirCtrl();
+    wxTreeCtrl* items = tree->GetTreeCtrl();
+    std::vector<std::pair<int, wxString>> sent;
+    frame->Bind(vdEVT_PLACES_LOAD, [&sent](wxCommandEvent& e) { sent.emplace_back(e.GetInt(), e.GetString()); });
+    const auto itemOf = [&](const wxString& path) {
+        tree->SetPath(path);
+        Pump();
+        return items->GetSelection();
+    };
+    const wxString file = Projects() + "/a.txt", folder = Projects() + "/full";
+    const struct {
+        int mode;
+        std::vector<bool> empty;
+        wxString path;
+        int pane; // 0: nothing is loaded
+        bool toggles;
+    } cases[] = {
+        {3, {false, true, true}, file, 2, false},   // text: the first empty pane
+        {3, {false, false, true}, file, 0, false},  // a two-way session has no third pane
+        {4, {false, false, true}, file, 3, false},
+        {3, {true, true, true}, folder, 0, true},   // a folder opens or closes in a file session
+        {8, {true, true, true}, file, 1, false},
+        {1, {true, true, true}, file, 0, false},    // a folder session takes folders only
+        {2, {false, false, true}, folder, 3, false},
+        {2, {false, false, false}, folder, 0, true}, // every pane taken: the folder opens or closes
+        {7, {false, false, false}, folder, 0, false},
+        {0, {true, true, true}, folder, 0, true},   // no session
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.ToStdString() + " in mode " + std::to_string(c.mode));
+        mode = c.mode;
+        empty = c.empty;
+        sent.clear();
+        const wxTreeItemId item = itemOf(c.path);
+        items->Collapse(item);
+        tree->LoadOnDoubleClick(item);
+        Pump();
+        if (c.pane) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].first, c.pane);
+            EXPECT_EQ(sent[0].second, c.path);
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_EQ(items->IsExpanded(item), c.toggles);
+    }
+    // A real double click on the row goes the same way.
+    mode = 3;
+    empty = {true, true, true};
+    sent.clear();
+    const wxTreeItemId row = itemOf(file);
+    wxRect rect;
+    ASSERT_TRUE(items->GetBoundingRect(row, rect, true));
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    click.SetEventObject(items);
+    items->GetEventHandler()->ProcessEvent(click);
+    Pump();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, 1);
+}
+
+TEST_F(PlacesPanelSplit, AFolderSessionIsDraggedFoldersAndArchivesOnly)
+{
+    std::ofstream(dir.path() / "projects" / "b.tar.gz") << "x";
+    std::ofstream(dir.path() / "projects" / "c.ZIP") << "x";
+    const struct {
+        const char* name;
+        int mode;
+        bool may;
+    } cases[] = {
+        {"a.txt", 1, false}, {"a.txt", 7, false}, {"b.tar.gz", 1, true}, {"c.ZIP", 2, true},
+        {"inner", 1, true},  {"missing", 1, true}, {"a.txt", 3, true},   {"inner", 3, true}, {"a.txt", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(c.mode));
+        EXPECT_EQ(vdxDirCtrl::MayDragInto(Projects() + "/" + c.name, c.mode), c.may);
+    }
 }
 
 TEST_F(PlacesPanelSplit, TheListWalksIntoFoldersAndUpToTheRoot)

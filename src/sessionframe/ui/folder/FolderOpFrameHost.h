@@ -41,6 +41,18 @@ public:
         return m_queueArchiveDelete && m_queueArchiveDelete(pane, sFolder, sName);
     }
     std::function<bool(int, const wxString&, const wxString&)> m_queueArchiveDelete;
+    // Items of archive panes taken out for a merge, or the paths merges into them write to; set by the view.
+    bool PrepareArchiveItem(int pane, const wxString& sFolder, const wxString& sName, bool bForMerge, wxString& sPath,
+                            wxString& sError) override
+    {
+        return m_prepareArchiveItem && m_prepareArchiveItem(pane, sFolder, sName, bForMerge, sPath, sError);
+    }
+    std::function<bool(int, const wxString&, const wxString&, bool, wxString&, wxString&)> m_prepareArchiveItem;
+    wxString ArchiveMergeFolder(int pane) const override
+    {
+        return m_archiveMergeFolder ? m_archiveMergeFolder(pane) : wxString();
+    }
+    std::function<wxString(int)> m_archiveMergeFolder;
     // The program's choice to work from remote listings without downloading.
     bool NoDownloadSetting() const override;
     std::function<bool(int, vdRemotePaneData&)> m_remotePane;

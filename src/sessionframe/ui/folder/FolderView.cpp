@@ -33,6 +33,10 @@ vdFolderView::vdFolderView(vdMDIChildFrame& frame) : m_frame(frame)
 vdFolderView::~vdFolderView()
 {
     EndFolderOp();
+    // What was deleted from or merged into an archive pane is written before its folders go with the session;
+    // no window is left to tell a failure to.
+    if (m_pArchivePanes)
+        m_pArchivePanes->AddToArchive();
     // The folder controller may outlive the view: its workers no longer ask through it.
     if (vdSessionDetails* d = Record(); d && d->GetDirModes()) {
         vdFolderSession& session = d->GetDirModes()->Session();

@@ -39,6 +39,8 @@ void vdFolderView::CloseFolderPane(int pane)
         dm->Stop();
         dm->SetSidePath(pane, wxString());
     }
+    // An archive the pane showed gets what was deleted from it or merged into it before the pane lets it go.
+    AddToArchive();
     d.SetFileName(pane, std::wstring());
     d.SetFileNameSet(pane, false);
     d.m_tFileDate[slot] = 0;

@@ -60,6 +60,17 @@ std::unique_ptr<vdFolderOpFrameHost> vdFolderView::MakeFolderOpHost(CDirModes& d
     host->m_queueArchiveDelete = [panes](int pane, const wxString& folder, const wxString& name) {
         return panes->QueueArchiveDelete(pane, folder, name);
     };
+    host->m_prepareArchiveItem = [panes](int pane, const wxString& folder, const wxString& name, bool forMerge,
+                                         wxString& path, wxString& error) {
+        wxString found, clean;
+        if (!panes->PrepareForChangingArchive(pane, name, found, folder, forMerge ? 1 : 0, &clean)) {
+            error = panes->LastError();
+            return false;
+        }
+        path = found;
+        return true;
+    };
+    host->m_archiveMergeFolder = [panes](int pane) { return panes->MergeFolder(pane); };
     return host;
 }
 
@@ -210,8 +221,9 @@ void vdFolderView::FolderOpEnded(int iMode, int iResult, int bUpdated)
     // What could not be copied or deleted, and why, for the user to read.
     if (host && !errors.empty())
         host->WriteToOutput((errors + "\n").ToStdWstring());
-    // Deletions from archive panes were queued: the archives are written and listed again.
-    if (m_pArchivePanes && !m_pArchivePanes->PendingChanges().empty()) {
+    // Deletions from archive panes were queued, or merges wrote into them: the archives are written and listed
+    // again.
+    if (m_pArchivePanes && m_pArchivePanes->HasPendingChanges()) {
         CompareFoldersAfresh();
         return;
     }

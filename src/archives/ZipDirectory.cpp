@@ -1,0 +1,162 @@
+// Reading a zip archive's central directory in one go.
+#include "archives/ZipDirectory.h"
+#include "archives/ZipFormat.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace vd_archive {
+
+namespace {
+
+using namespace zipformat;
+
+// The end record sits within its size and the longest comment from the file's end.
+constexpr std::size_t kEndSearch = kEndSize + kMax16;
+// A directory larger than this is not read into memory: no real archive comes near it.
+constexpr std::uint64_t kMaxDirectory = 1ull << 31;
+
+std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint32_t U32(const unsigned char* p) { return U16(p) | static_cast<std::uint32_t>(U16(p + 2)) << 16; }
+std::uint64_t U64(const unsigned char* p) { return U32(p) | static_cast<std::uint64_t>(U32(p + 4)) << 32; }
+
+struct File {
+    int fd;
+    explicit File(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~File()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    bool Read(std::uint64_t at, std::size_t size, std::vector<unsigned char>& out) const
+    {
+        out.resize(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::pread(fd, out.data() + done, size - done, static_cast<off_t>(at + done));
+            if (n <= 0)
+                return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+bool ReadZipDirectory(const std::string& path, std::vector<ZipEntryRecord>& entries, std::string& error)
+{
+    entries.clear();
+    File file(path);
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
+        error = "the archive cannot be opened";
+        return false;
+    }
+    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+    if (size < kEndSize) {
+        error = "not a zip archive";
+        return false;
+    }
+    const std::uint64_t tailStart = size > kEndSearch ? size - kEndSearch : 0;
+    std::vector<unsigned char> tail;
+    if (!file.Read(tailStart, static_cast<std::size_t>(size - tailStart), tail)) {
+        error = "the archive cannot be read";
+        return false;
+    }
+    // The last end record whose comment reaches the file's end exactly.
+    std::size_t end = std::string::npos;
+    for (std::size_t i = tail.size() - kEndSize + 1; i-- > 0;)
+        if (U32(&tail[i]) == kEndSig && i + kEndSize + U16(&tail[i + 20]) == tail.size()) {
+            end = i;
+            break;
+        }
+    if (end == std::string::npos) {
+        error = "not a zip archive, or cut short";
+        return false;
+    }
+    std::uint64_t count = U16(&tail[end + 10]);
+    std::uint64_t dirSize = U32(&tail[end + 12]);
+    std::uint64_t dirStart = U32(&tail[end + 16]);
+    const std::uint64_t endAt = tailStart + end;
+    if (count == kMax16 || dirSize == kMax32 || dirStart == kMax32) {
+        std::vector<unsigned char> locator, end64;
+        if (endAt < kLocatorSize || !file.Read(endAt - kLocatorSize, kLocatorSize, locator) ||
+            U32(locator.data()) != kEnd64LocatorSig || !file.Read(U64(&locator[8]), kEnd64Size, end64) ||
+            U32(end64.data()) != kEnd64Sig) {
+            error = "the archive's directory cannot be found";
+            return false;
+        }
+        count = U64(&end64[32]);
+        dirSize = U64(&end64[40]);
+        dirStart = U64(&end64[48]);
+    }
+    if (dirStart > size || dirSize > size - dirStart || dirSize > kMaxDirectory ||
+        count > dirSize / kCentralHeaderSize) {
+        error = "the archive's directory is damaged";
+        return false;
+    }
+    std::vector<unsigned char> dir;
+    if (!file.Read(dirStart, static_cast<std::size_t>(dirSize), dir)) {
+        error = "the archive cannot be read";
+        return false;
+    }
+    entries.reserve(static_cast<std::size_t>(count));
+    std::size_t at = 0;
+    for (std::uint64_t n = 0; n < count; ++n) {
+        if (at + kCentralHeaderSize > dir.size() || U32(&dir[at]) != kCentralHeaderSig) {
+            error = "the archive's directory is damaged";
+            return false;
+        }
+        const unsigned char* h = &dir[at];
+        const std::size_t nameLen = U16(h + 28), extraLen = U16(h + 30), commentLen = U16(h + 32);
+        if (at + kCentralHeaderSize + nameLen + extraLen + commentLen > dir.size()) {
+            error = "the archive's directory is damaged";
+            return false;
+        }
+        ZipEntryRecord e;
+        e.versionMadeBy = U16(h + 4);
+        e.versionNeeded = U16(h + 6);
+        e.flags = U16(h + 8);
+        e.method = U16(h + 10);
+        e.dosDateTime = U16(h + 12) | static_cast<std::uint32_t>(U16(h + 14)) << 16;
+        e.crc = U32(h + 16);
+        e.compressedSize = U32(h + 20);
+        e.uncompressedSize = U32(h + 24);
+        e.internalAttrib = U16(h + 36);
+        e.externalAttrib = U32(h + 38);
+        e.offset = U32(h + 42);
+        e.name.assign(reinterpret_cast<const char*>(h + kCentralHeaderSize), nameLen);
+        // 64-bit values stand in the extra field, in this order, for each field that is at its maximum.
+        const unsigned char* extra = h + kCentralHeaderSize + nameLen;
+        for (std::size_t x = 0; x + 4 <= extraLen;) {
+            const std::uint16_t id = U16(extra + x), len = U16(extra + x + 2);
+            if (x + 4 + len > extraLen)
+                break;
+            if (id == kZip64ExtraId) {
+                const unsigned char* v = extra + x + 4;
+                std::size_t left = len;
+                for (std::uint64_t* field : {&e.uncompressedSize, &e.compressedSize, &e.offset})
+                    if (*field == kMax32 && left >= 8) {
+                        *field = U64(v);
+                        v += 8;
+                        left -= 8;
+                    }
+                e.zip64 = true;
+            }
+            x += 4 + len;
+        }
+        entries.push_back(std::move(e));
+        at += kCentralHeaderSize + nameLen + extraLen + commentLen;
+    }
+    return true;
+}
+
+} // namespace vd_archive

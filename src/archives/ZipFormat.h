@@ -1,0 +1,24 @@
+// The zip format's record signatures and field limits, shared by the reader of the directory and the writer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vd_archive::zipformat {
+
+inline constexpr std::uint32_t kLocalHeaderSig = 0x04034b50;
+inline constexpr std::uint32_t kCentralHeaderSig = 0x02014b50;
+inline constexpr std::uint32_t kDescriptorSig = 0x08074b50;
+inline constexpr std::uint32_t kEndSig = 0x06054b50;
+inline constexpr std::uint32_t kEnd64Sig = 0x06064b50;
+inline constexpr std::uint32_t kEnd64LocatorSig = 0x07064b50;
+inline constexpr std::uint16_t kZip64ExtraId = 0x0001;
+// A 32- or 16-bit field at its maximum says that the value stands in a 64-bit record.
+inline constexpr std::uint32_t kMax32 = 0xffffffffu;
+inline constexpr std::uint16_t kMax16 = 0xffffu;
+inline constexpr std::size_t kCentralHeaderSize = 46;
+inline constexpr std::size_t kEndSize = 22;
+inline constexpr std::size_t kEnd64Size = 56;
+inline constexpr std::size_t kLocatorSize = 20;
+
+} // namespace vd_archive::zipformat

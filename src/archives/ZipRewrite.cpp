@@ -1,0 +1,137 @@
+// CUnzipZip: writing a zip or jar archive anew after deletions and merges.
+#include <fcntl.h>
+#include <unistd.h>
+
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/log.h>
+
+#include "archives/MemberFiles.h"
+#include "archives/MergeOperations.h"
+#include "archives/ReplacementFile.h"
+#include "archives/UnzipZip.h"
+#include "archives/ZipDirectory.h"
+#include "archives/ZipWriter.h"
+
+namespace {
+
+// Bytes of a local header before its name and extra field; where their lengths stand in it.
+constexpr std::uint64_t kLocalHeaderSize = 30;
+constexpr std::size_t kLocalNameLength = 26;
+
+std::string NameBytes(const wxString& name) { return std::string(name.mb_str(vd_archive::MemberNameBytes())); }
+
+struct ReadFd {
+    int fd;
+    explicit ReadFd(const wxString& path) : fd(::open(static_cast<const char*>(path.fn_str()), O_RDONLY | O_CLOEXEC)) {}
+    ~ReadFd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ReadFd(const ReadFd&) = delete;
+    ReadFd& operator=(const ReadFd&) = delete;
+};
+
+} // namespace
+
+int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPath, const wxString& sPassword,
+                         const std::vector<stMergeOperations>& listMergeOperations)
+{
+    m_sLastError.clear();
+    m_listToRemove.Clear();
+    m_sPassword = sPassword;
+    wxLogNull quiet;
+    for (const stMergeOperations& op : listMergeOperations)
+        if (op.btMode == kMergeOpDelete && op.sPathFrom == szZipPath)
+            if (const std::optional<wxString> path = vd_archive::SafeMemberPath(op.sFileName))
+                m_listToRemove.Add(*path);
+    const std::string folder = std::string(szUnzipFolder.fn_str());
+    std::vector<std::string> added, addedFolders;
+    if (!folder.empty())
+        vd_archive::FolderFiles(folder, std::string(), added, &addedFolders);
+    if (m_listToRemove.IsEmpty() && added.empty())
+        return 1;
+    const bool jar = szZipPath.AfterLast('/').Lower().EndsWith(".jar");
+
+    // Kept members are copied from where the directory says their bytes are, as they are stored.
+    std::vector<vd_archive::ZipEntryRecord> entries;
+    std::string directoryError;
+    if (!vd_archive::ReadZipDirectory(std::string(szZipPath.fn_str()), entries, directoryError))
+        return Fail(szZipPath + ": " + wxString::FromUTF8(directoryError));
+    ReadFd source(szZipPath);
+    if (source.fd < 0)
+        return Fail(szZipPath + ": the archive cannot be opened");
+    vd_archive::ReplacementFile replacement(std::string(szZipPath.fn_str()));
+    if (!replacement.IsOk())
+        return Fail(szZipPath + ": no file can be made beside the archive");
+    vd_archive::ZipWriter writer(replacement.Fd());
+    const auto failed = [&](const std::string& why) {
+        return Fail(szZipPath + ": " + wxString(why.c_str(), wxConvUTF8) + "; the archive is as it was");
+    };
+
+    // Members are matched by the path extraction gives them, which is the path the folder result shows.
+    const auto removed = [this](const wxString& bare) {
+        for (const wxString& r : m_listToRemove)
+            if (bare == r || bare.StartsWith(r + "/"))
+                return true;
+        return false;
+    };
+    const std::set<std::string> addedSet(added.begin(), added.end());
+    std::set<std::string> keptFolders;
+    for (const vd_archive::ZipEntryRecord& e : entries) {
+        const wxString member(e.name.c_str(), vd_archive::MemberNameBytes(), e.name.size());
+        const bool isFolder = member.EndsWith("/");
+        const wxString bare = vd_archive::SafeMemberPath(member).value_or(member);
+        const std::string bareBytes = NameBytes(bare);
+        if (removed(bare) || (!isFolder && addedSet.count(bareBytes)))
+            continue;
+        if (isFolder)
+            keptFolders.insert(bareBytes);
+        unsigned char local[kLocalHeaderSize];
+        if (::pread(source.fd, local, sizeof local, static_cast<off_t>(e.offset)) != static_cast<ssize_t>(sizeof local) ||
+            local[0] != 'P' || local[1] != 'K' || local[2] != 3 || local[3] != 4)
+            return failed("the member \"" + e.name + "\" is damaged");
+        const auto u16 = [&](std::size_t at) { return static_cast<std::uint64_t>(local[at] | local[at + 1] << 8); };
+        std::uint64_t at = e.offset + kLocalHeaderSize + u16(kLocalNameLength) + u16(kLocalNameLength + 2);
+        std::uint64_t left = e.compressedSize;
+        const bool copied = writer.CopyStored(e, [&](char* buffer, std::size_t size) -> long {
+            if (left == 0)
+                return 0;
+            const ssize_t n = ::pread(source.fd, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(size, left)),
+                                      static_cast<off_t>(at));
+            if (n <= 0)
+                return -1;
+            at += static_cast<std::uint64_t>(n);
+            left -= static_cast<std::uint64_t>(n);
+            return static_cast<long>(n);
+        });
+        if (!copied)
+            return failed(writer.Error());
+    }
+    // A new folder gets an entry of its own before what it holds; a jar's folders come only from its files.
+    if (!jar)
+        for (const std::string& f : addedFolders)
+            if (!keptFolders.count(f) && !writer.AddFolder(f + "/", folder + "/" + f))
+                return failed(writer.Error());
+    const std::string password(m_sPassword.utf8_str());
+    for (const std::string& rel : added)
+        if (!writer.AddFile(rel, folder + "/" + rel, password))
+            return failed(writer.Error());
+    if (!writer.Finish())
+        return failed(writer.Error());
+    if (!replacement.Commit())
+        return Fail(szZipPath + ": the new archive could not take the archive's place; the archive is as it was");
+    // What is in the archive now leaves the folder, deepest folders first.
+    for (const std::string& rel : added)
+        ::unlink((folder + "/" + rel).c_str());
+    for (auto f = addedFolders.rbegin(); f != addedFolders.rend(); ++f)
+        ::rmdir((folder + "/" + *f).c_str());
+    return 1;
+}

@@ -1,0 +1,201 @@
+// Writing zip and jar archives anew after deletions and merges, checked with the real zip and unzip: members
+// kept as stored, deleted (a folder with what lies below it), replaced and added; passwords, odd name bytes; a
+// damaged archive, a failed write and kills mid-write leave the old archive whole.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "archives/MergeOperations.h"
+#include "archives/UnzipZip.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int ZipShell(const std::string& command) { return std::system(command.c_str()); }
+
+std::string ZipOut(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            out.append(buffer, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+std::string ZQ(const fs::path& p) { return "'" + p.string() + "'"; }
+wxString ZW(const fs::path& p) { return wxString(p.string()); }
+
+stMergeOperations ZipDeletion(const fs::path& archive, const char* member)
+{
+    stMergeOperations op;
+    op.sPathFrom = ZW(archive);
+    op.sFileName = member;
+    op.btMode = kMergeOpDelete;
+    return op;
+}
+
+// The archive's names in their order, as unzip lists them.
+std::string Names(const fs::path& archive) { return ZipOut("unzip -Z1 " + ZQ(archive)); }
+
+TEST(ZipRewrite, MembersAreKeptDeletedReplacedAndAddedInZipsAndJars)
+{
+    for (const char* name : {"a.zip", "a.jar"}) {
+        SCOPED_TRACE(name);
+        const bool jar = std::string(name) == "a.jar";
+        vdtest::TempDir dir;
+        dir.write("src/a.txt", "old a\n");
+        dir.write("src/b.txt", "bee\n");
+        dir.write("src/docs/a.txt", "docs a\n");
+        dir.write("src/mydocs/x.txt", "mine\n");
+        dir.write("src/old/docs/c.txt", "old c\n");
+        dir.write("src/stored.bin", std::string(3000, 'z'));
+        const fs::path archive = dir / name;
+        // stored.bin stays stored (-0): a copy that inflated and deflated again would change its method.
+        ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -qr " + ZQ(archive) + " a.txt b.txt docs mydocs old" +
+                           " && zip -q0 " + ZQ(archive) + " stored.bin"),
+                  0);
+        const std::string storedBefore = ZipOut("unzip -Zv " + ZQ(archive) + " stored.bin | grep -i 'compression method'");
+        dir.write("unpack/a.txt", "new a\n");
+        dir.write("unpack/fresh/n.txt", "added\n");
+        CUnzipZip zip(0, false);
+        ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "",
+                                {ZipDeletion(archive, "b.txt"), ZipDeletion(archive, "docs")}),
+                  1)
+            << zip.LastError();
+        EXPECT_EQ(ZipShell("unzip -tq " + ZQ(archive) + " > /dev/null"), 0);
+        const std::string expected = std::string("mydocs/\nmydocs/x.txt\nold/\nold/docs/\nold/docs/c.txt\nstored.bin\n") +
+                                     (jar ? "" : "fresh/\n") + "a.txt\nfresh/n.txt\n";
+        EXPECT_EQ(Names(archive), expected) << "docs goes with what it holds; a new folder's entry comes first";
+        EXPECT_EQ(ZipOut("unzip -p " + ZQ(archive) + " a.txt"), "new a\n");
+        EXPECT_EQ(ZipOut("unzip -p " + ZQ(archive) + " fresh/n.txt"), "added\n");
+        EXPECT_EQ(ZipOut("unzip -p " + ZQ(archive) + " old/docs/c.txt"), "old c\n");
+        EXPECT_EQ(ZipOut("unzip -Zv " + ZQ(archive) + " stored.bin | grep -i 'compression method'"), storedBefore);
+        EXPECT_TRUE(fs::is_empty(dir / "unpack")) << "what was packed leaves the folder";
+        EXPECT_EQ(ZipOut("ls -A " + ZQ(dir.path()) + " | grep -c vdx-"), "0\n") << "no file is left beside";
+        // Nothing queued and nothing to add: the archive is not touched.
+        const auto before = fs::last_write_time(archive);
+        ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {}), 1);
+        EXPECT_EQ(fs::last_write_time(archive), before);
+        // A queue for another archive does not concern this one.
+        ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(dir / "other.zip", "a.txt")}), 1);
+        EXPECT_EQ(fs::last_write_time(archive), before);
+    }
+}
+
+TEST(ZipRewrite, EncryptedMembersStayEncryptedAndAddedFilesTakeThePassword)
+{
+    vdtest::TempDir dir;
+    dir.write("src/secret.txt", "hidden\n");
+    dir.write("src/gone.txt", "gone\n");
+    // A name in Latin-1 bytes, as other systems write them: its bytes must come through unchanged.
+    dir.write("src/caf\xe9.txt", "latin\n");
+    const fs::path archive = dir / "s.zip";
+    ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -q -P pw " + ZQ(archive) + " secret.txt gone.txt caf*"), 0);
+    const std::string latinBefore = ZipOut("unzip -Z1 " + ZQ(archive) + " | grep -a caf | od -c");
+    dir.write("unpack/new.txt", "new secret\n");
+    CUnzipZip zip(0, false);
+    ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "pw", {ZipDeletion(archive, "gone.txt")}), 1)
+        << zip.LastError();
+    EXPECT_EQ(ZipShell("unzip -tq -P pw " + ZQ(archive) + " > /dev/null"), 0);
+    EXPECT_EQ(ZipOut("unzip -p -P pw " + ZQ(archive) + " secret.txt"), "hidden\n");
+    EXPECT_EQ(ZipOut("unzip -p -P pw " + ZQ(archive) + " new.txt"), "new secret\n");
+    EXPECT_NE(ZipShell("unzip -p -P wrong " + ZQ(archive) + " new.txt > /dev/null 2>&1"), 0)
+        << "the added file is encrypted";
+    EXPECT_NE(ZipShell("unzip -p -P wrong " + ZQ(archive) + " secret.txt > /dev/null 2>&1"), 0);
+    EXPECT_EQ(ZipOut("unzip -Z1 " + ZQ(archive) + " | grep -a caf | od -c"), latinBefore);
+    EXPECT_NE(latinBefore.find("351"), std::string::npos) << latinBefore;
+    EXPECT_EQ(Names(archive).find("gone.txt"), std::string::npos);
+    // The program's own reader takes what it wrote.
+    CUnzipZip reader(0, false);
+    wxString into = ZW(dir / "out");
+    fs::create_directories(dir / "out");
+    ASSERT_EQ(reader.Unzip("pw", ZW(archive).wc_str(), &into, 0, ""), 1) << reader.LastError();
+    EXPECT_EQ(vdtest::readBytes(dir / "out/new.txt"), "new secret\n");
+}
+
+TEST(ZipRewrite, ADamagedArchiveAFailedWriteOrAKillLeavesTheOldArchiveWhole)
+{
+    vdtest::TempDir dir;
+    dir.write("src/a.txt", "a\n");
+    // Enough bytes that a kill lands while the new archive is written.
+    ASSERT_EQ(ZipShell("head -c 8000000 /dev/urandom > " + ZQ(dir / "src/big.bin")), 0);
+    const fs::path archive = dir / "k.zip";
+    ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -q " + ZQ(archive) + " a.txt big.bin"), 0);
+    const std::string oldSum = ZipOut("md5sum < " + ZQ(archive));
+
+    const fs::path cut = dir / "cut.zip";
+    ASSERT_EQ(ZipShell("head -c 4000000 " + ZQ(archive) + " > " + ZQ(cut)), 0);
+    const std::string cutSum = ZipOut("md5sum < " + ZQ(cut));
+    dir.write("unpack/x.txt", "x\n");
+    CUnzipZip zip(0, false);
+    EXPECT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(cut), "", {}), 0);
+    EXPECT_FALSE(zip.LastError().empty());
+    EXPECT_EQ(ZipOut("md5sum < " + ZQ(cut)), cutSum);
+    EXPECT_TRUE(fs::exists(dir / "unpack/x.txt")) << "nothing packed, nothing taken from the folder";
+
+    // A disk that fills part way: the write fails and the old archive stays.
+    const pid_t limited = ::fork();
+    ASSERT_GE(limited, 0);
+    if (limited == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{1000000, 1000000};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        CUnzipZip writer(0, false);
+        const int result = writer.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(archive, "a.txt")});
+        ::_exit(result == 0 && !writer.LastError().empty() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(limited, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write is told";
+    EXPECT_EQ(ZipOut("md5sum < " + ZQ(archive)), oldSum);
+    EXPECT_TRUE(fs::exists(dir / "unpack/x.txt"));
+    EXPECT_EQ(ZipOut("ls -A " + ZQ(dir.path()) + " | grep -c vdx-"), "0\n");
+
+    const std::string oldList = Names(archive);
+    std::mt19937 random(11);
+    constexpr int kKills = 30;
+    int sawNew = 0;
+    for (int i = 0; i < kKills; ++i) {
+        dir.write("unpack/x.txt", "x\n");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CUnzipZip writer(0, false);
+            writer.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {ZipDeletion(archive, "a.txt")});
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        const bool whole = ZipShell("unzip -tq " + ZQ(archive) + " > /dev/null 2>&1") == 0;
+        const std::string now = Names(archive);
+        EXPECT_TRUE(whole && (now == oldList || now == "big.bin\nx.txt\n")) << now;
+        if (now != oldList) {
+            ++sawNew;
+            fs::remove(archive);
+            ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -q " + ZQ(archive) + " a.txt big.bin"), 0);
+        }
+        ZipShell("rm -f " + ZQ(dir.path()) + "/k.zip.vdx-*");
+    }
+    EXPECT_LT(sawNew, kKills) << "some kills landed mid-write";
+}
+
+} // namespace
