@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include <wx/sizer.h>
-#include <wx/treectrl.h>
+#include <wx/wupdlock.h>
 
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
@@ -20,6 +20,12 @@
 #include "git/GitScanTarget.h"
 #include "git/GitWrapper.h"
 #include "git/ResolvedGitFile.h"
+#include "config/Config.h"
+#include "foundation/compare/GitModeBits.h"
+#include "foundation/services/UiScale.h"
+#include "foundation/ui/WindowMessages.h"
+#include "git/ui/GitConflictFilesListCtrl.h"
+#include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPaneRequests.h"
 #include "themes/ui/KortaButton.h"
 #include "widgets/ui/VDStatic.h"
@@ -56,17 +62,22 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         return m_pane != nullptr;
     }
+    // Of any scan: the count label tells whether one still runs.
+    void ThreadCountChanged() override
+    {
+        Hand([](CVD_WS_GitConflictsPane* pane) { pane->UpdateThreadsState(); }, false);
+    }
 
 private:
-    void Hand(std::function<void(CVD_WS_GitConflictsPane*)> work)
+    void Hand(std::function<void(CVD_WS_GitConflictsPane*)> work, bool bThisScanOnly = true)
     {
         const int scan = m_scan.load(std::memory_order_acquire);
         std::lock_guard<std::mutex> lock(m_lock);
         CVD_WS_GitConflictsPane* pane = m_pane;
         if (!pane)
             return;
-        pane->CallAfter([this, pane, scan, work] {
-            if (scan == m_scan.load(std::memory_order_acquire))
+        pane->CallAfter([this, pane, scan, work, bThisScanOnly] {
+            if (!bThisScanOnly || scan == m_scan.load(std::memory_order_acquire))
                 work(pane);
         });
     }
@@ -77,24 +88,69 @@ private:
     std::atomic<int> m_reported{0};
 };
 
+namespace {
+
+// The width the columns are made from when the pane is narrower, the name column's share of it, and the room
+// each column keeps for the header's own drawing.
+constexpr int kMinColumnsWidth = 240;
+constexpr double kNameColumnShare = 0.7;
+constexpr int kColumnSlack = 14;
+constexpr int kConflictsColumnCount = 2;
+
+} // namespace
+
 CVD_WS_GitConflictsPane::CVD_WS_GitConflictsPane(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
                                                  long style)
-    : CVD_GitPane(parent, id, _("Conflicts"), pos, size, style), m_target(std::make_unique<Target>(this))
+    : CVD_WS_GitManagerPane(kHeaderId, parent, id, _("Conflicts"), pos, size, style),
+      m_target(std::make_unique<Target>(this))
 {
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CFILE_DELETE_FROM_LIST),
          &CVD_WS_GitConflictsPane::OnGitCFileDeleteFromList, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CFILE_SELECTED), &CVD_WS_GitConflictsPane::OnGitCFileSelectedEvent,
          this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_CFILE_SET_MERGE_OPENED),
+         &CVD_WS_GitConflictsPane::OnGitCFileSetMergeOpened, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_SET_CONFLICTS_COUNT_TEXT),
+         &CVD_WS_GitConflictsPane::OnGetSetConflictsCountText, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_INVALIDATE_ITEM), &CVD_WS_GitConflictsPane::OnInvalidateItem, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_UPDATE_LAYOUT), &CVD_WS_GitConflictsPane::OnUpdateLayout, this);
+    Bind(wxEVT_MENU, &CVD_WS_GitConflictsPane::OnTakeAll, this, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE,
+         CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL);
+    Bind(wxEVT_BUTTON, &CVD_WS_GitConflictsPane::OnCommitResolvedClicked, this, kCommitButtonId);
+    Bind(wxEVT_SIZE, &CVD_WS_GitConflictsPane::OnSize, this);
+    CreateControls();
+}
+
+void CVD_WS_GitConflictsPane::CreateControls()
+{
+    wxSizer* sizer = GetSizer();
+    m_pSttcFoundConflicts = new CVDStatic(this, kFoundConflictsId, wxEmptyString);
+    SetFoundConflictsLabelText(0, false);
+    sizer->Add(m_pSttcFoundConflicts, 0, wxEXPAND | wxALL, 5);
     // Shown in place of the list once the last conflict is resolved.
     m_pSttcAllResolved = new CVDStatic(this, kAllResolvedId, _("Static text"));
+    sizer->Add(m_pSttcAllResolved, 0, wxEXPAND | wxALL, 5);
     m_pBtnCommit = new kortaThemes::kortaButton(this, kCommitButtonId, _("Complete merge"));
-    GetSizer()->Add(m_pSttcAllResolved, 0, wxEXPAND | wxALL, 5);
-    GetSizer()->Add(m_pBtnCommit, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
+    sizer->Add(m_pBtnCommit, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
+    m_pHdrGitControl = new CVDGitHeaderCtrl(this, kHeaderId);
+    sizer->Add(m_pHdrGitControl, 0, wxEXPAND | wxALL, 3);
+    m_pLstConflictFiles = new CVDGitConflictFilesListCtrl(this, kListId, wxDefaultPosition, wxDefaultSize,
+                                                          wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
+    sizer->Add(m_pLstConflictFiles, 1, wxEXPAND | wxALL, 3);
+    m_pLstConflictFiles->CreateSelectedButtons();
+
+    const int width = std::max(UpdatePaneSize(true), kMinColumnsWidth);
+    const int name = static_cast<int>(width * kNameColumnShare);
+    const int slack = korta_util::Scale(kColumnSlack);
+    m_pHdrGitControl->AppendColumn(wxHeaderColumnSimple(_("Name"), name - slack, wxALIGN_NOT, wxCOL_DEFAULT_FLAGS));
+    m_pHdrGitControl->AppendColumn(
+        wxHeaderColumnSimple(_("Path"), width - name - slack, wxALIGN_NOT, wxCOL_DEFAULT_FLAGS));
+    LoadCoulmnsWidths(m_pHdrGitControl, kConflictsColumns, kConflictsColumnCount);
+    m_pLstConflictFiles->UpdateHorizontalWidth();
     m_pSttcAllResolved->Hide();
     m_pBtnCommit->Hide();
     m_pBtnCommit->Disable();
-    Bind(wxEVT_BUTTON, &CVD_WS_GitConflictsPane::OnCommitResolvedClicked, this, kCommitButtonId);
-    Bind(wxEVT_SIZE, &CVD_WS_GitConflictsPane::OnSize, this);
+    m_bCreated = true;
 }
 
 void CVD_WS_GitConflictsPane::SetCurrentRepository(const std::wstring& sPath)
@@ -108,12 +164,13 @@ void CVD_WS_GitConflictsPane::SetCurrentRepository(const std::wstring& sPath)
         m_sCurrentRepositoryName = path.Mid(static_cast<std::size_t>(slash) + 1);
 }
 
-void CVD_WS_GitConflictsPane::ChangeGitCpState(int iState)
+void CVD_WS_GitConflictsPane::ShowControls(int iState)
 {
-    m_iState = iState;
+    const bool conflicts = iState == kStateConflicts;
     const bool resolved = iState == kStateAllResolved;
-    if (HasTree())
-        Tree()->Show(iState == kStateConflicts);
+    m_pSttcFoundConflicts->Show(conflicts);
+    m_pLstConflictFiles->Show(conflicts);
+    m_pHdrGitControl->Show(conflicts);
     m_pSttcAllResolved->Show(resolved);
     m_pBtnCommit->Show(resolved);
     m_pBtnCommit->Enable(resolved);
@@ -127,13 +184,141 @@ void CVD_WS_GitConflictsPane::ChangeGitCpState(int iState)
     Layout();
 }
 
+void CVD_WS_GitConflictsPane::ChangeGitCpState(int iState)
+{
+    m_iState = iState;
+    ShowControls(-1);
+    UpdatePaneSize(false);
+    ShowControls(m_iState);
+}
+
+int CVD_WS_GitConflictsPane::UpdatePaneSize(bool)
+{
+    const int width = GetClientSize().x - 1;
+    if (m_iState == kStateAllResolved && m_pSttcAllResolved && m_pBtnCommit) {
+        m_pSttcAllResolved->SetLabelTextEx(m_pSttcAllResolved->GetLabelText(), true, width);
+        korta_util::PostMessage(this, vdxWM_UPDATE_LAYOUT, 1, 0);
+    }
+    return width;
+}
+
+void CVD_WS_GitConflictsPane::OnUpdateLayout(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!record)
+        return;
+    Layout();
+    // The message is wrapped again to the pane's new width.
+    if (m_iState == kStateAllResolved)
+        m_pSttcAllResolved->SetLabelTextEx(m_pSttcAllResolved->GetLabelText(), true, GetClientSize().x);
+    m_pSttcAllResolved->Refresh();
+}
+
 void CVD_WS_GitConflictsPane::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    // The message is wrapped again to the pane's new width.
-    if (m_iState == kStateAllResolved)
-        m_pSttcAllResolved->SetLabelTextEx(m_pSttcAllResolved->GetLabelText(), true, GetClientSize().x - 1);
+    if (m_pLstConflictFiles)
+        m_pLstConflictFiles->UpdateButtonsWidths();
 }
+
+void CVD_WS_GitConflictsPane::OnInvalidateItem(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!record)
+        return;
+    Layout();
+    Refresh(true);
+    Update();
+    if (m_pHdrGitControl)
+        m_pHdrGitControl->Refresh();
+    if (m_pLstConflictFiles) {
+        m_pLstConflictFiles->UpdateVerticallHeight();
+        m_pLstConflictFiles->Refresh();
+    }
+}
+
+// ---- the list's column requests ----
+
+void CVD_WS_GitConflictsPane::OnGitCFileGetColumnWidth(wxCommandEvent& event)
+{
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (record && m_pHdrGitControl) {
+        const long long column = static_cast<long long>(record->wParam);
+        if (column >= 0 && column < m_pHdrGitControl->GetColumnCount())
+            record->iRet = static_cast<std::uint64_t>(m_pHdrGitControl->GetColumnWidth(static_cast<int>(column)));
+    }
+    Answer(record);
+}
+
+void CVD_WS_GitConflictsPane::OnGitCFileGetColumnsWidth(wxCommandEvent& event)
+{
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (record && m_pHdrGitControl && record->lParam && m_pHdrGitControl->GetColumnCount() > 0) {
+        auto* widths = reinterpret_cast<std::vector<int>*>(static_cast<std::uintptr_t>(record->lParam));
+        widths->clear();
+        for (unsigned i = 0; i < m_pHdrGitControl->GetColumnCount(); ++i)
+            widths->push_back(m_pHdrGitControl->GetColumnWidth(static_cast<int>(i)));
+    }
+    Answer(record);
+}
+
+void CVD_WS_GitConflictsPane::OnGitCFileSetColumnWidth(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!record || !m_pHdrGitControl)
+        return;
+    const int width = static_cast<int>(record->lParam);
+    if ((record->wParam == 0 || record->wParam == 1) && width >= 0)
+        m_pHdrGitControl->SetColumnWidth(static_cast<int>(record->wParam), width, true, true, false);
+    if (m_pLstConflictFiles) {
+        m_pLstConflictFiles->UpdateHorizontalWidth();
+        m_pLstConflictFiles->Invalidate(true);
+    }
+}
+
+void CVD_WS_GitConflictsPane::OnGitCFileUpdateHeaderPos(wxCommandEvent& event)
+{
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (record)
+        UpdateHeaderPos(static_cast<int>(record->wParam));
+    Answer(record);
+}
+
+// ---- the count label ----
+
+void CVD_WS_GitConflictsPane::SetFoundConflictsLabelText(int iCount, bool bInProgress)
+{
+    if (!m_pSttcFoundConflicts)
+        return;
+    wxString text = bInProgress ? _("Scanning for conflicts (%NNN% found) ") : _("%NNN% total conflicts");
+    text.Replace("%NNN%", wxString::Format("%d", std::max(iCount, 0)));
+    m_pSttcFoundConflicts->SetLabelText(text);
+    korta_util::PostMessage(this, vdxWM_UPDATE_LAYOUT, 1, 0);
+}
+
+void CVD_WS_GitConflictsPane::OnGetSetConflictsCountText(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!record)
+        return;
+    SetFoundConflictsLabelText(static_cast<int>(record->wParam), static_cast<int>(record->lParam) != 0);
+    korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
+}
+
+void CVD_WS_GitConflictsPane::UpdateThreadsState()
+{
+    if (!m_pLstConflictFiles)
+        return;
+    const bool running = m_target->ThreadCount() > 0;
+    m_pLstConflictFiles->SetAddItemsState(running);
+    SetFoundConflictsLabelText(m_pLstConflictFiles->RowsCount(), running);
+}
+
+// ---- Complete merge ----
 
 void CVD_WS_GitConflictsPane::OnCommitResolvedClicked(wxCommandEvent& event)
 {
@@ -154,9 +339,13 @@ void CVD_WS_GitConflictsPane::OnCommitResolvedClicked(wxCommandEvent& event)
 
 CVD_WS_GitConflictsPane::~CVD_WS_GitConflictsPane()
 {
+    // Here, not on the destroy event: a pane deleted outright sends that only once it is a plain window.
+    SaveCoulmnsWidths(m_pHdrGitControl, kConflictsColumns);
     m_target->Detach();
     m_target->AbortThread();
 }
+
+// ---- scans ----
 
 bool CVD_WS_GitConflictsPane::StartSearchConflictsThread(const std::wstring& sPath, int iScanFlags)
 {
@@ -221,35 +410,107 @@ void CVD_WS_GitConflictsPane::ClearGitData()
     ClearConflictFiles();
 }
 
+// ---- rows ----
+
 void CVD_WS_GitConflictsPane::ClearConflictFiles()
 {
-    m_conflictFiles.clear();
-    m_items.clear();
-    if (HasTree())
-        Tree()->DeleteChildren(Tree()->GetRootItem());
+    if (m_pLstConflictFiles)
+        m_pLstConflictFiles->DeleteAllItems();
 }
 
 void CVD_WS_GitConflictsPane::AddConflictItem(const stGitListItem& item)
 {
-    m_items.push_back(item);
-    AddConflictFile(item.wsFullPath_);
+    if (!m_pLstConflictFiles)
+        return;
+    const std::vector<wxString> listed = GetConflictFiles();
+    if (std::find(listed.begin(), listed.end(), wxString(item.wsFullPath_)) != listed.end())
+        return;
+    stGitListItem row = item;
+    m_pLstConflictFiles->AddItem(row);
+    m_pLstConflictFiles->UpdateCountPerPage(m_pLstConflictFiles->RowsCount(), true);
+    SetFoundConflictsLabelText(m_pLstConflictFiles->RowsCount(), m_target->ThreadCount() > 0);
+}
+
+std::vector<wxString> CVD_WS_GitConflictsPane::GetConflictFiles() const
+{
+    std::vector<wxString> files;
+    stGitListItem row;
+    for (int i = 0; m_pLstConflictFiles && m_pLstConflictFiles->GetItem(i, row); ++i)
+        files.emplace_back(row.wsFullPath_);
+    return files;
+}
+
+void CVD_WS_GitConflictsPane::AddConflictFile(const wxString& sPath)
+{
+    if (sPath.empty())
+        return;
+    stGitListItem item;
+    item.wsFullPath_ = sPath.ToStdWstring();
+    const int slash = sPath.Find('/', true);
+    item.wsName_ = (slash == wxNOT_FOUND ? sPath : sPath.Mid(static_cast<std::size_t>(slash) + 1)).ToStdWstring();
+    // The folder under the repository the pane scans, when the file lies in it.
+    wxString inside = sPath;
+    if (!m_sCurrentRepositoryPath.empty())
+        sPath.StartsWith(m_sCurrentRepositoryPath + "/", &inside);
+    const int folder = inside.Find('/', true);
+    item.wsRelativePath_ = folder == wxNOT_FOUND ? std::wstring() : inside.Left(static_cast<std::size_t>(folder)).ToStdWstring();
+    if (!item.wsRelativePath_.empty() && item.wsRelativePath_[0] == L'/')
+        item.wsRelativePath_.erase(0, 1);
+    AddConflictItem(item);
+}
+
+int CVD_WS_GitConflictsPane::GetSelectedItemRow() const
+{
+    return m_pLstConflictFiles ? m_pLstConflictFiles->GetSelectedItemRow() : 0;
+}
+
+void CVD_WS_GitConflictsPane::ProcessSelectedItem(int iProcessType, int)
+{
+    if (!m_pLstConflictFiles)
+        return;
+    if (iProcessType == kProcessBlame)
+        m_pLstConflictFiles->BlameFile();
+    else if (iProcessType == kProcessVersions)
+        m_pLstConflictFiles->StartVersionCompare();
+    else
+        m_pLstConflictFiles->StartCompare(iProcessType);
+}
+
+// ---- requests ----
+
+void CVD_WS_GitConflictsPane::OnTakeAll(wxCommandEvent& event)
+{
+    if (!m_pLstConflictFiles)
+        return;
+    m_pLstConflictFiles->StartCompare(event.GetId() == CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE
+                                          ? CVDGitConflictFilesListCtrl::kTakeAllFromRemote
+                                          : CVDGitConflictFilesListCtrl::kKeepAllLocal);
 }
 
 void CVD_WS_GitConflictsPane::OnGitCFileSelectedEvent(wxCommandEvent& event)
 {
     const std::unique_ptr<stCFileSelectedParams> record(static_cast<stCFileSelectedParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
-    if (record)
-        OnGitCFileSelected(record->wsSelectedPath_, record->iCompareMode_);
+    if (!record)
+        return;
+    wxString path = record->wsSelectedPath_;
+    stGitListItem row;
+    if (record->iSelectedItem_ >= 0 && m_pLstConflictFiles && m_pLstConflictFiles->GetItem(record->iSelectedItem_, row))
+        path = row.wsFullPath_;
+    OnGitCFileSelected(path, SessionModeOf(record->iCompareMode_) | VD_GIT_PANE_FROM_PANE);
 }
 
-void CVD_WS_GitConflictsPane::AddConflictFile(const wxString& sPath)
+int CVD_WS_GitConflictsPane::SessionModeOf(int iCompareMode)
 {
-    if (sPath.empty() || std::find(m_conflictFiles.begin(), m_conflictFiles.end(), sPath) != m_conflictFiles.end())
-        return;
-    m_conflictFiles.push_back(sPath);
-    wxTreeCtrl* tree = Tree();
-    tree->AppendItem(tree->GetRootItem(), sPath);
+    // The sessions name the side they keep: taking all from the remote keeps the remote side.
+    switch (iCompareMode) {
+    case CVDGitConflictFilesListCtrl::kTakeAllFromRemote:
+        return VD_GIT_PANE_KEEP_REMOTE;
+    case CVDGitConflictFilesListCtrl::kKeepAllLocal:
+        return VD_GIT_PANE_KEEP_LOCAL;
+    default:
+        return iCompareMode;
+    }
 }
 
 void CVD_WS_GitConflictsPane::OnGitCFileSelected(const wxString& sPath, int iGitSpecialCompareMode)
@@ -258,32 +519,28 @@ void CVD_WS_GitConflictsPane::OnGitCFileSelected(const wxString& sPath, int iGit
         m_fileRequest(sPath, iGitSpecialCompareMode);
 }
 
+void CVD_WS_GitConflictsPane::OnGitCFileSetMergeOpened(wxCommandEvent& event)
+{
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (record) {
+        const std::unique_ptr<wxString> path(
+            reinterpret_cast<wxString*>(static_cast<std::uintptr_t>(record->lParam)));
+        record->lParam = 0;
+        if (path && m_pLstConflictFiles)
+            m_pLstConflictFiles->SetGitConflictItemMergeOpened(path->wc_str(), record->wParam != 0);
+    }
+    Answer(record);
+}
+
 void CVD_WS_GitConflictsPane::OnGitCFileDeleteFromList(wxCommandEvent& event)
 {
     const std::unique_ptr<stResolvedGitFile> record(static_cast<stResolvedGitFile*>(event.GetClientData()));
     event.SetClientData(nullptr);
-    if (!record)
+    if (!record || !m_pLstConflictFiles)
         return;
-    const auto found = std::find(m_conflictFiles.begin(), m_conflictFiles.end(), record->sPath);
-    const bool listed = found != m_conflictFiles.end();
-    if (listed)
-        m_conflictFiles.erase(found);
     // The last one gone, also when the file was not listed: the merge can be completed.
-    if (m_conflictFiles.empty()) {
+    if (m_pLstConflictFiles->DeleteFromList(record->sPath.wc_str()) == 0) {
         m_wsResolvedPath = record->sPath;
         ChangeGitCpState(kStateAllResolved);
     }
-    if (!listed)
-        return;
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
-                                 [&](const stGitListItem& item) { return wxString(item.wsFullPath_) == record->sPath; }),
-                  m_items.end());
-    wxTreeItemIdValue cookie;
-    wxTreeCtrl* tree = Tree();
-    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
-         item = tree->GetNextChild(tree->GetRootItem(), cookie))
-        if (tree->GetItemText(item) == record->sPath) {
-            tree->Delete(item);
-            break;
-        }
 }

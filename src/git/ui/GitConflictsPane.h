@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "git/ui/GitPanes.h"
+#include "foundation/compare/GitVersionRecords.h"
+#include "git/ui/GitManagerPane.h"
 
+class CGitScanTarget;
+class CGitWrapper;
+
+class CVDGitConflictFilesListCtrl;
 class CVDStatic;
 class wxButton;
 
 // The conflicted files of the repositories; a file the user resolves leaves the list when it really was resolved.
 // The scan of a folder runs on a worker; its reports change the rows on the window thread.
-class CVD_WS_GitConflictsPane : public CVD_GitPane {
+class CVD_WS_GitConflictsPane : public CVD_WS_GitManagerPane {
 public:
     CVD_WS_GitConflictsPane(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                             const wxSize& size = wxDefaultSize, long style = 0);
@@ -29,8 +34,14 @@ public:
     // The last folder scanned again.
     void RefreshConflictsPane();
     std::wstring GetLastScannedPath() const;
-    // The rows of the last scan as it reported them, in order.
-    const std::vector<stGitListItem>& GetConflictItems() const { return m_items; }
+    CVDGitConflictFilesListCtrl* GetConflictsList() const { return m_pLstConflictFiles; }
+    CVDStatic* GetFoundConflictsLabel() const { return m_pSttcFoundConflicts; }
+    // The list's selected row, 0 without a list.
+    int GetSelectedItemRow() const;
+    // The main frame's file commands on the selected file: 256 blame, 16 versions, else a compare mode.
+    void ProcessSelectedItem(int iProcessType, int iSelectedItem);
+    static constexpr int kProcessBlame = 256;
+    static constexpr int kProcessVersions = 16;
     bool IsScanningRunning() const override;
     // The stop does not wait: the scan leaves at its next folder entry.
     void AbortScanning() override;
@@ -49,17 +60,26 @@ public:
     const wxString& GetCurrentRepositoryPath() const { return m_sCurrentRepositoryPath; }
     CVDStatic* GetAllResolvedLabel() const { return m_pSttcAllResolved; }
     wxButton* GetCommitButton() const { return m_pBtnCommit; }
+    static constexpr int kHeaderId = 26100;
+    static constexpr int kFoundConflictsId = 26111;
     static constexpr int kAllResolvedId = 26112;
     static constexpr int kCommitButtonId = 26113;
+    static constexpr int kListId = 26114;
+    // The count label: the conflicts found so far while a scan runs, else the total.
+    void SetFoundConflictsLabelText(int iCount, bool bInProgress);
+    // The list's busy state and the count label follow the scans still running.
+    void UpdateThreadsState() override;
+    int UpdatePaneSize(bool bOnInit) override;
 
     class Target;
 
     // Who opens what the pane asks for on a file: a Git session, or one side kept (special mode bits 1 and 2).
     using FileRequest = std::function<void(const wxString& sPath, int iGitSpecialCompareMode)>;
     void SetFileRequestHandler(FileRequest handler) { m_fileRequest = std::move(handler); }
-    // Lists a conflicted file (once).
+    // Lists a conflicted file (once), named by its full path.
     void AddConflictFile(const wxString& sPath);
-    const std::vector<wxString>& GetConflictFiles() const { return m_conflictFiles; }
+    // The full paths of the list's rows, in order.
+    std::vector<wxString> GetConflictFiles() const;
     // A file picked with the pane's special mode for it: handed to the request handler.
     void OnGitCFileSelected(const wxString& sPath, int iGitSpecialCompareMode);
 
@@ -70,16 +90,31 @@ private:
     void OnGitCFileSelectedEvent(wxCommandEvent& event);
     void ClearConflictFiles();
     void AddConflictItem(const stGitListItem& item);
+    void CreateControls();
+    // Which controls show: 1 the list, 2 the all-resolved message, -1 none while changing.
+    void ShowControls(int iState);
+    void OnGitCFileGetColumnWidth(wxCommandEvent& event) override;
+    void OnGitCFileGetColumnsWidth(wxCommandEvent& event) override;
+    void OnGitCFileSetColumnWidth(wxCommandEvent& event) override;
+    void OnGitCFileUpdateHeaderPos(wxCommandEvent& event) override;
+    // vdxWM_GIT_CFILE_SET_MERGE_OPENED (sent): a file's merge session opened (wParam 1) or closed.
+    void OnGitCFileSetMergeOpened(wxCommandEvent& event);
+    void OnGetSetConflictsCountText(wxCommandEvent& event);
+    void OnInvalidateItem(wxCommandEvent& event);
+    void OnUpdateLayout(wxCommandEvent& event);
+    void OnTakeAll(wxCommandEvent& event);
+    // A request's compare mode as the mode bits of the session that carries it out.
+    static int SessionModeOf(int iCompareMode);
 
     // The folder a scan names becomes the current repository, which the all-resolved message names.
     void SetCurrentRepository(const std::wstring& sPath);
     void OnSize(wxSizeEvent& event);
 
     FileRequest m_fileRequest;
-    std::vector<wxString> m_conflictFiles;
-    std::vector<stGitListItem> m_items;
+    CVDStatic* m_pSttcFoundConflicts = nullptr;
     CVDStatic* m_pSttcAllResolved = nullptr;
     wxButton* m_pBtnCommit = nullptr;
+    CVDGitConflictFilesListCtrl* m_pLstConflictFiles = nullptr;
     int m_iState = kStateConflicts;
     wxString m_wsResolvedPath;
     wxString m_sCurrentRepositoryPath, m_sCurrentRepositoryName;

@@ -20,10 +20,13 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/ResolvedGitFile.h"
+#include "git/ui/GitConflictFilesListCtrl.h"
+#include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPanes.h"
 #include "model/Result.h"
 #include "support/GitRepo.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/RecordingPrompt.h"
 
 namespace vdtest {
 namespace {
@@ -76,7 +79,7 @@ std::vector<wxString> Rows(wxTreeCtrl& tree)
     return rows;
 }
 
-TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeWhenShownOrGivenRows)
+TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeOrListWhenShownOrGivenRows)
 {
     CVD_WS_GitConflictsPane* conflicts = StartPane();
     // The Git panes show only with the integration on; turned on after the start, which would have the
@@ -94,14 +97,17 @@ TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeWhenShownOrGivenRows)
         EXPECT_EQ(TreeOf(pane), nullptr) << "a hidden pane waits with its tree";
     }
 
+    // The conflicts pane lists its files on a list of its own, below its header.
     Command(ID_GIT_SHOW_CONFLICTS);
     ASSERT_TRUE(conflicts->IsShownOnScreen());
-    wxTreeCtrl* tree = TreeOf(conflicts);
-    ASSERT_NE(tree, nullptr);
-    EXPECT_TRUE(tree->IsShownOnScreen());
-    EXPECT_EQ(tree->GetSize(), conflicts->GetClientSize()) << "the tree fills its pane";
+    EXPECT_EQ(TreeOf(conflicts), nullptr);
+    CVDGitConflictFilesListCtrl* list = conflicts->GetConflictsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsShownOnScreen());
+    EXPECT_TRUE(conflicts->GetHeader()->IsShownOnScreen());
+    EXPECT_GT(list->GetPosition().y, conflicts->GetHeader()->GetPosition().y);
     conflicts->AddConflictFile("/repo/a.txt");
-    EXPECT_EQ(Rows(*tree), (std::vector<wxString>{"Conflicts", "/repo/a.txt"}));
+    EXPECT_EQ(conflicts->GetConflictFiles(), (std::vector<wxString>{"/repo/a.txt"}));
 
     // Rows a search reports to a pane still hidden are there when it shows.
     stGitListItem item;
@@ -176,6 +182,41 @@ TEST_F(GitConflictsPane, KeepingASideWritesItOverTheFileAndOnlyAWrittenFileLeave
     EXPECT_TRUE(Listed(*pane, gone));
     EXPECT_TRUE(WorkersEnded());
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "a request to keep a side opens no session";
+}
+
+TEST_F(GitConflictsPane, TakeAllFromRemoteLeavesTheirSideAndKeepAllLocalOurs)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    TempDir remote, local;
+    const GitConflict fromRemote = MakeGitConflict(remote, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
+    const GitConflict keptLocal = MakeGitConflict(local, "a\nb\n", "a\nours\n", "a\ntheirs\n");
+    const wxString remoteFile = wxString::FromUTF8((remote / "f.txt").string());
+    const wxString localFile = wxString::FromUTF8((local / "f.txt").string());
+    pane->AddConflictFile(remoteFile);
+    pane->AddConflictFile(localFile);
+    ASSERT_TRUE(WorkersEnded()) << "workers of earlier tests have ended";
+    RecordingPrompt prompt(wxID_YES);
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    struct Case {
+        wxString file;
+        int command;
+        std::string left;
+    };
+    for (const Case& c : {Case{remoteFile, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE, fromRemote.theirs},
+                          Case{localFile, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL, keptLocal.ours}}) {
+        const std::vector<wxString> rows = pane->GetConflictFiles();
+        const auto row = std::find(rows.begin(), rows.end(), c.file);
+        ASSERT_NE(row, rows.end());
+        list->SelectLine(row - rows.begin());
+        wxCommandEvent menu(wxEVT_MENU, c.command);
+        pane->ProcessWindowEvent(menu);
+        EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, c.file); })) << c.file;
+        EXPECT_TRUE(WorkersEnded());
+        EXPECT_EQ(readBytes(std::filesystem::path(c.file.utf8_string())), c.left) << c.file;
+    }
+    EXPECT_EQ(prompt.asked, 2);
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "taking a side opens no session";
 }
 
 TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
