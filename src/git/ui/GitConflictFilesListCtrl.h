@@ -23,7 +23,8 @@ public:
     static constexpr int ID_TAKE_ALL_FROM_LOCAL = 30853;
 
     void CreateSelectedButtons() override;
-    void UpdateVerticallHeight() override { UpdateCountPerPage(RowsCount(), false); }
+    // The range follows the rows held, also when they shrank.
+    void UpdateVerticallHeight() override { UpdateCountPerPage(RowsCount(), true); }
     bool TryToStartCompare(int) override
     {
         StartCompare(kMerge);

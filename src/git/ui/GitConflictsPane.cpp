@@ -239,54 +239,6 @@ void CVD_WS_GitConflictsPane::OnInvalidateItem(wxCommandEvent& event)
     }
 }
 
-// ---- the list's column requests ----
-
-void CVD_WS_GitConflictsPane::OnGitCFileGetColumnWidth(wxCommandEvent& event)
-{
-    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
-    if (record && m_pHdrGitControl) {
-        const long long column = static_cast<long long>(record->wParam);
-        if (column >= 0 && column < m_pHdrGitControl->GetColumnCount())
-            record->iRet = static_cast<std::uint64_t>(m_pHdrGitControl->GetColumnWidth(static_cast<int>(column)));
-    }
-    Answer(record);
-}
-
-void CVD_WS_GitConflictsPane::OnGitCFileGetColumnsWidth(wxCommandEvent& event)
-{
-    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
-    if (record && m_pHdrGitControl && record->lParam && m_pHdrGitControl->GetColumnCount() > 0) {
-        auto* widths = reinterpret_cast<std::vector<int>*>(static_cast<std::uintptr_t>(record->lParam));
-        widths->clear();
-        for (unsigned i = 0; i < m_pHdrGitControl->GetColumnCount(); ++i)
-            widths->push_back(m_pHdrGitControl->GetColumnWidth(static_cast<int>(i)));
-    }
-    Answer(record);
-}
-
-void CVD_WS_GitConflictsPane::OnGitCFileSetColumnWidth(wxCommandEvent& event)
-{
-    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    if (!record || !m_pHdrGitControl)
-        return;
-    const int width = static_cast<int>(record->lParam);
-    if ((record->wParam == 0 || record->wParam == 1) && width >= 0)
-        m_pHdrGitControl->SetColumnWidth(static_cast<int>(record->wParam), width, true, true, false);
-    if (m_pLstConflictFiles) {
-        m_pLstConflictFiles->UpdateHorizontalWidth();
-        m_pLstConflictFiles->Invalidate(true);
-    }
-}
-
-void CVD_WS_GitConflictsPane::OnGitCFileUpdateHeaderPos(wxCommandEvent& event)
-{
-    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
-    if (record)
-        UpdateHeaderPos(static_cast<int>(record->wParam));
-    Answer(record);
-}
-
 // ---- the count label ----
 
 void CVD_WS_GitConflictsPane::SetFoundConflictsLabelText(int iCount, bool bInProgress)
@@ -458,6 +410,8 @@ void CVD_WS_GitConflictsPane::AddConflictFile(const wxString& sPath)
         item.wsRelativePath_.erase(0, 1);
     AddConflictItem(item);
 }
+
+CVDGitListCtrl* CVD_WS_GitConflictsPane::GitList() const { return m_pLstConflictFiles; }
 
 int CVD_WS_GitConflictsPane::GetSelectedItemRow() const
 {

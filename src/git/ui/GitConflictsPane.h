@@ -93,10 +93,7 @@ private:
     void CreateControls();
     // Which controls show: 1 the list, 2 the all-resolved message, -1 none while changing.
     void ShowControls(int iState);
-    void OnGitCFileGetColumnWidth(wxCommandEvent& event) override;
-    void OnGitCFileGetColumnsWidth(wxCommandEvent& event) override;
-    void OnGitCFileSetColumnWidth(wxCommandEvent& event) override;
-    void OnGitCFileUpdateHeaderPos(wxCommandEvent& event) override;
+    CVDGitListCtrl* GitList() const override;
     // vdxWM_GIT_CFILE_SET_MERGE_OPENED (sent): a file's merge session opened (wParam 1) or closed.
     void OnGitCFileSetMergeOpened(wxCommandEvent& event);
     void OnGetSetConflictsCountText(wxCommandEvent& event);

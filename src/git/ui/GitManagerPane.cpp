@@ -1,6 +1,8 @@
 // The Git manager panes' base: column requests of the list, the header's scroll position and stored widths.
 #include "git/ui/GitManagerPane.h"
 
+#include <memory>
+
 #include <wx/tokenzr.h>
 
 #include "config/Config.h"
@@ -8,6 +10,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/ui/GitHeaderCtrl.h"
+#include "git/ui/GitListCtrl.h"
 
 namespace {
 
@@ -49,26 +52,49 @@ void CVD_WS_GitManagerPane::Answer(stSendMessageParams* record)
 
 void CVD_WS_GitManagerPane::OnGitCFileGetColumnWidth(wxCommandEvent& event)
 {
-    event.Skip();
-    Answer(static_cast<stSendMessageParams*>(event.GetClientData()));
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (record && m_pHdrGitControl) {
+        const long long column = static_cast<long long>(record->wParam);
+        if (column >= 0 && column < m_pHdrGitControl->GetColumnCount())
+            record->iRet = static_cast<std::uint64_t>(m_pHdrGitControl->GetColumnWidth(static_cast<int>(column)));
+    }
+    Answer(record);
 }
 
 void CVD_WS_GitManagerPane::OnGitCFileGetColumnsWidth(wxCommandEvent& event)
 {
-    event.Skip();
-    Answer(static_cast<stSendMessageParams*>(event.GetClientData()));
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (record && m_pHdrGitControl && record->lParam && m_pHdrGitControl->GetColumnCount() > 0) {
+        auto* widths = reinterpret_cast<std::vector<int>*>(static_cast<std::uintptr_t>(record->lParam));
+        widths->clear();
+        for (unsigned i = 0; i < m_pHdrGitControl->GetColumnCount(); ++i)
+            widths->push_back(m_pHdrGitControl->GetColumnWidth(static_cast<int>(i)));
+    }
+    Answer(record);
 }
 
 void CVD_WS_GitManagerPane::OnGitCFileSetColumnWidth(wxCommandEvent& event)
 {
-    delete static_cast<stPostMessageParams*>(event.GetClientData());
+    const std::unique_ptr<stPostMessageParams> record(static_cast<stPostMessageParams*>(event.GetClientData()));
     event.SetClientData(nullptr);
+    if (!record || !m_pHdrGitControl)
+        return;
+    // The header's own notice names no column: the list only follows the widths.
+    const int width = static_cast<int>(record->lParam);
+    if ((record->wParam == 0 || record->wParam == 1) && width >= 0)
+        m_pHdrGitControl->SetColumnWidth(static_cast<int>(record->wParam), width, true, true, false);
+    if (CVDGitListCtrl* list = GitList()) {
+        list->UpdateHorizontalWidth();
+        list->Invalidate(true);
+    }
 }
 
 void CVD_WS_GitManagerPane::OnGitCFileUpdateHeaderPos(wxCommandEvent& event)
 {
-    event.Skip();
-    Answer(static_cast<stSendMessageParams*>(event.GetClientData()));
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (record)
+        UpdateHeaderPos(static_cast<int>(record->wParam));
+    Answer(record);
 }
 
 void CVD_WS_GitManagerPane::OnSize(wxSizeEvent& event)

@@ -7,6 +7,7 @@
 #include "git/ui/GitPane.h"
 
 class CVDGitHeaderCtrl;
+class CVDGitListCtrl;
 class wxCommandEvent;
 class wxSizeEvent;
 struct stSendMessageParams;
@@ -34,6 +35,9 @@ public:
     static void Answer(stSendMessageParams* record);
 
 protected:
+    // The pane's list, which asks the column requests and follows the header; none before it is made.
+    virtual CVDGitListCtrl* GitList() const { return nullptr; }
+    // The column requests of the list, answered from the header.
     virtual void OnGitCFileGetColumnWidth(wxCommandEvent& event);
     virtual void OnGitCFileGetColumnsWidth(wxCommandEvent& event);
     virtual void OnGitCFileSetColumnWidth(wxCommandEvent& event);

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "foundation/compare/GitVersionRecords.h"
-#include "git/ui/GitPane.h"
+#include "git/ui/GitManagerPane.h"
 
 class CGitScanTarget;
 class CGitWrapper;
-class wxTreeEvent;
+class CVDGitRepositoriesListCtrl;
+class CVDStatic;
 
-// The repositories the searches find, one row each under the root; the search workers report to the pane's
+// The repositories the searches find, a row each on the pane's list; the search workers report to the pane's
 // receiving side from their threads, and the rows change on the window thread.
-class CVD_WS_GitRepositoriesPane : public CVD_GitPane {
+class CVD_WS_GitRepositoriesPane : public CVD_WS_GitManagerPane {
 public:
     CVD_WS_GitRepositoriesPane(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                                const wxSize& size = wxDefaultSize, long style = 0);
@@ -26,7 +27,16 @@ public:
     // What the repository search reports to (the Git core's repositories target).
     CGitScanTarget& ScanTarget();
     // The Git core the pane's own first search runs with (none: the pane starts none).
-    void SetGitCore(CGitWrapper* pGit) { m_pGit = pGit; }
+    void SetGitCore(CGitWrapper* pGit);
+    // The pane a branch chosen on the list is shown in.
+    void SetBranchBrowser(wxEvtHandler* pBranchBrowser);
+    CVDGitRepositoriesListCtrl* GetRepositoriesList() const { return m_pLstRepositories; }
+    CVDStatic* GetCountLabel() const { return m_pSttcCount; }
+    static constexpr int kHeaderId = 26100;
+    static constexpr int kCountLabelId = 26108;
+    static constexpr int kListId = 26114;
+    // The count label: the repositories found so far while a search runs, else the total.
+    void SetRepositoriesLabelText(int iCount, bool bInProgress);
     // Once the main window shows, the first search: the known repositories only, or with automatic scanning a
     // full search.
     void DelayedInitialization() override;
@@ -60,11 +70,19 @@ public:
 private:
     // vdxWM_GIT_REFRESH_ACTIVE_REPO: without its record nothing happens.
     void OnRefreshActiveRepository(wxCommandEvent& event);
-    void OnTreeMenu(wxTreeEvent& event);
+    // vdxWM_GIT_HIDE_REPOSITORY (sent): a row of the list, or a folder with everything below it, goes; from the
+    // list (wParam 1) the repository is excluded from later searches too.
+    void OnGitHideRepository(wxCommandEvent& event);
+    // vdxWM_GIT_CLEAR_ALL_REPOSITORIES (sent): the rows and the stored list go.
+    void OnGitClearAllRepositories(wxCommandEvent& event);
+    CVDGitListCtrl* GitList() const override;
+    void CreateControls();
+    void UpdateCount();
 
     std::function<void()> m_refreshActive;
     std::unique_ptr<Target> m_target;
     CGitWrapper* m_pGit = nullptr;
-    std::vector<std::wstring> m_paths;     // by row
     std::set<std::wstring> m_refreshed;    // reported since the pass began
+    CVDGitRepositoriesListCtrl* m_pLstRepositories = nullptr;
+    CVDStatic* m_pSttcCount = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitRepositoriesListCtrl.h"
 #include "model/Result.h"
 #include "support/GitRepo.h"
 #include "support/ReadOnlyFolder.h"
@@ -68,17 +69,6 @@ wxTreeCtrl* TreeOf(const wxWindow* pane)
     return nullptr;
 }
 
-// The root's caption and its rows.
-std::vector<wxString> Rows(wxTreeCtrl& tree)
-{
-    std::vector<wxString> rows{tree.GetItemText(tree.GetRootItem())};
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree.GetFirstChild(tree.GetRootItem(), cookie); item.IsOk();
-         item = tree.GetNextChild(tree.GetRootItem(), cookie))
-        rows.push_back(tree.GetItemText(item));
-    return rows;
-}
-
 TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeOrListWhenShownOrGivenRows)
 {
     CVD_WS_GitConflictsPane* conflicts = StartPane();
@@ -116,9 +106,10 @@ TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeOrListWhenShownOrGivenRows)
     repositories->AddOrUpdateRepository(item);
     Command(ID_GIT_SHOW_REPOS);
     ASSERT_TRUE(repositories->IsShownOnScreen());
-    ASSERT_NE(TreeOf(repositories), nullptr);
-    EXPECT_EQ(Rows(*TreeOf(repositories)), (std::vector<wxString>{"Repositories", "project"}));
-    EXPECT_EQ(TreeOf(repositories)->GetSize(), repositories->GetClientSize());
+    EXPECT_EQ(TreeOf(repositories), nullptr);
+    ASSERT_NE(repositories->GetRepositoriesList(), nullptr);
+    EXPECT_TRUE(repositories->GetRepositoriesList()->IsShownOnScreen());
+    EXPECT_EQ(repositories->GetRepositoryPaths(), std::vector<std::wstring>{L"/work/project"});
 }
 
 TEST_F(GitConflictsPane, APickedFileGoesToTheRequestHandlerAndOnlyAResolvedFileLeavesTheList)
