@@ -24,6 +24,7 @@
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/WindowMessages.h"
+#include "git/ui/ConflictsPaneBtn.h"
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPaneRequests.h"
@@ -130,7 +131,7 @@ void CVD_WS_GitConflictsPane::CreateControls()
     // Shown in place of the list once the last conflict is resolved.
     m_pSttcAllResolved = new CVDStatic(this, kAllResolvedId, _("Static text"));
     sizer->Add(m_pSttcAllResolved, 0, wxEXPAND | wxALL, 5);
-    m_pBtnCommit = new kortaThemes::kortaButton(this, kCommitButtonId, _("Complete merge"));
+    m_pBtnCommit = new CVDConflictsPaneBtn(this, kCommitButtonId, _("Complete merge"));
     sizer->Add(m_pBtnCommit, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3);
     m_pHdrGitControl = new CVDGitHeaderCtrl(this, kHeaderId);
     sizer->Add(m_pHdrGitControl, 0, wxEXPAND | wxALL, 3);
