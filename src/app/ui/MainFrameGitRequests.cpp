@@ -3,12 +3,17 @@
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
+#include <memory>
+
 #include <wx/filefn.h>
 
 #include "app/GitFileRequest.h"
 #include "app/StartupSession.h"
 #include "foundation/compare/CompareMode.h"
+#include "config/Config.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageBox.h"
 #include "git/ui/GitPanes.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -60,4 +65,19 @@ void MainFrameGitPanes::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
     pane->SetFileRequestHandler([this](const wxString& sPath, int iGitSpecialCompareMode) {
         TryToAddSessionFromDragAndDrop(sPath, true, iGitSpecialCompareMode);
     });
+}
+
+void MainFrameGitPanes::OnGitResolveConflictsBtn(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> posted(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!posted)
+        return;
+    const std::unique_ptr<wxString> path(reinterpret_cast<wxString*>(static_cast<std::uintptr_t>(posted->lParam)));
+    auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane);
+    if (!path || path->empty() || !pane || !vdConfig::Instance()->Git())
+        return;
+    pane->StartSearchConflictsThread(path->ToStdWstring(), 0);
+    if (posted->wParam == 1 && !m_frame.IsVDDockWndVisible(_("Conflicts")))
+        ShowGitPane(_("Conflicts"));
 }

@@ -13,6 +13,9 @@
 #include <wx/treectrl.h>
 
 #include "app/TakeSrcKeepTarget.h"
+#include "app/ui/ProgramGit.h"
+#include "foundation/ui/WindowMessages.h"
+#include "git/GitWrapper.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
@@ -208,6 +211,37 @@ TEST_F(GitConflictsPane, TakeAllFromRemoteLeavesTheirSideAndKeepAllLocalOurs)
     }
     EXPECT_EQ(prompt.asked, 2);
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "taking a side opens no session";
+}
+
+TEST_F(GitConflictsPane, ARepositorysResolveConflictsScansItAndBringsThePaneIntoView)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    TempDir repo;
+    MakeGitConflict(repo, "1\n2\n", "1\nL\n", "1\nR\n");
+    const wxString root = CGitWrapper::gitpath(wxString::FromUTF8(repo.path().string()).ToStdWstring());
+    const wxString file = root + "/f.txt";
+    ASSERT_FALSE(pane->IsShownOnScreen());
+
+    // Selecting the repository has the pane follow it without showing it; the button shows it.
+    struct Case {
+        unsigned long long wParam;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        pane->ClearGitData();
+        ASSERT_TRUE(korta_util::PostMessage(frame_, vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, c.wParam,
+                                            reinterpret_cast<std::uintptr_t>(new wxString(root))));
+        ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && Listed(*pane, file); })) << c.wParam;
+        EXPECT_EQ(pane->GetLastScannedPath(), root.ToStdWstring());
+        EXPECT_EQ(pane->IsShownOnScreen(), c.shown) << c.wParam;
+    }
 }
 
 TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
