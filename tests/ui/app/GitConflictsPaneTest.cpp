@@ -31,6 +31,7 @@
 #include "support/GitRepo.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
+#include "support/ScopedEnv.h"
 
 namespace vdtest {
 namespace {
@@ -241,6 +242,31 @@ TEST_F(GitConflictsPane, ARepositorysResolveConflictsScansItAndBringsThePaneInto
         ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && Listed(*pane, file); })) << c.wParam;
         EXPECT_EQ(pane->GetLastScannedPath(), root.ToStdWstring());
         EXPECT_EQ(pane->IsShownOnScreen(), c.shown) << c.wParam;
+    }
+}
+
+TEST_F(GitConflictsPane, ARepositorysOpenFolderHandsTheFolderToTheDesktopOpenerWhole)
+{
+    StartPane();
+    // A stand-in opener on the path writes down the one argument it was given.
+    TempDir bin, repositories;
+    const std::filesystem::path told = bin / "told";
+    bin.write("xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + told.string() + "'\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    ScopedEnv path("PATH", bin.path().string() + ":" + std::string(std::getenv("PATH")));
+    const std::string folder = (repositories / "a 'quoted' $folder").string();
+    std::filesystem::create_directories(folder);
+    for (const std::string& given : {folder + "/no such", folder + "/"}) {
+        std::filesystem::remove(told);
+        ASSERT_TRUE(korta_util::PostMessage(frame_, vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN, 0,
+                                            reinterpret_cast<std::uintptr_t>(new wxString(wxString::FromUTF8(given)))));
+        Pump();
+        if (given.back() != '/') {
+            EXPECT_FALSE(std::filesystem::exists(told)) << "a folder that is not there is not opened";
+            continue;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(told) && !readBytes(told).empty(); }));
+        EXPECT_EQ(readBytes(told), "1|" + folder);
     }
 }
 
