@@ -258,7 +258,10 @@ void CVD_WS_GitConflictsPane::OnGetSetConflictsCountText(wxCommandEvent& event)
     event.SetClientData(nullptr);
     if (!record)
         return;
-    SetFoundConflictsLabelText(static_cast<int>(record->wParam), static_cast<int>(record->lParam) != 0);
+    // The list's state now, not the one posted: the scan's reports are queued beside this notice, and rows
+    // added after an emptying may be handled before it.
+    if (m_pLstConflictFiles)
+        SetFoundConflictsLabelText(m_pLstConflictFiles->RowsCount(), m_target->ThreadCount() > 0);
     korta_util::PostMessage(this, vdxWM_INVALIDATE_ITEM, 0, 0);
 }
 
