@@ -11,6 +11,9 @@ int CGitScanTarget::UseThreadCounter(int iMode)
         ++m_iThreadCount;
     else if (iMode == 1 && m_iThreadCount > 0)
         --m_iThreadCount;
+    // Told before the waiters wake: once the count they wait for shows, the target may go.
+    if (iMode == 0 || iMode == 1)
+        ThreadCountChanged();
     m_countChanged.notify_all();
     return m_iThreadCount;
 }

@@ -50,6 +50,8 @@ public:
     virtual void HideRepository(const std::wstring& /*folder*/) {}
     // Whether the window still exists; a gone window gets nothing more.
     virtual bool HasWindow() const { return true; }
+    // A worker was counted in or out; called on the counting thread under the count's lock, so it must not wait.
+    virtual void ThreadCountChanged() {}
 
     bool IsAborted() const { return m_bAborted.load(std::memory_order_acquire); }
     void SetAborted(bool bAborted) { m_bAborted.store(bAborted, std::memory_order_release); }

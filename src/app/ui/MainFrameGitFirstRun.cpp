@@ -109,6 +109,7 @@ void MainFrameGitPanes::ConnectProgramGit()
         git.m_pRepositoriesTarget = &pane->ScanTarget();
         pane->SetGitCore(&git);
         pane->SetRefreshActiveHandler([this] { RefreshActiveRepository(); });
+        pane->SetBranchBrowser(m_pGitBranchBrowserPane);
     }
     if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane))
         pane->SetGitCore(&git);
@@ -130,6 +131,10 @@ void MainFrameGitPanes::DisconnectProgramGit()
     git.m_pExcludedFolders = nullptr;
     git.m_storeExcludedFolders = nullptr;
     git.m_pRepositoriesTarget = nullptr;
+    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane)) {
+        pane->SetBranchBrowser(nullptr);
+        pane->SetGitCore(nullptr);
+    }
     // A temporary repository the branch browser shows goes now, while the temporary folder is still the run's.
     if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane)) {
         pane->GetBranchTree()->SetReceivers({});

@@ -75,6 +75,11 @@ public:
     // Runs the worker's git command line (to its end, or started with its process object) and sets bProcessed_.
     void OnInvokeGit(wxCommandEvent& event);
     void OnGitBlameLogFinish(wxCommandEvent& event);
+    // vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN: the conflicts pane follows the repository selected in the
+    // repositories pane; from its Resolve conflicts button (wParam 1) the pane is brought into view too.
+    void OnGitResolveConflictsBtn(wxCommandEvent& event);
+    // vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN: a repository's folder opened with the desktop's default application.
+    void OnGitOpenDirBtn(wxCommandEvent& event);
     void OnGitTimer(wxTimerEvent& event);
     void OnUpdateGitRibbon(wxUpdateUIEvent& event);
     void OnUpdateGitRepositoryHide(wxUpdateUIEvent& event);

@@ -3,12 +3,18 @@
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
+#include <memory>
+
 #include <wx/filefn.h>
 
 #include "app/GitFileRequest.h"
 #include "app/StartupSession.h"
 #include "foundation/compare/CompareMode.h"
+#include "config/Config.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/system/ProcessLaunch.h"
 #include "foundation/ui/MessageBox.h"
 #include "git/ui/GitPanes.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -60,4 +66,36 @@ void MainFrameGitPanes::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
     pane->SetFileRequestHandler([this](const wxString& sPath, int iGitSpecialCompareMode) {
         TryToAddSessionFromDragAndDrop(sPath, true, iGitSpecialCompareMode);
     });
+}
+
+void MainFrameGitPanes::OnGitResolveConflictsBtn(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> posted(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!posted)
+        return;
+    const std::unique_ptr<wxString> path(reinterpret_cast<wxString*>(static_cast<std::uintptr_t>(posted->lParam)));
+    auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane);
+    if (!path || path->empty() || !pane || !vdConfig::Instance()->Git())
+        return;
+    pane->StartSearchConflictsThread(path->ToStdWstring(), 0);
+    if (posted->wParam == 1 && !m_frame.IsVDDockWndVisible(_("Conflicts")))
+        ShowGitPane(_("Conflicts"));
+}
+
+void MainFrameGitPanes::OnGitOpenDirBtn(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> posted(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!posted)
+        return;
+    const std::unique_ptr<wxString> path(reinterpret_cast<wxString*>(static_cast<std::uintptr_t>(posted->lParam)));
+    if (!path)
+        return;
+    wxString folder = *path;
+    while (folder.length() > 1 && folder.EndsWith("/"))
+        folder.RemoveLast();
+    // The folder goes to the opener as its one argument, never through a shell.
+    if (!folder.empty() && wxDirExists(folder))
+        korta_util::ShellExecute(&m_frame, L"open", folder.wc_str(), nullptr, folder.wc_str(), 1);
 }

@@ -37,10 +37,12 @@ struct stGitListItem {
     std::wstring wsFullPath_;     // the parent search key and the sort key of the flat lists
     std::wstring wsFileToCompareVersions_; // the file whose versions are compared, on its own item
     std::wstring wsSelectedActiveBranch_;  // the branch an address bar shows for the repository
+    bool bSelectedActiveLocal_ = false;    // that branch is a local one
     std::wstring wsIconExt_;               // the extension a file's picture is chosen by
     int iSelectThisPath_ = 0;              // 1: the repository's row is to be selected
     int iIconType_ = 0;           // Git status image number
     int iRepositoryIconNum_ = 0;  // repository state
+    int iItemState_ = 0;          // a Git list's row: 1 its merge session is open
     bool bUpdated_ = false;
     int iDrawingState_ = 0;       // bits of vd::gitdraw
     int iParentNumber_ = -1;

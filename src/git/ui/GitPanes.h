@@ -12,6 +12,7 @@
 #include <wx/panel.h>
 
 #include "foundation/compare/GitVersionRecords.h"
+#include "git/ui/GitPane.h"
 
 class CGitScanTarget;
 class CGitWrapper;
@@ -19,100 +20,7 @@ class wxTreeCtrl;
 class wxTreeEvent;
 struct stGitSearchData;
 
-// What the main frame needs of every Git pane: a window to dock and whether its scan still runs.
-class CVD_GitPane : public wxPanel {
-public:
-    CVD_GitPane(wxWindow* parent, int id, const wxString& sRootLabel, const wxPoint& pos, const wxSize& size,
-                long style);
-
-    // True while the pane's scan threads run; the application close waits for them.
-    virtual bool IsScanningRunning() const { return m_bScanning.load(std::memory_order_acquire); }
-    // Asks a running scan to stop; the scan clears the running state when it has ended.
-    virtual void AbortScanning() { m_bAbortScan.store(true, std::memory_order_release); }
-    // The work a pane leaves until start-up has finished and the main window shows: marks the pane as ready and
-    // lays it out at its docked size.
-    virtual void DelayedInitialization()
-    {
-        m_bDelayInited = true;
-        Layout();
-    }
-    bool IsDelayInited() const { return m_bDelayInited; }
-
-protected:
-    // The pane's tree, made on the first call or when the pane first shows: the panes start hidden, and their
-    // three trees were a good part of the main frame's start.
-    wxTreeCtrl* Tree();
-    bool HasTree() const { return m_pTree != nullptr; }
-    // A pane with a control of its own makes no plain tree when it first shows.
-    virtual bool UsesPlainTree() const { return true; }
-
-    std::atomic<bool> m_bScanning{false};
-    std::atomic<bool> m_bAbortScan{false};
-    bool m_bDelayInited = false;
-
-private:
-    wxTreeCtrl* m_pTree = nullptr;
-    wxString m_sRootLabel;
-};
-
-// The repositories the searches find, one row each under the root; the search workers report to the pane's
-// receiving side from their threads, and the rows change on the window thread.
-class CVD_WS_GitRepositoriesPane : public CVD_GitPane {
-public:
-    CVD_WS_GitRepositoriesPane(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
-                               const wxSize& size = wxDefaultSize, long style = 0);
-    // Stops the pane's search and waits for its workers before the rows go.
-    ~CVD_WS_GitRepositoriesPane() override;
-
-    // What the repository search reports to (the Git core's repositories target).
-    CGitScanTarget& ScanTarget();
-    // The Git core the pane's own first search runs with (none: the pane starts none).
-    void SetGitCore(CGitWrapper* pGit) { m_pGit = pGit; }
-    // Once the main window shows, the first search: the known repositories only, or with automatic scanning a
-    // full search.
-    void DelayedInitialization() override;
-    // Starts the search of the folder (empty: the saved repositories and the drives; with the restore flag paths
-    // one a line) with the flags. False, and nothing started, when Git is off or the worker could not start.
-    bool StartSearchRepositoriesThread(CGitWrapper& git, const std::wstring& sPath, int iScanFlags);
-    bool IsScanningRunning() const override;
-    // The stop does not wait: the search's workers leave on their own.
-    void AbortScanning() override;
-
-    // The repositories listed, by full path, in the order of the rows.
-    std::vector<std::wstring> GetRepositoryPaths() const;
-    // Window-thread ends of the search's reports.
-    void AddOrUpdateRepository(const stGitListItem& item);
-    void ClearRepositories();
-    // The rows the pass did not report again go.
-    void FinishSearchPass();
-    void ReplaceRepositories(const std::vector<stGitListItem>& items);
-    // Rows of the folder and of the folders below it go.
-    void RemoveRepositoriesBelow(const std::wstring& sFolder);
-    // The active repository changed on disk: what follows it beyond the pane (the branch browser, the active
-    // session's selectors) is refreshed by the handler the main frame installs.
-    void SetRefreshActiveHandler(std::function<void()> handler) { m_refreshActive = std::move(handler); }
-    // The pane's "Refresh" command (its menu item is the Refresh Active Repository command, 30871):
-    // vdxWM_GIT_REFRESH_ACTIVE_REPO is posted to the pane.
-    void PostRefreshActive();
-    static constexpr int kRefreshMenuId = 30871;
-
-    class Target;
-
-private:
-    // vdxWM_GIT_REFRESH_ACTIVE_REPO: without its record nothing happens.
-    void OnRefreshActiveRepository(wxCommandEvent& event);
-    void OnTreeMenu(wxTreeEvent& event);
-
-    std::function<void()> m_refreshActive;
-    std::unique_ptr<Target> m_target;
-    CGitWrapper* m_pGit = nullptr;
-    std::vector<std::wstring> m_paths;     // by row
-    std::set<std::wstring> m_refreshed;    // reported since the pass began
-};
-
 class CVD_GitTreeCtrl;
-class CVDStatic;
-class wxButton;
 
 // One repository and branch as a tree of its folders and files. A branch that is not checked out is shown from a
 // temporary repository of empty files that stands for it, which goes again when the pane shows something else.
@@ -183,79 +91,6 @@ private:
     int m_iRecentFlags = -1;
 };
 
-// The conflicted files of the repositories; a file the user resolves leaves the list when it really was resolved.
-// The scan of a folder runs on a worker; its reports change the rows on the window thread.
-class CVD_WS_GitConflictsPane : public CVD_GitPane {
-public:
-    CVD_WS_GitConflictsPane(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
-                            const wxSize& size = wxDefaultSize, long style = 0);
-    // Stops the pane's scan and waits for its worker before the rows go.
-    ~CVD_WS_GitConflictsPane() override;
-
-    // The Git core the pane's scans run with (none: the pane starts none).
-    void SetGitCore(CGitWrapper* pGit) { m_pGit = pGit; }
-    // Scans the folder (with vdgit::kConflictScanFileGiven the path may name a conflicted file, which is opened)
-    // at once, beside a scan still running. False, and nothing started, with Git off or an empty path.
-    bool StartSearchConflictsThread(const std::wstring& sPath, int iScanFlags);
-    // The last folder scanned again.
-    void RefreshConflictsPane();
-    std::wstring GetLastScannedPath() const;
-    // The rows of the last scan as it reported them, in order.
-    const std::vector<stGitListItem>& GetConflictItems() const { return m_items; }
-    bool IsScanningRunning() const override;
-    // The stop does not wait: the scan leaves at its next folder entry.
-    void AbortScanning() override;
-    // Stops the scan and waits for its worker.
-    bool TryToStopGitSearchThread();
-    // Git switched off: the rows go.
-    void ClearGitData();
-
-    // 1: the conflicts are listed; 2: the last one was resolved, and the merge can be completed.
-    static constexpr int kStateConflicts = 1;
-    static constexpr int kStateAllResolved = 2;
-    int GetState() const { return m_iState; }
-    void ChangeGitCpState(int iState);
-    // "Complete merge": commits the merge of the current repository; a refusal is told and the state stays.
-    void OnCommitResolvedClicked(wxCommandEvent& event);
-    const wxString& GetCurrentRepositoryPath() const { return m_sCurrentRepositoryPath; }
-    CVDStatic* GetAllResolvedLabel() const { return m_pSttcAllResolved; }
-    wxButton* GetCommitButton() const { return m_pBtnCommit; }
-    static constexpr int kAllResolvedId = 26112;
-    static constexpr int kCommitButtonId = 26113;
-
-    class Target;
-
-    // Who opens what the pane asks for on a file: a Git session, or one side kept (special mode bits 1 and 2).
-    using FileRequest = std::function<void(const wxString& sPath, int iGitSpecialCompareMode)>;
-    void SetFileRequestHandler(FileRequest handler) { m_fileRequest = std::move(handler); }
-    // Lists a conflicted file (once).
-    void AddConflictFile(const wxString& sPath);
-    const std::vector<wxString>& GetConflictFiles() const { return m_conflictFiles; }
-    // A file picked with the pane's special mode for it: handed to the request handler.
-    void OnGitCFileSelected(const wxString& sPath, int iGitSpecialCompareMode);
-
-private:
-    // vdxWM_GIT_CFILE_DELETE_FROM_LIST: the record names a file that was resolved; it leaves the list.
-    void OnGitCFileDeleteFromList(wxCommandEvent& event);
-    // vdxWM_GIT_CFILE_SELECTED: a conflicted file another pane asks to open (a heap stCFileSelectedParams).
-    void OnGitCFileSelectedEvent(wxCommandEvent& event);
-    void ClearConflictFiles();
-    void AddConflictItem(const stGitListItem& item);
-
-    // The folder a scan names becomes the current repository, which the all-resolved message names.
-    void SetCurrentRepository(const std::wstring& sPath);
-    void OnSize(wxSizeEvent& event);
-
-    FileRequest m_fileRequest;
-    std::vector<wxString> m_conflictFiles;
-    std::vector<stGitListItem> m_items;
-    CVDStatic* m_pSttcAllResolved = nullptr;
-    wxButton* m_pBtnCommit = nullptr;
-    int m_iState = kStateConflicts;
-    wxString m_wsResolvedPath;
-    wxString m_sCurrentRepositoryPath, m_sCurrentRepositoryName;
-    std::unique_ptr<Target> m_target;
-    CGitWrapper* m_pGit = nullptr;
-    mutable std::mutex m_lastScannedLock; // the path may be written off the window thread
-    std::wstring m_sLastScannedPath;
-};
+// The conflicts and repositories panes, for the users of the panes.
+#include "git/ui/GitConflictsPane.h"
+#include "git/ui/GitRepositoriesPane.h"

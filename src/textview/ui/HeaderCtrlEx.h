@@ -99,6 +99,7 @@ public:
         m_bEndingPosSet = true;
     }
     void SetScrolledOffset(int iOffset) { m_iScrolledOffset = iOffset; }
+    int GetScrolledOffset() const { return m_iScrolledOffset; }
     bool ForbidSetSame() const { return m_bForbidSetSame; }
 
 protected:

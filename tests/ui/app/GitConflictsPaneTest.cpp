@@ -13,6 +13,9 @@
 #include <wx/treectrl.h>
 
 #include "app/TakeSrcKeepTarget.h"
+#include "app/ui/ProgramGit.h"
+#include "foundation/ui/WindowMessages.h"
+#include "git/GitWrapper.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
@@ -20,10 +23,15 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/ResolvedGitFile.h"
+#include "git/ui/GitConflictFilesListCtrl.h"
+#include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitRepositoriesListCtrl.h"
 #include "model/Result.h"
 #include "support/GitRepo.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/RecordingPrompt.h"
+#include "support/ScopedEnv.h"
 
 namespace vdtest {
 namespace {
@@ -65,18 +73,7 @@ wxTreeCtrl* TreeOf(const wxWindow* pane)
     return nullptr;
 }
 
-// The root's caption and its rows.
-std::vector<wxString> Rows(wxTreeCtrl& tree)
-{
-    std::vector<wxString> rows{tree.GetItemText(tree.GetRootItem())};
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree.GetFirstChild(tree.GetRootItem(), cookie); item.IsOk();
-         item = tree.GetNextChild(tree.GetRootItem(), cookie))
-        rows.push_back(tree.GetItemText(item));
-    return rows;
-}
-
-TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeWhenShownOrGivenRows)
+TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeOrListWhenShownOrGivenRows)
 {
     CVD_WS_GitConflictsPane* conflicts = StartPane();
     // The Git panes show only with the integration on; turned on after the start, which would have the
@@ -94,14 +91,17 @@ TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeWhenShownOrGivenRows)
         EXPECT_EQ(TreeOf(pane), nullptr) << "a hidden pane waits with its tree";
     }
 
+    // The conflicts pane lists its files on a list of its own, below its header.
     Command(ID_GIT_SHOW_CONFLICTS);
     ASSERT_TRUE(conflicts->IsShownOnScreen());
-    wxTreeCtrl* tree = TreeOf(conflicts);
-    ASSERT_NE(tree, nullptr);
-    EXPECT_TRUE(tree->IsShownOnScreen());
-    EXPECT_EQ(tree->GetSize(), conflicts->GetClientSize()) << "the tree fills its pane";
+    EXPECT_EQ(TreeOf(conflicts), nullptr);
+    CVDGitConflictFilesListCtrl* list = conflicts->GetConflictsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsShownOnScreen());
+    EXPECT_TRUE(conflicts->GetHeader()->IsShownOnScreen());
+    EXPECT_GT(list->GetPosition().y, conflicts->GetHeader()->GetPosition().y);
     conflicts->AddConflictFile("/repo/a.txt");
-    EXPECT_EQ(Rows(*tree), (std::vector<wxString>{"Conflicts", "/repo/a.txt"}));
+    EXPECT_EQ(conflicts->GetConflictFiles(), (std::vector<wxString>{"/repo/a.txt"}));
 
     // Rows a search reports to a pane still hidden are there when it shows.
     stGitListItem item;
@@ -110,9 +110,10 @@ TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeWhenShownOrGivenRows)
     repositories->AddOrUpdateRepository(item);
     Command(ID_GIT_SHOW_REPOS);
     ASSERT_TRUE(repositories->IsShownOnScreen());
-    ASSERT_NE(TreeOf(repositories), nullptr);
-    EXPECT_EQ(Rows(*TreeOf(repositories)), (std::vector<wxString>{"Repositories", "project"}));
-    EXPECT_EQ(TreeOf(repositories)->GetSize(), repositories->GetClientSize());
+    EXPECT_EQ(TreeOf(repositories), nullptr);
+    ASSERT_NE(repositories->GetRepositoriesList(), nullptr);
+    EXPECT_TRUE(repositories->GetRepositoriesList()->IsShownOnScreen());
+    EXPECT_EQ(repositories->GetRepositoryPaths(), std::vector<std::wstring>{L"/work/project"});
 }
 
 TEST_F(GitConflictsPane, APickedFileGoesToTheRequestHandlerAndOnlyAResolvedFileLeavesTheList)
@@ -176,6 +177,97 @@ TEST_F(GitConflictsPane, KeepingASideWritesItOverTheFileAndOnlyAWrittenFileLeave
     EXPECT_TRUE(Listed(*pane, gone));
     EXPECT_TRUE(WorkersEnded());
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "a request to keep a side opens no session";
+}
+
+TEST_F(GitConflictsPane, TakeAllFromRemoteLeavesTheirSideAndKeepAllLocalOurs)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    TempDir remote, local;
+    const GitConflict fromRemote = MakeGitConflict(remote, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
+    const GitConflict keptLocal = MakeGitConflict(local, "a\nb\n", "a\nours\n", "a\ntheirs\n");
+    const wxString remoteFile = wxString::FromUTF8((remote / "f.txt").string());
+    const wxString localFile = wxString::FromUTF8((local / "f.txt").string());
+    pane->AddConflictFile(remoteFile);
+    pane->AddConflictFile(localFile);
+    ASSERT_TRUE(WorkersEnded()) << "workers of earlier tests have ended";
+    RecordingPrompt prompt(wxID_YES);
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    struct Case {
+        wxString file;
+        int command;
+        std::string left;
+    };
+    for (const Case& c : {Case{remoteFile, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_REMOTE, fromRemote.theirs},
+                          Case{localFile, CVDGitConflictFilesListCtrl::ID_TAKE_ALL_FROM_LOCAL, keptLocal.ours}}) {
+        const std::vector<wxString> rows = pane->GetConflictFiles();
+        const auto row = std::find(rows.begin(), rows.end(), c.file);
+        ASSERT_NE(row, rows.end());
+        list->SelectLine(row - rows.begin());
+        wxCommandEvent menu(wxEVT_MENU, c.command);
+        pane->ProcessWindowEvent(menu);
+        EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, c.file); })) << c.file;
+        EXPECT_TRUE(WorkersEnded());
+        EXPECT_EQ(readBytes(std::filesystem::path(c.file.utf8_string())), c.left) << c.file;
+    }
+    EXPECT_EQ(prompt.asked, 2);
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "taking a side opens no session";
+}
+
+TEST_F(GitConflictsPane, ARepositorysResolveConflictsScansItAndBringsThePaneIntoView)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    TempDir repo;
+    MakeGitConflict(repo, "1\n2\n", "1\nL\n", "1\nR\n");
+    const wxString root = CGitWrapper::gitpath(wxString::FromUTF8(repo.path().string()).ToStdWstring());
+    const wxString file = root + "/f.txt";
+    ASSERT_FALSE(pane->IsShownOnScreen());
+
+    // Selecting the repository has the pane follow it without showing it; the button shows it.
+    struct Case {
+        unsigned long long wParam;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        pane->ClearGitData();
+        ASSERT_TRUE(korta_util::PostMessage(frame_, vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, c.wParam,
+                                            reinterpret_cast<std::uintptr_t>(new wxString(root))));
+        ASSERT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && Listed(*pane, file); })) << c.wParam;
+        EXPECT_EQ(pane->GetLastScannedPath(), root.ToStdWstring());
+        EXPECT_EQ(pane->IsShownOnScreen(), c.shown) << c.wParam;
+    }
+}
+
+TEST_F(GitConflictsPane, ARepositorysOpenFolderHandsTheFolderToTheDesktopOpenerWhole)
+{
+    StartPane();
+    // A stand-in opener on the path writes down the one argument it was given.
+    TempDir bin, repositories;
+    const std::filesystem::path told = bin / "told";
+    bin.write("xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + told.string() + "'\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    ScopedEnv path("PATH", bin.path().string() + ":" + std::string(std::getenv("PATH")));
+    const std::string folder = (repositories / "a 'quoted' $folder").string();
+    std::filesystem::create_directories(folder);
+    for (const std::string& given : {folder + "/no such", folder + "/"}) {
+        std::filesystem::remove(told);
+        ASSERT_TRUE(korta_util::PostMessage(frame_, vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN, 0,
+                                            reinterpret_cast<std::uintptr_t>(new wxString(wxString::FromUTF8(given)))));
+        Pump();
+        if (given.back() != '/') {
+            EXPECT_FALSE(std::filesystem::exists(told)) << "a folder that is not there is not opened";
+            continue;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(told) && !readBytes(told).empty(); }));
+        EXPECT_EQ(readBytes(told), "1|" + folder);
+    }
 }
 
 TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)

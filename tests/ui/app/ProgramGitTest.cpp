@@ -24,6 +24,7 @@
 #include "app/ui/MainFrameGitBarWorkers.h"
 #include "app/ui/ProgramGit.h"
 #include "commands/CommandIds.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/files/UserFolders.h"
 #include "foundation/services/MessageSink.h"
@@ -730,7 +731,7 @@ TEST_F(ProgramGitCore, TheConflictsPaneListsGitsUnmergedFilesAndTheBranchTreeOpe
     tree->StartCompare(CVD_GitTreeCtrl::kCompareResolve, tree->FindItem(L"c d.txt", false));
     ASSERT_TRUE(PumpUntil([&] { return !requests.empty(); }));
     EXPECT_EQ(requests[0].first, wxString(file));
-    EXPECT_EQ(requests[0].second, 0) << "a merge of the file";
+    EXPECT_EQ(requests[0].second, VD_GIT_PANE_FROM_PANE) << "a merge of the file, asked for from a Git pane";
 
     // Resolved outside the program: the refresh of the pane's folder lists nothing.
     ASSERT_EQ(Git(repo, {"add", "--", "c d.txt"}), 0);

@@ -21,6 +21,9 @@
 #include "app/ui/OutputPane.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
+#include "git/ui/GitHeaderCtrl.h"
+#include "git/ui/GitListColours.h"
+#include "git/ui/GitListCtrl.h"
 #include "git/ui/GitPanes.h"
 #include "support/Screenshot.h"
 #include "themes/BuiltinThemes.h"
@@ -388,10 +391,10 @@ TEST_F(ThemedWindows, TheSessionPropertiesDialogIsThemedInEveryBuiltInTheme)
         std::cout << "below " << kReadableContrast << ":1 in the theme's own colours: " << line << "\n";
 }
 
-TEST_F(ThemedWindows, TheGitPanesTreesTakeTheThemeSwitchedTo)
+TEST_F(ThemedWindows, TheGitPanesListsTakeTheThemeSwitchedTo)
 {
     StartFrame();
-    // The panes show only with the integration on; each makes its tree when it first shows.
+    // The panes show only with the integration on.
     vdConfig::Instance()->SetGit(true);
     struct GitOff {
         ~GitOff() { vdConfig::Instance()->SetGit(false); }
@@ -402,31 +405,27 @@ TEST_F(ThemedWindows, TheGitPanesTreesTakeTheThemeSwitchedTo)
         ASSERT_NE(at, names.end());
         Pick(static_cast<size_t>(at - names.begin()));
     };
-    // One tree is made in the theme switched to before, the other in the one the frame started with.
+    // One pane shows in the theme switched to before, the other in the one the frame started with.
     Command(ID_GIT_SHOW_REPOS);
     pick("Modern Light");
     Command(ID_GIT_SHOW_CONFLICTS);
-    std::vector<wxTreeCtrl*> trees;
+    std::vector<wxWindow*> themed;
     for (wxWindow* pane : {static_cast<wxWindow*>(frame_->GitPanes().GetGitRepositoriesPane()),
                            static_cast<wxWindow*>(frame_->GitPanes().GetGitConflictsPane())}) {
         ASSERT_NE(pane, nullptr);
         for (wxWindow* child : pane->GetChildren())
-            if (auto* tree = dynamic_cast<wxTreeCtrl*>(child))
-                trees.push_back(tree);
+            if (dynamic_cast<CVDGitListCtrl*>(child) || dynamic_cast<CVDGitHeaderCtrl*>(child))
+                themed.push_back(child);
     }
-    ASSERT_EQ(trees.size(), 2u);
-    // First the trees as they were made (in Modern Light now), then after each switch.
+    ASSERT_EQ(themed.size(), 4u) << "a list and its header in each pane";
+    // As they were made (in Modern Light now), then after each switch: on the docked panes' background.
     for (const char* theme : {"", "Midnight", "Modern Light"}) {
         SCOPED_TRACE(*theme ? theme : "as made");
         if (*theme)
             pick(theme);
-        for (wxTreeCtrl* tree : trees) {
-            auto* themed = dynamic_cast<kortaTreeCtrl*>(tree);
-            ASSERT_NE(themed, nullptr) << "a plain tree keeps the toolkit's white";
-            const ThemePropertyTreeCtrl fresh(themed->GetThemeIndex());
-            EXPECT_EQ(FromWxCol(tree->GetBackgroundColour()), fresh.color.background.normal);
-            EXPECT_EQ(FromWxCol(tree->GetForegroundColour()), fresh.color.text.normal);
-        }
+        const wxColour panel = stGitListColours::Current().panel;
+        for (wxWindow* window : themed)
+            EXPECT_EQ(window->GetBackgroundColour(), panel) << window->GetClassInfo()->GetClassName();
     }
 }
 

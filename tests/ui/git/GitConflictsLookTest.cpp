@@ -1,8 +1,10 @@
 // The conflicts pane with every conflict resolved, in the dark and the light theme: the message naming a long
-// repository is wrapped to a narrow pane, drawn in the theme's colours, with the Complete merge button below it.
+// repository is wrapped to a narrow pane, drawn in the theme's colours, with the Complete merge button below it,
+// flat on the pane's background with the hand cursor over it.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -12,6 +14,8 @@
 #include "foundation/ui/WindowMessageSink.h"
 #include "git/GitWrapper.h"
 #include "git/ResolvedGitFile.h"
+#include "git/ui/ConflictsPaneBtn.h"
+#include "git/ui/GitListColours.h"
 #include "git/ui/GitPanes.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshot.h"
@@ -59,10 +63,37 @@ TEST(GitConflictsLook, TheAllResolvedMessageWrapsToANarrowPaneInBothThemes)
         EXPECT_LE(message->GetRect().GetRight(), pane->GetClientSize().x) << name;
         EXPECT_GT(pane->GetCommitButton()->GetPosition().y, message->GetRect().GetBottom() - 1)
             << name << ": the button below the message";
+        // The button's face is the pane's background, with its label on it.
+        CVDConflictsPaneBtn* button = dynamic_cast<CVDConflictsPaneBtn*>(pane->GetCommitButton());
+        ASSERT_NE(button, nullptr);
+        const wxSize size = button->GetClientSize();
+        wxBitmap face(size);
+        {
+            wxMemoryDC dc(face);
+            button->ThemedPaint(dc);
+        }
+        const wxImage image = face.ConvertToImage();
+        const wxColour panel = stGitListColours::Current().panel;
+        EXPECT_EQ(wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)), panel) << name;
+        bool label = false;
+        for (int x = 0; x < size.x && !label; ++x)
+            label = wxColour(image.GetRed(x, size.y / 2), image.GetGreen(x, size.y / 2),
+                             image.GetBlue(x, size.y / 2)) != panel;
+        EXPECT_TRUE(label) << name << ": the label is drawn";
         frame->Refresh();
         frame->Update();
         vdtest::TakeScreenshot(std::string("git-conflicts-resolved-") + (name[1] == 'i' ? "dark" : "light"));
     }
+    // The hand while the mouse is over the button, the arrow once it left.
+    wxWindow* button = pane->GetCommitButton();
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetEventObject(button);
+    button->ProcessWindowEvent(move);
+    EXPECT_TRUE(button->GetCursor().IsOk());
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(button);
+    button->ProcessWindowEvent(leave);
+    EXPECT_FALSE(button->GetCursor().IsOk());
     frame->Destroy();
     wxTheApp->ProcessIdle();
     kortaThemes::ThemeLibrary::Done();

@@ -1,0 +1,88 @@
+// The docked repositories pane: the repositories the searches find, and what follows the active one.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/compare/GitVersionRecords.h"
+#include "git/ui/GitManagerPane.h"
+
+class CGitScanTarget;
+class CGitWrapper;
+class CVDGitRepositoriesListCtrl;
+class CVDStatic;
+
+// The repositories the searches find, a row each on the pane's list; the search workers report to the pane's
+// receiving side from their threads, and the rows change on the window thread.
+class CVD_WS_GitRepositoriesPane : public CVD_WS_GitManagerPane {
+public:
+    CVD_WS_GitRepositoriesPane(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
+                               const wxSize& size = wxDefaultSize, long style = 0);
+    // Stops the pane's search and waits for its workers before the rows go.
+    ~CVD_WS_GitRepositoriesPane() override;
+
+    // What the repository search reports to (the Git core's repositories target).
+    CGitScanTarget& ScanTarget();
+    // The Git core the pane's own first search runs with (none: the pane starts none).
+    void SetGitCore(CGitWrapper* pGit);
+    // The pane a branch chosen on the list is shown in.
+    void SetBranchBrowser(wxEvtHandler* pBranchBrowser);
+    CVDGitRepositoriesListCtrl* GetRepositoriesList() const { return m_pLstRepositories; }
+    CVDStatic* GetCountLabel() const { return m_pSttcCount; }
+    static constexpr int kHeaderId = 26100;
+    static constexpr int kCountLabelId = 26108;
+    static constexpr int kListId = 26114;
+    // The count label: the repositories found so far while a search runs, else the total.
+    void SetRepositoriesLabelText(int iCount, bool bInProgress);
+    // Once the main window shows, the first search: the known repositories only, or with automatic scanning a
+    // full search.
+    void DelayedInitialization() override;
+    // Starts the search of the folder (empty: the saved repositories and the drives; with the restore flag paths
+    // one a line) with the flags. False, and nothing started, when Git is off or the worker could not start.
+    bool StartSearchRepositoriesThread(CGitWrapper& git, const std::wstring& sPath, int iScanFlags);
+    bool IsScanningRunning() const override;
+    // The stop does not wait: the search's workers leave on their own.
+    void AbortScanning() override;
+
+    // The repositories listed, by full path, in the order of the rows.
+    std::vector<std::wstring> GetRepositoryPaths() const;
+    // Window-thread ends of the search's reports.
+    void AddOrUpdateRepository(const stGitListItem& item);
+    void ClearRepositories();
+    // The rows the pass did not report again go.
+    void FinishSearchPass();
+    void ReplaceRepositories(const std::vector<stGitListItem>& items);
+    // Rows of the folder and of the folders below it go.
+    void RemoveRepositoriesBelow(const std::wstring& sFolder);
+    // The active repository changed on disk: what follows it beyond the pane (the branch browser, the active
+    // session's selectors) is refreshed by the handler the main frame installs.
+    void SetRefreshActiveHandler(std::function<void()> handler) { m_refreshActive = std::move(handler); }
+    // The pane's "Refresh" command (its menu item is the Refresh Active Repository command, 30871):
+    // vdxWM_GIT_REFRESH_ACTIVE_REPO is posted to the pane.
+    void PostRefreshActive();
+    static constexpr int kRefreshMenuId = 30871;
+
+    class Target;
+
+private:
+    // vdxWM_GIT_REFRESH_ACTIVE_REPO: without its record nothing happens.
+    void OnRefreshActiveRepository(wxCommandEvent& event);
+    // vdxWM_GIT_HIDE_REPOSITORY (sent): a row of the list, or a folder with everything below it, goes; from the
+    // list (wParam 1) the repository is excluded from later searches too.
+    void OnGitHideRepository(wxCommandEvent& event);
+    // vdxWM_GIT_CLEAR_ALL_REPOSITORIES (sent): the rows and the stored list go.
+    void OnGitClearAllRepositories(wxCommandEvent& event);
+    CVDGitListCtrl* GitList() const override;
+    void CreateControls();
+    void UpdateCount();
+
+    std::function<void()> m_refreshActive;
+    std::unique_ptr<Target> m_target;
+    CGitWrapper* m_pGit = nullptr;
+    std::set<std::wstring> m_refreshed;    // reported since the pass began
+    CVDGitRepositoriesListCtrl* m_pLstRepositories = nullptr;
+    CVDStatic* m_pSttcCount = nullptr;
+};
