@@ -6,6 +6,7 @@
 #include <wx/menu.h>
 
 #include "config/Config.h"
+#include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/UiScale.h"
