@@ -42,8 +42,10 @@ function(vd_unity_build target)
       _vd_unity_write_batch()
     endif()
   endforeach()
+  # Even one file left over goes into a batch: a source two programs share (a test support file) may be marked
+  # as batched by the other, and then would not be compiled for this one.
   list(LENGTH batch size)
-  if(size GREATER 1)
+  if(size GREATER 0)
     _vd_unity_write_batch()
   endif()
   target_sources(${target} PRIVATE ${batches})

@@ -67,9 +67,7 @@ protected:
     vdMDIChildFrame* Session() const
     {
         VeldaneXFrame* main = GetMainWindow();
-        vdOpenSession* open = main ? main->GetActiveSession() : nullptr;
-        auto* page = open ? dynamic_cast<vdSessionPage*>(main->GetSessionWindow(open)) : nullptr;
-        return page ? page->GetSessionFrame() : nullptr;
+        return main ? main->GetActiveSessionFrame() : nullptr;
     }
 };
 

@@ -254,7 +254,9 @@ void CFileExtensions::ParseExtensions(const std::vector<char>& bytes)
         case State::Description:
             if (lf) {
                 entry.sDesc = field;
-                AddExtension(entry, 0);
+                // A pattern the file holds twice (in any case) stays one entry, as the extension window keeps
+                // it: two would type files by the first and let the window remove the wrong one.
+                AddExtension(entry, 1);
                 entry = FreshEntry();
                 state = State::Type;
             }

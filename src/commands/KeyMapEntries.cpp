@@ -2,6 +2,7 @@
 // the entries' pending changes written back, and the chord text of the new-key entry.
 #include "commands/KeyMapEntries.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -230,21 +231,50 @@ wxString KeyForm(const wxString& chord)
     return key;
 }
 
-int FindKeyHolder(const std::vector<wxString>& entries, int scheme, const wxString& key)
+namespace {
+
+wxString LabelForm(wxString label)
+{
+    NormalizeLabel(label);
+    return label;
+}
+
+} // namespace
+
+int FindKeyHolder(const std::vector<wxString>& entries, int scheme, const wxString& key, const wxString& ofLabel)
 {
     if (key.empty())
         return -1;
     for (size_t i = 0; i < entries.size(); ++i) {
         const KeyEntry e = SplitKeyEntry(entries[i]);
-        if (e.operation != kKeyEntryRemoved && SchemeKey(scheme, e.compositeKey) == key)
+        if (e.operation != kKeyEntryRemoved && SchemeKey(scheme, e.compositeKey) == key &&
+            (ofLabel.empty() || LabelForm(e.label) == ofLabel))
             return static_cast<int>(i);
     }
     return -1;
 }
 
-bool RemoveSchemeKey(std::vector<wxString>& entries, int scheme, const wxString& key)
+std::vector<wxString> OtherKeyHolders(const std::vector<wxString>& entries, int scheme, const wxString& key,
+                                      const wxString& exceptLabel)
 {
-    const int holder = FindKeyHolder(entries, scheme, key);
+    std::vector<wxString> labels, seen;
+    if (key.empty())
+        return labels;
+    for (const wxString& text : entries) {
+        const KeyEntry e = SplitKeyEntry(text);
+        const wxString form = LabelForm(e.label);
+        if (e.operation == kKeyEntryRemoved || SchemeKey(scheme, e.compositeKey) != key || form == exceptLabel ||
+            std::find(seen.begin(), seen.end(), form) != seen.end())
+            continue;
+        seen.push_back(form);
+        labels.push_back(e.label);
+    }
+    return labels;
+}
+
+bool RemoveSchemeKey(std::vector<wxString>& entries, int scheme, const wxString& key, const wxString& ofLabel)
+{
+    const int holder = FindKeyHolder(entries, scheme, key, ofLabel);
     if (holder < 0)
         return false;
     KeyEntry e = SplitKeyEntry(entries[static_cast<size_t>(holder)]);

@@ -39,11 +39,19 @@ void NormalizeLabel(wxString& sLabel);
 wxString KeyForm(const wxString& chord);
 
 // The entry that holds key in scheme: the first, from the front, whose key there equals it and that is not
-// removed; -1 when none does. An empty key has no holder.
-int FindKeyHolder(const std::vector<wxString>& entries, int scheme, const wxString& key);
-// Takes key off its holder in scheme: the holder is marked removed, and a new entry carrying its keys of the
-// other schemes goes in at the front, so that the command keeps them and its entry. False when nothing holds it.
-bool RemoveSchemeKey(std::vector<wxString>& entries, int scheme, const wxString& key);
+// removed; -1 when none does. An empty key has no holder. With a label (in label form) only that command's entries
+// count: a hand-edited file can give one key to two commands.
+int FindKeyHolder(const std::vector<wxString>& entries, int scheme, const wxString& key,
+                  const wxString& ofLabel = wxString());
+// The stored labels of the commands other than exceptLabel (in label form) that also hold key in scheme, each
+// once, in entry order.
+std::vector<wxString> OtherKeyHolders(const std::vector<wxString>& entries, int scheme, const wxString& key,
+                                      const wxString& exceptLabel);
+// Takes key off its holder in scheme (the holder of that label when one is given): the holder is marked removed,
+// and a new entry carrying its keys of the other schemes goes in at the front, so that the command keeps them and
+// its entry. False when nothing holds it.
+bool RemoveSchemeKey(std::vector<wxString>& entries, int scheme, const wxString& key,
+                     const wxString& ofLabel = wxString());
 
 // Appends one entry (operation empty) per child element of the commands file's root, in file order; nothing when
 // the file does not parse or has no root.

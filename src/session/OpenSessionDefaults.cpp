@@ -15,6 +15,11 @@ constexpr int kNoPdfParsing = 4;
 
 } // namespace
 
+int NonTextParsingDefault(const vdConfig& c)
+{
+    return (c.DisableWORDParsing() ? kNoWordParsing : 0) | (c.DisablePDFParsing() ? kNoPdfParsing : 0);
+}
+
 void TakeDisplayDefaults(const vdConfig& c, vdSessionDetails& d)
 {
     d.m_bShowScaledMap = !c.ScrollMap();
@@ -62,7 +67,7 @@ OpenSessionDefaultsTaken TakeOpenSessionDefaults(const vdConfig& c, vdSessionDet
         d.m_bSyncCopyDates = c.SyncCopyDates() ? 1 : 0;
         d.m_uiSyncReSyncPrompt = static_cast<unsigned>(c.SyncReSyncPrompt());
     }
-    const int parsing = (c.DisableWORDParsing() ? kNoWordParsing : 0) | (c.DisablePDFParsing() ? kNoPdfParsing : 0);
+    const int parsing = NonTextParsingDefault(c);
     taken.parsingChanged = parsing != d.m_iNonTXTParsingState;
     d.m_iNonTXTParsingState = parsing;
     d.m_bTMSDblclkWord = c.TMSDblclkWord() ? 1 : 0;

@@ -19,5 +19,8 @@ struct OpenSessionDefaultsTaken {
 // defaults.
 void TakeDisplayDefaults(const vdConfig& config, vdSessionDetails& session);
 
+// The session record's parsing state for the document and PDF switches of the settings.
+int NonTextParsingDefault(const vdConfig& config);
+
 // Copies the defaults a session of compareMode carries as its own; starts no compare.
 OpenSessionDefaultsTaken TakeOpenSessionDefaults(const vdConfig& config, vdSessionDetails& session, int compareMode);

@@ -89,6 +89,8 @@ void vdCompareSession::CommonInit1()
     d.m_iDiffBlockSizeInFile = c.DiffBlockSizeInFile();
     d.m_bTMSDblclkWord = c.TMSDblclkWord() ? 1 : 0;
     d.m_bTMSTripleLine = c.TMSTripleLine() ? 1 : 0;
+    // Without it the document and PDF switches reached a session only when changed defaults were applied to it.
+    d.m_iNonTXTParsingState = NonTextParsingDefault(c);
 
     stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
     ReadTextIgnoreDefaults(c, o);

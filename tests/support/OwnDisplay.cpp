@@ -68,7 +68,7 @@ void PrintLog(int log)
 
 } // namespace
 
-OwnDisplay::OwnDisplay()
+OwnDisplay::OwnDisplay(const char* screen)
 {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) {
@@ -79,7 +79,7 @@ OwnDisplay::OwnDisplay()
     const int log = ::memfd_create("xvfb-log", MFD_CLOEXEC);
     // Everything the child needs is made before the fork: it only calls what is safe there.
     const std::string fd = std::to_string(ready[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                           "-noreset", nullptr};
     static constexpr char kNoServer[] = "own display: cannot run Xvfb\n";
     const pid_t parent = ::getpid();

@@ -10,7 +10,8 @@ class OwnDisplay {
 public:
     // Starts Xvfb on a display number it finds free and points DISPLAY at it once it takes connections;
     // ok() is false, and standard error says why, when it does not come up.
-    OwnDisplay();
+    // screen: the size and depth of its one screen, as Xvfb takes it.
+    explicit OwnDisplay(const char* screen = "1280x1024x24");
     // Stops the server and waits for it; a test process that dies without getting here takes its server along.
     ~OwnDisplay();
     OwnDisplay(const OwnDisplay&) = delete;

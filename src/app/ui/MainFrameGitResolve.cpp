@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/ReadyGit.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"

@@ -32,6 +32,7 @@
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/MainFramePrint.h"
 #include "app/ui/MainFrameRemote.h"
+#include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameViewCommands.h"

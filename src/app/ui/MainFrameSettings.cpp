@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
+#include "app/FolderDateText.h"
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/ui/VeldaneXFrame.h"
@@ -101,6 +102,12 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
     }
     config->Flush();
     vd::AppServices* app = vd::GetAppServices();
+    // Folder rows make their dates as they are painted: painted again, they show the format just written.
+    vd::SetFolderDateFormat(config->FolderSetDateTimeFormat());
+    ForEachSessionFromLast([](vdMDIChildFrame& s) {
+        if (korta_util::IsDSModes(s.GetCompareMode()))
+            s.Refresh();
+    });
 
     // A display setting the user changed reaches every open session; settings left alone keep what each session
     // chose for itself.

@@ -67,9 +67,9 @@ void FitPageList(wxDialog& dialog, wxListView& list)
     const int missing = last.GetBottom() + 1 - list.GetClientSize().y;
     if (missing <= 0)
         return;
-    const int screen = wxDisplay::GetFromWindow(&dialog);
-    const wxRect area = wxDisplay(screen == wxNOT_FOUND ? 0u : static_cast<unsigned>(screen)).GetClientArea();
-    const int grow = std::min(missing, area.height - dialog.GetSize().y);
+    const wxRect area = vd_options::ScreenAreaOf(dialog);
+    // What does not fit stays in reach by the list's scroll bar.
+    const int grow = std::min(missing, vd_options::TallestDialog(dialog) - dialog.GetSize().y);
     if (grow <= 0)
         return;
     list.SetMinSize(wxSize(-1, list.GetSize().y + grow));

@@ -373,6 +373,9 @@ private:
     bool AddCommandToList(const wxString& strNewKey);
     void OnVdIdButtonRemoveClick(wxCommandEvent& event);
     void RemoveKey(const wxString& strKey, const long& index);
+    // Shows in the current assignment another command that holds the key of keyRow (-1: any key of the selected
+    // command) in the current scheme; empties it when none does.
+    void ShowSharedKey(long keyRow);
     void OnVdIdButtonDefaultClick(wxCommandEvent& event);
     void RestoreDefaults();
     // Writes the pending key changes into the commands file when there are any.

@@ -89,11 +89,13 @@ void Configuration::OnSelectCmd()
     m_sPresNewKey->Enable();
     m_sPresNewKey->ChangeValue(wxString());
     LoadCommandsHotKeys(itemListCmds->GetItemText(row, 0));
+    ShowSharedKey(-1);
 }
 
 void Configuration::OnKeysListctrlSelected(wxListEvent& event)
 {
     itemButtonKeyRemove->Enable();
+    ShowSharedKey(event.GetIndex());
     event.Skip();
 }
 
@@ -194,6 +196,7 @@ void Configuration::OnVdIdButtonRemoveClick(wxCommandEvent& event)
     key.Replace(" ", "");
     RemoveKey(key, row);
     itemListKeys->DeleteItem(keyRow);
+    ShowSharedKey(-1);
     m_bIsSaveKeysInfo = true;
     itemButtonKeyRemove->Disable();
     EnableApply();
@@ -203,6 +206,8 @@ void Configuration::OnVdIdButtonRemoveClick(wxCommandEvent& event)
 void Configuration::RemoveKey(const wxString& strKey, const long& index)
 {
     const int scheme = itemChoiceKeyMapMode->GetSelection();
-    if (korta_util::RemoveSchemeKey(m_listKeysObject, scheme, strKey) && index >= 0)
+    // The command's own holder: a file can give the key to another command too, which keeps it.
+    const wxString command = index >= 0 ? itemListCmds->GetItemText(index, 0) : wxString();
+    if (korta_util::RemoveSchemeKey(m_listKeysObject, scheme, strKey, command) && index >= 0)
         SetCommandsFont(wxString(), wxString(), index);
 }

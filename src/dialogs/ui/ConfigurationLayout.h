@@ -1,9 +1,13 @@
-// How the options dialog's pages lay out their controls: one spacing for every page, and the check box that takes
-// its row in a page's column.
+// How the options dialog's pages lay out their controls: one spacing for every page, the check box that takes its
+// row in a page's column, and the most of its screen the dialog may take.
 #pragma once
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 #include "themes/ui/KortaCheckBox.h"
 
@@ -19,6 +23,23 @@ inline wxCheckBox* AddCheckBox(wxWindow* parent, wxSizer* column, const wxString
     auto* box = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, parent, id, label);
     column->Add(box, 0, flags, kPageBorder);
     return box;
+}
+
+// Room kept free above and below the dialog on its screen: a window system that draws the title bar outside the
+// dialog, or a panel the work area does not leave out, would otherwise push the title bar off the screen.
+inline constexpr int kScreenRoom = 48;
+
+// The work area of the screen the window is on (the first screen when it is on none).
+inline wxRect ScreenAreaOf(const wxWindow& window)
+{
+    const int screen = wxDisplay::GetFromWindow(&window);
+    return wxDisplay(screen == wxNOT_FOUND ? 0u : static_cast<unsigned>(screen)).GetClientArea();
+}
+
+// The tallest the dialog may be on its screen, its title bar kept in sight.
+inline int TallestDialog(const wxTopLevelWindow& dialog)
+{
+    return std::max(0, ScreenAreaOf(dialog).height - dialog.FromDIP(kScreenRoom));
 }
 
 } // namespace vd_options

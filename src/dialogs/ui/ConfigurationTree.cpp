@@ -11,6 +11,7 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -176,7 +177,9 @@ bool Configuration::SelectPageItem(const wxTreeItemId& parent, int selection)
 void Configuration::ShowTreeCtrl(bool show)
 {
     // Worked out once, from the dialog as first shown: the tree column only adds to the width.
-    static const int height = GetSize().y + static_cast<int>(vd::VDScale(150) + vd::VDReverseScale(20));
+    static const int wanted = GetSize().y + static_cast<int>(vd::VDScale(150) + vd::VDReverseScale(20));
+    // On a short screen the dialog keeps its title bar in sight; the pages and the page list scroll instead.
+    const int height = std::min(wanted, vd_options::TallestDialog(*this));
     static const int narrow = m_cNoteBook->GetSize().x + static_cast<int>(vd::VDScale(30));
     static const int wide = narrow + static_cast<int>(vd::VDScale(210));
     m_tbSizer->ShowItems(show);

@@ -152,6 +152,36 @@ TEST_F(Detection, ByContentWhenRemembering)
     EXPECT_EQ(type, 2);
 }
 
+// Patterns a hand-edited file may hold: empty ones and "**" never enter the list (nothing of them could type a
+// file), and a pattern twice, in any case, is one entry whose later line decides, as the window keeps it.
+TEST_F(Detection, OddPatternsAreRefusedOrKeptWithoutTypingOtherFiles)
+{
+    Config().SetRememberCompareModeForFileExtensions(false);
+    home_.write("VDExts32.exf", ExtFile(U"TXT\a\aEmpty\nTXT\a*.\aDot\nBIN\a**\aStars\nTXT\a*.log\aFirst\n"
+                                        U"BIN\a*.LOG\aSecond\nTXT\a*.md\aMd\n"));
+    CFileExtensions list = Fresh();
+    list.ReadExtensions();
+    EXPECT_EQ(Patterns(list), (std::vector<std::string>{"2*.log|Second", "1*.md|Md"}));
+    // Written and read back as they stand.
+    vdxList<stFilesExtensions> copy;
+    list.GetMainExtensionMap(copy);
+    list.SetMainExtensionMap(copy, true);
+    CFileExtensions again = Fresh();
+    again.ReadExtensions();
+    EXPECT_EQ(Patterns(again), Patterns(list));
+    // Files are typed by their own extension, or not at all.
+    const struct {
+        const char* name;
+        int decided;
+        unsigned char type;
+    } files[] = {{"notes.md", 1, 1}, {"app.log", 1, 2}, {"data.xyz", 0, 0}, {"star.*", 0, 0}};
+    for (const auto& f : files) {
+        unsigned char type = 0;
+        EXPECT_EQ(Detect(again, home_.write(f.name, "text\n"), type), f.decided) << f.name;
+        EXPECT_EQ(type, f.type) << f.name;
+    }
+}
+
 TEST_F(Detection, ListFoldersSettingsAndForcing)
 {
     CFileExtensions list = Fresh();

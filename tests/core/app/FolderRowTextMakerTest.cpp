@@ -1,11 +1,15 @@
 // The times the folder panes show, as the program formats them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "app/DateSizeOutput.h"
+#include "app/FolderDateText.h"
 #include "app/FolderRowTextMaker.h"
 #include "folders/FolderRowTexts.h"
+#include "model/FolderDateFormat.h"
 
 // Made times are kept between paints: every time still reads as its own, asked in any order, many more of them
 // than are kept at once, and with neighbours a second or a millisecond apart.
@@ -28,6 +32,56 @@ TEST(FolderRowTextMaker, EachRowShowsItsOwnTimeHoweverOftenTimesAreAsked)
                 << "row " << i << " pass " << pass;
         }
     EXPECT_TRUE(vd::FolderSideText(&rows[0], 2, vd::FolderSideTextKind::Time).empty()) << "a missing side";
+    vd::SetFolderSideTextFormats({});
+    vd::SetFolderRowTextMaker({});
+}
+
+// The rows show a time as the options preview renders the same format, for formats a user may type or a settings
+// file may hold, and a changed format reaches times made before it.
+TEST(FolderRowTextMaker, RowsShowTheirTimesAsTheOptionsPreviewRendersTheFormat)
+{
+    InstallFolderRowTextMaker(nullptr);
+    // Elements, runs that are none, spaces and non-ASCII letters, cut at 10,000 characters.
+    wxString tenThousand;
+    while (tenThousand.length() < 10000)
+        tenThousand += wxString::FromUTF8("dddd d MMMM yyyy HH:mm:ss tt yyy hhh DD www ~ \xC3\x84 \xE6\x97\xA5 ");
+    tenThousand.Truncate(10000);
+    const struct {
+        const char* what;
+        wxString format;
+    } cases[] = {
+        {"the stored default", "M/d/yyyy h:mm:ss tt"},
+        {"every element", "h hh H HH m mm s ss t tt d dd ddd dddd M MM MMM MMMM yy yyyy D DDD w ww ~~"},
+        {"runs that are no element", "hhh y yyy DD MMMMM ddddd www ttt"},
+        {"literals only", wxString::FromUTF8("[#] 1-2 / \xC3\x84\xC3\x96 \xE6\x97\xA5\xE4\xBB\x98 !")},
+        {"letters of names rendered are not read again", "MMMM dddd MMM ddd"},
+        {"10,000 characters", tenThousand},
+    };
+    const wxDateTime times[] = {
+        wxDateTime(5, wxDateTime::Mar, 2024, 14, 7, 9), wxDateTime(1, wxDateTime::Jan, 2021, 0, 30, 0),
+        wxDateTime(30, wxDateTime::Dec, 2024, 12, 30, 59), wxDateTime(9, wxDateTime::Sep, 2026, 23, 59, 1)};
+    std::vector<directory_result_file_data> rows(std::size(times));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].dwStatus = 1;
+        rows[i].file1_modified = times[i];
+    }
+    for (const auto& c : cases) {
+        vd::SetFolderDateFormat(c.format);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            wxString preview = c.format;
+            korta_util::RenderFolderDateFormat(preview, times[i]);
+            const wxString shown = vd::FolderSideText(&rows[i], 1, vd::FolderSideTextKind::Time);
+            EXPECT_EQ(shown, preview) << c.what << ", time " << i;
+            // A rendering grows by no more than its longest name per letter: the 10,000 stay bounded.
+            EXPECT_LE(shown.length(), c.format.length() * 3) << c.what;
+        }
+    }
+    // An empty field stands for what the preview shows for it.
+    vd::SetFolderDateFormat("");
+    wxString preview = "M/d/yyyy h:mm:ss tt";
+    korta_util::RenderFolderDateFormat(preview, times[0]);
+    EXPECT_EQ(vd::FolderSideText(&rows[0], 1, vd::FolderSideTextKind::Time), preview);
+    vd::SetFolderDateFormat("M/d/yyyy h:mm:ss tt");
     vd::SetFolderSideTextFormats({});
     vd::SetFolderRowTextMaker({});
 }

@@ -59,6 +59,14 @@ TEST_F(SessionDefaults, SettingsReachTheRecord)
          [](const vdSessionDetails& d) { return d.m_stTableIgnoreOptions.m_sIgnoreRows == wxS("1-2"); }},
         {"sync prompts", VD_MODE_FOLDER_SYNC, [](vdConfig& c) { c.SetSyncParentsPrompt(0); },
          [](const vdSessionDetails& d) { return d.m_uiSyncParentsPrompt == 0; }},
+        // Kinds 1 (word-processor documents) and 4 (PDF) as the converters ask; the store keeps what the cases
+        // before set.
+        {"both parsed by default", VD_MODE_TEXT, [](vdConfig&) {},
+         [](const vdSessionDetails& d) { return !d.IsForbiddenParsing(1) && !d.IsForbiddenParsing(4); }},
+        {"documents not parsed", VD_MODE_TEXT, [](vdConfig& c) { c.SetDisableWORDParsing(true); },
+         [](const vdSessionDetails& d) { return d.IsForbiddenParsing(1) && !d.IsForbiddenParsing(4); }},
+        {"PDF files not parsed", VD_MODE_TABLE, [](vdConfig& c) { c.SetDisablePDFParsing(true); },
+         [](const vdSessionDetails& d) { return d.IsForbiddenParsing(4); }},
     };
     for (const Case& c : cases) {
         vdConfig::Cleanup();

@@ -315,6 +315,48 @@ TEST_F(OptionsDialogKeyMapping, RemovedKeysLeaveTheFileAtOkAndStayAtCancel)
     EXPECT_EQ(Items().size(), 4u);
 }
 
+// A hand-edited file that gives one key to two commands of one scheme: each command shows the key with the other
+// holder beside it, and taking the key off one leaves it on the other.
+TEST_F(OptionsDialogKeyMapping, AKeyGivenToTwoCommandsShowsTheOtherHolderAndLeavesOnlyTheOneItWasTakenFrom)
+{
+    const char* const shared =
+        "<?xml version=\"1.0\"?>\n<COMMANDS version=\"1\">\n"
+        "  <CommandItem Label=\"&amp;Find...\" Name=\"ID_EDIT_FIND\" ShortcutKey=\"Ctrl+F:Ctrl+F:Ctrl+F:Ctrl+F:Cmd+F\" "
+        "Description=\"Find text\" Group=\"Edit\"/>\n"
+        "  <CommandItem Label=\"Go to &amp;Line/Column...\" Name=\"ID_EDIT_GO_TO_LINE_COLUMN\" "
+        "ShortcutKey=\"Ctrl+F:Ctrl+G:Ctrl+G:Ctrl+G:Cmd+G\" Description=\"Go to a line\" Group=\"Edit\"/>\n"
+        "</COMMANDS>\n";
+    WriteCommands(shared);
+    Configuration& d = OpenKeys();
+    SelectCommand(d, kGoTo);
+    EXPECT_EQ(Rows(d.itemListKeys), wxArrayString(1, "Ctrl+F"));
+    EXPECT_EQ(d.m_sTextCurrAssignment->GetValue(), "&Find... (Ctrl+F)") << "the other holder is not shown";
+    SelectCommand(d, kFind);
+    EXPECT_EQ(d.m_sTextCurrAssignment->GetValue(), "Go to &Line/Column... (Ctrl+F)");
+    // In another scheme the two keys differ: no conflict to show.
+    d.itemChoiceKeyMapMode->SetSelection(kKeysKde);
+    wxCommandEvent picked(wxEVT_CHOICE, d.itemChoiceKeyMapMode->GetId());
+    picked.SetEventObject(d.itemChoiceKeyMapMode);
+    picked.SetInt(kKeysKde);
+    d.itemChoiceKeyMapMode->GetEventHandler()->ProcessEvent(picked);
+    SelectCommand(d, kGoTo);
+    EXPECT_EQ(d.m_sTextCurrAssignment->GetValue(), "");
+    d.itemChoiceKeyMapMode->SetSelection(kKeysGnome);
+    picked.SetInt(kKeysGnome);
+    d.itemChoiceKeyMapMode->GetEventHandler()->ProcessEvent(picked);
+
+    SelectCommand(d, kGoTo);
+    SelectRow(d.itemListKeys, 0);
+    Press(d.itemButtonKeyRemove);
+    EXPECT_EQ(d.m_sTextCurrAssignment->GetValue(), "") << "nothing shares a key any more";
+    SelectCommand(d, kFind);
+    EXPECT_EQ(Rows(d.itemListKeys), wxArrayString(1, "Ctrl+F")) << "the key left the wrong command";
+    Click(wxID_OK);
+    EXPECT_TRUE(HasItem("ID_EDIT_FIND", "Ctrl+F:Ctrl+F:Ctrl+F:Ctrl+F:Cmd+F"));
+    EXPECT_TRUE(HasItem("ID_EDIT_GO_TO_LINE_COLUMN", ":Ctrl+G:Ctrl+G:Ctrl+G:Cmd+G"));
+    EXPECT_FALSE(HasItem("ID_EDIT_GO_TO_LINE_COLUMN", "Ctrl+F:Ctrl+G:Ctrl+G:Ctrl+G:Cmd+G"));
+}
+
 TEST_F(OptionsDialogKeyMapping, DefaultsReplaceTheFileOnlyWhenWritten)
 {
     Configuration& d = OpenKeys();

@@ -215,6 +215,62 @@ TEST_F(OptionsDialogPages, CompareAndSessionsPagesShowCancelAndWriteEachSetting)
     });
 }
 
+// Each switch of the Application Layout page, turned from its stored value to the other, and the browse choice;
+// the application's running copies follow OK.
+TEST_F(OptionsDialogPages, ApplicationLayoutPageShowsCancelsAndWritesEachSetting)
+{
+    using Get = bool (vdConfig::*)() const;
+    using Set = void (vdConfig::*)(const bool&);
+    const struct {
+        const char* name;
+        wxCheckBox* Configuration::*box;
+        Get get;
+        Set set;
+    } switches[] = {
+        {"multiple instances", &Configuration::m_ChkMultipleInstance, &vdConfig::AllowMultipleInstance,
+         &vdConfig::SetAllowMultipleInstance},
+        {"progress", &Configuration::itemCheckShowProgress, &vdConfig::ShowProgress, &vdConfig::SetShowProgress},
+        {"first difference after compare", &Configuration::itemCheckMoveToFirstDiffAfterComp,
+         &vdConfig::MoveToFirstDiffAfterCompare, &vdConfig::SetMoveToFirstDiffAfterCompare},
+        {"next difference after merge", &Configuration::itemCheckMoveToNextDiffAfterMerge,
+         &vdConfig::MoveToNextDiffAfterMerge, &vdConfig::SetMoveToNextDiffAfterMerge},
+        {"scan on refresh only", &Configuration::itemCheckScanOnRefresh, &vdConfig::ScanOnRefreshOnly,
+         &vdConfig::SetScanOnRefreshOnly},
+        {"session tabs at the top", &Configuration::itemCheckShowSessionTabsTop, &vdConfig::ShowSessionstabOnTheTop,
+         &vdConfig::SetShowSessionstabOnTheTop},
+        {"summary in the output window", &Configuration::itemCheckAppendSummaryToOutWin,
+         &vdConfig::AppendSummaryToOutputWindow, &vdConfig::SetAppendSummaryToOutputWindow},
+        {"system tray", &Configuration::m_chkMinimizeSysTray, &vdConfig::MinimizeToSystemTray,
+         &vdConfig::SetMinimizeToSystemTray},
+        {"manual file compare", &Configuration::m_chkManualFileCompare, &vdConfig::ManualFileCompare,
+         &vdConfig::SetManualFileCompare},
+        {"manual folder compare", &Configuration::m_chkManualFolderCompare, &vdConfig::ManualFolderCompare,
+         &vdConfig::SetManualFolderCompare},
+    };
+    std::vector<SettingCase> cases;
+    for (const auto& sw : switches)
+        for (const bool stored : {false, true})
+            cases.push_back({sw.name, [sw, stored](vdConfig& c) { (c.*sw.set)(stored); },
+                             [sw, stored](const Configuration& d) { return (d.*sw.box)->GetValue() == stored; },
+                             [sw, stored](Configuration& d) { SetChecked(d.*sw.box, !stored); },
+                             [sw, stored](const vdConfig& c) { return (c.*sw.get)() == !stored; }});
+    cases.push_back({"browse dialog starts at the address bar's path", [](vdConfig& c) { c.SetBrowseFolderPathToUse(0); },
+                     [](const Configuration& d) { return d.itemRadioBrowseSetting->GetSelection() == 0; },
+                     [](Configuration& d) {
+                         d.itemRadioBrowseSetting->SetSelection(1);
+                         wxCommandEvent picked(wxEVT_RADIOBOX, d.itemRadioBrowseSetting->GetId());
+                         picked.SetEventObject(d.itemRadioBrowseSetting);
+                         picked.SetInt(1);
+                         d.itemRadioBrowseSetting->GetEventHandler()->ProcessEvent(picked);
+                     },
+                     [](const vdConfig& c) { return c.BrowseFolderPathToUse() == 1; }});
+    RunCases(cases);
+    // The running copies took the last values OK wrote.
+    EXPECT_EQ(app_.m_bNavigateAfterStart, config_->MoveToFirstDiffAfterCompare() ? 1 : 0);
+    EXPECT_EQ(app_.m_bManualFolderCompare, config_->ManualFolderCompare());
+    EXPECT_EQ(app_.m_textView.m_bManualFileCompare, config_->ManualFileCompare());
+}
+
 TEST_F(OptionsDialogPages, IgnoreOptionsPageShowsCancelsAndWritesEachSetting)
 {
     const auto select = [](Configuration& d, int row) {

@@ -4,6 +4,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/display.h>
+#include <wx/listctrl.h>
 #include <wx/listbook.h>
 #include <wx/notebook.h>
 

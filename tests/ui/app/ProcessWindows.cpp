@@ -66,6 +66,32 @@ int ShownWindowsOf(pid_t pid)
     return count;
 }
 
+WindowPlace ShownWindowPlace(pid_t pid, const std::string& title)
+{
+    WindowPlace rect;
+    ForEachShownWindow([&](Display* display, Window window, pid_t owner) {
+        XWindowAttributes attrs;
+        Window child = 0;
+        char* name = nullptr;
+        const bool named = owner == pid && ::XFetchName(display, window, &name) && name && title == name;
+        if (name)
+            ::XFree(name);
+        if (!named || !::XGetWindowAttributes(display, window, &attrs) ||
+            !::XTranslateCoordinates(display, window, attrs.root, 0, 0, &rect.x, &rect.y, &child))
+            return;
+        rect.width = attrs.width;
+        rect.height = attrs.height;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        Window root = 0;
+        if (::XGetGeometry(display, attrs.root, &root, &x, &y, &width, &height, &border, &depth)) {
+            rect.screenWidth = static_cast<int>(width);
+            rect.screenHeight = static_cast<int>(height);
+        }
+    });
+    return rect;
+}
+
 bool PressKey(pid_t pid, const std::string& key)
 {
     Display* display = ::XOpenDisplay(nullptr);

@@ -22,6 +22,14 @@ std::vector<pid_t> StackingOrder();
 // The number of shown top-level windows of the process (its main window, and a dialog above it).
 int ShownWindowsOf(pid_t pid);
 
+// Where a shown window of the process with that title lies on the screen, and the screen's size; all 0 when it
+// shows none.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    int screenWidth = 0, screenHeight = 0;
+};
+WindowPlace ShownWindowPlace(pid_t pid, const std::string& title);
+
 // Gives the keyboard to the process's top shown window and presses a key there: a key name ("Return", "s"),
 // after modifiers joined by '+' ("ctrl+s"). False when the process shows no window or the key has no code.
 bool PressKey(pid_t pid, const std::string& key);

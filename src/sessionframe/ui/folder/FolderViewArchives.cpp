@@ -4,6 +4,7 @@
 #include "archives/ArchivePasswordRequest.h"
 #include "archives/ui/Passwordrequired.h"
 #include "folders/DirModes.h"
+#include "model/CompareModes.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
