@@ -12,7 +12,7 @@ void BindNetManagerEvents(NetManager& manager)
 {
     NetManager* self = &manager;
     const auto bind = [self](wxEventType type) {
-        self->Bind(type, [self, type](wxCommandEvent& event) {
+        self->Bind(wxEventTypeTag<wxCommandEvent>(type), [self, type](wxCommandEvent& event) {
             // A password request is its worker's; everything else came allocated for the manager to free.
             vd::PostedRecord record = type == kortaEVT_NET_PASSWORD_EVENT
                                           ? vd::PostedRecord::Data(event.GetClientData(), [](void*) {})
