@@ -110,7 +110,10 @@ private:
             manager->HandleMessage(m.type, m.id, std::move(m.record));
             return;
         }
-        Delivered d{m.target, m.type, m.id};
+        Delivered d;
+        d.to = m.target;
+        d.type = m.type;
+        d.id = m.id;
         if (const auto* data = dynamic_cast<const korta::NetEventData*>(m.record.GetObject()))
             d.protocol = *data;
         if (const auto* log = dynamic_cast<const korta::LoggingEventData*>(m.record.GetObject()))
