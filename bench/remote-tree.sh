@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A remote folder tree fetched whole over loopback FTP: bench-remote mirror (the batch download a remote folder
 # compare runs) beside `lftp -c mirror` on the same tree of FILES small files in folders of PER_FOLDER, RUNS
-# runs taken in turns, both over plain FTP. Prints the best wall time of each and the ratio lftp/bench-remote (goal: at most 1.2x
-# lftp's time, so a ratio of at least 0.83x). Both copies are checked against the server's tree. The server
-# (ProFTPD) is started here on 127.0.0.1 by the tests' launcher and stops with the script.
+# runs taken in turns, both over plain FTP. Prints the best wall time of each and the ratio lftp/bench-remote
+# (goal: at most 1.2x lftp's time, so a ratio of at least 0.83x). Both copies are checked against the server's
+# tree. The server (ProFTPD) is started here on 127.0.0.1 by the tests' launcher and stops with the script.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 files=${FILES:-10000}

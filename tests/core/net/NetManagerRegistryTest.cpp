@@ -234,6 +234,65 @@ TEST_F(RemoteManager, RegistrantsShareAnIdleConnectionAndTheLastToLeaveStopsIt)
     EXPECT_TRUE(Manager().ShutDown());
 }
 
+TEST_F(RemoteManager, ARecordedOperationIsAbortedThroughTheManager)
+{
+    LoopbackServer& server = SharedServer(Kind::Ftp);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    fs::create_directories(server.root / "abort");
+    std::ofstream(server.root / "abort/big.bin").close();
+    fs::resize_file(server.root / "abort/big.bin", kBigFile);
+    Make({korta::kortaID_NET_PROTOCOL_ALL}, FtpAccount(server, "1"));
+    Manager().AbortOperation("op-unknown"); // nothing recorded: nothing happens
+    ASSERT_TRUE(Manager().DownloadFile(local_.path().string(), "/abort/big.bin", kAccount, "op-big"));
+    ASSERT_TRUE(harness_.PumpUntil(
+        [&] { return harness_.Count(&host_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, "op-big") == 1; }));
+    Manager().AbortOperation("op-big");
+    ASSERT_TRUE(harness_.PumpUntil(
+        [&] { return harness_.Count(&host_, korta::kortaID_NET_PROTOCOL_BATCH_DOWNLOAD, "op-big") == 1; },
+        std::chrono::seconds(10)));
+    const Delivered result = harness_.To(&host_).back();
+    EXPECT_TRUE(result.protocol.canceled_);
+    EXPECT_FALSE(fs::exists(local_ / "big.bin")) << "an aborted download kept under the target's name";
+    EXPECT_FALSE(Manager().IsOperationRunning("op-big"));
+    EXPECT_TRUE(AllWorkersEnded());
+}
+
+TEST_F(RemoteManager, OnlyAccountsMarkedChangedReachTheirRunningWorkers)
+{
+    LoopbackServer& server = SharedServer(Kind::Ftp);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    const korta::AccountData good = FtpAccount(server, "1");
+    Make({}, good);
+    Holder holder;
+    wxString threadId;
+    korta::NetThreadFileBased* thread = holder.GetRegisteredThread(&Manager(), kAccount, "WIN", threadId, true);
+    ASSERT_NE(thread, nullptr);
+    Manager().RegisterForEvents("WIN", &host_, Manager().GetInternalIdList());
+    const auto listed = [&](const wxString& operation) {
+        EXPECT_TRUE(thread->ListStart("/", wxString(), wxString(), "WIN", operation));
+        EXPECT_TRUE(harness_.PumpUntil(
+            [&] { return harness_.Count(&host_, korta::kortaID_NET_PROTOCOL_LIST, operation) == 1; }));
+        for (const Delivered& d : harness_.To(&host_))
+            if (d.id == korta::kortaID_NET_PROTOCOL_LIST && d.protocol.operationId_ == operation)
+                return d.protocol.success_;
+        return false;
+    };
+    EXPECT_TRUE(listed("op-1"));
+
+    korta::AccountData wrong = good;
+    wrong[kPassword] = "not the password";
+    korta::AccountList changed = Manager().GetAccountList();
+    changed.Update(wrong); // marked changed
+    Manager().SetAccountList(changed);
+    EXPECT_FALSE(listed("op-2")) << "the running worker kept the old password";
+
+    // The same accounts without marks: the worker keeps what it was given last.
+    Manager().SetAccountList(korta::AccountList(korta::AccountMap{{kAccount, good}}));
+    EXPECT_FALSE(listed("op-3")) << "an account not marked changed reached its worker";
+    holder.UnregisterThread(&Manager(), kAccount, "WIN", threadId);
+    EXPECT_TRUE(AllWorkersEnded());
+}
+
 // Events posted to the manager, as workers and windows post them, and who receives a copy.
 TEST_F(RemoteManager, EachEventReachesTheRegistrantsThatWantIt)
 {
