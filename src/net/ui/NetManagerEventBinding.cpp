@@ -5,6 +5,7 @@
 
 #include "foundation/services/KortaEvents.h"
 #include "net/NetManager.h"
+#include "net/ui/PasswordPrompt.h"
 
 namespace korta {
 
@@ -24,6 +25,9 @@ void BindNetManagerEvents(NetManager& manager)
     for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT,
                                    kortaEVT_NET_PASSWORD_EVENT, kortaEVT_THREAD_EVENT})
         bind(type);
+    manager.SetPasswordPrompt([](wxWindow* parent, const PasswordEventData& request) {
+        return PasswordOrPassphrasePrompt(parent, request.passphrase);
+    });
 }
 
 } // namespace korta
