@@ -198,6 +198,38 @@ public:
     {
         return pathFormats_.BuildRIZOREvoPath(accountId, url);
     }
+    // The remote windows, through the window library once it is set; without one nothing is shown (false).
+    bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params)
+    {
+        return windows_ && windows_->ShowNetOpenDialog(parent, params);
+    }
+    bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& localPath, const wxString& remoteFolder,
+                             const wxString& fileName, const AccountUID& accountId,
+                             const NET_SHOW_FILEDLG_PARAMS& params)
+    {
+        return windows_ && windows_->ShowNetSaveAsDialog(parent, localPath, remoteFolder, fileName, accountId, params);
+    }
+    bool ShowNetBrowserDialog(wxWindow* parent, const AccountUID& accountId, const wxString& initialPath,
+                              bool connect)
+    {
+        return windows_ && windows_->ShowNetBrowserDialog(parent, accountId, initialPath, connect);
+    }
+    bool ShowNetAccountManager(wxWindow* parent, const AccountUID& accountId, bool modal)
+    {
+        return windows_ && windows_->ShowNetAccountManager(parent, accountId, modal);
+    }
+    bool ShowNetRemoteQueueDialog(wxWindow* parent)
+    {
+        return windows_ && windows_->ShowNetRemoteQueueDialog(parent);
+    }
+    void SetPathOpenContainingFolder(const AccountUID& accountId, const wxString& remotePath)
+    {
+        if (windows_)
+            windows_->SetPathOpenContainingFolder(accountId, remotePath);
+    }
+    wxString GetModalAccountID() const { return windows_ ? windows_->GetModalAccountID() : wxString(); }
+    wxString GetModalRemotePath() const { return windows_ ? windows_->GetModalRemotePath() : wxString(); }
+
     AccountList GetAccountList() const { return accounts_.GetAccountList(); }
     // Replaces the list and tells the library's windows (not the hosts, whose change it is).
     void SetAccountList(const AccountList& list) { accounts_.SetAccountList(list); }

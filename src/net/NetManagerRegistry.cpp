@@ -124,7 +124,8 @@ NetThreadFileBased* NetManager::GetRegisteredThread(const AccountUID& accountId,
         if (found != threads.end() && (!create || !found->second->IsExecutingLongCommand()))
             return found->second;
     }
-    if (!create)
+    // After shut-down no worker starts: the host waits for the last one to end.
+    if (!create || stopped_)
         return nullptr;
     const AccountList list = accounts_.GetAccountList();
     const std::unique_ptr<Account> account(list.GetAccount(accountId));

@@ -232,6 +232,10 @@ TEST_F(RemoteManager, RegistrantsShareAnIdleConnectionAndTheLastToLeaveStopsIt)
     EXPECT_FALSE(Manager().IsShutdownComplete()) << "its worker has not ended yet";
     EXPECT_TRUE(AllWorkersEnded());
     EXPECT_TRUE(Manager().ShutDown());
+    wxString after;
+    EXPECT_EQ(holder.GetRegisteredThread(&Manager(), kAccount, "WIN-1", after, true), nullptr)
+        << "a worker started after shut-down would keep the host waiting";
+    EXPECT_FALSE(Manager().ListDirectory("/", kAccount, false, 0, -1, "op-late"));
 }
 
 TEST_F(RemoteManager, ARecordedOperationIsAbortedThroughTheManager)
