@@ -243,8 +243,9 @@ TEST_F(RemoteManager, ARecordedOperationIsAbortedThroughTheManager)
     LoopbackServer& server = SharedServer(Kind::Ftp);
     ASSERT_TRUE(server.problem().empty()) << server.problem();
     fs::create_directories(server.root / "abort");
+    // Large enough that it is still under way when the abort comes, however busy the machine.
     std::ofstream(server.root / "abort/big.bin").close();
-    fs::resize_file(server.root / "abort/big.bin", kBigFile);
+    fs::resize_file(server.root / "abort/big.bin", 4 * kBigFile);
     Make({korta::kortaID_NET_PROTOCOL_ALL}, FtpAccount(server, "1"));
     Manager().AbortOperation("op-unknown"); // nothing recorded: nothing happens
     ASSERT_TRUE(Manager().DownloadFile(local_.path().string(), "/abort/big.bin", kAccount, "op-big"));
