@@ -10,6 +10,7 @@
 #include "ProtocolFixtures.h"
 #include "ManagerHarness.h"
 #include "net/NetThreadFileBased.h"
+#include "net/accounts/AccountStore.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -296,6 +297,47 @@ TEST_F(RemoteManager, OnlyAccountsMarkedChangedReachTheirRunningWorkers)
     EXPECT_FALSE(listed("op-3")) << "an account not marked changed reached its worker";
     holder.UnregisterThread(&Manager(), kAccount, "WIN", threadId);
     EXPECT_TRUE(AllWorkersEnded());
+}
+
+TEST_F(RemoteManager, StartUpLoadsTheAccountsOnceAndShutDownSavesThemOnce)
+{
+    const wxString descriptor = wxString("file://") + (local_ / "accounts.ini").string();
+    const auto store = [&](const char* id) {
+        korta::AccountList list;
+        list.Insert(AccountSettings(id, {{kAccountType, "AccountTypeFTP"}, {korta::keys::kAccountName, id}}));
+        const std::unique_ptr<korta::AccountStore> file(korta::AccountStoreFactory(descriptor));
+        ASSERT_TRUE(file && file->Save(list));
+    };
+    store("FIRST");
+    korta::NET_MANAGER_PARAMS params;
+    params.accountsStoreDescriptor = descriptor;
+    harness_.Make(params);
+    EXPECT_TRUE(Manager().StartUp());
+    store("SECOND");
+    EXPECT_TRUE(Manager().StartUp());
+    EXPECT_TRUE(Manager().GetAccountList().Find("FIRST")) << "loaded again at the second start-up";
+    EXPECT_FALSE(Manager().GetAccountList().Find("SECOND"));
+
+    // A change is saved by the first shut-down only.
+    korta::AccountList changed = Manager().GetAccountList();
+    changed.Insert(AccountSettings("THIRD", {{kAccountType, "AccountTypeFTP"}}));
+    Manager().SetAccountList(changed);
+    EXPECT_TRUE(Manager().ShutDown());
+    korta::AccountList saved;
+    ASSERT_TRUE(std::unique_ptr<korta::AccountStore>(korta::AccountStoreFactory(descriptor))->Load(saved));
+    EXPECT_TRUE(saved.Find("THIRD"));
+    store("FOURTH");
+    EXPECT_TRUE(Manager().ShutDown());
+    korta::AccountList after;
+    ASSERT_TRUE(std::unique_ptr<korta::AccountStore>(korta::AccountStoreFactory(descriptor))->Load(after));
+    EXPECT_FALSE(after.Find("THIRD")) << "a second shut-down saved again";
+
+    // A store that cannot be had is no start-up, and may be tried again.
+    korta::NET_MANAGER_PARAMS none;
+    none.accountsStoreDescriptor = "nowhere";
+    korta::NetManager without(none);
+    EXPECT_FALSE(without.StartUp());
+    EXPECT_FALSE(without.StartUp());
 }
 
 // Events posted to the manager, as workers and windows post them, and who receives a copy.
