@@ -1,9 +1,11 @@
-// bench-remote list URL | get URL FILE | put FILE URL: one listing, download or upload through the remote-file
-// protocols, as a remote open or save runs it; prints the entry or byte count and the seconds the transfer took.
+// bench-remote list URL | get URL FILE | put FILE URL | mirror URL FOLDER: one listing, download or upload through
+// the remote-file protocols, as a remote open or save runs it, or a remote folder's whole tree fetched into a local
+// folder as a remote folder compare does; prints the entry, byte or file count and the seconds it took.
 // URL: ftp://, ftpes:// (TLS on control and data), ftps:// (implicit TLS) or sftp://, with user[:password]@ and
 // the port. BENCH_CA names the CA that vouches for a TLS server, BENCH_KEY an SSH key (its ".pub" beside it),
 // BENCH_KNOWN_HOSTS the known-hosts file (a key not in it is trusted and added).
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -77,8 +79,8 @@ bool ParseUrl(const std::string& url, Target& target)
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!((mode == "list" && argc == 3) || ((mode == "get" || mode == "put") && argc == 4))) {
-        std::fprintf(stderr, "usage: bench-remote list URL | get URL FILE | put FILE URL\n");
+    if (!((mode == "list" && argc == 3) || ((mode == "get" || mode == "put" || mode == "mirror") && argc == 4))) {
+        std::fprintf(stderr, "usage: bench-remote list URL | get URL FILE | put FILE URL | mirror URL FOLDER\n");
         return 2;
     }
     wxInitializer init;
@@ -109,6 +111,18 @@ int main(int argc, char** argv)
         const wxString folder = target.path.BeforeLast('/') + "/";
         ok = protocol->FileDownloadStart(folder, target.path.AfterLast('/'), wxString::FromUTF8(argv[3]), nullptr);
         count = static_cast<long long>(wxFileName::GetSize(wxString::FromUTF8(argv[3])).GetValue());
+    } else if (mode == "mirror") {
+        wxString path = target.path;
+        while (path.length() > 1 && path.EndsWith("/"))
+            path.RemoveLast();
+        korta::FileItem folder;
+        folder.name = path.AfterLast('/');
+        folder.type = korta::FileItemType::Directory;
+        folder.dir = true;
+        const wxString parent = path.BeforeLast('/') + "/";
+        ok = protocol->BatchDownloadStart(parent, wxString::FromUTF8(argv[3]), {folder}, 0, true, {}, {}, 0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[3]))
+            count += entry.is_regular_file() ? 1 : 0;
     } else {
         ok = protocol->FileUploadStart(target.path, wxString::FromUTF8(argv[2]));
         count = static_cast<long long>(wxFileName::GetSize(wxString::FromUTF8(argv[2])).GetValue());

@@ -39,7 +39,11 @@ struct FileItem {
     bool dir = false;
     bool bTryToCreate = false; // a folder an upload creates on its way to an item
     bool success = false;
-    FileItemType type = FileItemType::Unknown;
+    bool fullPathOnly = false; // the server syntax could not split the path: name holds all of it
+    bool newDir = false;       // a folder row waiting for its name
+    bool newFile = false;      // a file row waiting for its name
+    bool bShowProgressDialog = true;
+    FileItemType type = FileItemType::File;
     std::vector<FileItem> children;
 };
 

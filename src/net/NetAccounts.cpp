@@ -75,15 +75,21 @@ AccountList NetAccounts::GetAccountList() const
 void NetAccounts::SetAccountList(const AccountList& list)
 {
     const std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (accountList_)
-        *accountList_ = list;
-    else
-        accountList_ = std::make_unique<AccountList>(list);
+    SetAccountListQuietly(list);
     auto data = std::make_unique<AccountEventData>(AccountEventData::kListReplaced);
     data->SetAccountList(*accountList_);
     // Delivered while the lock is held: the registrants never see the list change under them.
     if (sink_)
         sink_(std::move(data));
+}
+
+void NetAccounts::SetAccountListQuietly(const AccountList& list)
+{
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (accountList_)
+        *accountList_ = list;
+    else
+        accountList_ = std::make_unique<AccountList>(list);
 }
 
 void NetAccounts::ApplySettingChange(const wxString& accountId, const wxString& key, const wxString& value)

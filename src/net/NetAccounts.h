@@ -44,6 +44,8 @@ public:
     AccountList GetAccountList() const;
     // Takes a copy of the list, marks included, and sends the accounts-changed event under the lock.
     void SetAccountList(const AccountList& list);
+    // The same without the event: for a list whose change is told by its own event.
+    void SetAccountListQuietly(const AccountList& list);
     // One setting of one known account changed by a window: stored, and the account marked as changed.
     void ApplySettingChange(const wxString& accountId, const wxString& key, const wxString& value);
     bool CheckAccountStoreForAccounts(const wxString& descriptor) const;

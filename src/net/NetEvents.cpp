@@ -1,6 +1,8 @@
 // The remote library's event types, made once at start-up.
 #include "net/NetEvents.h"
 
+#include <utility>
+
 namespace korta {
 
 int NetCmdToNetId(NetCommand command)
@@ -29,8 +31,41 @@ int NetCmdToNetId(NetCommand command)
     }
 }
 
+void NetEventData::Swap(NetEventData& other) noexcept
+{
+    using std::swap;
+    swap(accountId_, other.accountId_);
+    swap(registrantId_, other.registrantId_);
+    swap(operationId_, other.operationId_);
+    swap(threadId_, other.threadId_);
+    swap(command_, other.command_);
+    swap(fileItemList_, other.fileItemList_);
+    swap(remotePath_, other.remotePath_);
+    swap(remoteFilePath_, other.remoteFilePath_);
+    swap(localPath_, other.localPath_);
+    swap(localFilePath_, other.localFilePath_);
+    swap(name_, other.name_);
+    swap(url_, other.url_);
+    swap(error_, other.error_);
+    swap(errorBuffer_, other.errorBuffer_);
+    swap(fileItemType_, other.fileItemType_);
+    swap(success_, other.success_);
+    swap(canceled_, other.canceled_);
+    swap(saveAs_, other.saveAs_);
+    swap(totalBytes_, other.totalBytes_);
+    swap(currentBytes_, other.currentBytes_);
+    swap(mask_, other.mask_);
+    swap(iIntegrity_, other.iIntegrity_);
+    swap(features_, other.features_);
+    swap(oldName_, other.oldName_);
+    swap(sVDXDirLocalPath_, other.sVDXDirLocalPath_);
+    swap(sVDXDirRemotePath_, other.sVDXDirRemotePath_);
+    swap(userData_, other.userData_);
+}
+
 } // namespace korta
 
+const wxEventType kortaEVT_NET_ACCOUNT_EVENT = wxNewEventType();
 const wxEventType kortaEVT_NET_PROTOCOL_EVENT = wxNewEventType();
 const wxEventType kortaEVT_NET_LOGGING_EVENT = wxNewEventType();
 const wxEventType kortaEVT_NET_PASSWORD_EVENT = wxNewEventType();

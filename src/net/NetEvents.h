@@ -8,6 +8,8 @@
 #include <wx/string.h>
 
 #include "net/FileItem.h"
+#include "net/NetEventIds.h"
+#include "net/NetUserData.h"
 
 namespace korta {
 
@@ -72,9 +74,20 @@ constexpr int kortaID_NET_PASSWORD_PROMPT = 15000;
 // The id of a command's result event; values outside the commands give the status id.
 int NetCmdToNetId(NetCommand command);
 
-// The payload of protocol events.
+// The payload of protocol events; a plain value whose copies are deep.
 class NetEventData : public wxClientData {
 public:
+    NetEventData() = default;
+    NetEventData(const NetEventData& other) = default;
+    // Copies first, so a copy that throws leaves this one as it was.
+    NetEventData& operator=(const NetEventData& other)
+    {
+        NetEventData copy(other);
+        Swap(copy);
+        return *this;
+    }
+    void Swap(NetEventData& other) noexcept;
+
     wxString accountId_;
     wxString registrantId_;
     wxString operationId_;
@@ -98,6 +111,11 @@ public:
     int mask_ = 0;
     int iIntegrity_ = 0;
     std::list<wxString> features_;
+    wxString oldName_;
+    // The single item of a one-item batch: its local path and its remote path.
+    wxString sVDXDirLocalPath_;
+    wxString sVDXDirRemotePath_;
+    NET_USER_DATA userData_;
 };
 
 // The payload of one transfer-log event; its type is also the event's id.

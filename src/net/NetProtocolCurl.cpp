@@ -491,10 +491,14 @@ void NetProtocolCurl::LoggingFunction(vd::TransferLogKind kind, const char* byte
 {
     int logType = kortaID_NET_LOGGING_INFO;
     switch (kind) {
-    case vd::TransferLogKind::HeaderIn:
+    case vd::TransferLogKind::HeaderIn: {
         logType = kortaID_NET_LOGGING_HEADER_IN;
-        StoreReply(wxString::FromUTF8(bytes, size));
+        const wxString reply = wxString::FromUTF8(bytes, size);
+        StoreReply(reply);
+        if (!reply.empty() && (reply[0] == '4' || reply[0] == '5'))
+            lastRefusal_ = wxString(reply).Trim();
         break;
+    }
     case vd::TransferLogKind::HeaderOut: {
         logType = kortaID_NET_LOGGING_HEADER_OUT;
         const std::string_view sent(bytes, size);

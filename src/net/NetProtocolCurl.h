@@ -101,6 +101,8 @@ protected:
     // Refuses a name holding a line break, which would end the command and start another: false, with the reason.
     bool CommandSafe(const wxString& text);
     void ResetProgress();
+    // The library's text for the failure, with the server's refusal when it gave one.
+    wxString TransferFailure() const;
     void PostConnectEvent(bool success);
     void PostLog(const wxString& text, int logType);
     // The password (or pass phrase) the user gives; empty when cancelled or when nobody can be asked.
@@ -157,6 +159,10 @@ protected:
     bool mayAskUser_ = false;
     wxString keyPhrase_; // as the user typed it, for this session's later logins
     bool writeFailed_ = false;
+    int writeError_ = 0; // errno of the failed local write
+    // The server's last refusal (a 4xx or 5xx reply) during the running transfer: the library's own text for a
+    // failed transfer ("partial file") does not say that the server's disk was full.
+    wxString lastRefusal_;
     long long bytesSent_ = 0; // of the running upload
     FTPListingState listingState_;
     // Why the last set-up failed when the transfer library's code does not say it: the host key's verdict.

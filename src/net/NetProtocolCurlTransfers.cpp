@@ -1,6 +1,9 @@
 // Single remote items: download and upload, create, delete, rename, server checksums, links, and the data
 // callbacks that carry file contents and listing text.
 #include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #include <utime.h>
 
 #include <wx/filename.h>
@@ -35,6 +38,12 @@ wxString TemporaryFolder()
     return (folder.empty() ? wxFileName::GetTempDir() : folder) + "/";
 }
 
+// Why a local write failed, as " (reason)": a full disk is told as such.
+wxString WriteReason(int error)
+{
+    return error == 0 ? wxString() : " (" + wxString(std::strerror(error)) + ")";
+}
+
 mode_t ProcessUmask()
 {
     const mode_t mask = ::umask(0);
@@ -50,6 +59,14 @@ void NetProtocolCurl::ResetProgress()
     lastTransferAmount_ = 0;
     totalTransfered_ = 0;
     writeFailed_ = false;
+    writeError_ = 0;
+    lastRefusal_.clear();
+}
+
+wxString NetProtocolCurl::TransferFailure() const
+{
+    const wxString text = CodeText(retCode_);
+    return lastRefusal_.empty() ? text : text + " (" + lastRefusal_ + ")";
 }
 
 void NetProtocolCurl::CurrentFolderQuery(std::vector<wxString>& quote, std::vector<wxString>& postQuote) const
@@ -63,8 +80,20 @@ void NetProtocolCurl::CurrentFolderQuery(std::vector<wxString>& quote, std::vect
 size_t NetProtocolCurl::WriteFunction(const char* bytes, size_t size)
 {
     if (command_ == FileDownloadCmd) {
-        const size_t written = localFile_.Write(bytes, size);
-        writeFailed_ = writeFailed_ || written != size;
+        // Written to the end or to the error: a short write alone would not say why the disk took no more.
+        size_t written = 0;
+        while (written < size) {
+            const ssize_t n = ::write(localFile_.fd(), bytes + written, size - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (!writeFailed_)
+                    writeError_ = n < 0 ? errno : 0;
+                writeFailed_ = true;
+                break;
+            }
+            written += static_cast<size_t>(n);
+        }
         return written;
     }
     if (command_ == ListCmd)
@@ -143,8 +172,8 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
     localFile_.Close();
     bool ok = retCode_ == vd::kTransferOk && !writeFailed_;
     errorString_ = ok ? _("File downloaded successfully.")
-                   : writeFailed_ ? _("Unable to write local file: ") + fullLocalFilePath
-                                  : CodeText(retCode_);
+                   : writeFailed_ ? _("Unable to write local file: ") + fullLocalFilePath + WriteReason(writeError_)
+                                  : TransferFailure();
     ok = FinishDownload(ok, partial, fullLocalFilePath) && ok;
     if (ok && psDatetimeToSet && psDatetimeToSet->IsValid())
         StampTimes(fullLocalFilePath, *psDatetimeToSet);
@@ -194,7 +223,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& fullRemoteFilePath, const 
     localFile_.Close();
     SetOption(vd::TransferOption::Upload, 0LL);
     const bool ok = retCode_ == vd::kTransferOk;
-    errorString_ = ok ? _("File uploaded successfully.") : CodeText(retCode_);
+    errorString_ = ok ? _("File uploaded successfully.") : TransferFailure();
     if (!ok && bytesSent_ > 0)
         RemovePartialUpload(fullRemoteFilePath);
     PostProgressEndEvent(ok);

@@ -5,8 +5,28 @@
 
 #include "foundation/services/MessageSink.h"
 #include "net/NetProtocolCurl.h"
+#include "net/ServerPath.h"
 
 namespace korta {
+
+namespace {
+
+// Transfers, which may hold the connection for long.
+bool IsLongCommand(NetCommand command)
+{
+    switch (command) {
+    case FolderDownloadCmd:
+    case FolderUploadCmd:
+    case FileDownloadCmd:
+    case FileUploadCmd:
+    case BatchDownloadCmd:
+    case BatchUploadCmd:
+    case BatchDeleteCmd: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 NetThreadFileBased::NetThreadFileBased(const ConnectionSettings& settings, wxEvtHandler* eventHandler)
     : kortaRegisteredThread(eventHandler, -1, wxTHREAD_JOINABLE),
@@ -69,7 +89,7 @@ bool NetThreadFileBased::CheckFeaturesStart(const RegistrantUID& registrantId, c
 
 bool NetThreadFileBased::ListStart(const wxString& remotePath, const wxString& pathName, const wxString& filter,
                                    const RegistrantUID& registrantId, const OperationUID& operationId, bool home,
-                                   int iGetCRC, int iIntegrity)
+                                   int iGetCRC, int iIntegrity, const NET_USER_DATA& userData)
 {
     auto params = Record(ListCmd, registrantId, operationId);
     params->remotePath = remotePath;
@@ -78,26 +98,30 @@ bool NetThreadFileBased::ListStart(const wxString& remotePath, const wxString& p
     params->home = home;
     params->iGetCRC = iGetCRC;
     params->iIntegrity = iIntegrity;
+    params->userData = userData;
     return Queue(std::move(params));
 }
 
 bool NetThreadFileBased::FileDownloadStart(const wxString& remotePath, const wxString& fileName,
                                            const wxString& fullLocalFilePath, const RegistrantUID& registrantId,
-                                           const OperationUID& operationId)
+                                           const OperationUID& operationId, const NET_USER_DATA& userData)
 {
     auto params = Record(FileDownloadCmd, registrantId, operationId);
     params->remotePath = remotePath;
     params->name = fileName;
     params->fullLocalFilePath = fullLocalFilePath;
+    params->userData = userData;
     return Queue(std::move(params));
 }
 
 bool NetThreadFileBased::FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
-                                         const RegistrantUID& registrantId, const OperationUID& operationId)
+                                         const RegistrantUID& registrantId, const OperationUID& operationId,
+                                         const NET_USER_DATA& userData)
 {
     auto params = Record(FileUploadCmd, registrantId, operationId);
     params->fullRemoteFilePath = fullRemoteFilePath;
     params->fullLocalFilePath = fullLocalFilePath;
+    params->userData = userData;
     return Queue(std::move(params));
 }
 
@@ -110,10 +134,11 @@ bool NetThreadFileBased::FileCreateStart(const wxString& name, const RegistrantU
 }
 
 bool NetThreadFileBased::FileDeleteStart(const wxString& name, const RegistrantUID& registrantId,
-                                         const OperationUID& operationId)
+                                         const OperationUID& operationId, const NET_USER_DATA& userData)
 {
     auto params = Record(FileDeleteCmd, registrantId, operationId);
     params->name = name;
+    params->userData = userData;
     return Queue(std::move(params));
 }
 
@@ -126,11 +151,41 @@ bool NetThreadFileBased::FolderCreateStart(const wxString& path, const Registran
 }
 
 bool NetThreadFileBased::RenameStart(const wxString& oldPath, const wxString& newPath,
-                                     const RegistrantUID& registrantId, const OperationUID& operationId)
+                                     const RegistrantUID& registrantId, const OperationUID& operationId,
+                                     const NET_USER_DATA& userData)
 {
     auto params = Record(RenameCmd, registrantId, operationId);
     params->name = oldPath;
     params->newName = newPath;
+    params->userData = userData;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::FolderDownloadStart(const wxString& fullRemotePath, const wxString& fullLocalPath,
+                                             const RegistrantUID& registrantId, const OperationUID& operationId,
+                                             const NET_USER_DATA& userData)
+{
+    auto params = Record(FolderDownloadCmd, registrantId, operationId);
+    params->remotePath = fullRemotePath;
+    params->fullLocalFilePath = fullLocalPath;
+    params->userData = userData;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::FolderUploadStart(const wxString& fullRemotePath, const wxString& fullLocalPath,
+                                           const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    auto params = Record(FolderUploadCmd, registrantId, operationId);
+    params->remotePath = fullRemotePath;
+    params->fullLocalFilePath = fullLocalPath;
+    return Queue(std::move(params));
+}
+
+bool NetThreadFileBased::ChangePermissionsStart(const wxString& fullRemotePath, const NET_PERMISSIONS&,
+                                                const RegistrantUID& registrantId, const OperationUID& operationId)
+{
+    auto params = Record(ChangePermissionsCmd, registrantId, operationId);
+    params->remotePath = fullRemotePath;
     return Queue(std::move(params));
 }
 
@@ -164,24 +219,45 @@ bool NetThreadFileBased::BatchDownloadStart(const wxString& remotePath, const wx
     return Queue(std::move(params));
 }
 
+bool NetThreadFileBased::BatchDownloadStart(const wxString& remotePath, const wxString& localPath,
+                                            const FileItemList& items, bool recursive,
+                                            const RegistrantUID& registrantId, const OperationUID& operationId,
+                                            const NET_USER_DATA& userData)
+{
+    auto params = Record(BatchDownloadCmd, registrantId, operationId);
+    params->remotePath = remotePath;
+    params->fullLocalFilePath = localPath;
+    params->itemList = items;
+    params->recursive = recursive;
+    params->flags = userData.Flags;
+    params->matchFileSpec = userData.matchFileSpec;
+    params->ignoreFileSpec = userData.ignoreFileSpec;
+    params->iIntegrity = userData.crcIntegrity;
+    params->userData = userData;
+    return Queue(std::move(params));
+}
+
 bool NetThreadFileBased::BatchUploadStart(const wxString& remotePath, const wxString& localPath,
                                           const FileItemList& items, const RegistrantUID& registrantId,
-                                          const OperationUID& operationId)
+                                          const OperationUID& operationId, const NET_USER_DATA& userData)
 {
     auto params = Record(BatchUploadCmd, registrantId, operationId);
     params->remotePath = remotePath;
     params->fullLocalFilePath = localPath;
     params->itemList = items;
+    params->userData = userData;
     return Queue(std::move(params));
 }
 
 bool NetThreadFileBased::BatchDeleteStart(const wxString& remotePath, const FileItemList& items, bool recursive,
-                                          const RegistrantUID& registrantId, const OperationUID& operationId)
+                                          const RegistrantUID& registrantId, const OperationUID& operationId,
+                                          const NET_USER_DATA& userData)
 {
     auto params = Record(BatchDeleteCmd, registrantId, operationId);
     params->remotePath = remotePath;
     params->itemList = items;
     params->recursive = recursive;
+    params->userData = userData;
     return Queue(std::move(params));
 }
 
@@ -241,6 +317,12 @@ bool NetThreadFileBased::IsBusy() const
     return busy_;
 }
 
+bool NetThreadFileBased::IsExecutingLongCommand() const
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    return longCommand_;
+}
+
 bool NetThreadFileBased::IsOperationRunning(const OperationUID& operationId) const
 {
     const std::lock_guard<std::mutex> guard(lock_);
@@ -272,6 +354,7 @@ wxThread::ExitCode NetThreadFileBased::Entry()
             if (params->command == ExitCmd)
                 return nullptr;
             busy_ = params->command != IdleCmd;
+            longCommand_ = IsLongCommand(params->command);
             // Under the lock: Abort compares the running operation's id.
             if (protocol_ && busy_ && params->command != SetAccountCmd) {
                 protocol_->SetOperationIds(params->registrantId, GetUUID(), params->operationId);
@@ -286,6 +369,7 @@ wxThread::ExitCode NetThreadFileBased::Entry()
             ExecuteCommand(*params);
         const std::lock_guard<std::mutex> guard(lock_);
         busy_ = false;
+        longCommand_ = false;
     }
 }
 
@@ -353,6 +437,13 @@ void NetThreadFileBased::ExecuteCommand(NET_THREAD_FILE_COMMAND_PARAMS& params)
         data->fileItemType_ = protocol_->GetLinkType();
         data->canceled_ = protocol_->GetCanceled();
         data->features_ = protocol_->GetFeatures();
+    }
+    data->userData_ = params.userData;
+    // A one-item batch names its item, for the callers that asked for one file or folder.
+    if (params.itemList.size() == 1) {
+        const FileItem& item = params.itemList.front();
+        data->sVDXDirLocalPath_ = FixTrailingCharacter("/", params.fullLocalFilePath) + item.name;
+        data->sVDXDirRemotePath_ = item.fullRemoteFilePath;
     }
     // A connection's result is its start folder's listing.
     const int id = params.command == ConnectCmd ? kortaID_NET_PROTOCOL_LIST : NetCmdToNetId(params.command);

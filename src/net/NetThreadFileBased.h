@@ -12,6 +12,7 @@
 #include "foundation/threads/RegisteredThread.h"
 #include "net/ConnectionSettings.h"
 #include "net/NetProtocol.h"
+#include "net/NetUserData.h"
 
 namespace korta {
 
@@ -38,6 +39,7 @@ struct NET_THREAD_FILE_COMMAND_PARAMS {
     wxUint64 flags = 0;
     wxArrayString matchFileSpec;
     wxArrayString ignoreFileSpec;
+    NET_USER_DATA userData; // comes back unchanged in the result
 };
 
 class NetThreadFileBased : public kortaRegisteredThread {
@@ -53,26 +55,43 @@ public:
     bool CheckFeaturesStart(const RegistrantUID& registrantId, const OperationUID& operationId);
     bool ListStart(const wxString& remotePath, const wxString& pathName, const wxString& filter,
                    const RegistrantUID& registrantId, const OperationUID& operationId, bool home = false,
-                   int iGetCRC = 0, int iIntegrity = 0);
+                   int iGetCRC = 0, int iIntegrity = 0, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     bool FileDownloadStart(const wxString& remotePath, const wxString& fileName, const wxString& fullLocalFilePath,
-                           const RegistrantUID& registrantId, const OperationUID& operationId);
+                           const RegistrantUID& registrantId, const OperationUID& operationId,
+                           const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     bool FileUploadStart(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath,
-                         const RegistrantUID& registrantId, const OperationUID& operationId);
+                         const RegistrantUID& registrantId, const OperationUID& operationId,
+                         const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     bool FileCreateStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId);
-    bool FileDeleteStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId);
+    bool FileDeleteStart(const wxString& name, const RegistrantUID& registrantId, const OperationUID& operationId,
+                         const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     bool FolderCreateStart(const wxString& path, const RegistrantUID& registrantId, const OperationUID& operationId);
     bool RenameStart(const wxString& oldPath, const wxString& newPath, const RegistrantUID& registrantId,
-                     const OperationUID& operationId);
+                     const OperationUID& operationId, const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+    // These three only set the connection up: nothing is sent or changed.
+    bool FolderDownloadStart(const wxString& fullRemotePath, const wxString& fullLocalPath,
+                             const RegistrantUID& registrantId, const OperationUID& operationId,
+                             const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
+    bool FolderUploadStart(const wxString& fullRemotePath, const wxString& fullLocalPath,
+                           const RegistrantUID& registrantId, const OperationUID& operationId);
+    bool ChangePermissionsStart(const wxString& fullRemotePath, const NET_PERMISSIONS& permissions,
+                                const RegistrantUID& registrantId, const OperationUID& operationId);
     bool LinkOpenStart(const wxString& remotePath, const wxString& linkName, const wxString& fullLocalFilePath,
                        bool dirOnly, const RegistrantUID& registrantId, const OperationUID& operationId);
     bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
                             wxUint64 flags, bool recursive, const wxArrayString& matchFileSpec,
                             const wxArrayString& ignoreFileSpec, int crcIntegrity,
                             const RegistrantUID& registrantId, const OperationUID& operationId);
+    // The flags, name patterns and checksum setting taken from the caller's data.
+    bool BatchDownloadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
+                            bool recursive, const RegistrantUID& registrantId, const OperationUID& operationId,
+                            const NET_USER_DATA& userData);
     bool BatchUploadStart(const wxString& remotePath, const wxString& localPath, const FileItemList& items,
-                          const RegistrantUID& registrantId, const OperationUID& operationId);
+                          const RegistrantUID& registrantId, const OperationUID& operationId,
+                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     bool BatchDeleteStart(const wxString& remotePath, const FileItemList& items, bool recursive,
-                          const RegistrantUID& registrantId, const OperationUID& operationId);
+                          const RegistrantUID& registrantId, const OperationUID& operationId,
+                          const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     // New settings for the connection, taken in queue order.
     void SetAccountData(const ConnectionSettings& settings);
 
@@ -84,6 +103,8 @@ public:
     // Drops every queued command and stops the running one.
     void AbortAll();
     bool IsBusy() const;
+    // The running command is a transfer: a caller that needs its connection soon is given another one.
+    bool IsExecutingLongCommand() const;
     bool IsOperationRunning(const OperationUID& operationId) const;
     size_t GetCommandQueueLength() const;
     NetProtocolFileBased* GetProtocol() const { return protocol_.get(); }
@@ -105,6 +126,7 @@ private:
     std::condition_variable queued_;
     std::deque<std::unique_ptr<NET_THREAD_FILE_COMMAND_PARAMS>> commandQueue_;
     bool busy_ = false;
+    bool longCommand_ = false;
     bool stopping_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <wx/uri.h>
 
 #include "net/accounts/Account.h"
+#include "net/accounts/AccountConnection.h"
 
 namespace korta {
 
@@ -32,18 +33,6 @@ wxString TrimSlashes(wxString text)
     while (text.StartsWith("/"))
         text.erase(0, 1);
     return text;
-}
-
-void RemoveTrailingSlashes(wxString& text)
-{
-    while (text.EndsWith("/"))
-        text.RemoveLast();
-}
-
-void EndWithSlash(wxString& text)
-{
-    if (!text.EndsWith("/"))
-        text += '/';
 }
 
 int HexDigit(char c)
@@ -213,63 +202,7 @@ void SplitFTPUrl(const wxString& url, ServerType serverType, wxString& folder, w
 wxString BuildURL(const AccountFTP& account, const wxString& hostName, int port, const wxString& path,
                   bool isFolder)
 {
-    const AccountType type = account.GetAccountType();
-    wxString url;
-    if (type == AccountTypeSFTP) {
-        url = "sftp://" + hostName + wxString::Format(":%d", port);
-        if (!path.empty()) {
-            const wxString copy = TrimSlashes(path);
-            url += copy == "~" ? wxString("/~/") : "/" + copy;
-        }
-        if (isFolder)
-            EndWithSlash(url);
-        else
-            RemoveTrailingSlashes(url);
-        return url;
-    }
-    if (type != AccountTypeFTP && type != AccountTypeFTPS)
-        return {};
-    url = "ftp://" + hostName + wxString::Format(":%d", port);
-    switch (account.GetServerType()) {
-    case ServerTypeMVS: break;
-    case ServerTypeOpenVMS:
-        if (!path.empty()) {
-            if (!path.StartsWith("/"))
-                url += '/';
-            url += path;
-        }
-        if (isFolder && !path.EndsWith("/"))
-            url += '/';
-        break;
-    case ServerTypeStratusVOS:
-        if (!path.empty()) {
-            if (!path.StartsWith("/"))
-                url += '/';
-            // The whole path is one segment: its ">" and "/" must not read as URL structure.
-            const wxScopedCharBuffer bytes = path.utf8_str();
-            const std::size_t length = bytes.length() - (path.EndsWith("/") ? 1 : 0);
-            url += wxString::FromAscii(EscapeBytes(bytes.data(), length).c_str());
-        }
-        if (isFolder)
-            EndWithSlash(url);
-        break;
-    case ServerTypeTandemGuardian:
-        if (!path.empty())
-            url += "/" + TrimSlashes(path);
-        if (isFolder)
-            EndWithSlash(url);
-        break;
-    default:
-        // Two slashes: the path is named from the server's root, not from the login folder.
-        if (!path.empty())
-            url += "/" + FixLeadingCharacter("/", path);
-        if (isFolder)
-            EndWithSlash(url);
-        else
-            RemoveTrailingSlashes(url);
-        break;
-    }
-    return url;
+    return BuildURL(ConnectionSettingsFor(account), hostName, port, path, isFolder, UrlUse::Account);
 }
 
 wxString ParseRelativePath(const wxString& folder, const wxString& relativePath)

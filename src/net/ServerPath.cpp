@@ -76,7 +76,8 @@ wxString OpenVms(const wxString& remotePath, wxString name, bool isDir)
 
 // Bytes outside the unreserved set and "/" as %XX, so names with blanks, "#", "?", "%" or non-ASCII letters
 // reach the server as they are.
-wxString EscapePath(const wxString& path)
+// Every byte outside the unreserved set as "%XX"; "/" kept as the separator unless told.
+wxString EscapePath(const wxString& path, bool keepSlash = true)
 {
     static const char kHex[] = "0123456789ABCDEF";
     const wxScopedCharBuffer utf8 = path.utf8_str();
@@ -84,7 +85,7 @@ wxString EscapePath(const wxString& path)
     for (size_t i = 0; i < utf8.length(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8.data()[i]);
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~' || c == '/')
+            c == '_' || c == '~' || (c == '/' && keepSlash))
             out += wxUniChar(c);
         else
             out << '%' << kHex[c >> 4] << kHex[c & 15];
@@ -180,36 +181,43 @@ wxString SanitizePathComponent(wxString name)
 }
 
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
-                  bool isDir)
+                  bool isDir, UrlUse use)
 {
+    const bool transfer = use == UrlUse::Transfer;
+    const auto escaped = [transfer](const wxString& text) { return transfer ? EscapePath(text) : text; };
     const wxString authority = host + wxString::Format(":%d", port);
     switch (settings.accountType) {
     case AccountTypeSFTP: {
         wxString url = "sftp://" + authority;
         const wxString rest = StripSlashes(path);
         if (!path.empty())
-            url += rest == "~" ? wxString("/~/") : "/" + EscapePath(rest);
+            url += rest == "~" ? wxString("/~/") : "/" + escaped(rest);
         return isDir ? FixTrailingCharacter("/", url) : StripTrailing(url, "/");
     }
     case AccountTypeFTP:
     case AccountTypeFTPS: {
         // Implicit TLS starts before the first byte of the control connection: only its own scheme makes the
         // library do that, and it never falls back to a plain connection.
-        wxString url = (settings.protocol == ProtocolTypeFTPSImplicit ? "ftps://" : "ftp://") + authority;
+        const bool implicit = transfer && settings.protocol == ProtocolTypeFTPSImplicit;
+        wxString url = (implicit ? "ftps://" : "ftp://") + authority;
         switch (settings.serverType) {
         case ServerTypeMVS: return url; // its data sets are reached by commands, not by the URL
         case ServerTypeTandemGuardian:
             if (!path.empty())
-                url += "/" + EscapePath(StripSlashes(path));
+                url += "/" + escaped(StripSlashes(path));
             return isDir ? FixTrailingCharacter("/", url) : url;
         case ServerTypeOpenVMS:
-        case ServerTypeStratusVOS:
             if (!path.empty())
-                url += (path.StartsWith("/") ? "" : "/") + EscapePath(StripTrailing(path, "/"));
+                url += (path.StartsWith("/") ? "" : "/") + escaped(StripTrailing(path, "/"));
+            return isDir ? FixTrailingCharacter("/", url) : url;
+        case ServerTypeStratusVOS:
+            // The whole path is one segment, in either use.
+            if (!path.empty())
+                url += (path.StartsWith("/") ? "" : "/") + EscapePath(StripTrailing(path, "/"), false);
             return isDir ? FixTrailingCharacter("/", url) : url;
         default:
             if (!path.empty())
-                url += "/" + EscapePath(FixLeadingCharacter("/", path));
+                url += "/" + escaped(FixLeadingCharacter("/", path));
             return isDir ? FixTrailingCharacter("/", url) : StripTrailing(url, "/");
         }
     }

@@ -28,10 +28,14 @@ wxString RemoteFileName(ServerType serverType, const wxString& path);
 // A name as one component of a local path: "?", "|", "<", ">", ":", "\\", "/", '"' and "*" become "_".
 wxString SanitizePathComponent(wxString name);
 
-// The URL of a remote path on the connection's server: the scheme of its protocol, host, ":" and port, then the
-// path by the server type's rules, every byte outside the URL's unreserved set escaped. A folder's URL ends in
-// "/", a file's does not.
+// What a URL is for: the transfer library, which needs every byte outside the URL's unreserved set escaped and
+// implicit TLS told by its own scheme; or an account's stored and shown form, which keeps the path as typed
+// (but for Stratus VOS, whose ">" and "/" would read as URL structure) and says "ftp://" for every FTP kind.
+enum class UrlUse { Transfer, Account };
+
+// The URL of a remote path on the connection's server: the scheme, host, ":" and port, then the path by the server
+// type's rules. A folder's URL ends in "/", a file's does not. Empty for kinds without a URL form.
 wxString BuildURL(const ConnectionSettings& settings, const wxString& host, int port, const wxString& path,
-                  bool isDir);
+                  bool isDir, UrlUse use = UrlUse::Transfer);
 
 } // namespace korta

@@ -13,10 +13,13 @@ namespace vdtest {
 
 class SmallDisk {
 public:
-    explicit SmallDisk(std::size_t bytes) : m_at(m_dir.path() / "disk")
+    explicit SmallDisk(std::size_t bytes) : SmallDisk(bytes, std::filesystem::path()) {}
+    // Over a folder that exists (a server's files, say), hiding what it held until the disk goes; anyone may
+    // write there.
+    SmallDisk(std::size_t bytes, const std::filesystem::path& over) : m_at(over.empty() ? m_dir.path() / "disk" : over)
     {
         std::filesystem::create_directories(m_at);
-        const std::string options = "size=" + std::to_string(bytes);
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
         m_mounted = ::geteuid() == 0 && ::mount("tmpfs", m_at.c_str(), "tmpfs", 0, options.c_str()) == 0;
     }
     ~SmallDisk()

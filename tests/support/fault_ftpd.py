@@ -36,6 +36,9 @@ class FaultHandler(FTPHandler):
             # Holds the whole server, which is what a stalled peer looks like from the client's side.
             # The test lets it go on with a file beside it, which is taken away to say it was seen.
             release = file + ".release"
+            # A release left by a test whose stall had already run out would let this one go at once.
+            if os.path.exists(release):
+                os.remove(release)
             deadline = time.time() + STALL_LIMIT_SECONDS
             while time.time() < deadline and not os.path.exists(release):
                 time.sleep(0.1)

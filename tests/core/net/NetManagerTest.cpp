@@ -29,35 +29,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Both the folder and the release are the process's own: in a child, so the tests after this one find the
+// library set up and their folder in place.
 TEST(NetManager, TakesAUsableFolderOrMakesAPrivateOne)
 {
-    TempDir tmp;
-    const ScopedEnv tmpEnv("TMPDIR", tmp.path().string());
-    TempDir given;
-    ASSERT_TRUE(korta::NetManager::ClassInit(given.path().string()));
-    EXPECT_EQ(korta::NetManager::GetTempPath(false), wxString(given.path().string()));
-    EXPECT_EQ(korta::NetManager::GetTempPath(true), wxString(given.path().string() + "/"));
-    EXPECT_FALSE(korta::NetManager::OwnsTempPath());
+    EXPECT_IN_CHILD_PROCESS({
+        TempDir tmp;
+        const ScopedEnv tmpEnv("TMPDIR", tmp.path().string());
+        TempDir given;
+        ASSERT_TRUE(korta::NetManager::ClassInit(given.path().string()));
+        EXPECT_EQ(korta::NetManager::GetTempPath(false), wxString(given.path().string()));
+        EXPECT_EQ(korta::NetManager::GetTempPath(true), wxString(given.path().string() + "/"));
+        EXPECT_FALSE(korta::NetManager::OwnsTempPath());
 
-    for (const std::string unusable : {std::string(), (tmp / "missing").string(), tmp.write("file", "x").string()}) {
-        ASSERT_TRUE(korta::NetManager::ClassInit(unusable)) << unusable;
-        const fs::path made = korta::NetManager::GetTempPath(false).ToStdString();
-        EXPECT_EQ(made.parent_path(), tmp.path()) << unusable;
-        EXPECT_TRUE(korta::NetManager::OwnsTempPath()) << unusable;
-        struct stat st {};
-        ASSERT_EQ(::stat(made.c_str(), &st), 0) << unusable;
-        EXPECT_TRUE(S_ISDIR(st.st_mode));
-        EXPECT_EQ(st.st_mode & 0777, 0700u) << "remote copies are for this user alone";
-        // A new UUID, then the process id and the login name.
-        const std::string tail = std::to_string(::getpid()) + wxGetUserId().ToStdString();
-        const std::string name = made.filename().string();
-        EXPECT_EQ(name.size(), 36 + tail.size());
-        EXPECT_EQ(name.substr(36), tail);
-        fs::remove(made);
-    }
-    EXPECT_TRUE(korta::NetManager::ClassCleanup());
-    // Released once, and safe to release again at a second exit path.
-    EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        for (const std::string& unusable :
+             {std::string(), (tmp / "missing").string(), tmp.write("file", "x").string()}) {
+            ASSERT_TRUE(korta::NetManager::ClassInit(unusable)) << unusable;
+            const fs::path made = korta::NetManager::GetTempPath(false).ToStdString();
+            EXPECT_EQ(made.parent_path(), tmp.path()) << unusable;
+            EXPECT_TRUE(korta::NetManager::OwnsTempPath()) << unusable;
+            struct stat st {};
+            ASSERT_EQ(::stat(made.c_str(), &st), 0) << unusable;
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << "remote copies are for this user alone";
+            // A new UUID, then the process id and the login name.
+            const std::string tail = std::to_string(::getpid()) + wxGetUserId().ToStdString();
+            const std::string name = made.filename().string();
+            EXPECT_EQ(name.size(), 36 + tail.size());
+            EXPECT_EQ(name.substr(36), tail);
+            fs::remove(made);
+        }
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+        // Released once, and safe to release again at a second exit path.
+        EXPECT_TRUE(korta::NetManager::ClassCleanup());
+    });
 }
 
 // Whether the transfer module is mapped into this process (RTLD_NOLOAD only looks; the reference it takes is put

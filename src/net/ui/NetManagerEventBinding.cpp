@@ -1,0 +1,33 @@
+// Command events of the remote library, turned back into the manager's messages.
+#include "net/ui/NetManagerEventBinding.h"
+
+#include <wx/event.h>
+
+#include "foundation/services/KortaEvents.h"
+#include "net/NetManager.h"
+#include "net/ui/PasswordPrompt.h"
+
+namespace korta {
+
+void BindNetManagerEvents(NetManager& manager)
+{
+    NetManager* self = &manager;
+    const auto bind = [self](wxEventType type) {
+        self->Bind(wxEventTypeTag<wxCommandEvent>(type), [self, type](wxCommandEvent& event) {
+            // A password request is its worker's; everything else came allocated for the manager to free.
+            vd::PostedRecord record = type == kortaEVT_NET_PASSWORD_EVENT
+                                          ? vd::PostedRecord::Data(event.GetClientData(), [](void*) {})
+                                          : vd::PostedRecord::Object(event.GetClientObject());
+            event.SetClientObject(nullptr);
+            self->HandleMessage(type, event.GetId(), std::move(record), event.GetEventObject() == self);
+        });
+    };
+    for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT,
+                                   kortaEVT_NET_PASSWORD_EVENT, kortaEVT_THREAD_EVENT})
+        bind(type);
+    manager.SetPasswordPrompt([](wxWindow* parent, const PasswordEventData& request) {
+        return PasswordOrPassphrasePrompt(parent, request.passphrase);
+    });
+}
+
+} // namespace korta

@@ -1,0 +1,65 @@
+// The manager in the windowed program: what a worker posts to it arrives on the main thread through the window
+// sink, reaches the host as a command event, and a worker's password request is answered while the worker waits.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/SendTicket.h"
+#include "foundation/ui/WindowMessageSink.h"
+#include "net/NetManager.h"
+#include "net/ui/NetManagerEventBinding.h"
+#include "support/PumpUntil.h"
+
+namespace vdtest {
+namespace {
+
+TEST(NetManagerEventBinding, AWorkersPostsReachTheHostAndItsPasswordRequestIsAnswered)
+{
+    vd::InstallMessageSink(&vd::TheWindowMessageSink());
+    wxEvtHandler host;
+    std::vector<wxString> got; // the operation ids of the results the host received
+    host.Bind(wxEventTypeTag<wxCommandEvent>(kortaEVT_NET_PROTOCOL_EVENT), [&](wxCommandEvent& event) {
+        const std::unique_ptr<wxClientData> data(event.GetClientObject());
+        if (const auto* result = dynamic_cast<const korta::NetEventData*>(data.get()))
+            got.push_back(result->operationId_);
+    });
+    korta::NET_MANAGER_PARAMS params;
+    params.eventHandler = &host;
+    params.idList = {korta::kortaID_NET_PROTOCOL_LIST};
+    {
+        korta::NetManager manager(params);
+        korta::BindNetManagerEvents(manager);
+        manager.SetPasswordPrompt([](wxWindow*, const korta::PasswordEventData& request) {
+            return request.passphrase ? wxString("phrase") : wxString("secret");
+        });
+
+        korta::PasswordEventData request;
+        request.passphrase = true;
+        std::atomic<bool> handled{false}, waited{false};
+        std::thread worker([&] {
+            auto* result = new korta::NetEventData;
+            result->operationId_ = "op-list";
+            vd::PostToHandler(&manager, kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_LIST,
+                              vd::PostedRecord::Object(result));
+            // As a protocol asks: the record stays the worker's, the ticket says when it was answered.
+            auto ticket = std::make_shared<vd::SendTicket>();
+            vd::PostToHandler(&manager, kortaEVT_NET_PASSWORD_EVENT, korta::kortaID_NET_PASSWORD_PROMPT,
+                              vd::PostedRecord::Data(&request, [](void*) {}), ticket);
+            handled = ticket->WaitFor(std::chrono::seconds(60)) && ticket->Handled();
+            waited = true;
+        });
+        // The worker's wait ends only through the main thread's handling, which the pump runs.
+        EXPECT_TRUE(PumpUntil([&] { return !got.empty() && waited; }));
+        worker.join();
+        EXPECT_TRUE(handled);
+        EXPECT_EQ(request.password, "phrase");
+    }
+    EXPECT_EQ(got, std::vector<wxString>{"op-list"});
+    vd::InstallMessageSink(nullptr);
+}
+
+} // namespace
+} // namespace vdtest
