@@ -226,16 +226,7 @@ TEST(RemoteBridge, ClosingASessionAbortsTheRequestItWaitsFor)
     NeedTransfer();
     LoopbackServer& server = SharedServer(Kind::Faults);
     ASSERT_TRUE(server.problem().empty()) << server.problem();
-    struct Release {
-        fs::path file;
-        ~Release()
-        {
-            std::ofstream(file.string()) << "go";
-            const auto limit = Clock::now() + std::chrono::seconds(30);
-            while (fs::exists(file) && Clock::now() < limit)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    } release{server.root / "stall.bin.release"};
+    const StallRelease release(server);
     TempDir local;
     vd::RemoteBridge bridge(
         [&](const wxString& id, korta::ConnectionSettings& s) {

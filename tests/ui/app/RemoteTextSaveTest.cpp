@@ -104,6 +104,17 @@ protected:
         }
         return tm;
     }
+    // The remote pair of these texts opened, and the first difference merged into the right file.
+    CTextModes* MergedRemotePair(const std::string& left, const std::string& right)
+    {
+        OnServer("left.txt", left);
+        OnServer("right.txt", right);
+        CTextModes* tm = OpenRemotePair("left.txt", "right.txt");
+        if (!tm)
+            return nullptr;
+        MergeFirst(*tm, 1, true);
+        return tm->GetLRUndo(1) == 1 ? tm : nullptr;
+    }
     void Save()
     {
         RecordingPrompt nothingToTell(wxID_OK);
@@ -146,12 +157,8 @@ TEST_P(RemoteTextSave, ARemotePairIsComparedMergedAndSavedOnTheServer)
 
 TEST_P(RemoteTextSave, ARefusedUploadKeepsTheMergeAndSaysWhy)
 {
-    OnServer("left.txt", "a\nb\nc\n");
-    OnServer("right.txt", "a\nB\nc\n");
-    CTextModes* tm = OpenRemotePair("left.txt", "right.txt");
+    CTextModes* tm = MergedRemotePair("a\nb\nc\n", "a\nB\nc\n");
     ASSERT_NE(tm, nullptr);
-    MergeFirst(*tm, 1, true);
-    ASSERT_EQ(tm->GetLRUndo(1), 1);
     // The folder takes no new file: the upload's temporary name cannot be made.
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
     RecordingPrompt error(wxID_OK);
@@ -187,12 +194,8 @@ TEST_P(RemoteTextSave, AFileGoneFromTheServerFailsTheCompareInsteadOfShowingTheO
 
 TEST_P(RemoteTextSave, ClosingSendsTheMergedFileAndAFailedUploadKeepsTheSessionOpen)
 {
-    OnServer("left.txt", "p\nq\n");
-    OnServer("right.txt", "p\nQ\n");
-    CTextModes* tm = OpenRemotePair("left.txt", "right.txt");
+    CTextModes* tm = MergedRemotePair("p\nq\n", "p\nQ\n");
     ASSERT_NE(tm, nullptr);
-    MergeFirst(*tm, 1, true);
-    ASSERT_EQ(tm->GetLRUndo(1), 1);
     {
         // The question before the close is answered Yes, but the server takes no new file.
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
