@@ -195,7 +195,8 @@ bool RemoteBridge::Wait(int session, const wxString& accountId, korta::NetComman
         Answer answer;
     };
     auto state = std::make_shared<State>();
-    const std::lock_guard<std::mutex> turn(turn_);
+    const std::shared_ptr<std::mutex> turnLock = turn_;
+    const std::lock_guard<std::mutex> turn(*turnLock);
     const bool queued = Submit(
         session, accountId, command, queue,
         [state](const Answer& a) {
@@ -393,7 +394,8 @@ bool RemoteBridge::UploadFile(int session, const wxString& accountId, const wxSt
         wxString error;
     };
     auto state = std::make_shared<State>();
-    const std::lock_guard<std::mutex> turn(turn_);
+    const std::shared_ptr<std::mutex> turnLock = turn_;
+    const std::lock_guard<std::mutex> turn(*turnLock);
     const bool started = StartUpload(
         session, accountId, url, localFile,
         [state](bool ok, const wxString& why) {

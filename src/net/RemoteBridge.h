@@ -129,8 +129,8 @@ private:
     mutable std::mutex lock_;
     std::map<wxString, std::unique_ptr<korta::NetThreadFileBased>> workers_;
     std::map<wxString, Pending> pending_;
-    // One worker request at a time across all sessions.
-    std::mutex turn_;
+    // One worker request at a time across all sessions; shared with the waiters, whom the bridge's end wakes.
+    std::shared_ptr<std::mutex> turn_ = std::make_shared<std::mutex>();
     bool closing_ = false;
     // The workers' posts, taken as they come and kept for the main thread.
     std::mutex queuedLock_;
