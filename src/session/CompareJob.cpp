@@ -31,6 +31,7 @@
 #include "model/TextResultWrapperNew.h"
 #include "session/CompareSession.h"
 #include "session/ConvertJob.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionHost.h"
 #include "table/TableShownItems.h"
 
@@ -294,8 +295,12 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     const int inputs = three ? 3 : 2;
     if (!OpenDocuments(s, d, inputs))
         return run.EndFailed();
+    // Remote inputs are fetched when the files are read anew; tables that carry merges keep their copies.
+    const bool rereads = !data.GetMTW()->IsWrapperExist() || data.GetMTW()->GetForceToRefill(false);
+    if (!bFolder && !vd::FetchRemoteInputs(s, inputs, rereads))
+        return run.EndFailed();
     for (int n = 1; n <= 3; ++n)
-        data.SetInputFile(n, n <= inputs && d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
+        data.SetInputFile(n, n <= inputs && d.IsFileNameSet(n) ? vd::ComparedPath(d, n) : std::wstring());
     const std::array<bool, 3> unreadable = UnreadableInputs(data, d, inputs);
     // The inputs this compare reads: an unreadable one is compared as if it were not given.
     auto doc = [&](int n) { return unreadable[static_cast<std::size_t>(n - 1)] ? nullptr : data.GetDocument(n); };

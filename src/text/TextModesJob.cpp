@@ -3,6 +3,7 @@
 
 #include "foundation/files/TextFile.h"
 #include "model/Result.h"
+#include "session/SessionDetails.h"
 
 #include <wx/filefn.h>
 
@@ -17,7 +18,11 @@ void CTextModes::SetInputFile(int input, const std::wstring& path)
     if (file)
         file->Close(false);
     file.reset();
-    if (!path.empty() && !LoadFile_Lite(static_cast<unsigned char>(input), path, 0))
+    // A remote pane's local copy keeps the pane remote.
+    const vdSessionDetails* d = Details();
+    const auto slot = static_cast<std::size_t>(input - 1);
+    const int remote = d && d->m_bFTPFile[slot] && path == d->m_stFTPData[slot]._sLocalFTPDir ? 1 : 0;
+    if (!path.empty() && !LoadFile_Lite(static_cast<unsigned char>(input), path, remote))
         file.reset();
 }
 

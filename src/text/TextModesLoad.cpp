@@ -218,11 +218,24 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
             CloseFileHandles();
             ResetAlignedAndActiveLines();
             SetWindowTextC(FrameNum, kind.path);
-            if (kind.ftp)
+            if (kind.ftp) {
                 InsertStringC(FrameNum, 0, kind.path);
+                // Compared through the local copy every compare fetches anew; the pane keeps the address.
+                stVDFTPData& remote = d->m_stFTPData[slot];
+                if (remote._sRemoteFTPFile != kind.path) {
+                    remote.ResetFTPData();
+                    remote._sRemoteFTPFile = kind.path;
+                }
+                d->m_bFTPFile[slot] = 1;
+                d->SetFileNameSet(pane, true);
+                FileOfPane(pane) = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), side, FrameNum,
+                                                               kind.path.c_str(), 1);
+            }
             m_pParentSession->UpdateTabCaption();
             m_pParentSession->SetGoBtnState(kGoCompare);
             m_pParentSession->UnloadDropHere(pane);
+            if (kind.ftp && autoCompare && FileSet(1) && FileSet(2) && (!m_bIs3ModeOnCreate || FileSet(3)))
+                OnRefreshTMS();
             return 1;
         }
         if (m_pParentSession->ClearHistory(pane, kind.path))

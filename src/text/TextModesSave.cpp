@@ -20,6 +20,7 @@
 #include "model/Merge3Mode.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/UndoRedo.h"
+#include "net/RemoteBridge.h"
 #include "session/SessionDetails.h"
 #include "text/SaveFilesChoice.h"
 #include "textview/Navigation.h"
@@ -31,6 +32,12 @@ constexpr int kCancelAnswer = 16;
 constexpr unsigned char kEditedFile0 = 1, kEditedFile1 = 2, kEditedFile2 = 4, kEditedFile3 = 8;
 
 std::wstring Caption() { return wxGetTranslation("Veldane").ToStdWstring(); }
+
+// The merged table a pane's text is written from.
+unsigned char TableOfPane(int pane, int viewMode)
+{
+    return pane == 1 ? 0 : pane == 3 ? 3 : (viewMode == VD_VIEW_PAIR23 ? 2 : 1);
+}
 
 std::wstring ConvertedDocumentQuestion()
 {
@@ -98,7 +105,7 @@ int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, uns
     vdSessionDetails* d = Details();
     if (!d || btFrameNum < 1 || btFrameNum > 3 || !pnResult || !GetDocument(btFrameNum))
         return 0;
-    const unsigned char table = btFrameNum == 1 ? 0 : btFrameNum == 3 ? 3 : (m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1);
+    const unsigned char table = TableOfPane(btFrameNum, m_nViewMode);
     const std::wstring target = sTarget.empty() ? sName : sTarget;
     if (!WritePane(btFrameNum, table, target)) {
         // Nothing counts as saved: the merges and their undo stay.
@@ -206,9 +213,14 @@ void CTextModes::OnMSave(int bSaveAsFTP)
     bool anyFailed = false;
     auto write = [&](int pane, unsigned char table) {
         // The text of a converted document goes to its working text file.
-        const std::wstring target =
-            d->m_wNonTXT[vd::ZeroBasedOf(pane)] ? d->GetFileName(pane) : choice.names[vd::ZeroBasedOf(pane)];
-        saved[vd::ZeroBasedOf(pane)] = WritePane(pane, table, target) && WriteBackIntoDocument(*d, pane);
+        const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+        // A remote pane is written to its local copy, which then goes to the server.
+        const bool remote = choice.ftp[slot] && !d->m_stFTPData[slot]._sLocalFTPDir.empty();
+        const std::wstring target = remote                ? d->m_stFTPData[slot]._sLocalFTPDir
+                                    : d->m_wNonTXT[slot] ? d->GetFileName(pane)
+                                                         : choice.names[slot];
+        saved[slot] = WritePane(pane, table, target) && WriteBackIntoDocument(*d, pane) &&
+                      (!remote || UploadRemotePane(pane, choice.ftpNames[slot]));
         anyFailed = anyFailed || !saved[vd::ZeroBasedOf(pane)];
         return saved[vd::ZeroBasedOf(pane)];
     };
@@ -341,4 +353,38 @@ int CTextModes::OnUpdatePrintPreview(int nType)
     case 5: return has(3) && has(2) ? 1 : 0;
     default: return 0;
     }
+}
+
+bool CTextModes::UploadRemotePane(int pane, const std::wstring& url)
+{
+    vdSessionDetails* d = Details();
+    vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
+    const stVDFTPData& remote = d->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
+    const std::wstring address = url.empty() ? remote._sRemoteFTPFile : url;
+    wxString why = vd::FailedRequestReason();
+    if (bridge && bridge->UploadFromWindow(d->GetSessionID(), remote._sAccountIDFTP, address, remote._sLocalFTPDir,
+                                           why))
+        return true;
+    // The merges stay in the session, unsaved, so the user can try again or save them elsewhere.
+    const wxString message =
+        wxString::Format(_("The file could not be saved to %s:\n%s\nThe changes are kept in the comparison."),
+                         wxString(address), why);
+    vd::GetPrompt().MessageBox(message.ToStdWstring(), Caption(), wxOK | wxICON_ERROR);
+    return false;
+}
+
+bool CTextModes::IsRemotePane(int pane) const
+{
+    const vdSessionDetails* d = Details();
+    const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
+    return d && pane >= 1 && pane <= 3 && d->m_bFTPFile[slot] && !d->m_stFTPData[slot]._sLocalFTPDir.empty();
+}
+
+bool CTextModes::SaveRemotePane(int pane)
+{
+    if (!IsRemotePane(pane))
+        return false;
+    const unsigned char table = TableOfPane(pane, m_nViewMode);
+    const std::wstring local = Details()->m_stFTPData[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]._sLocalFTPDir;
+    return WritePane(pane, table, local) && UploadRemotePane(pane, std::wstring());
 }

@@ -67,7 +67,11 @@ int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditTo
     vdSessionDetails* d = Details();
     if (answer == kAnswerCancel)
         return kAnswerCancel;
-    if (answer == kAnswerYes) {
+    if (answer == kAnswerYes && IsRemotePane(pane)) {
+        // A remote pane goes back to its server; one that does not arrive keeps the session and its merges.
+        if (!SaveRemotePane(pane))
+            return kAnswerCancel;
+    } else if (answer == kAnswerYes) {
         std::wstring target = d->GetFileName(pane);
         // A save refused (a name not chosen, a read-only file kept, a failed write) keeps the merges and
         // stops the caller as Cancel would: nothing may be lost.

@@ -160,6 +160,7 @@ bool VeldaneXApp::OnInit()
     korta::NetManager::ClassInit(vdConfig::Instance()->TempPath(false));
     m_remoteAccounts = std::make_unique<CRemoteFolderAccounts>(*vdConfig::Instance());
     m_remoteAccounts->LoadFTPAccountsList();
+    m_remoteService = std::make_unique<vd::RemoteService>(*vdConfig::Instance());
     // Message boxes and the status bar draw from these lists.
     vdBmpProvider::Init(korta_util::GetScale());
     vdInitNativeProvider();
@@ -381,6 +382,8 @@ int VeldaneXApp::OnExit()
     vd::DiscardEarlyFolderCompare();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
+    // Its workers stop before the transfer library they use is closed.
+    m_remoteService.reset();
     // After the early compares are joined and waiting workers let go; once closed the transfer library is not set
     // up again. A request already under way when it is released is not waited for (nothing counts them).
     korta::NetManager::ClassCleanup();

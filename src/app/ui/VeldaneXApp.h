@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ui/RemoteService.h"
 #include "app/CmdLineAppState.h"
 #include "app/CmdLineProcessor.h"
 #include "app/DefaultRules.h"
@@ -184,6 +185,7 @@ private:
     std::map<int, wxString> m_languages;
     // The remote folders opened so far with their accounts: read at start-up, stored at exit.
     std::unique_ptr<CRemoteFolderAccounts> m_remoteAccounts;
+    std::unique_ptr<vd::RemoteService> m_remoteService;
     static bool s_handedOver;
     static bool s_startFailed;
     static int s_exitStatus;

@@ -104,17 +104,7 @@ TEST_F(NetWorker, DropsQueuedCommandsAndStopsTheRunningOne)
 {
     LoopbackServer& server = SharedServer(Kind::Faults);
     ASSERT_TRUE(server.problem().empty()) << server.problem();
-    // The scripted server holds everything while it stalls: let it go on at the end, and wait until it has.
-    struct Release {
-        fs::path file;
-        ~Release()
-        {
-            std::ofstream(file.string()) << "go";
-            const auto limit = Clock::now() + std::chrono::seconds(30);
-            while (fs::exists(file) && Clock::now() < limit)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    } release{server.root / "stall.bin.release"};
+    const StallRelease release(server);
     const RunningWorker running(SettingsFor(server, korta::ProtocolTypeFTP), &handler_);
     const fs::path target = local_ / "stall.bin";
     ASSERT_TRUE(running.worker->FileDownloadStart("/", "stall.bin", target.string(), "WIN", "op-stall"));

@@ -6,9 +6,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/event.h>
@@ -146,6 +149,25 @@ inline korta::ConnectionSettings SettingsFor(const LoopbackServer& server, korta
     s.stallTimeout = 20;
     return s;
 }
+
+// The scripted server holds everything while "stall.bin" stalls: this lets it go on at the end of a test, and
+// waits until it has.
+class StallRelease {
+public:
+    explicit StallRelease(const LoopbackServer& server) : file_(server.root / "stall.bin.release") {}
+    ~StallRelease()
+    {
+        std::ofstream(file_.string()) << "go";
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::filesystem::exists(file_) && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    StallRelease(const StallRelease&) = delete;
+    StallRelease& operator=(const StallRelease&) = delete;
+
+private:
+    std::filesystem::path file_;
+};
 
 // The transfer module set up once for the test program, as a first request does.
 inline void NeedTransfer()

@@ -1,0 +1,499 @@
+// The remote bridge: account workers made on demand, requests kept by operation id until their answer, the
+// waiting of worker-thread requests, and the steps of an upload through a temporary name.
+#include "net/RemoteBridge.h"
+
+#include <atomic>
+
+#include <wx/intl.h>
+#include <wx/thread.h>
+#include <wx/uri.h>
+
+#include "foundation/text/HexCodec.h"
+#include "net/NetManager.h"
+#include "net/NetThreadFileBased.h"
+
+namespace vd {
+
+namespace {
+
+// The checksum commands a features answer may name, with their bits.
+constexpr struct {
+    const char* word;
+    int bit;
+} kChecksumWords[] = {{"XCRC", 1}, {"XMD5", 2}, {"XSHA1", 4}, {"XSHA256", 8}};
+
+constexpr std::size_t kTemporaryTagChars = 8;
+
+std::atomic<RemoteBridge*> g_bridge{nullptr};
+
+wxString NewOperationId() { return wxString(korta::GenerateUUID()); }
+
+// The folder and the name of a remote file path.
+void SplitRemote(const wxString& path, wxString& folder, wxString& name)
+{
+    const int slash = path.Find('/', true);
+    folder = slash == wxNOT_FOUND ? wxString("/") : path.Left(static_cast<size_t>(slash) + 1);
+    name = slash == wxNOT_FOUND ? path : path.Mid(static_cast<size_t>(slash) + 1);
+}
+
+// A name beside the target that no listing shows and no other upload picks.
+wxString TemporaryBeside(const wxString& target)
+{
+    wxString folder, name;
+    SplitRemote(target, folder, name);
+    wxString tag = NewOperationId();
+    tag.Replace("-", "");
+    return folder + "." + name + "." + tag.Left(kTemporaryTagChars) + ".part";
+}
+
+// A file delete takes an absolute path when it starts with two slashes.
+wxString AbsoluteForDelete(const wxString& path) { return "/" + path; }
+
+} // namespace
+
+RemoteBridge::RemoteBridge(SettingsSource settings, AccountResolver resolver)
+    : settings_(std::move(settings)), resolver_(std::move(resolver)), registrant_(NewOperationId())
+{
+    // Taken on the posting worker and handled on the main thread, in the order posted.
+    route_ = std::make_unique<DirectRoute>(this, [this](PostedMessage&& message) {
+        std::function<void()> handle;
+        if (message.type == kortaEVT_NET_PASSWORD_EVENT) {
+            auto* request = static_cast<korta::PasswordEventData*>(message.record.GetData());
+            std::shared_ptr<SendTicket> ticket = std::move(message.ticket);
+            // The question lives on the asking worker, which waits for the ticket.
+            handle = [this, request, ticket] {
+                if (ticket && !ticket->Begin())
+                    return;
+                if (request)
+                    OnPasswordQuestion(*request);
+                if (ticket)
+                    ticket->Finish();
+            };
+        } else if (message.type == kortaEVT_NET_PROTOCOL_EVENT) {
+            std::shared_ptr<korta::NetEventData> data(
+                dynamic_cast<korta::NetEventData*>(message.record.GetObject()));
+            if (!data)
+                return;
+            message.record.Release();
+            const int id = message.id;
+            handle = [this, id, data] { OnProtocolAnswer(id, *data); };
+        } else {
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> guard(queuedLock_);
+            queued_.push_back(std::move(handle));
+        }
+        CallAfter(&RemoteBridge::RunQueued);
+    });
+}
+
+void RemoteBridge::RunQueued()
+{
+    for (;;) {
+        std::function<void()> next;
+        {
+            const std::lock_guard<std::mutex> guard(queuedLock_);
+            if (queued_.empty())
+                return;
+            next = std::move(queued_.front());
+            queued_.pop_front();
+        }
+        next();
+    }
+}
+
+RemoteBridge::~RemoteBridge()
+{
+    std::map<wxString, std::unique_ptr<korta::NetThreadFileBased>> workers;
+    std::map<wxString, Pending> pending;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        closing_ = true;
+        workers.swap(workers_);
+        pending.swap(pending_);
+    }
+    for (auto& [id, worker] : workers)
+        worker->Stop();
+    for (auto& [id, worker] : workers)
+        worker->Wait();
+    route_.reset();
+    // Nobody answers these any more: their waiters are told so rather than left asleep.
+    Answer closed;
+    closed.error = _("The remote request was ended with the program.");
+    for (auto& [op, request] : pending)
+        if (request.then)
+            request.then(closed);
+}
+
+wxString RemoteBridge::AccountFor(const wxString& accountId, const wxString& url) const
+{
+    if (!accountId.empty())
+        return accountId;
+    return resolver_ ? resolver_(url) : wxString();
+}
+
+wxString RemoteBridge::RemotePathOf(const wxString& url)
+{
+    const wxURI uri(url);
+    return wxURI::Unescape(uri.GetPath());
+}
+
+korta::NetThreadFileBased* RemoteBridge::WorkerFor(const wxString& accountId, wxString& error)
+{
+    if (auto it = workers_.find(accountId); it != workers_.end())
+        return it->second.get();
+    korta::ConnectionSettings settings;
+    if (accountId.empty() || !settings_ || !settings_(accountId, settings)) {
+        error = _("No remote account serves this address.");
+        return nullptr;
+    }
+    std::unique_ptr<korta::NetThreadFileBased> worker(korta::ThreadFactory(settings, this));
+    if (!worker || worker->Run() != wxTHREAD_NO_ERROR) {
+        error = _("The remote account's worker could not be started.");
+        return nullptr;
+    }
+    return (workers_[accountId] = std::move(worker)).get();
+}
+
+bool RemoteBridge::Submit(int session, const wxString& accountId, korta::NetCommand command, const Queue& queue,
+                          Then then, wxString& error)
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    if (closing_) {
+        error = _("The remote request was ended with the program.");
+        return false;
+    }
+    if (!korta::NetManager::TransferReady()) {
+        error = FailedRequestReason();
+        return false;
+    }
+    korta::NetThreadFileBased* worker = WorkerFor(accountId, error);
+    if (!worker)
+        return false;
+    const wxString operation = NewOperationId();
+    pending_[operation] = Pending{session, accountId, korta::NetCmdToNetId(command), std::move(then)};
+    if (!queue(*worker, registrant_, operation)) {
+        pending_.erase(operation);
+        error = _("The remote request could not be queued.");
+        return false;
+    }
+    return true;
+}
+
+bool RemoteBridge::Wait(int session, const wxString& accountId, korta::NetCommand command, const Queue& queue,
+                        Answer& answer)
+{
+    if (wxThread::IsMain()) {
+        answer.error = _("A remote request cannot wait on the main thread.");
+        return false;
+    }
+    struct State {
+        std::mutex lock;
+        std::condition_variable answered;
+        bool done = false;
+        Answer answer;
+    };
+    auto state = std::make_shared<State>();
+    const std::shared_ptr<std::mutex> turnLock = turn_;
+    const std::lock_guard<std::mutex> turn(*turnLock);
+    const bool queued = Submit(
+        session, accountId, command, queue,
+        [state](const Answer& a) {
+            {
+                const std::lock_guard<std::mutex> guard(state->lock);
+                state->answer = a;
+                state->done = true;
+            }
+            state->answered.notify_all();
+        },
+        answer.error);
+    if (!queued)
+        return false;
+    std::unique_lock<std::mutex> guard(state->lock);
+    state->answered.wait(guard, [&] { return state->done; });
+    answer = state->answer;
+    return answer.success;
+}
+
+void RemoteBridge::OnProtocolAnswer(int id, korta::NetEventData& event)
+{
+    korta::NetEventData* data = &event;
+    if (id == korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN || id == korta::kortaID_NET_PROTOCOL_PROGRESS_END)
+        return;
+    // A progress notice ends a request only when it tells that the request was dropped from its queue.
+    const bool dropped = id == korta::kortaID_NET_PROTOCOL_PROGRESS;
+    if (dropped && (data->success_ || data->totalBytes_ != 0 || data->currentBytes_ != 0))
+        return;
+    Then then;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        auto it = pending_.find(data->operationId_);
+        // Only the command's own result ends it (or its drop): a connection made on the way tells of itself too.
+        if (it == pending_.end() || data->registrantId_ != registrant_ || (!dropped && id != it->second.answerId))
+            return;
+        then = std::move(it->second.then);
+        pending_.erase(it);
+    }
+    Answer answer;
+    answer.success = data->success_ && !dropped;
+    answer.error = dropped ? wxString(_("The remote request was aborted.")) : data->error_;
+    answer.localFilePath = data->localFilePath_;
+    answer.items = std::move(data->fileItemList_);
+    answer.features = std::move(data->features_);
+    if (then)
+        then(answer);
+}
+
+void RemoteBridge::OnPasswordQuestion(korta::PasswordEventData& request)
+{
+    request.password = asker_ ? asker_(request) : wxString();
+    request.success = !request.password.empty();
+}
+
+bool RemoteBridge::AbortSession(int session)
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    bool any = false;
+    for (const auto& [operation, request] : pending_) {
+        if (request.session != session)
+            continue;
+        any = true;
+        if (auto it = workers_.find(request.accountId); it != workers_.end())
+            it->second->Abort(operation);
+    }
+    return any;
+}
+
+std::size_t RemoteBridge::InFlight(int session) const
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    std::size_t count = 0;
+    for (const auto& [operation, request] : pending_)
+        count += request.session == session ? 1 : 0;
+    return count;
+}
+
+bool RemoteBridge::FetchFile(int session, const wxString& accountId, const wxString& url, wxString& localFile,
+                             wxString& error)
+{
+    const wxString account = AccountFor(accountId, url);
+    const wxString path = RemotePathOf(url);
+    if (path.empty() || path.EndsWith("/")) {
+        error = _("The address names no remote file.");
+        return false;
+    }
+    wxString folder, name;
+    SplitRemote(path, folder, name);
+    const wxString target = localFile;
+    Answer answer;
+    const bool ok = Wait(session, account, korta::FileDownloadCmd, [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+        return w.FileDownloadStart(folder, name, target, r, o);
+    }, answer);
+    error = answer.error;
+    if (ok)
+        localFile = answer.localFilePath.empty() ? target : answer.localFilePath;
+    return ok;
+}
+
+void RemoteBridge::UploadSteps(int session, const wxString& accountId, const wxString& target,
+                               const wxString& temporary, Done done)
+{
+    auto rename = [temporary, target](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+        return w.RenameStart(temporary, target, r, o);
+    };
+    auto removeTemporary = [this, session, accountId, temporary, done](const wxString& why) {
+        wxString ignored;
+        const bool queued = Submit(
+            session, accountId, korta::FileDeleteCmd,
+            [temporary](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+                return w.FileDeleteStart(AbsoluteForDelete(temporary), r, o);
+            },
+            [done, why](const Answer&) { done(false, why); }, ignored);
+        if (!queued)
+            done(false, why);
+    };
+    // A server that renames over an existing file finishes here; one that refuses has the old file removed
+    // first, then the whole new one takes its name.
+    auto afterRename = [this, session, accountId, target, temporary, rename, removeTemporary,
+                        done](const Answer& renamed) {
+        if (renamed.success) {
+            done(true, wxString());
+            return;
+        }
+        wxString error;
+        const bool queued = Submit(
+            session, accountId, korta::FileDeleteCmd,
+            [target](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+                return w.FileDeleteStart(AbsoluteForDelete(target), r, o);
+            },
+            [this, session, accountId, rename, temporary, done, removeTemporary, renamed](const Answer& removed) {
+                if (!removed.success) {
+                    removeTemporary(renamed.error);
+                    return;
+                }
+                wxString error;
+                const bool again = Submit(
+                    session, accountId, korta::RenameCmd, rename,
+                    [done, temporary](const Answer& last) {
+                        // The old file is gone: the new one stays under its temporary name rather than lost.
+                        done(last.success, last.success ? wxString()
+                                                        : last.error + "\n" +
+                                                              wxString::Format(_("The new file was kept as %s."),
+                                                                               temporary));
+                    },
+                    error);
+                if (!again)
+                    done(false, error);
+            },
+            error);
+        if (!queued)
+            removeTemporary(error);
+    };
+    wxString error;
+    if (!Submit(session, accountId, korta::RenameCmd, rename, afterRename, error))
+        removeTemporary(error);
+}
+
+bool RemoteBridge::StartUpload(int session, const wxString& accountId, const wxString& url,
+                               const wxString& localFile, Done done, wxString& error)
+{
+    const wxString account = AccountFor(accountId, url);
+    const wxString target = RemotePathOf(url);
+    if (target.empty() || target.EndsWith("/")) {
+        error = _("The address names no remote file.");
+        return false;
+    }
+    const wxString temporary = TemporaryBeside(target);
+    return Submit(
+        session, account, korta::FileUploadCmd,
+        [temporary, localFile](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+            return w.FileUploadStart(temporary, localFile, r, o);
+        },
+        [this, session, account, target, temporary, done](const Answer& sent) {
+            if (!sent.success) {
+                done(false, sent.error); // a cut-short upload removes what it sent itself
+                return;
+            }
+            UploadSteps(session, account, target, temporary, done);
+        },
+        error);
+}
+
+bool RemoteBridge::UploadFile(int session, const wxString& accountId, const wxString& url,
+                              const wxString& localFile, wxString& error)
+{
+    if (wxThread::IsMain()) {
+        error = _("A remote request cannot wait on the main thread.");
+        return false;
+    }
+    struct State {
+        std::mutex lock;
+        std::condition_variable ended;
+        bool done = false, ok = false;
+        wxString error;
+    };
+    auto state = std::make_shared<State>();
+    const std::shared_ptr<std::mutex> turnLock = turn_;
+    const std::lock_guard<std::mutex> turn(*turnLock);
+    const bool started = StartUpload(
+        session, accountId, url, localFile,
+        [state](bool ok, const wxString& why) {
+            {
+                const std::lock_guard<std::mutex> guard(state->lock);
+                state->ok = ok;
+                state->error = why;
+                state->done = true;
+            }
+            state->ended.notify_all();
+        },
+        error);
+    if (!started)
+        return false;
+    std::unique_lock<std::mutex> guard(state->lock);
+    state->ended.wait(guard, [&] { return state->done; });
+    error = state->error;
+    return state->ok;
+}
+
+bool RemoteBridge::UploadFromWindow(int session, const wxString& accountId, const wxString& url,
+                                    const wxString& localFile, wxString& error)
+{
+    if (!windowWait_) {
+        error = _("An upload cannot be waited for without windows.");
+        return false;
+    }
+    // Shared with the answer, which may come after a wait the program's end cut short.
+    struct State {
+        bool ended = false, ok = false;
+        wxString error;
+    };
+    auto state = std::make_shared<State>();
+    if (!StartUpload(session, accountId, url, localFile,
+                     [state](bool good, const wxString& why) {
+                         state->ended = true;
+                         state->ok = good;
+                         state->error = why;
+                     },
+                     error))
+        return false;
+    windowWait_([state] { return state->ended; });
+    if (!state->ended) {
+        error = _("The upload did not end.");
+        return false;
+    }
+    error = state->error;
+    return state->ok;
+}
+
+int RemoteBridge::ChecksumMask(const wxString& accountId, const wxString& path)
+{
+    Answer answer;
+    if (!Wait(0, AccountFor(accountId, path), korta::FeatureCmd, [](korta::NetThreadFileBased& w, const wxString& r,
+                                                 const wxString& o) { return w.CheckFeaturesStart(r, o); },
+              answer))
+        return 0;
+    int mask = 0;
+    for (const wxString& line : answer.features)
+        for (const auto& checksum : kChecksumWords)
+            if (line.Contains(checksum.word))
+                mask |= checksum.bit;
+    return mask;
+}
+
+bool RemoteBridge::FileSave(int, const wxString& accountId, const wxString& remoteFolder,
+                            const wxString& localFolder, int mode, const FileItemList& items)
+{
+    if (mode != kUpload && mode != kDelete)
+        return false;
+    Answer answer;
+    return Wait(0, AccountFor(accountId, remoteFolder), mode == kUpload ? korta::BatchUploadCmd : korta::BatchDeleteCmd,
+                [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+                    return mode == kUpload ? w.BatchUploadStart(remoteFolder, localFolder, items, r, o)
+                                           : w.BatchDeleteStart(remoteFolder, items, true, r, o);
+                },
+                answer);
+}
+
+bool RemoteBridge::FileOpen(const wxString& accountId, const wxString& address, int mode,
+                            const wxString& localTarget, const wxString&, const wxString&, wxString& fetchedPath)
+{
+    // Whole folders are not fetched through here yet.
+    if (mode != kFetchFile)
+        return false;
+    wxString local = localTarget, error;
+    if (!FetchFile(0, accountId, address, local, error))
+        return false;
+    fetchedPath = local;
+    return true;
+}
+
+RemoteBridge* InstalledRemoteBridge() { return g_bridge.load(); }
+
+void InstallRemoteBridge(RemoteBridge* bridge)
+{
+    g_bridge.store(bridge);
+    InstallRemoteOperations(bridge);
+}
+
+} // namespace vd

@@ -1,0 +1,325 @@
+// The bridge between compare workers and the account workers, against real servers: a worker's fetch waits
+// for the main thread to take its answer; a failed fetch leaves the local copy as it was; an upload replaces the
+// server's file whole through a temporary name and leaves nothing else there; an unknown account fails at once;
+// a session's requests abort together. Account resolution by exact server, with the chooser for several.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "AccountSettings.h"
+#include "ProtocolFixtures.h"
+#include "net/NetAccounts.h"
+#include "net/RemoteAccountChoice.h"
+#include "net/RemoteBridge.h"
+#include "net/accounts/AccountList.h"
+#include "net/accounts/AccountStore.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LoopbackServer::Kind;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kAnswerLimit = std::chrono::seconds(60);
+
+// Plays the main thread: handles the bridge's queued answers while a worker waits for them.
+class MainThreadLoop {
+public:
+    explicit MainThreadLoop(vd::RemoteBridge& bridge) : bridge_(bridge) {}
+    // Handles answers until done() says so or the limit passes; false on the limit.
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        const auto limit = Clock::now() + kAnswerLimit;
+        while (!done()) {
+            if (Clock::now() > limit)
+                return false;
+            bridge_.RunQueued();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    // Runs work on a thread of its own (a compare worker) while this thread handles the answers.
+    template <class Work>
+    auto OnWorker(Work work)
+    {
+        auto result = std::async(std::launch::async, work);
+        EXPECT_TRUE(RunUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }))
+            << "the worker's request was never answered";
+        return result.get();
+    }
+
+private:
+    vd::RemoteBridge& bridge_;
+};
+
+struct ServerCase {
+    const char* name;
+    Kind kind;
+    korta::ProtocolType protocol;
+};
+
+class RemoteBridgeOn : public testing::TestWithParam<ServerCase> {
+protected:
+    void SetUp() override
+    {
+        NeedTransfer();
+        korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+        server_ = &SharedServer(GetParam().kind);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        bridge_ = std::make_unique<vd::RemoteBridge>(
+            [this](const wxString& id, korta::ConnectionSettings& s) {
+                if (id != "ACC")
+                    return false;
+                s = SettingsFor(*server_, GetParam().protocol);
+                s.accountId = id;
+                s.knownHostsFile = (local_ / "known_hosts").string();
+                return true;
+            },
+            [](const wxString&) { return wxString(); });
+        loop_ = std::make_unique<MainThreadLoop>(*bridge_);
+        folder_ = std::string("bridge-") + GetParam().name + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(server_->root / folder_);
+    }
+    void TearDown() override
+    {
+        loop_.reset();
+        bridge_.reset();
+        korta::SetHostKeyQuestion(nullptr);
+    }
+    wxString Url(const std::string& name) const
+    {
+        const char* scheme = GetParam().protocol == korta::ProtocolTypeSFTP ? "sftp" : "ftp";
+        return wxString::Format("%s://127.0.0.1:%d/%s/%s", scheme, server_->port, folder_, name);
+    }
+    std::vector<std::string> ServerFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(server_->root / folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    LoopbackServer* server_ = nullptr;
+    TempDir local_;
+    std::unique_ptr<vd::RemoteBridge> bridge_;
+    std::unique_ptr<MainThreadLoop> loop_;
+    std::string folder_;
+};
+
+TEST_P(RemoteBridgeOn, AWorkersFetchWaitsForItsAnswerAndAFailedOneKeepsNoCopy)
+{
+    std::ofstream(server_->root / folder_ / "left.txt") << "one\ntwo\n";
+    wxString local, error;
+    const bool fetched = loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", Url("left.txt"), local, error); });
+    ASSERT_TRUE(fetched) << error;
+    EXPECT_EQ(readBytes(fs::path(local.ToStdString())), "one\ntwo\n") << "[" << local << "] " << error;
+    EXPECT_EQ(bridge_->InFlight(7), 0u);
+
+    // A file the server lacks: false, told, and the copy asked for is not made.
+    const fs::path missing = local_ / "missing.txt";
+    wxString target = missing.string();
+    const bool got = loop_->OnWorker([&] { return bridge_->FetchFile(7, "ACC", Url("gone.txt"), target, error); });
+    EXPECT_FALSE(got);
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs::exists(missing));
+
+    // On the main thread a request would wait for itself: it is refused at once.
+    wxString refused;
+    EXPECT_FALSE(bridge_->FetchFile(7, "ACC", Url("left.txt"), local, refused));
+    EXPECT_FALSE(refused.empty());
+}
+
+TEST_P(RemoteBridgeOn, AnUploadReplacesTheServersFileWholeAndLeavesNothingBeside)
+{
+    std::ofstream(server_->root / folder_ / "right.txt") << "old text\n";
+    const fs::path source = local_.write("merged.txt", "merged text\nsecond line\n");
+    wxString error;
+    const bool sent =
+        loop_->OnWorker([&] { return bridge_->UploadFile(3, "ACC", Url("right.txt"), source.string(), error); });
+    ASSERT_TRUE(sent) << error;
+    EXPECT_EQ(readBytes(server_->root / folder_ / "right.txt"), "merged text\nsecond line\n");
+    EXPECT_EQ(ServerFolder(), std::vector<std::string>{"right.txt"}) << "no temporary name left on the server";
+
+    // Started from a window: not waiting, told on the main thread.
+    const fs::path again = local_.write("again.txt", "third version\n");
+    bool ended = false, ok = false;
+    ASSERT_TRUE(bridge_->StartUpload(3, "ACC", Url("right.txt"), again.string(),
+                                     [&](bool good, const wxString& why) {
+                                         ended = true;
+                                         ok = good;
+                                         error = why;
+                                     },
+                                     error));
+    ASSERT_TRUE(loop_->RunUntil([&] { return ended; }));
+    EXPECT_TRUE(ok) << error;
+    EXPECT_EQ(readBytes(server_->root / folder_ / "right.txt"), "third version\n");
+    EXPECT_EQ(ServerFolder(), std::vector<std::string>{"right.txt"});
+
+    // A folder that does not exist: the upload fails, and the server is as it was.
+    const bool failed = loop_->OnWorker(
+        [&] { return bridge_->UploadFile(3, "ACC", Url("no-such-folder/x.txt"), source.string(), error); });
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ServerFolder(), std::vector<std::string>{"right.txt"});
+}
+
+TEST_P(RemoteBridgeOn, WhileAnUploadRunsTheTargetIsTheOldFileOrTheWholeNewOne)
+{
+    constexpr std::size_t kBigBytes = 24u << 20;
+    const std::string old = "the old file\n";
+    std::ofstream(server_->root / folder_ / "big.bin") << old;
+    const fs::path source = local_.write("big.bin", std::string(kBigBytes, 'n'));
+    bool ended = false, ok = false, partialSeen = false, temporarySeen = false;
+    wxString error;
+    ASSERT_TRUE(bridge_->StartUpload(3, "ACC", Url("big.bin"), source.string(),
+                                     [&](bool good, const wxString& why) {
+                                         ended = true;
+                                         ok = good;
+                                         error = why;
+                                     },
+                                     error));
+    const fs::path target = server_->root / folder_ / "big.bin";
+    ASSERT_TRUE(loop_->RunUntil([&] {
+        std::error_code ec;
+        const auto size = fs::file_size(target, ec);
+        if (!ec && size != old.size() && size != kBigBytes)
+            partialSeen = true;
+        temporarySeen = temporarySeen || ServerFolder().size() > 1;
+        return ended;
+    }));
+    ASSERT_TRUE(ok) << error;
+    EXPECT_FALSE(partialSeen) << "the target was written in place";
+    EXPECT_TRUE(temporarySeen) << "the bytes went to a name of their own first";
+    EXPECT_EQ(fs::file_size(target), kBigBytes);
+    EXPECT_EQ(ServerFolder(), std::vector<std::string>{"big.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteBridgeOn,
+                         testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
+                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
+                         [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
+
+TEST(RemoteBridge, ARequestWithoutAReachableAccountFailsAtOnce)
+{
+    vd::RemoteBridge bridge([](const wxString&, korta::ConnectionSettings&) { return false; },
+                            [](const wxString&) { return wxString(); });
+    MainThreadLoop loop(bridge);
+    wxString local, error;
+    const auto started = Clock::now();
+    EXPECT_FALSE(loop.OnWorker([&] { return bridge.FetchFile(1, "", "ftp://127.0.0.1:1/a.txt", local, error); }));
+    EXPECT_FALSE(error.empty());
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - started).count(), 5.0);
+    EXPECT_FALSE(bridge.AbortSession(1)) << "nothing was left in flight";
+}
+
+TEST(RemoteBridge, ClosingASessionAbortsTheRequestItWaitsFor)
+{
+    NeedTransfer();
+    LoopbackServer& server = SharedServer(Kind::Faults);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    const StallRelease release(server);
+    TempDir local;
+    vd::RemoteBridge bridge(
+        [&](const wxString& id, korta::ConnectionSettings& s) {
+            s = SettingsFor(server, korta::ProtocolTypeFTP);
+            s.accountId = id;
+            return true;
+        },
+        [](const wxString&) { return wxString("ACC"); });
+    MainThreadLoop loop(bridge);
+    wxString target = (local / "stall.bin").string(), error;
+    auto fetch = std::async(std::launch::async, [&] {
+        return bridge.FetchFile(5, "", wxString::Format("ftp://127.0.0.1:%d/stall.bin", server.port), target, error);
+    });
+    ASSERT_TRUE(loop.RunUntil([&] { return bridge.InFlight(5) == 1; }));
+    EXPECT_FALSE(bridge.AbortSession(6)) << "another session has nothing in flight";
+    const auto abortedAt = Clock::now();
+    EXPECT_TRUE(bridge.AbortSession(5));
+    ASSERT_TRUE(loop.RunUntil([&] { return fetch.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - abortedAt).count(), 5.0) << "the abort took too long";
+    EXPECT_FALSE(fetch.get());
+    EXPECT_FALSE(fs::exists(local / "stall.bin")) << "an aborted fetch left a copy";
+    EXPECT_EQ(bridge.InFlight(5), 0u);
+}
+
+struct Resolution {
+    const char* url;
+    const char* expected; // the silent resolution
+};
+
+TEST(RemoteAccounts, AURLMeansTheAccountOfItsExactServer)
+{
+    TempDir dir;
+    korta::NetAccounts accounts(wxString(korta::DESC_FILE) + (dir / "accounts").string());
+    korta::AccountList list;
+    auto add = [&](const wxString& id, const wxString& type, const wxString& host, const wxString& port) {
+        list.GetAccountData(id) = AccountSettings(id, {{korta::keys::kAccountName, "name " + id},
+                                                       {korta::keys::kAccountType, type},
+                                                       {korta::keys::kServerAddress, host},
+                                                       {korta::keys::kPort, port}});
+    };
+    add("{B}", "AccountTypeFTP", "files.example", "21");
+    add("{A}", "AccountTypeFTP", "files.example", "21");
+    add("{C}", "AccountTypeFTP", "files.example", "2121");
+    add("{D}", "AccountTypeSFTP", "files.example", "22");
+    accounts.SetAccountList(list);
+    const Resolution cases[] = {
+        {"ftp://files.example/dir/a.txt", "{A}"},           // two fit: the smaller id
+        {"ftp://files.example:2121/a.txt", "{C}"},          // another port is another server
+        {"ftp://FILES.example:21/a.txt", "{A}"},            // host names without regard to case
+        {"sftp://files.example/a.txt", "{D}"},              // the scheme picks the kind
+        {"sftp://files.example:21/a.txt", ""},              // an FTP account's port under sftp
+        {"ftp://files.example.other/a.txt", ""},            // a longer name is another host
+        {"ftp:///a.txt", ""},                               // no host, no match
+        {"", ""},
+    };
+    for (const Resolution& c : cases)
+        EXPECT_EQ(vd::TryToGetRemoteAccount(accounts, c.url), wxString(c.expected)) << c.url;
+
+    // Typed paths: several fitting accounts ask once for the server; one fitting does not ask.
+    int asked = 0;
+    wxString pick = "{B}";
+    const vd::RemoteAccountChooser chooser = [&](const wxString& key, const auto& candidates, wxString& picked) {
+        ++asked;
+        EXPECT_EQ(key, "ftp://files.example");
+        EXPECT_EQ(candidates.size(), 2u);
+        picked = pick;
+        return true;
+    };
+    const wxString paths[3] = {"ftp://files.example/x/", "ftp://files.example/y/", "ftp://files.example:2121/z/"};
+    wxString ids[3];
+    EXPECT_TRUE(vd::FindRemoteAccounts(accounts, paths, ids, chooser));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ids[0], "{B}");
+    EXPECT_EQ(ids[1], "{B}");
+    EXPECT_EQ(ids[2], "{C}");
+
+    // Confirmed without a pick: no account, not a cancel; cancelled: false, the later paths untouched.
+    pick.clear();
+    wxString none[3];
+    EXPECT_TRUE(vd::FindRemoteAccounts(accounts, paths, none, chooser));
+    EXPECT_TRUE(none[0].empty());
+    const vd::RemoteAccountChooser cancel = [](const wxString&, const auto&, wxString&) { return false; };
+    wxString cancelled[3];
+    EXPECT_FALSE(vd::FindRemoteAccounts(accounts, paths, cancelled, cancel));
+    EXPECT_TRUE(cancelled[2].empty());
+    // Already resolved: kept whatever the path.
+    wxString kept[3] = {"{Z}"};
+    const wxString odd[3] = {"not a url"};
+    EXPECT_TRUE(vd::FindRemoteAccounts(accounts, odd, kept, cancel));
+    EXPECT_EQ(kept[0], "{Z}");
+    const wxString nothing[3];
+    EXPECT_FALSE(vd::FindRemoteAccounts(accounts, nothing, kept, cancel)) << "no path given";
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,222 @@
+// Text sessions over remote files on real FTP and SFTP servers: a pair of remote files opened, compared through
+// their downloaded copies, merged and saved: the server then holds the merged bytes, and nothing else beside
+// them. An upload the server refuses keeps the merge in the session, unsaved, and says why. A file the server
+// no longer has fails the compare instead of showing the copy fetched before.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SessionPageFixture.h"
+#include "app/ui/RemoteService.h"
+#include "commands/CommandIds.h"
+#include "net/NetManager.h"
+#include "net/RemoteBridge.h"
+#include "net/NetProtocolCurl.h"
+#include "support/LoopbackServer.h"
+#include "support/ModalAnswers.h"
+#include "support/PumpUntil.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LoopbackServer::Kind;
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct ServerCase {
+    const char* name;
+    Kind kind;
+    korta::ProtocolType protocol;
+};
+
+class RemoteTextSave : public SessionPageTest, public testing::WithParamInterface<ServerCase> {
+protected:
+    void SetUp() override
+    {
+        korta::NetManager::ClassInit(wxString());
+        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
+        korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
+        // A server of its own: each window test's temporary folders, the server's among them, go with the test.
+        ownServer_ = std::make_unique<LoopbackServer>(GetParam().kind);
+        server_ = ownServer_.get();
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        bridge_ = std::make_unique<vd::RemoteBridge>(
+            [this](const wxString& id, korta::ConnectionSettings& s) {
+                s.accountId = id;
+                s.protocol = GetParam().protocol;
+                s.accountType = GetParam().protocol == korta::ProtocolTypeSFTP ? korta::AccountTypeSFTP
+                                                                                : korta::AccountTypeFTP;
+                s.host = "127.0.0.1";
+                s.port = server_->port;
+                s.user = wxString::FromUTF8(server_->user);
+                s.password = wxString::FromUTF8(server_->password);
+                s.knownHostsFile = (dir_.path() / "known_hosts").string();
+                s.connectTimeout = s.responseTimeout = s.stallTimeout = 20;
+                return true;
+            },
+            [](const wxString&) { return wxString("ACC"); });
+        bridge_->SetWindowWait(&vd::WaitInWindowLoop);
+        vd::InstallRemoteBridge(bridge_.get());
+        folder_ = server_->root / (std::string("text-") + GetParam().name + "-" +
+                                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        DestroyFrame();
+        vd::InstallRemoteBridge(nullptr);
+        bridge_.reset();
+        korta::SetHostKeyQuestion(nullptr);
+        fs::permissions(folder_, fs::perms::owner_all);
+        ownServer_.reset();
+    }
+    std::string Url(const std::string& name) const
+    {
+        const char* scheme = GetParam().protocol == korta::ProtocolTypeSFTP ? "sftp" : "ftp";
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(server_->port) + "/" +
+               fs::relative(folder_, server_->root).string() + "/" + name;
+    }
+    void OnServer(const std::string& name, const std::string& bytes) { std::ofstream(folder_ / name) << bytes; }
+    std::vector<std::string> ServerFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // A text session of two local files, whose panes then take the remote files as the Open dialog's choice
+    // loads them; its text controller once compared, null when a compare did not end.
+    CTextModes* OpenRemotePair(const std::string& left, const std::string& right)
+    {
+        CTextModes* tm = OpenCompared({Write("l.txt", "l\n"), Write("r.txt", "r\n")}, page_);
+        if (!tm)
+            return nullptr;
+        for (const auto& [pane, url] : {std::pair{1, Url(left)}, std::pair{2, Url(right)}}) {
+            frame_->LoadFileToFrame(pane, wxString::FromUTF8(url), "ACC", 0);
+            if (!WaitForCompare(page_))
+                return nullptr;
+        }
+        return tm;
+    }
+    // The remote pair of these texts opened, and the first difference merged into the right file.
+    CTextModes* MergedRemotePair(const std::string& left, const std::string& right)
+    {
+        OnServer("left.txt", left);
+        OnServer("right.txt", right);
+        CTextModes* tm = OpenRemotePair("left.txt", "right.txt");
+        if (!tm)
+            return nullptr;
+        MergeFirst(*tm, 1, true);
+        return tm->GetLRUndo(1) == 1 ? tm : nullptr;
+    }
+    void Save()
+    {
+        RecordingPrompt nothingToTell(wxID_OK);
+        ModalAnswers ok(wxID_OK);
+        Command(ID_FILE_SAVE_CHANGES);
+        EXPECT_EQ(ok.shown, 1) << "the Save files dialog was shown";
+        EXPECT_TRUE(WaitForCompare(page_));
+        EXPECT_EQ(nothingToTell.asked, 0) << nothingToTell.message;
+    }
+
+    std::unique_ptr<LoopbackServer> ownServer_;
+    LoopbackServer* server_ = nullptr;
+    std::unique_ptr<vd::RemoteBridge> bridge_;
+    fs::path folder_;
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_P(RemoteTextSave, ARemotePairIsComparedMergedAndSavedOnTheServer)
+{
+    OnServer("left.txt", "one\ntwo\nthree\n");
+    OnServer("right.txt", "one\nTWO\nthree\n");
+    CTextModes* tm = OpenRemotePair("left.txt", "right.txt");
+    ASSERT_NE(tm, nullptr) << "the remote pair was not compared";
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    EXPECT_EQ(Held(s, 1, 1), "two");
+    EXPECT_EQ(Held(s, 2, 1), "TWO");
+    const vdSessionDetails* d = s->GetSessionDetails();
+    EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(Url("right.txt")).ToStdWstring()) << "the pane keeps the address";
+    EXPECT_TRUE(fs::exists(d->m_stFTPData[1]._sLocalFTPDir)) << "compared through a local copy";
+
+    MergeFirst(*tm, 1, true);
+    ASSERT_EQ(tm->GetLRUndo(1), 1);
+    Save();
+    EXPECT_EQ(Bytes(folder_ / "right.txt"), "one\ntwo\nthree\n") << "the server holds the merged file";
+    EXPECT_EQ(Bytes(folder_ / "left.txt"), "one\ntwo\nthree\n");
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"})) << "nothing left beside them";
+    EXPECT_EQ(tm->GetLRUndo(1), 0);
+    EXPECT_EQ(Held(s, 2, 1), "two") << "compared again with what the server holds";
+}
+
+TEST_P(RemoteTextSave, ARefusedUploadKeepsTheMergeAndSaysWhy)
+{
+    CTextModes* tm = MergedRemotePair("a\nb\nc\n", "a\nB\nc\n");
+    ASSERT_NE(tm, nullptr);
+    // The folder takes no new file: the upload's temporary name cannot be made.
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    RecordingPrompt error(wxID_OK);
+    {
+        ModalAnswers ok(wxID_OK);
+        Command(ID_FILE_SAVE_CHANGES);
+    }
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_GE(error.asked, 1) << "the failure is told";
+    EXPECT_NE(error.message.find(wxString::FromUTF8(Url("right.txt")).ToStdWstring()), std::wstring::npos)
+        << error.message;
+    EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge is kept, unsaved";
+    EXPECT_EQ(Bytes(folder_ / "right.txt"), "a\nB\nc\n") << "the server's file is untouched";
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
+}
+
+TEST_P(RemoteTextSave, AFileGoneFromTheServerFailsTheCompareInsteadOfShowingTheOldCopy)
+{
+    OnServer("left.txt", "x\n");
+    OnServer("right.txt", "y\n");
+    CTextModes* tm = OpenRemotePair("left.txt", "right.txt");
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    const std::wstring oldCopy = s->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir;
+    ASSERT_TRUE(fs::exists(oldCopy));
+    fs::remove(folder_ / "right.txt");
+    tm->OnRefreshTMS(); // the refresh reads the files anew
+    ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && !page_->IsCompareRunning(false, false); }));
+    EXPECT_FALSE(fs::exists(oldCopy)) << "the stale copy is gone";
+    EXPECT_TRUE(s->GetSessionDetails()->m_stFTPData[1]._sLocalFTPDir.empty());
+    EXPECT_NE(s->m_sCompareError.find(L"could not be downloaded"), std::wstring::npos) << s->m_sCompareError;
+}
+
+TEST_P(RemoteTextSave, ClosingSendsTheMergedFileAndAFailedUploadKeepsTheSessionOpen)
+{
+    CTextModes* tm = MergedRemotePair("p\nq\n", "p\nQ\n");
+    ASSERT_NE(tm, nullptr);
+    {
+        // The question before the close is answered Yes, but the server takes no new file.
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        RecordingPrompt prompt(std::deque<int>{wxID_YES}, wxID_OK);
+        EXPECT_EQ(tm->TryToSaveFiles(false, false, true, 0, false), 0) << "the close is stopped";
+        fs::permissions(folder_, fs::perms::owner_all);
+        EXPECT_EQ(prompt.asked, 2) << "asked, then told of the failure";
+        EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge is kept";
+        EXPECT_EQ(Bytes(folder_ / "right.txt"), "p\nQ\n");
+    }
+    RecordingPrompt yes(wxID_YES);
+    EXPECT_EQ(tm->TryToSaveFiles(false, false, true, 0, false), 1) << "the close may go on";
+    EXPECT_EQ(yes.asked, 1);
+    EXPECT_EQ(Bytes(folder_ / "right.txt"), "p\nq\n") << "the merged file went to the server";
+    EXPECT_EQ(ServerFolder(), (std::vector<std::string>{"left.txt", "right.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteTextSave,
+                         testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
+                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
+                         [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace vdtest
