@@ -252,6 +252,9 @@ private:
                                         wxString& threadId);
     // The account's server syntax; false for an unknown account.
     bool AccountServerType(const AccountUID& accountId, ServerType& serverType) const;
+    // The folder and last name of a remote path as the account's server writes paths; false for no account.
+    bool SplitRemotePath(const AccountUID& accountId, const wxString& remotePath, wxString& folder,
+                         wxString& name) const;
     void Record(const OperationUID& operationId, const wxString& threadId, const AccountUID& accountId,
                 NetCommand command);
 

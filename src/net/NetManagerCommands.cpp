@@ -43,6 +43,17 @@ bool NetManager::AccountServerType(const AccountUID& accountId, ServerType& serv
     return true;
 }
 
+bool NetManager::SplitRemotePath(const AccountUID& accountId, const wxString& remotePath, wxString& folder,
+                                 wxString& name) const
+{
+    ServerType serverType = ServerTypeAuto;
+    if (!AccountServerType(accountId, serverType))
+        return false;
+    bool whole = false;
+    korta::SplitFTPPath(remotePath, serverType, folder, name, whole);
+    return true;
+}
+
 void NetManager::Record(const OperationUID& operationId, const wxString& threadId, const AccountUID& accountId,
                         NetCommand command)
 {
@@ -62,12 +73,9 @@ bool NetManager::OpenFile(const wxString& localPath, const wxString& remotePath,
                           const OperationUID& operationId, const NET_USER_DATA& userData)
 {
     const std::lock_guard<std::recursive_mutex> lock(criticalSection_);
-    ServerType serverType = ServerTypeAuto;
-    if (!AccountServerType(accountId, serverType))
-        return false;
     wxString folder, name;
-    bool whole = false;
-    korta::SplitFTPPath(remotePath, serverType, folder, name, whole);
+    if (!SplitRemotePath(accountId, remotePath, folder, name))
+        return false;
     wxString threadId;
     NetThreadFileBased* thread = OperationThread(accountId, operationId, threadId);
     return thread && thread->FileDownloadStart(folder, name, localPath, registrantId_, operationId, userData);
@@ -126,12 +134,9 @@ bool NetManager::DeleteDirectory(const wxString& remotePath, const AccountUID& a
                                  const OperationUID& operationId, const NET_USER_DATA& userData)
 {
     const std::lock_guard<std::recursive_mutex> lock(criticalSection_);
-    ServerType serverType = ServerTypeAuto;
-    if (!AccountServerType(accountId, serverType))
-        return false;
     wxString folder, name;
-    bool whole = false;
-    korta::SplitFTPPath(remotePath, serverType, folder, name, whole);
+    if (!SplitRemotePath(accountId, remotePath, folder, name))
+        return false;
     wxString threadId;
     NetThreadFileBased* thread = OperationThread(accountId, operationId, threadId);
     const FileItemList items{OneItem(accountId, folder, name, remotePath, true, wxString())};
@@ -146,12 +151,9 @@ bool NetManager::DownloadDirectory(const wxString& localPath, const wxString& re
                                    const NET_USER_DATA& userData)
 {
     const std::lock_guard<std::recursive_mutex> lock(criticalSection_);
-    ServerType serverType = ServerTypeAuto;
-    if (!AccountServerType(accountId, serverType))
-        return false;
     wxString folder, name;
-    bool whole = false;
-    korta::SplitFTPPath(remotePath, serverType, folder, name, whole);
+    if (!SplitRemotePath(accountId, remotePath, folder, name))
+        return false;
     wxString threadId;
     NetThreadFileBased* thread = OperationThread(accountId, operationId, threadId);
     const FileItemList items{OneItem(accountId, folder, name, remotePath, true, localPath)};
@@ -166,12 +168,9 @@ bool NetManager::DownloadFile(const wxString& localPath, const wxString& remoteP
                               const OperationUID& operationId, const NET_USER_DATA& userData)
 {
     const std::lock_guard<std::recursive_mutex> lock(criticalSection_);
-    ServerType serverType = ServerTypeAuto;
-    if (!AccountServerType(accountId, serverType))
-        return false;
     wxString folder, name;
-    bool whole = false;
-    korta::SplitFTPPath(remotePath, serverType, folder, name, whole);
+    if (!SplitRemotePath(accountId, remotePath, folder, name))
+        return false;
     wxString threadId;
     NetThreadFileBased* thread = OperationThread(accountId, operationId, threadId);
     const FileItemList items{OneItem(accountId, folder, name, remotePath, false, localPath)};
