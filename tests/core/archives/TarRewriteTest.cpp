@@ -18,26 +18,16 @@
 
 #include "archives/MergeOperations.h"
 #include "archives/TarUntar.h"
+#include "support/CommandOutput.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int RewriteShell(const std::string& command) { return std::system(command.c_str()); }
+using vdtest::CommandOutput;
 
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        ::pclose(p);
-    }
-    return out;
-}
+int RewriteShell(const std::string& command) { return std::system(command.c_str()); }
 
 std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
 
@@ -72,12 +62,12 @@ TEST(TarRewrite, EveryTarKindKeepsDeletesReplacesAndAddsMembers)
                                        {Deletion(archive, "b.txt"), Deletion(archive, "dir/sub")}),
                   1)
             << tar.LastError();
-        const std::string listed = Output("tar -tf " + Q(archive) + " | sed 's|^\\./||' | grep -v '/$' | sort");
+        const std::string listed = CommandOutput("tar -tf " + Q(archive) + " | sed 's|^\\./||' | grep -v '/$' | sort");
         EXPECT_EQ(listed, "a.txt\ndir/keep.txt\ndir/new.txt\n" + std::string(120, 'l') + ".txt\n");
-        EXPECT_EQ(Output("tar -xOf " + Q(archive) + " a.txt"), "new a\n");
-        EXPECT_EQ(Output("tar -xOf " + Q(archive) + " dir/keep.txt"), "kept\n");
+        EXPECT_EQ(CommandOutput("tar -xOf " + Q(archive) + " a.txt"), "new a\n");
+        EXPECT_EQ(CommandOutput("tar -xOf " + Q(archive) + " dir/keep.txt"), "kept\n");
         EXPECT_FALSE(fs::exists(dir / "unpack/a.txt")) << "what was packed leaves the unpack folder";
-        EXPECT_EQ(Output("ls -A " + Q(dir.path()) + " | grep -c vdx-"), "0\n") << "no file is left beside";
+        EXPECT_EQ(CommandOutput("ls -A " + Q(dir.path()) + " | grep -c vdx-"), "0\n") << "no file is left beside";
         // Nothing queued and nothing to add: the archive is not touched.
         const auto before = fs::last_write_time(archive);
         ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), {}), 1);
@@ -98,12 +88,12 @@ TEST(TarRewrite, ASingleCompressedFileTakesItsNewContent)
         vdxTarUntar tar(0, false);
         ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), {}), 1)
             << tar.LastError();
-        EXPECT_EQ(Output(std::string(tool) + " -dc " + Q(archive)), "new notes\n");
+        EXPECT_EQ(CommandOutput(std::string(tool) + " -dc " + Q(archive)), "new notes\n");
         // Its only file cannot be deleted: the archive stays.
         EXPECT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
                                        {Deletion(archive, ("notes.txt"))}),
                   0);
-        EXPECT_EQ(Output(std::string(tool) + " -dc " + Q(archive)), "new notes\n");
+        EXPECT_EQ(CommandOutput(std::string(tool) + " -dc " + Q(archive)), "new notes\n");
     }
 }
 
@@ -115,17 +105,17 @@ TEST(TarRewrite, ADamagedArchiveOrAKillLeavesTheOldArchiveWhole)
     ASSERT_EQ(RewriteShell("head -c 8000000 /dev/urandom > " + Q(dir / "src/big.bin")), 0);
     const fs::path cut = dir / "cut.tar.gz";
     ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " -czf - . | head -c 4000000 > " + Q(cut)), 0);
-    const std::string cutBefore = Output("md5sum < " + Q(cut));
+    const std::string cutBefore = CommandOutput("md5sum < " + Q(cut));
     dir.write("unpack/x.txt", "x\n");
     vdxTarUntar tar(0, false);
     EXPECT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(cut.string()), {}), 0);
     EXPECT_FALSE(tar.LastError().empty());
-    EXPECT_EQ(Output("md5sum < " + Q(cut)), cutBefore);
+    EXPECT_EQ(CommandOutput("md5sum < " + Q(cut)), cutBefore);
     EXPECT_TRUE(fs::exists(dir / "unpack/x.txt")) << "nothing packed, nothing taken from the folder";
 
     const fs::path archive = dir / "k.tar.gz";
     ASSERT_EQ(RewriteShell("tar -C " + Q(dir / "src") + " -czf " + Q(archive) + " ."), 0);
-    const std::string oldList = Output("tar -tzf " + Q(archive) + " | sort");
+    const std::string oldList = CommandOutput("tar -tzf " + Q(archive) + " | sort");
     std::mt19937 random(7);
     constexpr int kKills = 30;
     int sawNew = 0;
@@ -143,7 +133,7 @@ TEST(TarRewrite, ADamagedArchiveOrAKillLeavesTheOldArchiveWhole)
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        const std::string now = Output("tar -tzf " + Q(archive) + " 2>&1 | sort");
+        const std::string now = CommandOutput("tar -tzf " + Q(archive) + " 2>&1 | sort");
         const bool isOld = now == oldList;
         const bool isNew = now.find("x.txt") != std::string::npos && now.find("a.txt") == std::string::npos &&
                            now.find("big.bin") != std::string::npos;

@@ -19,26 +19,16 @@
 
 #include "archives/MergeOperations.h"
 #include "archives/UnzipZip.h"
+#include "support/CommandOutput.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int ZipShell(const std::string& command) { return std::system(command.c_str()); }
+using vdtest::CommandOutput;
 
-std::string ZipOut(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        ::pclose(p);
-    }
-    return out;
-}
+int ZipShell(const std::string& command) { return std::system(command.c_str()); }
 
 std::string ZQ(const fs::path& p) { return "'" + p.string() + "'"; }
 wxString ZW(const fs::path& p) { return wxString(p.string()); }
@@ -53,7 +43,7 @@ stMergeOperations ZipDeletion(const fs::path& archive, const char* member)
 }
 
 // The archive's names in their order, as unzip lists them.
-std::string Names(const fs::path& archive) { return ZipOut("unzip -Z1 " + ZQ(archive)); }
+std::string Names(const fs::path& archive) { return CommandOutput("unzip -Z1 " + ZQ(archive)); }
 
 TEST(ZipRewrite, MembersAreKeptDeletedReplacedAndAddedInZipsAndJars)
 {
@@ -72,7 +62,8 @@ TEST(ZipRewrite, MembersAreKeptDeletedReplacedAndAddedInZipsAndJars)
         ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -qr " + ZQ(archive) + " a.txt b.txt docs mydocs old" +
                            " && zip -q0 " + ZQ(archive) + " stored.bin"),
                   0);
-        const std::string storedBefore = ZipOut("unzip -Zv " + ZQ(archive) + " stored.bin | grep -i 'compression method'");
+        const std::string method = "unzip -Zv " + ZQ(archive) + " stored.bin | grep -i 'compression method'";
+        const std::string storedBefore = CommandOutput(method);
         dir.write("unpack/a.txt", "new a\n");
         dir.write("unpack/fresh/n.txt", "added\n");
         CUnzipZip zip(0, false);
@@ -84,12 +75,12 @@ TEST(ZipRewrite, MembersAreKeptDeletedReplacedAndAddedInZipsAndJars)
         const std::string expected = std::string("mydocs/\nmydocs/x.txt\nold/\nold/docs/\nold/docs/c.txt\nstored.bin\n") +
                                      (jar ? "" : "fresh/\n") + "a.txt\nfresh/n.txt\n";
         EXPECT_EQ(Names(archive), expected) << "docs goes with what it holds; a new folder's entry comes first";
-        EXPECT_EQ(ZipOut("unzip -p " + ZQ(archive) + " a.txt"), "new a\n");
-        EXPECT_EQ(ZipOut("unzip -p " + ZQ(archive) + " fresh/n.txt"), "added\n");
-        EXPECT_EQ(ZipOut("unzip -p " + ZQ(archive) + " old/docs/c.txt"), "old c\n");
-        EXPECT_EQ(ZipOut("unzip -Zv " + ZQ(archive) + " stored.bin | grep -i 'compression method'"), storedBefore);
+        EXPECT_EQ(CommandOutput("unzip -p " + ZQ(archive) + " a.txt"), "new a\n");
+        EXPECT_EQ(CommandOutput("unzip -p " + ZQ(archive) + " fresh/n.txt"), "added\n");
+        EXPECT_EQ(CommandOutput("unzip -p " + ZQ(archive) + " old/docs/c.txt"), "old c\n");
+        EXPECT_EQ(CommandOutput(method), storedBefore);
         EXPECT_TRUE(fs::is_empty(dir / "unpack")) << "what was packed leaves the folder";
-        EXPECT_EQ(ZipOut("ls -A " + ZQ(dir.path()) + " | grep -c vdx-"), "0\n") << "no file is left beside";
+        EXPECT_EQ(CommandOutput("ls -A " + ZQ(dir.path()) + " | grep -c vdx-"), "0\n") << "no file is left beside";
         // Nothing queued and nothing to add: the archive is not touched.
         const auto before = fs::last_write_time(archive);
         ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "", {}), 1);
@@ -109,18 +100,18 @@ TEST(ZipRewrite, EncryptedMembersStayEncryptedAndAddedFilesTakeThePassword)
     dir.write("src/caf\xe9.txt", "latin\n");
     const fs::path archive = dir / "s.zip";
     ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -q -P pw " + ZQ(archive) + " secret.txt gone.txt caf*"), 0);
-    const std::string latinBefore = ZipOut("unzip -Z1 " + ZQ(archive) + " | grep -a caf | od -c");
+    const std::string latinBefore = CommandOutput("unzip -Z1 " + ZQ(archive) + " | grep -a caf | od -c");
     dir.write("unpack/new.txt", "new secret\n");
     CUnzipZip zip(0, false);
     ASSERT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(archive), "pw", {ZipDeletion(archive, "gone.txt")}), 1)
         << zip.LastError();
     EXPECT_EQ(ZipShell("unzip -tq -P pw " + ZQ(archive) + " > /dev/null"), 0);
-    EXPECT_EQ(ZipOut("unzip -p -P pw " + ZQ(archive) + " secret.txt"), "hidden\n");
-    EXPECT_EQ(ZipOut("unzip -p -P pw " + ZQ(archive) + " new.txt"), "new secret\n");
+    EXPECT_EQ(CommandOutput("unzip -p -P pw " + ZQ(archive) + " secret.txt"), "hidden\n");
+    EXPECT_EQ(CommandOutput("unzip -p -P pw " + ZQ(archive) + " new.txt"), "new secret\n");
     EXPECT_NE(ZipShell("unzip -p -P wrong " + ZQ(archive) + " new.txt > /dev/null 2>&1"), 0)
         << "the added file is encrypted";
     EXPECT_NE(ZipShell("unzip -p -P wrong " + ZQ(archive) + " secret.txt > /dev/null 2>&1"), 0);
-    EXPECT_EQ(ZipOut("unzip -Z1 " + ZQ(archive) + " | grep -a caf | od -c"), latinBefore);
+    EXPECT_EQ(CommandOutput("unzip -Z1 " + ZQ(archive) + " | grep -a caf | od -c"), latinBefore);
     EXPECT_NE(latinBefore.find("351"), std::string::npos) << latinBefore;
     EXPECT_EQ(Names(archive).find("gone.txt"), std::string::npos);
     // The program's own reader takes what it wrote.
@@ -139,16 +130,16 @@ TEST(ZipRewrite, ADamagedArchiveAFailedWriteOrAKillLeavesTheOldArchiveWhole)
     ASSERT_EQ(ZipShell("head -c 8000000 /dev/urandom > " + ZQ(dir / "src/big.bin")), 0);
     const fs::path archive = dir / "k.zip";
     ASSERT_EQ(ZipShell("cd " + ZQ(dir / "src") + " && zip -q " + ZQ(archive) + " a.txt big.bin"), 0);
-    const std::string oldSum = ZipOut("md5sum < " + ZQ(archive));
+    const std::string oldSum = CommandOutput("md5sum < " + ZQ(archive));
 
     const fs::path cut = dir / "cut.zip";
     ASSERT_EQ(ZipShell("head -c 4000000 " + ZQ(archive) + " > " + ZQ(cut)), 0);
-    const std::string cutSum = ZipOut("md5sum < " + ZQ(cut));
+    const std::string cutSum = CommandOutput("md5sum < " + ZQ(cut));
     dir.write("unpack/x.txt", "x\n");
     CUnzipZip zip(0, false);
     EXPECT_EQ(zip.UpdateZip(ZW(dir / "unpack"), ZW(cut), "", {}), 0);
     EXPECT_FALSE(zip.LastError().empty());
-    EXPECT_EQ(ZipOut("md5sum < " + ZQ(cut)), cutSum);
+    EXPECT_EQ(CommandOutput("md5sum < " + ZQ(cut)), cutSum);
     EXPECT_TRUE(fs::exists(dir / "unpack/x.txt")) << "nothing packed, nothing taken from the folder";
 
     // A disk that fills part way: the write fails and the old archive stays.
@@ -165,9 +156,9 @@ TEST(ZipRewrite, ADamagedArchiveAFailedWriteOrAKillLeavesTheOldArchiveWhole)
     int status = 0;
     ::waitpid(limited, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write is told";
-    EXPECT_EQ(ZipOut("md5sum < " + ZQ(archive)), oldSum);
+    EXPECT_EQ(CommandOutput("md5sum < " + ZQ(archive)), oldSum);
     EXPECT_TRUE(fs::exists(dir / "unpack/x.txt"));
-    EXPECT_EQ(ZipOut("ls -A " + ZQ(dir.path()) + " | grep -c vdx-"), "0\n");
+    EXPECT_EQ(CommandOutput("ls -A " + ZQ(dir.path()) + " | grep -c vdx-"), "0\n");
 
     const std::string oldList = Names(archive);
     std::mt19937 random(11);
