@@ -198,7 +198,7 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
         for (const Found& f : m_found)
             names.push_back(m_matcher.NameKey(f.path));
     }
-    auto name = [&](std::uint32_t i) { return names.empty() ? wxString() : names[i]; };
+    auto sameName = [&](std::uint32_t a, std::uint32_t b) { return names.empty() || names[a] == names[b]; };
     std::vector<std::uint32_t> order;
     order.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i)
@@ -214,7 +214,7 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     for (std::size_t k = 0; k < order.size();) {
         std::size_t end = k + 1;
         while (end < order.size() && m_found[order[end]].size == m_found[order[k]].size &&
-               name(order[end]) == name(order[k]))
+               sameName(order[end], order[k]))
             ++end;
         if (end - k > 1) {
             bool members = false;

@@ -141,7 +141,7 @@ bool IsPosix(const Block& h) { return std::memcmp(h.data() + kMagic.at, kPosixMa
 bool IsGnu(const Block& h) { return std::memcmp(h.data() + kMagic.at, kGnuMagic, kMagic.length) == 0; }
 
 // The types with no data after their header; any other type, known or not, is followed by its size in bytes.
-bool HasData(char type) { return std::strchr("123456", type) == nullptr || type == '\0'; }
+bool HasData(char type) { return type == '\0' || std::strchr("123456", type) == nullptr; }
 bool IsRegular(char type) { return type == '0' || type == '\0' || type == '7'; }
 
 // The pax records "LENGTH key=value\n"; false when they do not read as such.
