@@ -15,21 +15,7 @@ command -v lftp >/dev/null || { echo "remote-tree: lftp is not installed (script
 tool=$(bench_tool bench-remote)
 if [ $# -gt 0 ]; then bench_work remote-tree "$1"; else bench_work remote-tree; fi
 
-# One launcher per server, its input held open by a sleeping writer: the server stops when the script ends.
-start_server() { # KIND -> sets info_KIND
-    local kind=$1 dir="$work/srv-$1"
-    mkdir -p "$dir"
-    mkfifo "$dir/hold"
-    /usr/bin/python3 "$root/tests/support/loopback_server.py" "$kind" "$dir" 3600 <"$dir/hold" >"$dir/info" &
-    exec {hold}>"$dir/hold"
-    for _ in $(seq 600); do
-        [ -s "$dir/info" ] && break
-        sleep 0.1
-    done
-    printf -v "info_$kind" '%s' "$(head -n 1 "$dir/info")"
-}
-field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$1" "$2"; }
-quote() { python3 -c 'import sys,urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$1"; }
+. "$root/bench/loopback-servers.sh"
 start_server ftp
 start_server sshd
 ftp_root=$(field "$info_ftp" root); ssh_root=$(field "$info_sshd" root); ssh_port=$(field "$info_sshd" port)
