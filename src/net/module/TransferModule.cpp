@@ -26,6 +26,11 @@ static_assert(int(vd::HostKeyAnswer::AcceptAndRemember) == CURLKHSTAT_FINE_ADD_T
               int(vd::HostKeyAnswer::Accept) == CURLKHSTAT_FINE && int(vd::HostKeyAnswer::Reject) == CURLKHSTAT_REJECT);
 
 constexpr long kBufferBytes = 512L * 1024;
+// The longest a transfer sleeps between looks at its sockets. The library's own blocking perform sleeps up to a
+// second, and after some quick server replies (a passive-mode answer read in the same pass as the command) it is
+// left with no socket to wait on and sleeps that whole second before it connects the data channel: a folder of
+// small files fetched then ran at a few files a second.
+constexpr int kLongestWaitMs = 10;
 
 struct SessionLists {
     curl_slist* quote = nullptr;
@@ -36,6 +41,7 @@ struct SessionLists {
 
 struct vd::TransferSession {
     CURL* handle = nullptr;
+    CURLM* driver = nullptr; // runs the handle's transfers and keeps its open connections between them
     vd::TransferCallbacks callbacks;
     SessionLists lists;
     char error[CURL_ERROR_SIZE + 1] = {};
@@ -116,8 +122,14 @@ vd::TransferSession* Open(const vd::TransferCallbacks* callbacks)
     CURL* handle = curl_easy_init();
     if (!handle)
         return nullptr;
+    CURLM* driver = curl_multi_init();
+    if (!driver) {
+        curl_easy_cleanup(handle);
+        return nullptr;
+    }
     auto* s = new vd::TransferSession;
     s->handle = handle;
+    s->driver = driver;
     if (callbacks)
         s->callbacks = *callbacks;
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -156,6 +168,7 @@ void Close(vd::TransferSession* s)
     if (!s)
         return;
     curl_easy_cleanup(s->handle);
+    curl_multi_cleanup(s->driver);
     FreeLists(s);
     delete s;
 }
@@ -231,7 +244,30 @@ int SetList(vd::TransferSession* s, vd::TransferList list, const char* const* co
 int Perform(vd::TransferSession* s)
 {
     s->error[0] = '\0';
-    return curl_easy_perform(s->handle);
+    if (curl_multi_add_handle(s->driver, s->handle) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    bool finished = false;
+    for (int running = 1; running > 0;) {
+        if (curl_multi_perform(s->driver, &running) != CURLM_OK) {
+            result = CURLE_OUT_OF_MEMORY;
+            finished = true;
+            break;
+        }
+        if (running > 0 && curl_multi_poll(s->driver, nullptr, 0, kLongestWaitMs, nullptr) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            finished = true;
+            break;
+        }
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(s->driver, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == s->handle && !finished) {
+            result = message->data.result;
+            finished = true;
+        }
+    curl_multi_remove_handle(s->driver, s->handle);
+    return result;
 }
 
 long ResponseCode(vd::TransferSession* s)
