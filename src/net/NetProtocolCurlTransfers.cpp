@@ -166,7 +166,10 @@ bool NetProtocolCurl::DownloadFile(const wxString& fullRemoteFilePath, const wxS
     }
     SetUrl(url_);
     std::vector<wxString> quote, postQuote;
-    CurrentFolderQuery(quote, postQuote);
+    // A batch sets the current folder itself before every item and puts it back at its end: asking the server
+    // after each file would only cost a round trip per file.
+    if (batchRecursionLevel_ == 0)
+        CurrentFolderQuery(quote, postQuote);
     PostProgressBeginEvent();
     Perform(quote, postQuote);
     localFile_.Close();
