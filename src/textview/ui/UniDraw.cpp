@@ -665,7 +665,9 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
 
     tagRECTVDX cell = rcItem;
     cell.left = TextCellLeft(pListCtrl);
-    if (pListCtrl->GetColumnWidth(2) > 0)
+    // On screen the text column ends where the pane does; a page row is as wide as the page, and a text cell cut
+    // to the pane's width there left the rest of a changed row in another colour.
+    if (onScreen && pListCtrl->GetColumnWidth(2) > 0)
         cell.right = std::min<std::int64_t>(cell.right, cell.left + pListCtrl->GetColumnWidth(2));
 
     wxColour textColour = clrTextPrev;

@@ -131,14 +131,21 @@ TEST_F(PrintedPages, ATextResultIsCutIntoPagesOfWholeRowsWithItsChangesMarked)
     EXPECT_TRUE(printout.HasPage(last));
     EXPECT_FALSE(printout.HasPage(last + 1));
 
-    // The changed pair's rows are painted on the difference background, a matching row on the match one.
+    // The changed pair's rows mark their changed characters on the difference background and are one colour from
+    // the text to the right margin, as a pane paints them; a matching row is on the match background.
     const int changed = 150;
     const int onPage = changed / perPage + 1;
     ASSERT_TRUE(printout.OnPrintPage(onPage));
     const auto& colours = PageColours().textCompare;
     const int right = static_cast<int>(printout.RightMargin()) - 3;
     const int changedY = printout.ContentTop() + changed % perPage * h + h / 2;
-    EXPECT_EQ(Rgb(page.At(right, changedY)), Rgb(kortaThemes::wxCol(colours.differenceText.bg_)));
+    const std::uint32_t differenceBg = Rgb(kortaThemes::wxCol(colours.differenceText.bg_));
+    bool marked = false;
+    for (int x = static_cast<int>(printout.LeftMargin()); x < right && !marked; ++x)
+        marked = Rgb(page.At(x, changedY)) == differenceBg;
+    EXPECT_TRUE(marked);
+    const int middle = (static_cast<int>(printout.LeftMargin()) + right) / 2;
+    EXPECT_EQ(Rgb(page.At(right, changedY)), Rgb(page.At(middle, changedY)));
     const int sameY = printout.ContentTop() + (changed % perPage + 6) * h + h / 2;
     ASSERT_LT(sameY, printout.BottomMargin());
     EXPECT_EQ(Rgb(page.At(right, sameY)), Rgb(kortaThemes::wxCol(colours.matchText.bg_)));
@@ -321,7 +328,7 @@ TEST_F(PrintedPages, SideBySidePagesPaintThePanesRowsNextToEachOtherAndFillWhatA
 
 TEST_F(PrintedPages, OneFramePagesPrintOnlyTheActivePaneOverTheWholeWidth)
 {
-    vdMDIChildFrame* s = Open({"alpha\nbeta\n", "alpha\nbeta\ngamma\ndelta\n"}, {}, true);
+    vdMDIChildFrame* s = Open({"alpha\nbeta one\n", "alpha\nbeta two\ngamma\ndelta\n"}, {}, true);
     ASSERT_NE(s, nullptr);
     const OutputFormat oneFrame(2);
     for (int active : {1, 2}) {
@@ -341,6 +348,11 @@ TEST_F(PrintedPages, OneFramePagesPrintOnlyTheActivePaneOverTheWholeWidth)
         const std::uint32_t matchBg = Rgb(kortaThemes::wxCol(PageColours().textCompare.matchText.bg_));
         EXPECT_EQ(Rgb(page.At(static_cast<int>(printout.RightMargin()) - 2, y)), matchBg);
         EXPECT_EQ(Rgb(page.At(static_cast<int>(printout.LeftMargin() + printout.RightMargin()) / 2, y)), matchBg);
+        // The changed line is one colour from past its text to the right margin, as the pane paints it.
+        const int changedY = printout.ContentTop() + printout.RowHeight() + printout.RowHeight() / 2;
+        const int middle = static_cast<int>(printout.LeftMargin() + printout.RightMargin()) / 2;
+        EXPECT_NE(Rgb(page.At(middle, changedY)), matchBg);
+        EXPECT_EQ(Rgb(page.At(static_cast<int>(printout.RightMargin()) - 2, changedY)), Rgb(page.At(middle, changedY)));
         const int end = printout.ContentTop() + static_cast<int>(printout.DocumentRows()) * printout.RowHeight();
         EXPECT_EQ(page.Inked(end + 1, static_cast<int>(printout.BottomMargin()) - 1), 0);
     }
