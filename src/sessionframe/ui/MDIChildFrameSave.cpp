@@ -8,19 +8,13 @@
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/FileDialogPlan.h"
 #include "foundation/ui/FileDialogs.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "text/SaveFilesChoice.h"
 #include "text/TextModes.h"
 #include "sessionframe/ui/SaveMerge.h"
-
-namespace {
-
-// The size of the name buffer of the save dialog.
-constexpr std::size_t kNameBuffer = 4096;
-
-} // namespace
 
 void vdMDIChildFrame::OnFileSaveAs()
 {
@@ -47,7 +41,7 @@ bool vdMDIChildFrame::ChooseFile(int pane, std::wstring& folder, std::wstring& p
     }
     if (start.empty())
         start = folder;
-    std::vector<wxChar> buffer(kNameBuffer, 0);
+    std::vector<wxChar> buffer(vd::kFileNameBufferChars, 0);
     if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(pane), start, buffer.data(), nullptr))
         return false;
     folder = start.ToStdWstring();
@@ -63,8 +57,8 @@ bool vdMDIChildFrame::ChooseFilesToSave(vd::stSaveFilesChoice& choice)
 
 bool vdMDIChildFrame::ChooseSaveName(int pane, std::wstring& path)
 {
-    std::vector<wxChar> buffer(kNameBuffer, 0);
-    path.copy(buffer.data(), std::min(path.size(), kNameBuffer - 1));
+    std::vector<wxChar> buffer(vd::kFileNameBufferChars, 0);
+    path.copy(buffer.data(), std::min(path.size(), vd::kFileNameBufferChars - 1));
     wxString remembered(path);
     if (!korta_util::KORTA_GetSaveFileNameW(static_cast<unsigned char>(pane), remembered, buffer.data()))
         return false;

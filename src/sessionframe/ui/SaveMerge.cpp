@@ -11,15 +11,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "foundation/paths/FileDialogPlan.h"
 #include "foundation/ui/FileDialogs.h"
 #include "foundation/ui/FittedDialog.h"
-
-namespace {
-
-// The file dialogs' name buffer: 4095 characters and the terminating zero.
-constexpr std::size_t kNameBuffer = 4096;
-
-} // namespace
 
 CSaveMerge::CSaveMerge(wxWindow* parent, vd::stSaveFilesChoice& choice) : m_choice(choice)
 {
@@ -145,9 +139,9 @@ void CSaveMerge::OnBrowse(int slot)
 {
     const Side side = SideOf(slot);
     wxString start = side.name->GetValue();
-    std::vector<wxChar> buffer(kNameBuffer, 0);
+    std::vector<wxChar> buffer(vd::kFileNameBufferChars, 0);
     const std::wstring& current = m_choice.names[slot];
-    current.copy(buffer.data(), std::min(current.size(), kNameBuffer - 1));
+    current.copy(buffer.data(), std::min(current.size(), vd::kFileNameBufferChars - 1));
     // A cancelled dialog leaves the field as it was.
     if (korta_util::KORTA_GetSaveFileNameW(static_cast<unsigned char>(slot + 1), start, buffer.data()) && buffer[0])
         side.name->ChangeValue(wxString(buffer.data()));
@@ -160,7 +154,7 @@ bool CSaveMerge::TransferDataFromWindow()
         const Side side = SideOf(slot);
         // A remote side keeps the name of its local copy, unless it is a converted document.
         if (m_choice.nonTxt[slot] || !m_choice.ftp[slot])
-            m_choice.names[slot] = side.name->GetValue().Left(kNameBuffer - 1).ToStdWstring();
+            m_choice.names[slot] = side.name->GetValue().Left(vd::kFileNameBufferChars - 1).ToStdWstring();
         // Nothing can be written under an empty name.
         m_choice.save[slot] = side.check->GetValue() && !m_choice.names[slot].empty();
     }
