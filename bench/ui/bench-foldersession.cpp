@@ -23,6 +23,8 @@
 #include "BenchSteps.h"
 
 #include "folders/ui/VDTreeCtrlEx.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/folder/FolderView.h"
 #include "foundation/system/HeapThresholds.h"
 #include "widgets/ui/TreeListMainWindow.h"
 
@@ -44,15 +46,15 @@ private:
     wxWindow* FindWatchedView() override
     {
         m_session = Session();
-        m_left = m_session ? m_session->FolderTree(1) : nullptr;
-        m_right = m_session ? m_session->FolderTree(2) : nullptr;
+        m_left = m_session ? m_session->View<vdFolderView>().FolderTree(1) : nullptr;
+        m_right = m_session ? m_session->View<vdFolderView>().FolderTree(2) : nullptr;
         return m_left && m_right ? m_left->GetMainWindow() : nullptr;
     }
 
     // The compare has ended and its rows are in the pane: a paint before that shows an empty or partial tree.
     bool ShowsComparedRows() const override
     {
-        return m_session->m_bComparisonCompleted && !m_session->m_lTreeListIndex.empty() && m_left->GetCount() > 0;
+        return m_session->m_bComparisonCompleted && !m_session->View<vdFolderView>().m_lTreeListIndex.empty() && m_left->GetCount() > 0;
     }
 
     // Both panes on the screen at once, as a user sees them after each step.
@@ -77,7 +79,7 @@ private:
     void PageKey(int key)
     {
         m_left->KeyScroll(key);
-        m_session->FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
+        m_session->View<vdFolderView>().FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
     }
 
     void Shots(const std::string& folder)
@@ -100,10 +102,10 @@ private:
         Shot(folder, "page-up");
         kortaTreeListMainWindow* rows = m_left->GetMainWindow();
         rows->Scroll(-1, rows->GetScrollRange(wxVERTICAL) - rows->GetScrollThumb(wxVERTICAL));
-        m_session->FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
+        m_session->View<vdFolderView>().FolderPaneScrolled(1, m_left->GetScrollPos(wxVERTICAL));
         Shot(folder, "end");
         rows->Scroll(-1, 0);
-        m_session->FolderPaneScrolled(1, 0);
+        m_session->View<vdFolderView>().FolderPaneScrolled(1, 0);
         for (CVDTreeCtrlEx* tree : {m_left, m_right})
             tree->GetMainWindow()->Scroll(3, -1);
         Shot(folder, "sideways");
@@ -126,7 +128,7 @@ private:
         // The result is compared to its depth already (the session is recursive): opening every row is the
         // panes' own work, which the session's expand-all step does after its fill.
         const auto expandStart = Clock::now();
-        m_session->SetRecursiveCollapse(true);
+        m_session->View<vdFolderView>().SetRecursiveCollapse(true);
         // The panes lay their rows out and size their scroll bars when the program idles next.
         for (CVDTreeCtrlEx* tree : {m_left, m_right}) {
             wxIdleEvent idle;
@@ -158,7 +160,7 @@ private:
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%.3f %.3f %.3f %.3f %ld %zu %zu\n", m_firstPaint, expandMs, MedianMs(repaint), MedianMs(scroll),
-                    usage.ru_maxrss, m_session->m_lTreeListIndex.size(), shown);
+                    usage.ru_maxrss, m_session->View<vdFolderView>().m_lTreeListIndex.size(), shown);
         vdbench::ExitSettled();
     }
 

@@ -22,6 +22,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/system/HeapThresholds.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableHeaderCtrl.h"
 
@@ -38,10 +39,10 @@ private:
     wxWindow* FindWatchedView() override
     {
         vdMDIChildFrame* session = Session();
-        if (!session || !session->m_pTable1 || !session->m_pTable2)
+        if (!session || !session->View<vdTableView>().m_pTable1 || !session->View<vdTableView>().m_pTable2)
             return nullptr;
-        m_grid = session->m_pTable1;
-        m_other = session->m_pTable2;
+        m_grid = session->View<vdTableView>().m_pTable1;
+        m_other = session->View<vdTableView>().m_pTable2;
         return m_grid;
     }
 

@@ -31,11 +31,11 @@ private:
     wxWindow* FindWatchedView() override
     {
         m_session = Session();
-        m_list = m_session ? m_session->GetPaneList(1) : nullptr;
+        m_list = m_session ? m_session->TextView().GetPaneList(1) : nullptr;
         return m_list;
     }
 
-    bool ShowsComparedRows() const override { return m_list->GetItemCount(false) > 0 && m_session->GetPaneState(); }
+    bool ShowsComparedRows() const override { return m_list->GetItemCount(false) > 0 && m_session->TextView().GetPaneState(); }
 
     void Measure() override
     {

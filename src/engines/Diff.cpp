@@ -698,17 +698,26 @@ struct CDiff::HashedLine {
 // lookups still run in line order, which numbers the classes.
 class CDiff::HashAhead {
 public:
+    // A line's hash and the length of its comparable form; k is -1 for a line whose form only the
+    // character walk finds (FilterAndHash).
+    struct Hash {
+        unsigned h = 0;
+        int k = -1;
+    };
+
     // first: the side's first line to hash, or null where lines are filtered and nothing runs ahead.
-    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash)
+    // withoutTerminator: the only filter leaves CR and LF out, and lines are hashed as HashWithoutTerminator
+    // hashes them.
+    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash, bool withoutTerminator)
         : m_diff(diff), m_ahead(first), m_toHash(toHash), m_buckets(diff.m_HashTableElements),
-          m_stored(diff.StoredClasses()), m_placed(diff.m_bPlacedTexts)
+          m_stored(diff.StoredClasses()), m_placed(diff.m_bPlacedTexts), m_withoutTerminator(withoutTerminator)
     {
     }
 
     // The hash of line `hashed` (whose item is `current`), once the lines after it are hashed and their
     // lookups fetched. Kept in the line loop: out of it, the pipeline's state would go through memory on
     // every line.
-    [[gnu::always_inline]] unsigned HashOf(int hashed, LineTableItem* current)
+    [[gnu::always_inline]] Hash HashOf(int hashed, LineTableItem* current)
     {
         // Where lines come in windows, the walk ends with its window and starts again with the next.
         if (!m_ahead && m_count == hashed)
@@ -720,11 +729,14 @@ public:
                 m_ahead = nullptr; // the walk stops at this line too
                 break;
             }
-            const unsigned h = PlainHash(text, ComparedLength(m_ahead, text, len));
+            const int n = ComparedLength(m_ahead, text, len);
+            const int k = m_withoutTerminator ? LengthWithoutTerminator(text, n) : n;
             const std::size_t slot = static_cast<std::size_t>(m_count % kHashAhead);
-            m_hash[slot] = h;
-            m_bucket[slot] = 1 + (h % m_buckets);
-            __builtin_prefetch(&m_diff.HashTableArray[m_bucket[slot]]);
+            m_hash[slot] = {k >= 0 ? PlainHash(text, k) : 0, k};
+            // A line left to the character walk has no known bucket: nothing is fetched for it.
+            m_bucket[slot] = k >= 0 ? 1 + (m_hash[slot].h % m_buckets) : 0;
+            if (k >= 0)
+                __builtin_prefetch(&m_diff.HashTableArray[m_bucket[slot]]);
             ++m_count;
         }
         // Each stage reads what the stage before fetched and fetches the next link of the chain.
@@ -756,7 +768,10 @@ private:
     // The head of the bucket of the line `distance` lines ahead, 0 past the lines hashed.
     int Head(int hashed, int distance) const
     {
-        return hashed + distance < m_count ? m_diff.HashTableArray[m_bucket[(hashed + distance) % kHashAhead]] : 0;
+        if (hashed + distance >= m_count)
+            return 0;
+        const std::size_t bucket = m_bucket[(hashed + distance) % kHashAhead];
+        return bucket ? m_diff.HashTableArray[bucket] : 0;
     }
 
     const CDiff& m_diff;
@@ -765,9 +780,10 @@ private:
     const unsigned m_buckets;
     const bool m_stored; // the classes' links are m_storedLinks, their records in the line store
     const bool m_placed; // class texts lie in the working copies, not in vsEqs
+    const bool m_withoutTerminator;
     int m_count = 0; // lines hashed ahead so far
-    unsigned m_hash[kHashAhead];
-    std::size_t m_bucket[kHashAhead];
+    Hash m_hash[kHashAhead];
+    std::size_t m_bucket[kHashAhead]; // 0 where nothing was fetched
 };
 
 // Hashes the bytes the options keep, lower-cased when case is ignored; the kept bytes go to `filtered`.
@@ -836,22 +852,34 @@ bool CDiff::InBetweenRegion(const HashedLine& line, int read)
 // character could take in a CR or LF), which the character walk handles.
 bool CDiff::HashWithoutTerminator(HashedLine& line, std::string& filtered)
 {
-    const char* text = line.text;
-    int m = line.n;
+    const int m = LengthWithoutTerminator(line.text, line.n);
+    if (m < 0)
+        return false;
+    TakeWithoutTerminator(line, PlainHash(line.text, m), m, filtered);
+    return true;
+}
+
+int CDiff::LengthWithoutTerminator(const char* text, int n)
+{
+    int m = n;
     while (m > 0 && (text[m - 1] == '\r' || text[m - 1] == '\n'))
         --m;
     if (std::memchr(text, '\r', static_cast<std::size_t>(m)) || std::memchr(text, '\n', static_cast<std::size_t>(m)))
-        return false;
+        return -1;
     // The longest UTF-8 lead byte claims five bytes after it.
     for (int i = std::max(m - 5, 0); i < m; ++i)
         if (static_cast<unsigned char>(text[i]) >= 0xC0)
-            return false;
-    line.h = PlainHash(text, m);
+            return -1;
+    return m;
+}
+
+void CDiff::TakeWithoutTerminator(HashedLine& line, unsigned h, int m, std::string& filtered)
+{
+    line.h = h;
     line.k = m;
     line.altered = m != line.n;
     if (line.altered)
-        filtered.assign(text, static_cast<std::size_t>(m));
-    return true;
+        filtered.assign(line.text, static_cast<std::size_t>(m));
 }
 
 // 2 for a line the blank-lines option ignores, 1 for one a whole-line rule or an ignore-between region
@@ -1019,7 +1047,10 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
                           static_cast<std::uint64_t>(std::max<long long>(side->m_nTotalCount, 0)), !m_bWordMode);
     std::string filtered;
     LineTableItem* item = side->m_pLineTableStart;
-    HashAhead ahead(*this, plain ? item : nullptr, toHash);
+    // Lines whose only filter is the line end are hashed ahead too: that is the default, and without the
+    // fetches ahead each line waits on its bucket.
+    const bool withoutTerminator = filter.OnlyLineTerm();
+    HashAhead ahead(*this, plain || withoutTerminator ? item : nullptr, toHash, withoutTerminator);
     // The ignore-between state runs on from line to line.
     int between = 0, betweenStart = -1, betweenStop = -1, betweenStartW = -1, betweenStopW = -1;
     int hashed = 0;
@@ -1041,8 +1072,15 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             line.betweenStop = betweenStop;
         }
         if (plain) {
-            line.h = ahead.HashOf(hashed, item);
+            line.h = ahead.HashOf(hashed, item).h;
             line.k = line.n;
+        } else if (withoutTerminator) {
+            // As FilterAndHash takes such a line, with the hash worked out ahead.
+            filtered.clear();
+            if (const HashAhead::Hash a = ahead.HashOf(hashed, item); a.k >= 0)
+                TakeWithoutTerminator(line, a.h, a.k, filtered);
+            else
+                FilterAndHash(line, filter, filtered);
         } else {
             FilterAndHash(line, filter, filtered);
         }

@@ -460,6 +460,11 @@ private:
     static unsigned char IgnoreCode(const HashedLine& line, const LineFilter& filter);
     static bool InBetweenRegion(const HashedLine& line, int read);
     static bool HashWithoutTerminator(HashedLine& line, std::string& filtered);
+    // The bytes of a line's first n left once its closing CRs and LFs go, or -1 where the character walk
+    // must find its comparable form (a CR or LF inside, a multi-byte lead byte near the end).
+    static int LengthWithoutTerminator(const char* text, int n);
+    // Gives the line the comparable form of its first m bytes, hashed to h.
+    static void TakeWithoutTerminator(HashedLine& line, unsigned h, int m, std::string& filtered);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
                        unsigned char btLineData, std::uint64_t place);
     // The same where the line store keeps the class records: memory holds a link and a second 16-bit hash

@@ -516,7 +516,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
     for (unsigned char e = 0; e < 4; ++e) {
         if (!holds[e])
             continue;
-        const std::vector<LineTableItem*>& aux = m_aLineTableAux[e];
+        const LineRows& aux = m_aLineTableAux[e];
         const unsigned int count = m_aRealLineCount[e];
         // A table that empties or fills up changes which tables the walk takes.
         if (aux.size() != static_cast<std::size_t>(count) + 1 || aux[0] != m_aLineTable[e] ||
@@ -547,7 +547,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
 
     // The last kept state from which the walk reads nothing the edit changed (a step looks one line ahead),
     // and the first after the edit where the old walk read nothing it changed either.
-    const std::vector<LineTableItem*>* aux = m_aLineTableAux;
+    const LineRows* aux = m_aLineTableAux;
     auto inStep = [&](const stLiteCursor& c, unsigned char e) {
         return c.real < aux[e].size() && c.current == aux[e][c.real] && c.real >= 1 && c.previous == aux[e][c.real - 1];
     };
@@ -575,7 +575,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
     for (unsigned char e = 0; e < 4; ++e) {
         if (!holds[e])
             continue;
-        std::vector<LineTableItem*>& lines = m_aLineTableAux[e];
+        std::vector<LineTableItem*>& lines = m_aLineTableAux[e].Lines();
         lines.erase(lines.begin() + first, lines.begin() + first + oldCount);
         lines.insert(lines.begin() + first, fresh[e].begin(), fresh[e].end());
         m_aRealLineCount[e] = static_cast<unsigned int>(m_aRealLineCount[e] + delta);

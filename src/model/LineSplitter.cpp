@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/encoding/DirectDecoding.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/encoding/UnicodeConverter.h"
 
@@ -121,6 +122,8 @@ public:
         m_utf8.resize(4 * kMinWide);
         if (!m_conv.Open(codePage))
             return false;
+        const vd::conv::DirectDecoder* direct = vd::conv::DirectDecoder::For(codePage, m_conv.get());
+        m_keepsAscii = direct && direct->KeepsAscii();
         UErrorCode err = U_ZERO_ERROR;
         ucnv_setToUCallBack(m_conv.get(), &CodePageFeeder::NoteSubstitution, &m_substituted, nullptr, nullptr, &err);
         return U_SUCCESS(err);
@@ -129,7 +132,18 @@ public:
     void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
     {
         while (n > 0) {
-            const std::size_t piece = std::min(n, kPiece);
+            // Where the page keeps ASCII and no character is begun, a long run of ASCII bytes is already
+            // its own UTF-8: it skips decoding and encoding again, most of the work for most files.
+            if (m_keepsAscii && !Pending()) {
+                const std::size_t run = AsciiRun(data, n);
+                if (run >= kAsciiRun || run == n) {
+                    FeedUtf8(splitter, data, run);
+                    data += run;
+                    n -= run;
+                    continue;
+                }
+            }
+            const std::size_t piece = m_keepsAscii ? BeforeAsciiRun(data, std::min(n, kPiece)) : std::min(n, kPiece);
             // Sized by the piece, not the largest one: a small file does not clear megabytes first.
             // A byte gives at most two characters; a character at most four UTF-8 bytes.
             if (m_wide.size() < 2 * piece + kMinWide) {
@@ -195,9 +209,40 @@ private:
         ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
     }
 
+    // Bytes from the start that are ASCII other than NUL.
+    static std::size_t AsciiRun(const unsigned char* data, std::size_t n)
+    {
+        std::size_t i = 0;
+        while (i < n && data[i] != 0 && data[i] < 0x80)
+            ++i;
+        return i;
+    }
+    // How many bytes from the start, one at least, go to the converter: up to the next run of kAsciiRun
+    // ASCII bytes, or all n.
+    static std::size_t BeforeAsciiRun(const unsigned char* data, std::size_t n)
+    {
+        std::size_t ascii = 0;
+        for (std::size_t i = 1; i < n; ++i) {
+            ascii = data[i] != 0 && data[i] < 0x80 ? ascii + 1 : 0;
+            if (ascii == kAsciiRun)
+                return i + 1 - kAsciiRun;
+        }
+        return n;
+    }
+    // Whether the converter holds the start of a character, which the next bytes complete.
+    bool Pending() const
+    {
+        UErrorCode err = U_ZERO_ERROR;
+        return ucnv_toUCountPending(m_conv.get(), &err) != 0 || U_FAILURE(err);
+    }
+
     static constexpr std::size_t kPiece = 65536;
+    // Shorter runs of ASCII between other characters go through the converter with them: a call for
+    // each would cost more than it saves.
+    static constexpr std::size_t kAsciiRun = 32;
     // Characters a flushed partial character may add to a piece's.
     static constexpr std::size_t kMinWide = 16;
+    bool m_keepsAscii = false;
     bool m_substituted = false;
     unsigned m_codePage = 0;
     korta_util::ScopedConverter m_conv;

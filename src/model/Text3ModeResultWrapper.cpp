@@ -133,20 +133,16 @@ void CText3ModeResultWrapper::ResetAuxTable(unsigned char t, bool bUpdateRealLin
     if (t > 3)
         return;
     ForgetLiteStates();
-    std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
+    LineRows& aux = m_aLineTableAux[t];
     aux.clear();
     if (!m_aLineTable[t])
         return;
     if (bUpdateRealLineCount) {
-        for (LineTableItem* p = m_aLineTable[t]; p; p = p->pNext)
-            aux.push_back(p);
+        aux.Build(m_aLineTable[t]);
         m_aRealLineCount[t] = static_cast<unsigned int>(aux.size() - 1);
         return;
     }
-    aux.reserve(static_cast<std::size_t>(m_aRealLineCount[t]) + 1);
-    unsigned int i = 0;
-    for (LineTableItem* p = m_aLineTable[t]; p && i <= m_aRealLineCount[t]; p = p->pNext, ++i)
-        aux.push_back(p);
+    aux.Build(m_aLineTable[t], m_aRealLineCount[t]);
 }
 
 const stNewVirtToRealMap* CText3ModeResultWrapper::VirtualRow(unsigned char t, unsigned int v) const
@@ -418,8 +414,8 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
 LineTableItem* CText3ModeResultWrapper::TwinOf(unsigned char t, const LineTableItem* item, int real) const
 {
     const unsigned char other = t == 1 ? 2 : 1;
-    const std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
-    const std::vector<LineTableItem*>& twins = m_aLineTableAux[other];
+    const LineRows& aux = m_aLineTableAux[t];
+    const LineRows& twins = m_aLineTableAux[other];
     const auto at = static_cast<std::size_t>(real);
     // Twins share their texts.
     if (real >= 0 && at < aux.size() && at < twins.size() && aux[at] == item && twins[at] &&
@@ -440,7 +436,7 @@ stNewVirtToRealMap* CText3ModeResultWrapper::MapRowOf(unsigned char t, const Lin
 
 void CText3ModeResultWrapper::ForgetLookups(unsigned char t, std::size_t at, stNewVirtToRealMap* row)
 {
-    m_aLineTableAux[t][at] = nullptr;
+    m_aLineTableAux[t].Set(at, nullptr);
     if (row) {
         row->pLineTableData = nullptr;
         row->nRealLineNum = 0;
@@ -462,7 +458,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
         return after;
     }
     ++m_liteLineMoves;
-    const std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
+    const LineRows& aux = m_aLineTableAux[t];
     const std::size_t next = static_cast<std::size_t>(realLine) + 1;
     if (next >= aux.size() || aux[next] != victim)
         return nullptr;
@@ -480,7 +476,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
         LineTableItem* pairAfter = TwinOf(t, after, static_cast<int>(realLine));
         if (pairAfter && pairAfter->pNext) {
             LineTableItem* twin = pairAfter->pNext;
-            const std::vector<LineTableItem*>& oaux = m_aLineTableAux[other];
+            const LineRows& oaux = m_aLineTableAux[other];
             stNewVirtToRealMap* orow = MapRowOf(other, twin);
             if (next < oaux.size() && oaux[next] == twin) {
                 if (orow && orow->pLineTableData != twin)
@@ -769,7 +765,7 @@ bool IsMatchRow(const stNewVirtToRealMap& e, unsigned char type)
 void CText3ModeResultWrapper::LinkRows(unsigned char t, unsigned int from, unsigned int to)
 {
     stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
-    const std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
+    const LineRows& aux = m_aLineTableAux[t];
     // Rows of real lines follow the lines in order: a row takes the record of its line, and a row past
     // the table's last line the record of the last line seen before it. Rows from the first on walk the
     // list from its head; later ones start from the line of the nearest row above them.

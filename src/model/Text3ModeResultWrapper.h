@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/LinePool.h"
+#include "model/LineRows.h"
 #include "model/RowRank.h"
 #include "model/TextResultWrapper.h"
 #include "model/Utf8WorkingCopy.h"
@@ -222,7 +223,7 @@ private:
     LineTableItem* NewItem(unsigned char table) { return m_pools[table].New(); }
     void FreeMaps(unsigned char table);
 
-    std::vector<LineTableItem*> m_aLineTableAux[4];
+    LineRows m_aLineTableAux[4];
     stNewVirtToRealMap* m_aVirtToRealMap[4] = {};
     // The difference rows and the matching rows of each table, as CreateMaps found them.
     RowRank m_diffRows[4];

@@ -27,6 +27,7 @@ constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
 class Utf8Decoder final : public DirectDecoder {
 public:
+    bool KeepsAscii() const override { return true; }
     std::size_t Decode(const unsigned char* src, std::size_t n, wchar_t* out, std::size_t room,
                        std::size_t& written) const override
     {
@@ -113,6 +114,9 @@ public:
                 const unsigned char byte = static_cast<unsigned char>(b);
                 single_[byte] = Probe(conv, &byte, 1);
             }
+            keepsAscii_ = true;
+            for (char32_t b = 1; b < 0x80; ++b)
+                keepsAscii_ = keepsAscii_ && single_[b] == b;
             for (int lead = 0; lead < 256; ++lead) {
                 if (single_[static_cast<std::size_t>(lead)] != kLeadByte)
                     continue;
@@ -151,6 +155,8 @@ public:
         return i;
     }
 
+    bool KeepsAscii() const override { return keepsAscii_; }
+
 private:
     // The one character the bytes decode to on their own; kLeadByte when they only start one.
     static char32_t Probe(UConverter* conv, const unsigned char* bytes, int n)
@@ -180,6 +186,7 @@ private:
 
     std::array<char32_t, 256> single_;
     std::array<std::unique_ptr<std::array<char32_t, 256>>, 256> pairs_;
+    bool keepsAscii_ = false;
 };
 
 // Converter kinds whose characters are one byte, or one byte or a lead/trail pair, with no state.

@@ -21,6 +21,9 @@ public:
     virtual ~DirectDecoder() = default;
     virtual std::size_t Decode(const unsigned char* src, std::size_t n, wchar_t* out, std::size_t room,
                                std::size_t& written) const = 0;
+    // Whether every byte from 0x01 to 0x7F is a character of its own with that code point, whatever
+    // stands before it once no character is begun.
+    virtual bool KeepsAscii() const = 0;
 };
 
 } // namespace vd::conv

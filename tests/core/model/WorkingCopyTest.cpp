@@ -223,6 +223,44 @@ TEST(WorkingCopy, CodePageBlocksOfAnySizeGiveTheSameLines)
     }
 }
 
+TEST(WorkingCopy, AsciiRunsBetweenCodePageCharactersKeepTheirPlace)
+{
+    // Runs of ASCII long enough to skip the converter, after characters of two bytes whose trail byte is
+    // ASCII-range (GBK 0x81 0x40, Shift-JIS 0x83 0x5C) and after single-byte ones, over more than one
+    // conversion piece; blocks of one, two and three bytes cut the characters before such runs.
+    const std::string run(40, 'a');
+    struct Case {
+        const char* name;
+        unsigned codePage;
+        std::string line;
+        std::string utf8;
+    } cases[] = {
+        {"GBK", ENC_CP936, "\x81\x40" + run + "\x81\x40" + "bbb\n", "\xE4\xB8\x82" + run + "\xE4\xB8\x82" + "bbb\n"},
+        {"Shift-JIS", ENC_CP932, "\x83\x5C" + run + "\x83\x5C" + "bbb\r\n",
+         "\xE3\x82\xBD" + run + "\xE3\x82\xBD" + "bbb\r\n"},
+        {"CP1252", ENC_CP5348, "caf\xE9 " + run + " \x80\r\n", "caf\xC3\xA9 " + run + " \xE2\x82\xAC\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        for (int i = 0; i < 2000; ++i)
+            bytes += c.line;
+        stSourceEncoding enc;
+        enc.iConversionType = 1;
+        enc.codePage = c.codePage;
+        for (const std::vector<std::size_t>& plan : std::vector<std::vector<std::size_t>>{{bytes.size()}, {1}, {2}, {3}, {45}, {65537}}) {
+            TestTextSession s;
+            SizedBlocks source(bytes, plan);
+            ASSERT_EQ(s.Wrapper().LoadWorkingCopy(0, source, enc, false, nullptr), 0) << c.name;
+            const std::vector<Line> lines = TableLines(s.Wrapper(), 0);
+            // The text ends in a terminator: an empty last line follows.
+            ASSERT_EQ(lines.size(), 2001u) << c.name << " block " << plan[0];
+            for (std::size_t i = 0; i < 2000; ++i)
+                ASSERT_EQ(lines[i].text, c.utf8) << c.name << " block " << plan[0] << " line " << i;
+            EXPECT_EQ(lines[2000].text, "") << c.name;
+        }
+    }
+}
+
 TEST(WorkingCopy, CharacterCutAtTheEndIsShownNotDropped)
 {
     TestTextSession s;
