@@ -192,20 +192,13 @@ void vdxDirCtrl::OnButtonClicked(wxCommandEvent& event)
     wxQueueEvent(GetParent(), new wxCommandEvent(vdxEVT_PLACESPLIT_EVENT, wxID_ANY));
 }
 
-bool vdxDirCtrl::MayDragInto(const wxString& path, int mode)
-{
-    if (!korta_util::IsDSModes(mode) || !wxFileName::FileExists(path))
-        return true;
-    // The archive kinds by name, whatever the case of the extension.
-    return korta_util::ArchiveKindOfName(path) != 0;
-}
-
 void vdxDirCtrl::OnTreeBeginDrag(wxTreeEvent& event)
 {
     if (!event.GetItem().IsOk())
         return;
     const wxString path = GetPath(event.GetItem());
-    if (MayDragInto(path, m_activeCompareMode ? m_activeCompareMode() : 0))
+    const int mode = m_activeCompareMode ? m_activeCompareMode() : 0;
+    if (vd::MayDragPlacesPath(path, mode, vd::PlacesDragFrom::Tree, m_findDuplicatesShown && m_findDuplicatesShown()))
         vd::DragPlacesPath(GetTreeCtrl(), path, false);
 }
 
