@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "config/Config.h"
+#include "folders/PlacesListing.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/VdSplitterWindow.h"
 #include "folders/ui/VdxDirCtrl.h"
@@ -21,11 +22,9 @@ constexpr int kListMargin = 2;
 wxString ExplorerFilter()
 {
     vdConfig* config = vdConfig::Instance();
-    wxString filter = config->ExpFilter();
-    if (filter.empty() || !filter.Contains("|")) {
-        filter = _("All files (*)|*");
+    const wxString filter = vd::PlacesFilterOrAllFiles(config->ExpFilter());
+    if (filter != config->ExpFilter())
         config->SetExpFilter(filter);
-    }
     return filter;
 }
 

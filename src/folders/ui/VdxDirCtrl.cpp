@@ -12,6 +12,7 @@
 #include <wx/treectrl.h>
 
 #include "config/Config.h"
+#include "folders/PlacesListing.h"
 #include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesDrag.h"
@@ -104,9 +105,11 @@ void vdxDirCtrl::EditFilters()
     if (editor.ShowModal() != wxID_OK)
         return;
     config->SetExpFilter(editor.Filters());
-    SetFilter(editor.Filters());
+    // An emptied list is stored empty, but the tree goes on offering every file rather than an empty choice.
+    const wxString filters = vd::PlacesFilterOrAllFiles(editor.Filters());
+    SetFilter(filters);
     if (wxDirFilterListCtrl* choice = GetFilterListCtrl()) {
-        choice->FillFilterList(editor.Filters(), std::max(0, choice->GetSelection()));
+        choice->FillFilterList(filters, std::max(0, choice->GetSelection()));
         ReCreateTree();
     }
 }

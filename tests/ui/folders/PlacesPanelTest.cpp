@@ -389,6 +389,11 @@ TEST_F(PlacesPanelSplit, TheFilterEditorEditsTheNamedFiltersAndTheTreeTakesThem)
         press(button);
     }
     EXPECT_EQ(config->ExpFilter(), "");
+    // The choice does not wait for the next start to offer every file.
+    ASSERT_EQ(choice->GetCount(), 1u);
+    EXPECT_EQ(choice->GetString(0), "All files (*)");
+    tree->GetFilters(patterns);
+    EXPECT_EQ(patterns, "*");
 }
 
 TEST_F(PlacesPanelSplit, TheTreeMenuFitsTheItemAndTheSessionAndItsCommandsWork)
