@@ -1,0 +1,119 @@
+// Walking one folder's entries.
+#include "folders/FileFind.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <wx/log.h>
+
+namespace {
+
+constexpr int kEveryEntry = wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN;
+
+} // namespace
+
+CFileFind::CFileFind() { m_ofileName.Clear(); }
+
+CFileFind::CFileFind(const wxString& strDirPath) : m_strDirPath(strDirPath)
+{
+    // wxDir complains through the log of a folder it cannot open; a walk that finds nothing says enough.
+    wxLogNull quiet;
+    m_oDir.Open(strDirPath);
+}
+
+CFileFind::~CFileFind()
+{
+    if (m_oFile.IsOpened())
+        m_oFile.Close();
+    m_oDir.Close();
+}
+
+bool CFileFind::ReadEntry(bool first, wxString& name)
+{
+    if (!m_oDir.IsOpened())
+        return false;
+    return first ? m_oDir.GetFirst(&name, wxEmptyString, kEveryEntry) : m_oDir.GetNext(&name);
+}
+
+void CFileFind::SetCurrent(const wxString& path)
+{
+    m_strCurrentFilePath = path;
+    m_looked = Looked::no;
+}
+
+bool CFileFind::FindFile(const wxString& strDirPath)
+{
+    m_strDirPath = strDirPath;
+    {
+        wxLogNull quiet;
+        m_oDir.Close();
+        m_oDir.Open(strDirPath);
+    }
+    wxString name;
+    m_bStartedFinding = false;
+    if (!ReadEntry(true, name)) {
+        SetCurrent(wxString());
+        return false;
+    }
+    m_bStartedFinding = true;
+    // The whole path, as the next entries get it: a bare name would be looked up in the process's folder.
+    SetCurrent(wxFileName(m_strDirPath, name).GetFullPath());
+    return true;
+}
+
+bool CFileFind::FindNextFile()
+{
+    wxString name;
+    const bool first = !m_bStartedFinding;
+    m_bStartedFinding = true;
+    if (!ReadEntry(first, name)) {
+        SetCurrent(wxString());
+        return false;
+    }
+    wxString path = m_strDirPath;
+    if (!path.EndsWith(wxFileName::GetPathSeparator()))
+        path += wxFileName::GetPathSeparator();
+    SetCurrent(path + name);
+    return true;
+}
+
+bool CFileFind::Stat()
+{
+    if (m_looked == Looked::no) {
+        m_looked = Looked::failed;
+        if (m_strCurrentFilePath.empty())
+            return false;
+        const wxCharBuffer path = m_strCurrentFilePath.fn_str();
+        // Opened, as reading it would: a file the user may not read has no length to tell.
+        const int fd = ::open(path.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        m_readable = fd >= 0;
+        const int got = m_readable ? ::fstat(fd, &m_stat) : ::stat(path.data(), &m_stat);
+        if (fd >= 0)
+            ::close(fd);
+        if (got == 0)
+            m_looked = Looked::yes;
+    }
+    return m_looked == Looked::yes;
+}
+
+wxFileOffset CFileFind::GetLength()
+{
+    if (!Stat() || !m_readable)
+        return wxInvalidOffset;
+    return static_cast<wxFileOffset>(m_stat.st_size);
+}
+
+wxDateTime CFileFind::GetLastWriteTime()
+{
+    if (!Stat())
+        return wxDateTime();
+    return wxDateTime(wxLongLong(static_cast<wxLongLong_t>(m_stat.st_mtim.tv_sec)) * 1000 +
+                      m_stat.st_mtim.tv_nsec / 1000000);
+}
+
+bool CFileFind::IsDirectory() const
+{
+    return m_strCurrentFilePath.empty() || m_strCurrentFilePath.EndsWith(wxFileName::GetPathSeparator());
+}
+
+bool CFileFind::IsFile() const { return !m_strCurrentFilePath.empty() && wxFileName::FileExists(m_strCurrentFilePath); }
