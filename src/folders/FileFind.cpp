@@ -14,18 +14,29 @@ constexpr int kEveryEntry = wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN;
 
 CFileFind::CFileFind() { m_ofileName.Clear(); }
 
-CFileFind::CFileFind(const wxString& strDirPath) : m_strDirPath(strDirPath)
-{
-    // wxDir complains through the log of a folder it cannot open; a walk that finds nothing says enough.
-    wxLogNull quiet;
-    m_oDir.Open(strDirPath);
-}
+CFileFind::CFileFind(const wxString& strDirPath) { OpenFolder(strDirPath); }
 
 CFileFind::~CFileFind()
 {
     if (m_oFile.IsOpened())
         m_oFile.Close();
     m_oDir.Close();
+    if (m_dirFd >= 0)
+        ::close(m_dirFd);
+}
+
+void CFileFind::OpenFolder(const wxString& strDirPath)
+{
+    m_strDirPath = strDirPath;
+    {
+        // wxDir complains through the log of a folder it cannot open; a walk that finds nothing says enough.
+        wxLogNull quiet;
+        m_oDir.Close();
+        m_oDir.Open(strDirPath);
+    }
+    if (m_dirFd >= 0)
+        ::close(m_dirFd);
+    m_dirFd = ::open(static_cast<const char*>(strDirPath.fn_str()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 bool CFileFind::ReadEntry(bool first, wxString& name)
@@ -35,29 +46,25 @@ bool CFileFind::ReadEntry(bool first, wxString& name)
     return first ? m_oDir.GetFirst(&name, wxEmptyString, kEveryEntry) : m_oDir.GetNext(&name);
 }
 
-void CFileFind::SetCurrent(const wxString& path)
+void CFileFind::SetCurrent(const wxString& path, const wxString& name)
 {
     m_strCurrentFilePath = path;
+    m_currentName = name;
     m_looked = Looked::no;
 }
 
 bool CFileFind::FindFile(const wxString& strDirPath)
 {
-    m_strDirPath = strDirPath;
-    {
-        wxLogNull quiet;
-        m_oDir.Close();
-        m_oDir.Open(strDirPath);
-    }
+    OpenFolder(strDirPath);
     wxString name;
     m_bStartedFinding = false;
     if (!ReadEntry(true, name)) {
-        SetCurrent(wxString());
+        SetCurrent(wxString(), wxString());
         return false;
     }
     m_bStartedFinding = true;
     // The whole path, as the next entries get it: a bare name would be looked up in the process's folder.
-    SetCurrent(wxFileName(m_strDirPath, name).GetFullPath());
+    SetCurrent(wxFileName(m_strDirPath, name).GetFullPath(), name);
     return true;
 }
 
@@ -67,13 +74,13 @@ bool CFileFind::FindNextFile()
     const bool first = !m_bStartedFinding;
     m_bStartedFinding = true;
     if (!ReadEntry(first, name)) {
-        SetCurrent(wxString());
+        SetCurrent(wxString(), wxString());
         return false;
     }
     wxString path = m_strDirPath;
     if (!path.EndsWith(wxFileName::GetPathSeparator()))
         path += wxFileName::GetPathSeparator();
-    SetCurrent(path + name);
+    SetCurrent(path + name, name);
     return true;
 }
 
@@ -83,15 +90,15 @@ bool CFileFind::Stat()
         m_looked = Looked::failed;
         if (m_strCurrentFilePath.empty())
             return false;
-        const wxCharBuffer path = m_strCurrentFilePath.fn_str();
-        // Opened, as reading it would: a file the user may not read has no length to tell.
-        const int fd = ::open(path.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-        m_readable = fd >= 0;
-        const int got = m_readable ? ::fstat(fd, &m_stat) : ::stat(path.data(), &m_stat);
-        if (fd >= 0)
-            ::close(fd);
-        if (got == 0)
+        // By name in the open folder: the whole path would be walked from the root for every entry.
+        const bool byName = m_dirFd >= 0 && !m_currentName.empty();
+        const wxCharBuffer path = (byName ? m_currentName : m_strCurrentFilePath).fn_str();
+        const int base = byName ? m_dirFd : AT_FDCWD;
+        if (::fstatat(base, path.data(), &m_stat, 0) == 0) {
             m_looked = Looked::yes;
+            // A file the user may not read has no length to tell, as opening it to read would fail.
+            m_readable = ::faccessat(base, path.data(), R_OK, AT_EACCESS) == 0;
+        }
     }
     return m_looked == Looked::yes;
 }

@@ -36,7 +36,8 @@ public:
 
 private:
     bool ReadEntry(bool first, wxString& name);
-    void SetCurrent(const wxString& path);
+    void SetCurrent(const wxString& path, const wxString& name);
+    void OpenFolder(const wxString& strDirPath);
     // Size and time come from one look at the entry, made by whichever is asked first.
     bool Stat();
 
@@ -48,6 +49,9 @@ private:
     wxFileName m_ofileName;
     bool m_bStartedFinding = false;
 
+    // The folder again, for looking at its entries by name rather than by their whole paths.
+    int m_dirFd = -1;
+    wxString m_currentName;
     struct stat m_stat {};
     enum class Looked { no, yes, failed } m_looked = Looked::no;
     bool m_readable = false;
