@@ -10,6 +10,7 @@
 
 #include "duplicates/ui/BrowseFolder.h"
 #include "support/PumpUntil.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "widgets/ui/BrowseFolderCtrl.h"
 
@@ -92,6 +93,7 @@ TEST_F(BrowseFolderTree, ClicksAndKeysTellThePathFieldTheFolderPicked)
     EXPECT_EQ(selectedWhenTold, alpha) << "told before the tree moved its selection";
     EXPECT_EQ(tree->GetSelection(), beta);
     EXPECT_GT(textEvents, 0) << "the field's listeners hear of it";
+    vdtest::TakeScreenshot("browse-folder-tree");
 
     const wxTreeItemId gamma = tree->GetNextSibling(beta);
     ASSERT_TRUE(gamma.IsOk());

@@ -8,6 +8,7 @@
 #include "folders/ui/RemoteCheckTree.h"
 #include "foundation/display/ImageCatalogue.h"
 #include "support/PumpUntil.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -99,6 +100,12 @@ TEST_F(RemoteCheckTree, AFolderPassesItsStateDownAndTheFoldersAboveShowWhatIsBel
     EXPECT_EQ(tree->GetCheckedState(top), 1);
     tree->SetSelection(empty, true);
     EXPECT_EQ(tree->GetCheckedState(top), 2);
+    tree->SetSelection(c, false);
+    tree->Refresh();
+    int rounds = 0;
+    vdtest::PumpUntil([&] { return ++rounds > 30; });
+    vdtest::TakeScreenshot("remote-check-tree");
+    tree->SetSelection(c, true);
 
     bool checked = false;
     wxString text;
