@@ -28,16 +28,8 @@ for i in range(n):
 PY
 fi
 
-run_series() { # NAME command...
-  local name=$1
-  shift
-  : >"$work/$name.runs"
-  for _ in $(seq "$runs"); do
-    bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$work/$name.runs" || true
-  done
-}
-run_series vd-enumerate "$tool" "$dir"
-run_series find-printf find "$dir" -mindepth 1 -maxdepth 1 -printf '%s %T@ %f\n'
+bench_series vd-enumerate "$tool" "$dir"
+bench_series find-printf find "$dir" -mindepth 1 -maxdepth 1 -printf '%s %T@ %f\n'
 
 if ! cmp -s <(awk '{print $3}' "$work/vd-enumerate.out" | sort) <(awk '{print $3}' "$work/find-printf.out" | sort); then
   echo "the walk and find list different names" >&2
