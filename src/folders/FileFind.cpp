@@ -96,8 +96,13 @@ bool CFileFind::Stat()
         const int base = byName ? m_dirFd : AT_FDCWD;
         if (::fstatat(base, path.data(), &m_stat, 0) == 0) {
             m_looked = Looked::yes;
-            // A file the user may not read has no length to tell, as opening it to read would fail.
-            m_readable = ::faccessat(base, path.data(), R_OK, AT_EACCESS) == 0;
+            // A file the user may not read has no length to tell, as opening it to read would fail. The owner's
+            // bits decide for the owner, access lists or not, and the superuser reads everything: only for
+            // others is the file system asked.
+            static const uid_t user = ::geteuid();
+            m_readable = user == 0                   ? true
+                         : m_stat.st_uid == user     ? (m_stat.st_mode & S_IRUSR) != 0
+                                                     : ::faccessat(base, path.data(), R_OK, AT_EACCESS) == 0;
         }
     }
     return m_looked == Looked::yes;

@@ -84,6 +84,16 @@ TEST(FileFind, EmptyMissingAndUnreadableFoldersYieldNothing)
         EXPECT_FALSE(found.FindNextFile());
     }
     ::chmod((dir.path() / "closed").c_str(), 0700);
+
+    // A file its owner may not read has no length to tell, but its time.
+    if (!rootReadsAnything) {
+        std::ofstream(dir.path() / "empty" / "locked") << "abc";
+        ::chmod((dir.path() / "empty" / "locked").c_str(), 0200);
+        CFileFind locked(Wide(dir.path() / "empty"));
+        ASSERT_TRUE(locked.FindNextFile());
+        EXPECT_EQ(locked.GetLength(), wxInvalidOffset);
+        EXPECT_TRUE(locked.GetLastWriteTime().IsValid());
+    }
 }
 
 } // namespace
