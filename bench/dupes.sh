@@ -20,14 +20,9 @@ tree="$work/tree"
 [ -d "$tree" ] || python3 "$root/bench/dupes_tree.py" "$tree" "$files" "$folders" "$big_mb"
 find "$tree" -type f -print0 | xargs -0 cat >/dev/null
 
-run_series() { # NAME command...
-  local name=$1; shift
-  : >"$work/$name.runs"
-  for _ in $(seq "$runs"); do bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$work/$name.runs" || true; done
-}
-run_series vd "$tool" --content "$tree"
-run_series fdupes fdupes -r -n -q "$tree"
-run_series jdupes jdupes -r -q "$tree"
+bench_series vd "$tool" --content "$tree"
+bench_series fdupes fdupes -r -n -q "$tree"
+bench_series jdupes jdupes -r -q "$tree"
 
 bytes=$(du -sb "$tree" | awk '{print $1}')
 echo "find duplicates by content in $(find "$tree" -type f | wc -l) files (best_s spread_s cpu_s GB/s peak_kb):"

@@ -34,6 +34,17 @@ bench_once() {
     rm -f "$timefile.wall"
 }
 
+# bench_series NAME command...: $runs runs of the command (bench_once), their lines in $work/NAME.runs and the
+# last output in $work/NAME.out.
+bench_series() {
+    local name=$1
+    shift
+    : >"$work/$name.runs"
+    for _ in $(seq "$runs"); do
+        bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$work/$name.runs" || true
+    done
+}
+
 # bench_summary NAME RUNSFILE BYTES: "NAME best_s spread_s cpu_s GB/s peak_kb" from bench_once lines: the best
 # wall time, the spread of wall times, the CPU time of the best run, its throughput and the largest peak.
 bench_summary() {

@@ -13,10 +13,12 @@
 #include <wx/intl.h>
 
 #include "archives/MemberFiles.h"
+#include "archives/MergeOperationsAccounting.h"
 #include "archives/UnrarRAR.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/threads/ProgressData.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ wxString CollapseSlashes(wxString s)
         ;
     return s;
 }
+
+// The final reports of a progress.
+constexpr unsigned int kProgressComplete = 2;
+constexpr unsigned int kProgressFailure = 3;
 
 } // namespace
 
@@ -274,13 +280,12 @@ bool vdArchivePanes::QueueArchiveDelete(int nFrame, const wxString& sFolder, con
     // RAR archives are only read.
     if (!p || (!IsTarKind(p->kind) && !IsZipKind(p->kind)))
         return false;
-    const std::optional<wxString> member = MemberOf(*p, sFolder, sName);
-    if (!member)
+    if (!MemberOf(*p, sFolder, sName))
         return false;
+    // Kept as the folder result shows it; each repack classifies it against the archives of that moment.
     stMergeOperations op;
-    op.sPathFrom = p->archive;
-    op.sFileName = *member;
-    op.sFileNameShort = sName;
+    op.sPathFrom = sFolder.EndsWith("/") ? sFolder : sFolder + "/";
+    op.sFileName = sName;
     op.btMode = kMergeOpDelete;
     std::lock_guard<std::mutex> guard(m_queueLock);
     m_queue.push_back(op);
@@ -293,26 +298,116 @@ std::vector<stMergeOperations> vdArchivePanes::PendingChanges() const
     return m_queue;
 }
 
-bool vdArchivePanes::AddToArchive()
+int vdArchivePanes::IsMergeOperationsItemToAdd(const wxString& sZipName, wxString& sPathFrom, wxString& sPathTo,
+                                               wxString& sFileName, wxString& sFileNameShort,
+                                               unsigned char& btMode) const
+{
+    std::array<wxString, 3> archives;
+    for (std::size_t i = 0; i < m_panes.size(); ++i)
+        archives[i] = m_panes[i].archive;
+    return vd_archive::ClassifyMergeOperation(archives, sZipName, sPathFrom, sPathTo, sFileName, sFileNameShort,
+                                              btMode);
+}
+
+std::int64_t vdArchivePanes::MemberSize(const wxString& sArchive, const wxString& sMember) const
+{
+    const auto pane = std::find_if(m_panes.begin(), m_panes.end(),
+                                   [&](const Pane& p) { return p.kind && p.archive == sArchive; });
+    if (pane == m_panes.end())
+        return 0;
+    if (IsZipKind(pane->kind)) {
+        CUnzipZip reader(m_iSessionId, false);
+        if (!reader.OpenUnzip(sArchive.wc_str()))
+            return 0;
+        // A folder counts with everything below it, as its deletion takes all of that.
+        const std::int64_t size = reader.GetZipDetails(sMember, 0, 1);
+        reader.CloseUnzip();
+        return size;
+    }
+    if (IsTarKind(pane->kind))
+        return vdxTarUntar(m_iSessionId, false).GetArchiveDetails(sMember, sArchive, 0, 1);
+    return 0;
+}
+
+int vdArchivePanes::GetMergeOperationsDetails(const wxString& sZipName, std::uint64_t& dwSize)
 {
     std::vector<stMergeOperations> queue = PendingChanges();
+    for (stMergeOperations& op : queue) {
+        stMergeOperations copy = op;
+        if (!IsMergeOperationsItemToAdd(sZipName, copy.sPathFrom, copy.sPathTo, copy.sFileName,
+                                        copy.sFileNameShort, copy.btMode) ||
+            copy.btMode == kMergeOpOutOfRewritten)
+            continue;
+        if (copy.btMode == kMergeOpIntoArchive) {
+            while (copy.sFileNameShort.StartsWith("/"))
+                copy.sFileNameShort.Remove(0, 1);
+            const wxString from = copy.sPathFrom.EndsWith("/") ? copy.sPathFrom : copy.sPathFrom + "/";
+            copy.dwSize = vd_archive::GetDirDetails(copy.sPathFrom, nullptr, from + copy.sFileNameShort);
+        } else {
+            copy.dwSize = static_cast<std::uint64_t>(std::max<std::int64_t>(0, MemberSize(copy.sPathFrom, copy.sFileName)));
+        }
+        dwSize += copy.dwSize;
+        op = copy;
+    }
+    // Changes only ever join the queue at its end while this runs: the ones measured keep their places.
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    std::copy(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(queue.size(), m_queue.size())),
+              m_queue.begin());
+    return 1;
+}
+
+int vdArchivePanes::GetMergeOperationsDetailsForTar(const wxString& sTarName, std::uint64_t& dwSize)
+{
+    return GetMergeOperationsDetails(sTarName, dwSize);
+}
+
+bool vdArchivePanes::AddToArchive()
+{
     if (!HasPendingChanges())
         return true;
+    // Zip and jar archives first, then the tar family; an archive shown twice is written once.
+    std::vector<const Pane*> order;
+    for (const bool zips : {true, false})
+        for (const Pane& p : m_panes)
+            if ((zips ? IsZipKind(p.kind) : IsTarKind(p.kind)) &&
+                std::none_of(order.begin(), order.end(), [&](const Pane* o) { return o->archive == p.archive; }))
+                order.push_back(&p);
+    struct Work {
+        const Pane* pane;
+        std::uint64_t bytes;
+    };
+    std::vector<Work> work;
+    std::uint64_t total = 0;
+    for (const Pane* p : order) {
+        std::uint64_t queued = 0;
+        if (IsZipKind(p->kind))
+            GetMergeOperationsDetails(p->archive, queued);
+        else
+            GetMergeOperationsDetailsForTar(p->archive, queued);
+        bool emptyFile = false;
+        const std::uint64_t added = vd_archive::GetDirDetails(p->merged, &emptyFile, wxString());
+        const std::vector<stMergeOperations> queue = PendingChanges();
+        const bool changed = std::any_of(queue.begin(), queue.end(), [&](const stMergeOperations& op) {
+            return op.sPathFrom == p->archive && (op.btMode == kMergeOpDelete || op.btMode == kMergeOpFromArchive);
+        });
+        if (!changed && added == 0 && !emptyFile)
+            continue;
+        work.push_back({p, queued + added});
+        total += queued + added;
+    }
+    if (work.empty())
+        return true;
+    progressData progress(m_iSessionId, 0);
+    progress.SetInitData(total, _("Writing archives"), 1, false);
     bool allWritten = true;
     std::vector<wxString> written;
-    for (const Pane& p : m_panes) {
-        if ((!IsTarKind(p.kind) && !IsZipKind(p.kind)) ||
-            std::find(written.begin(), written.end(), p.archive) != written.end())
-            continue;
-        const bool concerned = HasMergedFiles(p) ||
-                               std::any_of(queue.begin(), queue.end(),
-                                           [&](const stMergeOperations& op) { return op.sPathFrom == p.archive; });
-        if (!concerned)
-            continue;
+    std::uint64_t done = 0;
+    for (const Work& w : work) {
+        const Pane& p = *w.pane;
         // Members taken out to be opened are copies of what the archive holds: only the queue and what merges
         // wrote change it.
         wxString error;
-        if (Rewrite(p, p.merged, queue, error)) {
+        if (Rewrite(p, p.merged, PendingChanges(), error)) {
             written.push_back(p.archive);
             // Copies taken out before no longer match the archive.
             if (!p.unpack.empty())
@@ -321,7 +416,10 @@ bool vdArchivePanes::AddToArchive()
             m_sLastError = error;
             allWritten = false;
         }
+        done += w.bytes;
+        progress.setIncrement(done, -1, false, nullptr);
     }
+    progress.SetComplete(allWritten ? kProgressComplete : kProgressFailure);
     std::lock_guard<std::mutex> guard(m_queueLock);
     m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
                                  [&](const stMergeOperations& op) {

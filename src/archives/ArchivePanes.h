@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <memory>
 #include <mutex>
@@ -53,15 +54,30 @@ public:
     int PrepareForChangingArchive(int nFrame, const wxString& sName, wxString& sUnPath,
                                   const wxString& szPathToInclude, int bForDirMerge, wxString* sPathToClean);
     // Queues the deletion of the item sName of the folder sFolder (as the folder result shows it) of pane
-    // nFrame's archive; false for a pane whose archive cannot be written. May be called from a run's worker.
+    // nFrame's archive, as it is shown; false for a pane whose archive cannot be written or an item that would
+    // not lie inside it. May be called from a run's worker.
     bool QueueArchiveDelete(int nFrame, const wxString& sFolder, const wxString& sName);
     // The changes queued and not yet written.
     std::vector<stMergeOperations> PendingChanges() const;
     // Deletions queued or files merged in that no archive holds yet.
     bool HasPendingChanges() const;
-    // Writes every archive with queued changes or merged files anew; what was written leaves the queue and the
-    // merge folder, what failed stays (LastError says why). True when nothing failed.
+    // Writes every zip and jar archive, then every tar-family archive, with queued changes or merged files anew;
+    // what was written leaves the queue and the merge folder, what failed stays (LastError says why). The
+    // session's status bar follows the bytes deleted and added. True when nothing failed.
     bool AddToArchive();
+
+    // Classifies one change against the panes' archives (sZipName: the archive being written); 0 when it
+    // concerns none of them.
+    int IsMergeOperationsItemToAdd(const wxString& sZipName, wxString& sPathFrom, wxString& sPathTo,
+                                   wxString& sFileName, wxString& sFileNameShort, unsigned char& btMode) const;
+    // Classifies every queued change for the archive being written and stores it so, with the size of the item
+    // it concerns; the sizes of those that touch an archive, and of what goes in from outside, are added to
+    // dwSize. Changes out of that archive into another add nothing. Both measure members with the reader of
+    // the archive that holds them.
+    int GetMergeOperationsDetails(const wxString& sZipName, std::uint64_t& dwSize);
+    int GetMergeOperationsDetailsForTar(const wxString& sTarName, std::uint64_t& dwSize);
+    // The session whose status bar shows the writing; none before.
+    void SetSessionId(int iSessionId) { m_iSessionId = iSessionId; }
 
     // Removes every unpack folder of the session.
     void RemoveTempArchiveFolders();
@@ -86,6 +102,8 @@ private:
     // The item's path inside the pane's archive, from the folder the result shows it in; none when it would
     // not lie inside.
     std::optional<wxString> MemberOf(const Pane& p, const wxString& sFolder, const wxString& sName) const;
+    // The bytes of the member (of everything below a folder) of a pane's archive; 0 when unknown.
+    std::int64_t MemberSize(const wxString& sArchive, const wxString& sMember) const;
 
     std::array<Pane, 3> m_panes;
     mutable std::mutex m_passwordLock;
@@ -96,4 +114,5 @@ private:
     std::unique_ptr<vdxTarUntar> m_pTarUntar;
     ArchivePasswordAsker* m_pAsker = nullptr;
     wxString m_sLastError;
+    int m_iSessionId = -1;
 };

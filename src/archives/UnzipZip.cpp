@@ -291,13 +291,23 @@ int CUnzipZip::UnzipFile(const wxChar* szFolder, int bIgnoreFilePath, wxString s
             wrongBefore = true;
             continue;
         }
+        bool readWhole = false;
         const vd_archive::MemberWrite w = vd_archive::WriteMember(
             folder, *relative, plain, info.dwUncompressedSize, when, m_budget, false, [&]() -> wxString {
+                readWhole = true;
                 if (plain.Damaged() || plain.Crc() != static_cast<std::uint32_t>(info.dwCRC))
                     return "the password does not open it, or it is damaged";
                 return wxString();
             });
         unzCloseCurrentFile(zip);
-        return w.ok ? 1 : Fail(m_sFileNameZip + ": " + w.sError);
+        if (w.ok)
+            return 1;
+        // The header's check byte lets one wrong password in 256 through: what it decrypts then does not
+        // inflate or does not match the checksum, and the user is asked again rather than told of damage.
+        if (plain.Damaged() || readWhole) {
+            wrongBefore = true;
+            continue;
+        }
+        return Fail(m_sFileNameZip + ": " + w.sError);
     }
 }

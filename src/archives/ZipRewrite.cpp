@@ -39,6 +39,50 @@ struct ReadFd {
     ReadFd& operator=(const ReadFd&) = delete;
 };
 
+// Reads the archive through one window of it: kept members lie one after the other, and reading each header and
+// each member's bytes on their own cost two calls per member, most of a rewrite's time.
+class SourceWindow {
+public:
+    explicit SourceWindow(int fd) : m_fd(fd), m_window(kWindow) {}
+    // Up to n bytes at offset at: the count, 0 at the end of the file, -1 on an error.
+    long Read(unsigned char* out, std::size_t n, std::uint64_t at)
+    {
+        if (at < m_start || at >= m_start + m_length) {
+            // A request larger than the window goes straight to the file.
+            if (n >= m_window.size())
+                return static_cast<long>(::pread(m_fd, out, n, static_cast<off_t>(at)));
+            const ssize_t got = ::pread(m_fd, m_window.data(), m_window.size(), static_cast<off_t>(at));
+            if (got <= 0)
+                return got == 0 ? 0 : -1;
+            m_start = at;
+            m_length = static_cast<std::size_t>(got);
+        }
+        const std::size_t k = std::min<std::size_t>(n, m_start + m_length - at);
+        std::copy_n(m_window.data() + (at - m_start), k, out);
+        return static_cast<long>(k);
+    }
+    // Exactly n bytes at offset at.
+    bool ReadAll(unsigned char* out, std::size_t n, std::uint64_t at)
+    {
+        while (n) {
+            const long got = Read(out, n, at);
+            if (got <= 0)
+                return false;
+            out += got;
+            at += static_cast<std::uint64_t>(got);
+            n -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kWindow = 1 << 20;
+    int m_fd;
+    std::vector<unsigned char> m_window;
+    std::uint64_t m_start = 0;
+    std::size_t m_length = 0;
+};
+
 } // namespace
 
 int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPath, const wxString& sPassword,
@@ -85,6 +129,7 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
     };
     const std::set<std::string> addedSet(added.begin(), added.end());
     std::set<std::string> keptFolders;
+    SourceWindow window(source.fd);
     for (const vd_archive::ZipEntryRecord& e : entries) {
         const wxString member(e.name.c_str(), vd_archive::MemberNameBytes(), e.name.size());
         const bool isFolder = member.EndsWith("/");
@@ -95,8 +140,8 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
         if (isFolder)
             keptFolders.insert(bareBytes);
         unsigned char local[kLocalHeaderSize];
-        if (::pread(source.fd, local, sizeof local, static_cast<off_t>(e.offset)) != static_cast<ssize_t>(sizeof local) ||
-            local[0] != 'P' || local[1] != 'K' || local[2] != 3 || local[3] != 4)
+        if (!window.ReadAll(local, sizeof local, e.offset) || local[0] != 'P' || local[1] != 'K' ||
+            local[2] != 3 || local[3] != 4)
             return failed("the member \"" + e.name + "\" is damaged");
         const auto u16 = [&](std::size_t at) { return static_cast<std::uint64_t>(local[at] | local[at + 1] << 8); };
         std::uint64_t at = e.offset + kLocalHeaderSize + u16(kLocalNameLength) + u16(kLocalNameLength + 2);
@@ -104,8 +149,8 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
         const bool copied = writer.CopyStored(e, [&](char* buffer, std::size_t size) -> long {
             if (left == 0)
                 return 0;
-            const ssize_t n = ::pread(source.fd, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(size, left)),
-                                      static_cast<off_t>(at));
+            const long n = window.Read(reinterpret_cast<unsigned char*>(buffer),
+                                       static_cast<std::size_t>(std::min<std::uint64_t>(size, left)), at);
             if (n <= 0)
                 return -1;
             at += static_cast<std::uint64_t>(n);

@@ -7,6 +7,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
+#include <wx/translation.h>
 
 namespace vd {
 
@@ -93,6 +94,11 @@ wxString FormatPlacesColumnWidths(const std::vector<int>& widths)
     for (std::size_t i = 0; i < widths.size(); ++i)
         text << (i ? "|" : "") << wxString::Format("%d", widths[i]);
     return text;
+}
+
+wxString PlacesFilterOrAllFiles(const wxString& stored)
+{
+    return stored.empty() || !stored.Contains("|") ? _("All files (*)|*") : stored;
 }
 
 } // namespace vd

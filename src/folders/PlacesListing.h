@@ -14,6 +14,10 @@ namespace vd {
 // when the folder cannot be read.
 bool PlacesEntryNames(const wxString& folder, const wxString& filter, std::vector<wxString>& names);
 
+// The filter list the places tree uses for a stored one: the stored list, or "All files (*)|*" when it holds no
+// usable list (empty, or no "|").
+wxString PlacesFilterOrAllFiles(const wxString& stored);
+
 // The size cell of a file: "1023 bytes" below 1024 bytes, the human-readable 1024-based form from there on.
 wxString PlacesSizeText(unsigned long long bytes);
 

@@ -5,6 +5,7 @@
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
 
 #include <wx/html/helpctrl.h>
 #include <wx/statbmp.h>
@@ -254,6 +255,10 @@ wxWindow* VeldaneXFrame::MakeWorkspaceNotebook(wxWindow* parent)
     m_pPlacesView->SetEmptyPaneQuery([this](int pane) {
         vdMDIChildFrame* session = GetActiveSessionFrame();
         return session && session->GetSessionDetails() && session->GetSessionDetails()->GetFileName(pane).empty();
+    });
+    m_pPlacesView->SetFindDuplicatesQuery([this] {
+        const vdxFindDuplicatesDlg* window = ToolCommands().FindDuplicatesWindow();
+        return window && window->IsShown();
     });
     m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
     m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);

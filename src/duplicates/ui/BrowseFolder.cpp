@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "duplicates/ui/FindDuplicatesDlg.h"
+#include "widgets/ui/BrowseFolderCtrl.h"
 #include "foundation/services/Prompt.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(BrowseFolder, wxDialog);
@@ -64,8 +65,15 @@ void BrowseFolder::CreateControls()
     sizer->Add(new wxStaticText(this, wxID_STATIC, _("Select first archive or folder"), wxDefaultPosition,
                                 wxSize(kTreeWidth, -1)),
                0, wxALL, 5);
-    m_pDirCtrl = new wxGenericDirCtrl(this, ID_TREE, m_sDefaultPath, wxDefaultPosition, wxSize(kTreeWidth, kTreeHeight),
-                                      wxDIRCTRL_3D_INTERNAL | wxDIRCTRL_EDIT_LABELS | wxSUNKEN_BORDER, wxString());
+    // The tree tells each pick to the path field, as a change the field's listeners hear.
+    m_pDirCtrl = new vdxBrowseFolderCtrl(this, ID_TREE, m_sDefaultPath, wxString(), 0, wxDefaultPosition,
+                                         wxSize(kTreeWidth, kTreeHeight),
+                                         wxDIRCTRL_3D_INTERNAL | wxDIRCTRL_EDIT_LABELS | wxBORDER_SUNKEN, "treeCtrl",
+                                         [this](const wxString& path) {
+                                             m_strFileFolderPath = path;
+                                             if (itemTextCtrl9_FolderPath)
+                                                 itemTextCtrl9_FolderPath->SetValue(path);
+                                         });
     sizer->Add(m_pDirCtrl, 1, wxEXPAND | wxALL, 5);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(row, 0, wxEXPAND | wxALL, 5);
@@ -76,14 +84,6 @@ void BrowseFolder::CreateControls()
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
     buttons->Add(new wxButton(this, ID_OK, _("OK")), 0, wxALL, 5);
     buttons->Add(new wxButton(this, ID_CANCEL, _("Cancel")), 0, wxALL, 5);
-    m_pDirCtrl->GetTreeCtrl()->Bind(wxEVT_TREE_SEL_CHANGED, &BrowseFolder::OnTreeSelection, this);
-}
-
-void BrowseFolder::OnTreeSelection(wxTreeEvent& event)
-{
-    event.Skip();
-    if (m_pDirCtrl && itemTextCtrl9_FolderPath)
-        itemTextCtrl9_FolderPath->ChangeValue(m_pDirCtrl->GetPath());
 }
 
 void BrowseFolder::OnOkClick(wxCommandEvent&)

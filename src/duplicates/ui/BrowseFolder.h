@@ -4,9 +4,8 @@
 
 #include <wx/dialog.h>
 
-class wxGenericDirCtrl;
+class vdxBrowseFolderCtrl;
 class wxTextCtrl;
-class wxTreeEvent;
 
 class BrowseFolder : public wxDialog {
 public:
@@ -29,11 +28,10 @@ private:
     void Init();
     void CreateControls();
     void OnCloseWindow(wxCloseEvent& event);
-    void OnTreeSelection(wxTreeEvent& event);
     // Ends the dialog: a modeless one serving the find-duplicates window gives its parent back and goes.
     void Finish(int result);
 
-    wxGenericDirCtrl* m_pDirCtrl = nullptr;
+    vdxBrowseFolderCtrl* m_pDirCtrl = nullptr;
     wxTextCtrl* itemTextCtrl9_FolderPath = nullptr;
     wxString m_strFileFolderPath;
     bool m_bIsFDMode = false;

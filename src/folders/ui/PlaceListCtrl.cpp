@@ -1,21 +1,14 @@
 // The places file list: listing a folder with icons and cells, column widths, walking into folders.
 #include "folders/ui/PlaceListCtrl.h"
 
-#include <memory>
-
 #include <wx/datetime.h>
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
-#include <wx/menu.h>
 
 #include "config/Config.h"
 #include "folders/PlacesListing.h"
-#include "folders/ui/PlacesDrag.h"
-#include "folders/ui/PlacesLoadMenu.h"
 
 namespace {
-
-enum Column { kName, kDate, kType, kSize, kFullPath, kColumns };
 
 int IconOf(const wxString& path, bool folder)
 {
@@ -35,7 +28,8 @@ placeListCtrl::placeListCtrl(int, wxWindow* parent, int id, const wxPoint& pos, 
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &placeListCtrl::OnListDblClick, this);
     Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &placeListCtrl::OnItemRightClick, this);
     Bind(wxEVT_LIST_BEGIN_DRAG, &placeListCtrl::OnBeginDrag, this);
-    Bind(wxEVT_MENU, &placeListCtrl::OnMenuCommand, this, kLoadMenuFirstId, kLoadMenuFirstId + 4);
+    Bind(wxEVT_LIST_END_LABEL_EDIT, &placeListCtrl::OnListctrlEndLabelEdit, this);
+    Bind(wxEVT_MENU, &placeListCtrl::OnMenuCommand, this, ID_REFRESH, ID_NEW_FILE);
 }
 
 void placeListCtrl::SetColumn()
@@ -117,51 +111,3 @@ void placeListCtrl::OpenDir(wxString& sOpenDir)
     ListingDirectory(sOpenDir, setFilter_, expandedTree_);
 }
 
-void placeListCtrl::OnListDblClick(wxListEvent& event)
-{
-    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (row < 0)
-        return;
-    event.Skip();
-    wxString path;
-    GetCellContentsString(row, kFullPath, path);
-    if (!path.empty() && wxDirExists(path))
-        OpenDir(path);
-}
-
-wxString placeListCtrl::GetSelectedPath() const
-{
-    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (row < 0 || GetItemText(row, kName) == "..")
-        return {};
-    wxString path;
-    GetCellContentsString(row, kFullPath, path);
-    return path;
-}
-
-void placeListCtrl::OnBeginDrag(wxListEvent& event)
-{
-    const long row = event.GetIndex();
-    if (row < 0 || GetItemText(row, kName) == "..")
-        return;
-    wxString path;
-    GetCellContentsString(row, kFullPath, path);
-    vd::DragPlacesPath(this, path, true);
-}
-
-void placeListCtrl::OnItemRightClick(wxListEvent& event)
-{
-    if (event.GetIndex() >= 0)
-        SetItemState(event.GetIndex(), wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    // The ".." row stands for no item of its own: it has nothing to load.
-    if (GetSelectedPath().empty())
-        return;
-    std::unique_ptr<wxMenu> menu(CreatePlacesLoadMenu(kLoadMenuFirstId));
-    PopupMenu(menu.get());
-}
-
-void placeListCtrl::OnMenuCommand(wxCommandEvent& event)
-{
-    OnPlacesLoadCommand(this, event, kLoadMenuFirstId, GetSelectedPath());
-}

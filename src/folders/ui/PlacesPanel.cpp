@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "config/Config.h"
+#include "folders/PlacesListing.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/VdSplitterWindow.h"
 #include "folders/ui/VdxDirCtrl.h"
@@ -21,11 +22,9 @@ constexpr int kListMargin = 2;
 wxString ExplorerFilter()
 {
     vdConfig* config = vdConfig::Instance();
-    wxString filter = config->ExpFilter();
-    if (filter.empty() || !filter.Contains("|")) {
-        filter = _("All files (*)|*");
+    const wxString filter = vd::PlacesFilterOrAllFiles(config->ExpFilter());
+    if (filter != config->ExpFilter())
         config->SetExpFilter(filter);
-    }
     return filter;
 }
 
@@ -64,6 +63,11 @@ placeListCtrl* vdPlacesPanel::GetPlacesListCtrl()
         listSizer->Add(m_pPlaceList, 1, wxEXPAND | wxLEFT, kListMargin);
         listTreeBoxContainer_->SetSizer(listSizer);
         m_pPlaceList->SetColumn();
+        m_pPlaceList->m_refreshTreeFolder = [this](const wxString& folder) {
+            if (m_pDirWnd)
+                m_pDirWnd->RefreshFolder(folder);
+        };
+        ShareQueries();
     }
     return m_pPlaceList;
 }
@@ -80,8 +84,7 @@ void vdPlacesPanel::EnsureTree()
                       wxDefaultPosition, wxDefaultSize,
                       wxDIRCTRL_SHOW_FILTERS | wxDIRCTRL_3D_INTERNAL | wxDIRCTRL_EDIT_LABELS | wxBORDER_NONE);
     m_pDirWnd->placeListCtrl_ = m_pPlaceList;
-    m_pDirWnd->m_activeCompareMode = m_activeMode;
-    m_pDirWnd->m_paneEmpty = m_paneEmpty;
+    ShareQueries();
     // The tree is made after the splitter and must not end up beneath it.
     m_pSplitWnd->Lower();
     m_pDirWnd->Raise();
@@ -99,18 +102,35 @@ void vdPlacesPanel::EnsureTree()
 
 bool vdPlacesPanel::HasTree() const { return m_pDirWnd != nullptr; }
 
+void vdPlacesPanel::ShareQueries()
+{
+    if (m_pDirWnd) {
+        m_pDirWnd->m_activeCompareMode = m_activeMode;
+        m_pDirWnd->m_paneEmpty = m_paneEmpty;
+        m_pDirWnd->m_findDuplicatesShown = m_findDuplicatesShown;
+    }
+    if (m_pPlaceList) {
+        m_pPlaceList->m_activeCompareMode = m_activeMode;
+        m_pPlaceList->m_paneEmpty = m_paneEmpty;
+    }
+}
+
 void vdPlacesPanel::SetEmptyPaneQuery(std::function<bool(int)> query)
 {
     m_paneEmpty = std::move(query);
-    if (m_pDirWnd)
-        m_pDirWnd->m_paneEmpty = m_paneEmpty;
+    ShareQueries();
 }
 
 void vdPlacesPanel::SetActiveModeQuery(std::function<int()> query)
 {
     m_activeMode = std::move(query);
-    if (m_pDirWnd)
-        m_pDirWnd->m_activeCompareMode = m_activeMode;
+    ShareQueries();
+}
+
+void vdPlacesPanel::SetFindDuplicatesQuery(std::function<bool()> query)
+{
+    m_findDuplicatesShown = std::move(query);
+    ShareQueries();
 }
 
 void vdPlacesPanel::Split()

@@ -37,12 +37,16 @@ public:
     vdSplitterWindow* GetSplitter() const { return m_pSplitWnd; }
     // Asked for the compare mode of the session on top (0 without one) when the tree's menu is built.
     void SetActiveModeQuery(std::function<int()> query);
-    // Asked whether pane 1..3 of that session is empty when the tree loads on a double click.
+    // Asked whether pane 1..3 of that session is empty when the tree or the list loads on a double click.
     void SetEmptyPaneQuery(std::function<bool(int)> query);
+    // Asked whether the find-duplicates window is shown when a drag starts with no session open.
+    void SetFindDuplicatesQuery(std::function<bool()> query);
 
 private:
     void OnPlacesSplit(wxCommandEvent& event);
     void OnUpdatePlaceCtrl(wxCommandEvent& event);
+    // Hands the owner's questions to the tree and the list, whichever exist.
+    void ShareQueries();
 
     vdSplitterWindow* m_pSplitWnd = nullptr;
     vdxDirCtrl* m_pDirWnd = nullptr;
@@ -51,6 +55,7 @@ private:
     wxString m_sPath;
     std::function<int()> m_activeMode;
     std::function<bool(int)> m_paneEmpty;
+    std::function<bool()> m_findDuplicatesShown;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(vdPlacesPanel);
 };

@@ -12,6 +12,7 @@
 #include <wx/treectrl.h>
 
 #include "config/Config.h"
+#include "folders/PlacesListing.h"
 #include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesDrag.h"
@@ -104,9 +105,11 @@ void vdxDirCtrl::EditFilters()
     if (editor.ShowModal() != wxID_OK)
         return;
     config->SetExpFilter(editor.Filters());
-    SetFilter(editor.Filters());
+    // An emptied list is stored empty, but the tree goes on offering every file rather than an empty choice.
+    const wxString filters = vd::PlacesFilterOrAllFiles(editor.Filters());
+    SetFilter(filters);
     if (wxDirFilterListCtrl* choice = GetFilterListCtrl()) {
-        choice->FillFilterList(editor.Filters(), std::max(0, choice->GetSelection()));
+        choice->FillFilterList(filters, std::max(0, choice->GetSelection()));
         ReCreateTree();
     }
 }
@@ -192,20 +195,13 @@ void vdxDirCtrl::OnButtonClicked(wxCommandEvent& event)
     wxQueueEvent(GetParent(), new wxCommandEvent(vdxEVT_PLACESPLIT_EVENT, wxID_ANY));
 }
 
-bool vdxDirCtrl::MayDragInto(const wxString& path, int mode)
-{
-    if (!korta_util::IsDSModes(mode) || !wxFileName::FileExists(path))
-        return true;
-    // The archive kinds by name, whatever the case of the extension.
-    return korta_util::ArchiveKindOfName(path) != 0;
-}
-
 void vdxDirCtrl::OnTreeBeginDrag(wxTreeEvent& event)
 {
     if (!event.GetItem().IsOk())
         return;
     const wxString path = GetPath(event.GetItem());
-    if (MayDragInto(path, m_activeCompareMode ? m_activeCompareMode() : 0))
+    const int mode = m_activeCompareMode ? m_activeCompareMode() : 0;
+    if (vd::MayDragPlacesPath(path, mode, vd::PlacesDragFrom::Tree, m_findDuplicatesShown && m_findDuplicatesShown()))
         vd::DragPlacesPath(GetTreeCtrl(), path, false);
 }
 

@@ -52,9 +52,11 @@ public:
     // A double click on the item: the selected file or folder goes to the session's first empty pane that takes
     // it; a folder the session cannot take opens or closes. True when the path was handed on.
     bool LoadOnDoubleClick(const wxTreeItemId& item);
-    // Whether the path may be dragged into a session of the compare mode: a folder session takes folders and
-    // archives, and a path that names nothing; any other session anything.
-    static bool MayDragInto(const wxString& path, int mode);
+    // Whether the find-duplicates window is shown, which alone takes a drag while no session is open; set by the
+    // owner of the panel.
+    std::function<bool()> m_findDuplicatesShown;
+    // Reads the folder's content anew when the tree shows it selected (a change made from the file list).
+    void RefreshFolder(const wxString& path);
     // True while the tree shows one chosen folder as its only top item.
     bool HasChosenRoot() const { return m_iDefaultRoot == 1; }
 
@@ -72,6 +74,7 @@ private:
     void ListFolder(const wxString& path, bool expanded);
     // The chosen folder as the tree's only top item, expandable.
     void AddItemsAtRoot(const wxString& strPath);
+    void RefreshItem(const wxTreeItemId& item);
     // Deletes the selected file or folder after the question; what is gone leaves the tree.
     void DeleteSelected();
 

@@ -158,6 +158,24 @@ void vdxDirCtrl::DeleteSelected()
     GetTreeCtrl()->Delete(item);
 }
 
+void vdxDirCtrl::RefreshItem(const wxTreeItemId& item)
+{
+    if (!item.IsOk())
+        return;
+    // Collapsing drops the folder's children; expanding reads them anew from disk.
+    const bool expanded = GetTreeCtrl()->IsExpanded(item);
+    GetTreeCtrl()->Collapse(item);
+    if (expanded)
+        GetTreeCtrl()->Expand(item);
+}
+
+void vdxDirCtrl::RefreshFolder(const wxString& path)
+{
+    // The list shows the tree's selected folder: that is the one to read anew.
+    if (!path.empty() && GetPath() == path)
+        RefreshItem(GetTreeCtrl()->GetSelection());
+}
+
 void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
 {
     const wxString path = GetPath();
@@ -172,13 +190,7 @@ void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
         return;
     }
     case ID_REFRESH:
-        if (m_RClickItemId.IsOk()) {
-            // Collapsing drops the folder's children; expanding reads them anew from disk.
-            const bool expanded = GetTreeCtrl()->IsExpanded(m_RClickItemId);
-            GetTreeCtrl()->Collapse(m_RClickItemId);
-            if (expanded)
-                GetTreeCtrl()->Expand(m_RClickItemId);
-        }
+        RefreshItem(m_RClickItemId);
         return;
     case ID_SET_ROOT:
         if (!path.empty()) {

@@ -53,6 +53,24 @@ std::optional<bool> ThemesLook()
     return IsDarkPanel(panel.color.background);
 }
 
+// The toolkit's dark look draws menu separators in a black too faint to see on its dark menus; drawn in the
+// text colour made faint, they show in either look.
+void MakeMenuSeparatorsVisible()
+{
+    static bool installed = false;
+    GdkScreen* screen = gdk_screen_get_default();
+    if (installed || !screen)
+        return;
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider,
+                                    "menu separator, .menu separator { background-color: alpha(@theme_fg_color, 0.3); }",
+                                    -1, nullptr);
+    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+    installed = true;
+}
+
 } // namespace
 
 bool DesktopPrefersDarkLook()
@@ -76,6 +94,7 @@ bool DesktopPrefersDarkLook()
 
 void MatchToolkitLookToTheme()
 {
+    MakeMenuSeparatorsVisible();
     const std::optional<bool> themes = ThemesLook();
     GtkSettings* settings = themes ? SettingsBornIn(*themes) : gtk_settings_get_default();
     if (!settings)

@@ -214,7 +214,8 @@ TEST(ArchivePanes, QueuedDeletionsAreWrittenIntoTheArchiveAndKeptWhileTheyFail)
     ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz) + "/sub/dir/", "deep.txt"));
     ASSERT_TRUE(panes.QueueArchiveDelete(2, PanesWide(tgz), "docs"));
     ASSERT_EQ(panes.PendingChanges().size(), 3u);
-    EXPECT_EQ(panes.PendingChanges()[1].sFileName, "sub/dir/deep.txt");
+    EXPECT_EQ(panes.PendingChanges()[1].sPathFrom, PanesWide(tgz) + "/sub/dir/");
+    EXPECT_EQ(panes.PendingChanges()[1].sFileName, "deep.txt");
     ASSERT_TRUE(panes.AddToArchive()) << panes.LastError();
     std::string listed;
     if (FILE* p = ::popen(("tar -tzf '" + tgz.string() + "' | grep -v '/$'").c_str(), "r")) {

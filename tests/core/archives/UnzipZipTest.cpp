@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "archives/UnzipZip.h"
+#include "support/CommandOutput.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +130,37 @@ TEST(UnzipZip, AWrongPasswordIsAskedAgainAndAPasswordThatWorkedIsKept)
         EXPECT_EQ(vdtest::readBytes(dir / "out/two.txt"), std::string(5000, '2'));
         EXPECT_EQ(zip.GetPassword(), "s3cret");
         EXPECT_FALSE(zip.LastError().Contains("s3cret"));
+    }
+    {
+        // A wrong password that the header's one check byte lets through: what it decrypts does not hold up,
+        // and the user is asked again instead of being told the member is damaged.
+        const fs::path script = dir / "slips.py";
+        FILE* f = std::fopen(script.c_str(), "w");
+        std::fputs("import sys, zlib, struct\n"
+                   "data = open(sys.argv[1], 'rb').read()\n"
+                   "flags, = struct.unpack('<H', data[6:8]); crc, = struct.unpack('<I', data[14:18])\n"
+                   "n, e = struct.unpack('<HH', data[26:30]); head = data[30 + n + e:42 + n + e]\n"
+                   "check = (struct.unpack('<H', data[10:12])[0] >> 8) if flags & 8 else crc >> 24\n"
+                   "def crc32(c, b): return zlib.crc32(bytes([b]), c ^ 0xffffffff) ^ 0xffffffff\n"
+                   "for i in range(100000):\n"
+                   "    k = [0x12345678, 0x23456789, 0x34567890]\n"
+                   "    def up(b):\n"
+                   "        k[0] = crc32(k[0], b); k[1] = ((k[1] + (k[0] & 0xff)) * 134775813 + 1) & 0xffffffff\n"
+                   "        k[2] = crc32(k[2], k[1] >> 24)\n"
+                   "    for ch in ('x%d' % i).encode(): up(ch)\n"
+                   "    for c in head:\n"
+                   "        t = (k[2] | 2) & 0xffff; p = c ^ (((t * (t ^ 1)) >> 8) & 0xff); up(p)\n"
+                   "    if p == check: print('x%d' % i); break\n",
+                   f);
+        std::fclose(f);
+        const std::string slips = vdtest::CommandOutput("python3 '" + script.string() + "' '" + archive.string() + "'");
+        ASSERT_FALSE(slips.empty());
+        ListedAnswers answers({slips.substr(0, slips.find('\n')), "s3cret"});
+        CUnzipZip zip(1, false);
+        zip.SetPasswordAsker(&answers);
+        ASSERT_EQ(Extract(zip, archive, dir / "slipped"), 1) << zip.LastError();
+        EXPECT_EQ(answers.Asked(), 2u);
+        EXPECT_EQ(vdtest::readBytes(dir / "slipped/one.txt"), std::string(5000, '1'));
     }
     {
         ListedAnswers none({});

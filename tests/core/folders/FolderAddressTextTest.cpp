@@ -6,10 +6,11 @@
 
 #include "folders/FolderAddressText.h"
 #include "support/TempDir.h"
+#include "support/WidePath.h"
 
 namespace {
 
-wxString W(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
+using vdtest::W;
 
 TEST(FolderAddressText, TheComboCollapsesSlashesOnlyWhereSomethingIsThere)
 {

@@ -9,12 +9,13 @@
 #include "folders/FolderOpModesHost.h"
 #include "folders/FolderResult.h"
 #include "support/RecordingPrompt.h"
+#include "support/WidePath.h"
 
 namespace {
 
 using vdtest::TreeState;
 
-wxString W(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
+using vdtest::W;
 
 // A row of a file (or folder) named on the sides whose bits are set, under a parent row.
 struct Row {

@@ -15,13 +15,14 @@
 #include "folders/FolderOpStage.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "support/RecordingPrompt.h"
+#include "support/WidePath.h"
 
 namespace {
 
 using vdtest::FileState;
 using vdtest::TreeState;
 
-wxString W(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
+using vdtest::W;
 
 bool AnyStageFile(const std::filesystem::path& root)
 {

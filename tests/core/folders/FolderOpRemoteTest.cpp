@@ -14,12 +14,13 @@
 #include "net/RemoteOperations.h"
 #include "support/InChildProcess.h"
 #include "support/RecordingPrompt.h"
+#include "support/WidePath.h"
 
 namespace {
 
 using vdtest::TreeState;
 
-wxString W(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
+using vdtest::W;
 
 // Keeps the requests the executor makes of the main frame's remote operations and gives set answers. It stands
 // for no server: nothing is sent, fetched or written.

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "app/ui/VeldaneXApp.h"
 #include "config/Config.h"
 #include "support/TempHome.h"
@@ -12,7 +14,10 @@
 #include "themes/ui/ToolkitLook.h"
 
 #include <gtk/gtk.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
+
+#include "foundation/display/ColourMath.h"
 
 namespace {
 
@@ -105,6 +110,66 @@ TEST(AppThemes, TheToolkitsOwnWidgetsTakeTheThemesLightness)
     EXPECT_EQ(kortaThemes::DesktopPrefersDarkLook(), DesktopsOwnChoiceIsDark());
     EXPECT_EQ(ToolkitPrefersDark(), DesktopsOwnChoiceIsDark());
     EXPECT_EQ(ToolkitWindowsAreDark(), DesktopsOwnChoiceIsDark());
+    vdConfig::Cleanup();
+}
+
+double Luminance(const GdkRGBA& c)
+{
+    auto channel = [](double v) { return static_cast<unsigned char>(v * 255.0 + 0.5); };
+    return vd::RelativeLuminance(vd::Rgb{channel(c.red), channel(c.green), channel(c.blue)});
+}
+
+GdkRGBA BackgroundOf(GtkWidget* widget)
+{
+    GdkRGBA* colour = nullptr;
+    GtkStyleContext* context = gtk_widget_get_style_context(widget);
+    gtk_style_context_get(context, gtk_style_context_get_state(context), GTK_STYLE_PROPERTY_BACKGROUND_COLOR, &colour,
+                          nullptr);
+    const GdkRGBA copy = colour ? *colour : GdkRGBA{0, 0, 0, 0};
+    if (colour)
+        gdk_rgba_free(colour);
+    return copy;
+}
+
+// How far the separator line of a menu stands out from the menu around it, as a luminance contrast ratio.
+double SeparatorContrast()
+{
+    wxMenu menu;
+    menu.Append(wxID_ANY, "above");
+    menu.AppendSeparator();
+    menu.Append(wxID_ANY, "below");
+    GtkWidget* separator = nullptr;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu.m_menu));
+    for (GList* it = items; it; it = it->next)
+        if (GTK_IS_SEPARATOR_MENU_ITEM(it->data))
+            separator = GTK_WIDGET(it->data);
+    g_list_free(items);
+    if (!separator)
+        return 0.0;
+    GdkRGBA ground = BackgroundOf(menu.m_menu);
+    // A menu without its own colour shows its window's.
+    if (ground.alpha < 1.0)
+        ground = BackgroundOf(gtk_widget_get_toplevel(menu.m_menu));
+    const GdkRGBA line = BackgroundOf(separator);
+    const GdkRGBA seen{line.red * line.alpha + ground.red * (1 - line.alpha),
+                       line.green * line.alpha + ground.green * (1 - line.alpha),
+                       line.blue * line.alpha + ground.blue * (1 - line.alpha), 1.0};
+    const double a = Luminance(seen), b = Luminance(ground);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST(AppThemes, MenuSeparatorsShowInDarkAndLightThemes)
+{
+    vdtest::TempHome home;
+    vdConfig::SetupPaths("", "");
+    for (const char* theme : {"Midnight", "Modern Light", "Slate"}) {
+        vdConfig::Instance()->SetSelectedTheme(theme);
+        ThemeLibrary::Done();
+        VeldaneXApp::InitThemes();
+        kortaThemes::ThemableControl::ApplyThemes();
+        EXPECT_GE(SeparatorContrast(), 1.4) << theme;
+    }
+    ThemeLibrary::Done();
     vdConfig::Cleanup();
 }
 

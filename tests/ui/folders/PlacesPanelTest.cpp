@@ -25,6 +25,7 @@
 
 #include "folders/ui/DlgSetFilters.h"
 #include "folders/ui/PlaceListCtrl.h"
+#include "folders/ui/PlacesDrag.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "folders/ui/PlacesPanel.h"
 #include "folders/ui/VdSplitterWindow.h"
@@ -388,6 +389,11 @@ TEST_F(PlacesPanelSplit, TheFilterEditorEditsTheNamedFiltersAndTheTreeTakesThem)
         press(button);
     }
     EXPECT_EQ(config->ExpFilter(), "");
+    // The choice does not wait for the next start to offer every file.
+    ASSERT_EQ(choice->GetCount(), 1u);
+    EXPECT_EQ(choice->GetString(0), "All files (*)");
+    tree->GetFilters(patterns);
+    EXPECT_EQ(patterns, "*");
 }
 
 TEST_F(PlacesPanelSplit, TheTreeMenuFitsTheItemAndTheSessionAndItsCommandsWork)
@@ -567,21 +573,33 @@ TEST_F(PlacesPanelSplit, ADoubleClickLoadsIntoTheFirstEmptyPaneThatTakesTheItem)
     EXPECT_EQ(sent[0].first, 1);
 }
 
-TEST_F(PlacesPanelSplit, AFolderSessionIsDraggedFoldersAndArchivesOnly)
+TEST_F(PlacesPanelSplit, ADragTakesWhatTheSessionComparesAndWithoutOneOnlyGoesToFindDuplicates)
 {
     std::ofstream(dir.path() / "projects" / "b.tar.gz") << "x";
     std::ofstream(dir.path() / "projects" / "c.ZIP") << "x";
+    using vd::PlacesDragFrom;
     const struct {
         const char* name;
         int mode;
+        PlacesDragFrom from;
+        bool findDuplicates;
         bool may;
     } cases[] = {
-        {"a.txt", 1, false}, {"a.txt", 7, false}, {"b.tar.gz", 1, true}, {"c.ZIP", 2, true},
-        {"inner", 1, true},  {"missing", 1, true}, {"a.txt", 3, true},   {"inner", 3, true}, {"a.txt", 0, true},
+        {"a.txt", 1, PlacesDragFrom::Tree, false, false},  {"a.txt", 7, PlacesDragFrom::List, false, false},
+        {"b.tar.gz", 1, PlacesDragFrom::Tree, false, true}, {"c.ZIP", 2, PlacesDragFrom::List, false, true},
+        {"inner", 1, PlacesDragFrom::List, false, true},    {"missing", 1, PlacesDragFrom::Tree, false, true},
+        {"a.txt", 3, PlacesDragFrom::List, false, true},    {"inner", 3, PlacesDragFrom::Tree, false, true},
+        {"inner", 3, PlacesDragFrom::List, false, false},   {"inner", 8, PlacesDragFrom::List, false, false},
+        {"inner", 9, PlacesDragFrom::List, false, true},    {"a.txt", 9, PlacesDragFrom::Tree, false, true},
+        // No session: the tree drags only while the find-duplicates window shows, the list never.
+        {"inner", 0, PlacesDragFrom::Tree, false, false},   {"inner", 0, PlacesDragFrom::Tree, true, true},
+        {"a.txt", 0, PlacesDragFrom::Tree, true, true},     {"inner", 0, PlacesDragFrom::List, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(c.mode));
-        EXPECT_EQ(vdxDirCtrl::MayDragInto(Projects() + "/" + c.name, c.mode), c.may);
+        SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(c.mode) +
+                     (c.from == PlacesDragFrom::List ? " from the list" : " from the tree") +
+                     (c.findDuplicates ? " with find duplicates" : ""));
+        EXPECT_EQ(vd::MayDragPlacesPath(Projects() + "/" + c.name, c.mode, c.from, c.findDuplicates), c.may);
     }
 }
 
@@ -676,14 +694,18 @@ TEST_F(PlacesPanelSplit, TheLoadMenusOfTreeAndListHandTheSelectedPathToTheOwner)
     wxString folder = Projects();
     list->ListingDirectory(folder, "", true);
     ASSERT_EQ(list->GetItemCount(), 3);
-    choose(list, 1004);
+    const auto menuThenChoose = [&](int id) {
+        std::unique_ptr<wxMenu> shown(list->BuildContextMenu());
+        choose(list, id);
+    };
+    menuThenChoose(1004);
     list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    choose(list, 1004);
+    menuThenChoose(1004);
     EXPECT_TRUE(sent.empty());
     list->SetItemState(0, 0, wxLIST_STATE_SELECTED);
     list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    choose(list, 1008);
-    choose(list, 1009); // outside the menu
+    menuThenChoose(1008);
+    menuThenChoose(1013); // outside the menu
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].target, static_cast<int>(PlacesLoadTarget::New3WaySession));
     EXPECT_EQ(sent[0].path, Projects() + "/inner");

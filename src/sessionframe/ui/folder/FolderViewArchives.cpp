@@ -19,6 +19,7 @@ vdArchivePanes& vdFolderView::ArchivePanes()
         });
         m_pArchivePanes = std::make_unique<vdArchivePanes>();
         m_pArchivePanes->SetPasswordAsker(m_pPasswordAsker.get());
+        m_pArchivePanes->SetSessionId(m_frame.GetSessionId());
     }
     return *m_pArchivePanes;
 }
