@@ -14,6 +14,7 @@
 #include "reports/FolderReport.h"
 #include "reports/HtmlEscape.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "reports/ReportStyleSheet.h"
 #include "reports/TableReport.h"
 #include "session/CompareSession.h"
@@ -301,7 +302,14 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
             return -1;
         return (nShowID == 1 && kind == 0) || (nShowID == 2 && kind != 0) ? -1 : kind;
     };
-    WalkSideBySideRows(d, *m_session.GetTextMode()->GetMTW(), [&](const stSideBySideRow& r) {
+    CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
+    std::uint64_t rows = 0;
+    for (int table = 0; table < (threeWay ? 4 : 2); ++table)
+        rows = std::max<std::uint64_t>(rows, mtw.GetVirtCount(static_cast<unsigned char>(table)));
+    vdReportProgress progress(&m_session, rows);
+    WalkSideBySideRows(d, mtw, [&](const stSideBySideRow& r) {
+        if (!progress.Next())
+            return false;
         const int k12 = filtered(r.kind12), k23 = filtered(r.kind23);
         if (k12 < 0 && k23 < 0)
             return true;
@@ -322,11 +330,13 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
         return !out.Failed();
     });
     WriteResFile(&out, "    </table>\r\n");
+    m_bStopped = m_bStopped || progress.Stopped();
 }
 
 bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
 {
     const vdSessionDetails* d = m_session.Details();
+    m_bStopped = false;
     if (!d || !HasPageResult(m_session))
         return false;
     // The title: the inputs' caption, else the session's name.
@@ -354,7 +364,7 @@ bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
     if (IsTextSession(m_session)) {
         WriteTextTable(out, nShowID < 0 ? d->GetTextShowMode() : nShowID);
     } else if (korta_util::IsBSModes(d->GetCompareMode())) {
-        if (!CreateBinResult(BinaryReportOf(m_session), out))
+        if (!CreateBinResult(BinaryReportOf(m_session), out, &m_bStopped))
             return false;
     } else if (d->IsDSModes()) {
         stFolderReport rows = FolderReportOf(m_session);

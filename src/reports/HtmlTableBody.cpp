@@ -1,5 +1,6 @@
 // The table body of the HTML page: each cell is shaded as the grids shade it (from the row and column kinds
 // and the changed-cell list), so the page shows what the session shows.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "reports/HtmlEscape.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "reports/TableReport.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
@@ -150,7 +152,8 @@ void CHTMLSaver::CreateTableResult(vdReportFile& out, int filter)
         }
         return cells;
     };
-    for (int row = 1; row <= w.GetVirtualRowCount() && !out.Failed(); ++row) {
+    vdReportProgress progress(&m_session, static_cast<std::uint64_t>(std::max(w.GetVirtualRowCount(), 0)));
+    for (int row = 1; row <= w.GetVirtualRowCount() && !out.Failed() && progress.Next(); ++row) {
         const int dL = w.GetDiff(0, row), dR = w.GetDiff(1, row);
         const stPairClass c = ClassifyLinePair(static_cast<unsigned char>(dL), static_cast<unsigned char>(dR), 0, 0,
                                                false, false);
@@ -162,4 +165,5 @@ void CHTMLSaver::CreateTableResult(vdReportFile& out, int filter)
                                               sideCells(1, row, c.cls) + "      </tr>\r\n"));
     }
     WriteResFile(&out, "    </table>\r\n");
+    m_bStopped = m_bStopped || progress.Stopped();
 }
