@@ -141,15 +141,15 @@ bool CreateBinResult(const stBinaryReport& r, vdReportFile& file, bool* stopped)
     }
     if (names)
         head += "</th>\r\n";
-    WriteResFile(&file, wxString::FromUTF8(head + "        <th></th>\r\n        <th></th>\r\n        <th></th>\r\n"
-                                                  "      </tr>\r\n"));
+    file.Write(head + "        <th></th>\r\n        <th></th>\r\n        <th></th>\r\n"
+               "      </tr>\r\n");
     const std::int64_t rows = std::max(r.rows[0], r.rows[1]);
     vdReportProgress progress(r.session, static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)));
     for (std::int64_t row = 0; row < rows && !file.Failed() && progress.Next(); ++row) {
         std::string out = "      <tr>\r\n";
         for (int side = 0; side < 2; ++side)
             out += row < r.rows[static_cast<std::size_t>(side)] ? SideCells(r, row, side) : std::string(kEmptySide);
-        WriteResFile(&file, wxString::FromUTF8(out + "      </tr>\r\n"));
+        file.Write(out + "      </tr>\r\n");
     }
     WriteResFile(&file, "    </table>\r\n");
     if (stopped)

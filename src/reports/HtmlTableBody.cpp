@@ -98,8 +98,8 @@ void CHTMLSaver::CreateTableResult(vdReportFile& out, int filter)
             captions[side] += "        <td class=\"table_header\">" + Caption(w, side, shown.AlignedColumn(item)) +
                               "</td>\r\n";
     }
-    WriteResFile(&out, wxString::FromUTF8(head + "      <tr>\r\n" + captions[0] + kSeparCell + captions[1] +
-                                          "      </tr>\r\n"));
+    out.Write(head + "      <tr>\r\n" + captions[0] + kSeparCell + captions[1] +
+              "      </tr>\r\n");
     vd::CChangedCellIndex changed[2];
     changed[0].Build(w.GetChangedCells(), 0);
     changed[1].Build(w.GetChangedCells(), 1);
@@ -161,8 +161,8 @@ void CHTMLSaver::CreateTableResult(vdReportFile& out, int filter)
         if (c.cls == kNoPairClass || (c.cls == 0 && FilterHas(filter, kBothDifferingOnly)) ||
             (c.cls > 0 && FilterHas(filter, kBothMatchingOnly)))
             continue;
-        WriteResFile(&out, wxString::FromUTF8("      <tr>\r\n" + sideCells(0, row, c.cls) + kSeparCell +
-                                              sideCells(1, row, c.cls) + "      </tr>\r\n"));
+        out.Write("      <tr>\r\n" + sideCells(0, row, c.cls) + kSeparCell +
+                  sideCells(1, row, c.cls) + "      </tr>\r\n");
     }
     WriteResFile(&out, "    </table>\r\n");
     m_bStopped = m_bStopped || progress.Stopped();
