@@ -138,6 +138,17 @@ const AsciiEntries& AsciiEntriesOfMap()
 
 } // namespace
 
+const HtmlPlainBytes& PlainHtmlBytes()
+{
+    static const HtmlPlainBytes plain = [] {
+        HtmlPlainBytes p{};
+        for (std::size_t byte = 0x20; byte < 0x7F; ++byte)
+            p[byte] = AsciiEntriesOfMap()[byte] == nullptr;
+        return p;
+    }();
+    return plain;
+}
+
 std::size_t AppendHtmlSymbol(std::string& out, std::string_view text, std::size_t pos, const stHtmlShow& show,
                              bool bLineEnd)
 {

@@ -129,8 +129,21 @@ void AppendMarkedHtml(std::string& out, std::string_view text, const std::functi
     bool open = false;
     int c = 0;
     std::string piece;
+    out.reserve(out.size() + text.size() + 16);
+    const HtmlPlainBytes& plain = PlainHtmlBytes();
     for (std::size_t pos = 0; pos < text.size(); ++c) {
         const char b = text[pos];
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte < 0x80 && plain[byte]) {
+            // Most of a text: written as it is, with no piece of its own.
+            if (const bool changed = changedAt(c); changed != open) {
+                out += changed ? "<span class=\"text_diff\">" : "</span>";
+                open = changed;
+            }
+            out += b;
+            ++pos;
+            continue;
+        }
         piece.clear();
         std::size_t taken = 1;
         if (b == '\t') {
