@@ -14,6 +14,7 @@
 #include "reports/HtmlEscape.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
 
@@ -103,6 +104,7 @@ stBinaryReport BinaryReportOf(const vdCompareSession& session)
     const vdSessionDetails* d = session.Details();
     if (!d || !korta_util::IsBSModes(d->GetCompareMode()) || !d->GetBinaryResultWrapper())
         return r;
+    r.session = &session;
     r.wrapper = d->GetBinaryResultWrapper();
     r.smart = d->GetCompareMode() == VD_MODE_BINARY_SMART;
     r.decimal = d->m_bDecimalOffset;
@@ -123,7 +125,7 @@ stBinaryReport BinaryReportOf(const vdCompareSession& session)
     return r;
 }
 
-bool CreateBinResult(const stBinaryReport& r, vdReportFile& file)
+bool CreateBinResult(const stBinaryReport& r, vdReportFile& file, bool* stopped)
 {
     if (!r.wrapper)
         return false;
@@ -139,15 +141,18 @@ bool CreateBinResult(const stBinaryReport& r, vdReportFile& file)
     }
     if (names)
         head += "</th>\r\n";
-    WriteResFile(&file, wxString::FromUTF8(head + "        <th></th>\r\n        <th></th>\r\n        <th></th>\r\n"
-                                                  "      </tr>\r\n"));
+    file.Write(head + "        <th></th>\r\n        <th></th>\r\n        <th></th>\r\n"
+               "      </tr>\r\n");
     const std::int64_t rows = std::max(r.rows[0], r.rows[1]);
-    for (std::int64_t row = 0; row < rows && !file.Failed(); ++row) {
+    vdReportProgress progress(r.session, static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)));
+    for (std::int64_t row = 0; row < rows && !file.Failed() && progress.Next(); ++row) {
         std::string out = "      <tr>\r\n";
         for (int side = 0; side < 2; ++side)
             out += row < r.rows[static_cast<std::size_t>(side)] ? SideCells(r, row, side) : std::string(kEmptySide);
-        WriteResFile(&file, wxString::FromUTF8(out + "      </tr>\r\n"));
+        file.Write(out + "      </tr>\r\n");
     }
     WriteResFile(&file, "    </table>\r\n");
+    if (stopped)
+        *stopped = progress.Stopped();
     return true;
 }

@@ -13,6 +13,7 @@ class vdxBinaryResultWrapper;
 // What the body reads: the rows' texts, each side's row count (0 for a side without a file), how bytes are
 // told apart (fast: by the two files' bytes; smart: by the compare's marks) and the address base.
 struct stBinaryReport {
+    const vdCompareSession* session = nullptr;
     vdxBinaryResultWrapper* wrapper = nullptr;
     std::array<std::int64_t, 2> rows{};
     bool smart = false;
@@ -24,5 +25,6 @@ struct stBinaryReport {
 // The body of a binary session; its wrapper is null without a result.
 stBinaryReport BinaryReportOf(const vdCompareSession& session);
 
-// Writes the table; false, writing nothing, without the wrapper.
-bool CreateBinResult(const stBinaryReport& r, vdReportFile& file);
+// Writes the table; false, writing nothing, without the wrapper. A long table shows its progress for the
+// session and ends early, setting *stopped, when the user stops it.
+bool CreateBinResult(const stBinaryReport& r, vdReportFile& file, bool* stopped = nullptr);

@@ -1,6 +1,8 @@
 // The context hunks are the printout's (DiffInContextRows), streamed: the report writes them as lines of text.
 #include "reports/DiffInContextReport.h"
 
+#include <string>
+
 #include <wx/filename.h>
 
 #include "model/MainTextWrapper.h"
@@ -42,6 +44,7 @@ bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file,
     CMainTextWrapper& mtw = *text->GetMTW();
     WriteContextFileLines(*d, h_file);
     // Written as the walk reaches them: a long result's rows are never held all at once.
+    std::string line;
     ForEachDiffInContextRow(mtw, TextDicInput(*d, static_cast<int>(nShowID)), [&](const stDicRow& row) {
         if (h_file->Failed())
             return;
@@ -50,10 +53,10 @@ bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file,
         case stDicRow::Caption:
         case stDicRow::Header: WriteResFile(h_file, row.text + "\n"); break;
         case stDicRow::Line:
-            WriteResFile(h_file, row.text +
-                                     TextReportLineText(mtw, static_cast<unsigned char>(row.table), row.line,
-                                                        d->m_nTabLength) +
-                                     "\n");
+            WriteResFile(h_file, row.text);
+            TextReportLineUtf8(mtw, static_cast<unsigned char>(row.table), row.line, d->m_nTabLength, line);
+            line += '\n';
+            h_file->Write(line);
             break;
         }
     });

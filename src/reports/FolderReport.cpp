@@ -216,7 +216,7 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
         head += "        <td>" + HtmlEscapeUtf8(Utf8Text(CFolderColumns::HeaderText(columns[i].id, columns[i].pane))) +
                 "</td>\r\n";
     }
-    WriteResFile(&file, wxString::FromUTF8(head + "      </tr>\r\n"));
+    file.Write(head + "      </tr>\r\n");
     const std::array<bool, 3> loaded = Loaded(r);
     bool stripe = false;
     for (const directory_result_file_data* row = first; row && !file.Failed(); row = row->pNextVisibleItem) {
@@ -261,7 +261,7 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
                 out += HtmlEscapeUtf8(Utf8Text(text)) + "</td>\r\n";
             }
         }
-        WriteResFile(&file, wxString::FromUTF8(out + "      </tr>\r\n"));
+        file.Write(out + "      </tr>\r\n");
     }
     WriteResFile(&file, "    </table>\r\n");
     return true;

@@ -120,6 +120,35 @@ const HtmlSymbolMap& UTF8ToHTMLMap()
     return map;
 }
 
+namespace {
+
+// The map's entries of the single bytes below 0x80 by index: a page of millions of characters asks for each.
+using AsciiEntries = std::array<const stUTF8ToHTML*, 0x80>;
+const AsciiEntries& AsciiEntriesOfMap()
+{
+    static const AsciiEntries entries = [] {
+        AsciiEntries e{};
+        for (const auto& [key, entry] : UTF8ToHTMLMap())
+            if (key >= 0 && key < 0x80)
+                e[static_cast<std::size_t>(key)] = &entry;
+        return e;
+    }();
+    return entries;
+}
+
+} // namespace
+
+const HtmlPlainBytes& PlainHtmlBytes()
+{
+    static const HtmlPlainBytes plain = [] {
+        HtmlPlainBytes p{};
+        for (std::size_t byte = 0x20; byte < 0x7F; ++byte)
+            p[byte] = AsciiEntriesOfMap()[byte] == nullptr;
+        return p;
+    }();
+    return plain;
+}
+
 std::size_t AppendHtmlSymbol(std::string& out, std::string_view text, std::size_t pos, const stHtmlShow& show,
                              bool bLineEnd)
 {
@@ -138,9 +167,12 @@ std::size_t AppendHtmlSymbol(std::string& out, std::string_view text, std::size_
         return 0;
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
-        if (const auto it = map.find(lead); it != map.end()) {
-            const std::string& form = chosen(it->second);
-            out += form.empty() ? std::string(1, static_cast<char>(lead)) : form;
+        if (const stUTF8ToHTML* entry = AsciiEntriesOfMap()[lead]) {
+            const std::string& form = chosen(*entry);
+            if (form.empty())
+                out += static_cast<char>(lead);
+            else
+                out += form;
         } else if (lead < 0x20) {
             AppendCodePoint(out, kControlPictures + lead);
         } else if (lead == 0x7F) {

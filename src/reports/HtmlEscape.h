@@ -2,6 +2,7 @@
 // line terminators when asked for, and always valid UTF-8 whatever bytes the files hold.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,5 +37,8 @@ struct stHtmlShow {
 // that no byte of the files can end the page's UTF-8 or its markup.
 std::size_t AppendHtmlSymbol(std::string& out, std::string_view text, std::size_t pos, const stHtmlShow& show,
                              bool bLineEnd = false);
+// The ASCII bytes a page holds as themselves whatever is shown (no markup, white space or control), by value.
+using HtmlPlainBytes = std::array<bool, 0x80>;
+const HtmlPlainBytes& PlainHtmlBytes();
 // The whole text escaped with white space and terminators off: what titles and names get.
 std::string HtmlEscapeUtf8(std::string_view text, const stHtmlShow& show = {});

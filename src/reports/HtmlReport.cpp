@@ -14,6 +14,7 @@
 #include "reports/FolderReport.h"
 #include "reports/HtmlEscape.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "reports/ReportStyleSheet.h"
 #include "reports/TableReport.h"
 #include "session/CompareSession.h"
@@ -127,9 +128,23 @@ void AppendMarkedHtml(std::string& out, std::string_view text, const std::functi
     const int tab = std::max(1, tabLength);
     bool open = false;
     int c = 0;
+    std::string piece;
+    out.reserve(out.size() + text.size() + 16);
+    const HtmlPlainBytes& plain = PlainHtmlBytes();
     for (std::size_t pos = 0; pos < text.size(); ++c) {
         const char b = text[pos];
-        std::string piece;
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte < 0x80 && plain[byte]) {
+            // Most of a text: written as it is, with no piece of its own.
+            if (const bool changed = changedAt(c); changed != open) {
+                out += changed ? "<span class=\"text_diff\">" : "</span>";
+                open = changed;
+            }
+            out += b;
+            ++pos;
+            continue;
+        }
+        piece.clear();
         std::size_t taken = 1;
         if (b == '\t') {
             for (int k = 0; k < tab; ++k)
@@ -174,31 +189,28 @@ bool CHTMLSaver::WriteHeaderTables(vdReportFile& out)
             d.IsFileNameSet(slot) ? Escaped(d.SelectFileName(static_cast<unsigned char>(slot), 0)) : std::string();
         names += SummaryRow(ReportUtf8(wxGetTranslation(labels[i])), value);
     }
-    WriteResFile(&out, wxString::FromUTF8(names + "    </table>\r\n"));
+    out.Write(names + "    </table>\r\n");
     std::wstring type;
     if (!GetDiffInfoReportTypeSection(m_session, type, ReportShowMode(m_session), wxString(kNextValue).ToStdWstring()))
         return false;
-    WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(ReportUtf8(_("Report type:")), ReportUtf8(type)) +
-                                          "    </table>\r\n"));
+    out.Write(kSummaryTable + SummaryRow(ReportUtf8(_("Report type:")), ReportUtf8(type)) + "    </table>\r\n");
     std::wstring binary;
     if (GetBinarySummarySection(m_session, binary, L"</td>\r\n", wxString(kValueCell).ToStdWstring())) {
         // The compare's kind labels the row whose cells hold the counts.
         const char* kind =
             mode == VD_MODE_BINARY_SMART ? "Binary <strong>smart</strong>" : "Binary <strong>fast</strong>";
-        WriteResFile(&out, wxString::FromUTF8(std::string(kSummaryTable) +
-                                              "      <tr>\r\n        <td class=\"summary_label\">" + kind +
-                                              "</td>\r\n" + kValueCell + ReportUtf8(binary) +
-                                              "      </tr>\r\n    </table>\r\n"));
+        out.Write(std::string(kSummaryTable) + "      <tr>\r\n        <td class=\"summary_label\">" + kind + "</td>\r\n" +
+                  kValueCell + ReportUtf8(binary) + "      </tr>\r\n    </table>\r\n");
     } else {
         const std::wstring summary = GetDiffInfoString(m_session, false);
         if (summary.empty())
             return false;
-        WriteResFile(&out, wxString::FromUTF8(SummaryTables(summary)));
+        out.Write(SummaryTables(summary));
     }
     std::wstring filters;
     if (GetDiffInfoFiltersSection(m_session, filters, wxString(kNextValue).ToStdWstring(), EscapedW) && !filters.empty())
-        WriteResFile(&out, wxString::FromUTF8(kSummaryTable + SummaryRow(ReportUtf8(_("Ignore options:")), ReportUtf8(filters)) +
-                                              "    </table>\r\n"));
+        out.Write(kSummaryTable + SummaryRow(ReportUtf8(_("Ignore options:")), ReportUtf8(filters)) +
+                  "    </table>\r\n");
     return true;
 }
 
@@ -294,14 +306,21 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
     }
     if (names)
         head += std::string("</th>") + kCrLf;
-    WriteResFile(&out, wxString::FromUTF8(head + "      </tr>\r\n"));
+    out.Write(head + "      </tr>\r\n");
     const bool pair23View = TextViewMode() == VD_VIEW_PAIR23;
     const auto filtered = [nShowID](int kind) {
         if (kind < 0)
             return -1;
         return (nShowID == 1 && kind == 0) || (nShowID == 2 && kind != 0) ? -1 : kind;
     };
-    WalkSideBySideRows(d, *m_session.GetTextMode()->GetMTW(), [&](const stSideBySideRow& r) {
+    CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
+    std::uint64_t rows = 0;
+    for (int table = 0; table < (threeWay ? 4 : 2); ++table)
+        rows = std::max<std::uint64_t>(rows, mtw.GetVirtCount(static_cast<unsigned char>(table)));
+    vdReportProgress progress(&m_session, rows);
+    WalkSideBySideRows(d, mtw, [&](const stSideBySideRow& r) {
+        if (!progress.Next())
+            return false;
         const int k12 = filtered(r.kind12), k23 = filtered(r.kind23);
         if (k12 < 0 && k23 < 0)
             return true;
@@ -318,15 +337,17 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
             row += PaneCells(1, r.line[1], k12) + (pair23 ? separ : "");
         if (threeWay && pair23)
             row += PaneCells(3, r.line[3], k23);
-        WriteResFile(&out, wxString::FromUTF8(row + "      </tr>\r\n"));
+        out.Write(row + "      </tr>\r\n");
         return !out.Failed();
     });
     WriteResFile(&out, "    </table>\r\n");
+    m_bStopped = m_bStopped || progress.Stopped();
 }
 
 bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
 {
     const vdSessionDetails* d = m_session.Details();
+    m_bStopped = false;
     if (!d || !HasPageResult(m_session))
         return false;
     // The title: the inputs' caption, else the session's name.
@@ -336,25 +357,22 @@ bool CHTMLSaver::WritePage(vdReportFile& out, bool bHeader, int nShowID)
     std::string head;
     if (title.empty() || !GetCSSSection(head, d->GetCompareMode()))
         return false;
-    WriteResFile(&out, wxString::FromUTF8(
-                           std::string("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n  <head>\r\n    <meta charset=\"utf-8\" />\r\n"
-                                       "    <meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\" />\r\n") +
-                           "    <title>Report: " + Escaped(title) + "</title>\r\n" + head + "  </head>\r\n  <body>\r\n"));
+    out.Write(std::string("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n  <head>\r\n    <meta charset=\"utf-8\" />\r\n"
+                          "    <meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\" />\r\n") +
+              "    <title>Report: " + Escaped(title) + "</title>\r\n" + head + "  </head>\r\n  <body>\r\n");
     // Only text pages have the script the switch calls.
     if (IsTextSession(m_session))
-        WriteResFile(&out, wxString::FromUTF8("    <div id=\"spacestabs_toggle\">\r\n"
-                                              "      <input type=\"checkbox\" id=\"spacestabs\" name=\"spacestabs\" "
-                                              "onclick=\"toggle_spaces_tabs(" +
-                                              std::to_string(d->m_nTabLength) +
-                                              ");\"/>\r\n"
-                                              "      <label for=\"spacestabs\">Show spaces / tabs</label>\r\n"
-                                              "    </div>\r\n"));
+        out.Write("    <div id=\"spacestabs_toggle\">\r\n"
+                  "      <input type=\"checkbox\" id=\"spacestabs\" name=\"spacestabs\" "
+                  "onclick=\"toggle_spaces_tabs(" + std::to_string(d->m_nTabLength) + ");\"/>\r\n"
+                  "      <label for=\"spacestabs\">Show spaces / tabs</label>\r\n"
+                  "    </div>\r\n");
     if (bHeader && !WriteHeaderTables(out))
         return false;
     if (IsTextSession(m_session)) {
         WriteTextTable(out, nShowID < 0 ? d->GetTextShowMode() : nShowID);
     } else if (korta_util::IsBSModes(d->GetCompareMode())) {
-        if (!CreateBinResult(BinaryReportOf(m_session), out))
+        if (!CreateBinResult(BinaryReportOf(m_session), out, &m_bStopped))
             return false;
     } else if (d->IsDSModes()) {
         stFolderReport rows = FolderReportOf(m_session);

@@ -27,6 +27,8 @@ public:
     bool WritePage(vdReportFile& out, bool bHeader, int nShowID);
     // The page itself; empty when it cannot be built.
     wxString BuildPage(bool bHeader, int nShowID);
+    // Whether the user stopped the last page's rows: the page then ends after the rows written before.
+    bool Stopped() const { return m_bStopped; }
 
 private:
     bool WriteHeaderTables(vdReportFile& out);
@@ -40,6 +42,7 @@ private:
     void CreateTableResult(vdReportFile& out, int filter);
 
     vdCompareSession& m_session;
+    bool m_bStopped = false;
 };
 
 // The text as UTF-8 bytes.

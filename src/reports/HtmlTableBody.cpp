@@ -1,5 +1,6 @@
 // The table body of the HTML page: each cell is shaded as the grids shade it (from the row and column kinds
 // and the changed-cell list), so the page shows what the session shows.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "reports/HtmlEscape.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "reports/TableReport.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
@@ -96,8 +98,8 @@ void CHTMLSaver::CreateTableResult(vdReportFile& out, int filter)
             captions[side] += "        <td class=\"table_header\">" + Caption(w, side, shown.AlignedColumn(item)) +
                               "</td>\r\n";
     }
-    WriteResFile(&out, wxString::FromUTF8(head + "      <tr>\r\n" + captions[0] + kSeparCell + captions[1] +
-                                          "      </tr>\r\n"));
+    out.Write(head + "      <tr>\r\n" + captions[0] + kSeparCell + captions[1] +
+              "      </tr>\r\n");
     vd::CChangedCellIndex changed[2];
     changed[0].Build(w.GetChangedCells(), 0);
     changed[1].Build(w.GetChangedCells(), 1);
@@ -150,7 +152,8 @@ void CHTMLSaver::CreateTableResult(vdReportFile& out, int filter)
         }
         return cells;
     };
-    for (int row = 1; row <= w.GetVirtualRowCount() && !out.Failed(); ++row) {
+    vdReportProgress progress(&m_session, static_cast<std::uint64_t>(std::max(w.GetVirtualRowCount(), 0)));
+    for (int row = 1; row <= w.GetVirtualRowCount() && !out.Failed() && progress.Next(); ++row) {
         const int dL = w.GetDiff(0, row), dR = w.GetDiff(1, row);
         const stPairClass c = ClassifyLinePair(static_cast<unsigned char>(dL), static_cast<unsigned char>(dR), 0, 0,
                                                false, false);
@@ -158,8 +161,9 @@ void CHTMLSaver::CreateTableResult(vdReportFile& out, int filter)
         if (c.cls == kNoPairClass || (c.cls == 0 && FilterHas(filter, kBothDifferingOnly)) ||
             (c.cls > 0 && FilterHas(filter, kBothMatchingOnly)))
             continue;
-        WriteResFile(&out, wxString::FromUTF8("      <tr>\r\n" + sideCells(0, row, c.cls) + kSeparCell +
-                                              sideCells(1, row, c.cls) + "      </tr>\r\n"));
+        out.Write("      <tr>\r\n" + sideCells(0, row, c.cls) + kSeparCell +
+                  sideCells(1, row, c.cls) + "      </tr>\r\n");
     }
     WriteResFile(&out, "    </table>\r\n");
+    m_bStopped = m_bStopped || progress.Stopped();
 }

@@ -2,6 +2,7 @@
 #include "reports/OneSideReport.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
@@ -64,6 +65,7 @@ bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file
     bool previousDifferent = false;
     std::size_t numberWidth = 0;
     unsigned char last = 0;
+    std::string line, out; // kept from row to row for their room
     for (int i = 1; i <= count && !h_file->Failed(); ++i) {
         const unsigned char state = mtw.GetDiff(table, i, 0, 0) & kOneSideStateMask;
         char symbol = mtw.GetSymb(table, i, 0);
@@ -79,7 +81,7 @@ bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file
             previousDifferent = different;
         }
         const int real = mtw.GetRealLineNum(table, i, false, false);
-        const wxString line = TextReportLineText(mtw, table, i, d->m_nTabLength);
+        TextReportLineUtf8(mtw, table, i, d->m_nTabLength, line);
         // An empty line within the file is left out; the filler rows and the last row are written.
         if (line.empty() && real > 0 && i != count)
             continue;
@@ -107,18 +109,21 @@ bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file
         }
         if (state >= 1 && state <= 4 && nShowID == 2)
             continue;
-        wxString out;
+        out.clear();
         if (numbers) {
             // A filler row has no line of the file, so no number of its own.
-            const wxString number = real > 0 ? wxString::Format("%d", real) : wxString();
+            const std::string number = real > 0 ? std::to_string(real) : std::string();
             if (numbered) {
                 out += number;
                 numberWidth = number.length();
             } else {
-                out += wxString(' ', std::max(numberWidth, number.length()));
+                out.append(std::max(numberWidth, number.length()), ' ');
             }
         }
-        WriteResFile(h_file, out + marker + line + "\n");
+        out += marker;
+        out += line;
+        out += '\n';
+        h_file->Write(out);
     }
     if (nShowID == 0 && last != 0)
         WriteResFile(h_file, kRunRule);

@@ -2,6 +2,7 @@
 #include "reports/SideBySideReport.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
@@ -176,14 +177,24 @@ private:
         return index > 0 ? std::max(0, m_mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false)) : 0;
     }
 
-    wxString Text(const stSideBySideLine& l, int table) const
+    // The line's text in UTF-8 cut to the column's width in characters; gives that number of characters.
+    int Text(const stSideBySideLine& l, int table, std::string& text) const
     {
+        text.clear();
         if (l.index <= 0)
-            return wxString();
-        wxString text = TextReportLineText(m_mtw, static_cast<unsigned char>(table), l.index, m_d.m_nTabLength);
-        if (static_cast<int>(text.length()) > m_width)
-            text.Truncate(static_cast<std::size_t>(m_width));
-        return text;
+            return 0;
+        TextReportLineUtf8(m_mtw, static_cast<unsigned char>(table), l.index, m_d.m_nTabLength, text);
+        int characters = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+                continue;
+            if (characters == m_width) {
+                text.resize(i);
+                break;
+            }
+            ++characters;
+        }
+        return characters;
     }
 
     void Row(const stSideBySideRow& r)
@@ -222,33 +233,44 @@ private:
             if (blank)
                 number = 0;
         }
-        wxString out = number > 0 ? wxString::Format("%d", number) : wxString();
-        out += Spaces(kSbsNumberWidth - static_cast<int>(out.length()));
+        std::string& out = m_out;
+        out = number > 0 ? std::to_string(number) : std::string();
+        Spaces(kSbsNumberWidth - static_cast<int>(out.length()));
         if (l[0].given) {
             out += SbsMarker(k12);
-            const wxString left = l[0].held ? wxString() : Text(l[0], 0);
-            out += left + Spaces(m_width - static_cast<int>(left.length()));
+            m_text.clear();
+            const int left = l[0].held ? 0 : Text(l[0], 0, m_text);
+            out += m_text;
+            Spaces(m_width - left);
         } else {
-            out += Spaces(m_width + kSbsGap);
+            Spaces(m_width + kSbsGap);
         }
         const int middleTable = l[1].given ? 1 : l[2].given ? 2 : -1;
-        wxString middle;
+        int middle = 0;
         if (middleTable > 0) {
-            out += Spaces(kSbsGap);
+            Spaces(kSbsGap);
+            m_text.clear();
             if (!l[1].held && !l[2].held)
-                middle = Text(l[middleTable], middleTable);
-            out += middle;
+                middle = Text(l[middleTable], middleTable, m_text);
+            out += m_text;
         }
         if (m_threeWay && l[3].given) {
-            out += Spaces(m_width - static_cast<int>(middle.length()));
+            Spaces(m_width - middle);
             out += SbsMarker(k23);
-            if (!l[3].held)
-                out += Text(l[3], 3);
+            if (!l[3].held) {
+                Text(l[3], 3, m_text);
+                out += m_text;
+            }
         }
-        WriteResFile(m_file, out + "\n");
+        out += '\n';
+        m_file->Write(out);
     }
 
-    static wxString Spaces(int n) { return n > 0 ? wxString(' ', static_cast<std::size_t>(n)) : wxString(); }
+    void Spaces(int n)
+    {
+        if (n > 0)
+            m_out.append(static_cast<std::size_t>(n), ' ');
+    }
 
     const vdSessionDetails& m_d;
     CMainTextWrapper& m_mtw;
@@ -257,6 +279,7 @@ private:
     int m_width;
     int m_viewMode;
     bool m_threeWay;
+    std::string m_out, m_text; // a row and one of its texts, kept from row to row for their room
 };
 
 } // namespace

@@ -346,7 +346,9 @@ void SaveResToFile_OldTable(const vdCompareSession& session, vdReportFile* h_fil
         const bool written = c.cls == 0 ? !Shows(showFilter, kDifferingOnly)
                                         : c.cls > 0 && !Shows(showFilter, kMatchingOnly);
         if (written) {
-            const wxString left = t.Row(0, L), right = t.Row(1, R);
+            std::string left, right;
+            vd::EncodeUtf8Strict(t.Row(0, L), left);
+            vd::EncodeUtf8Strict(t.Row(1, R), right);
             PutDownBlock_Old(out, static_cast<unsigned char>(c.cls), 1, 1, 0, 1, &left, &right,
                              static_cast<unsigned int>(L), numberLength, c.cls == 4 ? -1 : t.numberWidth);
         }

@@ -2,6 +2,9 @@
 #include "reports/TextReportLines.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/encoding/Utf8Codec.h"
@@ -18,26 +21,33 @@ constexpr int kNineSpaces = 9; // the width of a pair label
 // The state of a side past the end of its table: a filler opposite the other side's lines.
 constexpr unsigned char kEndFiller = 2;
 
-const wchar_t* Marker(int cls)
+std::string_view Marker(int cls)
 {
     switch (cls) {
-    case 0: return L"\t  \t";
-    case 1: return L"\t* \t";
+    case 0: return "\t  \t";
+    case 1: return "\t* \t";
     case 2:
-    case 5: return L"\t!>\t";
+    case 5: return "\t!>\t";
     case 3:
-    case 6: return L"\t<!\t";
-    case 4: return L"\t!!\t";
-    default: return L"";
+    case 6: return "\t<!\t";
+    case 4: return "\t!!\t";
+    default: return "";
     }
 }
 
 bool Differs(unsigned char state) { return state >= 1 && state <= 4; }
 
 wxString Spaces(int n) { return n > 0 ? wxString(wxT(' '), static_cast<std::size_t>(n)) : wxString(); }
+void AppendSpaces(std::string& out, int n)
+{
+    if (n > 0)
+        out.append(static_cast<std::size_t>(n), ' ');
+}
 
 // "%d" of the number; empty for a row that holds no line (0, or the negative form of a filler or gap row).
-wxString NumberText(int n) { return n > 0 ? wxString::Format("%d", n) : wxString(); }
+std::string NumberText(int n) { return n > 0 ? std::to_string(n) : std::string(); }
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The lines a pair's ignore options set opposite nothing ('f' blocks on the left, 'g' on the right). Under
 // relation lines no gap row faces them, so the blocks tell; asked in ascending line order per side.
@@ -131,11 +141,42 @@ wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line
     return ExpandReportTabs(TextReportRawLine(mtw, table, line), tabLength);
 }
 
+void TextReportLineUtf8(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength, std::string& out)
+{
+    out.clear();
+    unsigned length = 0;
+    const char* utf8 = mtw.GetLine(table, line, 0, &length);
+    if (!utf8)
+        return;
+    while (length > 0 && (utf8[length - 1] == '\n' || utf8[length - 1] == '\r'))
+        --length;
+    if (tabLength <= 0 || std::memchr(utf8, '\t', length) == nullptr) {
+        vd::AppendUtf8Lenient(utf8, length, out);
+        return;
+    }
+    // Tab stops count characters, so the well-formed text is walked by its lead bytes.
+    std::string text;
+    vd::AppendUtf8Lenient(utf8, length, text);
+    out.reserve(text.size() + static_cast<std::size_t>(tabLength));
+    std::size_t column = 0;
+    for (const char c : text) {
+        if (c == '\t') {
+            const std::size_t stop = static_cast<std::size_t>(tabLength) - column % static_cast<std::size_t>(tabLength);
+            out.append(stop, ' ');
+            column += stop;
+            continue;
+        }
+        out += c;
+        if (!IsContinuationByte(c))
+            ++column;
+    }
+}
+
 bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLeftPair, int bFirstPair,
-                      unsigned char btFile1, unsigned char btFile2, const wxString* pStr1, const wxString* pStr2,
+                      unsigned char btFile1, unsigned char btFile2, const std::string* pStr1, const std::string* pStr2,
                       unsigned int nLine, int& nPrevNumLength, int iAlignmentLength)
 {
-    if (!t.file || (!t.realNumber && (!t.mtw || !t.mtw->GetInited())))
+    if (!t.file || !t.file->IsOpened() || (!t.realNumber && (!t.mtw || !t.mtw->GetInited())))
         return false;
     const auto realNumber = [&t](unsigned char table, int line) {
         return t.realNumber ? t.realNumber(table, line) : t.mtw->GetRealLineNum(table, line, false, false);
@@ -146,8 +187,8 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
     if (!bLeftPair && (cls == 3 || cls == 6) && !t.bRelationLines)
         showsNumber = false;
     const bool swap = cls == 2 || cls == 5;
-    const wxString* first = swap ? pStr2 : pStr1;
-    const wxString* second = swap ? pStr1 : pStr2;
+    const std::string* first = swap ? pStr2 : pStr1;
+    const std::string* second = swap ? pStr1 : pStr2;
     const unsigned char numberTable = !bLeftPair && (cls == 2 || cls == 4 || cls == 5) ? btFile2 : btFile1;
     const int line = static_cast<int>(nLine);
 
@@ -155,18 +196,19 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
         if (t.origins)
             t.origins->push_back(o);
     };
-    wxString out;
+    std::string out;
+    out.reserve((first ? first->size() : 0) + (second ? second->size() : 0) + 32);
     if (secondPair && bFirstPair) {
         out += "\n";
         origin({});
     }
-    wxString written;
+    std::string written;
     if (t.bShowNumbers) {
         if (!secondPair) {
             int number = realNumber(numberTable, line);
             if (number == 0 && !showsNumber)
                 number = line;
-            const wxString text = NumberText(number);
+            const std::string text = NumberText(number);
             if (showsNumber) {
                 if (!text.empty()) {
                     out += text;
@@ -174,24 +216,24 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
                     nPrevNumLength = static_cast<int>(text.length());
                 }
                 if (iAlignmentLength > 0)
-                    out += Spaces(1 + iAlignmentLength - static_cast<int>(text.length()));
+                    AppendSpaces(out, 1 + iAlignmentLength - static_cast<int>(text.length()));
             } else {
-                out += Spaces(std::max(nPrevNumLength, static_cast<int>(text.length())));
+                AppendSpaces(out, std::max(nPrevNumLength, static_cast<int>(text.length())));
             }
         } else if (bFirstPair) {
             const unsigned char table = cls == 2 || cls == 4 || cls == 5 ? 1 : 0;
-            const wxString text = wxString::Format("%d", realNumber(table, line));
-            out += Spaces(std::max(nPrevNumLength, static_cast<int>(text.length())));
+            const std::string text = std::to_string(realNumber(table, line));
+            AppendSpaces(out, std::max(nPrevNumLength, static_cast<int>(text.length())));
         } else {
             const int number = realNumber(numberTable, line);
-            const wxString text = wxString::Format("%d", number);
+            const std::string text = std::to_string(number);
             if (showsNumber) {
                 if (number > 0) {
                     out += text;
                     written = text;
                 }
             } else {
-                out += Spaces(static_cast<int>(text.length()));
+                AppendSpaces(out, static_cast<int>(text.length()));
             }
         }
     }
@@ -205,9 +247,11 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
         origin(t.second);
         out += "\n";
         if (t.bShowNumbers)
-            out += Spaces(written.length() < 2 ? 1 : static_cast<int>(written.length()));
-        if (t.bThreeWay)
-            out += "\t" + Spaces(kNineSpaces);
+            AppendSpaces(out, written.length() < 2 ? 1 : static_cast<int>(written.length()));
+        if (t.bThreeWay) {
+            out += "\t";
+            AppendSpaces(out, kNineSpaces);
+        }
         out += Marker(cls);
         if (second)
             out += *second;
@@ -217,7 +261,7 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
         out += "\n";
         origin({});
     }
-    WriteResFile(t.file, out);
+    t.file->Write(out);
     return true;
 }
 
@@ -267,6 +311,7 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
     const auto within = [&](unsigned char table) { return index[table] <= count[table]; };
     const int rows12 = std::max(count[0], count[1]), rows23 = std::max(count[2], count[3]);
     LoneLines lone12(text->GetResult12()), lone23(three ? text->GetResult23() : nullptr);
+    std::string l, rt; // the texts of the pair being written, kept from row to row for their room
     for (int r = 1; r <= rows;) {
         const bool on12 = pair12 && r <= rows12 && (within(0) || within(1));
         const bool on23 = pair23 && r <= rows23 && (within(2) || within(3));
@@ -309,8 +354,12 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
             held[right] = c.holdRight;
             if (c.cls == kNoPairClass || (nShowID == 1 && c.cls == 0) || (nShowID == 2 && c.cls != 0))
                 return;
-            const wxString l = within(left) ? TextReportLineText(mtw, left, index[left], t.nTabLength) : wxString();
-            const wxString rt = within(right) ? TextReportLineText(mtw, right, index[right], t.nTabLength) : wxString();
+            l.clear();
+            rt.clear();
+            if (within(left))
+                TextReportLineUtf8(mtw, left, index[left], t.nTabLength, l);
+            if (within(right))
+                TextReportLineUtf8(mtw, right, index[right], t.nTabLength, rt);
             // A right line alone is written with no number: the number column belongs to the left file.
             const int numberRow = rightAlone ? 0 : index[left];
             const stReportLineOrigin leftLine{left, index[left]}, rightLine{right, index[right]};

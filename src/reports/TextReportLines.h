@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -52,15 +53,18 @@ wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line
 wxString ExpandReportTabs(const wxString& text, int tabLength, std::vector<std::size_t>* charStarts = nullptr);
 // The line's own text without its terminator, tabs kept.
 wxString TextReportRawLine(CMainTextWrapper& mtw, unsigned char table, int line);
+// TextReportLineText as UTF-8 put into `out` (bytes that are none as U+FFFD): the text stays in the form it is
+// written in, which keeps a report of millions of lines from decoding and encoding each one.
+void TextReportLineUtf8(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength, std::string& out);
 
 // Classes of a line pair: 0 matching, 1 changed on both sides, 2 only on the right, 3 only on the left,
 // 4 fillers on both sides, 5 and 6 as 2 and 3 with the other side held (relation lines).
-// Writes the report line or lines of one pair: bLeftPair 1 for pair 1-2, 0 for pair 2-3; bFirstPair tells
-// whether the report also has pair 1-2 lines; btFile1/btFile2 the tables of the pair's sides; nLine the row of
-// the left table; nPrevNumLength the width of the last number written (read and updated); iAlignmentLength a
-// width for the number column or -1. False, writing nothing, without a file or compare data.
+// Writes the report line or lines of one pair, its texts in UTF-8: bLeftPair 1 for pair 1-2, 0 for pair 2-3;
+// bFirstPair tells whether the report also has pair 1-2 lines; btFile1/btFile2 the tables of the pair's sides;
+// nLine the row of the left table; nPrevNumLength the width of the last number written (read and updated);
+// iAlignmentLength a width for the number column or -1. False, writing nothing, without a file or compare data.
 bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLeftPair, int bFirstPair,
-                      unsigned char btFile1, unsigned char btFile2, const wxString* pStr1, const wxString* pStr2,
+                      unsigned char btFile1, unsigned char btFile2, const std::string* pStr1, const std::string* pStr2,
                       unsigned int nLine, int& nPrevNumLength, int iAlignmentLength);
 // The classic layout of the session's result; nShowID 0 all lines, 1 differences only, 2 matching only.
 // With origins given, one origin per line written is appended to it.

@@ -48,6 +48,7 @@ vdCompareSession::~vdCompareSession()
     m_bSessionClosed = 1;
     StopCompare();
     JoinCompareThread();
+    JoinReportWorker();
     DeleteSessionData();
 }
 

@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/event.h>
@@ -173,6 +175,13 @@ public:
     // why in m_sReportError. A session without a report writer writes nothing.
     virtual bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName);
     std::wstring m_sReportError;
+    // Writes a report on a worker of its own while the session is busy, so that its stop reaches a long one.
+    // Once it ends the window's thread makes the session idle again and tells a failure (m_sReportError). False
+    // when the session is busy, closed or without a window to hear of the end.
+    bool StartReportWorker(std::function<bool()> write);
+    // Waits for the report worker; closing the session does this before its data go.
+    void JoinReportWorker();
+    bool IsReportRunning() const { return m_reportWorker.joinable(); }
 
     // The compare run: starts the compare job on a worker of type 1 (text, three-way text, table and Git sessions).
     bool StartCompare(int bNoCompareOnLoad = 0);
@@ -290,6 +299,9 @@ protected:
 private:
     std::atomic<wxEvtHandler*> m_pEventHandler{nullptr};
     std::unique_ptr<vdxThread> m_pCompareThread;
+    std::thread m_reportWorker;
+    // On the window's thread after the report worker's write.
+    void ReportWorkerEnded(bool written);
     // Workers that had ended their compare, but not yet handed its end over, when a newer compare took the
     // session: joined once they have gone, or when the session closes.
     std::vector<std::unique_ptr<vdxThread>> m_lstWindingDown;

@@ -63,7 +63,7 @@ void vdTextCompareSession::InitAllAfterCompare()
         tm->InitAll(false, false, nullptr, false, kCompareFull, false, false, true);
 }
 
-bool vdTextCompareSession::SaveResult(int nShowID, bool /*bUseThread*/, bool bHtml, bool /*bAskFileName*/)
+bool vdTextCompareSession::SaveResult(int nShowID, bool bUseThread, bool bHtml, bool /*bAskFileName*/)
 {
     m_sReportError.clear();
     vdSessionDetails* d = GetSessionDetails();
@@ -80,16 +80,20 @@ bool vdTextCompareSession::SaveResult(int nShowID, bool /*bUseThread*/, bool bHt
         if (text->GetResult23())
             text->GetResult23()->Reset();
     }
-    if (bHtml) {
-        CHTMLSaver saver(*this);
-        if (const CTextModes* tm = GetTextModes())
-            saver.SetTextView(tm->m_nViewMode, tm->m_nActiveView);
-        return saver.SaveResToFile(name, true, nShowID, &m_sReportError);
-    }
     stReportView view;
     if (const CTextModes* tm = GetTextModes())
         view = {tm->m_nViewMode, tm->m_nActiveView};
-    return SaveResToFile(*this, name, nShowID, 0, &m_sReportError, view);
+    const auto write = [this, name, nShowID, bHtml, view] {
+        if (bHtml) {
+            CHTMLSaver saver(*this);
+            saver.SetTextView(view.viewMode, view.activeView);
+            return saver.SaveResToFile(name, true, nShowID, &m_sReportError);
+        }
+        return SaveResToFile(*this, name, nShowID, 0, &m_sReportError, view);
+    };
+    if (bUseThread && StartReportWorker(write))
+        return true;
+    return write();
 }
 
 void vdTextCompareSession::RunInitAll(stSendMessageParams& params)

@@ -23,8 +23,8 @@ public:
     void ClearGitConflictMode();
     // The view set-up after a compare ran: the controller's InitAll on the window thread.
     void InitAllAfterCompare();
-    // The text report of the result, written at once to the pending output file; no dialog, no worker, and
-    // only the plain-text form.
+    // The report of the result (text or HTML) to the pending output file, written at once or, with bUseThread
+    // and a window to hear of its end, on the session's report worker; no dialog.
     bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName) override;
     // Runs a set-up that the controller asked for from a worker; marks the record processed.
     void RunInitAll(stSendMessageParams& params);

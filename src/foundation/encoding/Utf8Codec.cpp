@@ -93,6 +93,28 @@ std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size)
     return out;
 }
 
+void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out)
+{
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    std::size_t run = 0; // start of the well-formed bytes not yet appended
+    for (std::size_t i = 0; i < size;) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::uint32_t cp = 0;
+        const std::size_t len = DecodeOne(bytes, size, i, cp);
+        if (len) {
+            i += len;
+            continue;
+        }
+        out.append(bytes + run, i - run);
+        out.append(kReplacement, sizeof kReplacement - 1);
+        run = ++i;
+    }
+    out.append(bytes + run, size - run);
+}
+
 bool DecodeUtf8Strict(const std::string& bytes, std::wstring& out)
 {
     out.clear();

@@ -11,5 +11,8 @@ bool EncodeUtf8Strict(const std::wstring& text, std::string& out);
 bool DecodeUtf8Strict(const std::string& bytes, std::wstring& out);
 // Decodes with every malformed byte replaced by U+FFFD; never fails.
 std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size);
+// Appends the bytes to `out` as well-formed UTF-8, each malformed byte as U+FFFD: what encoding the lenient
+// reading gives, without the wide text in between.
+void AppendUtf8Lenient(const char* bytes, std::size_t size, std::string& out);
 
 } // namespace vd

@@ -167,6 +167,7 @@ void vdMDIChildFrame::CloseSession()
     m_bSessionClosed = 1;
     StopCompare();
     JoinCompareThread();
+    JoinReportWorker();
     for (const std::unique_ptr<vdSessionView>& view : m_views)
         view->EndWorker();
     DeleteSessionData();

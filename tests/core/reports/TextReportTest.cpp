@@ -1,6 +1,7 @@
 // The plain-text report of compared files: its layouts, dates and names as a report writes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "reports/ReportFile.h"
 #include "reports/SideBySideReport.h"
 #include "reports/TextReport.h"
+#include "reports/TextReportLines.h"
+#include "model/MainTextWrapper.h"
 
 #include <sys/wait.h>
 
@@ -238,10 +241,14 @@ std::string SbsRow(const std::string& number, const std::string& marker, const s
                    const std::string& middle, std::size_t width = kSideBySideWidth, const std::string& marker23 = "",
                    const std::string& right = "")
 {
-    std::string row = number + std::string(4 - number.size(), ' ') + marker + left + std::string(width - left.size(), ' ') +
-                      std::string(5, ' ') + middle;
+    // Columns count characters, not bytes.
+    const auto chars = [](const std::string& text) {
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    std::string row = number + std::string(4 - number.size(), ' ') + marker + left +
+                      std::string(width - chars(left), ' ') + std::string(5, ' ') + middle;
     if (!marker23.empty())
-        row += std::string(width - middle.size(), ' ') + marker23 + right;
+        row += std::string(width - chars(middle), ' ') + marker23 + right;
     return row + "\n";
 }
 
@@ -259,6 +266,9 @@ protected:
 TEST_F(SideBySideBody, RowsPutTheFilesNextToEachOtherInColumnsOfTheirWidth)
 {
     const std::string longLine(75, 'z');
+    std::string wide;
+    for (int i = 0; i < 75; ++i)
+        wide += "\xC3\xA9";
     const std::string same = "\t  \t", changed = "\t* \t", right = "\t!>\t";
     struct Case {
         const char* name;
@@ -272,6 +282,9 @@ TEST_F(SideBySideBody, RowsPutTheFilesNextToEachOtherInColumnsOfTheirWidth)
          SbsRow("1", same, "alpha", "alpha") + SbsRow("2", changed, "beta", "BETA")},
         {"a long line is cut at the width, after its tabs", {"\t" + longLine, "x"}, 0, true,
          SbsRow("1", changed, "  " + longLine.substr(0, 58), "x")},
+        {"a line of two-byte characters is cut and padded by its characters", {wide + "\n\xC3\xA9\tb", "x\n\xC3\xA9\tb"},
+         0, true, SbsRow("1", changed, wide.substr(0, 2 * kSideBySideWidth), "x") +
+                      SbsRow("2", same, "\xC3\xA9 b", "\xC3\xA9 b")},
         // The filler opposite a line of the right file has no number.
         {"a line only on the right", {"a\nb", "a\nx\nb"}, 0, false,
          SbsRow("1", same, "a", "a") + SbsRow("", right, "", "x") + SbsRow("2", same, "b", "b")},
@@ -304,4 +317,33 @@ TEST_F(SideBySideBody, ThreeWayRowsHoldThreeTextsAndTwoMarkers)
 }
 
 } // namespace
+// A line reaches every layout as UTF-8 just as the wide text read from the file would be written: tab stops
+// counted in characters, bytes that are no UTF-8 as U+FFFD, a NUL kept, the terminator left off.
+TEST_F(ComparedFiles, ALineIsWrittenAsItsWideTextWouldBe)
+{
+    const std::vector<std::string> lines = {"plain", "\tlead", "\xC3\xA9\tafter a two-byte character",
+                                            "\xE2\x82\xAC\xE2\x82\xAC\ttwo tabs\tin", "bad \xFF\xFE bytes\tand a tab",
+                                            std::string("nul \0 inside", 12), "cut \xE2\x82", "crlf ending\r"};
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    ASSERT_TRUE(Compare({text, text}));
+    CMainTextWrapper& mtw = *session_->GetTextMode()->GetMTW();
+    const int rows = static_cast<int>(mtw.GetVirtCount(0));
+    ASSERT_GE(rows, static_cast<int>(lines.size()));
+    for (const int tabs : {0, 2, 4, 8}) {
+        for (int row = 1; row <= rows; ++row) {
+            const wxString line = TextReportLineText(mtw, 0, row, tabs);
+            const wxScopedCharBuffer wide = line.utf8_str();
+            std::string utf8 = "left over";
+            TextReportLineUtf8(mtw, 0, row, tabs, utf8);
+            EXPECT_EQ(utf8, std::string(wide.data(), wide.length())) << "tab length " << tabs << ", line " << row;
+        }
+    }
+    std::string expanded;
+    TextReportLineUtf8(mtw, 0, 3, 4, expanded);
+    EXPECT_EQ(expanded, "\xC3\xA9   after a two-byte character");
+}
+
 } // namespace vdtest
+

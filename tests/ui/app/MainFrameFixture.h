@@ -15,6 +15,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "support/TempHome.h"
 #include "TestSessionFrame.h"
 
@@ -81,6 +82,15 @@ protected:
             Pump();
         }
         return true;
+    }
+    // A save writes on a worker of its session: its report is in place, or its failure told, once the session
+    // on top has ended it.
+    bool WaitForReport()
+    {
+        return PumpUntil([this] {
+            const vdMDIChildFrame* s = frame_->GetActiveSessionFrame();
+            return !s || !s->IsReportRunning();
+        });
     }
     void Command(int id, int integer = 0)
     {

@@ -696,6 +696,7 @@ TEST_F(HtmlReport, SaveHtmlResultWritesThePageOfTheResultWithEachLineMarkedByKin
         ASSERT_EQ(chooser.shown, 1);
         EXPECT_EQ(chooser.title, "Save As");
     }
+    ASSERT_TRUE(WaitForReport());
     ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
     const std::string html = Spaced(ReadAll(report));
     ASSERT_FALSE(html.empty()) << report;

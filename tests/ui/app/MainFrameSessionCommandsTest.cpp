@@ -3,8 +3,15 @@
 
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
+#include "reports/ReportProgress.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/text/TextView.h"
+#include "support/HoldingSink.h"
 #include "support/TypeIntoFileChooser.h"
+#include "widgets/ui/AddressBarTools.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/uiaction.h>
 
 #include <fstream>
 #include <iterator>
@@ -73,12 +80,56 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
         ASSERT_EQ(chooser.shown, 1);
         EXPECT_EQ(chooser.title, "Save plain text result");
     }
+    ASSERT_TRUE(WaitForReport());
     ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
     ASSERT_TRUE(std::filesystem::exists(report)) << report;
     std::ifstream in(report, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(text.find("left only"), std::string::npos) << text;
     EXPECT_NE(text.find("right only"), std::string::npos) << text;
+}
+
+// A long page is written on the session's worker while the window goes on: the session's stop tool, clicked,
+// ends the page after the rows written so far, closed as a whole page, and the session is idle again.
+TEST_F(MainFrameSessionCommands, TheStopToolEndsALongPageAfterTheRowsWrittenSoFar)
+{
+    std::string lines;
+    for (std::uint64_t i = 1; i <= kReportProgressRows + 1; ++i)
+        lines += std::to_string(i) + "\n";
+    vdMDIChildFrame* s = Open({lines, lines});
+    ASSERT_NE(s, nullptr);
+    const std::string report = Write("long.html", "");
+    std::filesystem::remove(report);
+    {
+        // The worker waits at a quarter of its rows until the stop is in.
+        HoldingSink sink(L"Save HTML result 25%");
+        TypeIntoFileChooser chooser(wxString::FromUTF8(report.substr(0, report.size() - 5)));
+        Command(ID_FILE_SAVE_HTML_RESULT);
+        ASSERT_TRUE(PumpUntil([&] { return sink.Held(); }));
+        ASSERT_TRUE(s->IsReportRunning());
+        ASSERT_TRUE(PumpUntil([&] { return (s->m_iGoButtonState & VD_GO_ABORT) != 0; })) << "the go tool offers a stop";
+        wxAuiToolBar* go = s->TextView().m_toolbarGoButtonTMS1;
+        ASSERT_NE(go, nullptr);
+        const wxRect tool = go->GetToolRect(kGoToolId);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(go->ClientToScreen(tool.GetPosition() + wxPoint(tool.width / 2, tool.height / 2)));
+        Pump();
+        mouse.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->m_bSessionProgressAborted; })) << "the click stops";
+        sink.Release();
+        ASSERT_TRUE(WaitForReport());
+    }
+    EXPECT_TRUE(yes_.messages.empty());
+    EXPECT_FALSE(s->IsInProgress());
+    EXPECT_TRUE(PumpUntil([&] { return (s->m_iGoButtonState & VD_GO_ABORT) == 0; }));
+    std::ifstream in(report, std::ios::binary);
+    const std::string page{std::istreambuf_iterator<char>(in), {}};
+    const std::string end = "      </tr>\r\n    </table>\r\n  </body>\r\n</html>";
+    ASSERT_GT(page.size(), end.size());
+    EXPECT_EQ(page.substr(page.size() - end.size()), end);
+    // Rows up to the quarter are in, and none of the later ones.
+    EXPECT_NE(page.find("<td class=\"data\">1000</td>"), std::string::npos);
+    EXPECT_EQ(page.find("<td class=\"data\">" + std::to_string(kReportProgressRows / 2) + "</td>"), std::string::npos);
 }
 
 // A table session's save commands write its report, in text and as a page.

@@ -115,6 +115,7 @@ protected:
             Command(command);
             EXPECT_EQ(chooser.shown, 1);
         }
+        EXPECT_TRUE(WaitForReport());
         std::ifstream in(stem + extension, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }

@@ -26,6 +26,7 @@
 #include "model/Merge3Mode.h"
 #include "sessionframe/ui/GoButton.h"
 #include "support/FileSizeLimit.h"
+#include "support/HoldingSink.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
@@ -34,6 +35,8 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace {
+
+using vdtest::HoldingSink;
 
 // A memory figure too small for the in-memory tables of the pair below, large enough for the large-file ones.
 constexpr std::uint64_t kLargeModeMemory = 400000;
@@ -55,59 +58,6 @@ std::string Text(bool second)
     }
     return text;
 }
-
-// Passes every message on to the windows, and holds the worker that posts the first progress text beginning
-// with a caption until the test releases it: the compare is then known to be in that step.
-class HoldingSink : public vd::MessageSink {
-public:
-    explicit HoldingSink(std::wstring caption) : caption_(std::move(caption))
-    {
-        vd::InstallMessageSink(this);
-    }
-    ~HoldingSink() override
-    {
-        Release();
-        vd::InstallMessageSink(&vd::TheWindowMessageSink());
-    }
-    bool Post(vd::PostedMessage message) override
-    {
-        if (message.type == vdxEVT_WM_STATUS_BAR_WRITE) {
-            const std::wstring text = static_cast<STATUSINFO*>(message.record.GetObject())->text_;
-            std::unique_lock<std::mutex> lock(lock_);
-            (released_ ? after_ : before_).push_back(text);
-            if (!held_ && text.rfind(caption_, 0) == 0 && std::this_thread::get_id() != main_) {
-                held_ = true;
-                changed_.wait(lock, [this] { return released_; });
-            }
-        }
-        return vd::TheWindowMessageSink().Post(std::move(message));
-    }
-    bool Held()
-    {
-        std::lock_guard<std::mutex> lock(lock_);
-        return held_;
-    }
-    void Release()
-    {
-        std::lock_guard<std::mutex> lock(lock_);
-        released_ = true;
-        changed_.notify_all();
-    }
-    // The progress texts posted after the release.
-    std::vector<std::wstring> After()
-    {
-        std::lock_guard<std::mutex> lock(lock_);
-        return after_;
-    }
-
-private:
-    const std::wstring caption_;
-    const std::thread::id main_ = std::this_thread::get_id();
-    std::mutex lock_;
-    std::condition_variable changed_;
-    bool held_ = false, released_ = false;
-    std::vector<std::wstring> before_, after_;
-};
 
 class LargeFileSession : public SessionFrame {
 protected:

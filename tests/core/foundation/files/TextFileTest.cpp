@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint64_t MiB = 1024 * 1024;
+constexpr std::uint64_t kOneMiB = 1024 * 1024;
 
 std::uint64_t CountLines(const fs::path& file)
 {
@@ -216,7 +216,7 @@ TEST(TextFile, OpensWholeOrWindowedAsTheSessionAllows)
 {
     vdtest::TempDir dir;
     const fs::path big = dir.write("big", "");
-    fs::resize_file(big, 150 * MiB);
+    fs::resize_file(big, 150 * kOneMiB);
     const fs::path small = dir.write("small", "one\ntwo\n");
     const fs::path empty = dir.write("empty", "");
 
@@ -228,7 +228,7 @@ TEST(TextFile, OpensWholeOrWindowedAsTheSessionAllows)
         EXPECT_EQ(large, 1);
         EXPECT_FALSE(file.IsEntirelyMapped());
         EXPECT_TRUE(file.is_mapped());
-        EXPECT_EQ(file.GetFileSize(), 150 * MiB);
+        EXPECT_EQ(file.GetFileSize(), 150 * kOneMiB);
         EXPECT_EQ(file.GetFilePath(), big.wstring());
         file.Close();
         EXPECT_FALSE(file.is_mapped());

@@ -1,0 +1,47 @@
+// vdCompareSession: the worker that writes a report while the session stays usable and its stop can reach it.
+#include "session/CompareSession.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+#include <wx/thread.h>
+
+#include "foundation/services/AppServices.h"
+#include "foundation/services/Prompt.h"
+
+bool vdCompareSession::StartReportWorker(std::function<bool()> write)
+{
+    wxEvtHandler* handler = m_pEventHandler.load();
+    if (!handler || !wxThread::IsMain() || in_progress.load() || m_bSessionClosed.load() || IsReportRunning())
+        return false;
+    // A stop left from an earlier run must not end this report.
+    m_bSessionAbortState = 0;
+    if (m_pSessionDetails)
+        m_pSessionDetails->m_bSessionProgressAborted = false;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->SetProgressStopData(GetSessionId(), 0);
+    SetInProgress(true, false, false);
+    m_reportWorker = std::thread([this, handler, write = std::move(write)] {
+        const bool written = write();
+        // A handler that goes first drops what is queued for it, so a closed window hears nothing.
+        handler->CallAfter([this, written] { ReportWorkerEnded(written); });
+    });
+    return true;
+}
+
+void vdCompareSession::JoinReportWorker()
+{
+    if (m_reportWorker.joinable())
+        m_reportWorker.join();
+}
+
+void vdCompareSession::ReportWorkerEnded(bool written)
+{
+    JoinReportWorker();
+    if (m_bSessionClosed.load())
+        return;
+    SetInProgress(false, false, false);
+    if (!written)
+        vd::GetPrompt().MessageBox(m_sReportError.empty() ? _("The result could not be saved.").ToStdWstring()
+                                                          : m_sReportError,
+                                   _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+}
