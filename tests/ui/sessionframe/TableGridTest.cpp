@@ -308,7 +308,7 @@ TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
     EXPECT_EQ(right.GetHeaderT()->GetColumnWidth(1), widths[1]);
 }
 
-TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
+TEST_F(TableGrid, KeysMoveASidesOwnCellAndTheDifferenceWalkMovesBoth)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, ",row");
     CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
@@ -316,11 +316,12 @@ TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
     ASSERT_EQ(grid1.RowCount(), 200);
     EXPECT_EQ(grid1.GetActiveRow(), -1);
 
-    // A click on a cell makes it active.
+    // A click on a cell makes it active on its side only.
     const wxRect cell = grid1.CellRect(2, 1);
     Click(grid1, cell.GetPosition() + wxPoint(4, 4));
     EXPECT_EQ(grid1.GetActiveRow(), 2);
     EXPECT_EQ(grid1.GetActiveColumn(), 1);
+    EXPECT_EQ(grid2.GetActiveRow(), -1) << "the other side chose no cell";
 
     Key(grid1, WXK_DOWN);
     Key(grid1, WXK_RIGHT);
@@ -335,10 +336,14 @@ TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
     EXPECT_LE(grid1.GetTopIndex(), 149);
     EXPECT_GT(grid1.GetTopIndex() + grid1.GetCountPerPage(), 149) << "the difference is on the page";
     EXPECT_EQ(grid2.GetTopIndex(), grid1.GetTopIndex()) << "the other side scrolls with it";
+    EXPECT_EQ(grid2.GetActiveRow(), 149) << "the walk puts both sides on the difference";
+    EXPECT_EQ(grid2.GetActiveColumn(), 0) << "in the other side's own column";
     EXPECT_FALSE(grid1.GoToDifference(true)) << "no difference after the last";
     Key(grid1, WXK_END, true);
     EXPECT_EQ(grid1.GetActiveRow(), 199);
-    ASSERT_TRUE(grid2.GoToDifference(false));
+    EXPECT_EQ(grid2.GetActiveRow(), 149) << "keys move their own side's cell";
+    EXPECT_FALSE(grid2.GoToDifference(false)) << "side 2 walks from its own cell, on the only difference";
+    ASSERT_TRUE(grid1.GoToDifference(false));
     EXPECT_EQ(grid1.GetActiveRow(), 149);
     Key(grid1, WXK_HOME, true);
     EXPECT_EQ(grid1.GetActiveRow(), 0);
@@ -682,7 +687,7 @@ TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
     };
     const auto walk = [&](const char* what, std::initializer_list<Step> steps) {
         SCOPED_TRACE(what);
-        tm->m_iActiveRow = tm->m_iActiveCol = -1;
+        tm->ResetActiveCells();
         for (const Step& step : steps) {
             tm->m_nActiveView = step.view;
             EXPECT_EQ(step.forward ? f->GetGoNextCharEnabled() : f->GetGoPrevCharEnabled(), step.found);
@@ -693,12 +698,15 @@ TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
                 continue;
             EXPECT_EQ(mark.row, step.row) << "side " << step.view;
             EXPECT_EQ(mark.column, step.column) << "side " << step.view;
-            tm->m_iActiveRow = tm->m_shown.ItemOfRow(mark.row);
-            tm->m_iActiveCol = tm->m_shown.ItemOfColumn(mark.column);
+            tm->ActiveCell(step.view) =
+                CELLCOORD{tm->m_shown.ItemOfColumn(mark.column), tm->m_shown.ItemOfRow(mark.row), false};
         }
     };
+    // Each side walks from its own cell: side 2 starts before its first row while side 1 stands at its last
+    // change, and side 1 goes back from where it stood.
     walk("first compare", {{1, true, true, 1, 1}, {1, true, true, 3, 2}, {1, true, false, 0, 0},
-                           {2, false, true, 1, 1}, {2, false, false, 0, 0}});
+                           {2, false, false, 0, 0}, {2, true, true, 1, 1}, {2, false, false, 0, 0},
+                           {1, false, true, 1, 1}});
     walk("the right side's own rows", {{2, true, true, 1, 1}, {2, true, true, 3, 2}, {2, true, false, 0, 0}});
 
     File("right.csv", "1,z,b\n2,x,c\n4,f,g\n");
@@ -952,8 +960,10 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
         {1, "the row with pear against plum", diff, diff},
         {2, "the row only on the left", diff, wxColour()},
     };
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
+        right.SetActiveCell(k.row, 0);
         left.SetActiveCell(k.row, 0);
         Pump(std::chrono::milliseconds(10));
         for (CTableCtrl* b : {&bottom1, &bottom2}) {
@@ -974,6 +984,11 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
                                  1))
                 << "the placeholder painted as in the grid above";
     }
+    // Each follows its own side's cell: side 2 on the equal row while side 1 stays on its own row.
+    right.SetActiveCell(0, 0);
+    Pump(std::chrono::milliseconds(10));
+    EXPECT_EQ(CellGround(bottom1, Painted(bottom1), 2, 1), diff) << "side 1's row stays under side 1";
+    EXPECT_EQ(CellGround(bottom2, Painted(bottom2), 0, 1), match);
 
     // Sideways with the grids, and alone by their own bar.
     left.GetHeaderT()->SetColumnWidth(1, 3000, false, true, false);

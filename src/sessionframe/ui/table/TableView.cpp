@@ -227,8 +227,9 @@ bool vdTableView::TableCharDifference(bool bNext, vd::stTableCharMark& mark) con
         Record()->m_iHighlightingMode == kLineHighlighting)
         return false;
     const int side = tm->m_nActiveView == 2 ? 1 : 0;
-    const int row = tm->m_iActiveRow < 0 ? -1 : tm->m_shown.AlignedRow(tm->m_iActiveRow);
-    const int column = tm->m_iActiveCol < 0 ? -1 : tm->m_shown.AlignedColumn(tm->m_iActiveCol);
+    const CELLCOORD& cell = tm->ActiveCell(side + 1);
+    const int row = cell.nRow < 0 ? -1 : tm->m_shown.AlignedRow(cell.nRow);
+    const int column = cell.nCol < 0 ? -1 : tm->m_shown.AlignedColumn(cell.nCol);
     // The grid's index of the side's changed cells, built once a compare: the command states ask at every
     // update, and each build walks every changed cell of the compare.
     const CTableCtrl* grid = GetTableGrid(side + 1);

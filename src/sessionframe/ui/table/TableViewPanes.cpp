@@ -182,6 +182,13 @@ void vdTableView::ShowTableResult()
     };
     // A new compare is shown through the filter the session keeps.
     tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, Record()->GetTableShowMode(-1), &tm->m_hiddenRows);
+    // A side's cell stays through a compare while the grids still hold it; one past their rows or columns
+    // would name nothing.
+    for (int side = 1; side <= 2; ++side) {
+        CELLCOORD& cell = tm->ActiveCell(side);
+        if (cell.nRow >= tm->m_shown.RowCount() || cell.nCol >= tm->m_shown.ColumnCount())
+            cell = CELLCOORD{-1, -1, false};
+    }
     ShowTableBottomGrids();
     // The status bar tells the blocks, rows and columns that differ; the compare worker leaves them uncounted.
     tm->CountBlocks3Mode(false);

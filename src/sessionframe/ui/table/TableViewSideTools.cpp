@@ -75,7 +75,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
     } else {
         // Nothing is left to compare: the grids must not show rows of the tables gone.
         tm->m_shown = vd::TableShownItems();
-        tm->m_iActiveRow = tm->m_iActiveCol = -1;
+        tm->ResetActiveCells();
         CTableCtrl::TakeResult(m_pTable1, m_pTable2, Record()->m_bTableAutoResize);
         if (m_pTableMap)
             m_pTableMap->Refresh(false);
