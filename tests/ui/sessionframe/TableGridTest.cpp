@@ -20,6 +20,7 @@
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/UiScale.h"
 #include "support/DocumentFixtures.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
@@ -31,7 +32,9 @@
 #include "table/ui/TableHeaderCtrl.h"
 #include "table/ui/TableMapCtrl.h"
 #include "table/ui/TableRowPainter.h"
+#include "textview/ui/RelPane.h"
 #include "themes/CompareColours.h"
+#include "themes/ControlColourSets.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -1051,14 +1054,32 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     f->OnPGGoPrev(prev);
     EXPECT_EQ(grid1.GetActiveRow(), 1);
 
+    // A strip of its own thickness stands between the sides, across the way they are laid out, in the ground
+    // of the theme's controls.
+    const int strip = static_cast<int>(vd::VDScale(13));
+    const auto stripGround = [&] {
+        CRelPane& pane = *f->View<vdTableView>().m_pRelPaneTable;
+        const wxImage image = PaintedBy(pane, [&](wxDC& dc) { pane.PaintPane(dc); });
+        return At(image, image.GetWidth() / 2, image.GetHeight() / 2);
+    };
+    const wxColour ground = kortaThemes::wxCol(
+        kortaThemes::ThemePropertyControl(kortaThemes::ThemePropertyControl::DEFAULT).color.background);
     const wxRect side1 = f->View<vdTableView>().GetTableFrm1()->GetRect(),
                  side2 = f->View<vdTableView>().GetTableFrm2()->GetRect();
     ASSERT_LT(side1.GetRight(), side2.GetLeft()) << "side by side at first";
+    EXPECT_EQ(side2.GetLeft() - side1.GetRight() - 1, strip) << "the strip between the sides";
+    EXPECT_EQ(f->View<vdTableView>().m_pRelPaneTable->GetRect(),
+              wxRect(side1.GetRight() + 1, side1.GetTop(), strip, side1.GetHeight()));
+    EXPECT_EQ(stripGround(), ground);
     f->ChangeViewMode(true);
     Pump(std::chrono::milliseconds(30));
     const wxRect top = f->View<vdTableView>().GetTableFrm1()->GetRect(),
                  bottom = f->View<vdTableView>().GetTableFrm2()->GetRect();
     EXPECT_LT(top.GetBottom(), bottom.GetTop()) << "one above the other";
+    EXPECT_EQ(bottom.GetTop() - top.GetBottom() - 1, strip) << "the strip lies between them";
+    EXPECT_EQ(f->View<vdTableView>().m_pRelPaneTable->GetRect(),
+              wxRect(top.GetLeft(), top.GetBottom() + 1, top.GetWidth(), strip));
+    EXPECT_EQ(stripGround(), ground);
     EXPECT_GT(top.GetWidth(), side1.GetWidth()) << "each side has the whole width";
     EXPECT_FALSE(f->GetVerticalMode());
     EXPECT_EQ(grid1.RowCount(), 4);
@@ -1066,8 +1087,9 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     Screenshot("table-grid-one-above-the-other");
     f->ChangeViewMode(false);
     Pump(std::chrono::milliseconds(30));
-    EXPECT_LT(f->View<vdTableView>().GetTableFrm1()->GetRect().GetRight(),
-              f->View<vdTableView>().GetTableFrm2()->GetRect().GetLeft());
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm2()->GetRect().GetLeft() -
+                  f->View<vdTableView>().GetTableFrm1()->GetRect().GetRight() - 1,
+              strip);
 }
 
 // Two workbooks compared sheet against sheet, as openpyxl writes them.

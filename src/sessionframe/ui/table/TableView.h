@@ -20,6 +20,7 @@ class vdTableReviewSide;
 class vdTableReviewFrame;
 class CTableCtrl;
 class CTableMapCtrl;
+class CRelPane;
 class wxBoxSizer;
 struct stTableAlignAnchors;
 namespace vd {
@@ -84,6 +85,9 @@ public:
     // stored unless bForceToResetVHMode (iOldVertical < 0: compared with the stored one).
     void ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool bForbidCRChange, bool bForceToResetVHMode,
                              int iProp1, int iProp2, int iOldVertical);
+    // The strip between the sides: as thick as it should be across the sides side by side (bVertical) or one
+    // above the other.
+    void SetTableRelPanesSizes(bool bVertical);
     // The table sides and their files; null or empty outside table sessions.
     vdxTableCompareFrm* GetTableFrm1() const;
     vdxTableCompareFrm* GetTableFrm2() const;
@@ -208,6 +212,7 @@ public:
     CTableCtrl* m_pTable1 = nullptr;
     CTableMapCtrl* m_pTableMap = nullptr; // the difference map beside the grids
     CTableCtrl* m_pTable2 = nullptr;
+    CRelPane* m_pRelPaneTable = nullptr; // the strip between the sides
     // The host of the bottom grids under the sides and its grids of side 1 and 2.
     vdxTableCompareFrm* m_pTableALFrm = nullptr;
     CTableCtrl* m_pTableBT = nullptr;
