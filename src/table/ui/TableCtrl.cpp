@@ -611,6 +611,8 @@ void CTableCtrl::ScrollRowsTo(int top)
     ApplyScroll(std::clamp(top, 0, last), -1);
     if (CTableCtrl* other = OtherGrid())
         other->ApplyScroll(GetTopIndex(), -1);
+    if (m_pParentSession)
+        m_pParentSession->OnTablePageMoved();
 }
 
 CELLCOORD* CTableCtrl::ClampedActiveCell(int row, int column)
@@ -642,6 +644,7 @@ void CTableCtrl::SetActiveCell(int row, int column)
     Refresh(false);
     UpdateBottomGrids(false);
     TellChoice();
+    m_pParentSession->OnTablePageMoved();
 }
 
 void CTableCtrl::PlaceActiveCell(int row, int column)
@@ -717,6 +720,8 @@ void CTableCtrl::OnResize(wxSizeEvent& event)
     UpdateCountPerPage();
     UpdateHeaderPos(-1, false);
     Refresh(false);
+    if (m_pParentSession)
+        m_pParentSession->OnTablePageMoved();
     event.Skip();
 }
 

@@ -1,7 +1,8 @@
 // The table grids of a compared session, painted and driven by events: rows and columns aligned with
 // one-sided ones shown, changed cells and characters coloured, both sides sharing column widths (by content
 // and by a dragged border), keys and the difference walk moving the active cell, sideways scrolling of both
-// sides together, show filters leaving their rows and columns, the difference map and its clicks, row
+// sides together, show filters leaving their rows and columns, the difference map with its page frame and its
+// clicks, row
 // selection by the row numbers, the bottom grids under the sides, and a pair of spreadsheets compared sheet
 // against sheet, another sheet chosen only after the changes of the one shown were offered for saving.
 #include "SessionFrameFixture.h"
@@ -25,6 +26,7 @@
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "table/TableCharDiffs.h"
+#include "table/TableMapBands.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
@@ -454,6 +456,70 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
         << "the changed row, the only one shown, stays active";
 }
 
+// The map frames the rows the grids show, and what it shows follows a scroll of either grid.
+TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, "");
+    CTableMapCtrl& map = *f->View<vdTableView>().m_pTableMap;
+    CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& grid2 = *f->View<vdTableView>().m_pTable2;
+    const int perPage = grid1.GetCountPerPage();
+    ASSERT_GT(perPage, 3);
+    ASSERT_LT(perPage, 100) << "the page is a part of the table";
+    // The frame's red, as the lines' edges leave it.
+    const auto red = [](const wxColour& c) { return c.Red() > 200 && c.Green() < 80 && c.Blue() < 80; };
+    std::string why;
+    // Whether the map shows the frame around `rows` rows from aligned row `first` and none of it outside.
+    const auto framed = [&](int first, int rows) {
+        const wxSize size = map.GetClientSize();
+        const int w = size.GetWidth(), h = size.GetHeight();
+        const vd::stTableMapPage page = vd::TableMapPage(200, h, first, first + rows - 1);
+        if (map.ShownPicture().GetSize() != size)
+            return false;
+        const wxImage shown = map.ShownPicture().ConvertToImage();
+        const auto fail = [&](const char* what, int x, int y) {
+            why = std::string(what) + " at " + std::to_string(x) + "," + std::to_string(y);
+            return false;
+        };
+        for (int y = page.top; y < page.bottom; ++y) {
+            if (!red(At(shown, 0, y)))
+                return fail("no left edge", 0, y);
+            if (y < page.bottom - 1 && !red(At(shown, w - 1, y)))
+                return fail("no right edge", w - 1, y);
+        }
+        for (int x = 0; x < w - 1; ++x)
+            if (!red(At(shown, x, page.top)) || !red(At(shown, x, page.bottom - 1)))
+                return fail("no top or bottom line", x, page.top);
+        if (page.bottom - page.top > 2 && red(At(shown, w / 2, (page.top + page.bottom) / 2)))
+            return fail("a filled frame", w / 2, (page.top + page.bottom) / 2);
+        for (int y : {page.top - 1, page.bottom})
+            if (y >= 0 && y < h && red(At(shown, 0, y)))
+                return fail("frame outside the page", 0, y);
+        return true;
+    };
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(0, perPage); }, std::chrono::seconds(10))) << why;
+
+    // The wheel over side 1 scrolls both grids thirty rows; the frame moves with them.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -1200;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.SetEventObject(&grid1);
+    grid1.GetEventHandler()->ProcessEvent(wheel);
+    ASSERT_EQ(grid1.GetTopIndex(), 30);
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(30, perPage); }, std::chrono::seconds(10))) << why;
+
+    // Side 2 made active and scrolled to the end on its own keys: the frame follows the side now active.
+    Click(grid2, grid2.CellRect(35, 1).GetPosition() + wxPoint(4, 4));
+    Key(grid2, WXK_END, true);
+    ASSERT_EQ(grid2.GetActiveRow(), 199);
+    ASSERT_GT(grid2.GetTopIndex(), 150);
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(grid2.GetTopIndex(), grid2.GetCountPerPage()); },
+                                  std::chrono::seconds(10)))
+        << why;
+    Screenshot("table-grid-map-page");
+}
+
 TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
 {
     // Runs of changed rows beside single ones and rows only one side has, with more rows than pixels (bands of
@@ -486,7 +552,10 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
         const std::optional<wxPoint> at = FirstDifference(joined, bands);
         EXPECT_FALSE(at) << "first at " << at->x << "," << at->y;
         const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
-        const int y = map->GetClientSize().GetHeight() * 3 / 10;
+        // Off the page frame's top and bottom lines.
+        int y = map->GetClientSize().GetHeight() * 3 / 10;
+        if (y == map->Page().top || y == map->Page().bottom - 1)
+            ++y;
         EXPECT_EQ(At(joined, 1, y), diff) << "inside the run of changed rows";
     }
 }

@@ -106,6 +106,7 @@ public:
     CTableCtrl* GetTableGrid(int side) const override;
     CTableCtrl* GetTableBottomGrid(int side) const override;
     void OnTableRowsShown() override;
+    void OnTablePageMoved() override;
     // The bottom grids show while the settings ask for the active line's window.
     void ShowTableBottomGrids();
     // The path boxes show the record's table names; the go tool is usable once both sides are named.

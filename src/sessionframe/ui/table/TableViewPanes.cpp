@@ -251,6 +251,12 @@ void vdTableView::OnTableRowsShown()
         m_pTableMap->Refresh(false);
 }
 
+void vdTableView::OnTablePageMoved()
+{
+    if (m_pTableMap)
+        m_pTableMap->FollowPage();
+}
+
 CTableCtrl* vdTableView::GetTableBottomGrid(int side) const
 {
     return side == 1 ? m_pTableBT : side == 2 ? m_pTableBB : nullptr;
