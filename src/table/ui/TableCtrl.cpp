@@ -132,6 +132,11 @@ void CTableCtrl::UpdateCountPerPage()
     m_countedPage = CountedPage();
 }
 
+int CTableCtrl::VerticalThumb() const
+{
+    return IsBottomGrid() ? CListCtrlWnd::VerticalThumb() : std::max(1, m_nCountPerPage);
+}
+
 CTableCtrl::stCountedPage CTableCtrl::CountedPage()
 {
     return stCountedPage{m_i64TotalCount,           m_nCountPerPage,          m_nItemHeight,

@@ -36,6 +36,8 @@ public:
 
     void ZeroVariables() override;
     void UpdateCountPerPage() override;
+    // The page under the column header: a thumb of the whole height would stop the bar a row before the end.
+    int VerticalThumb() const override;
     int DrawItemNew(vdxtagDRAWITEMSTRUCT* lpDrawItemStruct) override;
     void InvalidateItem(int nItemNum) override;
     // A refresh of the whole grid leaves out its headers: they lie over its top band, redrawing them cost as

@@ -346,6 +346,7 @@ TEST_F(TableGrid, KeysMoveASidesOwnCellAndTheDifferenceWalkMovesBoth)
     EXPECT_FALSE(grid1.GoToDifference(true)) << "no difference after the last";
     Key(grid1, WXK_END, true);
     EXPECT_EQ(grid1.GetActiveRow(), 199);
+    EXPECT_GT(grid1.GetTopIndex() + grid1.GetCountPerPage(), 199) << "the last row is on the page, not under the bar";
     EXPECT_EQ(grid2.GetActiveRow(), 149) << "keys move their own side's cell";
     EXPECT_FALSE(grid2.GoToDifference(false)) << "side 2 walks from its own cell, on the only difference";
     ASSERT_TRUE(grid1.GoToDifference(false));
