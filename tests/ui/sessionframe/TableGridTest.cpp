@@ -447,14 +447,18 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     EXPECT_EQ(f->View<vdTableView>().m_pTable2->GetTopIndex(), f->View<vdTableView>().m_pTable1->GetTopIndex());
     Screenshot("table-grid-map");
 
-    // Under a filter the grid rows are no longer the map's: it shows nothing and a click goes nowhere.
+    // Under a filter the grid rows are no longer the map's: it goes, and the sides take its place; it comes
+    // back with every row shown.
+    const int gridLeft = f->View<vdTableView>().GetTableFrm1()->GetScreenPosition().x;
     f->View<vdTableView>().ShowTableItems(1);
-    image = painted();
-    EXPECT_EQ(At(image, 1, changedY), match);
-    click.m_y = 5;
-    map->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(f->View<vdTableView>().m_pTable1->GetActiveRow(), 0)
-        << "the changed row, the only one shown, stays active";
+    Pump(std::chrono::milliseconds(30));
+    EXPECT_FALSE(map->IsShown());
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm1()->GetScreenPosition().x, gridLeft - size.GetWidth());
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->GetActiveRow(), 0) << "the changed row, the only one shown";
+    f->View<vdTableView>().ShowTableItems(0);
+    Pump(std::chrono::milliseconds(30));
+    EXPECT_TRUE(map->IsShownOnScreen());
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm1()->GetScreenPosition().x, gridLeft);
 }
 
 // The map frames the rows the grids show, and what it shows follows a scroll of either grid.

@@ -22,7 +22,6 @@
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
-#include "table/ui/TableMapCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -188,8 +187,7 @@ void vdTableView::ShowTableItems(int iTableShowMode)
         return;
     CTableCtrl::ApplyShowFilter(m_pTable1, m_pTable2, Record()->GetTableShowMode(-1),
                                 Record()->m_bTableAutoResize);
-    if (m_pTableMap)
-        m_pTableMap->Refresh(false);
+    ShowHideMaps();
 }
 
 // ---- the difference walk and changed characters ----

@@ -213,12 +213,11 @@ void vdTableView::ShowTableResult()
     tm->CountBlocks3Mode(false);
     m_frame.TextState().m_sStatistics = tm->m_sStatusStatistics.ToStdWstring();
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, Record()->m_bTableAutoResize);
-    if (m_pTableMap)
-        m_pTableMap->Refresh(false);
     m_pTableCompareFrm1->ShowSheets(tm->GetSheetNames(1), tm->GetSelectedSheet(1));
     m_pTableCompareFrm2->ShowSheets(tm->GetSheetNames(2), tm->GetSelectedSheet(2));
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
+    ShowHideMaps();
     m_frame.Layout();
 }
 
@@ -249,6 +248,20 @@ void vdTableView::OnTableRowsShown()
 {
     if (m_pTableMap)
         m_pTableMap->Refresh(false);
+}
+
+void vdTableView::ShowHideMaps()
+{
+    if (!Record() || !m_pTableMap)
+        return;
+    const bool show = Record()->GetTableShowMode(-1) == 0 && m_pTableCompareFrm1 && m_pTableCompareFrm2 &&
+                      m_pTableCompareFrm1->m_bFileLoaded && m_pTableCompareFrm2->m_bFileLoaded;
+    if (m_pTableMap->IsShown() == show) {
+        m_pTableMap->Refresh(false);
+        return;
+    }
+    m_pTableMap->Show(show);
+    m_frame.Layout();
 }
 
 void vdTableView::OnTablePageMoved()
