@@ -9,13 +9,23 @@
 
 namespace vd {
 
+namespace {
+
+// The first pixel row of aligned row `row` on a map of `height` pixels over `rows` rows.
+int TopOf(int row, int rows, int height)
+{
+    return static_cast<int>(static_cast<long long>(row) * height / rows);
+}
+
+} // namespace
+
 std::vector<stTableMapBand> TableMapBands(const CTableWrapper& w, int height)
 {
     std::vector<stTableMapBand> bands;
     const int rows = w.GetVirtualRowCount();
     if (rows <= 0 || height <= 0)
         return bands;
-    const auto topOf = [&](int row) { return static_cast<int>(static_cast<long long>(row) * height / rows); };
+    const auto topOf = [&](int row) { return TopOf(row, rows, height); };
     // A side's half of the band of virtual rows first..last: a difference wins over equal rows, equal rows over
     // none.
     const auto stateOf = [&](int side, int first, int last) {
@@ -42,6 +52,17 @@ int TableMapRowAt(int rows, int height, int y)
     if (rows <= 0 || height <= 0)
         return -1;
     return std::clamp(static_cast<int>(static_cast<long long>(y) * rows / height), 0, rows - 1);
+}
+
+stTableMapPage TableMapPage(int rows, int height, int first, int last)
+{
+    if (rows <= 0 || height <= 0)
+        return {};
+    first = std::clamp(first, 0, rows - 1);
+    last = std::clamp(last, first, rows - 1);
+    // A page of fewer rows than a pixel still shows as one pixel row.
+    const int top = TopOf(first, rows, height);
+    return {top, std::max(top + 1, TopOf(last + 1, rows, height))};
 }
 
 } // namespace vd

@@ -1,5 +1,6 @@
 // vd::TableMapBands: the difference map beside a table session's grids: the aligned rows spread over the
-// map's height, each band with the state of its rows on either side, and a map position back to its row.
+// map's height, each band with the state of its rows on either side, a map position back to its row, and the
+// pixels of the page a grid shows.
 #pragma once
 
 #include <vector>
@@ -21,5 +22,12 @@ struct stTableMapBand {
 std::vector<stTableMapBand> TableMapBands(const CTableWrapper& w, int height);
 // The aligned row (from 0) shown at map position `y`, -1 without rows.
 int TableMapRowAt(int rows, int height, int y);
+
+// The pixel rows [top, bottom) of aligned rows first..last on a map `height` pixels high over `rows` rows,
+// where the bands put them: the frame of the page a grid shows. Empty (top == bottom) without rows.
+struct stTableMapPage {
+    int top = 0, bottom = 0;
+};
+stTableMapPage TableMapPage(int rows, int height, int first, int last);
 
 } // namespace vd

@@ -138,8 +138,6 @@ bool CTableMode::Compare(const stTableIgnoreOptions* pIgnore, int* pError)
     bool noMemory = false;
     if (!m_TableWrapper.InitWithChangedCells(m_pResultRow.get(), m_pResultCol.get(), noMemory))
         return false;
-    // The rows under the old active cell are other rows now.
-    m_iActiveRow = m_iActiveCol = -1;
     m_LineCnt1 = static_cast<int>(m_TableWrapper.GetRealRowCount(0));
     m_LineCnt2 = static_cast<int>(m_TableWrapper.GetRealRowCount(1));
     CountBlocks3Mode(false);

@@ -203,11 +203,12 @@ public:
     // The session frame's split merge buttons follow the before and after answers; nothing without windows.
     virtual void EnableSplitButtons(bool /*bEnable*/, bool /*bLeftToRight*/, bool /*bCell*/) {}
 
-    // The grids' choice (TableModeGridChoice.cpp): the active cell (m_iActiveRow, m_iActiveCol, m_nActiveView)
-    // with each side's grid rows picked by their numbers and the grid columns picked in a header, shown items
-    // all, become the selection of both sides; `kind` is what the last press chose (a row, column or cell kind;
-    // any other value: the active cell).
-    void TakeGridChoice(const std::vector<int> shownRows[2], const std::vector<int>& shownColumns, int kind);
+    // The grids' choice (TableModeGridChoice.cpp): each side's active cell with its grid rows picked by their
+    // numbers and the grid columns picked in its header, shown items all, become that side's selection;
+    // kinds[side] is what the last press on that side chose (a row, column or cell kind; any other value: its
+    // active cell). The active side's (m_nActiveView) kind and row are the selection's own.
+    void TakeGridChoice(const std::vector<int> shownRows[2], const std::vector<int> shownColumns[2],
+                        const int kinds[2]);
     // Side 2 (bLeftToRight) or side 1 becomes a copy of the other, after the merge question, as one step of
     // the merge undo, and the tables are compared again; false when nothing changed.
     bool AcceptAll(bool bLeftToRight);
@@ -316,9 +317,20 @@ public:
     bool m_bCompareOnClose = true;
     wxString m_sStatusStatistics;
 
-    // ---- the grids' shared place: both sides' rows and columns are aligned, so one cell serves both ----
-    int m_iActiveRow = -1; // grid row of the active cell, -1 none
-    int m_iActiveCol = -1; // column of the active cell, -1 none
+    // ---- each grid's active cell: grid row (nRow) and column (nCol), -1 for none ----
+    // The grids stand row against row, but each side keeps the cell chosen on it: a cell merge takes one side's
+    // cell into the other side's.
+    CELLCOORD m_ActiveCell1{-1, -1, false}, m_ActiveCell2{-1, -1, false};
+    // The active cell of side 1 or 2; any other number: the active side's (m_nActiveView).
+    CELLCOORD& ActiveCell(int side = 0)
+    {
+        return side == 2 || (side != 1 && m_nActiveView == 2) ? m_ActiveCell2 : m_ActiveCell1;
+    }
+    const CELLCOORD& ActiveCell(int side = 0) const { return const_cast<CTableMode*>(this)->ActiveCell(side); }
+    void ResetActiveCells() { m_ActiveCell1 = m_ActiveCell2 = CELLCOORD{-1, -1, false}; }
+    // The grids show another set of items (a new filter, rows hidden or shown again): each side's active cell
+    // stays on its aligned row and column, or the nearest shown after them.
+    void ShowItems(vd::TableShownItems shown);
     // The aligned rows and columns the grids show under the session's show filter; grid rows and columns,
     // the active cell's among them, count through it.
     vd::TableShownItems m_shown;

@@ -7,7 +7,8 @@ bool CTableMode::AlignManually(stTableAlignAnchors& anchors) const
     if (m_mergeState.editing || !m_TableWrapper.IsInited() || (m_nActiveView != 1 && m_nActiveView != 2))
         return false;
     const int side = m_nActiveView - 1;
-    const int aligned = m_iActiveRow >= 0 ? m_shown.AlignedRow(m_iActiveRow) : -1;
+    const int item = ActiveCell().nRow;
+    const int aligned = item >= 0 ? m_shown.AlignedRow(item) : -1;
     if (aligned < 0)
         return false;
     // A placeholder row stands opposite a row of the other side only: the nearest real row above it is taken.

@@ -80,7 +80,7 @@ bool CTableMode::CloseTables(bool bFullClear, bool bChangeModes, bool /*bHideCon
         m_pF2.reset();
         m_hiddenRows.Clear();
         m_shown = vd::TableShownItems();
-        m_iActiveRow = m_iActiveCol = -1;
+        ResetActiveCells();
     }
     // A session that stays a table session shows its emptied sides compared; one changing its mode compares
     // in the new one.

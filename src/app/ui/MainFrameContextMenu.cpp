@@ -140,7 +140,7 @@ std::unique_ptr<wxMenu> MainFrameMenus::MakeTableCellMenu(const wxWindow* window
     unsigned char bookmark = 0;
     if (const CTableWrapper* w = grid->Wrapper()) {
         const int side = grid->Side();
-        const int aligned = grid->Shown().AlignedRow(tm->m_iActiveRow);
+        const int aligned = grid->Shown().AlignedRow(grid->GetActiveRow());
         const int real = aligned >= 0 ? w->GetRealRowNum(side, aligned + 1) : 0;
         const int state = aligned >= 0 ? w->GetDiff(side, aligned + 1) : 0;
         if (f->View<vdTableView>().IsTableRowBookmarked(side + 1, real))

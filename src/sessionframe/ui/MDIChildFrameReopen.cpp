@@ -10,6 +10,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "session/SessionHost.h"
 #include "sessionframe/ui/binary/BinaryView.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
@@ -140,7 +141,11 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
     // The third name is kept over a two-way spell, so that going back to three-way brings the file back.
     if (old3Way && !oldFolders)
         m_strFile3 = names[2].ToStdWstring();
+    // The last mode's counts are no counts of the new one: the status bar shows none until it compares.
+    TextState().m_sStatistics.clear();
     ReInit(iOldMode, uiGitCreationFlags);
+    if (vdSessionHost* host = GetSessionHost())
+        host->UpdateStatusBarOnResult(iNewMode);
     return 1;
 }
 

@@ -132,6 +132,11 @@ void CTableCtrl::UpdateCountPerPage()
     m_countedPage = CountedPage();
 }
 
+int CTableCtrl::VerticalThumb() const
+{
+    return IsBottomGrid() ? CListCtrlWnd::VerticalThumb() : std::max(1, m_nCountPerPage);
+}
+
 CTableCtrl::stCountedPage CTableCtrl::CountedPage()
 {
     return stCountedPage{m_i64TotalCount,           m_nCountPerPage,          m_nItemHeight,
@@ -142,13 +147,13 @@ CTableCtrl::stCountedPage CTableCtrl::CountedPage()
 int CTableCtrl::GetActiveRow() const
 {
     CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
-    return tm ? tm->m_iActiveRow : -1;
+    return tm ? tm->ActiveCell(Side() + 1).nRow : -1;
 }
 
 int CTableCtrl::GetActiveColumn() const
 {
     CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
-    return tm ? tm->m_iActiveCol : -1;
+    return tm ? tm->ActiveCell(Side() + 1).nCol : -1;
 }
 
 stTableRowPaint CTableCtrl::RowPaint(int item, const tagRECTVDX& rc, const vd::stTableGridGeometry& g)
@@ -480,12 +485,7 @@ void CTableCtrl::ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int fil
     CTableMode* tm = pGrid1 && pGrid1->m_pParentSession ? pGrid1->m_pParentSession->GetTableGridMode() : nullptr;
     if (!tm || !pGrid2 || !pGrid1->Wrapper())
         return;
-    const vd::TableShownItems& before = pGrid1->Shown();
-    const int row = tm->m_iActiveRow < 0 ? -1 : before.AlignedRow(tm->m_iActiveRow);
-    const int column = tm->m_iActiveCol < 0 ? -1 : before.AlignedColumn(tm->m_iActiveCol);
-    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, filter, &tm->m_hiddenRows);
-    tm->m_iActiveRow = row < 0 ? -1 : tm->m_shown.ItemOfRow(row);
-    tm->m_iActiveCol = column < 0 ? -1 : tm->m_shown.ItemOfColumn(column);
+    tm->ShowItems(vd::TableShownItems(tm->m_TableWrapper, filter, &tm->m_hiddenRows));
     for (CTableCtrl* g : {pGrid1, pGrid2}) {
         // Selected grid rows and columns would stand for other ones now.
         g->deselect_and_unfocus_all_items();
@@ -495,8 +495,8 @@ void CTableCtrl::ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int fil
     }
     SetTextColumnWidthsForAll(pGrid1, pGrid2, bAutoResize);
     CTableCtrl* active = tm->m_nActiveView == 2 ? pGrid2 : pGrid1;
-    if (tm->m_iActiveRow >= 0)
-        active->SetActiveCell(tm->m_iActiveRow, std::max(0, tm->m_iActiveCol));
+    if (active->GetActiveRow() >= 0)
+        active->SetActiveCell(active->GetActiveRow(), std::max(0, active->GetActiveColumn()));
     else
         active->ScrollRowsTo(0);
     pGrid1->UpdateBottomGrids();
@@ -616,32 +616,48 @@ void CTableCtrl::ScrollRowsTo(int top)
     ApplyScroll(std::clamp(top, 0, last), -1);
     if (CTableCtrl* other = OtherGrid())
         other->ApplyScroll(GetTopIndex(), -1);
+    if (m_pParentSession)
+        m_pParentSession->OnTablePageMoved();
+}
+
+CELLCOORD* CTableCtrl::ClampedActiveCell(int row, int column)
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (!tm || !Wrapper() || RowCount() <= 0)
+        return nullptr;
+    const int columns = Shown().ColumnCount();
+    CELLCOORD& cell = tm->ActiveCell(Side() + 1);
+    cell = CELLCOORD{columns > 0 ? std::clamp(column, 0, columns - 1) : -1, std::clamp(row, 0, RowCount() - 1), false};
+    return &cell;
 }
 
 void CTableCtrl::SetActiveCell(int row, int column)
 {
-    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
-    const CTableWrapper* w = Wrapper();
-    if (!tm || !w || RowCount() <= 0)
+    const CELLCOORD* cell = ClampedActiveCell(row, column);
+    if (!cell)
         return;
-    const int columns = Shown().ColumnCount();
-    tm->m_iActiveRow = std::clamp(row, 0, RowCount() - 1);
-    tm->m_iActiveCol = columns > 0 ? std::clamp(column, 0, columns - 1) : -1;
-    tm->m_nActiveView = Side() + 1;
+    m_pParentSession->GetTableGridMode()->m_nActiveView = Side() + 1;
     const int top = GetTopIndex();
-    if (tm->m_iActiveRow < top)
-        ScrollRowsTo(tm->m_iActiveRow);
-    else if (tm->m_iActiveRow >= top + std::max(1, m_nCountPerPage))
-        ScrollRowsTo(tm->m_iActiveRow - std::max(1, m_nCountPerPage) + 1);
+    if (cell->nRow < top)
+        ScrollRowsTo(cell->nRow);
+    else if (cell->nRow >= top + std::max(1, m_nCountPerPage))
+        ScrollRowsTo(cell->nRow - std::max(1, m_nCountPerPage) + 1);
     const vd::stTableGridGeometry g = GridGeometry();
-    const int offset = vd::OffsetToShowColumn(g, tm->m_iActiveCol, TableAreaWidth());
+    const int offset = vd::OffsetToShowColumn(g, cell->nCol, TableAreaWidth());
     if (offset != g.offset)
         ScrollColumnsTo(offset);
     Refresh(false);
-    if (CTableCtrl* other = OtherGrid())
-        other->Refresh(false);
     UpdateBottomGrids(false);
     TellChoice();
+    m_pParentSession->OnTablePageMoved();
+}
+
+void CTableCtrl::PlaceActiveCell(int row, int column)
+{
+    if (!ClampedActiveCell(row, column))
+        return;
+    Refresh(false);
+    UpdateBottomGrids(false);
 }
 
 bool CTableCtrl::GoToDifference(bool bForward)
@@ -655,6 +671,9 @@ bool CTableCtrl::GoToDifference(bool bForward)
     const int row = vd::FindTableDifference(*w, from, bForward);
     if (row < 0)
         return false;
+    // The difference stands on both sides: the other side's cell goes to its row too, in its own column.
+    if (CTableCtrl* other = OtherGrid())
+        other->PlaceActiveCell(shown.ItemOfRow(row), std::max(0, other->GetActiveColumn()));
     SetActiveCell(shown.ItemOfRow(row), std::max(0, GetActiveColumn()));
     return true;
 }
@@ -706,6 +725,8 @@ void CTableCtrl::OnResize(wxSizeEvent& event)
     UpdateCountPerPage();
     UpdateHeaderPos(-1, false);
     Refresh(false);
+    if (m_pParentSession)
+        m_pParentSession->OnTablePageMoved();
     event.Skip();
 }
 
@@ -750,14 +771,14 @@ void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
     // A press on a row number selects rows, Control adding one, Shift a range from the first;
     // the other side's rows stand opposite, so they are selected with them.
-    // A press on a cell chooses the cell; the rows picked stay picked for a later row command.
+    // A press on a cell chooses the cell of this side only; the rows picked stay picked for a later row command.
+    if (hit.row >= 0 && hit.column != vd::kNumberColumn)
+        m_choiceKind = kTableSelectCell;
     for (CTableCtrl* g : {this, OtherGrid()})
-        if (g && hit.row >= 0) {
-            g->m_choiceKind = hit.column == vd::kNumberColumn ? kTableSelectRow : kTableSelectCell;
-            if (hit.column == vd::kNumberColumn) {
-                g->m_pickedColumns.clear();
-                g->ApplyClick(hit.row, event.ControlDown(), event.ShiftDown(), true);
-            }
+        if (g && hit.row >= 0 && hit.column == vd::kNumberColumn) {
+            g->m_choiceKind = kTableSelectRow;
+            g->m_pickedColumns.clear();
+            g->ApplyClick(hit.row, event.ControlDown(), event.ShiftDown(), true);
         }
     if (hit.row >= 0)
         SetActiveCell(hit.row, hit.column >= 0 ? hit.column : std::max(0, GetActiveColumn()));

@@ -8,6 +8,7 @@
 #include <wx/region.h>
 
 #include "foundation/ui/PaintBuffer.h"
+#include "model/CellCoord.h"
 #include "table/TableCellLook.h"
 #include "table/TableContextMenus.h"
 #include "table/TableGridGeometry.h"
@@ -35,6 +36,8 @@ public:
 
     void ZeroVariables() override;
     void UpdateCountPerPage() override;
+    // The page under the column header: a thumb of the whole height would stop the bar a row before the end.
+    int VerticalThumb() const override;
     int DrawItemNew(vdxtagDRAWITEMSTRUCT* lpDrawItemStruct) override;
     void InvalidateItem(int nItemNum) override;
     // A refresh of the whole grid leaves out its headers: they lie over its top band, redrawing them cost as
@@ -81,11 +84,14 @@ public:
     CTableHeaderCtrl* GetHeaderND() const { return m_pHeaderND; }
     CTableHeaderCtrl* GetHeaderT() const { return m_pHeaderT; }
 
-    // The active cell, shared by both sides (their rows and columns are aligned); -1 for none.
+    // This side's active cell (each side keeps its own); -1 for none.
     int GetActiveRow() const;
     int GetActiveColumn() const;
-    // Makes a cell active, scrolls it into view on both sides and repaints them.
+    // Makes a cell this side's active one and this side the active side, scrolls it into view (the other side
+    // follows) and repaints.
     void SetActiveCell(int row, int column);
+    // Moves this side's active cell without making the side active or scrolling.
+    void PlaceActiveCell(int row, int column);
     // Moves to the next or previous difference; false when there is none.
     bool GoToDifference(bool bForward);
 
@@ -184,6 +190,8 @@ private:
     static void RebuildShownRows(CTableCtrl* pGrid1, CTableCtrl* pGrid2);
     // The controller's side number of this grid, made the active one.
     CTableMode* ActiveMode();
+    // This side's active cell set to (row, column) kept inside the grid; null without a compare shown.
+    CELLCOORD* ClampedActiveCell(int row, int column);
     void OnResize(wxSizeEvent& event);
     CTableCtrl* OtherGrid() const;
     // The widths every column's measure adds: one letter of the header's font, and the placeholder's text.

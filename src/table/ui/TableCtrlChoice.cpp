@@ -47,16 +47,20 @@ void CTableCtrl::TellChoice()
     CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
     if (!tm || !Wrapper())
         return;
-    // Each side's own picks: a click picks opposite rows on both, but the sides may be picked apart.
-    std::vector<int> rows[2];
+    // Each side's own picks and cell: a click picks opposite rows on both, but the sides may be picked apart.
+    std::vector<int> rows[2], columns[2];
+    int kinds[2] = {kTableSelectNone, kTableSelectNone};
     for (int side = 0; side < 2; ++side) {
         const CTableCtrl* g = side == Side() ? this : OtherGrid();
+        if (!g)
+            continue;
         std::vector<unsigned> picked;
-        if (g)
-            g->GetSelectedRows(picked);
+        g->GetSelectedRows(picked);
         rows[side].assign(picked.begin(), picked.end());
+        columns[side] = g->m_pickedColumns;
+        kinds[side] = g->m_choiceKind;
     }
-    tm->TakeGridChoice(rows, m_pickedColumns, m_choiceKind);
+    tm->TakeGridChoice(rows, columns, kinds);
 }
 
 void CTableCtrl::OnHeaderColumnClick(int column, bool control, bool shift)
@@ -101,7 +105,7 @@ std::vector<stTableMenuItem> CTableCtrl::RowMenuItems() const
     stTableMenuFacts facts;
     std::string clip;
     facts.clipboardHasText = tm->ReadClipboard(clip);
-    facts.faked = tm->m_iActiveRow >= 0 && Placeholder(*w, Side(), Shown().AlignedRow(tm->m_iActiveRow), true);
+    facts.faked = GetActiveRow() >= 0 && Placeholder(*w, Side(), Shown().AlignedRow(GetActiveRow()), true);
     const int hidden = tm->m_hiddenRows.Count(*w);
     facts.hidden[0] = facts.hidden[1] = hidden;
     facts.virtualCount[0] = facts.virtualCount[1] = Shown().RowCount() + hidden;
@@ -346,10 +350,8 @@ void CTableCtrl::RebuildShownRows(CTableCtrl* pGrid1, CTableCtrl* pGrid2)
     CTableMode* tm = pGrid1 && pGrid1->m_pParentSession ? pGrid1->m_pParentSession->GetTableGridMode() : nullptr;
     if (!tm || !pGrid2 || !pGrid1->Wrapper())
         return;
-    const int row = tm->m_iActiveRow < 0 ? -1 : tm->m_shown.AlignedRow(tm->m_iActiveRow);
     const int top = tm->m_shown.AlignedRow(pGrid1->GetTopIndex());
-    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, tm->m_shown.Filter(), &tm->m_hiddenRows);
-    tm->m_iActiveRow = row < 0 ? -1 : tm->m_shown.ItemOfRow(row);
+    tm->ShowItems(vd::TableShownItems(tm->m_TableWrapper, tm->m_shown.Filter(), &tm->m_hiddenRows));
     for (CTableCtrl* g : {pGrid1, pGrid2}) {
         // Picked grid rows would stand for other rows now.
         g->deselect_and_unfocus_all_items();
@@ -360,8 +362,8 @@ void CTableCtrl::RebuildShownRows(CTableCtrl* pGrid1, CTableCtrl* pGrid2)
     }
     pGrid1->ScrollRowsTo(top < 0 ? 0 : tm->m_shown.ItemOfRow(top));
     CTableCtrl* active = tm->m_nActiveView == 2 ? pGrid2 : pGrid1;
-    if (tm->m_iActiveRow >= 0)
-        active->SetActiveCell(tm->m_iActiveRow, std::max(0, tm->m_iActiveCol));
+    if (active->GetActiveRow() >= 0)
+        active->SetActiveCell(active->GetActiveRow(), std::max(0, active->GetActiveColumn()));
     pGrid1->UpdateBottomGrids();
     if (pGrid1->m_pParentSession)
         pGrid1->m_pParentSession->OnTableRowsShown();

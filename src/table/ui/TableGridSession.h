@@ -21,6 +21,9 @@ public:
     virtual bool IsTableRowBookmarked(int /*side*/, int /*realRow*/) const { return false; }
     // The grids show other rows (some hidden or shown again): the map follows.
     virtual void OnTableRowsShown() {}
+    // A grid's page moved (scrolled or resized) or the other side became the active one: the map's frame of
+    // the page follows.
+    virtual void OnTablePageMoved() {}
     // A grid's command changed a table (a cut, paste or deletion): the grids show the new compare.
     virtual void OnTableGridChanged() = 0;
     // The user chose another sheet of side 1 or 2's spreadsheet: the sides are compared with it.

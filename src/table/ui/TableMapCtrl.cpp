@@ -1,4 +1,5 @@
-// The table session's difference map: painting its bands and walking the grids to a clicked row.
+// The table session's difference map: painting its bands and the active side's page, and walking the grids to a
+// clicked row.
 #include "table/ui/TableMapCtrl.h"
 
 #include <cairo.h>
@@ -11,8 +12,11 @@
 #include "foundation/ui/SurfacePixels.h"
 #include "table/TableMapBands.h"
 #include "table/TableMode.h"
+#include "table/TableShownItems.h"
+#include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableGridSession.h"
+#include "textview/ui/MapPageFrame.h"
 #include "textview/ui/RowFill.h"
 #include "themes/CompareColours.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -94,6 +98,7 @@ void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
     dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(blank));
     dc.Clear();
     m_bPaintedWithoutRows = !ShowsRows();
+    m_paintedPage = {};
     if (m_bPaintedWithoutRows)
         return;
     // Equal rows and a side's missing rows are the map's ground already: only differences are drawn.
@@ -110,13 +115,37 @@ void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
             if (b.right == vd::MAP_DIFFERENT)
                 dc.DrawRectangle(size.GetWidth() - half, b.top, half, b.bottom - b.top);
         }
-        return;
+    } else if (const std::vector<wxRect> boxes = DifferenceBoxes(bands, size); !FillInMemory(dc, different, boxes)) {
+        for (const wxRect& box : boxes)
+            dc.DrawRectangle(box);
     }
-    const std::vector<wxRect> boxes = DifferenceBoxes(bands, size);
-    if (FillInMemory(dc, different, boxes))
-        return;
-    for (const wxRect& box : boxes)
-        dc.DrawRectangle(box);
+    // The frame stands on the map's outer columns, clear of the halves' differences.
+    const vd::stTableMapPage page = m_paintedPage = Page();
+    if (page.bottom > page.top)
+        vd::DrawMapPageFrame(dc, 0, page.top, size.GetWidth() - 1, page.bottom - 1);
+}
+
+vd::stTableMapPage CTableMapCtrl::Page() const
+{
+    if (!ShowsRows())
+        return {};
+    const CTableMode* tm = m_pParentSession->GetTableGridMode();
+    CTableCtrl* grid = m_pParentSession->GetTableGrid(tm && tm->m_nActiveView == 2 ? 2 : 1);
+    if (!grid || grid->RowCount() <= 0)
+        return {};
+    // The active side's page, in aligned rows: rows hidden by hand are not in the grid but are on the map.
+    const vd::TableShownItems& shown = grid->Shown();
+    const int top = grid->GetTopIndex();
+    const int last = std::min(grid->RowCount(), top + std::max(1, grid->GetCountPerPage())) - 1;
+    return vd::TableMapPage(grid->Wrapper()->GetVirtualRowCount(), GetClientSize().GetHeight(),
+                            shown.AlignedRow(top), shown.AlignedRow(last));
+}
+
+void CTableMapCtrl::FollowPage()
+{
+    const vd::stTableMapPage page = Page();
+    if (page.top != m_paintedPage.top || page.bottom != m_paintedPage.bottom)
+        Refresh(false);
 }
 
 void CTableMapCtrl::RepaintIfPaintedWithoutRows()

@@ -1,10 +1,12 @@
 // CTableMapCtrl: the narrow difference map beside a table session's grids: every aligned row in the map's
-// height, each half coloured by its side's state, and a click that takes both grids to the row clicked.
+// height, each half coloured by its side's state, a frame around the rows the active side's grid shows, and a
+// click that takes both grids to the row clicked.
 #pragma once
 
 #include <wx/window.h>
 
 #include "foundation/ui/PaintBuffer.h"
+#include "table/TableMapBands.h"
 
 class vdTableGridSession;
 
@@ -20,6 +22,13 @@ public:
     void PaintMap(wxDC& dc, bool bandByBand = false);
     // Repaints the map when its last paint showed no rows and it can show them now (as the grids do).
     void RepaintIfPaintedWithoutRows();
+    // Repaints the map when the active side's page moved off the frame last painted (a scroll, a resize, the
+    // other side made active).
+    void FollowPage();
+    // The pixel rows of the frame around the active side's page; empty while the map shows no rows.
+    vd::stTableMapPage Page() const;
+    // What the map shows: its last paint.
+    const wxBitmap& ShownPicture() const { return m_paintBuffer.Picture(); }
     // The strip's width.
     static constexpr int kWidth = 16;
 
@@ -34,5 +43,6 @@ private:
 
     vdTableGridSession* m_pParentSession;
     bool m_bPaintedWithoutRows = false;
+    vd::stTableMapPage m_paintedPage; // the frame of the last paint
     vd::CPaintBuffer m_paintBuffer;
 };

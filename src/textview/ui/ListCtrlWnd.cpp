@@ -186,10 +186,8 @@ int CListCtrlWnd::SetItemCountEx(int bReset, int iCount, bool bAddRuler, unsigne
     g.rulerHeight = RulerShown() ? m_ColumnRulerDrawData.iRulerHeight : 0;
     vd::ItemCountRange(g, iCount, bAddRuler, info);
     m_i64TotalCount = iCount;
-    if (m_nItemHeight > 0) {
-        int thumb = GetSize().GetHeight() / m_nItemHeight;
-        SetScrollbar(wxVERTICAL, info.nPos, thumb, info.nMax, true);
-    }
+    if (m_nItemHeight > 0)
+        SetScrollbar(wxVERTICAL, info.nPos, VerticalThumb(), info.nMax, true);
     m_scrollInfo = info;
     Refresh();
     return 1;
@@ -239,7 +237,7 @@ int CListCtrlWnd::SetScrollInfo(int nBar, tagSCROLLINFO* lpScrollInfo)
     if (nBar != wxVERTICAL)
         SetScrollbar(nBar, lpScrollInfo->nPos, static_cast<int>(lpScrollInfo->nPage), lpScrollInfo->nMax, true);
     else if (m_nItemHeight >= 1)
-        SetScrollbar(wxVERTICAL, lpScrollInfo->nPos, GetSize().GetHeight() / m_nItemHeight, lpScrollInfo->nMax, true);
+        SetScrollbar(wxVERTICAL, lpScrollInfo->nPos, VerticalThumb(), lpScrollInfo->nMax, true);
     return 1;
 }
 

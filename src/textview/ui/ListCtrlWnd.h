@@ -45,6 +45,9 @@ public:
     virtual int DrawItemNew(vdxtagDRAWITEMSTRUCT* lpDrawItemStruct);
     virtual void InvalidateItem(int row);
     virtual void UpdateCountPerPage();
+    // The vertical bar's thumb: the rows the window's height holds. A list whose rows start below a band of
+    // its own (a column header) holds fewer.
+    virtual int VerticalThumb() const { return m_nItemHeight > 0 ? GetSize().GetHeight() / m_nItemHeight : 0; }
     virtual bool IsActiveLineWritable();
     virtual void RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char btSpecialMode);
     virtual void ResetViewMode() {}

@@ -112,7 +112,8 @@ void CRelPane::DrawFigures(wxDC& dc, const wxRect& area)
 
 void CRelPane::PaintPane(wxDC& dc)
 {
-    if (!m_pParentSession || !m_pParentSession->HasSessionRecord())
+    // Without a session of text panes (the strip between a table session's grids) only the ground shows.
+    if (m_pParentSession && !m_pParentSession->HasSessionRecord())
         return;
     const wxColour background = kortaThemes::wxCol(
         kortaThemes::ThemePropertyControl(kortaThemes::ThemePropertyControl::DEFAULT).color.background);
@@ -122,7 +123,7 @@ void CRelPane::PaintPane(wxDC& dc)
     const wxSize size = GetClientSize();
     const int w = size.GetWidth(), h = size.GetHeight();
     vd::FillRow(dc, tagRECTVDX{0, 0, w - 1, h - 1}, background);
-    const vd::stTextPaneState* s = m_pParentSession->GetPaneState();
+    const vd::stTextPaneState* s = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (m_bSwitchOn) {
         wxRect band(0, 0, w, h);
         if (s && s->threeWay) {
@@ -136,7 +137,8 @@ void CRelPane::PaintPane(wxDC& dc)
         vd::FillRow(dc, tagRECTVDX{band.x, band.y, band.x + band.width - 1, band.y + band.height - 1},
                     kortaThemes::wxCol(Colours().textCompare.activeSplitter3Way));
     }
-    DrawFigures(dc, wxRect(0, 0, w, h));
+    if (m_pParentSession)
+        DrawFigures(dc, wxRect(0, 0, w, h));
 }
 
 void CRelPane::ApplyTheme()

@@ -1,7 +1,8 @@
 // CRelPane: the narrow strip between two compared panes. It shows whether its pair is the active one, links each
 // difference block in view from one pane to the other in relation-lines mode, and a press on it activates its
 // pair; releasing the button moves the split to the mouse. Its merge buttons, children of the pane, are placed
-// in its middle whenever it is resized.
+// in its middle whenever it is resized. Made without a session (between a table session's grids) it is a plain
+// strip.
 #pragma once
 
 #include <wx/panel.h>

@@ -20,6 +20,7 @@
 #include "textview/TextRow.h"
 #include "textview/ui/InvalidateRequest.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/MapPageFrame.h"
 #include "textview/ui/TextSideViewSession.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
@@ -27,21 +28,18 @@
 
 namespace {
 
-// Past the end of the document inside the page frame, and the frame itself.
+// Past the end of the document inside the page frame.
 const wxColour kPastEndGrey(127, 127, 127);
-const wxColour kFrameRed(255, 0, 0);
 // The item of the map's context menu.
 constexpr int kScrollableMapItem = 1;
 
-const kortaThemes::Compare& Colours()
+const kortaThemes::Compare& MapColours()
 {
     const kortaThemes::ThemeLibrary* library = kortaThemes::ThemeLibrary::GetPtr();
     return kortaThemes::GetCompare(library ? library->GetCurrent(false) : nullptr);
 }
 
-wxColour MatchColour() { return kortaThemes::wxCol(Colours().textCompare.matchText.bg_); }
-
-const wxPen& SolidPen(const wxColour& colour) { return *wxThePenList->FindOrCreatePen(colour, 1, wxPENSTYLE_SOLID); }
+wxColour MatchColour() { return kortaThemes::wxCol(MapColours().textCompare.matchText.bg_); }
 
 } // namespace
 
@@ -124,7 +122,7 @@ int CScaleDiffMap::GetDiffInfo(double start, double end, int frameNumber, int& n
 
 wxColour CScaleDiffMap::ClassColour(int rowClass, bool pastEndGrey) const
 {
-    const kortaThemes::Compare& c = Colours();
+    const kortaThemes::Compare& c = MapColours();
     switch (rowClass) {
     case vd::kMapDifference: return korta_util::GetDarkerColor(kortaThemes::wxCol(c.textCompare.differenceText.bg_));
     case vd::kMapMerged: return kortaThemes::wxCol(c.textCompare.mergedBlockBackground);
@@ -209,12 +207,7 @@ void CScaleDiffMap::setViewRgnText(wxDC* pDC)
     to_line = to_line_P = frame.to;
     const int left = static_cast<int>(rect.left) + 1, right = static_cast<int>(rect.right) - 1;
     const int top = static_cast<int>(rect.top) + frame.from, bottom = static_cast<int>(rect.top) + frame.to;
-    dc.SetPen(SolidPen(kFrameRed));
-    dc.DrawLine(left, top, right, top);
-    dc.DrawLine(right, top, right, bottom);
-    dc.DrawLine(left, bottom, right, bottom);
-    dc.DrawLine(left, bottom, left, top);
-    dc.SetPen(*wxTRANSPARENT_PEN);
+    vd::DrawMapPageFrame(dc, left, top, right, bottom);
 }
 
 void CScaleDiffMap::OnPaint(wxPaintEvent&)

@@ -140,7 +140,7 @@ TEST_F(AlignController, TheActiveCellsRowBecomesItsSidesAnchorAndTheSecondSideCo
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.view) + ":" + std::to_string(s.item));
         tm_.m_nActiveView = s.view;
-        tm_.m_iActiveRow = s.item;
+        tm_.ActiveCell().nRow = s.item;
         stTableAlignAnchors a = s.before;
         EXPECT_EQ(tm_.AlignManually(a), s.complete);
         EXPECT_EQ(a.left, s.left);
@@ -151,7 +151,7 @@ TEST_F(AlignController, TheActiveCellsRowBecomesItsSidesAnchorAndTheSecondSideCo
 TEST_F(AlignController, NothingIsAlignedWhileACellIsEditedAndTheResetOnlyActsOnAnchorsSet)
 {
     tm_.m_nActiveView = 1;
-    tm_.m_iActiveRow = 0;
+    tm_.ActiveCell().nRow = 0;
     tm_.m_mergeState.editing = true;
     stTableAlignAnchors a{-1, 2, -1};
     EXPECT_FALSE(tm_.AlignManually(a));
@@ -171,7 +171,7 @@ TEST(TableManualAlignment, AControllerNeverComparedTakesNoAnchor)
 {
     CTableMode tm(nullptr);
     tm.m_nActiveView = 1;
-    tm.m_iActiveRow = 0;
+    tm.ActiveCell().nRow = 0;
     stTableAlignAnchors a;
     EXPECT_FALSE(tm.AlignManually(a));
     EXPECT_EQ(a.left, -1);

@@ -1,5 +1,6 @@
 // The difference map's bands: rows spread over the height with each side's state, several rows on one pixel
-// keeping their difference or their rows of one side, and a map position found back as its row.
+// keeping their difference or their rows of one side, a map position found back as its row, and the frame of a
+// grid's page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +102,35 @@ TEST(TableMapBands, AMapPositionFindsItsRow)
     };
     for (const Case& c : cases)
         EXPECT_EQ(vd::TableMapRowAt(c.rows, c.height, c.y), c.row) << c.rows << " rows, y " << c.y;
+}
+
+TEST(TableMapBands, AGridsPageIsFramedOnThePixelsOfItsRows)
+{
+    struct Case {
+        const char* what;
+        int rows, height, first, last, top, bottom;
+    } cases[] = {
+        {"rows taller than a pixel", 4, 40, 1, 2, 10, 30},
+        {"the whole table on the page", 4, 40, 0, 9, 0, 40},
+        {"many rows a pixel", 1000, 100, 770, 799, 77, 80},
+        {"a page under a pixel still shows", 1000, 100, 775, 776, 77, 78},
+        {"a page past the end keeps to the last row", 10, 100, 20, 30, 90, 100},
+        {"no rows", 0, 40, 0, 3, 0, 0},
+        {"no height", 4, 0, 0, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const vd::stTableMapPage page = vd::TableMapPage(c.rows, c.height, c.first, c.last);
+        EXPECT_EQ(page.top, c.top);
+        EXPECT_EQ(page.bottom, c.bottom);
+    }
+    // The frame lies on the bands of its first and last rows.
+    CTableWrapper w;
+    ASSERT_TRUE(vdtest::CompareTablePair(w, "1,a\n2,b\n3,c\n4,d\n", "1,a\n2,B\n4,d\n"));
+    const std::vector<vd::stTableMapBand> bands = vd::TableMapBands(w, 37);
+    const vd::stTableMapPage page = vd::TableMapPage(4, 37, 1, 2);
+    EXPECT_EQ(page.top, bands[1].top);
+    EXPECT_EQ(page.bottom, bands[2].bottom);
 }
 
 } // namespace

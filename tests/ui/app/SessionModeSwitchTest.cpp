@@ -312,7 +312,10 @@ TEST_F(SessionModeSwitch, FilesGoAlongIntoTableBinaryAndTextButNotIntoFolders)
         // The boxes may show a long path shortened.
         EXPECT_TRUE(box->GetValue().EndsWith("left.csv")) << box->GetValue();
         EXPECT_TRUE(Frame()->ActiveView()->PathBox(2)->GetValue().EndsWith("right.csv"));
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(3), wxString())
+            << "the last mode's counts are shown before the new mode compared anything";
         ASSERT_TRUE(Go());
+        EXPECT_NE(frame_->GetStatusBar()->GetStatusText(3), wxString()) << "the new compare's counts";
         EXPECT_FALSE(Same()) << "the files compare in the new mode";
         if (step.mode == 3) {
             EXPECT_EQ(Held(Frame(), 2, 2), "2,XY");

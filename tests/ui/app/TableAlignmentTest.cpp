@@ -64,7 +64,7 @@ TEST_F(TableAlignment, ARowPickedOnEachSideIsComparedOppositeTheOtherUntilTheRes
     ASSERT_TRUE(PumpUntil([&] { return !f->IsCompareRunning() && AlignedRows(f) == aligned; })) << AlignedRows(f);
     // The grids show the anchor of the side aligned last as the active row.
     EXPECT_EQ(Mode(f).m_nActiveView, 2);
-    EXPECT_EQ(Mode(f).m_iActiveRow, 3) << "grid row 3 holds the pair 2=4";
+    EXPECT_EQ(Mode(f).ActiveCell(2).nRow, 3) << "grid row 3 holds the pair 2=4";
     TakeScreenshot("table-aligned-by-hand");
     menu = frame_->Menus().MakeTableCellMenu(&Grid(f, 2));
     EXPECT_EQ(ItemState(menu, vd::kMenuResetAlignment), "on");

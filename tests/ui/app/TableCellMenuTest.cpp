@@ -74,7 +74,7 @@ TEST_F(TableCellMenu, ACellsRightClickOpensTheSessionMenuWithTheRowsBookmarkItem
         Pump();
         frame_->Unbind(wxEVT_MENU_OPEN, count);
         EXPECT_GE(opened, 1) << "the session's menu opened";
-        EXPECT_EQ(Mode(f).m_iActiveRow, c.item) << "the clicked cell became the active one";
+        EXPECT_EQ(Mode(f).ActiveCell(c.side).nRow, c.item) << "the clicked cell became the active one";
         EXPECT_EQ(Mode(f).m_nActiveView, c.side);
         const std::unique_ptr<wxMenu> menu = frame_->Menus().MakeTableCellMenu(&grid);
         ASSERT_NE(menu, nullptr);

@@ -94,6 +94,13 @@ protected:
     {
         Press(Grid(f, side), Grid(f, side).CellRect(item, column).GetPosition() + wxPoint(4, 4));
     }
+    // A cell merge takes one side's active cell into the other's: the same cell picked on both sides, `side`
+    // last (the active one).
+    static void PickCellOnBoth(vdMDIChildFrame* f, int side, int item, int column)
+    {
+        PickCell(f, 3 - side, item, column);
+        PickCell(f, side, item, column);
+    }
     static void PickColumn(vdMDIChildFrame* f, int side, int column)
     {
         CTableHeaderCtrl* header = Grid(f, side).GetHeaderT();

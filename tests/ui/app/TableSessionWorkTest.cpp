@@ -63,8 +63,8 @@ TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
         {"a row to the first", [&] { PickRow(f, 2, 2); }, ID_MERGE_SECOND_TO_FIRST, 1, 2, 1, "pear", "plum"},
         {"a column to the second", [&] { PickColumn(f, 1, 2); }, ID_COLUMN_MERGE_LEFT_TO_RIGHT, 2, 3, 2, "9", "7"},
         {"a column to the first", [&] { PickColumn(f, 2, 2); }, ID_COLUMN_MERGE_RIGHT_TO_LEFT, 1, 3, 2, "7", "9"},
-        {"a cell to the second", [&] { PickCell(f, 1, 3, 2); }, ID_CELL_MERGE_LEFT_TO_RIGHT, 2, 3, 2, "9", "7"},
-        {"a cell to the first", [&] { PickCell(f, 2, 2, 1); }, ID_CELL_MERGE_RIGHT_TO_LEFT, 1, 2, 1, "pear", "plum"},
+        {"a cell to the second", [&] { PickCellOnBoth(f, 1, 3, 2); }, ID_CELL_MERGE_LEFT_TO_RIGHT, 2, 3, 2, "9", "7"},
+        {"a cell to the first", [&] { PickCellOnBoth(f, 2, 2, 1); }, ID_CELL_MERGE_RIGHT_TO_LEFT, 1, 2, 1, "pear", "plum"},
         {"two rows picked to the second", [&] { PickRow(f, 1, 2); PickRow(f, 1, 3, true); },
          ID_MERGE_FIRST_TO_SECOND, 2, 3, 2, "9", "7"},
         {"the whole first side", [] {}, ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME, 2, 2, 1, "plum", "pear"},
@@ -88,13 +88,45 @@ TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
     // Two merges taken back at once, after the question.
     PickRow(f, 1, 2);
     Command(ID_MERGE_FIRST_TO_SECOND);
-    PickCell(f, 2, 3, 2);
+    PickCellOnBoth(f, 2, 3, 2);
     Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
     ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
     ASSERT_EQ(Cell(f, 1, 3, 2), "9");
     Command(ID_MERGE_UNDO_ALL_CHANGES);
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
     EXPECT_EQ(Cell(f, 1, 3, 2), "7");
+}
+
+// Each side keeps the cell chosen on it: a cell merge takes the source side's cell into the destination side's
+// own cell, wherever each stands, and is offered only once both sides have chosen a cell.
+TEST_F(TableSessionWork, ACellMergeTakesOneSidesCellIntoTheOtherSidesOwnCell)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickCell(f, 1, 2, 1); // "pear"
+    EXPECT_EQ(Grid(f, 2).GetActiveRow(), -1) << "a click chooses a cell on its own side only";
+    EXPECT_FALSE(Offered(ID_CELL_MERGE_LEFT_TO_RIGHT)) << "side 2 has no cell to take it";
+    PickCell(f, 2, 3, 2); // "9"
+    EXPECT_EQ(Grid(f, 1).GetActiveRow(), 2) << "side 1 keeps its cell";
+    EXPECT_EQ(Grid(f, 1).GetActiveColumn(), 1);
+    ASSERT_TRUE(Offered(ID_CELL_MERGE_LEFT_TO_RIGHT));
+    Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
+    EXPECT_EQ(Cell(f, 2, 3, 2), "pear") << "side 2's own cell takes side 1's";
+    EXPECT_EQ(Cell(f, 2, 2, 1), "plum") << "the cell opposite side 1's is left alone";
+    EXPECT_EQ(Cell(f, 1, 3, 2), "7");
+    // Both cells stay where they were through the compare that follows the merge.
+    EXPECT_EQ(Grid(f, 1).GetActiveRow(), 2);
+    EXPECT_EQ(Grid(f, 2).GetActiveRow(), 3);
+    EXPECT_EQ(Grid(f, 2).GetActiveColumn(), 2);
+    Command(ID_MERGE_UNDO);
+    ASSERT_EQ(Cell(f, 2, 3, 2), "9");
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    EXPECT_EQ(Cell(f, 1, 2, 1), "9") << "the other way: side 1's own cell takes side 2's";
+    EXPECT_EQ(Cell(f, 2, 3, 2), "9");
+
+    // A row chosen by its number on a side is no cell to merge.
+    PickRow(f, 1, 1);
+    EXPECT_FALSE(Offered(ID_CELL_MERGE_LEFT_TO_RIGHT));
 }
 
 TEST_F(TableSessionWork, TheStatusBarCountsWhatDiffersAfterEachCompare)
@@ -242,9 +274,9 @@ TEST_F(TableSessionWork, TheSaveCommandWritesBothSidesInTheirOwnEncodingsAndLine
         SCOPED_TRACE(c.name);
         vdMDIChildFrame* f = Tables(c.left, c.right, c.ext, std::to_string(&c - cases));
         ASSERT_NE(f, nullptr);
-        PickCell(f, 1, 1, 1);
+        PickCellOnBoth(f, 1, 1, 1);
         Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
-        PickCell(f, 2, 2, 1);
+        PickCellOnBoth(f, 2, 2, 1);
         Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
         EXPECT_EQ(Save(), 1);
         EXPECT_EQ(Bytes(leftPath_), c.leftSaved);

@@ -108,7 +108,7 @@ TEST_F(TableSideChanges, AnotherFileForAChangedSideOffersItsChangesFirst)
         ASSERT_NE(f, nullptr);
         const std::string other = Write(stem + "other.csv", "id,name,qty\n1,fig,1\n");
         yes_.answer = wxID_YES; // the merge question
-        PickCell(f, 1, 2, 1);
+        PickCellOnBoth(f, 1, 2, 1);
         Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
         ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
         yes_.answer = c.answer;
@@ -167,7 +167,7 @@ TEST_F(TableSideChanges, TheSessionsOwnSaveIsNotTakenForAChangeOnDisk)
     Age(right);
     vdMDIChildFrame* f = TablesAt(left, right);
     ASSERT_NE(f, nullptr);
-    PickCell(f, 1, 2, 1);
+    PickCellOnBoth(f, 1, 2, 1);
     Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
     EXPECT_EQ(Save(), 1);
     ASSERT_NE(Bytes(right), kRight) << "nothing was saved";
@@ -189,7 +189,7 @@ TEST_F(TableSideChanges, ASpreadsheetSideIsSavedAsACsvFileBesideItsWorkbook)
     vdMDIChildFrame* f = TablesAt(book.string(), right);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Cell(f, 1, 2, 1), "pear");
-    PickCell(f, 2, 2, 1);
+    PickCellOnBoth(f, 2, 2, 1);
     Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
     ASSERT_EQ(Cell(f, 1, 2, 1), "plum");
     const std::size_t asked = yes_.messages.size();
@@ -218,7 +218,7 @@ TEST_F(TableSideChanges, AnEncodingChosenForASideReadsItAgainInThatEncoding)
         if (e.uiCodePage_ == ENC_WIN_1251)
             cyrillic = e.uiCmdId_;
     ASSERT_NE(cyrillic, 0u);
-    PickCell(f, 2, 2, 1);
+    PickCellOnBoth(f, 2, 2, 1);
     Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
     ASSERT_EQ(Cell(f, 1, 2, 1), "c");
     struct Case {
@@ -243,7 +243,7 @@ TEST_F(TableSideChanges, AnEncodingChosenForASideReadsItAgainInThatEncoding)
         EXPECT_EQ(Cell(f, 1, 2, 1), "b") << "the merge answered No to was kept";
     }
     yes_.answer = wxID_YES;
-    PickCell(f, 2, 2, 1);
+    PickCellOnBoth(f, 2, 2, 1);
     Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
     EXPECT_EQ(Save(), 1);
     EXPECT_EQ(Bytes(leftPath_), "k,v\n1,\xE4\n2,c\n") << "the save left the chosen encoding";

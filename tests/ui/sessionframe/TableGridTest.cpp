@@ -1,7 +1,8 @@
 // The table grids of a compared session, painted and driven by events: rows and columns aligned with
 // one-sided ones shown, changed cells and characters coloured, both sides sharing column widths (by content
 // and by a dragged border), keys and the difference walk moving the active cell, sideways scrolling of both
-// sides together, show filters leaving their rows and columns, the difference map and its clicks, row
+// sides together, show filters leaving their rows and columns, the difference map with its page frame and its
+// clicks, row
 // selection by the row numbers, the bottom grids under the sides, and a pair of spreadsheets compared sheet
 // against sheet, another sheet chosen only after the changes of the one shown were offered for saving.
 #include "SessionFrameFixture.h"
@@ -20,10 +21,12 @@
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/UiScale.h"
 #include "support/DocumentFixtures.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "table/TableCharDiffs.h"
+#include "table/TableMapBands.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
@@ -31,7 +34,9 @@
 #include "table/ui/TableHeaderCtrl.h"
 #include "table/ui/TableMapCtrl.h"
 #include "table/ui/TableRowPainter.h"
+#include "textview/ui/RelPane.h"
 #include "themes/CompareColours.h"
+#include "themes/ControlColourSets.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -308,7 +313,7 @@ TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
     EXPECT_EQ(right.GetHeaderT()->GetColumnWidth(1), widths[1]);
 }
 
-TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
+TEST_F(TableGrid, KeysMoveASidesOwnCellAndTheDifferenceWalkMovesBoth)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, ",row");
     CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
@@ -316,11 +321,12 @@ TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
     ASSERT_EQ(grid1.RowCount(), 200);
     EXPECT_EQ(grid1.GetActiveRow(), -1);
 
-    // A click on a cell makes it active.
+    // A click on a cell makes it active on its side only.
     const wxRect cell = grid1.CellRect(2, 1);
     Click(grid1, cell.GetPosition() + wxPoint(4, 4));
     EXPECT_EQ(grid1.GetActiveRow(), 2);
     EXPECT_EQ(grid1.GetActiveColumn(), 1);
+    EXPECT_EQ(grid2.GetActiveRow(), -1) << "the other side chose no cell";
 
     Key(grid1, WXK_DOWN);
     Key(grid1, WXK_RIGHT);
@@ -335,10 +341,15 @@ TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
     EXPECT_LE(grid1.GetTopIndex(), 149);
     EXPECT_GT(grid1.GetTopIndex() + grid1.GetCountPerPage(), 149) << "the difference is on the page";
     EXPECT_EQ(grid2.GetTopIndex(), grid1.GetTopIndex()) << "the other side scrolls with it";
+    EXPECT_EQ(grid2.GetActiveRow(), 149) << "the walk puts both sides on the difference";
+    EXPECT_EQ(grid2.GetActiveColumn(), 0) << "in the other side's own column";
     EXPECT_FALSE(grid1.GoToDifference(true)) << "no difference after the last";
     Key(grid1, WXK_END, true);
     EXPECT_EQ(grid1.GetActiveRow(), 199);
-    ASSERT_TRUE(grid2.GoToDifference(false));
+    EXPECT_GT(grid1.GetTopIndex() + grid1.GetCountPerPage(), 199) << "the last row is on the page, not under the bar";
+    EXPECT_EQ(grid2.GetActiveRow(), 149) << "keys move their own side's cell";
+    EXPECT_FALSE(grid2.GoToDifference(false)) << "side 2 walks from its own cell, on the only difference";
+    ASSERT_TRUE(grid1.GoToDifference(false));
     EXPECT_EQ(grid1.GetActiveRow(), 149);
     Key(grid1, WXK_HOME, true);
     EXPECT_EQ(grid1.GetActiveRow(), 0);
@@ -436,14 +447,82 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     EXPECT_EQ(f->View<vdTableView>().m_pTable2->GetTopIndex(), f->View<vdTableView>().m_pTable1->GetTopIndex());
     Screenshot("table-grid-map");
 
-    // Under a filter the grid rows are no longer the map's: it shows nothing and a click goes nowhere.
+    // Under a filter the grid rows are no longer the map's: it goes, and the sides take its place; it comes
+    // back with every row shown.
+    const int gridLeft = f->View<vdTableView>().GetTableFrm1()->GetScreenPosition().x;
     f->View<vdTableView>().ShowTableItems(1);
-    image = painted();
-    EXPECT_EQ(At(image, 1, changedY), match);
-    click.m_y = 5;
-    map->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(f->View<vdTableView>().m_pTable1->GetActiveRow(), 0)
-        << "the changed row, the only one shown, stays active";
+    Pump(std::chrono::milliseconds(30));
+    EXPECT_FALSE(map->IsShown());
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm1()->GetScreenPosition().x, gridLeft - size.GetWidth());
+    EXPECT_EQ(f->View<vdTableView>().m_pTable1->GetActiveRow(), 0) << "the changed row, the only one shown";
+    f->View<vdTableView>().ShowTableItems(0);
+    Pump(std::chrono::milliseconds(30));
+    EXPECT_TRUE(map->IsShownOnScreen());
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm1()->GetScreenPosition().x, gridLeft);
+}
+
+// The map frames the rows the grids show, and what it shows follows a scroll of either grid.
+TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, "");
+    CTableMapCtrl& map = *f->View<vdTableView>().m_pTableMap;
+    CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
+    CTableCtrl& grid2 = *f->View<vdTableView>().m_pTable2;
+    const int perPage = grid1.GetCountPerPage();
+    ASSERT_GT(perPage, 3);
+    ASSERT_LT(perPage, 100) << "the page is a part of the table";
+    // The frame's red, as the lines' edges leave it.
+    const auto red = [](const wxColour& c) { return c.Red() > 200 && c.Green() < 80 && c.Blue() < 80; };
+    std::string why;
+    // Whether the map shows the frame around `rows` rows from aligned row `first` and none of it outside.
+    const auto framed = [&](int first, int rows) {
+        const wxSize size = map.GetClientSize();
+        const int w = size.GetWidth(), h = size.GetHeight();
+        const vd::stTableMapPage page = vd::TableMapPage(200, h, first, first + rows - 1);
+        if (map.ShownPicture().GetSize() != size)
+            return false;
+        const wxImage shown = map.ShownPicture().ConvertToImage();
+        const auto fail = [&](const char* what, int x, int y) {
+            why = std::string(what) + " at " + std::to_string(x) + "," + std::to_string(y);
+            return false;
+        };
+        for (int y = page.top; y < page.bottom; ++y) {
+            if (!red(At(shown, 0, y)))
+                return fail("no left edge", 0, y);
+            if (y < page.bottom - 1 && !red(At(shown, w - 1, y)))
+                return fail("no right edge", w - 1, y);
+        }
+        for (int x = 0; x < w - 1; ++x)
+            if (!red(At(shown, x, page.top)) || !red(At(shown, x, page.bottom - 1)))
+                return fail("no top or bottom line", x, page.top);
+        if (page.bottom - page.top > 2 && red(At(shown, w / 2, (page.top + page.bottom) / 2)))
+            return fail("a filled frame", w / 2, (page.top + page.bottom) / 2);
+        for (int y : {page.top - 1, page.bottom})
+            if (y >= 0 && y < h && red(At(shown, 0, y)))
+                return fail("frame outside the page", 0, y);
+        return true;
+    };
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(0, perPage); }, std::chrono::seconds(10))) << why;
+
+    // The wheel over side 1 scrolls both grids thirty rows; the frame moves with them.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -1200;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.SetEventObject(&grid1);
+    grid1.GetEventHandler()->ProcessEvent(wheel);
+    ASSERT_EQ(grid1.GetTopIndex(), 30);
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(30, perPage); }, std::chrono::seconds(10))) << why;
+
+    // Side 2 made active and scrolled to the end on its own keys: the frame follows the side now active.
+    Click(grid2, grid2.CellRect(35, 1).GetPosition() + wxPoint(4, 4));
+    Key(grid2, WXK_END, true);
+    ASSERT_EQ(grid2.GetActiveRow(), 199);
+    ASSERT_GT(grid2.GetTopIndex(), 150);
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return framed(grid2.GetTopIndex(), grid2.GetCountPerPage()); },
+                                  std::chrono::seconds(10)))
+        << why;
+    Screenshot("table-grid-map-page");
 }
 
 TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
@@ -478,7 +557,10 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
         const std::optional<wxPoint> at = FirstDifference(joined, bands);
         EXPECT_FALSE(at) << "first at " << at->x << "," << at->y;
         const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
-        const int y = map->GetClientSize().GetHeight() * 3 / 10;
+        // Off the page frame's top and bottom lines.
+        int y = map->GetClientSize().GetHeight() * 3 / 10;
+        if (y == map->Page().top || y == map->Page().bottom - 1)
+            ++y;
         EXPECT_EQ(At(joined, 1, y), diff) << "inside the run of changed rows";
     }
 }
@@ -682,7 +764,7 @@ TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
     };
     const auto walk = [&](const char* what, std::initializer_list<Step> steps) {
         SCOPED_TRACE(what);
-        tm->m_iActiveRow = tm->m_iActiveCol = -1;
+        tm->ResetActiveCells();
         for (const Step& step : steps) {
             tm->m_nActiveView = step.view;
             EXPECT_EQ(step.forward ? f->GetGoNextCharEnabled() : f->GetGoPrevCharEnabled(), step.found);
@@ -693,12 +775,15 @@ TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
                 continue;
             EXPECT_EQ(mark.row, step.row) << "side " << step.view;
             EXPECT_EQ(mark.column, step.column) << "side " << step.view;
-            tm->m_iActiveRow = tm->m_shown.ItemOfRow(mark.row);
-            tm->m_iActiveCol = tm->m_shown.ItemOfColumn(mark.column);
+            tm->ActiveCell(step.view) =
+                CELLCOORD{tm->m_shown.ItemOfColumn(mark.column), tm->m_shown.ItemOfRow(mark.row), false};
         }
     };
+    // Each side walks from its own cell: side 2 starts before its first row while side 1 stands at its last
+    // change, and side 1 goes back from where it stood.
     walk("first compare", {{1, true, true, 1, 1}, {1, true, true, 3, 2}, {1, true, false, 0, 0},
-                           {2, false, true, 1, 1}, {2, false, false, 0, 0}});
+                           {2, false, false, 0, 0}, {2, true, true, 1, 1}, {2, false, false, 0, 0},
+                           {1, false, true, 1, 1}});
     walk("the right side's own rows", {{2, true, true, 1, 1}, {2, true, true, 3, 2}, {2, true, false, 0, 0}});
 
     File("right.csv", "1,z,b\n2,x,c\n4,f,g\n");
@@ -952,8 +1037,10 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
         {1, "the row with pear against plum", diff, diff},
         {2, "the row only on the left", diff, wxColour()},
     };
+    CTableCtrl& right = *f->View<vdTableView>().m_pTable2;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
+        right.SetActiveCell(k.row, 0);
         left.SetActiveCell(k.row, 0);
         Pump(std::chrono::milliseconds(10));
         for (CTableCtrl* b : {&bottom1, &bottom2}) {
@@ -974,6 +1061,11 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
                                  1))
                 << "the placeholder painted as in the grid above";
     }
+    // Each follows its own side's cell: side 2 on the equal row while side 1 stays on its own row.
+    right.SetActiveCell(0, 0);
+    Pump(std::chrono::milliseconds(10));
+    EXPECT_EQ(CellGround(bottom1, Painted(bottom1), 2, 1), diff) << "side 1's row stays under side 1";
+    EXPECT_EQ(CellGround(bottom2, Painted(bottom2), 0, 1), match);
 
     // Sideways with the grids, and alone by their own bar.
     left.GetHeaderT()->SetColumnWidth(1, 3000, false, true, false);
@@ -1036,14 +1128,32 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     f->OnPGGoPrev(prev);
     EXPECT_EQ(grid1.GetActiveRow(), 1);
 
+    // A strip of its own thickness stands between the sides, across the way they are laid out, in the ground
+    // of the theme's controls.
+    const int strip = static_cast<int>(vd::VDScale(13));
+    const auto stripGround = [&] {
+        CRelPane& pane = *f->View<vdTableView>().m_pRelPaneTable;
+        const wxImage image = PaintedBy(pane, [&](wxDC& dc) { pane.PaintPane(dc); });
+        return At(image, image.GetWidth() / 2, image.GetHeight() / 2);
+    };
+    const wxColour ground = kortaThemes::wxCol(
+        kortaThemes::ThemePropertyControl(kortaThemes::ThemePropertyControl::DEFAULT).color.background);
     const wxRect side1 = f->View<vdTableView>().GetTableFrm1()->GetRect(),
                  side2 = f->View<vdTableView>().GetTableFrm2()->GetRect();
     ASSERT_LT(side1.GetRight(), side2.GetLeft()) << "side by side at first";
+    EXPECT_EQ(side2.GetLeft() - side1.GetRight() - 1, strip) << "the strip between the sides";
+    EXPECT_EQ(f->View<vdTableView>().m_pRelPaneTable->GetRect(),
+              wxRect(side1.GetRight() + 1, side1.GetTop(), strip, side1.GetHeight()));
+    EXPECT_EQ(stripGround(), ground);
     f->ChangeViewMode(true);
     Pump(std::chrono::milliseconds(30));
     const wxRect top = f->View<vdTableView>().GetTableFrm1()->GetRect(),
                  bottom = f->View<vdTableView>().GetTableFrm2()->GetRect();
     EXPECT_LT(top.GetBottom(), bottom.GetTop()) << "one above the other";
+    EXPECT_EQ(bottom.GetTop() - top.GetBottom() - 1, strip) << "the strip lies between them";
+    EXPECT_EQ(f->View<vdTableView>().m_pRelPaneTable->GetRect(),
+              wxRect(top.GetLeft(), top.GetBottom() + 1, top.GetWidth(), strip));
+    EXPECT_EQ(stripGround(), ground);
     EXPECT_GT(top.GetWidth(), side1.GetWidth()) << "each side has the whole width";
     EXPECT_FALSE(f->GetVerticalMode());
     EXPECT_EQ(grid1.RowCount(), 4);
@@ -1051,8 +1161,9 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     Screenshot("table-grid-one-above-the-other");
     f->ChangeViewMode(false);
     Pump(std::chrono::milliseconds(30));
-    EXPECT_LT(f->View<vdTableView>().GetTableFrm1()->GetRect().GetRight(),
-              f->View<vdTableView>().GetTableFrm2()->GetRect().GetLeft());
+    EXPECT_EQ(f->View<vdTableView>().GetTableFrm2()->GetRect().GetLeft() -
+                  f->View<vdTableView>().GetTableFrm1()->GetRect().GetRight() - 1,
+              strip);
 }
 
 // Two workbooks compared sheet against sheet, as openpyxl writes them.

@@ -21,6 +21,7 @@
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
+#include "table/ui/TableMapCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/table/TableView.h"
 
@@ -150,8 +151,8 @@ TEST_F(TableSession, ASidesCodePageShowsInItsPaneOnlyAndAlsoWhenToldFromAWorker)
     EXPECT_EQ(f->View<vdTableView>().GetTableFrm2()->GetCodePage(), wxString(utf16.wsCodePageName_));
 }
 
-// The side's Open and Close tools, clicked: Close empties the side and shows the other alone, Open takes the
-// chosen file and compares; the encoding tool tells the side's encoding and offers the others.
+// The side's Open and Close tools, clicked: Close empties the side and shows the other alone without the map,
+// Open takes the chosen file and compares; the encoding tool tells the side's encoding and offers the others.
 TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
 {
     using namespace vd::addressbar;
@@ -185,6 +186,7 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     EXPECT_FALSE(ToolEnabled(side, kCloseTool)) << "nothing left to close";
     EXPECT_TRUE(ToolEnabled(f->View<vdTableView>().GetTableFrm1(), kCloseTool));
     EXPECT_EQ(f->View<vdTableView>().GetTableFile1(), wxString(f->m_strFile1)) << "side 1 stays";
+    EXPECT_FALSE(f->View<vdTableView>().m_pTableMap->IsShown()) << "one table alone has no difference to map";
     std::string cell;
     CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
     EXPECT_FALSE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(2, 1, cell)) << "the rows went with the file";
@@ -209,6 +211,7 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), chosen);
     EXPECT_TRUE(ToolEnabled(side, kCloseTool));
     ASSERT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 3);
+    EXPECT_TRUE(f->View<vdTableView>().m_pTableMap->IsShownOnScreen()) << "the map is back with both tables";
     ASSERT_TRUE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
     EXPECT_EQ(cell, "pear");
 

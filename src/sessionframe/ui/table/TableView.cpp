@@ -22,7 +22,6 @@
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
-#include "table/ui/TableMapCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -188,8 +187,7 @@ void vdTableView::ShowTableItems(int iTableShowMode)
         return;
     CTableCtrl::ApplyShowFilter(m_pTable1, m_pTable2, Record()->GetTableShowMode(-1),
                                 Record()->m_bTableAutoResize);
-    if (m_pTableMap)
-        m_pTableMap->Refresh(false);
+    ShowHideMaps();
 }
 
 // ---- the difference walk and changed characters ----
@@ -227,8 +225,9 @@ bool vdTableView::TableCharDifference(bool bNext, vd::stTableCharMark& mark) con
         Record()->m_iHighlightingMode == kLineHighlighting)
         return false;
     const int side = tm->m_nActiveView == 2 ? 1 : 0;
-    const int row = tm->m_iActiveRow < 0 ? -1 : tm->m_shown.AlignedRow(tm->m_iActiveRow);
-    const int column = tm->m_iActiveCol < 0 ? -1 : tm->m_shown.AlignedColumn(tm->m_iActiveCol);
+    const CELLCOORD& cell = tm->ActiveCell(side + 1);
+    const int row = cell.nRow < 0 ? -1 : tm->m_shown.AlignedRow(cell.nRow);
+    const int column = cell.nCol < 0 ? -1 : tm->m_shown.AlignedColumn(cell.nCol);
     // The grid's index of the side's changed cells, built once a compare: the command states ask at every
     // update, and each build walks every changed cell of the compare.
     const CTableCtrl* grid = GetTableGrid(side + 1);

@@ -20,6 +20,7 @@ class vdTableReviewSide;
 class vdTableReviewFrame;
 class CTableCtrl;
 class CTableMapCtrl;
+class CRelPane;
 class wxBoxSizer;
 struct stTableAlignAnchors;
 namespace vd {
@@ -84,6 +85,9 @@ public:
     // stored unless bForceToResetVHMode (iOldVertical < 0: compared with the stored one).
     void ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool bForbidCRChange, bool bForceToResetVHMode,
                              int iProp1, int iProp2, int iOldVertical);
+    // The strip between the sides: as thick as it should be across the sides side by side (bVertical) or one
+    // above the other.
+    void SetTableRelPanesSizes(bool bVertical);
     // The table sides and their files; null or empty outside table sessions.
     vdxTableCompareFrm* GetTableFrm1() const;
     vdxTableCompareFrm* GetTableFrm2() const;
@@ -102,8 +106,12 @@ public:
     CTableCtrl* GetTableGrid(int side) const override;
     CTableCtrl* GetTableBottomGrid(int side) const override;
     void OnTableRowsShown() override;
+    void OnTablePageMoved() override;
     // The bottom grids show while the settings ask for the active line's window.
     void ShowTableBottomGrids();
+    // The map shows while every row is shown and both sides hold a table: under a filter the grid rows are not
+    // the map's rows, and one table alone has nothing to map.
+    void ShowHideMaps();
     // The path boxes show the record's table names; the go tool is usable once both sides are named.
     void ShowTableNames();
     // A file dropped on table side 1 or 2 becomes its input, as if typed into its path box; the sides are
@@ -208,6 +216,7 @@ public:
     CTableCtrl* m_pTable1 = nullptr;
     CTableMapCtrl* m_pTableMap = nullptr; // the difference map beside the grids
     CTableCtrl* m_pTable2 = nullptr;
+    CRelPane* m_pRelPaneTable = nullptr; // the strip between the sides
     // The host of the bottom grids under the sides and its grids of side 1 and 2.
     vdxTableCompareFrm* m_pTableALFrm = nullptr;
     CTableCtrl* m_pTableBT = nullptr;

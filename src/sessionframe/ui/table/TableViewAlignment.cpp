@@ -52,7 +52,7 @@ void vdTableView::TableAlignmentMenuState(vd::stSessionMenuState& s)
         Record() && (side == 1 || side == 2) && Record()->IsFileNameSet(side) &&
         !Record()->GetFileName(side).empty();
     s.canAlign = tm && !m_frame.IsInProgress() && !st.m_bEditing && !tm->m_mergeState.editing &&
-                 tm->m_iActiveRow >= 0 && nameSet;
+                 tm->ActiveCell().nRow >= 0 && nameSet;
     const stTableAlignAnchors anchors = TableAnchors();
     s.alignmentSet = anchors.left >= 1 || anchors.central >= 1;
 }
@@ -75,10 +75,10 @@ void vdTableView::ShowTableAnchors()
             const int item = tm->m_shown.ItemOfRow(virt - 1);
             if (item < 0)
                 return;
-            // The compare is still finishing: the grids take no cell from the user yet, so the shared active
+            // The compare is still finishing: the grids take no cell from the user yet, so the side's active
             // cell is set here and the page brought to it, the anchor row half a page down.
             tm->m_nActiveView = side + 1;
-            tm->m_iActiveRow = item;
+            tm->ActiveCell(side + 1).nRow = item;
             CTableCtrl* grid = side == 1 ? m_pTable2 : m_pTable1;
             grid->ScrollRowsTo(item - grid->GetCountPerPage() / 2);
             m_pTable1->Refresh(false);

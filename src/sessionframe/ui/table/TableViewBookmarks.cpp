@@ -10,10 +10,10 @@
 bool vdTableView::TableBookmarkRow(int& side, int& realRow) const
 {
     CTableMode* tm = GetTableGridMode();
-    if (!tm || !Record() || m_frame.IsInProgress() || !tm->m_TableWrapper.IsInited() || tm->m_iActiveRow < 0)
+    if (!tm || !Record() || m_frame.IsInProgress() || !tm->m_TableWrapper.IsInited() || tm->ActiveCell().nRow < 0)
         return false;
     side = tm->m_nActiveView == 2 ? 2 : 1;
-    const int aligned = tm->m_shown.AlignedRow(tm->m_iActiveRow);
+    const int aligned = tm->m_shown.AlignedRow(tm->ActiveCell().nRow);
     // A placeholder row stands for the other side's row: it has no real row here.
     realRow = aligned < 0 ? 0 : tm->m_TableWrapper.GetRealRowNum(side - 1, aligned + 1);
     return realRow > 0 && !Record()->GetFileName(side).empty();

@@ -1,6 +1,6 @@
-// vdTableView: the layout of a table session: the two table sides side by side, each a path box above its grid,
-// with the go tool and the line that tells what went wrong with the last compare; a path typed into a side's box
-// taken as its input; and the grids' set-up after a compare.
+// vdTableView: the layout of a table session: the two table sides side by side with a strip between them, each a
+// path box above its grid, with the go tool and the line that tells what went wrong with the last compare; a
+// path typed into a side's box taken as its input; and the grids' set-up after a compare.
 #include "sessionframe/ui/table/TableView.h"
 
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -15,6 +15,7 @@
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/Clipboard.h"
 #include "model/Result.h"
 #include "session/SessionHost.h"
@@ -27,11 +28,14 @@
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableHeaderCtrl.h"
 #include "table/ui/TableMapCtrl.h"
+#include "textview/ui/RelPane.h"
 
 namespace {
 
 // Space around the go tool and the notice line.
 constexpr int kTableBorder = 2;
+// The strip between the sides, before scaling.
+constexpr unsigned kTableStripThickness = 13;
 
 } // namespace
 
@@ -56,6 +60,9 @@ void vdTableView::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iProp2
     m_pTable1 = m_pTableCompareFrm1->GetTable();
     m_pTable2 = m_pTableCompareFrm2->GetTable();
     sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
+    // The strip between the sides stands at its own thickness across the way they are laid out.
+    m_pRelPaneTable = new CRelPane(nullptr, &m_frame, kRelPane12Id);
+    sides->Add(m_pRelPaneTable, 0, wxEXPAND);
     sides->Add(m_pTableCompareFrm2, iProp2 > 0 ? iProp2 : 1, wxEXPAND);
     // The map stands left of both sides, whichever way they are laid out, and of the bottom grids under them,
     // whose columns then start where the grids' columns start.
@@ -125,6 +132,7 @@ void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool /
         return;
     }
     sides->SetOrientation(bVertical ? wxHORIZONTAL : wxVERTICAL);
+    SetTableRelPanesSizes(bVertical);
     sides->GetItem(m_pTableCompareFrm1)->SetProportion(iProp1 > 0 ? iProp1 : 1);
     sides->GetItem(m_pTableCompareFrm2)->SetProportion(iProp2 > 0 ? iProp2 : 1);
     if (!bInitalUpdate && !bForceToResetVHMode)
@@ -136,6 +144,17 @@ void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool /
             grid->UpdateCountPerPage();
             grid->UpdateHeaderPos(-1, true);
         }
+}
+
+void vdTableView::SetTableRelPanesSizes(bool bVertical)
+{
+    if (!m_pRelPaneTable || !Record() || !korta_util::IsTableMode(m_frame.GetCompareMode()))
+        return;
+    const int thickness = static_cast<int>(vd::VDScale(kTableStripThickness));
+    const wxSize size = bVertical ? wxSize(thickness, -1) : wxSize(-1, thickness);
+    m_pRelPaneTable->SetMinSize(size);
+    m_pRelPaneTable->SetMaxSize(size);
+    m_pRelPaneTable->SetSize(-1, -1, size.x, size.y);
 }
 
 vdxTableCompareFrm* vdTableView::TablePane(int pane) const
@@ -182,17 +201,23 @@ void vdTableView::ShowTableResult()
     };
     // A new compare is shown through the filter the session keeps.
     tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, Record()->GetTableShowMode(-1), &tm->m_hiddenRows);
+    // A side's cell stays through a compare while the grids still hold it; one past their rows or columns
+    // would name nothing.
+    for (int side = 1; side <= 2; ++side) {
+        CELLCOORD& cell = tm->ActiveCell(side);
+        if (cell.nRow >= tm->m_shown.RowCount() || cell.nCol >= tm->m_shown.ColumnCount())
+            cell = CELLCOORD{-1, -1, false};
+    }
     ShowTableBottomGrids();
     // The status bar tells the blocks, rows and columns that differ; the compare worker leaves them uncounted.
     tm->CountBlocks3Mode(false);
     m_frame.TextState().m_sStatistics = tm->m_sStatusStatistics.ToStdWstring();
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, Record()->m_bTableAutoResize);
-    if (m_pTableMap)
-        m_pTableMap->Refresh(false);
     m_pTableCompareFrm1->ShowSheets(tm->GetSheetNames(1), tm->GetSelectedSheet(1));
     m_pTableCompareFrm2->ShowSheets(tm->GetSheetNames(2), tm->GetSelectedSheet(2));
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
+    ShowHideMaps();
     m_frame.Layout();
 }
 
@@ -223,6 +248,26 @@ void vdTableView::OnTableRowsShown()
 {
     if (m_pTableMap)
         m_pTableMap->Refresh(false);
+}
+
+void vdTableView::ShowHideMaps()
+{
+    if (!Record() || !m_pTableMap)
+        return;
+    const bool show = Record()->GetTableShowMode(-1) == 0 && m_pTableCompareFrm1 && m_pTableCompareFrm2 &&
+                      m_pTableCompareFrm1->m_bFileLoaded && m_pTableCompareFrm2->m_bFileLoaded;
+    if (m_pTableMap->IsShown() == show) {
+        m_pTableMap->Refresh(false);
+        return;
+    }
+    m_pTableMap->Show(show);
+    m_frame.Layout();
+}
+
+void vdTableView::OnTablePageMoved()
+{
+    if (m_pTableMap)
+        m_pTableMap->FollowPage();
 }
 
 CTableCtrl* vdTableView::GetTableBottomGrid(int side) const

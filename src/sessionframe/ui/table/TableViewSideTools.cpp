@@ -11,7 +11,6 @@
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
-#include "table/ui/TableMapCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -66,6 +65,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
         box->SetWindowText(wxString(), wxString(), false);
     }
     pane->m_bFileLoaded = false;
+    ShowHideMaps();
     pane->ShowSheets({}, std::wstring());
     pane->SetCodePage(korta_util::CVD_CPData());
     m_frame.UpdateTabCaption(false);
@@ -75,10 +75,8 @@ void vdTableView::OnTableSideTool(int side, int toolId)
     } else {
         // Nothing is left to compare: the grids must not show rows of the tables gone.
         tm->m_shown = vd::TableShownItems();
-        tm->m_iActiveRow = tm->m_iActiveCol = -1;
+        tm->ResetActiveCells();
         CTableCtrl::TakeResult(m_pTable1, m_pTable2, Record()->m_bTableAutoResize);
-        if (m_pTableMap)
-            m_pTableMap->Refresh(false);
         m_frame.SetGoBtnState(VD_GO_NOT_USABLE, false);
     }
     m_frame.Layout();

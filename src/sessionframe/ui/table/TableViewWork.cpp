@@ -54,13 +54,23 @@ void vdTableView::ShowChangedTables(CTableMode& tm)
 {
     // The merge question's remembered answer goes back to the settings, whatever was answered.
     vd::UpdatePromptOnMerge(static_cast<int>(tm.m_mergeState.promptOnMerge));
-    const int row = tm.m_iActiveRow, column = tm.m_iActiveCol, view = tm.m_nActiveView;
+    // Each side's cell is put back where it stood; the active side's last, so the choice is the user's again.
+    const CELLCOORD cells[2] = {tm.ActiveCell(1), tm.ActiveCell(2)};
+    const int view = tm.m_nActiveView == 2 ? 2 : 1;
     const int top = m_pTable1 ? m_pTable1->GetTopIndex() : 0;
     ShowTableResult();
-    CTableCtrl* grid = view == 2 ? m_pTable2 : m_pTable1;
-    if (grid && row >= 0 && grid->RowCount() > 0) {
-        grid->ScrollRowsTo(top);
-        grid->SetActiveCell(std::min(row, grid->RowCount() - 1), std::max(0, column));
+    if (m_pTable1 && m_pTable1->RowCount() > 0)
+        m_pTable1->ScrollRowsTo(top);
+    for (int side : {3 - view, view}) {
+        CTableCtrl* grid = side == 2 ? m_pTable2 : m_pTable1;
+        const CELLCOORD& cell = cells[side - 1];
+        if (!grid || cell.nRow < 0 || grid->RowCount() <= 0)
+            continue;
+        const int row = std::min(cell.nRow, grid->RowCount() - 1);
+        if (side == view)
+            grid->SetActiveCell(row, std::max(0, cell.nCol));
+        else
+            grid->PlaceActiveCell(row, std::max(0, cell.nCol));
     }
     if (vdSessionHost* host = GetSessionHost())
         host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
@@ -177,7 +187,7 @@ void ShowChosenCell(CTableCtrl* grid, const CTableMode& tm, int alignedRow, int 
     if (!grid || alignedRow < 0)
         return;
     const int item = tm.m_shown.ItemOfRow(alignedRow);
-    const int column = alignedColumn < 0 ? std::max(0, tm.m_iActiveCol) : tm.m_shown.ItemOfColumn(alignedColumn);
+    const int column = alignedColumn < 0 ? std::max(0, grid->GetActiveColumn()) : tm.m_shown.ItemOfColumn(alignedColumn);
     if (item >= 0)
         grid->SetActiveCell(item, std::max(0, column));
 }
