@@ -1,16 +1,32 @@
-// Fetching a compare's remote inputs through the remote bridge.
+// Fetching a compare's remote inputs through the remote bridge, and its web pages.
 #include "session/RemoteInputs.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "net/RemoteBridge.h"
+#include "net/WebPage.h"
 #include "session/CompareSession.h"
 #include "session/TextCompareTarget.h"
 
 namespace vd {
+
+void SetRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url)
+{
+    if (pane < 1 || pane > 3)
+        return;
+    const auto slot = static_cast<std::size_t>(ZeroBasedOf(pane));
+    d.SetFileName(pane, url);
+    stVDFTPData& remote = d.m_stFTPData[slot];
+    if (remote._sRemoteFTPFile != url) {
+        remote.ResetFTPData();
+        remote._sRemoteFTPFile = url;
+    }
+    d.m_bFTPFile[slot] = 1;
+}
 
 bool FetchRemoteInputs(vdCompareSession& s, int inputs, bool again)
 {
@@ -44,6 +60,39 @@ bool FetchRemoteInputs(vdCompareSession& s, int inputs, bool again)
         remote._sRemoteFTPFile = url;
         remote._sRemoteFTPDir = url;
         remote._sLocalFTPDir = local.ToStdWstring();
+    }
+    return true;
+}
+
+bool FetchWebPages(vdCompareSession& s, int inputs)
+{
+    vdSessionDetails& d = *s.GetSessionDetails();
+    for (int n = 1; n <= inputs; ++n) {
+        const auto slot = static_cast<std::size_t>(ZeroBasedOf(n));
+        if (!d.IsFileNameSet(n) || d.m_bFTPFile[slot] || d.m_bPagePath[slot])
+            continue;
+        const std::wstring address = d.GetFileName(n);
+        if (!korta_util::IsHTMLFileW(address.c_str()))
+            continue;
+        std::wstring local;
+        if (!s.CreateEmptyTempFile(local, 1)) {
+            s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
+            return false;
+        }
+        local += L".htm";
+        // Goes with the session's other temporary files.
+        s.RegisterTempFile(local);
+        wxString error;
+        if (!FetchWebPage(address, local, WebPageLimits(), [&s] { return s.SessionAbortState() != 0; }, error)) {
+            s.m_sCompareError =
+                wxString::Format(_("The web page %s could not be downloaded: %s"), wxString(address), error)
+                    .ToStdWstring();
+            return false;
+        }
+        d.m_sPagePath[slot] = address;
+        d.m_bPagePath[slot] = 1;
+        d.SetFileName(n, local);
+        d.SetFileNameSet(n, true);
     }
     return true;
 }

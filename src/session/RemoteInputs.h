@@ -1,4 +1,4 @@
-// The remote inputs of a text or table compare, fetched into local copies by the compare worker before it
+// The remote inputs of a text or table compare, and web pages in text compares, fetched into local copies by the compare worker before it
 // reads them.
 #pragma once
 
@@ -9,11 +9,18 @@ class vdSessionDetails;
 
 namespace vd {
 
+// The pane names a server's file at url: compared through the local copy each compare fetches; a copy of
+// another address is forgotten.
+void SetRemoteFile(vdSessionDetails& details, int pane, const std::wstring& url);
 // Downloads each remote input among the first `inputs` into a new local copy, the one before removed; without
 // `again` only the inputs that have no copy yet. False, with the compare's error set, when one could not be
 // downloaded: then the pane has no copy at all, so nothing stale is compared as the server's file. Worker
 // thread only.
 bool FetchRemoteInputs(vdCompareSession& session, int inputs, bool again);
+// Downloads each web page named among the first `inputs` into a local copy of the session, which becomes the
+// pane's file while the session keeps the page's address. False, with the compare's error set, when one could
+// not be had whole; a stop of the compare aborts it. Worker thread only.
+bool FetchWebPages(vdCompareSession& session, int inputs);
 // The file a pane's input is read from: a remote pane's local copy, else its name.
 std::wstring ComparedPath(const vdSessionDetails& details, int pane);
 
