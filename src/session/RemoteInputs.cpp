@@ -28,6 +28,37 @@ void SetRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url)
     d.m_bFTPFile[slot] = 1;
 }
 
+bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error)
+{
+    if (pane < 1 || pane > 3)
+        return false;
+    const auto slot = static_cast<std::size_t>(ZeroBasedOf(pane));
+    stVDFTPData& remote = d.m_stFTPData[slot];
+    const std::wstring url = remote._sRemoteFTPFile.empty() ? d.GetFileName(pane) : remote._sRemoteFTPFile;
+    RemoteBridge* bridge = InstalledRemoteBridge();
+    const wxString account = bridge ? bridge->AccountFor(remote._sAccountIDFTP, url) : wxString();
+    // Each fetch makes a new copy: the documents of the earlier one are read again, never taken as current.
+    wxString local;
+    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error) : false;
+    if (!bridge)
+        error = FailedRequestReason();
+    if (!remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir))
+        wxRemoveFile(remote._sLocalFTPDir);
+    remote._sLocalFTPDir.clear();
+    if (!fetched)
+        return false;
+    remote._sAccountIDFTP = account.ToStdWstring();
+    remote._sRemoteFTPFile = url;
+    remote._sRemoteFTPDir = url;
+    remote._sLocalFTPDir = local.ToStdWstring();
+    return true;
+}
+
+wxString NotDownloadedText(const std::wstring& url, const wxString& error)
+{
+    return wxString::Format(_("The remote file %s could not be downloaded: %s"), wxString(url), error);
+}
+
 bool FetchRemoteInputs(vdCompareSession& s, int inputs, bool again)
 {
     vdSessionDetails& d = *s.GetSessionDetails();
@@ -35,31 +66,16 @@ bool FetchRemoteInputs(vdCompareSession& s, int inputs, bool again)
         const auto slot = static_cast<std::size_t>(ZeroBasedOf(n));
         if (!d.m_bFTPFile[slot] || !d.IsFileNameSet(n))
             continue;
-        stVDFTPData& remote = d.m_stFTPData[slot];
+        const stVDFTPData& remote = d.m_stFTPData[slot];
         const std::wstring url = remote._sRemoteFTPFile.empty() ? d.GetFileName(n) : remote._sRemoteFTPFile;
         if (!korta_util::IsFTPFile(url.c_str(), nullptr) ||
             (!again && !remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir)))
             continue;
-        RemoteBridge* bridge = InstalledRemoteBridge();
-        const wxString account = bridge ? bridge->AccountFor(remote._sAccountIDFTP, url) : wxString();
-        // Each fetch makes a new copy: the documents of the earlier one are read again, never taken as current.
-        wxString local, error;
-        const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error) : false;
-        if (!bridge)
-            error = FailedRequestReason();
-        if (!remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir))
-            wxRemoveFile(remote._sLocalFTPDir);
-        remote._sLocalFTPDir.clear();
-        if (!fetched) {
-            s.m_sCompareError =
-                wxString::Format(_("The remote file %s could not be downloaded: %s"), wxString(url), error)
-                    .ToStdWstring();
+        wxString error;
+        if (!FetchRemoteFile(d, n, error)) {
+            s.m_sCompareError = NotDownloadedText(url, error).ToStdWstring();
             return false;
         }
-        remote._sAccountIDFTP = account.ToStdWstring();
-        remote._sRemoteFTPFile = url;
-        remote._sRemoteFTPDir = url;
-        remote._sLocalFTPDir = local.ToStdWstring();
     }
     return true;
 }

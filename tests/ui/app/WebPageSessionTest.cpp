@@ -54,6 +54,8 @@ TEST_F(WebPageSession, TwoPagesAreComparedThroughTheirDownloadedCopies)
                   wxString::FromUTF8(Url(pane == 1 ? "/old.html" : "/redirect/2")).ToStdWstring())
             << "the pane names the page";
         EXPECT_TRUE(fs::exists(d->GetFileName(pane))) << "compared through a local copy";
+        Pump();
+        EXPECT_FALSE(s->TextPane(pane)->IsDropHereShown()) << "the pane shows the page's text";
     }
 }
 
