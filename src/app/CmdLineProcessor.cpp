@@ -10,6 +10,9 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/OpenForReading.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
 
@@ -345,11 +348,17 @@ void CCmdLineProcessor::SetFilePanes(const std::vector<wxString>& inputs, int iP
     for (int pane = 1; pane <= iPanes; ++pane) {
         const wxString name =
             static_cast<std::size_t>(pane) <= inputs.size() ? BuildFilePath(inputs[vd::ZeroBasedOf(pane)]) : wxString();
-        const wxString problem = name.empty() ? wxString() : korta_util::WhyUnreadable(name);
+        // A server's file or a web page is read when the session fetches it for the compare, which tells what
+        // went wrong.
+        const bool remote = korta_util::IsFTPFile(name.wc_str(), nullptr) || korta_util::IsHTMLFileW(name.wc_str());
+        const wxString problem = name.empty() || remote ? wxString() : korta_util::WhyUnreadable(name);
         if (!name.empty() && problem.empty()) {
-            details->SetFileName(pane, name.ToStdWstring());
+            if (korta_util::IsFTPFile(name.wc_str(), nullptr))
+                vd::SetRemoteFile(*details, pane, name.ToStdWstring());
+            else
+                details->SetFileName(pane, name.ToStdWstring());
             m_pParentSession->SetAddressText(pane, name.ToStdWstring());
-            details->m_tFileDate[vd::ZeroBasedOf(pane)] = ModificationTime(name);
+            details->m_tFileDate[vd::ZeroBasedOf(pane)] = remote ? 0 : ModificationTime(name);
             continue;
         }
         // A name that cannot be read stays in its own pane's box, so the user sees which input it was; the pane

@@ -71,16 +71,17 @@ bool vdBinaryCompareRun::OpenPane(int pane, bool& opened)
     std::wstring path = m_pRecord->GetFileName(pane);
     if (path.empty())
         return true;
+    // A remote pane keeps its address and is read from the copy fetched now; without one it is not compared,
+    // so no older copy stands in for the server's file.
+    const std::wstring shown = path;
     if (IsRemote(path)) {
-        std::wstring local;
-        if (m_pFrame->FetchRemote(pane, path, local)) {
-            vdSessionDetails::stSlotInput input = m_pRecord->GetSlotInput(pane);
-            input.bFTPFile = 1;
-            input.stFTPData._sRemoteFTPFile = path;
-            m_pRecord->SetSlotInput(pane, input);
-            m_pRecord->CopyStringToFileName(static_cast<unsigned char>(pane), local);
-            path = local;
+        std::wstring local, error;
+        if (!m_pFrame->FetchRemote(pane, path, local, error)) {
+            m_outcome.unopened = path;
+            m_outcome.unopenedReason = error;
+            return false;
         }
+        path = local;
     }
     if (!IsFile(path))
         return true; // gone since the refresh: this pane is not opened in this run
@@ -95,7 +96,7 @@ bool vdBinaryCompareRun::OpenPane(int pane, bool& opened)
         m_outcome.unopened = path;
         return false;
     }
-    m_pFrame->ShowFileName(pane, path);
+    m_pFrame->ShowFileName(pane, shown);
     opened = true;
     return true;
 }

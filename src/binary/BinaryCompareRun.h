@@ -40,8 +40,8 @@ public:
     virtual stBinaryRunState& RunState() = 0;
     // Queued go-button state: 2 not compared, 4 finished, 8 running.
     virtual void SendSetGoStateMessage(int iState) = 0;
-    // Fetches a remote file; true with the local copy's path.
-    virtual bool FetchRemote(int pane, const std::wstring& remote, std::wstring& local) = 0;
+    // Fetches a pane's remote file into a new local copy; true with the copy's path, else false with the reason.
+    virtual bool FetchRemote(int pane, const std::wstring& remote, std::wstring& local, std::wstring& error) = 0;
     // Shows the path in the pane and returns once the main thread has done so (at once without the pane).
     virtual void ShowFileName(int pane, const std::wstring& path) = 0;
     // Asks whether a long smart compare should run, waiting for the answer: the frame stores it (1 Yes, 2 No)

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <wx/intl.h>
+
 #include "engines/BinaryComparator.h"
 #include "engines/BinaryFile.h"
 #include "session/SessionDetails.h"
@@ -15,7 +17,11 @@ public:
     stBinaryRunState& RunState() override { return m_state; }
     void SendSetGoStateMessage(int) override {}
     // Remote inputs are fetched by sessions with windows only.
-    bool FetchRemote(int, const std::wstring&, std::wstring&) override { return false; }
+    bool FetchRemote(int, const std::wstring&, std::wstring&, std::wstring& error) override
+    {
+        error = _("Remote files are fetched only by sessions in a window.").ToStdWstring();
+        return false;
+    }
     void ShowFileName(int, const std::wstring&) override {}
     void AskSmartCompare() override { m_state.m_nBMSDlgReturnValue = 1; }
     void SetPaneFileName(int, const std::wstring&) override {}

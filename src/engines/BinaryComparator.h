@@ -34,6 +34,7 @@ struct stBinaryCompareOutcome {
     std::int64_t rows2 = 0;
     std::wstring error;           // why the compare could not run, for the user
     std::wstring unopened;        // a named file its pane could not open, for the file notice
+    std::wstring unopenedReason;  // why, when it is more than the system's reason (a failed download)
 };
 
 class CBinaryComparator {

@@ -1,6 +1,8 @@
 // What a protocol needs of an account to reach its server: the plain settings the account model fills in.
 #pragma once
 
+#include <map>
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -58,6 +60,11 @@ struct ConnectionSettings {
     int connectTimeout = 30;
     int responseTimeout = 60;
     int stallTimeout = 60;
+    // The account's settings map the fields above were filled from: one setting changed later is laid over it
+    // and the fields filled again.
+    std::map<wxString, wxString> accountSettings;
+
+    bool operator==(const ConnectionSettings&) const = default;
 };
 
 } // namespace korta

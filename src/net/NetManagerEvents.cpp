@@ -165,8 +165,12 @@ void NetManager::HandleAccountEvent(const AccountEventData& data, bool fromManag
                 thread->SetAccountData(ConnectionSettingsFor(*ftp));
         }
     } else if (id == kortaID_NET_ACCOUNTS_SETTING_CHANGED) {
-        // Running workers keep their settings until the next list change.
         accounts_.ApplySettingChange(data.GetAccountId(), data.GetKey(), data.GetValue());
+        // The account's running workers take the change after what they were asked before it.
+        const auto threads = registeredActiveConnections_.find(data.GetAccountId());
+        if (threads != registeredActiveConnections_.end())
+            for (auto& [threadId, thread] : threads->second)
+                thread->SetAccountSetting(data.GetKey(), data.GetValue());
     }
     const auto forward = [&](const RegisteredEventHandlerMap& map) {
         for (const auto& [registrant, entry] : map)

@@ -3,6 +3,7 @@
 
 #include "foundation/services/MessageSink.h"
 #include "net/NetProtocolCurl.h"
+#include "net/accounts/AccountConnection.h"
 
 namespace korta {
 
@@ -15,6 +16,17 @@ void NetProtocol::SetAccountData(const ConnectionSettings& settings)
 {
     CloseStart();
     settings_ = settings;
+}
+
+void NetProtocol::SetAccountSetting(const wxString& key, const wxString& value)
+{
+    ConnectionSettings changed = WithAccountSetting(settings_, key, value);
+    ConnectionSettings unchanged = settings_;
+    // Only the map itself is sure to differ.
+    unchanged.accountSettings = changed.accountSettings;
+    if (!(changed == unchanged))
+        CloseStart();
+    settings_ = std::move(changed);
 }
 
 void NetProtocol::SetOperationIds(const RegistrantUID& registrantId, const ThreadUID& threadId,

@@ -38,6 +38,9 @@ public:
 
     // New settings end the open session first, so the next operation connects with them.
     void SetAccountData(const ConnectionSettings& settings);
+    // One account setting changed; the open session ends only when the connection's settings differ after it
+    // (a remembered folder list, say, leaves them as they were).
+    void SetAccountSetting(const wxString& key, const wxString& value);
     const ConnectionSettings& GetSettings() const { return settings_; }
     void SetOperationIds(const RegistrantUID& registrantId, const ThreadUID& threadId,
                          const OperationUID& operationId);

@@ -268,6 +268,13 @@ void NetThreadFileBased::SetAccountData(const ConnectionSettings& settings)
     Queue(std::move(params));
 }
 
+void NetThreadFileBased::SetAccountSetting(const wxString& key, const wxString& value)
+{
+    auto params = Record(SetAccountSettingCmd, wxString(), wxString());
+    params->accountSetting = {key, value};
+    Queue(std::move(params));
+}
+
 void NetThreadFileBased::Stop()
 {
     {
@@ -356,7 +363,7 @@ wxThread::ExitCode NetThreadFileBased::Entry()
             busy_ = params->command != IdleCmd;
             longCommand_ = IsLongCommand(params->command);
             // Under the lock: Abort compares the running operation's id.
-            if (protocol_ && busy_ && params->command != SetAccountCmd) {
+            if (protocol_ && busy_ && params->command != SetAccountCmd && params->command != SetAccountSettingCmd) {
                 protocol_->SetOperationIds(params->registrantId, GetUUID(), params->operationId);
                 protocol_->ClearAbort();
                 protocol_->ClearCanceled();
@@ -365,6 +372,9 @@ wxThread::ExitCode NetThreadFileBased::Entry()
         if (params->command == SetAccountCmd) {
             if (protocol_)
                 protocol_->SetAccountData(params->settings);
+        } else if (params->command == SetAccountSettingCmd) {
+            if (protocol_)
+                protocol_->SetAccountSetting(params->accountSetting.first, params->accountSetting.second);
         } else if (params->command != IdleCmd)
             ExecuteCommand(*params);
         const std::lock_guard<std::mutex> guard(lock_);

@@ -24,6 +24,7 @@ struct NET_THREAD_FILE_COMMAND_PARAMS {
     OperationUID operationId;
     NetCommand command = IdleCmd;
     ConnectionSettings settings; // SetAccountCmd
+    std::pair<wxString, wxString> accountSetting; // SetAccountSettingCmd: key and value
     wxString remotePath;
     wxString name;               // the entry inside remotePath, or a folder or file name of a command
     wxString newName;            // the new name of a rename
@@ -94,6 +95,8 @@ public:
                           const NET_USER_DATA& userData = NET_USER_DATA_DEFAULT);
     // New settings for the connection, taken in queue order.
     void SetAccountData(const ConnectionSettings& settings);
+    // One changed account setting, taken in queue order like the commands around it.
+    void SetAccountSetting(const wxString& key, const wxString& value);
 
     // Any thread. Drops everything queued and ends the thread after the running command.
     void Stop();

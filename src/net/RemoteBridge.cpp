@@ -60,10 +60,9 @@ RemoteBridge::RemoteBridge(SettingsSource settings, AccountResolver resolver)
         if (message.type == kortaEVT_NET_PASSWORD_EVENT) {
             auto* request = static_cast<korta::PasswordEventData*>(message.record.GetData());
             std::shared_ptr<SendTicket> ticket = std::move(message.ticket);
-            // The question lives on the asking worker, which waits for the ticket.
+            // The question lives on the asking worker, which waits for the ticket; the hand-over has begun it
+            // already, so it is only finished here.
             handle = [this, request, ticket] {
-                if (ticket && !ticket->Begin())
-                    return;
                 if (request)
                     OnPasswordQuestion(*request);
                 if (ticket)

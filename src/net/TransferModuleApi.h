@@ -39,6 +39,11 @@ enum class TransferOption : int {
     ProxyPort,
     ProxyUserName,
     ProxyPassword,
+    // A web page: HTTP and HTTPS alone, also for redirects, fetched with GET; the value is how many redirects
+    // are followed.
+    WebPage,
+    TotalTimeout, // seconds the whole request may take
+    MaxFileSize,  // bytes; a larger body the server announces is refused before it comes
 };
 
 // The lists of commands sent around one request.
@@ -50,6 +55,7 @@ inline constexpr long kSshAuthKeyboard = 8;
 
 // Result codes of a request, with the library's values (the module checks them at build time).
 inline constexpr int kTransferOk = 0;
+inline constexpr int kTransferUnsupportedProtocol = 1;
 inline constexpr int kTransferUrlMalformat = 3;
 inline constexpr int kTransferCouldntResolveHost = 6;
 inline constexpr int kTransferCouldntConnect = 7;
@@ -59,7 +65,9 @@ inline constexpr int kTransferWriteError = 23;
 inline constexpr int kTransferReadError = 26;
 inline constexpr int kTransferTimedOut = 28;
 inline constexpr int kTransferAbortedByCallback = 42;
+inline constexpr int kTransferTooManyRedirects = 47;
 inline constexpr int kTransferPeerFailedVerification = 60;
+inline constexpr int kTransferFileSizeExceeded = 63;
 inline constexpr int kTransferUseSslFailed = 64;
 inline constexpr int kTransferLoginDenied = 67;
 inline constexpr int kTransferRemoteDiskFull = 70;
@@ -113,7 +121,7 @@ struct TransferModuleApi {
 };
 
 // Raised whenever the table above changes, so a stale module left in a build is refused, not called.
-inline constexpr int kTransferModuleVersion = 2;
+inline constexpr int kTransferModuleVersion = 3;
 
 inline constexpr const char* kTransferModuleEntry = "vd_transfer_module";
 

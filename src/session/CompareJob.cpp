@@ -293,6 +293,9 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         s.m_nTextAlignedLeft = s.m_nTextAlignedCentral = s.m_nTextAlignedRight = -1;
 
     const int inputs = three ? 3 : 2;
+    // Pages first: their local copies are the files the documents and tables are read from.
+    if (!bFolder && !vd::FetchWebPages(s, inputs))
+        return run.EndFailed();
     if (!OpenDocuments(s, d, inputs))
         return run.EndFailed();
     // Remote inputs are fetched when the files are read anew; tables that carry merges keep their copies.

@@ -1,16 +1,63 @@
-// Fetching a compare's remote inputs through the remote bridge.
+// Fetching a compare's remote inputs through the remote bridge, and its web pages.
 #include "session/RemoteInputs.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "net/RemoteBridge.h"
+#include "net/WebPage.h"
 #include "session/CompareSession.h"
 #include "session/TextCompareTarget.h"
 
 namespace vd {
+
+void SetRemoteFile(vdSessionDetails& d, int pane, const std::wstring& url)
+{
+    if (pane < 1 || pane > 3)
+        return;
+    const auto slot = static_cast<std::size_t>(ZeroBasedOf(pane));
+    d.SetFileName(pane, url);
+    stVDFTPData& remote = d.m_stFTPData[slot];
+    if (remote._sRemoteFTPFile != url) {
+        remote.ResetFTPData();
+        remote._sRemoteFTPFile = url;
+    }
+    d.m_bFTPFile[slot] = 1;
+}
+
+bool FetchRemoteFile(vdSessionDetails& d, int pane, wxString& error)
+{
+    if (pane < 1 || pane > 3)
+        return false;
+    const auto slot = static_cast<std::size_t>(ZeroBasedOf(pane));
+    stVDFTPData& remote = d.m_stFTPData[slot];
+    const std::wstring url = remote._sRemoteFTPFile.empty() ? d.GetFileName(pane) : remote._sRemoteFTPFile;
+    RemoteBridge* bridge = InstalledRemoteBridge();
+    const wxString account = bridge ? bridge->AccountFor(remote._sAccountIDFTP, url) : wxString();
+    // Each fetch makes a new copy: the documents of the earlier one are read again, never taken as current.
+    wxString local;
+    const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error) : false;
+    if (!bridge)
+        error = FailedRequestReason();
+    if (!remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir))
+        wxRemoveFile(remote._sLocalFTPDir);
+    remote._sLocalFTPDir.clear();
+    if (!fetched)
+        return false;
+    remote._sAccountIDFTP = account.ToStdWstring();
+    remote._sRemoteFTPFile = url;
+    remote._sRemoteFTPDir = url;
+    remote._sLocalFTPDir = local.ToStdWstring();
+    return true;
+}
+
+wxString NotDownloadedText(const std::wstring& url, const wxString& error)
+{
+    return wxString::Format(_("The remote file %s could not be downloaded: %s"), wxString(url), error);
+}
 
 bool FetchRemoteInputs(vdCompareSession& s, int inputs, bool again)
 {
@@ -19,31 +66,49 @@ bool FetchRemoteInputs(vdCompareSession& s, int inputs, bool again)
         const auto slot = static_cast<std::size_t>(ZeroBasedOf(n));
         if (!d.m_bFTPFile[slot] || !d.IsFileNameSet(n))
             continue;
-        stVDFTPData& remote = d.m_stFTPData[slot];
+        const stVDFTPData& remote = d.m_stFTPData[slot];
         const std::wstring url = remote._sRemoteFTPFile.empty() ? d.GetFileName(n) : remote._sRemoteFTPFile;
         if (!korta_util::IsFTPFile(url.c_str(), nullptr) ||
             (!again && !remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir)))
             continue;
-        RemoteBridge* bridge = InstalledRemoteBridge();
-        const wxString account = bridge ? bridge->AccountFor(remote._sAccountIDFTP, url) : wxString();
-        // Each fetch makes a new copy: the documents of the earlier one are read again, never taken as current.
-        wxString local, error;
-        const bool fetched = bridge ? bridge->FetchFile(d.GetSessionID(), account, url, local, error) : false;
-        if (!bridge)
-            error = FailedRequestReason();
-        if (!remote._sLocalFTPDir.empty() && wxFileExists(remote._sLocalFTPDir))
-            wxRemoveFile(remote._sLocalFTPDir);
-        remote._sLocalFTPDir.clear();
-        if (!fetched) {
+        wxString error;
+        if (!FetchRemoteFile(d, n, error)) {
+            s.m_sCompareError = NotDownloadedText(url, error).ToStdWstring();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FetchWebPages(vdCompareSession& s, int inputs)
+{
+    vdSessionDetails& d = *s.GetSessionDetails();
+    for (int n = 1; n <= inputs; ++n) {
+        const auto slot = static_cast<std::size_t>(ZeroBasedOf(n));
+        if (!d.IsFileNameSet(n) || d.m_bFTPFile[slot] || d.m_bPagePath[slot])
+            continue;
+        const std::wstring address = d.GetFileName(n);
+        if (!korta_util::IsHTMLFileW(address.c_str()))
+            continue;
+        std::wstring local;
+        if (!s.CreateEmptyTempFile(local, 1)) {
+            s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
+            return false;
+        }
+        local += L".htm";
+        // Goes with the session's other temporary files.
+        s.RegisterTempFile(local);
+        wxString error;
+        if (!FetchWebPage(address, local, WebPageLimits(), [&s] { return s.SessionAbortState() != 0; }, error)) {
             s.m_sCompareError =
-                wxString::Format(_("The remote file %s could not be downloaded: %s"), wxString(url), error)
+                wxString::Format(_("The web page %s could not be downloaded: %s"), wxString(address), error)
                     .ToStdWstring();
             return false;
         }
-        remote._sAccountIDFTP = account.ToStdWstring();
-        remote._sRemoteFTPFile = url;
-        remote._sRemoteFTPDir = url;
-        remote._sLocalFTPDir = local.ToStdWstring();
+        d.m_sPagePath[slot] = address;
+        d.m_bPagePath[slot] = 1;
+        d.SetFileName(n, local);
+        d.SetFileNameSet(n, true);
     }
     return true;
 }

@@ -17,6 +17,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
 #include "model/UndoCopies.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 
 namespace {
@@ -221,12 +222,13 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
             if (kind.ftp) {
                 InsertStringC(FrameNum, 0, kind.path);
                 // Compared through the local copy every compare fetches anew; the pane keeps the address.
-                stVDFTPData& remote = d->m_stFTPData[slot];
-                if (remote._sRemoteFTPFile != kind.path) {
-                    remote.ResetFTPData();
-                    remote._sRemoteFTPFile = kind.path;
-                }
-                d->m_bFTPFile[slot] = 1;
+                vd::SetRemoteFile(*d, pane, kind.path);
+            } else if (kind.www) {
+                // The compare downloads the page and reads its copy; a page shown before is not it.
+                d->m_bPagePath[slot] = 0;
+                d->m_sPagePath[slot].clear();
+            }
+            if (kind.ftp || kind.www) {
                 d->SetFileNameSet(pane, true);
                 FileOfPane(pane) = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), side, FrameNum,
                                                                kind.path.c_str(), 1);
@@ -234,7 +236,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
             m_pParentSession->UpdateTabCaption();
             m_pParentSession->SetGoBtnState(kGoCompare);
             m_pParentSession->UnloadDropHere(pane);
-            if (kind.ftp && autoCompare && FileSet(1) && FileSet(2) && (!m_bIs3ModeOnCreate || FileSet(3)))
+            if ((kind.ftp || kind.www) && autoCompare && FileSet(1) && FileSet(2) && (!m_bIs3ModeOnCreate || FileSet(3)))
                 OnRefreshTMS();
             return 1;
         }

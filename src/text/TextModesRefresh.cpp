@@ -10,6 +10,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
@@ -181,6 +182,9 @@ void CTextModes::ReopenInputs()
         const unsigned char side = pane == 1 ? 0 : pane == 2 ? 1 : 3;
         file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), side, static_cast<unsigned char>(pane),
                                            name.c_str(), 1);
+        // A server's file or a web page is read from the copy the compare fetches: the pane is not empty.
+        if (!name.empty() && (d->m_bFTPFile[vd::ZeroBasedOf(pane)] || korta_util::IsHTMLFileW(name.c_str())))
+            m_pParentSession->UnloadDropHere(pane);
         int flag = 0;
         if (name.empty() || file->Open(&flag, false) != 0)
             continue;

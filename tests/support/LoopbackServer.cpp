@@ -1,4 +1,4 @@
-// A throwaway FTP, FTPS or SFTP server on 127.0.0.1 for tests, started by loopback_server.py.
+// A throwaway FTP, FTPS, SFTP, HTTP or HTTPS server on 127.0.0.1 for tests, started by loopback_server.py.
 #include "support/LoopbackServer.h"
 
 #include <fcntl.h>
@@ -26,6 +26,8 @@ const char* KindName(LoopbackServer::Kind kind)
     case LoopbackServer::Kind::SftpPassword: return "sftp-proftpd";
     case LoopbackServer::Kind::Sshd: return "sshd";
     case LoopbackServer::Kind::Faults: return "faults";
+    case LoopbackServer::Kind::Web: return "web";
+    case LoopbackServer::Kind::WebTls: return "web-tls";
     }
     return "";
 }

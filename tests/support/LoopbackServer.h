@@ -1,4 +1,4 @@
-// A throwaway FTP, FTPS or SFTP server on 127.0.0.1, started for tests by loopback_server.py in a temporary folder
+// A throwaway FTP, FTPS, SFTP, HTTP or HTTPS server on 127.0.0.1, started for tests by loopback_server.py in a temporary folder
 // and stopped with this object (or by itself, once its time limit passes, should the test die).
 #pragma once
 
@@ -20,6 +20,8 @@ public:
         SftpPassword, // SFTP with password and key logins
         Sshd,         // the SSH daemon: key logins, one key with a pass phrase
         Faults,       // FTP whose "drop.bin" breaks off mid-transfer and "stall.bin" stops sending
+        Web,          // HTTP over the root's files, with redirects, endless, stalled and huge answers
+        WebTls,       // the same over HTTPS, its certificate signed by the test CA
     };
     explicit LoopbackServer(Kind kind);
     ~LoopbackServer();

@@ -5,7 +5,8 @@
 #   loopback_server.py KIND FOLDER [LIMIT_SECONDS]
 #
 # KIND: ftp (plain and explicit TLS on one port), ftps-implicit, sftp-proftpd (password and key logins),
-# sshd (key logins), faults (a scripted server that drops or stalls downloads). FOLDER holds the server's
+# sshd (key logins), faults (a scripted server that drops or stalls downloads), web and web-tls (HTTP and
+# HTTPS with answers that go wrong, web_server.py). FOLDER holds the server's
 # files; its "root" sub-folder is what the user sees.
 import json
 import os
@@ -161,7 +162,7 @@ def main():
     info = {"port": port, "user": USER, "password": PASSWORD, "root": os.path.join(folder, "root"),
             "passphrase": PASSPHRASE}
     tls, keys = None, None
-    if kind in ("ftp", "ftps-implicit"):
+    if kind in ("ftp", "ftps-implicit", "web-tls"):
         tls = make_tls(folder)
         info.update({"ca": tls["ca"], "other_ca": tls["other_ca"]})
     if kind in ("sftp-proftpd", "sshd"):
@@ -176,6 +177,11 @@ def main():
         info["root"] = folder + "/root"
     elif kind == "faults":
         command = faults_server(folder, port)
+    elif kind in ("web", "web-tls"):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web_server.py")
+        command = ["/usr/bin/python3", script, os.path.join(folder, "root"), str(port)]
+        if tls:
+            command += [tls["cert"], tls["key"]]
     else:
         command = ["/usr/sbin/proftpd", "-n", "-q", "-c", proftpd_conf(folder, port, kind, tls, keys)]
     log = open(os.path.join(folder, "server.out"), "wb")

@@ -1,12 +1,13 @@
-// The remote service: accounts from their store, connection settings and passwords for the bridge's workers.
+// The remote service: connection settings from the program's accounts and passwords for the bridge's workers.
 #include "app/ui/RemoteService.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "app/RemoteAccountsLocation.h"
+#include "app/ui/MainFrameNetManager.h"
 #include "net/CredentialCache.h"
 #include "net/NetAccounts.h"
+#include "net/NetManager.h"
 #include "net/RemoteAccountChoice.h"
 #include "net/RemoteBridge.h"
 #include "net/accounts/Account.h"
@@ -21,20 +22,21 @@ constexpr unsigned long kWaitStepMs = 5;
 
 } // namespace
 
-RemoteService::RemoteService(const vdConfig& config)
-    : accounts_(std::make_unique<korta::NetAccounts>(CreateAccountStoreDescriptor(config)))
+RemoteService::RemoteService()
 {
-    accounts_->LoadAccounts();
-    korta::NetAccounts& accounts = *accounts_;
     bridge_ = std::make_unique<RemoteBridge>(
-        [&accounts](const wxString& id, korta::ConnectionSettings& settings) {
-            std::unique_ptr<korta::AccountFTP> account(accounts.GetFTPAccount(id));
+        [](const wxString& id, korta::ConnectionSettings& settings) {
+            korta::NetManager* manager = ProgramNetManager();
+            std::unique_ptr<korta::AccountFTP> account(manager ? manager->Accounts().GetFTPAccount(id) : nullptr);
             if (!account)
                 return false;
             settings = korta::ConnectionSettingsFor(*account);
             return true;
         },
-        [&accounts](const wxString& url) { return TryToGetRemoteAccount(accounts, url); });
+        [](const wxString& url) {
+            korta::NetManager* manager = ProgramNetManager();
+            return manager ? TryToGetRemoteAccount(manager->Accounts(), url) : wxString();
+        });
     bridge_->SetPasswordAsker([](const korta::PasswordEventData& request) {
         const std::wstring id = request.accountId.ToStdWstring();
         std::wstring known = request.passphrase ? korta::GetFTPCachedKeyPhrase(id) : korta::GetFTPCachedPassword(id);

@@ -1,15 +1,9 @@
-// The program's remote side: the stored accounts, and the bridge through which sessions fetch and save remote
-// files, installed while this object lives.
+// The bridge through which sessions fetch and save remote files, installed while this object lives; it works on
+// the accounts of the main window's remote-file manager, looked up at each request.
 #pragma once
 
 #include <functional>
 #include <memory>
-
-class vdConfig;
-
-namespace korta {
-class NetAccounts;
-}
 
 namespace vd {
 
@@ -17,15 +11,12 @@ class RemoteBridge;
 
 class RemoteService {
 public:
-    explicit RemoteService(const vdConfig& config);
+    RemoteService();
     ~RemoteService();
     RemoteService(const RemoteService&) = delete;
     RemoteService& operator=(const RemoteService&) = delete;
 
-    korta::NetAccounts& Accounts() { return *accounts_; }
-
 private:
-    std::unique_ptr<korta::NetAccounts> accounts_;
     std::unique_ptr<RemoteBridge> bridge_;
 };
 

@@ -160,7 +160,7 @@ bool VeldaneXApp::OnInit()
     korta::NetManager::ClassInit(vdConfig::Instance()->TempPath(false));
     m_remoteAccounts = std::make_unique<CRemoteFolderAccounts>(*vdConfig::Instance());
     m_remoteAccounts->LoadFTPAccountsList();
-    m_remoteService = std::make_unique<vd::RemoteService>(*vdConfig::Instance());
+    m_remoteService = std::make_unique<vd::RemoteService>();
     // Message boxes and the status bar draw from these lists.
     vdBmpProvider::Init(korta_util::GetScale());
     vdInitNativeProvider();

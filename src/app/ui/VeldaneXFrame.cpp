@@ -14,6 +14,7 @@
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameGitVersions.h"
+#include "app/ui/MainFrameNetManager.h"
 #include "app/ui/MainFramePrint.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameSessionNotebook.h"
@@ -123,6 +124,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     m_closeWaits = std::make_unique<CloseWaits>(this);
     Create(nullptr, winid, title, wxDefaultPosition, kFrameSize, wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU,
            "frame");
+    m_netManager = std::make_unique<MainFrameNetManager>(*this);
     vdConfig* config = vdConfig::Instance();
     m_openChildMDIFrameArray = config->OpenFiles();
     Init();

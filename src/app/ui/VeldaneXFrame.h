@@ -64,6 +64,7 @@ class MainFrameEditCommands;
 class MainFrameFolderCommands;
 class MainFrameGitPanes;
 class MainFrameRemote;
+class MainFrameNetManager;
 class MainFrameToolCommands;
 class MainFrameSessionCommands;
 class vdPlacesPanel;
@@ -134,6 +135,7 @@ public:
     MainFrameFolderCommands& FolderCommands() const { return *m_folderCommands; }
     MainFrameGitPanes& GitPanes() const { return *m_gitPanes; }
     MainFrameRemote& Remote() const { return *m_remote; }
+    MainFrameNetManager& NetManagerHost() const { return *m_netManager; }
     MainFrameToolCommands& ToolCommands() const { return *m_toolCommands; }
     MainFrameSessionCommands& SessionCommands() const { return *m_sessionCommands; }
 
@@ -527,6 +529,8 @@ private:
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;
+    // Made once the frame's window exists, before the sessions that may reach servers; goes after them.
+    std::unique_ptr<MainFrameNetManager> m_netManager;
     std::unique_ptr<MainFramePrint> m_print;
     std::unique_ptr<MainFrameStatusBar> m_statusBar;
     std::unique_ptr<MainFrameSessionNotebook> m_sessionNotebook;

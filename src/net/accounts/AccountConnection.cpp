@@ -50,7 +50,25 @@ ConnectionSettings ConnectionSettingsFor(const AccountFTP& account)
     s.sslAuthentication = account.GetSSLAuthenticationType();
     s.sslCertificate = account.GetSSLCertificatePath();
     s.sslKeyNeedsPhrase = account.GetSSLKeyRequiresPassword();
+    account.GetConfig(s.accountSettings);
     return s;
+}
+
+ConnectionSettings WithAccountSetting(const ConnectionSettings& settings, const wxString& key, const wxString& value)
+{
+    AccountData data = settings.accountSettings;
+    data[key] = value;
+    ConnectionSettings changed = ConnectionSettingsFor(AccountFTP(settings.accountId, data));
+    changed.trustedCAFile = settings.trustedCAFile;
+    changed.knownHostsFile = settings.knownHostsFile;
+    changed.connectTimeout = settings.connectTimeout;
+    changed.responseTimeout = settings.responseTimeout;
+    changed.stallTimeout = settings.stallTimeout;
+    const bool sameLogin = key != keys::kPassword && key != keys::kUserName && key != keys::kServerAddress &&
+                           key != keys::kPort && key != keys::kAccountType && key != keys::kProtocol;
+    if (sameLogin && changed.password.empty())
+        changed.password = settings.password;
+    return changed;
 }
 
 } // namespace korta

@@ -9,6 +9,9 @@
 namespace {
 
 static_assert(vd::kTransferOk == CURLE_OK && vd::kTransferUrlMalformat == CURLE_URL_MALFORMAT &&
+              vd::kTransferUnsupportedProtocol == CURLE_UNSUPPORTED_PROTOCOL &&
+              vd::kTransferTooManyRedirects == CURLE_TOO_MANY_REDIRECTS &&
+              vd::kTransferFileSizeExceeded == CURLE_FILESIZE_EXCEEDED &&
               vd::kTransferCouldntResolveHost == CURLE_COULDNT_RESOLVE_HOST &&
               vd::kTransferCouldntConnect == CURLE_COULDNT_CONNECT &&
               vd::kTransferPartialFile == CURLE_PARTIAL_FILE && vd::kTransferQuoteError == CURLE_QUOTE_ERROR &&
@@ -193,6 +196,16 @@ int SetNumber(vd::TransferSession* s, TransferOption option, long long value)
     case TransferOption::ResponseTimeout: return curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, v);
     case TransferOption::ProxyType: return curl_easy_setopt(h, CURLOPT_PROXYTYPE, v);
     case TransferOption::ProxyPort: return curl_easy_setopt(h, CURLOPT_PROXYPORT, v);
+    case TransferOption::WebPage:
+        if (const CURLcode code = curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"))
+            return code;
+        if (const CURLcode code = curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"))
+            return code;
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(h, CURLOPT_MAXREDIRS, v);
+        return curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, v > 0 ? 1L : 0L);
+    case TransferOption::TotalTimeout: return curl_easy_setopt(h, CURLOPT_TIMEOUT, v);
+    case TransferOption::MaxFileSize: return curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(value));
     default: return CURLE_BAD_FUNCTION_ARGUMENT;
     }
 }

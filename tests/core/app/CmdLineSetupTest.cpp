@@ -83,6 +83,45 @@ TEST(CmdLineSetup, EachInputKeepsItsPaneAndOneThatCannotBeReadIsReportedWithItsR
     }
 }
 
+// A server's file or a web page is fetched when the session compares: its address goes to the pane as typed, with
+// no date, and is not refused for missing here.
+TEST(CmdLineSetup, RemoteFilesAndPagesKeepTheirAddressesBesideALocalFile)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } rows[] = {
+        {"two FTP files", {"ftp://127.0.0.1:2121/a.txt", "ftp://127.0.0.1:2121/dir/b.txt"}},
+        {"a local file and an SFTP file", {"text.txt", "sftp://127.0.0.1:2222/home/b.txt"}},
+        {"an SFTP file and a local file with the text switch", {"-t", "sftp://127.0.0.1/b.txt", "text.txt"}},
+        {"a web page and a local file", {"http://127.0.0.1:8080/a.html", "text.txt"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetupRun s;
+        RecordingSession& session = s.Run(row.args);
+        const vdSessionDetails& d = *session.GetSessionDetails();
+        EXPECT_EQ(session.GetCompareMode(), 3);
+        const std::size_t first = row.args.front() == "-t" ? 1 : 0;
+        for (int pane = 1; pane <= 2; ++pane) {
+            const std::string& arg = row.args[first + static_cast<std::size_t>(pane) - 1];
+            const bool remote = arg.find("://") != std::string::npos;
+            const std::wstring expected = remote ? wxString::FromUTF8(arg).ToStdWstring() : s.P(arg);
+            EXPECT_EQ(d.GetFileName(pane), expected) << pane;
+            EXPECT_TRUE(d.IsFileNameSet(pane)) << pane;
+            EXPECT_EQ(session.AddressText(pane), expected) << pane;
+            const auto slot = static_cast<std::size_t>(pane) - 1;
+            if (remote) {
+                EXPECT_EQ(d.m_tFileDate[slot], 0) << pane;
+            }
+            // A server's file is compared through its fetched copy; a page is fetched as such.
+            EXPECT_EQ(d.m_bFTPFile[slot], arg.rfind("ftp", 0) == 0 || arg.rfind("sftp", 0) == 0) << pane;
+        }
+        for (const std::wstring& r : session.Requests())
+            EXPECT_EQ(r.rfind(L"cannot open", 0), std::wstring::npos) << r;
+    }
+}
+
 TEST(CmdLineSetup, NoticeOfMissingFileFollowsTheSetting)
 {
     SetupRun s;

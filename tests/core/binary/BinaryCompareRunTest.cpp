@@ -31,7 +31,7 @@ public:
 
     stBinaryRunState& RunState() override { return state; }
     void SendSetGoStateMessage(int s) override { goStates.push_back(s); }
-    bool FetchRemote(int, const std::wstring&, std::wstring&) override { return false; }
+    bool FetchRemote(int, const std::wstring&, std::wstring&, std::wstring&) override { return false; }
     void ShowFileName(int pane, const std::wstring& path) override
     {
         shown.push_back(std::to_wstring(pane) + L" " + path);

@@ -25,6 +25,7 @@ struct Delivered {
     int id = 0;
     korta::NetEventData protocol; // a protocol event's copy
     wxString logUuid;             // a log event's registrant
+    wxString logText;             // and its line
     int accountEvent = 0;         // an account event's own id
 };
 
@@ -116,8 +117,10 @@ private:
         d.id = m.id;
         if (const auto* data = dynamic_cast<const korta::NetEventData*>(m.record.GetObject()))
             d.protocol = *data;
-        if (const auto* log = dynamic_cast<const korta::LoggingEventData*>(m.record.GetObject()))
+        if (const auto* log = dynamic_cast<const korta::LoggingEventData*>(m.record.GetObject())) {
             d.logUuid = log->GetUUID();
+            d.logText = log->GetLogText();
+        }
         if (const auto* account = dynamic_cast<const korta::AccountEventData*>(m.record.GetObject()))
             d.accountEvent = account->GetEventId();
         delivered.push_back(std::move(d));

@@ -299,6 +299,60 @@ TEST_F(RemoteManager, OnlyAccountsMarkedChangedReachTheirRunningWorkers)
     EXPECT_TRUE(AllWorkersEnded());
 }
 
+TEST_F(RemoteManager, OneChangedSettingReachesTheRunningWorkerWhichLogsInAgainOnlyWhenItMatters)
+{
+    LoopbackServer& server = SharedServer(Kind::Ftp);
+    ASSERT_TRUE(server.problem().empty()) << server.problem();
+    // An empty folder: its listing asks nothing more of the server, which a file's date could.
+    fs::create_directories(server.root / "setting");
+    Make({korta::kortaID_NET_LOGGING_ALL}, FtpAccount(server, "1"));
+    Holder holder;
+    wxString threadId;
+    korta::NetThreadFileBased* thread = holder.GetRegisteredThread(&Manager(), kAccount, "WIN-SETTING", threadId, true);
+    ASSERT_NE(thread, nullptr);
+    wxEvtHandler window;
+    Manager().RegisterForEvents("WIN-SETTING", &window, Manager().GetInternalIdList());
+    const auto listed = [&](const wxString& operation) {
+        EXPECT_TRUE(thread->ListStart("/setting/", wxString(), wxString(), "WIN-SETTING", operation));
+        EXPECT_TRUE(harness_.PumpUntil(
+            [&] { return harness_.Count(&window, korta::kortaID_NET_PROTOCOL_LIST, operation) == 1; }));
+        for (const Delivered& d : harness_.To(&window))
+            if (d.id == korta::kortaID_NET_PROTOCOL_LIST && d.protocol.operationId_ == operation)
+                return d.protocol.success_;
+        return false;
+    };
+    // Lines of this test's registrant only: the workers of earlier tests may still be logging.
+    const auto logins = [&] {
+        std::size_t n = 0;
+        for (const Delivered& d : harness_.To(&host_))
+            n += d.logUuid == "WIN-SETTING" && d.logText.StartsWith("USER ");
+        return n;
+    };
+    const auto change = [&](const wxString& key, const wxString& value) {
+        auto* data = new korta::AccountEventData(korta::kortaID_NET_ACCOUNTS_SETTING_CHANGED);
+        data->SetAccountId(kAccount);
+        data->SetKey(key);
+        data->SetValue(value);
+        Manager().HandleMessage(kortaEVT_NET_ACCOUNT_EVENT, korta::kortaID_NET_ACCOUNTS_SETTING_CHANGED,
+                                vd::PostedRecord::Object(data));
+    };
+    ASSERT_TRUE(listed("op-1"));
+    ASSERT_EQ(logins(), 1u);
+
+    // A remembered folder list is nothing the connection uses: the session goes on.
+    change(korta::keys::kRemotePathHistory, "2F7075622F");
+    EXPECT_TRUE(listed("op-2"));
+    EXPECT_EQ(logins(), 1u) << "a setting the connection does not use ended its session";
+
+    change(kPassword, "not the password");
+    EXPECT_FALSE(listed("op-3")) << "the running worker kept the old password";
+    change(kPassword, wxString::FromUTF8(server.password));
+    EXPECT_TRUE(listed("op-4"));
+    EXPECT_EQ(logins(), 3u) << "each password change logs in once more";
+    holder.UnregisterThread(&Manager(), kAccount, "WIN-SETTING", threadId);
+    EXPECT_TRUE(AllWorkersEnded());
+}
+
 TEST_F(RemoteManager, StartUpLoadsTheAccountsOnceAndShutDownSavesThemOnce)
 {
     const wxString descriptor = wxString("file://") + (local_ / "accounts.ini").string();

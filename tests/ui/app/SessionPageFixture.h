@@ -208,6 +208,19 @@ protected:
         return page && WaitForCompare(page) ? page->GetSessionFrame() : nullptr;
     }
 
+    // The same, but whether the compare succeeded or failed: the session once its compare ended.
+    vdMDIChildFrame* OpenedFromCommandLine(const std::vector<std::string>& args)
+    {
+        StartFrame();
+        if (!RunCommandLine(args))
+            return nullptr;
+        VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = frame_->GetNotebook()->GetPageCount() == 1 ? Page(0) : nullptr;
+        if (!page || !PumpUntil([&] { return !page->IsInProgress() && !page->IsCompareRunning(false, false); }))
+            return nullptr;
+        return page->GetSessionFrame();
+    }
+
     // Opens the files from a command line, selects their session and waits for a compare of aligned panes
     // (in which a difference merges as one block); the session's text controller, null when it failed.
     CTextModes* OpenCompared(const std::vector<std::string>& files, vdSessionPage*& page)

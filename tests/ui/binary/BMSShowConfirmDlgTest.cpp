@@ -18,7 +18,7 @@ using Dlg = vdxBMS_ShowConfirmDlg;
 struct Frame : vdBinaryRunFrame {
     stBinaryRunState& RunState() override { return state; }
     void SendSetGoStateMessage(int) override {}
-    bool FetchRemote(int, const std::wstring&, std::wstring&) override { return false; }
+    bool FetchRemote(int, const std::wstring&, std::wstring&, std::wstring&) override { return false; }
     void ShowFileName(int, const std::wstring&) override {}
     void AskSmartCompare() override {}
     void SetPaneFileName(int, const std::wstring&) override {}

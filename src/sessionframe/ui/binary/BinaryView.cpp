@@ -16,9 +16,11 @@
 #include "engines/BinaryFile.h"
 #include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/threads/Thread.h"
 #include "model/Result.h"
+#include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/GitReviewBar.h"
@@ -109,9 +111,9 @@ bool vdBinaryView::SetAddressText(int iPane, const std::wstring& wsText)
     vdxBinaryCompareFrm* pane = Pane(iPane);
     if (!pane)
         return false;
-    // A binary pane loads the file it is given, the second file named starting the compare; a name that
-    // cannot be read is only shown, the user having been told already.
-    if (wxFileExists(wsText))
+    // A binary pane loads the file it is given, the second file named starting the compare; a server's file
+    // is fetched by the compare. A name that cannot be read is only shown, the user having been told already.
+    if (wxFileExists(wsText) || korta_util::IsFTPFile(wsText.c_str(), nullptr))
         pane->TryToLoadFileBin(wsText);
     else if (pane->GetFileCombo())
         pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
@@ -410,7 +412,7 @@ void vdBinaryView::DisplayResult()
         host->UpdateStatusBarOnResult(GetCompareMode());
     // A file there but not readable is told as a missing one is; the notice gives the system's reason.
     if (!m_outcome.unopened.empty())
-        m_frame.ShowFileError(m_outcome.unopened, std::wstring());
+        m_frame.ShowFileError(m_outcome.unopened, m_outcome.unopenedReason);
     if (!m_run.m_bBinSessionAborted && m_outcome.compared && !m_outcome.same && m_pBinNavigation) {
         m_pBinNavigation->SetFirstNext(true);
         m_pBinNavigation->GoNext();
@@ -593,8 +595,21 @@ void vdBinaryView::SendSetGoStateMessage(int iState)
     m_frame.CallAfter([this, iState] { SetGoBtnState(iState); });
 }
 
-// Remote files are not fetched by binary sessions: the name stays remote and its pane is not opened.
-bool vdBinaryView::FetchRemote(int, const std::wstring&, std::wstring&) { return false; }
+// A remote pane is compared through a local copy each compare fetches anew; the pane keeps the address.
+bool vdBinaryView::FetchRemote(int pane, const std::wstring& remote, std::wstring& local, std::wstring& error)
+{
+    vdSessionDetails* d = Record();
+    if (!d || pane < 1 || pane > 2)
+        return false;
+    vd::SetRemoteFile(*d, pane, remote);
+    wxString why;
+    if (!vd::FetchRemoteFile(*d, pane, why)) {
+        error = vd::NotDownloadedText(remote, why).ToStdWstring();
+        return false;
+    }
+    local = d->m_stFTPData[static_cast<std::size_t>(pane - 1)]._sLocalFTPDir;
+    return true;
+}
 
 void vdBinaryView::ShowFileName(int pane, const std::wstring& path) { SetPaneFileName(pane, path); }
 

@@ -115,7 +115,7 @@ public:
     // ---- vdBinaryRunFrame (called on the worker) ----
     stBinaryRunState& RunState() override { return m_run; }
     void SendSetGoStateMessage(int iState) override;
-    bool FetchRemote(int pane, const std::wstring& remote, std::wstring& local) override;
+    bool FetchRemote(int pane, const std::wstring& remote, std::wstring& local, std::wstring& error) override;
     void ShowFileName(int pane, const std::wstring& path) override;
     void AskSmartCompare() override;
     void SetPaneFileName(int pane, const std::wstring& name) override;

@@ -1,0 +1,57 @@
+// MainFrameNetManager: making, binding and shutting down the main window's remote-file manager.
+#include "app/ui/MainFrameNetManager.h"
+
+#include <atomic>
+
+#include "app/ProgramNetManagerParams.h"
+#include "app/RemoteAccountsLocation.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "net/NetEventIds.h"
+#include "net/NetEvents.h"
+#include "net/NetManager.h"
+#include "net/ui/NetManagerEventBinding.h"
+
+namespace {
+
+std::atomic<korta::NetManager*> g_programManager{nullptr};
+
+} // namespace
+
+namespace vd {
+
+korta::NetManager* ProgramNetManager() { return g_programManager.load(); }
+
+} // namespace vd
+
+MainFrameNetManager::MainFrameNetManager(VeldaneXFrame& frame) : MainFrameComponent(frame)
+{
+    manager_ = std::make_unique<korta::NetManager>(
+        ProgramNetManagerParams(*vdConfig::Instance(), frame.GetEventHandler(), &frame));
+    korta::BindNetManagerEvents(*manager_);
+    started_ = manager_->StartUp();
+    for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT})
+        frame.Bind(wxEventTypeTag<wxCommandEvent>(type), &MainFrameNetManager::OnManagerEvent, this);
+    g_programManager = manager_.get();
+}
+
+MainFrameNetManager::~MainFrameNetManager()
+{
+    g_programManager = nullptr;
+    for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT})
+        m_frame.Unbind(wxEventTypeTag<wxCommandEvent>(type), &MainFrameNetManager::OnManagerEvent, this);
+    manager_->ShutDown();
+    manager_.reset();
+}
+
+bool MainFrameNetManager::ChangeAccountStore()
+{
+    return ::ChangeAccountStore(*vdConfig::Instance(), manager_->Accounts());
+}
+
+void MainFrameNetManager::OnManagerEvent(wxCommandEvent& event)
+{
+    // The manager's copies are the receiver's to free; whoever waits for one of them has bound ahead of this.
+    delete event.GetClientObject();
+    event.SetClientObject(nullptr);
+}

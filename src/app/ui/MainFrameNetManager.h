@@ -1,0 +1,40 @@
+// The program's one remote-file manager, made with the main window: its parameters from the options, its events
+// handed to it on the main thread, its accounts loaded; shut down with the window, after its sessions. Sessions
+// and dialogs reach it through ProgramNetManager().
+#pragma once
+
+#include <memory>
+
+#include "app/ui/MainFrameComponent.h"
+
+namespace korta {
+class NetManager;
+}
+
+class MainFrameNetManager : public MainFrameComponent {
+public:
+    // Makes the manager and loads the accounts; the manager stays, not started, when they cannot be read.
+    explicit MainFrameNetManager(VeldaneXFrame& frame);
+    // Saves the accounts and waits for the workers to end.
+    ~MainFrameNetManager() override;
+
+    korta::NetManager* Manager() const { return manager_.get(); }
+    // The accounts were loaded.
+    bool Started() const { return started_; }
+    // Hands the location the options now name to the manager; false, changing nothing, when it is the same.
+    bool ChangeAccountStore();
+
+private:
+    // The events the window asked the manager for: what no window of its own takes is freed here.
+    void OnManagerEvent(wxCommandEvent& event);
+
+    std::unique_ptr<korta::NetManager> manager_;
+    bool started_ = false;
+};
+
+namespace vd {
+
+// The main window's manager; null before it was made and once it was shut down. Any thread.
+korta::NetManager* ProgramNetManager();
+
+} // namespace vd
