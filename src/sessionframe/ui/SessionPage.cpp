@@ -17,6 +17,7 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/folder/FolderView.h"
+#include "sessionframe/ui/table/TableView.h"
 
 vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
                              unsigned uiGitCreationFlags, int iStatusIcon, const wxString& sSessionString,
@@ -85,7 +86,12 @@ wxString vdSessionPage::GetSettings(bool)
     for (int pane = 1; pane <= 3 && binary; ++pane)
         source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
             pane <= 2 ? binary->GetPaneFileName(pane) : std::wstring();
-    for (int pane = 1; pane <= 3 && !binary; ++pane) {
+    // A table session's names are those of its address bars: the text panes never show a workbook's name.
+    const vdTableView* table = korta_util::IsTableMode(f.GetCompareMode()) ? f.GetView<vdTableView>() : nullptr;
+    for (int pane = 1; pane <= 2 && table; ++pane)
+        if (vdxComboBox* box = table->PathBox(pane))
+            source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] = box->GetWindowText().ToStdWstring();
+    for (int pane = 1; pane <= 3 && !binary && !table; ++pane) {
         vdxTextCompareFrm* frm = pane == 1   ? f.TextView().m_pTxtCompareFrm1
                                  : pane == 2 ? f.TextView().m_pTxtCompareFrm2
                                              : f.TextView().m_pTxtCompareFrm3;
@@ -174,6 +180,18 @@ void vdSessionPage::OnRefresh()
 void vdSessionPage::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
 {
     m_pSession->ApplyEditedTextSettings(change);
+}
+
+void vdSessionPage::ApplyEditedFolderSettings(const vd::FolderSettingsChange& change)
+{
+    if (auto* view = m_pSession->GetView<vdFolderView>())
+        view->ApplyEditedSettings(change);
+}
+
+void vdSessionPage::ApplyEditedTableSettings(const vd::TableSettingsChange& change)
+{
+    if (auto* view = m_pSession->GetView<vdTableView>())
+        view->ApplyEditedSettings(change);
 }
 
 void vdSessionPage::RunEditedSession() { m_pSession->RunEditedSession(); }

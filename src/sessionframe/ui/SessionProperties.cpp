@@ -53,6 +53,23 @@ constexpr int kHideBits[] = {1, 2, 8, 16, 32, 64, 128, 256};
 // The table show filter's bits of the two hide-same boxes.
 constexpr int kHideSameRows = 1;
 constexpr int kHideSameColumns = 2;
+// A TAB cannot be typed into the separator field: it is shown, and typed, as these two characters.
+constexpr const char* kTabShown = "^t";
+
+// A table side's separator is one character: a longer one (a hand-edited session) counts by its first.
+wxString SeparatorShown(const std::wstring& stored)
+{
+    if (!stored.empty() && stored.front() == L'\t')
+        return kTabShown;
+    return wxString(stored.substr(0, 1));
+}
+
+std::wstring SeparatorStored(const wxString& shown)
+{
+    if (shown == kTabShown)
+        return L"\t";
+    return shown.ToStdWstring().substr(0, 1);
+}
 
 // The positions of the folder column layouts in a stored folder session: after the head, the inputs and 25
 // option fields.
@@ -270,8 +287,10 @@ void vdxSessionProperties::LoadPage()
     } else {
         for (unsigned char side = 1; side <= 2; ++side) {
             const size_t i = side - 1u;
-            m_txtSheet[i]->ChangeValue(d.GetSheetName(side));
-            m_pDelimiterTxt[i]->ChangeValue(side == 1 ? d.m_wcTableDelimiterSymbol1 : d.m_wcTableDelimiterSymbol2);
+            m_sActiveSheet[i] = d.GetSheetName(side);
+            LoadSheetList(side);
+            const std::wstring& separator = side == 1 ? d.m_wcTableDelimiterSymbol1 : d.m_wcTableDelimiterSymbol2;
+            m_pDelimiterTxt[i]->ChangeValue(SeparatorShown(separator));
             m_pUseRow1AsHeaderCheck[i]->SetValue(d.GetFirstRowMode(side) != 0);
         }
         const stTableIgnoreOptions& o = d.m_stTableIgnoreOptions;
@@ -350,9 +369,10 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
     } else {
         for (unsigned char side = 1; side <= 2; ++side) {
             const size_t i = side - 1u;
-            d.SetSheetName(side, m_txtSheet[i]->GetValue().ToStdWstring());
+            if (!m_sActiveSheet[i].empty())
+                d.SetSheetName(side, m_sActiveSheet[i].ToStdWstring());
             (side == 1 ? d.m_wcTableDelimiterSymbol1 : d.m_wcTableDelimiterSymbol2) =
-                m_pDelimiterTxt[i]->GetValue().ToStdWstring();
+                SeparatorStored(m_pDelimiterTxt[i]->GetValue());
             const bool header = m_pUseRow1AsHeaderCheck[i]->GetValue();
             if (header != (d.GetFirstRowMode(side) != 0))
                 d.SetFirstRowMode(side, header ? 1 : 0);

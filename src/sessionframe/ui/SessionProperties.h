@@ -12,6 +12,7 @@
 
 class wxButton;
 class wxCheckBox;
+class wxComboBox;
 class wxNotebook;
 class wxPanel;
 class wxRadioBox;
@@ -113,7 +114,8 @@ public:
     wxButton* m_btnTextIgnoreOptions = nullptr;
 
     // Table page.
-    std::array<wxTextCtrl*, 2> m_txtSheet{};
+    // The sheets of each side's workbook; disabled for a file of another kind.
+    std::array<wxComboBox*, 2> m_cmbSheet{};
     std::array<wxTextCtrl*, 2> m_pDelimiterTxt{};
     std::array<wxCheckBox*, 2> m_pUseRow1AsHeaderCheck{};
     wxTextCtrl* m_pIgnoreColumnsTxt = nullptr;
@@ -183,6 +185,10 @@ private:
     // A hide-same box of the table page was clicked: the session's show filter then follows the boxes;
     // otherwise it stays as loaded, with the matching-only filters the page has no box for.
     bool m_bShowModeChanged = false;
+    // The table page's sheet of each side: as loaded, until the user picks one from its list.
+    std::array<wxString, 2> m_sActiveSheet;
+    // Fills the side's sheet list from the session's known sheets or the workbook (SessionPropertiesSheets.cpp).
+    void LoadSheetList(int side);
     // Where the writer takes each page's inputs and its folder column layouts from.
     std::array<wxString, 3> m_sColData;
 };

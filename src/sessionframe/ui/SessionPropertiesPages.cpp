@@ -20,6 +20,7 @@
 #include "text/ui/IgnoreRulesListCtrl.h"
 #include "themes/ui/KortaButton.h"
 #include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaComboBox.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaTextCtrl.h"
@@ -397,14 +398,21 @@ wxPanel* vdxSessionProperties::CreateTablePage()
         sideRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, fbox,
                                                       wxID_ANY, _("Sheet (Excel only)")),
                      0, wxALIGN_CENTER_VERTICAL | wxLEFT, 30);
-        m_txtSheet[i] = new kortaThemes::kortaTextCtrl(0, fbox, wxID_ANY);
-        sideRow->Add(m_txtSheet[i], 0, wxALL, kGap);
+        m_cmbSheet[i] = new kortaThemes::kortaComboBox(fbox, wxID_ANY, wxString(), wxDefaultPosition,
+                                                       wxSize(140, -1), 0, nullptr, wxCB_READONLY);
+        m_cmbSheet[i]->Bind(wxEVT_COMBOBOX, [this, i](wxCommandEvent& event) {
+            event.Skip();
+            m_sActiveSheet[i] = m_cmbSheet[i]->GetValue();
+            m_btnApply->Enable(m_bOpened);
+        });
+        sideRow->Add(m_cmbSheet[i], 0, wxALL, kGap);
         sideRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, fbox,
                                                       wxID_ANY, _("Field separator character")),
                      0, wxALIGN_CENTER_VERTICAL);
         m_pDelimiterTxt[i] =
             new kortaThemes::kortaTextCtrl(0, fbox, wxID_ANY, wxString(), wxDefaultPosition, wxSize(40, -1));
-        m_pDelimiterTxt[i]->SetMaxLength(1);
+        // One character, or "^t" for a TAB.
+        m_pDelimiterTxt[i]->SetMaxLength(2);
         sideRow->Add(m_pDelimiterTxt[i], 0, wxALL, kGap);
         m_pUseRow1AsHeaderCheck[i] = AddCheck(fbox, sideRow, _("Use row 1 for column headers"));
         files->Add(sideRow);
