@@ -273,6 +273,8 @@ void vdxSessionProperties::LoadPage()
         m_radioBasic->SetValue(method == 0);
         m_radioFull->SetValue(method == 1);
         m_radioSmart->SetValue(method == 2);
+        m_chkTextModeInResult->SetValue(d.GetTextModeCompareResultInDirMode(-1) == 1);
+        EnableSmartMethodControls();
         m_chkRecursiveCompare->SetValue(d.GetRecursy(-1) != 0);
         m_pCmbbxUseCRC->SetValue(d.GetUseCRC(-1) != 0);
         m_txtIgnoreTypes->ChangeValue(d.GetDirCompIgnoreFilter(-1));
@@ -357,6 +359,7 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         d.m_bDecimalOffset = m_chkDisplayOffsetasDecimal->GetValue();
     } else if (m_nSessionModePage == kFolderPage) {
         d.SetFMSCompareMethod(m_radioFull->GetValue() ? 1 : m_radioSmart->GetValue() ? 2 : 0);
+        d.SetTextModeCompareResultInDirMode(m_chkTextModeInResult->GetValue() ? 1 : 0, -1);
         d.SetRecursy(m_chkRecursiveCompare->GetValue() ? 1 : 0, -1);
         d.SetUseCRC(m_pCmbbxUseCRC->GetValue() ? 1 : 0, -1);
         d.SetDirCompIgnoreFilter(m_txtIgnoreTypes->GetValue().ToStdWstring(), -1);
@@ -471,6 +474,13 @@ void vdxSessionProperties::Apply_BinaryMode(bool decimal)
         changed = true;
     if (changed)
         modes->SessionPropertiesApplied();
+}
+
+void vdxSessionProperties::EnableSmartMethodControls()
+{
+    const bool smart = m_radioSmart->GetValue();
+    m_chkTextModeInResult->Enable(smart);
+    m_btnTextIgnoreOptions->Enable(smart);
 }
 
 // OK stores what the dialog shows, also after an Apply: edits made since would be lost otherwise.

@@ -104,6 +104,8 @@ public:
     wxRadioButton* m_radioBasic = nullptr;
     wxRadioButton* m_radioFull = nullptr;
     wxRadioButton* m_radioSmart = nullptr;
+    // Only the smart method compares files as text: its result mode and its text ignore options.
+    wxCheckBox* m_chkTextModeInResult = nullptr;
     wxCheckBox* m_chkRecursiveCompare = nullptr;
     wxCheckBox* m_pCmbbxUseCRC = nullptr;
     wxTextCtrl* m_txtIgnoreTypes = nullptr;
@@ -189,6 +191,8 @@ private:
     std::array<wxString, 2> m_sActiveSheet;
     // Fills the side's sheet list from the session's known sheets or the workbook (SessionPropertiesSheets.cpp).
     void LoadSheetList(int side);
+    // The folder page's controls that only the smart method uses follow the method chosen.
+    void EnableSmartMethodControls();
     // Where the writer takes each page's inputs and its folder column layouts from.
     std::array<wxString, 3> m_sColData;
 };

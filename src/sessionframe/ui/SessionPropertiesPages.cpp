@@ -334,6 +334,9 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
                                                      wxID_ANY, _("Smart (includes text compare with ignore options)"));
     for (wxRadioButton* r : {m_radioBasic, m_radioFull, m_radioSmart})
         compare->Add(r, 0, wxLEFT | wxTOP, 12);
+    m_chkTextModeInResult = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, cbox,
+                                                           wxID_ANY, _("Text mode in result"));
+    compare->Add(m_chkTextModeInResult, 0, wxLEFT | wxTOP, 30);
     auto* recursion = new wxBoxSizer(wxHORIZONTAL);
     m_chkRecursiveCompare = AddCheck(cbox, recursion, _("Recursive compare"));
     m_pCmbbxUseCRC = AddCheck(cbox, recursion, _("Use CRC co&mpare"));
@@ -375,6 +378,12 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
     filterRow->Add(display, 1, wxEXPAND | wxALL, kGap);
     column->Add(filterRow, 0, wxEXPAND);
     page->SetSizer(column);
+    // A box keeps its state while another method disables it.
+    for (wxRadioButton* r : {m_radioBasic, m_radioFull, m_radioSmart})
+        r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) {
+            EnableSmartMethodControls();
+            event.Skip();
+        });
     // The two folder-level hides only mean something in a recursive compare.
     m_chkRecursiveCompare->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
         m_chkHide[4]->Enable(m_chkRecursiveCompare->GetValue());

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "FolderSessionPageFixture.h"
@@ -42,6 +44,15 @@ void Pick(wxComboBox* list, int entry)
     picked.SetInt(entry);
     picked.SetEventObject(list);
     list->GetEventHandler()->ProcessEvent(picked);
+}
+
+void Choose(wxRadioButton* radio)
+{
+    radio->SetValue(true);
+    wxCommandEvent chosen(wxEVT_RADIOBUTTON, radio->GetId());
+    chosen.SetInt(1);
+    chosen.SetEventObject(radio);
+    radio->GetEventHandler()->ProcessEvent(chosen);
 }
 
 // The open session's properties edited by a script, then ended with a button.
@@ -130,6 +141,56 @@ TEST_F(SessionPropertiesFolders, StoredEditsReachTheOpenCompareAndAskForANewScan
     EXPECT_NE(std::find(after.begin(), after.end(), "new-in-c.txt"), after.end());
     EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(2)).BeforeLast('/'),
               wxString::FromUTF8(c).BeforeLast('/'));
+}
+
+// "Text mode in result" and the text ignore options belong to the smart method: only it enables them, and the
+// box keeps its state while another method is chosen.
+TEST_F(SessionPropertiesFolders, TheSmartMethodsControlsFollowTheMethodAndTheirStateIsStored)
+{
+    const std::string a = Tree("a", {{"x.txt", "1"}});
+    const std::string b = Tree("b", {{"x.txt", "2"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    vdSessionDetails& d = *f->GetSessionDetails();
+    d.SetFMSCompareMethod(0);
+    d.SetTextModeCompareResultInDirMode(0, -1);
+
+    struct Shown {
+        bool box = false, boxEnabled = true, ignoreEnabled = true;
+    } basic, smart, full;
+    const auto look = [](Props& dlg, Shown& s) {
+        s.box = dlg.m_chkTextModeInResult->GetValue();
+        s.boxEnabled = dlg.m_chkTextModeInResult->IsEnabled();
+        s.ignoreEnabled = dlg.m_btnTextIgnoreOptions->IsEnabled();
+    };
+    Edit([&](Props& dlg) {
+        look(dlg, basic);
+        Choose(dlg.m_radioSmart);
+        Tick(dlg.m_chkTextModeInResult, true);
+        look(dlg, smart);
+    });
+    EXPECT_FALSE(basic.box);
+    EXPECT_FALSE(basic.boxEnabled);
+    EXPECT_FALSE(basic.ignoreEnabled);
+    EXPECT_TRUE(smart.boxEnabled);
+    EXPECT_TRUE(smart.ignoreEnabled);
+    EXPECT_EQ(d.GetFMSCompareMethod(), 2);
+    EXPECT_EQ(d.GetTextModeCompareResultInDirMode(-1), 1);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
+
+    Shown loaded;
+    Edit([&](Props& dlg) {
+        look(dlg, loaded);
+        Choose(dlg.m_radioFull);
+        look(dlg, full);
+    });
+    EXPECT_TRUE(loaded.box);
+    EXPECT_TRUE(loaded.boxEnabled);
+    EXPECT_TRUE(full.box) << "disabled, the box keeps its state";
+    EXPECT_FALSE(full.boxEnabled);
+    EXPECT_FALSE(full.ignoreEnabled);
+    EXPECT_EQ(d.GetFMSCompareMethod(), 1);
+    EXPECT_EQ(d.GetTextModeCompareResultInDirMode(-1), 1);
 }
 
 class SessionPropertiesTables : public EditedProperties {
