@@ -17,6 +17,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/ui/FittedDialog.h"
 #include "foundation/ui/MessageBox.h"
+#include "session/MissingInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "session/SessionSettings.h"
@@ -492,8 +493,34 @@ void vdxSessionProperties::OnOkButtonClicked(wxCommandEvent&)
 
 void vdxSessionProperties::OnOkRunButtonClicked(wxCommandEvent&)
 {
-    if (StoreSettings())
-        EndModal(kOkAndRun);
+    if (!StoreSettings())
+        return;
+    // Stored either way; run only with every input there, else the compare would end on a missing file.
+    const wxString missing = MissingInputsText();
+    if (!missing.empty()) {
+        korta_util::VDxMessageBox(missing, _("Veldane"), wxOK | wxICON_WARNING);
+        EndModal(kOk);
+        return;
+    }
+    EndModal(kOkAndRun);
+}
+
+wxString vdxSessionProperties::MissingInputsText() const
+{
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = d.GetGitReviewMode() ? VD_MODE_GIT : m_nSessionModeType;
+    const std::vector<int> missing =
+        vd::MissingInputs(mode, {d.GetFirstObject(), d.GetSecondObject(), d.GetThirdObject()});
+    if (missing.empty())
+        return wxString();
+    const wxString kind = m_nSessionModePage == kFolderPage ? _("Folder %d: %s") : _("File %d: %s");
+    wxString text = _("The session was saved but not run: these inputs cannot be found.") + "\n";
+    for (const int slot : missing) {
+        const wxTextCtrl* field = InputField(slot);
+        const wxString name = field ? field->GetValue() : wxString();
+        text += "\n" + wxString::Format(kind, slot, name.empty() ? _("(none)") : name);
+    }
+    return text;
 }
 
 void vdxSessionProperties::OnApplyClicked(wxCommandEvent&)

@@ -193,6 +193,8 @@ private:
     void LoadSheetList(int side);
     // The folder page's controls that only the smart method uses follow the method chosen.
     void EnableSmartMethodControls();
+    // The stored inputs OK and Run cannot compare, one per line under a heading; empty when all are there.
+    wxString MissingInputsText() const;
     // Where the writer takes each page's inputs and its folder column layouts from.
     std::array<wxString, 3> m_sColData;
 };
