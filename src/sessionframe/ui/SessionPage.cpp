@@ -86,12 +86,14 @@ wxString vdSessionPage::GetSettings(bool)
     for (int pane = 1; pane <= 3 && binary; ++pane)
         source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
             pane <= 2 ? binary->GetPaneFileName(pane) : std::wstring();
-    // A table session's names are those of its address bars: the text panes never show a workbook's name.
-    const vdTableView* table = korta_util::IsTableMode(f.GetCompareMode()) ? f.GetView<vdTableView>() : nullptr;
-    for (int pane = 1; pane <= 2 && table; ++pane)
-        if (vdxComboBox* box = table->PathBox(pane))
+    // Table and folder sessions' names are those of their own path boxes: the text panes never show them.
+    const int mode = f.GetCompareMode();
+    const vdSessionView* own = korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode) ? f.ActiveView() : nullptr;
+    const int ownPanes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    for (int pane = 1; pane <= ownPanes && own; ++pane)
+        if (vdxComboBox* box = own->PathBox(pane))
             source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] = box->GetWindowText().ToStdWstring();
-    for (int pane = 1; pane <= 3 && !binary && !table; ++pane) {
+    for (int pane = 1; pane <= 3 && !binary && !own; ++pane) {
         vdxTextCompareFrm* frm = pane == 1   ? f.TextView().m_pTxtCompareFrm1
                                  : pane == 2 ? f.TextView().m_pTxtCompareFrm2
                                              : f.TextView().m_pTxtCompareFrm3;

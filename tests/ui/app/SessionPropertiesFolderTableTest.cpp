@@ -97,10 +97,18 @@ TEST_F(SessionPropertiesFolders, StoredEditsReachTheOpenCompareAndAskForANewScan
     ASSERT_NE(std::find(before.begin(), before.end(), "same.txt"), before.end());
     CDirResultNew* result = f->GetSessionDetails()->GetDirModes()->GetDirResult();
 
-    // Nothing edited: still a stored page, so the rows on screen are scanned again next time.
+    // Nothing edited: still a stored page, so the rows on screen are scanned again next time. The page shows
+    // the folders compared, and storing it keeps them.
     result->SetReCompare(0);
     f->SetGoBtnState(VD_GO_READY, false);
-    Edit([this](Props&) { ThemedScreenshots(frame_, "session-properties-folder"); });
+    std::array<wxString, 2> shownFolders;
+    Edit([&](Props& dlg) {
+        ThemedScreenshots(frame_, "session-properties-folder");
+        shownFolders = {dlg.m_txtFolderFMode[0]->GetValue(), dlg.m_txtFolderFMode[1]->GetValue()};
+    });
+    EXPECT_EQ(shownFolders[0], wxString::FromUTF8(a));
+    EXPECT_EQ(shownFolders[1], wxString::FromUTF8(b));
+    EXPECT_EQ(f->GetSessionDetails()->GetFirstObject(), wxString::FromUTF8(a).ToStdWstring());
     EXPECT_EQ(result->GetReCompare(), 1);
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
     EXPECT_EQ(Shown(*f), before);
@@ -298,14 +306,17 @@ TEST_F(SessionPropertiesTables, SheetListsHoldTheWorkbooksSheetsAndAPickedSheetI
 
     std::vector<wxString> entries;
     bool enabled = false;
+    wxString shownFile;
     f->SetGoBtnState(VD_GO_READY, false);
     Edit([&](Props& dlg) {
+        shownFile = dlg.m_txtFileTableMode[1]->GetValue();
         for (unsigned i = 0; i < dlg.m_cmbSheet[1]->GetCount(); ++i)
             entries.push_back(dlg.m_cmbSheet[1]->GetString(i));
         enabled = dlg.m_cmbSheet[1]->IsEnabled();
         Pick(dlg.m_cmbSheet[1], 1);
         ThemedScreenshots(frame_, "session-properties-table");
     });
+    EXPECT_EQ(shownFile, wxString::FromUTF8(right)) << "the workbook, not the copy its sheet was read into";
     EXPECT_EQ(entries, (std::vector<wxString>{"First", "Wide"}));
     EXPECT_TRUE(enabled);
     EXPECT_EQ(std::wstring(d.GetSheetName(2)), L"Wide");
