@@ -1,28 +1,10 @@
 // Reading a folder session's settings from its record, and what a stored change between two of them asks for.
 #include "session/FolderSettingsChange.h"
 
-#include <initializer_list>
-
 #include "session/SessionDetails.h"
+#include "session/SettingsText.h"
 
 namespace vd {
-
-namespace {
-
-std::wstring Joined(std::initializer_list<std::wstring> values)
-{
-    std::wstring out;
-    for (const std::wstring& v : values)
-        out += v + L'\x1f';
-    return out;
-}
-
-std::wstring Number(long long value)
-{
-    return std::to_wstring(value);
-}
-
-} // namespace
 
 FolderSessionSettings FolderSessionSettings::Of(const vdSessionDetails& d)
 {
@@ -31,12 +13,13 @@ FolderSessionSettings FolderSessionSettings::Of(const vdSessionDetails& d)
     s.hide = d.GetFilterDirHide(-1);
     s.shortRoot = d.GetUseShortRoot(-1);
     const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
-    s.compare = Joined({Number(d.GetFMSCompareMethod()), Number(d.GetRecursy(-1)), Number(d.GetUseCRC(-1)),
-                        d.GetDirCompIgnoreFilter(-1), Number(d.GetIgnoreTimestampDifferences(-1)),
-                        Number(d.GetTextModeCompareResultInDirMode(-1)), Number(o.m_bIgnoreBlankLines),
-                        Number(o.m_bIgnoreWSpace), Number(o.m_bIgnoreCase), Number(o.m_bIgnoreLineTermDiffs),
-                        Number(o.m_nIgnoreFromBegin), Number(o.m_nIgnoreTillEnd), d.GetIgnoreRulesString(0),
-                        d.GetIgnoreRulesString(1), d.GetIgnoreRulesString(2), d.GetIgnoreRulesString(3)});
+    s.compare = JoinedSettings(
+        SettingNumber(d.GetFMSCompareMethod()), SettingNumber(d.GetRecursy(-1)), SettingNumber(d.GetUseCRC(-1)),
+        d.GetDirCompIgnoreFilter(-1), SettingNumber(d.GetIgnoreTimestampDifferences(-1)),
+        SettingNumber(d.GetTextModeCompareResultInDirMode(-1)), SettingNumber(o.m_bIgnoreBlankLines),
+        SettingNumber(o.m_bIgnoreWSpace), SettingNumber(o.m_bIgnoreCase), SettingNumber(o.m_bIgnoreLineTermDiffs),
+        SettingNumber(o.m_nIgnoreFromBegin), SettingNumber(o.m_nIgnoreTillEnd), d.GetIgnoreRulesString(0),
+        d.GetIgnoreRulesString(1), d.GetIgnoreRulesString(2), d.GetIgnoreRulesString(3));
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "session/SessionDetails.h"
+#include "session/SettingsText.h"
 
 namespace vd {
 
@@ -18,9 +19,8 @@ TableSessionSettings TableSessionSettings::Of(const vdSessionDetails& d)
         s.headerRows[i] = d.GetFirstRowMode(side) & 1;
     }
     const stTableIgnoreOptions& o = d.m_stTableIgnoreOptions;
-    s.ignore = (o.m_sIgnoreColumns + L'\x1f' + o.m_sIgnoreRows + L'\x1f' + o.m_sIgnoreCellsContaining + L'\x1f' +
-                (o.m_bIgnoreCase ? L"1" : L"0"))
-                   .ToStdWstring();
+    s.ignore = JoinedSettings(o.m_sIgnoreColumns.ToStdWstring(), o.m_sIgnoreRows.ToStdWstring(),
+                              o.m_sIgnoreCellsContaining.ToStdWstring(), SettingNumber(o.m_bIgnoreCase));
     s.show = d.GetTableShowMode(-1);
     return s;
 }
