@@ -106,13 +106,7 @@ TEST_F(OptionsDialogRestart, AValueWrittenOnEachPageIsReadAgainAfterTheProgramRa
         Switch("results in Unicode", Configuration::kPageBackupSave, &Configuration::itemCheckSaveResultUnicode,
                &vdConfig::BackupSaveResultInUnicode),
         {"key scheme", Configuration::kPageKeyMapping,
-         [scheme](Configuration& d) {
-             d.itemChoiceKeyMapMode->SetSelection(scheme);
-             wxCommandEvent picked(wxEVT_CHOICE, d.itemChoiceKeyMapMode->GetId());
-             picked.SetEventObject(d.itemChoiceKeyMapMode);
-             picked.SetInt(scheme);
-             d.itemChoiceKeyMapMode->GetEventHandler()->ProcessEvent(picked);
-         },
+         [scheme](Configuration& d) { vdtest::Pick(d.itemChoiceKeyMapMode, scheme); },
          [scheme](const vdConfig& c) { return c.KeyMapMode() == scheme; },
          [scheme](const Configuration& d) { return d.itemChoiceKeyMapMode->GetSelection() == scheme; }},
         Switch("git as diff tool", Configuration::kPageGitIntegration, &Configuration::m_pGitSetAsDiffToolCheck,

@@ -3,14 +3,15 @@
 // lists of a table session's workbooks.
 #include <gtest/gtest.h>
 
-#include <wx/checkbox.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "FolderSessionPageFixture.h"
 #include "PropertiesDriver.h"
+#include "TableSessionFixture.h"
 #include "ThemedScreenshots.h"
 #include "commands/CommandIds.h"
 #include "folders/DirModes.h"
@@ -18,6 +19,7 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
+#include "support/ControlInput.h"
 #include "support/DocumentFixtures.h"
 #include "support/PumpUntil.h"
 #include "table/TableMode.h"
@@ -28,35 +30,9 @@
 namespace vdtest {
 namespace {
 
-void Tick(wxCheckBox* box, bool state)
-{
-    box->SetValue(state);
-    wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
-    clicked.SetInt(state ? 1 : 0);
-    clicked.SetEventObject(box);
-    box->GetEventHandler()->ProcessEvent(clicked);
-}
-
-void Pick(wxComboBox* list, int entry)
-{
-    list->SetSelection(entry);
-    wxCommandEvent picked(wxEVT_COMBOBOX, list->GetId());
-    picked.SetInt(entry);
-    picked.SetEventObject(list);
-    list->GetEventHandler()->ProcessEvent(picked);
-}
-
-void Choose(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent chosen(wxEVT_RADIOBUTTON, radio->GetId());
-    chosen.SetInt(1);
-    chosen.SetEventObject(radio);
-    radio->GetEventHandler()->ProcessEvent(chosen);
-}
-
-// The open session's properties edited by a script, then ended with a button.
-class EditedProperties : public FolderSessionPage {
+// The open session's properties edited by a script, then ended with a button; over a fixture of the mode.
+template <class SessionFixture>
+class EditedProperties : public SessionFixture {
 protected:
     void Edit(const std::function<void(Props&)>& script, int button = Props::kIdOk)
     {
@@ -64,14 +40,14 @@ protected:
             script(dlg);
             PropertiesDriver::Click(dlg, button);
         });
-        Command(ID_SESSION_PROPERTIES);
+        this->Command(ID_SESSION_PROPERTIES);
         ASSERT_EQ(driver.dialogs, 1);
         EXPECT_TRUE(driver.messages.empty()) << driver.messages.front();
-        Pump();
+        this->Pump();
     }
 };
 
-class SessionPropertiesFolders : public EditedProperties {
+class SessionPropertiesFolders : public EditedProperties<FolderSessionPage> {
 protected:
     // The rows a pane shows, by name, in order.
     static std::vector<std::string> Shown(vdMDIChildFrame& f, int pane = 1)
@@ -116,13 +92,13 @@ TEST_F(SessionPropertiesFolders, StoredEditsReachTheOpenCompareAndAskForANewScan
     // Cancel stores nothing and touches nothing.
     result->SetReCompare(0);
     f->SetGoBtnState(VD_GO_READY, false);
-    Edit([](Props& dlg) { Tick(dlg.m_chkHide[0], true); }, Props::kIdCancel);
+    Edit([](Props& dlg) { SetChecked(dlg.m_chkHide[0], true); }, Props::kIdCancel);
     EXPECT_EQ(result->GetReCompare(), 0);
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
     EXPECT_EQ(Shown(*f), before);
 
     // "Hide same files" shows at once, without a compare.
-    Edit([](Props& dlg) { Tick(dlg.m_chkHide[0], true); });
+    Edit([](Props& dlg) { SetChecked(dlg.m_chkHide[0], true); });
     EXPECT_EQ(f->GetSessionDetails()->GetFilterDirHide(-1) & 1, 1);
     std::vector<std::string> hidden = Shown(*f);
     EXPECT_EQ(std::find(hidden.begin(), hidden.end(), "same.txt"), hidden.end());
@@ -130,7 +106,7 @@ TEST_F(SessionPropertiesFolders, StoredEditsReachTheOpenCompareAndAskForANewScan
 
     // Another second folder goes to its path box and its history; the go tool then compares it.
     Edit([&c](Props& dlg) {
-        Tick(dlg.m_chkHide[0], false);
+        SetChecked(dlg.m_chkHide[0], false);
         dlg.m_txtFolderFMode[1]->SetValue(wxString::FromUTF8(c));
     });
     vdxComboBox* box = f->View<vdFolderView>().PathBox(2);
@@ -174,7 +150,7 @@ TEST_F(SessionPropertiesFolders, TheSmartMethodsControlsFollowTheMethodAndTheirS
     Edit([&](Props& dlg) {
         look(dlg, basic);
         Choose(dlg.m_radioSmart);
-        Tick(dlg.m_chkTextModeInResult, true);
+        SetChecked(dlg.m_chkTextModeInResult, true);
         look(dlg, smart);
     });
     EXPECT_FALSE(basic.box);
@@ -201,21 +177,8 @@ TEST_F(SessionPropertiesFolders, TheSmartMethodsControlsFollowTheMethodAndTheirS
     EXPECT_EQ(d.GetTextModeCompareResultInDirMode(-1), 1);
 }
 
-class SessionPropertiesTables : public EditedProperties {
+class SessionPropertiesTables : public EditedProperties<TableSessionFixture> {
 protected:
-    vdMDIChildFrame* OpenTables(const std::string& left, const std::string& right)
-    {
-        StartFrame();
-        if (!RunCommandLine({"-tb", left, right}))
-            return nullptr;
-        VeldaneXApp::StartStartupSession(frame_);
-        vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
-        vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
-        if (!f || !PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }))
-            return nullptr;
-        Pump();
-        return f;
-    }
     static int Columns(vdMDIChildFrame* f, int side)
     {
         return f->GetSessionDetails()->GetTableMode()->m_TableWrapper.GetRealColumnCount(side - 1);
@@ -231,7 +194,7 @@ TEST_F(SessionPropertiesTables, ASeparatorOrHeaderRowEditedIsReadOnTheNextCompar
 {
     const std::string left = Write("left.csv", "k,v\n1,2\n3,4\n");
     const std::string right = Write("right.csv", "k|v\n1|2\n3|5\n");
-    vdMDIChildFrame* f = OpenTables(left, right);
+    vdMDIChildFrame* f = TablesAt(left, right);
     ASSERT_NE(f, nullptr);
     vdSessionDetails& d = *f->GetSessionDetails();
     d.m_wcTableDelimiterSymbol2 = L",";
@@ -246,8 +209,8 @@ TEST_F(SessionPropertiesTables, ASeparatorOrHeaderRowEditedIsReadOnTheNextCompar
     } steps[] = {
         {"nothing edited", [](Props&) {}, false, 1},
         {"separator 2 becomes |", [](Props& dlg) { dlg.m_pDelimiterTxt[1]->SetValue("|"); }, true, 2},
-        {"only a hide box", [](Props& dlg) { Tick(dlg.m_pHideSameRowsCheck, true); }, false, 2},
-        {"header row of side 2", [](Props& dlg) { Tick(dlg.m_pUseRow1AsHeaderCheck[1], true); }, true, 2},
+        {"only a hide box", [](Props& dlg) { SetChecked(dlg.m_pHideSameRowsCheck, true); }, false, 2},
+        {"header row of side 2", [](Props& dlg) { SetChecked(dlg.m_pUseRow1AsHeaderCheck[1], true); }, true, 2},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -270,7 +233,7 @@ TEST_F(SessionPropertiesTables, SeparatorsAreOneCharacterAndATabIsCaretT)
 {
     const std::string left = Write("left.csv", "k\tv\n1\t2\n");
     const std::string right = Write("right.csv", "k,v\n1,2\n");
-    vdMDIChildFrame* f = OpenTables(left, right);
+    vdMDIChildFrame* f = TablesAt(left, right);
     ASSERT_NE(f, nullptr);
     vdSessionDetails& d = *f->GetSessionDetails();
     d.m_wcTableDelimiterSymbol1 = L"\t";
@@ -299,7 +262,7 @@ TEST_F(SessionPropertiesTables, SheetListsHoldTheWorkbooksSheetsAndAPickedSheetI
     const std::string right = (dir_.path() / "right.xlsx").string();
     ASSERT_TRUE(MakeXlsx(left, {{"First", {{"'k'", "'v'"}, {"1", "2"}}}, {"Wide", {{"'a'", "'b'", "'c'"}}}}));
     ASSERT_TRUE(MakeXlsx(right, {{"First", {{"'k'", "'v'"}, {"1", "3"}}}, {"Wide", {{"'a'", "'b'", "'c'"}}}}));
-    vdMDIChildFrame* f = OpenTables(left, right);
+    vdMDIChildFrame* f = TablesAt(left, right);
     ASSERT_NE(f, nullptr);
     vdSessionDetails& d = *f->GetSessionDetails();
     ASSERT_EQ(Columns(f, 2), 2);
@@ -337,7 +300,7 @@ TEST_F(SessionPropertiesTables, ATextTableHasNoSheetList)
 {
     const std::string left = Write("left.csv", "k,v\n");
     const std::string right = Write("right.csv", "k,v\n");
-    vdMDIChildFrame* f = OpenTables(left, right);
+    vdMDIChildFrame* f = TablesAt(left, right);
     ASSERT_NE(f, nullptr);
     bool enabled = true;
     unsigned count = 1;
