@@ -141,6 +141,8 @@ private:
     // The name and group row and the input rows every page starts with.
     wxTextCtrl* AddNameRow(wxWindow* page, wxSizer* column, wxTextCtrl** pGroup);
     wxTextCtrl* AddInputRow(wxWindow* page, wxSizer* rows, const wxString& label, bool bFolder);
+    // The label, field and browse button of an input's row disabled.
+    static void DisableInputRow(wxTextCtrl* field);
     void AddHead(wxWindow* page, wxSizer* column, wxTextCtrl** pName, wxTextCtrl** pGroup, const wxString& title,
                  const wxString& labelFormat, wxTextCtrl** inputs, int count, bool bFolder);
     wxTextCtrl* SessionNameField() const;

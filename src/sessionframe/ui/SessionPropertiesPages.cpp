@@ -131,6 +131,18 @@ wxTextCtrl* vdxSessionProperties::AddInputRow(wxWindow* page, wxSizer* rows, con
     return field;
 }
 
+void vdxSessionProperties::DisableInputRow(wxTextCtrl* field)
+{
+    wxSizer* row = field->GetContainingSizer();
+    if (!row) {
+        field->Disable();
+        return;
+    }
+    for (wxSizerItem* item : row->GetChildren())
+        if (wxWindow* window = item->GetWindow())
+            window->Disable();
+}
+
 void vdxSessionProperties::AddHead(wxWindow* page, wxSizer* column, wxTextCtrl** pName, wxTextCtrl** pGroup,
                                    const wxString& title, const wxString& labelFormat, wxTextCtrl** inputs, int count,
                                    bool bFolder)
@@ -181,11 +193,11 @@ void vdxSessionProperties::CreateControls()
                           : m_nSessionModePage == kTablePage  ? _("Table Compare")
                                                               : _("Text Compare"));
     }
-    // Only three-way sessions have a third input.
+    // Only three-way sessions have a third input: the whole row goes grey, label and browse button with it.
     if (m_nSessionModeType != VD_MODE_TEXT_3WAY)
-        m_txtFileTMode[2]->Disable();
+        DisableInputRow(m_txtFileTMode[2]);
     if (m_nSessionModeType != VD_MODE_FOLDER_3WAY)
-        m_txtFolderFMode[2]->Disable();
+        DisableInputRow(m_txtFolderFMode[2]);
     // The other pages go; their controls stay alive, hidden, until the dialog is destroyed.
     for (int page = static_cast<int>(m_nbSessionProperties->GetPageCount()) - 1; page >= 0; --page) {
         if (page == m_nSessionModePage)

@@ -78,10 +78,18 @@ TEST_F(SessionPropertiesFolders, StoredEditsReachTheOpenCompareAndAskForANewScan
     result->SetReCompare(0);
     f->SetGoBtnState(VD_GO_READY, false);
     std::array<wxString, 2> shownFolders;
+    int thirdRowEnabled = 0, thirdRowWindows = 0;
     Edit([&](Props& dlg) {
         ThemedScreenshots(frame_, "session-properties-folder");
         shownFolders = {dlg.m_txtFolderFMode[0]->GetValue(), dlg.m_txtFolderFMode[1]->GetValue()};
+        for (wxSizerItem* item : dlg.m_txtFolderFMode[2]->GetContainingSizer()->GetChildren())
+            if (wxWindow* w = item->GetWindow()) {
+                ++thirdRowWindows;
+                thirdRowEnabled += w->IsEnabled() ? 1 : 0;
+            }
     });
+    EXPECT_EQ(thirdRowWindows, 3) << "label, field and browse button";
+    EXPECT_EQ(thirdRowEnabled, 0) << "a two-way session has no third folder";
     EXPECT_EQ(shownFolders[0], wxString::FromUTF8(a));
     EXPECT_EQ(shownFolders[1], wxString::FromUTF8(b));
     EXPECT_EQ(f->GetSessionDetails()->GetFirstObject(), wxString::FromUTF8(a).ToStdWstring());
