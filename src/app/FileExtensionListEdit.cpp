@@ -63,7 +63,7 @@ wxString ActiveFramePattern(int compareMode, const wxString& firstFile)
     return "*." + wxFileName(firstFile).GetExt();
 }
 
-bool IsEmptyExtensionPattern(const wxString& pattern) { return pattern.empty() || pattern == "*."; }
+bool IsEmptyExtensionPattern(const wxString& pattern) { return pattern.length() <= kShortestExtensionPattern; }
 
 wxString StorableExtensionField(const wxString& text)
 {

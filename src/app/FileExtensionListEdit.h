@@ -21,7 +21,9 @@ bool RemoveExtension(vdxList<stFilesExtensions>& list, const wxString& pattern);
 // "*." and the extension of the session's first file when it is a text or binary session and the file exists;
 // "" otherwise.
 wxString ActiveFramePattern(int compareMode, const wxString& firstFile);
-// A pattern the add window refuses: empty, or "*." alone.
+// Patterns this short ("", "*.", "**") name no extension: the list read from the file leaves them out.
+constexpr std::size_t kShortestExtensionPattern = 2;
+// A pattern the add window refuses, as the list would drop it at the next start.
 bool IsEmptyExtensionPattern(const wxString& pattern);
 // The text as the extensions file can hold it: its line ends and field separators become blanks.
 wxString StorableExtensionField(const wxString& text);

@@ -1,5 +1,6 @@
 // The pattern list: built-ins, its UTF-32 file, lookups and learning the kind of a file from its first bytes.
 #include "app/FileExtensions.h"
+#include "app/FileExtensionListEdit.h"
 
 #include <fstream>
 #include <iterator>
@@ -52,8 +53,7 @@ unsigned char ClassifyFileContent(const unsigned char* bytes, std::size_t n)
 namespace {
 
 constexpr unsigned char kMarker[2] = {0xFF, 0xFE};
-// Patterns this short (an empty one, "*.") name no extension.
-constexpr std::size_t kShortestPattern = 2;
+constexpr std::size_t kShortestPattern = korta_util::kShortestExtensionPattern;
 
 struct BuiltIn {
     unsigned short type;

@@ -6,6 +6,8 @@
 class vdSessionSetup;
 namespace vd {
 struct TextSettingsChange;
+struct FolderSettingsChange;
+struct TableSettingsChange;
 }
 
 // The session frame implements this beside its window; the main frame finds it on each notebook page.
@@ -47,6 +49,9 @@ public:
     // The session's record was edited in place (session properties): the views follow its switches and
     // display settings. Loading and comparing again are left to OnRefresh.
     virtual void ApplyEditedTextSettings(const vd::TextSettingsChange& /*change*/) {}
+    // The same for folder and table sessions: paths, filters and what the next compare must read again.
+    virtual void ApplyEditedFolderSettings(const vd::FolderSettingsChange& /*change*/) {}
+    virtual void ApplyEditedTableSettings(const vd::TableSettingsChange& /*change*/) {}
     // OK and Run in the session properties: compares again with the inputs the panes now name and writes
     // the summary to the Output pane.
     virtual void RunEditedSession() { OnRefresh(); }

@@ -2,26 +2,9 @@
 #include "session/TextSettingsChange.h"
 
 #include "session/SessionDetails.h"
+#include "session/SettingsText.h"
 
 namespace vd {
-
-namespace {
-
-// One text of several values, so that any of them differing is seen.
-template <typename... Values>
-std::wstring Joined(const Values&... values)
-{
-    std::wstring out;
-    ((out += values, out += L'\x1f'), ...);
-    return out;
-}
-
-std::wstring Number(long long value)
-{
-    return std::to_wstring(value);
-}
-
-} // namespace
 
 TextSessionSettings TextSessionSettings::Of(const vdSessionDetails& d)
 {
@@ -30,16 +13,17 @@ TextSessionSettings TextSessionSettings::Of(const vdSessionDetails& d)
     s.wrap = d.m_bWrapLongLines;
     s.relationLines = d.m_bRelationLinesMode;
     s.scaledMap = d.m_bShowScaledMap;
-    s.display = Joined(Number(d.m_nTabLength), Number(d.m_bShowTabs), Number(d.m_bShowLT), Number(d.m_bShowEmptyLines),
-                       Number(d.m_iHighlightingMode));
+    s.display = JoinedSettings(SettingNumber(d.m_nTabLength), SettingNumber(d.m_bShowTabs), SettingNumber(d.m_bShowLT),
+                               SettingNumber(d.m_bShowEmptyLines), SettingNumber(d.m_iHighlightingMode));
     const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
     const stCompareIgnoreRanges& r = d.m_CompareIgnoreData;
-    s.compare = Joined(Number(o.m_bIgnoreBlankLines), Number(o.m_bIgnoreWSpace), Number(o.m_bIgnoreCase),
-                       Number(o.m_bIgnoreLineTermDiffs), Number(o.m_nIgnoreFromBegin), Number(o.m_nIgnoreTillEnd),
-                       d.GetIgnoreRulesString(0), d.GetIgnoreRulesString(1), d.GetIgnoreRulesString(2),
-                       d.GetIgnoreRulesString(3), Number(r.nSwitchTextCompareIgnore), d.GetCompareIgnoreString(1),
-                       d.GetCompareIgnoreString(0), Number(d.m_iDiffBlockSizeInFile),
-                       Number(d.m_bUseByteToByteForHighlighting), Number(d.m_bMergeLineMode));
+    s.compare = JoinedSettings(
+        SettingNumber(o.m_bIgnoreBlankLines), SettingNumber(o.m_bIgnoreWSpace), SettingNumber(o.m_bIgnoreCase),
+        SettingNumber(o.m_bIgnoreLineTermDiffs), SettingNumber(o.m_nIgnoreFromBegin), SettingNumber(o.m_nIgnoreTillEnd),
+        d.GetIgnoreRulesString(0), d.GetIgnoreRulesString(1), d.GetIgnoreRulesString(2), d.GetIgnoreRulesString(3),
+        SettingNumber(r.nSwitchTextCompareIgnore), d.GetCompareIgnoreString(1), d.GetCompareIgnoreString(0),
+        SettingNumber(d.m_iDiffBlockSizeInFile), SettingNumber(d.m_bUseByteToByteForHighlighting),
+        SettingNumber(d.m_bMergeLineMode));
     return s;
 }
 

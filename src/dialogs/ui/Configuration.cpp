@@ -302,6 +302,9 @@ void Configuration::Commit()
 {
     if (m_links.commit)
         m_links.commit(m_modified, m_bIsMenuModified);
+    // The menus are built anew once per change of keys, not at every later write.
+    if (m_modified)
+        m_bIsMenuModified = false;
 }
 
 void Configuration::OnUxidNotify(wxCommandEvent&) { EnableApply(); }
@@ -346,8 +349,7 @@ void Configuration::OnApplyClick(wxCommandEvent& event)
 
 void Configuration::LeaveWithoutWriting()
 {
-    // The command list is filled again at the next showing; the preview rests until then.
-    itemListCmds->DeleteAllItems();
+    // The command list is brought up to date at the next showing; the preview rests until then.
     m_timer.Stop();
     RememberPage();
     DeleteOnActivateDisabler();

@@ -10,6 +10,7 @@
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 
+#include "commands/KeyEntriesFileCache.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/encoding/EncodingList.h"
 #include "foundation/text/StringList.h"
@@ -266,6 +267,16 @@ public:
     // One per command of the table, by numeric id text; and the key entries of the commands file.
     std::map<wxString, KeyMapCommand> m_mapKeysCommandObject;
     std::vector<wxString> m_listKeysObject;
+    // The commands file's entries as last read: a showing reads the file only when it changed.
+    korta_util::KeyEntriesFileCache m_keysFile;
+    // What the command list holds, row by row, so that a showing or a scheme changes only the rows that differ.
+    struct ShownCommand {
+        wxString label;
+        wxString group;
+        bool bold = false;
+        bool operator==(const ShownCommand&) const = default;
+    };
+    std::vector<ShownCommand> m_shownCommands;
     int m_iOSKeyMapMode = -1;
     bool m_bIsSaveKeysInfo = false;
     bool m_bIsRestoreKeys = false;
@@ -356,7 +367,9 @@ private:
     void LoadCommandsXML(bool bRestoreDefaultsMode);
     void LoadAllKeys();
     void SelectFirstCommand();
+    void DeselectCommands();
     void SetCommandsFont(const wxString& strShortcut, const wxString& strCustom, const long& index);
+    void SetCommandBold(long index, bool bold);
     void LoadCommandsHotKeys(const wxString& sCommand);
     void OnKeyMapModeSelected(wxCommandEvent& event);
     void OnHKeyPress(wxKeyEvent& event);

@@ -141,6 +141,9 @@ void Configuration::WriteKeyMappingSettings()
     vdConfig& c = *vdConfig::Instance();
     if (itemChoiceKeyMapMode->GetSelection() != wxNOT_FOUND)
         m_iOSKeyMapMode = itemChoiceKeyMapMode->GetSelection();
+    // The menus show the keys of the scheme in force: another scheme needs them built again.
+    if (c.KeyMapMode() != m_iOSKeyMapMode)
+        m_bIsMenuModified = true;
     c.SetKeyMapMode(m_iOSKeyMapMode);
     c.SetKmdTabMovesFocus(itemCheckTABKey->GetValue());
 }
@@ -155,42 +158,74 @@ void Configuration::LoadCommandsXML(bool bRestoreDefaultsMode)
                                                      Text(row->strShortcuts), Text(row->strDesc),
                                                      Text(row->strGroup), wxString()}));
     }
-    if (!bRestoreDefaultsMode)
-        korta_util::ReadKeyEntries(korta_util::GetCommandsXmlPath(), m_listKeysObject);
+    if (!bRestoreDefaultsMode) {
+        const std::vector<wxString>& read = m_keysFile.Entries(korta_util::GetCommandsXmlPath());
+        m_listKeysObject.insert(m_listKeysObject.end(), read.begin(), read.end());
+    }
 }
 
 void Configuration::LoadAllKeys()
 {
-    itemListCmds->DeleteAllItems();
     struct Line {
-        wxString label, defaultKey, customKey, group;
-        // Plain text order of the joined line: by label, then by the keys.
-        bool operator<(const Line& o) const
-        {
-            return label + "|" + defaultKey + "|" + customKey + "|" + group <
-                   o.label + "|" + o.defaultKey + "|" + o.customKey + "|" + o.group;
-        }
+        wxString order; // the joined line, compared as plain text: by label, then by the keys
+        ShownCommand shown;
     };
     std::vector<Line> lines;
+    lines.reserve(m_mapKeysCommandObject.size());
     for (const auto& [id, command] : m_mapKeysCommandObject) {
+        if (command.group == kInternalGroup)
+            continue;
         wxString label = command.label;
         NormalizeLabel(label);
-        lines.push_back({label, SchemeKey(m_iOSKeyMapMode, command.defaultKeys),
-                         SchemeKey(m_iOSKeyMapMode, command.customKeys), command.group});
-    }
-    std::sort(lines.begin(), lines.end());
-    for (const Line& line : lines) {
-        if (line.label.empty() || line.group == kInternalGroup)
+        if (label.empty())
             continue;
-        const long row = itemListCmds->InsertItem(itemListCmds->GetItemCount(), wxGetTranslation(line.label));
-        SetCommandsFont(line.defaultKey, line.customKey, row);
-        itemListCmds->SetItem(row, 1, line.group);
+        const wxString defaultKey = SchemeKey(m_iOSKeyMapMode, command.defaultKeys);
+        const wxString customKey = SchemeKey(m_iOSKeyMapMode, command.customKeys);
+        // Bold: the command has a key in the scheme shown. "NONE" configured takes the default key away.
+        const bool bold = customKey.empty() ? !defaultKey.empty() : customKey != kNoKey;
+        lines.push_back({label + "|" + defaultKey + "|" + customKey + "|" + command.group,
+                         {wxGetTranslation(label), command.group, bold}});
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.order < b.order; });
+    // The same commands in the same order: only the rows whose key state differs change.
+    const auto sameRows = [&] {
+        if (lines.size() != m_shownCommands.size() ||
+            itemListCmds->GetItemCount() != static_cast<int>(m_shownCommands.size()))
+            return false;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].shown.label != m_shownCommands[i].label || lines[i].shown.group != m_shownCommands[i].group)
+                return false;
+        return true;
+    };
+    if (sameRows()) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            SetCommandBold(static_cast<long>(i), lines[i].shown.bold);
+        return;
+    }
+    itemListCmds->Freeze();
+    itemListCmds->DeleteAllItems();
+    m_shownCommands.clear();
+    for (const Line& line : lines) {
+        const long row = itemListCmds->InsertItem(itemListCmds->GetItemCount(), line.shown.label);
+        itemListCmds->SetItem(row, 1, line.shown.group);
+        // Not yet drawn bold or plain: the font is set whichever it is.
+        m_shownCommands.push_back({line.shown.label, line.shown.group, !line.shown.bold});
+        SetCommandBold(row, line.shown.bold);
     }
     itemListCmds->SetColumnWidth(0, wxLIST_AUTOSIZE);
+    itemListCmds->Thaw();
+}
+
+void Configuration::DeselectCommands()
+{
+    for (long row = itemListCmds->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = itemListCmds->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        itemListCmds->SetItemState(row, 0, wxLIST_STATE_SELECTED);
 }
 
 void Configuration::SelectFirstCommand()
 {
+    DeselectCommands();
     if (itemListCmds->GetItemCount() > 0)
         itemListCmds->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                    wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
@@ -201,13 +236,22 @@ void Configuration::SelectFirstCommand()
 void Configuration::SetCommandsFont(const wxString& strShortcut, const wxString& strCustom, const long& index)
 {
     // Bold: the command has a key in the scheme shown. "NONE" configured takes the default key away.
-    const bool hasKey = strCustom.empty() ? !strShortcut.empty() : strCustom != kNoKey;
-    wxFont font = itemListCmds->GetItemFont(index);
-    if (!font.IsOk())
-        font = itemListCmds->GetFont();
-    font.SetWeight(hasKey ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    SetCommandBold(index, strCustom.empty() ? !strShortcut.empty() : strCustom != kNoKey);
+}
+
+void Configuration::SetCommandBold(long index, bool bold)
+{
+    if (index < 0 || index >= itemListCmds->GetItemCount())
+        return;
+    const auto at = static_cast<size_t>(index);
+    if (at < m_shownCommands.size() && m_shownCommands[at].bold == bold)
+        return;
+    wxFont font = itemListCmds->GetFont();
+    font.SetWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
     font.SetPointSize(10);
     itemListCmds->SetItemFont(index, font);
+    if (at < m_shownCommands.size())
+        m_shownCommands[at].bold = bold;
 }
 
 void Configuration::LoadCommandsHotKeys(const wxString& sCommand)
@@ -235,7 +279,8 @@ void Configuration::OnKeyMapModeSelected(wxCommandEvent& event)
     const int scheme = itemChoiceKeyMapMode->GetSelection();
     if (scheme != m_iOSKeyMapMode) {
         m_iOSKeyMapMode = scheme;
-        itemListCmds->DeleteAllItems();
+        // The keys shown were the old scheme's: no command stays selected over them.
+        DeselectCommands();
         itemListKeys->DeleteAllItems();
         LoadAllKeys();
         EnableApply();
@@ -276,6 +321,8 @@ void Configuration::SaveKeysIfChanged()
     if (korta_util::SaveKeyEntries(korta_util::GetCommandsXmlPath(), m_listKeysObject, m_links.programVersion,
                                    m_bIsRestoreKeys))
         m_bIsMenuModified = true;
+    // Whether written or not, what is on disk is what the next showing reads.
+    m_keysFile.Forget();
     m_bIsRestoreKeys = false;
     m_bIsSaveKeysInfo = false;
 }

@@ -392,3 +392,18 @@ wxString vdMDIChildFrame::PaneOpenStartFolder(int pane, const wxString& shown)
         d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
     return start;
 }
+
+void vdMDIChildFrame::ShowEditedInput(int slot)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const std::wstring& name = slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject();
+    vdSessionView* view = ActiveView();
+    if (view && view->SetAddressText(slot, name) && !name.empty())
+        InsertString(slot, 0, name);
+    // The next compare takes the names the path boxes show; the record names them too, for what asks it first.
+    const auto at = static_cast<unsigned char>(slot);
+    d.CopyStringToFileName(at, name);
+    d.SetFileNameSet(slot, !name.empty());
+}

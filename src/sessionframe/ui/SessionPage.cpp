@@ -17,6 +17,7 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/folder/FolderView.h"
+#include "sessionframe/ui/table/TableView.h"
 
 vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
                              unsigned uiGitCreationFlags, int iStatusIcon, const wxString& sSessionString,
@@ -85,7 +86,14 @@ wxString vdSessionPage::GetSettings(bool)
     for (int pane = 1; pane <= 3 && binary; ++pane)
         source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
             pane <= 2 ? binary->GetPaneFileName(pane) : std::wstring();
-    for (int pane = 1; pane <= 3 && !binary; ++pane) {
+    // Table and folder sessions' names are those of their own path boxes: the text panes never show them.
+    const int mode = f.GetCompareMode();
+    const vdSessionView* own = korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode) ? f.ActiveView() : nullptr;
+    const int ownPanes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    for (int pane = 1; pane <= ownPanes && own; ++pane)
+        if (vdxComboBox* box = own->PathBox(pane))
+            source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] = box->GetWindowText().ToStdWstring();
+    for (int pane = 1; pane <= 3 && !binary && !own; ++pane) {
         vdxTextCompareFrm* frm = pane == 1   ? f.TextView().m_pTxtCompareFrm1
                                  : pane == 2 ? f.TextView().m_pTxtCompareFrm2
                                              : f.TextView().m_pTxtCompareFrm3;
@@ -174,6 +182,18 @@ void vdSessionPage::OnRefresh()
 void vdSessionPage::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
 {
     m_pSession->ApplyEditedTextSettings(change);
+}
+
+void vdSessionPage::ApplyEditedFolderSettings(const vd::FolderSettingsChange& change)
+{
+    if (auto* view = m_pSession->GetView<vdFolderView>())
+        view->ApplyEditedSettings(change);
+}
+
+void vdSessionPage::ApplyEditedTableSettings(const vd::TableSettingsChange& change)
+{
+    if (auto* view = m_pSession->GetView<vdTableView>())
+        view->ApplyEditedSettings(change);
 }
 
 void vdSessionPage::RunEditedSession() { m_pSession->RunEditedSession(); }

@@ -37,6 +37,8 @@ public:
     bool IsCompareRunning(bool bStop, bool bCloseAppAfter) override;
     void OnRefresh() override;
     void ApplyEditedTextSettings(const vd::TextSettingsChange& change) override;
+    void ApplyEditedFolderSettings(const vd::FolderSettingsChange& change) override;
+    void ApplyEditedTableSettings(const vd::TableSettingsChange& change) override;
     void RunEditedSession() override;
     void WriteHistory(bool bDir) override;
     bool CloseSessionAndFiles() override;

@@ -17,6 +17,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "foundation/ui/FittedDialog.h"
 #include "foundation/ui/MessageBox.h"
+#include "session/MissingInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "session/SessionSettings.h"
@@ -53,6 +54,23 @@ constexpr int kHideBits[] = {1, 2, 8, 16, 32, 64, 128, 256};
 // The table show filter's bits of the two hide-same boxes.
 constexpr int kHideSameRows = 1;
 constexpr int kHideSameColumns = 2;
+// A TAB cannot be typed into the separator field: it is shown, and typed, as these two characters.
+constexpr const char* kTabShown = "^t";
+
+// A table side's separator is one character: a longer one (a hand-edited session) counts by its first.
+wxString SeparatorShown(const std::wstring& stored)
+{
+    if (!stored.empty() && stored.front() == L'\t')
+        return kTabShown;
+    return wxString(stored.substr(0, 1));
+}
+
+std::wstring SeparatorStored(const wxString& shown)
+{
+    if (shown == kTabShown)
+        return L"\t";
+    return shown.ToStdWstring().substr(0, 1);
+}
 
 // The positions of the folder column layouts in a stored folder session: after the head, the inputs and 25
 // option fields.
@@ -256,6 +274,8 @@ void vdxSessionProperties::LoadPage()
         m_radioBasic->SetValue(method == 0);
         m_radioFull->SetValue(method == 1);
         m_radioSmart->SetValue(method == 2);
+        m_chkTextModeInResult->SetValue(d.GetTextModeCompareResultInDirMode(-1) == 1);
+        EnableSmartMethodControls();
         m_chkRecursiveCompare->SetValue(d.GetRecursy(-1) != 0);
         m_pCmbbxUseCRC->SetValue(d.GetUseCRC(-1) != 0);
         m_txtIgnoreTypes->ChangeValue(d.GetDirCompIgnoreFilter(-1));
@@ -270,8 +290,10 @@ void vdxSessionProperties::LoadPage()
     } else {
         for (unsigned char side = 1; side <= 2; ++side) {
             const size_t i = side - 1u;
-            m_txtSheet[i]->ChangeValue(d.GetSheetName(side));
-            m_pDelimiterTxt[i]->ChangeValue(side == 1 ? d.m_wcTableDelimiterSymbol1 : d.m_wcTableDelimiterSymbol2);
+            m_sActiveSheet[i] = d.GetSheetName(side);
+            LoadSheetList(side);
+            const std::wstring& separator = side == 1 ? d.m_wcTableDelimiterSymbol1 : d.m_wcTableDelimiterSymbol2;
+            m_pDelimiterTxt[i]->ChangeValue(SeparatorShown(separator));
             m_pUseRow1AsHeaderCheck[i]->SetValue(d.GetFirstRowMode(side) != 0);
         }
         const stTableIgnoreOptions& o = d.m_stTableIgnoreOptions;
@@ -338,6 +360,7 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         d.m_bDecimalOffset = m_chkDisplayOffsetasDecimal->GetValue();
     } else if (m_nSessionModePage == kFolderPage) {
         d.SetFMSCompareMethod(m_radioFull->GetValue() ? 1 : m_radioSmart->GetValue() ? 2 : 0);
+        d.SetTextModeCompareResultInDirMode(m_chkTextModeInResult->GetValue() ? 1 : 0, -1);
         d.SetRecursy(m_chkRecursiveCompare->GetValue() ? 1 : 0, -1);
         d.SetUseCRC(m_pCmbbxUseCRC->GetValue() ? 1 : 0, -1);
         d.SetDirCompIgnoreFilter(m_txtIgnoreTypes->GetValue().ToStdWstring(), -1);
@@ -350,9 +373,10 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
     } else {
         for (unsigned char side = 1; side <= 2; ++side) {
             const size_t i = side - 1u;
-            d.SetSheetName(side, m_txtSheet[i]->GetValue().ToStdWstring());
+            if (!m_sActiveSheet[i].empty())
+                d.SetSheetName(side, m_sActiveSheet[i].ToStdWstring());
             (side == 1 ? d.m_wcTableDelimiterSymbol1 : d.m_wcTableDelimiterSymbol2) =
-                m_pDelimiterTxt[i]->GetValue().ToStdWstring();
+                SeparatorStored(m_pDelimiterTxt[i]->GetValue());
             const bool header = m_pUseRow1AsHeaderCheck[i]->GetValue();
             if (header != (d.GetFirstRowMode(side) != 0))
                 d.SetFirstRowMode(side, header ? 1 : 0);
@@ -453,6 +477,13 @@ void vdxSessionProperties::Apply_BinaryMode(bool decimal)
         modes->SessionPropertiesApplied();
 }
 
+void vdxSessionProperties::EnableSmartMethodControls()
+{
+    const bool smart = m_radioSmart->GetValue();
+    m_chkTextModeInResult->Enable(smart);
+    m_btnTextIgnoreOptions->Enable(smart);
+}
+
 // OK stores what the dialog shows, also after an Apply: edits made since would be lost otherwise.
 void vdxSessionProperties::OnOkButtonClicked(wxCommandEvent&)
 {
@@ -462,8 +493,34 @@ void vdxSessionProperties::OnOkButtonClicked(wxCommandEvent&)
 
 void vdxSessionProperties::OnOkRunButtonClicked(wxCommandEvent&)
 {
-    if (StoreSettings())
-        EndModal(kOkAndRun);
+    if (!StoreSettings())
+        return;
+    // Stored either way; run only with every input there, else the compare would end on a missing file.
+    const wxString missing = MissingInputsText();
+    if (!missing.empty()) {
+        korta_util::VDxMessageBox(missing, _("Veldane"), wxOK | wxICON_WARNING);
+        EndModal(kOk);
+        return;
+    }
+    EndModal(kOkAndRun);
+}
+
+wxString vdxSessionProperties::MissingInputsText() const
+{
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = d.GetGitReviewMode() ? VD_MODE_GIT : m_nSessionModeType;
+    const std::vector<int> missing =
+        vd::MissingInputs(mode, {d.GetFirstObject(), d.GetSecondObject(), d.GetThirdObject()});
+    if (missing.empty())
+        return wxString();
+    const wxString kind = m_nSessionModePage == kFolderPage ? _("Folder %d: %s") : _("File %d: %s");
+    wxString text = _("The session was saved but not run: these inputs cannot be found.") + "\n";
+    for (const int slot : missing) {
+        const wxTextCtrl* field = InputField(slot);
+        const wxString name = field ? field->GetValue() : wxString();
+        text += "\n" + wxString::Format(kind, slot, name.empty() ? _("(none)") : name);
+    }
+    return text;
 }
 
 void vdxSessionProperties::OnApplyClicked(wxCommandEvent&)

@@ -12,6 +12,7 @@
 
 class wxButton;
 class wxCheckBox;
+class wxComboBox;
 class wxNotebook;
 class wxPanel;
 class wxRadioBox;
@@ -103,6 +104,8 @@ public:
     wxRadioButton* m_radioBasic = nullptr;
     wxRadioButton* m_radioFull = nullptr;
     wxRadioButton* m_radioSmart = nullptr;
+    // Only the smart method compares files as text: its result mode and its text ignore options.
+    wxCheckBox* m_chkTextModeInResult = nullptr;
     wxCheckBox* m_chkRecursiveCompare = nullptr;
     wxCheckBox* m_pCmbbxUseCRC = nullptr;
     wxTextCtrl* m_txtIgnoreTypes = nullptr;
@@ -113,7 +116,8 @@ public:
     wxButton* m_btnTextIgnoreOptions = nullptr;
 
     // Table page.
-    std::array<wxTextCtrl*, 2> m_txtSheet{};
+    // The sheets of each side's workbook; disabled for a file of another kind.
+    std::array<wxComboBox*, 2> m_cmbSheet{};
     std::array<wxTextCtrl*, 2> m_pDelimiterTxt{};
     std::array<wxCheckBox*, 2> m_pUseRow1AsHeaderCheck{};
     wxTextCtrl* m_pIgnoreColumnsTxt = nullptr;
@@ -137,6 +141,8 @@ private:
     // The name and group row and the input rows every page starts with.
     wxTextCtrl* AddNameRow(wxWindow* page, wxSizer* column, wxTextCtrl** pGroup);
     wxTextCtrl* AddInputRow(wxWindow* page, wxSizer* rows, const wxString& label, bool bFolder);
+    // The label, field and browse button of an input's row disabled.
+    static void DisableInputRow(wxTextCtrl* field);
     void AddHead(wxWindow* page, wxSizer* column, wxTextCtrl** pName, wxTextCtrl** pGroup, const wxString& title,
                  const wxString& labelFormat, wxTextCtrl** inputs, int count, bool bFolder);
     wxTextCtrl* SessionNameField() const;
@@ -183,6 +189,14 @@ private:
     // A hide-same box of the table page was clicked: the session's show filter then follows the boxes;
     // otherwise it stays as loaded, with the matching-only filters the page has no box for.
     bool m_bShowModeChanged = false;
+    // The table page's sheet of each side: as loaded, until the user picks one from its list.
+    std::array<wxString, 2> m_sActiveSheet;
+    // Fills the side's sheet list from the session's known sheets or the workbook (SessionPropertiesSheets.cpp).
+    void LoadSheetList(int side);
+    // The folder page's controls that only the smart method uses follow the method chosen.
+    void EnableSmartMethodControls();
+    // The stored inputs OK and Run cannot compare, one per line under a heading; empty when all are there.
+    wxString MissingInputsText() const;
     // Where the writer takes each page's inputs and its folder column layouts from.
     std::array<wxString, 3> m_sColData;
 };

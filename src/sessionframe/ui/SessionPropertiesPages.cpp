@@ -20,6 +20,7 @@
 #include "text/ui/IgnoreRulesListCtrl.h"
 #include "themes/ui/KortaButton.h"
 #include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaComboBox.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaTextCtrl.h"
@@ -130,6 +131,18 @@ wxTextCtrl* vdxSessionProperties::AddInputRow(wxWindow* page, wxSizer* rows, con
     return field;
 }
 
+void vdxSessionProperties::DisableInputRow(wxTextCtrl* field)
+{
+    wxSizer* row = field->GetContainingSizer();
+    if (!row) {
+        field->Disable();
+        return;
+    }
+    for (wxSizerItem* item : row->GetChildren())
+        if (wxWindow* window = item->GetWindow())
+            window->Disable();
+}
+
 void vdxSessionProperties::AddHead(wxWindow* page, wxSizer* column, wxTextCtrl** pName, wxTextCtrl** pGroup,
                                    const wxString& title, const wxString& labelFormat, wxTextCtrl** inputs, int count,
                                    bool bFolder)
@@ -180,11 +193,11 @@ void vdxSessionProperties::CreateControls()
                           : m_nSessionModePage == kTablePage  ? _("Table Compare")
                                                               : _("Text Compare"));
     }
-    // Only three-way sessions have a third input.
+    // Only three-way sessions have a third input: the whole row goes grey, label and browse button with it.
     if (m_nSessionModeType != VD_MODE_TEXT_3WAY)
-        m_txtFileTMode[2]->Disable();
+        DisableInputRow(m_txtFileTMode[2]);
     if (m_nSessionModeType != VD_MODE_FOLDER_3WAY)
-        m_txtFolderFMode[2]->Disable();
+        DisableInputRow(m_txtFolderFMode[2]);
     // The other pages go; their controls stay alive, hidden, until the dialog is destroyed.
     for (int page = static_cast<int>(m_nbSessionProperties->GetPageCount()) - 1; page >= 0; --page) {
         if (page == m_nSessionModePage)
@@ -333,6 +346,9 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
                                                      wxID_ANY, _("Smart (includes text compare with ignore options)"));
     for (wxRadioButton* r : {m_radioBasic, m_radioFull, m_radioSmart})
         compare->Add(r, 0, wxLEFT | wxTOP, 12);
+    m_chkTextModeInResult = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, cbox,
+                                                           wxID_ANY, _("Text mode in result"));
+    compare->Add(m_chkTextModeInResult, 0, wxLEFT | wxTOP, 30);
     auto* recursion = new wxBoxSizer(wxHORIZONTAL);
     m_chkRecursiveCompare = AddCheck(cbox, recursion, _("Recursive compare"));
     m_pCmbbxUseCRC = AddCheck(cbox, recursion, _("Use CRC co&mpare"));
@@ -374,6 +390,12 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
     filterRow->Add(display, 1, wxEXPAND | wxALL, kGap);
     column->Add(filterRow, 0, wxEXPAND);
     page->SetSizer(column);
+    // A box keeps its state while another method disables it.
+    for (wxRadioButton* r : {m_radioBasic, m_radioFull, m_radioSmart})
+        r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) {
+            EnableSmartMethodControls();
+            event.Skip();
+        });
     // The two folder-level hides only mean something in a recursive compare.
     m_chkRecursiveCompare->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
         m_chkHide[4]->Enable(m_chkRecursiveCompare->GetValue());
@@ -397,14 +419,21 @@ wxPanel* vdxSessionProperties::CreateTablePage()
         sideRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, fbox,
                                                       wxID_ANY, _("Sheet (Excel only)")),
                      0, wxALIGN_CENTER_VERTICAL | wxLEFT, 30);
-        m_txtSheet[i] = new kortaThemes::kortaTextCtrl(0, fbox, wxID_ANY);
-        sideRow->Add(m_txtSheet[i], 0, wxALL, kGap);
+        m_cmbSheet[i] = new kortaThemes::kortaComboBox(fbox, wxID_ANY, wxString(), wxDefaultPosition,
+                                                       wxSize(140, -1), 0, nullptr, wxCB_READONLY);
+        m_cmbSheet[i]->Bind(wxEVT_COMBOBOX, [this, i](wxCommandEvent& event) {
+            event.Skip();
+            m_sActiveSheet[i] = m_cmbSheet[i]->GetValue();
+            m_btnApply->Enable(m_bOpened);
+        });
+        sideRow->Add(m_cmbSheet[i], 0, wxALL, kGap);
         sideRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, fbox,
                                                       wxID_ANY, _("Field separator character")),
                      0, wxALIGN_CENTER_VERTICAL);
         m_pDelimiterTxt[i] =
             new kortaThemes::kortaTextCtrl(0, fbox, wxID_ANY, wxString(), wxDefaultPosition, wxSize(40, -1));
-        m_pDelimiterTxt[i]->SetMaxLength(1);
+        // One character, or "^t" for a TAB.
+        m_pDelimiterTxt[i]->SetMaxLength(2);
         sideRow->Add(m_pDelimiterTxt[i], 0, wxALL, kGap);
         m_pUseRow1AsHeaderCheck[i] = AddCheck(fbox, sideRow, _("Use row 1 for column headers"));
         files->Add(sideRow);

@@ -16,6 +16,8 @@
 #include "session/SavedSessionsHost.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
+#include "session/FolderSettingsChange.h"
+#include "session/TableSettingsChange.h"
 #include "session/TextSettingsChange.h"
 #include "sessionframe/ui/SessionProperties.h"
 
@@ -113,11 +115,17 @@ void vdxSessionTreeCtrl::OpenSessionPropertiesDialog(vdOpenSession* pParentSessi
     }
     m_nSessionUpdated = 0;
     const vd::TextSessionSettings before = vd::TextSessionSettings::Of(*record);
+    const vd::FolderSessionSettings folderBefore = vd::FolderSessionSettings::Of(*record);
+    const vd::TableSessionSettings tableBefore = vd::TableSessionSettings::Of(*record);
     const int result = ShowPropertiesDialog(dlg, record->IsBSModes(), true);
     // The dialog has read what it stored into the session's own record (after an Apply also when it was
     // cancelled); the views follow the record, so that they never show other settings than it holds.
     pParentSession->ApplyEditedTextSettings(
         vd::TextSettingsChange::Between(before, vd::TextSessionSettings::Of(*record)));
+    pParentSession->ApplyEditedFolderSettings(vd::FolderSettingsChange::Between(
+        folderBefore, vd::FolderSessionSettings::Of(*record), m_nSessionUpdated == 1));
+    pParentSession->ApplyEditedTableSettings(
+        vd::TableSettingsChange::Between(tableBefore, vd::TableSessionSettings::Of(*record)));
     if (result != vdxSessionProperties::kOk && result != vdxSessionProperties::kOkAndRun)
         return;
     const wxString stored = m_stSession.strSessionProp;

@@ -104,8 +104,9 @@ TEST(FileExtensionListEdit, ActivePatternAndStoredFields)
     EXPECT_EQ(ActiveFramePattern(3, wxString::FromUTF8((dir / "missing.txt").string())), "");
     EXPECT_EQ(ActiveFramePattern(3, ""), "");
 
-    EXPECT_TRUE(IsEmptyExtensionPattern(""));
-    EXPECT_TRUE(IsEmptyExtensionPattern("*."));
+    // The window refuses what the list read from the file at the next start would drop.
+    for (const char* dropped : {"", "*.", "**", "*"})
+        EXPECT_TRUE(IsEmptyExtensionPattern(dropped)) << dropped;
     EXPECT_FALSE(IsEmptyExtensionPattern("*.c"));
     EXPECT_FALSE(IsEmptyExtensionPattern(" *."));
     EXPECT_EQ(StorableExtensionField(wxString("two\r\nlines") + wxUniChar(7) + "bell"), "two  lines bell");

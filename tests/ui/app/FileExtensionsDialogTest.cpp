@@ -193,12 +193,13 @@ TEST_F(FileExtensionsWindow, TheAddWindowRefusesAnEmptyPatternAndStaysOpen)
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     RecordingPrompt prompt(wxID_OK);
     const int answer = RunModalScript<dlgAddFileExtension>(add, [&](dlgAddFileExtension& d) {
-        for (const char* empty : {"", "*."}) {
+        // "**" as well: the list read at the next start would drop it.
+        for (const char* empty : {"", "*.", "**"}) {
             d.SetExtension(empty);
             ClickButton(&d, wxID_OK);
             EXPECT_TRUE(d.IsModal()) << '"' << empty << '"';
         }
-        EXPECT_EQ(prompt.asked, 2);
+        EXPECT_EQ(prompt.asked, 3);
         EXPECT_EQ(prompt.message, L"Your extension was not added.\n\nEmpty extensions are not allowed.");
         d.SetExtension(" *.c ");
         d.SetFileTypeExtension(false);

@@ -315,6 +315,29 @@ TEST_F(OptionsDialogKeyMapping, RemovedKeysLeaveTheFileAtOkAndStayAtCancel)
     EXPECT_EQ(Items().size(), 4u);
 }
 
+// The file edited by hand while the dialog is hidden: the next showing reads it again, though the dialog keeps
+// what it read from one showing to the next.
+TEST_F(OptionsDialogKeyMapping, AFileEditedBetweenShowingsIsWhatTheNextShowingLists)
+{
+    Configuration& d = OpenKeys();
+    SelectCommand(d, "Save As");
+    ASSERT_TRUE(Rows(d.itemListKeys).empty());
+    Click(wxID_CANCEL);
+
+    std::string edited = kCommandsFile;
+    const std::string from = "Name=\"ID_FILE_SAVE_AS\" ShortcutKey=\"::::\"";
+    const std::size_t at = edited.find(from);
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, from.size(), "Name=\"ID_FILE_SAVE_AS\" ShortcutKey=\"Ctrl+Shift+S::::\"");
+    WriteCommands(edited);
+
+    Configuration& again = OpenKeys();
+    SelectCommand(again, "Save As");
+    EXPECT_EQ(Rows(again.itemListKeys), wxArrayString(1, "Ctrl+Shift+S"));
+    Click(wxID_CANCEL);
+    EXPECT_EQ(FileText(), edited);
+}
+
 // A hand-edited file that gives one key to two commands of one scheme: each command shows the key with the other
 // holder beside it, and taking the key off one leaves it on the other.
 TEST_F(OptionsDialogKeyMapping, AKeyGivenToTwoCommandsShowsTheOtherHolderAndLeavesOnlyTheOneItWasTakenFrom)

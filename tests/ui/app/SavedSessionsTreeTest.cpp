@@ -21,6 +21,7 @@
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
 #include "support/ModalAnswers.h"
+#include "support/TempDir.h"
 
 namespace vdtest {
 namespace {
@@ -394,7 +395,7 @@ TEST_F(SavedSessionsTreeTest, NewSessionsAreDefinedInTheDialogSavedAfterTheLastS
         Open(3);
     PropertiesDriver full([](Props& dlg) {
         dlg.SetSessionName("Unopened");
-        PropertiesDriver::Click(dlg, Props::kIdOkAndRun);
+        PropertiesDriver::Click(dlg, Props::kIdOk);
     });
     Command(ID_SESSION_DEFINE_SESSION_TABLE_MODE);
     EXPECT_TRUE(Node("Unopened").IsOk());
@@ -471,7 +472,11 @@ TEST_F(SavedSessionsTreeTest, PropertiesOfASavedSessionRewriteItsNodeAndItsGroup
 
 TEST_F(SavedSessionsTreeTest, PropertiesOfTheActiveSessionReachItsRecordTitleAndSavedNode)
 {
-    StartWith({"G^u2;Two;3;/t/c;/t/d"});
+    // OK and Run runs only a session whose files are there.
+    TempDir files;
+    const wxString c = wxString::FromUTF8(files.write("c.txt", "c").string());
+    const wxString d = wxString::FromUTF8(files.write("d.txt", "d").string());
+    StartWith({"G^u2;Two;3;" + c + ";" + d});
     RightClick("Two");
     Choose(Tree::kLoadSession);
     ASSERT_EQ(frame_->GetSessionsCount(), 1);

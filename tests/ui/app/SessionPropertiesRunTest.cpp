@@ -100,6 +100,39 @@ TEST_F(SessionPropertiesRun, OkAndRunComparesTheFilesNamedInTheDialogAndWritesTh
     }
 }
 
+// OK and Run with an input that is not there stores the edit as OK does, names what is missing and compares
+// nothing: the panes keep the last compare.
+TEST_F(SessionPropertiesRun, OkAndRunWithAMissingInputStoresItNamesItAndDoesNotRun)
+{
+    const std::string a = Write("a.txt", "one\n");
+    const std::string b = Write("b.txt", "two\n");
+    const std::string gone = (dir_.path() / "gone.txt").string();
+    vdSessionPage* page = nullptr;
+    CTextModes* tm = OpenCompared({a, b}, page);
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    frame_->GetOutputPane()->Clear(false);
+    std::vector<wxString> messages;
+    {
+        PropertiesDriver script([&](Props& dlg) {
+            dlg.m_txtFileTMode[1]->SetValue(wxString::FromUTF8(gone));
+            PropertiesDriver::Click(dlg, Props::kIdOkAndRun);
+        });
+        Command(ID_SESSION_PROPERTIES);
+        EXPECT_EQ(script.dialogs, 1);
+        messages = script.messages;
+    }
+    Pump();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), "The session was saved but not run: these inputs cannot be found.\n\nFile 2: " +
+                                    wxString::FromUTF8(gone));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(gone).ToStdWstring());
+    EXPECT_EQ(Shown(*tm, 2), wxString::FromUTF8(gone).ToStdWstring());
+    EXPECT_EQ(Held(s, 2, 0), "two") << "the pane still holds the last compare";
+    EXPECT_TRUE(OutputRows().empty()) << ::testing::PrintToString(OutputRows());
+}
+
 // Edits made after an Apply reach the session when OK closes the dialog.
 TEST_F(SessionPropertiesRun, OkAfterAnApplyStoresTheLaterEdits)
 {

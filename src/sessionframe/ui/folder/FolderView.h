@@ -47,6 +47,9 @@ class wxSizeEvent;
 class wxStaticText;
 class wxWindow;
 struct directory_result_file_data;
+namespace vd {
+struct FolderSettingsChange;
+}
 
 class vdFolderView final : public vdSessionView, public vdFolderViewHost, public vdFolderBarHost {
 public:
@@ -322,6 +325,9 @@ public:
     bool FolderComparing() const;
     // The show filter changed: the visible rows are numbered and filled again.
     void UpdateTreeItems();
+    // The record was edited in place (session properties, FolderViewEditedSettings.cpp): folders named anew go
+    // to the path boxes, a changed hide filter is shown, and the next compare scans again.
+    void ApplyEditedSettings(const vd::FolderSettingsChange& change);
     // The pane whose tree was clicked last.
     int m_nCurrentFrame = 1;
     vdFolderSelection m_folderSelection;

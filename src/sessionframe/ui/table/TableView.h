@@ -26,6 +26,7 @@ struct stTableAlignAnchors;
 namespace vd {
 struct stSessionMenuState;
 struct stTableCharMark;
+struct TableSettingsChange;
 } // namespace vd
 
 class vdTableView final : public vdSessionView, public vdTableGridSession {
@@ -132,6 +133,9 @@ public:
     // A table session shows the rows and columns of a show filter (different or matching rows, columns or
     // both; 0 all) and keeps it for the next compare.
     void ShowTableItems(int iTableShowMode);
+    // The record was edited in place (session properties, TableViewEditedSettings.cpp): files named anew go to
+    // the address bars, the show filter is applied, and sides read with other settings are read again next time.
+    void ApplyEditedSettings(const vd::TableSettingsChange& change);
     // The grid of the table side that has the focus, while its tables can be read; null otherwise.
     CTableCtrl* ActiveTableGrid() const;
     // Whether the difference walk of a table session has a next (bForward) or previous stop.
