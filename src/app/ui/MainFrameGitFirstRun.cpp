@@ -21,7 +21,7 @@
 #include "git/ui/GitExcludeFoldersDlg.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitTreeCtrl.h"
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "widgets/ui/VdxAuiManager.h"
@@ -196,7 +196,7 @@ void MainFrameGitPanes::OnUpdateRepositoriesComboboxes(wxCommandEvent& event)
     event.SetClientData(nullptr);
     for (int page = 0; page < m_frame.GetSessionsCount(); ++page)
         if (auto* session = dynamic_cast<vdSessionPage*>(m_frame.GetSessionAt(page)))
-            if (vdGitVersionSession* versions = session->GetSessionFrame()->GetGitVersionSession();
+            if (vdGitVersionSession* versions = session->GetSessionFrame()->View<vdGitView>().GetGitVersionSession();
                 versions && !session->GetSessionFrame()->m_bSessionClosed)
                 versions->OnUpdateRepositoriesComboboxes();
 }

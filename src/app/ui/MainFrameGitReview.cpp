@@ -11,7 +11,7 @@
 #include "foundation/compare/GitVersionRecords.h"
 #include "git/ui/GitPanes.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "table/TableMode.h"
@@ -54,6 +54,6 @@ void MainFrameGitPanes::RefreshActiveRepository()
         browser->RefreshBranch();
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (session && !session->m_bSessionClosed && session->IsGitVersionMode() && session->GetSessionDetails())
-        if (vdGitVersionSession* versions = session->GetGitVersionSession())
+        if (vdGitVersionSession* versions = session->View<vdGitView>().GetGitVersionSession())
             versions->UpdateGitCombos();
 }

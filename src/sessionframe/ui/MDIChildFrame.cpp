@@ -34,7 +34,7 @@
 #include "sessionframe/ui/folder/FolderView.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/folder/FolderOpFrameHost.h"
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/GoButton.h"
 #include "table/ui/TableCompareFrm.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -685,6 +685,8 @@ void vdMDIChildFrame::InitReadOnlyMerge()
     if (SetUpReadOnlyMerge())
         FillInputs(false);
 }
+
+vd::GitVersionSelectors* vdMDIChildFrame::GetGitSelectors() { return m_pGitView->GetGitSelectors(); }
 
 void vdMDIChildFrame::OpenGitMode(unsigned int uiGitCreationFlags)
 {

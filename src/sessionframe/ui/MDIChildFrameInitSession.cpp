@@ -67,7 +67,7 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
     InitInstance(7, 0, compareNow ? 1 : 0, 1, startup, false);
     // A version session's selectors start on the file it was opened for.
     if (version)
-        InitGitVersionSession(d.GetGitFilePath(kGitPathVersion));
+        m_pGitView->InitGitVersionSession(d.GetGitFilePath(kGitPathVersion));
 }
 
 void vdMDIChildFrame::SetAllCtrlsInited(bool /*bSet*/, bool bTestDelayedInit)

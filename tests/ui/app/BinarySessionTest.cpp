@@ -27,7 +27,7 @@
 #include "engines/BinaryResultWrapper.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "binary/ui/BinModeFindDlg.h"
 #include "support/ModalAnswers.h"
 #include "support/ModalScript.h"

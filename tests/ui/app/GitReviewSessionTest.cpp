@@ -7,7 +7,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 

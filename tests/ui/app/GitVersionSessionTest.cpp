@@ -24,9 +24,9 @@
 #include "git/ui/GitPanes.h"
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/compare/CompareMode.h"
-#include "sessionframe/ui/GitRepositoryBar.h"
-#include "sessionframe/ui/GitVersionCombos.h"
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitRepositoryBar.h"
+#include "sessionframe/ui/git/GitVersionCombos.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
@@ -130,7 +130,7 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     const std::string file = (repo_ / "f.txt").string();
     vdMDIChildFrame* s = OpenVersions(file);
     ASSERT_NE(s, nullptr);
-    vdGitVersionSession* git = s->GetGitVersionSession();
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
     ASSERT_NE(git, nullptr);
     const vdSessionDetails* d = s->GetSessionDetails();
 
@@ -224,7 +224,7 @@ TEST_F(GitVersionSession, ThePaneBarsHoldTheVersionCombosAndNoPathBox)
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitVersionSession* git = s->GetGitVersionSession();
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
     for (int pane = 1; pane <= 2; ++pane) {
         SCOPED_TRACE(pane);
         vdxTextCompareFrm* frame = s->TextPane(pane);
@@ -261,7 +261,7 @@ TEST_F(GitVersionSession, APanesVersionsRequestOpensTheSessionOnTheFile)
     page_ = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
     ASSERT_NE(page_, nullptr);
     vdMDIChildFrame* s = page_->GetSessionFrame();
-    ASSERT_NE(s->GetGitVersionSession(), nullptr);
+    ASSERT_NE(s->View<vdGitView>().GetGitVersionSession(), nullptr);
     EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
     EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
     EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1);
@@ -281,8 +281,8 @@ TEST_F(GitVersionSession, TheRepositoryComboFollowsTheKnownRepositoriesAndKeepsI
     know(L"/srv/other");
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->GetGitVersionSession(), nullptr);
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    ASSERT_NE(s->View<vdGitView>().GetGitVersionSession(), nullptr);
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     const std::wstring own = bar->GetVersionComboText(vd::kGitRepositoryCombo, -1);
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(bar->Repositories(), (std::vector<std::wstring>{own, L"/srv/other"}));
@@ -303,7 +303,7 @@ TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeep
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitVersionSession* git = s->GetGitVersionSession();
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
     const vdSessionDetails* d = s->GetSessionDetails();
     const std::wstring left = d->GetFileName(1);
     const wxString rightShown = git->Combos(2)->CommitCombo()->GetStringSelection();
@@ -345,7 +345,7 @@ TEST_F(GitVersionSession, TheRepositoriesPanesRefreshRelistsTheActiveSessionsSel
         vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
         ASSERT_NE(s, nullptr);
         ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-        vdGitVersionSession* git = s->GetGitVersionSession();
+        vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
         // The commit changes the file the session compares, so that it is one of the file's commits.
         repo_.write(file, "new file\n");
         repo_.write("f.txt", "one\ntwo\nthree changed in " + file + "\nfour\n");
@@ -385,7 +385,7 @@ TEST_F(GitVersionSession, SearchReportsKeepOneEntryPerRepositoryAndSelectTheOneA
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     const std::wstring own = bar->GetVersionComboText(vd::kGitRepositoryCombo, -1);
 
     stGitListItem reported;
@@ -415,7 +415,7 @@ TEST_F(GitVersionSession, SearchReportsKeepOneEntryPerRepositoryAndSelectTheOneA
     // Both choices reach the session, which closes the versions of the other repository's file.
     EXPECT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetVCFileName() == secondPath + L"/sub/s2.txt"; }));
     EXPECT_EQ(s->GetSessionDetails()->GetVCRepositoryPath(), secondPath);
-    EXPECT_EQ(s->GetGitVersionSession()->Combos(1)->BranchCombo()->GetStringSelection(), "main");
+    EXPECT_EQ(s->View<vdGitView>().GetGitVersionSession()->Combos(1)->BranchCombo()->GetStringSelection(), "main");
 }
 
 // With Git on, the bar's first search lists the repositories the program knows; a repository the user picks
@@ -443,7 +443,7 @@ TEST_F(GitVersionSession, APickedRepositoryGetsItsFilesFromAWorkerWhileTheFileCo
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     EXPECT_TRUE(bar->IsCloseEnabled());
     stGitListItem item;
     item.wsFullPath_ = secondPath;
@@ -492,7 +492,7 @@ TEST_F(GitVersionSession, ASessionClosedWhileItsBarSearchesClosesAndHearsNothing
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    s->GetGitVersionSession()->RepositoryBar()->DelayedInitialization();
+    s->View<vdGitView>().GetGitVersionSession()->RepositoryBar()->DelayedInitialization();
     const int before = frame_->GetSessionsCount();
     frame_->SessionNotebook().CloseSessionByNum(before - 1, nullptr, true);
     page_ = nullptr;
@@ -509,7 +509,7 @@ TEST_F(GitVersionSession, TheOpenToolTakesAFileOfTheRepositoryAndRefusesOneOutsi
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     const vdSessionDetails* d = s->GetSessionDetails();
     ASSERT_TRUE(bar->IsOpenEnabled());
     wxAuiToolBar* tools = nullptr;
@@ -551,7 +551,7 @@ TEST_F(GitVersionSession, TheRepositoryBarsLabelsReadOnItsGroundInDarkAndLightTh
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
         SCOPED_TRACE(theme);
         SwitchTheme(theme);
@@ -576,7 +576,7 @@ TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    wxComboBox* commits2 = s->GetGitVersionSession()->Combos(2)->CommitCombo();
+    wxComboBox* commits2 = s->View<vdGitView>().GetGitVersionSession()->Combos(2)->CommitCombo();
     ASSERT_GE(commits2->GetCount(), 2u);
     EXPECT_EQ(commits2->GetString(1), "Index/staged");
     Pick(commits2, 1);
@@ -594,7 +594,7 @@ TEST_F(GitVersionSession, AFileInNoRepositoryIsRefusedWithAMessageAndNothingIsLo
     Pump();
     EXPECT_EQ(prompt.asked, 1);
     EXPECT_NE(prompt.message.find(L"is not in a Git work tree"), std::wstring::npos);
-    EXPECT_EQ(s->GetGitVersionSession()->RepositoryBar()->RepositoryCombo()->GetCount(), 0u);
+    EXPECT_EQ(s->View<vdGitView>().GetGitVersionSession()->RepositoryBar()->RepositoryCombo()->GetCount(), 0u);
     EXPECT_TRUE(s->GetSessionDetails()->GetFileName(1).empty());
     EXPECT_TRUE(s->GetSessionDetails()->GetFileName(2).empty());
     EXPECT_EQ(ReadAll(wxString::FromUTF8(file).ToStdWstring()), "text\n");
