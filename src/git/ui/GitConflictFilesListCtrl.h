@@ -52,6 +52,8 @@ private:
     void OnLButtonDblClk(wxMouseEvent& event);
     void OnEraseBackGround(wxEraseEvent&) {}
     void OnPaint(wxPaintEvent& event);
+    void SelectedRowPainted(wxDC& dc, stPaintedRow& row, const wxColour& areaText) override;
+    void PaintRowLine(wxDC& dc, const stGitListItem& item, stPaintedRow& row, const std::vector<int>& columns) override;
     void OnLButtonDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnLButtonUp(wxMouseEvent& event);

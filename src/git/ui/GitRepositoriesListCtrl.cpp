@@ -431,55 +431,25 @@ void CVDGitRepositoriesListCtrl::OnEraseBackGround(wxEraseEvent&) {}
 void CVDGitRepositoriesListCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const stGitListColours colours = stGitListColours::Current();
-    const wxSize client = GetClientSize();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(colours.panel));
-    dc.DrawRectangle(wxRect(client));
-    if (m_nItemHeight <= 0)
-        return;
-    const std::vector<int> columns = ColumnWidths();
-    if (columns.size() < 2)
-        return;
-    const wxFont saved = dc.GetFont();
-    dc.SetFont(GetFontNew());
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const int m = Margin();
-    const int hpos = GetScrollPos(wxHORIZONTAL);
-    const int h = m_nItemHeight;
-    m_gitSelectedItemRepository.Reset();
+    PaintRows(dc);
+    // The selected area's keys count the rows of the list.
     m_gitSelectedItemRepository.iVisibleCount_ = RowsCount();
-    m_gitSelectedItemBranch.Reset();
-    const stPaintedRows rows = PaintedRows();
-    int top = rows.firstTop;
-    for (int i = rows.first; i < RowsCount() && top <= client.y - 1; ++i) {
-        const stGitListItem& item = m_vGitListItems[static_cast<std::size_t>(i)];
-        tagRECTVDX rect{m - hpos, top, client.x - 1 - m, top + h};
-        wxColour field = colours.panel;
-        wxColour path = colours.textDisabled;
-        int extra = 0;
-        const bool selected = i == rows.sel;
-        if (selected) {
-            wxColour text = colours.text, back = colours.panel, selText = colours.highlightText,
-                     selBack = colours.highlightBack;
-            m_GitSelectedItem.Draw(dc, rect, h, selText, selBack, text, back, field,
-                                   item.iItemState_ | GetStateFromIcons(item.iRepositoryIconNum_), extra, GetFontNew(),
-                                   hpos, m_gitSelectedItemBranch);
-            path = colours.highlightText;
-            m_gitSelectedItemRepository.rctItem_ = rect;
-            m_gitSelectedItemRepository.iItemNum_ = i;
-            m_gitSelectedItemRepository.iFirstLast_ = i == 0 ? 1 : i + 1 == RowsCount() ? 0 : -1;
-        } else {
-            dc.SetTextForeground(colours.text);
-        }
-        if (rect.bottom > 0) {
-            const std::wstring name = item.iRepositoryIconNum_ == kConflictIcon ? item.wsName_ + L"*" : item.wsName_;
-            DrawLine(dc, item.iRepositoryIconNum_, (item.iDrawingState_ & vd::gitdraw::kFolder) != 0, nullptr, rect,
-                     field, h, columns, name, item.wsFullPath_, false, path, selected);
-        }
-        top += h + extra;
-    }
-    dc.SetFont(saved);
+}
+
+void CVDGitRepositoriesListCtrl::SelectedRowPainted(wxDC& /*dc*/, stPaintedRow& row, const wxColour& /*areaText*/)
+{
+    row.path = stGitListColours::Current().highlightText;
+    m_gitSelectedItemRepository.rctItem_ = row.rect;
+    m_gitSelectedItemRepository.iItemNum_ = row.index;
+    m_gitSelectedItemRepository.iFirstLast_ = row.index == 0 ? 1 : row.index + 1 == RowsCount() ? 0 : -1;
+}
+
+void CVDGitRepositoriesListCtrl::PaintRowLine(wxDC& dc, const stGitListItem& item, stPaintedRow& row,
+                                              const std::vector<int>& columns)
+{
+    const std::wstring name = item.iRepositoryIconNum_ == kConflictIcon ? item.wsName_ + L"*" : item.wsName_;
+    DrawLine(dc, item.iRepositoryIconNum_, (item.iDrawingState_ & vd::gitdraw::kFolder) != 0, nullptr, row.rect,
+             row.field, m_nItemHeight, columns, name, item.wsFullPath_, false, row.path, row.selected);
 }
 
 // ---- mouse ----
