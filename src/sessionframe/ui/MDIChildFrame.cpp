@@ -26,6 +26,7 @@
 #include "foundation/services/StatusInfo.h"
 #include "model/MainTextWrapper.h"
 #include "session/DiffInfo.h"
+#include "session/GitPathKind.h"
 #include "session/ModeCommands.h"
 #include "session/OpenSession.h"
 #include "session/SessionHost.h"
@@ -144,9 +145,9 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
     CommonInit2(bForceToCompare, flags, bNoGUI, bOnStartup);
     // A Git diff, version or pane session comes back as the single-file Git session it was, on its result file.
     if (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_FROM_PANE)) {
-        std::wstring result = m_pSessionDetails->GetGitFilePath(4);
+        std::wstring result = m_pSessionDetails->GetGitFilePath(vd::GitPathKind::Result);
         if (result.empty())
-            result = m_pSessionDetails->GetGitFilePath(6);
+            result = m_pSessionDetails->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
         AddSingleFileGitModeSession(result, bNoGUI, (flags & VD_GIT_CREATE_DIFF) != 0);
         m_pSessionDetails->SetLoadedFromKorta(bLoadedFromKorta);
         UpdateTabCaption(false);
@@ -669,8 +670,8 @@ void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bo
 {
     if (!m_pSessionDetails)
         return;
-    m_pSessionDetails->SetGitFilePath(4, wsPath);
-    m_pSessionDetails->SetGitFilePath(6, wsPath);
+    m_pSessionDetails->SetGitFilePath(vd::GitPathKind::Result, wsPath);
+    m_pSessionDetails->SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
     m_pSessionDetails->SetGitSingleFileMode(true);
     if (bGitDiffMode)
         m_pSessionDetails->SetGitDiffMode(true);

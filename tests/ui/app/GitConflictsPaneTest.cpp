@@ -28,6 +28,7 @@
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
 #include "model/Result.h"
+#include "session/GitPathKind.h"
 #include "support/GitRepo.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
@@ -288,7 +289,7 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     EXPECT_EQ(d->GetCompareMode(), VD_MODE_GIT);
     EXPECT_TRUE(d->GetGitSingleFileMode());
     EXPECT_EQ(d->GetGitCreationFlags() & 4, 4u) << "a session asked for from a Git pane";
-    EXPECT_EQ(d->GetGitFilePath(6), wxString::FromUTF8(file).ToStdWstring());
+    EXPECT_EQ(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine), wxString::FromUTF8(file).ToStdWstring());
     ASSERT_NE(s->GetTextModes()->GetResult12(), nullptr);
     EXPECT_EQ(d->m_nNumBlocks, 1) << "one block for the one conflict";
     EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file) << "opening writes nothing";
