@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/ProgramGit.h"
 #include "app/ui/MainFrameGitPanes.h"
@@ -119,6 +120,11 @@ void MainFrameGitPanes::ConnectProgramGit()
         CVD_GitTreeCtrl::Receivers receivers;
         receivers.conflictsPane = m_pGitConflictsPane;
         receivers.repositoriesPane = m_pGitConflictsPane;
+        receivers.compareVersions = [this](const std::wstring& repository, const std::wstring& path,
+                                           const std::wstring&) { StartGitVersionCompare(repository, path); };
+        receivers.blame = [](const std::wstring& path, const std::wstring& branch) {
+            StartGitBlameLogThread(path, branch);
+        };
         pane->GetBranchTree()->SetReceivers(receivers);
     }
     vd::InstallGitSettingsHost(&TheGitSettings());

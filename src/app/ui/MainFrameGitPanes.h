@@ -3,6 +3,8 @@
 // for.
 #pragma once
 
+#include <string>
+
 #include <wx/string.h>
 
 #include "app/ui/MainFrameComponent.h"
@@ -30,8 +32,11 @@ public:
     // The command-line processor that the Git panes' session requests go through: the application's own, which
     // also serves start-up and other invocations. Without one such a request opens nothing.
     void SetCommandLineProcessor(CCmdLineProcessor* pProcessor) { m_pCmdProcessor = pProcessor; }
-    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
+    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop, and its blame requests the blame
+    // worker.
     void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
+    // The branch the branch browser shows when it shows the repository of the path, else none (the working tree).
+    std::wstring BranchShownFor(const std::wstring& sPath) const;
     // The program's Git core and the frame (MainFrameGitFirstRun.cpp): the core's excluded folders are the
     // frame's path history's, stored with it; the first-run question is answered here (vdxWM_GIT_FIRSTRUN).
     void ConnectProgramGit();
@@ -58,6 +63,12 @@ public:
     // vdxWM_GIT_UPDATE_REP_COMBOBOXES (a search changed the known repositories): every Git version session's
     // repository combo takes them, in tab order.
     void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
+    // A version compare a Git pane asks for: a new version session on the file to set, else on the path to load (a
+    // repository or a file of one). Nothing for an empty path.
+    void StartGitVersionCompare(const std::wstring& sPathToLoad, const std::wstring& sFileToSet);
+    // vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN: the posted list names the path to load and, when it has a second entry,
+    // the file to set.
+    void OnGitRPCompareVersionsBtn(wxCommandEvent& event);
     // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
     // versions' files.
     void OnGitInitReviewCompare(wxCommandEvent& event);

@@ -13,6 +13,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
+#include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/UiScale.h"
@@ -186,13 +187,8 @@ void CVDGitConflictFilesListCtrl::StartVersionCompare()
         return;
     wxString repository, inside;
     korta_util::GetGitFileRepositoryPathAndFilePath(path, repository, inside);
-    auto* paths = new std::vector<std::wstring>{repository.ToStdWstring(), path.ToStdWstring()};
-    // A command event: it travels up the window chain to the main frame, which frees the list.
-    wxCommandEvent event(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, GetId());
-    event.SetClientData(paths);
-    event.SetEventObject(this);
-    if (!ProcessWindowEvent(event) || event.GetClientData())
-        delete static_cast<std::vector<std::wstring>*>(event.GetClientData());
+    vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0,
+                              new std::vector<std::wstring>{repository.ToStdWstring(), path.ToStdWstring()});
 }
 
 void CVDGitConflictFilesListCtrl::BlameFile()

@@ -139,6 +139,10 @@ void CVD_WS_GitConflictsPane::CreateControls()
                                                           wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
     sizer->Add(m_pLstConflictFiles, 1, wxEXPAND | wxALL, 3);
     m_pLstConflictFiles->CreateSelectedButtons();
+    m_pLstConflictFiles->SetBlameStarter([this](const std::wstring& path) {
+        if (m_blameRequest)
+            m_blameRequest(path);
+    });
 
     const int width = std::max(UpdatePaneSize(true), kMinColumnsWidth);
     const int name = static_cast<int>(width * kNameColumnShare);

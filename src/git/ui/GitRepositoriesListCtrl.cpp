@@ -12,7 +12,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
-#include "foundation/services/MessageSink.h"
+#include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/text/SubstringHelpers.h"
@@ -50,19 +50,6 @@ std::wstring BranchName(const std::wstring& line)
     std::wstring name = line;
     korta_util::kortaTrimLeft(name, L"* ", false);
     return name;
-}
-
-// Posts to the main frame a record it frees.
-template <class T>
-void PostToMain(wxEventType type, std::uint64_t wParam, T* data)
-{
-    auto* record = new stPostMessageParams{wParam, reinterpret_cast<std::uintptr_t>(data)};
-    vd::PostedRecord posted = vd::PostedRecord::Data(record, [](void* p) {
-        auto* params = static_cast<stPostMessageParams*>(p);
-        delete reinterpret_cast<T*>(static_cast<std::uintptr_t>(params->lParam));
-        delete params;
-    });
-    vd::PostToMainFrame(type, std::move(posted));
 }
 
 } // namespace
@@ -150,13 +137,13 @@ void CVDGitRepositoriesListCtrl::AddItem(stGitListItem& item)
             UpdateBranchesOnSelection(row, true, false, nullptr, false, false, nullptr, false);
         EnsureVisible(row, 1, 0);
         if (!item.wsFileToCompareVersions_.empty() && vdConfig::Instance()->Git())
-            PostToMain(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0,
+            vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0,
                        new std::vector<std::wstring>{item.wsFullPath_, item.wsFileToCompareVersions_});
     } else if (m_nSelectedLine < 0) {
         SelectLine(0);
         SetNewBranches(item.wsFullPath_.c_str(), item.iRepositoryIconNum_ == kConflictIcon, nullptr, false, false,
                        nullptr, false);
-        PostToMain(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0, new wxString(item.wsFullPath_));
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0, new wxString(item.wsFullPath_));
     } else if (inserted && row <= m_nSelectedLine) {
         UpdateSelectedLine(m_nSelectedLine + 1);
     }
@@ -320,7 +307,7 @@ void CVDGitRepositoriesListCtrl::UpdateBranchesOnSelection(int iSelectedItem, bo
         SetNewBranches(row.wsFullPath_.c_str(), row.iRepositoryIconNum_ == kConflictIcon, pwcszFileNavigateTo,
                        bIgnoreCached, bOnActivate, pwcszSelectedActiveBranch, bSelectedActiveLocal);
     if (bResolveConflicts)
-        PostToMain(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0, new wxString(row.wsFullPath_));
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0, new wxString(row.wsFullPath_));
 }
 
 void CVDGitRepositoriesListCtrl::RefreshActiveBranch()
@@ -406,14 +393,7 @@ void CVDGitRepositoriesListCtrl::SelectNewBranch(const wchar_t* pwcszRepoPath, c
         paths->emplace_back(pwcszFileNavigateTo);
     const std::uint64_t flags = (bActiveAndLocal ? kBranchCheckedOut : 0) | (bConflictRepo ? kBranchConflictRepository : 0) |
                                 (bIgnoreCached ? kBranchIgnoreCached : 0);
-    auto* record = new stPostMessageParams{flags, reinterpret_cast<std::uintptr_t>(paths)};
-    vd::PostToHandler(m_pBranchBrowser, vdxWM_GIT_SET_BRANCH_BROWSER_PATH, -1,
-                      vd::PostedRecord::Data(record, [](void* p) {
-                          auto* params = static_cast<stPostMessageParams*>(p);
-                          delete reinterpret_cast<std::vector<std::wstring>*>(
-                              static_cast<std::uintptr_t>(params->lParam));
-                          delete params;
-                      }));
+    vd::PostToHandler(m_pBranchBrowser, vdxWM_GIT_SET_BRANCH_BROWSER_PATH, -1, vd::PostedParams(flags, paths));
 }
 
 void CVDGitRepositoriesListCtrl::OnRefreshActiveRepository(wxCommandEvent& event)
@@ -552,13 +532,13 @@ void CVDGitRepositoriesListCtrl::ProcessMouseClick(wxPoint point, bool bMouseDow
         return;
     switch (button) {
     case CVDGitListSelectedItem::kIdDiffVersions:
-        PostToMain(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0, new std::vector<std::wstring>{path});
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0, new std::vector<std::wstring>{path});
         break;
     case CVDGitListSelectedItem::kIdOpenFolder:
-        PostToMain(vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN, 0, new wxString(path));
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN, 0, new wxString(path));
         break;
     case CVDGitListSelectedItem::kIdResolveConflicts:
-        PostToMain(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 1, new wxString(path));
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 1, new wxString(path));
         break;
     default:
         break;

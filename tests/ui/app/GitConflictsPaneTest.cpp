@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/listctrl.h>
 #include <wx/treectrl.h>
 
 #include "app/TakeSrcKeepTarget.h"
@@ -23,6 +24,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/ResolvedGitFile.h"
+#include "git/ui/GitBlameLogDlg.h"
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPanes.h"
@@ -30,6 +32,7 @@
 #include "model/Result.h"
 #include "session/GitPathKind.h"
 #include "support/GitRepo.h"
+#include "support/ModalScript.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/ScopedEnv.h"
@@ -300,6 +303,68 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     pane->OnGitCFileSelected(wxString::FromUTF8(file), VD_GIT_PANE_FROM_PANE);
     Pump();
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+}
+
+// A conflicted file's Blame: git's blame of the file in the blame dialog, of the working tree unless the branch
+// browser shows the file's repository, then at the branch it shows. A file git cannot blame shows nothing.
+TEST_F(GitConflictsPane, AConflictedFilesBlameShowsGitsBlameOfItInTheBlameDialog)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    TempDir repo;
+    MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
+    repo.write("new.txt", "never committed\n");
+    const wxString file = wxString::FromUTF8((repo / "f.txt").string());
+    const wxString untracked = wxString::FromUTF8((repo / "new.txt").string());
+    pane->AddConflictFile(untracked);
+    pane->AddConflictFile(file);
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    ASSERT_NE(list, nullptr);
+
+    struct Shown {
+        wxString title;
+        std::vector<std::string> texts;
+    };
+    std::vector<Shown> dialogs;
+    ModalScript script([&](wxDialog* dialog) {
+        auto* blame = dynamic_cast<CVDGitBlameLogDlg*>(dialog);
+        ASSERT_NE(blame, nullptr);
+        Shown shown{dialog->GetTitle(), {}};
+        for (long row = 0; row < blame->GetList()->GetItemCount(); ++row)
+            shown.texts.push_back(blame->GetList()->GetItemText(row, 4).utf8_string());
+        dialogs.push_back(std::move(shown));
+    });
+    const auto blame = [&](int row) {
+        list->SelectLine(row);
+        ASSERT_EQ(list->GetSelectedItemRow(), row);
+        pane->ProcessSelectedItem(CVD_WS_GitConflictsPane::kProcessBlame, row);
+    };
+    // The file git cannot blame goes first; its worker has long ended when the last dialog below is up.
+    blame(0);
+    blame(1);
+    ASSERT_TRUE(PumpUntil([&] { return !dialogs.empty(); }));
+    EXPECT_TRUE(dialogs[0].title.EndsWith(" : f.txt")) << dialogs[0].title;
+    EXPECT_EQ(dialogs[0].texts, (std::vector<std::string>{"1", "<<<<<<< HEAD", "L2", "=======", "R2",
+                                                           ">>>>>>> theirs", "3"}))
+        << "the working tree, markers and all";
+
+    // The branch browser on the file's repository: the blame is of the branch it shows.
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(browser, nullptr);
+    browser->StartGitBranchesScan1(repo.path().wstring(), 0, L"theirs", L"", true, L"");
+    blame(1);
+    ASSERT_TRUE(PumpUntil([&] { return dialogs.size() == 2; }));
+    EXPECT_EQ(dialogs[1].texts, (std::vector<std::string>{"1", "R2", "3"}));
+    // On another repository its branch names nothing here.
+    TempDir other;
+    ASSERT_EQ(Git(other, {"init", "-q"}), 0);
+    browser->StartGitBranchesScan1(other.path().wstring(), 0, L"theirs", L"", true, L"");
+    blame(1);
+    ASSERT_TRUE(PumpUntil([&] { return dialogs.size() == 3; }));
+    EXPECT_EQ(dialogs[2].texts, dialogs[0].texts);
+    Pump();
+    EXPECT_EQ(dialogs.size(), 3u) << "no dialog for a file git has no blame of";
+    browser->AbortScanning();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "app/ui/ProgramGit.h"
 #include "config/Config.h"
 #include "foundation/display/ColourMath.h"
+#include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "foundation/ui/WindowMessages.h"
@@ -265,6 +266,42 @@ TEST_F(GitVersionSession, APanesVersionsRequestOpensTheSessionOnTheFile)
     EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
     EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
     EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1);
+}
+
+// The Diff versions requests of the Git panes as the main frame gets them: the conflicts list names the repository
+// and the file, the repositories list only the repository. Each opens a version session on what it names; a request
+// without a path opens nothing.
+TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWhatTheyName)
+{
+    StartFrame();
+    const std::wstring root = wxString::FromUTF8(repo_.path().string()).ToStdWstring();
+    const std::wstring file = wxString::FromUTF8((repo_ / "f.txt").string()).ToStdWstring();
+    const auto request = [this](std::vector<std::wstring> paths) {
+        ASSERT_TRUE(vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0,
+                                              new std::vector<std::wstring>(std::move(paths))));
+        Pump();
+    };
+    for (const std::vector<std::wstring>& none : {std::vector<std::wstring>{}, std::vector<std::wstring>{L""}})
+        request(none);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "nothing named, nothing opened";
+
+    request({root, file});
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    page_ = Page(0);
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    ASSERT_NE(s->View<vdGitView>().GetGitVersionSession(), nullptr);
+    EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
+    EXPECT_EQ(s->GetSessionDetails()->GetGitCreationFlags() & VD_GIT_CREATE_FROM_PANE, VD_GIT_CREATE_FROM_PANE);
+
+    request({root});
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);
+    page_ = Page(1);
+    s = page_->GetSessionFrame();
+    vdGitVersionSession* versions = s->View<vdGitView>().GetGitVersionSession();
+    ASSERT_NE(versions, nullptr);
+    EXPECT_EQ(versions->RepositoryBar()->GetVersionComboText(vd::kGitRepositoryCombo, -1), root);
+    EXPECT_EQ(s->GetSessionDetails()->GetVCRepositoryPath(), root);
 }
 
 // The repository combo lists the session's repository and those the program knows; when a search changed the
