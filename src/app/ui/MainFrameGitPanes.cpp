@@ -62,6 +62,37 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
 wxEND_EVENT_TABLE()
 // clang-format on
 
+void MainFrameGitPanes::TrackGitPaneFocus()
+{
+    for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
+        if (pane)
+            pane->Bind(wxEVT_CHILD_FOCUS, [this, pane](wxChildFocusEvent& event) {
+                event.Skip();
+                m_iLastFocusedGitPane = pane->GetId();
+            });
+}
+
+int MainFrameGitPanes::GetGitSelectedItemRow(unsigned& uiPaneId, int iConflictsOnly, int iLastFocusedPane) const
+{
+    uiPaneId = 0;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus)
+        return -1;
+    const auto holds = [focus](const wxWindow* pane) { return pane->IsDescendant(focus); };
+    auto* conflicts = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane);
+    if ((iConflictsOnly < 0 || iConflictsOnly == 1) && conflicts &&
+        (holds(conflicts) || iLastFocusedPane == conflicts->GetId())) {
+        uiPaneId = static_cast<unsigned>(conflicts->GetId());
+        return conflicts->GetSelectedItemRow();
+    }
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane);
+    if (browser && (holds(browser) || iLastFocusedPane == browser->GetId())) {
+        uiPaneId = static_cast<unsigned>(browser->GetId());
+        return browser->GetSelectedItemRow(iConflictsOnly == 1);
+    }
+    return -1;
+}
+
 void MainFrameGitPanes::OnUpdateGitShowBranches(wxUpdateUIEvent& event)
 {
     UpdateGitPaneSwitch(event, _("Branch browser"));

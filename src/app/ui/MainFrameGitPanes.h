@@ -37,6 +37,14 @@ public:
     void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
     // The branch the branch browser shows when it shows the repository of the path, else none (the working tree).
     std::wstring BranchShownFor(const std::wstring& sPath) const;
+    // Each Git pane, when it or a window in it takes the focus, becomes the last focused Git pane.
+    void TrackGitPaneFocus();
+    // The window id of the Git pane that had the focus last, -1 before any.
+    int LastFocusedGitPane() const { return m_iLastFocusedGitPane; }
+    // The Git file commands' row: the selected row of the conflicts pane (with iConflictsOnly negative or 1) or the
+    // branch browser (with 1 only a conflicted file's row) when the focus is in it or it had the focus last, and
+    // that pane's window id in uiPaneId. -1 and 0 when there is none, or no window has the focus.
+    int GetGitSelectedItemRow(unsigned& uiPaneId, int iConflictsOnly, int iLastFocusedPane) const;
     // The program's Git core and the frame (MainFrameGitFirstRun.cpp): the core's excluded folders are the
     // frame's path history's, stored with it; the first-run question is answered here (vdxWM_GIT_FIRSTRUN).
     void ConnectProgramGit();
@@ -120,6 +128,7 @@ public:
 
 private:
     CCmdLineProcessor* m_pCmdProcessor = nullptr;
+    int m_iLastFocusedGitPane = -1;
     bool m_bGitWithWindows = false;
     wxDECLARE_EVENT_TABLE();
 };

@@ -29,6 +29,7 @@
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
+#include "git/ui/GitTreeCtrl.h"
 #include "model/Result.h"
 #include "session/GitPathKind.h"
 #include "support/GitRepo.h"
@@ -365,6 +366,86 @@ TEST_F(GitConflictsPane, AConflictedFilesBlameShowsGitsBlameOfItInTheBlameDialog
     Pump();
     EXPECT_EQ(dialogs.size(), 3u) << "no dialog for a file git has no blame of";
     browser->AbortScanning();
+}
+
+// The Git menu's file commands act on the file selected in the Git pane that has the focus, or had it last while
+// the focus is elsewhere: Diff, Compare Versions and Resolve Conflicts each open their session on it, Blame shows its
+// blame. A pane without a selected file leaves them disabled.
+TEST_F(GitConflictsPane, TheGitMenusFileCommandsActOnTheFileOfTheLastFocusedGitPane)
+{
+    // As in the program: a version session lists the file's versions only while the main window exists.
+    services_.m_bHasMainWindow = true;
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+    TempDir repo;
+    MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
+    const wxString file = wxString::FromUTF8((repo / "f.txt").string());
+    pane->AddConflictFile(file);
+    Command(ID_GIT_SHOW_CONFLICTS);
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetSelectedItemRow(), 0);
+    const int commands[] = {ID_GIT_FILE_DIFF, ID_GIT_FILE_VERSION_COMPARE, ID_GIT_FILE_RESOLVE_CONFLICTS,
+                            ID_GIT_FILE_BLAME};
+    for (const int id : commands)
+        EXPECT_FALSE(Enabled(id)) << "no Git pane had the focus: " << id;
+
+    const auto focus = [](wxWindow* window) {
+        window->SetFocus();
+        return PumpUntil([window] { return wxWindow::FindFocus() == window; });
+    };
+    ASSERT_TRUE(focus(list));
+    for (const int id : commands)
+        EXPECT_TRUE(Enabled(id)) << id;
+    // The focus leaves the Git panes; the commands still work on the conflicts pane's file.
+    ASSERT_TRUE(focus(frame_->GetNotebook()));
+    EXPECT_EQ(frame_->GitPanes().LastFocusedGitPane(), pane->GetId());
+    for (const int id : commands)
+        EXPECT_TRUE(Enabled(id)) << id;
+
+    std::vector<std::string> blamed;
+    ModalScript script([&](wxDialog* dialog) {
+        auto* blame = dynamic_cast<CVDGitBlameLogDlg*>(dialog);
+        ASSERT_NE(blame, nullptr);
+        for (long row = 0; row < blame->GetList()->GetItemCount(); ++row)
+            blamed.push_back(blame->GetList()->GetItemText(row, 4).utf8_string());
+    });
+    Command(ID_GIT_FILE_BLAME);
+    ASSERT_TRUE(PumpUntil([&] { return !blamed.empty(); }));
+    EXPECT_EQ(blamed.size(), 7u) << "the working tree's seven lines, markers and all";
+
+    // Each command opens its session; each is let finish its compare before the next.
+    const auto opened = [this](int id, std::size_t pages) -> vdSessionDetails* {
+        Command(id);
+        PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == pages; });
+        if (frame_->GetNotebook()->GetPageCount() != pages || !WaitForCompare(Page(static_cast<int>(pages) - 1)))
+            return nullptr;
+        return Page(static_cast<int>(pages) - 1)->GetSessionFrame()->GetSessionDetails();
+    };
+    const vdSessionDetails* diff = opened(ID_GIT_FILE_DIFF, 1);
+    ASSERT_NE(diff, nullptr);
+    EXPECT_TRUE(diff->GetGitDiffMode(false));
+    const vdSessionDetails* versions = opened(ID_GIT_FILE_VERSION_COMPARE, 2);
+    ASSERT_NE(versions, nullptr);
+    EXPECT_TRUE(versions->GetGitVersionMode());
+    const vdSessionDetails* merge = opened(ID_GIT_FILE_RESOLVE_CONFLICTS, 3);
+    ASSERT_NE(merge, nullptr);
+    EXPECT_TRUE(merge->GetGitSingleFileMode());
+    EXPECT_FALSE(merge->GetGitDiffMode(false));
+    EXPECT_EQ(merge->GetGitFilePath(vd::GitPathKind::ResultCommandLine), file.ToStdWstring());
+
+    // The branch browser takes the focus: its tree has no row selected, so the commands have no file.
+    Command(ID_GIT_SHOW_BRANCHES);
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(focus(browser->GetBranchTree()));
+    EXPECT_EQ(frame_->GitPanes().LastFocusedGitPane(), browser->GetId());
+    for (const int id : commands)
+        EXPECT_FALSE(Enabled(id)) << id;
 }
 
 } // namespace
