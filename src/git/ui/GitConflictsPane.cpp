@@ -481,6 +481,12 @@ void CVD_WS_GitConflictsPane::OnGitCFileSelected(const wxString& sPath, int iGit
         m_fileRequest(sPath, iGitSpecialCompareMode);
 }
 
+void CVD_WS_GitConflictsPane::SetGitConflictItemMergeOpened(const std::wstring& sPath, bool bOpened)
+{
+    if (m_pLstConflictFiles)
+        m_pLstConflictFiles->SetGitConflictItemMergeOpened(sPath.c_str(), bOpened);
+}
+
 void CVD_WS_GitConflictsPane::OnGitCFileSetMergeOpened(wxCommandEvent& event)
 {
     auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
@@ -488,8 +494,8 @@ void CVD_WS_GitConflictsPane::OnGitCFileSetMergeOpened(wxCommandEvent& event)
         const std::unique_ptr<wxString> path(
             reinterpret_cast<wxString*>(static_cast<std::uintptr_t>(record->lParam)));
         record->lParam = 0;
-        if (path && m_pLstConflictFiles)
-            m_pLstConflictFiles->SetGitConflictItemMergeOpened(path->wc_str(), record->wParam != 0);
+        if (path)
+            SetGitConflictItemMergeOpened(path->ToStdWstring(), record->wParam != 0);
     }
     Answer(record);
 }

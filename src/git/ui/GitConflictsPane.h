@@ -83,6 +83,9 @@ public:
     void AddConflictFile(const wxString& sPath);
     // The full paths of the list's rows, in order.
     std::vector<wxString> GetConflictFiles() const;
+    // The list shows the file's row as open in a merge session (its Merge, Take all and Diff disabled), or no
+    // longer; remembered for a row the file gets later.
+    void SetGitConflictItemMergeOpened(const std::wstring& sPath, bool bOpened);
     // A file picked with the pane's special mode for it: handed to the request handler.
     void OnGitCFileSelected(const wxString& sPath, int iGitSpecialCompareMode);
 

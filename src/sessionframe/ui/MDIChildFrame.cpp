@@ -165,6 +165,8 @@ vdMDIChildFrame::~vdMDIChildFrame()
 
 void vdMDIChildFrame::CloseSession()
 {
+    if (!m_bSessionClosed)
+        m_pGitView->MarkConflictFileOpened(false);
     m_bSessionClosed = 1;
     StopCompare();
     JoinCompareThread();
@@ -679,6 +681,7 @@ void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bo
         ChangeMode(VD_MODE_GIT);
     else
         m_pSessionDetails->SwitchToGitMode(false, 0);
+    m_pGitView->MarkConflictFileOpened(true);
 }
 
 void vdMDIChildFrame::InitReadOnlyMerge()

@@ -27,6 +27,7 @@
 #include "git/ui/GitBlameLogDlg.h"
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
+#include "git/ui/GitListSelectedItem.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
 #include "git/ui/GitTreeCtrl.h"
@@ -298,12 +299,25 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     EXPECT_EQ(d->m_nNumBlocks, 1) << "one block for the one conflict";
     EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file) << "opening writes nothing";
     EXPECT_TRUE(Listed(*pane, wxString::FromUTF8(file))) << "an opened file is not resolved yet";
+    // Its row shows it open for merging: Blame alone stays offered until the session closes.
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    ASSERT_NE(list, nullptr);
+    const auto mergeOpened = [&] {
+        stGitListItem row;
+        return list->GetItem(0, row) && (row.iItemState_ & CVDGitListSelectedItem::kStateMergeOpened) != 0 &&
+               list->IsFileInOpenedList(row.wsFullPath_.c_str());
+    };
+    EXPECT_TRUE(mergeOpened());
 
     // Without the application's processor a request opens nothing.
     frame_->GitPanes().SetCommandLineProcessor(nullptr);
     pane->OnGitCFileSelected(wxString::FromUTF8(file), VD_GIT_PANE_FROM_PANE);
     Pump();
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
+    EXPECT_FALSE(mergeOpened()) << "the session closed, the file is no longer open for merging";
 }
 
 // A conflicted file's Blame: git's blame of the file in the blame dialog, of the working tree unless the branch

@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -34,6 +35,14 @@ void vdGitView::GoNext() { Text().GoNext(); }
 void vdGitView::GoPrev() { Text().GoPrev(); }
 bool vdGitView::CanGoNext() const { return Text().CanGoNext(); }
 bool vdGitView::CanGoPrev() const { return Text().CanGoPrev(); }
+
+void vdGitView::MarkConflictFileOpened(bool bOpened)
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    vd::AppServices* services = vd::GetAppServices();
+    if (d && services && d->GetGitSingleFileMode() && !d->GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty())
+        services->SetGitConflictItemMergeOpened(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine), bOpened);
+}
 
 vd::GitVersionSelectors* vdGitView::GetGitSelectors()
 {

@@ -47,6 +47,9 @@ public:
     // work tree is refused with a message and the session keeps its empty panes.
     bool InitGitVersionSession(const std::wstring& file);
 
+    // A single-file Git session tells the conflicts pane that its file is open for merging, or no longer.
+    void MarkConflictFileOpened(bool bOpened);
+
     // ---- conflict navigation (GitViewConflicts.cpp) ----
     // The Git conflicts layout's next and previous conflict commands: they step over the conflict blocks only,
     // and are offered while the controller's last move left a conflict that way and every line is shown.
