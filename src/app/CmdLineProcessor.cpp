@@ -589,7 +589,8 @@ void CCmdLineProcessor::SetTitles()
         if (git) {
             if (k <= 2)
                 details->m_sAliasPathOriginal[k - 1] = alias;
-            const int docKind = m_GitCmdOptions.bGitModeSingle_ ? 6 : 1;
+            const vd::GitPathKind docKind =
+                m_GitCmdOptions.bGitModeSingle_ ? vd::GitPathKind::ResultCommandLine : vd::GitPathKind::A;
             const wxFileName doc(details->GetGitFilePath(docKind));
             if (!doc.GetName().empty() && doc.HasExt()) {
                 alias += L"; " + doc.GetFullName().ToStdWstring();

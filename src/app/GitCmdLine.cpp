@@ -284,11 +284,12 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
 
     const std::wstring gitBase =
         hasBase && !bGitDiffMode ? m_ResourceData3.m_Resource.ToStdWstring() : std::wstring();
-    details->SetGitFilePath(1, details->GetFileName(1));
-    details->SetGitFilePath(2, details->GetFileName(2));
-    details->SetGitFilePath(3, gitBase);
+    details->SetGitFilePath(vd::GitPathKind::A, details->GetFileName(1));
+    details->SetGitFilePath(vd::GitPathKind::B, details->GetFileName(2));
+    details->SetGitFilePath(vd::GitPathKind::Base, gitBase);
 
-    if (IsExistingFile(details->GetGitFilePath(1)) && IsExistingFile(details->GetGitFilePath(2)) &&
+    if (IsExistingFile(details->GetGitFilePath(vd::GitPathKind::A)) &&
+        IsExistingFile(details->GetGitFilePath(vd::GitPathKind::B)) &&
         IsExistingFile(basePath) && !resultPath.empty() && !wxFileName::Exists(resultPath))
         CreateMissingResult(resultPath);
     // Git's merged file holds what git merged cleanly and the conflicts it left: those conflicts are what the
@@ -297,19 +298,19 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     if (!bGitDiffMode && HoldsGitConflict(resultPath)) {
         details->SetFileName(1, std::wstring());
         details->SetFileName(2, std::wstring());
-        details->SetGitFilePath(3, std::wstring());
-        details->SetGitFilePath(5, basePath.ToStdWstring());
+        details->SetGitFilePath(vd::GitPathKind::Base, std::wstring());
+        details->SetGitFilePath(vd::GitPathKind::BaseCommandLine, basePath.ToStdWstring());
         m_pParentSession->AddSingleFileGitModeSession(resultPath.ToStdWstring(), false, false);
         return;
     }
 
-    details->SetGitFilePath(6, resultPath.ToStdWstring());
-    details->SetGitFilePath(4, resultPath.ToStdWstring());
+    details->SetGitFilePath(vd::GitPathKind::ResultCommandLine, resultPath.ToStdWstring());
+    details->SetGitFilePath(vd::GitPathKind::Result, resultPath.ToStdWstring());
     std::wstring scratch;
     if (korta_util::CreateEmptyTempFile(scratch, m_pParentSession->GetSessionId(), nullptr))
-        details->SetGitFilePath(4, scratch);
-    details->SetGitFilePath(5, basePath.ToStdWstring());
-    details->SetGitFilePath(3, gitBase);
+        details->SetGitFilePath(vd::GitPathKind::Result, scratch);
+    details->SetGitFilePath(vd::GitPathKind::BaseCommandLine, basePath.ToStdWstring());
+    details->SetGitFilePath(vd::GitPathKind::Base, gitBase);
 
     if (bGitDiffMode) {
         details->SetGitDiffMode(true);

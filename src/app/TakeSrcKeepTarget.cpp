@@ -14,6 +14,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
 #include "session/CompareJob.h"
+#include "session/GitPathKind.h"
 
 namespace {
 
@@ -21,9 +22,6 @@ constexpr int kTakeSrcKeepTargetThreadType = 16;
 // Started workers whose body has not returned; the main frame's close waits for them, since each may still tell
 // the conflicts pane about its file.
 std::atomic<int> g_runningWorkers{0};
-// The record's Git path that names the conflicted file as the command line gave it.
-constexpr int kGitResultCommandPath = 6;
-
 } // namespace
 
 stTakeSrcKeepTargetThreadData::stTakeSrcKeepTargetThreadData(std::vector<wxString> commandLine,
@@ -65,7 +63,7 @@ wxString ResolveConflictedFile(const stTakeSrcKeepTargetThreadData& data, int si
                                             static_cast<unsigned char>(side));
     if (result != VD_COMPARE_DONE || !session->m_bKeptSideSaved)
         return wxString();
-    return d.GetGitFilePath(kGitResultCommandPath);
+    return d.GetGitFilePath(vd::GitPathKind::ResultCommandLine);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "session/CompareJob.h"
 #include "session/DiffInfo.h"
 #include "session/FolderCompareOptions.h"
+#include "session/GitPathKind.h"
 #include "session/ModeCommands.h"
 
 vdWindowlessSession::vdWindowlessSession(int iMode)
@@ -47,8 +48,8 @@ void vdWindowlessSession::ResetTMSIgnoreOptions() { GetSessionDetails()->m_stTMS
 void vdWindowlessSession::AddSingleFileGitModeSession(const std::wstring& wsPath, bool, bool bGitDiffMode)
 {
     vdSessionDetails& d = *GetSessionDetails();
-    d.SetGitFilePath(4, wsPath);
-    d.SetGitFilePath(6, wsPath);
+    d.SetGitFilePath(vd::GitPathKind::Result, wsPath);
+    d.SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
     d.SetGitSingleFileMode(true);
     if (bGitDiffMode)
         d.SetGitDiffMode(true);

@@ -3,6 +3,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "session/GitPathKind.h"
 #include "session/ModeCommands.h"
 
 void RecordingSession::ProcessFrameCommand(int iCommandId, bool bQueued)
@@ -66,7 +67,7 @@ void RecordingSession::UpdateTabCaption() { Record(L"caption"); }
 void RecordingSession::AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode)
 {
     Record(L"git single " + wsPath + (bNoGUI ? L" nogui" : L"") + (bGitDiffMode ? L" diff" : L""));
-    m_details.SetGitFilePath(6, wsPath);
+    m_details.SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
     m_details.SetCompareMode(VD_MODE_GIT);
 }
 

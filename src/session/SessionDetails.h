@@ -14,6 +14,7 @@
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/services/CPData.h"
 #include "session/FTPData.h"
+#include "session/GitPathKind.h"
 #include "session/OwnedController.h"
 #include "table/NonTxtConverter.h"
 #include "table/TableIgnoreOptions.h"
@@ -314,10 +315,10 @@ public:
     bool ConfirmToResetResult(int* pRemembered = nullptr);
 
     // Git state.
-    void SetGitFilePath(int iKind, const std::wstring& path);
-    const std::wstring& GetGitFilePath(int iKind) const;
-    void SetGitFileGotten(int iKind, bool b);
-    bool GetGitFileGotten(int iKind) const;
+    void SetGitFilePath(vd::GitPathKind kind, const std::wstring& path);
+    const std::wstring& GetGitFilePath(vd::GitPathKind kind) const;
+    void SetGitFileGotten(vd::GitPathKind kind, bool b);
+    bool GetGitFileGotten(vd::GitPathKind kind) const;
     void SetGitMarker(int iKind, const char* pszText);
     void GetGitMarker(int iKind, std::string& text) const;
     // The base parts of the conflicts written in the three-part style, by the block's Git time id.
@@ -515,7 +516,7 @@ private:
     void BuildPositionList(stTextCompIgnor& list, const int (&pairs)[8]) const;
     // The Git path member of a kind, for the const and the changing accessor alike.
     template <typename Details>
-    static auto& GitPathOfKind(Details& d, int iKind);
+    static auto& GitPathOfKind(Details& d, vd::GitPathKind kind);
 
     vdSessionFrameLink* m_pParentSession;
     std::unique_ptr<CResult> m_pResult;

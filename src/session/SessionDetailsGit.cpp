@@ -4,55 +4,52 @@
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionFrameLink.h"
 
-namespace {
-
-// Kinds of the fetched marks: side A, side B and the merge result.
-constexpr int kGottenA = 1;
-constexpr int kGottenB = 2;
-constexpr int kGottenResult = 4;
-
-} // namespace
-
 template <typename Details>
-auto& vdSessionDetails::GitPathOfKind(Details& d, int iKind)
+auto& vdSessionDetails::GitPathOfKind(Details& d, vd::GitPathKind kind)
 {
-    switch (iKind) {
-    case 1: return d.m_wsGitFilePathA;
-    case 2: return d.m_wsGitFilePathB;
-    case 3: return d.m_wsGitFilePathBase;
-    case 5: return d.m_wsGitFilePathBaseCmd;
-    case 6: return d.m_wsGitFilePathResultCmd;
-    case 7: return d.m_wsGitFilePathADiff;
-    case 8: return d.m_wsGitFilePathBDiff;
-    case 9: return d.m_wsGitFilePathBaseDiff;
-    case 10: return d.m_wsGitFilePathResultDiff;
-    case 11: return d.m_wsGitFileReviewDiff;
-    case 12: return d.m_wsGitFileVersion;
-    default: return d.m_wsGitFilePathResult;
+    using K = vd::GitPathKind;
+    switch (kind) {
+    case K::A: return d.m_wsGitFilePathA;
+    case K::B: return d.m_wsGitFilePathB;
+    case K::Base: return d.m_wsGitFilePathBase;
+    case K::BaseCommandLine: return d.m_wsGitFilePathBaseCmd;
+    case K::ResultCommandLine: return d.m_wsGitFilePathResultCmd;
+    case K::ADiff: return d.m_wsGitFilePathADiff;
+    case K::BDiff: return d.m_wsGitFilePathBDiff;
+    case K::BaseDiff: return d.m_wsGitFilePathBaseDiff;
+    case K::ResultDiff: return d.m_wsGitFilePathResultDiff;
+    case K::Review: return d.m_wsGitFileReviewDiff;
+    case K::Version: return d.m_wsGitFileVersion;
+    case K::Result: break;
     }
+    return d.m_wsGitFilePathResult;
 }
 
-void vdSessionDetails::SetGitFilePath(int iKind, const std::wstring& path) { GitPathOfKind(*this, iKind) = path; }
-
-const std::wstring& vdSessionDetails::GetGitFilePath(int iKind) const { return GitPathOfKind(*this, iKind); }
-
-void vdSessionDetails::SetGitFileGotten(int iKind, bool b)
+void vdSessionDetails::SetGitFilePath(vd::GitPathKind kind, const std::wstring& path)
 {
-    if (iKind == kGottenA)
+    GitPathOfKind(*this, kind) = path;
+}
+
+const std::wstring& vdSessionDetails::GetGitFilePath(vd::GitPathKind kind) const { return GitPathOfKind(*this, kind); }
+
+// Only the sides and the merge result are ever fetched; other kinds keep no mark.
+void vdSessionDetails::SetGitFileGotten(vd::GitPathKind kind, bool b)
+{
+    if (kind == vd::GitPathKind::A)
         m_bGITFileGottenA = b;
-    else if (iKind == kGottenB)
+    else if (kind == vd::GitPathKind::B)
         m_bGITFileGottenB = b;
-    else if (iKind == kGottenResult)
+    else if (kind == vd::GitPathKind::Result)
         m_bGITFileGottenResult = b;
 }
 
-bool vdSessionDetails::GetGitFileGotten(int iKind) const
+bool vdSessionDetails::GetGitFileGotten(vd::GitPathKind kind) const
 {
-    if (iKind == kGottenA)
+    if (kind == vd::GitPathKind::A)
         return m_bGITFileGottenA;
-    if (iKind == kGottenB)
+    if (kind == vd::GitPathKind::B)
         return m_bGITFileGottenB;
-    return iKind == kGottenResult && m_bGITFileGottenResult;
+    return kind == vd::GitPathKind::Result && m_bGITFileGottenResult;
 }
 
 void vdSessionDetails::SetGitMarker(int iKind, const char* pszText)

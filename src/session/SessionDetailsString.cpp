@@ -125,7 +125,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     m_wsVCCommit1 = r.Text();
     m_wsVCBranch2 = r.Text();
     m_wsVCCommit2 = r.Text();
-    SetGitFilePath(6, r.Text());
+    SetGitFilePath(vd::GitPathKind::ResultCommandLine, r.Text());
     m_bSingleFileGitMode = r.Integer() != 0;
     m_bGitDiffMode = r.Integer() != 0;
     m_bGitVersionMode = r.Integer() != 0;

@@ -157,7 +157,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
         if (d.IsAliasSet(slot))
             return {};
         if (git && slot == 3 && src.bGitConflictOrDiffMode)
-            return StoredPath(d.GetGitFilePath(4));
+            return StoredPath(d.GetGitFilePath(vd::GitPathKind::Result));
         if (git)
             return StoredPath(d.SelectFileName(static_cast<unsigned char>(slot), 0));
         return PanePath(d, src, slot);
@@ -191,7 +191,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
     f.push_back(d.GetVCCommit(1));
     f.push_back(d.GetVCBranch(2));
     f.push_back(d.GetVCCommit(2));
-    f.push_back(StoredPath(d.GetGitFilePath(6)));
+    f.push_back(StoredPath(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine)));
     f.push_back(Int(d.GetGitSingleFileMode()));
     f.push_back(Int(d.GetGitDiffMode(true)));
     f.push_back(Int(d.GetGitVersionMode()));

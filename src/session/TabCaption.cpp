@@ -12,6 +12,7 @@
 #include "foundation/paths/RemotePath.h"
 #include "model/CompareModes.h"
 #include "session/CompareSession.h"
+#include "session/GitPathKind.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::wstring CaptionForFrame(const vdCompareSession& s, int n, bool bAddAnd)
         if (d.GetGitVersionMode()) {
             if (n != 1)
                 return {};
-            return d.GetGitSingleFileMode() ? d.GetGitFilePath(6) : path;
+            return d.GetGitSingleFileMode() ? d.GetGitFilePath(vd::GitPathKind::ResultCommandLine) : path;
         }
         if (n == 3)
             return {};
@@ -154,7 +155,7 @@ std::wstring BuildTabCaption(const vdCompareSession& s)
     std::wstring caption =
         korta_util::GetActiveModeTitle(s.GetCompareMode(), nullptr, s.GetGitCaptionFlags()).ToStdWstring();
     if (anyInput && review) {
-        const std::wstring name = wxFileName(d->GetGitFilePath(11)).GetFullName().ToStdWstring();
+        const std::wstring name = wxFileName(d->GetGitFilePath(vd::GitPathKind::Review)).GetFullName().ToStdWstring();
         if (!name.empty())
             caption += L" | " + name;
     }

@@ -25,9 +25,6 @@ namespace {
 constexpr int kPaneListColumns = 3;
 constexpr int kBottomViewColumns = 2;
 constexpr int kMapColumns = 1;
-// The kind of the session record's Git file path that names the base version of a conflict.
-constexpr int kGitBasePathKind = 3;
-
 kortaThemes::Font CurrentCompareFont()
 {
     const kortaThemes::ThemeLibrary* library = kortaThemes::ThemeLibrary::GetPtr();
@@ -259,7 +256,7 @@ void CTextModes::OnInitialUpdateTM(bool bLoad, bool bSetFocus, bool bReloadButto
     m_iBottomAnyLine1 = m_iBottomAnyLine2 = m_iBottomAnyLine3 = 0;
     m_pParentSession->TestNamesOnInitialUpdate(m_bIs3ModeOnCreate ? 7 : 3);
     if (IsGit())
-        CreateGitBaseDocument(d->GetGitFilePath(kGitBasePathKind).c_str(), false);
+        CreateGitBaseDocument(d->GetGitFilePath(vd::GitPathKind::Base).c_str(), false);
     for (int pane = 1; pane <= 3; ++pane)
         SetCodeIcon(pane);
     ResetScrollBars();
@@ -322,7 +319,7 @@ void CTextModes::OnInitialUpdateLite(bool bCreateGitDocuments, bool bNoGUI)
         if (bCreateGitDocuments)
             for (unsigned char pane = 1; pane <= 3; ++pane)
                 InitialLoading(pane);
-        CreateGitBaseDocument(Details()->GetGitFilePath(kGitBasePathKind).c_str(), false);
+        CreateGitBaseDocument(Details()->GetGitFilePath(vd::GitPathKind::Base).c_str(), false);
     }
     m_bInitialUpdateProcess = 0;
     m_bInited = 1;

@@ -106,7 +106,7 @@ void CTextModes::Compare(int bJustReFill, int bEncodingChanged, int bTMSNoCompar
         return;
     // A conflicted file alone is enough: the compare splits it into the two sides.
     const bool conflictedFile = git && d->GetGitSingleFileMode() &&
-                                (d->IsFileNameSet(3) || !d->GetGitFilePath(4).empty());
+                                (d->IsFileNameSet(3) || !d->GetGitFilePath(vd::GitPathKind::Result).empty());
     if (git && !d->IsFileNameSet(1) && !d->IsFileNameSet(2) && !conflictedFile)
         return;
     m_pParentSession->ResetWrapLongLinesData();

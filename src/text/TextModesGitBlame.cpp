@@ -48,7 +48,7 @@ bool CTextModes::GetGitBlameRequest(stGitBlameRequest& request) const
         return false;
     request.iSessionId = m_pParentSession->GetSessionId();
     // The file of the command line, else the one the repository bar names.
-    request.wsFile = d->GetGitFilePath(6);
+    request.wsFile = d->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     if (request.wsFile.empty())
         request.wsFile = d->GetVCFileName();
     // A version session blames the revision each pane shows; every other kind the working file.

@@ -25,16 +25,12 @@
 
 namespace {
 
-// The Git path kinds of the record: the merge result, and the result Git's command line named.
-constexpr int kGitResultPath = 4;
-constexpr int kGitCommandLineResultPath = 6;
-
 std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
 
 // The file the merged text is saved to: the result Git's command line named, else the session's result file.
 std::wstring GitSaveTarget(const vdSessionDetails& d)
 {
-    const std::wstring named = d.GetGitFilePath(kGitCommandLineResultPath);
+    const std::wstring named = d.GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     return named.empty() ? d.GetFileName(3) : named;
 }
 
@@ -218,8 +214,8 @@ bool CTextModes::SaveGitResult(bool bAsk)
     // A Yes that promises a stage writes nothing when git cannot stage the file.
     vd::AppServices* services = vd::GetAppServices();
     std::wstring reason;
-    if (WillStageGitResult() && services && !services->CanStageGitFile(d->GetGitFilePath(kGitCommandLineResultPath),
-                                                                        &reason)) {
+    if (WillStageGitResult() && services &&
+        !services->CanStageGitFile(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine), &reason)) {
         vd::GetPrompt().MessageBox(reason, Tr("Veldane"), wxOK | wxICON_ERROR);
         return false;
     }
@@ -239,7 +235,7 @@ bool CTextModes::SaveGitResult(bool bAsk)
     // The writer tells the user itself why the file could not be written.
     if (!WritePane(3, 3, own, open.empty() ? nullptr : &open))
         return false;
-    for (const std::wstring& copy : {target, d->GetGitFilePath(kGitResultPath)})
+    for (const std::wstring& copy : {target, d->GetGitFilePath(vd::GitPathKind::Result)})
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
             return failed(copy);
     StageAndCommitGitChanges(true, false);
@@ -269,7 +265,7 @@ bool CTextModes::StageAndCommitGitChanges(bool bCopied, bool bExit)
         return false;
     if (!WillStageGitResult())
         return bExit;
-    const std::wstring path = d->GetGitFilePath(kGitCommandLineResultPath);
+    const std::wstring path = d->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
     std::wstring reason;
     // Without a main frame there is no reason, and nothing to tell.
     if (!services->MarkGitFileResolved(path, d->GetGitStartedFromPane(), &reason) && !reason.empty()) {

@@ -8,13 +8,6 @@
 #include "session/SessionHost.h"
 #include "text/TextSessionFrame.h"
 
-namespace {
-
-constexpr int kGitFileGottenResult = 4;
-constexpr int kGitReviewPath = 11;
-
-} // namespace
-
 void CTextModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFilePath, bool bUpdateStatic)
 {
     vd::GitReviewBar* bar = m_pParentSession ? m_pParentSession->GetReviewBar() : nullptr;
@@ -22,7 +15,7 @@ void CTextModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFi
         return;
     if (bUpdateStatic) {
         bar->SetReviewFile(wsFilePath);
-        d.SetGitFilePath(kGitReviewPath, wsFilePath);
+        d.SetGitFilePath(vd::GitPathKind::Review, wsFilePath);
         return;
     }
     if (!d.GetGitReviewMode())
@@ -31,7 +24,7 @@ void CTextModes::ShowReviewCaption(vdSessionDetails& d, const std::wstring& wsFi
     if (const std::wstring caption = vd::ReviewCaption(host ? host->ActiveBranchName() : std::wstring());
         !caption.empty())
         bar->SetIndexVsWorkingPath(caption);
-    if (const std::wstring& reviewed = d.GetGitFilePath(kGitReviewPath); !reviewed.empty())
+    if (const std::wstring& reviewed = d.GetGitFilePath(vd::GitPathKind::Review); !reviewed.empty())
         bar->SetReviewFile(reviewed);
 }
 
@@ -57,7 +50,7 @@ void CTextModes::GitInitReviewCompare(const stGitSearchData* pGitVersion, bool b
     vd::KeepVersionsForSession(*pGitVersion, d->GetSessionID());
     for (unsigned char pane = 1; pane <= 2; ++pane)
         CloseFile(pane, 0, 0, 0, 0, 1);
-    d->SetGitFileGotten(kGitFileGottenResult, false);
+    d->SetGitFileGotten(vd::GitPathKind::Result, false);
     ShowReviewCaption(*d, pGitVersion->wsFilePath_, bUpdateStatic);
     for (unsigned char pane = 1; pane <= 2; ++pane) {
         std::wstring name = pane == 1 ? pGitVersion->wsCommit1_ : pGitVersion->wsCommit2_;

@@ -17,9 +17,6 @@
 namespace {
 
 constexpr int kVersionsThreadType = 29;
-// Git file path kinds of the session record.
-constexpr int kGitPathVersion = 12;
-constexpr int kGitFileGottenResult = 4;
 
 std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
 
@@ -114,14 +111,14 @@ void CTextModes::FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer)
         m_iGitDiffLoadingFilesCounter = -1;
         for (unsigned char pane = 1; pane <= 2; ++pane)
             CloseFile(pane, 0, 0, 0, 0, 1);
-        d->SetGitFileGotten(kGitFileGottenResult, false);
+        d->SetGitFileGotten(vd::GitPathKind::Result, false);
         for (unsigned char pane = 1; pane <= 2; ++pane) {
             d->CopyBufferToFileName(pane, answer.wsPaths[pane - 1].c_str());
             std::wstring name = answer.wsPaths[pane - 1];
             // Loaded as given, without a compare of its own: both panes are compared once they hold their versions.
             LoadFileText(pane, &name, true, false, true, false, false, false, false, true);
         }
-        d->SetGitFileGotten(kGitFileGottenResult, false);
+        d->SetGitFileGotten(vd::GitPathKind::Result, false);
         d->SetGitIgnoreRefill(true);
         m_pParentSession->SetGoBtnState(2);
         CompareAll();
@@ -147,7 +144,7 @@ void CTextModes::TryToCloseCommitFilesOnGitFileComboChange(int /*iComboId*/, con
         for (unsigned char pane = 1; pane <= 2; ++pane)
             CloseFile(pane, 0, 0, 0, 0, 1);
     selectors->EnableRepositoryClose(false);
-    d->SetGitFileGotten(kGitFileGottenResult, false);
+    d->SetGitFileGotten(vd::GitPathKind::Result, false);
     m_pParentSession->SetGoBtnState(1);
     selectors->UpdateBranchesAndCommits(1, bKeepBranchesAndCommits, wsBranch1, wsCommit1);
     selectors->UpdateBranchesAndCommits(2, bKeepBranchesAndCommits, wsBranch2, wsCommit2);
@@ -161,7 +158,7 @@ std::wstring CTextModes::GetGitDiffInfo(int iFrameNum)
         return {};
     if (m_bVersionModeOnCreate && selectors) {
         const bool first = iFrameNum == 1;
-        return d->GetGitFilePath(kGitPathVersion) + L" (" + Tr("Branch: ") +
+        return d->GetGitFilePath(vd::GitPathKind::Version) + L" (" + Tr("Branch: ") +
                selectors->GetVersionComboText(first ? vd::kGitBranchCombo1 : vd::kGitBranchCombo2, -1) +
                Tr("; Commit: ") +
                selectors->GetVersionComboText(first ? vd::kGitCommitCombo1 : vd::kGitCommitCombo2, 2) + L")";

@@ -1,6 +1,7 @@
-// The blame worker of Git sessions: the Git core blames the session's file for each pane on the worker, and
+// The blame workers. For a Git session the Git core blames the session's file for each pane on the worker, and
 // the session, when it is still open and a Git session, takes the entries on the main thread (where its compare
-// result lives, so the worker never walks a result the main thread may be changing).
+// result lives, so the worker never walks a result the main thread may be changing). For a Git pane's request the
+// worker reads the file's blame log and posts it to the main frame, which shows it.
 #include "app/ui/MainFrameGitBlame.h"
 
 #include <map>
@@ -9,9 +10,14 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/intl.h>
 
 #include "app/ui/ReadyGit.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/PostedParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/threads/Thread.h"
 #include "git/GitBlame.h"
 #include "git/GitLists.h"
@@ -23,6 +29,7 @@
 namespace {
 
 constexpr int kBlameThreadType = 21;
+constexpr int kBlameLogThreadType = 31;
 
 // The blame of each pane; none where git gave none.
 struct PaneBlames {
@@ -108,6 +115,50 @@ int GitInitBlameWrapperThread(void* pThreadParams)
     return 0;
 }
 
+// The record of a blame log request: the file in sAux1, the branch (none: the working tree) in sAux2. Posted on
+// with the log's lines in vwsList_, as the frame's blame dialog reads it.
+int GitBlameLogThread(void* pThreadParams)
+{
+    std::unique_ptr<stSendMessageParams> request(static_cast<stSendMessageParams*>(pThreadParams));
+    if (!request || request->sAux1.empty())
+        return 0;
+    CGitWrapper git;
+    const std::wstring file = request->sAux1.ToStdWstring();
+    wxString repository, inside;
+    if (!ReadyGit(git, nullptr, true) || !korta_util::GetGitFileRepositoryPathAndFilePath(file, repository, inside))
+        return 0;
+    git.InvokeGitStatus(CGitWrapper::gitpath(repository.ToStdWstring()), nullptr);
+    auto log = std::make_unique<stSendMessageParams>();
+    if (!git.GetGitBlameLog(file, log->vwsList_, request->sAux2.ToStdWstring()))
+        return 0;
+    log->sAux1 = request->sAux1;
+    vd::PostParamsToMainFrame(vdxID_GIT_BLAME_LOG_FINISH, 0, log.release());
+    return 0;
+}
+
 } // namespace
 
-void InstallGitBlameWorker() { vd::SetThreadBody(kBlameThreadType, &GitInitBlameWrapperThread); }
+void InstallGitBlameWorker()
+{
+    vd::SetThreadBody(kBlameThreadType, &GitInitBlameWrapperThread);
+    vd::SetThreadBody(kBlameLogThreadType, &GitBlameLogThread);
+}
+
+void StartGitBlameLogThread(const std::wstring& path, const std::wstring& branch)
+{
+    auto* request = new stSendMessageParams;
+    request->sAux1 = path;
+    request->sAux2 = branch;
+    auto* thread = new vdxThread(request, kBlameLogThreadType);
+    const wchar_t* failure = nullptr;
+    if (thread->Create() != wxTHREAD_NO_ERROR)
+        failure = L"Error in creating GIT_BLAME_LOG_THREAD thread";
+    else if (thread->Run() != wxTHREAD_NO_ERROR)
+        failure = L"Unable to Run GIT_BLAME_LOG_THREAD thread";
+    if (!failure)
+        return;
+    delete thread;
+    delete request;
+    vd::GetPrompt().MessageBox(wxGetTranslation(failure).ToStdWstring(), wxGetTranslation(L"Veldane").ToStdWstring(),
+                               wxOK | wxCENTRE);
+}

@@ -1,5 +1,11 @@
-// The worker that blames a Git session's file after its compare (thread kind 21).
+// The blame workers: the one that blames a Git session's file after its compare (thread kind 21), and the one that
+// reads the blame log a Git pane asks for and hands it to the main frame's blame dialog (thread kind 31).
 #pragma once
 
-// Gives the blame worker its body; text sessions start no blame worker before.
+#include <string>
+
+// Gives both workers their bodies; text sessions and Git panes start no blame worker before.
 void InstallGitBlameWorker();
+// Reads the blame of the file (at the branch, when one is named) on a worker; the main frame shows it when git gave
+// one and shows nothing when it gave none. A worker that cannot start is reported.
+void StartGitBlameLogThread(const std::wstring& path, const std::wstring& branch);

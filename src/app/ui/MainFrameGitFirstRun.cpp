@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/ProgramGit.h"
 #include "app/ui/MainFrameGitPanes.h"
@@ -21,7 +22,7 @@
 #include "git/ui/GitExcludeFoldersDlg.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitTreeCtrl.h"
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "widgets/ui/VdxAuiManager.h"
@@ -119,6 +120,11 @@ void MainFrameGitPanes::ConnectProgramGit()
         CVD_GitTreeCtrl::Receivers receivers;
         receivers.conflictsPane = m_pGitConflictsPane;
         receivers.repositoriesPane = m_pGitConflictsPane;
+        receivers.compareVersions = [this](const std::wstring& repository, const std::wstring& path,
+                                           const std::wstring&) { StartGitVersionCompare(repository, path); };
+        receivers.blame = [](const std::wstring& path, const std::wstring& branch) {
+            StartGitBlameLogThread(path, branch);
+        };
         pane->GetBranchTree()->SetReceivers(receivers);
     }
     vd::InstallGitSettingsHost(&TheGitSettings());
@@ -196,7 +202,7 @@ void MainFrameGitPanes::OnUpdateRepositoriesComboboxes(wxCommandEvent& event)
     event.SetClientData(nullptr);
     for (int page = 0; page < m_frame.GetSessionsCount(); ++page)
         if (auto* session = dynamic_cast<vdSessionPage*>(m_frame.GetSessionAt(page)))
-            if (vdGitVersionSession* versions = session->GetSessionFrame()->GetGitVersionSession();
+            if (vdGitVersionSession* versions = session->GetSessionFrame()->View<vdGitView>().GetGitVersionSession();
                 versions && !session->GetSessionFrame()->m_bSessionClosed)
                 versions->OnUpdateRepositoriesComboboxes();
 }

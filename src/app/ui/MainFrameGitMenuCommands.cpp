@@ -1,7 +1,7 @@
 // The Git menu's repository and file commands: Add Repository asks for a folder and searches it for
-// repositories, Refresh Active Repository refreshes what follows the active repository, and Blame, Compare
-// Versions and Diff, which work on the file selected in the Conflicts pane or the Branch browser, say so while
-// those panes offer no file to select.
+// repositories, Refresh Active Repository refreshes what follows the active repository, and Diff, Compare
+// Versions, Resolve conflicts and Blame work on the file selected in the Conflicts pane or the Branch browser,
+// whichever has the focus or had it last.
 #include "app/ui/MainFrameGitMenuCommands.h"
 
 #include <wx/intl.h>
@@ -56,15 +56,40 @@ void AddRepository(VeldaneXFrame& frame)
     pane->StartSearchRepositoriesThread(ProgramGit(), chosen.ToStdWstring(), kAddedFolderScan);
 }
 
-// The file commands need a file selected in a Git pane; the panes list no files to select yet, and a command
-// that does nothing would leave the user guessing.
-void TellNoFileToWorkOn(const wxString& command)
+// A file command of the Git menu: the action it asks of the pane and which panes' rows it takes (1: a conflicted
+// file's, -1: any file's). Resolving has two ids: the command table's and the Git menu's item.
+struct GitFileCommand {
+    int id;
+    int action;
+    int rowMode;
+};
+constexpr GitFileCommand kGitFileCommands[] = {{ID_GIT_FILE_DIFF, 4, 1},
+                                               {ID_GIT_FILE_VERSION_COMPARE, 16, -1},
+                                               {ID_RESOLVE_GIT_CONFLICT, 0, 1},
+                                               {ID_GIT_FILE_RESOLVE_CONFLICTS, 0, 1},
+                                               {ID_GIT_FILE_BLAME, 256, -1}};
+
+// The selected row of the Git pane the command works on, and that pane; -1 without Git or a row.
+int GitFileRow(VeldaneXFrame& frame, const GitFileCommand& command, unsigned& paneId)
 {
-    wxString text = _("%COMMAND% works on the file selected in the Conflicts pane or the Branch browser. These "
-                      "panes cannot select a file yet: open the file in a new \"Git diff versions\" session instead, "
-                      "whose selectors compare its versions and whose tool tips show its blame.");
-    text.Replace("%COMMAND%", command);
-    vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+    paneId = 0;
+    if (!vdConfig::Instance()->Git() || !vd::GetAppServices())
+        return -1;
+    const MainFrameGitPanes& panes = frame.GitPanes();
+    return panes.GetGitSelectedItemRow(paneId, command.rowMode, panes.LastFocusedGitPane());
+}
+
+void RunGitFileCommand(VeldaneXFrame& frame, const GitFileCommand& command)
+{
+    unsigned paneId = 0;
+    const int row = GitFileRow(frame, command, paneId);
+    if (row < 0)
+        return;
+    CVD_GitPane* pane = frame.GitPanes().GetGitConflictsPane();
+    if (auto* conflicts = dynamic_cast<CVD_WS_GitConflictsPane*>(pane); conflicts && paneId == unsigned(pane->GetId()))
+        conflicts->ProcessSelectedItem(command.action, row);
+    else if (auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame.GitPanes().GetGitBranchBrowserPane()))
+        browser->ProcessSelectedItem(command.action, row);
 }
 
 } // namespace
@@ -72,7 +97,6 @@ void TellNoFileToWorkOn(const wxString& command)
 void BindGitMenuCommands(VeldaneXFrame& frame)
 {
     VeldaneXFrame* main = &frame;
-    const auto gitOn = [](wxUpdateUIEvent& event) { event.Enable(vdConfig::Instance()->Git()); };
     main->Bind(wxEVT_MENU, [main](wxCommandEvent&) { AddRepository(*main); }, ID_GIT_REPOSITORY_ADD);
     // The same refresh as the repositories pane's own Refresh, which asks nothing of the Git switch either.
     main->Bind(
@@ -85,11 +109,14 @@ void BindGitMenuCommands(VeldaneXFrame& frame)
     main->Bind(
         wxEVT_UPDATE_UI, [main](wxUpdateUIEvent& event) { event.Enable(RepositoriesPane(*main) != nullptr); },
         ID_GIT_REFRESH_ACTIVE_REPOSITORY);
-    for (const auto& [id, name] : {std::pair{ID_GIT_FILE_BLAME, wxTRANSLATE("Blame")},
-                                   std::pair{ID_GIT_FILE_VERSION_COMPARE, wxTRANSLATE("Compare Versions")},
-                                   std::pair{ID_GIT_FILE_DIFF, wxTRANSLATE("Diff")}}) {
-        const wxString command = wxGetTranslation(name);
-        main->Bind(wxEVT_MENU, [command](wxCommandEvent&) { TellNoFileToWorkOn(command); }, id);
-        main->Bind(wxEVT_UPDATE_UI, gitOn, id);
+    for (const GitFileCommand& command : kGitFileCommands) {
+        main->Bind(wxEVT_MENU, [main, command](wxCommandEvent&) { RunGitFileCommand(*main, command); }, command.id);
+        main->Bind(
+            wxEVT_UPDATE_UI,
+            [main, command](wxUpdateUIEvent& event) {
+                unsigned paneId = 0;
+                event.Enable(GitFileRow(*main, command, paneId) >= 0 && paneId != 0);
+            },
+            command.id);
     }
 }

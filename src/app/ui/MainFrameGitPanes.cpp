@@ -36,6 +36,7 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REPOSITORIES, MainFrameGitPanes::OnUpdateRepositories)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REP_COMBOBOXES, MainFrameGitPanes::OnUpdateRepositoriesComboboxes)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_REVIEW_COMPARE, MainFrameGitPanes::OnGitInitReviewCompare)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, MainFrameGitPanes::OnGitRPCompareVersionsBtn)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_INVOKE_GIT, MainFrameGitPanes::OnInvokeGit)
     EVT_TIMER(kGitTimerId, MainFrameGitPanes::OnGitTimer)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_PANES, MainFrameGitPanes::OnGitUpdatePanes)
@@ -60,6 +61,37 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
     EVT_UPDATE_UI(ID_VIEW_GIT_BROWSER, MainFrameGitPanes::OnUpdateGitShowBranches)
 wxEND_EVENT_TABLE()
 // clang-format on
+
+void MainFrameGitPanes::TrackGitPaneFocus()
+{
+    for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
+        if (pane)
+            pane->Bind(wxEVT_CHILD_FOCUS, [this, pane](wxChildFocusEvent& event) {
+                event.Skip();
+                m_iLastFocusedGitPane = pane->GetId();
+            });
+}
+
+int MainFrameGitPanes::GetGitSelectedItemRow(unsigned& uiPaneId, int iConflictsOnly, int iLastFocusedPane) const
+{
+    uiPaneId = 0;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus)
+        return -1;
+    const auto holds = [focus](const wxWindow* pane) { return pane->IsDescendant(focus); };
+    auto* conflicts = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane);
+    if ((iConflictsOnly < 0 || iConflictsOnly == 1) && conflicts &&
+        (holds(conflicts) || iLastFocusedPane == conflicts->GetId())) {
+        uiPaneId = static_cast<unsigned>(conflicts->GetId());
+        return conflicts->GetSelectedItemRow();
+    }
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane);
+    if (browser && (holds(browser) || iLastFocusedPane == browser->GetId())) {
+        uiPaneId = static_cast<unsigned>(browser->GetId());
+        return browser->GetSelectedItemRow(iConflictsOnly == 1);
+    }
+    return -1;
+}
 
 void MainFrameGitPanes::OnUpdateGitShowBranches(wxUpdateUIEvent& event)
 {

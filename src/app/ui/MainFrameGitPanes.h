@@ -3,6 +3,8 @@
 // for.
 #pragma once
 
+#include <string>
+
 #include <wx/string.h>
 
 #include "app/ui/MainFrameComponent.h"
@@ -30,8 +32,19 @@ public:
     // The command-line processor that the Git panes' session requests go through: the application's own, which
     // also serves start-up and other invocations. Without one such a request opens nothing.
     void SetCommandLineProcessor(CCmdLineProcessor* pProcessor) { m_pCmdProcessor = pProcessor; }
-    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
+    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop, and its blame requests the blame
+    // worker.
     void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
+    // The branch the branch browser shows when it shows the repository of the path, else none (the working tree).
+    std::wstring BranchShownFor(const std::wstring& sPath) const;
+    // Each Git pane, when it or a window in it takes the focus, becomes the last focused Git pane.
+    void TrackGitPaneFocus();
+    // The window id of the Git pane that had the focus last, -1 before any.
+    int LastFocusedGitPane() const { return m_iLastFocusedGitPane; }
+    // The Git file commands' row: the selected row of the conflicts pane (with iConflictsOnly negative or 1) or the
+    // branch browser (with 1 only a conflicted file's row) when the focus is in it or it had the focus last, and
+    // that pane's window id in uiPaneId. -1 and 0 when there is none, or no window has the focus.
+    int GetGitSelectedItemRow(unsigned& uiPaneId, int iConflictsOnly, int iLastFocusedPane) const;
     // The program's Git core and the frame (MainFrameGitFirstRun.cpp): the core's excluded folders are the
     // frame's path history's, stored with it; the first-run question is answered here (vdxWM_GIT_FIRSTRUN).
     void ConnectProgramGit();
@@ -58,6 +71,12 @@ public:
     // vdxWM_GIT_UPDATE_REP_COMBOBOXES (a search changed the known repositories): every Git version session's
     // repository combo takes them, in tab order.
     void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
+    // A version compare a Git pane asks for: a new version session on the file to set, else on the path to load (a
+    // repository or a file of one). Nothing for an empty path.
+    void StartGitVersionCompare(const std::wstring& sPathToLoad, const std::wstring& sFileToSet);
+    // vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN: the posted list names the path to load and, when it has a second entry,
+    // the file to set.
+    void OnGitRPCompareVersionsBtn(wxCommandEvent& event);
     // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
     // versions' files.
     void OnGitInitReviewCompare(wxCommandEvent& event);
@@ -109,6 +128,7 @@ public:
 
 private:
     CCmdLineProcessor* m_pCmdProcessor = nullptr;
+    int m_iLastFocusedGitPane = -1;
     bool m_bGitWithWindows = false;
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,6 @@
 // A Git pane's request for a file: a Git session opened on it, or, for a request to keep one side of a conflicted
-// file, the take-one-side worker, which tells the conflicts pane when the file is resolved.
+// file, the take-one-side worker, which tells the conflicts pane when the file is resolved; and the blame of a
+// conflicted file.
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
@@ -8,14 +9,17 @@
 #include <wx/filefn.h>
 
 #include "app/GitFileRequest.h"
+#include "app/ui/MainFrameGitBlame.h"
 #include "app/StartupSession.h"
 #include "foundation/compare/CompareMode.h"
 #include "config/Config.h"
 #include "foundation/compare/GitModeBits.h"
+#include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "foundation/ui/MessageBox.h"
+#include "git/GitLists.h"
 #include "git/ui/GitPanes.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
@@ -66,6 +70,21 @@ void MainFrameGitPanes::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
     pane->SetFileRequestHandler([this](const wxString& sPath, int iGitSpecialCompareMode) {
         TryToAddSessionFromDragAndDrop(sPath, true, iGitSpecialCompareMode);
     });
+    pane->SetBlameRequestHandler(
+        [this](const std::wstring& sPath) { StartGitBlameLogThread(sPath, BranchShownFor(sPath)); });
+}
+
+std::wstring MainFrameGitPanes::BranchShownFor(const std::wstring& sPath) const
+{
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane);
+    wxString repository, inside;
+    if (!browser || !korta_util::GetGitFileRepositoryPathAndFilePath(sPath, repository, inside))
+        return {};
+    // A branch of another repository names nothing in this one.
+    const std::wstring& shown =
+        browser->GetRecentRepositoryName().empty() ? browser->GetRecentPath() : browser->GetRecentRepositoryName();
+    return korta_util::TestPaths(shown.c_str(), repository.wc_str(), false) == 0 ? browser->GetActiveBranchName()
+                                                                                 : std::wstring();
 }
 
 void MainFrameGitPanes::OnGitResolveConflictsBtn(wxCommandEvent& event)

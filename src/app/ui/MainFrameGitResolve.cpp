@@ -1,4 +1,5 @@
-// The main frame's services staging a resolved Git conflict and telling the conflicts pane and repository views.
+// The main frame's services staging a resolved Git conflict and telling the conflicts pane and repository views, and
+// telling the conflicts pane which of its files a merge session has open.
 #include "app/ui/StatusBarProgress.h"
 
 #include <wx/filename.h>
@@ -51,6 +52,13 @@ bool MainFrameServices::CanStageGitFile(const std::wstring& path, std::wstring* 
         return Refused(pReason, message.ToStdWstring());
     }
     return true;
+}
+
+void MainFrameServices::SetGitConflictItemMergeOpened(const std::wstring& path, bool bOpened)
+{
+    if (VeldaneXFrame* main = VeldaneXFrame::Existing())
+        if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(main->GitPanes().GetGitConflictsPane()))
+            pane->SetGitConflictItemMergeOpened(path, bOpened);
 }
 
 bool MainFrameServices::MarkGitFileResolved(const std::wstring& path, bool bStartedFromPane, std::wstring* pReason)

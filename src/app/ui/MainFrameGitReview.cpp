@@ -1,21 +1,50 @@
-// MainFrameGitPanes: a Git review handed to a session: the two versions, as files, loaded into the session named by
-// the request (the active one for -1) and compared by its text, binary or table controller; and what follows a
-// refresh of the active repository.
+// MainFrameGitPanes: the Git compares the panes set up through the main frame: a version compare of a repository or
+// of one of its files opened as a new session; a Git review handed to a session: the two versions, as files, loaded
+// into the session named by the request (the active one for -1) and compared by its text, binary or table
+// controller; and what follows a refresh of the active repository.
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/VeldaneXFrame.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "binary/BinModes.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/compare/GitVersionRecords.h"
+#include "foundation/services/MessageParams.h"
 #include "git/ui/GitPanes.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
+
+void MainFrameGitPanes::StartGitVersionCompare(const std::wstring& sPathToLoad, const std::wstring& sFileToSet)
+{
+    if (sPathToLoad.empty())
+        return;
+    // Both variants open a version session; the one that names a file starts its selectors on that file.
+    const int variant = sFileToSet.empty() ? VD_GIT_PANE_DIFF_VARIANT_A : VD_GIT_PANE_DIFF_VARIANT_B;
+    TryToAddSessionFromDragAndDrop(sFileToSet.empty() ? sPathToLoad : sFileToSet, true,
+                                   VD_GIT_PANE_DIFF | variant | VD_GIT_PANE_FROM_PANE);
+}
+
+void MainFrameGitPanes::OnGitRPCompareVersionsBtn(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> posted(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!posted)
+        return;
+    const std::unique_ptr<std::vector<std::wstring>> paths(
+        reinterpret_cast<std::vector<std::wstring>*>(static_cast<std::uintptr_t>(posted->lParam)));
+    if (!paths || paths->empty())
+        return;
+    StartGitVersionCompare((*paths)[0], paths->size() > 1 ? (*paths)[1] : std::wstring());
+}
 
 void MainFrameGitPanes::OnGitInitReviewCompare(wxCommandEvent& event)
 {
@@ -54,6 +83,6 @@ void MainFrameGitPanes::RefreshActiveRepository()
         browser->RefreshBranch();
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
     if (session && !session->m_bSessionClosed && session->IsGitVersionMode() && session->GetSessionDetails())
-        if (vdGitVersionSession* versions = session->GetGitVersionSession())
+        if (vdGitVersionSession* versions = session->View<vdGitView>().GetGitVersionSession())
             versions->UpdateGitCombos();
 }

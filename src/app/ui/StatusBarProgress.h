@@ -23,4 +23,5 @@ public:
     // (MainFrameGitResolve.cpp).
     bool MarkGitFileResolved(const std::wstring& path, bool bStartedFromPane, std::wstring* pReason) override;
     bool CanStageGitFile(const std::wstring& path, std::wstring* pReason) override;
+    void SetGitConflictItemMergeOpened(const std::wstring& path, bool bOpened) override;
 };

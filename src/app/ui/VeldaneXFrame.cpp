@@ -335,6 +335,7 @@ void VeldaneXFrame::CreateSidePanes()
     m_gitPanes->ConnectGitConflictsPane(conflicts);
     m_gitPanes->m_pGitConflictsPane = conflicts;
     m_auiManager->AddPane(m_gitPanes->m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
+    m_gitPanes->TrackGitPaneFocus();
     m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
 }
 

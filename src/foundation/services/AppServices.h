@@ -147,6 +147,9 @@ public:
     // Whether git can stage the file: git found and the file inside a work tree; else false with the reason, so
     // that a save promising a stage writes nothing. True without windows, where nothing is staged.
     virtual bool CanStageGitFile(const std::wstring& /*path*/, std::wstring* /*pReason*/) { return true; }
+    // Marks the conflicts pane's row of the conflicted file as open in a merge session (bOpened), or no longer;
+    // nothing without the main frame.
+    virtual void SetGitConflictItemMergeOpened(const std::wstring& /*path*/, bool /*bOpened*/) {}
 
     // The user-interface scale record (awareness and factors) read by the scaling helpers.
     CKORTADPI m_KortaDpi;

@@ -281,6 +281,21 @@ void CVD_BranchBrowserPane::RefreshBranch()
                               m_sRecentRepositoryName, false, m_sRecentPathToNavigateTo);
 }
 
+int CVD_BranchBrowserPane::GetSelectedItemRow(bool bConflictsOnly) const
+{
+    const int row = m_pBranchTree ? m_pBranchTree->GetSelectedItemRow() : -1;
+    if (row < 0 || (bConflictsOnly && !m_pBranchTree->IsConflictItem(row)))
+        return -1;
+    return row;
+}
+
+void CVD_BranchBrowserPane::ProcessSelectedItem(int iAction, int iRow)
+{
+    // The tree's compare kinds are the actions' numbers.
+    if (m_pBranchTree)
+        m_pBranchTree->StartCompare(iAction, iRow);
+}
+
 std::vector<std::wstring> CVD_BranchBrowserPane::GetShownPaths() const
 {
     std::vector<std::wstring> paths;

@@ -13,6 +13,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
+#include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/UiScale.h"
@@ -186,13 +187,8 @@ void CVDGitConflictFilesListCtrl::StartVersionCompare()
         return;
     wxString repository, inside;
     korta_util::GetGitFileRepositoryPathAndFilePath(path, repository, inside);
-    auto* paths = new std::vector<std::wstring>{repository.ToStdWstring(), path.ToStdWstring()};
-    // A command event: it travels up the window chain to the main frame, which frees the list.
-    wxCommandEvent event(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, GetId());
-    event.SetClientData(paths);
-    event.SetEventObject(this);
-    if (!ProcessWindowEvent(event) || event.GetClientData())
-        delete static_cast<std::vector<std::wstring>*>(event.GetClientData());
+    vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0,
+                              new std::vector<std::wstring>{repository.ToStdWstring(), path.ToStdWstring()});
 }
 
 void CVDGitConflictFilesListCtrl::BlameFile()
@@ -218,50 +214,20 @@ void CVDGitConflictFilesListCtrl::ShowContextMenuTakeAll()
 void CVDGitConflictFilesListCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const stGitListColours colours = stGitListColours::Current();
-    const wxSize client = GetClientSize();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(colours.panel));
-    dc.DrawRectangle(wxRect(client));
-    m_gitSelectedItemRepository.Reset();
-    m_gitSelectedItemBranch.Reset();
-    if (m_nItemHeight <= 0)
-        return;
-    const std::vector<int> columns = ColumnWidths();
-    if (columns.size() < 2)
-        return;
-    const wxFont saved = dc.GetFont();
-    dc.SetFont(GetFontNew());
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const int m = Margin();
-    const int hpos = GetScrollPos(wxHORIZONTAL);
-    const int h = m_nItemHeight;
-    const stPaintedRows rows = PaintedRows();
-    int top = rows.firstTop;
-    for (int i = rows.first; i < RowsCount() && top <= client.y - 1; ++i) {
-        const stGitListItem& item = m_vGitListItems[static_cast<std::size_t>(i)];
-        tagRECTVDX rect{m - hpos, top, client.x - 1 - m, top + h};
-        wxColour field = colours.panel;
-        wxColour path = colours.textDisabled;
-        int extra = 0;
-        const bool selected = i == rows.sel;
-        if (selected) {
-            wxColour text = colours.text, back = colours.panel, selText = colours.highlightText,
-                     selBack = colours.highlightBack;
-            m_GitSelectedItem.Draw(dc, rect, h, selText, selBack, text, back, field,
-                                   item.iItemState_ | GetStateFromIcons(item.iRepositoryIconNum_), extra, GetFontNew(),
-                                   hpos, m_gitSelectedItemBranch);
-            path = text;
-            dc.SetTextForeground(text);
-        } else {
-            dc.SetTextForeground(colours.text);
-        }
-        if (rect.bottom > 0)
-            DrawLine(dc, kConflictOverlay, (item.iDrawingState_ & vd::gitdraw::kFolder) != 0, item.wsIconExt_.c_str(), rect,
-                     field, h, columns, item.wsName_, L"/" + item.wsRelativePath_, true, path, selected);
-        top += h + extra;
-    }
-    dc.SetFont(saved);
+    PaintRows(dc);
+}
+
+void CVDGitConflictFilesListCtrl::SelectedRowPainted(wxDC& dc, stPaintedRow& row, const wxColour& areaText)
+{
+    row.path = areaText;
+    dc.SetTextForeground(areaText);
+}
+
+void CVDGitConflictFilesListCtrl::PaintRowLine(wxDC& dc, const stGitListItem& item, stPaintedRow& row,
+                                               const std::vector<int>& columns)
+{
+    DrawLine(dc, kConflictOverlay, (item.iDrawingState_ & vd::gitdraw::kFolder) != 0, item.wsIconExt_.c_str(), row.rect,
+             row.field, m_nItemHeight, columns, item.wsName_, L"/" + item.wsRelativePath_, true, row.path, row.selected);
 }
 
 // ---- mouse ----

@@ -39,12 +39,12 @@ public:
     bool IsFileInOpenedList(const wchar_t* pwcszFullPath) const;
     void SetGitConflictItemMergeOpened(const wchar_t* pwsFullPath, bool bSet);
     void StartCompare(int iCompareMode);
+    // Asks the main frame to compare the versions of the selected row's file (its repository, then the file).
     void StartVersionCompare();
     void BlameFile();
     void ShowContextMenuTakeAll();
 
-    // Who starts a file's blame (the main frame's blame starter): the file and the branch the branch browser
-    // shows. Without one the button does nothing.
+    // Who starts the blame of the selected row's file. Without one the button does nothing.
     using BlameStarter = std::function<void(const std::wstring& path)>;
     void SetBlameStarter(BlameStarter starter) { m_blame = std::move(starter); }
 
@@ -52,6 +52,8 @@ private:
     void OnLButtonDblClk(wxMouseEvent& event);
     void OnEraseBackGround(wxEraseEvent&) {}
     void OnPaint(wxPaintEvent& event);
+    void SelectedRowPainted(wxDC& dc, stPaintedRow& row, const wxColour& areaText) override;
+    void PaintRowLine(wxDC& dc, const stGitListItem& item, stPaintedRow& row, const std::vector<int>& columns) override;
     void OnLButtonDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnLButtonUp(wxMouseEvent& event);

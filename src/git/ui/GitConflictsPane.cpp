@@ -139,6 +139,10 @@ void CVD_WS_GitConflictsPane::CreateControls()
                                                           wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
     sizer->Add(m_pLstConflictFiles, 1, wxEXPAND | wxALL, 3);
     m_pLstConflictFiles->CreateSelectedButtons();
+    m_pLstConflictFiles->SetBlameStarter([this](const std::wstring& path) {
+        if (m_blameRequest)
+            m_blameRequest(path);
+    });
 
     const int width = std::max(UpdatePaneSize(true), kMinColumnsWidth);
     const int name = static_cast<int>(width * kNameColumnShare);
@@ -477,6 +481,12 @@ void CVD_WS_GitConflictsPane::OnGitCFileSelected(const wxString& sPath, int iGit
         m_fileRequest(sPath, iGitSpecialCompareMode);
 }
 
+void CVD_WS_GitConflictsPane::SetGitConflictItemMergeOpened(const std::wstring& sPath, bool bOpened)
+{
+    if (m_pLstConflictFiles)
+        m_pLstConflictFiles->SetGitConflictItemMergeOpened(sPath.c_str(), bOpened);
+}
+
 void CVD_WS_GitConflictsPane::OnGitCFileSetMergeOpened(wxCommandEvent& event)
 {
     auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
@@ -484,8 +494,8 @@ void CVD_WS_GitConflictsPane::OnGitCFileSetMergeOpened(wxCommandEvent& event)
         const std::unique_ptr<wxString> path(
             reinterpret_cast<wxString*>(static_cast<std::uintptr_t>(record->lParam)));
         record->lParam = 0;
-        if (path && m_pLstConflictFiles)
-            m_pLstConflictFiles->SetGitConflictItemMergeOpened(path->wc_str(), record->wParam != 0);
+        if (path)
+            SetGitConflictItemMergeOpened(path->ToStdWstring(), record->wParam != 0);
     }
     Answer(record);
 }

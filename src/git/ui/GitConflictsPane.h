@@ -76,10 +76,16 @@ public:
     // Who opens what the pane asks for on a file: a Git session, or one side kept (special mode bits 1 and 2).
     using FileRequest = std::function<void(const wxString& sPath, int iGitSpecialCompareMode)>;
     void SetFileRequestHandler(FileRequest handler) { m_fileRequest = std::move(handler); }
+    // Who reads the blame of a file the list's Blame button names (the main frame's blame starter).
+    using BlameRequest = std::function<void(const std::wstring& sPath)>;
+    void SetBlameRequestHandler(BlameRequest handler) { m_blameRequest = std::move(handler); }
     // Lists a conflicted file (once), named by its full path.
     void AddConflictFile(const wxString& sPath);
     // The full paths of the list's rows, in order.
     std::vector<wxString> GetConflictFiles() const;
+    // The list shows the file's row as open in a merge session (its Merge, Take all and Diff disabled), or no
+    // longer; remembered for a row the file gets later.
+    void SetGitConflictItemMergeOpened(const std::wstring& sPath, bool bOpened);
     // A file picked with the pane's special mode for it: handed to the request handler.
     void OnGitCFileSelected(const wxString& sPath, int iGitSpecialCompareMode);
 
@@ -108,6 +114,7 @@ private:
     void OnSize(wxSizeEvent& event);
 
     FileRequest m_fileRequest;
+    BlameRequest m_blameRequest;
     CVDStatic* m_pSttcFoundConflicts = nullptr;
     CVDStatic* m_pSttcAllResolved = nullptr;
     wxButton* m_pBtnCommit = nullptr;

@@ -89,6 +89,25 @@ protected:
         int areaBottom = 0;
     };
     stPaintedRows PaintedRows();
+    // A row as the paint loop hands it to the derived list: where its line goes once the selected area took its
+    // share, and the colours of its field and path.
+    struct stPaintedRow {
+        int index = 0;
+        tagRECTVDX rect{};
+        wxColour field;
+        wxColour path;
+        bool selected = false;
+    };
+    // Paints the ground and the rows of the page (GitListCtrlPaint.cpp): the selected row's area first, then each
+    // row's line by PaintRowLine. Both lists paint through it.
+    void PaintRows(wxDC& dc);
+    // The selected row's area was drawn; areaText is the text colour it left.
+    virtual void SelectedRowPainted(wxDC& /*dc*/, stPaintedRow& /*row*/, const wxColour& /*areaText*/) {}
+    // One row's line, in `columns` of the header.
+    virtual void PaintRowLine(wxDC& /*dc*/, const stGitListItem& /*item*/, stPaintedRow& /*row*/,
+                              const std::vector<int>& /*columns*/)
+    {
+    }
     // The margin around the rows.
     static int Margin();
     // The selected row grows into its area only with the Git integration on.

@@ -61,6 +61,11 @@ public:
     // The full paths of the rows shown, in order (the root, the branch caption's empty path, folders and files).
     std::vector<std::wstring> GetShownPaths() const;
     CVD_GitTreeCtrl* GetBranchTree() const { return m_pBranchTree; }
+    // The tree's selected row for the main frame's file commands, -1 for none; with bConflictsOnly only the row of
+    // a conflicted file counts.
+    int GetSelectedItemRow(bool bConflictsOnly) const;
+    // A file command on a row of the tree: 0 resolve the conflict, 4 diff, 16 compare versions, 256 blame.
+    void ProcessSelectedItem(int iAction, int iRow);
     // Selects a path of the tree, one folder level at a time: each folder is expanded with the rest of the path.
     void NavigateBranchToFile(const std::wstring& path);
 

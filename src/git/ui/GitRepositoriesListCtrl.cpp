@@ -12,7 +12,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
-#include "foundation/services/MessageSink.h"
+#include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/text/SubstringHelpers.h"
@@ -50,19 +50,6 @@ std::wstring BranchName(const std::wstring& line)
     std::wstring name = line;
     korta_util::kortaTrimLeft(name, L"* ", false);
     return name;
-}
-
-// Posts to the main frame a record it frees.
-template <class T>
-void PostToMain(wxEventType type, std::uint64_t wParam, T* data)
-{
-    auto* record = new stPostMessageParams{wParam, reinterpret_cast<std::uintptr_t>(data)};
-    vd::PostedRecord posted = vd::PostedRecord::Data(record, [](void* p) {
-        auto* params = static_cast<stPostMessageParams*>(p);
-        delete reinterpret_cast<T*>(static_cast<std::uintptr_t>(params->lParam));
-        delete params;
-    });
-    vd::PostToMainFrame(type, std::move(posted));
 }
 
 } // namespace
@@ -150,13 +137,13 @@ void CVDGitRepositoriesListCtrl::AddItem(stGitListItem& item)
             UpdateBranchesOnSelection(row, true, false, nullptr, false, false, nullptr, false);
         EnsureVisible(row, 1, 0);
         if (!item.wsFileToCompareVersions_.empty() && vdConfig::Instance()->Git())
-            PostToMain(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0,
+            vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0,
                        new std::vector<std::wstring>{item.wsFullPath_, item.wsFileToCompareVersions_});
     } else if (m_nSelectedLine < 0) {
         SelectLine(0);
         SetNewBranches(item.wsFullPath_.c_str(), item.iRepositoryIconNum_ == kConflictIcon, nullptr, false, false,
                        nullptr, false);
-        PostToMain(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0, new wxString(item.wsFullPath_));
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0, new wxString(item.wsFullPath_));
     } else if (inserted && row <= m_nSelectedLine) {
         UpdateSelectedLine(m_nSelectedLine + 1);
     }
@@ -320,7 +307,7 @@ void CVDGitRepositoriesListCtrl::UpdateBranchesOnSelection(int iSelectedItem, bo
         SetNewBranches(row.wsFullPath_.c_str(), row.iRepositoryIconNum_ == kConflictIcon, pwcszFileNavigateTo,
                        bIgnoreCached, bOnActivate, pwcszSelectedActiveBranch, bSelectedActiveLocal);
     if (bResolveConflicts)
-        PostToMain(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0, new wxString(row.wsFullPath_));
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0, new wxString(row.wsFullPath_));
 }
 
 void CVDGitRepositoriesListCtrl::RefreshActiveBranch()
@@ -406,14 +393,7 @@ void CVDGitRepositoriesListCtrl::SelectNewBranch(const wchar_t* pwcszRepoPath, c
         paths->emplace_back(pwcszFileNavigateTo);
     const std::uint64_t flags = (bActiveAndLocal ? kBranchCheckedOut : 0) | (bConflictRepo ? kBranchConflictRepository : 0) |
                                 (bIgnoreCached ? kBranchIgnoreCached : 0);
-    auto* record = new stPostMessageParams{flags, reinterpret_cast<std::uintptr_t>(paths)};
-    vd::PostToHandler(m_pBranchBrowser, vdxWM_GIT_SET_BRANCH_BROWSER_PATH, -1,
-                      vd::PostedRecord::Data(record, [](void* p) {
-                          auto* params = static_cast<stPostMessageParams*>(p);
-                          delete reinterpret_cast<std::vector<std::wstring>*>(
-                              static_cast<std::uintptr_t>(params->lParam));
-                          delete params;
-                      }));
+    vd::PostToHandler(m_pBranchBrowser, vdxWM_GIT_SET_BRANCH_BROWSER_PATH, -1, vd::PostedParams(flags, paths));
 }
 
 void CVDGitRepositoriesListCtrl::OnRefreshActiveRepository(wxCommandEvent& event)
@@ -431,55 +411,25 @@ void CVDGitRepositoriesListCtrl::OnEraseBackGround(wxEraseEvent&) {}
 void CVDGitRepositoriesListCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const stGitListColours colours = stGitListColours::Current();
-    const wxSize client = GetClientSize();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(colours.panel));
-    dc.DrawRectangle(wxRect(client));
-    if (m_nItemHeight <= 0)
-        return;
-    const std::vector<int> columns = ColumnWidths();
-    if (columns.size() < 2)
-        return;
-    const wxFont saved = dc.GetFont();
-    dc.SetFont(GetFontNew());
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const int m = Margin();
-    const int hpos = GetScrollPos(wxHORIZONTAL);
-    const int h = m_nItemHeight;
-    m_gitSelectedItemRepository.Reset();
+    PaintRows(dc);
+    // The selected area's keys count the rows of the list.
     m_gitSelectedItemRepository.iVisibleCount_ = RowsCount();
-    m_gitSelectedItemBranch.Reset();
-    const stPaintedRows rows = PaintedRows();
-    int top = rows.firstTop;
-    for (int i = rows.first; i < RowsCount() && top <= client.y - 1; ++i) {
-        const stGitListItem& item = m_vGitListItems[static_cast<std::size_t>(i)];
-        tagRECTVDX rect{m - hpos, top, client.x - 1 - m, top + h};
-        wxColour field = colours.panel;
-        wxColour path = colours.textDisabled;
-        int extra = 0;
-        const bool selected = i == rows.sel;
-        if (selected) {
-            wxColour text = colours.text, back = colours.panel, selText = colours.highlightText,
-                     selBack = colours.highlightBack;
-            m_GitSelectedItem.Draw(dc, rect, h, selText, selBack, text, back, field,
-                                   item.iItemState_ | GetStateFromIcons(item.iRepositoryIconNum_), extra, GetFontNew(),
-                                   hpos, m_gitSelectedItemBranch);
-            path = colours.highlightText;
-            m_gitSelectedItemRepository.rctItem_ = rect;
-            m_gitSelectedItemRepository.iItemNum_ = i;
-            m_gitSelectedItemRepository.iFirstLast_ = i == 0 ? 1 : i + 1 == RowsCount() ? 0 : -1;
-        } else {
-            dc.SetTextForeground(colours.text);
-        }
-        if (rect.bottom > 0) {
-            const std::wstring name = item.iRepositoryIconNum_ == kConflictIcon ? item.wsName_ + L"*" : item.wsName_;
-            DrawLine(dc, item.iRepositoryIconNum_, (item.iDrawingState_ & vd::gitdraw::kFolder) != 0, nullptr, rect,
-                     field, h, columns, name, item.wsFullPath_, false, path, selected);
-        }
-        top += h + extra;
-    }
-    dc.SetFont(saved);
+}
+
+void CVDGitRepositoriesListCtrl::SelectedRowPainted(wxDC& /*dc*/, stPaintedRow& row, const wxColour& /*areaText*/)
+{
+    row.path = stGitListColours::Current().highlightText;
+    m_gitSelectedItemRepository.rctItem_ = row.rect;
+    m_gitSelectedItemRepository.iItemNum_ = row.index;
+    m_gitSelectedItemRepository.iFirstLast_ = row.index == 0 ? 1 : row.index + 1 == RowsCount() ? 0 : -1;
+}
+
+void CVDGitRepositoriesListCtrl::PaintRowLine(wxDC& dc, const stGitListItem& item, stPaintedRow& row,
+                                              const std::vector<int>& columns)
+{
+    const std::wstring name = item.iRepositoryIconNum_ == kConflictIcon ? item.wsName_ + L"*" : item.wsName_;
+    DrawLine(dc, item.iRepositoryIconNum_, (item.iDrawingState_ & vd::gitdraw::kFolder) != 0, nullptr, row.rect,
+             row.field, m_nItemHeight, columns, name, item.wsFullPath_, false, row.path, row.selected);
 }
 
 // ---- mouse ----
@@ -582,13 +532,13 @@ void CVDGitRepositoriesListCtrl::ProcessMouseClick(wxPoint point, bool bMouseDow
         return;
     switch (button) {
     case CVDGitListSelectedItem::kIdDiffVersions:
-        PostToMain(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0, new std::vector<std::wstring>{path});
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0, new std::vector<std::wstring>{path});
         break;
     case CVDGitListSelectedItem::kIdOpenFolder:
-        PostToMain(vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN, 0, new wxString(path));
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN, 0, new wxString(path));
         break;
     case CVDGitListSelectedItem::kIdResolveConflicts:
-        PostToMain(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 1, new wxString(path));
+        vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 1, new wxString(path));
         break;
     default:
         break;

@@ -64,6 +64,8 @@ public:
 private:
     void OnEraseBackGround(wxEraseEvent& event);
     void OnPaint(wxPaintEvent& event);
+    void SelectedRowPainted(wxDC& dc, stPaintedRow& row, const wxColour& areaText) override;
+    void PaintRowLine(wxDC& dc, const stGitListItem& item, stPaintedRow& row, const std::vector<int>& columns) override;
     void OnLButtonDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnLButtonUp(wxMouseEvent& event);

@@ -26,6 +26,7 @@
 #include "foundation/services/StatusInfo.h"
 #include "model/MainTextWrapper.h"
 #include "session/DiffInfo.h"
+#include "session/GitPathKind.h"
 #include "session/ModeCommands.h"
 #include "session/OpenSession.h"
 #include "session/SessionHost.h"
@@ -34,7 +35,7 @@
 #include "sessionframe/ui/folder/FolderView.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/folder/FolderOpFrameHost.h"
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/GoButton.h"
 #include "table/ui/TableCompareFrm.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -144,9 +145,9 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
     CommonInit2(bForceToCompare, flags, bNoGUI, bOnStartup);
     // A Git diff, version or pane session comes back as the single-file Git session it was, on its result file.
     if (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_FROM_PANE)) {
-        std::wstring result = m_pSessionDetails->GetGitFilePath(4);
+        std::wstring result = m_pSessionDetails->GetGitFilePath(vd::GitPathKind::Result);
         if (result.empty())
-            result = m_pSessionDetails->GetGitFilePath(6);
+            result = m_pSessionDetails->GetGitFilePath(vd::GitPathKind::ResultCommandLine);
         AddSingleFileGitModeSession(result, bNoGUI, (flags & VD_GIT_CREATE_DIFF) != 0);
         m_pSessionDetails->SetLoadedFromKorta(bLoadedFromKorta);
         UpdateTabCaption(false);
@@ -164,6 +165,8 @@ vdMDIChildFrame::~vdMDIChildFrame()
 
 void vdMDIChildFrame::CloseSession()
 {
+    if (!m_bSessionClosed)
+        m_pGitView->MarkConflictFileOpened(false);
     m_bSessionClosed = 1;
     StopCompare();
     JoinCompareThread();
@@ -670,8 +673,8 @@ void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bo
 {
     if (!m_pSessionDetails)
         return;
-    m_pSessionDetails->SetGitFilePath(4, wsPath);
-    m_pSessionDetails->SetGitFilePath(6, wsPath);
+    m_pSessionDetails->SetGitFilePath(vd::GitPathKind::Result, wsPath);
+    m_pSessionDetails->SetGitFilePath(vd::GitPathKind::ResultCommandLine, wsPath);
     m_pSessionDetails->SetGitSingleFileMode(true);
     if (bGitDiffMode)
         m_pSessionDetails->SetGitDiffMode(true);
@@ -679,6 +682,7 @@ void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bo
         ChangeMode(VD_MODE_GIT);
     else
         m_pSessionDetails->SwitchToGitMode(false, 0);
+    m_pGitView->MarkConflictFileOpened(true);
 }
 
 void vdMDIChildFrame::InitReadOnlyMerge()
@@ -686,6 +690,8 @@ void vdMDIChildFrame::InitReadOnlyMerge()
     if (SetUpReadOnlyMerge())
         FillInputs(false);
 }
+
+vd::GitVersionSelectors* vdMDIChildFrame::GetGitSelectors() { return m_pGitView->GetGitSelectors(); }
 
 void vdMDIChildFrame::OpenGitMode(unsigned int uiGitCreationFlags)
 {

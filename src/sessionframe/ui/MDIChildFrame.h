@@ -23,6 +23,7 @@
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/SessionFrameEvents.h"
 #include "sessionframe/ui/SessionView.h"
+#include "sessionframe/ui/git/GitView.h"
 #include "sessionframe/ui/text/TextSplitButtons.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "text/BookmarkList.h"
@@ -49,7 +50,7 @@ class wxTimerEvent;
 class wxStaticText;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
-class vdGitVersionSession;
+class vdGitView;
 class CDirModes;
 class wxComboBox;
 class vdxComboBox;
@@ -207,13 +208,9 @@ public:
     void ClearGitModeOnCreate() override { ClearGitConflictMode(); }
     // The record's request to serve as a Git session.
     void OpenGitMode(unsigned int uiGitCreationFlags) override;
-    // A Git version session's selectors (MDIChildFrameGitVersions.cpp); null in other sessions.
+    // A Git version session's selectors, the Git view's; null in other sessions.
     vd::GitVersionSelectors* GetGitSelectors() override;
     void CompareInputs() override { Compare(0); }
-    vdGitVersionSession* GetGitVersionSession() const { return m_pGitVersions.get(); }
-    // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
-    // work tree is refused with a message and the session keeps its empty panes.
-    bool InitGitVersionSession(const std::wstring& file);
     // The active pane of a text or table session (1-3); 0 for other modes or without a controller. A two-sided
     // session's stale third pane is set back to its second.
     int GetActiveFrame();
@@ -261,14 +258,6 @@ public:
     void OnGoPrev();
     bool GetGoNextEnabled();
     bool GetGoPrevEnabled();
-    // The Git conflicts layout's next and previous conflict commands: they step over the conflict blocks only,
-    // and are offered while the controller's last move left a conflict that way and every line is shown.
-    void OnNextGitConflict(wxCommandEvent& event);
-    void OnPrevGitConflict(wxCommandEvent& event);
-    void OnUpdateNextGitConflict(wxUpdateUIEvent& event);
-    void OnUpdatePrevGitConflict(wxUpdateUIEvent& event);
-    bool GetUpdateGoNextEnabledConflict();
-    bool GetUpdateGoPrevEnabledConflict();
     // After a displayed compare: moves to the first (or next) difference when the settings ask for it.
     void TestOnNavigate(int bOnStart, int bAfterMerge);
     bool ShiftDown() const override;
@@ -460,7 +449,6 @@ public:
 
     // Text pane 1, 2 or 3 of the text layout; null for another number or a pane the session has not made.
     vdxTextCompareFrm* TextPane(int pane) const { return TextView().TextPane(pane); }
-    std::unique_ptr<vdGitVersionSession> m_pGitVersions;
     // The line under the panes that tells what went wrong with the last compare.
     wxStaticText* m_pErrorNotice = nullptr;
     // Tab in pane 1 or 2 of a two-pane session: pane 2's path combo, then the go tool.
@@ -544,6 +532,8 @@ private:
     // by queries.
     mutable std::vector<std::unique_ptr<vdSessionView>> m_views;
     vdTextView* const m_pTextView = &View<vdTextView>();
+    // Made with the frame as well: the text controller asks for the version selectors from its workers.
+    vdGitView* const m_pGitView = &View<vdGitView>();
     // The view of the session's mode while the session is open, for the navigation commands; else null.
     vdSessionView* NavigationView() const;
     bool m_bJumpClick = false;

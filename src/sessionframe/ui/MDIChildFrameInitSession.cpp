@@ -14,10 +14,6 @@
 
 namespace {
 
-// Git file paths by kind.
-constexpr int kGitPathReviewed = 11;
-constexpr int kGitPathVersion = 12;
-
 bool HasText(const wchar_t* text) { return text && *text; }
 
 } // namespace
@@ -38,11 +34,11 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
     if (iSpecialMode & VD_GIT_SPECIAL_DIFF)
         d.SetGitDiffMode(true);
     if (d.GetGitReviewMode() && HasText(pwcszVersionCompareFile))
-        d.SetGitFilePath(kGitPathReviewed, pwcszVersionCompareFile);
+        d.SetGitFilePath(vd::GitPathKind::Review, pwcszVersionCompareFile);
     if (IsGitMode(0))
         SetGoBtnState(VD_GO_NOT_USABLE, false);
     if (d.GetGitVersionMode() && HasText(pwcszVersionCompareFile))
-        d.SetGitFilePath(kGitPathVersion, pwcszVersionCompareFile);
+        d.SetGitFilePath(vd::GitPathKind::Version, pwcszVersionCompareFile);
 
     InitInstance(0, 0, 1, 0, false, false);
     bool anyNamed = false;
@@ -67,7 +63,7 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
     InitInstance(7, 0, compareNow ? 1 : 0, 1, startup, false);
     // A version session's selectors start on the file it was opened for.
     if (version)
-        InitGitVersionSession(d.GetGitFilePath(kGitPathVersion));
+        m_pGitView->InitGitVersionSession(d.GetGitFilePath(vd::GitPathKind::Version));
 }
 
 void vdMDIChildFrame::SetAllCtrlsInited(bool /*bSet*/, bool bTestDelayedInit)

@@ -36,10 +36,6 @@ void vdMDIChildFrame::BindNavigationCommands()
     Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrev, this, kToolGoPrevDiff);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextEnabled()); }, kToolGoNextDiff);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevEnabled()); }, kToolGoPrevDiff);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnNextGitConflict, this, kToolGoNextGitConflict);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPrevGitConflict, this, kToolGoPrevGitConflict);
-    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdateNextGitConflict, this, kToolGoNextGitConflict);
-    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdatePrevGitConflict, this, kToolGoPrevGitConflict);
 }
 
 bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
@@ -100,42 +96,6 @@ bool vdMDIChildFrame::GetGoPrevEnabled()
         return TextView().CanGoPrev();
     const vdSessionView* view = NavigationView();
     return view && view->CanGoPrev();
-}
-
-void vdMDIChildFrame::OnNextGitConflict(wxCommandEvent&)
-{
-    if (!m_pSessionDetails || GetCompareMode() != VD_MODE_GIT)
-        return;
-    if (CTextModes* tm = GetTextModes())
-        tm->OnGoNext(true, false, false);
-}
-
-void vdMDIChildFrame::OnPrevGitConflict(wxCommandEvent&)
-{
-    if (!m_pSessionDetails || GetCompareMode() != VD_MODE_GIT)
-        return;
-    if (CTextModes* tm = GetTextModes())
-        tm->OnGoPrev(true);
-}
-
-void vdMDIChildFrame::OnUpdateNextGitConflict(wxUpdateUIEvent& event) { event.Enable(GetUpdateGoNextEnabledConflict()); }
-
-void vdMDIChildFrame::OnUpdatePrevGitConflict(wxUpdateUIEvent& event) { event.Enable(GetUpdateGoPrevEnabledConflict()); }
-
-bool vdMDIChildFrame::GetUpdateGoNextEnabledConflict()
-{
-    if (!m_pSessionDetails || !TextState().m_bGoToNextConflict || m_pSessionDetails->m_bCompareNothing ||
-        !m_bEnToolbarOnComp)
-        return false;
-    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetTextShowMode() == 0;
-}
-
-bool vdMDIChildFrame::GetUpdateGoPrevEnabledConflict()
-{
-    if (!m_pSessionDetails || !TextState().m_bGoToPreviousConflict || m_pSessionDetails->m_bCompareNothing ||
-        !m_bEnToolbarOnComp)
-        return false;
-    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetTextShowMode() == 0;
 }
 
 void vdMDIChildFrame::TestOnNavigate(int bOnStart, int bAfterMerge)

@@ -219,7 +219,8 @@ void vdxSessionProperties::LoadPage()
         if (!field)
             continue;
         if (git)
-            field->ChangeValue(slot == 3 ? d.GetGitFilePath(6) : d.SelectFileName(static_cast<unsigned char>(slot), 0));
+            field->ChangeValue(slot == 3 ? d.GetGitFilePath(vd::GitPathKind::ResultCommandLine)
+                                         : d.SelectFileName(static_cast<unsigned char>(slot), 0));
         else
             field->ChangeValue(slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject());
         if (m_nSessionModePage == kBinaryPage && slot <= 2)

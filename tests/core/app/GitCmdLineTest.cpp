@@ -44,10 +44,11 @@ TEST(GitCmdLine, MergeToolWithFourFilesIsAFourFileCompareOfItsOwn)
     EXPECT_EQ(d.GetFileName(1), g.P("text.txt"));
     EXPECT_EQ(d.GetFileName(2), g.P("text2.txt"));
     EXPECT_EQ(d.GetFileName(3), g.P("notes.xyz"));
-    EXPECT_EQ(d.GetGitFilePath(3), g.P("text3.txt"));
-    EXPECT_EQ(d.GetGitFilePath(5), g.P("text3.txt"));
-    EXPECT_EQ(d.GetGitFilePath(6), g.P("notes.xyz"));
-    EXPECT_NE(d.GetGitFilePath(4), d.GetGitFilePath(6)); // a scratch file of the session
+    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Base), g.P("text3.txt"));
+    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
+    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("notes.xyz"));
+    // A scratch file of the session.
+    EXPECT_NE(d.GetGitFilePath(vd::GitPathKind::Result), d.GetGitFilePath(vd::GitPathKind::ResultCommandLine));
     EXPECT_EQ(d.GetCompareMode(), 9);
     EXPECT_EQ(d.GetGitCreationFlags(), 0u);
     EXPECT_FALSE(d.GetGitDiffMode(false));
@@ -57,7 +58,7 @@ TEST(GitCmdLine, MergeToolWithFourFilesIsAFourFileCompareOfItsOwn)
     // A merge tool's session resolves conflicts: it stays a conflict session.
     const auto& asked = s->Requests();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), L"not a conflict session"), 0);
-    std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
+    std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(vd::GitPathKind::Result)));
 }
 
 // git's merged file with the conflicts it left is what the merge tool's session resolves: the session is that
@@ -83,13 +84,14 @@ TEST(GitCmdLine, MergeToolOnGitsConflictedResultResolvesThatFilesConflicts)
         const auto& asked = s->Requests();
         EXPECT_EQ(std::count(asked.begin(), asked.end(), L"git single " + g.P("merged.txt")),
                   row.conflictSession ? 1 : 0);
-        EXPECT_EQ(d.GetGitFilePath(6), g.P("merged.txt"));
-        EXPECT_EQ(d.GetGitFilePath(5), g.P("text3.txt"));
+        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("merged.txt"));
+        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
         EXPECT_EQ(d.IsFileNameSet(1), !row.conflictSession) << "git's own version is never a side to write";
-        EXPECT_EQ(d.GetGitFilePath(3).empty(), row.conflictSession) << "no merge of the versions against the base";
+        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Base).empty(), row.conflictSession)
+            << "no merge of the versions against the base";
         EXPECT_TRUE(d.IsOutsideToolSession());
         if (!row.conflictSession)
-            std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
+            std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(vd::GitPathKind::Result)));
     }
     GitRun handedOver;
     int last = 3;
@@ -109,7 +111,7 @@ TEST(GitCmdLine, MissingMergeResultIsCreatedEmpty)
     ASSERT_TRUE(std::filesystem::is_regular_file(result));
     EXPECT_EQ(std::filesystem::file_size(result), 0u);
     EXPECT_EQ(s->GetSessionDetails()->GetFileName(3), g.P("result.txt"));
-    std::filesystem::remove(std::filesystem::path(s->GetSessionDetails()->GetGitFilePath(4)));
+    std::filesystem::remove(std::filesystem::path(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Result)));
 }
 
 TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
@@ -119,8 +121,8 @@ TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
     RecordingSession* s = g.Open();
     ASSERT_NE(s, nullptr);
     const vdSessionDetails& d = *s->GetSessionDetails();
-    EXPECT_EQ(d.GetGitFilePath(3), L"");
-    EXPECT_EQ(d.GetGitFilePath(5), g.P("text3.txt"));
+    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Base), L"");
+    EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::BaseCommandLine), g.P("text3.txt"));
     EXPECT_TRUE(d.GetGitDiffMode(false));
     EXPECT_EQ(d.GetGitCreationFlags(), 0x1u);
     EXPECT_EQ(d.GetFileName(3), L"");
@@ -129,7 +131,7 @@ TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
     const auto cleared = std::find(asked.begin(), asked.end(), L"not a conflict session");
     EXPECT_NE(cleared, asked.end());
     EXPECT_LT(cleared - asked.begin(), std::find(asked.begin(), asked.end(), L"mode 9") - asked.begin());
-    std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
+    std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(vd::GitPathKind::Result)));
 }
 
 TEST(GitCmdLine, DecisionsForFewerInputs)
@@ -162,7 +164,7 @@ TEST(GitCmdLine, SingleFileSessionOfAnAliasedPath)
     g.Parse({"-gitm", (g.tree / "text.txt") + ";Working copy"});
     RecordingSession* s = g.Open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(6), g.P("text.txt"));
+    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::ResultCommandLine), g.P("text.txt"));
     EXPECT_EQ(s->GetSessionDetails()->GetAlias(1), L"Working copy");
     EXPECT_EQ(s->GetCompareMode(), 9);
 }

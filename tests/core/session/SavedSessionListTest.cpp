@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeFrameLink.h"
+#include "session/GitPathKind.h"
 #include "session/SessionProp.h"
 #include "session/SessionSettings.h"
 #include "session/SessionString.h"
@@ -103,7 +104,7 @@ TEST_F(StoredPaths, RemotePasswordsAreNotStored)
         d.SetFirstObject(L"sftp://ann:s3cret@host/left.txt");
         d.SetSecondObject(L"ftp://bob:pw@host/right.txt");
         d.SetThirdObject(L"ftp://cy:pw3@host/base.txt");
-        d.SetGitFilePath(6, L"ftp://dee:pw4@host/result.txt");
+        d.SetGitFilePath(vd::GitPathKind::ResultCommandLine, L"ftp://dee:pw4@host/result.txt");
         std::wstring uuid;
         stSessionSettingsSource src;
         src.pFrameUUID = &uuid;

@@ -136,24 +136,22 @@ TEST_F(SessionDetails, ArchiveOpenedWhenAnySlotHoldsAnArchiveType)
 
 TEST_F(SessionDetails, GitFilePathsByKind)
 {
+    // Each kind keeps a path of its own; a number the settings carry outside the kinds reads the result.
     vdSessionDetails d(VD_MODE_GIT, nullptr);
     for (int kind = 1; kind <= 12; ++kind)
-        if (kind != 4)
-            d.SetGitFilePath(kind, L"kind" + std::to_wstring(kind));
-    d.SetGitFilePath(0, L"result");
-    EXPECT_EQ(d.GetGitFilePath(4), L"result");
-    EXPECT_EQ(d.GetGitFilePath(13), L"result");
-    EXPECT_EQ(d.GetGitFilePath(-1), L"result");
-    for (int kind : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12})
-        EXPECT_EQ(d.GetGitFilePath(kind), L"kind" + std::to_wstring(kind)) << kind;
+        d.SetGitFilePath(static_cast<vd::GitPathKind>(kind), L"kind" + std::to_wstring(kind));
+    for (int kind = 1; kind <= 12; ++kind)
+        EXPECT_EQ(d.GetGitFilePath(static_cast<vd::GitPathKind>(kind)), L"kind" + std::to_wstring(kind)) << kind;
+    for (int outside : {0, 13, -1})
+        EXPECT_EQ(d.GetGitFilePath(static_cast<vd::GitPathKind>(outside)), L"kind4") << outside;
 }
 
 TEST_F(SessionDetails, GitFetchedMarksAndMarkers)
 {
     vdSessionDetails d(VD_MODE_GIT, nullptr);
     for (int kind : {1, 2, 3, 4, 5}) {
-        d.SetGitFileGotten(kind, true);
-        EXPECT_EQ(d.GetGitFileGotten(kind), kind == 1 || kind == 2 || kind == 4) << kind;
+        d.SetGitFileGotten(static_cast<vd::GitPathKind>(kind), true);
+        EXPECT_EQ(d.GetGitFileGotten(static_cast<vd::GitPathKind>(kind)), kind == 1 || kind == 2 || kind == 4) << kind;
     }
     d.SetGitMarker(1, ">>>>>>> theirs");
     d.SetGitMarker(2, "<<<<<<< ours");

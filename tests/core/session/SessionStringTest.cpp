@@ -5,6 +5,7 @@
 
 #include "FakeFrameLink.h"
 #include "foundation/compare/CompareMode.h"
+#include "session/GitPathKind.h"
 #include "session/SessionSettings.h"
 #include "session/SessionString.h"
 #include "support/ConfigHome.h"
@@ -58,7 +59,7 @@ void FillEverything(vdSessionDetails& d, int mode)
     d.SetVCCommit(1, L"abc");
     d.SetVCBranch(2, L"feature|x");
     d.SetVCCommit(2, L"def");
-    d.SetGitFilePath(6, L"/tmp/cmd;path");
+    d.SetGitFilePath(vd::GitPathKind::ResultCommandLine, L"/tmp/cmd;path");
     d.SetGitVersionMode(true);
     d.SetGitCreationFlags(4096);
     d.SetLoadedFromKorta(mode == VD_MODE_GIT);
@@ -115,7 +116,7 @@ TEST_F(SessionString, EveryTextSessionFieldSurvivesARoundTrip)
         EXPECT_EQ(read.GetTextShowMode(), 2);
         EXPECT_FALSE(mode == VD_MODE_TEXT_3WAY ? read.m_bVertical3Mode : read.m_bVertical);
         EXPECT_EQ(read.GetVCBranch(2), L"feature|x");
-        EXPECT_EQ(read.GetGitFilePath(6), L"/tmp/cmd;path");
+        EXPECT_EQ(read.GetGitFilePath(vd::GitPathKind::ResultCommandLine), L"/tmp/cmd;path");
         EXPECT_EQ(read.GetGitCreationFlags(), 4096u);
         EXPECT_EQ(read.GetLoadedFromKorta(), mode == VD_MODE_GIT);
         // Writing what was read gives the same string: no field was lost or moved.

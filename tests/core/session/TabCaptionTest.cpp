@@ -6,6 +6,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/CompareModes.h"
 #include "session/CompareSession.h"
+#include "session/GitPathKind.h"
 #include "session/TabCaption.h"
 #include "support/ConfigHome.h"
 
@@ -64,7 +65,7 @@ TEST_F(TabCaption, ModeTitleWithoutInputsAndForReviews)
     CaptionSession review(VD_MODE_GIT);
     review.GetSessionDetails()->SetGitReviewMode(true);
     review.GetSessionDetails()->SetFileName(1, L"/t/a.c");
-    review.GetSessionDetails()->SetGitFilePath(11, L"/repo/src/reviewed.c");
+    review.GetSessionDetails()->SetGitFilePath(vd::GitPathKind::Review, L"/repo/src/reviewed.c");
     EXPECT_EQ(BuildTabCaption(review),
               korta_util::GetActiveModeTitle(VD_MODE_GIT, nullptr, review.GetGitCaptionFlags()).ToStdWstring() +
                   L" | reviewed.c");

@@ -7,6 +7,7 @@
 
 #include "HeadlessCompareSession.h"
 #include "foundation/compare/CompareMode.h"
+#include "session/GitPathKind.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -35,7 +36,8 @@ protected:
         d.SetGitDiffMode(true);
         d.SetFileName(1, File("local.txt", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n"));
         d.SetFileName(2, File("remote.txt", "1\nTWO\n3\n4\n6\n7\n8\nnew\n9\n10\n11\n12\n"));
-        d.SetGitFilePath(6, File("f.txt", "1\nTWO\n3\n4\n6\n7\n8\nnew\n9\n10\n11\n12\n"));
+        d.SetGitFilePath(vd::GitPathKind::ResultCommandLine,
+                         File("f.txt", "1\nTWO\n3\n4\n6\n7\n8\nnew\n9\n10\n11\n12\n"));
         EXPECT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
         return *s.GetTextModes();
     }

@@ -13,6 +13,7 @@
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "session/GitMergeList.h"
+#include "session/GitPathKind.h"
 #include "support/DocumentFixtures.h"
 #include "support/FileSizeLimit.h"
 #include "support/GitRepo.h"
@@ -72,8 +73,8 @@ protected:
         d.SetFileName(1, File("local.txt", local));
         d.SetFileName(2, File("remote.txt", remote));
         d.SetFileName(3, File("merged.txt", local));
-        d.SetGitFilePath(3, File("base.txt", base));
-        d.SetGitFilePath(4, d.GetFileName(3));
+        d.SetGitFilePath(vd::GitPathKind::Base, File("base.txt", base));
+        d.SetGitFilePath(vd::GitPathKind::Result, d.GetFileName(3));
         return s;
     }
 
@@ -87,7 +88,7 @@ TEST_F(GitCompareJob, AConflictedFileIsSplitIntoItsSidesWithOneBlockPerConflict)
     HeadlessSession& s = SingleFileSession(conflicted);
     ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
     const vdSessionDetails& d = *s.Details();
-    EXPECT_TRUE(d.GetGitFileGotten(4));
+    EXPECT_TRUE(d.GetGitFileGotten(vd::GitPathKind::Result));
     EXPECT_FALSE(d.m_bSame);
     EXPECT_EQ(d.m_nNumBlocks, 3);
     EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 3u);
@@ -173,7 +174,7 @@ TEST_F(GitCompareJob, AMergeAgainstTheBaseTakesEachSidesChangesAsGitDoes)
     for (const Case& c : cases) {
         HeadlessSession& s = MergeSession(c.local, c.base, c.remote);
         ASSERT_EQ(Run(s), VD_COMPARE_DONE) << c.name << ": " << std::string(wxString(s.m_sCompareError).utf8_str());
-        EXPECT_TRUE(s.Details()->GetGitFileGotten(4)) << c.name;
+        EXPECT_TRUE(s.Details()->GetGitFileGotten(vd::GitPathKind::Result)) << c.name;
         const std::vector<stChangeInfoTemp> blocks = Blocks(s.GetTextModes()->GetResult12());
         int conflicts = 0;
         for (const stChangeInfoTemp& b : blocks)
@@ -210,7 +211,7 @@ TEST_F(GitCompareJob, ATwoWayGitDiffComparesTheVersionsAndKeepsItsListUntilTheRu
     d.SetFileName(2, File("new.txt", "one\n2\nthree\nfour\n"));
     d.SetFileName(3, File("result.txt", "one\ntwo\nthree\n"));
     ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
-    EXPECT_TRUE(d.GetGitFileGotten(4));
+    EXPECT_TRUE(d.GetGitFileGotten(vd::GitPathKind::Result));
     EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 2u);
     // The merged working copy holds the lines both versions share.
     EXPECT_EQ(TableText(s, 3), "one\nthree\n");
@@ -240,8 +241,8 @@ TEST_F(GitCompareJob, AGitDiffToolSessionWithoutAResultFileCompares)
     d.SetGitDiffMode(true);
     d.SetFileName(1, File("committed.txt", "one\ntwo\nthree\n"));
     d.SetFileName(2, File("working.txt", "one\n2\nthree\nfour\n"));
-    d.SetGitFilePath(6, d.GetFileName(2));
-    d.SetGitFilePath(4, File("scratch.txt", ""));
+    d.SetGitFilePath(vd::GitPathKind::ResultCommandLine, d.GetFileName(2));
+    d.SetGitFilePath(vd::GitPathKind::Result, File("scratch.txt", ""));
     ASSERT_FALSE(d.IsFileNameSet(3));
     ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
     EXPECT_FALSE(d.m_bCannotOpen);
@@ -266,12 +267,12 @@ TEST_F(GitCompareJob, AGitSessionWhoseInputIsMissingShowsAnErrorNeverIdentical)
         if (!c.singleFile && !c.baseMissing)
             d.SetFileName(1, (home_.path() / "gone.txt").wstring());
         if (c.baseMissing)
-            d.SetGitFilePath(3, (home_.path() / "gone-base.txt").wstring());
+            d.SetGitFilePath(vd::GitPathKind::Base, (home_.path() / "gone-base.txt").wstring());
         EXPECT_EQ(Run(s), VD_COMPARE_FAILED) << c.name;
         EXPECT_EQ(s.m_sCompareError, L"Cannot load the file for comparison. It might be locked or unavailable.")
             << c.name;
         EXPECT_TRUE(s.m_bCompareAborted) << c.name;
-        EXPECT_FALSE(d.GetGitFileGotten(4)) << c.name;
+        EXPECT_FALSE(d.GetGitFileGotten(vd::GitPathKind::Result)) << c.name;
         EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << c.name;
         EXPECT_FALSE(s.in_progress) << c.name;
     }
@@ -315,7 +316,7 @@ TEST_F(GitCompareJob, AnOfficeDocumentAsTheBaseIsComparedByItsOwnTextAndABrokenO
     ASSERT_TRUE(vdtest::MakeDocx(docx, vdtest::WordBodyXml({vdtest::WordRun("one"), vdtest::WordRun("two"),
                                                              vdtest::WordRun("three"), vdtest::WordRun("four")})));
     HeadlessSession& s = MergeSession(local, base, remote);
-    s.GetSessionDetails()->SetGitFilePath(3, docx.wstring());
+    s.GetSessionDetails()->SetGitFilePath(vd::GitPathKind::Base, docx.wstring());
     ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
     EXPECT_EQ(s.Details()->m_sNonTXTPathGitBase, docx.wstring()) << "the base keeps its document's name";
     // Read as its text, the base gives the merge of two clean changes; read as zip bytes it would conflict.
@@ -324,10 +325,10 @@ TEST_F(GitCompareJob, AnOfficeDocumentAsTheBaseIsComparedByItsOwnTextAndABrokenO
     const auto broken = home_ / "broken.docx";
     home_.write("broken.docx", "not a zip archive");
     HeadlessSession& b = MergeSession(local, base, remote);
-    b.GetSessionDetails()->SetGitFilePath(3, broken.wstring());
+    b.GetSessionDetails()->SetGitFilePath(vd::GitPathKind::Base, broken.wstring());
     EXPECT_EQ(Run(b), VD_COMPARE_FAILED);
     EXPECT_EQ(b.m_sCompareError, L"The document " + broken.wstring() + L" could not be converted to text.");
-    EXPECT_FALSE(b.Details()->GetGitFileGotten(4));
+    EXPECT_FALSE(b.Details()->GetGitFileGotten(vd::GitPathKind::Result));
 }
 
 TEST_F(GitCompareJob, AStoppedGitCompareSaysSoAndProducesNothing)
@@ -341,7 +342,7 @@ TEST_F(GitCompareJob, AStoppedGitCompareSaysSoAndProducesNothing)
         s.StopCompare();
         EXPECT_EQ(Run(s), VD_COMPARE_FAILED) << singleFile;
         EXPECT_EQ(s.m_sCompareError, L"Comparison interrupted") << singleFile;
-        EXPECT_FALSE(s.Details()->GetGitFileGotten(4)) << singleFile;
+        EXPECT_FALSE(s.Details()->GetGitFileGotten(vd::GitPathKind::Result)) << singleFile;
         EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << singleFile;
         EXPECT_FALSE(s.in_progress) << singleFile;
     }

@@ -3,6 +3,7 @@
 
 #include "TextFrameFixture.h"
 #include "foundation/files/TextFile.h"
+#include "session/GitPathKind.h"
 #include "support/ConfigHome.h"
 
 class TextModes : public vdtest::ConfigHome {};
@@ -76,7 +77,7 @@ TEST_F(TextModes, TheKindOfGitSessionComesFromTheRecord)
 TEST_F(TextModes, TheFirstSetUpOfAGitSessionMakesItsBaseDocument)
 {
     FakeTextFrame frame(VD_MODE_GIT);
-    frame.record.SetGitFilePath(3, L"/nowhere/base.txt");
+    frame.record.SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
     CTextModes tm(&frame, 0);
     EXPECT_EQ(tm.GetGitBaseDocument(), nullptr);
     tm.OnInitialUpdateTM(true, false, false, false);
@@ -85,7 +86,7 @@ TEST_F(TextModes, TheFirstSetUpOfAGitSessionMakesItsBaseDocument)
     EXPECT_FALSE(tm.CreateGitBaseDocument(nullptr, false)) << "no path, no base";
 
     FakeTextFrame text(VD_MODE_TEXT);
-    text.record.SetGitFilePath(3, L"/nowhere/base.txt");
+    text.record.SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
     CTextModes plain(&text, 0);
     plain.OnInitialUpdateTM(true, false, false, false);
     EXPECT_EQ(plain.GetGitBaseDocument(), nullptr) << "a text session has no base";
@@ -93,7 +94,7 @@ TEST_F(TextModes, TheFirstSetUpOfAGitSessionMakesItsBaseDocument)
     // Without views a Git session's controller makes the panes' documents too when asked.
     for (bool documents : {false, true}) {
         FakeTextFrame lite(VD_MODE_GIT);
-        lite.record.SetGitFilePath(3, L"/nowhere/base.txt");
+        lite.record.SetGitFilePath(vd::GitPathKind::Base, L"/nowhere/base.txt");
         CTextModes tmLite(&lite, 0);
         tmLite.OnInitialUpdateLite(documents, true);
         EXPECT_NE(tmLite.GetGitBaseDocument(), nullptr) << documents;

@@ -27,7 +27,7 @@
 #include "engines/BinaryResultWrapper.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/binary/BinaryView.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "binary/ui/BinModeFindDlg.h"
 #include "support/ModalAnswers.h"
 #include "support/ModalScript.h"
@@ -798,7 +798,7 @@ TEST_F(BinarySession, AGitReviewTakesBothPanesAndTheReviewBarNamesTheFile)
     ASSERT_TRUE(WaitForRows());
     EXPECT_TRUE(bar->IsShownOnScreen());
     EXPECT_EQ(bar->GetIndexVsWorkingPath(), L"img/logo.bin");
-    EXPECT_EQ(f->GetSessionDetails()->GetGitFilePath(11), L"img/logo.bin");
+    EXPECT_EQ(f->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Review), L"img/logo.bin");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));

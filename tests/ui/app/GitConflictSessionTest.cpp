@@ -16,6 +16,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/TextResultWrapper.h"
+#include "session/GitPathKind.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "support/FileSizeLimit.h"
 #include "git/GitProcess.h"
@@ -534,7 +535,7 @@ TEST_F(GitConflictSession, AFileWithoutConflictsSaysThereIsNothingToResolve)
         ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
         const vdSessionDetails& d = *Page(0)->GetSessionFrame()->GetSessionDetails();
         EXPECT_EQ(d.GetGitSingleFileMode(), answer == wxID_YES);
-        EXPECT_EQ(d.GetGitFilePath(6).empty(), answer == wxID_NO);
+        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty(), answer == wxID_NO);
         EXPECT_EQ(readBytes(plain / "f.txt"), "one\ntwo\n");
         DestroyFrame();
     }

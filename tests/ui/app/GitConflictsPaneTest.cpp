@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/listctrl.h>
 #include <wx/treectrl.h>
 
 #include "app/TakeSrcKeepTarget.h"
@@ -23,12 +24,17 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/ResolvedGitFile.h"
+#include "git/ui/GitBlameLogDlg.h"
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
+#include "git/ui/GitListSelectedItem.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
+#include "git/ui/GitTreeCtrl.h"
 #include "model/Result.h"
+#include "session/GitPathKind.h"
 #include "support/GitRepo.h"
+#include "support/ModalScript.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/ScopedEnv.h"
@@ -288,17 +294,172 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     EXPECT_EQ(d->GetCompareMode(), VD_MODE_GIT);
     EXPECT_TRUE(d->GetGitSingleFileMode());
     EXPECT_EQ(d->GetGitCreationFlags() & 4, 4u) << "a session asked for from a Git pane";
-    EXPECT_EQ(d->GetGitFilePath(6), wxString::FromUTF8(file).ToStdWstring());
+    EXPECT_EQ(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine), wxString::FromUTF8(file).ToStdWstring());
     ASSERT_NE(s->GetTextModes()->GetResult12(), nullptr);
     EXPECT_EQ(d->m_nNumBlocks, 1) << "one block for the one conflict";
     EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file) << "opening writes nothing";
     EXPECT_TRUE(Listed(*pane, wxString::FromUTF8(file))) << "an opened file is not resolved yet";
+    // Its row shows it open for merging: Blame alone stays offered until the session closes.
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    ASSERT_NE(list, nullptr);
+    const auto mergeOpened = [&] {
+        stGitListItem row;
+        return list->GetItem(0, row) && (row.iItemState_ & CVDGitListSelectedItem::kStateMergeOpened) != 0 &&
+               list->IsFileInOpenedList(row.wsFullPath_.c_str());
+    };
+    EXPECT_TRUE(mergeOpened());
 
     // Without the application's processor a request opens nothing.
     frame_->GitPanes().SetCommandLineProcessor(nullptr);
     pane->OnGitCFileSelected(wxString::FromUTF8(file), VD_GIT_PANE_FROM_PANE);
     Pump();
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
+    EXPECT_FALSE(mergeOpened()) << "the session closed, the file is no longer open for merging";
+}
+
+// A conflicted file's Blame: git's blame of the file in the blame dialog, of the working tree unless the branch
+// browser shows the file's repository, then at the branch it shows. A file git cannot blame shows nothing.
+TEST_F(GitConflictsPane, AConflictedFilesBlameShowsGitsBlameOfItInTheBlameDialog)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    TempDir repo;
+    MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
+    repo.write("new.txt", "never committed\n");
+    const wxString file = wxString::FromUTF8((repo / "f.txt").string());
+    const wxString untracked = wxString::FromUTF8((repo / "new.txt").string());
+    pane->AddConflictFile(untracked);
+    pane->AddConflictFile(file);
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    ASSERT_NE(list, nullptr);
+
+    struct Shown {
+        wxString title;
+        std::vector<std::string> texts;
+    };
+    std::vector<Shown> dialogs;
+    ModalScript script([&](wxDialog* dialog) {
+        auto* blame = dynamic_cast<CVDGitBlameLogDlg*>(dialog);
+        ASSERT_NE(blame, nullptr);
+        Shown shown{dialog->GetTitle(), {}};
+        for (long row = 0; row < blame->GetList()->GetItemCount(); ++row)
+            shown.texts.push_back(blame->GetList()->GetItemText(row, 4).utf8_string());
+        dialogs.push_back(std::move(shown));
+    });
+    const auto blame = [&](int row) {
+        list->SelectLine(row);
+        ASSERT_EQ(list->GetSelectedItemRow(), row);
+        pane->ProcessSelectedItem(CVD_WS_GitConflictsPane::kProcessBlame, row);
+    };
+    // The file git cannot blame goes first; its worker has long ended when the last dialog below is up.
+    blame(0);
+    blame(1);
+    ASSERT_TRUE(PumpUntil([&] { return !dialogs.empty(); }));
+    EXPECT_TRUE(dialogs[0].title.EndsWith(" : f.txt")) << dialogs[0].title;
+    EXPECT_EQ(dialogs[0].texts, (std::vector<std::string>{"1", "<<<<<<< HEAD", "L2", "=======", "R2",
+                                                           ">>>>>>> theirs", "3"}))
+        << "the working tree, markers and all";
+
+    // The branch browser on the file's repository: the blame is of the branch it shows.
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(browser, nullptr);
+    browser->StartGitBranchesScan1(repo.path().wstring(), 0, L"theirs", L"", true, L"");
+    blame(1);
+    ASSERT_TRUE(PumpUntil([&] { return dialogs.size() == 2; }));
+    EXPECT_EQ(dialogs[1].texts, (std::vector<std::string>{"1", "R2", "3"}));
+    // On another repository its branch names nothing here.
+    TempDir other;
+    ASSERT_EQ(Git(other, {"init", "-q"}), 0);
+    browser->StartGitBranchesScan1(other.path().wstring(), 0, L"theirs", L"", true, L"");
+    blame(1);
+    ASSERT_TRUE(PumpUntil([&] { return dialogs.size() == 3; }));
+    EXPECT_EQ(dialogs[2].texts, dialogs[0].texts);
+    Pump();
+    EXPECT_EQ(dialogs.size(), 3u) << "no dialog for a file git has no blame of";
+    browser->AbortScanning();
+}
+
+// The Git menu's file commands act on the file selected in the Git pane that has the focus, or had it last while
+// the focus is elsewhere: Diff, Compare Versions and Resolve Conflicts each open their session on it, Blame shows its
+// blame. A pane without a selected file leaves them disabled.
+TEST_F(GitConflictsPane, TheGitMenusFileCommandsActOnTheFileOfTheLastFocusedGitPane)
+{
+    // As in the program: a version session lists the file's versions only while the main window exists.
+    services_.m_bHasMainWindow = true;
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    vdConfig::Instance()->SetGit(true);
+    struct GitOff {
+        ~GitOff() { vdConfig::Instance()->SetGit(false); }
+    } gitOff;
+    TempDir repo;
+    MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
+    const wxString file = wxString::FromUTF8((repo / "f.txt").string());
+    pane->AddConflictFile(file);
+    Command(ID_GIT_SHOW_CONFLICTS);
+    CVDGitConflictFilesListCtrl* list = pane->GetConflictsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetSelectedItemRow(), 0);
+    const int commands[] = {ID_GIT_FILE_DIFF, ID_GIT_FILE_VERSION_COMPARE, ID_GIT_FILE_RESOLVE_CONFLICTS,
+                            ID_GIT_FILE_BLAME};
+    for (const int id : commands)
+        EXPECT_FALSE(Enabled(id)) << "no Git pane had the focus: " << id;
+
+    const auto focus = [](wxWindow* window) {
+        window->SetFocus();
+        return PumpUntil([window] { return wxWindow::FindFocus() == window; });
+    };
+    ASSERT_TRUE(focus(list));
+    for (const int id : commands)
+        EXPECT_TRUE(Enabled(id)) << id;
+    // The focus leaves the Git panes; the commands still work on the conflicts pane's file.
+    ASSERT_TRUE(focus(frame_->GetNotebook()));
+    EXPECT_EQ(frame_->GitPanes().LastFocusedGitPane(), pane->GetId());
+    for (const int id : commands)
+        EXPECT_TRUE(Enabled(id)) << id;
+
+    std::vector<std::string> blamed;
+    ModalScript script([&](wxDialog* dialog) {
+        auto* blame = dynamic_cast<CVDGitBlameLogDlg*>(dialog);
+        ASSERT_NE(blame, nullptr);
+        for (long row = 0; row < blame->GetList()->GetItemCount(); ++row)
+            blamed.push_back(blame->GetList()->GetItemText(row, 4).utf8_string());
+    });
+    Command(ID_GIT_FILE_BLAME);
+    ASSERT_TRUE(PumpUntil([&] { return !blamed.empty(); }));
+    EXPECT_EQ(blamed.size(), 7u) << "the working tree's seven lines, markers and all";
+
+    // Each command opens its session; each is let finish its compare before the next.
+    const auto opened = [this](int id, std::size_t pages) -> vdSessionDetails* {
+        Command(id);
+        PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == pages; });
+        if (frame_->GetNotebook()->GetPageCount() != pages || !WaitForCompare(Page(static_cast<int>(pages) - 1)))
+            return nullptr;
+        return Page(static_cast<int>(pages) - 1)->GetSessionFrame()->GetSessionDetails();
+    };
+    const vdSessionDetails* diff = opened(ID_GIT_FILE_DIFF, 1);
+    ASSERT_NE(diff, nullptr);
+    EXPECT_TRUE(diff->GetGitDiffMode(false));
+    const vdSessionDetails* versions = opened(ID_GIT_FILE_VERSION_COMPARE, 2);
+    ASSERT_NE(versions, nullptr);
+    EXPECT_TRUE(versions->GetGitVersionMode());
+    const vdSessionDetails* merge = opened(ID_GIT_FILE_RESOLVE_CONFLICTS, 3);
+    ASSERT_NE(merge, nullptr);
+    EXPECT_TRUE(merge->GetGitSingleFileMode());
+    EXPECT_FALSE(merge->GetGitDiffMode(false));
+    EXPECT_EQ(merge->GetGitFilePath(vd::GitPathKind::ResultCommandLine), file.ToStdWstring());
+
+    // The branch browser takes the focus: its tree has no row selected, so the commands have no file.
+    Command(ID_GIT_SHOW_BRANCHES);
+    auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(frame_->GitPanes().GetGitBranchBrowserPane());
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(focus(browser->GetBranchTree()));
+    EXPECT_EQ(frame_->GitPanes().LastFocusedGitPane(), browser->GetId());
+    for (const int id : commands)
+        EXPECT_FALSE(Enabled(id)) << id;
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "session/GitPathKind.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 
@@ -49,7 +50,7 @@ TEST_F(GitReviewSession, TheVersionsTakeThePanesAreComparedAndGoWithTheSession)
     // The review bar names the reviewed file, and the record keeps it.
     ASSERT_NE(s->TextView().m_pAddressBarReviewTMS, nullptr);
     EXPECT_EQ(s->TextView().m_pAddressBarReviewTMS->GetReviewFile(), L"src/reviewed.txt");
-    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(11), L"src/reviewed.txt");
+    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Review), L"src/reviewed.txt");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));

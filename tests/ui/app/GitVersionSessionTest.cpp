@@ -17,6 +17,7 @@
 #include "app/ui/ProgramGit.h"
 #include "config/Config.h"
 #include "foundation/display/ColourMath.h"
+#include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "foundation/ui/WindowMessages.h"
@@ -24,9 +25,9 @@
 #include "git/ui/GitPanes.h"
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/compare/CompareMode.h"
-#include "sessionframe/ui/GitRepositoryBar.h"
-#include "sessionframe/ui/GitVersionCombos.h"
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitRepositoryBar.h"
+#include "sessionframe/ui/git/GitVersionCombos.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "support/GitRepo.h"
 #include "support/PumpUntil.h"
@@ -130,7 +131,7 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     const std::string file = (repo_ / "f.txt").string();
     vdMDIChildFrame* s = OpenVersions(file);
     ASSERT_NE(s, nullptr);
-    vdGitVersionSession* git = s->GetGitVersionSession();
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
     ASSERT_NE(git, nullptr);
     const vdSessionDetails* d = s->GetSessionDetails();
 
@@ -224,7 +225,7 @@ TEST_F(GitVersionSession, ThePaneBarsHoldTheVersionCombosAndNoPathBox)
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitVersionSession* git = s->GetGitVersionSession();
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
     for (int pane = 1; pane <= 2; ++pane) {
         SCOPED_TRACE(pane);
         vdxTextCompareFrm* frame = s->TextPane(pane);
@@ -261,10 +262,46 @@ TEST_F(GitVersionSession, APanesVersionsRequestOpensTheSessionOnTheFile)
     page_ = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
     ASSERT_NE(page_, nullptr);
     vdMDIChildFrame* s = page_->GetSessionFrame();
-    ASSERT_NE(s->GetGitVersionSession(), nullptr);
+    ASSERT_NE(s->View<vdGitView>().GetGitVersionSession(), nullptr);
     EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
     EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
     EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1);
+}
+
+// The Diff versions requests of the Git panes as the main frame gets them: the conflicts list names the repository
+// and the file, the repositories list only the repository. Each opens a version session on what it names; a request
+// without a path opens nothing.
+TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWhatTheyName)
+{
+    StartFrame();
+    const std::wstring root = wxString::FromUTF8(repo_.path().string()).ToStdWstring();
+    const std::wstring file = wxString::FromUTF8((repo_ / "f.txt").string()).ToStdWstring();
+    const auto request = [this](std::vector<std::wstring> paths) {
+        ASSERT_TRUE(vd::PostParamsToMainFrame(vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, 0,
+                                              new std::vector<std::wstring>(std::move(paths))));
+        Pump();
+    };
+    for (const std::vector<std::wstring>& none : {std::vector<std::wstring>{}, std::vector<std::wstring>{L""}})
+        request(none);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "nothing named, nothing opened";
+
+    request({root, file});
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    page_ = Page(0);
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    ASSERT_NE(s->View<vdGitView>().GetGitVersionSession(), nullptr);
+    EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
+    EXPECT_EQ(s->GetSessionDetails()->GetGitCreationFlags() & VD_GIT_CREATE_FROM_PANE, VD_GIT_CREATE_FROM_PANE);
+
+    request({root});
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);
+    page_ = Page(1);
+    s = page_->GetSessionFrame();
+    vdGitVersionSession* versions = s->View<vdGitView>().GetGitVersionSession();
+    ASSERT_NE(versions, nullptr);
+    EXPECT_EQ(versions->RepositoryBar()->GetVersionComboText(vd::kGitRepositoryCombo, -1), root);
+    EXPECT_EQ(s->GetSessionDetails()->GetVCRepositoryPath(), root);
 }
 
 // The repository combo lists the session's repository and those the program knows; when a search changed the
@@ -281,8 +318,8 @@ TEST_F(GitVersionSession, TheRepositoryComboFollowsTheKnownRepositoriesAndKeepsI
     know(L"/srv/other");
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->GetGitVersionSession(), nullptr);
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    ASSERT_NE(s->View<vdGitView>().GetGitVersionSession(), nullptr);
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     const std::wstring own = bar->GetVersionComboText(vd::kGitRepositoryCombo, -1);
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(bar->Repositories(), (std::vector<std::wstring>{own, L"/srv/other"}));
@@ -303,7 +340,7 @@ TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeep
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitVersionSession* git = s->GetGitVersionSession();
+    vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
     const vdSessionDetails* d = s->GetSessionDetails();
     const std::wstring left = d->GetFileName(1);
     const wxString rightShown = git->Combos(2)->CommitCombo()->GetStringSelection();
@@ -345,7 +382,7 @@ TEST_F(GitVersionSession, TheRepositoriesPanesRefreshRelistsTheActiveSessionsSel
         vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
         ASSERT_NE(s, nullptr);
         ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-        vdGitVersionSession* git = s->GetGitVersionSession();
+        vdGitVersionSession* git = s->View<vdGitView>().GetGitVersionSession();
         // The commit changes the file the session compares, so that it is one of the file's commits.
         repo_.write(file, "new file\n");
         repo_.write("f.txt", "one\ntwo\nthree changed in " + file + "\nfour\n");
@@ -385,7 +422,7 @@ TEST_F(GitVersionSession, SearchReportsKeepOneEntryPerRepositoryAndSelectTheOneA
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     const std::wstring own = bar->GetVersionComboText(vd::kGitRepositoryCombo, -1);
 
     stGitListItem reported;
@@ -415,7 +452,7 @@ TEST_F(GitVersionSession, SearchReportsKeepOneEntryPerRepositoryAndSelectTheOneA
     // Both choices reach the session, which closes the versions of the other repository's file.
     EXPECT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetVCFileName() == secondPath + L"/sub/s2.txt"; }));
     EXPECT_EQ(s->GetSessionDetails()->GetVCRepositoryPath(), secondPath);
-    EXPECT_EQ(s->GetGitVersionSession()->Combos(1)->BranchCombo()->GetStringSelection(), "main");
+    EXPECT_EQ(s->View<vdGitView>().GetGitVersionSession()->Combos(1)->BranchCombo()->GetStringSelection(), "main");
 }
 
 // With Git on, the bar's first search lists the repositories the program knows; a repository the user picks
@@ -443,7 +480,7 @@ TEST_F(GitVersionSession, APickedRepositoryGetsItsFilesFromAWorkerWhileTheFileCo
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     EXPECT_TRUE(bar->IsCloseEnabled());
     stGitListItem item;
     item.wsFullPath_ = secondPath;
@@ -492,7 +529,7 @@ TEST_F(GitVersionSession, ASessionClosedWhileItsBarSearchesClosesAndHearsNothing
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    s->GetGitVersionSession()->RepositoryBar()->DelayedInitialization();
+    s->View<vdGitView>().GetGitVersionSession()->RepositoryBar()->DelayedInitialization();
     const int before = frame_->GetSessionsCount();
     frame_->SessionNotebook().CloseSessionByNum(before - 1, nullptr, true);
     page_ = nullptr;
@@ -509,7 +546,7 @@ TEST_F(GitVersionSession, TheOpenToolTakesAFileOfTheRepositoryAndRefusesOneOutsi
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     const vdSessionDetails* d = s->GetSessionDetails();
     ASSERT_TRUE(bar->IsOpenEnabled());
     wxAuiToolBar* tools = nullptr;
@@ -551,7 +588,7 @@ TEST_F(GitVersionSession, TheRepositoryBarsLabelsReadOnItsGroundInDarkAndLightTh
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    vdGitRepositoryBar* bar = s->View<vdGitView>().GetGitVersionSession()->RepositoryBar();
     for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
         SCOPED_TRACE(theme);
         SwitchTheme(theme);
@@ -576,7 +613,7 @@ TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)
     vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
-    wxComboBox* commits2 = s->GetGitVersionSession()->Combos(2)->CommitCombo();
+    wxComboBox* commits2 = s->View<vdGitView>().GetGitVersionSession()->Combos(2)->CommitCombo();
     ASSERT_GE(commits2->GetCount(), 2u);
     EXPECT_EQ(commits2->GetString(1), "Index/staged");
     Pick(commits2, 1);
@@ -594,7 +631,7 @@ TEST_F(GitVersionSession, AFileInNoRepositoryIsRefusedWithAMessageAndNothingIsLo
     Pump();
     EXPECT_EQ(prompt.asked, 1);
     EXPECT_NE(prompt.message.find(L"is not in a Git work tree"), std::wstring::npos);
-    EXPECT_EQ(s->GetGitVersionSession()->RepositoryBar()->RepositoryCombo()->GetCount(), 0u);
+    EXPECT_EQ(s->View<vdGitView>().GetGitVersionSession()->RepositoryBar()->RepositoryCombo()->GetCount(), 0u);
     EXPECT_TRUE(s->GetSessionDetails()->GetFileName(1).empty());
     EXPECT_TRUE(s->GetSessionDetails()->GetFileName(2).empty());
     EXPECT_EQ(ReadAll(wxString::FromUTF8(file).ToStdWstring()), "text\n");

@@ -342,9 +342,9 @@ TEST_F(ProgramGitCore, SwitchingGitOnInTheOptionsReachesTheCoreAndBringsTheGitPa
     EXPECT_TRUE(Hidden(_("Conflicts")));
 }
 
-// The Git menu's file commands work on a file selected in a Git pane, which the panes cannot select yet: each says
-// so when chosen rather than doing nothing. Add Repository shows the repositories pane and asks for a folder; a
-// cancelled chooser searches nothing and keeps the folder last added. All of them need Git on.
+// The Git menu's file commands work on a file selected in a Git pane: with none they are disabled and do nothing.
+// Add Repository shows the repositories pane and asks for a folder; a cancelled chooser searches nothing and keeps
+// the folder last added. All of them need Git on.
 TEST_F(ProgramGitCore, TheGitMenusRepositoryAndFileCommandsAnswerWhenChosen)
 {
     const auto enabled = [this](int id) {
@@ -358,29 +358,23 @@ TEST_F(ProgramGitCore, TheGitMenusRepositoryAndFileCommandsAnswerWhenChosen)
         command.SetEventObject(frame_);
         frame_->ProcessWindowEvent(command);
     };
-    const int commands[] = {ID_GIT_FILE_BLAME, ID_GIT_FILE_VERSION_COMPARE, ID_GIT_FILE_DIFF, ID_GIT_REPOSITORY_ADD};
+    const int files[] = {ID_GIT_FILE_BLAME, ID_GIT_FILE_VERSION_COMPARE, ID_GIT_FILE_DIFF,
+                         ID_GIT_FILE_RESOLVE_CONFLICTS};
     config_->SetGit(false);
-    for (const int id : commands)
+    for (const int id : files)
         EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_FALSE(enabled(ID_GIT_REPOSITORY_ADD));
     // Refreshing the active repository, like the repositories pane's own Refresh, needs only the pane.
     EXPECT_TRUE(enabled(ID_GIT_REFRESH_ACTIVE_REPOSITORY));
     config_->SetGit(true);
     ProgramGit().m_bGit = true;
-    for (const int id : commands)
-        EXPECT_TRUE(enabled(id)) << id;
-
-    const struct {
-        int id;
-        const wchar_t* name;
-    } files[] = {{ID_GIT_FILE_BLAME, L"Blame"}, {ID_GIT_FILE_VERSION_COMPARE, L"Compare Versions"},
-                 {ID_GIT_FILE_DIFF, L"Diff"}};
-    for (const auto& f : files) {
+    EXPECT_TRUE(enabled(ID_GIT_REPOSITORY_ADD));
+    for (const int id : files) {
+        EXPECT_FALSE(enabled(id)) << "no file selected in a Git pane: " << id;
         RecordingPrompt told(wxID_OK);
-        choose(f.id);
-        ASSERT_EQ(told.asked, 1) << f.name;
-        EXPECT_EQ(told.message.rfind(std::wstring(f.name) + L" works on the file selected in the Conflicts pane", 0),
-                  0u)
-            << told.message;
+        choose(id);
+        EXPECT_EQ(told.asked, 0) << id;
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << id;
     }
 
     const std::filesystem::path start = home.home().path() / "work";

@@ -9,7 +9,7 @@
 #include "TableSessionFixture.h"
 #include "app/ui/MainFrameGitPanes.h"
 #include "git/ui/GitPanes.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "support/GitRepo.h"
 #include "support/Screenshot.h"
 #include "table/ui/TableCompareFrm.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include <wx/dcmemory.h>
@@ -25,6 +26,7 @@
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitPanes.h"
+#include "support/GitPaneTest.h"
 #include "support/GitTestRepo.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
@@ -46,15 +48,7 @@ class GitConflictFilesList : public testing::Test {
 protected:
     void SetUp() override
     {
-        app_.m_bHasMainWindow = true;
-        vd::InstallAppServices(&app_);
-        vd::InstallMessageSink(&vd::TheWindowMessageSink());
-        vdBmpProvider::Init(100);
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(nullptr);
-        gitWas_ = vdConfig::Instance()->Git();
-        vdConfig::Instance()->SetGit(true);
+        env_.emplace();
         vdConfig::Instance()->SetGCFColumns("");
         frame_ = new wxFrame(nullptr, wxID_ANY, "conflicts", wxPoint(0, 0), wxSize(420, 420));
         frame_->SetSizer(new wxBoxSizer(wxVERTICAL));
@@ -73,11 +67,7 @@ protected:
         pane_->TryToStopGitSearchThread();
         frame_->Destroy();
         wxTheApp->ProcessIdle();
-        vdConfig::Instance()->SetGit(gitWas_);
-        kortaThemes::ThemeLibrary::Done();
-        vdBmpProvider::DeInit();
-        vd::InstallMessageSink(nullptr);
-        vd::InstallAppServices(nullptr);
+        env_.reset();
     }
 
     // One merge leaves conflicts of each kind: both changed, changed here and deleted there, added by both, a
@@ -130,24 +120,9 @@ protected:
         }));
         Pump();
     }
-    // Handles what is queued, and what that queues in turn.
-    static void Pump()
-    {
-        PumpUntil(
-            [] {
-                wxTheApp->ProcessPendingEvents();
-                wxTheApp->Yield(true);
-                return !wxTheApp->HasPendingEvents() && !wxTheApp->Pending();
-            },
-            std::chrono::seconds(5));
-    }
+    static void Pump() { vdtest::PumpQueued(); }
     // Paints the list now, so the area's buttons have the places a click is tested against.
-    void Paint()
-    {
-        list_->Refresh();
-        list_->Update();
-        Pump();
-    }
+    void Paint() { vdtest::PaintNow(list_); }
     const stGetListSelectedItemBtn& Button(int id) const
     {
         const auto& buttons = list_->SelectedArea().Buttons();
@@ -162,13 +137,7 @@ protected:
         return {static_cast<int>(b.rctBtn_.left + b.rctBtn_.right) / 2 - h,
                 static_cast<int>(b.rctBtn_.top + b.rctBtn_.bottom) / 2};
     }
-    void Mouse(wxEventType type, const wxPoint& at)
-    {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.SetEventObject(list_);
-        list_->ProcessWindowEvent(event);
-    }
+    void Mouse(wxEventType type, const wxPoint& at) { vdtest::SendMouse(list_, type, at); }
     void Click(const wxPoint& at)
     {
         Mouse(wxEVT_LEFT_DOWN, at);
@@ -201,9 +170,8 @@ protected:
         return item.wsFullPath_;
     }
 
-    vd::AppServices app_;
+    std::optional<vdtest::GitPaneEnvironment> env_;
     vdtest::TestRepo repo_;
-    bool gitWas_ = false;
     wxFrame* frame_ = nullptr;
     CVD_WS_GitConflictsPane* pane_ = nullptr;
     CVDGitConflictFilesListCtrl* list_ = nullptr;
@@ -536,20 +504,14 @@ TEST_F(GitConflictFilesList, LongNamesInANarrowPaneInTheDarkAndTheLightTheme)
     frame_->SetSize(wxSize(300, 420));
     frame_->Layout();
     ScanAndWait();
-    for (const char* name : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
-        ASSERT_TRUE(kortaThemes::ThemeLibrary::Get().SetCurrent(name));
-        kortaThemes::ThemableControl::ApplyThemes();
-        frame_->Layout();
+    vdtest::InDarkAndLight(frame_, "git-conflict-list", [&](const char* name) {
         Paint();
         // In a narrow pane the four buttons take more than one line, and the rows below move down for them.
         EXPECT_GT(list_->SelectedArea().m_iRowsCount, 2) << name;
         EXPECT_EQ(list_->SelectedArea().m_rctSelectedAreaRect.bottom - list_->SelectedArea().m_rctSelectedAreaRect.top,
                   list_->GetItemHeight() * (1 + list_->SelectedArea().m_iRowsCount))
             << name;
-        frame_->Refresh();
-        frame_->Update();
-        vdtest::TakeScreenshot(std::string("git-conflict-list-") + (name[1] == 'i' ? "dark" : "light"));
-    }
+    });
 }
 
 } // namespace

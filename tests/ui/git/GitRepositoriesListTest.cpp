@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -19,6 +20,7 @@
 #include "foundation/ui/WindowMessageSink.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitRepositoriesListCtrl.h"
+#include "support/GitPaneTest.h"
 #include "support/GitTestRepo.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshot.h"
@@ -70,16 +72,7 @@ class GitRepositoriesList : public testing::Test {
 protected:
     void SetUp() override
     {
-        app_.m_bHasMainWindow = true;
-        vd::InstallAppServices(&app_);
-        vd::InstallMessageSink(&vd::TheWindowMessageSink());
-        vd::TheWindowMessageSink().SetMainHandler(&mainFrame_);
-        vdBmpProvider::Init(100);
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(nullptr);
-        gitWas_ = vdConfig::Instance()->Git();
-        vdConfig::Instance()->SetGit(true);
+        env_.emplace(&mainFrame_);
         vdConfig::Instance()->SetGRepColumns("");
         repo_.wrapper.m_pExcludedFolders = &excluded_;
 
@@ -111,29 +104,10 @@ protected:
     {
         frame_->Destroy();
         wxTheApp->ProcessIdle();
-        vdConfig::Instance()->SetGit(gitWas_);
-        kortaThemes::ThemeLibrary::Done();
-        vdBmpProvider::DeInit();
-        vd::TheWindowMessageSink().SetMainHandler(nullptr);
-        vd::InstallMessageSink(nullptr);
-        vd::InstallAppServices(nullptr);
+        env_.reset();
     }
-    static void Pump()
-    {
-        PumpUntil(
-            [] {
-                wxTheApp->ProcessPendingEvents();
-                wxTheApp->Yield(true);
-                return !wxTheApp->HasPendingEvents() && !wxTheApp->Pending();
-            },
-            std::chrono::seconds(5));
-    }
-    void Paint()
-    {
-        list_->Refresh();
-        list_->Update();
-        Pump();
-    }
+    static void Pump() { vdtest::PumpQueued(); }
+    void Paint() { vdtest::PaintNow(list_); }
     void Report(const std::wstring& name, const std::wstring& path, int icon = 6)
     {
         stGitListItem item;
@@ -151,13 +125,7 @@ protected:
             names.push_back(row.wsName_);
         return names;
     }
-    void Mouse(wxEventType type, const wxPoint& at)
-    {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.SetEventObject(list_);
-        list_->ProcessWindowEvent(event);
-    }
+    void Mouse(wxEventType type, const wxPoint& at) { vdtest::SendMouse(list_, type, at); }
     void Click(const wxPoint& at)
     {
         Mouse(wxEVT_LEFT_DOWN, at);
@@ -192,14 +160,13 @@ protected:
         return names;
     }
 
-    vd::AppServices app_;
     vdtest::TestRepo repo_; // alpha
     vdtest::TempDir origin_, beta_;
     vdxStringList excluded_;
-    bool gitWas_ = false;
     Requests branchBrowser_{{vdxWM_GIT_SET_BRANCH_BROWSER_PATH}};
     Requests mainFrame_{{vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, vdxWM_GIT_ON_RP_RESOLVE_OPEN_DIR_BTN,
                          vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN}};
+    std::optional<vdtest::GitPaneEnvironment> env_;
     wxFrame* frame_ = nullptr;
     CVD_WS_GitRepositoriesPane* pane_ = nullptr;
     List* list_ = nullptr;
@@ -323,17 +290,11 @@ TEST_F(GitRepositoriesList, LongNamesAndTheBranchTreeInTheDarkAndTheLightTheme)
            List::kConflictIcon);
     Report(L"beta", vdtest::TestRepo::Wide(beta_.path().string()), 7);
     frame_->SetSize(wxSize(340, 520));
-    for (const char* name : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
-        ASSERT_TRUE(kortaThemes::ThemeLibrary::Get().SetCurrent(name));
-        kortaThemes::ThemableControl::ApplyThemes();
-        frame_->Layout();
+    vdtest::InDarkAndLight(frame_, "git-repositories-list", [&](const char* name) {
         Paint();
         const tagRECTVDX& area = list_->SelectedArea().m_rctSelectedAreaRect;
         EXPECT_EQ(area.bottom - area.top, list_->GetItemHeight() * (1 + list_->SelectedArea().m_iRowsCount)) << name;
-        frame_->Refresh();
-        frame_->Update();
-        vdtest::TakeScreenshot(std::string("git-repositories-list-") + (name[1] == 'i' ? "dark" : "light"));
-    }
+    });
 }
 
 } // namespace

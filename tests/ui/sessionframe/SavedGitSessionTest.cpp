@@ -23,7 +23,7 @@ TEST_F(SessionFrame, ASavedGitDiffOrPaneSessionReopensAsTheSingleFileGitSessionI
         saved.SetSessionName(L"Git");
         saved.SetFileName(1, base);
         saved.SetFileName(2, result);
-        saved.SetGitFilePath(6, result);
+        saved.SetGitFilePath(vd::GitPathKind::ResultCommandLine, result);
         saved.SetGitCreationFlags(row.flags);
         saved.SetLoadedFromKorta(true); // not one of the flags: the string's own value
         stSessionSettingsSource source;
@@ -39,7 +39,7 @@ TEST_F(SessionFrame, ASavedGitDiffOrPaneSessionReopensAsTheSingleFileGitSessionI
         EXPECT_EQ(d.GetGitDiffMode(false), row.diff);
         EXPECT_TRUE(d.GetGitStartedFromPane());
         EXPECT_TRUE(d.GetLoadedFromKorta());
-        EXPECT_EQ(d.GetGitFilePath(6), result);
+        EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::ResultCommandLine), result);
         EXPECT_EQ(d.GetGitCreationFlags() & row.flags, row.flags);
     }
 }

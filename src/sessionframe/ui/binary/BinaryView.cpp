@@ -23,7 +23,7 @@
 #include "session/RemoteInputs.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "textview/Navigation.h"

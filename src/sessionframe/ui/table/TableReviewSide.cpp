@@ -3,14 +3,12 @@
 
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/table/TableView.h"
 
 namespace {
 
-constexpr int kGitFileGottenResult = 4;
-constexpr int kGitReviewPath = 11;
 // The go tool's state before a first compare.
 constexpr int kGoNotCompared = 2;
 
@@ -23,7 +21,7 @@ void vdTableReviewSide::TakeReviewFiles(const std::wstring& one, const std::wstr
     vdSessionDetails* d = m_frame.GetSessionDetails();
     if (!d)
         return;
-    d->SetGitFileGotten(kGitFileGottenResult, false);
+    d->SetGitFileGotten(vd::GitPathKind::Result, false);
     d->CopyBufferToFileName(1, one.c_str());
     d->CopyBufferToFileName(2, two.c_str());
     m_view.ShowTableNames();
@@ -41,7 +39,7 @@ vd::GitReviewBar* vdTableReviewSide::GetReviewBar() { return m_view.m_pAddressBa
 void vdTableReviewSide::KeepReviewPath(const std::wstring& path)
 {
     if (vdSessionDetails* d = m_frame.GetSessionDetails())
-        d->SetGitFilePath(kGitReviewPath, path);
+        d->SetGitFilePath(vd::GitPathKind::Review, path);
 }
 
 bool vdTableReviewSide::IsGitReviewMode() const

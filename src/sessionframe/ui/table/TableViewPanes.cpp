@@ -19,7 +19,7 @@
 #include "foundation/ui/Clipboard.h"
 #include "model/Result.h"
 #include "session/SessionHost.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/SessionNotice.h"
 #include "sessionframe/ui/table/TableReviewSide.h"

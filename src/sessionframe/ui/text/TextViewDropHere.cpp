@@ -62,7 +62,7 @@ void vdTextView::ShowDropHereOfEmptyPanes()
 {
     // A conflicted file fills all three panes: its sides and the merged text.
     const bool conflicted = Record() && Record()->GetGitSingleFileMode() && m_frame.GetCompareMode() == VD_MODE_GIT &&
-                            !Record()->GetGitFilePath(4).empty();
+                            !Record()->GetGitFilePath(vd::GitPathKind::Result).empty();
     for (int pane = 1; pane <= 3; ++pane)
         if (conflicted || (Record() && Record()->IsFileNameSet(pane)))
             UnloadDropHere(pane);

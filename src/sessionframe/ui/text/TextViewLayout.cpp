@@ -11,7 +11,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/SessionNotice.h"
 #include "sessionframe/ui/TextCompareFrm.h"

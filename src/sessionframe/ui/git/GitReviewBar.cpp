@@ -1,4 +1,4 @@
-#include "sessionframe/ui/GitReviewBar.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sessionframe/ui/GitVersionCombos.h"
+#include "sessionframe/ui/git/GitVersionCombos.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sessionframe/ui/GitRepositoryBar.h"
+#include "sessionframe/ui/git/GitRepositoryBar.h"
 
 #include <algorithm>
 

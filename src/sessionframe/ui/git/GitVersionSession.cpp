@@ -1,11 +1,11 @@
-#include "sessionframe/ui/GitVersionSession.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
 
 #include <wx/intl.h>
 
 #include "foundation/services/GitVersionQueries.h"
 #include "session/SessionDetails.h"
-#include "sessionframe/ui/GitRepositoryBar.h"
-#include "sessionframe/ui/GitVersionCombos.h"
+#include "sessionframe/ui/git/GitRepositoryBar.h"
+#include "sessionframe/ui/git/GitVersionCombos.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "text/TextModes.h"

@@ -1,0 +1,72 @@
+// vdGitView: a Git session's layout handed to the text view, and the version session's repository bar above the
+// pane bars, whose pane bars show the branch and commit combos; the session starts on the file it was opened for.
+#include "sessionframe/ui/git/GitView.h"
+
+#include <wx/gbsizer.h>
+#include <wx/intl.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/Prompt.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/git/GitRepositoryBar.h"
+#include "sessionframe/ui/git/GitVersionSession.h"
+#include "sessionframe/ui/text/TextView.h"
+
+vdGitView::vdGitView(vdMDIChildFrame& frame) : m_frame(frame) { BindConflictCommands(); }
+
+vdGitView::~vdGitView() = default;
+
+vdTextView& vdGitView::Text() const { return m_frame.TextView(); }
+
+bool vdGitView::ServesMode(int iMode) const { return iMode == VD_MODE_GIT; }
+void vdGitView::ShowLayout() { Text().ShowLayout(); }
+wxSizer* vdGitView::Sizer() const { return Text().Sizer(); }
+std::vector<wxAuiToolBar*> vdGitView::GoToolBars() const { return Text().GoToolBars(); }
+vdxComboBox* vdGitView::PathBox(int pane) const { return Text().PathBox(pane); }
+int vdGitView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent)
+{
+    return Text().OnEnterPath(pane, bIgnoreExisting, bCombo, bIgnoreAbsent);
+}
+void vdGitView::TabInPathCombo(int pane) { Text().TabInPathCombo(pane); }
+bool vdGitView::SetAddressText(int pane, const std::wstring& text) { return Text().SetAddressText(pane, text); }
+void vdGitView::GoNext() { Text().GoNext(); }
+void vdGitView::GoPrev() { Text().GoPrev(); }
+bool vdGitView::CanGoNext() const { return Text().CanGoNext(); }
+bool vdGitView::CanGoPrev() const { return Text().CanGoPrev(); }
+
+void vdGitView::MarkConflictFileOpened(bool bOpened)
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    vd::AppServices* services = vd::GetAppServices();
+    if (d && services && d->GetGitSingleFileMode() && !d->GetGitFilePath(vd::GitPathKind::ResultCommandLine).empty())
+        services->SetGitConflictItemMergeOpened(d->GetGitFilePath(vd::GitPathKind::ResultCommandLine), bOpened);
+}
+
+vd::GitVersionSelectors* vdGitView::GetGitSelectors()
+{
+    return m_frame.IsGitVersionMode() ? m_pGitVersions.get() : nullptr;
+}
+
+bool vdGitView::InitGitVersionSession(const std::wstring& file)
+{
+    vdTextView& text = Text();
+    if (!m_frame.IsGitVersionMode() || !text.m_pTMSViewSizerMain || !text.m_pTxtCompareFrm1 ||
+        !text.m_pTxtCompareFrm2)
+        return false;
+    if (!m_pGitVersions) {
+        m_pGitVersions = std::make_unique<vdGitVersionSession>(&m_frame);
+        // The row above the panes' bars, which no other session uses.
+        text.m_pTMSViewSizerMain->Add(m_pGitVersions->RepositoryBar(), wxGBPosition(1, 0), wxDefaultSpan, wxEXPAND);
+        m_frame.Layout();
+    }
+    if (file.empty())
+        return true;
+    std::wstring reason;
+    if (!m_pGitVersions->Start(file, reason)) {
+        vd::GetPrompt().MessageBox(reason, wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,70 @@
+// vdGitView: the view of a Git session: the version session's repository bar and pane combos, the next and
+// previous conflict commands and their enabling. A Git session's panes, bars and go tools are the text layout's,
+// so the layout, inputs and the difference walk are handed to the text view. The frame makes it with the session.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sessionframe/ui/SessionView.h"
+
+class vdMDIChildFrame;
+class vdTextView;
+class vdGitVersionSession;
+class wxCommandEvent;
+class wxUpdateUIEvent;
+namespace vd {
+class GitVersionSelectors;
+}
+
+class vdGitView final : public vdSessionView {
+public:
+    explicit vdGitView(vdMDIChildFrame& frame);
+    ~vdGitView() override;
+    vdGitView(const vdGitView&) = delete;
+    vdGitView& operator=(const vdGitView&) = delete;
+
+    // ---- vdSessionView: the text layout's (GitView.cpp) ----
+    bool ServesMode(int iMode) const override;
+    void ShowLayout() override;
+    wxSizer* Sizer() const override;
+    std::vector<wxAuiToolBar*> GoToolBars() const override;
+    vdxComboBox* PathBox(int pane) const override;
+    int OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent) override;
+    void TabInPathCombo(int pane) override;
+    bool SetAddressText(int pane, const std::wstring& text) override;
+    void GoNext() override;
+    void GoPrev() override;
+    bool CanGoNext() const override;
+    bool CanGoPrev() const override;
+
+    // ---- the version session (GitView.cpp) ----
+    // A Git version session's selectors; null in other sessions.
+    vd::GitVersionSelectors* GetGitSelectors();
+    vdGitVersionSession* GetGitVersionSession() const { return m_pGitVersions.get(); }
+    // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
+    // work tree is refused with a message and the session keeps its empty panes.
+    bool InitGitVersionSession(const std::wstring& file);
+
+    // A single-file Git session tells the conflicts pane that its file is open for merging, or no longer.
+    void MarkConflictFileOpened(bool bOpened);
+
+    // ---- conflict navigation (GitViewConflicts.cpp) ----
+    // The Git conflicts layout's next and previous conflict commands: they step over the conflict blocks only,
+    // and are offered while the controller's last move left a conflict that way and every line is shown.
+    void OnNextGitConflict(wxCommandEvent& event);
+    void OnPrevGitConflict(wxCommandEvent& event);
+    void OnUpdateNextGitConflict(wxUpdateUIEvent& event);
+    void OnUpdatePrevGitConflict(wxUpdateUIEvent& event);
+    bool GetUpdateGoNextEnabledConflict();
+    bool GetUpdateGoPrevEnabledConflict();
+
+private:
+    vdTextView& Text() const;
+    // The conflict commands reach the view from the frame's windows (GitViewConflicts.cpp).
+    void BindConflictCommands();
+
+    vdMDIChildFrame& m_frame;
+    std::unique_ptr<vdGitVersionSession> m_pGitVersions;
+};

@@ -1,0 +1,56 @@
+// vdGitView: the next and previous conflict commands of a Git conflicts session and when they are offered.
+#include "sessionframe/ui/git/GitView.h"
+
+#include <wx/event.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
+#include "text/TextModes.h"
+#include "widgets/ui/AddressBarTools.h"
+
+void vdGitView::BindConflictCommands()
+{
+    m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent& e) { OnNextGitConflict(e); }, kToolGoNextGitConflict);
+    m_frame.Bind(wxEVT_MENU, [this](wxCommandEvent& e) { OnPrevGitConflict(e); }, kToolGoPrevGitConflict);
+    m_frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { OnUpdateNextGitConflict(e); },
+                 kToolGoNextGitConflict);
+    m_frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { OnUpdatePrevGitConflict(e); },
+                 kToolGoPrevGitConflict);
+}
+
+void vdGitView::OnNextGitConflict(wxCommandEvent&)
+{
+    if (!m_frame.GetSessionDetails() || m_frame.GetCompareMode() != VD_MODE_GIT)
+        return;
+    if (CTextModes* tm = m_frame.GetTextModes())
+        tm->OnGoNext(true, false, false);
+}
+
+void vdGitView::OnPrevGitConflict(wxCommandEvent&)
+{
+    if (!m_frame.GetSessionDetails() || m_frame.GetCompareMode() != VD_MODE_GIT)
+        return;
+    if (CTextModes* tm = m_frame.GetTextModes())
+        tm->OnGoPrev(true);
+}
+
+void vdGitView::OnUpdateNextGitConflict(wxUpdateUIEvent& event) { event.Enable(GetUpdateGoNextEnabledConflict()); }
+
+void vdGitView::OnUpdatePrevGitConflict(wxUpdateUIEvent& event) { event.Enable(GetUpdateGoPrevEnabledConflict()); }
+
+bool vdGitView::GetUpdateGoNextEnabledConflict()
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    if (!d || !m_frame.TextState().m_bGoToNextConflict || d->m_bCompareNothing || !m_frame.IsToolbarEnabledOnCompare())
+        return false;
+    return m_frame.GetCompareMode() == VD_MODE_GIT && d->GetTextShowMode() == 0;
+}
+
+bool vdGitView::GetUpdateGoPrevEnabledConflict()
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    if (!d || !m_frame.TextState().m_bGoToPreviousConflict || d->m_bCompareNothing || !m_frame.IsToolbarEnabledOnCompare())
+        return false;
+    return m_frame.GetCompareMode() == VD_MODE_GIT && d->GetTextShowMode() == 0;
+}
