@@ -183,8 +183,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindNavigationCommands();
     BindDiffCharCommands();
     TextView().BindPaneGeometry();
-    BindPathBoxes();
-    BindInputs();
+    m_pathBoxes->BindPathBoxes();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else
@@ -351,7 +350,7 @@ void vdMDIChildFrame::UpdateFrame(bool bOnStartup)
     InitInstance(6, 0, 1, 1, bOnStartup, false);
     InitInstance(7, 0, 0, 1, false, false);
     // A new session waits for its first path: typing can start at once.
-    SetComboFocus(1);
+    m_pathBoxes->SetComboFocus(1);
 }
 
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
@@ -621,7 +620,7 @@ void vdMDIChildFrame::SetRecursy(bool bRecursive)
 void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 {
     if (korta_util::IsDSModes(GetCompareMode())) {
-        if (vdxComboBox* box = PathBox(iPane))
+        if (vdxComboBox* box = m_pathBoxes->PathBox(iPane))
             box->SetWindowText(wsText, wsText, true);
         return;
     }

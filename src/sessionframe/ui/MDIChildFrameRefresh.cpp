@@ -2,6 +2,8 @@
 // path boxes and the files as they are on disk.
 #include "sessionframe/ui/MDIChildFrame.h"
 
+#include <array>
+
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 
@@ -11,7 +13,10 @@
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/folder/FolderView.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "text/TextModes.h"
+#include "foundation/ui/VdxAuiToolBar.h"
 #include "widgets/ui/VdxComboBox.h"
 
 void vdMDIChildFrame::PlayToolBar(bool)
@@ -125,4 +130,22 @@ void vdMDIChildFrame::RunEditedSession()
     if (host && !IsCompareRunning())
         if (const wxString summary = UpdateOutputWindow(0); !summary.empty())
             host->WriteToOutput(summary.ToStdWstring());
+}
+
+void vdMDIChildFrame::FocusGoTool()
+{
+    const int mode = GetCompareMode();
+    std::array<wxAuiToolBar*, 2> bars{TextView().m_toolbarGoButtonTMS1, TextView().m_toolbarGoButtonTMS2};
+    if (korta_util::IsDSModes(mode))
+        bars = {View<vdFolderView>().m_toolbarGoButtonFMS1, View<vdFolderView>().m_toolbarGoButtonFMS2};
+    else if (korta_util::IsTableMode(mode))
+        bars = {View<vdTableView>().m_toolbarGoButtonTable, nullptr};
+    for (wxAuiToolBar* bar : bars)
+        if (bar && bar->IsShownOnScreen()) {
+            bar->SetFocus();
+            // Drawn as under the pointer, the tool shows that Enter presses it.
+            if (auto* tools = dynamic_cast<vdxAuiToolBar*>(bar))
+                tools->SetHoverItemFocus(kGoToolId);
+            return;
+        }
 }

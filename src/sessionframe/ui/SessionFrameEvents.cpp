@@ -59,7 +59,7 @@ void vdSessionFrameEvents::OnGoClicked(wxCommandEvent&)
 {
     // A path put in the box without Enter is taken all the same.
     vdxComboBox* box = nullptr;
-    if (m_frame.IsComboFocused(&box))
+    if (m_frame.PathBoxes().IsComboFocused(&box))
         box->KillFocusWrapper(true);
     m_frame.PlayToolBar(true);
 }

@@ -1,4 +1,4 @@
-// vdMDIChildFrame: the keyboard's way through the path boxes. Enter loads the typed path and starts the compare;
+// vdSessionPathBoxes: the keyboard's way through the path boxes. Enter loads the typed path and starts the compare;
 // Tab goes from one pane's path box to the next and then to the go tool; typing takes the typed text as the
 // pane's path and readies the go tool; leaving a box (or clicking the go tool while in it) marks a changed path
 // to be read before the next compare.
@@ -13,6 +13,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPathBoxes.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -21,19 +22,21 @@
 #include "foundation/ui/VdxAuiToolBar.h"
 #include "widgets/ui/VdxComboBox.h"
 
-vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
+vdSessionDetails* vdSessionPathBoxes::Details() const { return m_frame.GetSessionDetails(); }
+
+vdxComboBox* vdSessionPathBoxes::PathBox(int pane) const
 {
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     if (korta_util::IsDSModes(mode) || korta_util::IsTableMode(mode) || korta_util::IsBSModes(mode)) {
-        const vdSessionView* view = ActiveView();
+        const vdSessionView* view = m_frame.ActiveView();
         return view ? view->PathBox(pane) : nullptr;
     }
-    return TextView().PathBox(pane);
+    return m_frame.TextView().PathBox(pane);
 }
 
-int vdMDIChildFrame::PathComboPanes() const
+int vdSessionPathBoxes::PathComboPanes() const
 {
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     if (korta_util::IsDSModes(mode))
         return mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     if (korta_util::IsTableMode(mode))
@@ -41,7 +44,7 @@ int vdMDIChildFrame::PathComboPanes() const
     return PathBoxPanes(mode);
 }
 
-bool vdMDIChildFrame::FocusPathBox(int pane, bool bTextEvent)
+bool vdSessionPathBoxes::FocusPathBox(int pane, bool bTextEvent)
 {
     vdxComboBox* box = PathBox(pane);
     if (!box || !box->IsShownOnScreen())
@@ -57,90 +60,72 @@ bool vdMDIChildFrame::FocusPathBox(int pane, bool bTextEvent)
     return true;
 }
 
-void vdMDIChildFrame::FocusAfterPairPane(int pane, bool bTextEvent)
+void vdSessionPathBoxes::FocusAfterPairPane(int pane, bool bTextEvent)
 {
     if (pane == 1)
         FocusPathBox(2, bTextEvent);
     else if (pane == 2)
-        FocusGoTool();
+        m_frame.FocusGoTool();
 }
 
-void vdMDIChildFrame::FocusGoTool()
+void vdSessionPathBoxes::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
 {
-    const int mode = GetCompareMode();
-    std::array<wxAuiToolBar*, 2> bars{TextView().m_toolbarGoButtonTMS1, TextView().m_toolbarGoButtonTMS2};
-    if (korta_util::IsDSModes(mode))
-        bars = {View<vdFolderView>().m_toolbarGoButtonFMS1, View<vdFolderView>().m_toolbarGoButtonFMS2};
-    else if (korta_util::IsTableMode(mode))
-        bars = {View<vdTableView>().m_toolbarGoButtonTable, nullptr};
-    for (wxAuiToolBar* bar : bars)
-        if (bar && bar->IsShownOnScreen()) {
-            bar->SetFocus();
-            // Drawn as under the pointer, the tool shows that Enter presses it.
-            if (auto* tools = dynamic_cast<vdxAuiToolBar*>(bar))
-                tools->SetHoverItemFocus(kGoToolId);
-            return;
-        }
-}
-
-void vdMDIChildFrame::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
-{
-    if (!m_pSessionDetails)
+    if (!Details())
         return;
-    m_btComboFocus = pane;
+    m_frame.m_btComboFocus = pane;
     // The go tool starts the compare, once the pane has taken the path (a table session once both sides have
     // theirs).
-    const bool tables = korta_util::IsTableMode(GetCompareMode());
-    const bool taken = OnEnterPress(false, true, false, false, false, true) != 0 &&
-                       (!tables || (!View<vdTableView>().GetTableFile1().empty() &&
-                                    !View<vdTableView>().GetTableFile2().empty()));
+    const bool tables = korta_util::IsTableMode(m_frame.GetCompareMode());
+    const bool taken = m_frame.OnEnterPress(false, true, false, false, false, true) != 0 &&
+                       (!tables || (!m_frame.View<vdTableView>().GetTableFile1().empty() &&
+                                    !m_frame.View<vdTableView>().GetTableFile2().empty()));
     if (!taken)
         return;
-    RemoveFocusGoButton();
-    PlayToolBar(true);
+    m_frame.RemoveFocusGoButton();
+    m_frame.PlayToolBar(true);
 }
 
-void vdMDIChildFrame::TabInPathCombo(int pane)
+void vdSessionPathBoxes::TabInPathCombo(int pane)
 {
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     if (korta_util::IsTSModes(mode, 0))
-        TextView().TabInPathCombo(pane);
+        m_frame.TextView().TabInPathCombo(pane);
     else if (korta_util::IsTableMode(mode))
-        View<vdTableView>().TabInPathCombo(pane);
-    else if (vdSessionView* view = korta_util::IsBSModes(mode) ? ActiveView() : nullptr)
+        m_frame.View<vdTableView>().TabInPathCombo(pane);
+    else if (vdSessionView* view = korta_util::IsBSModes(mode) ? m_frame.ActiveView() : nullptr)
         view->TabInPathCombo(pane);
     else if (korta_util::IsDSModes(mode))
-        View<vdFolderView>().TabInPathCombo(pane);
+        m_frame.View<vdFolderView>().TabInPathCombo(pane);
 }
 
-void vdMDIChildFrame::PathComboTextChanged(int pane, const wxString& text)
+void vdSessionPathBoxes::PathComboTextChanged(int pane, const wxString& text)
 {
-    if (!m_pSessionDetails || pane < 1 || pane > 3)
+    if (!Details() || pane < 1 || pane > 3)
         return;
     ChangeTextWrapper();
-    if (!m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] && !text.empty())
-        m_bGetFilePaths = 1;
+    if (!Details()->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] && !text.empty())
+        m_frame.m_bGetFilePaths = 1;
 }
 
-bool vdMDIChildFrame::ShowsAlias() const
+bool vdSessionPathBoxes::ShowsAlias() const
 {
-    if (!m_pSessionDetails)
+    if (!Details())
         return false;
     for (int slot = 1; slot <= 3; ++slot)
-        if (m_pSessionDetails->IsAliasSet(slot))
+        if (Details()->IsAliasSet(slot))
             return true;
     return false;
 }
 
-bool vdMDIChildFrame::IsPaneFileSet(int pane) const
+bool vdSessionPathBoxes::IsPaneFileSet(int pane) const
 {
-    return m_pSessionDetails && m_pSessionDetails->IsFileNameSet(pane);
+    return Details() && Details()->IsFileNameSet(pane);
 }
 
-void vdMDIChildFrame::ChangeTextWrapper()
+void vdSessionPathBoxes::ChangeTextWrapper()
 {
     vd::ClearTreeAndExternalDrag();
-    if (!m_pSessionDetails)
+    if (!Details())
         return;
     bool changed = false;
     for (int pane = 1; pane <= PathComboPanes(); ++pane) {
@@ -157,24 +142,24 @@ void vdMDIChildFrame::ChangeTextWrapper()
     if (!changed)
         return;
     // A typed folder or binary path waits for the go command: it is not compared as a load would be.
-    if (korta_util::IsDSModes(GetCompareMode()) || korta_util::IsBSModes(GetCompareMode()))
-        m_bCallOnGoClick = false;
-    if (!m_btDownloadingState && !IsInProgress() && m_nFMSThreadsCounter < 1)
-        SetGoBtnState(VD_GO_READY, false);
+    if (korta_util::IsDSModes(m_frame.GetCompareMode()) || korta_util::IsBSModes(m_frame.GetCompareMode()))
+        m_frame.m_bCallOnGoClick = false;
+    if (!m_frame.m_btDownloadingState && !m_frame.IsInProgress() && m_frame.m_nFMSThreadsCounter < 1)
+        m_frame.SetGoBtnState(VD_GO_READY, false);
 }
 
-void vdMDIChildFrame::KillFocusWrapper(int pane, bool bForce)
+void vdSessionPathBoxes::KillFocusWrapper(int pane, bool bForce)
 {
     vdxComboBox* box = PathBox(pane);
-    if (!box || !m_pSessionDetails)
+    if (!box || !Details())
         return;
     const wxString text = box->GetWindowText();
-    const wxString current = m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0);
+    const wxString current = Details()->SelectFileName(static_cast<unsigned char>(pane), 0);
     if (bForce || text != current) {
-        m_btComboFocus = 0;
-        if (!text.empty() && !m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]) {
+        m_frame.m_btComboFocus = 0;
+        if (!text.empty() && !Details()->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]) {
             box->ResetContextMenu();
-            m_bGetFilePaths = 1;
+            m_frame.m_bGetFilePaths = 1;
         }
     }
 }

@@ -137,14 +137,14 @@ bool vdxTextCompareFrm::OpenFileDialog()
     SetOpenStartFolder(*session);
     const unsigned r = tm->OnButtonOpen(static_cast<unsigned char>(m_iFrameNum));
     if (r != 0)
-        session->SaveLastUsedFileOrFolder();
+        session->PathBoxes().SaveLastUsedFileOrFolder();
     ApplyLoadResult(r);
     return r != 0;
 }
 
 void vdxTextCompareFrm::SetOpenStartFolder(vdMDIChildFrame& session)
 {
-    session.PaneOpenStartFolder(m_iFrameNum, m_pFileCombo ? m_pFileCombo->GetWindowText() : wxString());
+    session.PathBoxes().PaneOpenStartFolder(m_iFrameNum, m_pFileCombo ? m_pFileCombo->GetWindowText() : wxString());
 }
 
 bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)

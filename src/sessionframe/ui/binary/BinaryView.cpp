@@ -129,7 +129,7 @@ bool vdBinaryView::CloseFiles(std::wstring names[3])
 void vdBinaryView::TabInPathCombo(int pane)
 {
     if (korta_util::IsBSModes(m_frame.GetCompareMode()))
-        m_frame.FocusAfterPairPane(pane, true);
+        m_frame.PathBoxes().FocusAfterPairPane(pane, true);
 }
 
 // ---- layout ----
@@ -523,10 +523,10 @@ void vdBinaryView::PaneClosed(int pane)
 
 std::wstring vdBinaryView::OpenStartFolder(int pane, const std::wstring& shown)
 {
-    return m_frame.PaneOpenStartFolder(pane, shown).ToStdWstring();
+    return m_frame.PathBoxes().PaneOpenStartFolder(pane, shown).ToStdWstring();
 }
 
-void vdBinaryView::RememberOpenedPaths() { m_frame.SaveLastUsedFileOrFolder(); }
+void vdBinaryView::RememberOpenedPaths() { m_frame.PathBoxes().SaveLastUsedFileOrFolder(); }
 
 void vdBinaryView::UpdateTabCaption(bool bFull) { m_frame.UpdateTabCaption(bFull); }
 

@@ -40,7 +40,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
         return;
     }
     if (toolId == kOpenTool) {
-        wxString start = m_frame.PaneOpenStartFolder(side, pane->GetFileName());
+        wxString start = m_frame.PathBoxes().PaneOpenStartFolder(side, pane->GetFileName());
         std::vector<wxChar> chosen(kNameChars + 1, 0);
         bool cancelled = false;
         if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(side), start, chosen.data(), &cancelled) ||
@@ -48,7 +48,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
             return;
         // As if dropped: the side takes the file, and the sides are compared once both have one.
         if (LoadDroppedTable(side, wxString(chosen.data())))
-            m_frame.SaveLastUsedFileOrFolder();
+            m_frame.PathBoxes().SaveLastUsedFileOrFolder();
         return;
     }
     if (toolId != kCloseTool)

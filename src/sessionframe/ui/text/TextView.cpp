@@ -63,8 +63,8 @@ void vdTextView::TabInPathCombo(int pane)
     if (!korta_util::IsTSModes(mode, 0))
         return;
     if (pane == 1)
-        m_frame.FocusPathBox(2, false);
-    else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && m_frame.FocusPathBox(3, false)))
+        m_frame.PathBoxes().FocusPathBox(2, false);
+    else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && m_frame.PathBoxes().FocusPathBox(3, false)))
         m_frame.FocusGoTool();
     else if (pane == 3)
         m_frame.FocusGoTool();

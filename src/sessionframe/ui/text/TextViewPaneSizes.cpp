@@ -43,8 +43,6 @@ void Fix(wxWindow* w, const wxSize& size)
     w->SetSize(size);
 }
 
-bool IsTextOrGit(int mode) { return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT; }
-
 } // namespace
 
 void vdTextView::BindPaneGeometry()
@@ -108,7 +106,7 @@ wxSize vdTextView::PaneGridRoom() const
 
 void vdTextView::SetTextRelPanesSizes(bool bVertical)
 {
-    if (!m_pRelPane12 || !Record() || !IsTextOrGit(m_frame.GetCompareMode()))
+    if (!m_pRelPane12 || !Record() || !korta_util::IsTextOrGitMode(m_frame.GetCompareMode()))
         return;
     const int thin = static_cast<int>(vd::VDScale(kRelPaneNarrow));
     const int wide = static_cast<int>(vd::VDScale(Record()->m_bRelationLinesMode ? kRelPaneWide : kRelPaneNarrow));
@@ -137,7 +135,7 @@ void vdTextView::OnMoveRelPaneEvent(wxCommandEvent& event)
 {
     std::unique_ptr<MoveRequest> request(static_cast<MoveRequest*>(event.GetClientData()));
     const int mode = m_frame.GetCompareMode();
-    if (!request || !Record() || !IsTextOrGit(mode) || !m_pTMSViewTextControlsSizer)
+    if (!request || !Record() || !korta_util::IsTextOrGitMode(mode) || !m_pTMSViewTextControlsSizer)
         return;
     // The split goes where the mouse is now: its distance from the relation pane's centre.
     const wxPoint centre = m_frame.ClientToScreen(request->rect.GetPosition()) +
