@@ -493,7 +493,7 @@ int vdMDIChildFrame::SendRefresh(bool bRefresh, int iMode, int bTestRescan, int 
 void vdMDIChildFrame::RunRefreshRequest(const stRCFromThread& request)
 {
     if (request.bRefresh) {
-        OnRefresh();
+        GoTool().OnRefresh();
         return;
     }
     if (!m_pSessionDetails)

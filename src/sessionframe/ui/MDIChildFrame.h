@@ -22,6 +22,7 @@
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/SessionFrameEvents.h"
+#include "sessionframe/ui/SessionGoTool.h"
 #include "sessionframe/ui/SessionPathBoxes.h"
 #include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/text/TextSplitButtons.h"
@@ -301,21 +302,8 @@ public:
     // Two panes exchanged their files: the bookmarks follow (MDIChildFrameFlip.cpp).
     void FlipPaneOrder(unsigned char btLeft, unsigned char btRight, unsigned char nDir) override;
 
-    // ---- go, stop and refresh (MDIChildFrameRefresh.cpp) ----
-    // A press of the go tool, the Go and Refresh commands and Enter in a path box: the compare starts with the
-    // names in the path boxes, or the running one stops.
-    void PlayToolBar(bool bAsGoOnly);
-    void GoClicked();
-    // The go tool pressed while it offers to stop: the running compare stops.
-    void StopClicked();
-    // Enter in a path box acts on the go tool: the tool is drawn released first.
-    void RemoveFocusGoButton();
-    // A text session reads its files again and compares them; nFrameNum -1 for all panes.
-    void OnTextRefresh(int nFrameNum, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3);
-    // The compare of a loaded session repeated on request (start-up, the main frame).
-    void OnRefresh();
-    // The Refresh and Go commands can act: the go tool offers a refresh.
-    bool CanRefresh() const;
+    // The go tool: go, stop and refresh, and the keys it takes.
+    vdSessionGoTool& GoTool() const { return *m_goTool; }
 
     // The path boxes and their histories; the text controller's history requests are handed to them.
     vdSessionPathBoxes& PathBoxes() const { return *m_pathBoxes; }
@@ -387,12 +375,6 @@ public:
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
 
-    // ---- keys on the session's go tools (MDIChildFrameGoKeys.cpp) ----
-    // Return, Enter and Space press the go tool; Tab goes on to the next go tool of a three-way session, or
-    // back to pane 1's path box.
-    void OnGoToolKey(wxKeyEvent& event);
-    void TabOrderGoButton();
-
 public:
     // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
     void HideOtherLayouts(const wxSizer* pKept);
@@ -420,8 +402,6 @@ public:
     std::unique_ptr<vdGitVersionSession> m_pGitVersions;
     // The line under the panes that tells what went wrong with the last compare.
     wxStaticText* m_pErrorNotice = nullptr;
-    // The go tool of the session's kind gets the focus and the hover focus.
-    void FocusGoTool();
 
     bool m_bNoParentOnCreate = false;
     bool m_bNoGUI = false;
@@ -454,6 +434,7 @@ private:
     void OfferToEvents(wxEvent& event);
     const std::unique_ptr<vdSessionFrameEvents> m_events = std::make_unique<vdSessionFrameEvents>(*this);
     const std::unique_ptr<vdSessionPathBoxes> m_pathBoxes = std::make_unique<vdSessionPathBoxes>(*this);
+    const std::unique_ptr<vdSessionGoTool> m_goTool = std::make_unique<vdSessionGoTool>(*this);
 
     // ---- the pane to load and the focus (MDIChildFrameActivePane.cpp) ----
     // Queues a move of the focus to the pane to load, after delayMs, with a click into it when asked; the

@@ -61,7 +61,7 @@ void vdSessionFrameEvents::OnGoClicked(wxCommandEvent&)
     vdxComboBox* box = nullptr;
     if (m_frame.PathBoxes().IsComboFocused(&box))
         box->KillFocusWrapper(true);
-    m_frame.PlayToolBar(true);
+    m_frame.GoTool().PlayToolBar(true);
 }
 
 void vdSessionFrameEvents::OnUpdatePGGo(wxUpdateUIEvent& event)

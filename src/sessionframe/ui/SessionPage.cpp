@@ -168,7 +168,7 @@ bool vdSessionPage::IsCompareRunning(bool bStop, bool)
 void vdSessionPage::OnRefresh()
 {
     if (!m_pSession->IsCompareRunning())
-        m_pSession->OnRefresh();
+        m_pSession->GoTool().OnRefresh();
 }
 
 void vdSessionPage::ApplyEditedTextSettings(const vd::TextSettingsChange& change)

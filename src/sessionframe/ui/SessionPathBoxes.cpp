@@ -65,7 +65,7 @@ void vdSessionPathBoxes::FocusAfterPairPane(int pane, bool bTextEvent)
     if (pane == 1)
         FocusPathBox(2, bTextEvent);
     else if (pane == 2)
-        m_frame.FocusGoTool();
+        m_frame.GoTool().FocusGoTool();
 }
 
 void vdSessionPathBoxes::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
@@ -81,8 +81,8 @@ void vdSessionPathBoxes::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
                                     !m_frame.View<vdTableView>().GetTableFile2().empty()));
     if (!taken)
         return;
-    m_frame.RemoveFocusGoButton();
-    m_frame.PlayToolBar(true);
+    m_frame.GoTool().RemoveFocusGoButton();
+    m_frame.GoTool().PlayToolBar(true);
 }
 
 void vdSessionPathBoxes::TabInPathCombo(int pane)

@@ -149,7 +149,7 @@ void vdBinaryView::CreateBinaryCompareFrm()
     m_pBMSSizer = new wxBoxSizer(wxVERTICAL);
     m_frame.SetSizer(m_pBMSSizer, false);
     m_toolbarGoButtonBMS = CreateGoStrip(&m_frame, m_pBMSSizer, kGoBorder);
-    m_toolbarGoButtonBMS->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
+    m_toolbarGoButtonBMS->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
     m_pAddressBarReviewBMS = new vdGitReviewBar(&m_frame, vd::addressbar::kBinaryReviewBar);
     m_pAddressBarReviewBMS->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pBMSSizer->Add(m_pAddressBarReviewBMS, 0, wxEXPAND);

@@ -154,9 +154,9 @@ void vdFolderView::SetDirFocus(int pane)
     if (pane == 1)
         m_frame.PathBoxes().FocusPathBox(2, true);
     else if (pane == 2 && !(mode == VD_MODE_FOLDER_3WAY && m_frame.PathBoxes().FocusPathBox(3, true)))
-        m_frame.FocusGoTool();
+        m_frame.GoTool().FocusGoTool();
     else if (pane == 3)
-        m_frame.FocusGoTool();
+        m_frame.GoTool().FocusGoTool();
 }
 
 bool vdFolderView::LoadDroppedFolder(int pane, const wxString& path)

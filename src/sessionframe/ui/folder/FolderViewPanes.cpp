@@ -112,7 +112,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
         if (!go) {
             go = CreateGoToolBar(&m_frame, bar->GetBestSize().GetHeight() +
                                            static_cast<int>(vd::VDScale(kGoBarExtraHeight)));
-            go->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
+            go->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
         }
     }
     m_pFMSSizer->Add(m_pFMSViewASizer, 0, wxEXPAND | wxALL, 0);

@@ -65,9 +65,9 @@ void vdTextView::TabInPathCombo(int pane)
     if (pane == 1)
         m_frame.PathBoxes().FocusPathBox(2, false);
     else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && m_frame.PathBoxes().FocusPathBox(3, false)))
-        m_frame.FocusGoTool();
+        m_frame.GoTool().FocusGoTool();
     else if (pane == 3)
-        m_frame.FocusGoTool();
+        m_frame.GoTool().FocusGoTool();
 }
 
 bool vdTextView::SetAddressText(int pane, const std::wstring& text)

@@ -105,7 +105,7 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
     m_toolbarGoButtonTMS2 = CreateGoToolBar(&m_frame, goHeight);
     // Reached by Tab from the last path box, the go tool takes Enter and Space.
     for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
-        bar->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
+        bar->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
     m_pTxtCompareFrm2 = new vdxTextCompareFrm(&m_frame, 2, false);
     m_pRelPane23 = MakeRelPane(this, &m_frame, kRelPane23Id);
     m_pRelPaneGit = MakeRelPane(this, &m_frame, kRelPaneGitId);
