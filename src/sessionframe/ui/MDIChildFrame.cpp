@@ -62,7 +62,8 @@ constexpr int kShowDifferencesCommand = 30033;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(vdMDIChildFrame, kortaThemes::kortaPanel)
-    // The go tool's and the workers' events, answered by the frame's event component in these rows' place.
+    // The go tool's and the workers' events and the jump requests, answered by the frame's components in these
+    // rows' place.
     EVT_CUSTOM(wxEVT_MENU, kGoToolId, vdMDIChildFrame::OfferToEvents)
     EVT_CUSTOM(wxEVT_UPDATE_UI, kGoToolId, vdMDIChildFrame::OfferToEvents)
     EVT_CUSTOM(vdxEVT_THREAD_COMPLETED_EVENT, wxID_ANY, vdMDIChildFrame::OfferToEvents)
@@ -83,7 +84,7 @@ wxBEGIN_EVENT_TABLE(vdMDIChildFrame, kortaThemes::kortaPanel)
     EVT_CUSTOM(vdxWM_SET_PROGRESS_MARQUEE_ON, wxID_ANY, vdMDIChildFrame::OfferToEvents)
     EVT_CUSTOM(vdxWM_SET_PROGRESS_MARQUEE_OFF, wxID_ANY, vdMDIChildFrame::OfferToEvents)
     EVT_CUSTOM(vdxEVT_SET_GO_BTN_STATE, wxID_ANY, vdMDIChildFrame::OfferToEvents)
-    EVT_COMMAND(wxID_ANY, vdxEVT_JUMP_TO_FRAME, vdMDIChildFrame::OnJumpToFrame)
+    EVT_CUSTOM(vdxEVT_JUMP_TO_FRAME, wxID_ANY, vdMDIChildFrame::OfferToEvents)
 wxEND_EVENT_TABLE()
 
 vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
@@ -342,7 +343,7 @@ void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
     // is clicked and its path box takes the focus. Folder sessions and output runs are not waited on.
     const bool named = d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
     if (!named && !d.m_iOutput && !korta_util::IsDSModes(GetCompareMode()))
-        QueueJumpToFrame(kFirstInputFocusDelayMs, 1, true);
+        PaneJump().QueueJumpToFrame(vdSessionPaneJump::kFirstInputFocusDelayMs, 1, true);
 }
 
 void vdMDIChildFrame::UpdateFrame(bool bOnStartup)

@@ -23,6 +23,7 @@
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/SessionFrameEvents.h"
 #include "sessionframe/ui/SessionGoTool.h"
+#include "sessionframe/ui/SessionPaneJump.h"
 #include "sessionframe/ui/SessionPathBoxes.h"
 #include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/text/TextSplitButtons.h"
@@ -44,17 +45,13 @@ struct TextSettingsChange;
 }
 class wxSizer;
 class wxCommandEvent;
-class wxTimer;
 struct stRCFromThread;
-class wxTimerEvent;
 class wxStaticText;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class vdGitVersionSession;
 class CDirModes;
-class wxComboBox;
 class vdxComboBox;
-class CListCtrlText3Ex;
 
 class vdMDIChildFrame : public kortaThemes::kortaPanel,
                         public vdTextCompareSession,
@@ -214,11 +211,10 @@ public:
     // The active pane of a text or table session (1-3); 0 for other modes or without a controller. A two-sided
     // session's stale third pane is set back to its second.
     int GetActiveFrame();
-    // Moves the focus to the pane to load (pane 1 unless 2 or 3 is to be loaded; iNewFrame is not used): with
-    // bUdpateCombo its path box shows its text afresh (and takes the focus unless bJumpToFrame), with
-    // bJumpToFrame the pane is clicked at its top left corner, and the focus ends in the path box with
-    // bSetComboFocusAtTheEnd, else in the pane.
-    void JumpToFrame(int iNewFrame, bool bJumpToFrame, bool bUdpateCombo, bool bSetComboFocusAtTheEnd);
+    // Moving the focus, and a click, to the pane to load.
+    vdSessionPaneJump& PaneJump() const { return *m_paneJump; }
+    // The main frame lays its panes out again.
+    void PostUpdateSize();
     // A file read with mixed line terminators: the main frame asks the user (from any thread), or applies the
     // answer kept from before.
     bool ShowInconsistentLineEndingsDialog(const std::wstring& name, int& mode, std::uint64_t crlf, std::uint64_t cr,
@@ -429,39 +425,20 @@ private:
     void BindPaneListCommands();
     void OnGoToLineCommand(wxCommandEvent& event);
 
-    // The rows of the frame's table for the go tool's and the workers' events: the event component answers
-    // them (SessionFrameEvents.cpp), after the handlers bound at run time as before.
+    // The rows of the frame's table for the go tool's and the workers' events and the jump requests: the event
+    // and pane jump components answer them, after the handlers bound at run time as before.
     void OfferToEvents(wxEvent& event);
     const std::unique_ptr<vdSessionFrameEvents> m_events = std::make_unique<vdSessionFrameEvents>(*this);
     const std::unique_ptr<vdSessionPathBoxes> m_pathBoxes = std::make_unique<vdSessionPathBoxes>(*this);
     const std::unique_ptr<vdSessionGoTool> m_goTool = std::make_unique<vdSessionGoTool>(*this);
+    const std::unique_ptr<vdSessionPaneJump> m_paneJump = std::make_unique<vdSessionPaneJump>(*this);
 
-    // ---- the pane to load and the focus (MDIChildFrameActivePane.cpp) ----
-    // Queues a move of the focus to the pane to load, after delayMs, with a click into it when asked; the
-    // handler owns the request.
-    void QueueJumpToFrame(int delayMs, int pane, bool click);
-    static constexpr int kFirstInputFocusDelayMs = 500;
-    // The request's iAux1 is a delay in milliseconds before the move, bAux1 the click.
-    void OnJumpToFrame(wxCommandEvent& event);
-    void OnJumpTimer(wxTimerEvent& event);
-    // The main frame lays its panes out again.
-    void PostUpdateSize();
-    struct stJumpTarget {
-        wxWindow* window = nullptr;
-        CListCtrlText3Ex* list = nullptr;
-        wxComboBox* combo = nullptr;
-        // Text and table path boxes keep their text; folder ones have it selected.
-        bool keepsText = false;
-    };
-    stJumpTarget GetJumpTarget();
-    std::unique_ptr<wxTimer> m_pJumpTimer;
     // The views made so far; one of a mode the session left keeps its windows, hidden. Made on first use, also
     // by queries.
     mutable std::vector<std::unique_ptr<vdSessionView>> m_views;
     vdTextView* const m_pTextView = &View<vdTextView>();
     // The view of the session's mode while the session is open, for the navigation commands; else null.
     vdSessionView* NavigationView() const;
-    bool m_bJumpClick = false;
 
     wxDECLARE_EVENT_TABLE();
 };

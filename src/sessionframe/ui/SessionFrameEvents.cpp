@@ -242,7 +242,7 @@ void vdSessionFrameEvents::DisplayResult(wxCommandEvent& event)
     } else {
         // A finished compare leaves the user in the pane to load; after a merge the pane is not clicked,
         // so the caret stays where the merge left it.
-        f.JumpToFrame(-1, !f.TextState().m_bNavigateAfterMergeOnCompare, true, false);
+        f.PaneJump().JumpToFrame(-1, !f.TextState().m_bNavigateAfterMergeOnCompare, true, false);
         // A flip puts the caret back on the line it was on only now: the click above would move it again.
         if (CTextModes* tm = f.GetTextModes())
             tm->RestoreFlipFocus();

@@ -281,6 +281,6 @@ void vdTableView::DisplayTableResult()
         host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
     // A finished compare leaves the user in the table to load.
     if (!m_frame.m_bCompareAborted)
-        m_frame.JumpToFrame(-1, true, true, false);
+        m_frame.PaneJump().JumpToFrame(-1, true, true, false);
     m_frame.UpdateTabCaption(false);
 }
