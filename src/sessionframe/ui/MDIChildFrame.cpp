@@ -183,7 +183,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindPaneListCommands();
     BindNavigationCommands();
     BindDiffCharCommands();
-    TextView().BindPaneGeometry();
+    TextView().PaneSizes().BindPaneGeometry();
     m_pathBoxes->BindPathBoxes();
     if (book)
         book->AddPage(this, title, !bNoGUI);
@@ -203,7 +203,7 @@ void vdMDIChildFrame::StoreGitCreationFlags(unsigned int flags)
     if (flags == 0)
         return;
     // Git versions and reviews name their files themselves: their panes invite no drops.
-    TextView().m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
+    TextView().DropHere().m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
     vdSessionDetails& d = *m_pSessionDetails;
     d.SetGitCreationFlags(flags);
     d.SetGitDiffMode((flags & VD_GIT_CREATE_DIFF) != 0);
@@ -337,7 +337,7 @@ void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
             m_btComboFocus = n;
         }
     }
-    TextView().ShowDropHereOfEmptyPanes();
+    TextView().DropHere().ShowDropHereOfEmptyPanes();
     UpdateTabCaption(false);
     // A session given nothing to compare waits for its first input: once the window has settled, the first pane
     // is clicked and its path box takes the focus. Folder sessions and output runs are not waited on.
@@ -589,7 +589,7 @@ void vdMDIChildFrame::ChangeMode(int iMode)
     InitModes();
     if (IsTSModes(0) || IsGitMode(0)) {
         TextView().CreateTextCompareFrm(iMode, korta_util::IsTSModes(previous, 0), previous, m_bNoGUI);
-        TextView().ShowDropHereOfEmptyPanes();
+        TextView().DropHere().ShowDropHereOfEmptyPanes();
     }
     if (korta_util::IsBSModes(iMode) && !m_bNoGUI)
         ShowView(View<vdBinaryView>());

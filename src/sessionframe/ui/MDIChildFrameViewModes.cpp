@@ -148,7 +148,7 @@ int vdMDIChildFrame::ChangeRelationStateMode()
     vdSessionDetails& d = *m_pSessionDetails;
     d.m_bRelationLinesMode = !d.m_bRelationLinesMode;
     vdConfig::Instance()->SetRelationLinesMode(d.m_bRelationLinesMode);
-    TextView().SetTextRelPanesSizes(GetVerticalMode());
+    TextView().PaneSizes().SetTextRelPanesSizes(GetVerticalMode());
     SetGoBtnState(VD_GO_REFRESH, false);
     Layout();
     askToResize();

@@ -41,7 +41,7 @@ void vdxTextCompareFrm::OnAddressTool(int iToolId)
     case kCloseTool: CloseFolderClicked(); break;
     case kBrowserTool:
         if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
-            frame->TextView().ToggleTextBrowserView(m_iFrameNum);
+            frame->TextView().WebViews().ToggleTextBrowserView(m_iFrameNum);
         break;
     default: break;
     }
@@ -60,7 +60,7 @@ bool vdxTextCompareFrm::IsAddressToolEnabled(int iToolId) const
     }
     case kBrowserTool: {
         bool shown = false;
-        return session && session->TextView().TextBrowserViewState(m_iFrameNum, shown);
+        return session && session->TextView().WebViews().TextBrowserViewState(m_iFrameNum, shown);
     }
     default: return false;
     }

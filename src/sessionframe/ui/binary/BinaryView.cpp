@@ -164,7 +164,7 @@ void vdBinaryView::CreateBinaryCompareFrm()
     m_pBinCompareFrm1->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm2->GetBinaryListCtrl());
     m_pBinCompareFrm2->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm1->GetBinaryListCtrl());
     // A pane waits for its file behind the invitation to drop one; the name it is given takes it away.
-    if (m_frame.TextView().GetDropHereEnabled())
+    if (m_frame.TextView().DropHere().GetDropHereEnabled())
         for (vdxBinaryCompareFrm* p : {m_pBinCompareFrm1, m_pBinCompareFrm2})
             if (p->GetFileName().empty())
                 p->ShowDropHere(true);
@@ -517,7 +517,7 @@ void vdBinaryView::UnloadDropHere(int pane)
 void vdBinaryView::PaneClosed(int pane)
 {
     m_frame.SetGoStateOnClose();
-    if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.TextView().GetDropHereEnabled())
+    if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.TextView().DropHere().GetDropHereEnabled())
         p->ShowDropHere(true);
 }
 

@@ -87,7 +87,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
         }
         ChangeFMSViewMode(false, threeWay, 1, 1, 1);
         if (maximized)
-            m_frame.TextView().MaximizeFrame(1, true);
+            m_frame.TextView().PaneSizes().MaximizeFrame(1, true);
         return;
     }
 
@@ -125,7 +125,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
     for (int n = 1; n <= 3; ++n) {
         if (n < 3 || threeWay)
             MakeFolderPane(n);
-        if (m_frame.TextView().m_bDropHereEnabled)
+        if (m_frame.TextView().DropHere().m_bDropHereEnabled)
             m_frame.LoadDropHere(n);
         if (n == 2)
             m_pFMSSash2->SetSashVisible(wxSASH_RIGHT, threeWay);

@@ -32,7 +32,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
     if (!pane || !IsTableSideToolEnabled(side, toolId))
         return;
     if (toolId == kBrowserTool) {
-        m_frame.TextView().ToggleTextBrowserView(side);
+        m_frame.TextView().WebViews().ToggleTextBrowserView(side);
         return;
     }
     if (toolId == kEncodingTool) {
@@ -95,7 +95,7 @@ bool vdTableView::IsTableSideToolEnabled(int side, int toolId)
     case kCloseTool: return Record()->IsFileNameSet(side) || !pane->GetFileName().empty();
     case kBrowserTool: {
         bool shown = false;
-        return m_frame.TextView().TextBrowserViewState(side, shown);
+        return m_frame.TextView().WebViews().TextBrowserViewState(side, shown);
     }
     default: return false;
     }

@@ -147,7 +147,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
         panes->SetEmptyCellSize(wxSize(0, 1));
         // The frame is not laid out yet: only the least sizes hold, or the panes' and bars' own widths (a
         // long list, a long path) would share out the frame and push the last pane past its edge.
-        LimitPaneSizes(b3Mode, false);
+        m_pPaneSizes->LimitPaneSizes(b3Mode, false);
     } else {
         if (!bForceToResetVHMode && same) {
             UpdateTMSCompareMode(b3Mode, bVertical);
@@ -155,7 +155,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
             panes->Layout();
             return;
         }
-        LimitPaneSizes(b3Mode, true);
+        m_pPaneSizes->LimitPaneSizes(b3Mode, true);
     }
 
     const int rel = static_cast<int>(vd::VDScale(kRelPaneWidth));
