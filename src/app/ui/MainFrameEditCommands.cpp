@@ -208,7 +208,7 @@ void MainFrameEditCommands::OnUndo(wxCommandEvent&)
         return;
     // While a path is being typed the undo key belongs to the path box: a merge is not taken back behind it.
     vdxComboBox* box = nullptr;
-    if (session->IsComboFocused(&box) && box->IsTextTyped()) {
+    if (session->PathBoxes().IsComboFocused(&box) && box->IsTextTyped()) {
         box->VDxCmbbx_Undo();
         return;
     }

@@ -196,7 +196,7 @@ void MainFrameEditCommands::OnDeleteFileFolderSelected(wxCommandEvent&)
 {
     // Typing in a path box keeps its own Delete key; the session's rows are left alone then.
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
-    if (!IsFolderSession(session) || session->IsComboFocused(nullptr))
+    if (!IsFolderSession(session) || session->PathBoxes().IsComboFocused(nullptr))
         return;
     session->View<vdFolderView>().DeleteFolderRows();
 }

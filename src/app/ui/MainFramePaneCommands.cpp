@@ -22,7 +22,7 @@ vdxComboBox* MainFrameEditCommands::FocusedPathBox() const
 {
     vdxComboBox* box = nullptr;
     const vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
-    return session && session->IsComboFocused(&box) ? box : nullptr;
+    return session && session->PathBoxes().IsComboFocused(&box) ? box : nullptr;
 }
 
 vdMDIChildFrame* MainFrameEditCommands::ClipboardSession(int id) const

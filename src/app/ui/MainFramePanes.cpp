@@ -44,7 +44,7 @@ void MainFrameViewCommands::OnMaximizePane(wxCommandEvent& event)
         if (other != pane)
             PaneFlag(*f, other) = 0;
     PaneFlag(*f, pane) = wasMaximised ? 0 : 1;
-    f->TextView().MaximizeFrame(pane, wasMaximised);
+    f->TextView().PaneSizes().MaximizeFrame(pane, wasMaximised);
 }
 
 void MainFrameViewCommands::OnUpdateMaximizePane(wxUpdateUIEvent& event)

@@ -12,11 +12,11 @@ void MainFrameViewCommands::OnRefreshCmd(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    session->PlayToolBar(true);
+    session->GoTool().PlayToolBar(true);
 }
 
 void MainFrameViewCommands::OnUpdateRefresh(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
-    event.Enable(session && session->CanRefresh());
+    event.Enable(session && session->GoTool().CanRefresh());
 }

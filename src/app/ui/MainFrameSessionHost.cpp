@@ -35,7 +35,8 @@ MainFrameSessionHost::MainFrameSessionHost(VeldaneXFrame* frame)
     InstallDropHost(this);
     InstallPathComboSessionFinder([frame](int iSessionId) -> vdxPathComboSession* {
         auto* page = dynamic_cast<vdSessionPage*>(frame->GetSessionById(iSessionId));
-        return page ? page->GetSessionFrame() : nullptr;
+        vdMDIChildFrame* session = page ? page->GetSessionFrame() : nullptr;
+        return session ? &session->PathBoxes() : nullptr;
     });
 }
 

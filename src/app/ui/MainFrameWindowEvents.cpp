@@ -85,7 +85,7 @@ void VeldaneXFrame::RelayoutActiveSession()
     if (bTestMax) {
         // A maximised pane stays maximised at the new size; otherwise the panes share it as their layout says.
         if (session->TextView().m_bPane1 || session->TextView().m_bPane2 || session->TextView().m_bPane3)
-            session->TextView().MaximizeFrame(session->TextView().m_bPane2   ? 2
+            session->TextView().PaneSizes().MaximizeFrame(session->TextView().m_bPane2   ? 2
                                               : session->TextView().m_bPane3 ? 3
                                                                              : 1,
                                               false);
@@ -104,13 +104,13 @@ bool VeldaneXFrame::UpdateBrowserView(bool& bChecked, int iTestFrame)
 {
     bChecked = false;
     vdMDIChildFrame* session = GetActiveSessionFrame();
-    return session && session->TextView().TextBrowserViewState(iTestFrame, bChecked);
+    return session && session->TextView().WebViews().TextBrowserViewState(iTestFrame, bChecked);
 }
 
 bool VeldaneXFrame::ToggleBrowserView(int iFrameNum)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();
-    return session && session->TextView().ToggleTextBrowserView(iFrameNum) != 0;
+    return session && session->TextView().WebViews().ToggleTextBrowserView(iFrameNum) != 0;
 }
 
 void VeldaneXFrame::OnToggleBrowserView(wxCommandEvent& event) { ToggleBrowserView(PaneOfToggle(event.GetId())); }

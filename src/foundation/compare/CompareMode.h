@@ -39,6 +39,8 @@ inline bool IsTSModes(int iMode, int iT2T3Mode)
 inline bool IsBSModes(int iMode) { return iMode == VD_MODE_BINARY_FAST || iMode == VD_MODE_BINARY_SMART; }
 inline bool IsTableMode(int iMode) { return iMode == VD_MODE_TABLE; }
 inline bool IsGitMode(int iMode) { return iMode == VD_MODE_GIT; }
+// A Git session's windows are the text layout's.
+inline bool IsTextOrGitMode(int iMode) { return IsTSModes(iMode, 0) || IsGitMode(iMode); }
 inline bool Is3WayMode(int iMode) { return iMode == VD_MODE_FOLDER_3WAY || iMode == VD_MODE_TEXT_3WAY; }
 
 } // namespace korta_util

@@ -63,7 +63,8 @@ constexpr int kShowDifferencesCommand = 30033;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(vdMDIChildFrame, kortaThemes::kortaPanel)
-    // The go tool's and the workers' events, answered by the frame's event component in these rows' place.
+    // The go tool's and the workers' events and the jump requests, answered by the frame's components in these
+    // rows' place.
     EVT_CUSTOM(wxEVT_MENU, kGoToolId, vdMDIChildFrame::OfferToEvents)
     EVT_CUSTOM(wxEVT_UPDATE_UI, kGoToolId, vdMDIChildFrame::OfferToEvents)
     EVT_CUSTOM(vdxEVT_THREAD_COMPLETED_EVENT, wxID_ANY, vdMDIChildFrame::OfferToEvents)
@@ -84,7 +85,7 @@ wxBEGIN_EVENT_TABLE(vdMDIChildFrame, kortaThemes::kortaPanel)
     EVT_CUSTOM(vdxWM_SET_PROGRESS_MARQUEE_ON, wxID_ANY, vdMDIChildFrame::OfferToEvents)
     EVT_CUSTOM(vdxWM_SET_PROGRESS_MARQUEE_OFF, wxID_ANY, vdMDIChildFrame::OfferToEvents)
     EVT_CUSTOM(vdxEVT_SET_GO_BTN_STATE, wxID_ANY, vdMDIChildFrame::OfferToEvents)
-    EVT_COMMAND(wxID_ANY, vdxEVT_JUMP_TO_FRAME, vdMDIChildFrame::OnJumpToFrame)
+    EVT_CUSTOM(vdxEVT_JUMP_TO_FRAME, wxID_ANY, vdMDIChildFrame::OfferToEvents)
 wxEND_EVENT_TABLE()
 
 vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
@@ -186,9 +187,8 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindPaneListCommands();
     BindNavigationCommands();
     BindDiffCharCommands();
-    TextView().BindPaneGeometry();
-    BindPathBoxes();
-    BindInputs();
+    TextView().PaneSizes().BindPaneGeometry();
+    m_pathBoxes->BindPathBoxes();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else
@@ -207,7 +207,7 @@ void vdMDIChildFrame::StoreGitCreationFlags(unsigned int flags)
     if (flags == 0)
         return;
     // Git versions and reviews name their files themselves: their panes invite no drops.
-    TextView().m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
+    TextView().DropHere().m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
     vdSessionDetails& d = *m_pSessionDetails;
     d.SetGitCreationFlags(flags);
     d.SetGitDiffMode((flags & VD_GIT_CREATE_DIFF) != 0);
@@ -341,13 +341,13 @@ void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
             m_btComboFocus = n;
         }
     }
-    TextView().ShowDropHereOfEmptyPanes();
+    TextView().DropHere().ShowDropHereOfEmptyPanes();
     UpdateTabCaption(false);
     // A session given nothing to compare waits for its first input: once the window has settled, the first pane
     // is clicked and its path box takes the focus. Folder sessions and output runs are not waited on.
     const bool named = d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
     if (!named && !d.m_iOutput && !korta_util::IsDSModes(GetCompareMode()))
-        QueueJumpToFrame(kFirstInputFocusDelayMs, 1, true);
+        PaneJump().QueueJumpToFrame(vdSessionPaneJump::kFirstInputFocusDelayMs, 1, true);
 }
 
 void vdMDIChildFrame::UpdateFrame(bool bOnStartup)
@@ -355,7 +355,7 @@ void vdMDIChildFrame::UpdateFrame(bool bOnStartup)
     InitInstance(6, 0, 1, 1, bOnStartup, false);
     InitInstance(7, 0, 0, 1, false, false);
     // A new session waits for its first path: typing can start at once.
-    SetComboFocus(1);
+    m_pathBoxes->SetComboFocus(1);
 }
 
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
@@ -498,7 +498,7 @@ int vdMDIChildFrame::SendRefresh(bool bRefresh, int iMode, int bTestRescan, int 
 void vdMDIChildFrame::RunRefreshRequest(const stRCFromThread& request)
 {
     if (request.bRefresh) {
-        OnRefresh();
+        GoTool().OnRefresh();
         return;
     }
     if (!m_pSessionDetails)
@@ -593,7 +593,7 @@ void vdMDIChildFrame::ChangeMode(int iMode)
     InitModes();
     if (IsTSModes(0) || IsGitMode(0)) {
         TextView().CreateTextCompareFrm(iMode, korta_util::IsTSModes(previous, 0), previous, m_bNoGUI);
-        TextView().ShowDropHereOfEmptyPanes();
+        TextView().DropHere().ShowDropHereOfEmptyPanes();
     }
     if (korta_util::IsBSModes(iMode) && !m_bNoGUI)
         ShowView(View<vdBinaryView>());
@@ -625,7 +625,7 @@ void vdMDIChildFrame::SetRecursy(bool bRecursive)
 void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 {
     if (korta_util::IsDSModes(GetCompareMode())) {
-        if (vdxComboBox* box = PathBox(iPane))
+        if (vdxComboBox* box = m_pathBoxes->PathBox(iPane))
             box->SetWindowText(wsText, wsText, true);
         return;
     }

@@ -22,6 +22,9 @@
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
 #include "sessionframe/ui/SessionFrameEvents.h"
+#include "sessionframe/ui/SessionGoTool.h"
+#include "sessionframe/ui/SessionPaneJump.h"
+#include "sessionframe/ui/SessionPathBoxes.h"
 #include "sessionframe/ui/SessionView.h"
 #include "sessionframe/ui/git/GitView.h"
 #include "sessionframe/ui/text/TextSplitButtons.h"
@@ -36,7 +39,6 @@
 #include "textview/ui/TextPaneSession.h"
 #include "textview/ui/UniDraw.h"
 #include "textview/ui/TextSideViewSession.h"
-#include "widgets/ui/PathComboSession.h"
 
 class wxAuiToolBar;
 namespace vd {
@@ -44,22 +46,17 @@ struct TextSettingsChange;
 }
 class wxSizer;
 class wxCommandEvent;
-class wxTimer;
 struct stRCFromThread;
-class wxTimerEvent;
 class wxStaticText;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class vdGitView;
 class CDirModes;
-class wxComboBox;
 class vdxComboBox;
-class CListCtrlText3Ex;
 
 class vdMDIChildFrame : public kortaThemes::kortaPanel,
                         public vdTextCompareSession,
-                        public vdSessionSetup,
-                        public vdxPathComboSession {
+                        public vdSessionSetup {
 public:
     // The folder and binary controllers the record asks for.
     vdOwnedController<CDirModes> CreateDirModes(int b3Way, int bSync) override;
@@ -214,11 +211,10 @@ public:
     // The active pane of a text or table session (1-3); 0 for other modes or without a controller. A two-sided
     // session's stale third pane is set back to its second.
     int GetActiveFrame();
-    // Moves the focus to the pane to load (pane 1 unless 2 or 3 is to be loaded; iNewFrame is not used): with
-    // bUdpateCombo its path box shows its text afresh (and takes the focus unless bJumpToFrame), with
-    // bJumpToFrame the pane is clicked at its top left corner, and the focus ends in the path box with
-    // bSetComboFocusAtTheEnd, else in the pane.
-    void JumpToFrame(int iNewFrame, bool bJumpToFrame, bool bUdpateCombo, bool bSetComboFocusAtTheEnd);
+    // Moving the focus, and a click, to the pane to load.
+    vdSessionPaneJump& PaneJump() const { return *m_paneJump; }
+    // The main frame lays its panes out again.
+    void PostUpdateSize();
     // A file read with mixed line terminators: the main frame asks the user (from any thread), or applies the
     // answer kept from before.
     bool ShowInconsistentLineEndingsDialog(const std::wstring& name, int& mode, std::uint64_t crlf, std::uint64_t cr,
@@ -284,10 +280,6 @@ public:
     bool CanFlipFrames();
     void CloseAll(bool bAllowGitClosing);
 
-    // Where a pane's Open dialog starts (kept as the pane's start folder in the session record), by the
-    // settings and the path the pane shows.
-    wxString PaneOpenStartFolder(int pane, const wxString& shown);
-
     // Save As of the active pane, and the dialogs of saving (the text controller asks for these through
     // vdTextSessionFrame).
     void OnFileSaveAs() override;
@@ -298,65 +290,17 @@ public:
     // Two panes exchanged their files: the bookmarks follow (MDIChildFrameFlip.cpp).
     void FlipPaneOrder(unsigned char btLeft, unsigned char btRight, unsigned char nDir) override;
 
-    // ---- go, stop and refresh (MDIChildFrameRefresh.cpp) ----
-    // A press of the go tool, the Go and Refresh commands and Enter in a path box: the compare starts with the
-    // names in the path boxes, or the running one stops.
-    void PlayToolBar(bool bAsGoOnly);
-    // What the session's path combos ask of it (vdxPathComboSession).
-    void EnterInPathCombo(int pane, wxKeyEvent& event) override;
-    void TabInPathCombo(int pane) override;
-    void PathComboTextChanged(int pane, const wxString& text) override;
-    void PathComboFocusLost(int pane, bool bForce) override { KillFocusWrapper(pane, bForce); }
-    bool ShowsAlias() const override;
-    bool IsPaneFileSet(int pane) const override;
-    // What the user typed in the path boxes becomes their panes' paths, and the go tool is ready to compare
-    // unless work runs.
-    void ChangeTextWrapper();
-    // Pane's path box lost the focus (bForce: the go tool was clicked while it had it): a changed local path is
-    // read again before the next compare.
-    void KillFocusWrapper(int pane, bool bForce);
-    void GoClicked();
-    // The go tool pressed while it offers to stop: the running compare stops.
-    void StopClicked();
-    // Enter in a path box acts on the go tool: the tool is drawn released first.
-    void RemoveFocusGoButton();
-    // A text session reads its files again and compares them; nFrameNum -1 for all panes.
-    void OnTextRefresh(int nFrameNum, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3);
-    // The compare of a loaded session repeated on request (start-up, the main frame).
-    void OnRefresh();
-    // The Refresh and Go commands can act: the go tool offers a refresh.
-    bool CanRefresh() const;
+    // The go tool: go, stop and refresh, and the keys it takes.
+    vdSessionGoTool& GoTool() const { return *m_goTool; }
 
-    // ---- the path histories of the panes' path boxes (MDIChildFramePathHistory.cpp) ----
-    // A path opened in a pane goes to the head of its history and its path box's list; -1 when it is not
-    // recorded (a titled pane, a pasted snippet, the "<clear history>" text).
-    int InsertString(int pane, int index, const std::wstring& text) override;
-    void InsertStringTail(int pane, const std::wstring& text) override;
-    // Empties a pane's path box list (the history itself stays).
-    void ResetHistory(int pane) override;
-    // The session's lists are filled from the program-wide history, and the path boxes from them.
-    void ReadHistory() override;
-    // The session's lists go into the program-wide history (not for Git sessions).
-    void WriteHistory() override;
-    // A path that could not be opened leaves the pane's history, as the settings say after a question or
-    // with a notice when it was not listed; true when it was removed.
-    bool ClearHistory(int pane, const std::wstring& path) override;
-    // The same, asking only with bConfirm; bClearAll empties the whole history of the pane. Whatever goes
-    // leaves the path box and the pane's slot empty. 1 when something was removed.
-    int ClearHistory(int pane, const std::wstring& sName, bool bConfirm, bool bClearAll);
-    // "<clear history>" was picked in pane `pane`: after a confirmation its whole history goes, and with it the
-    // pane's input. True when the pick was handled.
-    bool TestClearHistory(int pane);
-    // The paths the text panes show become the last used ones of the session's compare mode, unless the
-    // settings start the open dialogs elsewhere.
-    void SaveLastUsedFileOrFolder();
-    vdxStringList m_slHistory1, m_slHistory2, m_slHistory3;
-    // Pane nFrame has a path box and it holds no text; false for a pane the session's mode does not have.
-    bool IsComboEmpty(int nFrame) const;
-    // One of the session's path boxes has the keyboard focus; that box goes to ppFoundComboBox when given.
-    bool IsComboFocused(vdxComboBox** ppFoundComboBox) const;
-    // Gives pane iFrame's path box the keyboard focus.
-    void SetComboFocus(int iFrame);
+    // The path boxes and their histories; the text controller's history requests are handed to them.
+    vdSessionPathBoxes& PathBoxes() const { return *m_pathBoxes; }
+    int InsertString(int pane, int at, const std::wstring& s) override { return PathBoxes().InsertString(pane, at, s); }
+    void InsertStringTail(int pane, const std::wstring& s) override { PathBoxes().InsertStringTail(pane, s); }
+    void ResetHistory(int pane) override { PathBoxes().ResetHistory(pane); }
+    void ReadHistory() override { PathBoxes().ReadHistory(); }
+    void WriteHistory() override { PathBoxes().WriteHistory(); }
+    bool ClearHistory(int pane, const std::wstring& path) override { return PathBoxes().ClearHistory(pane, path); }
 
     // ---- the panes' inputs: paths confirmed in the path boxes, and the notices of refused ones
     // (MDIChildFrameInputs.cpp) ----
@@ -419,12 +363,6 @@ public:
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
 
-    // ---- keys on the session's go tools (MDIChildFrameGoKeys.cpp) ----
-    // Return, Enter and Space press the go tool; Tab goes on to the next go tool of a three-way session, or
-    // back to pane 1's path box.
-    void OnGoToolKey(wxKeyEvent& event);
-    void TabOrderGoButton();
-
 public:
     // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
     void HideOtherLayouts(const wxSizer* pKept);
@@ -451,14 +389,6 @@ public:
     vdxTextCompareFrm* TextPane(int pane) const { return TextView().TextPane(pane); }
     // The line under the panes that tells what went wrong with the last compare.
     wxStaticText* m_pErrorNotice = nullptr;
-    // Tab in pane 1 or 2 of a two-pane session: pane 2's path combo, then the go tool.
-    void FocusAfterPairPane(int pane, bool bTextEvent);
-    // The next path combo gets the focus, showing its full path (bTextEvent: set so that it reports the text).
-    bool FocusPathBox(int pane, bool bTextEvent);
-    // The path history behind pane's path box.
-    vdxStringList* HistoryOf(int pane);
-    // The go tool of the session's kind gets the focus and the hover focus.
-    void FocusGoTool();
 
     bool m_bNoParentOnCreate = false;
     bool m_bNoGUI = false;
@@ -475,24 +405,6 @@ private:
     // Binds the changed-character tools (MDIChildFrameDiffChars.cpp).
     void BindDiffCharCommands();
     bool CharCommandEnabled(unsigned char btNext);
-    // A path picked from a path box's list loads into its pane; Enter in a path box acts as the go tool.
-    void BindPathBoxes();
-    void OnPathPicked(wxCommandEvent& event);
-    void OnPathEnter(wxCommandEvent& event);
-    int PaneOfPathBox(const wxObject* box) const;
-    void FillPathBoxList(int pane);
-    // An edited path box marks its text as pending (MDIChildFrameInputs.cpp).
-    void BindInputs();
-    void OnPathTyped(wxCommandEvent& event);
-    // The path boxes and the keyboard (MDIChildFramePathFocus.cpp).
-    // The panes whose path boxes a session of the mode has: two, three in a three-way text session; none in the
-    // kinds of session whose panes have no path box here.
-    static int PathBoxPanes(int mode);
-    // Pane's path combo: of the text panes in text sessions, of the folder panes in folder sessions, of the table
-    // sides in table sessions.
-    vdxComboBox* PathBox(int pane) const;
-    // The panes PathBox serves in this session.
-    int PathComboPanes() const;
     // Places the frame: a page of its parent when that is a notebook, else a plain child.
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);
     void StoreGitCreationFlags(unsigned int uiGitCreationFlags);
@@ -504,30 +416,14 @@ private:
     void BindPaneListCommands();
     void OnGoToLineCommand(wxCommandEvent& event);
 
-    // The rows of the frame's table for the go tool's and the workers' events: the event component answers
-    // them (SessionFrameEvents.cpp), after the handlers bound at run time as before.
+    // The rows of the frame's table for the go tool's and the workers' events and the jump requests: the event
+    // and pane jump components answer them, after the handlers bound at run time as before.
     void OfferToEvents(wxEvent& event);
     const std::unique_ptr<vdSessionFrameEvents> m_events = std::make_unique<vdSessionFrameEvents>(*this);
+    const std::unique_ptr<vdSessionPathBoxes> m_pathBoxes = std::make_unique<vdSessionPathBoxes>(*this);
+    const std::unique_ptr<vdSessionGoTool> m_goTool = std::make_unique<vdSessionGoTool>(*this);
+    const std::unique_ptr<vdSessionPaneJump> m_paneJump = std::make_unique<vdSessionPaneJump>(*this);
 
-    // ---- the pane to load and the focus (MDIChildFrameActivePane.cpp) ----
-    // Queues a move of the focus to the pane to load, after delayMs, with a click into it when asked; the
-    // handler owns the request.
-    void QueueJumpToFrame(int delayMs, int pane, bool click);
-    static constexpr int kFirstInputFocusDelayMs = 500;
-    // The request's iAux1 is a delay in milliseconds before the move, bAux1 the click.
-    void OnJumpToFrame(wxCommandEvent& event);
-    void OnJumpTimer(wxTimerEvent& event);
-    // The main frame lays its panes out again.
-    void PostUpdateSize();
-    struct stJumpTarget {
-        wxWindow* window = nullptr;
-        CListCtrlText3Ex* list = nullptr;
-        wxComboBox* combo = nullptr;
-        // Text and table path boxes keep their text; folder ones have it selected.
-        bool keepsText = false;
-    };
-    stJumpTarget GetJumpTarget();
-    std::unique_ptr<wxTimer> m_pJumpTimer;
     // The views made so far; one of a mode the session left keeps its windows, hidden. Made on first use, also
     // by queries.
     mutable std::vector<std::unique_ptr<vdSessionView>> m_views;
@@ -536,7 +432,6 @@ private:
     vdGitView* const m_pGitView = &View<vdGitView>();
     // The view of the session's mode while the session is open, for the navigation commands; else null.
     vdSessionView* NavigationView() const;
-    bool m_bJumpClick = false;
 
     wxDECLARE_EVENT_TABLE();
 };

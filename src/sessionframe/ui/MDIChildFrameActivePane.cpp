@@ -1,26 +1,12 @@
-// vdMDIChildFrame: which pane is the active one, and moving the focus (and a click) to the pane to load.
-#include <memory>
-
-#include <wx/combobox.h>
+// vdMDIChildFrame: which pane is the active one, and the main frame asked to lay its panes out again.
 #include <wx/event.h>
-#include <wx/timer.h>
 
-#include "folders/ui/DirAddressBar.h"
-#include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
-#include "sessionframe/ui/TextCompareFrm.h"
-#include "sessionframe/ui/table/TableView.h"
-#include "sessionframe/ui/folder/FolderView.h"
 #include "table/TableMode.h"
-#include "table/ui/TableCompareFrm.h"
-#include "table/ui/TableCtrl.h"
 #include "text/TextModes.h"
-#include "textview/ui/ListCtrlText3Ex.h"
-#include "widgets/ui/VdxComboBox.h"
 
 int vdMDIChildFrame::GetActiveFrame()
 {
@@ -52,118 +38,4 @@ void vdMDIChildFrame::PostUpdateSize()
     resize.SetInt(1);
     resize.SetExtraLong(0);
     top->GetEventHandler()->AddPendingEvent(resize);
-}
-
-vdMDIChildFrame::stJumpTarget vdMDIChildFrame::GetJumpTarget()
-{
-    stJumpTarget target;
-    if (!m_pSessionDetails)
-        return target;
-    const int mode = GetCompareMode();
-    const int toLoad = FrameToLoad();
-    const int pane = toLoad == 2 || toLoad == 3 ? toLoad : 1;
-    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT) {
-        target.list = TextView().GetPaneList(pane);
-        target.window = target.list;
-        vdxTextCompareFrm* frm = TextPane(pane);
-        target.combo = frm ? frm->GetFileCombo() : nullptr;
-        target.keepsText = true;
-    } else if (korta_util::IsTableMode(mode)) {
-        // A table session has two sides: a third pane to load means the first.
-        vdxTableCompareFrm* frm = View<vdTableView>().TablePane(pane == 2 ? 2 : 1);
-        target.window = frm ? frm->GetTable() : nullptr;
-        target.combo = frm ? frm->GetFileCombo() : nullptr;
-        target.keepsText = true;
-    } else if (korta_util::IsDSModes(mode)) {
-        const vdFolderView& folders = View<vdFolderView>();
-        DirTreeFrame* frm = pane == 2                                  ? folders.GetDirFrm2()
-                            : pane == 3 && mode == VD_MODE_FOLDER_3WAY ? folders.GetDirFrm3()
-                                                                       : folders.GetDirFrm1();
-        vdxDirAddressBar* bar = folders.GetFMSSMSAddressBar(pane == 3 && mode != VD_MODE_FOLDER_3WAY ? 1 : pane);
-        target.window = frm;
-        target.combo = bar ? bar->GetCombo() : nullptr;
-    }
-    return target;
-}
-
-void vdMDIChildFrame::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool bUdpateCombo, bool bSetComboFocusAtTheEnd)
-{
-    if (!m_pSessionDetails)
-        return;
-    // A delayed request still waiting was asked for before this move: it is overtaken, not made after it.
-    if (m_pJumpTimer)
-        m_pJumpTimer->Stop();
-    PostUpdateSize();
-    const stJumpTarget target = GetJumpTarget();
-    if (!target.window && !target.combo)
-        return;
-    if (bUdpateCombo && target.combo) {
-        // Setting the text again drops a half-done edit's caret and selection without telling the listeners.
-        if (target.keepsText)
-            target.combo->ChangeValue(target.combo->GetValue());
-        else
-            target.combo->SelectAll();
-        if (!bJumpToFrame)
-            target.combo->SetFocus();
-    }
-    if (bJumpToFrame && target.window) {
-        // A click into the pane makes it the active one, with the caret on its first shown row.
-        if (target.list)
-            target.list->SetDisableCaptureMouse(true);
-        wxMouseEvent down(wxEVT_LEFT_DOWN);
-        down.SetEventObject(target.window);
-        down.SetPosition(wxPoint(0, 0));
-        target.window->GetEventHandler()->ProcessEvent(down);
-        wxMouseEvent up(wxEVT_LEFT_UP);
-        up.SetEventObject(target.window);
-        up.SetPosition(wxPoint(0, 0));
-        target.window->GetEventHandler()->ProcessEvent(up);
-        if (target.list) {
-            target.list->SetDisableCaptureMouse(false);
-            // The user's next press is a single click, not the second of a double click with this one.
-            target.list->ResetClickSeries();
-        }
-    }
-    if (bSetComboFocusAtTheEnd && target.combo)
-        target.combo->SetFocus();
-    else if (target.window)
-        target.window->SetFocus();
-}
-
-void vdMDIChildFrame::QueueJumpToFrame(int delayMs, int pane, bool click)
-{
-    auto params = std::make_unique<stKORTASendMessageParams>();
-    params->iAux1 = delayMs;
-    params->iAux2 = pane;
-    params->bAux1 = click;
-    wxCommandEvent request(vdxEVT_JUMP_TO_FRAME, -1);
-    request.SetClientData(params.release());
-    GetEventHandler()->AddPendingEvent(request);
-}
-
-void vdMDIChildFrame::OnJumpToFrame(wxCommandEvent& event)
-{
-    std::unique_ptr<stKORTASendMessageParams> params(static_cast<stKORTASendMessageParams*>(event.GetClientData()));
-    if (!params)
-        return;
-    const int pane = params->iAux2;
-    const bool click = params->bAux1;
-    // The wait runs on a timer rather than asleep on the window thread, so the frame stays responsive.
-    if (params->iAux1 <= 0) {
-        JumpToFrame(pane, click, true, true);
-        return;
-    }
-    m_bJumpClick = click;
-    if (!m_pJumpTimer) {
-        m_pJumpTimer = std::make_unique<wxTimer>(this);
-        Bind(wxEVT_TIMER, &vdMDIChildFrame::OnJumpTimer, this, m_pJumpTimer->GetId());
-    }
-    m_pJumpTimer->StartOnce(params->iAux1);
-}
-
-void vdMDIChildFrame::OnJumpTimer(wxTimerEvent&)
-{
-    // A session that another tab has covered meanwhile leaves the focus where the user now works.
-    if (IsShownOnScreen())
-        JumpToFrame(-1, m_bJumpClick, true, true);
 }

@@ -90,6 +90,6 @@ void vdMDIChildFrame::CloseAll(bool bAllowGitClosing)
 
 void vdMDIChildFrame::OfferToEvents(wxEvent& event)
 {
-    if (!m_events->ProcessEventLocally(event))
+    if (!m_events->ProcessEventLocally(event) && !m_paneJump->ProcessEventLocally(event))
         event.Skip();
 }

@@ -48,7 +48,7 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
         InitInstance(stage, 0, 1, 1, false, false);
     // Git version, review and diff sessions get their inputs from Git, never from a drop.
     if (IsGitVersionMode() || d.GetGitReviewMode() || IsGitDiffMode())
-        TextView().m_bDropHereEnabled = false;
+        TextView().DropHere().m_bDropHereEnabled = false;
     if (CTextModes* tm = GetTextModes(); tm && IsTSOrGitMode(0))
         tm->OnInitialUpdateTM(true, anyNamed, false, bOnStartUp);
     InitInstance(6, 0, 1, 1, bOnStartUp, bNonGitReviewDiffMode);

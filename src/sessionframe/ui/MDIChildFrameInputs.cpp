@@ -31,19 +31,6 @@
 #include "widgets/ui/VdxComboBox.h"
 #include "widgets/ui/FileErrorDialog.h"
 
-void vdMDIChildFrame::BindInputs()
-{
-    Bind(wxEVT_TEXT, &vdMDIChildFrame::OnPathTyped, this);
-}
-
-void vdMDIChildFrame::OnPathTyped(wxCommandEvent& event)
-{
-    event.Skip();
-    // Reached when a path box found no session to tell (it tells its own session itself).
-    if (const int pane = PaneOfPathBox(event.GetEventObject()))
-        PathComboTextChanged(pane, event.GetString());
-}
-
 void vdMDIChildFrame::ForgetRemoteInput(int pane)
 {
     const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));

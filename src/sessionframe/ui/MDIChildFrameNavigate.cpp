@@ -19,8 +19,6 @@
 
 namespace {
 
-bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
-
 // A missing list counts as empty, and so does a list whose first node carries no block.
 bool HoldsBlocks(const CResult* result)
 {
@@ -47,14 +45,14 @@ vdSessionView* vdMDIChildFrame::NavigationView() const
 
 void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 {
-    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || NavigationView()))
+    if (m_pSessionDetails && (korta_util::IsTextOrGitMode(GetCompareMode()) || NavigationView()))
         OnGoNext(false);
     event.Skip();
 }
 
 void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 {
-    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || NavigationView()))
+    if (m_pSessionDetails && (korta_util::IsTextOrGitMode(GetCompareMode()) || NavigationView()))
         OnGoPrev();
     event.Skip();
 }
@@ -62,7 +60,7 @@ void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 {
     // A text or Git session steps on after a merge its own way; the others as their view finds the next stop.
-    if (m_pSessionDetails && IsTextOrGit(GetCompareMode())) {
+    if (m_pSessionDetails && korta_util::IsTextOrGitMode(GetCompareMode())) {
         if (CTextModes* tm = GetTextModes())
             tm->OnGoNext(false, false, bAfterMerge);
         return;
@@ -74,7 +72,7 @@ void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 void vdMDIChildFrame::OnGoPrev()
 {
     // A Git session walks through the text layout's view.
-    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+    if (m_pSessionDetails && korta_util::IsTextOrGitMode(GetCompareMode()))
         TextView().GoPrev();
     else if (vdSessionView* view = NavigationView())
         view->GoPrev();
@@ -84,7 +82,7 @@ void vdMDIChildFrame::OnGoPrev()
 // something to compare; binary, table and folder sessions as their view finds a stop that way.
 bool vdMDIChildFrame::GetGoNextEnabled()
 {
-    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+    if (m_pSessionDetails && korta_util::IsTextOrGitMode(GetCompareMode()))
         return TextView().CanGoNext();
     const vdSessionView* view = NavigationView();
     return view && view->CanGoNext();
@@ -92,7 +90,7 @@ bool vdMDIChildFrame::GetGoNextEnabled()
 
 bool vdMDIChildFrame::GetGoPrevEnabled()
 {
-    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+    if (m_pSessionDetails && korta_util::IsTextOrGitMode(GetCompareMode()))
         return TextView().CanGoPrev();
     const vdSessionView* view = NavigationView();
     return view && view->CanGoPrev();
@@ -105,7 +103,7 @@ void vdMDIChildFrame::TestOnNavigate(int bOnStart, int bAfterMerge)
     const vdSessionDetails& d = *m_pSessionDetails;
     const int mode = GetCompareMode();
     CTextModes* tm = GetTextModes();
-    if (!IsTextOrGit(mode) || !tm || !d.IsFileNameSet(2) || !(d.IsFileNameSet(1) || d.IsFileNameSet(3)))
+    if (!korta_util::IsTextOrGitMode(mode) || !tm || !d.IsFileNameSet(2) || !(d.IsFileNameSet(1) || d.IsFileNameSet(3)))
         return;
     if (mode == VD_MODE_TEXT) {
         if (!tm->GetResult12() || (!HoldsBlocks(tm->GetResult12()) && d.IsFileNameSet(1)))

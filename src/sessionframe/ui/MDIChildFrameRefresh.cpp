@@ -1,115 +1,17 @@
-// vdMDIChildFrame: the go tool and the refresh of a session: the compare starts again with the names in the
-// path boxes and the files as they are on disk.
+// vdMDIChildFrame: an edited session runs again: the files its panes name become its inputs and the compare
+// starts afresh, its summary going to the Output pane.
 #include "sessionframe/ui/MDIChildFrame.h"
 
-#include <wx/aui/auibar.h>
-#include <wx/aui/framemanager.h>
-
-#include "folders/DirModes.h"
 #include "foundation/compare/CompareMode.h"
-#include "model/LineHelpers.h"
-#include "session/SessionDetails.h"
 #include "session/SessionHost.h"
-#include "sessionframe/ui/GoButton.h"
 #include "text/TextModes.h"
-#include "widgets/ui/VdxComboBox.h"
-
-void vdMDIChildFrame::PlayToolBar(bool)
-{
-    if (m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))
-        GoClicked();
-    else if (m_iGoButtonState & VD_GO_ABORT)
-        StopClicked();
-}
-
-// The tool stops the compare of the session it belongs to, which is the one the user looks at.
-void vdMDIChildFrame::StopClicked()
-{
-    StopCompare();
-    // A folder compare polls its own stop request; its end comes back as its completion event.
-    if (CDirModes* dm = m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()) ? m_pSessionDetails->GetDirModes()
-                                                                                     : nullptr)
-        dm->Session().RequestStop();
-}
-
-void vdMDIChildFrame::RemoveFocusGoButton()
-{
-    if (!m_pSessionDetails)
-        return;
-    const int mode = GetCompareMode();
-    wxAuiToolBar* bar = mode == VD_MODE_TEXT        ? TextView().m_toolbarGoButtonTMS1
-                        : mode == VD_MODE_TEXT_3WAY ? TextView().m_toolbarGoButtonTMS2
-                                                    : nullptr;
-    wxAuiToolBarItem* tool = bar ? bar->FindTool(kGoToolId) : nullptr;
-    if (!tool)
-        return;
-    tool->SetState(wxAUI_BUTTON_STATE_DISABLED);
-    bar->Refresh(false);
-}
-
-void vdMDIChildFrame::GoClicked()
-{
-    if (!m_pSessionDetails || IsInProgress() || m_bSessionClosed)
-        return;
-    m_bCallOnGoClick = true;
-    if (!GetFilePahts())
-        return;
-    const int mode = GetCompareMode();
-    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT) {
-        OnTextRefresh(-1, nullptr, nullptr, nullptr);
-        return;
-    }
-    Compare(0);
-}
-
-void vdMDIChildFrame::OnTextRefresh(int, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3)
-{
-    CTextModes* tm = GetTextModes();
-    if (!tm || !m_pSessionDetails)
-        return;
-    const wchar_t* accounts[3] = {psFTPAcc1, psFTPAcc2, psFTPAcc3};
-    for (int n = 0; n < 3; ++n)
-        if (accounts[n])
-            m_pSessionDetails->m_stFTPData[n]._sAccountIDFTP = accounts[n];
-    m_nFrameToLoad = -1;
-    PrepareNewCompare();
-    ShowNotice(wxString());
-    tm->OnRefreshTMS();
-    UpdateTabCaption(false);
-}
-
-void vdMDIChildFrame::OnRefresh()
-{
-    if (!m_pSessionDetails || IsInProgress() || m_nFMSThreadsCounter > 0 || !GetFilePahts()) {
-        if (vdSessionHost* host = GetSessionHost())
-            host->ResetLoaingSession();
-        return;
-    }
-    vd::stTextFrameState& state = TextState();
-    if (!state.m_stWordSelection.btForbidden)
-        korta_util::ResetWordSelection(state.m_stWordSelection, 1);
-    SetInProgress(false, false, false);
-    if (IsInProgress())
-        return;
-    const int mode = GetCompareMode();
-    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT)
-        OnTextRefresh(-1, nullptr, nullptr, nullptr);
-    else if (korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode))
-        // Tables and folders have no text controller to reload them: a refresh compares the named inputs afresh.
-        Compare(0);
-}
-
-bool vdMDIChildFrame::CanRefresh() const
-{
-    return m_pSessionDetails && !m_bSessionClosed && (m_iGoButtonState & VD_GO_REFRESH) != 0;
-}
 
 void vdMDIChildFrame::RunEditedSession()
 {
     if (!m_pSessionDetails)
         return;
     const int mode = GetCompareMode();
-    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT) {
+    if (korta_util::IsTextOrGitMode(mode)) {
         const auto shown = [this](int pane) {
             std::wstring name;
             if (CTextModes* tm = GetTextModes(); tm && TextPane(pane))
@@ -119,7 +21,7 @@ void vdMDIChildFrame::RunEditedSession()
         SetFileNames(shown(1), shown(2), mode == VD_MODE_TEXT ? wxString() : shown(3));
         ResetResultOutput();
     }
-    OnRefresh();
+    GoTool().OnRefresh();
     // A compare still running writes its summary when it ends; the summary of the last result would be stale.
     vdSessionHost* host = GetSessionHost();
     if (host && !IsCompareRunning())

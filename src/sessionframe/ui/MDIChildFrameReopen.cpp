@@ -128,7 +128,7 @@ int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int
         m_strFile3.clear();
     }
     const bool new3Way = korta_util::Is3WayMode(iNewMode);
-    if (new3Way != old3Way && TextView().m_bDropHereEnabled && !newFolders && !oldFolders) {
+    if (new3Way != old3Way && TextView().DropHere().m_bDropHereEnabled && !newFolders && !oldFolders) {
         // The third pane appears asking for its file, or goes with its panel.
         if (new3Way)
             LoadDropHere(3);

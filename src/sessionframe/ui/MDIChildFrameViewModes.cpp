@@ -14,8 +14,6 @@
 
 namespace {
 
-bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
-
 // Growth of an enlarged pane against the others' 1.
 constexpr int kEnlargedShare = 7;
 
@@ -80,7 +78,7 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
         props[nFrameNum - 1] = kEnlargedShare;
     const bool force = bIsMaximized || bForceToResetVHMode;
     // Binary sessions have no panes of their own yet; folder sessions keep theirs side by side.
-    if (IsTextOrGit(mode))
+    if (korta_util::IsTextOrGitMode(mode))
         TextView().ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1],
                                      props[2], -1);
     else if (korta_util::IsTableMode(mode))
@@ -103,7 +101,7 @@ int vdMDIChildFrame::GetShowMode() const
         return -1;
     const vdSessionDetails& d = *m_pSessionDetails;
     const int mode = GetCompareMode();
-    if (IsTextOrGit(mode))
+    if (korta_util::IsTextOrGitMode(mode))
         return d.GetTextShowMode();
     if (korta_util::IsTableMode(mode))
         return d.GetTableShowMode(-1);
@@ -120,7 +118,7 @@ void vdMDIChildFrame::SetShowMode(int iShowMode, int iTableShowMode)
         return;
     vdSessionDetails& d = *m_pSessionDetails;
     const int mode = GetCompareMode();
-    if (IsTextOrGit(mode))
+    if (korta_util::IsTextOrGitMode(mode))
         d.SetTextShowMode(iShowMode);
     else if (korta_util::IsTableMode(mode))
         d.SetTableShowMode(iTableShowMode, true, true);
@@ -144,13 +142,13 @@ int vdMDIChildFrame::ChangeRelationStateMode()
         return 1;
     };
     CTextModes* tm = GetTextModes();
-    if (!tm || !IsTextOrGit(GetCompareMode()) || !TextView().m_pRelPane12)
+    if (!tm || !korta_util::IsTextOrGitMode(GetCompareMode()) || !TextView().m_pRelPane12)
         return askToResize();
     tm->SetRelModeChangeData();
     vdSessionDetails& d = *m_pSessionDetails;
     d.m_bRelationLinesMode = !d.m_bRelationLinesMode;
     vdConfig::Instance()->SetRelationLinesMode(d.m_bRelationLinesMode);
-    TextView().SetTextRelPanesSizes(GetVerticalMode());
+    TextView().PaneSizes().SetTextRelPanesSizes(GetVerticalMode());
     SetGoBtnState(VD_GO_REFRESH, false);
     Layout();
     askToResize();
@@ -162,7 +160,7 @@ int vdMDIChildFrame::ChangeRelationStateMode()
 void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
 {
     vdSessionDetails* d = m_pSessionDetails.get();
-    if (!d || !change.Any() || !IsTextOrGit(GetCompareMode()))
+    if (!d || !change.Any() || !korta_util::IsTextOrGitMode(GetCompareMode()))
         return;
     // Each switch runs as the menu's does, from the value the views still show; the menu's switch also makes
     // its choice the default of new sessions, which an edited session must not.

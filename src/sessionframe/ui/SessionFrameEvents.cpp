@@ -59,9 +59,9 @@ void vdSessionFrameEvents::OnGoClicked(wxCommandEvent&)
 {
     // A path put in the box without Enter is taken all the same.
     vdxComboBox* box = nullptr;
-    if (m_frame.IsComboFocused(&box))
+    if (m_frame.PathBoxes().IsComboFocused(&box))
         box->KillFocusWrapper(true);
-    m_frame.PlayToolBar(true);
+    m_frame.GoTool().PlayToolBar(true);
 }
 
 void vdSessionFrameEvents::OnUpdatePGGo(wxUpdateUIEvent& event)
@@ -242,7 +242,7 @@ void vdSessionFrameEvents::DisplayResult(wxCommandEvent& event)
     } else {
         // A finished compare leaves the user in the pane to load; after a merge the pane is not clicked,
         // so the caret stays where the merge left it.
-        f.JumpToFrame(-1, !f.TextState().m_bNavigateAfterMergeOnCompare, true, false);
+        f.PaneJump().JumpToFrame(-1, !f.TextState().m_bNavigateAfterMergeOnCompare, true, false);
         // A flip puts the caret back on the line it was on only now: the click above would move it again.
         if (CTextModes* tm = f.GetTextModes())
             tm->RestoreFlipFocus();

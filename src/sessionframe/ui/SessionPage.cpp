@@ -136,7 +136,7 @@ bool vdSessionPage::HasInputPaths() const
     // A path box that holds a path counts, a loaded file's or one typed and not yet confirmed.
     for (int pane = 1; pane <= 3; ++pane)
         if (d->IsFileNameSet(pane) || (pathBoxes && pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2) &&
-                                       !m_pSession->IsComboEmpty(pane)))
+                                       !m_pSession->PathBoxes().IsComboEmpty(pane)))
             return true;
     return false;
 }
@@ -176,7 +176,7 @@ bool vdSessionPage::IsCompareRunning(bool bStop, bool)
 void vdSessionPage::OnRefresh()
 {
     if (!m_pSession->IsCompareRunning())
-        m_pSession->OnRefresh();
+        m_pSession->GoTool().OnRefresh();
 }
 
 void vdSessionPage::ApplyEditedTextSettings(const vd::TextSettingsChange& change)

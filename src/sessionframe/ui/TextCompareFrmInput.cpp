@@ -41,7 +41,7 @@ void vdxTextCompareFrm::OnAddressTool(int iToolId)
     case kCloseTool: CloseFolderClicked(); break;
     case kBrowserTool:
         if (auto* frame = dynamic_cast<vdMDIChildFrame*>(GetParent()))
-            frame->TextView().ToggleTextBrowserView(m_iFrameNum);
+            frame->TextView().WebViews().ToggleTextBrowserView(m_iFrameNum);
         break;
     default: break;
     }
@@ -60,7 +60,7 @@ bool vdxTextCompareFrm::IsAddressToolEnabled(int iToolId) const
     }
     case kBrowserTool: {
         bool shown = false;
-        return session && session->TextView().TextBrowserViewState(m_iFrameNum, shown);
+        return session && session->TextView().WebViews().TextBrowserViewState(m_iFrameNum, shown);
     }
     default: return false;
     }
@@ -137,14 +137,14 @@ bool vdxTextCompareFrm::OpenFileDialog()
     SetOpenStartFolder(*session);
     const unsigned r = tm->OnButtonOpen(static_cast<unsigned char>(m_iFrameNum));
     if (r != 0)
-        session->SaveLastUsedFileOrFolder();
+        session->PathBoxes().SaveLastUsedFileOrFolder();
     ApplyLoadResult(r);
     return r != 0;
 }
 
 void vdxTextCompareFrm::SetOpenStartFolder(vdMDIChildFrame& session)
 {
-    session.PaneOpenStartFolder(m_iFrameNum, m_pFileCombo ? m_pFileCombo->GetWindowText() : wxString());
+    session.PathBoxes().PaneOpenStartFolder(m_iFrameNum, m_pFileCombo ? m_pFileCombo->GetWindowText() : wxString());
 }
 
 bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)

@@ -303,7 +303,7 @@ TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths
 {
     ASSERT_TRUE(OpenFromCommandLine("-p"));
     vdMDIChildFrame* f = Frame();
-    f->SaveLastUsedFileOrFolder();
+    f->PathBoxes().SaveLastUsedFileOrFolder();
     const auto click = [](vdxBinaryCompareFrm* pane, int tool) {
         auto* bar = dynamic_cast<vdxAddressToolBar*>(pane->GetAddressBar());
         ASSERT_NE(bar, nullptr);

@@ -100,16 +100,16 @@ TEST_F(EmptySession, OpensAtFullSizeWithItsDropHerePanels)
 
         // Typing can start at once: pane 1's path box has the focus.
         vdxComboBox* focused = nullptr;
-        EXPECT_TRUE(PumpUntil([&] { return f->IsComboFocused(&focused); }));
+        EXPECT_TRUE(PumpUntil([&] { return f->PathBoxes().IsComboFocused(&focused); }));
         EXPECT_EQ(focused, Pane(f, 1)->GetFileCombo());
         // Every path box of the mode is empty; a pane the mode does not have has none to ask.
         for (int n = 1; n <= 3; ++n)
-            EXPECT_EQ(f->IsComboEmpty(n), n <= c.panes) << "pane " << n;
-        EXPECT_FALSE(f->IsComboEmpty(0));
+            EXPECT_EQ(f->PathBoxes().IsComboEmpty(n), n <= c.panes) << "pane " << n;
+        EXPECT_FALSE(f->PathBoxes().IsComboEmpty(0));
         EXPECT_FALSE(page->HasInputPaths());
         // A path typed and not yet confirmed is the session's input when the program ends.
         Pane(f, c.panes)->GetFileCombo()->ChangeValue("/a/typed/path.txt");
-        EXPECT_FALSE(f->IsComboEmpty(c.panes));
+        EXPECT_FALSE(f->PathBoxes().IsComboEmpty(c.panes));
         EXPECT_TRUE(page->HasInputPaths());
     }
 }

@@ -217,7 +217,7 @@ TEST_F(GitConflictSession, ACommandLineConflictComparesAtOnceWithTheSidesSideByS
     EXPECT_EQ(Rows(s, 3), (std::vector<std::string>{"one", "three", "four", "five", "six", ""}));
     // No drop invitation covers a pane the conflict fills.
     for (int pane = 1; pane <= 3; ++pane)
-        EXPECT_NE(s->TextView().GetBrowserMode(pane), 4) << "pane " << pane;
+        EXPECT_NE(s->TextView().DropHere().GetBrowserMode(pane), 4) << "pane " << pane;
     // Opening the file changes nothing on disk.
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
     TakeScreenshot("git-conflict-session");

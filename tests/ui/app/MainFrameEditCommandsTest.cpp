@@ -430,7 +430,7 @@ TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)
 
     vdxComboBox* box = s->TextView().m_pTxtCompareFrm2->GetFileCombo();
     box->SetFocus();
-    ASSERT_TRUE(PumpUntil([s] { return s->IsComboFocused(nullptr); }));
+    ASSERT_TRUE(PumpUntil([s] { return s->PathBoxes().IsComboFocused(nullptr); }));
     for (int id : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL})
         EXPECT_TRUE(Enabled(id)) << id;
     box->ChangeValue("/some/where/name.txt");

@@ -127,14 +127,14 @@ TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
     EXPECT_EQ(pane->GetBrowserView()->GetId(), 1415);
     // The view knows the pane's file as the one page it shows.
     EXPECT_EQ(pane->GetBrowserView()->GetPageAddress(), korta_util::FileUrlFromPath(wxString::FromUTF8(a)));
-    EXPECT_EQ(session->TextView().m_btViewInBrowser, 1);
+    EXPECT_EQ(session->TextView().WebViews().m_btViewInBrowser, 1);
     EXPECT_EQ(ToggleState(1), std::make_pair(true, true));
     EXPECT_EQ(ToggleState(2), std::make_pair(true, false));
-    EXPECT_EQ(session->TextView().GetVDBrowserPath(1, nullptr), "file:/" + wxString::FromUTF8(a).Mid(1));
+    EXPECT_EQ(session->TextView().WebViews().GetVDBrowserPath(1, nullptr), "file:/" + wxString::FromUTF8(a).Mid(1));
 
     Toggle(1);
     EXPECT_FALSE(pane->IsBrowserViewShown());
-    EXPECT_EQ(session->TextView().m_btViewInBrowser, 0);
+    EXPECT_EQ(session->TextView().WebViews().m_btViewInBrowser, 0);
 
     // A new file in a pane that shows a page brings its text back.
     Toggle(2);
@@ -144,7 +144,7 @@ TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
     session->GetTextModes()->LoadFileText(2, &path, true, false, false, true, false, false, false, false);
     Pump();
     EXPECT_FALSE(Pane(session, 2)->IsBrowserViewShown());
-    EXPECT_EQ(session->TextView().m_btViewInBrowser, 0);
+    EXPECT_EQ(session->TextView().WebViews().m_btViewInBrowser, 0);
 }
 
 TEST_F(MainFrameWindowEvents, NoToggleWithoutATextSession)

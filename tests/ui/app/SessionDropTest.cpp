@@ -78,7 +78,7 @@ TEST_F(SessionDrop, EmptyPanesShowTheDropHerePanelUntilTheyGetAFile)
         ASSERT_NE(f, nullptr);
         for (int pane = 1; pane <= 3; ++pane) {
             const bool shown = pane < 3 || c.third;
-            EXPECT_EQ(f->TextView().GetBrowserMode(pane), shown ? c.mode : -1) << pane;
+            EXPECT_EQ(f->TextView().DropHere().GetBrowserMode(pane), shown ? c.mode : -1) << pane;
             EXPECT_EQ(Pane(f, pane)->IsDropHereShown(), shown) << pane;
         }
         if (c.third)
@@ -88,19 +88,19 @@ TEST_F(SessionDrop, EmptyPanesShowTheDropHerePanelUntilTheyGetAFile)
         Drop(Target(f, 1, false), Names({file}));
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(file));
         EXPECT_FALSE(Pane(f, 1)->IsDropHereShown());
-        EXPECT_EQ(f->TextView().GetBrowserMode(1), -1);
+        EXPECT_EQ(f->TextView().DropHere().GetBrowserMode(1), -1);
         EXPECT_TRUE(Pane(f, 2)->IsDropHereShown());
         f->GetTextModes()->CloseFile(1, 0, 0, 0, 0, 1);
         Pump();
         EXPECT_TRUE(Pane(f, 1)->IsDropHereShown());
-        EXPECT_EQ(f->TextView().GetBrowserMode(1), c.mode);
+        EXPECT_EQ(f->TextView().DropHere().GetBrowserMode(1), c.mode);
 
         // With the panels turned off an emptied pane keeps its text view.
         f->UnloadDropHere(1);
-        f->TextView().SetDropHereEnabled(false);
+        f->TextView().DropHere().SetDropHereEnabled(false);
         f->LoadDropHere(1);
         EXPECT_FALSE(Pane(f, 1)->IsDropHereShown());
-        EXPECT_EQ(f->TextView().GetBrowserMode(1), -1);
+        EXPECT_EQ(f->TextView().DropHere().GetBrowserMode(1), -1);
     }
 }
 

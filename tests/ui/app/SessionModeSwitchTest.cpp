@@ -111,15 +111,15 @@ TEST_F(SessionModeSwitch, ATwoWaySessionTurnsThreeWayKeepingItsFilesAndAsksForTh
     EXPECT_EQ(PathBox(3), wxString());
     EXPECT_TRUE(Pane(3)->IsShown());
     EXPECT_TRUE(Frame()->TextView().m_pRelPane23->IsShown());
-    EXPECT_EQ(Frame()->TextView().GetBrowserMode(3), 4) << "the third pane shows its drop-here panel";
-    EXPECT_EQ(Frame()->TextView().GetBrowserMode(1), -1);
-    EXPECT_EQ(Frame()->TextView().GetBrowserMode(2), -1);
+    EXPECT_EQ(Frame()->TextView().DropHere().GetBrowserMode(3), 4) << "the third pane shows its drop-here panel";
+    EXPECT_EQ(Frame()->TextView().DropHere().GetBrowserMode(1), -1);
+    EXPECT_EQ(Frame()->TextView().DropHere().GetBrowserMode(2), -1);
     EXPECT_EQ(Frame()->m_iGoButtonState, VD_GO_REFRESH);
 
     // The third file typed into its path box completes the inputs: the three files compare.
     TypeAndEnter(3, third);
     ASSERT_TRUE(WaitForCompare(page_));
-    EXPECT_EQ(Frame()->TextView().GetBrowserMode(3), -1);
+    EXPECT_EQ(Frame()->TextView().DropHere().GetBrowserMode(3), -1);
     EXPECT_EQ(Held(Frame(), 1, 1), "b");
     EXPECT_EQ(Held(Frame(), 2, 1), "B");
     EXPECT_EQ(Held(Frame(), 3, 2), "C");
@@ -172,7 +172,7 @@ TEST_F(SessionModeSwitch, AThreeWaySessionTurnsTwoWayWithItsOptionsAndGetsItsThi
     EXPECT_FALSE(two->Is3Way());
     EXPECT_FALSE(Pane(3)->IsShown());
     EXPECT_FALSE(Frame()->TextView().m_pRelPane23->IsShown());
-    EXPECT_EQ(Frame()->TextView().GetBrowserMode(3), -1) << "no panel is left over the gone pane";
+    EXPECT_EQ(Frame()->TextView().DropHere().GetBrowserMode(3), -1) << "no panel is left over the gone pane";
     EXPECT_EQ(PathBox(1), U(first));
     EXPECT_EQ(PathBox(2), U(middle));
     EXPECT_FALSE(Record().IsFileNameSet(3));
@@ -187,7 +187,7 @@ TEST_F(SessionModeSwitch, AThreeWaySessionTurnsTwoWayWithItsOptionsAndGetsItsThi
     EXPECT_EQ(Frame()->GetCompareMode(), 4);
     EXPECT_EQ(PathBox(3), U(third));
     EXPECT_TRUE(Record().IsFileNameSet(3));
-    EXPECT_EQ(Frame()->TextView().GetBrowserMode(3), -1);
+    EXPECT_EQ(Frame()->TextView().DropHere().GetBrowserMode(3), -1);
     ASSERT_TRUE(Go());
     EXPECT_FALSE(Same());
     EXPECT_TRUE(PaneShows(3, "x"));

@@ -264,11 +264,11 @@ TEST_F(SessionPathHistory, ThePathsShownBecomeTheLastUsedOnes)
 
     // Open dialogs told to start elsewhere: nothing is recorded.
     config->SetBrowseFolderPathToUse(1);
-    page->GetSessionFrame()->SaveLastUsedFileOrFolder();
+    page->GetSessionFrame()->PathBoxes().SaveLastUsedFileOrFolder();
     EXPECT_EQ(config->LastUsedFile1Path(), wxString());
 
     config->SetBrowseFolderPathToUse(0);
-    page->GetSessionFrame()->SaveLastUsedFileOrFolder();
+    page->GetSessionFrame()->PathBoxes().SaveLastUsedFileOrFolder();
     EXPECT_EQ(config->LastUsedFile1Path(), wxString::FromUTF8(left));
     EXPECT_EQ(config->LastUsedFile2Path(), wxString::FromUTF8(right));
     EXPECT_EQ(config->LastUsedFile3Path(), "/third") << "a two-way session has no third path";

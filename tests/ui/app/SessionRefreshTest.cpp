@@ -51,7 +51,7 @@ TEST_F(SessionRefresh, RefreshAndGoReadTheFilesAndThePathBoxesAgain)
         const std::string other = Write("other" + n + ".txt", "one\nother\nthree\n");
         CTextModes* tm = OpenCompared({left, right}, page_);
         ASSERT_NE(tm, nullptr);
-        EXPECT_TRUE(page_->GetSessionFrame()->CanRefresh());
+        EXPECT_TRUE(page_->GetSessionFrame()->GoTool().CanRefresh());
 
         // A file rewritten on disk is compared as it is now.
         Write("left" + n + ".txt", "one\nrewritten\nthree\n");
@@ -119,7 +119,7 @@ TEST_F(SessionRefresh, ALateReportOfAnEndedCompareLeavesTheRunningOneToFinish)
     ASSERT_NE(tm, nullptr);
     vdMDIChildFrame* f = page_->GetSessionFrame();
     Write("left.txt", "one\nrewritten\nthree\n");
-    f->PlayToolBar(true); // Refresh: the files are read again
+    f->GoTool().PlayToolBar(true); // Refresh: the files are read again
     ASSERT_TRUE(f->IsCompareRunning());
     auto* late = new stKORTASendMessageParams;
     late->iAux2 = vdxThread(wxTHREAD_JOINABLE, nullptr, 0).GetSerial(); // any worker but the running one
@@ -160,7 +160,7 @@ TEST_F(SessionRefresh, ACompareStartedWhileTheLastOneHandsItsEndOverHoldsTheSess
         }
     });
     Write("left.txt", lines + "rewritten\n");
-    f->PlayToolBar(true); // Refresh: the files are read again
+    f->GoTool().PlayToolBar(true); // Refresh: the files are read again
     ASSERT_TRUE(PumpUntil([&] { return firstEndTaken; }));
     EXPECT_TRUE(busyAtFirstEnd) << "the second compare still runs";
     EXPECT_TRUE(f->IsCompareRunning());

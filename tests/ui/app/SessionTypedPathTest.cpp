@@ -236,9 +236,9 @@ TEST_F(SessionTypedPath, TheUndoKeyInAPathBoxTakesNoMergeBack)
 
     // While a path is typed into a focused path box the undo command leaves the merge alone.
     PathBox(2)->SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return f->IsComboFocused(nullptr); }));
+    ASSERT_TRUE(PumpUntil([&] { return f->PathBoxes().IsComboFocused(nullptr); }));
     vdxComboBox* focused = nullptr;
-    ASSERT_TRUE(f->IsComboFocused(&focused));
+    ASSERT_TRUE(f->PathBoxes().IsComboFocused(&focused));
     EXPECT_EQ(focused, PathBox(2));
     PathBox(2)->ChangeValue("/a/path/being/typed");
     Command(ID_MERGE_UNDO);
@@ -247,7 +247,7 @@ TEST_F(SessionTypedPath, TheUndoKeyInAPathBoxTakesNoMergeBack)
 
     // A focused box showing its file's path leaves the command to the merges; the undo compares again.
     PathBox(2)->SetWindowText(wxString::FromUTF8(right), wxString::FromUTF8(right), true);
-    ASSERT_TRUE(f->IsComboFocused(nullptr));
+    ASSERT_TRUE(f->PathBoxes().IsComboFocused(nullptr));
     Command(ID_MERGE_UNDO);
     EXPECT_TRUE(PumpUntil([&] { return Held(f, 2, 1) == "right"; })) << Held(f, 2, 1);
     EXPECT_TRUE(WaitForCompare(page_));

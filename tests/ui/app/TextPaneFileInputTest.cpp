@@ -211,10 +211,10 @@ TEST_F(TextPaneFileInput, TheBrowserToolShowsThePanesFileAsAPageAndGivesTheTextB
     ClickPaneTool(pane, vdxTextCompareFrm::kBrowserTool);
     ASSERT_TRUE(pane->IsBrowserViewShown()) << "no browser engine for the view";
     EXPECT_EQ(pane->GetBrowserView()->GetPageAddress(), korta_util::FileUrlFromPath(wxString::FromUTF8(left)));
-    EXPECT_EQ(f->TextView().m_btViewInBrowser, 1) << "pane 1 only";
+    EXPECT_EQ(f->TextView().WebViews().m_btViewInBrowser, 1) << "pane 1 only";
     ClickPaneTool(pane, vdxTextCompareFrm::kBrowserTool);
     EXPECT_FALSE(pane->IsBrowserViewShown());
-    EXPECT_EQ(f->TextView().m_btViewInBrowser, 0);
+    EXPECT_EQ(f->TextView().WebViews().m_btViewInBrowser, 0);
 
     vdxTextCompareFrm* second = f->TextView().m_pTxtCompareFrm2;
     ClickPaneTool(second, vdxTextCompareFrm::kCloseTool);

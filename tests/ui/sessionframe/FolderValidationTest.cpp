@@ -122,7 +122,7 @@ TEST_F(FolderValidation, AStoppedCompareTellsNoOutcomeAndTheNextOneStartsAfresh)
     const std::size_t written = host_.lines.size();
     f->Compare(0);
     // The stop is asked before the window hears of the compare's end, however far the workers came.
-    f->StopClicked();
+    f->GoTool().StopClicked();
     ASSERT_TRUE(vdtest::PumpUntil([&] { return !dm->IsInProgress() && f->m_iGoButtonState == VD_GO_READY; }))
         << "the go tool offers the compare again";
     Pump(std::chrono::milliseconds(50));

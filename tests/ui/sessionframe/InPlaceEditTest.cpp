@@ -118,7 +118,7 @@ TEST_F(InPlaceEditing, ACaretInTheOtherPaneLeavesTheEditorsCaretAtTheEnd)
     vdMDIChildFrame* f = Compared(kLeft, kRight);
     // A click at the start of pane 1's first row leaves the caret there, at position 0.
     f->TextView().GetPaneList(1)->SetFocus();
-    f->JumpToFrame(-1, true, false, false);
+    f->PaneJump().JumpToFrame(-1, true, false, false);
     Pump();
     ASSERT_EQ(f->GetActiveFrame(), 1);
     CInPlaceEdit* edit = OpenEditor(*f, 2, 0);

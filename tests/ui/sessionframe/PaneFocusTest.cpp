@@ -67,7 +67,7 @@ TEST_F(PaneFocus, ThePaneToLoadTakesTheFocusAndTheClickMakesItActive)
         const int other = c.pane == 1 ? 2 : 1;
         f->TextView().GetPaneList(other)->SetFocus();
         f->GetTextModes()->m_nActiveView = other;
-        f->JumpToFrame(-1, true, true, false);
+        f->PaneJump().JumpToFrame(-1, true, true, false);
         Pump();
         EXPECT_TRUE(HasFocus(f->TextView().GetPaneList(c.pane)));
         EXPECT_EQ(f->GetActiveFrame(), c.pane);
@@ -125,13 +125,13 @@ TEST_F(PaneFocus, WithoutAClickTheFocusCanEndInThePathBox)
     vdMDIChildFrame* f = ComparedLoading(VD_MODE_TEXT, 2);
     f->TextView().GetPaneList(1)->SetFocus();
     f->GetTextModes()->m_nActiveView = 1;
-    f->JumpToFrame(-1, false, true, true);
+    f->PaneJump().JumpToFrame(-1, false, true, true);
     Pump();
     EXPECT_TRUE(HasFocus(PathBox(*f, 2)));
     // No click: the active pane stays the one it was.
     EXPECT_EQ(f->GetActiveFrame(), 1);
 
-    f->JumpToFrame(-1, false, true, false);
+    f->PaneJump().JumpToFrame(-1, false, true, false);
     Pump();
     EXPECT_TRUE(HasFocus(f->TextView().GetPaneList(2)));
 }

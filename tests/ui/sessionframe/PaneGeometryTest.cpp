@@ -24,7 +24,7 @@ TEST_F(PaneGeometry, AMaximisedPaneTakesSevenTenthsAndRestoreSharesEqually)
     const int free = f->GetClientSize().x - 17;
 
     f->TextView().m_bPane2 = 1;
-    f->TextView().MaximizeFrame(2, false);
+    f->TextView().PaneSizes().MaximizeFrame(2, false);
     Pump(std::chrono::milliseconds(100));
     EXPECT_EQ(Width(two), static_cast<int>(0.7 * free));
     EXPECT_EQ(Width(one), static_cast<int>(0.3 * free));
@@ -37,7 +37,7 @@ TEST_F(PaneGeometry, AMaximisedPaneTakesSevenTenthsAndRestoreSharesEqually)
     EXPECT_EQ(Width(two), static_cast<int>(0.7 * wider));
 
     f->TextView().m_bPane2 = 0;
-    f->TextView().MaximizeFrame(2, true);
+    f->TextView().PaneSizes().MaximizeFrame(2, true);
     Pump(std::chrono::milliseconds(100));
     EXPECT_EQ(Width(one), Width(two));
     EXPECT_EQ(Width(one), static_cast<int>(0.5 * wider));
@@ -48,7 +48,7 @@ TEST_F(PaneGeometry, AThreeWayPaneTakesSevenTenths)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\n", "b\n", "c\n"});
     const int free = f->GetClientSize().x - 34;
-    f->TextView().MaximizeFrame(3, false);
+    f->TextView().PaneSizes().MaximizeFrame(3, false);
     Pump(std::chrono::milliseconds(100));
     EXPECT_EQ(Width(f->TextView().m_pTxtCompareFrm3), static_cast<int>(0.7 * free));
     EXPECT_EQ(Width(f->TextView().m_pTxtCompareFrm1), static_cast<int>(0.15 * free));
@@ -62,7 +62,7 @@ TEST_F(PaneGeometry, APaneMaximisedWithPanesOneAboveTheOther)
     g->ChangeViewMode(true);
     Pump(std::chrono::milliseconds(100));
     const int before1 = Height(g->TextView().m_pTxtCompareFrm1);
-    g->TextView().MaximizeFrame(1, false);
+    g->TextView().PaneSizes().MaximizeFrame(1, false);
     Pump(std::chrono::milliseconds(100));
     EXPECT_GT(Height(g->TextView().m_pTxtCompareFrm1), before1);
     EXPECT_GT(Height(g->TextView().m_pTxtCompareFrm1), 2 * Height(g->TextView().m_pTxtCompareFrm2));

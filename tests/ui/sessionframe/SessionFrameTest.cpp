@@ -301,7 +301,7 @@ TEST_F(SessionFrame, StopDuringACompareEndsTheWorker)
             while (!(f->m_iGoButtonState & VD_GO_ABORT) && std::chrono::steady_clock::now() < limit)
                 Pump();
             ASSERT_TRUE(f->m_iGoButtonState & VD_GO_ABORT);
-            f->PlayToolBar(true);
+            f->GoTool().PlayToolBar(true);
         } else {
             f->StopCompare();
         }

@@ -32,7 +32,7 @@ protected:
         InstallPathComboSessionFinder([this](int id) -> vdxPathComboSession* {
             for (size_t i = 0; i < book_->GetPageCount(); ++i)
                 if (auto* f = dynamic_cast<vdMDIChildFrame*>(book_->GetPage(i)); f && f->GetSessionId() == id)
-                    return f;
+                    return &f->PathBoxes();
             return nullptr;
         });
     }
@@ -86,8 +86,8 @@ TEST_F(SessionInputs, AFolderTypedIntoAFolderPaneBecomesItsFolder)
     EXPECT_TRUE(d.IsFileNameSet(2));
     EXPECT_EQ(f->View<vdFolderView>().GetFolder2(), other);
     EXPECT_EQ(box->GetWindowText(), other);
-    ASSERT_FALSE(f->m_slHistory2.empty());
-    EXPECT_EQ(f->m_slHistory2.front(), other);
+    ASSERT_FALSE(f->PathBoxes().m_slHistory2.empty());
+    EXPECT_EQ(f->PathBoxes().m_slHistory2.front(), other);
     EXPECT_EQ(prompt.asked, 0);
     EXPECT_NE(book_->GetPageText(static_cast<size_t>(book_->FindPage(f))).Find("other"), wxNOT_FOUND);
     Screenshot("session-inputs-folder-typed");
@@ -128,12 +128,12 @@ TEST_F(SessionInputs, AFolderPaneTakesAnEntryPickedFromItsHistoryAndClearsItOnRe
         ASSERT_TRUE(pick(vd::ClearHistoryEntry()));
         EXPECT_EQ(no.asked, 1);
         EXPECT_EQ(d.GetFileName(2), other);
-        EXPECT_FALSE(f->m_slHistory2.empty());
+        EXPECT_FALSE(f->PathBoxes().m_slHistory2.empty());
     }
     vdtest::RecordingPrompt yes(wxID_YES);
     ASSERT_TRUE(pick(vd::ClearHistoryEntry()));
     EXPECT_EQ(yes.asked, 1);
-    EXPECT_TRUE(f->m_slHistory2.empty());
+    EXPECT_TRUE(f->PathBoxes().m_slHistory2.empty());
     EXPECT_EQ(box->GetCount(), 0u);
     EXPECT_EQ(box->GetWindowText(), wxString());
     EXPECT_EQ(d.GetFileName(2), L"");
@@ -239,13 +239,13 @@ TEST_F(SessionInputs, TheFoldersAndTablesShownBecomeTheLastUsedOnesOfTheirKind)
     config.SetBrowseFolderPathToUse(0);
     config.SetLastUsedFolder3Path("/third");
     config.SetLastUsedFile1Path("/file1");
-    Shown(Open(VD_MODE_FOLDER, {left, right}))->SaveLastUsedFileOrFolder();
+    Shown(Open(VD_MODE_FOLDER, {left, right}))->PathBoxes().SaveLastUsedFileOrFolder();
     EXPECT_EQ(config.LastUsedFolder1Path(), wxString(left));
     EXPECT_EQ(config.LastUsedFolder2Path(), wxString(right));
     EXPECT_EQ(config.LastUsedFolder3Path(), "/third") << "a two-way session has no third folder";
     EXPECT_EQ(config.LastUsedFile1Path(), "/file1") << "folders are not files";
 
-    Shown(Open(VD_MODE_TABLE, {a, b}))->SaveLastUsedFileOrFolder();
+    Shown(Open(VD_MODE_TABLE, {a, b}))->PathBoxes().SaveLastUsedFileOrFolder();
     EXPECT_EQ(config.LastUsedFile1Path(), wxString(a));
     EXPECT_EQ(config.LastUsedFile2Path(), wxString(b));
     EXPECT_EQ(config.LastUsedFolder1Path(), wxString(left));

@@ -62,7 +62,7 @@ TEST_F(SessionFrame, StartingASessionGivesItTheKindAskedForAndComparesOnlyWhenNo
         EXPECT_EQ(d.GetGitDiffMode(false), c.diff);
         EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Review), c.review ? given : std::wstring());
         EXPECT_EQ(d.GetGitFilePath(vd::GitPathKind::Version), c.version ? given : std::wstring());
-        EXPECT_EQ(f->TextView().GetDropHereEnabled(), c.takesDrops);
+        EXPECT_EQ(f->TextView().DropHere().GetDropHereEnabled(), c.takesDrops);
         EXPECT_EQ(f->m_bFirstCompareDone, c.compares);
         EXPECT_FALSE(f->IsCompareRunning());
         EXPECT_EQ(f->m_iGoButtonState, c.goState);

@@ -376,7 +376,7 @@ TEST_F(TextCaret, TheMoveToAPaneIsNoPressOfTheUsersDoubleClick)
     ASSERT_NE(left, nullptr);
     f->GetSessionDetails()->m_bTMSDblclkWord = 1;
     f->GetSessionDetails()->m_bTMSTripleLine = 1;
-    f->JumpToFrame(-1, true, false, false);
+    f->PaneJump().JumpToFrame(-1, true, false, false);
     const int x = X(left, 0, 8), y = Y(left, 0);
     Mouse(left, wxEVT_LEFT_DOWN, x, y);
     Mouse(left, wxEVT_LEFT_UP, x, y);

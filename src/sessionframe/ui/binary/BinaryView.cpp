@@ -131,7 +131,7 @@ bool vdBinaryView::CloseFiles(std::wstring names[3])
 void vdBinaryView::TabInPathCombo(int pane)
 {
     if (korta_util::IsBSModes(m_frame.GetCompareMode()))
-        m_frame.FocusAfterPairPane(pane, true);
+        m_frame.PathBoxes().FocusAfterPairPane(pane, true);
 }
 
 // ---- layout ----
@@ -151,7 +151,7 @@ void vdBinaryView::CreateBinaryCompareFrm()
     m_pBMSSizer = new wxBoxSizer(wxVERTICAL);
     m_frame.SetSizer(m_pBMSSizer, false);
     m_toolbarGoButtonBMS = CreateGoStrip(&m_frame, m_pBMSSizer, kGoBorder);
-    m_toolbarGoButtonBMS->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
+    m_toolbarGoButtonBMS->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
     m_pAddressBarReviewBMS = new vdGitReviewBar(&m_frame, vd::addressbar::kBinaryReviewBar);
     m_pAddressBarReviewBMS->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pBMSSizer->Add(m_pAddressBarReviewBMS, 0, wxEXPAND);
@@ -166,7 +166,7 @@ void vdBinaryView::CreateBinaryCompareFrm()
     m_pBinCompareFrm1->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm2->GetBinaryListCtrl());
     m_pBinCompareFrm2->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm1->GetBinaryListCtrl());
     // A pane waits for its file behind the invitation to drop one; the name it is given takes it away.
-    if (m_frame.TextView().GetDropHereEnabled())
+    if (m_frame.TextView().DropHere().GetDropHereEnabled())
         for (vdxBinaryCompareFrm* p : {m_pBinCompareFrm1, m_pBinCompareFrm2})
             if (p->GetFileName().empty())
                 p->ShowDropHere(true);
@@ -519,16 +519,16 @@ void vdBinaryView::UnloadDropHere(int pane)
 void vdBinaryView::PaneClosed(int pane)
 {
     m_frame.SetGoStateOnClose();
-    if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.TextView().GetDropHereEnabled())
+    if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.TextView().DropHere().GetDropHereEnabled())
         p->ShowDropHere(true);
 }
 
 std::wstring vdBinaryView::OpenStartFolder(int pane, const std::wstring& shown)
 {
-    return m_frame.PaneOpenStartFolder(pane, shown).ToStdWstring();
+    return m_frame.PathBoxes().PaneOpenStartFolder(pane, shown).ToStdWstring();
 }
 
-void vdBinaryView::RememberOpenedPaths() { m_frame.SaveLastUsedFileOrFolder(); }
+void vdBinaryView::RememberOpenedPaths() { m_frame.PathBoxes().SaveLastUsedFileOrFolder(); }
 
 void vdBinaryView::UpdateTabCaption(bool bFull) { m_frame.UpdateTabCaption(bFull); }
 

@@ -111,7 +111,7 @@ int vdFolderView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     if (!box)
         return 0;
     const wxString text = box->GetWindowText();
-    if (bCombo && text == vd::ClearHistoryEntry() && m_frame.TestClearHistory(pane))
+    if (bCombo && text == vd::ClearHistoryEntry() && m_frame.PathBoxes().TestClearHistory(pane))
         return 1;
     const auto slot = static_cast<unsigned char>(pane);
     const wxString current = d.SelectFileName(slot, 0);
@@ -152,11 +152,11 @@ void vdFolderView::SetDirFocus(int pane)
     if (!korta_util::IsDSModes(mode))
         return;
     if (pane == 1)
-        m_frame.FocusPathBox(2, true);
-    else if (pane == 2 && !(mode == VD_MODE_FOLDER_3WAY && m_frame.FocusPathBox(3, true)))
-        m_frame.FocusGoTool();
+        m_frame.PathBoxes().FocusPathBox(2, true);
+    else if (pane == 2 && !(mode == VD_MODE_FOLDER_3WAY && m_frame.PathBoxes().FocusPathBox(3, true)))
+        m_frame.GoTool().FocusGoTool();
     else if (pane == 3)
-        m_frame.FocusGoTool();
+        m_frame.GoTool().FocusGoTool();
 }
 
 bool vdFolderView::LoadDroppedFolder(int pane, const wxString& path)

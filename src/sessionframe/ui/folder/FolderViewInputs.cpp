@@ -23,7 +23,7 @@ bool vdFolderView::LoadFolderIntoPane(int pane, const wxString& sFolder)
         return false;
     m_frame.InsertString(pane, 0, sFolder.ToStdWstring());
     m_frame.SetGoBtnState(VD_GO_READY, false);
-    m_frame.SaveLastUsedFileOrFolder();
+    m_frame.PathBoxes().SaveLastUsedFileOrFolder();
     m_frame.UpdateTabCaption(false);
     return true;
 }

@@ -87,7 +87,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
         }
         ChangeFMSViewMode(false, threeWay, 1, 1, 1);
         if (maximized)
-            m_frame.TextView().MaximizeFrame(1, true);
+            m_frame.TextView().PaneSizes().MaximizeFrame(1, true);
         return;
     }
 
@@ -112,7 +112,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
         if (!go) {
             go = CreateGoToolBar(&m_frame, bar->GetBestSize().GetHeight() +
                                            static_cast<int>(vd::VDScale(kGoBarExtraHeight)));
-            go->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
+            go->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
         }
     }
     m_pFMSSizer->Add(m_pFMSViewASizer, 0, wxEXPAND | wxALL, 0);
@@ -125,7 +125,7 @@ void vdFolderView::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSecon
     for (int n = 1; n <= 3; ++n) {
         if (n < 3 || threeWay)
             MakeFolderPane(n);
-        if (m_frame.TextView().m_bDropHereEnabled)
+        if (m_frame.TextView().DropHere().m_bDropHereEnabled)
             m_frame.LoadDropHere(n);
         if (n == 2)
             m_pFMSSash2->SetSashVisible(wxSASH_RIGHT, threeWay);

@@ -142,7 +142,7 @@ int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bo
     if (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path)) {
         if (!bIgnoreAbsent && wxDirExists(path)) {
             m_frame.WarnFolderInFilePane();
-        } else if (!bIgnoreAbsent && vd::FindInPaneHistory(*m_frame.HistoryOf(pane), path, false).index >= 0) {
+        } else if (!bIgnoreAbsent && vd::FindInPaneHistory(*m_frame.PathBoxes().HistoryOf(pane), path, false).index >= 0) {
             // A path of the side's history that is gone is offered for removal from it; the side keeps its table.
             m_frame.ClearHistory(pane, path.ToStdWstring());
             d.SetFileName(pane, kept);
@@ -173,7 +173,7 @@ int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bo
 void vdTableView::SetTableFocus(int pane)
 {
     if (korta_util::IsTableMode(m_frame.GetCompareMode()))
-        m_frame.FocusAfterPairPane(pane, false);
+        m_frame.PathBoxes().FocusAfterPairPane(pane, false);
 }
 
 void vdTableView::ShowTableItems(int iTableShowMode)

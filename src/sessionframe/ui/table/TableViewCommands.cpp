@@ -43,5 +43,5 @@ void vdTableView::CloseAll(bool /*bAllowGitClosing*/)
     for (unsigned char side = 1; side <= 2; ++side)
         if (!d->GetFileName(side).empty())
             table->CloseTable(side, true, false, false, false, true);
-    m_frame.TextView().ViewInVDBrowser(1, -1, 0, 0);
+    m_frame.TextView().WebViews().ViewInVDBrowser(1, -1, 0, 0);
 }

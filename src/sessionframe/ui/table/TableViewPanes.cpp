@@ -53,7 +53,7 @@ void vdTableView::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iProp2
     m_pTableSizer = new wxBoxSizer(wxVERTICAL);
     m_frame.SetSizer(m_pTableSizer, false);
     m_toolbarGoButtonTable = CreateGoStrip(&m_frame, m_pTableSizer, kTableBorder);
-    m_toolbarGoButtonTable->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
+    m_toolbarGoButtonTable->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
     auto* sides = new wxBoxSizer(wxHORIZONTAL);
     m_pTableCompareFrm1 = new vdxTableCompareFrm(&m_frame, 1, m_frame.GetSessionId(), this);
     m_pTableCompareFrm2 = new vdxTableCompareFrm(&m_frame, 2, m_frame.GetSessionId(), this);
@@ -326,6 +326,6 @@ void vdTableView::DisplayTableResult()
         host->UpdateStatusBarOnResult(m_frame.GetCompareMode());
     // A finished compare leaves the user in the table to load.
     if (!m_frame.m_bCompareAborted)
-        m_frame.JumpToFrame(-1, true, true, false);
+        m_frame.PaneJump().JumpToFrame(-1, true, true, false);
     m_frame.UpdateTabCaption(false);
 }

@@ -31,7 +31,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
     if (!pane || !IsTableSideToolEnabled(side, toolId))
         return;
     if (toolId == kBrowserTool) {
-        m_frame.TextView().ToggleTextBrowserView(side);
+        m_frame.TextView().WebViews().ToggleTextBrowserView(side);
         return;
     }
     if (toolId == kEncodingTool) {
@@ -39,7 +39,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
         return;
     }
     if (toolId == kOpenTool) {
-        wxString start = m_frame.PaneOpenStartFolder(side, pane->GetFileName());
+        wxString start = m_frame.PathBoxes().PaneOpenStartFolder(side, pane->GetFileName());
         std::vector<wxChar> chosen(kNameChars + 1, 0);
         bool cancelled = false;
         if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(side), start, chosen.data(), &cancelled) ||
@@ -47,7 +47,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
             return;
         // As if dropped: the side takes the file, and the sides are compared once both have one.
         if (LoadDroppedTable(side, wxString(chosen.data())))
-            m_frame.SaveLastUsedFileOrFolder();
+            m_frame.PathBoxes().SaveLastUsedFileOrFolder();
         return;
     }
     if (toolId != kCloseTool)
@@ -93,7 +93,7 @@ bool vdTableView::IsTableSideToolEnabled(int side, int toolId)
     case kCloseTool: return Record()->IsFileNameSet(side) || !pane->GetFileName().empty();
     case kBrowserTool: {
         bool shown = false;
-        return m_frame.TextView().TextBrowserViewState(side, shown);
+        return m_frame.TextView().WebViews().TextBrowserViewState(side, shown);
     }
     default: return false;
     }

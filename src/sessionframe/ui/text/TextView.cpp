@@ -11,7 +11,10 @@
 #include "widgets/ui/VdxComboBox.h"
 
 vdTextView::vdTextView(vdMDIChildFrame& frame)
-    : m_frame(frame), m_pSplitButtons(std::make_unique<vdTextSplitButtons>(frame, *this))
+    : m_frame(frame), m_pSplitButtons(std::make_unique<vdTextSplitButtons>(frame, *this)),
+      m_pPaneSizes(std::make_unique<vdTextPaneSizes>(frame, *this)),
+      m_pDropHere(std::make_unique<vdTextDropHere>(frame, *this)),
+      m_pWebViews(std::make_unique<vdTextWebViews>(frame, *this))
 {
     // The text controller asks the session for its windows; these are they.
     m_frame.SetTextWindows(this);
@@ -20,6 +23,14 @@ vdTextView::vdTextView(vdMDIChildFrame& frame)
 vdTextView::~vdTextView() { m_frame.SetTextWindows(nullptr); }
 
 vdSessionDetails* vdTextView::Record() const { return m_frame.GetSessionDetails(); }
+
+void vdTextView::MoveRelPane(CRelPane* pane, bool bGitPane) { m_pPaneSizes->MoveRelPane(pane, bGitPane); }
+
+void vdTextView::LoadDropHere(int iFrameNum) { m_pDropHere->LoadDropHere(iFrameNum); }
+
+void vdTextView::UnloadDropHere(int iFrameNum) { m_pDropHere->UnloadDropHere(iFrameNum); }
+
+void vdTextView::ShowTextInPane(int pane) { m_pWebViews->ShowTextInPane(pane); }
 
 // ---- the frame's view of the text modes ----
 
@@ -63,11 +74,11 @@ void vdTextView::TabInPathCombo(int pane)
     if (!korta_util::IsTSModes(mode, 0))
         return;
     if (pane == 1)
-        m_frame.FocusPathBox(2, false);
-    else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && m_frame.FocusPathBox(3, false)))
-        m_frame.FocusGoTool();
+        m_frame.PathBoxes().FocusPathBox(2, false);
+    else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && m_frame.PathBoxes().FocusPathBox(3, false)))
+        m_frame.GoTool().FocusGoTool();
     else if (pane == 3)
-        m_frame.FocusGoTool();
+        m_frame.GoTool().FocusGoTool();
 }
 
 bool vdTextView::SetAddressText(int pane, const std::wstring& text)

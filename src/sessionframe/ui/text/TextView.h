@@ -17,6 +17,9 @@
 
 #include "model/MergedBlocks.h"
 #include "sessionframe/ui/SessionView.h"
+#include "sessionframe/ui/text/TextDropHere.h"
+#include "sessionframe/ui/text/TextPaneSizes.h"
+#include "sessionframe/ui/text/TextWebViews.h"
 #include "text/TextSessionFrame.h"
 #include "text/TextSessionWindows.h"
 #include "textview/ListRecords.h"
@@ -325,43 +328,16 @@ public:
     // Repaints the panes after their bookmarks changed.
     void RefreshBookmarkMarks() { RefreshPaneLists(true); }
 
-    // ---- the drop-here panels that empty panes show (TextViewDropHere.cpp) ----
-    // The compare mode whose panel pane 1..3 shows, -1 when it shows its text.
-    int GetBrowserMode(int iFrameNum) const;
-    void SetDropHereEnabled(bool bSet) { m_bDropHereEnabled = bSet; }
-    bool GetDropHereEnabled() const { return m_bDropHereEnabled; }
-    // The panel covers pane 1..3's text (while the panels are enabled), or gives the text back.
+    // ---- the drop-here panels that empty panes show, and panes showing their file as a web page ----
+    vdTextDropHere& DropHere() { return *m_pDropHere; }
+    vdTextWebViews& WebViews() { return *m_pWebViews; }
+    // What the text controller asks of them.
     void LoadDropHere(int iFrameNum) override;
     void UnloadDropHere(int iFrameNum) override;
-    int m_iBrowserMode1 = -1, m_iBrowserMode2 = -1, m_iBrowserMode3 = -1;
-    // Git version and review sessions show no panels.
-    bool m_bDropHereEnabled = true;
-
-    // ---- text panes showing their file as a web page (TextViewBrowser.cpp) ----
-    // Switches text pane iFrameToToggle (1..3) between its text and its file as a web page, making it the active
-    // pane; 0 without a session record or text controller.
-    int ToggleTextBrowserView(int iFrameToToggle);
-    // Whether text pane `pane` (1..3) can be switched (its file is set and read), and in bChecked whether it shows
-    // its file as a web page.
-    bool TextBrowserViewState(int pane, bool& bChecked);
-    // With bCloseOnly: the web view of pane nFrameNum (negative: every pane) gives the text back. Otherwise toggles
-    // the web view of pane nFrameNum (0 or less: the active pane); a pane without a file is not switched on.
-    // 0 outside text and Git sessions, else 1. The last two arguments are always 0.
-    int ViewInVDBrowser(int bCloseOnly, int nFrameNum, int bUseFNameAsURL, int bUseCurrentFrame);
-    // For pane bit 1, 2 or 4: clears that bit of m_btViewInBrowser and returns it when it was set; else 0.
-    unsigned char GetFrameToUnload(unsigned char btFrameToLoad);
-    // The address pane bit btFrame's web view loads: its file as a file: address.
-    wxString GetVDBrowserPath(unsigned char btFrame, int* pbNotChanged);
-    // Bits 1, 2, 4: text pane 1, 2, 3 shows its file as a web page.
-    unsigned char m_btViewInBrowser = 0;
-    // A pane that takes a new file shows it as text, also when it showed the old one as a web page.
     void ShowTextInPane(int pane) override;
 
-    // ---- pane maximising and moving the split between panes (TextViewPaneSizes.cpp) ----
-    // Gives pane iFrameNum (1 to 3) the larger share of the frame, or with bRestore every pane the same share.
-    void MaximizeFrame(int iFrameNum, bool bRestore);
-    // Fixes the thickness of the text relation panes for the layout.
-    void SetTextRelPanesSizes(bool bVertical);
+    // ---- pane maximising and moving the split between panes ----
+    vdTextPaneSizes& PaneSizes() { return *m_pPaneSizes; }
     // The maximised pane flags, toggled by the main frame's maximise commands.
     int m_bPane1 = 0, m_bPane2 = 0, m_bPane3 = 0;
 
@@ -400,27 +376,7 @@ public:
     CListCtrlText3Ex* m_pList_BT = nullptr;
     CListCtrlText3Ex* m_pList_BB = nullptr;
     VDScrollBar* m_pScrollB = nullptr;
-    // Shows or hides pane 1..3's panel; false when the pane has no window for it.
-    bool ShowDropHerePanel(int pane, bool bShow);
-    // Each pane without a file shows its panel, each with one its text.
-    void ShowDropHereOfEmptyPanes();
-    int& BrowserMode(int pane);
 
-    // Pane geometry (TextViewPaneSizes.cpp): the split moved by a relation pane, and fixed pane sizes
-    // re-applied or let go when the frame is resized.
-    void BindPaneGeometry();
-    void OnMoveRelPaneEvent(wxCommandEvent& event);
-    void OnPaneFrameSize(wxSizeEvent& event);
-    void RefitPaneSizes();
-    // Lets the panes and bars follow the grids again after a maximise, restore or drag fixed their sizes.
-    void ReleasePaneSizes();
-    // Every text pane and its address bar keep a small share of the frame's width (panes of its height too), so
-    // that no pane vanishes and none pushes another out of the frame; bWithMost caps them at most of it.
-    void LimitPaneSizes(bool b3Mode, bool bWithMost);
-    // The room of the pane grid, which the shares of a maximised pane divide.
-    wxSize PaneGridRoom() const;
-    bool m_bPaneSizesFixed = false;
-    bool m_bRefitPending = false;
     // Makes the list and scroll bar of each pane and hands them to the text controller.
     void CreatePaneViews();
     // Makes the scrollable maps and the lines of the line-detail pane.
@@ -506,4 +462,7 @@ private:
 
     vdMDIChildFrame& m_frame;
     std::unique_ptr<vdTextSplitButtons> m_pSplitButtons;
+    std::unique_ptr<vdTextPaneSizes> m_pPaneSizes;
+    std::unique_ptr<vdTextDropHere> m_pDropHere;
+    std::unique_ptr<vdTextWebViews> m_pWebViews;
 };

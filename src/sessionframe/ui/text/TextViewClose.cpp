@@ -69,5 +69,5 @@ void vdTextView::CloseAll(bool bAllowGitClosing)
     for (unsigned char pane = 1; pane <= 3; ++pane)
         if (!d->GetFileName(pane).empty())
             tm->CloseFile(pane, 1, 0, 0, 0, 1);
-    ViewInVDBrowser(1, -1, 0, 0);
+    m_pWebViews->ViewInVDBrowser(1, -1, 0, 0);
 }

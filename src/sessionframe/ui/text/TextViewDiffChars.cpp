@@ -14,14 +14,12 @@ namespace {
 // Highlighting mode without marks inside lines.
 constexpr int kLineHighlighting = 2;
 
-bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
-
 } // namespace
 
 bool vdTextView::MarkDiffChars(bool bNext)
 {
     CTextModes* tm = m_frame.GetTextModes();
-    if (!Record() || !tm || !IsTextOrGit(m_frame.GetCompareMode()) ||
+    if (!Record() || !tm || !korta_util::IsTextOrGitMode(m_frame.GetCompareMode()) ||
         Record()->m_iHighlightingMode == kLineHighlighting)
         return false;
     const bool marked = bNext ? tm->SetNextMarkDifferenceChars() : tm->SetPrevMarkDifferenceChars();
@@ -55,7 +53,7 @@ void vdTextView::ShowMarkInEditor()
 bool vdTextView::CanMarkDiffChars(bool bNext)
 {
     CTextModes* tm = m_frame.GetTextModes();
-    if (!Record() || !tm || !IsTextOrGit(m_frame.GetCompareMode()) || m_frame.m_bSessionClosed ||
+    if (!Record() || !tm || !korta_util::IsTextOrGitMode(m_frame.GetCompareMode()) || m_frame.m_bSessionClosed ||
         m_frame.GetShowMode() != 0)
         return false;
     if (!tm->GetNextPrevEnabledDIFF(bNext ? 1 : 0) || Record()->m_bCompareNothing)

@@ -55,7 +55,7 @@ int vdTextView::EnterTextPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     std::wstring text;
     tm->GetWindowTextC(box, text);
     if (bCombo && text == vd::ClearHistoryEntry().ToStdWstring()) {
-        m_frame.TestClearHistory(pane);
+        m_frame.PathBoxes().TestClearHistory(pane);
         return 1;
     }
     const std::wstring current = d.SelectFileName(box, 0);

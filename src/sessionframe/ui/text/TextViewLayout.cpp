@@ -105,7 +105,7 @@ void vdTextView::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int 
     m_toolbarGoButtonTMS2 = CreateGoToolBar(&m_frame, goHeight);
     // Reached by Tab from the last path box, the go tool takes Enter and Space.
     for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
-        bar->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, &m_frame);
+        bar->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
     m_pTxtCompareFrm2 = new vdxTextCompareFrm(&m_frame, 2, false);
     m_pRelPane23 = MakeRelPane(this, &m_frame, kRelPane23Id);
     m_pRelPaneGit = MakeRelPane(this, &m_frame, kRelPaneGitId);
@@ -147,7 +147,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
         panes->SetEmptyCellSize(wxSize(0, 1));
         // The frame is not laid out yet: only the least sizes hold, or the panes' and bars' own widths (a
         // long list, a long path) would share out the frame and push the last pane past its edge.
-        LimitPaneSizes(b3Mode, false);
+        m_pPaneSizes->LimitPaneSizes(b3Mode, false);
     } else {
         if (!bForceToResetVHMode && same) {
             UpdateTMSCompareMode(b3Mode, bVertical);
@@ -155,7 +155,7 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
             panes->Layout();
             return;
         }
-        LimitPaneSizes(b3Mode, true);
+        m_pPaneSizes->LimitPaneSizes(b3Mode, true);
     }
 
     const int rel = static_cast<int>(vd::VDScale(kRelPaneWidth));

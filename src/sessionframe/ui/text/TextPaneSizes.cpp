@@ -1,5 +1,7 @@
-// vdTextView: giving one text pane the larger share and back, moving the split between two panes by
+// vdTextPaneSizes: giving one text pane the larger share and back, moving the split between two panes by
 // dragging the relation pane between them, and what becomes of those fixed sizes when the frame is resized.
+#include "sessionframe/ui/text/TextPaneSizes.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -11,6 +13,7 @@
 #include "foundation/services/UiScale.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/PaneGeometry.h"
+#include "session/SessionDetails.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
@@ -43,19 +46,18 @@ void Fix(wxWindow* w, const wxSize& size)
     w->SetSize(size);
 }
 
-bool IsTextOrGit(int mode) { return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT; }
-
 } // namespace
 
-void vdTextView::BindPaneGeometry()
+void vdTextPaneSizes::BindPaneGeometry()
 {
-    m_frame.Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_MOVE_REL_PANE_EVT), &vdTextView::OnMoveRelPaneEvent, this);
-    m_frame.Bind(wxEVT_SIZE, &vdTextView::OnPaneFrameSize, this);
+    m_frame.Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_MOVE_REL_PANE_EVT), &vdTextPaneSizes::OnMoveRelPaneEvent, this);
+    m_frame.Bind(wxEVT_SIZE, &vdTextPaneSizes::OnPaneFrameSize, this);
 }
 
-void vdTextView::MaximizeFrame(int iFrameNum, bool bRestore)
+void vdTextPaneSizes::MaximizeFrame(int iFrameNum, bool bRestore)
 {
-    if (!Record() || !m_pTxtCompareFrm1 || !m_pTMSViewTextControlsSizer)
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    if (!d || !m_view.m_pTxtCompareFrm1 || !m_view.m_pTMSViewTextControlsSizer)
         return;
     const int mode = m_frame.GetCompareMode();
     // Only text sessions have panes to share out; Git sessions keep their own layout.
@@ -67,14 +69,14 @@ void vdTextView::MaximizeFrame(int iFrameNum, bool bRestore)
     f.height = room.y;
     f.vertical = m_frame.GetVerticalMode();
     f.threeWay = mode == VD_MODE_TEXT_3WAY;
-    f.relWidth = static_cast<int>(vd::VDScale(Record()->m_bRelationLinesMode ? kShareRelWidthLines : kShareRelWidth));
+    f.relWidth = static_cast<int>(vd::VDScale(d->m_bRelationLinesMode ? kShareRelWidthLines : kShareRelWidth));
     const int big = iFrameNum >= 1 && iFrameNum <= 3 ? iFrameNum : 1;
-    wxWindow* bigBar = TextPane(big) ? TextPane(big)->GetAddressBar() : nullptr;
+    wxWindow* bigBar = m_view.TextPane(big) ? m_view.TextPane(big)->GetAddressBar() : nullptr;
     f.barHeight = bigBar && bigBar->IsShown() ? bigBar->GetSize().y : 0;
     const vd::stPaneShares shares = vd::TextPaneShares(f, iFrameNum, bRestore);
     for (int n = 1; n <= 3; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        vdxTextCompareFrm* pane = TextPane(n);
+        vdxTextCompareFrm* pane = m_view.TextPane(n);
         if (!pane || !shares.resized[i])
             continue;
         Fix(pane, wxSize(shares.panes[i].width, shares.panes[i].height));
@@ -82,47 +84,48 @@ void vdTextView::MaximizeFrame(int iFrameNum, bool bRestore)
             Fix(pane->GetAddressBar(), wxSize(shares.bars[i].width, shares.bars[i].height));
         m_bPaneSizesFixed = true;
     }
-    m_pTMSViewAddressBarsSizer->Layout();
-    m_pTMSViewTextControlsSizer->Layout();
-    UpdateTMSCompareMode(f.threeWay, f.vertical);
+    m_view.m_pTMSViewAddressBarsSizer->Layout();
+    m_view.m_pTMSViewTextControlsSizer->Layout();
+    m_view.UpdateTMSCompareMode(f.threeWay, f.vertical);
     SetTextRelPanesSizes(f.vertical);
     m_frame.Layout();
     m_frame.Refresh();
 }
 
-wxSize vdTextView::PaneGridRoom() const
+wxSize vdTextPaneSizes::PaneGridRoom() const
 {
     // The pane grid has the frame's width; its height is what the bars above it and the line-detail pane
     // below it leave. Sharing out the whole client height would push the last pane's bottom out of sight.
     wxSize room = m_frame.GetClientSize();
-    if (!m_pTMSViewTextControlsSizer)
+    if (!m_view.m_pTMSViewTextControlsSizer)
         return room;
-    room.y -= m_pTMSViewTextControlsSizer->GetPosition().y;
+    room.y -= m_view.m_pTMSViewTextControlsSizer->GetPosition().y;
     for (const wxWindow* below :
-         {static_cast<const wxWindow*>(m_pTxtALFrm), static_cast<const wxWindow*>(m_frame.m_pErrorNotice)})
+         {static_cast<const wxWindow*>(m_view.m_pTxtALFrm), static_cast<const wxWindow*>(m_frame.m_pErrorNotice)})
         if (below && below->IsShown())
             room.y -= below->GetSize().y;
     room.y = std::max(room.y, 0);
     return room;
 }
 
-void vdTextView::SetTextRelPanesSizes(bool bVertical)
+void vdTextPaneSizes::SetTextRelPanesSizes(bool bVertical)
 {
-    if (!m_pRelPane12 || !Record() || !IsTextOrGit(m_frame.GetCompareMode()))
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    if (!m_view.m_pRelPane12 || !d || !korta_util::IsTextOrGitMode(m_frame.GetCompareMode()))
         return;
     const int thin = static_cast<int>(vd::VDScale(kRelPaneNarrow));
-    const int wide = static_cast<int>(vd::VDScale(Record()->m_bRelationLinesMode ? kRelPaneWide : kRelPaneNarrow));
+    const int wide = static_cast<int>(vd::VDScale(d->m_bRelationLinesMode ? kRelPaneWide : kRelPaneNarrow));
     const wxSize size = bVertical ? wxSize(wide, -1) : wxSize(-1, thin);
-    Fix(m_pRelPane12, size);
+    Fix(m_view.m_pRelPane12, size);
     if (m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY)
-        Fix(m_pRelPane23, size);
-    if (m_pRelPaneGit && (Record()->GetGitCreationFlags() & VD_GIT_CREATE_CONFLICTS))
-        Fix(m_pRelPaneGit, wxSize(-1, kRelPaneGitHeight));
+        Fix(m_view.m_pRelPane23, size);
+    if (m_view.m_pRelPaneGit && (d->GetGitCreationFlags() & VD_GIT_CREATE_CONFLICTS))
+        Fix(m_view.m_pRelPaneGit, wxSize(-1, kRelPaneGitHeight));
 }
 
-void vdTextView::MoveRelPane(CRelPane* pane, bool bGitPane)
+void vdTextPaneSizes::MoveRelPane(CRelPane* pane, bool bGitPane)
 {
-    if (!pane || !Record())
+    if (!pane || !m_frame.GetSessionDetails())
         return;
     auto* request = new MoveRequest;
     request->rect = wxRect(m_frame.ScreenToClient(pane->GetScreenPosition()), pane->GetSize());
@@ -133,11 +136,12 @@ void vdTextView::MoveRelPane(CRelPane* pane, bool bGitPane)
     m_frame.GetEventHandler()->AddPendingEvent(move);
 }
 
-void vdTextView::OnMoveRelPaneEvent(wxCommandEvent& event)
+void vdTextPaneSizes::OnMoveRelPaneEvent(wxCommandEvent& event)
 {
     std::unique_ptr<MoveRequest> request(static_cast<MoveRequest*>(event.GetClientData()));
     const int mode = m_frame.GetCompareMode();
-    if (!request || !Record() || !IsTextOrGit(mode) || !m_pTMSViewTextControlsSizer)
+    if (!request || !m_frame.GetSessionDetails() || !korta_util::IsTextOrGitMode(mode) ||
+        !m_view.m_pTMSViewTextControlsSizer)
         return;
     // The split goes where the mouse is now: its distance from the relation pane's centre.
     const wxPoint centre = m_frame.ClientToScreen(request->rect.GetPosition()) +
@@ -158,13 +162,13 @@ void vdTextView::OnMoveRelPaneEvent(wxCommandEvent& event)
         a = 1, b = 2;
     else
         return;
-    vdxTextCompareFrm* paneA = TextPane(a);
-    vdxTextCompareFrm* paneB = TextPane(b);
+    vdxTextCompareFrm* paneA = m_view.TextPane(a);
+    vdxTextCompareFrm* paneB = m_view.TextPane(b);
     if (!paneA || !paneB)
         return;
     const wxSize client = m_frame.GetClientSize();
     // A pane that is not part of the move keeps its size along the drag axis.
-    if (vdxTextCompareFrm* keep = held ? TextPane(held) : nullptr; keep && keep->IsShown()) {
+    if (vdxTextCompareFrm* keep = held ? m_view.TextPane(held) : nullptr; keep && keep->IsShown()) {
         const wxSize now = keep->GetSize();
         Fix(keep, vertical && !git ? wxSize(now.x, -1) : wxSize(-1, now.y));
     }
@@ -187,22 +191,22 @@ void vdTextView::OnMoveRelPaneEvent(wxCommandEvent& event)
         Fix(paneB, wxSize(-1, m.b));
         Fix(paneA, wxSize(-1, m.a));
         if (bothGrow) {
-            if (vdxTextCompareFrm* result = TextPane(3)) {
+            if (vdxTextCompareFrm* result = m_view.TextPane(3)) {
                 const int least = static_cast<int>(vd::MinSplitShare(three) * client.y);
                 Fix(result, wxSize(-1, std::clamp(result->GetSize().y - dy, least, std::max(least, client.y / 2))));
             }
         }
     }
     m_bPaneSizesFixed = true;
-    m_pTMSViewAddressBarsSizer->Layout();
-    m_pTMSViewTextControlsSizer->Layout();
-    UpdateTMSCompareMode(three, vertical);
+    m_view.m_pTMSViewAddressBarsSizer->Layout();
+    m_view.m_pTMSViewTextControlsSizer->Layout();
+    m_view.UpdateTMSCompareMode(three, vertical);
     SetTextRelPanesSizes(vertical);
     m_frame.Layout();
     m_frame.Refresh();
 }
 
-void vdTextView::OnPaneFrameSize(wxSizeEvent& event)
+void vdTextPaneSizes::OnPaneFrameSize(wxSizeEvent& event)
 {
     event.Skip();
     // The new size is worked out once the resize is through.
@@ -212,38 +216,38 @@ void vdTextView::OnPaneFrameSize(wxSizeEvent& event)
     m_frame.CallAfter([this] { RefitPaneSizes(); });
 }
 
-void vdTextView::RefitPaneSizes()
+void vdTextPaneSizes::RefitPaneSizes()
 {
     m_bRefitPending = false;
-    if (!Record())
+    if (!m_frame.GetSessionDetails())
         return;
     // A maximised pane keeps its share of the new size; other fixed sizes give way to the grids again.
-    if (m_bPane2 || m_bPane3 || m_bPane1) {
-        MaximizeFrame(m_bPane2 ? 2 : m_bPane3 ? 3 : 1, false);
+    if (m_view.m_bPane2 || m_view.m_bPane3 || m_view.m_bPane1) {
+        MaximizeFrame(m_view.m_bPane2 ? 2 : m_view.m_bPane3 ? 3 : 1, false);
         return;
     }
     ReleasePaneSizes();
 }
 
-void vdTextView::ReleasePaneSizes()
+void vdTextPaneSizes::ReleasePaneSizes()
 {
-    if (!m_pTMSViewTextControlsSizer)
+    if (!m_view.m_pTMSViewTextControlsSizer)
         return;
     m_bPaneSizesFixed = false;
     LimitPaneSizes(m_frame.GetCompareMode() == VD_MODE_TEXT_3WAY, false);
-    m_pTMSViewAddressBarsSizer->Layout();
-    m_pTMSViewTextControlsSizer->Layout();
+    m_view.m_pTMSViewAddressBarsSizer->Layout();
+    m_view.m_pTMSViewTextControlsSizer->Layout();
     m_frame.Layout();
     m_frame.Refresh();
 }
 
-void vdTextView::LimitPaneSizes(bool b3Mode, bool bWithMost)
+void vdTextPaneSizes::LimitPaneSizes(bool b3Mode, bool bWithMost)
 {
     const wxSize client = m_frame.GetClientSize();
     const vd::stPaneLimits limits = vd::TextPaneLimits(client.x, client.y, b3Mode);
     const wxSize most = bWithMost ? wxSize(limits.most.width, limits.most.height) : wxDefaultSize;
     for (int n = 1; n <= 3; ++n) {
-        vdxTextCompareFrm* pane = TextPane(n);
+        vdxTextCompareFrm* pane = m_view.TextPane(n);
         if (!pane)
             continue;
         pane->SetMinSize(wxSize(limits.least.width, limits.least.height));

@@ -1,5 +1,5 @@
-// vdMDIChildFrame: the keys a session's go tool takes once the keyboard has reached it.
-#include "sessionframe/ui/MDIChildFrame.h"
+// vdSessionGoTool: the keys a session's go tool takes once the keyboard has reached it.
+#include "sessionframe/ui/SessionGoTool.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
@@ -7,6 +7,8 @@
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/VdxAuiToolBar.h"
+#include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -40,7 +42,7 @@ void EnterGoTool(wxAuiToolBar* bar)
 
 } // namespace
 
-void vdMDIChildFrame::OnGoToolKey(wxKeyEvent& event)
+void vdSessionGoTool::OnGoToolKey(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE) {
@@ -55,11 +57,11 @@ void vdMDIChildFrame::OnGoToolKey(wxKeyEvent& event)
     event.Skip();
 }
 
-void vdMDIChildFrame::TabOrderGoButton()
+void vdSessionGoTool::TabOrderGoButton()
 {
-    if (!m_pSessionDetails)
+    if (!m_frame.GetSessionDetails())
         return;
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     vdxComboBox* target = nullptr;
     // Of a pair of go tools, the first hands on to the second in a three-way session.
     auto pair = [&](wxAuiToolBar* first, wxAuiToolBar* second, bool threeWay) {
@@ -78,11 +80,12 @@ void vdMDIChildFrame::TabOrderGoButton()
         return false;
     };
     if (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT) {
-        if (pair(TextView().m_toolbarGoButtonTMS1, TextView().m_toolbarGoButtonTMS2, mode == VD_MODE_TEXT_3WAY) &&
-            TextPane(1))
-            target = TextPane(1)->GetFileCombo();
+        if (pair(m_frame.TextView().m_toolbarGoButtonTMS1, m_frame.TextView().m_toolbarGoButtonTMS2,
+                 mode == VD_MODE_TEXT_3WAY) &&
+            m_frame.TextPane(1))
+            target = m_frame.TextPane(1)->GetFileCombo();
     } else if (mode == VD_MODE_BINARY_FAST || mode == VD_MODE_BINARY_SMART) {
-        vdSessionView* view = ActiveView();
+        vdSessionView* view = m_frame.ActiveView();
         const std::vector<wxAuiToolBar*> tools = view ? view->GoToolBars() : std::vector<wxAuiToolBar*>();
         wxAuiToolBar* go = tools.empty() ? nullptr : tools.front();
         if (GoBarHasFocus(go) && view->PathBox(1)) {
@@ -90,13 +93,13 @@ void vdMDIChildFrame::TabOrderGoButton()
             target = view->PathBox(1);
         }
     } else if (mode == VD_MODE_TABLE) {
-        const vdTableView& table = View<vdTableView>();
+        const vdTableView& table = m_frame.View<vdTableView>();
         if (GoBarHasFocus(table.m_toolbarGoButtonTable) && table.TablePane(1)) {
             LeaveGoTool(table.m_toolbarGoButtonTable);
             target = table.TablePane(1)->GetFileCombo();
         }
     } else if (korta_util::IsDSModes(mode)) {
-        const vdFolderView& folders = View<vdFolderView>();
+        const vdFolderView& folders = m_frame.View<vdFolderView>();
         if (folders.m_pFMSAddressBar1 &&
             pair(folders.m_toolbarGoButtonFMS1, folders.m_toolbarGoButtonFMS2, mode == VD_MODE_FOLDER_3WAY))
             target = folders.m_pFMSAddressBar1->GetCombo();

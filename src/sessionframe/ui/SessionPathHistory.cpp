@@ -1,8 +1,9 @@
-// vdMDIChildFrame: the path histories behind the panes' path boxes: each pane's list of the paths opened in
+// vdSessionPathBoxes: the path histories behind the panes' path boxes: each pane's list of the paths opened in
 // it, newest first, exchanged with the program-wide history; a path picked from the list loads and compares;
 // and where a pane's Open dialog starts.
 #include "foundation/compare/PaneNumbers.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/SessionPathBoxes.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void AskHost(stHystoryParams& params)
 
 } // namespace
 
-vdxStringList* vdMDIChildFrame::HistoryOf(int pane)
+vdxStringList* vdSessionPathBoxes::HistoryOf(int pane)
 {
     switch (pane) {
     case 1: return &m_slHistory1;
@@ -48,7 +49,7 @@ vdxStringList* vdMDIChildFrame::HistoryOf(int pane)
     }
 }
 
-void vdMDIChildFrame::FillPathBoxList(int pane)
+void vdSessionPathBoxes::FillPathBoxList(int pane)
 {
     vdxComboBox* box = PathBox(pane);
     const vdxStringList* list = HistoryOf(pane);
@@ -63,14 +64,15 @@ void vdMDIChildFrame::FillPathBoxList(int pane)
     box->ChangeValue(shown);
 }
 
-int vdMDIChildFrame::InsertString(int pane, int, const std::wstring& text)
+int vdSessionPathBoxes::InsertString(int pane, int, const std::wstring& text)
 {
     vdxStringList* list = HistoryOf(pane);
-    if (!m_pSessionDetails || !list)
+    if (!Details() || !list)
         return -1;
-    const vdSessionDetails& d = *m_pSessionDetails;
+    const vdSessionDetails& d = *Details();
     // Titles and pasted snippets name no file a user would open again.
-    if (d.IsAliasSet(pane) || (IsSnippetsTempFile(pane) && wxString(d.GetFileName(pane)).IsSameAs(text, false)))
+    if (d.IsAliasSet(pane) ||
+        (m_frame.IsSnippetsTempFile(pane) && wxString(d.GetFileName(pane)).IsSameAs(text, false)))
         return -1;
     std::wstring resolved;
     int remote = d.m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] ? 1 : 0;
@@ -84,30 +86,30 @@ int vdMDIChildFrame::InsertString(int pane, int, const std::wstring& text)
     return 0;
 }
 
-void vdMDIChildFrame::InsertStringTail(int pane, const std::wstring& text)
+void vdSessionPathBoxes::InsertStringTail(int pane, const std::wstring& text)
 {
     InsertString(pane, 0, text);
 }
 
-void vdMDIChildFrame::ResetHistory(int pane)
+void vdSessionPathBoxes::ResetHistory(int pane)
 {
-    if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo()) {
+    if (vdxTextCompareFrm* frm = m_frame.TextPane(pane); frm && frm->GetFileCombo()) {
         const wxString shown = frm->GetFileCombo()->GetValue();
         frm->GetFileCombo()->Clear();
         frm->GetFileCombo()->ChangeValue(shown);
     }
 }
 
-void vdMDIChildFrame::ReadHistory()
+void vdSessionPathBoxes::ReadHistory()
 {
-    if (!m_pSessionDetails)
+    if (!Details())
         return;
     for (int pane = 1; pane <= 3; ++pane) {
         vdxStringList& list = *HistoryOf(pane);
         stHystoryParams params;
         params.btOperationType = 1;
         params.btFrameNum = static_cast<unsigned char>(pane);
-        params.bDir = m_pSessionDetails->IsDSModes();
+        params.bDir = Details()->IsDSModes();
         params.bResetCombo = 1;
         params.pListToUse = &list;
         AskHost(params);
@@ -120,36 +122,36 @@ void vdMDIChildFrame::ReadHistory()
     }
 }
 
-void vdMDIChildFrame::WriteHistory()
+void vdSessionPathBoxes::WriteHistory()
 {
-    if (!m_pSessionDetails || IsGitMode(0))
+    if (!Details() || m_frame.IsGitMode(0))
         return;
     for (int pane = 1; pane <= 3; ++pane) {
         stHystoryParams params;
         params.btOperationType = 0;
         params.btFrameNum = static_cast<unsigned char>(pane);
-        params.bDir = m_pSessionDetails->IsDSModes();
+        params.bDir = Details()->IsDSModes();
         params.pListToUse = HistoryOf(pane);
-        params.sArcFiles = m_pSessionDetails->m_sArcPath[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
+        params.sArcFiles = Details()->m_sArcPath[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
         AskHost(params);
     }
 }
 
-bool vdMDIChildFrame::ClearHistory(int pane, const std::wstring& path)
+bool vdSessionPathBoxes::ClearHistory(int pane, const std::wstring& path)
 {
     return ClearHistory(pane, path, true, false) != 0;
 }
 
-int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bConfirm, bool bClearAll)
+int vdSessionPathBoxes::ClearHistory(int pane, const std::wstring& sName, bool bConfirm, bool bClearAll)
 {
     vdxStringList* list = HistoryOf(pane);
     vdxComboBox* box = PathBox(pane);
-    CTextModes* tm = GetTextModes();
-    const bool bDir = m_pSessionDetails && m_pSessionDetails->IsDSModes();
+    CTextModes* tm = m_frame.GetTextModes();
+    const bool bDir = Details() && Details()->IsDSModes();
     // Folder and table panes are this frame's own; text panes need their controller.
-    if (!m_pSessionDetails || !list || !box || (!tm && !bDir && !korta_util::IsTableMode(GetCompareMode())))
+    if (!Details() || !list || !box || (!tm && !bDir && !korta_util::IsTableMode(m_frame.GetCompareMode())))
         return 0;
-    SetGoBtnState(VD_GO_READY, false);
+    m_frame.SetGoBtnState(VD_GO_READY, false);
     if (tm)
         tm->InvalidateControls();
     const vd::stHistoryMatch match = vd::FindInPaneHistory(*list, sName, bDir);
@@ -203,23 +205,23 @@ int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bCon
         list->clear(); // only "<clear history>" was left
     FillPathBoxList(pane);
     box->SetWindowText(wxString(), wxString(), false);
-    m_pSessionDetails->SetFileName(pane, std::wstring());
-    m_pSessionDetails->SetFileNameSet(pane, false);
+    Details()->SetFileName(pane, std::wstring());
+    Details()->SetFileNameSet(pane, false);
     return 1;
 }
 
-bool vdMDIChildFrame::TestClearHistory(int pane)
+bool vdSessionPathBoxes::TestClearHistory(int pane)
 {
     vdxComboBox* box = PathBox(pane);
-    if (!m_pSessionDetails || !HistoryOf(pane) || !box)
+    if (!Details() || !HistoryOf(pane) || !box)
         return false;
     const int answer =
         vd::GetPrompt().MessageBox(_("Do you wish to clear history?").ToStdWstring(),
                                    _("Veldane").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
     if (answer != wxID_YES) {
         // The path box goes back to the file the pane holds.
-        const wxString held = m_pSessionDetails->IsFileNameSet(pane)
-                                  ? wxString(m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0))
+        const wxString held = Details()->IsFileNameSet(pane)
+                                  ? wxString(Details()->SelectFileName(static_cast<unsigned char>(pane), 0))
                                   : wxString();
         box->SetWindowText(held, held, true);
         return true;
@@ -227,43 +229,43 @@ bool vdMDIChildFrame::TestClearHistory(int pane)
     if (!ClearHistory(pane, std::wstring(), true, true))
         return false;
     // The pane's input goes with its history: the slot and what the record kept about it are emptied.
-    m_pSessionDetails->ResetNamesData(static_cast<unsigned char>(pane));
-    ResetNames(static_cast<unsigned char>(pane), 1);
-    UpdateTabCaption(false);
+    Details()->ResetNamesData(static_cast<unsigned char>(pane));
+    m_frame.ResetNames(static_cast<unsigned char>(pane), 1);
+    m_frame.UpdateTabCaption(false);
     return true;
 }
 
-void vdMDIChildFrame::SaveLastUsedFileOrFolder()
+void vdSessionPathBoxes::SaveLastUsedFileOrFolder()
 {
-    const int mode = GetCompareMode();
-    if (!m_pSessionDetails || vdConfig::Instance()->BrowseFolderPathToUse() != 0)
+    const int mode = m_frame.GetCompareMode();
+    if (!Details() || vdConfig::Instance()->BrowseFolderPathToUse() != 0)
         return;
     wxString shown[3];
     if (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) {
         for (int pane = 1; pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++pane)
-            if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo())
+            if (vdxTextCompareFrm* frm = m_frame.TextPane(pane); frm && frm->GetFileCombo())
                 shown[vd::ZeroBasedOf(pane)] = frm->GetFileCombo()->GetWindowText();
     } else if (korta_util::IsTableMode(mode)) {
-        shown[0] = View<vdTableView>().GetTableFile1();
-        shown[1] = View<vdTableView>().GetTableFile2();
+        shown[0] = m_frame.View<vdTableView>().GetTableFile1();
+        shown[1] = m_frame.View<vdTableView>().GetTableFile2();
     } else if (korta_util::IsDSModes(mode)) {
-        shown[0] = View<vdFolderView>().GetFolder1();
-        shown[1] = View<vdFolderView>().GetFolder2();
+        shown[0] = m_frame.View<vdFolderView>().GetFolder1();
+        shown[1] = m_frame.View<vdFolderView>().GetFolder2();
         if (mode == VD_MODE_FOLDER_3WAY)
-            shown[2] = View<vdFolderView>().GetFolder3();
-    } else if (const vdBinaryView* binary = korta_util::IsBSModes(mode) ? GetView<vdBinaryView>() : nullptr) {
+            shown[2] = m_frame.View<vdFolderView>().GetFolder3();
+    } else if (const vdBinaryView* binary = korta_util::IsBSModes(mode) ? m_frame.GetView<vdBinaryView>() : nullptr) {
         shown[0] = binary->GetPaneFileName(1);
         shown[1] = binary->GetPaneFileName(2);
     } else {
         // Git sessions record nothing.
         return;
     }
-    SetLastUsedPaths(shown[0], shown[1], shown[2], mode);
+    m_frame.SetLastUsedPaths(shown[0], shown[1], shown[2], mode);
 }
 
 // ---- the path boxes' focus and contents ----
 
-int vdMDIChildFrame::PathBoxPanes(int mode)
+int vdSessionPathBoxes::PathBoxPanes(int mode)
 {
     switch (mode) {
     case VD_MODE_TEXT: return 2;
@@ -272,18 +274,18 @@ int vdMDIChildFrame::PathBoxPanes(int mode)
     }
 }
 
-bool vdMDIChildFrame::IsComboEmpty(int nFrame) const
+bool vdSessionPathBoxes::IsComboEmpty(int nFrame) const
 {
-    if (!m_pSessionDetails || nFrame < 1 || nFrame > PathBoxPanes(GetCompareMode()))
+    if (!Details() || nFrame < 1 || nFrame > PathBoxPanes(m_frame.GetCompareMode()))
         return false;
-    vdxTextCompareFrm* frm = TextPane(nFrame);
+    vdxTextCompareFrm* frm = m_frame.TextPane(nFrame);
     return frm && frm->GetFileCombo() && frm->GetFileCombo()->GetValue().empty();
 }
 
-bool vdMDIChildFrame::IsComboFocused(vdxComboBox** ppFoundComboBox) const
+bool vdSessionPathBoxes::IsComboFocused(vdxComboBox** ppFoundComboBox) const
 {
     const wxWindow* focus = wxWindow::FindFocus();
-    if (!m_pSessionDetails || !focus)
+    if (!Details() || !focus)
         return false;
     for (int pane = 1; pane <= PathComboPanes(); ++pane) {
         vdxComboBox* box = PathBox(pane);
@@ -297,21 +299,30 @@ bool vdMDIChildFrame::IsComboFocused(vdxComboBox** ppFoundComboBox) const
     return false;
 }
 
-void vdMDIChildFrame::SetComboFocus(int iFrame)
+void vdSessionPathBoxes::SetComboFocus(int iFrame)
 {
-    if (CTextModes* tm = GetTextModes(); tm && PathBoxPanes(GetCompareMode()) > 0)
+    if (CTextModes* tm = m_frame.GetTextModes(); tm && PathBoxPanes(m_frame.GetCompareMode()) > 0)
         tm->SetComboFocus(iFrame);
 }
 
 // ---- the path boxes' own events ----
 
-void vdMDIChildFrame::BindPathBoxes()
+void vdSessionPathBoxes::BindPathBoxes()
 {
-    Bind(wxEVT_COMBOBOX, &vdMDIChildFrame::OnPathPicked, this);
-    Bind(wxEVT_TEXT_ENTER, &vdMDIChildFrame::OnPathEnter, this);
+    m_frame.Bind(wxEVT_COMBOBOX, &vdSessionPathBoxes::OnPathPicked, this);
+    m_frame.Bind(wxEVT_TEXT_ENTER, &vdSessionPathBoxes::OnPathEnter, this);
+    m_frame.Bind(wxEVT_TEXT, &vdSessionPathBoxes::OnPathTyped, this);
 }
 
-int vdMDIChildFrame::PaneOfPathBox(const wxObject* box) const
+void vdSessionPathBoxes::OnPathTyped(wxCommandEvent& event)
+{
+    event.Skip();
+    // Reached when a path box found no session to tell (it tells its own session itself).
+    if (const int pane = PaneOfPathBox(event.GetEventObject()))
+        PathComboTextChanged(pane, event.GetString());
+}
+
+int vdSessionPathBoxes::PaneOfPathBox(const wxObject* box) const
 {
     for (int pane = 1; pane <= 3; ++pane)
         if (box && PathBox(pane) == box)
@@ -319,13 +330,13 @@ int vdMDIChildFrame::PaneOfPathBox(const wxObject* box) const
     return 0;
 }
 
-void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
+void vdSessionPathBoxes::OnPathPicked(wxCommandEvent& event)
 {
     const int pane = PaneOfPathBox(event.GetEventObject());
-    CTextModes* tm = GetTextModes();
-    const bool folders = korta_util::IsDSModes(GetCompareMode());
-    const bool tables = korta_util::IsTableMode(GetCompareMode());
-    if (!pane || (!tm && !folders && !tables) || !m_pSessionDetails) {
+    CTextModes* tm = m_frame.GetTextModes();
+    const bool folders = korta_util::IsDSModes(m_frame.GetCompareMode());
+    const bool tables = korta_util::IsTableMode(m_frame.GetCompareMode());
+    if (!pane || (!tm && !folders && !tables) || !Details()) {
         event.Skip();
         return;
     }
@@ -336,29 +347,29 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
         TestClearHistory(pane);
         return;
     }
-    if (IsInProgress() || picked.empty())
+    if (m_frame.IsInProgress() || picked.empty())
         return;
     if (tables) {
         // As if dropped: the side takes the file, and the sides are compared once both have one.
-        View<vdTableView>().LoadDroppedTable(pane, picked);
+        m_frame.View<vdTableView>().LoadDroppedTable(pane, picked);
         return;
     }
     static_cast<vdxComboBox*>(event.GetEventObject())->SetWindowText(picked, picked, true);
     if (folders) {
-        m_btComboFocus = pane;
-        OnEnterPress(false, true, false, true, false, false);
+        m_frame.m_btComboFocus = pane;
+        m_frame.OnEnterPress(false, true, false, true, false, false);
         return;
     }
     std::wstring path = picked.ToStdWstring();
     tm->LoadFileText(static_cast<unsigned char>(pane), &path, true, true, false, true, true, false, false, false);
-    UpdateTabCaption(false);
+    m_frame.UpdateTabCaption(false);
 }
 
-void vdMDIChildFrame::OnPathEnter(wxCommandEvent& event)
+void vdSessionPathBoxes::OnPathEnter(wxCommandEvent& event)
 {
     int pane = PaneOfPathBox(event.GetEventObject());
     // The table sides' boxes are plain ones.
-    if (const vdTableView* table = GetView<vdTableView>())
+    if (const vdTableView* table = m_frame.GetView<vdTableView>())
         for (int side = 1; side <= 2 && !pane; ++side)
             if (table->TablePane(side) && table->TablePane(side)->GetFileCombo() == event.GetEventObject())
                 pane = side;
@@ -371,15 +382,15 @@ void vdMDIChildFrame::OnPathEnter(wxCommandEvent& event)
     EnterInPathCombo(pane, enter);
 }
 
-wxString vdMDIChildFrame::PaneOpenStartFolder(int pane, const wxString& shown)
+wxString vdSessionPathBoxes::PaneOpenStartFolder(int pane, const wxString& shown)
 {
-    vdSessionDetails& d = *m_pSessionDetails;
+    vdSessionDetails& d = *Details();
     const vdConfig* config = vdConfig::Instance();
     // The very first run starts at the toolkit's home folder, later runs at the one HOME names.
     const wxString home = korta_util::AddRemoveSlashes(
         config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
     wxString lastUsed[3];
-    GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
+    m_frame.GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], m_frame.GetCompareMode());
     // With nothing else to go on, the file is looked for beside the one another pane holds on this machine.
     std::wstring beside;
     for (int other = 1; other <= 3 && beside.empty(); ++other)

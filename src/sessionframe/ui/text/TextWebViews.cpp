@@ -1,4 +1,5 @@
-// vdTextView: a text pane showing its file as a web page in place of its compared text, and back.
+// vdTextWebViews: a text pane showing its file as a web page in place of its compared text, and back.
+#include "sessionframe/ui/text/TextWebViews.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -18,7 +19,9 @@ unsigned char PaneBit(int pane) { return pane == 1 ? 1 : pane == 2 ? 2 : pane ==
 
 } // namespace
 
-int vdTextView::ToggleTextBrowserView(int iFrameToToggle)
+vdSessionDetails* vdTextWebViews::Record() const { return m_frame.GetSessionDetails(); }
+
+int vdTextWebViews::ToggleTextBrowserView(int iFrameToToggle)
 {
     CTextModes* tm = m_frame.GetTextModes();
     if (!Record() || !tm)
@@ -28,7 +31,7 @@ int vdTextView::ToggleTextBrowserView(int iFrameToToggle)
     return ViewInVDBrowser(0, iFrameToToggle, 0, 0);
 }
 
-bool vdTextView::TextBrowserViewState(int pane, bool& bChecked)
+bool vdTextWebViews::TextBrowserViewState(int pane, bool& bChecked)
 {
     bChecked = false;
     CTextModes* text = m_frame.GetTextModes();
@@ -42,13 +45,13 @@ bool vdTextView::TextBrowserViewState(int pane, bool& bChecked)
     return fileSet;
 }
 
-void vdTextView::ShowTextInPane(int pane)
+void vdTextWebViews::ShowTextInPane(int pane)
 {
     if (m_btViewInBrowser && pane >= 1 && pane <= 3)
         ViewInVDBrowser(1, pane, 0, 0);
 }
 
-unsigned char vdTextView::GetFrameToUnload(unsigned char btFrameToLoad)
+unsigned char vdTextWebViews::GetFrameToUnload(unsigned char btFrameToLoad)
 {
     if ((btFrameToLoad != 1 && btFrameToLoad != 2 && btFrameToLoad != 4) || !(m_btViewInBrowser & btFrameToLoad))
         return 0;
@@ -56,7 +59,7 @@ unsigned char vdTextView::GetFrameToUnload(unsigned char btFrameToLoad)
     return btFrameToLoad;
 }
 
-int vdTextView::ViewInVDBrowser(int bCloseOnly, int nFrameNum, int /*bUseFNameAsURL*/, int /*bUseCurrentFrame*/)
+int vdTextWebViews::ViewInVDBrowser(int bCloseOnly, int nFrameNum, int /*bUseFNameAsURL*/, int /*bUseCurrentFrame*/)
 {
     CTextModes* tm = m_frame.GetTextModes();
     if (!Record() || !tm || !m_frame.IsTSOrGitMode(0))
@@ -65,8 +68,8 @@ int vdTextView::ViewInVDBrowser(int bCloseOnly, int nFrameNum, int /*bUseFNameAs
     // Pane 3 has a web view of its own only in a three-way text session.
     auto hasView = [&](int pane) { return pane < 3 || threeWay; };
     auto giveTextBack = [&](int pane) {
-        if (GetBrowserMode(pane) < 0)
-            if (vdxTextCompareFrm* frm = TextPane(pane))
+        if (m_view.DropHere().GetBrowserMode(pane) < 0)
+            if (vdxTextCompareFrm* frm = m_view.TextPane(pane))
                 frm->ShowBrowserView(false, wxString());
     };
     if (bCloseOnly) {
@@ -83,18 +86,18 @@ int vdTextView::ViewInVDBrowser(int bCloseOnly, int nFrameNum, int /*bUseFNameAs
             giveTextBack(pane);
         } else if (load) {
             m_btViewInBrowser |= load;
-            vdxTextCompareFrm* frm = TextPane(pane);
+            vdxTextCompareFrm* frm = m_view.TextPane(pane);
             // Without a browser engine the pane keeps its text and is not marked.
             if (!frm || !frm->ShowBrowserView(true, GetVDBrowserPath(load, nullptr)))
                 m_btViewInBrowser &= static_cast<unsigned char>(~load);
-            else if (m_pTMSViewTextControlsSizer)
-                m_pTMSViewTextControlsSizer->Layout();
+            else if (m_view.m_pTMSViewTextControlsSizer)
+                m_view.m_pTMSViewTextControlsSizer->Layout();
         }
     }
     return 1;
 }
 
-wxString vdTextView::GetVDBrowserPath(unsigned char btFrame, int* /*pbNotChanged*/)
+wxString vdTextWebViews::GetVDBrowserPath(unsigned char btFrame, int* /*pbNotChanged*/)
 {
     wxString address;
     const int pane = btFrame == 1 ? 1 : btFrame == 2 ? 2 : btFrame == 4 ? 3 : 0;

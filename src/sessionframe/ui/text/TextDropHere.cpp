@@ -1,5 +1,6 @@
-// vdTextView: the drop-here panels. While a pane has no file its text gives way to a panel that invites a
+// vdTextDropHere: the drop-here panels. While a pane has no file its text gives way to a panel that invites a
 // drop; the pane's first load takes it away, closing the pane's file brings it back.
+#include "sessionframe/ui/text/TextDropHere.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -9,12 +10,14 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 
-int& vdTextView::BrowserMode(int pane)
+vdSessionDetails* vdTextDropHere::Record() const { return m_frame.GetSessionDetails(); }
+
+int& vdTextDropHere::BrowserMode(int pane)
 {
     return pane == 1 ? m_iBrowserMode1 : pane == 2 ? m_iBrowserMode2 : m_iBrowserMode3;
 }
 
-int vdTextView::GetBrowserMode(int iFrameNum) const
+int vdTextDropHere::GetBrowserMode(int iFrameNum) const
 {
     switch (iFrameNum) {
     case 1: return m_iBrowserMode1;
@@ -24,17 +27,17 @@ int vdTextView::GetBrowserMode(int iFrameNum) const
     }
 }
 
-bool vdTextView::ShowDropHerePanel(int pane, bool bShow)
+bool vdTextDropHere::ShowDropHerePanel(int pane, bool bShow)
 {
-    vdxTextCompareFrm* frm = TextPane(pane);
+    vdxTextCompareFrm* frm = m_view.TextPane(pane);
     if (!frm || !frm->ShowDropHere(bShow))
         return false;
-    if (m_pTMSViewTextControlsSizer)
-        m_pTMSViewTextControlsSizer->Layout();
+    if (m_view.m_pTMSViewTextControlsSizer)
+        m_view.m_pTMSViewTextControlsSizer->Layout();
     return true;
 }
 
-void vdTextView::LoadDropHere(int iFrameNum)
+void vdTextDropHere::LoadDropHere(int iFrameNum)
 {
     if (!m_bDropHereEnabled || iFrameNum < 1 || iFrameNum > 3)
         return;
@@ -47,7 +50,7 @@ void vdTextView::LoadDropHere(int iFrameNum)
         mode = -1;
 }
 
-void vdTextView::UnloadDropHere(int iFrameNum)
+void vdTextDropHere::UnloadDropHere(int iFrameNum)
 {
     if (!m_bDropHereEnabled || iFrameNum < 1 || iFrameNum > 3)
         return;
@@ -58,7 +61,7 @@ void vdTextView::UnloadDropHere(int iFrameNum)
     ShowDropHerePanel(iFrameNum, false);
 }
 
-void vdTextView::ShowDropHereOfEmptyPanes()
+void vdTextDropHere::ShowDropHereOfEmptyPanes()
 {
     // A conflicted file fills all three panes: its sides and the merged text.
     const bool conflicted = Record() && Record()->GetGitSingleFileMode() && m_frame.GetCompareMode() == VD_MODE_GIT &&
