@@ -467,6 +467,9 @@ TEST_F(FolderMergeCommands, AFolderOpenedWhileADeleteRunsIsComparedOnlyAfterIt)
         HeldFolder held(fs::path(a) / "gone");
         DeletePromptAnswers answers({{0, kDeletePromptYes}});
         Command(ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+        // The worker asks on the window thread before it lists anything: the question must be answered before
+        // the window thread waits for the listing, or each would wait for the other.
+        ASSERT_TRUE(PumpUntil([&] { return answers.shown == 1; })) << "the delete asks first";
         ASSERT_TRUE(held.WaitReached()) << "the delete lists the folder";
         ASSERT_TRUE(view.FolderOpRunning());
         tree->Expand(Row(tree, "sub"));
