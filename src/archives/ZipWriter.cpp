@@ -17,6 +17,7 @@
 
 #include "archives/ZipCrypto.h"
 #include "archives/ZipFormat.h"
+#include "foundation/files/FdWrite.h"
 
 namespace vd_archive {
 
@@ -110,15 +111,10 @@ bool ZipWriter::Fail(const std::string& why)
 
 bool ZipWriter::Flush()
 {
-    std::size_t done = 0;
-    while (done < m_buffer.size()) {
-        const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Fail(std::string("the new archive cannot be written: ") + std::strerror(n < 0 ? errno : ENOSPC));
-        done += static_cast<std::size_t>(n);
-    }
+    // A write that takes nothing leaves errno as it was: only a full disk does that here.
+    errno = 0;
+    if (!korta_util::WriteAllToFd(m_fd, m_buffer.data(), m_buffer.size()))
+        return Fail(std::string("the new archive cannot be written: ") + std::strerror(errno ? errno : ENOSPC));
     m_buffer.clear();
     return true;
 }

@@ -15,6 +15,8 @@
 
 #include <wx/filename.h>
 
+#include "foundation/files/FdWrite.h"
+
 namespace {
 
 // Bytes gathered before each write: few system calls for a report of millions of short lines.
@@ -105,15 +107,10 @@ bool vdReportFile::Open(const wxString& target, bool append)
 
 bool vdReportFile::Flush()
 {
-    std::size_t done = 0;
-    while (done < m_buffer.size()) {
-        const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Fail(n < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(n);
-    }
+    // A write that takes nothing leaves errno as it was: only a full disk does that here.
+    errno = 0;
+    if (!korta_util::WriteAllToFd(m_fd, m_buffer.data(), m_buffer.size()))
+        return Fail(errno ? errno : ENOSPC);
     m_buffer.clear();
     return true;
 }
