@@ -2,6 +2,7 @@
 // (TLS, Kerberos, LDAP, SSH, ...) would otherwise be loaded and relocated in every run (see net/NetManager.h).
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "net/TransferModuleApi.h"
@@ -34,6 +35,10 @@ constexpr long kBufferBytes = 512L * 1024;
 // left with no socket to wait on and sleeps that whole second before it connects the data channel: a folder of
 // small files fetched then ran at a few files a second.
 constexpr int kLongestWaitMs = 10;
+// Even ten milliseconds, paid at each data connection of a folder of small files, made most of its time: after a
+// pass that saw something happen the library is looked at again at once, then after waits that double up to the
+// longest while nothing does.
+constexpr int kFirstWaitMs = 1;
 
 struct SessionLists {
     curl_slist* quote = nullptr;
@@ -261,17 +266,20 @@ int Perform(vd::TransferSession* s)
         return CURLE_FAILED_INIT;
     CURLcode result = CURLE_OK;
     bool finished = false;
+    int waitMs = 0;
     for (int running = 1; running > 0;) {
         if (curl_multi_perform(s->driver, &running) != CURLM_OK) {
             result = CURLE_OUT_OF_MEMORY;
             finished = true;
             break;
         }
-        if (running > 0 && curl_multi_poll(s->driver, nullptr, 0, kLongestWaitMs, nullptr) != CURLM_OK) {
+        int ready = 0;
+        if (running > 0 && curl_multi_poll(s->driver, nullptr, 0, waitMs, &ready) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             finished = true;
             break;
         }
+        waitMs = ready > 0 ? 0 : std::min(waitMs > 0 ? 2 * waitMs : kFirstWaitMs, kLongestWaitMs);
     }
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(s->driver, &left))
