@@ -29,7 +29,9 @@ static_assert(int(vd::HostKeyMatch::Ok) == CURLKHMATCH_OK && int(vd::HostKeyMatc
 static_assert(int(vd::HostKeyAnswer::AcceptAndRemember) == CURLKHSTAT_FINE_ADD_TO_FILE &&
               int(vd::HostKeyAnswer::Accept) == CURLKHSTAT_FINE && int(vd::HostKeyAnswer::Reject) == CURLKHSTAT_REJECT);
 
-constexpr long kBufferBytes = 512L * 1024;
+// The SSH library keeps up to four buffers' worth of SFTP reads in flight: 2 MB (the most an upload buffer may
+// be) fetched a file some 12 % faster than 512 KB, well inside a transfer's 16 MB.
+constexpr long kBufferBytes = 2048L * 1024;
 // The longest a transfer sleeps between looks at its sockets. The library's own blocking perform sleeps up to a
 // second, and after some quick server replies (a passive-mode answer read in the same pass as the command) it is
 // left with no socket to wait on and sleeps that whole second before it connects the data channel: a folder of
