@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a tree of 10,000 files (about 200 MB) and packs it as tar.gz, tar.bz2 and zip; times bench-archive's
 # listing, extraction and compare of each beside tar -tzf / -xzf (-tjf / -xjf) and unzip -l / -q, and the compare
-# against tar -xzf followed by diff -rq. RAR is left out: no packer for it is at hand.
+# against tar -xzf followed by diff -rq, and a session's rewrite after deleting one member beside zip -d and
+# gzip -dc | tar --delete | gzip (each run on a fresh copy, not timed). RAR is left out: no packer for it is at hand.
 #   bench/archive.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3;
 #                                       FILES=n and KB=n change the tree, default 10000 files of 20 KB)
 set -euo pipefail
@@ -39,12 +40,16 @@ run_series() { # NAME command...
   : >"$work/$name.runs"
   for _ in $(seq "$runs"); do
     rm -rf "$work/out" && mkdir -p "$work/out"
+    # A run that changes its input starts from a fresh copy, made outside the timing.
+    if [ -n "${prepare:-}" ]; then eval "$prepare"; fi
     bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$work/$name.runs" || true
   done
 }
 extract_diff() { tar -C "$work/out" -xzf "$work/a.tar.gz" && diff -rq "$src" "$work/out"; }
-export -f extract_diff
-export work src
+member=d37/s2/f04937.txt
+tar_delete_gz() { gzip -dc "$work/out/d.tar.gz" | tar --delete -f - "./$member" | gzip >"$work/out/n.tar.gz"; }
+export -f extract_diff tar_delete_gz
+export work src member
 
 run_series vd-list-gz "$tool" list "$work/a.tar.gz"
 run_series tar-list-gz tar -tzf "$work/a.tar.gz"
@@ -58,10 +63,23 @@ run_series vd-extract-zip "$tool" extract "$work/a.zip" "$work/out"
 run_series unzip-extract unzip -q "$work/a.zip" -d "$work/out"
 run_series vd-compare-gz "$tool" compare "$src" "$work/a.tar.gz"
 run_series tar-diff bash -c extract_diff
+prepare='cp "$work/a.zip" "$work/out/d.zip"' run_series vd-delete-zip "$tool" delete "$work/out/d.zip" "$member"
+kept=$(unzip -Z1 "$work/out/d.zip" | wc -l)
+prepare='cp "$work/a.zip" "$work/out/d.zip"' run_series zip-delete zip -q -d "$work/out/d.zip" "$member"
+[ "$(unzip -Z1 "$work/out/d.zip" | wc -l)" = "$kept" ] ||
+  { echo "archive: the zip rewrite kept other members" >&2; exit 1; }
+prepare='cp "$work/a.tar.gz" "$work/out/d.tar.gz"' run_series vd-delete-gz "$tool" delete "$work/out/d.tar.gz" "$member"
+# The rewrite writes names without their "./" (and no entry for "." itself): counted the same way.
+members() { tar -tzf "$1" | sed 's,^\./,,' | grep -c .; }
+kept=$(members "$work/out/d.tar.gz")
+prepare='cp "$work/a.tar.gz" "$work/out/d.tar.gz"' run_series tar-delete-gz bash -c tar_delete_gz
+[ "$(members "$work/out/n.tar.gz")" = "$kept" ] ||
+  { echo "archive: the tar.gz rewrite kept other members" >&2; exit 1; }
 
 echo "archives of $files files, $bytes bytes (best_s spread_s cpu_s GB/s peak_kb):"
 for name in vd-list-gz tar-list-gz vd-list-bz2 tar-list-bz2 vd-list-zip unzip-list vd-extract-gz tar-extract-gz \
-            vd-extract-zip unzip-extract vd-compare-gz tar-diff; do
+            vd-extract-zip unzip-extract vd-compare-gz tar-diff vd-delete-zip zip-delete vd-delete-gz \
+            tar-delete-gz; do
   echo "  $(bench_summary "$name" "$work/$name.runs" "$bytes")"
 done
 echo "  compare summary: $(tail -n 1 "$work/vd-compare-gz.out")"
@@ -72,6 +90,7 @@ def best(name):
     return min(float(l.split()[0]) for l in open(f"{work}/{name}.runs"))
 for ours, theirs, goal in [("vd-list-gz", "tar-list-gz", 1.2), ("vd-list-bz2", "tar-list-bz2", 1.2),
                            ("vd-list-zip", "unzip-list", 1.2), ("vd-extract-gz", "tar-extract-gz", 1.2),
-                           ("vd-extract-zip", "unzip-extract", 1.2), ("vd-compare-gz", "tar-diff", 1.3)]:
+                           ("vd-extract-zip", "unzip-extract", 1.2), ("vd-compare-gz", "tar-diff", 1.3),
+                           ("vd-delete-zip", "zip-delete", 1.5), ("vd-delete-gz", "tar-delete-gz", 1.2)]:
     print(f"  {ours} / {theirs}: {best(ours) / max(best(theirs), 1e-3):.2f}x (goal <= {goal})")
 PY

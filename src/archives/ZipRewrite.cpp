@@ -27,6 +27,40 @@ constexpr std::size_t kLocalNameLength = 26;
 
 std::string NameBytes(const wxString& name) { return std::string(name.mb_str(vd_archive::MemberNameBytes())); }
 
+// An ASCII name already in the form SafeMemberPath gives (no leading "/", no empty, "." or ".." part; a folder's
+// one trailing "/" aside) is its own path: most names are, and converting each one to text and back took much of
+// a rewrite's time.
+bool IsPlainName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/')
+        return false;
+    std::size_t part = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i < name.size()) {
+            const auto c = static_cast<unsigned char>(name[i]);
+            if (c == 0 || c >= 0x80)
+                return false;
+            if (c != '/')
+                continue;
+        }
+        const std::size_t length = i - part;
+        if ((length == 0 && i < name.size()) || (length == 1 && name[part] == '.') ||
+            (length == 2 && name[part] == '.' && name[part + 1] == '.'))
+            return false;
+        part = i + 1;
+    }
+    return true;
+}
+
+// The member's path as bytes: what SafeMemberPath gives, or the name itself when it gives nothing.
+std::string BarePathBytes(const std::string& name)
+{
+    if (IsPlainName(name))
+        return name.back() == '/' ? name.substr(0, name.size() - 1) : name;
+    const wxString member(name.c_str(), vd_archive::MemberNameBytes(), name.size());
+    return NameBytes(vd_archive::SafeMemberPath(member).value_or(member));
+}
+
 struct ReadFd {
     int fd;
     explicit ReadFd(const wxString& path) : fd(::open(static_cast<const char*>(path.fn_str()), O_RDONLY | O_CLOEXEC)) {}
@@ -121,9 +155,13 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
     };
 
     // Members are matched by the path extraction gives them, which is the path the folder result shows.
-    const auto removed = [this](const wxString& bare) {
-        for (const wxString& r : m_listToRemove)
-            if (bare == r || bare.StartsWith(r + "/"))
+    std::vector<std::string> removals;
+    for (const wxString& r : m_listToRemove)
+        if (std::string bytes = NameBytes(r); !bytes.empty())
+            removals.push_back(std::move(bytes));
+    const auto removed = [&removals](const std::string& bare) {
+        for (const std::string& r : removals)
+            if (bare.compare(0, r.size(), r) == 0 && (bare.size() == r.size() || bare[r.size()] == '/'))
                 return true;
         return false;
     };
@@ -131,11 +169,9 @@ int CUnzipZip::UpdateZip(const wxString& szUnzipFolder, const wxString& szZipPat
     std::set<std::string> keptFolders;
     SourceWindow window(source.fd);
     for (const vd_archive::ZipEntryRecord& e : entries) {
-        const wxString member(e.name.c_str(), vd_archive::MemberNameBytes(), e.name.size());
-        const bool isFolder = member.EndsWith("/");
-        const wxString bare = vd_archive::SafeMemberPath(member).value_or(member);
-        const std::string bareBytes = NameBytes(bare);
-        if (removed(bare) || (!isFolder && addedSet.count(bareBytes)))
+        const bool isFolder = !e.name.empty() && e.name.back() == '/';
+        const std::string bareBytes = BarePathBytes(e.name);
+        if (removed(bareBytes) || (!isFolder && addedSet.count(bareBytes)))
             continue;
         if (isFolder)
             keptFolders.insert(bareBytes);

@@ -39,15 +39,20 @@ wxString NetAccounts::GetAccountStoreDescriptor() const
 
 bool NetAccounts::LoadAccounts()
 {
-    const std::unique_ptr<AccountStore> store = MakeStore(descriptor_);
+    const std::unique_ptr<AccountStore> store = MakeStore(GetAccountStoreDescriptor());
     if (!store)
         return false;
-    accountList_ = std::make_unique<AccountList>();
-    return store->Load(*accountList_);
+    // Read aside and swapped in whole: a reader on another thread sees the old list or the new one.
+    auto loaded = std::make_unique<AccountList>();
+    const bool read = store->Load(*loaded);
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
+    accountList_ = std::move(loaded);
+    return read;
 }
 
 bool NetAccounts::SaveAccounts()
 {
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!accountList_ || !accountList_->IsModified())
         return false;
     const std::unique_ptr<AccountStore> store = MakeStore(descriptor_);

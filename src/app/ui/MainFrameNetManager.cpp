@@ -1,8 +1,6 @@
 // MainFrameNetManager: making, binding and shutting down the main window's remote-file manager.
 #include "app/ui/MainFrameNetManager.h"
 
-#include <atomic>
-
 #include "app/ProgramNetManagerParams.h"
 #include "app/RemoteAccountsLocation.h"
 #include "app/ui/VeldaneXFrame.h"
@@ -10,19 +8,8 @@
 #include "net/NetEventIds.h"
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
+#include "net/ProgramNetManager.h"
 #include "net/ui/NetManagerEventBinding.h"
-
-namespace {
-
-std::atomic<korta::NetManager*> g_programManager{nullptr};
-
-} // namespace
-
-namespace vd {
-
-korta::NetManager* ProgramNetManager() { return g_programManager.load(); }
-
-} // namespace vd
 
 MainFrameNetManager::MainFrameNetManager(VeldaneXFrame& frame) : MainFrameComponent(frame)
 {
@@ -32,12 +19,12 @@ MainFrameNetManager::MainFrameNetManager(VeldaneXFrame& frame) : MainFrameCompon
     started_ = manager_->StartUp();
     for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT})
         frame.Bind(wxEventTypeTag<wxCommandEvent>(type), &MainFrameNetManager::OnManagerEvent, this);
-    g_programManager = manager_.get();
+    vd::SetProgramNetManager(manager_.get());
 }
 
 MainFrameNetManager::~MainFrameNetManager()
 {
-    g_programManager = nullptr;
+    vd::SetProgramNetManager(nullptr);
     for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT})
         m_frame.Unbind(wxEventTypeTag<wxCommandEvent>(type), &MainFrameNetManager::OnManagerEvent, this);
     manager_->ShutDown();

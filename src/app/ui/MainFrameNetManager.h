@@ -1,6 +1,6 @@
 // The program's one remote-file manager, made with the main window: its parameters from the options, its events
 // handed to it on the main thread, its accounts loaded; shut down with the window, after its sessions. Sessions
-// and dialogs reach it through ProgramNetManager().
+// and dialogs reach it through vd::WithProgramNetManager (net/ProgramNetManager.h).
 #pragma once
 
 #include <memory>
@@ -31,10 +31,3 @@ private:
     std::unique_ptr<korta::NetManager> manager_;
     bool started_ = false;
 };
-
-namespace vd {
-
-// The main window's manager; null before it was made and once it was shut down. Any thread.
-korta::NetManager* ProgramNetManager();
-
-} // namespace vd

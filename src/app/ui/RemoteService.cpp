@@ -4,14 +4,9 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "app/ui/MainFrameNetManager.h"
 #include "net/CredentialCache.h"
-#include "net/NetAccounts.h"
-#include "net/NetManager.h"
-#include "net/RemoteAccountChoice.h"
+#include "net/ProgramNetManager.h"
 #include "net/RemoteBridge.h"
-#include "net/accounts/Account.h"
-#include "net/accounts/AccountConnection.h"
 #include "net/ui/PasswordPrompt.h"
 
 namespace vd {
@@ -24,19 +19,7 @@ constexpr unsigned long kWaitStepMs = 5;
 
 RemoteService::RemoteService()
 {
-    bridge_ = std::make_unique<RemoteBridge>(
-        [](const wxString& id, korta::ConnectionSettings& settings) {
-            korta::NetManager* manager = ProgramNetManager();
-            std::unique_ptr<korta::AccountFTP> account(manager ? manager->Accounts().GetFTPAccount(id) : nullptr);
-            if (!account)
-                return false;
-            settings = korta::ConnectionSettingsFor(*account);
-            return true;
-        },
-        [](const wxString& url) {
-            korta::NetManager* manager = ProgramNetManager();
-            return manager ? TryToGetRemoteAccount(manager->Accounts(), url) : wxString();
-        });
+    bridge_ = std::make_unique<RemoteBridge>(&ProgramAccountSettings, &ProgramAccountFor);
     bridge_->SetPasswordAsker([](const korta::PasswordEventData& request) {
         const std::wstring id = request.accountId.ToStdWstring();
         std::wstring known = request.passphrase ? korta::GetFTPCachedKeyPhrase(id) : korta::GetFTPCachedPassword(id);

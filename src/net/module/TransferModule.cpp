@@ -2,6 +2,7 @@
 // (TLS, Kerberos, LDAP, SSH, ...) would otherwise be loaded and relocated in every run (see net/NetManager.h).
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "net/TransferModuleApi.h"
@@ -28,12 +29,18 @@ static_assert(int(vd::HostKeyMatch::Ok) == CURLKHMATCH_OK && int(vd::HostKeyMatc
 static_assert(int(vd::HostKeyAnswer::AcceptAndRemember) == CURLKHSTAT_FINE_ADD_TO_FILE &&
               int(vd::HostKeyAnswer::Accept) == CURLKHSTAT_FINE && int(vd::HostKeyAnswer::Reject) == CURLKHSTAT_REJECT);
 
-constexpr long kBufferBytes = 512L * 1024;
+// The SSH library keeps up to four buffers' worth of SFTP reads in flight: 2 MB (the most an upload buffer may
+// be) fetched a file some 12 % faster than 512 KB, well inside a transfer's 16 MB.
+constexpr long kBufferBytes = 2048L * 1024;
 // The longest a transfer sleeps between looks at its sockets. The library's own blocking perform sleeps up to a
 // second, and after some quick server replies (a passive-mode answer read in the same pass as the command) it is
 // left with no socket to wait on and sleeps that whole second before it connects the data channel: a folder of
 // small files fetched then ran at a few files a second.
 constexpr int kLongestWaitMs = 10;
+// Even ten milliseconds, paid at each data connection of a folder of small files, made most of its time: after a
+// pass that saw something happen the library is looked at again at once, then after waits that double up to the
+// longest while nothing does.
+constexpr int kFirstWaitMs = 1;
 
 struct SessionLists {
     curl_slist* quote = nullptr;
@@ -261,17 +268,20 @@ int Perform(vd::TransferSession* s)
         return CURLE_FAILED_INIT;
     CURLcode result = CURLE_OK;
     bool finished = false;
+    int waitMs = 0;
     for (int running = 1; running > 0;) {
         if (curl_multi_perform(s->driver, &running) != CURLM_OK) {
             result = CURLE_OUT_OF_MEMORY;
             finished = true;
             break;
         }
-        if (running > 0 && curl_multi_poll(s->driver, nullptr, 0, kLongestWaitMs, nullptr) != CURLM_OK) {
+        int ready = 0;
+        if (running > 0 && curl_multi_poll(s->driver, nullptr, 0, waitMs, &ready) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             finished = true;
             break;
         }
+        waitMs = ready > 0 ? 0 : std::min(waitMs > 0 ? 2 * waitMs : kFirstWaitMs, kLongestWaitMs);
     }
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(s->driver, &left))

@@ -122,6 +122,36 @@ TEST(ZipRewrite, EncryptedMembersStayEncryptedAndAddedFilesTakeThePassword)
     EXPECT_EQ(vdtest::readBytes(dir / "out/new.txt"), "new secret\n");
 }
 
+TEST(ZipRewrite, DeletionsMatchMembersByTheirExtractedPathWhateverTheirStoredName)
+{
+    vdtest::TempDir dir;
+    const fs::path archive = dir / "n.zip";
+    // Stored names no packer here writes: a "." or empty part, unsafe ones, non-ASCII, a folder's near-twin.
+    const char* script = R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    for name in ["./dot.txt", "d//e.txt", "a/./b.txt", "../up.txt", "/abs.txt", "caf\u00e9/x.txt",
+                 "docs/a.txt", "docsmore.txt", "keep/", "keep/k.txt", "d/keep.txt"]:
+        z.writestr(name, "bytes of " + name + "\n" * 40)
+)";
+    dir.write("make.py", script);
+    ASSERT_EQ(ZipShell("python3 " + ZQ(dir / "make.py") + " " + ZQ(archive)), 0);
+    const std::string keptBytes = CommandOutput("unzip -p " + ZQ(archive) + " keep/k.txt docsmore.txt");
+    stMergeOperations accented = ZipDeletion(archive, "");
+    accented.sFileName = wxString::FromUTF8("caf\xc3\xa9");
+    CUnzipZip zip(0, false);
+    ASSERT_EQ(zip.UpdateZip(wxString(), ZW(archive), "",
+                            {ZipDeletion(archive, "dot.txt"), ZipDeletion(archive, "d/e.txt"),
+                             ZipDeletion(archive, "a/b.txt"), ZipDeletion(archive, "up.txt"),
+                             ZipDeletion(archive, "abs.txt"), accented, ZipDeletion(archive, "docs")}),
+              1)
+        << zip.LastError();
+    EXPECT_EQ(ZipShell("unzip -tq " + ZQ(archive) + " > /dev/null"), 0);
+    // Names that would leave the unpack folder have no extracted path, so no deletion reaches them.
+    EXPECT_EQ(Names(archive), "../up.txt\n/abs.txt\ndocsmore.txt\nkeep/\nkeep/k.txt\nd/keep.txt\n");
+    EXPECT_EQ(CommandOutput("unzip -p " + ZQ(archive) + " keep/k.txt docsmore.txt"), keptBytes);
+}
+
 TEST(ZipRewrite, ADamagedArchiveAFailedWriteOrAKillLeavesTheOldArchiveWhole)
 {
     vdtest::TempDir dir;

@@ -14,6 +14,7 @@
 #include "net/CredentialCache.h"
 #include "net/NetAccounts.h"
 #include "net/NetManager.h"
+#include "net/ProgramNetManager.h"
 #include "net/RemoteBridge.h"
 #include "support/LoopbackServer.h"
 #include "sessionframe/ui/binary/BinaryView.h"
@@ -24,6 +25,13 @@ namespace vdtest {
 namespace {
 
 namespace fs = std::filesystem;
+
+korta::NetManager* ProgramManager()
+{
+    korta::NetManager* found = nullptr;
+    vd::WithProgramNetManager([&](korta::NetManager& manager) { found = &manager; });
+    return found;
+}
 
 // Whether a text of the window (or its children) holds `part`.
 bool ShowsTextWith(wxWindow* w, const wxString& part)
@@ -84,12 +92,12 @@ protected:
 TEST_F(MainWindowRemoteManager, TheWindowsManagerHoldsTheStoredAccountsWhileTheWindowLives)
 {
     StoreAccounts();
-    EXPECT_EQ(vd::ProgramNetManager(), nullptr) << "no window, no manager";
+    EXPECT_EQ(ProgramManager(), nullptr) << "no window, no manager";
     StartFrame();
-    ASSERT_NE(vd::ProgramNetManager(), nullptr);
-    EXPECT_EQ(vd::ProgramNetManager(), frame_->NetManagerHost().Manager());
+    ASSERT_NE(ProgramManager(), nullptr);
+    EXPECT_EQ(ProgramManager(), frame_->NetManagerHost().Manager());
     EXPECT_TRUE(frame_->NetManagerHost().Started()) << "the accounts were read";
-    const korta::AccountList accounts = vd::ProgramNetManager()->Accounts().GetAccountList();
+    const korta::AccountList accounts = ProgramManager()->Accounts().GetAccountList();
     EXPECT_TRUE(accounts.Find("LOOP"));
     EXPECT_TRUE(accounts.Find("OTHER"));
     EXPECT_FALSE(frame_->NetManagerHost().ChangeAccountStore()) << "the options name the store it has";
@@ -100,7 +108,7 @@ TEST_F(MainWindowRemoteManager, TheWindowsManagerHoldsTheStoredAccountsWhileTheW
     EXPECT_EQ(bridge->AccountFor(wxString(), wxString::FromUTF8(Url("a.txt"))), "LOOP")
         << "a URL finds the account of its exact server";
     DestroyFrame();
-    EXPECT_EQ(vd::ProgramNetManager(), nullptr) << "shut down with the window";
+    EXPECT_EQ(ProgramManager(), nullptr) << "shut down with the window";
     EXPECT_EQ(bridge->AccountFor(wxString(), wxString::FromUTF8(Url("a.txt"))), wxString())
         << "no manager, no account";
 }
