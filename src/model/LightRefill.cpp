@@ -690,7 +690,7 @@ bool CText3ModeResultWrapper::RewalkAroundEdit(unsigned char t, unsigned int fir
         // Rows after the new ones keep their line records; the records learn their rows' new numbers.
         if (total != oldTotal)
             for (unsigned int v = start + made + 1; v <= total; ++v)
-                if (LineTableItem* item = vtr[v].nRealLineNum > 0 ? vtr[v].pLineTableData : nullptr;
+                if (LineTableItem* item = RowLine(e, vtr[v]);
                     item && static_cast<unsigned>(vtr[v].nRealLineNum) <= m_aRealLineCount[e]) {
                     item->dwVirtualLineNum = v;
                     item->SetStickCursor(false);
