@@ -147,12 +147,20 @@ void CText3ModeResultWrapper::ResetAuxTable(unsigned char t, bool bUpdateRealLin
 
 LineTableItem* CText3ModeResultWrapper::RowLine(unsigned char t, const stNewVirtToRealMap& row) const
 {
+    if (t > 3)
+        return nullptr;
+    LineRows::Reader lines(m_aLineTableAux[t]);
+    return RowLine(t, row, lines);
+}
+
+LineTableItem* CText3ModeResultWrapper::RowLine(unsigned char t, const stNewVirtToRealMap& row,
+                                                LineRows::Reader& lines) const
+{
     if (t > 3 || row.nRealLineNum <= 0)
         return nullptr;
     // A row past the table's last line shows the last line (a table that lost its last terminator).
     const std::size_t real = std::min(static_cast<unsigned>(row.nRealLineNum), m_aRealLineCount[t]);
-    const LineRows& aux = m_aLineTableAux[t];
-    return real < aux.size() ? aux[real] : nullptr;
+    return real < lines.size() ? lines[real] : nullptr;
 }
 
 const stNewVirtToRealMap* CText3ModeResultWrapper::VirtualRow(unsigned char t, unsigned int v) const
@@ -205,11 +213,12 @@ unsigned int CText3ModeResultWrapper::FindGitMark(unsigned char t, int from, int
     // Lines past the table's end have no marks.
     const long long end = std::min<long long>(last, m_aVirtualLineCount[t]);
     const stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    LineRows::Reader lines(m_aLineTableAux[t]);
     for (long long v = from; v >= 1 && v <= end; v += step) {
         const stNewVirtToRealMap& row = vtr[v];
         unsigned char git = 0;
         if (row.nRealLineNum > 0) {
-            const LineTableItem* line = RowLine(t, row);
+            const LineTableItem* line = RowLine(t, row, lines);
             git = line ? line->ucGitFlags : 0;
         } else if (row.nRealLineNum < 0) {
             unsigned char type = 0, ld = 0;
@@ -842,10 +851,11 @@ void CText3ModeResultWrapper::MarkBlockEdges(unsigned char t, unsigned int from,
     const unsigned char S = t == 1 ? kGitTopB : kGitTopA;
     const unsigned char E = t == 1 ? kGitBottomB : kGitBottomA;
     stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    LineRows::Reader lines(m_aLineTableAux[t]);
     auto marksOf = [&](unsigned int v) -> unsigned char {
         const stNewVirtToRealMap& e = vtr[v];
         if (e.nRealLineNum > 0) {
-            const LineTableItem* line = RowLine(t, e);
+            const LineTableItem* line = RowLine(t, e, lines);
             return line ? line->ucGitFlags : 0;
         }
         if (e.nRealLineNum < 0) {
@@ -858,7 +868,7 @@ void CText3ModeResultWrapper::MarkBlockEdges(unsigned char t, unsigned int from,
     auto setMarks = [&](unsigned int v, unsigned char marks, bool replace) {
         stNewVirtToRealMap& e = vtr[v];
         if (e.nRealLineNum > 0) {
-            if (LineTableItem* line = RowLine(t, e))
+            if (LineTableItem* line = RowLine(t, e, lines))
                 line->ucGitFlags = replace ? marks : (line->ucGitFlags | marks);
         } else if (e.nRealLineNum < 0) {
             unsigned char type, git, ld;

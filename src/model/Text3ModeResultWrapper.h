@@ -153,6 +153,8 @@ public:
     const stNewVirtToRealMap* VirtualRow(unsigned char table, unsigned int v) const;
     // The record of the line a row shows, found by the row's line number; null for a row of no line.
     LineTableItem* RowLine(unsigned char table, const stNewVirtToRealMap& row) const;
+    // The same through a reader of the table's lines, for a walk over many rows.
+    LineTableItem* RowLine(unsigned char table, const stNewVirtToRealMap& row, LineRows::Reader& lines) const;
 
     // Loads a file's bytes into a table as its UTF-8 working copy (see Utf8WorkingCopy.h): 0 on success,
     // -1 on failure or stop. The table's old lines are freed first. pBytesLost tells whether some bytes had
