@@ -38,12 +38,30 @@ public:
     {
         if (m_runs.empty())
             return m_lines[i];
-        // The last run whose first line is at or before i.
-        auto run = std::upper_bound(m_runs.begin(), m_runs.end(), i,
-                                    [](std::size_t line, const Run& r) { return line < r.first; });
-        --run;
-        return run->items + (i - run->first);
+        const Run& run = m_runs[RunOf(i)];
+        return run.items + (i - run.first);
     }
+
+    // Reads lines one after another (either way) without a search a line: it keeps to the run it read last.
+    // For a walk over the rows of a million-line table; the table must not change while it reads.
+    class Reader {
+    public:
+        explicit Reader(const LineRows& rows) : m_rows(rows) {}
+        std::size_t size() const { return m_rows.size(); }
+        LineTableItem* operator[](std::size_t i)
+        {
+            const std::vector<Run>& runs = m_rows.m_runs;
+            if (runs.empty())
+                return m_rows.m_lines[i];
+            if (m_run >= runs.size() || i < runs[m_run].first || (m_run + 1 < runs.size() && i >= runs[m_run + 1].first))
+                m_run = m_rows.RunOf(i);
+            return runs[m_run].items + (i - runs[m_run].first);
+        }
+
+    private:
+        const LineRows& m_rows;
+        std::size_t m_run = static_cast<std::size_t>(-1);
+    };
     void clear()
     {
         m_runs.clear();
@@ -81,6 +99,14 @@ private:
     {
         return reinterpret_cast<std::uintptr_t>(p) ==
                reinterpret_cast<std::uintptr_t>(r.items) + (n - r.first) * sizeof(LineTableItem);
+    }
+
+    // The last run whose first line is at or before i.
+    std::size_t RunOf(std::size_t i) const
+    {
+        auto run = std::upper_bound(m_runs.begin(), m_runs.end(), i,
+                                    [](std::size_t line, const Run& r) { return line < r.first; });
+        return static_cast<std::size_t>(run - m_runs.begin()) - 1;
     }
 
     // The first `count` lines as pointers; the runs go.

@@ -145,6 +145,24 @@ void CText3ModeResultWrapper::ResetAuxTable(unsigned char t, bool bUpdateRealLin
     aux.Build(m_aLineTable[t], m_aRealLineCount[t]);
 }
 
+LineTableItem* CText3ModeResultWrapper::RowLine(unsigned char t, const stNewVirtToRealMap& row) const
+{
+    if (t > 3)
+        return nullptr;
+    LineRows::Reader lines(m_aLineTableAux[t]);
+    return RowLine(t, row, lines);
+}
+
+LineTableItem* CText3ModeResultWrapper::RowLine(unsigned char t, const stNewVirtToRealMap& row,
+                                                LineRows::Reader& lines) const
+{
+    if (t > 3 || row.nRealLineNum <= 0)
+        return nullptr;
+    // A row past the table's last line shows the last line (a table that lost its last terminator).
+    const std::size_t real = std::min(static_cast<unsigned>(row.nRealLineNum), m_aRealLineCount[t]);
+    return real < lines.size() ? lines[real] : nullptr;
+}
+
 const stNewVirtToRealMap* CText3ModeResultWrapper::VirtualRow(unsigned char t, unsigned int v) const
 {
     if (t > 3 || !m_aVirtToRealMap[t] || v == 0 || v > m_aVirtualLineCount[t])
@@ -176,8 +194,8 @@ LineTableItem* CText3ModeResultWrapper::GetLineDataOnly(unsigned char t, int ind
     if (!m_aVirtToRealMap[t] || static_cast<unsigned>(index) > m_aVirtualLineCount[t])
         return nullptr;
     const stNewVirtToRealMap& row = m_aVirtToRealMap[t][index];
-    if (row.nRealLineNum > 0 && row.pLineTableData)
-        return report(row.pLineTableData, static_cast<unsigned>(row.nRealLineNum));
+    if (LineTableItem* line = RowLine(t, row))
+        return report(line, static_cast<unsigned>(row.nRealLineNum));
     unsigned char type = row.btVirtualLineType, git = 0, ld = 0;
     if (row.nRealLineNum < 0)
         UnpackPlaceholder(row.nRealLineNum, type, git, ld);
@@ -195,11 +213,13 @@ unsigned int CText3ModeResultWrapper::FindGitMark(unsigned char t, int from, int
     // Lines past the table's end have no marks.
     const long long end = std::min<long long>(last, m_aVirtualLineCount[t]);
     const stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    LineRows::Reader lines(m_aLineTableAux[t]);
     for (long long v = from; v >= 1 && v <= end; v += step) {
         const stNewVirtToRealMap& row = vtr[v];
         unsigned char git = 0;
         if (row.nRealLineNum > 0) {
-            git = row.pLineTableData ? row.pLineTableData->ucGitFlags : 0;
+            const LineTableItem* line = RowLine(t, row, lines);
+            git = line ? line->ucGitFlags : 0;
         } else if (row.nRealLineNum < 0) {
             unsigned char type = 0, ld = 0;
             UnpackPlaceholder(row.nRealLineNum, type, git, ld);
@@ -223,8 +243,8 @@ bool CText3ModeResultWrapper::GetLineData(unsigned char t, int index, int in_ori
             return false;
         const stNewVirtToRealMap& row = m_aVirtToRealMap[t][index];
         if (row.nRealLineNum != 0) {
-            if (row.pLineTableData)
-                item = *row.pLineTableData;
+            if (const LineTableItem* line = RowLine(t, row))
+                item = *line;
             if (pnRealLine)
                 *pnRealLine = static_cast<unsigned>(std::max(row.nRealLineNum, 0));
         } else {
@@ -437,10 +457,8 @@ stNewVirtToRealMap* CText3ModeResultWrapper::MapRowOf(unsigned char t, const Lin
 void CText3ModeResultWrapper::ForgetLookups(unsigned char t, std::size_t at, stNewVirtToRealMap* row)
 {
     m_aLineTableAux[t].Set(at, nullptr);
-    if (row) {
-        row->pLineTableData = nullptr;
+    if (row)
         row->nRealLineNum = 0;
-    }
 }
 
 LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, unsigned int realLine,
@@ -463,7 +481,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
     if (next >= aux.size() || aux[next] != victim)
         return nullptr;
     stNewVirtToRealMap* row = MapRowOf(t, victim);
-    if (row && row->pLineTableData != victim)
+    if (row && RowLine(t, *row) != victim)
         return nullptr;
     ForgetLookups(t, next, row);
     after->pNext = victim->pNext;
@@ -479,7 +497,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
             const LineRows& oaux = m_aLineTableAux[other];
             stNewVirtToRealMap* orow = MapRowOf(other, twin);
             if (next < oaux.size() && oaux[next] == twin) {
-                if (orow && orow->pLineTableData != twin)
+                if (orow && RowLine(other, *orow) != twin)
                     return after;
                 ForgetLookups(other, next, orow);
                 pairAfter->pNext = twin->pNext;
@@ -488,7 +506,8 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
                 twin->pEdited = nullptr;
                 m_pools[other].Free(twin);
             } else if (orow) {
-                orow->pLineTableData = nullptr;
+                // The twin shares the texts just freed: its row must not show it.
+                orow->nRealLineNum = 0;
             }
         }
     }
@@ -707,7 +726,6 @@ void CText3ModeResultWrapper::SetVTRArrayItem(unsigned char t, unsigned int& row
         e.btVirtualLineType = type;
         e.nRealLineNum = (realLine != 0 || type == VD_ROW_MATCH) ? static_cast<int>(realLine)
                                                                   : PackPlaceholder(type, gitFlags, lineDataFlags);
-        e.pLineTableData = nullptr;
     }
     ++row;
 }
@@ -792,7 +810,6 @@ void CText3ModeResultWrapper::LinkRows(unsigned char t, unsigned int from, unsig
                     item->SetStickCursor(false); // the view puts its caret on this row
             }
         }
-        e.pLineTableData = item;
     }
 }
 
@@ -834,10 +851,13 @@ void CText3ModeResultWrapper::MarkBlockEdges(unsigned char t, unsigned int from,
     const unsigned char S = t == 1 ? kGitTopB : kGitTopA;
     const unsigned char E = t == 1 ? kGitBottomB : kGitBottomA;
     stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    LineRows::Reader lines(m_aLineTableAux[t]);
     auto marksOf = [&](unsigned int v) -> unsigned char {
         const stNewVirtToRealMap& e = vtr[v];
-        if (e.nRealLineNum > 0)
-            return e.pLineTableData ? e.pLineTableData->ucGitFlags : 0;
+        if (e.nRealLineNum > 0) {
+            const LineTableItem* line = RowLine(t, e, lines);
+            return line ? line->ucGitFlags : 0;
+        }
         if (e.nRealLineNum < 0) {
             unsigned char type, git, ld;
             UnpackPlaceholder(e.nRealLineNum, type, git, ld);
@@ -848,8 +868,8 @@ void CText3ModeResultWrapper::MarkBlockEdges(unsigned char t, unsigned int from,
     auto setMarks = [&](unsigned int v, unsigned char marks, bool replace) {
         stNewVirtToRealMap& e = vtr[v];
         if (e.nRealLineNum > 0) {
-            if (e.pLineTableData)
-                e.pLineTableData->ucGitFlags = replace ? marks : (e.pLineTableData->ucGitFlags | marks);
+            if (LineTableItem* line = RowLine(t, e, lines))
+                line->ucGitFlags = replace ? marks : (line->ucGitFlags | marks);
         } else if (e.nRealLineNum < 0) {
             unsigned char type, git, ld;
             UnpackPlaceholder(e.nRealLineNum, type, git, ld);

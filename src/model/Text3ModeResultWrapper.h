@@ -19,11 +19,11 @@ namespace vd {
 class TextSessionContext;
 }
 
-// One virtual row of a table.
+// One virtual row of a table. A row of a real line names it by number only (RowLine finds its record): a
+// pointer a row would cost eight bytes a row, 16 MB for a million-line pair.
 struct stNewVirtToRealMap {
     int nRealLineNum = 0;               // above 0 the real line; 0 none; below 0 a packed placeholder row
     unsigned char btVirtualLineType = 0;
-    LineTableItem* pLineTableData = nullptr;
 };
 
 // Where the light refill stands in one table: the line it looks at, the one before, and that line's number.
@@ -151,6 +151,10 @@ public:
     }
     // The virtual row v (1-based) of a table, or null.
     const stNewVirtToRealMap* VirtualRow(unsigned char table, unsigned int v) const;
+    // The record of the line a row shows, found by the row's line number; null for a row of no line.
+    LineTableItem* RowLine(unsigned char table, const stNewVirtToRealMap& row) const;
+    // The same through a reader of the table's lines, for a walk over many rows.
+    LineTableItem* RowLine(unsigned char table, const stNewVirtToRealMap& row, LineRows::Reader& lines) const;
 
     // Loads a file's bytes into a table as its UTF-8 working copy (see Utf8WorkingCopy.h): 0 on success,
     // -1 on failure or stop. The table's old lines are freed first. pBytesLost tells whether some bytes had

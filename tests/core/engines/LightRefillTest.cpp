@@ -23,8 +23,8 @@ std::string Rows(CText3ModeResultWrapper& w)
             // A placeholder row packs what it draws into a negative number; only its being one matters here.
             out += " " + (row->nRealLineNum < 0 ? std::string("p") : std::to_string(row->nRealLineNum)) + "/" +
                    std::to_string(row->btVirtualLineType);
-            if (row->pLineTableData && row->pLineTableData->cSymb)
-                out += row->pLineTableData->cSymb;
+            if (const LineTableItem* line = w.RowLine(t, *row); line && line->cSymb)
+                out += line->cSymb;
         }
         out += " | d" + std::to_string(w.GetDiffCount(t)) + " m" + std::to_string(w.GetMatchCount(t)) + " df" +
                std::to_string(w.GetDiffAndFakedCount(t)) + "\n";

@@ -31,6 +31,15 @@ void ExpectSameNumbers(const LineRows& rows, const std::vector<LineTableItem*>& 
     ASSERT_EQ(rows.size(), walk.size());
     for (std::size_t i = 0; i < walk.size(); ++i)
         ASSERT_EQ(rows[i], walk[i]) << "line " << i;
+    // A reader keeps to the run it read last: it must give the same going down, going up and jumping about.
+    LineRows::Reader down(rows), up(rows), about(rows);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        ASSERT_EQ(down[i], walk[i]) << "down, line " << i;
+        const std::size_t j = walk.size() - 1 - i;
+        ASSERT_EQ(up[j], walk[j]) << "up, line " << j;
+        const std::size_t k = i * 7919 % walk.size();
+        ASSERT_EQ(about[k], walk[k]) << "about, line " << k;
+    }
 }
 
 TEST(LineRows, EveryNumberGivesTheItemTheWalkReachesInRunsOrPointers)

@@ -24,7 +24,8 @@ std::vector<std::string> Rows(CText3ModeResultWrapper& w, unsigned char table)
             break;
         std::string s = row->nRealLineNum > 0 ? std::to_string(row->nRealLineNum) : "-";
         s += ":" + std::to_string(row->btVirtualLineType);
-        const char kind = row->pLineTableData ? row->pLineTableData->cSymb : 0;
+        const LineTableItem* line = w.RowLine(table, *row);
+        const char kind = line ? line->cSymb : 0;
         s += kind ? kind : '.';
         rows.push_back(s);
     }
