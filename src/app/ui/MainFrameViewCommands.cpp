@@ -192,8 +192,11 @@ void MainFrameViewCommands::OnLineHLM(wxCommandEvent&) { ChangeHighlighting(2); 
 
 void MainFrameViewCommands::OnCenterOnDifferences(wxCommandEvent&)
 {
-    if (CTextModes* tm = TextOrGitControllerOf(m_frame.GetActiveSessionFrame()))
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
+    if (CTextModes* tm = TextOrGitControllerOf(s))
         tm->OnCenterDiff();
+    else if (s && s->GetSessionDetails() && korta_util::IsTableMode(s->GetCompareMode()))
+        s->View<vdTableView>().CenterTableDifference();
 }
 
 void MainFrameViewCommands::OnSynchronize(wxCommandEvent&)

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 
+#include <wx/aui/auibar.h>
 #include <wx/dcmemory.h>
 #include <wx/headerctrl.h>
 #include <wx/image.h>
@@ -40,7 +41,9 @@
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/AddressBarTools.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/table/TableView.h"
 
 namespace {
@@ -1145,14 +1148,38 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     EXPECT_EQ(f->View<vdTableView>().m_pRelPaneTable->GetRect(),
               wxRect(side1.GetRight() + 1, side1.GetTop(), strip, side1.GetHeight()));
     EXPECT_EQ(stripGround(), ground);
+    // The address row above the sides: side 1's bar, the go tool, side 2's bar, all of one height.
+    vdTableView& view = f->View<vdTableView>();
+    wxWindow* bar1 = view.GetTableFrm1()->GetAddressBar();
+    wxWindow* bar2 = view.GetTableFrm2()->GetAddressBar();
+    wxWindow* go = view.m_toolbarGoButtonTable->GetParent();
+    ASSERT_TRUE(go->IsShown());
+    EXPECT_EQ(bar1->GetRect().GetBottom() + 1, side1.GetTop()) << "side 1's bar stands over its grid";
+    EXPECT_EQ(go->GetRect().GetLeft(), bar1->GetRect().GetRight() + 1) << "the go tool follows side 1's bar";
+    EXPECT_EQ(bar2->GetRect().GetLeft(), go->GetRect().GetRight() + 1) << "and side 2's bar the go tool";
+    EXPECT_EQ(bar2->GetRect().GetTop(), bar1->GetRect().GetTop());
+    EXPECT_EQ(go->GetRect().GetTop(), bar1->GetRect().GetTop());
+    EXPECT_EQ(bar2->GetRect().GetRight(), side2.GetRight());
+    for (wxAuiToolBar* tools : view.m_pTablePaneTools)
+        EXPECT_FALSE(tools->IsShown()) << "the go tool between the bars serves both sides";
     f->ChangeViewMode(true);
     Pump(std::chrono::milliseconds(30));
     const wxRect top = f->View<vdTableView>().GetTableFrm1()->GetRect(),
                  bottom = f->View<vdTableView>().GetTableFrm2()->GetRect();
     EXPECT_LT(top.GetBottom(), bottom.GetTop()) << "one above the other";
-    EXPECT_EQ(bottom.GetTop() - top.GetBottom() - 1, strip) << "the strip lies between them";
     EXPECT_EQ(f->View<vdTableView>().m_pRelPaneTable->GetRect(),
-              wxRect(top.GetLeft(), top.GetBottom() + 1, top.GetWidth(), strip));
+              wxRect(top.GetLeft(), top.GetBottom() + 1, top.GetWidth(), strip)) << "the strip under side 1";
+    EXPECT_EQ(bar2->GetRect().GetTop(), top.GetBottom() + 1 + strip) << "side 2's bar under the strip";
+    EXPECT_EQ(bar2->GetRect().GetBottom() + 1, bottom.GetTop()) << "over its own grid";
+    EXPECT_EQ(bar1->GetRect().GetBottom() + 1, top.GetTop());
+    EXPECT_EQ(bar1->GetRect().GetWidth(), top.GetWidth()) << "side 1's bar alone in the address row";
+    EXPECT_FALSE(go->IsShown()) << "each bar carries its own tools instead";
+    for (wxAuiToolBar* tools : view.m_pTablePaneTools) {
+        EXPECT_TRUE(tools->IsShown());
+        EXPECT_NE(tools->FindTool(kToolGoNextDiff), nullptr);
+        EXPECT_NE(tools->FindTool(kToolGoPrevDiff), nullptr);
+        EXPECT_NE(tools->FindTool(kGoToolId), nullptr);
+    }
     EXPECT_EQ(stripGround(), ground);
     EXPECT_GT(top.GetWidth(), side1.GetWidth()) << "each side has the whole width";
     EXPECT_FALSE(f->GetVerticalMode());
@@ -1164,6 +1191,10 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     EXPECT_EQ(f->View<vdTableView>().GetTableFrm2()->GetRect().GetLeft() -
                   f->View<vdTableView>().GetTableFrm1()->GetRect().GetRight() - 1,
               strip);
+    EXPECT_TRUE(go->IsShown());
+    EXPECT_EQ(bar2->GetRect().GetTop(), bar1->GetRect().GetTop()) << "both bars back in the address row";
+    for (wxAuiToolBar* tools : view.m_pTablePaneTools)
+        EXPECT_FALSE(tools->IsShown());
 }
 
 // Two workbooks compared sheet against sheet, as openpyxl writes them.

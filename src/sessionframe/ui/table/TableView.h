@@ -22,6 +22,7 @@ class CTableCtrl;
 class CTableMapCtrl;
 class CRelPane;
 class wxBoxSizer;
+class wxGridBagSizer;
 struct stTableAlignAnchors;
 namespace vd {
 struct stSessionMenuState;
@@ -65,6 +66,8 @@ public:
     void GoToBookmark(bool bNext) override { GoToTableBookmark(bNext); }
     bool MarkDiffChars(bool bNext) override { return MarkTableDiffChar(bNext); }
     bool CanMarkDiffChars(bool bNext) override;
+    // The other side becomes the active one (TableViewActiveSide.cpp).
+    void SwitchActivePane() override;
     bool ShowGoToDialog() override { return ShowTableGoToDialog(); }
     bool FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down) override
     {
@@ -147,6 +150,16 @@ public:
     bool TableCharDifference(bool bNext, vd::stTableCharMark& mark) const;
     bool MarkTableDiffChar(bool bNext);
 
+    // ---- the active side and centring (TableViewActiveSide.cpp) ----
+    // Side nFrame (1 or 2) becomes the active one, side 1 only while it has a file; its grid takes the focus.
+    // With bResetShows and coupled scrolling the grids show the control line: on the page when the user picked
+    // it (bList marks such a change), centred otherwise.
+    void SwitchTablePanes(int nFrame, bool bList, bool bResetShows);
+    // The grid row the active side works from: its own active cell's, else the row the pair was last on; -1.
+    int TableControlLine() const;
+    // Center On Difference: both grids scroll to show the control line in their middle.
+    void CenterTableDifference();
+
     // ---- bookmarks on the sides' rows (TableViewBookmarks.cpp) ----
     // The bookmark of the active side's active row (a real row of its file, not a placeholder).
     bool TableBookmarkRow(int& side, int& realRow) const;
@@ -215,6 +228,12 @@ public:
     void ShowTableAnchors();
 
     wxBoxSizer* m_pTableSizer = nullptr;
+    // The address row above the sides and the row of the sides, in one column.
+    wxGridBagSizer* m_pTableViewSizerMain = nullptr;
+    wxGridBagSizer* m_pTableViewSizerTop = nullptr;
+    wxGridBagSizer* m_pTableViewSizerBottom = nullptr;
+    // The navigation and go tools at the end of each side's address bar, shown one above the other.
+    wxAuiToolBar* m_pTablePaneTools[2] = {nullptr, nullptr};
     vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
     vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
     CTableCtrl* m_pTable1 = nullptr;
