@@ -176,7 +176,11 @@ void MainFrameViewCommands::OnRelationalLinesMode(wxCommandEvent&)
 void MainFrameViewCommands::OnScaledScrollable(wxCommandEvent&)
 {
     vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
-    if (s && s->GetSessionDetails() && (s->IsTSModes(0) || korta_util::IsTableMode(s->GetCompareMode())))
+    if (!s || !s->GetSessionDetails())
+        return;
+    if (korta_util::IsTableMode(s->GetCompareMode()))
+        s->View<vdTableView>().ToggleTableMap();
+    else if (s->IsTSModes(0))
         s->TextView().ToggleScaledMap();
 }
 

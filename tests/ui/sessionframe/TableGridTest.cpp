@@ -21,6 +21,7 @@
 #include <wx/uiaction.h>
 
 #include "commands/CommandIds.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
 #include "support/DocumentFixtures.h"
@@ -119,6 +120,13 @@ protected:
             right += std::to_string(i) + (i == changed ? ",other" : ",same") + tail + "\n";
         }
         return ComparedTables(left, right);
+    }
+    // The map spreads every row over its height instead of giving each its own pixels.
+    static void UseScaledMap(vdMDIChildFrame* f)
+    {
+        f->GetSessionDetails()->m_bShowScaledMap = true;
+        f->View<vdTableView>().m_pTableMap->Refresh(false);
+        Pump(std::chrono::milliseconds(30));
     }
     static void Key(CTableCtrl& grid, int code, bool control = false)
     {
@@ -423,6 +431,7 @@ TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveC
 TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(100, 60, "");
+    UseScaledMap(f);
     CTableMapCtrl* map = f->View<vdTableView>().m_pTableMap;
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->IsShownOnScreen());
@@ -468,6 +477,7 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
 TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, "");
+    UseScaledMap(f);
     CTableMapCtrl& map = *f->View<vdTableView>().m_pTableMap;
     CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
     CTableCtrl& grid2 = *f->View<vdTableView>().m_pTable2;
@@ -528,6 +538,64 @@ TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
     Screenshot("table-grid-map-page");
 }
 
+// The map grid, the settings' default: each row a few pixels of its own, scrolled to keep the page in view,
+// its frame around the page and a click taking the grids to the row under it; the scaled map in its place on
+// the command, and back.
+TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(300, 250, "");
+    vdTableView& view = f->View<vdTableView>();
+    CTableMapCtrl& map = *view.m_pTableMap;
+    CTableCtrl& grid1 = *view.m_pTable1;
+    ASSERT_FALSE(view.IsTableMapScaled());
+    const int h = CTableMapCtrl::GridRowHeight();
+    const int mapRows = map.GetClientSize().GetHeight() / h;
+    ASSERT_GT(mapRows, grid1.GetCountPerPage());
+    ASSERT_LT(mapRows, 250) << "the changed row lies below the map grid's first rows";
+    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
+    const auto painted = [&] { return PaintedBy(map, [&](wxDC& dc) { map.PaintMap(dc); }); };
+    EXPECT_EQ(map.GridTop(), 0);
+    EXPECT_EQ(map.Page().top, 0);
+    EXPECT_EQ(map.Page().bottom, grid1.GetCountPerPage() * h) << "the frame spans the page's rows";
+
+    // The walk to the changed row scrolls the grids; the map grid follows to keep their page in view.
+    ASSERT_TRUE(grid1.GoToDifference(true));
+    Pump(std::chrono::milliseconds(30));
+    const int top = grid1.GetTopIndex();
+    ASSERT_GT(top, 0);
+    EXPECT_GT(map.GridTop(), 0);
+    EXPECT_LE(map.GridTop(), top);
+    EXPECT_GE(map.GridTop() + mapRows, top + grid1.GetCountPerPage());
+    EXPECT_EQ(map.Page().top, (top - map.GridTop()) * h);
+    wxImage image = painted();
+    const int changedY = (249 - map.GridTop()) * h + h / 2;
+    EXPECT_EQ(At(image, 2, changedY), diff) << "the changed row, left half";
+    EXPECT_EQ(At(image, map.GetClientSize().GetWidth() - 3, changedY), diff) << "and right half";
+    EXPECT_EQ(At(image, 2, changedY - 2 * h), match) << "an equal row above it";
+    Screenshot("table-grid-map-grid");
+
+    // A click on the map grid's row above the page takes the grids there.
+    const int clicked = map.GridTop() + 1;
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_x = 3;
+    click.m_y = 1 * h + h / 2;
+    click.SetEventObject(&map);
+    map.GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(grid1.GetActiveRow(), clicked);
+    EXPECT_LE(grid1.GetTopIndex(), clicked);
+
+    // The command puts the scaled map in its place, kept for new sessions, and brings the map grid back.
+    view.ToggleTableMap();
+    EXPECT_TRUE(view.IsTableMapScaled());
+    EXPECT_FALSE(vdConfig::Instance()->ScrollMap());
+    image = painted();
+    EXPECT_EQ(At(image, 2, 249 * map.GetClientSize().GetHeight() / 300 + 1), diff) << "the row in the scaled map";
+    view.ToggleTableMap();
+    EXPECT_FALSE(view.IsTableMapScaled());
+    EXPECT_TRUE(vdConfig::Instance()->ScrollMap());
+}
+
 TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
 {
     // Runs of changed rows beside single ones and rows only one side has, with more rows than pixels (bands of
@@ -551,7 +619,7 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
         f->Compare(0);
         ASSERT_TRUE(WaitForResult(*f));
-        Pump(std::chrono::milliseconds(30));
+        UseScaledMap(f);
         CTableMapCtrl* map = f->View<vdTableView>().m_pTableMap;
         ASSERT_NE(map, nullptr);
         ASSERT_GT(map->GetClientSize().GetHeight(), 100);

@@ -111,6 +111,10 @@ public:
     CTableCtrl* GetTableBottomGrid(int side) const override;
     void OnTableRowsShown() override;
     void OnTablePageMoved() override;
+    // The session's choice of map: the scaled one, or the map grid (the settings' default).
+    bool IsTableMapScaled() const override;
+    // The scaled/scrollable command: the other map, kept as the setting for new sessions.
+    void ToggleTableMap();
     // The bottom grids show while the settings ask for the active line's window.
     void ShowTableBottomGrids();
     // The map shows while every row is shown and both sides hold a table: under a filter the grid rows are not

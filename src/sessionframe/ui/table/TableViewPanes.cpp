@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
@@ -346,6 +347,18 @@ void vdTableView::ShowHideMaps()
     }
     m_pTableMap->Show(show);
     m_frame.Layout();
+}
+
+bool vdTableView::IsTableMapScaled() const { return Record() && Record()->m_bShowScaledMap; }
+
+void vdTableView::ToggleTableMap()
+{
+    if (!Record() || !m_pTableMap)
+        return;
+    Record()->m_bShowScaledMap = !Record()->m_bShowScaledMap;
+    vdConfig::Instance()->SetScrollMap(!Record()->m_bShowScaledMap);
+    m_pTableMap->FollowPage();
+    m_pTableMap->Refresh(false);
 }
 
 void vdTableView::OnTablePageMoved()
