@@ -1,7 +1,9 @@
-// vdTableView: the layout of a table session: the two table sides side by side with a strip between them, each a
-// path box above its grid, with the go tool and the line that tells what went wrong with the last compare; a
-// path typed into a side's box taken as its input; and the grids' set-up after a compare.
+// vdTableView: the layout of a table session: the map, the address row (the sides' path bars with the go tool
+// between them) over the two grids with a strip between them, side by side or one above the other, and the line
+// that tells what went wrong with the last compare; the map's form; and the grids' set-up after a compare.
 #include "sessionframe/ui/table/TableView.h"
+
+#include <vector>
 
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -185,25 +187,29 @@ void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool b
     wxWindow* bar1 = m_pTableCompareFrm1->GetAddressBar();
     wxWindow* bar2 = m_pTableCompareFrm2->GetAddressBar();
     wxWindow* go = m_toolbarGoButtonTable->GetParent();
-    if (bVertical) {
-        vd::PlaceInGrid(top, bar1, 0, 0);
-        vd::PlaceInGrid(top, m_pAddressBarReviewTable, 0, 1);
-        vd::PlaceInGrid(top, go, 0, 2);
-        vd::PlaceInGrid(top, bar2, 0, 3);
-        vd::PlaceInGrid(bottom, m_pTableCompareFrm1, 0, 0);
-        vd::PlaceInGrid(bottom, m_pRelPaneTable, 0, 1);
-        vd::PlaceInGrid(bottom, m_pTableCompareFrm2, 0, 2);
-    } else {
-        vd::PlaceInGrid(top, bar1, 0, 0);
-        if (review) {
-            vd::PlaceInGrid(top, m_pAddressBarReviewTable, 0, 1);
-            vd::PlaceInGrid(top, go, 0, 2);
-        }
-        vd::PlaceInGrid(bottom, m_pTableCompareFrm1, 0, 0);
-        vd::PlaceInGrid(bottom, m_pRelPaneTable, 1, 0);
-        vd::PlaceInGrid(bottom, bar2, 2, 0);
-        vd::PlaceInGrid(bottom, m_pTableCompareFrm2, 3, 0);
-    }
+    // The cells of each arrangement; a review session's bars stand in the address row either way.
+    struct Cell {
+        wxGridBagSizer* grid;
+        wxWindow* window;
+        int row, col;
+    };
+    const std::vector<Cell> cells =
+        bVertical ? std::vector<Cell>{{top, bar1, 0, 0},
+                                      {top, m_pAddressBarReviewTable, 0, 1},
+                                      {top, go, 0, 2},
+                                      {top, bar2, 0, 3},
+                                      {bottom, m_pTableCompareFrm1, 0, 0},
+                                      {bottom, m_pRelPaneTable, 0, 1},
+                                      {bottom, m_pTableCompareFrm2, 0, 2}}
+                  : std::vector<Cell>{{top, bar1, 0, 0},
+                                      {top, review ? m_pAddressBarReviewTable : nullptr, 0, 1},
+                                      {top, review ? go : nullptr, 0, 2},
+                                      {bottom, m_pTableCompareFrm1, 0, 0},
+                                      {bottom, m_pRelPaneTable, 1, 0},
+                                      {bottom, bar2, 2, 0},
+                                      {bottom, m_pTableCompareFrm2, 3, 0}};
+    for (const Cell& c : cells)
+        vd::PlaceInGrid(c.grid, c.window, c.row, c.col);
     // Side by side the go tool stands between the bars; one above the other each bar carries the navigation
     // and go tools instead (a review session keeps the one go tool beside its review bar).
     go->Show(bVertical || review);
