@@ -620,6 +620,13 @@ void CTableCtrl::ScrollRowsTo(int top)
         m_pParentSession->OnTablePageMoved();
 }
 
+void CTableCtrl::BecomeActiveSide()
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (tm && m_pParentSession->CanTableSideBeActive(Side() + 1))
+        tm->m_nActiveView = Side() + 1;
+}
+
 void CTableCtrl::ShowRowOnPage(int row, bool bCenter)
 {
     if (row < 0 || row >= RowCount())
@@ -650,7 +657,7 @@ void CTableCtrl::SetActiveCell(int row, int column)
     const CELLCOORD* cell = ClampedActiveCell(row, column);
     if (!cell)
         return;
-    m_pParentSession->GetTableGridMode()->m_nActiveView = Side() + 1;
+    BecomeActiveSide();
     ShowRowOnPage(cell->nRow, false);
     const vd::stTableGridGeometry g = GridGeometry();
     const int offset = vd::OffsetToShowColumn(g, cell->nCol, TableAreaWidth());

@@ -442,16 +442,23 @@ TEST_F(TableSessionViews, SwitchPanesAndCenterOnDifferenceMoveTheActiveSideAndTh
     Command(KORTA_SWITCH_PANES);
     EXPECT_EQ(Mode(f).m_nActiveView, 1);
 
-    // Side 1's file closed: switching to it leaves side 2 the active one, and nothing is left to centre.
-    Command(KORTA_SWITCH_PANES);
-    ASSERT_EQ(Mode(f).m_nActiveView, 2);
+    // Side 1's file closed while it is the active side: it has no rows of its own to walk, switching away goes
+    // to side 2, and neither the switch nor a click makes side 1 active again; nothing is left to centre.
     f->m_bComparisonCompleted = false;
     f->View<vdTableView>().OnTableSideTool(1, vd::addressbar::kCloseTool);
     ASSERT_TRUE(PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
     Pump();
     ASSERT_FALSE(f->GetSessionDetails()->IsFileNameSet(1));
+    ASSERT_EQ(Mode(f).m_nActiveView, 1);
+    EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE));
+    EXPECT_FALSE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE));
+    Command(KORTA_SWITCH_PANES);
+    ASSERT_EQ(Mode(f).m_nActiveView, 2);
     Command(KORTA_SWITCH_PANES);
     EXPECT_EQ(Mode(f).m_nActiveView, 2);
+    grid1.ScrollRowsTo(0);
+    PickCell(f, 1, 1, 0);
+    EXPECT_EQ(Mode(f).m_nActiveView, 2) << "a click on the side without a file";
     EXPECT_FALSE(Enabled(ID_VIEW_CENTER_ON_DIFFERENCES));
 }
 

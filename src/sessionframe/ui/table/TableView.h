@@ -111,6 +111,7 @@ public:
     CTableCtrl* GetTableBottomGrid(int side) const override;
     void OnTableRowsShown() override;
     void OnTablePageMoved() override;
+    bool CanTableSideBeActive(int side) const override;
     // The session's choice of map: the scaled one, or the map grid (the settings' default).
     bool IsTableMapScaled() const override;
     // The scaled/scrollable command: the other map, kept as the setting for new sessions.

@@ -9,6 +9,11 @@
 #include "table/ui/TableCtrl.h"
 #include "foundation/services/AppServices.h"
 
+bool vdTableView::CanTableSideBeActive(int side) const
+{
+    return side == 2 || (side == 1 && Record() && Record()->IsFileNameSet(1));
+}
+
 int vdTableView::TableControlLine() const
 {
     const CTableMode* tm = GetTableGridMode();
@@ -37,7 +42,7 @@ void vdTableView::SwitchTablePanes(int nFrame, bool bList, bool bResetShows)
     if (!tm || !Record())
         return;
     // A side without a file cannot be worked in: the active side stays.
-    if (nFrame == 2 || (nFrame == 1 && Record()->IsFileNameSet(1)))
+    if ((nFrame == 1 || nFrame == 2) && CanTableSideBeActive(nFrame))
         tm->m_nActiveView = nFrame;
     if (bList)
         tm->m_bClick12 = true;
