@@ -360,6 +360,9 @@ const std::map<std::wstring, Rule>& Rules()
             };
         r[L"ID_VIEW_CENTER_ON_DIFFERENCES"] = [](auto& in, Q&) {
             const Modes s(in);
+            // A table session centres its grids on the row it works from, once both sides are compared.
+            if (Open(in) && s.Table() && in.tableController)
+                return A::Enable(!in.busy && in.ready && in.inputSet[0] && in.inputSet[1] && !in.same);
             if (!Open(in) || !s.Text() || !in.textController || in.busy || !in.ready)
                 return A::Enable(false);
             if (in.textViewMode == VD_VIEW_PAIR12)

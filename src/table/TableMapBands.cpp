@@ -65,4 +65,44 @@ stTableMapPage TableMapPage(int rows, int height, int first, int last)
     return {top, std::max(top + 1, TopOf(last + 1, rows, height))};
 }
 
+std::vector<stTableMapBand> TableMapGridBands(const CTableWrapper& w, int rowHeight, int top, int height)
+{
+    std::vector<stTableMapBand> bands;
+    const int rows = w.GetVirtualRowCount();
+    if (rowHeight <= 0 || height <= 0)
+        return bands;
+    const auto stateOf = [&](int side, int row) {
+        const TableViewMap::stRunState run = w.GetTableData(side)->RowMap().RunState(row + 1, row + 1);
+        return run.different ? MAP_DIFFERENT : run.present ? MAP_MATCH : MAP_ABSENT;
+    };
+    for (int row = std::max(0, top), y = 0; row < rows && y < height; ++row, y += rowHeight)
+        bands.push_back({y, y + rowHeight, stateOf(0, row), stateOf(1, row)});
+    return bands;
+}
+
+int TableMapGridRowAt(int rows, int rowHeight, int top, int y)
+{
+    if (rows <= 0 || rowHeight <= 0 || y < 0)
+        return -1;
+    const int row = top + y / rowHeight;
+    return row < rows ? row : -1;
+}
+
+stTableMapPage TableMapGridPage(int rowHeight, int top, int first, int last)
+{
+    if (rowHeight <= 0 || last < first)
+        return {};
+    return {(first - top) * rowHeight, (last + 1 - top) * rowHeight};
+}
+
+int TableMapGridTop(int rows, int visibleRows, int top, int first, int last)
+{
+    visibleRows = std::max(1, visibleRows);
+    if (first < top || last - first + 1 > visibleRows)
+        top = first;
+    else if (last >= top + visibleRows)
+        top = last - visibleRows + 1;
+    return std::clamp(top, 0, std::max(0, rows - visibleRows));
+}
+
 } // namespace vd

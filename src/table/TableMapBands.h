@@ -30,4 +30,15 @@ struct stTableMapPage {
 };
 stTableMapPage TableMapPage(int rows, int height, int first, int last);
 
+// The scrollable form of the map, the map grid: one band of `rowHeight` pixels per aligned row, from row `top`
+// at the map's first pixel row down to its `height`.
+std::vector<stTableMapBand> TableMapGridBands(const CTableWrapper& w, int rowHeight, int top, int height);
+// The aligned row at map position `y`, -1 below the last row or without rows.
+int TableMapGridRowAt(int rows, int rowHeight, int top, int y);
+// The pixel rows of aligned rows first..last, which may lie partly or wholly off the map.
+stTableMapPage TableMapGridPage(int rowHeight, int top, int first, int last);
+// The map grid's top row that keeps the page first..last in view, moving as little as it can from `top`, in a
+// map showing `visibleRows` of `rows` rows.
+int TableMapGridTop(int rows, int visibleRows, int top, int first, int last);
+
 } // namespace vd

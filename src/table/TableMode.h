@@ -308,6 +308,9 @@ public:
     bool m_bFirst = false, m_bSecond = false;
     int m_bFirstLoaded = 0, m_bSecondLoaded = 0;
     int m_nActiveView = 1;
+    // The user picked the row the pair works from (a click, the switch-panes command); the difference walk
+    // clears it, as it picks the rows itself.
+    bool m_bClick12 = false;
     bool m_bSame = true;
     bool m_bCompareNothing = true;
     bool m_bCannotOpen = false;

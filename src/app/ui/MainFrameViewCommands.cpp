@@ -176,7 +176,11 @@ void MainFrameViewCommands::OnRelationalLinesMode(wxCommandEvent&)
 void MainFrameViewCommands::OnScaledScrollable(wxCommandEvent&)
 {
     vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
-    if (s && s->GetSessionDetails() && (s->IsTSModes(0) || korta_util::IsTableMode(s->GetCompareMode())))
+    if (!s || !s->GetSessionDetails())
+        return;
+    if (korta_util::IsTableMode(s->GetCompareMode()))
+        s->View<vdTableView>().ToggleTableMap();
+    else if (s->IsTSModes(0))
         s->TextView().ToggleScaledMap();
 }
 
@@ -192,8 +196,11 @@ void MainFrameViewCommands::OnLineHLM(wxCommandEvent&) { ChangeHighlighting(2); 
 
 void MainFrameViewCommands::OnCenterOnDifferences(wxCommandEvent&)
 {
-    if (CTextModes* tm = TextOrGitControllerOf(m_frame.GetActiveSessionFrame()))
+    vdMDIChildFrame* s = m_frame.GetActiveSessionFrame();
+    if (CTextModes* tm = TextOrGitControllerOf(s))
         tm->OnCenterDiff();
+    else if (s && s->GetSessionDetails() && korta_util::IsTableMode(s->GetCompareMode()))
+        s->View<vdTableView>().CenterTableDifference();
 }
 
 void MainFrameViewCommands::OnSynchronize(wxCommandEvent&)

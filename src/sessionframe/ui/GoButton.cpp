@@ -46,14 +46,15 @@ wxAuiToolBar* CreateGoToolBar(wxWindow* parent, int iHeight)
     return bar;
 }
 
-wxAuiToolBar* CreateGoStrip(wxWindow* parent, wxSizer* sizer, int border)
+wxAuiToolBar* CreateGoStrip(wxWindow* parent, wxSizer* sizer, int border, int iHeight)
 {
     auto* strip = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent);
-    wxAuiToolBar* bar = CreateGoToolBar(strip);
+    wxAuiToolBar* bar = CreateGoToolBar(strip, iHeight);
     auto* stripSizer = new wxBoxSizer(wxHORIZONTAL);
     stripSizer->Add(bar, 0, wxALL, border);
     strip->SetSizer(stripSizer);
-    sizer->Add(strip, 0, wxEXPAND);
+    if (sizer)
+        sizer->Add(strip, 0, wxEXPAND);
     return bar;
 }
 

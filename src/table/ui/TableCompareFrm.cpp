@@ -21,12 +21,13 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSes
                               wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
       m_iFrameNum(iFrameNum), m_pSession(pSession)
 {
-    m_pAddressBarCtrl = new vdxAddressToolBar(iSessionId, iFrameNum, this, vd::addressbar::kTablePaneBar, this);
+    // The bar is the session's window, not the side's: the session lays the bars out in a row of their own
+    // side by side, and side 2's between the sides when they stand one above the other.
+    m_pAddressBarCtrl = new vdxAddressToolBar(iSessionId, iFrameNum, parent, vd::addressbar::kTablePaneBar, this);
     m_pCombo = m_pAddressBarCtrl->GetFileNameCombo();
     m_pTable = new CTableCtrl(pSession, iFrameNum == 2 ? 8 : 7, this, iFrameNum == 2 ? kTableGrid2Id : kTableGrid1Id);
     MakeSideScroll();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pAddressBarCtrl, 0, wxEXPAND);
     sizer->Add(m_pTable, 1, wxEXPAND);
     sizer->Add(m_pScroll, 0, wxEXPAND);
     SetSizer(sizer);
@@ -183,5 +184,6 @@ void vdxTableCompareFrm::ShowPathBar(bool bShow)
     if (!m_pAddressBarCtrl || m_pAddressBarCtrl->IsShown() == bShow)
         return;
     m_pAddressBarCtrl->Show(bShow);
-    Layout();
+    GetParent()->Layout();
 }
+

@@ -620,6 +620,27 @@ void CTableCtrl::ScrollRowsTo(int top)
         m_pParentSession->OnTablePageMoved();
 }
 
+void CTableCtrl::BecomeActiveSide()
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (tm && m_pParentSession->CanTableSideBeActive(Side() + 1))
+        tm->m_nActiveView = Side() + 1;
+}
+
+void CTableCtrl::ShowRowOnPage(int row, bool bCenter)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    const int page = std::max(1, m_nCountPerPage);
+    const int top = GetTopIndex();
+    if (bCenter)
+        ScrollRowsTo(row - page / 2);
+    else if (row < top)
+        ScrollRowsTo(row);
+    else if (row >= top + page)
+        ScrollRowsTo(row - page + 1);
+}
+
 CELLCOORD* CTableCtrl::ClampedActiveCell(int row, int column)
 {
     CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
@@ -636,12 +657,8 @@ void CTableCtrl::SetActiveCell(int row, int column)
     const CELLCOORD* cell = ClampedActiveCell(row, column);
     if (!cell)
         return;
-    m_pParentSession->GetTableGridMode()->m_nActiveView = Side() + 1;
-    const int top = GetTopIndex();
-    if (cell->nRow < top)
-        ScrollRowsTo(cell->nRow);
-    else if (cell->nRow >= top + std::max(1, m_nCountPerPage))
-        ScrollRowsTo(cell->nRow - std::max(1, m_nCountPerPage) + 1);
+    BecomeActiveSide();
+    ShowRowOnPage(cell->nRow, false);
     const vd::stTableGridGeometry g = GridGeometry();
     const int offset = vd::OffsetToShowColumn(g, cell->nCol, TableAreaWidth());
     if (offset != g.offset)
@@ -780,8 +797,11 @@ void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
             g->m_pickedColumns.clear();
             g->ApplyClick(hit.row, event.ControlDown(), event.ShiftDown(), true);
         }
-    if (hit.row >= 0)
+    if (hit.row >= 0) {
         SetActiveCell(hit.row, hit.column >= 0 ? hit.column : std::max(0, GetActiveColumn()));
+        if (CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr)
+            tm->m_bClick12 = true;
+    }
     event.Skip();
 }
 

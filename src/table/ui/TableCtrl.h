@@ -106,6 +106,11 @@ public:
     void ScrollColumnsTo(int offset);
     // The vertical position, the other side with it.
     void ScrollRowsTo(int top);
+    // This side becomes the active one, unless the session keeps the other (side 1 without a file).
+    void BecomeActiveSide();
+    // Scrolls (the other side with it) so that grid row `row` is on the page: in its middle with bCenter,
+    // otherwise only as far as it takes.
+    void ShowRowOnPage(int row, bool bCenter);
 
     // What the user picks (TableCtrlChoice.cpp). Grid columns picked in a header, sorted; both sides pick
     // the same, as they stand column against column.

@@ -38,7 +38,7 @@ CTableMode* CTableCtrl::ActiveMode()
 {
     CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
     if (tm && Wrapper())
-        tm->m_nActiveView = Side() + 1;
+        BecomeActiveSide();
     return tm && Wrapper() ? tm : nullptr;
 }
 

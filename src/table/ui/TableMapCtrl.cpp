@@ -9,6 +9,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
 
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/SurfacePixels.h"
 #include "table/TableMapBands.h"
 #include "table/TableMode.h"
@@ -102,8 +103,11 @@ void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
     if (m_bPaintedWithoutRows)
         return;
     // Equal rows and a side's missing rows are the map's ground already: only differences are drawn.
-    const std::vector<vd::stTableMapBand> bands =
-        vd::TableMapBands(*m_pParentSession->GetTableGrid(1)->Wrapper(), size.GetHeight());
+    FollowWithGridTop();
+    const CTableWrapper& w = *m_pParentSession->GetTableGrid(1)->Wrapper();
+    const std::vector<vd::stTableMapBand> bands = Scaled() ? vd::TableMapBands(w, size.GetHeight())
+                                                           : vd::TableMapGridBands(w, GridRowHeight(), m_gridTop,
+                                                                                   size.GetHeight());
     const wxColour different = kortaThemes::wxCol(c.tableCompare.differenceText.bg_);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(different));
@@ -125,26 +129,53 @@ void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
         vd::DrawMapPageFrame(dc, 0, page.top, size.GetWidth() - 1, page.bottom - 1);
 }
 
-vd::stTableMapPage CTableMapCtrl::Page() const
+bool CTableMapCtrl::PageRows(int& rows, int& first, int& last) const
 {
     if (!ShowsRows())
-        return {};
+        return false;
     const CTableMode* tm = m_pParentSession->GetTableGridMode();
     CTableCtrl* grid = m_pParentSession->GetTableGrid(tm && tm->m_nActiveView == 2 ? 2 : 1);
     if (!grid || grid->RowCount() <= 0)
-        return {};
+        return false;
     // The active side's page, in aligned rows: rows hidden by hand are not in the grid but are on the map.
     const vd::TableShownItems& shown = grid->Shown();
     const int top = grid->GetTopIndex();
-    const int last = std::min(grid->RowCount(), top + std::max(1, grid->GetCountPerPage())) - 1;
-    return vd::TableMapPage(grid->Wrapper()->GetVirtualRowCount(), GetClientSize().GetHeight(),
-                            shown.AlignedRow(top), shown.AlignedRow(last));
+    rows = grid->Wrapper()->GetVirtualRowCount();
+    first = shown.AlignedRow(top);
+    last = shown.AlignedRow(std::min(grid->RowCount(), top + std::max(1, grid->GetCountPerPage())) - 1);
+    return true;
+}
+
+int CTableMapCtrl::GridRowHeight() { return static_cast<int>(vd::VDScale(kGridRowHeight)); }
+
+bool CTableMapCtrl::FollowWithGridTop()
+{
+    int rows = 0, first = 0, last = 0;
+    if (Scaled() || !PageRows(rows, first, last))
+        return false;
+    const int top = vd::TableMapGridTop(rows, GetClientSize().GetHeight() / GridRowHeight(), m_gridTop, first, last);
+    const bool moved = top != m_gridTop;
+    m_gridTop = top;
+    return moved;
+}
+
+bool CTableMapCtrl::Scaled() const { return !m_pParentSession || m_pParentSession->IsTableMapScaled(); }
+
+vd::stTableMapPage CTableMapCtrl::Page() const
+{
+    int rows = 0, first = 0, last = 0;
+    if (!PageRows(rows, first, last))
+        return {};
+    if (!Scaled())
+        return vd::TableMapGridPage(GridRowHeight(), m_gridTop, first, last);
+    return vd::TableMapPage(rows, GetClientSize().GetHeight(), first, last);
 }
 
 void CTableMapCtrl::FollowPage()
 {
+    const bool moved = FollowWithGridTop();
     const vd::stTableMapPage page = Page();
-    if (page.top != m_paintedPage.top || page.bottom != m_paintedPage.bottom)
+    if (moved || page.top != m_paintedPage.top || page.bottom != m_paintedPage.bottom)
         Refresh(false);
 }
 
@@ -170,7 +201,8 @@ void CTableMapCtrl::OnLeftDown(wxMouseEvent& event)
     CTableCtrl* grid = m_pParentSession->GetTableGrid(tm && tm->m_nActiveView == 2 ? 2 : 1);
     if (!tm || !grid)
         return;
-    const int row = vd::TableMapRowAt(grid->RowCount(), GetClientSize().GetHeight(), event.GetY());
+    const int row = Scaled() ? vd::TableMapRowAt(grid->RowCount(), GetClientSize().GetHeight(), event.GetY())
+                             : vd::TableMapGridRowAt(grid->RowCount(), GridRowHeight(), m_gridTop, event.GetY());
     if (row >= 0)
         grid->SetActiveCell(row, std::max(0, grid->GetActiveColumn()));
 }

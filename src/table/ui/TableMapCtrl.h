@@ -1,6 +1,7 @@
-// CTableMapCtrl: the narrow difference map beside a table session's grids: every aligned row in the map's
-// height, each half coloured by its side's state, a frame around the rows the active side's grid shows, and a
-// click that takes both grids to the row clicked.
+// CTableMapCtrl: the narrow difference map beside a table session's grids, each half coloured by its side's
+// state, a frame around the rows the active side's grid shows, and a click that takes both grids to the row
+// clicked. Scaled, it spreads every aligned row over its height; as the map grid it gives each row a few pixels
+// of its own and scrolls to keep the page in view. The session chooses.
 #pragma once
 
 #include <wx/window.h>
@@ -31,6 +32,10 @@ public:
     const wxBitmap& ShownPicture() const { return m_paintBuffer.Picture(); }
     // The strip's width.
     static constexpr int kWidth = 16;
+    // The map grid's first row on its first pixel row.
+    int GridTop() const { return m_gridTop; }
+    // The height of a row of the map grid.
+    static int GridRowHeight();
 
 protected:
     wxSize DoGetBestSize() const override { return wxSize(kWidth, kWidth); }
@@ -40,6 +45,15 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     // Whether the map shows rows: a compare is shown and every row and column with it.
     bool ShowsRows() const;
+    // Whether the session shows the scaled map rather than the map grid.
+    bool Scaled() const;
+    // The aligned rows of the active side's page and of the table; false while the map shows none.
+    bool PageRows(int& rows, int& first, int& last) const;
+    // The map grid's top row moves to keep the page in view; true when it moved.
+    bool FollowWithGridTop();
+    // A map grid row's height before scaling.
+    static constexpr unsigned kGridRowHeight = 4;
+    int m_gridTop = 0;
 
     vdTableGridSession* m_pParentSession;
     bool m_bPaintedWithoutRows = false;

@@ -133,4 +133,42 @@ TEST(TableMapBands, AGridsPageIsFramedOnThePixelsOfItsRows)
     EXPECT_EQ(page.bottom, bands[2].bottom);
 }
 
+// The map grid gives each row its own pixels from its top row down, follows a page that leaves its rows, and finds
+// a position's row.
+TEST(TableMapBands, TheMapGridShowsRowsFromItsTopAndFollowsThePage)
+{
+    CTableWrapper w;
+    ASSERT_TRUE(vdtest::CompareTablePair(w, "1,a\n2,b\n3,c\n4,d\n", "1,a\n2,B\n4,d\n"));
+    const std::vector<vd::stTableMapBand> bands = vd::TableMapGridBands(w, 3, 1, 100);
+    ASSERT_EQ(bands.size(), 3u) << "rows 1 to 3, the map's height left over";
+    EXPECT_EQ(bands[0].top, 0);
+    EXPECT_EQ(bands[0].bottom, 3);
+    EXPECT_EQ(bands[0].left, vd::MAP_DIFFERENT);
+    EXPECT_EQ(bands[1].top, 3);
+    EXPECT_EQ(bands[1].right, vd::MAP_ABSENT);
+    EXPECT_EQ(bands[2].left, vd::MAP_MATCH);
+    EXPECT_EQ(vd::TableMapGridBands(w, 3, 0, 7).size(), 3u) << "a row cut by the bottom edge still shows";
+
+    struct Top {
+        const char* what;
+        int rows, visible, top, first, last, want;
+    } tops[] = {
+        {"a page in view keeps the top", 1000, 100, 50, 60, 80, 50},
+        {"a page above moves the top up to it", 1000, 100, 50, 10, 30, 10},
+        {"a page below brings its last row to the bottom", 1000, 100, 50, 170, 199, 100},
+        {"a page taller than the map starts at its first row", 1000, 10, 50, 300, 330, 300},
+        {"never past the last rows", 120, 100, 0, 110, 119, 20},
+        {"fewer rows than the map", 30, 100, 5, 0, 29, 0},
+    };
+    for (const Top& c : tops)
+        EXPECT_EQ(vd::TableMapGridTop(c.rows, c.visible, c.top, c.first, c.last), c.want) << c.what;
+
+    const vd::stTableMapPage page = vd::TableMapGridPage(4, 100, 110, 119);
+    EXPECT_EQ(page.top, 40);
+    EXPECT_EQ(page.bottom, 80);
+    EXPECT_EQ(vd::TableMapGridRowAt(200, 4, 100, 41), 110);
+    EXPECT_EQ(vd::TableMapGridRowAt(200, 4, 100, 400), -1) << "below the last row";
+    EXPECT_EQ(vd::TableMapGridRowAt(0, 4, 0, 1), -1);
+}
+
 } // namespace

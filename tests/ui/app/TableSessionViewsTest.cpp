@@ -18,6 +18,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/AddressToolBar.h"
 #include "sessionframe/ui/table/TableView.h"
 
 namespace vdtest {
@@ -400,6 +401,65 @@ TEST_F(TableSessionViews, TheActiveLineWindowCommandShowsAndHidesTheBottomGrids)
         EXPECT_EQ(f->View<vdTableView>().m_pTableALFrm->IsShown(), shown);
         EXPECT_EQ(vdConfig::Instance()->ShowActiveLineWindow(), shown) << "the setting is kept";
     }
+}
+
+// Switch panes makes the other side the active one and brings the row it works from onto the page; Center On
+// Difference puts that row in the middle of both grids. Side 1 without a file is not switched to.
+TEST_F(TableSessionViews, SwitchPanesAndCenterOnDifferenceMoveTheActiveSideAndThePage)
+{
+    std::string left = "id,name\n", right = "id,name\n";
+    for (int i = 1; i <= 200; ++i) {
+        left += std::to_string(i) + ",same\n";
+        right += std::to_string(i) + (i == 150 ? ",other\n" : ",same\n");
+    }
+    vdMDIChildFrame* f = Tables(left, right);
+    ASSERT_NE(f, nullptr);
+    CTableCtrl& grid1 = Grid(f, 1);
+    CTableCtrl& grid2 = Grid(f, 2);
+    const int page = grid1.GetCountPerPage();
+    ASSERT_GT(page, 4);
+    ASSERT_LT(page, 100);
+    EXPECT_TRUE(Enabled(ID_VIEW_CENTER_ON_DIFFERENCES)) << "two differing tables can be centred";
+
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    const int row = grid1.GetActiveRow();
+    ASSERT_GT(row, page) << "the difference lies below the first page";
+    ASSERT_EQ(Mode(f).m_nActiveView, 1);
+
+    // Away from the difference, the command centres it in both grids.
+    grid1.ScrollRowsTo(0);
+    ASSERT_EQ(grid2.GetTopIndex(), 0);
+    Command(ID_VIEW_CENTER_ON_DIFFERENCES);
+    EXPECT_EQ(grid1.GetTopIndex(), row - page / 2);
+    EXPECT_EQ(grid2.GetTopIndex(), row - page / 2);
+
+    // The other side takes over; the row picked is brought onto the page, not into its middle.
+    grid1.ScrollRowsTo(0);
+    Command(KORTA_SWITCH_PANES);
+    EXPECT_EQ(Mode(f).m_nActiveView, 2);
+    EXPECT_EQ(grid2.GetTopIndex(), row - page + 1) << "the row stands on the last line of the page";
+    EXPECT_EQ(grid1.GetTopIndex(), grid2.GetTopIndex());
+    Command(KORTA_SWITCH_PANES);
+    EXPECT_EQ(Mode(f).m_nActiveView, 1);
+
+    // Side 1's file closed while it is the active side: it has no rows of its own to walk, switching away goes
+    // to side 2, and neither the switch nor a click makes side 1 active again; nothing is left to centre.
+    f->m_bComparisonCompleted = false;
+    f->View<vdTableView>().OnTableSideTool(1, vd::addressbar::kCloseTool);
+    ASSERT_TRUE(PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
+    Pump();
+    ASSERT_FALSE(f->GetSessionDetails()->IsFileNameSet(1));
+    ASSERT_EQ(Mode(f).m_nActiveView, 1);
+    EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE));
+    EXPECT_FALSE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE));
+    Command(KORTA_SWITCH_PANES);
+    ASSERT_EQ(Mode(f).m_nActiveView, 2);
+    Command(KORTA_SWITCH_PANES);
+    EXPECT_EQ(Mode(f).m_nActiveView, 2);
+    grid1.ScrollRowsTo(0);
+    PickCell(f, 1, 1, 0);
+    EXPECT_EQ(Mode(f).m_nActiveView, 2) << "a click on the side without a file";
+    EXPECT_FALSE(Enabled(ID_VIEW_CENTER_ON_DIFFERENCES));
 }
 
 TEST_F(TableSessionViews, ClosingTheTablesAsksAboutUnsavedMergesAndCancelKeepsThem)

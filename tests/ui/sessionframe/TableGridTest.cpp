@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 
+#include <wx/aui/auibar.h>
 #include <wx/dcmemory.h>
 #include <wx/headerctrl.h>
 #include <wx/image.h>
@@ -20,6 +21,7 @@
 #include <wx/uiaction.h>
 
 #include "commands/CommandIds.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/UiScale.h"
 #include "support/DocumentFixtures.h"
@@ -40,7 +42,9 @@
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/AddressBarTools.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "sessionframe/ui/GoButton.h"
 #include "sessionframe/ui/table/TableView.h"
 
 namespace {
@@ -116,6 +120,13 @@ protected:
             right += std::to_string(i) + (i == changed ? ",other" : ",same") + tail + "\n";
         }
         return ComparedTables(left, right);
+    }
+    // The map spreads every row over its height instead of giving each its own pixels.
+    static void UseScaledMap(vdMDIChildFrame* f)
+    {
+        f->GetSessionDetails()->m_bShowScaledMap = true;
+        f->View<vdTableView>().m_pTableMap->Refresh(false);
+        Pump(std::chrono::milliseconds(30));
     }
     static void Key(CTableCtrl& grid, int code, bool control = false)
     {
@@ -420,6 +431,7 @@ TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveC
 TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(100, 60, "");
+    UseScaledMap(f);
     CTableMapCtrl* map = f->View<vdTableView>().m_pTableMap;
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->IsShownOnScreen());
@@ -465,6 +477,7 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
 TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
 {
     vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, "");
+    UseScaledMap(f);
     CTableMapCtrl& map = *f->View<vdTableView>().m_pTableMap;
     CTableCtrl& grid1 = *f->View<vdTableView>().m_pTable1;
     CTableCtrl& grid2 = *f->View<vdTableView>().m_pTable2;
@@ -525,6 +538,64 @@ TEST_F(TableGrid, TheMapFramesThePageTheGridsShowAndFollowsTheirScroll)
     Screenshot("table-grid-map-page");
 }
 
+// The map grid, the settings' default: each row a few pixels of its own, scrolled to keep the page in view,
+// its frame around the page and a click taking the grids to the row under it; the scaled map in its place on
+// the command, and back.
+TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(300, 250, "");
+    vdTableView& view = f->View<vdTableView>();
+    CTableMapCtrl& map = *view.m_pTableMap;
+    CTableCtrl& grid1 = *view.m_pTable1;
+    ASSERT_FALSE(view.IsTableMapScaled());
+    const int h = CTableMapCtrl::GridRowHeight();
+    const int mapRows = map.GetClientSize().GetHeight() / h;
+    ASSERT_GT(mapRows, grid1.GetCountPerPage());
+    ASSERT_LT(mapRows, 250) << "the changed row lies below the map grid's first rows";
+    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
+    const auto painted = [&] { return PaintedBy(map, [&](wxDC& dc) { map.PaintMap(dc); }); };
+    EXPECT_EQ(map.GridTop(), 0);
+    EXPECT_EQ(map.Page().top, 0);
+    EXPECT_EQ(map.Page().bottom, grid1.GetCountPerPage() * h) << "the frame spans the page's rows";
+
+    // The walk to the changed row scrolls the grids; the map grid follows to keep their page in view.
+    ASSERT_TRUE(grid1.GoToDifference(true));
+    Pump(std::chrono::milliseconds(30));
+    const int top = grid1.GetTopIndex();
+    ASSERT_GT(top, 0);
+    EXPECT_GT(map.GridTop(), 0);
+    EXPECT_LE(map.GridTop(), top);
+    EXPECT_GE(map.GridTop() + mapRows, top + grid1.GetCountPerPage());
+    EXPECT_EQ(map.Page().top, (top - map.GridTop()) * h);
+    wxImage image = painted();
+    const int changedY = (249 - map.GridTop()) * h + h / 2;
+    EXPECT_EQ(At(image, 2, changedY), diff) << "the changed row, left half";
+    EXPECT_EQ(At(image, map.GetClientSize().GetWidth() - 3, changedY), diff) << "and right half";
+    EXPECT_EQ(At(image, 2, changedY - 2 * h), match) << "an equal row above it";
+    Screenshot("table-grid-map-grid");
+
+    // A click on the map grid's row above the page takes the grids there.
+    const int clicked = map.GridTop() + 1;
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_x = 3;
+    click.m_y = 1 * h + h / 2;
+    click.SetEventObject(&map);
+    map.GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(grid1.GetActiveRow(), clicked);
+    EXPECT_LE(grid1.GetTopIndex(), clicked);
+
+    // The command puts the scaled map in its place, kept for new sessions, and brings the map grid back.
+    view.ToggleTableMap();
+    EXPECT_TRUE(view.IsTableMapScaled());
+    EXPECT_FALSE(vdConfig::Instance()->ScrollMap());
+    image = painted();
+    EXPECT_EQ(At(image, 2, 249 * map.GetClientSize().GetHeight() / 300 + 1), diff) << "the row in the scaled map";
+    view.ToggleTableMap();
+    EXPECT_FALSE(view.IsTableMapScaled());
+    EXPECT_TRUE(vdConfig::Instance()->ScrollMap());
+}
+
 TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
 {
     // Runs of changed rows beside single ones and rows only one side has, with more rows than pixels (bands of
@@ -548,7 +619,7 @@ TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
         f->Compare(0);
         ASSERT_TRUE(WaitForResult(*f));
-        Pump(std::chrono::milliseconds(30));
+        UseScaledMap(f);
         CTableMapCtrl* map = f->View<vdTableView>().m_pTableMap;
         ASSERT_NE(map, nullptr);
         ASSERT_GT(map->GetClientSize().GetHeight(), 100);
@@ -1145,14 +1216,38 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     EXPECT_EQ(f->View<vdTableView>().m_pRelPaneTable->GetRect(),
               wxRect(side1.GetRight() + 1, side1.GetTop(), strip, side1.GetHeight()));
     EXPECT_EQ(stripGround(), ground);
+    // The address row above the sides: side 1's bar, the go tool, side 2's bar, all of one height.
+    vdTableView& view = f->View<vdTableView>();
+    wxWindow* bar1 = view.GetTableFrm1()->GetAddressBar();
+    wxWindow* bar2 = view.GetTableFrm2()->GetAddressBar();
+    wxWindow* go = view.m_toolbarGoButtonTable->GetParent();
+    ASSERT_TRUE(go->IsShown());
+    EXPECT_EQ(bar1->GetRect().GetBottom() + 1, side1.GetTop()) << "side 1's bar stands over its grid";
+    EXPECT_EQ(go->GetRect().GetLeft(), bar1->GetRect().GetRight() + 1) << "the go tool follows side 1's bar";
+    EXPECT_EQ(bar2->GetRect().GetLeft(), go->GetRect().GetRight() + 1) << "and side 2's bar the go tool";
+    EXPECT_EQ(bar2->GetRect().GetTop(), bar1->GetRect().GetTop());
+    EXPECT_EQ(go->GetRect().GetTop(), bar1->GetRect().GetTop());
+    EXPECT_EQ(bar2->GetRect().GetRight(), side2.GetRight());
+    for (wxAuiToolBar* tools : view.m_pTablePaneTools)
+        EXPECT_FALSE(tools->IsShown()) << "the go tool between the bars serves both sides";
     f->ChangeViewMode(true);
     Pump(std::chrono::milliseconds(30));
     const wxRect top = f->View<vdTableView>().GetTableFrm1()->GetRect(),
                  bottom = f->View<vdTableView>().GetTableFrm2()->GetRect();
     EXPECT_LT(top.GetBottom(), bottom.GetTop()) << "one above the other";
-    EXPECT_EQ(bottom.GetTop() - top.GetBottom() - 1, strip) << "the strip lies between them";
     EXPECT_EQ(f->View<vdTableView>().m_pRelPaneTable->GetRect(),
-              wxRect(top.GetLeft(), top.GetBottom() + 1, top.GetWidth(), strip));
+              wxRect(top.GetLeft(), top.GetBottom() + 1, top.GetWidth(), strip)) << "the strip under side 1";
+    EXPECT_EQ(bar2->GetRect().GetTop(), top.GetBottom() + 1 + strip) << "side 2's bar under the strip";
+    EXPECT_EQ(bar2->GetRect().GetBottom() + 1, bottom.GetTop()) << "over its own grid";
+    EXPECT_EQ(bar1->GetRect().GetBottom() + 1, top.GetTop());
+    EXPECT_EQ(bar1->GetRect().GetWidth(), top.GetWidth()) << "side 1's bar alone in the address row";
+    EXPECT_FALSE(go->IsShown()) << "each bar carries its own tools instead";
+    for (wxAuiToolBar* tools : view.m_pTablePaneTools) {
+        EXPECT_TRUE(tools->IsShown());
+        EXPECT_NE(tools->FindTool(kToolGoNextDiff), nullptr);
+        EXPECT_NE(tools->FindTool(kToolGoPrevDiff), nullptr);
+        EXPECT_NE(tools->FindTool(kGoToolId), nullptr);
+    }
     EXPECT_EQ(stripGround(), ground);
     EXPECT_GT(top.GetWidth(), side1.GetWidth()) << "each side has the whole width";
     EXPECT_FALSE(f->GetVerticalMode());
@@ -1164,6 +1259,10 @@ TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
     EXPECT_EQ(f->View<vdTableView>().GetTableFrm2()->GetRect().GetLeft() -
                   f->View<vdTableView>().GetTableFrm1()->GetRect().GetRight() - 1,
               strip);
+    EXPECT_TRUE(go->IsShown());
+    EXPECT_EQ(bar2->GetRect().GetTop(), bar1->GetRect().GetTop()) << "both bars back in the address row";
+    for (wxAuiToolBar* tools : view.m_pTablePaneTools)
+        EXPECT_FALSE(tools->IsShown());
 }
 
 // Two workbooks compared sheet against sheet, as openpyxl writes them.

@@ -51,9 +51,11 @@ wxSizer* vdTableView::Sizer() const { return m_pTableSizer; }
 
 std::vector<wxAuiToolBar*> vdTableView::GoToolBars() const
 {
-    if (!m_toolbarGoButtonTable)
-        return {};
-    return {m_toolbarGoButtonTable};
+    std::vector<wxAuiToolBar*> bars;
+    for (wxAuiToolBar* bar : {m_toolbarGoButtonTable, m_pTablePaneTools[0], m_pTablePaneTools[1]})
+        if (bar)
+            bars.push_back(bar);
+    return bars;
 }
 
 vdxComboBox* vdTableView::PathBox(int pane) const
@@ -85,14 +87,18 @@ bool vdTableView::CloseFiles(std::wstring names[3])
 
 void vdTableView::GoNext()
 {
-    if (CTableCtrl* grid = ActiveTableGrid())
+    if (CTableCtrl* grid = ActiveTableGrid()) {
         grid->GoToDifference(true);
+        GetTableGridMode()->m_bClick12 = false;
+    }
 }
 
 void vdTableView::GoPrev()
 {
-    if (CTableCtrl* grid = ActiveTableGrid())
+    if (CTableCtrl* grid = ActiveTableGrid()) {
         grid->GoToDifference(false);
+        GetTableGridMode()->m_bClick12 = false;
+    }
 }
 
 bool vdTableView::CanGoNext() const { return m_frame.GetShowMode() == 0 && TableHasDifference(true); }

@@ -22,6 +22,7 @@ class CTableCtrl;
 class CTableMapCtrl;
 class CRelPane;
 class wxBoxSizer;
+class wxGridBagSizer;
 struct stTableAlignAnchors;
 namespace vd {
 struct stSessionMenuState;
@@ -65,6 +66,8 @@ public:
     void GoToBookmark(bool bNext) override { GoToTableBookmark(bNext); }
     bool MarkDiffChars(bool bNext) override { return MarkTableDiffChar(bNext); }
     bool CanMarkDiffChars(bool bNext) override;
+    // The other side becomes the active one (TableViewActiveSide.cpp).
+    void SwitchActivePane() override;
     bool ShowGoToDialog() override { return ShowTableGoToDialog(); }
     bool FindNext(const std::wstring& text, bool matchCase, bool wholeWord, bool down) override
     {
@@ -108,6 +111,11 @@ public:
     CTableCtrl* GetTableBottomGrid(int side) const override;
     void OnTableRowsShown() override;
     void OnTablePageMoved() override;
+    bool CanTableSideBeActive(int side) const override;
+    // The session's choice of map: the scaled one, or the map grid (the settings' default).
+    bool IsTableMapScaled() const override;
+    // The scaled/scrollable command: the other map, kept as the setting for new sessions.
+    void ToggleTableMap();
     // The bottom grids show while the settings ask for the active line's window.
     void ShowTableBottomGrids();
     // The map shows while every row is shown and both sides hold a table: under a filter the grid rows are not
@@ -146,6 +154,16 @@ public:
     // false under a show filter or without one. Marking makes it the active cell, its run the selected text.
     bool TableCharDifference(bool bNext, vd::stTableCharMark& mark) const;
     bool MarkTableDiffChar(bool bNext);
+
+    // ---- the active side and centring (TableViewActiveSide.cpp) ----
+    // Side nFrame (1 or 2) becomes the active one, side 1 only while it has a file; its grid takes the focus.
+    // With bResetShows and coupled scrolling the grids show the control line: on the page when the user picked
+    // it (bList marks such a change), centred otherwise.
+    void SwitchTablePanes(int nFrame, bool bList, bool bResetShows);
+    // The grid row the active side works from: its own active cell's, else the row the pair was last on; -1.
+    int TableControlLine() const;
+    // Center On Difference: both grids scroll to show the control line in their middle.
+    void CenterTableDifference();
 
     // ---- bookmarks on the sides' rows (TableViewBookmarks.cpp) ----
     // The bookmark of the active side's active row (a real row of its file, not a placeholder).
@@ -215,6 +233,12 @@ public:
     void ShowTableAnchors();
 
     wxBoxSizer* m_pTableSizer = nullptr;
+    // The address row above the sides and the row of the sides, in one column.
+    wxGridBagSizer* m_pTableViewSizerMain = nullptr;
+    wxGridBagSizer* m_pTableViewSizerTop = nullptr;
+    wxGridBagSizer* m_pTableViewSizerBottom = nullptr;
+    // The navigation and go tools at the end of each side's address bar, shown one above the other.
+    wxAuiToolBar* m_pTablePaneTools[2] = {nullptr, nullptr};
     vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
     vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
     CTableCtrl* m_pTable1 = nullptr;

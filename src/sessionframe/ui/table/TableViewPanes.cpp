@@ -1,16 +1,20 @@
-// vdTableView: the layout of a table session: the two table sides side by side with a strip between them, each a
-// path box above its grid, with the go tool and the line that tells what went wrong with the last compare; a
-// path typed into a side's box taken as its input; and the grids' set-up after a compare.
+// vdTableView: the layout of a table session: the map, the address row (the sides' path bars with the go tool
+// between them) over the two grids with a strip between them, side by side or one above the other, and the line
+// that tells what went wrong with the last compare; the map's form; and the grids' set-up after a compare.
 #include "sessionframe/ui/table/TableView.h"
+
+#include <vector>
 
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/filefn.h>
+#include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
@@ -21,6 +25,7 @@
 #include "session/SessionHost.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/GridBagCells.h"
 #include "sessionframe/ui/SessionNotice.h"
 #include "sessionframe/ui/table/TableReviewSide.h"
 #include "table/TableMode.h"
@@ -29,10 +34,11 @@
 #include "table/ui/TableHeaderCtrl.h"
 #include "table/ui/TableMapCtrl.h"
 #include "textview/ui/RelPane.h"
+#include "widgets/ui/AddressBarTools.h"
 
 namespace {
 
-// Space around the go tool and the notice line.
+// Space around the notice line.
 constexpr int kTableBorder = 2;
 // The strip between the sides, before scaling.
 constexpr unsigned kTableStripThickness = 13;
@@ -46,47 +52,59 @@ void vdTableView::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iProp2
         m_pTableSizer->ShowItems(true);
         ShowTableReviewBar();
         ShowTableBottomGrids();
+        ShowHideMaps();
         m_frame.ShowNotice(m_frame.GetErrorNotice());
-        m_frame.Layout();
+        // Shown again whole, the layout puts back what belongs to its orientation (the go tool, the bars' tools).
+        ChangeTableViewMode(false, m_frame.GetVerticalMode(), false, true, 1, 1, -1);
         return;
     }
-    m_pTableSizer = new wxBoxSizer(wxVERTICAL);
+    // Left to right: the map, then a column of the address row, the sides under it (the only part that grows
+    // in height) and the bottom grids under them, whose columns then start where the grids' columns start.
+    m_pTableSizer = new wxBoxSizer(wxHORIZONTAL);
     m_frame.SetSizer(m_pTableSizer, false);
-    m_toolbarGoButtonTable = CreateGoStrip(&m_frame, m_pTableSizer, kTableBorder);
-    m_toolbarGoButtonTable->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
-    auto* sides = new wxBoxSizer(wxHORIZONTAL);
+    m_pTableMap = new CTableMapCtrl(this, &m_frame);
+    m_pTableSizer->Add(m_pTableMap, 0, wxEXPAND);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_pTableSizer->Add(column, 1, wxEXPAND);
+    m_pTableViewSizerMain = new wxGridBagSizer(0, 0);
+    m_pTableViewSizerTop = new wxGridBagSizer(0, 0);
+    m_pTableViewSizerBottom = new wxGridBagSizer(0, 0);
+    m_pTableViewSizerMain->Add(m_pTableViewSizerTop, wxGBPosition(0, 0), wxDefaultSpan, wxEXPAND);
+    m_pTableViewSizerMain->Add(m_pTableViewSizerBottom, wxGBPosition(1, 0), wxDefaultSpan, wxEXPAND);
+    m_pTableViewSizerMain->AddGrowableCol(0);
+    m_pTableViewSizerMain->AddGrowableRow(1);
+    m_pAddressBarReviewTable = new vdGitReviewBar(&m_frame, vd::addressbar::kTableReviewBar);
+    m_pAddressBarReviewTable->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pTableCompareFrm1 = new vdxTableCompareFrm(&m_frame, 1, m_frame.GetSessionId(), this);
+    // The strip between the sides stands at its own thickness across the way they are laid out.
+    m_pRelPaneTable = new CRelPane(nullptr, &m_frame, kRelPane12Id);
+    const int goHeight =
+        m_pTableCompareFrm1->GetAddressBar()->GetBestSize().GetHeight() + static_cast<int>(vd::VDScale(14));
+    m_toolbarGoButtonTable = CreateGoStrip(&m_frame, nullptr, 0, goHeight);
+    m_toolbarGoButtonTable->Bind(wxEVT_KEY_DOWN, &vdSessionGoTool::OnGoToolKey, &m_frame.GoTool());
     m_pTableCompareFrm2 = new vdxTableCompareFrm(&m_frame, 2, m_frame.GetSessionId(), this);
     m_pTable1 = m_pTableCompareFrm1->GetTable();
     m_pTable2 = m_pTableCompareFrm2->GetTable();
-    sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
-    // The strip between the sides stands at its own thickness across the way they are laid out.
-    m_pRelPaneTable = new CRelPane(nullptr, &m_frame, kRelPane12Id);
-    sides->Add(m_pRelPaneTable, 0, wxEXPAND);
-    sides->Add(m_pTableCompareFrm2, iProp2 > 0 ? iProp2 : 1, wxEXPAND);
-    // The map stands left of both sides, whichever way they are laid out, and of the bottom grids under them,
-    // whose columns then start where the grids' columns start.
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
-    m_pTableMap = new CTableMapCtrl(this, &m_frame);
-    body->Add(m_pTableMap, 0, wxEXPAND);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(sides, 1, wxEXPAND);
+    // One above the other, each side's bar ends in the navigation and go tools.
+    vdxTableCompareFrm* sides[2] = {m_pTableCompareFrm1, m_pTableCompareFrm2};
+    for (int n = 0; n < 2; ++n) {
+        wxWindow* bar = sides[n]->GetAddressBar();
+        m_pTablePaneTools[n] = CreateGoToolBar(bar);
+        bar->GetSizer()->Add(m_pTablePaneTools[n], 0, wxALIGN_CENTER_VERTICAL);
+        m_pTablePaneTools[n]->Hide();
+    }
+    ChangeTableViewMode(true, m_frame.GetVerticalMode(), false, false, iProp1, iProp2, -1);
+    column->Add(m_pTableViewSizerMain, 1, wxEXPAND);
     m_pTableALFrm = new vdxTableCompareFrm(&m_frame, this);
     m_pTableBT = m_pTableALFrm->GetBottomTable(1);
     m_pTableBB = m_pTableALFrm->GetBottomTable(2);
     column->Add(m_pTableALFrm, 0, wxEXPAND);
-    body->Add(column, 1, wxEXPAND);
-    m_pAddressBarReviewTable = new vdGitReviewBar(&m_frame, vd::addressbar::kTableReviewBar);
-    m_pAddressBarReviewTable->SetGitStatus(m_frame.m_iGitStatusIcon);
-    m_pTableSizer->Add(m_pAddressBarReviewTable, 0, wxEXPAND);
-    m_pTableSizer->Add(body, 1, wxEXPAND);
-    ChangeTableViewMode(true, m_frame.GetVerticalMode(), false, false, 1, 1, -1);
     ShowTableReviewBar();
     // The notice line is the session's one; a table session's frame is built for tables from the start.
     if (!m_frame.m_pErrorNotice) {
         m_frame.m_pErrorNotice = new vdSessionNotice(&m_frame);
         m_frame.m_pErrorNotice->Hide();
-        m_pTableSizer->Add(m_frame.m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
+        column->Add(m_frame.m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
     }
     ShowTableBottomGrids();
     m_frame.Layout();
@@ -104,9 +122,13 @@ void vdTableView::ShowTableReviewBar()
     if (!m_pAddressBarReviewTable || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
         return;
     const bool review = Record() && Record()->GetGitReviewMode();
+    const bool changed = m_pAddressBarReviewTable->IsShown() != review;
     m_pAddressBarReviewTable->Show(review);
     for (vdxTableCompareFrm* side : {m_pTableCompareFrm1, m_pTableCompareFrm2})
         side->ShowPathBar(!review);
+    // The review bar takes the growing column of the address row, and keeps the one go tool beside it.
+    if (changed)
+        ChangeTableViewMode(false, m_frame.GetVerticalMode(), false, true, 1, 1, -1);
     m_frame.Layout();
 }
 
@@ -118,25 +140,94 @@ void vdTableView::ShowTableBottomGrids()
     }
 }
 
-void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool /*bForbidCRChange*/,
+void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool bForbidCRChange,
                                       bool bForceToResetVHMode, int iProp1, int iProp2, int iOldVertical)
 {
-    if (!Record() || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
+    if (!Record() || !m_pTableCompareFrm1 || !m_pTableCompareFrm2 || !m_pTableViewSizerTop ||
+        !m_pTableViewSizerBottom || !m_toolbarGoButtonTable || !m_pAddressBarReviewTable || !m_pRelPaneTable)
         return;
-    auto* sides = dynamic_cast<wxBoxSizer*>(m_pTableCompareFrm1->GetContainingSizer());
-    if (!sides)
-        return;
+    wxGridBagSizer* top = m_pTableViewSizerTop;
+    wxGridBagSizer* bottom = m_pTableViewSizerBottom;
     const bool same = (iOldVertical < 0 ? m_frame.GetVerticalMode() : iOldVertical != 0) == bVertical;
+    const bool review = Record()->GetGitReviewMode();
     if (!bInitalUpdate && same && !bForceToResetVHMode) {
-        m_frame.Layout();
+        SetTableRelPanesSizes(bVertical);
+        top->Layout();
+        bottom->Layout();
         return;
     }
-    sides->SetOrientation(bVertical ? wxHORIZONTAL : wxVERTICAL);
+    if (bInitalUpdate) {
+        top->SetEmptyCellSize(wxSize(0, 1));
+        bottom->SetEmptyCellSize(wxSize(0, 1));
+    }
+    const int prop1 = iProp1 > 0 ? iProp1 : 1, prop2 = iProp2 > 0 ? iProp2 : 1;
+    if (!bForbidCRChange) {
+        vd::ResetGridBag(top);
+        vd::ResetGridBag(bottom);
+        if (bVertical) {
+            if (review) {
+                top->AddGrowableCol(1, prop1);
+            } else {
+                top->AddGrowableCol(0, prop1);
+                top->AddGrowableCol(3, prop2);
+            }
+            bottom->AddGrowableRow(0, 1);
+            bottom->AddGrowableCol(0, prop1);
+            bottom->AddGrowableCol(2, prop2);
+        } else {
+            top->AddGrowableCol(review ? 1 : 0, 1);
+            bottom->AddGrowableCol(0, 1);
+            bottom->AddGrowableRow(0, prop1);
+            bottom->AddGrowableRow(3, prop2);
+        }
+    } else {
+        top->Clear(false);
+        bottom->Clear(false);
+    }
+    wxWindow* bar1 = m_pTableCompareFrm1->GetAddressBar();
+    wxWindow* bar2 = m_pTableCompareFrm2->GetAddressBar();
+    wxWindow* go = m_toolbarGoButtonTable->GetParent();
+    // The cells of each arrangement; a review session's bars stand in the address row either way.
+    struct Cell {
+        wxGridBagSizer* grid;
+        wxWindow* window;
+        int row, col;
+    };
+    const std::vector<Cell> cells =
+        bVertical ? std::vector<Cell>{{top, bar1, 0, 0},
+                                      {top, m_pAddressBarReviewTable, 0, 1},
+                                      {top, go, 0, 2},
+                                      {top, bar2, 0, 3},
+                                      {bottom, m_pTableCompareFrm1, 0, 0},
+                                      {bottom, m_pRelPaneTable, 0, 1},
+                                      {bottom, m_pTableCompareFrm2, 0, 2}}
+                  : std::vector<Cell>{{top, bar1, 0, 0},
+                                      {top, review ? m_pAddressBarReviewTable : nullptr, 0, 1},
+                                      {top, review ? go : nullptr, 0, 2},
+                                      {bottom, m_pTableCompareFrm1, 0, 0},
+                                      {bottom, m_pRelPaneTable, 1, 0},
+                                      {bottom, bar2, 2, 0},
+                                      {bottom, m_pTableCompareFrm2, 3, 0}};
+    for (const Cell& c : cells)
+        vd::PlaceInGrid(c.grid, c.window, c.row, c.col);
+    // Side by side the go tool stands between the bars; one above the other each bar carries the navigation
+    // and go tools instead (a review session keeps the one go tool beside its review bar).
+    go->Show(bVertical || review);
+    for (wxAuiToolBar* tools : m_pTablePaneTools) {
+        if (!tools)
+            continue;
+        DeletePGBarTools(tools);
+        if (!bVertical)
+            AddPGBarTools(tools, false, 0);
+        tools->Show(!bVertical && !review);
+        tools->GetParent()->Layout();
+    }
     SetTableRelPanesSizes(bVertical);
-    sides->GetItem(m_pTableCompareFrm1)->SetProportion(iProp1 > 0 ? iProp1 : 1);
-    sides->GetItem(m_pTableCompareFrm2)->SetProportion(iProp2 > 0 ? iProp2 : 1);
     if (!bInitalUpdate && !bForceToResetVHMode)
         m_frame.SetVerticalMode(bVertical);
+    m_frame.SetGoBtnState(m_frame.m_iGoButtonState, false);
+    top->Layout();
+    bottom->Layout();
     m_frame.Layout();
     // New widths and heights: the pages and the fixed column share follow.
     for (CTableCtrl* grid : {m_pTable1, m_pTable2})
@@ -262,6 +353,18 @@ void vdTableView::ShowHideMaps()
     }
     m_pTableMap->Show(show);
     m_frame.Layout();
+}
+
+bool vdTableView::IsTableMapScaled() const { return Record() && Record()->m_bShowScaledMap; }
+
+void vdTableView::ToggleTableMap()
+{
+    if (!Record() || !m_pTableMap)
+        return;
+    Record()->m_bShowScaledMap = !Record()->m_bShowScaledMap;
+    vdConfig::Instance()->SetScrollMap(!Record()->m_bShowScaledMap);
+    m_pTableMap->FollowPage();
+    m_pTableMap->Refresh(false);
 }
 
 void vdTableView::OnTablePageMoved()

@@ -13,6 +13,7 @@
 #include "foundation/services/UiScale.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
+#include "sessionframe/ui/GridBagCells.h"
 #include "sessionframe/ui/SessionNotice.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/TextViewWindows.h"
@@ -27,27 +28,6 @@ constexpr unsigned kRelPaneWidth = 13;
 CRelPane* MakeRelPane(TextSideViewSession* session, wxWindow* parent, int id)
 {
     return new CRelPane(session, parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
-}
-
-void Place(wxGridBagSizer* grid, wxWindow* w, int row, int col, int rowSpan = 1, int colSpan = 1)
-{
-    if (w)
-        grid->Add(w, wxGBPosition(row, col), wxGBSpan(rowSpan, colSpan), wxEXPAND);
-}
-
-// Drops the growth settings and items of a grid, keeping the windows.
-void ResetGrid(wxGridBagSizer* grid)
-{
-    for (size_t r = 0; r < 8; ++r)
-        if (grid->IsRowGrowable(r))
-            grid->RemoveGrowableRow(r);
-    for (size_t c = 0; c < 6; ++c)
-        if (grid->IsColGrowable(c))
-            grid->RemoveGrowableCol(c);
-    grid->Clear(false);
-    // A laid-out grid remembers its row and column counts; growth may then name any row or column again.
-    grid->SetRows(0);
-    grid->SetCols(0);
 }
 
 } // namespace
@@ -164,8 +144,8 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
     m_pRelPaneGit->SetMinSize(wxSize(-1, rel));
 
     if (!bForbidCRChange) {
-        ResetGrid(bars);
-        ResetGrid(panes);
+        vd::ResetGridBag(bars);
+        vd::ResetGridBag(panes);
         if (!bVertical) {
             bars->AddGrowableCol(review ? 1 : 0, 1);
             panes->AddGrowableCol(0, 1);
@@ -195,36 +175,36 @@ void vdTextView::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mo
     wxWindow* bar2 = m_pTxtCompareFrm2->GetAddressBar();
     wxWindow* bar3 = m_pTxtCompareFrm3->GetAddressBar();
     if (!bVertical) {
-        Place(bars, bar1, 0, 0);
+        vd::PlaceInGrid(bars, bar1, 0, 0);
         if (review) {
-            Place(bars, m_pAddressBarReviewTMS, 0, 1);
-            Place(bars, m_toolbarGoButtonTMS1, 0, 2);
+            vd::PlaceInGrid(bars, m_pAddressBarReviewTMS, 0, 1);
+            vd::PlaceInGrid(bars, m_toolbarGoButtonTMS1, 0, 2);
         }
-        Place(panes, m_pTxtCompareFrm1, 0, 0);
-        Place(panes, m_pRelPane12, 1, 0);
-        Place(panes, bar2, 2, 0);
-        Place(panes, m_pTxtCompareFrm2, 3, 0);
-        Place(panes, m_pRelPane23, 4, 0);
-        Place(panes, bar3, 5, 0);
-        Place(panes, m_pRelPaneGit, 6, 0);
-        Place(panes, m_pTxtCompareFrm3, 7, 0);
+        vd::PlaceInGrid(panes, m_pTxtCompareFrm1, 0, 0);
+        vd::PlaceInGrid(panes, m_pRelPane12, 1, 0);
+        vd::PlaceInGrid(panes, bar2, 2, 0);
+        vd::PlaceInGrid(panes, m_pTxtCompareFrm2, 3, 0);
+        vd::PlaceInGrid(panes, m_pRelPane23, 4, 0);
+        vd::PlaceInGrid(panes, bar3, 5, 0);
+        vd::PlaceInGrid(panes, m_pRelPaneGit, 6, 0);
+        vd::PlaceInGrid(panes, m_pTxtCompareFrm3, 7, 0);
     } else {
-        Place(bars, bar1, 0, 0);
-        Place(bars, m_pAddressBarReviewTMS, 0, 1);
-        Place(bars, m_toolbarGoButtonTMS1, 0, 2);
-        Place(bars, bar2, 0, 3);
-        Place(bars, m_toolbarGoButtonTMS2, 0, 4);
-        Place(bars, bar3, 0, 5);
-        Place(panes, m_pTxtCompareFrm1, 0, 0);
-        Place(panes, m_pRelPane12, 0, 1);
-        Place(panes, m_pTxtCompareFrm2, 0, 2);
-        Place(panes, m_pRelPane23, 0, 3);
+        vd::PlaceInGrid(bars, bar1, 0, 0);
+        vd::PlaceInGrid(bars, m_pAddressBarReviewTMS, 0, 1);
+        vd::PlaceInGrid(bars, m_toolbarGoButtonTMS1, 0, 2);
+        vd::PlaceInGrid(bars, bar2, 0, 3);
+        vd::PlaceInGrid(bars, m_toolbarGoButtonTMS2, 0, 4);
+        vd::PlaceInGrid(bars, bar3, 0, 5);
+        vd::PlaceInGrid(panes, m_pTxtCompareFrm1, 0, 0);
+        vd::PlaceInGrid(panes, m_pRelPane12, 0, 1);
+        vd::PlaceInGrid(panes, m_pTxtCompareFrm2, 0, 2);
+        vd::PlaceInGrid(panes, m_pRelPane23, 0, 3);
         if (!conflicts) {
-            Place(panes, m_pTxtCompareFrm3, 0, 4);
-            Place(panes, m_pRelPaneGit, 1, 0, 2, 4);
+            vd::PlaceInGrid(panes, m_pTxtCompareFrm3, 0, 4);
+            vd::PlaceInGrid(panes, m_pRelPaneGit, 1, 0, 2, 4);
         } else {
-            Place(panes, m_pRelPaneGit, 1, 0, 1, 3);
-            Place(panes, m_pTxtCompareFrm3, 2, 0, 1, 3);
+            vd::PlaceInGrid(panes, m_pRelPaneGit, 1, 0, 1, 3);
+            vd::PlaceInGrid(panes, m_pTxtCompareFrm3, 2, 0, 1, 3);
         }
     }
     // One above the other, each pane's bar carries the navigation and go tools (the changed-character or conflict
