@@ -59,6 +59,8 @@ public:
         std::function<bool(wxWindow* parent)> customizeToolbars;
         // Saves the kept copy as the toolbars and rebuilds them; true when saved.
         std::function<bool()> applyToolbarChanges;
+        // Runs the menu customisation, which writes the menu file at its own OK; true when it did.
+        std::function<bool(wxWindow* parent)> customizeMenus;
         // Asks, after a write that changed session defaults, whether open sessions take them too.
         std::function<void(wxWindow* parent)> askApplyDefaults;
         // Switches the remote accounts to the store the settings name, when that is another; true when switched.
@@ -243,6 +245,7 @@ public:
 
     // Toolbars / Menus: the customisation confirmed and waiting for the next write.
     wxButton* itemButtonCustomizeToolbars = nullptr;
+    wxButton* itemButtonCustomizeMenus = nullptr;
     bool m_bIsTBModified = false;
 
     // Key mapping: the scheme, the commands with their keys, the new key and who holds it.
@@ -361,6 +364,7 @@ private:
 
     // Toolbars / Menus.
     void OnCustomizeToolbarClick(wxCommandEvent& event);
+    void OnCustomizeMenusClick(wxCommandEvent& event);
     void ApplyToolbarChanges();
 
     // Key mapping: the command map and key entries, the lists drawn from them, and the editing of keys.
