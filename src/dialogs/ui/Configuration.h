@@ -29,6 +29,7 @@ class wxListCtrl;
 class wxListEvent;
 class wxMenu;
 class wxListbook;
+class wxListView;
 class wxNotebook;
 class wxRadioBox;
 class wxRadioButton;
@@ -465,6 +466,9 @@ private:
     // Cancel and the close box: the page is remembered, nothing is written.
     void LeaveWithoutWriting();
     void OnInitDialog(wxInitDialogEvent& event);
+    // The page list shows every page's entry: the dialog grows as far as the screen allows, then the entries
+    // take the small pictures.
+    void FitPageList(wxListView& list);
     void OnUxidNotify(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
     void OnApplyClick(wxCommandEvent& event);
@@ -477,6 +481,7 @@ private:
     wxStaticText* m_staticText = nullptr;
     wxButton* m_bApply = nullptr;
     std::unique_ptr<wxImageList> prefImageList_;
+    std::unique_ptr<wxImageList> prefSmallImageList_;
     // Working number of logical line matching, kept while the box is cleared.
     int m_iLCSEdit = 20;
     // The code page list: position in the choice to encoding and text.
