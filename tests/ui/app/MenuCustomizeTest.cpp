@@ -100,6 +100,18 @@ void SelectRows(wxListCtrl* list, const std::vector<long>& rows)
 
 class MenuCustomize : public OptionsDialogTest {
 protected:
+    // The program's default theme, as at start-up, so that the dialog is seen as the user sees it.
+    MenuCustomize()
+    {
+        kortaThemes::ThemeLibrary::Done();
+        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+    }
+    ~MenuCustomize() override
+    {
+        DestroyFrame();
+        kortaThemes::ThemeLibrary::Done();
+    }
     void SetUp() override
     {
         OptionsDialogTest::SetUp();
