@@ -59,13 +59,15 @@ constexpr int kPreviewTickMs = 1000;
 // The guard lets activation work start again this long after the dialog went.
 constexpr int kActivationDelayMs = 500;
 
-// How many pixels the page list's last entry runs past the list's bottom; 0 when every entry is in sight.
+// How many pixels the page list's entries need beyond the list's height; 0 when all of them fit. Measured from
+// the first entry, so that a list scrolled to a page far down counts the entries above its edge too.
 int PageListShortfall(wxListView& list)
 {
+    wxRect first;
     wxRect last;
-    if (list.GetItemCount() == 0 || !list.GetItemRect(list.GetItemCount() - 1, last))
+    if (list.GetItemCount() == 0 || !list.GetItemRect(0, first) || !list.GetItemRect(list.GetItemCount() - 1, last))
         return 0;
-    return std::max(0, last.GetBottom() + 1 - list.GetClientSize().y);
+    return std::max(0, last.GetBottom() + 1 - std::min(first.GetTop(), 0) - list.GetClientSize().y);
 }
 
 // Makes the dialog tall enough for every entry of its page list, as far as the screen allows: the book is as tall
@@ -254,16 +256,23 @@ void Configuration::OnInitDialog(wxInitDialogEvent&)
 
 void Configuration::FitPageList(wxListView& list)
 {
+    if (list.GetItemCount() == 0)
+        return;
+    // Measured from the top: a page far down chosen while the list was too short scrolled it.
+    list.EnsureVisible(0);
     GrowForPageList(*this, list);
     // A screen too short for the entries with their large pictures takes the small ones: the list has no scroll
     // bar to reach an entry below its edge.
-    if (PageListShortfall(list) <= 0 || m_cNoteBook->GetImageList() != prefImageList_.get() ||
-        prefSmallImageList_->GetImageCount() != kPageCount)
-        return;
-    m_cNoteBook->SetImageList(prefSmallImageList_.get());
-    list.Arrange();
-    m_cNoteBook->InvalidateBestSize();
-    Layout();
+    if (PageListShortfall(list) > 0 && m_cNoteBook->GetImageList() == prefImageList_.get() &&
+        prefSmallImageList_->GetImageCount() == kPageCount) {
+        m_cNoteBook->SetImageList(prefSmallImageList_.get());
+        list.Arrange();
+        m_cNoteBook->InvalidateBestSize();
+        Layout();
+        list.EnsureVisible(0);
+    }
+    if (const long selected = list.GetFirstSelected(); selected >= 0)
+        list.EnsureVisible(selected);
 }
 
 void Configuration::InitOnActivateDisabler()

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
@@ -23,6 +24,7 @@
 #include "commands/MenuConfigFile.h"
 #include "foundation/files/UserFolders.h"
 #include "support/ModalScript.h"
+#include "widgets/ui/BmpProvider.h"
 #include "support/RecordingPrompt.h"
 
 namespace vdtest {
@@ -100,9 +102,10 @@ void SelectRows(wxListCtrl* list, const std::vector<long>& rows)
 
 class MenuCustomize : public OptionsDialogTest {
 protected:
-    // The program's default theme, as at start-up, so that the dialog is seen as the user sees it.
+    // The program's pictures and default theme, as at start-up, so that the dialog is seen as the user sees it.
     MenuCustomize()
     {
+        vdBmpProvider::Init(100);
         kortaThemes::ThemeLibrary::Done();
         kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
         kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
@@ -188,6 +191,10 @@ TEST_F(MenuCustomize, CancelAndAnOkWithoutAChangeLeaveTheFilesByteForByte)
         EXPECT_EQ(d->GetTitle(), "Menu Configuration");
         EXPECT_EQ(d->m_commandListCtrl->GetColumnWidth(2), 0) << "the text form column stays hidden";
         EXPECT_EQ(d->m_catChoice->GetString(0), "All Commands");
+        for (wxBitmapButton* b : {d->m_upMenuBmpBtn, d->m_addMenuBmpBtn, d->m_renMenuBmpBtn, d->m_delMenuBmpBtn,
+                                  d->m_downMenuBmpBtn, d->m_upMenuCommBmpBtn, d->m_leftMenuCommBmpBtn,
+                                  d->m_renMenuCommBmpBtn, d->m_rightMenuCommBmpBtn, d->m_downMenuCommBmpBtn})
+            EXPECT_TRUE(b->GetBitmapLabel().IsOk()) << "button " << b->GetId() << " shows no picture";
         Select(d, d->m_menuTreeCtrl->GetFirstVisibleItem());
         Press(d, MenuBarCfg::kAddMenuId);
         TypeTreeLabel(d, "Mine");
