@@ -1,5 +1,5 @@
-// bench-menus: starts the program without files and times its menu customisation, each figure the median of
-// SAMPLES runs, and prints one line
+// bench-menus (run by bench/options.sh): starts the program without files and times its menu customisation, each
+// figure the median of SAMPLES runs, and prints one line
 //   shown_ms ok_ms
 // shown_ms: "Customize Menus" to the dialog painted with the default menus (the commands file read again, the
 // tree and both lists filled); ok_ms: OK after an edit to the menu bar made again from the written files.
