@@ -1,6 +1,8 @@
 // vdxFilePropertiesDlg: the seven caption and value rows and the Close button.
 #include "app/ui/FilePropertiesDlg.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -78,7 +80,6 @@ bool vdxFilePropertiesDlg::Create(wxWindow* parent, const wxString& caption, wxW
 void vdxFilePropertiesDlg::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    // The captions line up by the blanks after their colons.
     const struct {
         int captionId;
         const char* caption;
@@ -103,6 +104,15 @@ void vdxFilePropertiesDlg::CreateControls()
         line->Add(*r.valueLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, kRowBorder);
         column->Add(line, 0, wxALL, kRowBorder);
     }
+    // The blanks after the colons do not line the values up in a proportional font: every caption takes the
+    // widest one's width, so the values start in one column.
+    int widest = 0;
+    for (const auto& r : rows)
+        widest = std::max(widest, (*r.captionLabel)->GetBestSize().GetWidth());
+    for (const auto& r : rows)
+        (*r.captionLabel)->SetMinSize(wxSize(widest, -1));
+    // The rows stay at the top and Close at the bottom of a dialog taller than its rows.
+    column->AddStretchSpacer();
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     itemButtonClose = new wxButton(this, kCloseId, _("&Close"));
     buttons->Add(itemButtonClose, 0, wxALIGN_CENTER_VERTICAL | wxALL, kRowBorder);

@@ -138,6 +138,9 @@ public:
     void OnCustomizeToolbar(wxCommandEvent& event);
     // The options dialog's customisation: over a copy of the toolbars in use, kept until the dialog writes.
     void LinkToolbarCustomization(std::function<bool(wxWindow*)>& customize, std::function<bool()>& apply);
+    // Opens the menu customisation over the menu commands as the commands file has them; true when its OK wrote
+    // the menu file, after which the menu bar is made again from it.
+    bool CustomizeMenus(wxWindow* parent);
     // False without toolbars, or when one of them is hidden.
     bool AllToolbarsShown() const;
     void ShowAllToolbars(bool bShow);

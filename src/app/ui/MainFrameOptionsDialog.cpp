@@ -80,6 +80,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
         };
         links.programVersion = kVdxVersion;
         m_menus->LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
+        links.customizeMenus = [this](wxWindow* parent) { return m_menus->CustomizeMenus(parent); };
         m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();

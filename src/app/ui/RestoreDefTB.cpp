@@ -1,11 +1,12 @@
-// RestoreDefTB: the question text, the two boxes and the OK / Cancel row.
+// RestoreDefTB: the toolbar texts of the restore question.
 #include "app/ui/RestoreDefTB.h"
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
+#include <tuple>
 
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+
+#include "app/ui/RestoreQuestion.h"
 #include "foundation/ui/FittedDialog.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr int kRestoreDefaultsId = 10037;
 constexpr int kRemoveCustomId = 10038;
 // The question wraps here, so the dialog stays narrow.
 constexpr int kQuestionWrap = 300;
-constexpr int kBorder = 5;
 
 } // namespace
 
@@ -49,33 +49,9 @@ bool RestoreDefTB::Create(wxWindow* parent, wxWindowID id, const wxString& capti
 
 void RestoreDefTB::CreateControls()
 {
-    auto* grid = new wxFlexGridSizer(3, 1, 0, 0);
-    const int rowFlags = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL;
-
-    auto* questionRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* question = new wxStaticText(this, kQuestionId,
-                                      _("Are you sure you want to restore default toolbar configuration?"));
-    question->Wrap(kQuestionWrap);
-    questionRow->Add(question, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    grid->Add(questionRow, 0, rowFlags, kBorder);
-
-    auto* boxes = new wxBoxSizer(wxVERTICAL);
-    itemCheckResDefaults = new wxCheckBox(this, kRestoreDefaultsId, _("Restore default toolbars"));
-    itemCheckResDefaults->SetValue(false);
-    boxes->Add(itemCheckResDefaults, 0, wxEXPAND | wxALL, kBorder);
-    itemCheckResCustom = new wxCheckBox(this, kRemoveCustomId, _("Remove user toolbars"));
-    itemCheckResCustom->SetValue(false);
-    boxes->Add(itemCheckResCustom, 0, wxEXPAND | wxALL, kBorder);
-    grid->Add(boxes, 0, rowFlags, kBorder);
-
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    grid->Add(buttons, 0, rowFlags, kBorder);
-    SetSizer(grid);
+    std::tie(itemCheckResDefaults, itemCheckResCustom) = CreateRestoreQuestion(
+        *this, {kQuestionId, _("Are you sure you want to restore default toolbar configuration?"), kQuestionWrap,
+                kRestoreDefaultsId, _("Restore default toolbars"), kRemoveCustomId, _("Remove user toolbars")});
 }
 
 void RestoreDefTB::OnOK(wxCommandEvent&) { EndModal(wxID_OK); }

@@ -122,9 +122,13 @@ void vdxUpdateActiveSession::OnOkClick(wxCommandEvent& event)
             active->SendRefresh(true, active->GetCompareMode(), 1, 0);
         }
     } else if (m_rdbYesAllActiveSession->GetValue()) {
+        // Each is compared again, in turn, as the active one is: a result of the old settings would stay on
+        // screen under the new ones. A session busy then is left to its go button, and a text session asks about
+        // merges not yet saved before it reads its files again.
         for (vdMDIChildFrame* session : OpenSessions()) {
             ApplyChanges(session);
             session->ResetResultOutput();
+            session->SendRefresh(true, session->GetCompareMode(), 1, 0);
         }
     }
     event.Skip();

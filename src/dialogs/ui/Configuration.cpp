@@ -52,23 +52,32 @@ constexpr int kNoteBookId = 11110;
 constexpr int kNavTextId = 11165;
 constexpr int kOpenCloseTreeId = 11166;
 constexpr int kIconSize = 32;
+// The page list's pictures on a screen too short for the entries with the large ones.
+constexpr int kSmallIconSize = 16;
 // The date format's preview follows the clock this often.
 constexpr int kPreviewTickMs = 1000;
 // The guard lets activation work start again this long after the dialog went.
 constexpr int kActivationDelayMs = 500;
 
+// How many pixels the page list's entries need beyond the list's height; 0 when all of them fit. Measured from
+// the first entry, so that a list scrolled to a page far down counts the entries above its edge too.
+int PageListShortfall(wxListView& list)
+{
+    wxRect first;
+    wxRect last;
+    if (list.GetItemCount() == 0 || !list.GetItemRect(0, first) || !list.GetItemRect(list.GetItemCount() - 1, last))
+        return 0;
+    return std::max(0, last.GetBottom() + 1 - std::min(first.GetTop(), 0) - list.GetClientSize().y);
+}
+
 // Makes the dialog tall enough for every entry of its page list, as far as the screen allows: the book is as tall
 // as its tallest page, which cut the last entries off with no scroll bar to reach them.
-void FitPageList(wxDialog& dialog, wxListView& list)
+void GrowForPageList(wxDialog& dialog, wxListView& list)
 {
-    wxRect last;
-    if (list.GetItemCount() == 0 || !list.GetItemRect(list.GetItemCount() - 1, last))
-        return;
-    const int missing = last.GetBottom() + 1 - list.GetClientSize().y;
+    const int missing = PageListShortfall(list);
     if (missing <= 0)
         return;
     const wxRect area = vd_options::ScreenAreaOf(dialog);
-    // What does not fit stays in reach by the list's scroll bar.
     const int grow = std::min(missing, vd_options::TallestDialog(dialog) - dialog.GetSize().y);
     if (grow <= 0)
         return;
@@ -89,9 +98,13 @@ Configuration::Configuration(wxWindow* parent, vdMDIChildFrame* pParentSession, 
     : m_pParentSession(pParentSession), m_nPageIndex(nPageIndex)
 {
     prefImageList_ = std::make_unique<wxImageList>(kIconSize, kIconSize, true);
-    for (VDBMP_ID icon : kPageIcons)
+    prefSmallImageList_ = std::make_unique<wxImageList>(kSmallIconSize, kSmallIconSize, true);
+    for (VDBMP_ID icon : kPageIcons) {
         if (const wxBitmap picture = vdBmpProvider::GetBmp32(icon, imagesNormal); picture.IsOk())
             prefImageList_->Add(picture);
+        if (const wxBitmap picture = vdBmpProvider::GetBmp16(icon, imagesNormal); picture.IsOk())
+            prefSmallImageList_->Add(picture);
+    }
     // The window system sizes a window without a resize border to its content, which would undo the tree's
     // hiding and showing.
     vd::CreateFittedDialog(
@@ -237,8 +250,29 @@ void Configuration::OnInitDialog(wxInitDialogEvent&)
     m_bApply->Disable();
     ShowTreeCtrl(m_treeIsShown);
     if (wxListView* list = m_cNoteBook->GetListView())
-        FitPageList(*this, *list);
+        FitPageList(*list);
     UpdateBackupState();
+}
+
+void Configuration::FitPageList(wxListView& list)
+{
+    if (list.GetItemCount() == 0)
+        return;
+    // Measured from the top: a page far down chosen while the list was too short scrolled it.
+    list.EnsureVisible(0);
+    GrowForPageList(*this, list);
+    // A screen too short for the entries with their large pictures takes the small ones: the list has no scroll
+    // bar to reach an entry below its edge.
+    if (PageListShortfall(list) > 0 && m_cNoteBook->GetImageList() == prefImageList_.get() &&
+        prefSmallImageList_->GetImageCount() == kPageCount) {
+        m_cNoteBook->SetImageList(prefSmallImageList_.get());
+        list.Arrange();
+        m_cNoteBook->InvalidateBestSize();
+        Layout();
+        list.EnsureVisible(0);
+    }
+    if (const long selected = list.GetFirstSelected(); selected >= 0)
+        list.EnsureVisible(selected);
 }
 
 void Configuration::InitOnActivateDisabler()

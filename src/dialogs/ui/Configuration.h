@@ -29,6 +29,7 @@ class wxListCtrl;
 class wxListEvent;
 class wxMenu;
 class wxListbook;
+class wxListView;
 class wxNotebook;
 class wxRadioBox;
 class wxRadioButton;
@@ -59,6 +60,8 @@ public:
         std::function<bool(wxWindow* parent)> customizeToolbars;
         // Saves the kept copy as the toolbars and rebuilds them; true when saved.
         std::function<bool()> applyToolbarChanges;
+        // Runs the menu customisation, which writes the menu file at its own OK; true when it did.
+        std::function<bool(wxWindow* parent)> customizeMenus;
         // Asks, after a write that changed session defaults, whether open sessions take them too.
         std::function<void(wxWindow* parent)> askApplyDefaults;
         // Switches the remote accounts to the store the settings name, when that is another; true when switched.
@@ -243,6 +246,7 @@ public:
 
     // Toolbars / Menus: the customisation confirmed and waiting for the next write.
     wxButton* itemButtonCustomizeToolbars = nullptr;
+    wxButton* itemButtonCustomizeMenus = nullptr;
     bool m_bIsTBModified = false;
 
     // Key mapping: the scheme, the commands with their keys, the new key and who holds it.
@@ -361,6 +365,7 @@ private:
 
     // Toolbars / Menus.
     void OnCustomizeToolbarClick(wxCommandEvent& event);
+    void OnCustomizeMenusClick(wxCommandEvent& event);
     void ApplyToolbarChanges();
 
     // Key mapping: the command map and key entries, the lists drawn from them, and the editing of keys.
@@ -461,6 +466,9 @@ private:
     // Cancel and the close box: the page is remembered, nothing is written.
     void LeaveWithoutWriting();
     void OnInitDialog(wxInitDialogEvent& event);
+    // The page list shows every page's entry: the dialog grows as far as the screen allows, then the entries
+    // take the small pictures.
+    void FitPageList(wxListView& list);
     void OnUxidNotify(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
     void OnApplyClick(wxCommandEvent& event);
@@ -473,6 +481,7 @@ private:
     wxStaticText* m_staticText = nullptr;
     wxButton* m_bApply = nullptr;
     std::unique_ptr<wxImageList> prefImageList_;
+    std::unique_ptr<wxImageList> prefSmallImageList_;
     // Working number of logical line matching, kept while the box is cleared.
     int m_iLCSEdit = 20;
     // The code page list: position in the choice to encoding and text.

@@ -1,5 +1,5 @@
-// The options dialog's Toolbars / Menus page: the entry to the toolbar customisation, whose confirmed result the
-// dialog hands to the frame at its next write.
+// The options dialog's Toolbars / Menus page: the entries to the toolbar customisation, whose confirmed result the
+// dialog hands to the frame at its next write, and to the menu customisation, which writes at its own OK.
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/panel.h>
@@ -19,8 +19,12 @@ wxWindow* Configuration::CreateToolbarsMenusPage(wxWindow* parent)
     itemButtonCustomizeToolbars =
         new kortaThemes::kortaButton(0, page, 11134, _("&Customize Toolbars"), wxDefaultPosition, wxSize(300, -1));
     row->Add(itemButtonCustomizeToolbars, 1, wxALL, kPageBorder);
+    itemButtonCustomizeMenus =
+        new kortaThemes::kortaButton(0, page, 11135, _("Customize &Menus"), wxDefaultPosition, wxSize(300, -1));
+    row->Add(itemButtonCustomizeMenus, 1, wxALL, kPageBorder);
     page->SetSizer(row);
     Bind(wxEVT_BUTTON, &Configuration::OnCustomizeToolbarClick, this, itemButtonCustomizeToolbars->GetId());
+    Bind(wxEVT_BUTTON, &Configuration::OnCustomizeMenusClick, this, itemButtonCustomizeMenus->GetId());
     return page;
 }
 
@@ -37,6 +41,13 @@ void Configuration::OnCustomizeToolbarClick(wxCommandEvent&)
         if (m_bApply)
             m_bApply->Enable();
     }
+    Raise();
+}
+
+void Configuration::OnCustomizeMenusClick(wxCommandEvent&)
+{
+    if (m_links.customizeMenus)
+        m_links.customizeMenus(this);
     Raise();
 }
 

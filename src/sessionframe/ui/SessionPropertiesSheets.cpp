@@ -1,7 +1,8 @@
-// The session properties dialog's sheet lists: each side's workbook sheets, from those the session already knows
-// or else from the workbook's own list, the loaded sheet selected.
+// The session properties dialog's sheet lists: each side's workbook sheets, from the workbook's own list or, when
+// it cannot be read, from those the session knows; the session's sheet selected.
 #include "sessionframe/ui/SessionProperties.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/button.h>
@@ -25,21 +26,22 @@ void vdxSessionProperties::LoadSheetList(int side)
     const std::wstring path = side == 1 ? d.GetFirstObject() : d.GetSecondObject();
     std::vector<std::wstring> names;
     const XlsSheetMap& known = side == 1 ? d.m_mXlsSheets1 : d.m_mXlsSheets2;
+    // The sheets the session knows are those of the workbook when it was last read, which may have changed since.
+    bool fromWorkbook = false;
     if (vdSessionDetails::GetNonTXTType(path) == kSpreadsheetKind) {
-        if (!known.empty()) {
+        fromWorkbook = vd::doc::WorkbookSheetNames(path, names) && !names.empty();
+        if (!fromWorkbook && !known.empty()) {
             CStringListW fromMap;
             korta_util::GetSheetNamesFromMap(known, fromMap);
             names.assign(fromMap.begin(), fromMap.end());
-        } else {
-            vd::doc::WorkbookSheetNames(path, names);
         }
     }
     if (names.empty()) {
         list->Disable();
         return;
     }
-    const wxString& active = m_sActiveSheet[static_cast<size_t>(side - 1)];
-    int selected = 0;
+    wxString& active = m_sActiveSheet[static_cast<size_t>(side - 1)];
+    int selected = -1;
     wxArrayString entries;
     for (const std::wstring& name : names) {
         // Of names equal but for letter case, the last one is the session's.
@@ -48,6 +50,10 @@ void vdxSessionProperties::LoadSheetList(int side)
         entries.Add(name);
     }
     list->Append(entries);
+    // A sheet the workbook lacks is not the one compared: the first sheet shown is what the session stores.
+    if (selected < 0 && fromWorkbook && !active.empty())
+        active = entries[0];
+    selected = std::max(selected, 0);
     // Selecting from here raises no event: the session keeps its sheet until the user picks one.
     list->SetSelection(selected);
     list->Enable();

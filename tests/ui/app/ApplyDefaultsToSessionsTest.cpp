@@ -111,5 +111,25 @@ TEST_F(ApplyDefaultsToSessions, TheActiveSessionOrEveryOpenOneTakesTheDefaults)
     EXPECT_EQ(vdConfig::Instance()->DiffBlockSizeInFile(), 8);
 }
 
+// Applied to all open sessions, the new defaults are compared again in each: none is left showing a result of the
+// old ones. The second files changed on disk since the first compare show that each was read and compared anew.
+TEST_F(ApplyDefaultsToSessions, EveryOpenSessionIsComparedAgainWithTheNewDefaults)
+{
+    std::vector<vdMDIChildFrame*> sessions;
+    for (const char* name : {"one", "two", "three"})
+        sessions.push_back(OpenSession(name));
+    for (vdMDIChildFrame* s : sessions)
+        ASSERT_NE(s, nullptr);
+    for (const char* name : {"one", "two", "three"})
+        Write(std::string(name) + "-b.txt", "same\nchanged\n");
+    ChangeLineMatching("9", Choice::kAll);
+    EXPECT_EQ(asked_, 1);
+    for (vdMDIChildFrame* s : sessions) {
+        EXPECT_EQ(s->GetSessionDetails()->m_iDiffBlockSizeInFile, 9);
+        EXPECT_TRUE(PumpUntil([s] { return !s->IsCompareRunning() && Held(s, 2, 1) == "changed"; }))
+            << "still shows " << Held(s, 2, 1);
+    }
+}
+
 } // namespace
 } // namespace vdtest

@@ -55,8 +55,13 @@ TEST_F(FilePropertiesDialog, OneKeptDialogShowsTheGivenTextsAndCloseEndsItsShowi
     EXPECT_GE(dlg->GetSize().y, 380);
     EXPECT_FALSE(dlg->Timer().IsRunning());
 
-    const int code = RunModalScript<vdxFilePropertiesDlg>(*dlg, [this](vdxFilePropertiesDlg& d) {
+    const int code = RunModalScript<vdxFilePropertiesDlg>(*dlg, [this, &rows](vdxFilePropertiesDlg& d) {
         ThemedScreenshots(frame_, "file-properties-dialog");
+        // The values start in one column whatever their captions' widths, and Close ends the dialog's height
+        // (its two borders below it) however tall the dialog is.
+        for (const auto& r : rows)
+            EXPECT_EQ((d.*r.value)->GetScreenPosition().x, d.itemLabelNameValue->GetScreenPosition().x) << r.text;
+        EXPECT_LE(d.GetClientSize().y - d.itemButtonClose->GetRect().GetBottom() - 1, 10);
         ClickButton(&d, vdxFilePropertiesDlg::kCloseId);
         EXPECT_FALSE(d.IsModal()) << "Close ends the showing";
     });

@@ -253,26 +253,44 @@ TEST_F(OptionsDialogTree, HelpSessionPropertiesAndRepaintsAskTheFrame)
     dialog->Destroy();
 }
 
-TEST_F(OptionsDialogTree, ThePageListStaysInsideTheDialogAndReachesItsLastPage)
+// The list ends above the dialog's buttons, the dialog stays on the screen, and every page's entry is in sight:
+// the list has no scroll bar to reach one below its edge.
+void ExpectThePageListInSight(Configuration& dialog)
 {
-    Configuration& dialog = OpenFromMenu();
-    PumpUntil([&] { return dialog.IsShown(); });
-    Pump();
     wxListView* list = dialog.m_cNoteBook->GetListView();
     ASSERT_NE(list, nullptr);
-    TakeScreenshot("options-page-list");
-    // The list ends above the dialog's buttons: the book is not cut off by the dialog's bottom edge.
     const wxRect inDialog(dialog.ScreenToClient(list->GetScreenPosition()), list->GetSize());
     EXPECT_LE(inDialog.GetBottom(), dialog.GetClientSize().y) << "the page list runs past the dialog";
     const int screen = wxDisplay::GetFromWindow(&dialog);
     EXPECT_TRUE(wxDisplay(screen < 0 ? 0u : static_cast<unsigned>(screen)).GetClientArea().Contains(
         dialog.GetScreenRect()))
         << "the dialog runs off the screen";
-    // Every page's entry is in sight: the list has no scroll bar to reach one below its edge.
-    const long last = list->GetItemCount() - 1;
-    wxRect entry;
-    ASSERT_TRUE(list->GetItemRect(last, entry));
-    EXPECT_LE(entry.GetBottom(), list->GetClientSize().y) << "the last page's entry is cut off";
+    wxRect first;
+    wxRect last;
+    ASSERT_TRUE(list->GetItemRect(0, first));
+    ASSERT_TRUE(list->GetItemRect(list->GetItemCount() - 1, last));
+    EXPECT_GE(first.GetTop(), 0) << "the first page's entry is scrolled away";
+    EXPECT_LE(last.GetBottom(), list->GetClientSize().y) << "the last page's entry is cut off";
+}
+
+TEST_F(OptionsDialogTree, ThePageListStaysInsideTheDialogAndReachesItsLastPage)
+{
+    Configuration& dialog = OpenFromMenu();
+    PumpUntil([&] { return dialog.IsShown(); });
+    Pump();
+    TakeScreenshot("options-page-list");
+    ExpectThePageListInSight(dialog);
+}
+
+// Opened at a page far down the list, the list shows every entry too, not the lower ones scrolled into sight.
+TEST_F(OptionsDialogTree, OpenedAtALowPageThePageListStillShowsEveryEntry)
+{
+    frame_->ShowConfigurations(Configuration::kPageToolbarsMenus);
+    Configuration* dialog = frame_->GetPreferencesDialog();
+    ASSERT_NE(dialog, nullptr);
+    PumpUntil([&] { return dialog->IsShown(); });
+    Pump();
+    ExpectThePageListInSight(*dialog);
 }
 
 } // namespace

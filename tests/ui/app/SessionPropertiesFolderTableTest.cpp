@@ -302,6 +302,21 @@ TEST_F(SessionPropertiesTables, SheetListsHoldTheWorkbooksSheetsAndAPickedSheetI
     Edit([&](Props& dlg) { selected = dlg.m_cmbSheet[0]->GetSelection(); });
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(std::wstring(d.GetSheetName(1)), L"wIDE");
+
+    // The sheets the session knew from an older workbook give way to the workbook's own list; a stored sheet the
+    // workbook lacks gives way to the first sheet, which the list shows and the compare reads.
+    d.m_mXlsSheets1.clear();
+    d.m_mXlsSheets1[L"Old"] = {L"/nowhere/Old", false};
+    d.SetSheetName(1, L"Gone");
+    entries.clear();
+    Edit([&](Props& dlg) {
+        for (unsigned i = 0; i < dlg.m_cmbSheet[0]->GetCount(); ++i)
+            entries.push_back(dlg.m_cmbSheet[0]->GetString(i));
+        selected = dlg.m_cmbSheet[0]->GetSelection();
+    });
+    EXPECT_EQ(entries, (std::vector<wxString>{"First", "Wide"}));
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(std::wstring(d.GetSheetName(1)), L"First");
 }
 
 TEST_F(SessionPropertiesTables, ATextTableHasNoSheetList)
