@@ -9,6 +9,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
+#include "session/TabCaption.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/git/GitRepositoryBar.h"
 #include "sessionframe/ui/git/GitVersionSession.h"
@@ -47,6 +48,17 @@ void vdGitView::MarkConflictFileOpened(bool bOpened)
 vd::GitVersionSelectors* vdGitView::GetGitSelectors()
 {
     return m_frame.IsGitVersionMode() ? m_pGitVersions.get() : nullptr;
+}
+
+bool vdGitView::GitVersionSelection(std::wstring& file, std::wstring& repository) const
+{
+    const vdGitRepositoryBar* bar =
+        m_frame.IsGitVersionMode() && m_pGitVersions ? m_pGitVersions->RepositoryBar() : nullptr;
+    if (!bar)
+        return false;
+    file = bar->GetVersionComboText(vd::kGitFileCombo, 2);
+    repository = file.empty() ? std::wstring() : GetTabName(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1));
+    return true;
 }
 
 bool vdGitView::InitGitVersionSession(const std::wstring& file)

@@ -46,6 +46,9 @@ public:
     // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
     // work tree is refused with a message and the session keeps its empty panes.
     bool InitGitVersionSession(const std::wstring& file);
+    // The repository bar's selected file (its path inside the repository) and the repository's name; false
+    // without a version session.
+    bool GitVersionSelection(std::wstring& file, std::wstring& repository) const;
 
     // A single-file Git session tells the conflicts pane that its file is open for merging, or no longer.
     void MarkConflictFileOpened(bool bOpened);
