@@ -101,6 +101,10 @@ public:
     void StartGitReviewCompare(const stGitSearchData& gitSearchData, unsigned char btFileType);
     // The open review session first in tab order; with bGitOnlySession only one in Git (text) mode.
     vdMDIChildFrame* FindGitReviewSession(bool bGitOnlySession) const;
+    // Asks the Git core for the state of the session's file (MainFrameGitSessionIcon.cpp); the answer
+    // (vdxWM_GIT_CONTROLLED_RESPONSE) puts the file's overlay on the session's tab.
+    void SetGitSessionIcon(const vdMDIChildFrame& session, const std::wstring& sPath, bool bUpdateHere);
+    void OnGitControlledResponse(wxCommandEvent& event);
     // The branch browser takes no review while a session loads one; null when loading has ended.
     void SetLoadingSession(const vdMDIChildFrame* session);
     // The repositories pane refreshed its active repository: the branch browser shows its branch again and the

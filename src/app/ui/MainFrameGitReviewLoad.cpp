@@ -224,6 +224,7 @@ void MainFrameGitPanes::OnGitLoadReviewMode(wxCommandEvent& event)
     }
     record.iSessionIdToUse_ = session->GetSessionId();
     HandReviewToSession(*session, record, type);
+    SetGitSessionIcon(*session, record.wsFilePath_, true);
 }
 
 bool MainFrameGitPanes::SwitchReviewSession(vdMDIChildFrame& session, int iMode)
@@ -268,4 +269,5 @@ void MainFrameGitPanes::StartGitReviewCompare(const stGitSearchData& gitSearchDa
     review.SetInt(btFileType);
     review.SetClientData(request);
     m_frame.GetEventHandler()->AddPendingEvent(review);
+    SetGitSessionIcon(*session, gitSearchData.wsFilePath_, true);
 }

@@ -4,6 +4,7 @@
 // untracked one and a click with review mode off open nothing.
 #include "TableSessionFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,11 +14,15 @@
 #include "binary/ui/BinaryCompareFrm.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/UiScale.h"
 #include "git/GitWrapper.h"
 #include "git/ui/GitPanes.h"
 #include "git/ui/GitTreeCtrl.h"
+#include "model/CompareModes.h"
 #include "session/GitPathKind.h"
 #include "sessionframe/ui/binary/BinaryView.h"
+#include "sessionframe/ui/git/GitView.h"
+#include "widgets/ui/BmpProvider.h"
 #include "support/DocumentFixtures.h"
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
@@ -26,6 +31,9 @@
 
 namespace vdtest {
 namespace {
+
+// The Git overlay of a file changed in the working tree.
+constexpr int kOverlayChanged = 3;
 
 const std::string kBinaryBase("\x89PNG\0\0\x01\x02\x03", 9);
 const std::string kBinaryWork("\x89PNG\0\0\x01\xFF\x03\x04", 10);
@@ -37,6 +45,7 @@ protected:
     void ShowRepository()
     {
         services_.m_bHasMainWindow = true;
+        vdBmpProvider::Init(100); // the Git overlays, as the program's start loads them
         vdConfig::Instance()->SetGit(true);
         StartFrame();
         ASSERT_EQ(Git(repo_, {"init", "-q", "-b", "main"}), 0);
@@ -68,6 +77,7 @@ protected:
         ProgramGit().m_bGit = false;
         vdConfig::Instance()->SetGit(false);
         TableSessionFixture::TearDown();
+        vdBmpProvider::DeInit();
     }
     int Row(const std::string& name) const { return tree_->FindItem(Wide(name).c_str(), false); }
     // A click on the middle of the file's row, as the mouse gives it.
@@ -116,6 +126,20 @@ protected:
         }
         return shown;
     }
+    // The picture of a mode's tab without any overlay.
+    static wxBitmap ModeBitmap(int mode)
+    {
+        int image = 0;
+        korta_util::GetSessionModeTitleAndBitmap(mode, &image);
+        return vdBmpProvider::GetScaledBmp(image, korta_util::GetScale(), imagesNormal);
+    }
+    static bool SameBitmap(const wxBitmap& a, const wxBitmap& b)
+    {
+        if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+            return false;
+        const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+        return std::equal(x.GetData(), x.GetData() + x.GetWidth() * x.GetHeight() * 3, y.GetData());
+    }
     static std::string Utf8(const std::wstring& s) { return wxString(s).utf8_string(); }
     static std::wstring Wide(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
 
@@ -141,6 +165,10 @@ TEST_F(GitBranchReview, EachClickedFileIsReviewedInTheOneSessionInTheModeItAsksF
     EXPECT_EQ(Held(s, 2, 1), "TWO") << "the working copy";
     EXPECT_EQ(Held(s, 2, 3), "four");
     EXPECT_EQ(Page(0)->GetTitle(), "Git review | notes.txt");
+    // The tab shows the file's Git state: changed, over the mode's picture.
+    EXPECT_TRUE(PumpUntil([&] { return s->View<vdGitView>().GetGitSessionIcon() == kOverlayChanged; }))
+        << s->View<vdGitView>().GetGitSessionIcon();
+    EXPECT_FALSE(SameBitmap(frame_->GetNotebook()->GetPageBitmap(0), ModeBitmap(VD_MODE_GIT)));
     keep(s);
     TakeScreenshot("git-branch-review-text");
 

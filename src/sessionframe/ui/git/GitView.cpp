@@ -5,6 +5,7 @@
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
 
+#include "binary/BinModes.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
@@ -14,6 +15,8 @@
 #include "sessionframe/ui/git/GitRepositoryBar.h"
 #include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/text/TextView.h"
+#include "table/TableMode.h"
+#include "text/TextModes.h"
 
 vdGitView::vdGitView(vdMDIChildFrame& frame) : m_frame(frame) { BindConflictCommands(); }
 
@@ -48,6 +51,20 @@ void vdGitView::MarkConflictFileOpened(bool bOpened)
 vd::GitVersionSelectors* vdGitView::GetGitSelectors()
 {
     return m_frame.IsGitVersionMode() ? m_pGitVersions.get() : nullptr;
+}
+
+void vdGitView::SetGitSessionIcon(int iIcon, bool bUpdateHere)
+{
+    m_iGitSessionIcon = iIcon;
+    vdSessionDetails* d = m_frame.GetSessionDetails();
+    if (!bUpdateHere || !d)
+        return;
+    if (CBinModes* binary = d->GetBinModes())
+        binary->UpdateGitStatic();
+    if (CTableMode* table = d->GetTableMode())
+        table->UpdateGitStatic();
+    if (CTextModes* text = m_frame.GetTextModes())
+        text->UpdateGitStatic();
 }
 
 bool vdGitView::GitVersionSelection(std::wstring& file, std::wstring& repository) const

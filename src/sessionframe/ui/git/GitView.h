@@ -50,6 +50,11 @@ public:
     // without a version session.
     bool GitVersionSelection(std::wstring& file, std::wstring& repository) const;
 
+    // The overlay of the file a review or version session compares, as its tab shows it; -1 before any. With
+    // bUpdateHere the review bars are repainted.
+    void SetGitSessionIcon(int iIcon, bool bUpdateHere);
+    int GetGitSessionIcon() const { return m_iGitSessionIcon; }
+
     // A single-file Git session tells the conflicts pane that its file is open for merging, or no longer.
     void MarkConflictFileOpened(bool bOpened);
 
@@ -70,4 +75,5 @@ private:
 
     vdMDIChildFrame& m_frame;
     std::unique_ptr<vdGitVersionSession> m_pGitVersions;
+    int m_iGitSessionIcon = -1;
 };
