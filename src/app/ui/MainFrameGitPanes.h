@@ -105,6 +105,9 @@ public:
     // (vdxWM_GIT_CONTROLLED_RESPONSE) puts the file's overlay on the session's tab.
     void SetGitSessionIcon(const vdMDIChildFrame& session, const std::wstring& sPath, bool bUpdateHere);
     void OnGitControlledResponse(wxCommandEvent& event);
+    // vdxWM_GIT_UPDATE_REP_REPOSITORY_ICON: a refreshed branch tells its repository's state (a heap
+    // stGitListItem, freed here); the repositories pane adds or updates its row.
+    void OnUpdateRepPaneRepositoryIcon(wxCommandEvent& event);
     // The branch browser takes no review while a session loads one; null when loading has ended.
     void SetLoadingSession(const vdMDIChildFrame* session);
     // The repositories pane refreshed its active repository: the branch browser shows its branch again and the

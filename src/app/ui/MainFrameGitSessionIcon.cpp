@@ -1,6 +1,6 @@
-// MainFrameGitPanes: the Git state of a review session's file as the picture on its tab. The question goes to the
-// Git core's worker; its answer comes back to the main frame, which gives the session the file's overlay and draws
-// it over the mode's picture on the tab.
+// MainFrameGitPanes: the Git state of a review session's file as the picture on its tab, and of a repository as
+// its row's picture in the repositories pane. The question goes to the Git core's worker; its answer comes back to
+// the main frame, which gives the session the file's overlay and draws it over the mode's picture on the tab.
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/ProgramGit.h"
@@ -12,6 +12,9 @@
 #include "git/GitScanMessages.h"
 #include "git/GitScanRepositories.h"
 #include "git/GitStatusCode.h"
+#include "git/ui/GitRepositoriesPane.h"
+#include "session/GitPathKind.h"
+#include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
 #include "sessionframe/ui/git/GitView.h"
@@ -20,6 +23,9 @@ namespace {
 
 // The answer names the session whose tab icon it is.
 constexpr int kSessionIconResponse = 32769;
+// The pictures of a repository's state: clean, changed, conflicted.
+constexpr int kFirstRepositoryState = 6;
+constexpr int kLastRepositoryState = 8;
 
 } // namespace
 
@@ -56,4 +62,25 @@ void MainFrameGitPanes::OnGitControlledResponse(wxCommandEvent& event)
         return;
     session->View<vdGitView>().SetGitSessionIcon(overlay, answer->bAux1_);
     m_frame.SessionNotebook().SetSessionTabImage(page, session->GetCompareMode(), overlay);
+}
+
+void MainFrameGitPanes::OnUpdateRepPaneRepositoryIcon(wxCommandEvent& event)
+{
+    const std::unique_ptr<stGitListItem> item(static_cast<stGitListItem*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!item || m_frame.IsVDxClosed())
+        return;
+    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane))
+        pane->AddOrUpdateRepository(*item);
+    // A review or version session of that very path asks for its state again.
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+    const vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
+    const int state = item->iRepositoryIconNum_;
+    if (!d || (!session->IsGitReviewMode() && !session->IsGitVersionMode()) || state < kFirstRepositoryState ||
+        state > kLastRepositoryState || state == session->View<vdGitView>().GetGitSessionIcon())
+        return;
+    const std::wstring& path =
+        d->GetGitFilePath(session->IsGitReviewMode() ? vd::GitPathKind::Review : vd::GitPathKind::Version);
+    if (!path.empty() && path == item->wsFullPath_)
+        SetGitSessionIcon(*session, path, true);
 }

@@ -17,6 +17,8 @@
 #include "foundation/services/UiScale.h"
 #include "git/GitWrapper.h"
 #include "git/ui/GitPanes.h"
+#include "git/ui/GitRepositoriesListCtrl.h"
+#include "git/ui/GitRepositoriesPane.h"
 #include "git/ui/GitTreeCtrl.h"
 #include "model/CompareModes.h"
 #include "session/GitPathKind.h"
@@ -32,8 +34,10 @@
 namespace vdtest {
 namespace {
 
-// The Git overlay of a file changed in the working tree.
+// The Git overlay of a file changed in the working tree; a repository's clean and changed states.
 constexpr int kOverlayChanged = 3;
+constexpr int kRepositoryClean = 6;
+constexpr int kRepositoryChanged = 7;
 
 const std::string kBinaryBase("\x89PNG\0\0\x01\x02\x03", 9);
 const std::string kBinaryWork("\x89PNG\0\0\x01\xFF\x03\x04", 10);
@@ -237,6 +241,35 @@ TEST_F(GitBranchReview, AFileNeverCommittedIsRefusedAndAnUntrackedOneOrReviewMod
     // Review mode on again: the same click reviews.
     Click("notes.txt");
     EXPECT_NE(Reviewing("notes.txt", VD_MODE_GIT), nullptr);
+}
+
+// A refreshed branch tells its repository's state to the repositories pane: changed while the working tree differs,
+// clean once everything is committed.
+TEST_F(GitBranchReview, ARefreshedBranchGivesTheRepositoriesPaneItsRowsState)
+{
+    ShowRepository();
+    auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
+    ASSERT_NE(repositories, nullptr);
+    const std::wstring root = CGitWrapper::gitpath(repo_.path().wstring());
+    const auto stateOfRow = [&] {
+        stGitListItem row;
+        for (int i = 0; repositories->GetRepositoriesList()->GetItem(i, row); ++i)
+            if (row.wsFullPath_ == root)
+                return row.iRepositoryIconNum_;
+        return -1;
+    };
+    ASSERT_EQ(stateOfRow(), -1) << "no search listed it";
+    const auto refresh = [&] {
+        browser_->OnSetBranchBrowserPath(CVD_BranchBrowserPane::kActiveBranch | CVD_BranchBrowserPane::kRefresh,
+                                         {root, L"main"});
+    };
+    refresh();
+    EXPECT_TRUE(PumpUntil([&] { return stateOfRow() == kRepositoryChanged; })) << stateOfRow();
+    ASSERT_EQ(Git(repo_, {"add", "-A"}), 0);
+    ASSERT_EQ(Git(repo_, {"commit", "-qm", "all"}), 0);
+    refresh();
+    EXPECT_TRUE(PumpUntil([&] { return stateOfRow() == kRepositoryClean; })) << stateOfRow();
+    EXPECT_TRUE(PumpUntil([&] { return !browser_->IsScanningRunning(); }));
 }
 
 } // namespace
