@@ -195,13 +195,19 @@ TEST_F(GitBranchReview, EachClickedFileIsReviewedInTheOneSessionInTheModeItAsksF
     EXPECT_EQ(Page(0)->GetTitle(), "Binary(fast) Compare | logo.bin");
     keep(s);
     TakeScreenshot("git-branch-review-binary");
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    Pump();
+    TakeScreenshot("git-branch-review-binary-light");
 
     Click("notes.txt");
     s = Reviewing("notes.txt", VD_MODE_GIT);
     ASSERT_NE(s, nullptr) << "and back into a text review";
     EXPECT_EQ(Held(s, 1, 1), "two");
     EXPECT_EQ(Held(s, 2, 1), "TWO");
+    const auto* bytesBar = dynamic_cast<wxWindow*>(s->GetView<vdBinaryView>()->GetReviewBar());
+    EXPECT_FALSE(bytesBar && bytesBar->IsShownOnScreen()) << "the binary review's bar went with its layout";
     keep(s);
+    TakeScreenshot("git-branch-review-text-light");
 
     // A click on the file shown is no new review.
     const std::wstring shown = s->GetSessionDetails()->GetFileName(1);

@@ -189,8 +189,9 @@ vdBinaryReviewBar* vdBinaryView::GetReviewBar()
 {
     if (!m_pAddressBarReviewBMS)
         return nullptr;
-    // A session made a review session after its panes were laid out shows the bar from its first review on.
-    if (ShowBinaryReviewBar())
+    // A session made a review session after its panes were laid out shows the bar from its first review on; a
+    // session turned into another mode keeps it hidden with the binary layout.
+    if (korta_util::IsBSModes(m_frame.GetCompareMode()) && ShowBinaryReviewBar())
         m_frame.Layout();
     return m_pAddressBarReviewBMS;
 }

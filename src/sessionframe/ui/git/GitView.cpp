@@ -59,9 +59,11 @@ void vdGitView::SetGitSessionIcon(int iIcon, bool bUpdateHere)
     vdSessionDetails* d = m_frame.GetSessionDetails();
     if (!bUpdateHere || !d)
         return;
-    if (CBinModes* binary = d->GetBinModes())
+    // Only the controller of the mode shown: another mode's bar is hidden with its layout.
+    const int mode = m_frame.GetCompareMode();
+    if (CBinModes* binary = korta_util::IsBSModes(mode) ? d->GetBinModes() : nullptr)
         binary->UpdateGitStatic();
-    if (CTableMode* table = d->GetTableMode())
+    if (CTableMode* table = korta_util::IsTableMode(mode) ? d->GetTableMode() : nullptr)
         table->UpdateGitStatic();
     if (CTextModes* text = m_frame.GetTextModes())
         text->UpdateGitStatic();
