@@ -19,6 +19,7 @@
 
 #include "app/CmdLinePaths.h"
 #include "app/ui/ReadyGit.h"
+#include "app/ui/ReportedThread.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/compare/GitVersionRecords.h"
@@ -158,20 +159,12 @@ void MainFrameGitPanes::StartGitReviewLoad(const std::wstring& sRepository, cons
         shown && shown->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Review) == sPath)
         return;
     auto* request = new stReviewLoadRequest{sRepository, sPath, sBranch, m_frame.m_pExtensions};
-    auto* thread = new vdxThread(request, kReviewLoadThreadType);
-    const wchar_t* failure = nullptr;
     ++g_reviewLoads;
-    if (thread->Create() != wxTHREAD_NO_ERROR)
-        failure = L"Error in creating GIT_TREE_CTRL_LB_DOWN_THREAD thread";
-    else if (thread->Run() != wxTHREAD_NO_ERROR)
-        failure = L"Unable to Run GIT_TREE_CTRL_LB_DOWN_THREAD thread";
-    if (!failure)
+    if (StartReportedThread(request, kReviewLoadThreadType, L"Error in creating GIT_TREE_CTRL_LB_DOWN_THREAD thread",
+                            L"Unable to Run GIT_TREE_CTRL_LB_DOWN_THREAD thread"))
         return;
     --g_reviewLoads;
-    delete thread;
     delete request;
-    vd::GetPrompt().MessageBox(wxGetTranslation(failure).ToStdWstring(), wxGetTranslation(L"Veldane").ToStdWstring(),
-                               wxOK | wxCENTRE);
 }
 
 void MainFrameGitPanes::SetLoadingSession(const vdMDIChildFrame* session)
