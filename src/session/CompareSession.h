@@ -238,6 +238,9 @@ public:
     void ResetNames(unsigned char btFileNum, int bClose);
     // The pane of a slot just emptied shows no name; a session without windows has nothing to clear.
     virtual void ClearPaneName(int /*slot*/) {}
+    // What a Git version session's repository bar has selected, for the tab caption: false without a bar; with
+    // one, the file's path inside the repository and the repository's name, both empty while none is selected.
+    virtual bool GitVersionSelection(std::wstring& /*file*/, std::wstring& /*repository*/) const { return false; }
 
     // State shared with the compare worker.
     std::atomic<bool> in_progress{false};

@@ -57,6 +57,10 @@ std::wstring CaptionForFrame(const vdCompareSession& s, int n, bool bAddAnd)
         if (d.GetGitVersionMode()) {
             if (n != 1)
                 return {};
+            // The versions are temporary files: the caption names the file they are of, and its repository.
+            std::wstring file, repository;
+            if (s.GitVersionSelection(file, repository))
+                return file.empty() ? _("Git diff versions").ToStdWstring() : file + L" : " + repository;
             return d.GetGitSingleFileMode() ? d.GetGitFilePath(vd::GitPathKind::ResultCommandLine) : path;
         }
         if (n == 3)

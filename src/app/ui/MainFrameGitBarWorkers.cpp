@@ -2,6 +2,7 @@
 // report into the bar on the main thread; stops run on the cancel worker (thread type 19), since a stop waits for
 // the bar's workers and git runs and the main thread must not.
 #include "app/ui/MainFrameGitBarWorkers.h"
+#include "app/ui/ReportedThread.h"
 
 #include <functional>
 #include <map>
@@ -283,16 +284,7 @@ void MainFrameGitPanes::StartCancelSearchRepositoriesThread(stSendMessageParams*
         return;
     static std::once_flag once;
     std::call_once(once, [] { vd::SetThreadBody(kCancelRepositoriesThread, &CancelSearchRepositoriesThread); });
-    auto* thread = new vdxThread(pThreadParams, kCancelRepositoriesThread);
-    const wchar_t* failure = nullptr;
-    if (thread->Create() != wxTHREAD_NO_ERROR)
-        failure = L"Error in creating main compare thread";
-    else if (thread->Run() != wxTHREAD_NO_ERROR)
-        failure = L"Unable to Run thread";
-    if (!failure)
-        return;
-    delete thread;
-    delete pThreadParams;
-    vd::GetPrompt().MessageBox(wxGetTranslation(failure).ToStdWstring(), wxGetTranslation(L"Veldane").ToStdWstring(),
-                               wxOK | wxCENTRE);
+    if (!StartReportedThread(pThreadParams, kCancelRepositoriesThread, L"Error in creating main compare thread",
+                             L"Unable to Run thread"))
+        delete pThreadParams;
 }

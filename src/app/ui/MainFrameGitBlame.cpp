@@ -13,11 +13,11 @@
 #include <wx/intl.h>
 
 #include "app/ui/ReadyGit.h"
+#include "app/ui/ReportedThread.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/PostedParams.h"
 #include "foundation/services/ProgramEvents.h"
-#include "foundation/services/Prompt.h"
 #include "foundation/threads/Thread.h"
 #include "git/GitBlame.h"
 #include "git/GitLists.h"
@@ -149,16 +149,7 @@ void StartGitBlameLogThread(const std::wstring& path, const std::wstring& branch
     auto* request = new stSendMessageParams;
     request->sAux1 = path;
     request->sAux2 = branch;
-    auto* thread = new vdxThread(request, kBlameLogThreadType);
-    const wchar_t* failure = nullptr;
-    if (thread->Create() != wxTHREAD_NO_ERROR)
-        failure = L"Error in creating GIT_BLAME_LOG_THREAD thread";
-    else if (thread->Run() != wxTHREAD_NO_ERROR)
-        failure = L"Unable to Run GIT_BLAME_LOG_THREAD thread";
-    if (!failure)
-        return;
-    delete thread;
-    delete request;
-    vd::GetPrompt().MessageBox(wxGetTranslation(failure).ToStdWstring(), wxGetTranslation(L"Veldane").ToStdWstring(),
-                               wxOK | wxCENTRE);
+    if (!StartReportedThread(request, kBlameLogThreadType, L"Error in creating GIT_BLAME_LOG_THREAD thread",
+                             L"Unable to Run GIT_BLAME_LOG_THREAD thread"))
+        delete request;
 }

@@ -125,6 +125,8 @@ void MainFrameGitPanes::ConnectProgramGit()
         receivers.blame = [](const std::wstring& path, const std::wstring& branch) {
             StartGitBlameLogThread(path, branch);
         };
+        receivers.review = [this](const std::wstring& repository, const std::wstring& path,
+                                  const std::wstring& branch) { StartGitReviewLoad(repository, path, branch); };
         pane->GetBranchTree()->SetReceivers(receivers);
     }
     vd::InstallGitSettingsHost(&TheGitSettings());

@@ -12,9 +12,16 @@
 class CCmdLineProcessor;
 class CVD_GitPane;
 class CVD_WS_GitConflictsPane;
+class vdMDIChildFrame;
+struct stGitSearchData;
 struct stSendMessageParams;
 class wxTimerEvent;
 class wxUpdateUIEvent;
+
+// Gives the branch browser's click worker (thread kind 28) its body.
+void InstallGitReviewLoadWorker();
+// Whether a click worker still runs (the quit waits for none, its work is short; tests wait for it).
+bool IsGitReviewLoadRunning();
 
 class MainFrameGitPanes : public MainFrameComponent {
 public:
@@ -80,6 +87,29 @@ public:
     // vdxWM_GIT_REVIEW_COMPARE: the record (a heap stGitSearchData, freed here) names the session and the two
     // versions' files.
     void OnGitInitReviewCompare(wxCommandEvent& event);
+    // The two versions' files go to the session's controller of its mode (the event's int: their kind).
+    void HandReviewToSession(vdMDIChildFrame& session, const stGitSearchData& request, unsigned char btFileType);
+    // A file of the branch browser to review (MainFrameGitReviewLoad.cpp): a worker writes its version at the
+    // branch and its working copy out and posts vdxWM_GIT_LOAD_REVIEW_MODE. Nothing while a review session
+    // shows the file already.
+    void StartGitReviewLoad(const std::wstring& sRepository, const std::wstring& sPath, const std::wstring& sBranch);
+    // vdxWM_GIT_LOAD_REVIEW_MODE (wParam: 2 for binary versions; lParam: repository, file, branch, the two
+    // versions' files, the file's state): the review session takes the versions, in the mode the file asks for;
+    // without one a review session opens. The versions nobody takes are removed.
+    void OnGitLoadReviewMode(wxCommandEvent& event);
+    // A new review session of the mode the file asks for, handed the versions once it is set up.
+    void StartGitReviewCompare(const stGitSearchData& gitSearchData, unsigned char btFileType);
+    // The open review session first in tab order; with bGitOnlySession only one in Git (text) mode.
+    vdMDIChildFrame* FindGitReviewSession(bool bGitOnlySession) const;
+    // Asks the Git core for the state of the session's file (MainFrameGitSessionIcon.cpp); the answer
+    // (vdxWM_GIT_CONTROLLED_RESPONSE) puts the file's overlay on the session's tab.
+    void SetGitSessionIcon(const vdMDIChildFrame& session, const std::wstring& sPath, bool bUpdateHere);
+    void OnGitControlledResponse(wxCommandEvent& event);
+    // vdxWM_GIT_UPDATE_REP_REPOSITORY_ICON: a refreshed branch tells its repository's state (a heap
+    // stGitListItem, freed here); the repositories pane adds or updates its row.
+    void OnUpdateRepPaneRepositoryIcon(wxCommandEvent& event);
+    // The branch browser takes no review while a session loads one; null when loading has ended.
+    void SetLoadingSession(const vdMDIChildFrame* session);
     // The repositories pane refreshed its active repository: the branch browser shows its branch again and the
     // active session, when it compares Git versions, lists the repository's branches, versions and files anew.
     void RefreshActiveRepository();
@@ -130,5 +160,7 @@ private:
     CCmdLineProcessor* m_pCmdProcessor = nullptr;
     int m_iLastFocusedGitPane = -1;
     bool m_bGitWithWindows = false;
+    // A review session turned into another compare mode; false when it would not turn.
+    bool SwitchReviewSession(vdMDIChildFrame& session, int iMode);
     wxDECLARE_EVENT_TABLE();
 };

@@ -61,6 +61,15 @@ void MainFrameServices::SetGitConflictItemMergeOpened(const std::wstring& path, 
             pane->SetGitConflictItemMergeOpened(path, bOpened);
 }
 
+void MainFrameServices::ResetLoaingSession()
+{
+    if (VeldaneXFrame* main = VeldaneXFrame::Existing())
+        main->CallAfter([] {
+            if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
+                frame->GitPanes().SetLoadingSession(nullptr);
+        });
+}
+
 bool MainFrameServices::MarkGitFileResolved(const std::wstring& path, bool bStartedFromPane, std::wstring* pReason)
 {
     VeldaneXFrame* main = VeldaneXFrame::Existing();

@@ -16,6 +16,7 @@
 #include "foundation/compare/GitVersionRecords.h"
 #include "foundation/services/MessageParams.h"
 #include "git/ui/GitPanes.h"
+#include "session/GitPathKind.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/MDIChildFrame.h"
@@ -56,23 +57,41 @@ void MainFrameGitPanes::OnGitInitReviewCompare(wxCommandEvent& event)
         request->iSessionIdToUse_ == -1 ? m_frame.GetActiveSession() : m_frame.GetSessionById(request->iSessionIdToUse_);
     auto* page = dynamic_cast<vdSessionPage*>(open);
     vdMDIChildFrame* session = page ? page->GetSessionFrame() : nullptr;
-    if (!session || session->m_bSessionClosed)
-        return;
-    session->UnloadDropHere(1);
-    session->UnloadDropHere(2);
-    if (CTextModes* text = session->GetTextModes()) {
-        text->GitInitReviewCompare(request.get(), true);
+    if (!session || session->m_bSessionClosed) {
+        // The session went before its review came: nobody shows the versions.
+        if (request->iSessionIdToUse_ != -1)
+            SetLoadingSession(nullptr);
         return;
     }
-    vdSessionDetails* d = session->GetSessionDetails();
+    HandReviewToSession(*session, *request, static_cast<unsigned char>(event.GetInt() & 0xFF));
+}
+
+void MainFrameGitPanes::HandReviewToSession(vdMDIChildFrame& session, const stGitSearchData& request,
+                                            unsigned char btFileType)
+{
+    session.UnloadDropHere(1);
+    session.UnloadDropHere(2);
+    if (CTextModes* text = session.GetTextModes()) {
+        text->GitInitReviewCompare(&request, true);
+        session.UpdateTabCaption(false);
+        return;
+    }
+    vdSessionDetails* d = session.GetSessionDetails();
+    // A table or binary review keeps what it reviews as the session's Git file, as a text review does itself.
+    if (d && !request.wsFilePath_.empty())
+        for (const vd::GitPathKind kind :
+             {vd::GitPathKind::Result, vd::GitPathKind::ResultCommandLine, vd::GitPathKind::Review})
+            d->SetGitFilePath(kind, request.wsFilePath_);
     if (CBinModes* binary = d ? d->GetBinModes() : nullptr) {
-        const stBinaryReviewRequest versions{request->wsCommit1_, request->wsCommit2_, request->wsFilePath_};
-        binary->GitInitReviewCompare(&versions, true);
-        return;
+        const stBinaryReviewRequest versions{request.wsCommit1_, request.wsCommit2_, request.wsFilePath_};
+        // The bar names the file and what it is compared with, as a table review's does.
+        binary->GitInitReviewCompare(&versions, false);
+    } else if (CTableMode* table =
+                   d && korta_util::IsTableMode(session.GetCompareMode()) ? d->GetTableMode() : nullptr) {
+        table->GitInitReviewCompare(&request, false, btFileType);
     }
-    CTableMode* table = d && korta_util::IsTableMode(session->GetCompareMode()) ? d->GetTableMode() : nullptr;
-    if (table)
-        table->GitInitReviewCompare(request.get(), false, static_cast<unsigned char>(event.GetInt() & 0xFF));
+    // The tab names the reviewed file.
+    session.UpdateTabCaption(false);
 }
 
 void MainFrameGitPanes::RefreshActiveRepository()

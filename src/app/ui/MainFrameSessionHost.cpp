@@ -80,6 +80,13 @@ std::wstring MainFrameSessionHost::ActiveBranchName() const
     return pane ? pane->GetActiveBranchName() : std::wstring();
 }
 
+void MainFrameSessionHost::ResetLoaingSession()
+{
+    // Compares end on workers too; the branch browser hears it on the main thread.
+    VeldaneXFrame* frame = m_frame;
+    frame->CallAfter([frame] { frame->GitPanes().SetLoadingSession(nullptr); });
+}
+
 void MainFrameSessionHost::RestartCaretTimer() { m_frame->m_CursorTimer.Start(kCaretBlinkMillis); }
 
 void MainFrameSessionHost::ShowSelectedText(const std::wstring& text)

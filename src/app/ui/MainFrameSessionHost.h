@@ -41,6 +41,8 @@ public:
     void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> request) override;
     // The branch browser pane's.
     std::wstring ActiveBranchName() const override;
+    // The branch browser takes reviews again.
+    void ResetLoaingSession() override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 #include <wx/aui/auibook.h>
+#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -547,15 +548,29 @@ void MainFrameSessionNotebook::OnNextSessionTab(wxCommandEvent&) { m_frame.Activ
 
 void MainFrameSessionNotebook::OnPreviousSessionTab(wxCommandEvent&) { m_frame.ActivatePrevious(); }
 
-void MainFrameSessionNotebook::SetSessionTabImage(const wxWindow* page, int iMode)
+void MainFrameSessionNotebook::SetSessionTabImage(const wxWindow* page, int iMode, int iGitOverlay)
 {
     const int index = PageIndexOf(page);
     if (index < 0)
         return;
     int image = 0;
     korta_util::GetSessionModeTitleAndBitmap(iMode, &image);
-    m_frame.GetNotebook()->SetPageBitmap(static_cast<size_t>(index),
-                                 vdBmpProvider::GetScaledBmp(image, korta_util::GetScale(), imagesNormal));
+    wxBitmap bitmap = vdBmpProvider::GetScaledBmp(image, korta_util::GetScale(), imagesNormal);
+    if (iGitOverlay >= 0 && bitmap.IsOk()) {
+        const int side = bitmap.GetHeight();
+        const wxBitmap overlay = vdBmpProvider::GetGitOvrlBmp(
+            iGitOverlay, side >= 64 ? sizeTypeGit64 : side >= 32 ? sizeTypeGit32 : sizeTypeGit16);
+        if (overlay.IsOk()) {
+            // Drawn on a copy: the provider's picture serves every tab of the mode.
+            wxBitmap marked(bitmap.ConvertToImage());
+            {
+                wxMemoryDC dc(marked);
+                dc.DrawBitmap(overlay, 0, side - overlay.GetHeight(), true);
+            }
+            bitmap = marked;
+        }
+    }
+    m_frame.GetNotebook()->SetPageBitmap(static_cast<size_t>(index), bitmap);
 }
 
 int MainFrameSessionNotebook::PageIndexOf(const wxWindow* page) const

@@ -43,7 +43,8 @@ public:
     void OnNextSessionTab(wxCommandEvent& event);
     void OnPreviousSessionTab(wxCommandEvent& event);
     // The picture of the mode's command on the page's tab.
-    void SetSessionTabImage(const wxWindow* page, int iMode);
+    // The mode's picture on the page's tab; with a Git overlay (0 or more) that drawn over it.
+    void SetSessionTabImage(const wxWindow* page, int iMode, int iGitOverlay = -1);
     // The session notebook's style with its tabs at the top or at the bottom.
     static long SessionNotebookStyle(bool bTabsOnTop);
     // The session tabs go to the bottom when the settings say so.

@@ -24,4 +24,6 @@ public:
     bool MarkGitFileResolved(const std::wstring& path, bool bStartedFromPane, std::wstring* pReason) override;
     bool CanStageGitFile(const std::wstring& path, std::wstring* pReason) override;
     void SetGitConflictItemMergeOpened(const std::wstring& path, bool bOpened) override;
+    // The branch browser takes reviews again, told on the main thread.
+    void ResetLoaingSession() override;
 };

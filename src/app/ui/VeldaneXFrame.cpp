@@ -305,6 +305,7 @@ void VeldaneXFrame::CreateOutputPane()
     m_sessionHost = std::make_unique<MainFrameSessionHost>(this);
     InstallGitBlameWorker();
     InstallGitVersionWorkers();
+    InstallGitReviewLoadWorker();
     m_auiManager->AddPane(m_pOutputPane, wxAuiPaneInfo()
                                              .Name(_("Output Window"))
                                              .Caption(_("Output Window"))

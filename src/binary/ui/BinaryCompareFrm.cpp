@@ -299,6 +299,14 @@ void vdxBinaryCompareFrm::SetButtonsStatus(bool bEnable)
     m_pTools->Refresh(false);
 }
 
+void vdxBinaryCompareFrm::ShowPathBar(bool bShow)
+{
+    if (!m_pAddressBarCtrl || m_pAddressBarCtrl->IsShown() == bShow)
+        return;
+    m_pAddressBarCtrl->Show(bShow);
+    Layout();
+}
+
 void vdxBinaryCompareFrm::SetAddressBarState(bool bEnable)
 {
     m_bBarEnabled = bEnable;

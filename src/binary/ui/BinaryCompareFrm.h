@@ -54,6 +54,8 @@ public:
     void SetButtonsStatus(bool bEnable);
     // The path box and the tools take input only while no compare runs.
     void SetAddressBarState(bool bEnable);
+    // The path box and its tools, hidden while the review bar above the panes says what is compared.
+    void ShowPathBar(bool bShow);
     void SetItemCountBin(std::int64_t lCount);
     // vdAddressBarTarget
     void OnAddressTool(int iToolId) override;

@@ -58,6 +58,11 @@ CVDGitListCtrl::CVDGitListCtrl(bool bRepositoresList, wxWindow* parentWindow, in
 {
     m_gitSelectedItemRepository.bMain_ = true;
     CreateControls();
+    // The selected area's buttons wrap again at the new width.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        UpdateHorizontalWidth();
+    });
 }
 
 CVDGitListCtrl::~CVDGitListCtrl() = default;
@@ -207,7 +212,15 @@ void CVDGitListCtrl::UpdateHorizontalWidth()
     info.nMax = widths.empty() ? 0 : sum;
     info.nPage = widths.empty() ? 0 : static_cast<unsigned>(std::max(GetClientSize().GetWidth() - 1, 0));
     WriteScroll(wxHORIZONTAL, info);
-    m_GitSelectedItem.DetectRowsCount(sum, m_nDirIconHeight);
+    m_GitSelectedItem.DetectRowsCount(ButtonsWidth(sum), m_nDirIconHeight);
+}
+
+int CVDGitListCtrl::ButtonsWidth(int iColumnsWidth) const
+{
+    // The buttons wrap at the columns' end or at the list's right edge, whichever comes first: a pane narrower
+    // than its columns would otherwise cut the last buttons off.
+    const int client = GetClientSize().GetWidth();
+    return client > 0 ? std::min(iColumnsWidth, client) : iColumnsWidth;
 }
 
 // ---- selected area ----
@@ -227,7 +240,7 @@ void CVDGitListCtrl::UpdateSelectedAreaOnFontChange()
     int sum = 0;
     for (int w : ColumnWidths())
         sum += w;
-    m_GitSelectedItem.DetectRowsCount(sum, m_nDirIconHeight);
+    m_GitSelectedItem.DetectRowsCount(ButtonsWidth(sum), m_nDirIconHeight);
     RedrawWindow(nullptr, nullptr, 0x501);
 }
 

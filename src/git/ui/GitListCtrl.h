@@ -41,6 +41,8 @@ public:
     // A new font changes the rows a page holds; the range follows in rows of this list.
     void UpdateCountPerPage() override { UpdateCountPerPage(0, false); }
     void UpdateHorizontalWidth();
+    // The width the selected area's buttons wrap at, for columns of that total width.
+    int ButtonsWidth(int iColumnsWidth) const;
 
     // ---- selected area and theme ----
     void UpdateButtonsWidths();

@@ -55,6 +55,9 @@ public:
         std::function<void(const std::wstring& repository, const std::wstring& path, const std::wstring& branch)>
             compareVersions;
         std::function<void(const std::wstring& path, const std::wstring& branch)> blame;
+        // A file clicked in review mode: its versions at the branch and in the working tree are to be compared.
+        std::function<void(const std::wstring& repository, const std::wstring& path, const std::wstring& branch)>
+            review;
     };
     void SetReceivers(Receivers receivers) { m_receivers = std::move(receivers); }
 
@@ -118,8 +121,10 @@ public:
 
     // Hit test and selection of a click; answers (zone, row).
     wxSize SelectItemOnMouseClick(const wxPoint& pt, bool bContextMenu);
-    // The click's work once it was selected: the expander asks the pane to expand or collapse.
+    // The click's work once it was selected: the expander asks the pane to expand or collapse; a file's row, in
+    // review mode, goes to the review receiver unless a review session is being loaded.
     void LButtonDownWrapper(const wxPoint& pt);
+    bool IsLoadingSession() const { return m_lpLoadingSession != 0; }
     // Asks the pane to expand (or collapse) the folder of the row.
     void TryToExpnadCollapseItem(int iItem, const wchar_t* pwcszPathToNavigateTo, bool bForceToExpand);
     // The main frame's file commands on a row.
@@ -140,6 +145,7 @@ private:
     void PostInvalidate(unsigned long long flags);
     int RowCount() const;
     bool CopyRootAndCaption(stGitListItem& root, stGitListItem& caption) const;
+    void StartReview(int iItem);
 
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackGround(wxEraseEvent&) {}

@@ -60,7 +60,21 @@ void CVD_GitTreeCtrl::LButtonDownWrapper(const wxPoint& pt)
         return;
     if (hit.GetWidth() == kZoneExpander)
         TryToExpnadCollapseItem(row, nullptr, false);
+    else if (hit.GetWidth() == kZoneRow && row >= kFirstTreeRow && m_pGit && m_pGit->m_bGitReviewMode)
+        StartReview(row);
     m_bLBDownThreadRunning = false;
+}
+
+void CVD_GitTreeCtrl::StartReview(int iItem)
+{
+    stGitListItem row, root, caption;
+    if (!m_receivers.review || !GetDrawingItem(iItem, row) || !CopyRootAndCaption(root, caption) ||
+        !IsFileRow(row) || IsLoadingSession())
+        return;
+    wxString path = row.wsFullPath_, repository;
+    if (!GetItemPathAndRepPath(path, repository, &root) || repository.empty())
+        return;
+    m_receivers.review(repository.ToStdWstring(), path.ToStdWstring(), caption.wsName_);
 }
 
 void CVD_GitTreeCtrl::OnLButtonDblClk(wxMouseEvent& event)

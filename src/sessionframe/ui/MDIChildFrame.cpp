@@ -1,5 +1,6 @@
 // vdMDIChildFrame: construction, the set-up chain, go tool and cursor, the compare run's events and the result.
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "sessionframe/ui/git/GitView.h"
 
 #include <map>
 #include <memory>
@@ -541,6 +542,11 @@ void vdMDIChildFrame::ShowNotice(const wxString& text)
     m_pErrorNotice->SetLabel(text);
     m_pErrorNotice->Show(!text.empty());
     Layout();
+}
+
+bool vdMDIChildFrame::GitVersionSelection(std::wstring& file, std::wstring& repository) const
+{
+    return m_pGitView->GitVersionSelection(file, repository);
 }
 
 void vdMDIChildFrame::UpdateTabCaption(bool bUseSessionName)

@@ -200,6 +200,7 @@ public:
     void SetAddressText(int iPane, const std::wstring& wsText) override;
     void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason) override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
+    bool GitVersionSelection(std::wstring& file, std::wstring& repository) const override;
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     void InitReadOnlyMerge() override;
     void ClearGitModeOnCreate() override { ClearGitConflictMode(); }

@@ -10,6 +10,8 @@
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/MDIChildFrame.h"
+#include "binary/BinModes.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -51,6 +53,15 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
         TextView().DropHere().m_bDropHereEnabled = false;
     if (CTextModes* tm = GetTextModes(); tm && IsTSOrGitMode(0))
         tm->OnInitialUpdateTM(true, anyNamed, false, bOnStartUp);
+    // A table or binary review names its file on the review bar from the start.
+    if (d.GetGitReviewMode() && HasText(pwcszVersionCompareFile)) {
+        if (CTableMode* table = korta_util::IsTableMode(GetCompareMode()) ? d.GetTableMode() : nullptr)
+            table->SetGitStatic(pwcszVersionCompareFile, false);
+        if (CBinModes* binary = korta_util::IsBSModes(GetCompareMode()) ? d.GetBinModes() : nullptr)
+            binary->SetGitStatic(pwcszVersionCompareFile, false);
+        if (korta_util::IsTableMode(GetCompareMode()) || korta_util::IsBSModes(GetCompareMode()))
+            d.SetGitFilePath(vd::GitPathKind::Result, pwcszVersionCompareFile);
+    }
     InitInstance(6, 0, 1, 1, bOnStartUp, bNonGitReviewDiffMode);
 
     const bool version = d.GetGitVersionMode();

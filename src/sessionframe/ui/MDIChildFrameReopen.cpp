@@ -12,6 +12,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/binary/BinaryView.h"
+#include "foundation/compare/GitModeBits.h"
 #include "sessionframe/ui/TextCompareFrm.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/folder/FolderView.h"
@@ -19,8 +20,14 @@
 
 namespace {
 
-// Every mode but Git turns into any other in place; Git sessions are built by their own requests.
-bool IsRebuildableMode(int mode) { return mode >= VD_MODE_FOLDER && mode <= VD_MODE_TABLE; }
+// Every mode but Git turns into any other in place; Git sessions are built by their own requests, except a review
+// session, which turns into the mode of the file it reviews next.
+bool IsRebuildableMode(int mode, unsigned int uiGitCreationFlags)
+{
+    if (mode == VD_MODE_GIT)
+        return (uiGitCreationFlags & VD_GIT_CREATE_REVIEW) != 0;
+    return mode >= VD_MODE_FOLDER && mode <= VD_MODE_TABLE;
+}
 
 // A side without a name shows none: its box may still hold what it showed in an earlier spell of the mode.
 void ClearUnnamedBoxes(vdSessionView& view, const vdSessionDetails& d)
@@ -90,7 +97,8 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
 int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int uiGitCreationFlags)
 {
     // Any other switch is refused before anything changes.
-    if (!m_pSessionDetails || IsCompareRunning() || !IsRebuildableMode(iNewMode) || !IsRebuildableMode(iOldMode))
+    if (!m_pSessionDetails || IsCompareRunning() || !IsRebuildableMode(iNewMode, uiGitCreationFlags) ||
+        !IsRebuildableMode(iOldMode, uiGitCreationFlags))
         return 0;
     const bool oldFolders = korta_util::IsDSModes(iOldMode);
     const bool newFolders = korta_util::IsDSModes(iNewMode);

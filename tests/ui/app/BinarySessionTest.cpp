@@ -22,6 +22,7 @@
 #include "binary/BinModes.h"
 #include "binary/ui/BMSShowConfirmDlg.h"
 #include "binary/ui/BinaryCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 #include "binary/ui/BinaryCtrl.h"
 #include "commands/CommandIds.h"
 #include "engines/BinaryResultWrapper.h"
@@ -787,6 +788,7 @@ TEST_F(BinarySession, AGitReviewTakesBothPanesAndTheReviewBarNamesTheFile)
     auto* bar = dynamic_cast<vdGitReviewBar*>(Side()->GetReviewBar());
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->IsShown()) << "a plain binary session has no review bar";
+    EXPECT_TRUE(Pane(1)->GetFileCombo()->IsShownOnScreen()) << "but its path boxes";
     f->GetSessionDetails()->SetGitReviewMode(true);
     const std::string base = Write("review-base.bin", Generated(kFileBytes));
     const std::string work = Write("review-work.bin", Changed(Generated(kFileBytes)));
@@ -797,7 +799,11 @@ TEST_F(BinarySession, AGitReviewTakesBothPanesAndTheReviewBarNamesTheFile)
     }));
     ASSERT_TRUE(WaitForRows());
     EXPECT_TRUE(bar->IsShownOnScreen());
-    EXPECT_EQ(bar->GetIndexVsWorkingPath(), L"img/logo.bin");
+    EXPECT_EQ(bar->GetReviewFile(), L"img/logo.bin");
+    EXPECT_EQ(bar->GetIndexVsWorkingPath(), L"( vs. working version)") << "no branch browser shows a branch";
+    for (int pane = 1; pane <= 2; ++pane)
+        EXPECT_FALSE(Pane(pane)->GetFileCombo()->IsShownOnScreen()) << "the bar stands in for the path boxes";
+    EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), "Binary(fast) Compare | logo.bin");
     EXPECT_EQ(f->GetSessionDetails()->GetGitFilePath(vd::GitPathKind::Review), L"img/logo.bin");
 
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);

@@ -293,6 +293,9 @@ TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWh
     EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
     EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
     EXPECT_EQ(s->GetSessionDetails()->GetGitCreationFlags() & VD_GIT_CREATE_FROM_PANE, VD_GIT_CREATE_FROM_PANE);
+    // The tab names the file and its repository, never the temporary version file.
+    const std::wstring caption = L"f.txt : " + repo_.path().filename().wstring();
+    EXPECT_TRUE(PumpUntil([&] { return page_->GetTitle().ToStdWstring() == caption; })) << page_->GetTitle();
 
     request({root});
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);
@@ -302,6 +305,7 @@ TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWh
     ASSERT_NE(versions, nullptr);
     EXPECT_EQ(versions->RepositoryBar()->GetVersionComboText(vd::kGitRepositoryCombo, -1), root);
     EXPECT_EQ(s->GetSessionDetails()->GetVCRepositoryPath(), root);
+    EXPECT_EQ(page_->GetTitle(), "Git diff versions") << "no file chosen yet";
 }
 
 // The repository combo lists the session's repository and those the program knows; when a search changed the

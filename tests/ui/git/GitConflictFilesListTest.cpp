@@ -512,6 +512,17 @@ TEST_F(GitConflictFilesList, LongNamesInANarrowPaneInTheDarkAndTheLightTheme)
                   list_->GetItemHeight() * (1 + list_->SelectedArea().m_iRowsCount))
             << name;
     });
+    // A pane narrower than its columns: the buttons wrap at its edge rather than past it, where they were cut off.
+    int columns = 0;
+    for (const int w : list_->ColumnWidths())
+        columns += w;
+    frame_->SetSize(wxSize(columns * 3 / 4, 420));
+    frame_->Layout();
+    Pump();
+    Paint();
+    ASSERT_LT(list_->GetClientSize().GetWidth(), columns);
+    for (const auto& b : list_->SelectedArea().Buttons())
+        EXPECT_LE(b.rctBtn_.right, list_->GetClientSize().GetWidth()) << b.wsText_;
 }
 
 } // namespace

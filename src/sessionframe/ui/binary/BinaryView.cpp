@@ -142,7 +142,7 @@ void vdBinaryView::CreateBinaryCompareFrm()
     if (m_pBMSSizer) {
         m_frame.SetSizer(m_pBMSSizer, false);
         m_pBMSSizer->ShowItems(true);
-        m_pAddressBarReviewBMS->Show(IsNonGitGitReviewMode());
+        ShowBinaryReviewBar();
         ChangeBMSViewMode(vertical);
         return;
     }
@@ -155,7 +155,6 @@ void vdBinaryView::CreateBinaryCompareFrm()
     m_pAddressBarReviewBMS = new vdGitReviewBar(&m_frame, vd::addressbar::kBinaryReviewBar);
     m_pAddressBarReviewBMS->SetGitStatus(m_frame.m_iGitStatusIcon);
     m_pBMSSizer->Add(m_pAddressBarReviewBMS, 0, wxEXPAND);
-    m_pAddressBarReviewBMS->Show(IsNonGitGitReviewMode());
     m_pPaneSizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
     m_pBinCompareFrm1 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 1, m_frame.GetSessionId());
     m_pBinCompareFrm2 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 2, m_frame.GetSessionId());
@@ -165,6 +164,7 @@ void vdBinaryView::CreateBinaryCompareFrm()
     // Scrolling one view moves the other to the same rows.
     m_pBinCompareFrm1->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm2->GetBinaryListCtrl());
     m_pBinCompareFrm2->GetBinaryListCtrl()->SetPartner(m_pBinCompareFrm1->GetBinaryListCtrl());
+    ShowBinaryReviewBar();
     // A pane waits for its file behind the invitation to drop one; the name it is given takes it away.
     if (m_frame.TextView().DropHere().GetDropHereEnabled())
         for (vdxBinaryCompareFrm* p : {m_pBinCompareFrm1, m_pBinCompareFrm2})
@@ -189,12 +189,24 @@ vdBinaryReviewBar* vdBinaryView::GetReviewBar()
 {
     if (!m_pAddressBarReviewBMS)
         return nullptr;
-    // A session made a review session after its panes were laid out shows the bar from its first review on.
-    if (m_pAddressBarReviewBMS->IsShown() != IsNonGitGitReviewMode()) {
-        m_pAddressBarReviewBMS->Show(IsNonGitGitReviewMode());
+    // A session made a review session after its panes were laid out shows the bar from its first review on; a
+    // session turned into another mode keeps it hidden with the binary layout.
+    if (korta_util::IsBSModes(m_frame.GetCompareMode()) && ShowBinaryReviewBar())
         m_frame.Layout();
-    }
     return m_pAddressBarReviewBMS;
+}
+
+bool vdBinaryView::ShowBinaryReviewBar()
+{
+    if (!m_pAddressBarReviewBMS)
+        return false;
+    const bool review = IsNonGitGitReviewMode();
+    const bool changed = m_pAddressBarReviewBMS->IsShown() != review;
+    m_pAddressBarReviewBMS->Show(review);
+    for (vdxBinaryCompareFrm* pane : {m_pBinCompareFrm1, m_pBinCompareFrm2})
+        if (pane)
+            pane->ShowPathBar(!review);
+    return changed;
 }
 
 bool vdBinaryView::IsNonGitGitReviewMode() const

@@ -57,6 +57,8 @@ public:
     void CreateBinaryCompareFrm();
     // Panes side by side (bVertical) or one above the other.
     void ChangeBMSViewMode(bool bVertical);
+    // A review session shows the review bar in place of the panes' path boxes; true when anything changed.
+    bool ShowBinaryReviewBar();
     wxAuiToolBar* GoToolBar() const { return m_toolbarGoButtonBMS; }
     vdxBinaryCompareFrm* Pane(int pane) const;
     // The name pane 1 or 2 shows; empty without the pane.

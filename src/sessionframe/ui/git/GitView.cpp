@@ -5,14 +5,18 @@
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
 
+#include "binary/BinModes.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
+#include "session/TabCaption.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/git/GitRepositoryBar.h"
 #include "sessionframe/ui/git/GitVersionSession.h"
 #include "sessionframe/ui/text/TextView.h"
+#include "table/TableMode.h"
+#include "text/TextModes.h"
 
 vdGitView::vdGitView(vdMDIChildFrame& frame) : m_frame(frame) { BindConflictCommands(); }
 
@@ -47,6 +51,33 @@ void vdGitView::MarkConflictFileOpened(bool bOpened)
 vd::GitVersionSelectors* vdGitView::GetGitSelectors()
 {
     return m_frame.IsGitVersionMode() ? m_pGitVersions.get() : nullptr;
+}
+
+void vdGitView::SetGitSessionIcon(int iIcon, bool bUpdateHere)
+{
+    m_iGitSessionIcon = iIcon;
+    vdSessionDetails* d = m_frame.GetSessionDetails();
+    if (!bUpdateHere || !d)
+        return;
+    // Only the controller of the mode shown: another mode's bar is hidden with its layout.
+    const int mode = m_frame.GetCompareMode();
+    if (CBinModes* binary = korta_util::IsBSModes(mode) ? d->GetBinModes() : nullptr)
+        binary->UpdateGitStatic();
+    if (CTableMode* table = korta_util::IsTableMode(mode) ? d->GetTableMode() : nullptr)
+        table->UpdateGitStatic();
+    if (CTextModes* text = m_frame.GetTextModes())
+        text->UpdateGitStatic();
+}
+
+bool vdGitView::GitVersionSelection(std::wstring& file, std::wstring& repository) const
+{
+    const vdGitRepositoryBar* bar =
+        m_frame.IsGitVersionMode() && m_pGitVersions ? m_pGitVersions->RepositoryBar() : nullptr;
+    if (!bar)
+        return false;
+    file = bar->GetVersionComboText(vd::kGitFileCombo, 2);
+    repository = file.empty() ? std::wstring() : GetTabName(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1));
+    return true;
 }
 
 bool vdGitView::InitGitVersionSession(const std::wstring& file)

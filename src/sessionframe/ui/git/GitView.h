@@ -46,6 +46,14 @@ public:
     // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
     // work tree is refused with a message and the session keeps its empty panes.
     bool InitGitVersionSession(const std::wstring& file);
+    // The repository bar's selected file (its path inside the repository) and the repository's name; false
+    // without a version session.
+    bool GitVersionSelection(std::wstring& file, std::wstring& repository) const;
+
+    // The overlay of the file a review or version session compares, as its tab shows it; -1 before any. With
+    // bUpdateHere the review bars are repainted.
+    void SetGitSessionIcon(int iIcon, bool bUpdateHere);
+    int GetGitSessionIcon() const { return m_iGitSessionIcon; }
 
     // A single-file Git session tells the conflicts pane that its file is open for merging, or no longer.
     void MarkConflictFileOpened(bool bOpened);
@@ -67,4 +75,5 @@ private:
 
     vdMDIChildFrame& m_frame;
     std::unique_ptr<vdGitVersionSession> m_pGitVersions;
+    int m_iGitSessionIcon = -1;
 };
