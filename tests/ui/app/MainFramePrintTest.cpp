@@ -24,6 +24,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace vdtest {
 namespace {
@@ -449,6 +450,59 @@ TEST_F(PrintedPages, PrintingTheResultWritesEveryPageThroughThePrinter)
         EXPECT_NE(ps.find(text), std::string::npos) << text;
     EXPECT_NE(ps.find("Page: " + std::to_string(pages) + ")"), std::string::npos);
     EXPECT_EQ(ps.find("Page: " + std::to_string(pages + 1) + ")"), std::string::npos);
+}
+
+// Whether every text a PostScript page shows has a font in force, the font being part of the graphics state
+// that "gsave" saves and "grestore" brings back. A font set within a clip and lost with it left the later texts
+// of the page without glyphs.
+bool EveryTextHasItsFont(const std::string& ps, std::string& where)
+{
+    std::vector<bool> saved;
+    bool font = false;
+    std::istringstream in(ps);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.find("setfont") != std::string::npos)
+            font = true;
+        if (line == "gsave")
+            saved.push_back(font);
+        if (line == "grestore" && !saved.empty()) {
+            font = saved.back();
+            saved.pop_back();
+        }
+        if (line.find("show") != std::string::npos && line.find("showpage") == std::string::npos && !font) {
+            where = "line " + std::to_string(number);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each layout printed to a PostScript file draws its texts in a font: the side-by-side rows are drawn clipped to
+// their panes, which once dropped the font after the first cell.
+TEST_F(PrintedPages, EveryLayoutPrintedToAFileDrawsItsTextsInAFont)
+{
+    vdMDIChildFrame* s = Open({Numbered(1, 80), Numbered(1, 80, "CHANGED 10", 10)});
+    ASSERT_NE(s, nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    // 3 the result list, 0 side by side, 1 differences in context, 2 one pane.
+    for (const int format : {3, 0, 1, 2}) {
+        SCOPED_TRACE(format);
+        OutputFormat layout(format);
+        const std::string out = Write("layout" + std::to_string(format) + ".ps", "");
+        std::filesystem::remove(out);
+        frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
+        frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+        frame_->Print().GetPrintData()->SetFilename(out);
+        AnswerPrintDialogs ok(wxID_OK);
+        ok.edit = AllPages;
+        Command(ID_FILE_PRINT_RESULT);
+        const std::string ps = ReadAll(out);
+        ASSERT_NE(ps.find("line 9)"), std::string::npos) << out;
+        std::string where;
+        EXPECT_TRUE(EveryTextHasItsFont(ps, where)) << "a text without a font at " << where;
+    }
 }
 
 TEST_F(PrintedPages, ACancelledPrintSaysNothingAndAPrinterThatFailsIsTold)
