@@ -9,6 +9,7 @@
 #include "model/MainTextWrapper.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
+#include "reports/ReportProgress.h"
 #include "reports/TextReport.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
