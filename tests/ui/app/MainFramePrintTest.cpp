@@ -85,6 +85,21 @@ std::string ReadAll(const std::string& path)
 
 class PrintedPages : public MainFrameEditCommands {
 protected:
+    // Prints the active session's result with the print command into the PostScript file `name`, every page
+    // chosen in the print dialog; the file's text and how often the dialog was shown.
+    std::pair<std::string, int> PrintToFile(const std::string& name)
+    {
+        const std::string out = Write(name, "");
+        std::filesystem::remove(out);
+        frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
+        frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+        frame_->Print().GetPrintData()->SetFilename(out);
+        AnswerPrintDialogs ok(wxID_OK);
+        ok.edit = AllPages;
+        Command(ID_FILE_PRINT_RESULT);
+        return {ReadAll(out), ok.shown};
+    }
+
     PostScriptPrinting postScript_;
 };
 
@@ -428,18 +443,10 @@ TEST_F(PrintedPages, PrintingTheResultWritesEveryPageThroughThePrinter)
     vdMDIChildFrame* s = Open({Numbered(1, 300), Numbered(1, 300, "CHANGED 10", 10)});
     ASSERT_NE(s, nullptr);
     vdConfig::Instance()->SetRestorePrinterSettings(false);
-    const std::string out = Write("result.ps", "");
-    std::filesystem::remove(out);
-    frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
-    frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
-    frame_->Print().GetPrintData()->SetFilename(out);
-    AnswerPrintDialogs ok(wxID_OK);
-    ok.edit = AllPages;
-    Command(ID_FILE_PRINT_RESULT);
-    EXPECT_EQ(ok.shown, 1) << "the print dialog was asked";
+    const auto [ps, shown] = PrintToFile("result.ps");
+    EXPECT_EQ(shown, 1) << "the print dialog was asked";
     EXPECT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.empty() ? L"" : yes_.messages[0]);
-    const std::string ps = ReadAll(out);
-    ASSERT_FALSE(ps.empty()) << out;
+    ASSERT_FALSE(ps.empty());
     // Every page the printer asked for was drawn: the first and last lines, the change and each page's number.
     std::size_t pages = 0;
     for (std::size_t at = ps.find("%%Page:"); at != std::string::npos; at = ps.find("%%Page:", at + 1))
@@ -490,16 +497,8 @@ TEST_F(PrintedPages, EveryLayoutPrintedToAFileDrawsItsTextsInAFont)
     for (const int format : {3, 0, 1, 2}) {
         SCOPED_TRACE(format);
         OutputFormat layout(format);
-        const std::string out = Write("layout" + std::to_string(format) + ".ps", "");
-        std::filesystem::remove(out);
-        frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
-        frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
-        frame_->Print().GetPrintData()->SetFilename(out);
-        AnswerPrintDialogs ok(wxID_OK);
-        ok.edit = AllPages;
-        Command(ID_FILE_PRINT_RESULT);
-        const std::string ps = ReadAll(out);
-        ASSERT_NE(ps.find("line 9)"), std::string::npos) << out;
+        const std::string ps = PrintToFile("layout" + std::to_string(format) + ".ps").first;
+        ASSERT_NE(ps.find("line 9)"), std::string::npos);
         std::string where;
         EXPECT_TRUE(EveryTextHasItsFont(ps, where)) << "a text without a font at " << where;
     }

@@ -95,14 +95,22 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
     EXPECT_NE(text.find("right only"), std::string::npos) << text;
 }
 
+// The numbers 1 to one past the rows from which a report shows its progress, a line each: a pair of them makes a
+// report long enough to be stopped.
+std::string LinesPastTheProgressBound()
+{
+    std::string lines;
+    for (std::uint64_t i = 1; i <= kReportProgressRows + 1; ++i)
+        lines += std::to_string(i) + "\n";
+    return lines;
+}
+
 // A long report, a page or plain text, is written on the session's worker while the window goes on: the
 // session's stop tool, clicked, ends it after the rows written so far, closed as a whole report, and the session
 // is idle again.
 TEST_F(MainFrameSessionCommands, TheStopToolEndsALongReportAfterTheRowsWrittenSoFar)
 {
-    std::string lines;
-    for (std::uint64_t i = 1; i <= kReportProgressRows + 1; ++i)
-        lines += std::to_string(i) + "\n";
+    const std::string lines = LinesPastTheProgressBound();
     vdMDIChildFrame* s = Open({lines, lines});
     ASSERT_NE(s, nullptr);
     const std::string quarter = std::to_string(kReportProgressRows / 2);
@@ -162,9 +170,7 @@ TEST_F(MainFrameSessionCommands, TheStopToolEndsALongReportAfterTheRowsWrittenSo
 // of waiting for the rest: the file is whole, closed by its summary, and the session goes.
 TEST_F(MainFrameSessionCommands, ClosingTheSessionEndsItsLongTextReport)
 {
-    std::string lines;
-    for (std::uint64_t i = 1; i <= kReportProgressRows + 1; ++i)
-        lines += std::to_string(i) + "\n";
+    const std::string lines = LinesPastTheProgressBound();
     vdMDIChildFrame* s = Open({lines, lines});
     ASSERT_NE(s, nullptr);
     const int id = s->GetSessionId();
