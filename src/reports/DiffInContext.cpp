@@ -36,8 +36,9 @@ struct PairSource {
     std::function<int(int side, int row)> real; // the row's line of the file, 0 or less for none
 };
 
-// Hands each step of the pair's walk to `step` in order.
-void WalkPair(const PairSource& src, bool relation, const std::function<void(const Step&)>& step)
+// Hands each step of the pair's walk to `step` in order, while goesOn (when given) lets it.
+void WalkPair(const PairSource& src, bool relation, const std::function<void(const Step&)>& step,
+              const std::function<bool()>& goesOn = {})
 {
     const int countL = src.count(0), countR = src.count(1);
     int l = 0, r = 0;
@@ -47,7 +48,7 @@ void WalkPair(const PairSource& src, bool relation, const std::function<void(con
         l = holdL && l > 0 ? l : l + 1;
         r = holdR && r > 0 ? r : r + 1;
         holdL = holdR = false;
-        if (l > countL && r > countR)
+        if ((l > countL && r > countR) || (goesOn && !goesOn()))
             break;
         // A side past its end stands opposite the other's lines as a filler.
         const unsigned char a = l <= countL ? src.state(0, l) & kStateMask : 2;
@@ -182,7 +183,7 @@ void AddPair(const PairSource& src, const stDicInput& in, int pair, const RowSin
         for (const stDicRow& row : rows)
             sink(row);
     });
-    WalkPair(src, in.relationLines, [&cutter](const Step& s) { cutter.Add(s); });
+    WalkPair(src, in.relationLines, [&cutter](const Step& s) { cutter.Add(s); }, in.goesOn);
     cutter.End();
 }
 
@@ -238,7 +239,8 @@ void ForEachDiffInContextRow(CMainTextWrapper& mtw, const stDicInput& in,
     }
 }
 
-void ForEachTableContextRow(const CTableWrapper& w, int showMode, const std::function<void(const stDicRow&)>& sink)
+void ForEachTableContextRow(const CTableWrapper& w, int showMode, const std::function<void(const stDicRow&)>& sink,
+                            const std::function<bool()>& goesOn)
 {
     if (!w.IsInited())
         return;
@@ -255,6 +257,7 @@ void ForEachTableContextRow(const CTableWrapper& w, int showMode, const std::fun
     stDicInput in;
     in.relationLines = true;
     in.showMode = showMode;
+    in.goesOn = goesOn;
     AddPair(src, in, 1, sink);
 }
 

@@ -27,6 +27,8 @@ struct stDicInput {
     bool threeWay = false;                            // compare mode 4: pair 2-3 and the captions
     bool relationLines = false;
     int showMode = 0; // 0 all, 1 differences only (no matching context), 2 matches only (no differing lines)
+    // Asked before each aligned row; false ends the walk, the hunk it is in closed with the rows so far.
+    std::function<bool()> goesOn;
 };
 
 // What a text session's report or printout asks of the layout, with show filter showMode.
@@ -48,7 +50,8 @@ std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDic
 // The hunks of a table pair for the report, handed to sink row by row as they are cut: each hunk's header and
 // its rows, lines of side (table) 0 or 1 by aligned row, the changed ones after their signs; the compare's
 // relation symbols pair a changed row with a matching one. showMode as stDicInput's. Nothing without compare data.
-void ForEachTableContextRow(const CTableWrapper& w, int showMode, const std::function<void(const stDicRow&)>& sink);
+void ForEachTableContextRow(const CTableWrapper& w, int showMode, const std::function<void(const stDicRow&)>& sink,
+                            const std::function<bool()>& goesOn = {});
 
 // A hunk header: pair 1 "@@ +L,nL -R,nR @@", pair 2 "@@ -L,nL ~R,nR @@"; a side starting at line 0 shows "--".
 wxString DiffInContextHeader(int pair, int leftStart, int rightStart, int leftCount, int rightCount);

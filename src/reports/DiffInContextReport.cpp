@@ -9,6 +9,7 @@
 #include "reports/DiffInContext.h"
 #include "reports/ReportDate.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
@@ -35,7 +36,8 @@ void WriteContextFileLines(const vdSessionDetails& d, vdReportFile* h_file)
     WriteResFile(h_file, kHeadRule);
 }
 
-bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID)
+bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
+                          vdReportProgress* progress)
 {
     const vdSessionDetails* d = session.Details();
     vdTextCompareTarget* text = session.GetTextMode();
@@ -45,7 +47,9 @@ bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file,
     WriteContextFileLines(*d, h_file);
     // Written as the walk reaches them: a long result's rows are never held all at once.
     std::string line;
-    ForEachDiffInContextRow(mtw, TextDicInput(*d, static_cast<int>(nShowID)), [&](const stDicRow& row) {
+    stDicInput in = TextDicInput(*d, static_cast<int>(nShowID));
+    in.goesOn = [progress, h_file] { return !h_file->Failed() && vdReportProgress::Next(progress); };
+    ForEachDiffInContextRow(mtw, in, [&](const stDicRow& row) {
         if (h_file->Failed())
             return;
         switch (row.kind) {

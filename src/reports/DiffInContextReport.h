@@ -4,10 +4,12 @@
 
 class vdCompareSession;
 class vdReportFile;
+class vdReportProgress;
 
-// Writes the body with show filter nShowID (0 all, 1 no context lines, 2 no differing lines); false, writing
-// nothing, without compare data.
-bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID);
+// Writes the body with show filter nShowID (0 all, 1 no context lines, 2 no differing lines), a stop seen by
+// progress ending the walk after the hunk it is in; false, writing nothing, without compare data.
+bool DifferencesInContext(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
+                          vdReportProgress* progress = nullptr);
 
 class vdSessionDetails;
 // The files' lines above the hunks: "+++ ", "--- " and "~~~ " with each named file's path and, when it exists,

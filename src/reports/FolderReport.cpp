@@ -12,9 +12,11 @@
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowTexts.h"
+#include "folders/FolderSettings.h"
 #include "reports/HtmlEscape.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
 
@@ -56,6 +58,32 @@ std::vector<ReportColumn> ShownColumns(const stFolderReport& r)
 }
 
 std::array<bool, 3> Loaded(const stFolderReport& r) { return LoadedSides(r.modes->Session()); }
+
+// A folder walk shows its progress when a window saves the result of a compare that compares contents as text;
+// a report written for the command line shows none. Its steps are the rows of the shown-rows chain, walked
+// `passes` times.
+vdReportProgress FolderWalkProgress(const stFolderReport& r, vdReportKind kind, int passes)
+{
+    const CFolderSettingsView view = r.modes->Session().View();
+    const bool shown = view.GetFMSCompareMode() == kFMSSmart && view.GetTextModeCompareResultInDirMode() != 0 &&
+                       r.session->Details()->m_iOutput == 0;
+    std::uint64_t rows = 0;
+    if (shown)
+        for (const directory_result_file_data* row = FirstShownFolderRow(r); row; row = row->pNextVisibleItem)
+            ++rows;
+    return vdReportProgress(r.session, rows * static_cast<std::uint64_t>(passes), kind, shown);
+}
+
+// The walk goes on to its next row: the progress counts it and neither it nor the session has seen a stop.
+bool FolderWalkGoesOn(const stFolderReport& r, vdReportProgress& progress)
+{
+    if (!progress.Next())
+        return false;
+    if (!r.session->IsStopRequested())
+        return true;
+    progress.Stop();
+    return false;
+}
 
 // The row's overall result, as the panes read it (differs, matches, always shown).
 unsigned char ResultBits(const stFolderReport& r, const directory_result_file_data* row)
@@ -151,8 +179,16 @@ int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
     std::vector<std::size_t> widths;
     for (const ReportColumn& c : columns)
         widths.push_back(CFolderColumns::HeaderText(c.id, c.pane).length());
+    // Measured in one pass and written in the next, each row counting in both; a stop while they are measured
+    // writes the rows measured so far.
+    vdReportProgress progress = FolderWalkProgress(r, vdReportKind::PlainText, 2);
     std::vector<const directory_result_file_data*> rows;
+    bool stopped = false;
     for (const directory_result_file_data* row = first; row; row = row->pNextVisibleItem) {
+        if (!FolderWalkGoesOn(r, progress)) {
+            stopped = true;
+            break;
+        }
         if (row != first && !FolderReportShows(r, row))
             continue;
         vd::MakeFolderRowTexts(const_cast<directory_result_file_data*>(row), mode, true);
@@ -177,7 +213,7 @@ int WriteFolderReportTable(const stFolderReport& r, vdReportFile& file)
     AddLineToResFile(&file, length);
     const std::wstring none = _("none").ToStdWstring();
     for (const directory_result_file_data* row : rows) {
-        if (r.session->IsStopRequested() || file.Failed())
+        if (file.Failed() || (!stopped && !FolderWalkGoesOn(r, progress)))
             break;
         WriteResFile(&file, line([&](std::size_t i) {
                          const std::wstring text = cellText(row, columns[i]);
@@ -218,9 +254,10 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
     }
     file.Write(head + "      </tr>\r\n");
     const std::array<bool, 3> loaded = Loaded(r);
+    vdReportProgress progress = FolderWalkProgress(r, vdReportKind::Page, 1);
     bool stripe = false;
     for (const directory_result_file_data* row = first; row && !file.Failed(); row = row->pNextVisibleItem) {
-        if (r.session->IsStopRequested())
+        if (!FolderWalkGoesOn(r, progress))
             break;
         if (row != first && !FolderReportShows(r, row))
             continue;

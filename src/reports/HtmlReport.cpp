@@ -17,6 +17,7 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportStyleSheet.h"
 #include "reports/TableReport.h"
+#include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
 #include "session/DiffInfo.h"
 #include "session/SessionDetails.h"
@@ -314,10 +315,7 @@ void CHTMLSaver::WriteTextTable(vdReportFile& out, int nShowID)
         return (nShowID == 1 && kind == 0) || (nShowID == 2 && kind != 0) ? -1 : kind;
     };
     CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
-    std::uint64_t rows = 0;
-    for (int table = 0; table < (threeWay ? 4 : 2); ++table)
-        rows = std::max<std::uint64_t>(rows, mtw.GetVirtCount(static_cast<unsigned char>(table)));
-    vdReportProgress progress(&m_session, rows);
+    vdReportProgress progress(&m_session, TextReportRowCount(mtw, threeWay));
     WalkSideBySideRows(d, mtw, [&](const stSideBySideRow& r) {
         if (!progress.Next())
             return false;

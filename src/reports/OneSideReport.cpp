@@ -9,6 +9,7 @@
 #include "model/MainTextWrapper.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
+#include "reports/ReportProgress.h"
 #include "reports/TextReport.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
@@ -39,7 +40,7 @@ bool IsFillerState(unsigned char d) { return d >= 2 && d <= 4; }
 } // namespace
 
 bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
-                           const stReportView& view)
+                           const stReportView& view, vdReportProgress* progress)
 {
     const vdSessionDetails* d = session.Details();
     vdTextCompareTarget* text = session.GetTextMode();
@@ -66,7 +67,7 @@ bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file
     std::size_t numberWidth = 0;
     unsigned char last = 0;
     std::string line, out; // kept from row to row for their room
-    for (int i = 1; i <= count && !h_file->Failed(); ++i) {
+    for (int i = 1; i <= count && !h_file->Failed() && vdReportProgress::Next(progress); ++i) {
         const unsigned char state = mtw.GetDiff(table, i, 0, 0) & kOneSideStateMask;
         char symbol = mtw.GetSymb(table, i, 0);
         last = state;

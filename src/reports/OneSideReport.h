@@ -4,6 +4,7 @@
 
 class vdCompareSession;
 class vdReportFile;
+class vdReportProgress;
 
 // The pane whose file is written (1 to 3) and, in a three-way session, the pair it is seen in (1 or 2).
 struct stReportView {
@@ -11,7 +12,7 @@ struct stReportView {
     int activeView = 1;
 };
 
-// Writes the body with show filter nShowID (0 all, 1 differences only, 2 matching only); false, writing
-// nothing, without text compare data.
+// Writes the body with show filter nShowID (0 all, 1 differences only, 2 matching only), a stop seen by progress
+// ending its lines; false, writing nothing, without text compare data.
 bool OnlyForOneFrameResult(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
-                           const stReportView& view);
+                           const stReportView& view, vdReportProgress* progress = nullptr);

@@ -1,4 +1,4 @@
-// Progress and stop of the row walk of a long HTML report.
+// Progress and stop of the row walk of a long report.
 #include "reports/ReportProgress.h"
 
 #include <wx/intl.h>
@@ -10,9 +10,12 @@ namespace {
 constexpr unsigned kProgressComplete = 2;
 constexpr unsigned kProgressAborted = 5;
 
-// The caption is the last part of the save command's text, as its status-bar text is.
-wxString SaveHtmlCaption()
+// A page's caption is the last part of its save command's text, as its status-bar text is; a plain-text report
+// is named as its save dialog is.
+wxString SaveCaption(vdReportKind kind)
 {
+    if (kind == vdReportKind::PlainText)
+        return _("Save plain text result");
     const wxString text = _("Save HTML report of compare results\nSave &HTML result...\rSave HTML result");
     const int cut = text.Find('\r', true);
     return cut == wxNOT_FOUND ? text : text.Mid(static_cast<std::size_t>(cut) + 1);
@@ -20,12 +23,14 @@ wxString SaveHtmlCaption()
 
 } // namespace
 
-vdReportProgress::vdReportProgress(const vd::SessionContext* session, std::uint64_t rows) : m_session(session)
+vdReportProgress::vdReportProgress(const vd::SessionContext* session, std::uint64_t rows, vdReportKind kind,
+                                   bool shown)
+    : m_session(session)
 {
-    if (!session || rows <= kReportProgressRows)
+    if (!session || !shown || rows == 0)
         return;
     m_progress.emplace(session->GetSessionId(), session->SessionAbortState());
-    m_progress->SetInitData(rows, SaveHtmlCaption(), 1, session->ForbidAnyProgresses());
+    m_progress->SetInitData(rows, SaveCaption(kind), 1, session->ForbidAnyProgresses());
 }
 
 vdReportProgress::~vdReportProgress()

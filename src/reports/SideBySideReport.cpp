@@ -7,6 +7,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
 #include "session/SessionDetails.h"
@@ -157,15 +158,17 @@ enum class SbsNumberFrom { Row, Left12, Right12, Left23, Right23 };
 class SideBySideWriter {
 public:
     SideBySideWriter(const vdSessionDetails& d, CMainTextWrapper& mtw, vdReportFile* file, unsigned show,
-                     unsigned width, int viewMode)
-        : m_d(d), m_mtw(mtw), m_file(file), m_show(show), m_width(static_cast<int>(width)), m_viewMode(viewMode),
-          m_threeWay(d.GetCompareMode() == VD_MODE_TEXT_3WAY)
+                     unsigned width, int viewMode, vdReportProgress* progress)
+        : m_d(d), m_mtw(mtw), m_file(file), m_progress(progress), m_show(show), m_width(static_cast<int>(width)),
+          m_viewMode(viewMode), m_threeWay(d.GetCompareMode() == VD_MODE_TEXT_3WAY)
     {
     }
 
     void Run()
     {
         WalkSideBySideRows(m_d, m_mtw, [this](const stSideBySideRow& r) {
+            if (!vdReportProgress::Next(m_progress))
+                return false;
             Row(r);
             return !m_file->Failed();
         });
@@ -275,6 +278,7 @@ private:
     const vdSessionDetails& m_d;
     CMainTextWrapper& m_mtw;
     vdReportFile* m_file;
+    vdReportProgress* m_progress;
     unsigned m_show;
     int m_width;
     int m_viewMode;
@@ -291,12 +295,12 @@ void WalkSideBySideRows(const vdSessionDetails& d, CMainTextWrapper& mtw,
 }
 
 bool SaveResToFile_New(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
-                       unsigned int nStringWhithToRes, int viewMode)
+                       unsigned int nStringWhithToRes, int viewMode, vdReportProgress* progress)
 {
     const vdSessionDetails* d = session.Details();
     vdTextCompareTarget* text = session.GetTextMode();
     if (!d || !text || !text->GetMTW() || !text->GetMTW()->GetInited())
         return false;
-    SideBySideWriter(*d, *text->GetMTW(), h_file, nShowID, nStringWhithToRes, viewMode).Run();
+    SideBySideWriter(*d, *text->GetMTW(), h_file, nShowID, nStringWhithToRes, viewMode, progress).Run();
     return true;
 }

@@ -8,6 +8,7 @@
 class CMainTextWrapper;
 class vdCompareSession;
 class vdReportFile;
+class vdReportProgress;
 class vdSessionDetails;
 
 // One line of a side-by-side row: whether its pair has the row at all, its virtual line (0 past the table's
@@ -33,6 +34,7 @@ inline constexpr unsigned kSideBySideWidth = 60;
 inline constexpr unsigned kSideBySideWidth3 = 40;
 
 // Writes the body with show filter nShowID (0 all rows, 1 differing rows, 2 matching rows) and column width
-// nStringWhithToRes; viewMode 2 numbers three-way rows by pair 2-3. False, writing nothing, without text data.
+// nStringWhithToRes; viewMode 2 numbers three-way rows by pair 2-3; a stop seen by progress ends the rows. False,
+// writing nothing, without text data.
 bool SaveResToFile_New(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
-                       unsigned int nStringWhithToRes, int viewMode);
+                       unsigned int nStringWhithToRes, int viewMode, vdReportProgress* progress = nullptr);

@@ -15,6 +15,7 @@
 #include "reports/DiffInContextReport.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
+#include "reports/ReportProgress.h"
 #include "reports/TextReport.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
@@ -320,7 +321,8 @@ bool GetAlignedHeadersForResult(std::wstring& line, const std::vector<std::wstri
     return true;
 }
 
-void SaveResToFile_OldTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter)
+void SaveResToFile_OldTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,
+                            vdReportProgress* progress)
 {
     const TableLines t(session);
     if (!t.w)
@@ -334,7 +336,8 @@ void SaveResToFile_OldTable(const vdCompareSession& session, vdReportFile* h_fil
     out.realNumber = [&w](unsigned char side, int row) { return std::max(0, w.GetRealRowNum(side, row)); };
     int numberLength = 0;
     int previous = -1; // whether the last pair differed
-    for (int L = 1, R = 1, K = 1; K <= t.rows && L <= t.rows && R <= t.rows && !h_file->Failed();) {
+    for (int L = 1, R = 1, K = 1;
+         K <= t.rows && L <= t.rows && R <= t.rows && !h_file->Failed() && vdReportProgress::Next(progress);) {
         const int dL = w.GetDiff(0, L), dR = w.GetDiff(1, R);
         const int differs = Differs(dL) || Differs(dR) ? 1 : 0;
         // The rule stands where the rows pass between matching and differing, shown or not.
@@ -362,7 +365,7 @@ void SaveResToFile_OldTable(const vdCompareSession& session, vdReportFile* h_fil
 }
 
 void SaveResToFile_NewTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,
-                            unsigned int nStringWhithToRes)
+                            unsigned int nStringWhithToRes, vdReportProgress* progress)
 {
     const TableLines t(session);
     if (!t.w)
@@ -375,7 +378,7 @@ void SaveResToFile_NewTable(const vdCompareSession& session, vdReportFile* h_fil
     const bool named = t.d->IsFileNameSet(1) && t.d->IsFileNameSet(2);
     const int count = named ? shown.RowCount() : 0;
     bool holdRight = false;
-    for (int iL = 0, iR = 0, line = 1; !h_file->Failed(); ++line) {
+    for (int iL = 0, iR = 0, line = 1; !h_file->Failed() && vdReportProgress::Next(progress); ++line) {
         iR = holdRight ? std::max(iR, 1) : iR + 1;
         if (iL + 1 > count && iR > count)
             break;
@@ -390,7 +393,8 @@ void SaveResToFile_NewTable(const vdCompareSession& session, vdReportFile* h_fil
     }
 }
 
-void DifferencesInContextTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter)
+void DifferencesInContextTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,
+                               vdReportProgress* progress)
 {
     const TableLines t(session);
     if (!t.w)
@@ -401,18 +405,19 @@ void DifferencesInContextTable(const vdCompareSession& session, vdReportFile* h_
     WriteResFile(h_file, t.Captions(0, L"  ") + L"\n");
     const int showMode = Shows(showFilter, kDifferingOnly) ? 1 : Shows(showFilter, kMatchingOnly) ? 2 : 0;
     // Written as the hunks are cut: a long table's rows are never held all at once.
-    ForEachTableContextRow(*t.w, showMode, [&](const stDicRow& row) {
-        if (h_file->Failed())
-            return;
-        if (row.kind == stDicRow::Header)
-            WriteResFile(h_file, row.text + "\n");
-        else if (row.kind == stDicRow::Line)
-            WriteResFile(h_file, row.text + t.Row(row.table, row.line) + L"\n");
-    });
+    ForEachTableContextRow(
+        *t.w, showMode,
+        [&](const stDicRow& row) {
+            if (row.kind == stDicRow::Header)
+                WriteResFile(h_file, row.text + "\n");
+            else if (row.kind == stDicRow::Line)
+                WriteResFile(h_file, row.text + t.Row(row.table, row.line) + L"\n");
+        },
+        [h_file, progress] { return !h_file->Failed() && vdReportProgress::Next(progress); });
 }
 
 bool OnlyForOneFrameResultTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,
-                                int activeSide)
+                                int activeSide, vdReportProgress* progress)
 {
     const TableLines t(session);
     if (!t.w)
@@ -431,7 +436,7 @@ bool OnlyForOneFrameResultTable(const vdCompareSession& session, vdReportFile* h
     WriteResFile(h_file, t.Captions(numbers ? t.numberWidth + 1 : 0, kPlainMarker) + L"\n");
     const bool named = d.IsFileNameSet(1) && d.IsFileNameSet(2);
     bool previous = false;
-    for (int i = 1; i <= t.rows && !h_file->Failed(); ++i) {
+    for (int i = 1; i <= t.rows && !h_file->Failed() && vdReportProgress::Next(progress); ++i) {
         const int kind = w.GetDiff(side, i);
         char symbol = RowSymbol(w, side, i);
         // A changed row opposite a filler is a row the other table lacks.

@@ -8,6 +8,7 @@
 class CTableWrapper;
 class vdCompareSession;
 class vdReportFile;
+class vdReportProgress;
 class vdSessionDetails;
 
 // One aligned column of the two tables: the positions it takes in a row line (its "|" included) and whether a
@@ -48,13 +49,16 @@ bool GetAlignedHeadersForResult(std::wstring& line, const std::vector<std::wstri
 // The layouts. showFilter is the table show filter (bits 1 differing rows, 2 differing columns, 4 matching
 // rows, 8 matching columns): all bits of 1 and 2 leave the matching pairs out, all bits of 4 and 8 the
 // differing ones. Each writes nothing (the one-side layout returns false) without a compared table session.
-void SaveResToFile_OldTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter);
+// Each layout's rows end early once progress (when given) has seen a stop.
+void SaveResToFile_OldTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,
+                            vdReportProgress* progress = nullptr);
 void SaveResToFile_NewTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,
-                            unsigned int nStringWhithToRes);
-void DifferencesInContextTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter);
+                            unsigned int nStringWhithToRes, vdReportProgress* progress = nullptr);
+void DifferencesInContextTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,
+                               vdReportProgress* progress = nullptr);
 // Side 2's rows when activeSide is 2, else side 1's, framed by that file's header and every file's footer.
 bool OnlyForOneFrameResultTable(const vdCompareSession& session, vdReportFile* h_file, unsigned int showFilter,
-                                int activeSide);
+                                int activeSide, vdReportProgress* progress = nullptr);
 
 // The compared tables of a table session; null unless it has a result.
 const CTableWrapper* ReportTable(const vdCompareSession& session);

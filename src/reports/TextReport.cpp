@@ -1,6 +1,9 @@
 // The report dispatcher: opens the file, then header, body, footer and the session's result information.
 #include "reports/TextReport.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <wx/intl.h>
 
 #include "config/Config.h"
@@ -14,10 +17,12 @@
 #include "reports/TableReport.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHeader.h"
+#include "reports/ReportProgress.h"
 #include "reports/TextReportLines.h"
 #include "session/CompareSession.h"
 #include "session/DiffInfo.h"
 #include "table/TableMode.h"
+#include "table/TableWrapper.h"
 
 namespace {
 
@@ -61,29 +66,39 @@ int TableActiveSide(const vdSessionDetails& d)
     return tm && tm->m_nActiveView == 2 ? 2 : 1;
 }
 
-// The body in the chosen layout: a table session's rows or a text session's lines.
+// The body in the chosen layout: a table session's rows or a text session's lines. A long body shows its
+// progress and a stop ends it after the lines written so far; the report is then closed as usual.
 void WriteBody(const vdCompareSession& session, vdReportFile& file, TextReportLayout layout, unsigned int shown,
                const stReportView& view)
 {
     const vdSessionDetails& d = *session.Details();
     if (d.GetCompareMode() == VD_MODE_TABLE) {
+        const CTableWrapper* table = ReportTable(session);
+        vdReportProgress progress(&session, static_cast<std::uint64_t>(std::max(table->GetVirtualRowCount(), 0)),
+                                  vdReportKind::PlainText);
         switch (layout) {
-        case TextReportLayout::OneSide: OnlyForOneFrameResultTable(session, &file, shown, TableActiveSide(d)); break;
-        case TextReportLayout::InContext: DifferencesInContextTable(session, &file, shown); break;
-        case TextReportLayout::SideBySide: SaveResToFile_NewTable(session, &file, shown, kSideBySideWidth); break;
-        default: SaveResToFile_OldTable(session, &file, shown); break;
+        case TextReportLayout::OneSide:
+            OnlyForOneFrameResultTable(session, &file, shown, TableActiveSide(d), &progress);
+            break;
+        case TextReportLayout::InContext: DifferencesInContextTable(session, &file, shown, &progress); break;
+        case TextReportLayout::SideBySide:
+            SaveResToFile_NewTable(session, &file, shown, kSideBySideWidth, &progress);
+            break;
+        default: SaveResToFile_OldTable(session, &file, shown, &progress); break;
         }
         return;
     }
+    const bool three = d.GetCompareMode() == VD_MODE_TEXT_3WAY;
+    vdReportProgress progress(&session, TextReportRowCount(*session.GetTextMode()->GetMTW(), three),
+                              vdReportKind::PlainText);
     switch (layout) {
-    case TextReportLayout::OneSide: OnlyForOneFrameResult(session, &file, shown, view); break;
-    case TextReportLayout::InContext: DifferencesInContext(session, &file, shown); break;
-    case TextReportLayout::SideBySide: {
-        const bool three = d.GetCompareMode() == VD_MODE_TEXT_3WAY;
-        SaveResToFile_New(session, &file, shown, three ? kSideBySideWidth3 : kSideBySideWidth, view.viewMode);
+    case TextReportLayout::OneSide: OnlyForOneFrameResult(session, &file, shown, view, &progress); break;
+    case TextReportLayout::InContext: DifferencesInContext(session, &file, shown, &progress); break;
+    case TextReportLayout::SideBySide:
+        SaveResToFile_New(session, &file, shown, three ? kSideBySideWidth3 : kSideBySideWidth, view.viewMode,
+                          &progress);
         break;
-    }
-    default: SaveResToFile_Old(session, &file, shown); break;
+    default: SaveResToFile_Old(session, &file, shown, nullptr, &progress); break;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/Result.h"
 #include "model/RowKinds.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportProgress.h"
 #include "session/CompareSession.h"
 
 namespace {
@@ -265,8 +266,16 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
     return true;
 }
 
+std::uint64_t TextReportRowCount(CMainTextWrapper& mtw, bool threeWay)
+{
+    std::uint64_t rows = 0;
+    for (int table = 0; table < (threeWay ? 4 : 2); ++table)
+        rows = std::max<std::uint64_t>(rows, mtw.GetVirtCount(static_cast<unsigned char>(table)));
+    return rows;
+}
+
 void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
-                       std::vector<stReportLineOrigin>* origins)
+                       std::vector<stReportLineOrigin>* origins, vdReportProgress* progress)
 {
     const vdSessionDetails* d = session.Details();
     vdTextCompareTarget* text = session.GetTextMode();
@@ -312,7 +321,7 @@ void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, un
     const int rows12 = std::max(count[0], count[1]), rows23 = std::max(count[2], count[3]);
     LoneLines lone12(text->GetResult12()), lone23(three ? text->GetResult23() : nullptr);
     std::string l, rt; // the texts of the pair being written, kept from row to row for their room
-    for (int r = 1; r <= rows;) {
+    for (int r = 1; r <= rows && vdReportProgress::Next(progress);) {
         const bool on12 = pair12 && r <= rows12 && (within(0) || within(1));
         const bool on23 = pair23 && r <= rows23 && (within(2) || within(3));
         if (!on12 && !on23)

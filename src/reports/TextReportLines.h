@@ -2,6 +2,7 @@
 // and markers, "=======" where matching and differing lines meet.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class CMainTextWrapper;
 class vdReportFile;
+class vdReportProgress;
 class vdCompareSession;
 
 // Where a written body line comes from: its line table (-1 for a blank line or a separator) and 1-based row.
@@ -67,6 +69,8 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
                       unsigned char btFile1, unsigned char btFile2, const std::string* pStr1, const std::string* pStr2,
                       unsigned int nLine, int& nPrevNumLength, int iAlignmentLength);
 // The classic layout of the session's result; nShowID 0 all lines, 1 differences only, 2 matching only.
-// With origins given, one origin per line written is appended to it.
+// With origins given, one origin per line written is appended to it; a stop seen by progress ends the lines.
 void SaveResToFile_Old(const vdCompareSession& session, vdReportFile* h_file, unsigned int nShowID,
-                       std::vector<stReportLineOrigin>* origins = nullptr);
+                       std::vector<stReportLineOrigin>* origins = nullptr, vdReportProgress* progress = nullptr);
+// The rows a walk of the aligned line tables goes over: the longest table of the result's pairs.
+std::uint64_t TextReportRowCount(CMainTextWrapper& mtw, bool threeWay);

@@ -30,8 +30,13 @@ bool vdCompareSession::StartReportWorker(std::function<bool()> write)
 
 void vdCompareSession::JoinReportWorker()
 {
-    if (m_reportWorker.joinable())
-        m_reportWorker.join();
+    if (!m_reportWorker.joinable())
+        return;
+    m_reportWorker.join();
+    // A closed session hears nothing of the worker's end (its queued end is dropped), so it is idle from here:
+    // a busy mark left behind would keep the closing window waiting for a worker that is gone.
+    if (m_bSessionClosed.load())
+        in_progress = false;
 }
 
 void vdCompareSession::ReportWorkerEnded(bool written)

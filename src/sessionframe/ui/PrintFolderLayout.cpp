@@ -101,7 +101,7 @@ void PaintFolderRow(wxDC& dc, CVDTreeCtrlEx& tree, const wxTreeItemId& item, con
         x += width;
         if (right <= left)
             continue;
-        const wxDCClipper clip(dc, wxRect(left, rect.y, right - left, rect.height));
+        const vdFontKeepingClipper clip(dc, wxRect(left, rect.y, right - left, rect.height));
         const wxString value = tree.GetItemText(item, column);
         int at = left + 2;
         // A row the pane lacks stays blank, as on screen.

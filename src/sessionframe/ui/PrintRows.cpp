@@ -52,7 +52,7 @@ bool PaintRowAt(wxDC& dc, int item, const wxRect& rect, Painter paint)
     if (item < 0 || rect.width <= 0)
         return false;
     const ShiftedOrigin origin(dc, rect.x);
-    const wxDCClipper clip(dc, wxRect(0, rect.y, rect.width, rect.height));
+    const vdFontKeepingClipper clip(dc, wxRect(0, rect.y, rect.width, rect.height));
     vdxtagDRAWITEMSTRUCT dis;
     dis.itemID = static_cast<unsigned>(item);
     dis.hDC = &dc;

@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 
 #include "textview/TextRow.h"
+#include "textview/ui/FontKeepingClipper.h"
 
 struct stRowPaintBuffers;
 class vdMDIChildFrame;

@@ -144,7 +144,7 @@ void vdxPrintout::DrawRelationLines(wxDC& dc, const vd::stTextPaneState& state, 
             continue;
         const wxRect area(gapX[static_cast<std::size_t>(at - panes.begin())], ContentTop(), gap, rows * m_nRowHeight);
         // A block running on over the page's edge is cut there.
-        wxDCClipper clip(dc, area);
+        const vdFontKeepingClipper clip(dc, area);
         for (int n = firstBlock; n <= lastBlock; ++n) {
             int number = n;
             stChangeInfoTemp ci;

@@ -20,6 +20,7 @@
 #include "model/MainTextWrapper.h"
 #include "textview/GitArea.h"
 #include "textview/IgnoredText.h"
+#include "textview/ui/FontKeepingClipper.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/RowFill.h"
 #include "foundation/ui/TextLayoutCache.h"
@@ -95,7 +96,7 @@ public:
 
 private:
     cairo_t* m_cr = nullptr;
-    std::optional<wxDCClipper> m_clipper;
+    std::optional<vdFontKeepingClipper> m_clipper;
 };
 
 // Setting a font on the device context rebuilds the graphics context's font even when it is the same one.

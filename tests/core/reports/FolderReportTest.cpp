@@ -14,6 +14,11 @@
 #include "folders/FolderResultList.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderRowTexts.h"
+#include "folders/FolderSettings.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/StatusInfo.h"
 #include "reports/HtmlReport.h"
 #include "reports/TextReport.h"
 #include "support/GoldenFile.h"
@@ -44,7 +49,8 @@ protected:
         CDirModes* dm = d.GetDirModes();
         ASSERT_NE(dm, nullptr);
         dm->Session().View().SetRecursy(1);
-        dm->Session().View().SetFMSCompareMode(kFMSFull);
+        dm->Session().View().SetFMSCompareMode(method_);
+        dm->Session().Settings().m_bTextModeCompareResultInDirMode = textResults_ ? 1 : 0;
         for (std::size_t i = 0; i < trees.size(); ++i) {
             const std::string folder = "side" + std::to_string(i + 1);
             std::filesystem::create_directories(home_ / folder);
@@ -83,6 +89,14 @@ protected:
         return ReadGoldenBytes(Path("report.html"));
     }
     std::string Side(int n) { return (home_ / ("side" + std::to_string(n))).string() + "/"; }
+    // The compare's method: smart compares contents as text, and with text results the folder rows take them.
+    void prepareMethod(int method, bool textResults)
+    {
+        method_ = method;
+        textResults_ = textResults;
+    }
+    int method_ = kFMSFull;
+    bool textResults_ = false;
 };
 
 const std::map<std::string, std::string> kLeft = {
@@ -243,6 +257,80 @@ TEST_F(FolderReport, AThreeWayPageHasThreePanes)
     for (std::size_t at = cells.find("separator"); at != std::string::npos; at = cells.find("separator", at + 1))
         ++separators;
     EXPECT_EQ(separators, 2u) << cells;
+}
+
+// The walks of a compare that compares contents as text show their progress when a window saves them, and the
+// session's stop, seen at a row, ends the table there: the report is closed as usual. A command-line report and
+// other compares show none.
+TEST_F(FolderReport, ATextContentCompareShowsTheWalksProgressAndAStopEndsItsTable)
+{
+    std::map<std::string, std::string> tree;
+    for (int i = 0; i < 40; ++i)
+        tree[wxString::Format("f%02d", i).ToStdString()] = "same\n";
+    vd::AppServices app;
+    vd::InstallAppServices(&app);
+    std::vector<std::wstring> said;
+    int stopAt = -1; // the progress percentage at which the user stops the session
+    vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
+        if (m.type != vdxEVT_WM_STATUS_BAR_WRITE)
+            return;
+        const auto* info = static_cast<STATUSINFO*>(m.record.GetObject());
+        said.push_back(info->text_);
+        if (stopAt >= 0 && static_cast<int>(info->pos_) >= stopAt && info->text_.find(L"%") != std::wstring::npos)
+            session_->StopCompare();
+    });
+    const auto saidStarting = [&said](const std::wstring& start) {
+        return std::any_of(said.begin(), said.end(), [&](const std::wstring& s) { return s.rfind(start, 0) == 0; });
+    };
+    struct Case {
+        const char* name;
+        int method;
+        bool textResults;
+        int output; // a command line's report run
+        int stopAt;
+        bool shows;
+    } cases[] = {
+        {"text contents, stopped", kFMSSmart, true, 0, 25, true},
+        {"text contents, whole", kFMSSmart, true, 0, -1, true},
+        {"text contents for the command line", kFMSSmart, true, 1, -1, false},
+        {"byte contents", kFMSFull, false, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareMethod(c.method, c.textResults);
+        CompareFolders(VD_MODE_FOLDER, {tree, tree});
+        session_->GetSessionDetails()->m_iOutput = c.output;
+        app.SetActiveSession(session_.get());
+        struct Report {
+            const wchar_t* caption;
+            std::function<std::string()> write;
+            const char* last;
+            std::string end;
+        };
+        const Report reports[] = {
+            {L"Save plain text result", [&] { return Text(); }, "|f39 ", "---\n"},
+            {L"Save HTML result", [&] { return Page(); }, "f39</td>", "    </table>\r\n  </body>\r\n</html>"},
+        };
+        for (const Report& r : reports) {
+            SCOPED_TRACE(wxString(r.caption).ToStdString());
+            said.clear();
+            stopAt = c.stopAt;
+            const std::string report = r.write();
+            stopAt = -1;
+            EXPECT_EQ(saidStarting(r.caption), c.shows);
+            const bool stopped = c.stopAt >= 0;
+            EXPECT_EQ(saidStarting(L"Aborted"), stopped);
+            EXPECT_EQ(report.find(r.last) == std::string::npos, stopped) << report;
+            EXPECT_NE(report.find("f00"), std::string::npos);
+            ASSERT_GT(report.size(), r.end.size());
+            EXPECT_EQ(report.substr(report.size() - r.end.size()), r.end) << report;
+            app.RemoveProgressBySession(session_->GetSessionId());
+            session_->PrepareNewCompare();
+        }
+        app.SetActiveSession(nullptr);
+    }
+    vd::SetHeadlessReceiver(nullptr);
+    vd::InstallAppServices(nullptr);
 }
 
 } // namespace

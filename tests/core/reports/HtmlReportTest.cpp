@@ -129,6 +129,28 @@ TEST_F(HtmlReportPage, TextCellsShowEachLineByItsKind)
         {"differences only of equal files", {"a\n", "a\n"}, true, 1, {"      </tr>\r\n    </table>"},
          {"<td class=\"data"}},
         {"matching only", {"a\nb\n", "a\nc\n"}, true, 2, {"<td class=\"data\">a</td>"}, {"data diff"}},
+        // Related lines: the side without the line shows a filler and waits, its line written in the next row.
+        {"a line only on the right, related", {"a\nb\n", "a\nx\nb\n"}, true, 0,
+         {"        <td class=\"ln\"></td>\r\n        <td class=\"symbol\">!&gt;</td>\r\n"
+          "        <td class=\"data missing_line\"></td>\r\n        <td class=\"separ\"></td>\r\n"
+          "        <td class=\"ln\">2</td>\r\n        <td class=\"data diff\"><span class=\"text_diff\">x</span></td>\r\n"
+          "      </tr>\r\n      <tr>\r\n"
+          "        <td class=\"ln\">2</td>\r\n        <td class=\"symbol\"></td>\r\n        <td class=\"data\">b</td>\r\n"
+          "        <td class=\"separ\"></td>\r\n        <td class=\"ln\">3</td>\r\n        <td class=\"data\">b</td>\r\n"},
+         {}},
+        {"a line only on the left, related", {"a\nx\nb\n", "a\nb\n"}, true, 0,
+         {"        <td class=\"ln\">2</td>\r\n        <td class=\"symbol\">&lt;!</td>\r\n"
+          "        <td class=\"data diff\"><span class=\"text_diff\">x</span></td>\r\n        <td class=\"separ\"></td>\r\n"
+          "        <td class=\"ln\"></td>\r\n        <td class=\"data missing_line\"></td>\r\n"
+          "      </tr>\r\n      <tr>\r\n"
+          "        <td class=\"ln\">3</td>\r\n        <td class=\"symbol\"></td>\r\n        <td class=\"data\">b</td>\r\n"
+          "        <td class=\"separ\"></td>\r\n        <td class=\"ln\">2</td>\r\n        <td class=\"data\">b</td>\r\n"},
+         {}},
+        // The related row is left out, and the waiting side still meets its partner.
+        {"matching only, related", {"a\nx\nb\n", "a\nb\n"}, true, 2,
+         {"        <td class=\"ln\">3</td>\r\n        <td class=\"symbol\"></td>\r\n        <td class=\"data\">b</td>\r\n"
+          "        <td class=\"separ\"></td>\r\n        <td class=\"ln\">2</td>\r\n        <td class=\"data\">b</td>\r\n"},
+         {">x<", "class=\"data missing_line\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
-// Long HTML reports show their row progress on the status bar and a stop ends them after the rows written so
-// far, the page still closed; shorter ones neither show progress nor stop.
+// Long reports, pages and plain text, show their row progress on the status bar and a stop ends them after the
+// rows written so far, the report still closed; shorter ones neither show progress nor stop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,8 @@
 #include "foundation/services/StatusInfo.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportProgress.h"
+#include "reports/TextReport.h"
+#include "session/DiffInfo.h"
 
 namespace vdtest {
 namespace {
@@ -154,6 +156,61 @@ TEST_F(ReportProgress, AStopEndsALongPageAfterTheRowsWrittenSoFar)
         app_.RemoveProgressBySession(session_->GetSessionId());
         session_.reset();
     }
+}
+
+// A plain-text report of every layout, stopped once its first lines are out, keeps those lines and none of the
+// last ones, and still ends with its footer and summary; the status bar names the save.
+TEST_F(ReportProgress, AStopEndsALongTextReportOfEachLayoutAfterTheLinesWrittenSoFar)
+{
+    // Every eighth line differs, so each layout, differences in context too, writes lines all through.
+    std::string left, right;
+    char line[32];
+    for (std::uint64_t i = 1; i <= kReportProgressRows + 8; ++i) {
+        std::snprintf(line, sizeof line, "line %06llu\n", static_cast<unsigned long long>(i));
+        left += line;
+        right += i % 8 == 0 ? std::string("CHANGED\n") : std::string(line);
+    }
+    ASSERT_TRUE(Compare({left, right}));
+    app_.SetActiveSession(session_.get());
+    struct Case {
+        const char* name;
+        int vd::AppServices::*option;
+    } cases[] = {{"classic", nullptr},
+                 {"side by side", &vd::AppServices::m_bSBSResult},
+                 {"in context", &vd::AppServices::m_bDICResult},
+                 {"one side", &vd::AppServices::m_bOFOResult}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.m_bSBSResult = app_.m_bDICResult = app_.m_bOFOResult = 0;
+        if (c.option)
+            app_.*c.option = 1;
+        said_.clear();
+        bool stopped = false;
+        onStatus_ = [&](const STATUSINFO& info) {
+            if (!stopped && info.text_.rfind(L"Save plain text result", 0) == 0 && info.pos_ > 0) {
+                stopped = true;
+                session_->StopCompare();
+            }
+        };
+        std::wstring error;
+        ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(Path("stopped.txt")), -1, 0, &error)) << error;
+        onStatus_ = nullptr;
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(Said(L"Aborted"));
+        const std::string report = readBytes(home_ / "stopped.txt");
+        EXPECT_NE(report.find("line 000010"), std::string::npos);
+        EXPECT_EQ(report.find("line 500001"), std::string::npos);
+        const std::string summary = wxString(GetDiffInfoString(*session_, false)).ToStdString();
+        ASSERT_FALSE(summary.empty());
+        const std::size_t at = report.rfind(summary);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(report.substr(at + summary.size()).find_first_not_of("-\n"), std::string::npos)
+            << report.substr(at);
+        app_.RemoveProgressBySession(session_->GetSessionId());
+        // The next report starts from a session that is no longer stopped, as the save worker starts it.
+        session_->PrepareNewCompare();
+    }
+    app_.SetActiveSession(nullptr);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace vdtest {
 namespace {
@@ -84,6 +85,21 @@ std::string ReadAll(const std::string& path)
 
 class PrintedPages : public MainFrameEditCommands {
 protected:
+    // Prints the active session's result with the print command into the PostScript file `name`, every page
+    // chosen in the print dialog; the file's text and how often the dialog was shown.
+    std::pair<std::string, int> PrintToFile(const std::string& name)
+    {
+        const std::string out = Write(name, "");
+        std::filesystem::remove(out);
+        frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
+        frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+        frame_->Print().GetPrintData()->SetFilename(out);
+        AnswerPrintDialogs ok(wxID_OK);
+        ok.edit = AllPages;
+        Command(ID_FILE_PRINT_RESULT);
+        return {ReadAll(out), ok.shown};
+    }
+
     PostScriptPrinting postScript_;
 };
 
@@ -427,18 +443,10 @@ TEST_F(PrintedPages, PrintingTheResultWritesEveryPageThroughThePrinter)
     vdMDIChildFrame* s = Open({Numbered(1, 300), Numbered(1, 300, "CHANGED 10", 10)});
     ASSERT_NE(s, nullptr);
     vdConfig::Instance()->SetRestorePrinterSettings(false);
-    const std::string out = Write("result.ps", "");
-    std::filesystem::remove(out);
-    frame_->Print().ApplyPageSetup(wxPageSetupDialogData());
-    frame_->Print().GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
-    frame_->Print().GetPrintData()->SetFilename(out);
-    AnswerPrintDialogs ok(wxID_OK);
-    ok.edit = AllPages;
-    Command(ID_FILE_PRINT_RESULT);
-    EXPECT_EQ(ok.shown, 1) << "the print dialog was asked";
+    const auto [ps, shown] = PrintToFile("result.ps");
+    EXPECT_EQ(shown, 1) << "the print dialog was asked";
     EXPECT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.empty() ? L"" : yes_.messages[0]);
-    const std::string ps = ReadAll(out);
-    ASSERT_FALSE(ps.empty()) << out;
+    ASSERT_FALSE(ps.empty());
     // Every page the printer asked for was drawn: the first and last lines, the change and each page's number.
     std::size_t pages = 0;
     for (std::size_t at = ps.find("%%Page:"); at != std::string::npos; at = ps.find("%%Page:", at + 1))
@@ -449,6 +457,51 @@ TEST_F(PrintedPages, PrintingTheResultWritesEveryPageThroughThePrinter)
         EXPECT_NE(ps.find(text), std::string::npos) << text;
     EXPECT_NE(ps.find("Page: " + std::to_string(pages) + ")"), std::string::npos);
     EXPECT_EQ(ps.find("Page: " + std::to_string(pages + 1) + ")"), std::string::npos);
+}
+
+// Whether every text a PostScript page shows has a font in force, the font being part of the graphics state
+// that "gsave" saves and "grestore" brings back. A font set within a clip and lost with it left the later texts
+// of the page without glyphs.
+bool EveryTextHasItsFont(const std::string& ps, std::string& where)
+{
+    std::vector<bool> saved;
+    bool font = false;
+    std::istringstream in(ps);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.find("setfont") != std::string::npos)
+            font = true;
+        if (line == "gsave")
+            saved.push_back(font);
+        if (line == "grestore" && !saved.empty()) {
+            font = saved.back();
+            saved.pop_back();
+        }
+        if (line.find("show") != std::string::npos && line.find("showpage") == std::string::npos && !font) {
+            where = "line " + std::to_string(number);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each layout printed to a PostScript file draws its texts in a font: the side-by-side rows are drawn clipped to
+// their panes, which once dropped the font after the first cell.
+TEST_F(PrintedPages, EveryLayoutPrintedToAFileDrawsItsTextsInAFont)
+{
+    vdMDIChildFrame* s = Open({Numbered(1, 80), Numbered(1, 80, "CHANGED 10", 10)});
+    ASSERT_NE(s, nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    // 3 the result list, 0 side by side, 1 differences in context, 2 one pane.
+    for (const int format : {3, 0, 1, 2}) {
+        SCOPED_TRACE(format);
+        OutputFormat layout(format);
+        const std::string ps = PrintToFile("layout" + std::to_string(format) + ".ps").first;
+        ASSERT_NE(ps.find("line 9)"), std::string::npos);
+        std::string where;
+        EXPECT_TRUE(EveryTextHasItsFont(ps, where)) << "a text without a font at " << where;
+    }
 }
 
 TEST_F(PrintedPages, ACancelledPrintSaysNothingAndAPrinterThatFailsIsTold)

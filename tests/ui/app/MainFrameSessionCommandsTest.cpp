@@ -3,7 +3,9 @@
 
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
+#include "foundation/services/AppServices.h"
 #include "reports/ReportProgress.h"
+#include "reports/TextReport.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "support/HoldingSink.h"
@@ -13,8 +15,12 @@
 #include <wx/aui/auibar.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace vdtest {
 namespace {
@@ -89,47 +95,118 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
     EXPECT_NE(text.find("right only"), std::string::npos) << text;
 }
 
-// A long page is written on the session's worker while the window goes on: the session's stop tool, clicked,
-// ends the page after the rows written so far, closed as a whole page, and the session is idle again.
-TEST_F(MainFrameSessionCommands, TheStopToolEndsALongPageAfterTheRowsWrittenSoFar)
+// The numbers 1 to one past the rows from which a report shows its progress, a line each: a pair of them makes a
+// report long enough to be stopped.
+std::string LinesPastTheProgressBound()
 {
     std::string lines;
     for (std::uint64_t i = 1; i <= kReportProgressRows + 1; ++i)
         lines += std::to_string(i) + "\n";
+    return lines;
+}
+
+// A long report, a page or plain text, is written on the session's worker while the window goes on: the
+// session's stop tool, clicked, ends it after the rows written so far, closed as a whole report, and the session
+// is idle again.
+TEST_F(MainFrameSessionCommands, TheStopToolEndsALongReportAfterTheRowsWrittenSoFar)
+{
+    const std::string lines = LinesPastTheProgressBound();
     vdMDIChildFrame* s = Open({lines, lines});
     ASSERT_NE(s, nullptr);
-    const std::string report = Write("long.html", "");
+    const std::string quarter = std::to_string(kReportProgressRows / 2);
+    struct Case {
+        int command;
+        const char* extension;
+        const wchar_t* progress;
+        std::string early, late, end;
+    };
+    const Case cases[] = {
+        {ID_FILE_SAVE_HTML_RESULT, ".html", L"Save HTML result 25%", "<td class=\"data\">1000</td>",
+         "<td class=\"data\">" + quarter + "</td>", "      </tr>\r\n    </table>\r\n  </body>\r\n</html>"},
+        // Classic lines are "number, marker, text"; the report ends with the summary under a rule.
+        {ID_FILE_SAVE_RESULT, ".txt", L"Save plain text result 25%", "\n1000\t  \t1000\n",
+         "\n" + quarter + "\t  \t" + quarter + "\n", "\n" + std::string(kReportLineWidth, '-') + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extension);
+        const std::string report = Write(std::string("long") + c.extension, "");
+        std::filesystem::remove(report);
+        {
+            // The worker waits at a quarter of its rows until the stop is in.
+            HoldingSink sink(c.progress);
+            TypeIntoFileChooser chooser(
+                wxString::FromUTF8(report.substr(0, report.size() - std::strlen(c.extension))));
+            Command(c.command);
+            ASSERT_TRUE(PumpUntil([&] { return sink.Held(); }));
+            ASSERT_TRUE(s->IsReportRunning());
+            ASSERT_TRUE(PumpUntil([&] { return (s->m_iGoButtonState & VD_GO_ABORT) != 0; }))
+                << "the go tool offers a stop";
+            wxAuiToolBar* go = s->TextView().m_toolbarGoButtonTMS1;
+            ASSERT_NE(go, nullptr);
+            const wxRect tool = go->GetToolRect(kGoToolId);
+            wxUIActionSimulator mouse;
+            mouse.MouseMove(go->ClientToScreen(tool.GetPosition() + wxPoint(tool.width / 2, tool.height / 2)));
+            Pump();
+            mouse.MouseClick();
+            ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->m_bSessionProgressAborted; }))
+                << "the click stops";
+            sink.Release();
+            ASSERT_TRUE(WaitForReport());
+        }
+        EXPECT_TRUE(yes_.messages.empty());
+        EXPECT_FALSE(s->IsInProgress());
+        EXPECT_TRUE(PumpUntil([&] { return (s->m_iGoButtonState & VD_GO_ABORT) == 0; }));
+        std::ifstream in(report, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_GT(text.size(), c.end.size());
+        EXPECT_EQ(text.substr(text.size() - c.end.size()), c.end);
+        // Rows up to the quarter are in, and none of the later ones.
+        EXPECT_NE(text.find(c.early), std::string::npos);
+        EXPECT_EQ(text.find(c.late), std::string::npos);
+    }
+}
+
+// Closing a session while its long plain-text report is written ends the report after the lines so far instead
+// of waiting for the rest: the file is whole, closed by its summary, and the session goes.
+TEST_F(MainFrameSessionCommands, ClosingTheSessionEndsItsLongTextReport)
+{
+    const std::string lines = LinesPastTheProgressBound();
+    vdMDIChildFrame* s = Open({lines, lines});
+    ASSERT_NE(s, nullptr);
+    const int id = s->GetSessionId();
+    const std::string report = Write("closed.txt", "");
     std::filesystem::remove(report);
     {
-        // The worker waits at a quarter of its rows until the stop is in.
-        HoldingSink sink(L"Save HTML result 25%");
-        TypeIntoFileChooser chooser(wxString::FromUTF8(report.substr(0, report.size() - 5)));
-        Command(ID_FILE_SAVE_HTML_RESULT);
+        HoldingSink sink(L"Save plain text result 25%");
+        TypeIntoFileChooser chooser(wxString::FromUTF8(report.substr(0, report.size() - 4)));
+        Command(ID_FILE_SAVE_RESULT);
         ASSERT_TRUE(PumpUntil([&] { return sink.Held(); }));
-        ASSERT_TRUE(s->IsReportRunning());
-        ASSERT_TRUE(PumpUntil([&] { return (s->m_iGoButtonState & VD_GO_ABORT) != 0; })) << "the go tool offers a stop";
-        wxAuiToolBar* go = s->TextView().m_toolbarGoButtonTMS1;
-        ASSERT_NE(go, nullptr);
-        const wxRect tool = go->GetToolRect(kGoToolId);
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(go->ClientToScreen(tool.GetPosition() + wxPoint(tool.width / 2, tool.height / 2)));
-        Pump();
-        mouse.MouseClick();
-        ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->m_bSessionProgressAborted; })) << "the click stops";
-        sink.Release();
-        ASSERT_TRUE(WaitForReport());
+        // The close waits for the worker, so the worker is let go once the close has stopped the session.
+        std::thread release([&sink, id] {
+            for (int i = 0; i < 3000; ++i) {
+                int stopped = 0;
+                vd::GetAppServices()->GetStoppedCounterData(id, &stopped, nullptr, nullptr);
+                if (stopped)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            sink.Release();
+        });
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        // The closed session was left marked busy once, and its window then waited for good.
+        const bool gone = PumpUntil([&] { return frame_->GetSessionsCount() == 0; });
+        release.join();
+        ASSERT_TRUE(gone);
     }
     EXPECT_TRUE(yes_.messages.empty());
-    EXPECT_FALSE(s->IsInProgress());
-    EXPECT_TRUE(PumpUntil([&] { return (s->m_iGoButtonState & VD_GO_ABORT) == 0; }));
     std::ifstream in(report, std::ios::binary);
-    const std::string page{std::istreambuf_iterator<char>(in), {}};
-    const std::string end = "      </tr>\r\n    </table>\r\n  </body>\r\n</html>";
-    ASSERT_GT(page.size(), end.size());
-    EXPECT_EQ(page.substr(page.size() - end.size()), end);
-    // Rows up to the quarter are in, and none of the later ones.
-    EXPECT_NE(page.find("<td class=\"data\">1000</td>"), std::string::npos);
-    EXPECT_EQ(page.find("<td class=\"data\">" + std::to_string(kReportProgressRows / 2) + "</td>"), std::string::npos);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string end = "\n" + std::string(kReportLineWidth, '-') + "\n";
+    ASSERT_GT(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+    EXPECT_NE(text.find("\n1000\t  \t1000\n"), std::string::npos);
+    const std::string half = std::to_string(kReportProgressRows / 2);
+    EXPECT_EQ(text.find("\n" + half + "\t  \t" + half + "\n"), std::string::npos);
 }
 
 // A table session's save commands write its report, in text and as a page.

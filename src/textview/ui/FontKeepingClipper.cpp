@@ -1,0 +1,32 @@
+// A clip on a device context that keeps the context's font in force on both of its ends.
+#include "textview/ui/FontKeepingClipper.h"
+
+#include <wx/gdicmn.h>
+#include <wx/graphics.h>
+
+namespace {
+
+// Another font first: a DC that skips a font equal to its own still writes this one with its next text. A DC
+// drawing through a graphics context keeps its font apart from its clips and is left as it is.
+void SetFontAgain(wxDC& dc)
+{
+    const wxFont font = dc.GetFont();
+    if (!font.IsOk() || dc.GetGraphicsContext())
+        return;
+    dc.SetFont(*wxNORMAL_FONT == font ? *wxSMALL_FONT : *wxNORMAL_FONT);
+    dc.SetFont(font);
+}
+
+} // namespace
+
+vdFontKeepingClipper::vdFontKeepingClipper(wxDC& dc, const wxRect& rect) : m_dc(dc)
+{
+    m_clip.emplace(dc, rect);
+    SetFontAgain(dc);
+}
+
+vdFontKeepingClipper::~vdFontKeepingClipper()
+{
+    m_clip.reset();
+    SetFontAgain(m_dc);
+}
