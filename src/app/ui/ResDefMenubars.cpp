@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kRestoreDefaultsId = 10033;
-constexpr int kRemoveUserId = 10034;
+constexpr int kRestoreMenusId = 10033;
+constexpr int kRemoveUserMenusId = 10034;
 
 } // namespace
 
@@ -35,8 +35,8 @@ bool ResDefMenubars::Create(wxWindow* parent, wxWindowID id, const wxString& cap
 {
     vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] {
         std::tie(itemRestoreDefaults, itemRemoveUser) = CreateRestoreQuestion(
-            *this, {wxID_STATIC, _("Are you sure you want to restore menus?"), 0, kRestoreDefaultsId,
-                    _("Restore default menus"), kRemoveUserId, _("Delete all user menus")});
+            *this, {wxID_STATIC, _("Are you sure you want to restore menus?"), 0, kRestoreMenusId,
+                    _("Restore default menus"), kRemoveUserMenusId, _("Delete all user menus")});
     }, true);
     return true;
 }
