@@ -37,18 +37,6 @@ bool DeliverAndWait(wxEvtHandler* target, wxEventType type, stSendMessageParams*
     return true;
 }
 
-// What a handler does last: under the sender's mutex, when it gave one, so that its wake-up cannot be lost.
-void MarkProcessed(stSendMessageParams* record)
-{
-    if (record->pMsgMutex && record->pMsgCondition) {
-        wxMutexLocker lock(*record->pMsgMutex);
-        record->bProcessed_ = true;
-        record->pMsgCondition->Broadcast();
-        return;
-    }
-    record->bProcessed_ = true;
-}
-
 constexpr int kRarExtract = 2;
 constexpr int kDoNotShowAgainCheck = 10230;
 
@@ -130,7 +118,7 @@ int MainFrameWorkerRequests::VDxMessageBoxExThreadNew(void* pThreadParams)
     VeldaneXFrame* frame = VeldaneXFrame::Existing();
     // Without a main frame nothing is shown and the record keeps its answer of 0.
     if (!frame || !DeliverAndWait(frame->GetEventHandler(), vdxEVT_MESSAGE_BOX_THREAD, record))
-        MarkProcessed(record);
+        vd::MarkSentRecordProcessed(*record);
     return 0;
 }
 
@@ -163,7 +151,7 @@ void MainFrameWorkerRequests::OnMessageBoxThreadWrapper(stSendMessageParams* pMS
             korta_util::VDxMessageBox(text, _("Veldane"), static_cast<long>(messageType | iconType), nullptr, -1, -1);
     }
     pMSGData->iRet = 1;
-    MarkProcessed(pMSGData);
+    vd::MarkSentRecordProcessed(*pMSGData);
 }
 
 void MainFrameWorkerRequests::OnGetFieldSeparator(wxCommandEvent& event)
@@ -173,7 +161,7 @@ void MainFrameWorkerRequests::OnGetFieldSeparator(wxCommandEvent& event)
     if (!record)
         return;
     vd::AnswerFieldSeparatorRequest(wxTheApp->GetTopWindow(), *record);
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
 
 void MainFrameWorkerRequests::OnGetPassword(wxCommandEvent& event)
@@ -183,7 +171,7 @@ void MainFrameWorkerRequests::OnGetPassword(wxCommandEvent& event)
     if (!record)
         return;
     record->iDlgRet = Passwordrequired::Ask(&m_frame, record->sMessageData, record->bAux1);
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
 
 void MainFrameWorkerRequests::OnShowInconsistentDialog(wxCommandEvent& event)
@@ -201,7 +189,7 @@ void MainFrameWorkerRequests::OnShowInconsistentDialog(wxCommandEvent& event)
     dialog.GetControlsData(selection, askAgain);
     record->iRet = static_cast<unsigned long long>(selection);
     record->bAux1 = askAgain;
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
 
 void MainFrameWorkerRequests::OnUseRarArchive(wxCommandEvent& event)
@@ -212,7 +200,7 @@ void MainFrameWorkerRequests::OnUseRarArchive(wxCommandEvent& event)
         return;
     // Listing (1) and extracting (2) need the RAR reader, which the program does not include: the worker is woken
     // with its record untouched, as for any other request number, and finds no listing and no files.
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
 
 void MainFrameWorkerRequests::OnConvertPDF(wxCommandEvent& event)
@@ -224,5 +212,5 @@ void MainFrameWorkerRequests::OnConvertPDF(wxCommandEvent& event)
     docErrors error = doc_OK;
     record->bAux1 = korta_util::VD_ExtractPDFTextToFile(record->sAux1, record->sAux2, error, wxString());
     record->iRet = static_cast<std::uint64_t>(static_cast<std::int64_t>(error));
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
