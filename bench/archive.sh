@@ -33,31 +33,25 @@ fi
 [ -f "$work/a.zip" ] || (cd "$src" && zip -qr "$work/a.zip" .)
 bytes=$(du -sb "$src" | awk '{print $1}')
 
-run_series() { # NAME command...
-  local name=$1
-  shift
-  : >"$work/$name.runs"
-  for _ in $(seq "$runs"); do
-    rm -rf "$work/out" && mkdir -p "$work/out"
-    bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$work/$name.runs" || true
-  done
-}
+# Every run extracts into an empty folder.
+empty_out() { rm -rf "$work/out" && mkdir -p "$work/out"; }
+bench_before_each=empty_out
 extract_diff() { tar -C "$work/out" -xzf "$work/a.tar.gz" && diff -rq "$src" "$work/out"; }
 export -f extract_diff
 export work src
 
-run_series vd-list-gz "$tool" list "$work/a.tar.gz"
-run_series tar-list-gz tar -tzf "$work/a.tar.gz"
-run_series vd-list-bz2 "$tool" list "$work/a.tar.bz2"
-run_series tar-list-bz2 tar -tjf "$work/a.tar.bz2"
-run_series vd-list-zip "$tool" list "$work/a.zip"
-run_series unzip-list unzip -l "$work/a.zip"
-run_series vd-extract-gz "$tool" extract "$work/a.tar.gz" "$work/out"
-run_series tar-extract-gz tar -C "$work/out" -xzf "$work/a.tar.gz"
-run_series vd-extract-zip "$tool" extract "$work/a.zip" "$work/out"
-run_series unzip-extract unzip -q "$work/a.zip" -d "$work/out"
-run_series vd-compare-gz "$tool" compare "$src" "$work/a.tar.gz"
-run_series tar-diff bash -c extract_diff
+bench_series vd-list-gz "$tool" list "$work/a.tar.gz"
+bench_series tar-list-gz tar -tzf "$work/a.tar.gz"
+bench_series vd-list-bz2 "$tool" list "$work/a.tar.bz2"
+bench_series tar-list-bz2 tar -tjf "$work/a.tar.bz2"
+bench_series vd-list-zip "$tool" list "$work/a.zip"
+bench_series unzip-list unzip -l "$work/a.zip"
+bench_series vd-extract-gz "$tool" extract "$work/a.tar.gz" "$work/out"
+bench_series tar-extract-gz tar -C "$work/out" -xzf "$work/a.tar.gz"
+bench_series vd-extract-zip "$tool" extract "$work/a.zip" "$work/out"
+bench_series unzip-extract unzip -q "$work/a.zip" -d "$work/out"
+bench_series vd-compare-gz "$tool" compare "$src" "$work/a.tar.gz"
+bench_series tar-diff bash -c extract_diff
 
 echo "archives of $files files, $bytes bytes (best_s spread_s cpu_s GB/s peak_kb):"
 for name in vd-list-gz tar-list-gz vd-list-bz2 tar-list-bz2 vd-list-zip unzip-list vd-extract-gz tar-extract-gz \
