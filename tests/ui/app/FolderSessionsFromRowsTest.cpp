@@ -26,6 +26,20 @@ protected:
         auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(Sessions() - 1));
         return page ? page->GetSessionFrame() : nullptr;
     }
+    // The command opened no session: what it queued for the frame has run and no tab was added. Waiting for a
+    // tab that should not come would only run out the minute PumpUntil allows.
+    bool OpensNothing(int id)
+    {
+        const int before = Sessions();
+        Command(id);
+        // The request for a new tab is queued to the frame: a marker queued behind it runs after it.
+        bool settled = false;
+        frame_->CallAfter([&settled] { settled = true; });
+        if (!PumpUntil([&settled] { return settled; }))
+            return false;
+        Pump();
+        return Sessions() == before;
+    }
     static std::string Side(vdMDIChildFrame* s, int side)
     {
         const vdSessionDetails* d = s->GetSessionDetails();
@@ -73,7 +87,7 @@ TEST_F(FolderSessionsFromRows, ASynchronisationTakesTheSidesFoldersOrTheSelected
     frame_->GetNotebook()->SetSelection(0);
     Pump();
     Select(*f, {"only-left.txt"}, 1);
-    EXPECT_EQ(Opened(vd::kMenuSyncFirstToSecond + select), nullptr);
+    EXPECT_TRUE(OpensNothing(vd::kMenuSyncFirstToSecond + select));
 }
 
 TEST_F(FolderSessionsFromRows, RunComparesTheRowsPickedForTheFramesInANewSessionAndUsesThePicksUp)
@@ -100,7 +114,7 @@ TEST_F(FolderSessionsFromRows, RunComparesTheRowsPickedForTheFramesInANewSession
     // Without picks nothing opens.
     frame_->GetNotebook()->SetSelection(0);
     Pump();
-    EXPECT_EQ(Opened(vd::kMenuRunVeldane), nullptr);
+    EXPECT_TRUE(OpensNothing(vd::kMenuRunVeldane));
 }
 
 } // namespace
