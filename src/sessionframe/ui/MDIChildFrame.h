@@ -140,7 +140,7 @@ public:
     // without becoming the defaults of new sessions as the menu's switches do.
     void ApplyEditedTextSettings(const vd::TextSettingsChange& change);
     // The record's input of the slot, as edited in place (folder and table sessions), goes to the path box of
-    // the view, the box's history and the file names the next compare reads (MDIChildFramePathHistory.cpp).
+    // the view, the box's history and the file names the next compare reads (SessionPathHistory.cpp).
     void ShowEditedInput(int slot);
     // OK and Run of the session properties: the files the panes name become the session's inputs, the old
     // result is let go and the compare runs again; its summary reaches the Output pane.
