@@ -26,19 +26,13 @@ protected:
         auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(Sessions() - 1));
         return page ? page->GetSessionFrame() : nullptr;
     }
-    // The command opened no session: what it queued for the frame has run and no tab was added. Waiting for a
-    // tab that should not come would only run out the minute PumpUntil allows.
+    // The command opened no session: the request for a new tab is queued to the frame, and once what the command
+    // queued has run no tab was added.
     bool OpensNothing(int id)
     {
         const int before = Sessions();
         Command(id);
-        // The request for a new tab is queued to the frame: a marker queued behind it runs after it.
-        bool settled = false;
-        frame_->CallAfter([&settled] { settled = true; });
-        if (!PumpUntil([&settled] { return settled; }))
-            return false;
-        Pump();
-        return Sessions() == before;
+        return Settle() && Sessions() == before;
     }
     static std::string Side(vdMDIChildFrame* s, int side)
     {
