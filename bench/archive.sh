@@ -34,45 +34,40 @@ fi
 [ -f "$work/a.zip" ] || (cd "$src" && zip -qr "$work/a.zip" .)
 bytes=$(du -sb "$src" | awk '{print $1}')
 
-run_series() { # NAME command...
-  local name=$1
-  shift
-  : >"$work/$name.runs"
-  for _ in $(seq "$runs"); do
-    rm -rf "$work/out" && mkdir -p "$work/out"
-    # A run that changes its input starts from a fresh copy, made outside the timing.
-    if [ -n "${prepare:-}" ]; then eval "$prepare"; fi
-    bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$work/$name.runs" || true
-  done
+# Every run extracts into an empty folder; a run that changes its input starts from a fresh copy. Both untimed.
+empty_out() {
+  rm -rf "$work/out" && mkdir -p "$work/out"
+  if [ -n "${prepare:-}" ]; then eval "$prepare"; fi
 }
+bench_before_each=empty_out
 extract_diff() { tar -C "$work/out" -xzf "$work/a.tar.gz" && diff -rq "$src" "$work/out"; }
 member=d37/s2/f04937.txt
 tar_delete_gz() { gzip -dc "$work/out/d.tar.gz" | tar --delete -f - "./$member" | gzip >"$work/out/n.tar.gz"; }
 export -f extract_diff tar_delete_gz
 export work src member
 
-run_series vd-list-gz "$tool" list "$work/a.tar.gz"
-run_series tar-list-gz tar -tzf "$work/a.tar.gz"
-run_series vd-list-bz2 "$tool" list "$work/a.tar.bz2"
-run_series tar-list-bz2 tar -tjf "$work/a.tar.bz2"
-run_series vd-list-zip "$tool" list "$work/a.zip"
-run_series unzip-list unzip -l "$work/a.zip"
-run_series vd-extract-gz "$tool" extract "$work/a.tar.gz" "$work/out"
-run_series tar-extract-gz tar -C "$work/out" -xzf "$work/a.tar.gz"
-run_series vd-extract-zip "$tool" extract "$work/a.zip" "$work/out"
-run_series unzip-extract unzip -q "$work/a.zip" -d "$work/out"
-run_series vd-compare-gz "$tool" compare "$src" "$work/a.tar.gz"
-run_series tar-diff bash -c extract_diff
-prepare='cp "$work/a.zip" "$work/out/d.zip"' run_series vd-delete-zip "$tool" delete "$work/out/d.zip" "$member"
+bench_series vd-list-gz "$tool" list "$work/a.tar.gz"
+bench_series tar-list-gz tar -tzf "$work/a.tar.gz"
+bench_series vd-list-bz2 "$tool" list "$work/a.tar.bz2"
+bench_series tar-list-bz2 tar -tjf "$work/a.tar.bz2"
+bench_series vd-list-zip "$tool" list "$work/a.zip"
+bench_series unzip-list unzip -l "$work/a.zip"
+bench_series vd-extract-gz "$tool" extract "$work/a.tar.gz" "$work/out"
+bench_series tar-extract-gz tar -C "$work/out" -xzf "$work/a.tar.gz"
+bench_series vd-extract-zip "$tool" extract "$work/a.zip" "$work/out"
+bench_series unzip-extract unzip -q "$work/a.zip" -d "$work/out"
+bench_series vd-compare-gz "$tool" compare "$src" "$work/a.tar.gz"
+bench_series tar-diff bash -c extract_diff
+prepare='cp "$work/a.zip" "$work/out/d.zip"' bench_series vd-delete-zip "$tool" delete "$work/out/d.zip" "$member"
 kept=$(unzip -Z1 "$work/out/d.zip" | wc -l)
-prepare='cp "$work/a.zip" "$work/out/d.zip"' run_series zip-delete zip -q -d "$work/out/d.zip" "$member"
+prepare='cp "$work/a.zip" "$work/out/d.zip"' bench_series zip-delete zip -q -d "$work/out/d.zip" "$member"
 [ "$(unzip -Z1 "$work/out/d.zip" | wc -l)" = "$kept" ] ||
   { echo "archive: the zip rewrite kept other members" >&2; exit 1; }
-prepare='cp "$work/a.tar.gz" "$work/out/d.tar.gz"' run_series vd-delete-gz "$tool" delete "$work/out/d.tar.gz" "$member"
+prepare='cp "$work/a.tar.gz" "$work/out/d.tar.gz"' bench_series vd-delete-gz "$tool" delete "$work/out/d.tar.gz" "$member"
 # The rewrite writes names without their "./" (and no entry for "." itself): counted the same way.
 members() { tar -tzf "$1" | sed 's,^\./,,' | grep -c .; }
 kept=$(members "$work/out/d.tar.gz")
-prepare='cp "$work/a.tar.gz" "$work/out/d.tar.gz"' run_series tar-delete-gz bash -c tar_delete_gz
+prepare='cp "$work/a.tar.gz" "$work/out/d.tar.gz"' bench_series tar-delete-gz bash -c tar_delete_gz
 [ "$(members "$work/out/n.tar.gz")" = "$kept" ] ||
   { echo "archive: the tar.gz rewrite kept other members" >&2; exit 1; }
 

@@ -27,25 +27,18 @@ rows=$(find "$a" "$b" -type f | sed -e "s|^$a/||" -e "s|^$b/||" | sort -u | wc -
 # Both trees once through the page cache, so no tool pays for the first read.
 find "$a" "$b" -type f -print0 | xargs -0 cat >/dev/null
 
-run_series() { # NAME RUNSFILE command...
-  local name=$1 file=$2; shift 2
-  : >"$file"
-  for _ in $(seq "$runs"); do
-    bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$file" || true
-  done
-}
-run_series vd-content "$work/vd-content.runs" "$tool" "$a" "$b" --method content
-run_series diff "$work/diff.runs" diff -rq "$a" "$b"
-run_series vd-size-date "$work/vd-size-date.runs" "$tool" "$a" "$b" --method size-date
-run_series rsync "$work/rsync.runs" rsync -rn -i "$a/" "$b/"
-run_series vd-checksum "$work/vd-checksum.runs" "$tool" "$a" "$b" --method checksum
-run_series vd-text "$work/vd-text.runs" "$tool" "$a" "$b" --method text
+bench_series vd-content "$tool" "$a" "$b" --method content
+bench_series diff diff -rq "$a" "$b"
+bench_series vd-size-date "$tool" "$a" "$b" --method size-date
+bench_series rsync rsync -rn -i "$a/" "$b/"
+bench_series vd-checksum "$tool" "$a" "$b" --method checksum
+bench_series vd-text "$tool" "$a" "$b" --method text
 # A stop early in the compare by content (the whole compare takes well under a second now, so a later stop
 # would come after its end): how long until the compare has ended.
 "$tool" "$a" "$b" --method content --stop-after 0.05 2>"$work/stop.txt" >/dev/null || true
 # The engine's own footprint with no rows, to count memory per row above it.
 mkdir -p "$work/e1" "$work/e2"
-run_series vd-empty "$work/vd-empty.runs" "$tool" "$work/e1" "$work/e2" --method size-date
+bench_series vd-empty "$tool" "$work/e1" "$work/e2" --method size-date
 
 bytes=$(du -sb "$a" "$b" | awk '{s += $1} END {print s}')
 echo "folder compare of $rows rows (best_s spread_s cpu_s GB/s peak_kb):"

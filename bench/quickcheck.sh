@@ -30,15 +30,8 @@ fi
 cat "$work/a.bin" "$work/b.bin" >/dev/null
 
 run() { # name command...: prints the summary line of $runs runs
-  local name=$1
-  shift
-  : >"$work/$name.runs"
-  for _ in $(seq "$runs"); do
-    set +e
-    bench_once "$work/$name.out" "$work/time.log" "$@" >>"$work/$name.runs"
-    set -e
-  done
-  bench_summary "$name" "$work/$name.runs" "$((2 * bytes))"
+  bench_series "$@"
+  bench_summary "$1" "$work/$1.runs" "$((2 * bytes))"
 }
 echo "name best_s spread_s cpu_s GB/s peak_kb"
 vd=$(DISPLAY= run vdx-qc "$vdx" -qc "$work/a.bin" "$work/b.bin")

@@ -35,12 +35,14 @@ bench_once() {
 }
 
 # bench_series NAME command...: $runs runs of the command (bench_once), their lines in $work/NAME.runs and the
-# last output in $work/NAME.out.
+# last output in $work/NAME.out. The command named by $bench_before_each, when set, runs before each run, untimed
+# (a script whose runs write into a folder empties it there).
 bench_series() {
     local name=$1
     shift
     : >"$work/$name.runs"
     for _ in $(seq "$runs"); do
+        [ -z "${bench_before_each:-}" ] || "$bench_before_each"
         bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$work/$name.runs" || true
     done
 }

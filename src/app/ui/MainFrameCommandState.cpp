@@ -31,8 +31,8 @@ public:
     bool GoNextEnabled() override { return m_s && m_s->GetGoNextEnabled(); }
     bool GoPrevEnabled() override { return m_s && m_s->GetGoPrevEnabled(); }
     bool FolderNextEnabled() override { return m_s && m_s->GetGoNextEnabled(); }
-    bool GoNextCharEnabled() override { return m_s && m_s->GetGoNextCharEnabled(); }
-    bool GoPrevCharEnabled() override { return m_s && m_s->GetGoPrevCharEnabled(); }
+    bool GoNextCharEnabled() override { return m_s && m_s->DiffChars().GetGoNextCharEnabled(); }
+    bool GoPrevCharEnabled() override { return m_s && m_s->DiffChars().GetGoPrevCharEnabled(); }
     bool GoToolUsable() override
     {
         int image = -1;

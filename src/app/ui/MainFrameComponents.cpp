@@ -12,6 +12,7 @@
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameViewCommands.h"
+#include "app/ui/MainFrameWorkerRequests.h"
 
 void VeldaneXFrame::MakeComponents()
 {
@@ -26,9 +27,11 @@ void VeldaneXFrame::MakeComponents()
     m_sessionNotebook = std::make_unique<MainFrameSessionNotebook>(*this);
     m_statusBar = std::make_unique<MainFrameStatusBar>(*this);
     m_sessionCommands = std::make_unique<MainFrameSessionCommands>(*this);
-    m_components = {m_statusBar.get(),    m_sessionNotebook.get(), m_menus.get(),   m_viewCommands.get(),
-                    m_editCommands.get(), m_folderCommands.get(),  m_print.get(),   m_gitPanes.get(),
-                    m_remote.get(),       m_toolCommands.get(),    m_sessionCommands.get()};
+    m_workerRequests = std::make_unique<MainFrameWorkerRequests>(*this);
+    m_components = {m_statusBar.get(),      m_sessionNotebook.get(), m_menus.get(),
+                    m_viewCommands.get(),   m_editCommands.get(),    m_folderCommands.get(),
+                    m_print.get(),          m_gitPanes.get(),        m_remote.get(),
+                    m_toolCommands.get(),   m_sessionCommands.get(), m_workerRequests.get()};
 }
 
 void VeldaneXFrame::OfferToComponents(wxEvent& event)

@@ -137,14 +137,14 @@ void MainFrameEditCommands::OnPreviousDifference(wxCommandEvent& event)
 void MainFrameEditCommands::OnNextDifferenceCharacters(wxCommandEvent& event)
 {
     if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
-        session->OnPGGoNextChar(event);
+        session->DiffChars().OnPGGoNextChar(event);
     event.Skip();
 }
 
 void MainFrameEditCommands::OnPreviousDifferenceCharacters(wxCommandEvent& event)
 {
     if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame())
-        session->OnPGGoPrevChar(event);
+        session->DiffChars().OnPGGoPrevChar(event);
     event.Skip();
 }
 

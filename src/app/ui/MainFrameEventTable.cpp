@@ -42,14 +42,16 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_CUSTOM(vdxWM_UPDATE_STATUS_BAR, wxID_ANY, VeldaneXFrame::OfferToComponents)
     EVT_CUSTOM(vdxEVT_WM_STATUS_BAR_WRITE, wxID_ANY, VeldaneXFrame::OfferToComponents)
     EVT_CUSTOM(vdxEVT_SYNC_PRGRS_UPDATE, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxWM_GET_FIELD_SEPARATOR, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxEVT_GET_PASSWORD, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxWM_SHOW_INCONSISTENT_DIALOG, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxEVT_MESSAGE_BOX_THREAD, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxWM_CONVERT_PDF, wxID_ANY, VeldaneXFrame::OfferToComponents)
+    EVT_CUSTOM(vdxWM_USE_RAR_ARCHIVE, wxID_ANY, VeldaneXFrame::OfferToComponents)
     // Layout and text display.
     // Show filters of tables.
     // Worker and window notifications.
     EVT_COMMAND(wxID_ANY, vdEVT_PROLONG_AUTO_HIDE, VeldaneXFrame::OnProlongShowAutoHidePane)
-    EVT_COMMAND(wxID_ANY, vdxWM_GET_FIELD_SEPARATOR, VeldaneXFrame::OnGetFieldSeparator)
-    EVT_COMMAND(wxID_ANY, vdxEVT_GET_PASSWORD, VeldaneXFrame::OnGetPassword)
-    EVT_COMMAND(wxID_ANY, vdxWM_SHOW_INCONSISTENT_DIALOG, VeldaneXFrame::OnShowInconsistentDialog)
-    EVT_COMMAND(wxID_ANY, vdxEVT_MESSAGE_BOX_THREAD, VeldaneXFrame::OnMessageBoxThread)
     EVT_COMMAND(wxID_ANY, vdxWM_CLOSE_ON_GIT_ACCEPT, VeldaneXFrame::OnCloseOnGitAccept)
     EVT_COMMAND(wxID_ANY, vdxWM_SET_OUTPUT_DATA, VeldaneXFrame::OnSetOutputData)
     EVT_COMMAND(wxID_ANY, vdxEVT_START_NEW_SESSION_FROM_FMS, VeldaneXFrame::OnStartNewSessionFromFMS)
@@ -95,9 +97,6 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_SHOW_GIT_SETTINGS, VeldaneXFrame::OnShowGitSettings)
     EVT_MENU(ID_EDIT_PREFERENCES, VeldaneXFrame::OnEditPreferences)
     EVT_MENU(ID_HELP_ABOUT, VeldaneXFrame::OnAbout)
-    // What workers and sessions hand to the main thread for these.
-    EVT_COMMAND(wxID_ANY, vdxWM_CONVERT_PDF, VeldaneXFrame::OnConvertPDF)
-    EVT_COMMAND(wxID_ANY, vdxWM_USE_RAR_ARCHIVE, VeldaneXFrame::OnUseRarArchive)
     // Update handlers of their own: the Git switches, remote files, toolbar display, popups, browser, fonts.
     // Themes and toolbars.
     EVT_MENU(ID_VIEW_MANAGE_THEMES, VeldaneXFrame::OnChooseManageThemes)

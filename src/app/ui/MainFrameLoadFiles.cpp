@@ -111,7 +111,7 @@ void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wx
         // file it shows.
         const bool remote = korta_util::IsFTPFile(path.wc_str(), nullptr) || korta_util::IsHTMLFileW(path.wc_str());
         if (!remote && rule != -1 && !korta_util::IsFileExistW(path.wc_str(), true)) {
-            session->FileNotExist(path);
+            session->Inputs().FileNotExist(path);
             session->SetGoBtnState(VD_GO_READY, false);
             return;
         }
@@ -138,7 +138,7 @@ void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wx
             GiveBinarySessionFiles(*setup, {path}, frameNum);
             // Loaded before the compare, the file waits for the go command.
             if (vdConfig::Instance()->LoadFileBeforeCompare())
-                session->m_bCallOnGoClick = false;
+                session->Inputs().m_bCallOnGoClick = false;
             session->SetGoBtnState(korta_util::GetGoButtonStateOnLoadResult(1, false), false);
         }
     }

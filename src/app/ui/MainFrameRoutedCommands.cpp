@@ -10,6 +10,7 @@
 
 #include "app/SiblingHandOff.h"
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameWorkerRequests.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -59,7 +60,7 @@ int VeldaneXFrame::ShowInconsistentLineEndingsDialog(const wxString& sFilePath, 
         request.iAux1 = iCRLF;
         request.iAux2 = iCR;
         request.iAux3 = iLF;
-        VDX_SendMessage(kShowInconsistentDialog, &request);
+        m_workerRequests->VDX_SendMessage(kShowInconsistentDialog, &request);
         const int kind = static_cast<int>(std::min<std::uint64_t>(request.iRet, 2));
         value = (request.bAux1 ? kAskAgainBit : 0) | (request.iDlgRet == wxID_YES ? kYesBit : 0) |
                 (kind << kKindShift);

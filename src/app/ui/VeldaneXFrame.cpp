@@ -27,6 +27,7 @@
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/MainFrameGitMenuCommands.h"
 #include "app/ui/MainFrameViewSwitches.h"
+#include "app/ui/MainFrameWorkerRequests.h"
 #include "app/ui/OutputPane.h"
 #include "app/ui/SessionsPaneLayout.h"
 #include "app/ui/VeldaneXApp.h"

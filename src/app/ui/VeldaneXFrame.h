@@ -67,6 +67,7 @@ class MainFrameRemote;
 class MainFrameNetManager;
 class MainFrameToolCommands;
 class MainFrameSessionCommands;
+class MainFrameWorkerRequests;
 class vdPlacesPanel;
 class vdxSessionTreeCtrl;
 class FilePreviewNB;
@@ -138,6 +139,7 @@ public:
     MainFrameNetManager& NetManagerHost() const { return *m_netManager; }
     MainFrameToolCommands& ToolCommands() const { return *m_toolCommands; }
     MainFrameSessionCommands& SessionCommands() const { return *m_sessionCommands; }
+    MainFrameWorkerRequests& WorkerRequests() const { return *m_workerRequests; }
 
     // ---- sessions and notebook
     // A new empty session of the mode as the last tab; 0 when refused at the tab limit, else 1 (0 when it
@@ -195,18 +197,7 @@ public:
     // The session of the tab a menu was asked on goes on top.
     void SelectTabForMenu(int iTab);
 
-    // ---- requests from worker threads
-    // Runs the numbered request on the main thread and waits for it; the low 32 bits of its iRet, 0 for an
-    // unknown number or no record.
-    int VDX_SendMessage(unsigned long long iMessageID, stSendMessageParams* pMessageData);
-    // Shows the product message box from any thread and returns its answer.
-    static int StartVDxMessageBoxExThread(const wchar_t* ptszMessageText, unsigned uiMessageID,
-                                          unsigned* puiSavedValue, unsigned uiMessageType, unsigned uiIconType,
-                                          const wchar_t* ptcszPartToReplace, const wchar_t* ptszValueToInsert,
-                                          int bAbortBtn, const wchar_t* uiAuxCheckStringId, bool bDoNowShowAgain);
-    // Body of the threaded message box worker: hands a ready record to the main thread and waits.
-    static int VDxMessageBoxExThreadNew(void* pThreadParams);
-    static void OnMessageBoxThreadWrapper(stSendMessageParams* pMSGData);
+    // ---- requests from worker threads (the requests themselves: WorkerRequests())
     // Asks on the main thread whether a file that mixes line terminators is to be normalised, unless the kept
     // answer says not to ask; 5103 (Yes) or another answer, with the terminator kind (0 CR LF, 1 CR, 2 LF) in
     // iSelection. Safe from any thread; workers ask one at a time.
@@ -353,11 +344,6 @@ public:
     void OnSpecifyExtensions(wxCommandEvent& event);
     dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
 
-    // ---- RAR and PDF requests of workers (MainFrameRequests.cpp) ----
-    void OnUseRarArchive(wxCommandEvent& event);
-    // Converts the PDF file sAux1 to the text file sAux2: the result in bAux1, the error code in iRet.
-    void OnConvertPDF(wxCommandEvent& event);
-
     // True while the frame is the active window, as its last activation event said.
     bool IsActiveForCommands() const { return m_bActiveForCommands; }
     // Size changes of the frame (bAppWndResize) or of its session area (MainFrameWindowEvents.cpp): the start page
@@ -480,12 +466,6 @@ private:
     void OnCloseOnGitAccept(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnFrameSize(wxSizeEvent& event);
-    void OnMessageBoxThread(wxCommandEvent& event);
-    // The main thread's side of worker requests (MainFrameRequests.cpp).
-    void OnShowInconsistentDialog(wxCommandEvent& event);
-    void OnGetFieldSeparator(wxCommandEvent& event);
-    // An archive reader's password question: the prompt, its answer into the record.
-    void OnGetPassword(wxCommandEvent& event);
     // Help and the sibling products' notices (MainFrameRoutedCommands.cpp).
     void BindRoutedSessionCommands();
     // Window events of the frame (MainFrameWindowEvents.cpp).
@@ -542,6 +522,7 @@ private:
     std::unique_ptr<MainFrameRemote> m_remote;
     std::unique_ptr<MainFrameToolCommands> m_toolCommands;
     std::unique_ptr<MainFrameSessionCommands> m_sessionCommands;
+    std::unique_ptr<MainFrameWorkerRequests> m_workerRequests;
     // The components in the order they are offered each event, ahead of the frame's own rows; emptied when
     // the frame goes.
     std::vector<wxEvtHandler*> m_components;
@@ -604,8 +585,6 @@ private:
     class CloseWaits;
     std::unique_ptr<CloseWaits> m_closeWaits;
 
-    // RAR extractions handed to the main thread run one at a time.
-    std::mutex m_rarExtractLock;
     // The kept answer of the line-endings question: bit 0 ask, bit 1 Yes, the kind from bit 2.
     std::atomic<int> m_iAlwaysShowInconsistentLEDialog{1};
     // Workers ask the line-endings question one at a time, each after the answer before it was kept.

@@ -10,6 +10,8 @@
 #include <wx/app.h>
 #include <wx/thread.h>
 
+#include "foundation/services/MessageParams.h"
+
 namespace vd {
 
 namespace {
@@ -99,6 +101,17 @@ OutstandingSend::~OutstandingSend()
 {
     std::lock_guard<std::mutex> lock(g_sendsLock);
     g_sends.erase(std::find(g_sends.begin(), g_sends.end(), ticket_.get()));
+}
+
+void MarkSentRecordProcessed(stSendMessageParams& record)
+{
+    if (record.pMsgMutex && record.pMsgCondition) {
+        wxMutexLocker lock(*record.pMsgMutex);
+        record.bProcessed_ = true;
+        record.pMsgCondition->Broadcast();
+        return;
+    }
+    record.bProcessed_ = true;
 }
 
 void CancelOutstandingSends(bool refuseNew)

@@ -9,6 +9,8 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/SendTicket.h"
 
+struct stSendMessageParams;
+
 namespace vd {
 
 // Queues `record` for `target`: on the main thread the handler receives a wxCommandEvent of
@@ -16,6 +18,10 @@ namespace vd {
 // When the target is destroyed before that, the record is freed and the ticket, if any, finished.
 void QueueMessage(wxEvtHandler* target, wxEventType type, int id, PostedRecord record,
                   std::shared_ptr<SendTicket> ticket = nullptr);
+
+// What the handler of a sent record does last: marks it processed, under the sender's mutex when it gave one, so
+// that the sender's wake-up cannot be lost.
+void MarkSentRecordProcessed(stSendMessageParams& record);
 
 // Releases every sender still waiting for a sent message (the program is shutting down); with
 // refuseNew, later sends fail at once as well.

@@ -8,6 +8,7 @@
 #include "config/Config.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitListCtrl.h"
@@ -39,15 +40,8 @@ CVD_WS_GitManagerPane::CVD_WS_GitManagerPane(unsigned uiHeaderId, wxWindow* pare
 
 void CVD_WS_GitManagerPane::Answer(stSendMessageParams* record)
 {
-    if (!record)
-        return;
-    if (record->pMsgMutex && record->pMsgCondition) {
-        wxMutexLocker lock(*record->pMsgMutex);
-        record->bProcessed_ = true;
-        record->pMsgCondition->Broadcast();
-        return;
-    }
-    record->bProcessed_ = true;
+    if (record)
+        vd::MarkSentRecordProcessed(*record);
 }
 
 void CVD_WS_GitManagerPane::OnGitCFileGetColumnWidth(wxCommandEvent& event)

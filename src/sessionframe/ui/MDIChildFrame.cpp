@@ -14,7 +14,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
-#include <wx/weakref.h>
 
 #include "folders/DirModes.h"
 #include "folders/FolderOpExecutor.h"
@@ -187,7 +186,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     SetSessionEventHandler(this);
     BindPaneListCommands();
     BindNavigationCommands();
-    BindDiffCharCommands();
+    DiffChars().BindCommands();
     TextView().PaneSizes().BindPaneGeometry();
     m_pathBoxes->BindPathBoxes();
     if (book)
@@ -223,7 +222,7 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
     if (!m_pSessionDetails)
         return;
     m_bFirstCompareDone = false;
-    m_bCallOnGoClick = false;
+    Inputs().m_bCallOnGoClick = false;
     m_bDisableAbortOperation = false;
     m_iGoButtonState = VD_GO_NOT_USABLE;
     // A drag left over from before belongs to no pane of this session.
@@ -646,33 +645,14 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 
 void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason)
 {
-    wxWindow* top = wxGetTopLevelParent(this);
-    if (!top || top->IsShown()) {
-        FileNotExist(wsPath, wsReason);
-        return;
-    }
-    // A session made from the command line exists before its window is on screen; the notices wait until the
-    // session is first painted, where the user sees them over the session they speak of. Shown earlier, a notice
-    // would lie under the main window as it maps, or over nothing.
-    const bool first = m_lstPendingFileErrors.empty();
-    m_lstPendingFileErrors.emplace_back(wsPath, wsReason);
-    if (first)
-        Bind(wxEVT_PAINT, &vdMDIChildFrame::OnFirstPaintFileErrors, this);
+    Inputs().ShowFileError(wsPath, wsReason);
 }
 
-void vdMDIChildFrame::OnFirstPaintFileErrors(wxPaintEvent& event)
+bool vdMDIChildFrame::ShowInconsistentLineEndingsDialog(const std::wstring& name, int& mode, std::uint64_t crlf,
+                                                         std::uint64_t cr, std::uint64_t lf)
 {
-    event.Skip();
-    Unbind(wxEVT_PAINT, &vdMDIChildFrame::OnFirstPaintFileErrors, this);
-    CallAfter([session = wxWeakRef<vdMDIChildFrame>(this)] {
-        if (!session)
-            return;
-        std::vector<std::pair<std::wstring, std::wstring>> pending;
-        pending.swap(session->m_lstPendingFileErrors);
-        for (const auto& [path, reason] : pending)
-            if (session && !session->m_bSessionClosed)
-                session->FileNotExist(path, reason);
-    });
+    vdSessionHost* host = GetSessionHost();
+    return host && host->ShowInconsistentLineEndingsDialog(name, mode, crlf, cr, lf);
 }
 
 void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bool /*bNoGUI*/, bool bGitDiffMode)

@@ -1,16 +1,9 @@
 // vdMDIChildFrame: the window of one compare session, a page of the main frame's session notebook.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -21,8 +14,11 @@
 #include "foundation/text/StringList.h"
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
+#include "sessionframe/ui/SessionCodePages.h"
+#include "sessionframe/ui/SessionDiffChars.h"
 #include "sessionframe/ui/SessionFrameEvents.h"
 #include "sessionframe/ui/SessionGoTool.h"
+#include "sessionframe/ui/SessionInputs.h"
 #include "sessionframe/ui/SessionPaneJump.h"
 #include "sessionframe/ui/SessionPathBoxes.h"
 #include "sessionframe/ui/SessionView.h"
@@ -144,7 +140,7 @@ public:
     // without becoming the defaults of new sessions as the menu's switches do.
     void ApplyEditedTextSettings(const vd::TextSettingsChange& change);
     // The record's input of the slot, as edited in place (folder and table sessions), goes to the path box of
-    // the view, the box's history and the file names the next compare reads (MDIChildFramePathHistory.cpp).
+    // the view, the box's history and the file names the next compare reads (SessionPathHistory.cpp).
     void ShowEditedInput(int slot);
     // OK and Run of the session properties: the files the panes name become the session's inputs, the old
     // result is let go and the compare runs again; its summary reaches the Output pane.
@@ -258,13 +254,8 @@ public:
     // After a displayed compare: moves to the first (or next) difference when the settings ask for it.
     void TestOnNavigate(int bOnStart, int bAfterMerge);
     bool ShiftDown() const override;
-    // ---- changed characters (MDIChildFrameDiffChars.cpp) ----
-    void OnPGGoNextChar(wxCommandEvent& event);
-    void OnPGGoPrevChar(wxCommandEvent& event);
-    // Marks the next (bNext) or previous run of changed characters of the active pane; 1 when one was marked.
-    int MarkDiffChar(int bNext);
-    bool GetGoNextCharEnabled();
-    bool GetGoPrevCharEnabled();
+    // The next and previous changed-characters commands.
+    vdSessionDiffChars& DiffChars() const { return *m_diffChars; }
     // The whole source file of the current pair replaces its target (text sessions); false when nothing was taken.
     bool AcceptAll(bool bLeftToRight);
     void InvokeMergeLeftToRight(int nPair);
@@ -303,41 +294,11 @@ public:
     void WriteHistory() override { PathBoxes().WriteHistory(); }
     bool ClearHistory(int pane, const std::wstring& path) override { return PathBoxes().ClearHistory(pane, path); }
 
-    // ---- the panes' inputs: paths confirmed in the path boxes, and the notices of refused ones
-    // (MDIChildFrameInputs.cpp) ----
-    // Takes the text of pane m_btComboFocus's path box as that pane's input: it is checked, loaded, and the
-    // session compares once every pane has its file. 1 when taken or when there was nothing to take; 0 when the
-    // pane cannot take it, in which case the pane and its box keep what they had.
-    int OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent, bool bResetAliasData, bool bStartUp,
-                     bool bDisableAutoCompare);
-    // Paths typed into the path boxes and not confirmed are confirmed before a compare; 0 when one was refused.
-    int GetFilePahts() override;
-    // A confirmed local path: pane 1..3's slot is no remote file any more.
-    void ForgetRemoteInput(int pane);
-    // A typed path completed from itself when that names something that exists, else the path as typed.
-    wxString CompletedInput(const wxString& typed);
-    // The notice that a file named for a pane cannot be opened, unless the settings turned it off; without a reason
-    // given, the system's reason for the path is shown when it has one.
-    void FileNotExist(const wxString& strFileName, const wxString& sReason = wxString());
-    // The notices asked for before the session was on screen (path and reason), shown after its first paint.
-    void OnFirstPaintFileErrors(wxPaintEvent& event);
-    std::vector<std::pair<std::wstring, std::wstring>> m_lstPendingFileErrors;
-    // The warning that a folder (or nothing that exists) was given to a pane that takes files.
-    void WarnFolderInFilePane();
-    // Set when a path box's text was edited: GetFilePahts has work to do.
-    int m_bGetFilePaths = 0;
-    // The last start came from the go command; a pane loaded any other way (a drop, the places panel, a file
-    // dialog) or a path typed into a folder or binary session clears it.
-    bool m_bCallOnGoClick = false;
-    // ---- the panes' names outside the load path (MDIChildFrameInputNames.cpp) ----
-    // A typed folder path that ends with '/' and names nothing gets what follows the first '/' of
-    // sFullPathCompleteFrom; 1 when it was completed.
-    int CompleteFilename(wxString& sDirPathToComplete, wxString sFullPathCompleteFrom);
-    // The whole name becomes slot btFrame's (1..3) without raising its flag; a name longer than a slot holds is
-    // refused and the slot keeps its name. Nonzero when copied.
-    int CopyBufferToFileName(unsigned char btFrame, const wchar_t* pwsBuffer);
-    // Pane btFrame's path box and address bar show no name (the combo's selection goes too).
-    void ClearPaneName(int slot) override;
+    // The panes' inputs: paths confirmed in the path boxes, the notices of refused ones, names set outside the
+    // load path; the record's and the text controller's requests are handed to them.
+    vdSessionInputs& Inputs() const { return *m_inputs; }
+    int GetFilePahts() override { return Inputs().GetFilePahts(); }
+    void ClearPaneName(int slot) override { Inputs().ClearPaneName(slot); }
 
     // ---- the session turned into another compare mode in place (MDIChildFrameReopen.cpp) ----
     // Closes the old mode's files (after the save questions), keeps their names and the title, and builds the
@@ -357,14 +318,9 @@ public:
     // The caption of the session's tab.
     wxString GetSessionTitle() const;
 
-    // ---- the panes' code-page combos (MDIChildFrameCodePage.cpp) ----
-    // A click on pane `pane`'s code-page combo: the encodings menu under it, the pane's encoding checked; the
-    // entry chosen reads the pane again.
-    void ShowEncodingsMenu(int pane);
-    // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
-    bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
+    // The text panes' code-page combos.
+    vdSessionCodePages& CodePages() const { return *m_codePages; }
 
-public:
     // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
     void HideOtherLayouts(const wxSizer* pKept);
     // A compare's result has been shown: the summary to the Output pane when asked, the cursor back.
@@ -403,9 +359,6 @@ private:
 
     // Binds the navigation handlers of the pane address-bar tools (MDIChildFrameNavigate.cpp).
     void BindNavigationCommands();
-    // Binds the changed-character tools (MDIChildFrameDiffChars.cpp).
-    void BindDiffCharCommands();
-    bool CharCommandEnabled(unsigned char btNext);
     // Places the frame: a page of its parent when that is a notebook, else a plain child.
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);
     void StoreGitCreationFlags(unsigned int uiGitCreationFlags);
@@ -424,6 +377,9 @@ private:
     const std::unique_ptr<vdSessionPathBoxes> m_pathBoxes = std::make_unique<vdSessionPathBoxes>(*this);
     const std::unique_ptr<vdSessionGoTool> m_goTool = std::make_unique<vdSessionGoTool>(*this);
     const std::unique_ptr<vdSessionPaneJump> m_paneJump = std::make_unique<vdSessionPaneJump>(*this);
+    const std::unique_ptr<vdSessionInputs> m_inputs = std::make_unique<vdSessionInputs>(*this);
+    const std::unique_ptr<vdSessionDiffChars> m_diffChars = std::make_unique<vdSessionDiffChars>(*this);
+    const std::unique_ptr<vdSessionCodePages> m_codePages = std::make_unique<vdSessionCodePages>(*this);
 
     // The views made so far; one of a mode the session left keeps its windows, hidden. Made on first use, also
     // by queries.

@@ -56,8 +56,8 @@ void vdSessionGoTool::GoClicked()
 {
     if (!m_frame.GetSessionDetails() || m_frame.IsInProgress() || m_frame.m_bSessionClosed)
         return;
-    m_frame.m_bCallOnGoClick = true;
-    if (!m_frame.GetFilePahts())
+    m_frame.Inputs().m_bCallOnGoClick = true;
+    if (!m_frame.Inputs().GetFilePahts())
         return;
     if (korta_util::IsTextOrGitMode(m_frame.GetCompareMode())) {
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
@@ -86,7 +86,7 @@ void vdSessionGoTool::OnTextRefresh(int, const wchar_t* psFTPAcc1, const wchar_t
 void vdSessionGoTool::OnRefresh()
 {
     if (!m_frame.GetSessionDetails() || m_frame.IsInProgress() || m_frame.m_nFMSThreadsCounter > 0 ||
-        !m_frame.GetFilePahts()) {
+        !m_frame.Inputs().GetFilePahts()) {
         if (vdSessionHost* host = GetSessionHost())
             host->ResetLoaingSession();
         return;

@@ -76,7 +76,7 @@ void vdSessionPathBoxes::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
     // The go tool starts the compare, once the pane has taken the path (a table session once both sides have
     // theirs).
     const bool tables = korta_util::IsTableMode(m_frame.GetCompareMode());
-    const bool taken = m_frame.OnEnterPress(false, true, false, false, false, true) != 0 &&
+    const bool taken = m_frame.Inputs().OnEnterPress(false, true, false, false, false, true) != 0 &&
                        (!tables || (!m_frame.View<vdTableView>().GetTableFile1().empty() &&
                                     !m_frame.View<vdTableView>().GetTableFile2().empty()));
     if (!taken)
@@ -104,7 +104,7 @@ void vdSessionPathBoxes::PathComboTextChanged(int pane, const wxString& text)
         return;
     ChangeTextWrapper();
     if (!Details()->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] && !text.empty())
-        m_frame.m_bGetFilePaths = 1;
+        m_frame.Inputs().m_bGetFilePaths = 1;
 }
 
 bool vdSessionPathBoxes::ShowsAlias() const
@@ -143,7 +143,7 @@ void vdSessionPathBoxes::ChangeTextWrapper()
         return;
     // A typed folder or binary path waits for the go command: it is not compared as a load would be.
     if (korta_util::IsDSModes(m_frame.GetCompareMode()) || korta_util::IsBSModes(m_frame.GetCompareMode()))
-        m_frame.m_bCallOnGoClick = false;
+        m_frame.Inputs().m_bCallOnGoClick = false;
     if (!m_frame.m_btDownloadingState && !m_frame.IsInProgress() && m_frame.m_nFMSThreadsCounter < 1)
         m_frame.SetGoBtnState(VD_GO_READY, false);
 }
@@ -159,7 +159,7 @@ void vdSessionPathBoxes::KillFocusWrapper(int pane, bool bForce)
         m_frame.m_btComboFocus = 0;
         if (!text.empty() && !Details()->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]) {
             box->ResetContextMenu();
-            m_frame.m_bGetFilePaths = 1;
+            m_frame.Inputs().m_bGetFilePaths = 1;
         }
     }
 }

@@ -357,7 +357,7 @@ void vdSessionPathBoxes::OnPathPicked(wxCommandEvent& event)
     static_cast<vdxComboBox*>(event.GetEventObject())->SetWindowText(picked, picked, true);
     if (folders) {
         m_frame.m_btComboFocus = pane;
-        m_frame.OnEnterPress(false, true, false, true, false, false);
+        m_frame.Inputs().OnEnterPress(false, true, false, true, false, false);
         return;
     }
     std::wstring path = picked.ToStdWstring();

@@ -227,7 +227,7 @@ void vdxTextCompareFrm::OnCodePageClick()
 {
     auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
     if (session && m_pCodePage && m_pCodePage->IsEnabled())
-        session->ShowEncodingsMenu(m_iFrameNum);
+        session->CodePages().ShowEncodingsMenu(m_iFrameNum);
 }
 
 std::wstring vdxTextCompareFrm::GetCodePage() const

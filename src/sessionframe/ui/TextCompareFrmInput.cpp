@@ -157,7 +157,7 @@ bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
     path.Trim(true).Trim(false);
     CTextModes* tm = session->GetTextModes();
     if (!tm || (!remote && !korta_util::IsFileExistW(path.wc_str(), true))) {
-        session->WarnFolderInFilePane();
+        session->Inputs().WarnFolderInFilePane();
         return false;
     }
     std::wstring name = path.ToStdWstring();

@@ -225,7 +225,7 @@ TEST_F(FolderRowsOpened, AFileTypedIntoAFolderPaneAsksAndOpensInASessionOfItsKin
         vdxComboBox* box = f->View<vdFolderView>().GetDirFrm1()->GetCombo();
         box->SetWindowText(At(c.file), At(c.file), false);
         f->m_btComboFocus = 1;
-        f->OnEnterPress(false, true, false, false, false, true);
+        f->Inputs().OnEnterPress(false, true, false, false, false, true);
         Pump();
         // The question once; a session opened before may ask its own questions meanwhile.
         const std::wstring question = L"You are attempting to load a file in folder mode.\nWould you like to switch modes?";

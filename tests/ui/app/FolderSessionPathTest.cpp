@@ -225,7 +225,7 @@ TEST_F(FolderSessionPath, AStartFromTheGoToolIsRememberedUntilAFolderIsDroppedOr
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(Drop(Pane(f, 1)->GetDropTarget(), a));
     ASSERT_TRUE(Drop(Pane(f, 2)->GetDropTarget(), b));
-    EXPECT_FALSE(f->m_bCallOnGoClick) << "a new session has had no start from the go tool";
+    EXPECT_FALSE(f->Inputs().m_bCallOnGoClick) << "a new session has had no start from the go tool";
     struct Case {
         const char* name;
         std::function<void()> load;
@@ -239,10 +239,10 @@ TEST_F(FolderSessionPath, AStartFromTheGoToolIsRememberedUntilAFolderIsDroppedOr
         ClickGo(f->View<vdFolderView>().m_toolbarGoButtonFMS1->IsShownOnScreen()
                     ? f->View<vdFolderView>().m_toolbarGoButtonFMS1
                     : f->View<vdFolderView>().m_toolbarGoButtonFMS2);
-        ASSERT_TRUE(f->m_bCallOnGoClick) << "the go tool started it";
+        ASSERT_TRUE(f->Inputs().m_bCallOnGoClick) << "the go tool started it";
         k.load();
         Pump();
-        EXPECT_FALSE(f->m_bCallOnGoClick);
+        EXPECT_FALSE(f->Inputs().m_bCallOnGoClick);
     }
 
     // In a text session a typed path leaves it: only folder and binary sessions forget it.
@@ -253,10 +253,10 @@ TEST_F(FolderSessionPath, AStartFromTheGoToolIsRememberedUntilAFolderIsDroppedOr
     ClickGo(text->TextView().m_toolbarGoButtonTMS1->IsShownOnScreen() ? text->TextView().m_toolbarGoButtonTMS1
                                                                       : text->TextView().m_toolbarGoButtonTMS2);
     ASSERT_TRUE(WaitForCompare(page));
-    ASSERT_TRUE(text->m_bCallOnGoClick);
+    ASSERT_TRUE(text->Inputs().m_bCallOnGoClick);
     text->TextView().m_pTxtCompareFrm2->GetFileCombo()->SetValue(wxString::FromUTF8(left));
     Pump();
-    EXPECT_TRUE(text->m_bCallOnGoClick);
+    EXPECT_TRUE(text->Inputs().m_bCallOnGoClick);
 }
 
 } // namespace

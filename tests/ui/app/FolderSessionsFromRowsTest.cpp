@@ -26,6 +26,14 @@ protected:
         auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(Sessions() - 1));
         return page ? page->GetSessionFrame() : nullptr;
     }
+    // The command opened no session: the request for a new tab is queued to the frame, and once what the command
+    // queued has run no tab was added.
+    bool OpensNothing(int id)
+    {
+        const int before = Sessions();
+        Command(id);
+        return Settle() && Sessions() == before;
+    }
     static std::string Side(vdMDIChildFrame* s, int side)
     {
         const vdSessionDetails* d = s->GetSessionDetails();
@@ -73,7 +81,7 @@ TEST_F(FolderSessionsFromRows, ASynchronisationTakesTheSidesFoldersOrTheSelected
     frame_->GetNotebook()->SetSelection(0);
     Pump();
     Select(*f, {"only-left.txt"}, 1);
-    EXPECT_EQ(Opened(vd::kMenuSyncFirstToSecond + select), nullptr);
+    EXPECT_TRUE(OpensNothing(vd::kMenuSyncFirstToSecond + select));
 }
 
 TEST_F(FolderSessionsFromRows, RunComparesTheRowsPickedForTheFramesInANewSessionAndUsesThePicksUp)
@@ -100,7 +108,7 @@ TEST_F(FolderSessionsFromRows, RunComparesTheRowsPickedForTheFramesInANewSession
     // Without picks nothing opens.
     frame_->GetNotebook()->SetSelection(0);
     Pump();
-    EXPECT_EQ(Opened(vd::kMenuRunVeldane), nullptr);
+    EXPECT_TRUE(OpensNothing(vd::kMenuRunVeldane));
 }
 
 } // namespace

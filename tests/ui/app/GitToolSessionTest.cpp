@@ -233,7 +233,10 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
             frame_->SessionNotebook().CloseSessionByNum(0, nullptr, true);
             break;
         }
-        const bool ended = PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; });
+        // Ending the run is decided while the session closes and queued to the frame: a session that is not to end
+        // it is checked once what its close queued has run, not after waiting out PumpUntil's minute.
+        const bool ended = row.ends ? PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; })
+                                    : !Settle() || VeldaneXFrame::Existing() == nullptr;
         EXPECT_EQ(ended, row.ends);
         if (ended)
             frame_ = nullptr;

@@ -83,6 +83,17 @@ protected:
         }
         return true;
     }
+    // Runs the event loop until what was queued for the frame before the call has run (a marker queued behind it
+    // has run), then once more: for checks that something queued did not happen, which PumpUntil could only
+    // wait out. False when the marker never ran (the frame went first).
+    bool Settle()
+    {
+        bool reached = false;
+        frame_->CallAfter([&reached] { reached = true; });
+        const bool ran = PumpUntil([&reached] { return reached; });
+        Pump();
+        return ran;
+    }
     // A save writes on a worker of its session: its report is in place, or its failure told, once the session
     // on top has ended it.
     bool WaitForReport()

@@ -7,6 +7,7 @@
 #include <wx/txtstrm.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/MainFrameWorkerRequests.h"
 #include "app/ui/VeldaneXApp.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/ProgramEvents.h"
@@ -51,7 +52,7 @@ TEST_F(MainFrameRequestsTest, RequestRunsOnTheMainThreadAndAnswersTheWorker)
     int answer = 0;
     stSendMessageParams request;
     request.sMessageData = "old";
-    OnWorker([&] { answer = frame_->VDX_SendMessage(60003, &request); });
+    OnWorker([&] { answer = frame_->WorkerRequests().VDX_SendMessage(60003, &request); });
     EXPECT_EQ(handledOn, mainThread);
     EXPECT_EQ(answer, 7);
     EXPECT_EQ(request.sMessageData, "secret");
@@ -59,8 +60,8 @@ TEST_F(MainFrameRequestsTest, RequestRunsOnTheMainThreadAndAnswersTheWorker)
 
     // Unknown numbers and missing records are refused without posting.
     stSendMessageParams unknown;
-    EXPECT_EQ(frame_->VDX_SendMessage(60001, &unknown), 0);
-    EXPECT_EQ(frame_->VDX_SendMessage(60003, nullptr), 0);
+    EXPECT_EQ(frame_->WorkerRequests().VDX_SendMessage(60001, &unknown), 0);
+    EXPECT_EQ(frame_->WorkerRequests().VDX_SendMessage(60003, nullptr), 0);
 }
 
 TEST_F(MainFrameRequestsTest, RequestWithoutAHandlerStillReleasesTheWorker)
@@ -68,7 +69,7 @@ TEST_F(MainFrameRequestsTest, RequestWithoutAHandlerStillReleasesTheWorker)
     stSendMessageParams request;
     int answer = -1;
     // Adding a row to a Git pane's list has no main-thread handler.
-    OnWorker([&] { answer = frame_->VDX_SendMessage(60009, &request); });
+    OnWorker([&] { answer = frame_->WorkerRequests().VDX_SendMessage(60009, &request); });
     EXPECT_EQ(answer, 0);
 }
 
@@ -83,11 +84,11 @@ TEST_F(MainFrameRequestsTest, RarExtractionsAreHandedOverOneAtATime)
         first.iAux1 = second.iAux1 = operation;
         std::atomic<int> done{0};
         std::thread a([&] {
-            frame_->VDX_SendMessage(60008, &first);
+            frame_->WorkerRequests().VDX_SendMessage(60008, &first);
             ++done;
         });
         std::thread b([&] {
-            frame_->VDX_SendMessage(60008, &second);
+            frame_->WorkerRequests().VDX_SendMessage(60008, &second);
             ++done;
         });
         // Nothing handled yet: extractions queue one request, listings both.
@@ -112,8 +113,9 @@ TEST_F(MainFrameRequestsTest, WorkerMessageBoxShowsOnTheMainThread)
     ModalAnswers answers(wxID_NO, [&](wxDialog*) { shownOn = std::this_thread::get_id(); });
     int answer = 0;
     OnWorker([&] {
-        answer = VeldaneXFrame::StartVDxMessageBoxExThread(L"Replace it?", 0, nullptr, wxYES_NO, wxICON_QUESTION,
-                                                           nullptr, nullptr, 0, nullptr, false);
+        answer = MainFrameWorkerRequests::StartVDxMessageBoxExThread(L"Replace it?", 0, nullptr, wxYES_NO,
+                                                                     wxICON_QUESTION, nullptr, nullptr, 0, nullptr,
+                                                                     false);
     });
     EXPECT_EQ(answers.shown, 1);
     EXPECT_EQ(shownOn, mainThread);
@@ -132,8 +134,9 @@ TEST_F(MainFrameRequestsTest, ProductMessageBoxKeepsItsAnswerAndHidesDoNotShowAg
         unsigned saved = 1; // shown, no answer yet
         int answer = 0;
         OnWorker([&] {
-            answer = VeldaneXFrame::StartVDxMessageBoxExThread(L"Overwrite %s?", 7, &saved, kMsgTypeYesNo, 0, L"%s",
-                                                               L"b.txt", 0, nullptr, offerDoNotShow);
+            answer = MainFrameWorkerRequests::StartVDxMessageBoxExThread(L"Overwrite %s?", 7, &saved, kMsgTypeYesNo,
+                                                                         0, L"%s", L"b.txt", 0, nullptr,
+                                                                         offerDoNotShow);
         });
         EXPECT_EQ(answers.shown, 1);
         EXPECT_EQ(answer, kMsgResultNo);
@@ -191,8 +194,8 @@ TEST_F(MainFrameRequestsTest, MessageBoxAskedOnTheMainThreadShowsDirectly)
 {
     ModalAnswers answers(wxID_OK);
     const std::size_t before = vd::PendingSendCount();
-    const int answer = VeldaneXFrame::StartVDxMessageBoxExThread(L"Done.", 0, nullptr, wxOK, 0, nullptr, nullptr, 0,
-                                                                 nullptr, false);
+    const int answer = MainFrameWorkerRequests::StartVDxMessageBoxExThread(L"Done.", 0, nullptr, wxOK, 0, nullptr,
+                                                                           nullptr, 0, nullptr, false);
     EXPECT_EQ(answers.shown, 1);
     EXPECT_EQ(answer, wxOK);
     EXPECT_EQ(vd::PendingSendCount(), before);
@@ -205,7 +208,7 @@ TEST_F(MainFrameRequestsTest, APdfRequestConvertsTheFileOnTheMainThreadAndReport
     stSendMessageParams request;
     request.sAux1 = wxString::FromUTF8((dir.path() / "in.pdf").string());
     request.sAux2 = wxString::FromUTF8((dir.path() / "out.txt").string());
-    OnWorker([&] { frame_->VDX_SendMessage(60007, &request); });
+    OnWorker([&] { frame_->WorkerRequests().VDX_SendMessage(60007, &request); });
     EXPECT_TRUE(request.bProcessed_);
     EXPECT_TRUE(request.bAux1);
     EXPECT_EQ(static_cast<int>(request.iRet), doc_OK);
@@ -218,7 +221,7 @@ TEST_F(MainFrameRequestsTest, APdfRequestConvertsTheFileOnTheMainThreadAndReport
     stSendMessageParams bad;
     bad.sAux1 = wxString::FromUTF8((dir.path() / "bad.pdf").string());
     bad.sAux2 = wxString::FromUTF8((dir.path() / "bad.txt").string());
-    OnWorker([&] { frame_->VDX_SendMessage(60007, &bad); });
+    OnWorker([&] { frame_->WorkerRequests().VDX_SendMessage(60007, &bad); });
     EXPECT_TRUE(bad.bProcessed_);
     EXPECT_FALSE(bad.bAux1);
     EXPECT_LT(static_cast<int>(bad.iRet), 0);
@@ -230,7 +233,7 @@ TEST_F(MainFrameRequestsTest, ARarRequestTheProgramCannotServeStillWakesTheWorke
         SCOPED_TRACE(operation);
         stSendMessageParams request;
         request.iAux1 = operation;
-        OnWorker([&] { frame_->VDX_SendMessage(60008, &request); });
+        OnWorker([&] { frame_->WorkerRequests().VDX_SendMessage(60008, &request); });
         EXPECT_TRUE(request.bProcessed_);
         EXPECT_EQ(request.iRet, 0u);
         EXPECT_TRUE(request.vwsList_.empty());

@@ -66,7 +66,7 @@ TEST_F(SessionCodePage, ThePaneIsReadAgainInTheChosenEncoding)
     for (const Step& s : steps) {
         const unsigned command = CommandOf(s.encoding);
         ASSERT_NE(command, 0u) << s.label;
-        ASSERT_TRUE(session->ChangeCodePage(1, command)) << s.label;
+        ASSERT_TRUE(session->CodePages().ChangeCodePage(1, command)) << s.label;
         ASSERT_TRUE(WaitForCompare(page_)) << s.label;
         EXPECT_EQ(StoredLine(*tm, 0, 0), s.row0) << s.label;
         EXPECT_EQ(StoredLine(*tm, 0, 1), s.row1) << s.label;
@@ -168,7 +168,7 @@ TEST_F(SessionCodePage, MergesOfThePairAreSavedOrGivenUpFirst)
         ASSERT_EQ(StoredLine(*tm, 1, 0), "left") << c.name;
 
         RecordingPrompt prompt(c.answer);
-        page_->GetSessionFrame()->ChangeCodePage(1, CommandOf(ENC_WIN_1252));
+        page_->GetSessionFrame()->CodePages().ChangeCodePage(1, CommandOf(ENC_WIN_1252));
         ASSERT_TRUE(WaitForCompare(page_)) << c.name;
         EXPECT_EQ(prompt.asked, 1) << c.name;
         EXPECT_NE(prompt.message.find(L"If you answer 'NO', all merges will be lost!"), std::wstring::npos)

@@ -135,9 +135,12 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     EXPECT_EQ(Items(PathBox(second, 2))[0], wxString::FromUTF8(right)) << "the path picked is the newest";
     EXPECT_EQ(PathBox(second, 2)->GetWindowText(), wxString::FromUTF8(right));
     // A wider box shows longer labels, still within its room.
-    frame_->SetSize(wxSize(1280, frame_->GetSize().y));
+    const wxString narrow = PathBox(second, 2)->GetString(0);
+    frame_->SetSize(wxSize(1800, frame_->GetSize().y));
     Pump();
-    PumpUntil([&] { return PathBox(second, 2)->GetString(0).length() > 20; });
+    EXPECT_TRUE(PumpUntil([&] { return PathBox(second, 2)->GetString(0).length() > narrow.length(); }))
+        << narrow << " stays " << PathBox(second, 2)->GetString(0) << " in a box " << PathBox(second, 2)->GetSize().x
+        << " wide";
     ExpectLabelsShortened(PathBox(second, 2));
 
     // "<clear history>" asks first; No keeps the list and the pane's file, Yes empties the list here and in the

@@ -68,7 +68,7 @@ protected:
                                      : f->View<vdFolderView>().GetDirFrm2()->GetCombo();
         box->SetWindowText(text, text, false);
         f->m_btComboFocus = pane;
-        return f->OnEnterPress(false, true, false, false, false, true);
+        return f->Inputs().OnEnterPress(false, true, false, false, false, true);
     }
 };
 
@@ -189,7 +189,7 @@ TEST_F(SessionInputs, AFolderPaneTakesNothingForAPaneItLacksOrTheFolderItHas)
     vdtest::RecordingPrompt prompt(wxID_OK);
     // A two-way folder session has no third pane.
     f->m_btComboFocus = 3;
-    EXPECT_EQ(f->OnEnterPress(false, true, false, false, false, true), 0);
+    EXPECT_EQ(f->Inputs().OnEnterPress(false, true, false, false, false, true), 0);
     // Its own folder in other letters names nothing to load again: no reload, no notice.
     EXPECT_EQ(Confirm(f, 1, wxString(left).Upper()), 1);
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), left);

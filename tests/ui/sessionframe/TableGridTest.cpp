@@ -838,7 +838,8 @@ TEST_F(TableGrid, TheChangedCharactersWalkFollowsTheSideAndTheCompareShown)
         tm->ResetActiveCells();
         for (const Step& step : steps) {
             tm->m_nActiveView = step.view;
-            EXPECT_EQ(step.forward ? f->GetGoNextCharEnabled() : f->GetGoPrevCharEnabled(), step.found);
+            vdSessionDiffChars& chars = f->DiffChars();
+            EXPECT_EQ(step.forward ? chars.GetGoNextCharEnabled() : chars.GetGoPrevCharEnabled(), step.found);
             vd::stTableCharMark mark;
             ASSERT_EQ(f->View<vdTableView>().TableCharDifference(step.forward, mark), step.found)
                 << "side " << step.view;

@@ -296,7 +296,7 @@ void vdBinaryView::OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad)
         d->m_bCompareNothing = true;
         d->m_bSame = false;
         m_pBinNavigation.reset();
-        m_frame.FileNotExist(missing);
+        m_frame.Inputs().FileNotExist(missing);
         SetGoBtnState(VD_GO_READY);
         ResetLoadingSession();
         return;
@@ -598,7 +598,7 @@ bool vdBinaryView::ManualFileCompare() const
 // Loading a file does not show it before the compare: the panes wait for both files.
 bool vdBinaryView::LoadFileBeforeCompare() const { return false; }
 
-void vdBinaryView::WarnFolderInFilePane() { m_frame.WarnFolderInFilePane(); }
+void vdBinaryView::WarnFolderInFilePane() { m_frame.Inputs().WarnFolderInFilePane(); }
 
 // ---- vdBinaryRunFrame ----
 

@@ -117,10 +117,10 @@ int vdFolderView::OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     const wxString current = d.SelectFileName(slot, 0);
     if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false))
         return 1;
-    m_frame.ForgetRemoteInput(pane);
+    m_frame.Inputs().ForgetRemoteInput(pane);
     m_frame.SetGoBtnState(VD_GO_READY, false);
     // A folder pane takes the folder as typed, its trailing '/' included.
-    const wxString folder = text.empty() ? text : m_frame.CompletedInput(text);
+    const wxString folder = text.empty() ? text : m_frame.Inputs().CompletedInput(text);
     // A plain file is no folder: the user may switch to a session for it; the pane keeps what it had.
     if (!folder.empty() && wxFileExists(folder) &&
         !korta_util::IsArchive(korta_util::IsArchiveOrFolderOrFile(folder, 1))) {
@@ -166,7 +166,7 @@ bool vdFolderView::LoadDroppedFolder(int pane, const wxString& path)
     if (!Record() || !frm || (pane == 3 && mode != VD_MODE_FOLDER_3WAY))
         return false;
     // A dropped folder is listed, not compared, whatever the last go command started.
-    m_frame.m_bCallOnGoClick = false;
+    m_frame.Inputs().m_bCallOnGoClick = false;
     // An archive is shown as a folder of its members.
     if (!wxDirExists(path) &&
         !(wxFileExists(path) && korta_util::IsArchive(korta_util::IsArchiveOrFolderOrFile(path, 1))))

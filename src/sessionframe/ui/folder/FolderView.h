@@ -65,8 +65,8 @@ public:
     wxSizer* Sizer() const override;
     std::vector<wxAuiToolBar*> GoToolBars() const override;
     vdxComboBox* PathBox(int pane) const override;
-    // The folder pane's share of the frame's OnEnterPress: an existing folder becomes the pane's folder; 1 when
-    // taken.
+    // The folder pane's share of the session inputs' OnEnterPress: an existing folder becomes the pane's folder;
+    // 1 when taken.
     int OnEnterPath(int pane, bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent) override;
     void TabInPathCombo(int pane) override { SetDirFocus(pane); }
     bool SetAddressText(int pane, const std::wstring& text) override;

@@ -132,10 +132,10 @@ int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bo
         return 1;
     if (text.empty())
         return 1;
-    wxString path = korta_util::AddRemoveSlashes(m_frame.CompletedInput(text), 0, 0);
+    wxString path = korta_util::AddRemoveSlashes(m_frame.Inputs().CompletedInput(text), 0, 0);
     if (path.empty())
         path = text;
-    m_frame.ForgetRemoteInput(pane);
+    m_frame.Inputs().ForgetRemoteInput(pane);
     m_frame.SetGoBtnState(VD_GO_READY, false);
     // The box shows the table the side keeps: a compare takes the boxes' names as the inputs.
     const bool named = d.IsFileNameSet(pane);
@@ -147,14 +147,14 @@ int vdTableView::OnEnterPath(int pane, bool bIgnoreExisting, bool /*bCombo*/, bo
     // The table is read when the sides are compared; here the side only takes a file that is there.
     if (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path)) {
         if (!bIgnoreAbsent && wxDirExists(path)) {
-            m_frame.WarnFolderInFilePane();
+            m_frame.Inputs().WarnFolderInFilePane();
         } else if (!bIgnoreAbsent && vd::FindInPaneHistory(*m_frame.PathBoxes().HistoryOf(pane), path, false).index >= 0) {
             // A path of the side's history that is gone is offered for removal from it; the side keeps its table.
             m_frame.ClearHistory(pane, path.ToStdWstring());
             d.SetFileName(pane, kept);
             d.SetFileNameSet(pane, named);
         } else if (!bIgnoreAbsent) {
-            m_frame.FileNotExist(path);
+            m_frame.Inputs().FileNotExist(path);
         }
         return keepSide();
     }

@@ -65,7 +65,7 @@ int vdTextView::EnterTextPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
         return 1;
     if (text.empty())
         return 1;
-    const wxString input = m_frame.CompletedInput(text);
+    const wxString input = m_frame.Inputs().CompletedInput(text);
     std::wstring path = korta_util::AddRemoveSlashes(input, 0, 0).ToStdWstring();
     if (path.empty())
         path = input.ToStdWstring(); // the root folder
@@ -79,13 +79,13 @@ int vdTextView::EnterTextPath(int pane, bool bIgnoreExisting, bool bCombo, bool 
     const bool tooLong = path.size() > kSessionFileNameChars;
     if (folder || tooLong || (absent && !bStartUp)) {
         if (folder)
-            m_frame.WarnFolderInFilePane();
+            m_frame.Inputs().WarnFolderInFilePane();
         else if (!bIgnoreAbsent)
-            m_frame.FileNotExist(path);
+            m_frame.Inputs().FileNotExist(path);
         tm->SetWindowTextC(box, d.IsFileNameSet(pane) ? current : std::wstring());
         return 0;
     }
-    m_frame.ForgetRemoteInput(pane);
+    m_frame.Inputs().ForgetRemoteInput(pane);
     m_frame.SetGoBtnState(VD_GO_READY, false);
     std::wstring buffer = path;
     const bool compare = !vd::TextViewSettings().m_bRescanOnRefresh;

@@ -1,6 +1,6 @@
-// vdMDIChildFrame: the panes' names set from outside the load path: completed folder paths, whole names copied
-// into slots, names cleared from the path boxes, and a worker's name for a binary pane.
-#include "sessionframe/ui/MDIChildFrame.h"
+// vdSessionInputs: the panes' names set from outside the load path: completed folder paths and names cleared from
+// the path boxes.
+#include "sessionframe/ui/SessionInputs.h"
 
 #include <memory>
 
@@ -10,12 +10,13 @@
 #include "foundation/services/MessageParams.h"
 #include "session/PathCompletion.h"
 #include "session/SessionDetails.h"
+#include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/table/TableView.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
-int vdMDIChildFrame::CompleteFilename(wxString& sDirPathToComplete, wxString sFullPathCompleteFrom)
+int vdSessionInputs::CompleteFilename(wxString& sDirPathToComplete, wxString sFullPathCompleteFrom)
 {
     std::wstring path = sDirPathToComplete.ToStdWstring();
     if (!vd::CompleteFilename(path, sFullPathCompleteFrom.ToStdWstring()))
@@ -24,16 +25,11 @@ int vdMDIChildFrame::CompleteFilename(wxString& sDirPathToComplete, wxString sFu
     return 1;
 }
 
-int vdMDIChildFrame::CopyBufferToFileName(unsigned char btFrame, const wchar_t* pwsBuffer)
+void vdSessionInputs::ClearPaneName(int slot)
 {
-    return m_pSessionDetails ? m_pSessionDetails->CopyBufferToFileName(btFrame, pwsBuffer) : 0;
-}
-
-void vdMDIChildFrame::ClearPaneName(int slot)
-{
-    const int mode = GetCompareMode();
+    const int mode = m_frame.GetCompareMode();
     if (korta_util::IsTSModes(mode, 0)) {
-        CTextModes* tm = GetTextModes();
+        CTextModes* tm = m_frame.GetTextModes();
         if (!tm || (slot == 3 && mode != VD_MODE_TEXT_3WAY))
             return;
         // The path box is the text pane's address bar.
@@ -41,7 +37,7 @@ void vdMDIChildFrame::ClearPaneName(int slot)
         tm->SetWindowTextC(pane, std::wstring());
         tm->SetCurSelC(pane, -1);
     } else if (korta_util::IsTableMode(mode)) {
-        if (vdxTableCompareFrm* side = View<vdTableView>().TablePane(slot)) {
+        if (vdxTableCompareFrm* side = m_frame.View<vdTableView>().TablePane(slot)) {
             side->GetFileCombo()->SetSelection(wxNOT_FOUND);
             side->SetFileName(wxString(), false);
         }

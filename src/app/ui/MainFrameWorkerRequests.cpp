@@ -1,4 +1,7 @@
-// Requests that worker threads hand to the main thread, and message boxes shown for them there.
+// MainFrameWorkerRequests: requests that worker threads hand to the main thread, and message boxes shown for them
+// there.
+#include "app/ui/MainFrameWorkerRequests.h"
+
 #include <wx/app.h>
 #include <wx/thread.h>
 
@@ -34,24 +37,23 @@ bool DeliverAndWait(wxEvtHandler* target, wxEventType type, stSendMessageParams*
     return true;
 }
 
-// What a handler does last: under the sender's mutex, when it gave one, so that its wake-up cannot be lost.
-void MarkProcessed(stSendMessageParams* record)
-{
-    if (record->pMsgMutex && record->pMsgCondition) {
-        wxMutexLocker lock(*record->pMsgMutex);
-        record->bProcessed_ = true;
-        record->pMsgCondition->Broadcast();
-        return;
-    }
-    record->bProcessed_ = true;
-}
-
 constexpr int kRarExtract = 2;
 constexpr int kDoNotShowAgainCheck = 10230;
 
 } // namespace
 
-int VeldaneXFrame::VDX_SendMessage(unsigned long long iMessageID, stSendMessageParams* pMessageData)
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrameWorkerRequests, wxEvtHandler)
+    EVT_COMMAND(wxID_ANY, vdxWM_GET_FIELD_SEPARATOR, MainFrameWorkerRequests::OnGetFieldSeparator)
+    EVT_COMMAND(wxID_ANY, vdxEVT_GET_PASSWORD, MainFrameWorkerRequests::OnGetPassword)
+    EVT_COMMAND(wxID_ANY, vdxWM_SHOW_INCONSISTENT_DIALOG, MainFrameWorkerRequests::OnShowInconsistentDialog)
+    EVT_COMMAND(wxID_ANY, vdxEVT_MESSAGE_BOX_THREAD, MainFrameWorkerRequests::OnMessageBoxThread)
+    EVT_COMMAND(wxID_ANY, vdxWM_CONVERT_PDF, MainFrameWorkerRequests::OnConvertPDF)
+    EVT_COMMAND(wxID_ANY, vdxWM_USE_RAR_ARCHIVE, MainFrameWorkerRequests::OnUseRarArchive)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int MainFrameWorkerRequests::VDX_SendMessage(unsigned long long iMessageID, stSendMessageParams* pMessageData)
 {
     int eventType = 0;
     bool rarMessage = false;
@@ -61,7 +63,7 @@ int VeldaneXFrame::VDX_SendMessage(unsigned long long iMessageID, stSendMessageP
     std::unique_lock<std::mutex> rarLock(m_rarExtractLock, std::defer_lock);
     if (rarMessage && pMessageData->iAux1 == kRarExtract)
         rarLock.lock();
-    wxEvtHandler* target = pMessageData->pEvtHandler ? pMessageData->pEvtHandler : GetEventHandler();
+    wxEvtHandler* target = pMessageData->pEvtHandler ? pMessageData->pEvtHandler : m_frame.GetEventHandler();
     // On the main thread nobody else could run the request: it runs here and now. A worker's request always
     // goes to the main thread, whatever it asked for, since handlers touch windows.
     if (wxIsMainThread()) {
@@ -82,10 +84,11 @@ int VeldaneXFrame::VDX_SendMessage(unsigned long long iMessageID, stSendMessageP
     return static_cast<int>(static_cast<std::uint32_t>(pMessageData->iRet));
 }
 
-int VeldaneXFrame::StartVDxMessageBoxExThread(const wchar_t* ptszMessageText, unsigned uiMessageID,
-                                              unsigned* puiSavedValue, unsigned uiMessageType, unsigned uiIconType,
-                                              const wchar_t* ptcszPartToReplace, const wchar_t* ptszValueToInsert,
-                                              int bAbortBtn, const wchar_t* uiAuxCheckStringId, bool bDoNowShowAgain)
+int MainFrameWorkerRequests::StartVDxMessageBoxExThread(const wchar_t* ptszMessageText, unsigned uiMessageID,
+                                                        unsigned* puiSavedValue, unsigned uiMessageType,
+                                                        unsigned uiIconType, const wchar_t* ptcszPartToReplace,
+                                                        const wchar_t* ptszValueToInsert, int bAbortBtn,
+                                                        const wchar_t* uiAuxCheckStringId, bool bDoNowShowAgain)
 {
     stSendMessageParams record;
     record.pAux1 = const_cast<wchar_t*>(ptszMessageText);
@@ -107,25 +110,25 @@ int VeldaneXFrame::StartVDxMessageBoxExThread(const wchar_t* ptszMessageText, un
     return record.iDlgRet;
 }
 
-int VeldaneXFrame::VDxMessageBoxExThreadNew(void* pThreadParams)
+int MainFrameWorkerRequests::VDxMessageBoxExThreadNew(void* pThreadParams)
 {
     auto* record = static_cast<stSendMessageParams*>(pThreadParams);
     if (!record)
         return 0;
-    VeldaneXFrame* frame = Existing();
+    VeldaneXFrame* frame = VeldaneXFrame::Existing();
     // Without a main frame nothing is shown and the record keeps its answer of 0.
     if (!frame || !DeliverAndWait(frame->GetEventHandler(), vdxEVT_MESSAGE_BOX_THREAD, record))
-        MarkProcessed(record);
+        vd::MarkSentRecordProcessed(*record);
     return 0;
 }
 
-void VeldaneXFrame::OnMessageBoxThread(wxCommandEvent& event)
+void MainFrameWorkerRequests::OnMessageBoxThread(wxCommandEvent& event)
 {
     event.Skip();
     OnMessageBoxThreadWrapper(static_cast<stSendMessageParams*>(event.GetClientData()));
 }
 
-void VeldaneXFrame::OnMessageBoxThreadWrapper(stSendMessageParams* pMSGData)
+void MainFrameWorkerRequests::OnMessageBoxThreadWrapper(stSendMessageParams* pMSGData)
 {
     if (!pMSGData)
         return;
@@ -148,30 +151,30 @@ void VeldaneXFrame::OnMessageBoxThreadWrapper(stSendMessageParams* pMSGData)
             korta_util::VDxMessageBox(text, _("Veldane"), static_cast<long>(messageType | iconType), nullptr, -1, -1);
     }
     pMSGData->iRet = 1;
-    MarkProcessed(pMSGData);
+    vd::MarkSentRecordProcessed(*pMSGData);
 }
 
-void VeldaneXFrame::OnGetFieldSeparator(wxCommandEvent& event)
+void MainFrameWorkerRequests::OnGetFieldSeparator(wxCommandEvent& event)
 {
     event.Skip();
     auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
     if (!record)
         return;
     vd::AnswerFieldSeparatorRequest(wxTheApp->GetTopWindow(), *record);
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
 
-void VeldaneXFrame::OnGetPassword(wxCommandEvent& event)
+void MainFrameWorkerRequests::OnGetPassword(wxCommandEvent& event)
 {
     event.Skip();
     auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
     if (!record)
         return;
-    record->iDlgRet = Passwordrequired::Ask(this, record->sMessageData, record->bAux1);
-    MarkProcessed(record);
+    record->iDlgRet = Passwordrequired::Ask(&m_frame, record->sMessageData, record->bAux1);
+    vd::MarkSentRecordProcessed(*record);
 }
 
-void VeldaneXFrame::OnShowInconsistentDialog(wxCommandEvent& event)
+void MainFrameWorkerRequests::OnShowInconsistentDialog(wxCommandEvent& event)
 {
     event.Skip();
     auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
@@ -186,10 +189,10 @@ void VeldaneXFrame::OnShowInconsistentDialog(wxCommandEvent& event)
     dialog.GetControlsData(selection, askAgain);
     record->iRet = static_cast<unsigned long long>(selection);
     record->bAux1 = askAgain;
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
 
-void VeldaneXFrame::OnUseRarArchive(wxCommandEvent& event)
+void MainFrameWorkerRequests::OnUseRarArchive(wxCommandEvent& event)
 {
     event.Skip();
     auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
@@ -197,10 +200,10 @@ void VeldaneXFrame::OnUseRarArchive(wxCommandEvent& event)
         return;
     // Listing (1) and extracting (2) need the RAR reader, which the program does not include: the worker is woken
     // with its record untouched, as for any other request number, and finds no listing and no files.
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
 
-void VeldaneXFrame::OnConvertPDF(wxCommandEvent& event)
+void MainFrameWorkerRequests::OnConvertPDF(wxCommandEvent& event)
 {
     event.Skip();
     auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
@@ -209,5 +212,5 @@ void VeldaneXFrame::OnConvertPDF(wxCommandEvent& event)
     docErrors error = doc_OK;
     record->bAux1 = korta_util::VD_ExtractPDFTextToFile(record->sAux1, record->sAux2, error, wxString());
     record->iRet = static_cast<std::uint64_t>(static_cast<std::int64_t>(error));
-    MarkProcessed(record);
+    vd::MarkSentRecordProcessed(*record);
 }
