@@ -19,6 +19,7 @@
 #include "support/ModalScript.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "themes/ThemeLibrary.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -126,6 +127,9 @@ TEST_P(FolderRemoteServer, ADownloadedSideComparesAndCopiesAndDeletesReachTheSer
     EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "same.txt")), tree->GetItemTextColorIndex(Row(tree, "changed.txt")))
         << "equal bytes and different bytes look different";
     TakeScreenshot(std::string("folder-remote-") + GetParam().name);
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    Pump();
+    TakeScreenshot(std::string("folder-remote-light-") + GetParam().name);
 
     Select(*f, {"only-left.txt"});
     {
