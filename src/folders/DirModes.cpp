@@ -245,13 +245,17 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
     // both so that the session leaves its in-progress state when the result is complete.
     m_bLastCompareFailed = false;
     auto run = [=, this] {
-        int runCRCMode = crcMode, runIntegrity = integrityMode;
-        if (!bNested && !SettleRemoteChecksums(runCRCMode, runIntegrity)) {
+        // Ended before anything was built.
+        const auto endFailed = [&] {
             m_bLastCompareFailed = true;
             m_iLastResult = 0;
             m_bInProgress = false;
             if (m_onCompareEnd)
                 m_onCompareEnd(bNested, pParentRow);
+        };
+        int runCRCMode = crcMode, runIntegrity = integrityMode;
+        if (!bNested && !SettleRemoteChecksums(runCRCMode, runIntegrity)) {
+            endFailed();
             return;
         }
         if (early && early->Wait(m_session.StopFlag())) {
@@ -265,11 +269,7 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
         // Failed or stopped: the session compares as it always does, and reports what it meets.
         wxString paths[3] = {p1, p2, p3};
         if (!FetchRemoteSides(bNested, runCRCMode, runIntegrity, paths)) {
-            m_bLastCompareFailed = true;
-            m_iLastResult = 0;
-            m_bInProgress = false;
-            if (m_onCompareEnd)
-                m_onCompareEnd(bNested, pParentRow);
+            endFailed();
             return;
         }
         bool started = false;

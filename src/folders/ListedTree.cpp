@@ -38,17 +38,6 @@ void LinkSorted(directory_file_data*& first, std::vector<directory_file_data*>& 
     *at = nullptr;
 }
 
-std::uint32_t CountBelow(directory_file_data* folder)
-{
-    std::uint32_t n = 0;
-    for (directory_file_data* f = folder->pFirstFile; f; f = f->pNextItem)
-        ++n;
-    for (directory_file_data* f = folder->pFirstFolder; f; f = f->pNextItem)
-        n += 1 + CountBelow(f);
-    folder->dwItemsCount = n;
-    return n;
-}
-
 // A path whose every part is a name: an empty part, "." or ".." would put a node beside or above its folder.
 bool IsPlainPath(const wxString& path)
 {
@@ -147,7 +136,7 @@ std::uint64_t FillListedTree(directory_file_data* pRoot, const std::vector<Liste
         LinkSorted(f.node->pFirstFolder, f.folders);
         added += f.files.size() + f.folders.size();
     }
-    CountBelow(pRoot);
+    CountScanNodesBelow(pRoot);
     return added;
 }
 

@@ -28,12 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = LoopbackServer::Kind;
 
-struct ServerCase {
-    const char* name;
-    Kind kind;
-    korta::ProtocolType protocol;
-};
-
 class FolderRemoteServer : public FolderSessionPage, public testing::WithParamInterface<ServerCase> {
 protected:
     void SetUp() override

@@ -12,6 +12,13 @@
 
 namespace vdtest {
 
+// A kind of loopback server and the protocol a window test reaches it with.
+struct ServerCase {
+    const char* name;
+    LoopbackServer::Kind kind;
+    korta::ProtocolType protocol;
+};
+
 class LoopbackBridge {
 public:
     LoopbackBridge(const LoopbackServer& server, korta::ProtocolType protocol, const std::filesystem::path& knownHosts)

@@ -29,12 +29,6 @@ std::string Bytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-struct ServerCase {
-    const char* name;
-    Kind kind;
-    korta::ProtocolType protocol;
-};
-
 class RemoteTextSave : public SessionPageTest, public testing::WithParamInterface<ServerCase> {
 protected:
     void SetUp() override
