@@ -1,5 +1,6 @@
 // The folder session controller: compare starts on a worker, on-demand sub-folder compares and stops.
 #include "folders/DirModes.h"
+#include "net/RemoteOperations.h"
 
 #include <algorithm>
 #include <system_error>
@@ -244,13 +245,17 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
     // both so that the session leaves its in-progress state when the result is complete.
     m_bLastCompareFailed = false;
     auto run = [=, this] {
-        int runCRCMode = crcMode, runIntegrity = integrityMode;
-        if (!bNested && !SettleRemoteChecksums(runCRCMode, runIntegrity)) {
+        // Ended before anything was built.
+        const auto endFailed = [&] {
             m_bLastCompareFailed = true;
             m_iLastResult = 0;
             m_bInProgress = false;
             if (m_onCompareEnd)
                 m_onCompareEnd(bNested, pParentRow);
+        };
+        int runCRCMode = crcMode, runIntegrity = integrityMode;
+        if (!bNested && !SettleRemoteChecksums(runCRCMode, runIntegrity)) {
+            endFailed();
             return;
         }
         if (early && early->Wait(m_session.StopFlag())) {
@@ -262,8 +267,13 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
             return;
         }
         // Failed or stopped: the session compares as it always does, and reports what it meets.
+        wxString paths[3] = {p1, p2, p3};
+        if (!FetchRemoteSides(bNested, runCRCMode, runIntegrity, paths)) {
+            endFailed();
+            return;
+        }
         bool started = false;
-        builder->GetDirResult(p1, p2, p3, 0, m_session.View().GetResultOnly(), started, bNested ? 1 : 0,
+        builder->GetDirResult(paths[0], paths[1], paths[2], 0, m_session.View().GetResultOnly(), started, bNested ? 1 : 0,
                               pParentRow, runCRCMode, runIntegrity, bNested ? 1 : 0, bNoCompareOnLoad, btAuxFlags);
         m_iLastResult = started ? builder->WaitForCompare() : 0;
         m_bInProgress = false;
@@ -294,6 +304,8 @@ int CDirModes::WaitForCompare()
 void CDirModes::Stop()
 {
     m_session.RequestStop();
+    if (const int session = m_iRemoteSession.load())
+        vd::GetRemoteOperations().AbortSession(session);
     JoinWorker();
     if (m_pDirResult)
         m_pDirResult->WaitForCompare();

@@ -19,6 +19,7 @@
 #include "folders/FolderSelection.h"
 #include "folders/FolderSession.h"
 #include "folders/SyncRules.h"
+#include "folders/RemoteSideFetch.h"
 
 class vdSessionFrameLink;
 class CDirResultNew;
@@ -81,7 +82,16 @@ public:
         std::function<bool(const wxString& notice)> goOn;
         std::function<void(int confirmed)> confirm;
     } m_remoteChecksumHooks;
-    // The last compare was ended before it built anything (the user ended it at the checksum notice).
+    // What a compare with a remote side asks of its session on the compare worker, for each remote side path;
+    // the session keeps the side's remote record. False when the folder could not be had whole. Unset: no
+    // remote side can be had.
+    std::function<bool(int side, vdRemoteSideFetch& fetch)> m_remoteSideFetch;
+    // The session whose requests a stop aborts, so that a fetch waiting for a server ends with it (0: none).
+    std::atomic<int> m_iRemoteSession{0};
+    // Told on the compare worker why a compare was ended: a remote side could not be had.
+    std::function<void(const wxString& reason)> m_onRemoteSideFailed;
+    // The last compare was ended before it built anything (the user ended it at the checksum notice, or a
+    // remote side could not be had).
     bool LastCompareFailed() const { return m_bLastCompareFailed.load(); }
     // What a row says, for the views, reports and merges (with the sides of this session).
     int GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const;
@@ -342,6 +352,9 @@ private:
     // Before a full compare by checksums with a remote side: settles the checksum kind the servers compute, or
     // falls back to a compare without them (both set to 0). False when the user ended the run.
     bool SettleRemoteChecksums(int& crcMode, int& integrityMode);
+    // Before a compare: each remote side path is fetched, listed for the builder or replaced by the local folder
+    // it was downloaded into. False, told through m_onRemoteSideFailed, when one could not be had.
+    bool FetchRemoteSides(bool bNested, int crcMode, int integrityMode, wxString paths[3]);
     bool m_bCompareNothing = true;
     const stHideFileItem* FindHideEntry(unsigned char btFrame, const wchar_t* ptcszPathToTest,
                                         const wchar_t* ptcszNameToTest) const;

@@ -336,6 +336,41 @@ bool CDirResultNew::StartArchiveListingThread(const wxString& sSidePath, int sid
     return true;
 }
 
+void CDirResultNew::SetListedSide(int side, std::vector<vd::ListedEntry> entries)
+{
+    if (side < 1 || side > 3)
+        return;
+    m_listedSides[side - 1] = std::move(entries);
+    m_bListedSide[side - 1] = true;
+}
+
+void CDirResultNew::ForgetListedSides()
+{
+    for (int side = 0; side < 3; ++side) {
+        m_bListedSide[side] = false;
+        m_listedSides[side].clear();
+    }
+}
+
+bool CDirResultNew::TakeListedSide(const wxString& sSidePath, int side)
+{
+    if (side < 1 || side > 3 || !m_bListedSide[side - 1])
+        return false;
+    m_bListedSide[side - 1] = false;
+    const std::vector<vd::ListedEntry> entries = std::move(m_listedSides[side - 1]);
+    m_listedSides[side - 1].clear();
+    PVD_FMS_DATA* root = side == 1 ? &m_pRoot1 : side == 2 ? &m_pRoot2 : &m_pRoot3;
+    *root = new (std::nothrow) directory_file_data{};
+    if (!*root)
+        return true;
+    // Named as the side was given; no path on this disk, so nothing reads its files ahead as local ones.
+    (*root)->FileData.ptszFileName = DupWideText(sSidePath.wc_str());
+    const std::uint64_t added = vd::FillListedTree(*root, entries, m_bRecursive != 0, wxString());
+    (*root)->dwItemsCount = static_cast<std::uint32_t>(added + 1);
+    m_listed.Mark(*root);
+    return true;
+}
+
 void CDirResultNew::TellNoThread()
 {
     // One build asks for several threads; when the system gives none, one notice says so.
@@ -431,6 +466,8 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     unsigned char archiveSides = 0;
     for (int side = 1; side <= 3; ++side) {
         if (paths[side - 1].empty() || !session.IsFileNameSet(side))
+            continue;
+        if (TakeListedSide(paths[side - 1], side))
             continue;
         if (StartArchiveListingThread(paths[side - 1], side)) {
             archiveSides |= static_cast<unsigned char>(1u << (side - 1));

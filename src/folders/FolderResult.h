@@ -15,6 +15,7 @@
 #include "folders/FolderRecords.h"
 #include "folders/FolderResultList.h"
 #include "folders/FolderScan.h"
+#include "folders/ListedTree.h"
 #include "folders/NameFilters.h"
 
 class vdFolderSession;
@@ -97,6 +98,10 @@ public:
     PVD_FMS_RDATA GetBuildParentItem() const { return m_pParentItem; }
     bool IsNestedBuild() const { return m_bParentExist != 0; }
 
+    // The next build takes side 1..3 from these entries (a remote folder's listing) instead of listing its path.
+    void SetListedSide(int side, std::vector<vd::ListedEntry> entries);
+    void ForgetListedSides();
+
     int m_bRemoveThird = 0;
     std::uint64_t m_nResultItemsCount = 0;
     std::uint64_t m_nAddedFoldersCount = 0;
@@ -111,6 +116,8 @@ private:
     // A side that is an archive, or a folder inside one, is listed from the archive on a worker; false for a
     // side that is none.
     bool StartArchiveListingThread(const wxString& sSidePath, int side);
+    // A side given its entries (SetListedSide) is made from them at once; false for a side that has none.
+    bool TakeListedSide(const wxString& sSidePath, int side);
     // The compare goes into a scan folder only once it is listed; false when stopped first.
     bool WaitListed(PVD_FMS_DATA pFolder);
     // Joins the listing workers and releases the scan trees with what a stop left behind.
@@ -128,6 +135,8 @@ private:
     bool m_bToldNoThread = false;
     void TellNoThread();
     std::vector<PVD_FMS_DATA> m_vUnlistedFolders;
+    std::vector<vd::ListedEntry> m_listedSides[3];
+    bool m_bListedSide[3] = {false, false, false};
     // A compare by content: the pairs of the folder being compared, read ahead on workers.
     vd::FilePairVerdicts* m_pReadAhead = nullptr;
     std::thread m_compareThread;

@@ -180,21 +180,17 @@ bool CFolderScan::Stopped()
     return m_bStopped;
 }
 
-namespace {
-
 // The nodes in and below a folder node, the folder's own node not counted; written into each folder node.
-std::uint64_t CountBelow(directory_file_data* folder)
+std::uint64_t CountScanNodesBelow(directory_file_data* folder)
 {
     std::uint64_t n = 0;
     for (directory_file_data* f = folder->pFirstFile; f; f = f->pNextItem)
         ++n;
     for (directory_file_data* f = folder->pFirstFolder; f; f = f->pNextItem)
-        n += 1 + CountBelow(f);
+        n += 1 + CountScanNodesBelow(f);
     folder->dwItemsCount = static_cast<std::uint32_t>(n);
     return n;
 }
-
-} // namespace
 
 namespace {
 
@@ -256,7 +252,7 @@ std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData,
     StartListing(pFolder, ptsFolder);
     if (m_bStopped)
         return 0;
-    const std::uint64_t below = CountBelow(pFolder);
+    const std::uint64_t below = CountScanNodesBelow(pFolder);
     if (!bFirstCall)
         return below;
     pFolder->dwItemsCount = static_cast<std::uint32_t>(below + 1);

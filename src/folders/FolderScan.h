@@ -83,6 +83,8 @@ private:
     std::atomic<bool> m_bStopped{false};
 };
 
+// The nodes in and below a folder node, the folder's own node not counted; written into each folder node.
+std::uint64_t CountScanNodesBelow(directory_file_data* folder);
 // A heap copy of a wide text (malloc'ed, released with free); null for null.
 wchar_t* DupWideText(const wchar_t* p);
 // A name's bytes as a wide text: UTF-8 decoded, or, when not valid UTF-8, each byte that is not part of a valid

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "net/BatchDownloadFlags.h"
 #include "net/NetProtocolCurl.h"
 #include "net/ServerPath.h"
 #include "net/SingleDirTraverser.h"
@@ -13,16 +14,16 @@ namespace korta {
 
 namespace {
 
-constexpr wxUint64 kRecordSubfolders = 0x010;
-constexpr wxUint64 kMakeRecordedFolders = 0x020;
-constexpr wxUint64 kRecordOnly = 0x004;
-constexpr wxUint64 kOwnFolders = 0x001;
-constexpr wxUint64 kRefineListings = 0x008;
-constexpr wxUint64 kInclude = 0x040;
-constexpr wxUint64 kExclude = 0x080;
-constexpr wxUint64 kFilterFiles = 0x100;
-constexpr wxUint64 kFilterFolders = 0x200;
-constexpr wxUint64 kChecksums = 0x400;
+constexpr wxUint64 kRecordSubfolders = kBatchRecordSubfolders;
+constexpr wxUint64 kMakeRecordedFolders = kBatchMakeFolders;
+constexpr wxUint64 kRecordOnly = kBatchRecordOnly;
+constexpr wxUint64 kOwnFolders = kBatchOwnFolders;
+constexpr wxUint64 kRefineListings = kBatchRefineListings;
+constexpr wxUint64 kInclude = kBatchInclude;
+constexpr wxUint64 kExclude = kBatchExclude;
+constexpr wxUint64 kFilterFiles = kBatchFilterFiles;
+constexpr wxUint64 kFilterFolders = kBatchFilterFolders;
+constexpr wxUint64 kChecksums = kBatchChecksums;
 constexpr int kFolderMode = 0770;
 
 bool IsFolder(FileItemType type) { return type == FileItemType::Directory || type == FileItemType::LinkDirectory; }
@@ -47,8 +48,9 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
 {
     if (!DoConnectionSetup(false))
         return false;
-    const FileItemList items = itemList;
-    for (const FileItem& item : items) {
+    FileItemList items = itemList;
+    for (FileItem& item : items) {
+        item.success = false;
         if (IsFolder(item.type)) {
             const wxString localFolder = WithSlash(localPath) + item.name;
             if (!wxDir::Exists(localFolder))
@@ -62,14 +64,19 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
             const wxString current = remotePath_;
             const bool ready = FolderCreateStart(remoteFolder) || ListStart(remoteFolder, wxString(), false);
             remotePath_ = current;
-            if (ready)
-                BatchUploadStart(remoteFolder, localFolder, entries);
+            item.success = ready && BatchUploadStart(remoteFolder, localFolder, entries);
+            // Whether every entry below arrived is told by the folder's own record.
+            if (item.success)
+                for (const FileItem& entry : fileItemList_)
+                    item.success = item.success && entry.success;
         } else if (IsFile(item.type)) {
             const wxString remoteFile =
                 BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), false);
-            FileUploadStart(remoteFile, WithSlash(localPath) + item.name);
+            item.success = FileUploadStart(remoteFile, WithSlash(localPath) + item.name);
         }
     }
+    // Each item says whether it reached the server.
+    fileItemList_ = items;
     return true;
 }
 
@@ -177,9 +184,13 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remotePath, const wxStr
                 StampTimes(localItem, item.dateTime);
             }
             batchItemList_.push_back(item);
+            const std::size_t recorded = batchItemList_.size() - 1;
             forceMDTMandSIZE_ = (flags & kRefineListings) != 0;
             const bool listed = ListStart(remoteItem, wxString(), false);
             forceMDTMandSIZE_ = false;
+            // A folder's record says whether its entries are all there: one that could not be listed is not
+            // an empty folder.
+            batchItemList_[recorded].success = listed;
             if (listed) {
                 const FileItemList listedItems = fileItemList_;
                 if (BatchDownloadStart(remoteItem, localItem, listedItems, flags, recursive, matchFileSpec,

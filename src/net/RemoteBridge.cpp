@@ -3,12 +3,16 @@
 #include "net/RemoteBridge.h"
 
 #include <atomic>
+#include <chrono>
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/thread.h>
 #include <wx/uri.h>
 
+#include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
+#include "net/BatchDownloadFlags.h"
 #include "net/NetManager.h"
 #include "net/NetThreadFileBased.h"
 
@@ -138,6 +142,14 @@ wxString RemoteBridge::RemotePathOf(const wxString& url)
     return wxURI::Unescape(uri.GetPath());
 }
 
+wxString RemoteBridge::RemoteFolderOf(const wxString& url)
+{
+    wxString folder = RemotePathOf(url);
+    while (folder.length() > 1 && folder.EndsWith("/"))
+        folder.RemoveLast();
+    return folder.empty() ? wxString("/") : folder;
+}
+
 korta::NetThreadFileBased* RemoteBridge::WorkerFor(const wxString& accountId, wxString& error)
 {
     if (auto it = workers_.find(accountId); it != workers_.end())
@@ -156,7 +168,7 @@ korta::NetThreadFileBased* RemoteBridge::WorkerFor(const wxString& accountId, wx
 }
 
 bool RemoteBridge::Submit(int session, const wxString& accountId, korta::NetCommand command, const Queue& queue,
-                          Then then, wxString& error)
+                          Then then, wxString& error, wxString* operationOut)
 {
     const std::lock_guard<std::mutex> guard(lock_);
     if (closing_) {
@@ -177,11 +189,13 @@ bool RemoteBridge::Submit(int session, const wxString& accountId, korta::NetComm
         error = _("The remote request could not be queued.");
         return false;
     }
+    if (operationOut)
+        *operationOut = operation;
     return true;
 }
 
 bool RemoteBridge::Wait(int session, const wxString& accountId, korta::NetCommand command, const Queue& queue,
-                        Answer& answer)
+                        Answer& answer, const std::atomic<bool>* stop)
 {
     if (wxThread::IsMain()) {
         answer.error = _("A remote request cannot wait on the main thread.");
@@ -196,6 +210,7 @@ bool RemoteBridge::Wait(int session, const wxString& accountId, korta::NetComman
     auto state = std::make_shared<State>();
     const std::shared_ptr<std::mutex> turnLock = turn_;
     const std::lock_guard<std::mutex> turn(*turnLock);
+    wxString operation;
     const bool queued = Submit(
         session, accountId, command, queue,
         [state](const Answer& a) {
@@ -206,13 +221,32 @@ bool RemoteBridge::Wait(int session, const wxString& accountId, korta::NetComman
             }
             state->answered.notify_all();
         },
-        answer.error);
+        answer.error, &operation);
     if (!queued)
         return false;
     std::unique_lock<std::mutex> guard(state->lock);
-    state->answered.wait(guard, [&] { return state->done; });
+    // A stop is looked at this often while the answer is awaited.
+    constexpr auto kStopPoll = std::chrono::milliseconds(50);
+    while (!state->answered.wait_for(guard, kStopPoll, [&] { return state->done; }))
+        if (stop && stop->load()) {
+            guard.unlock();
+            AbortOperation(operation);
+            answer.error = _("The remote request was aborted.");
+            return false;
+        }
     answer = state->answer;
     return answer.success;
+}
+
+void RemoteBridge::AbortOperation(const wxString& operation)
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    auto it = pending_.find(operation);
+    if (it == pending_.end())
+        return;
+    if (auto worker = workers_.find(it->second.accountId); worker != workers_.end())
+        worker->second->Abort(operation);
+    pending_.erase(it);
 }
 
 void RemoteBridge::OnProtocolAnswer(int id, korta::NetEventData& event)
@@ -252,16 +286,28 @@ void RemoteBridge::OnPasswordQuestion(korta::PasswordEventData& request)
 
 bool RemoteBridge::AbortSession(int session)
 {
-    const std::lock_guard<std::mutex> guard(lock_);
-    bool any = false;
-    for (const auto& [operation, request] : pending_) {
-        if (request.session != session)
-            continue;
-        any = true;
-        if (auto it = workers_.find(request.accountId); it != workers_.end())
-            it->second->Abort(operation);
+    std::vector<Then> ended;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (it->second.session != session) {
+                ++it;
+                continue;
+            }
+            if (auto worker = workers_.find(it->second.accountId); worker != workers_.end())
+                worker->second->Abort(it->first);
+            // Ended here, not when the worker's answer is handled: the thread that aborts may be the one that
+            // would handle it, waiting for the waiter to end.
+            ended.push_back(std::move(it->second.then));
+            it = pending_.erase(it);
+        }
     }
-    return any;
+    Answer aborted;
+    aborted.error = _("The remote request was aborted.");
+    for (Then& then : ended)
+        if (then)
+            then(aborted);
+    return !ended.empty();
 }
 
 std::size_t RemoteBridge::InFlight(int session) const
@@ -465,13 +511,28 @@ bool RemoteBridge::FileSave(int, const wxString& accountId, const wxString& remo
 {
     if (mode != kUpload && mode != kDelete)
         return false;
+    // The folder side names its remote folders by address; the server is asked by path.
+    const auto serverPath = [](const wxString& path) {
+        return korta_util::IsFTPFile(path.wc_str(), nullptr) ? RemotePathOf(path) : path;
+    };
+    const wxString folder = serverPath(remoteFolder);
+    FileItemList sent = items;
+    for (korta::FileItem& item : sent)
+        item.remotePath = serverPath(item.remotePath);
     Answer answer;
-    return Wait(0, AccountFor(accountId, remoteFolder), mode == kUpload ? korta::BatchUploadCmd : korta::BatchDeleteCmd,
-                [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
-                    return mode == kUpload ? w.BatchUploadStart(remoteFolder, localFolder, items, r, o)
-                                           : w.BatchDeleteStart(remoteFolder, items, true, r, o);
-                },
-                answer);
+    if (!Wait(0, AccountFor(accountId, remoteFolder), mode == kUpload ? korta::BatchUploadCmd : korta::BatchDeleteCmd,
+              [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+                  return mode == kUpload ? w.BatchUploadStart(folder, localFolder, sent, r, o)
+                                         : w.BatchDeleteStart(folder, sent, true, r, o);
+              },
+              answer))
+        return false;
+    // A batch goes on past an item the server refused: that one is not done, and neither is the batch. A folder
+    // an upload only makes on its way may be there already.
+    for (const korta::FileItem& item : answer.items)
+        if (!item.success && !item.bTryToCreate)
+            return false;
+    return true;
 }
 
 bool RemoteBridge::FileOpen(const wxString& accountId, const wxString& address, int mode,
@@ -484,6 +545,92 @@ bool RemoteBridge::FileOpen(const wxString& accountId, const wxString& address, 
     if (!FetchFile(0, accountId, address, local, error))
         return false;
     fetchedPath = local;
+    return true;
+}
+
+namespace {
+
+bool IsFolderEntry(const korta::FileItem& item)
+{
+    return item.type == korta::FileItemType::Directory || item.type == korta::FileItemType::LinkDirectory;
+}
+
+bool IsFileEntry(const korta::FileItem& item)
+{
+    return item.type == korta::FileItemType::File || item.type == korta::FileItemType::LinkFile;
+}
+
+wxString ChildPath(const wxString& folder, const wxString& name)
+{
+    return (folder.EndsWith("/") ? folder : folder + "/") + name;
+}
+
+} // namespace
+
+bool RemoteBridge::FetchFolder(int session, const wxString& accountId, const wxString& url,
+                               const RemoteFolderRequest& request, FileItemList& entries, wxString& error)
+{
+    entries.clear();
+    const wxString account = AccountFor(accountId, url);
+    const wxString folder = RemoteFolderOf(url);
+    Answer top;
+    if (!Wait(session, account, korta::ListCmd,
+              [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+                  return w.ListStart(folder, wxString(), wxString(), r, o);
+              },
+              top, request.stop)) {
+        error = top.error;
+        return false;
+    }
+    // The folder's own entries; its folders are walked by the batch only when every depth is asked for.
+    FileItemList walked, kept;
+    for (korta::FileItem& item : top.items) {
+        if (!IsFolderEntry(item) && !IsFileEntry(item))
+            continue;
+        item.remotePath = folder;
+        item.fullRemoteFilePath = ChildPath(folder, item.name);
+        if (IsFolderEntry(item) && !request.recursive) {
+            item.type = korta::FileItemType::Directory;
+            item.success = true;
+            if (!request.localFolder.empty())
+                wxFileName::Mkdir(ChildPath(request.localFolder, item.name), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            kept.push_back(item);
+        } else {
+            walked.push_back(item);
+        }
+    }
+    const bool listOnly = request.localFolder.empty();
+    if (listOnly && request.integrity == 0 && !request.recursive) {
+        entries = std::move(kept);
+        for (korta::FileItem& item : walked)
+            entries.push_back(std::move(item));
+        return true;
+    }
+    wxUint64 flags = korta::kBatchRecordSubfolders | (listOnly ? korta::kBatchRecordOnly : korta::kBatchMakeFolders);
+    if (request.integrity != 0)
+        flags |= korta::kBatchChecksums;
+    Answer batch;
+    if (!walked.empty() &&
+        !Wait(session, account, korta::BatchDownloadCmd,
+              [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+                  return w.BatchDownloadStart(folder, request.localFolder, walked, flags, request.recursive,
+                                              wxArrayString(), wxArrayString(), request.integrity, r, o);
+              },
+              batch, request.stop)) {
+        error = batch.error;
+        return false;
+    }
+    // Every entry must be there whole: a folder that was not listed, or a file that did not arrive, fails it.
+    for (const korta::FileItem& item : batch.items)
+        if (!item.success) {
+            error = wxString::Format(IsFolderEntry(item) ? _("The remote folder %s could not be listed.")
+                                                         : _("The remote file %s could not be fetched."),
+                                     item.fullRemoteFilePath.empty() ? item.name : item.fullRemoteFilePath);
+            return false;
+        }
+    entries = std::move(kept);
+    for (korta::FileItem& item : batch.items)
+        entries.push_back(std::move(item));
     return true;
 }
 

@@ -4,6 +4,7 @@
 // session can abort what it still waits for.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -47,6 +48,8 @@ public:
     wxString AccountFor(const wxString& accountId, const wxString& url) const;
     // The remote path a URL names, escapes decoded; empty for a URL without one.
     static wxString RemotePathOf(const wxString& url);
+    // The remote folder a URL names: its path without "/" at the end, "/" for the server's top.
+    static wxString RemoteFolderOf(const wxString& url);
 
     // Worker threads only (false on the main thread: its answer could never be taken). Each waits for its answer.
     // The file at url into localFile; an empty localFile becomes a new file in the library's temporary folder
@@ -71,8 +74,9 @@ public:
     bool UploadFromWindow(int session, const wxString& accountId, const wxString& url, const wxString& localFile,
                           wxString& error);
 
-    // Any thread: asks the workers to abort every request the session has in flight; false when it had none.
-    bool AbortSession(int session);
+    // Any thread: asks the workers to abort every request the session has in flight and ends their waits at once;
+    // false when it had none.
+    bool AbortSession(int session) override;
     // How many requests the session has in flight.
     std::size_t InFlight(int session) const;
 
@@ -82,6 +86,9 @@ public:
                   int mode, const FileItemList& items) override;
     bool FileOpen(const wxString& accountId, const wxString& address, int mode, const wxString& localTarget,
                   const wxString& ignoreFilter, const wxString& matchFilter, wxString& fetchedPath) override;
+    // Worker threads only; waits for each of its requests.
+    bool FetchFolder(int session, const wxString& accountId, const wxString& url, const RemoteFolderRequest& request,
+                     FileItemList& entries, wxString& error) override;
 
     // Main thread: handles the workers' posts queued so far. The window loop calls it by itself; a program
     // without one calls it in its own loop.
@@ -112,13 +119,15 @@ private:
 
     // Queues one command on the account's worker (made on first use); then runs on the main thread.
     bool Submit(int session, const wxString& accountId, korta::NetCommand command, const Queue& queue, Then then,
-                wxString& error);
-    // Submits and waits; worker threads only.
+                wxString& error, wxString* operationOut = nullptr);
+    // Submits and waits; worker threads only. A stop set meanwhile aborts the request and ends the wait.
     bool Wait(int session, const wxString& accountId, korta::NetCommand command, const Queue& queue,
-              Answer& answer);
+              Answer& answer, const std::atomic<bool>* stop = nullptr);
     // The steps of an upload after its first one, each started from the previous one's answer.
     void UploadSteps(int session, const wxString& accountId, const wxString& target, const wxString& temporary,
                      Done done);
+    // Drops one request in flight and asks its worker to abort it; its waiter is not told.
+    void AbortOperation(const wxString& operation);
     korta::NetThreadFileBased* WorkerFor(const wxString& accountId, wxString& error);
 
     SettingsSource settings_;

@@ -31,6 +31,13 @@ std::atomic<RemoteOperations*> g_installed{nullptr};
 
 } // namespace
 
+bool RemoteOperations::FetchFolder(int, const wxString&, const wxString&, const RemoteFolderRequest&, FileItemList&,
+                                   wxString& error)
+{
+    error = FailedRequestReason();
+    return false;
+}
+
 RemoteOperations& GetRemoteOperations()
 {
     // Every remote request passes here: the transfer library is set up before the first one reaches a server.

@@ -3,11 +3,25 @@
 // side has answered. Until a remote-file service is installed every request fails: no server can be reached.
 #pragma once
 
+#include <atomic>
+
 #include <wx/string.h>
 
 #include "net/FileItem.h"
 
 namespace vd {
+
+// What a remote folder fetch brings back besides the listing.
+struct RemoteFolderRequest {
+    // Empty: the folder is only listed. Else its files are downloaded below it, under their paths in the folder.
+    wxString localFolder;
+    // Every depth, or the folder's own entries only.
+    bool recursive = true;
+    // The checksum each listed file is given by the server (1 XCRC, 2 XMD5, 4 XSHA1, 8 XSHA256); 0 for none.
+    int integrity = 0;
+    // Set when the fetch is to end: the request in flight is aborted.
+    const std::atomic<bool>* stop = nullptr;
+};
 
 class RemoteOperations {
 public:
@@ -31,6 +45,14 @@ public:
     // True when fetched.
     virtual bool FileOpen(const wxString& accountId, const wxString& address, int mode, const wxString& localTarget,
                           const wxString& ignoreFilter, const wxString& matchFilter, wxString& fetchedPath) = 0;
+    // Lists (and with a local folder, downloads) the remote folder at url for a session's compare: entries are
+    // its files and folders at the depths asked for, each with remotePath the server folder holding it and
+    // fullRemoteFilePath its own server path. False, with error saying why, when the folder or a folder below
+    // it could not be listed or a file not downloaded: a part of a folder is never given as the whole.
+    virtual bool FetchFolder(int session, const wxString& accountId, const wxString& url,
+                             const RemoteFolderRequest& request, FileItemList& entries, wxString& error);
+    // Ends every request the session has in flight, its waiters told they were aborted; false when it had none.
+    virtual bool AbortSession(int /*session*/) { return false; }
 };
 
 // The installed operations, or those that fail every request while none is installed or the transfer library

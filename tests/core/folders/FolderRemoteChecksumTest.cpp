@@ -1,5 +1,7 @@
 // The checksum kind a folder compare's remote servers compute, the notice when they cannot, and the controller's
-// start that asks the servers first and ends without a result when the user aborts.
+// start that asks the servers first and ends without a result when the user aborts; then the remote side is
+// fetched as the settled kind wants it (listed with the servers' checksums, else downloaded), and a side that
+// cannot be had ends the compare with no rows.
 #include "folders/FolderRemoteChecksum.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,14 @@ struct RemoteCompare {
     std::vector<int> asked; // sides whose server was asked
     std::vector<wxString> notices;
     std::vector<int> confirmed;
+    struct Fetch {
+        int side;
+        bool listOnly;
+        int integrity;
+        bool operator==(const Fetch&) const = default;
+    };
+    std::vector<Fetch> fetches;
+    std::vector<wxString> failures;
 
     RemoteCompare(int serverMask, bool goOn)
     {
@@ -115,6 +125,13 @@ struct RemoteCompare {
             return goOn;
         };
         modes.m_remoteChecksumHooks.confirm = [this](int c) { confirmed.push_back(c); };
+        // No server stands behind the side: its fetch is noted and fails, so the compare ends there.
+        modes.m_remoteSideFetch = [this](int side, vdRemoteSideFetch& fetch) {
+            fetches.push_back({side, fetch.listOnly, fetch.request.integrity});
+            fetch.error = "no server here";
+            return false;
+        };
+        modes.m_onRemoteSideFailed = [this](const wxString& why) { failures.push_back(why); };
         EXPECT_EQ(modes.LoadFileDir(wxString::FromUTF8((dir / "a").string()), 1, false, true, false), 1);
         EXPECT_EQ(modes.LoadFileDir("ftp://srv/b/", 2, false, true, false), 1);
         EXPECT_TRUE(modes.IsRemoteSide(2));
@@ -136,25 +153,31 @@ TEST(RemoteChecksum, TheCompareAsksTheRemoteServerFirstAndEndsWithoutAResultOnAb
                                 "using Full mode.");
         EXPECT_EQ(c.confirmed, std::vector<int>{0});
         EXPECT_EQ(c.modes.GetDirResult()->GetRootItem(), nullptr) << "nothing was built";
+        EXPECT_TRUE(c.fetches.empty()) << "the remote side is not fetched for a compare that was ended";
     }
     {
         SCOPED_TRACE("the server cannot be asked and the user goes on: no checksums this run");
         RemoteCompare c(0, true);
         ASSERT_TRUE(c.modes.Compare(0, 0, false));
         c.modes.WaitForCompare();
-        EXPECT_FALSE(c.modes.LastCompareFailed());
         EXPECT_EQ(c.notices.size(), 1u);
         EXPECT_EQ(c.modes.m_btLastUsedCRCMode, 0);
         EXPECT_EQ(c.modes.m_btLastUsedIntegrity, 0);
-        EXPECT_NE(c.modes.GetDirResult()->GetRootItem(), nullptr) << "the compare ran";
+        EXPECT_EQ(c.fetches, (std::vector<RemoteCompare::Fetch>{{2, false, 0}}))
+            << "the compare goes on to download the side, whose files are then read here";
+        EXPECT_TRUE(c.modes.LastCompareFailed()) << "a side that cannot be had ends the compare";
+        ASSERT_EQ(c.failures.size(), 1u);
+        EXPECT_EQ(c.failures[0], "The remote folder ftp://srv/b/ could not be listed: no server here");
+        EXPECT_EQ(c.modes.GetDirResult()->GetRootItem(), nullptr) << "no rows against an empty side";
     }
     {
         SCOPED_TRACE("the server offers MD5 and SHA-1: the servers' checksums, no notice");
         RemoteCompare c(kXMD5 | kXSHA1, false);
         ASSERT_TRUE(c.modes.Compare(0, 0, false));
         c.modes.WaitForCompare();
-        EXPECT_FALSE(c.modes.LastCompareFailed());
         EXPECT_TRUE(c.notices.empty());
+        EXPECT_EQ(c.fetches, (std::vector<RemoteCompare::Fetch>{{2, true, kXMD5}}))
+            << "the side is only listed, each file with the server's MD5";
         EXPECT_EQ(c.confirmed, std::vector<int>{1});
         EXPECT_EQ(c.modes.m_btLastUsedCRCMode, 1);
         EXPECT_EQ(c.modes.m_btLastUsedIntegrity, kXMD5);
@@ -166,9 +189,9 @@ TEST(RemoteChecksum, TheCompareAsksTheRemoteServerFirstAndEndsWithoutAResultOnAb
         c.modes.Session().Settings().m_bUseCRC = 0;
         ASSERT_TRUE(c.modes.Compare(0, 0, false));
         c.modes.WaitForCompare();
-        EXPECT_FALSE(c.modes.LastCompareFailed());
         EXPECT_TRUE(c.asked.empty());
         EXPECT_TRUE(c.notices.empty());
+        EXPECT_EQ(c.fetches, (std::vector<RemoteCompare::Fetch>{{2, false, 0}}));
     }
 }
 

@@ -203,6 +203,73 @@ TEST_P(RemoteBridgeOn, WhileAnUploadRunsTheTargetIsTheOldFileOrTheWholeNewOne)
     EXPECT_EQ(ServerFolder(), std::vector<std::string>{"big.bin"});
 }
 
+// The entries of a folder fetch as "path below the folder size" (folders "path/"), sorted.
+std::vector<std::string> Listed(const FileItemList& entries, const std::string& folder)
+{
+    std::vector<std::string> out;
+    for (const korta::FileItem& item : entries) {
+        std::string path = item.fullRemoteFilePath.utf8_string();
+        EXPECT_EQ(path.rfind(folder, 0), 0u) << path;
+        path = path.substr(std::min(path.size(), folder.size()));
+        while (!path.empty() && path.back() == '/')
+            path.pop_back();
+        const bool dir = item.type == korta::FileItemType::Directory;
+        out.push_back(dir ? path + "/" : path + " " + std::to_string(item.size));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_P(RemoteBridgeOn, AFolderIsListedOrDownloadedWholeAndOneThatCannotBeListedFails)
+{
+    const fs::path top = server_->root / folder_;
+    fs::create_directories(top / "sub" / "deep");
+    fs::create_directories(top / "empty");
+    std::ofstream(top / "a.txt") << "alpha";
+    std::ofstream(top / "sub" / "b.txt") << "bb";
+    std::ofstream(top / "sub" / "deep" / "c.txt") << "ccc";
+    const std::string folder = "/" + folder_ + "/";
+    const struct {
+        const char* name;
+        bool recursive;
+        bool download;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"every depth", true, false, {"a.txt 5", "empty/", "sub/", "sub/b.txt 2", "sub/deep/", "sub/deep/c.txt 3"}},
+        {"the folder's own entries", false, false, {"a.txt 5", "empty/", "sub/"}},
+        {"downloaded", true, true, {"a.txt 5", "empty/", "sub/", "sub/b.txt 2", "sub/deep/", "sub/deep/c.txt 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vd::RemoteFolderRequest request;
+        request.recursive = c.recursive;
+        const fs::path into = local_ / c.name;
+        if (c.download) {
+            fs::create_directories(into);
+            request.localFolder = wxString::FromUTF8(into.string());
+        }
+        FileItemList entries;
+        wxString error;
+        const bool ok =
+            loop_->OnWorker([&] { return bridge_->FetchFolder(4, "ACC", Url(""), request, entries, error); });
+        ASSERT_TRUE(ok) << error;
+        EXPECT_EQ(Listed(entries, folder), c.listed);
+        EXPECT_EQ(fs::exists(into / "sub" / "deep" / "c.txt"), c.download);
+        if (c.download) {
+            EXPECT_EQ(readBytes(into / "sub" / "deep" / "c.txt"), "ccc");
+            EXPECT_TRUE(fs::is_directory(into / "empty"));
+        }
+    }
+    // A folder the server lacks is no empty folder: the fetch fails and says why.
+    FileItemList entries{korta::FileItem{}};
+    wxString error;
+    const bool missing = loop_->OnWorker(
+        [&] { return bridge_->FetchFolder(4, "ACC", Url("no-such-folder/"), {}, entries, error); });
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(entries.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBridgeOn,
                          testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
                                          ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),

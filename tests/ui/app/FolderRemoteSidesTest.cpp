@@ -1,7 +1,7 @@
 // Folder sessions with a remote folder while no remote-file service is installed. A compare by checksums: the
 // product box tells why the compare would go on without remote checksums; its close box (Abort) ends the run
-// with nothing shown, OK goes on. A merge into the remote pane: refused and told in the output, nothing written
-// on this disk in its place.
+// with nothing shown, OK goes on to fetch the remote side, which cannot be had: that is told and nothing is
+// shown, and nothing is written on this disk in its place.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -70,11 +70,30 @@ struct BoxAnswer {
     }
 };
 
+// The product prompt for questions with a remembered answer; notices (boxes with the caller's buttons) are kept
+// instead of shown.
+struct NoticeKeepingPrompt : vd::WindowPrompt {
+    vd::ProductPrompt product;
+    std::vector<std::wstring> notices;
+    int MessageBoxWithButtons(const std::wstring& message, const std::wstring&, long,
+                              const std::vector<stMessageBoxBtnData>&) override
+    {
+        notices.push_back(message);
+        return wxID_OK;
+    }
+    int MessageBoxRemembered(const std::wstring& message, const std::wstring& caption, long style,
+                             const std::vector<stMessageBoxBtnData>& buttons, unsigned& savedValue,
+                             const std::wstring& auxLabel, bool& auxChecked) override
+    {
+        return product.MessageBoxRemembered(message, caption, style, buttons, savedValue, auxLabel, auxChecked);
+    }
+};
+
 class FolderRemoteSides : public FolderSessionPage {
 protected:
     FolderRemoteSides() { vd::InstallPrompt(&prompt_); }
     ~FolderRemoteSides() override { vd::InstallPrompt(nullptr); }
-    vd::ProductPrompt prompt_;
+    NoticeKeepingPrompt prompt_;
 };
 
 TEST_F(FolderRemoteSides, AServerThatCannotBeAskedIsToldAndAbortLeavesNoResult)
@@ -101,47 +120,52 @@ TEST_F(FolderRemoteSides, AServerThatCannotBeAskedIsToldAndAbortLeavesNoResult)
         BoxAnswer answer;
         answer.close = c.close;
         answer.Arm();
+        prompt_.notices.clear();
         f->m_bComparisonCompleted = false;
         ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));
         ASSERT_TRUE(PumpUntil([&] { return answer.shown && !dm->IsInProgress(); }));
         EXPECT_EQ(answer.message, expected);
         EXPECT_TRUE(answer.okShown);
-        EXPECT_EQ(dm->LastCompareFailed(), c.close);
+        EXPECT_TRUE(dm->LastCompareFailed());
         EXPECT_EQ(d.GetCRCConfirmed(-1), 0);
-        if (c.close) {
-            // The worker's end reaches the window: the go tool is ready again.
-            EXPECT_TRUE(PumpUntil([&] { return f->m_iGoButtonState == VD_GO_READY; }));
-            Pump();
-            EXPECT_FALSE(f->m_bComparisonCompleted);
-            EXPECT_LE(f->View<vdFolderView>().FolderTree(1)->GetCount(), 1u) << "no rows are shown";
-        } else {
-            EXPECT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); })) << "the compare went on";
+        if (c.close)
+            EXPECT_TRUE(prompt_.notices.empty());
+        else {
+            ASSERT_EQ(prompt_.notices.size(), 1u) << "the compare went on to the remote side, which no service can fetch";
+            EXPECT_EQ(prompt_.notices[0].rfind(L"The remote folder " + remote.ToStdWstring() + L" could not be listed: ", 0),
+                      0u);
         }
+        // The worker's end reaches the window: the go tool is ready again.
+        EXPECT_TRUE(PumpUntil([&] { return f->m_iGoButtonState == VD_GO_READY; }));
+        Pump();
+        EXPECT_FALSE(f->m_bComparisonCompleted);
+        EXPECT_LE(f->View<vdFolderView>().FolderTree(1)->GetCount(), 1u) << "no rows are shown";
     }
 }
 
-TEST_F(FolderRemoteSides, AMergeIntoARemotePaneIsToldAsNotWrittenAndLeavesThisDiskAlone)
+TEST_F(FolderRemoteSides, ARemotePaneNoServiceCanReachFailsTheCompareAndLeavesThisDiskAlone)
 {
     const std::string a = Tree("a", {{"only-left.txt", "L"}}), b = Tree("b", {{"other.txt", "o"}});
     vdMDIChildFrame* f = OpenTrees({"-r", a, b});
     ASSERT_NE(f, nullptr);
-    const wxString remote = "ftp://files.example/pub/";
+    const wxString remote = "ftp://user:secret@files.example/pub/";
     f->View<vdFolderView>().GetFMSSMSAddressBar(2)->GetCombo()->SetWindowText(remote, remote, true);
+    const auto before = Files(dir_.path());
+    prompt_.notices.clear();
     f->m_bComparisonCompleted = false;
     ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));
-    ASSERT_TRUE(WaitShown(*f));
-    ASSERT_TRUE(f->GetSessionDetails()->GetDirModes()->IsRemoteSide(2));
-    const auto before = Files(dir_.path());
-    Select(*f, {"only-left.txt"});
-    {
-        RecordingPrompt yes(wxID_YES);
-        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
-    }
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_TRUE(PumpUntil([&] { return !prompt_.notices.empty() && !dm->IsInProgress(); }));
+    const wxString told = prompt_.notices[0];
+    EXPECT_TRUE(dm->IsRemoteSide(2));
+    EXPECT_TRUE(dm->LastCompareFailed());
+    EXPECT_TRUE(told.Contains("ftp://user@files.example/pub/ could not be listed")) << told;
+    EXPECT_FALSE(told.Contains("secret")) << "a password in the address is never shown";
+    Pump();
+    EXPECT_FALSE(Row(f->View<vdFolderView>().FolderTree(1), "only-left.txt").IsOk())
+        << "no rows against a side that is not there";
     EXPECT_EQ(Files(dir_.path()), before) << "no local stand-in for the remote pane";
     EXPECT_FALSE(std::filesystem::exists("ftp:")) << "nothing under a name made of the address";
-    const std::string output = OutputText();
-    EXPECT_NE(output.find("only-left.txt"), std::string::npos) << output;
-    EXPECT_NE(output.find("read and written only through the remote service"), std::string::npos) << output;
 }
 
 } // namespace

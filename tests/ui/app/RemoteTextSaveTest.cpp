@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "LoopbackBridge.h"
 #include "SessionPageFixture.h"
 #include "app/ui/RemoteService.h"
 #include "commands/CommandIds.h"
@@ -28,40 +29,17 @@ std::string Bytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-struct ServerCase {
-    const char* name;
-    Kind kind;
-    korta::ProtocolType protocol;
-};
-
 class RemoteTextSave : public SessionPageTest, public testing::WithParamInterface<ServerCase> {
 protected:
     void SetUp() override
     {
         korta::NetManager::ClassInit(wxString());
         ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
-        korta::SetHostKeyQuestion([](const wxString&, int, const wxString&) { return true; });
         // A server of its own: each window test's temporary folders, the server's among them, go with the test.
         ownServer_ = std::make_unique<LoopbackServer>(GetParam().kind);
         server_ = ownServer_.get();
         ASSERT_TRUE(server_->problem().empty()) << server_->problem();
-        bridge_ = std::make_unique<vd::RemoteBridge>(
-            [this](const wxString& id, korta::ConnectionSettings& s) {
-                s.accountId = id;
-                s.protocol = GetParam().protocol;
-                s.accountType = GetParam().protocol == korta::ProtocolTypeSFTP ? korta::AccountTypeSFTP
-                                                                                : korta::AccountTypeFTP;
-                s.host = "127.0.0.1";
-                s.port = server_->port;
-                s.user = wxString::FromUTF8(server_->user);
-                s.password = wxString::FromUTF8(server_->password);
-                s.knownHostsFile = (dir_.path() / "known_hosts").string();
-                s.connectTimeout = s.responseTimeout = s.stallTimeout = 20;
-                return true;
-            },
-            [](const wxString&) { return wxString("ACC"); });
-        bridge_->SetWindowWait(&vd::WaitInWindowLoop);
-        vd::InstallRemoteBridge(bridge_.get());
+        bridge_ = std::make_unique<LoopbackBridge>(*server_, GetParam().protocol, dir_.path() / "known_hosts");
         folder_ = server_->root / (std::string("text-") + GetParam().name + "-" +
                                    testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
@@ -69,9 +47,7 @@ protected:
     void TearDown() override
     {
         DestroyFrame();
-        vd::InstallRemoteBridge(nullptr);
         bridge_.reset();
-        korta::SetHostKeyQuestion(nullptr);
         fs::permissions(folder_, fs::perms::owner_all);
         ownServer_.reset();
     }
@@ -127,7 +103,7 @@ protected:
 
     std::unique_ptr<LoopbackServer> ownServer_;
     LoopbackServer* server_ = nullptr;
-    std::unique_ptr<vd::RemoteBridge> bridge_;
+    std::unique_ptr<LoopbackBridge> bridge_;
     fs::path folder_;
     vdSessionPage* page_ = nullptr;
 };

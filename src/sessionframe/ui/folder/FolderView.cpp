@@ -39,11 +39,19 @@ vdFolderView::~vdFolderView()
         m_pArchivePanes->AddToArchive();
     // The folder controller may outlive the view: its workers no longer ask through it.
     if (vdSessionDetails* d = Record(); d && d->GetDirModes()) {
+        // A fetch of a remote side asks through this view: the compare ends first, its requests aborted.
+        CDirModes* dm = d->GetDirModes();
+        if (dm->IsInProgress())
+            dm->Stop();
+        dm->m_remoteSideFetch = nullptr;
+        dm->m_onRemoteSideFailed = nullptr;
+        dm->m_remoteChecksumHooks = {};
         vdFolderSession& session = d->GetDirModes()->Session();
         session.m_pArchiveAsker = nullptr;
         session.ArchivePassword = nullptr;
         session.SetArchivePassword = nullptr;
     }
+    DeleteTmpFTPFiles(0, true);
     m_frame.Unbind(wxEventTypeTag<wxCommandEvent>(vdxEVT_FOLDERTHREAD_COMPLETED_EVENT),
                    &vdFolderView::OnFolderThreadComplete, this);
 }

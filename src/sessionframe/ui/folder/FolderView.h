@@ -17,6 +17,7 @@
 #include <wx/string.h>
 
 #include "folders/FolderSelection.h"
+#include "folders/RemoteSideFetch.h"
 #include "folders/ShownRowsStamp.h"
 #include "folders/ui/FolderBarHost.h"
 #include "folders/ui/FolderTreeIndex.h"
@@ -159,6 +160,15 @@ public:
     bool IsFTPFileDeleted(int iFrame, const wxString& sPath);
     // A merge or delete run reads the panes' remote data from the record and tells the paths it deleted.
     void TakeRemoteSides(vdFolderOpFrameHost& host);
+    // The controller fetches remote side folders through these from its compare worker, and tells through them
+    // why a compare ended when one could not be had.
+    void SetRemoteSideHooks(CDirModes& dm);
+    // Fetches remote side 1..3 into a new local folder of the session (the one before it deleted) and keeps its
+    // remote record; false, with the reason in the fetch, when it could not be had whole.
+    bool FetchRemoteSide(int iSide, vdRemoteSideFetch& fetch);
+    // Deletes the local folder made for side btFrame (1..3), or with bAll those of every side. True when each
+    // deletion tried succeeded.
+    bool DeleteTmpFTPFiles(unsigned char btFrame, bool bAll);
 
     // ---- folder sessions' result trees (FolderViewTree.cpp) ----
     // Starts the folder compare of the panes' folders; false when it did not start (the notice says why).
@@ -481,6 +491,8 @@ private:
     // Remote paths listed for deletion per pane; runs add to them from their workers.
     std::mutex m_ftpDeletedLock;
     std::array<std::vector<wxString>, 3> m_ftpDeleted;
+    // The local folders made for the remote sides' fetches, per side; only these are ever deleted.
+    std::array<wxString, 3> m_remoteSideFolders;
 
     // The frame and the folder sash windows change size: the folder grids are laid out again.
     void OnSizeSashMain(wxSizeEvent& event);

@@ -1,12 +1,15 @@
 // vdFolderView: the remote sides of a folder session. What a compare by checksums asks from its worker (each
-// remote server's checksum commands, the user's word to go on without them), the remote data a merge or delete
-// run reads, and the remote paths it listed for deletion.
+// remote server's checksum commands, the user's word to go on without them), the fetch of a remote side folder
+// into a local folder of the session, the remote data a merge or delete run reads, and the remote paths it
+// listed for deletion.
 #include "sessionframe/ui/folder/FolderView.h"
 
 #include "sessionframe/ui/MDIChildFrame.h"
 
 #include <algorithm>
 
+#include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "config/Config.h"
@@ -15,6 +18,10 @@
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/MessageBox.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
+#include "foundation/text/HexCodec.h"
+#include "net/RemoteBridge.h"
 #include "net/RemoteOperations.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/folder/FolderOpFrameHost.h"
@@ -96,4 +103,91 @@ void vdFolderView::TakeRemoteSides(vdFolderOpFrameHost& host)
         return true;
     };
     host.m_onRemoteDeleted = [this](int pane, const wxString& path) { AddFTPFileDeleted(pane, path); };
+}
+
+namespace {
+
+// A new empty folder of its own in the system's temporary folder, "/" at its end; empty when none can be made.
+wxString NewSideFolder()
+{
+    wxString folder = wxFileName::GetTempDir() + "/" + wxString(korta::GenerateUUID()) + "/";
+    return wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ? folder : wxString();
+}
+
+// The name a downloaded side folder is compared under: the remote folder's own, or the server's for its top.
+wxString SideFolderName(const wxString& url)
+{
+    const wxString folder = vd::RemoteBridge::RemoteFolderOf(url);
+    const wxString name = folder.AfterLast('/');
+    return name.empty() || !korta_util::IsSafeRelativeName(name) ? wxString("top") : name;
+}
+
+} // namespace
+
+void vdFolderView::SetRemoteSideHooks(CDirModes& dm)
+{
+    dm.m_remoteSideFetch = [this](int side, vdRemoteSideFetch& fetch) { return FetchRemoteSide(side, fetch); };
+    if (Record())
+        dm.m_iRemoteSession = Record()->GetSessionID();
+    // The product's own box, as the checksum notice before it in the same compare.
+    dm.m_onRemoteSideFailed = [](const wxString& reason) {
+        vd::GetPrompt().MessageBoxWithButtons(reason.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR,
+                                              {});
+    };
+}
+
+bool vdFolderView::FetchRemoteSide(int iSide, vdRemoteSideFetch& fetch)
+{
+    vdSessionDetails* d = Record();
+    if (!d || iSide < 1 || iSide > 3)
+        return false;
+    const auto slot = static_cast<std::size_t>(iSide - 1);
+    stVDFTPData& ftp = d->m_stFTPData[slot];
+    vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
+    const wxString account = bridge ? bridge->AccountFor(ftp._sAccountIDFTP, fetch.url) : wxString(ftp._sAccountIDFTP);
+    // What the fetch before brought goes first: nothing of it is compared as the server's folder now.
+    DeleteTmpFTPFiles(static_cast<unsigned char>(iSide), false);
+    ftp._sLocalFTPDir.clear();
+    const wxString folder = NewSideFolder();
+    if (folder.empty()) {
+        fetch.error = _("Cannot create temporary files for the comparison.");
+        return false;
+    }
+    m_remoteSideFolders[slot] = folder;
+    // A listed side's folder stays empty for the files a copy fetches later; a downloaded one holds the tree.
+    const wxString local = fetch.listOnly ? folder : folder + SideFolderName(fetch.url) + "/";
+    if (!fetch.listOnly) {
+        wxFileName::Mkdir(local, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        fetch.request.localFolder = local;
+    }
+    if (!vd::GetRemoteOperations().FetchFolder(d->GetSessionID(), account, fetch.url, fetch.request, fetch.entries,
+                                               fetch.error)) {
+        DeleteTmpFTPFiles(static_cast<unsigned char>(iSide), false);
+        return false;
+    }
+    // The record is kept and shown: a password typed into the address stays out of it.
+    const wxString url = korta_util::RemovePasswordFromRemotePath(fetch.url);
+    ftp._sAccountIDFTP = account.ToStdWstring();
+    ftp._sRemoteFTPDir = (url.EndsWith("/") ? url : url + "/").ToStdWstring();
+    ftp._sRemoteFTPFile = url.ToStdWstring();
+    ftp._sLocalFTPDir = local.ToStdWstring();
+    d->m_bFTPFile[slot] = 1;
+    return true;
+}
+
+bool vdFolderView::DeleteTmpFTPFiles(unsigned char btFrame, bool bAll)
+{
+    bool ok = true;
+    for (std::size_t slot = 0; slot < m_remoteSideFolders.size(); ++slot) {
+        const std::size_t side = btFrame == 2 ? 1 : btFrame == 3 ? 2 : 0;
+        if (!bAll && slot != side)
+            continue;
+        wxString& folder = m_remoteSideFolders[slot];
+        if (folder.empty())
+            continue;
+        if (wxDirExists(folder) && !wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE))
+            ok = false;
+        folder.clear();
+    }
+    return ok;
 }

@@ -168,6 +168,7 @@ bool vdFolderView::CompareFolders(int bNoCompareOnLoad)
         vd::PostToHandler(&m_frame, vdxEVT_FOLDERTHREAD_COMPLETED_EVENT, bNested ? 1 : 0, vd::PostedRecord());
     };
     SetRemoteChecksumHooks(*dm);
+    SetRemoteSideHooks(*dm);
     for (int n = 1; n <= 3; ++n)
         if (CVDTreeCtrlEx* tree = FolderTree(n)) {
             tree->LoadImageList();

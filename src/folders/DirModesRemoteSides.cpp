@@ -1,0 +1,44 @@
+// CDirModes: the remote sides of a compare, fetched before it builds: a listing the builder makes the side's tree
+// from, or a download compared as a local folder.
+#include <wx/intl.h>
+
+#include "folders/DirModes.h"
+#include "folders/FolderResult.h"
+#include "folders/RemoteSideEntries.h"
+#include "foundation/paths/RemotePath.h"
+
+bool CDirModes::FetchRemoteSides(bool bNested, int crcMode, int integrityMode, wxString paths[3])
+{
+    CDirResultNew* builder = GetDirResult();
+    builder->ForgetListedSides();
+    const bool recursive = m_session.View().GetRecursy() != 0;
+    // A compare by the servers' checksums reads nothing but listings; so does one the user keeps from downloads.
+    const bool listOnly = (crcMode && integrityMode) || korta_util::IsAvoidFTPDownload(wxString());
+    for (int side = 1; side <= 3; ++side) {
+        const wxString& path = paths[side - 1];
+        if (path.empty() || !m_session.IsFileNameSet(side) || !korta_util::IsFTPFile(path.wc_str(), nullptr))
+            continue;
+        vdRemoteSideFetch fetch;
+        fetch.url = path;
+        // A download is made whole, so that sub-folders opened later are there to compare.
+        fetch.listOnly = listOnly || bNested;
+        fetch.request.recursive = fetch.listOnly ? recursive : true;
+        fetch.request.integrity = fetch.listOnly && crcMode ? integrityMode : 0;
+        fetch.request.stop = &m_session.StopFlag();
+        if (!m_remoteSideFetch || !m_remoteSideFetch(side, fetch)) {
+            // A stopped compare is not told: whoever stopped it may be the window that would show it.
+            if (m_session.StopFlag().load())
+                return false;
+            const wxString why = fetch.error.empty() ? vd::FailedRequestReason() : fetch.error;
+            if (m_onRemoteSideFailed)
+                m_onRemoteSideFailed(wxString::Format(_("The remote folder %s could not be listed: %s"),
+                                                      korta_util::RemovePasswordFromRemotePath(path), why));
+            return false;
+        }
+        if (fetch.listOnly)
+            builder->SetListedSide(side, vd::RemoteSideEntries(fetch.entries, path));
+        else
+            paths[side - 1] = fetch.request.localFolder;
+    }
+    return true;
+}

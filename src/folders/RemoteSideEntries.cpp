@@ -1,0 +1,42 @@
+// Remote listings turned into the entries of a listed folder side.
+#include "folders/RemoteSideEntries.h"
+
+#include "net/RemoteBridge.h"
+
+namespace vd {
+
+std::vector<ListedEntry> RemoteSideEntries(const FileItemList& items, const wxString& url)
+{
+    const wxString folder = RemoteBridge::RemoteFolderOf(url);
+    const wxString prefix = folder.EndsWith("/") ? folder : folder + "/";
+    std::vector<ListedEntry> out;
+    out.reserve(items.size());
+    for (const korta::FileItem& item : items) {
+        const bool isFolder =
+            item.type == korta::FileItemType::Directory || item.type == korta::FileItemType::LinkDirectory;
+        if (!isFolder && item.type != korta::FileItemType::File && item.type != korta::FileItemType::LinkFile)
+            continue;
+        wxString full = item.fullRemoteFilePath;
+        if (full.empty())
+            full = (item.remotePath.EndsWith("/") ? item.remotePath : item.remotePath + "/") + item.name;
+        while (full.Replace("//", "/"))
+            ;
+        if (!full.StartsWith(prefix))
+            continue;
+        wxString rel = full.Mid(prefix.length());
+        while (rel.EndsWith("/"))
+            rel.RemoveLast();
+        if (rel.empty())
+            continue;
+        ListedEntry e;
+        e.sPath = rel;
+        e.nSize = isFolder || item.size < 0 ? 0 : static_cast<std::uint64_t>(item.size);
+        e.when = item.dateTime;
+        e.bFolder = isFolder;
+        e.sCRC = isFolder ? wxString() : item.sCRC;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+} // namespace vd

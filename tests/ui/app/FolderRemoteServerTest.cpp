@@ -1,0 +1,213 @@
+// Folder sessions with a folder on a real FTP or SFTP server as one side: compared through a download of the
+// folder, or from its listing alone; a copy into the remote side reaches the server, a delete on it removes the
+// server's file; a side whose server is gone fails the compare and says so, with no empty side shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/radiobut.h>
+
+#include "FolderSessionPageFixture.h"
+#include "LoopbackBridge.h"
+#include "commands/CommandIds.h"
+#include "folders/DirModes.h"
+#include "folders/FolderSettings.h"
+#include "folders/ui/FolderDeletePrompt.h"
+#include "foundation/services/AppServices.h"
+#include "net/NetManager.h"
+#include "session/SessionDetails.h"
+#include "support/ModalScript.h"
+#include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
+#include "themes/ThemeLibrary.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LoopbackServer::Kind;
+
+class FolderRemoteServer : public FolderSessionPage, public testing::WithParamInterface<ServerCase> {
+protected:
+    void SetUp() override
+    {
+        korta::NetManager::ClassInit(wxString());
+        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
+        server_ = std::make_unique<LoopbackServer>(GetParam().kind);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        bridge_ = std::make_unique<LoopbackBridge>(*server_, GetParam().protocol, dir_.path() / "known_hosts");
+        folder_ = server_->root / "remote";
+    }
+    void TearDown() override
+    {
+        DestroyFrame();
+        bridge_.reset();
+        server_.reset();
+        if (vd::AppServices* app = vd::GetAppServices(); app)
+            app->m_bAvoidDownload = false;
+    }
+    std::string Url() const
+    {
+        const char* scheme = GetParam().protocol == korta::ProtocolTypeSFTP ? "sftp" : "ftp";
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(server_->port) + "/remote/";
+    }
+    // The server's folder as a tree the test writes, all of it at one time, as the local side's.
+    void OnServer(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        for (const auto& [path, bytes] : files) {
+            fs::create_directories((folder_ / path).parent_path());
+            std::ofstream(folder_ / path, std::ios::binary) << bytes;
+        }
+        SameTimes(folder_, kWhen);
+    }
+    // A session of the local folder `a` beside a local placeholder, whose second pane then takes the remote
+    // folder; null when the compare did not show rows.
+    vdMDIChildFrame* CompareWithRemote(const std::string& a, int method)
+    {
+        SameTimes(a, kWhen);
+        vdMDIChildFrame* f = Open({"-r", a, Tree("placeholder", {{"p.txt", "p"}})});
+        if (!f)
+            return nullptr;
+        f->GetSessionDetails()->SetFMSCompareMethod(method);
+        return CompareAgain(*f) ? f : nullptr;
+    }
+    bool CompareAgain(vdMDIChildFrame& f)
+    {
+        const wxString url = wxString::FromUTF8(Url());
+        f.View<vdFolderView>().PathBox(2)->SetWindowText(url, url, true);
+        f.m_bComparisonCompleted = false;
+        return f.View<vdFolderView>().CompareFolders(0) && WaitShown(f);
+    }
+    static bool Shows(vdMDIChildFrame& f, int pane, const std::string& name)
+    {
+        return Row(f.View<vdFolderView>().FolderTree(pane), name).IsOk();
+    }
+    std::string ServerFile(const std::string& path) const
+    {
+        return fs::exists(folder_ / path) ? Bytes(folder_ / path) : std::string("(none)");
+    }
+
+    // A time of a whole minute inside the last half year, which the servers' listings show to the minute.
+    const std::time_t kWhen = (std::time(nullptr) - 3600) / 60 * 60;
+    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<LoopbackBridge> bridge_;
+    fs::path folder_;
+};
+
+const std::vector<std::pair<std::string, std::string>> kLocal = {
+    {"same.txt", "12345"}, {"changed.txt", "one"}, {"only-left.txt", "L"}, {"sub/deep.txt", "d"}};
+const std::vector<std::pair<std::string, std::string>> kRemote = {
+    {"same.txt", "12345"}, {"changed.txt", "three!"}, {"only-right.txt", "R"}, {"sub/deep.txt", "d"}};
+
+TEST_P(FolderRemoteServer, ADownloadedSideComparesAndCopiesAndDeletesReachTheServer)
+{
+    OnServer(kRemote);
+    vdMDIChildFrame* f = CompareWithRemote(Tree("a", kLocal), kFMSFull);
+    ASSERT_NE(f, nullptr);
+    const vdSessionDetails& d = *f->GetSessionDetails();
+    ASSERT_TRUE(d.GetDirModes()->IsRemoteSide(2));
+    const fs::path local = d.m_stFTPData[1]._sLocalFTPDir;
+    EXPECT_EQ(Bytes(local / "sub" / "deep.txt"), "d") << "compared through a download of the whole tree";
+    EXPECT_EQ(d.m_stFTPData[1]._sAccountIDFTP, L"ACC");
+    for (const auto& [name, left, right] : {std::tuple{"same.txt", true, true}, std::tuple{"changed.txt", true, true},
+                                            std::tuple{"only-left.txt", true, false},
+                                            std::tuple{"only-right.txt", false, true}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Shows(*f, 1, name), left);
+        EXPECT_EQ(Shows(*f, 2, name), right);
+    }
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+    EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "same.txt")), tree->GetItemTextColorIndex(Row(tree, "changed.txt")))
+        << "equal bytes and different bytes look different";
+    TakeScreenshot(std::string("folder-remote-") + GetParam().name);
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    Pump();
+    TakeScreenshot(std::string("folder-remote-light-") + GetParam().name);
+
+    Select(*f, {"only-left.txt"});
+    {
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+    }
+    EXPECT_EQ(ServerFile("only-left.txt"), "L") << OutputText();
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && Shows(*f, 2, "only-left.txt"); }));
+
+    Select(*f, {"only-right.txt"}, 2);
+    {
+        ModalScript yes([](wxDialog* dialog) { dialog->EndModal(kDeletePromptYes); });
+        ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+        EXPECT_EQ(yes.shown, 1);
+    }
+    EXPECT_EQ(ServerFile("only-right.txt"), "(none)") << OutputText();
+    EXPECT_EQ(ServerFile("same.txt"), "12345") << "nothing else on the server is touched";
+
+    // The session's local copy goes with it.
+    DestroyFrame();
+    EXPECT_FALSE(fs::exists(local));
+}
+
+TEST_P(FolderRemoteServer, AListedSideComparesBySizeAndDateAndACopyIsSentFromIt)
+{
+    vd::GetAppServices()->m_bAvoidDownload = true;
+    OnServer(kRemote);
+    vdMDIChildFrame* f = CompareWithRemote(Tree("a", kLocal), kFMSBasic);
+    ASSERT_NE(f, nullptr);
+    const vdSessionDetails& d = *f->GetSessionDetails();
+    const fs::path local = d.m_stFTPData[1]._sLocalFTPDir;
+    ASSERT_TRUE(fs::is_directory(local));
+    EXPECT_TRUE(fs::is_empty(local)) << "a listed side downloads nothing";
+    EXPECT_TRUE(Shows(*f, 2, "only-right.txt"));
+    EXPECT_FALSE(Shows(*f, 2, "only-left.txt"));
+    CVDTreeCtrlEx* tree = f->View<vdFolderView>().FolderTree(2);
+    EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "same.txt")), tree->GetItemTextColorIndex(Row(tree, "changed.txt")))
+        << "the listing's sizes and times tell the files apart";
+
+    Select(*f, {"changed.txt"});
+    {
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+    }
+    EXPECT_EQ(ServerFile("changed.txt"), "one") << OutputText();
+}
+
+TEST_P(FolderRemoteServer, ASideThatCannotBeHadFailsTheCompareAndSaysWhy)
+{
+    OnServer(kRemote);
+    vdMDIChildFrame* f = CompareWithRemote(Tree("a", kLocal), kFMSBasic);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Shows(*f, 2, "only-right.txt"));
+    for (const bool listOnly : {false, true}) {
+        SCOPED_TRACE(listOnly ? "listed" : "downloaded");
+        vd::GetAppServices()->m_bAvoidDownload = listOnly;
+        fs::remove_all(folder_);
+        RecordingPrompt told(wxID_OK);
+        const wxString url = wxString::FromUTF8(Url());
+        f->View<vdFolderView>().PathBox(2)->SetWindowText(url, url, true);
+        f->m_bComparisonCompleted = false;
+        ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));
+        CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+        ASSERT_TRUE(PumpUntil([&] { return told.asked > 0 && !dm->IsInProgress(); }));
+        EXPECT_TRUE(dm->LastCompareFailed());
+        EXPECT_NE(told.message.find(L"could not be listed"), std::string::npos) << told.message;
+        Pump();
+        EXPECT_FALSE(Shows(*f, 2, "only-right.txt")) << "nothing of the earlier listing stands in";
+        EXPECT_FALSE(Shows(*f, 1, "only-left.txt")) << "no rows against an empty side";
+    }
+    // The server itself gone: the same.
+    const std::wstring url = wxString::FromUTF8(Url()).ToStdWstring();
+    server_.reset();
+    RecordingPrompt told(wxID_OK);
+    f->m_bComparisonCompleted = false;
+    ASSERT_TRUE(f->View<vdFolderView>().CompareFolders(0));
+    ASSERT_TRUE(PumpUntil([&] { return told.asked > 0 && !f->GetSessionDetails()->GetDirModes()->IsInProgress(); }));
+    EXPECT_NE(told.message.find(url), std::string::npos) << told.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, FolderRemoteServer,
+                         testing::Values(ServerCase{"ftp", Kind::Ftp, korta::ProtocolTypeFTP},
+                                         ServerCase{"sftp", Kind::SftpPassword, korta::ProtocolTypeSFTP}),
+                         [](const testing::TestParamInfo<ServerCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace vdtest
