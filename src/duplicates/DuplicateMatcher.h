@@ -13,6 +13,7 @@
 
 #include "duplicates/ContentDigest.h"
 #include "duplicates/DupFileData.h"
+#include "duplicates/PackedPath.h"
 
 class vdxDuplicateCriteria;
 
@@ -72,7 +73,7 @@ private:
     };
     // A kept file, in few bytes: most files found never join a group.
     struct Stored {
-        wxString path;
+        PackedPath path;
         std::uint64_t size = 0;
         std::int64_t created = 0, modified = 0; // whole seconds
         std::uint32_t permissions = 0;
@@ -83,8 +84,10 @@ private:
     };
     // With content: the files of a run by the digest of their first block, each list in the order found; files
     // from hashedUpTo on are not in it yet. Made for runs of two files or more: a file alone is never read.
+    // Keyed by the digest's first eight bytes, which a node holds in less than a third of the whole digest's
+    // room; files of a key in the order found, those whose whole first-block digest differs skipped on lookup.
     struct RunIndex {
-        std::map<ContentDigest::Digest, std::vector<Stored*>> byHead;
+        std::multimap<std::uint64_t, Stored*> byHead;
         std::size_t hashedUpTo = 0;
     };
     struct Run {
@@ -108,7 +111,7 @@ private:
     std::deque<Stored> m_storage;
     std::map<RunKey, Run> m_runs;
     // Content group numbers: the path of a group's first file -> its 1-based number, in order of first match.
-    std::map<wxString, int> m_identicalPaths;
+    std::map<std::string, int> m_identicalPaths;
     std::map<wxString, int> m_keyValues;
     std::uint64_t m_ullUnreadable = 0;
 

@@ -101,7 +101,7 @@ bool DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st)
         ++m_stats.sameFileAgain;
         return false;
     }
-    m_found.push_back(Found{sFullPath, static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
+    m_found.push_back(Found{PackedPath(sFullPath), static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
                             static_cast<std::uint32_t>(st.st_mode)});
     return true;
 }
@@ -123,7 +123,7 @@ void DuplicateScan::WalkTar(const wxString& sArchive, const struct stat& st)
         const wxString full = sArchive + "/" + m.sName;
         if (EnumerateDir(m_criteria, full, false) && EnumerateFile(m_criteria, name) &&
             vdxFDUtils::ApplyIgnoreOptions(m_criteria, full, m.ullSize))
-            m_found.push_back(Found{full, m.ullSize, 0, m.llModified, m.uiMode, true});
+            m_found.push_back(Found{PackedPath(full), m.ullSize, 0, m.llModified, m.uiMode, true});
     }
 }
 
@@ -196,7 +196,7 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     if (m_criteria.m_bFileName) {
         names.reserve(count);
         for (const Found& f : m_found)
-            names.push_back(m_matcher.NameKey(f.path));
+            names.push_back(m_matcher.NameKey(f.path.Unpack()));
     }
     auto sameName = [&](std::uint32_t a, std::uint32_t b) { return names.empty() || names[a] == names[b]; };
     std::vector<std::uint32_t> order;
@@ -232,7 +232,8 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     for (std::uint32_t i = 0; i < count; ++i) {
         if (groupOf[i] == kAlone || m_found[i].member)
             continue;
-        const wxScopedCharBuffer native = m_found[i].path.fn_str();
+        const wxString path = m_found[i].path.Unpack(); // the buffer may point into it
+        const wxScopedCharBuffer native = path.fn_str();
         if (native.data())
             natives[i].assign(native.data(), native.length());
         else
@@ -242,8 +243,13 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     for (std::uint32_t i = 0; i < count; ++i)
         alone[i] = groupOf[i] == kAlone;
     digests.assign(count, nullptr);
+    auto read = [&](std::uint32_t i) { return groupOf[i] != kAlone && !m_found[i].member && !natives[i].empty(); };
+    std::size_t reading = 0;
     for (std::uint32_t i = 0; i < count; ++i)
-        if (groupOf[i] != kAlone && !m_found[i].member && !natives[i].empty())
+        reading += read(i) ? 1 : 0;
+    prefetch.Reserve(reading);
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (read(i))
             digests[i] = prefetch.Add(std::move(natives[i]), m_found[i].size, groupOf[i], pairable[groupOf[i]]);
 }
 
@@ -293,7 +299,7 @@ bool DuplicateScan::Run()
             continue;
         }
         stDupFileData file;
-        file.sFilePath = std::move(found.path);
+        file.sFilePath = found.path.Unpack();
         file.ullFileSize = found.size;
         // Creation as the platform reports it for a file's times: its status change time.
         // A member's header carries no creation time.

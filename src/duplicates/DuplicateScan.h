@@ -18,6 +18,7 @@
 
 #include "duplicates/DupFileData.h"
 #include "duplicates/DuplicateMatcher.h"
+#include "duplicates/PackedPath.h"
 
 class ContentDigest;
 class ContentPrefetch;
@@ -94,7 +95,7 @@ private:
     DuplicateScanStats m_stats;
     // What the walk keeps of each file until it is matched: few bytes, as a tree may hold millions.
     struct Found {
-        wxString path;
+        PackedPath path;
         std::uint64_t size;
         std::int64_t changed, modified;
         std::uint32_t mode;
