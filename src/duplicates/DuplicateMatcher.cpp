@@ -145,7 +145,7 @@ DuplicateMatcher::Stored* DuplicateMatcher::FindByContent(Run& run, Stored& cand
             s.ownDigest = std::make_unique<ContentDigest>();
             s.digest = s.ownDigest.get();
         }
-        const wxString path = s.path.Unpack();
+        const wxString path = m_contentPath ? m_contentPath(s.path.Unpack()) : s.path.Unpack();
         const ContentDigest::Digest* d = whole ? s.digest->Full(path, s.size) : s.digest->Head(path, s.size);
         // Counted when the matching first meets it, whoever tried to read it first.
         if (!d && !s.unreadableCounted) {

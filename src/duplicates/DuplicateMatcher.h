@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,9 @@ public:
     // The per-file step: match the file against those found so far. A digest read ahead for the file may come
     // with it; it must outlive the matching.
     void StoreFile(stDupFileData file, ContentDigest* pDigest = nullptr);
+    // Where a file's content is read from when it is not its path (remote files: their local copies).
+    using ContentPathOf = std::function<wxString(const wxString& sPath)>;
+    void SetContentPath(ContentPathOf contentPath) { m_contentPath = std::move(contentPath); }
     // Frees the files kept for matching; the groups stay.
     void ReleaseSortedSet();
 
@@ -105,6 +109,7 @@ private:
 
     const vdxDuplicateCriteria& m_criteria;
     DuplicateMatchEvents* m_pEvents;
+    ContentPathOf m_contentPath;
     bool m_bDatesNeverEqual; // the date criterion with neither kind of date: nothing is ever a duplicate
     bool m_bDatesInOrder;    // dates order the kept files (dates chosen, content not)
 

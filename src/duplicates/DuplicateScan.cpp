@@ -13,9 +13,12 @@
 #include "duplicates/ContentPrefetch.h"
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
+#include "duplicates/FDRemotePaths.h"
 #include "duplicates/NamePatterns.h"
+#include "duplicates/RemoteFolderSource.h"
 #include "duplicates/TarMembers.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/RemotePath.h"
 
 namespace {
 
@@ -127,6 +130,68 @@ void DuplicateScan::WalkTar(const wxString& sArchive, const struct stat& st)
     }
 }
 
+namespace {
+
+// Remote names are outside input: one that is no plain name would put its local copy elsewhere.
+bool IsPlainName(const wxString& sName) { return !sName.empty() && sName != "." && sName != ".." && !sName.Contains("/"); }
+
+} // namespace
+
+bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
+{
+    if (!m_pRemote)
+        return true;
+    const wxString top = sFolder.EndsWith("/") ? sFolder : sFolder + "/";
+    if (m_matcher.ComparesContent()) {
+        wxString local;
+        if (m_pRemote->Download(top, bSubfolders, local))
+            m_remoteCopies.push_back(RemoteCopy{top, local.EndsWith("/") ? local : local + "/"});
+        if (m_control.Cancelled())
+            return false;
+    }
+    std::deque<wxString> folders{top};
+    std::vector<RemoteFolderSource::Entry> entries;
+    for (bool first = true; !folders.empty(); first = false) {
+        const wxString folder = std::move(folders.front());
+        folders.pop_front();
+        wxString withoutSlash = folder;
+        withoutSlash.RemoveLast();
+        if (!first && !EnumerateDir(m_criteria, withoutSlash, true))
+            continue;
+        entries.clear();
+        if (!m_pRemote->List(folder, entries))
+            ++m_stats.unreadableFolders;
+        if (m_control.TestDestroy())
+            return false;
+        for (const RemoteFolderSource::Entry& e : entries) {
+            if (!IsPlainName(e.name))
+                continue;
+            if (e.folder) {
+                if (bSubfolders)
+                    folders.push_back(folder + e.name + "/");
+                continue;
+            }
+            const wxString full = folder + e.name;
+            if (!EnumerateDir(m_criteria, full, false) || !EnumerateFile(m_criteria, e.name) ||
+                !vdxFDUtils::ApplyIgnoreOptionsForFTP(m_criteria, e.name, e.size))
+                continue;
+            Found found{PackedPath(full), e.size, 0, e.modified.IsValid() ? e.modified.GetTicks() : 0,
+                        e.permissions};
+            found.remote = true;
+            m_found.push_back(std::move(found));
+        }
+    }
+    return true;
+}
+
+wxString DuplicateScan::ContentPath(const wxString& sPath) const
+{
+    for (const RemoteCopy& copy : m_remoteCopies)
+        if (sPath.StartsWith(copy.address))
+            return copy.localFolder + sPath.Mid(copy.address.length());
+    return sPath;
+}
+
 bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
 {
     // Linked folders are never entered, so a link back up the tree cannot make the walk endless.
@@ -220,7 +285,7 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
             bool members = false;
             for (std::size_t j = k; j < end; ++j) {
                 groupOf[order[j]] = static_cast<std::uint32_t>(pairable.size());
-                members |= m_found[order[j]].member;
+                members |= m_found[order[j]].member || m_found[order[j]].remote;
             }
             pairable.push_back(!members);
         }
@@ -230,7 +295,7 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     // settled by pairs, as the matching hashes the member.
     std::vector<std::string> natives(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (groupOf[i] == kAlone || m_found[i].member)
+        if (groupOf[i] == kAlone || m_found[i].member || m_found[i].remote)
             continue;
         const wxString path = m_found[i].path.Unpack(); // the buffer may point into it
         const wxScopedCharBuffer native = path.fn_str();
@@ -243,7 +308,9 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     for (std::uint32_t i = 0; i < count; ++i)
         alone[i] = groupOf[i] == kAlone;
     digests.assign(count, nullptr);
-    auto read = [&](std::uint32_t i) { return groupOf[i] != kAlone && !m_found[i].member && !natives[i].empty(); };
+    auto read = [&](std::uint32_t i) {
+        return groupOf[i] != kAlone && !m_found[i].member && !m_found[i].remote && !natives[i].empty();
+    };
     std::size_t reading = 0;
     for (std::uint32_t i = 0; i < count; ++i)
         reading += read(i) ? 1 : 0;
@@ -259,9 +326,14 @@ bool DuplicateScan::Run()
     const bool subfolders = !m_criteria.m_bIgnoreSubFolders;
     // One walk serves as the counting pass: the files it keeps are then matched in the order it met them.
     for (const wxString& folder : folders) {
-        if (m_control.TestDestroy() || !Walk(folder, subfolders))
+        if (m_control.TestDestroy())
+            return false;
+        const bool remote = korta_util::IsFTPFile(folder.wc_str(), nullptr);
+        if (!(remote ? WalkRemote(folder, subfolders) : Walk(folder, subfolders)))
             return false;
     }
+    if (!m_remoteCopies.empty())
+        m_matcher.SetContentPath([this](const wxString& path) { return ContentPath(path); });
     m_stats.filesFound = m_found.size();
     // Only the walk asks whether a file was met before.
     std::set<std::pair<std::uint64_t, std::uint64_t>>().swap(m_seen);
@@ -299,6 +371,16 @@ bool DuplicateScan::Run()
             continue;
         }
         stDupFileData file;
+        if (found.remote) {
+            const wxString path = found.path.Unpack();
+            const wxString name = vdxFDUtils::GetFileName(path);
+            file = vdxRemoteSearch::RemoteFoundFile(path.Left(path.length() - name.length()), name, found.size,
+                                                   WholeSeconds(static_cast<time_t>(found.modified)), found.mode);
+            m_matcher.StoreFile(std::move(file), nullptr);
+            if (m_pEvents && ++counter % step == 0)
+                m_pEvents->OnProgressStep();
+            continue;
+        }
         file.sFilePath = found.path.Unpack();
         file.ullFileSize = found.size;
         // Creation as the platform reports it for a file's times: its status change time.

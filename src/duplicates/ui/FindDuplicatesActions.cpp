@@ -14,6 +14,7 @@
 #include "duplicates/ui/FindDuplicatesHost.h"
 #include "duplicates/ui/FoundRowColours.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
 
@@ -35,11 +36,19 @@ bool Launch(const wxString& program, const wxString& path)
     return korta_util::VDxExecute(argv, wxEXEC_ASYNC, nullptr, nullptr) > 0;
 }
 
+bool IsRemote(const stDupFileData& f) { return korta_util::IsFTPFile(f.sFilePath.wc_str(), nullptr); }
+
 } // namespace
 
 bool vdxFindDuplicatesDlg::StillAsFound(long row)
 {
     const stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
+    if (IsRemote(f)) {
+        // Nothing here can tell whether the server's file is still as listed, nor change it.
+        Message(wxString::Format(_("%s is a remote file: it can be compared, but not renamed or deleted here."),
+                                 f.sFilePath));
+        return false;
+    }
     const std::int64_t modified = f.dtDateModificationTime.GetTicks();
     const FoundFileState state = f.bIsArchive ? CheckFoundMember(f.sFilePath, f.ullFileSize, modified)
                                               : CheckFoundFile(f.sFilePath, f.ullFileSize, modified);
@@ -272,6 +281,10 @@ void vdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
     wxString paths[3];
     for (size_t i = 0; i < rows.size(); ++i) {
         const stDupFileData& f = m_vecPath[static_cast<size_t>(rows[i])];
+        if (IsRemote(f)) {
+            paths[i] = f.sFilePath; // the compare fetches it
+            continue;
+        }
         if (!f.bIsArchive) {
             if (!StillAsFound(rows[i]))
                 return;
@@ -297,6 +310,10 @@ void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
 {
     for (long row : SelectedRows()) {
         const wxString& path = m_vecPath[static_cast<size_t>(row)].sFilePath;
+        if (IsRemote(m_vecPath[static_cast<size_t>(row)])) {
+            Message(wxString::Format(_("%s is a remote file: it can be compared, but not opened here."), path));
+            continue;
+        }
         if (m_vecPath[static_cast<size_t>(row)].bIsArchive) {
             // An editor's changes would have no way back into the archive: members are compared, not opened.
             Message(wxString::Format(_("%s lies inside an archive: it is left as it is."), path));

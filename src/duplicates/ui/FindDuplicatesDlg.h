@@ -10,6 +10,7 @@
 #include <wx/imaglist.h>
 
 #include "duplicates/DupFileData.h"
+#include "duplicates/FDRemotePaths.h"
 
 class wxButton;
 class wxCheckBox;
@@ -174,6 +175,8 @@ private:
     bool ConfirmDelete(int nCount, bool bTrash, bool bLastCopies);
     // The file of a row as the search saw it; false, after telling the user, when it changed or went since.
     bool StillAsFound(long row);
+    void SetLocalTempPathFTP();
+    void RemoveLocalTempFolder();
     int Message(const wxString& text, long style = 0);
 
     FindDuplicatesHost* m_pHost;
@@ -237,6 +240,12 @@ private:
 
     // the search
     std::unique_ptr<vdxFDScanThread> m_pScanFolderThread;
+    // Remote search folders with the accounts that serve them (newest first); the account of the remote folder
+    // last chosen to be added; the folder of the local copies of remote files (ending in "/", made by the
+    // downloads, emptied at every start and removed with the window).
+    FTPAccountsList m_lstFTPAccountsList;
+    VD_FTP_ACCOUNTS_LIST m_AccountList;
+    wxString m_sTempFolderPath;
     bool m_bIsSearchStarted = false;
     bool m_bIsSearchRunning = false;
     bool m_bPaused = false;

@@ -1,0 +1,175 @@
+// A remote search folder in the find-duplicates window against a loopback FTP server: typed in without the
+// password it held, searched by content beside nothing local, its files handed to a compare as addresses, and
+// never deleted from here.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "config/Config.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
+#include "duplicates/ui/FindDuplicatesHost.h"
+#include "net/NetManager.h"
+#include "net/RemoteBridge.h"
+#include "support/LoopbackServer.h"
+#include "support/PumpUntil.h"
+#include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
+#include "support/TempHome.h"
+#include "themes/ThemeLibrary.h"
+
+namespace fs = std::filesystem;
+
+namespace vdtest {
+namespace {
+
+using Dlg = vdxFindDuplicatesDlg;
+
+class ComparesKept : public FindDuplicatesHost {
+public:
+    bool LoadSessionOnCompareSelected(int, const wxString& a, const wxString& b, const wxString&) override
+    {
+        compared = {a, b};
+        return true;
+    }
+    void DisplayHelpTopic() override {}
+    void OnFindDuplicatesClosed(vdxFindDuplicatesDlg*) override { closed = true; }
+    std::pair<wxString, wxString> compared;
+    bool closed = false;
+};
+
+class FindDuplicatesRemote : public testing::Test {
+protected:
+    FindDuplicatesRemote()
+    {
+        vdConfig::SetupPaths("", "");
+        kortaThemes::ThemeLibrary::Done();
+        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+    }
+    ~FindDuplicatesRemote() override
+    {
+        if (dlg_) {
+            dlg_->Close(true);
+            PumpUntil([&] { return host_.closed; });
+        }
+        vd::InstallRemoteBridge(nullptr);
+        bridge_.reset();
+        kortaThemes::ThemeLibrary::Done();
+        vdConfig::Cleanup();
+    }
+    void SetUp() override
+    {
+        korta::NetManager::ClassInit(wxString());
+        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
+        server_ = &SharedServer(LoopbackServer::Kind::Ftp);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        address_ = wxString::Format("ftp://127.0.0.1:%d/window-search", server_->port);
+        bridge_ = std::make_unique<vd::RemoteBridge>(
+            [this](const wxString& id, korta::ConnectionSettings& s) {
+                if (id != "ACC")
+                    return false;
+                s.accountId = id;
+                s.protocol = korta::ProtocolTypeFTP;
+                s.accountType = korta::AccountTypeFTP;
+                s.host = "127.0.0.1";
+                s.port = server_->port;
+                s.user = wxString::FromUTF8(server_->user);
+                s.password = wxString::FromUTF8(server_->password);
+                s.connectTimeout = s.responseTimeout = s.stallTimeout = 20;
+                return true;
+            },
+            [this](const wxString& url) { return url.StartsWith(address_) ? wxString("ACC") : wxString(); });
+        vd::InstallRemoteBridge(bridge_.get());
+        for (const char* name : {"a.txt", "sub/b.txt"}) {
+            const fs::path p = server_->root / "window-search" / name;
+            fs::create_directories(p.parent_path());
+            std::ofstream(p) << "same bytes";
+        }
+        std::ofstream(server_->root / "window-search" / "other.txt") << "more bytes";
+        dlg_ = new Dlg(nullptr, &host_, {});
+        dlg_->Show();
+    }
+    template <class T> T* Find(int id) { return dynamic_cast<T*>(dlg_->FindWindow(id)); }
+    void Click(int id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(Find<wxButton>(id));
+        Find<wxButton>(id)->GetEventHandler()->ProcessEvent(event);
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        dlg_->GetEventHandler()->ProcessEvent(event);
+    }
+    void Add(const wxString& text)
+    {
+        Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->SetValue(text);
+        Click(Dlg::ID_ADD_SEARCH_PATH);
+    }
+
+    TempHome home_;
+    LoopbackServer* server_ = nullptr;
+    std::unique_ptr<vd::RemoteBridge> bridge_;
+    wxString address_;
+    ComparesKept host_;
+    Dlg* dlg_ = nullptr;
+};
+
+TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndNeverDeletedHere)
+{
+    RecordingPrompt prompt(wxID_OK);
+    Add(wxString::Format("ftp://someone:secret@127.0.0.1:%d/elsewhere/", server_->port));
+    ASSERT_EQ(dlg_->SearchFolders().size(), 1u);
+    EXPECT_EQ(dlg_->SearchFolders()[0], wxString::Format("ftp://someone@127.0.0.1:%d/elsewhere", server_->port));
+    Find<wxListBox>(Dlg::ID_SEARCH_PATHS)->SetSelection(0);
+    Click(Dlg::ID_REMOVE_SEARCH_PATH);
+    Add(address_ + "/");
+    ASSERT_EQ(dlg_->SearchFolders().size(), 1u);
+    EXPECT_EQ(dlg_->SearchFolders()[0], address_);
+
+    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+    for (int row = 0; row < 4; ++row)
+        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionContent);
+    Click(Dlg::ID_START);
+    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
+    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
+    dlg_->SelectGroup(0);
+    ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
+    std::set<wxString> shown;
+    for (const stDupFileData& f : dlg_->CurrentGroup())
+        shown.insert(f.sFilePath);
+    EXPECT_EQ(shown, (std::set<wxString>{address_ + "/a.txt", address_ + "/sub/b.txt"}));
+    if (std::getenv("VD_SCREENSHOT_DIR")) {
+        const auto shown = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        PumpUntil([&] { return std::chrono::steady_clock::now() > shown; });
+        TakeScreenshot("find-duplicates-remote-results");
+    }
+
+    auto* rows = Find<wxListCtrl>(Dlg::ID_LOCATIONS);
+    for (long row : {0L, 1L})
+        rows->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Menu(Dlg::ID_MENU_COMPARE_SELECTED);
+    EXPECT_EQ(std::set<wxString>({host_.compared.first, host_.compared.second}), shown);
+
+    rows->SetItemState(1, 0, wxLIST_STATE_SELECTED);
+    prompt.messages.clear();
+    Menu(Dlg::ID_MENU_DELETE);
+    bool told = false;
+    for (const std::wstring& m : prompt.messages)
+        told = told || m.find(L"is a remote file") != std::wstring::npos;
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(dlg_->CurrentGroup()[0].bIsDeleted);
+    EXPECT_TRUE(fs::exists(server_->root / "window-search" / "a.txt"));
+    EXPECT_TRUE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
+}
+
+} // namespace
+} // namespace vdtest
