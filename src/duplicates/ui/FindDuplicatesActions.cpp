@@ -1,6 +1,9 @@
 // The find-duplicates window's actions on found files: deleting to the trash, renaming, comparing and opening.
 #include <sys/stat.h>
 
+#include <chrono>
+#include <future>
+
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/utils.h>
@@ -15,6 +18,8 @@
 #include "duplicates/ui/FoundRowColours.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
+#include "net/RemoteBridge.h"
+#include "net/RemoteOperations.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
 
@@ -45,7 +50,7 @@ bool vdxFindDuplicatesDlg::StillAsFound(long row)
     const stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
     if (IsRemote(f)) {
         // Nothing here can tell whether the server's file is still as listed, nor change it.
-        Message(wxString::Format(_("%s is a remote file: it can be compared, but not renamed or deleted here."),
+        Message(wxString::Format(_("%s is a remote file: it can be compared and deleted, but not renamed here."),
                                  f.sFilePath));
         return false;
     }
@@ -90,12 +95,20 @@ void vdxFindDuplicatesDlg::OnDelete(wxCommandEvent&)
         OnDeleteFile(rows);
 }
 
-bool vdxFindDuplicatesDlg::ConfirmDelete(int nCount, bool bTrash, bool bLastCopies)
+bool vdxFindDuplicatesDlg::ConfirmDelete(int nCount, bool bTrash, bool bLastCopies, bool bRemote, bool bLocal)
 {
-    const wxString question =
-        nCount == 1 ? (bTrash ? _("Do you wish to move this file to the Trash?") : _("Do you wish to delete this file?"))
-                    : (bTrash ? _("Do you wish to move these ") : _("Do you wish to delete these ")) +
-                          wxString::Format("%d", nCount) + (bTrash ? _(" files to the Trash?") : _(" files?"));
+    const wxString count = wxString::Format("%d", nCount);
+    wxString question;
+    if (bRemote && bLocal)
+        question = _("Do you wish to delete these ") + count + _(" files?");
+    else if (bRemote)
+        question = nCount == 1 ? _("Do you wish to delete this file from the server?")
+                               : _("Do you wish to delete these ") + count + _(" files from the server?");
+    else if (nCount == 1)
+        question = bTrash ? _("Do you wish to move this file to the Trash?") : _("Do you wish to delete this file?");
+    else
+        question = (bTrash ? _("Do you wish to move these ") : _("Do you wish to delete these ")) + count +
+                   (bTrash ? _(" files to the Trash?") : _(" files?"));
     // The last copies of a group are always asked about, whatever the setting: nothing of the file would be
     // left outside the trash.
     if (bLastCopies) {
@@ -130,7 +143,11 @@ void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
     const bool hasTrash = vdxFDUtils::IsTrashPathExist(trash, &flat);
     const size_t remaining = static_cast<size_t>(
         std::count_if(m_vecPath.begin(), m_vecPath.end(), [](const stDupFileData& f) { return !f.bIsDeleted; }));
-    if (!ConfirmDelete(static_cast<int>(rows.size()), hasTrash && !anyMember, rows.size() >= remaining))
+    // The question speaks of the server when the list shows remote files, whichever rows go.
+    const bool remoteSeen = std::any_of(m_vecPath.begin(), m_vecPath.end(), IsRemote);
+    const bool localSeen = !std::all_of(m_vecPath.begin(), m_vecPath.end(), IsRemote);
+    if (!ConfirmDelete(static_cast<int>(rows.size()), hasTrash && !anyMember, rows.size() >= remaining, remoteSeen,
+                       localSeen))
         return;
     auto markDeleted = [this](long row) {
         m_vecPath[static_cast<size_t>(row)].bIsDeleted = 1;
@@ -143,6 +160,14 @@ void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
     std::map<wxString, std::vector<std::pair<long, wxString>>> members;
     for (long row : rows) {
         stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
+        if (IsRemote(f)) {
+            wxString error;
+            if (DeleteRemoteFile(f, error))
+                markDeleted(row);
+            else
+                failures += "\n" + f.sFilePath + (error.empty() ? wxString() : ": " + error);
+            continue;
+        }
         if (!StillAsFound(row))
             continue;
         wxString archive, inside;
@@ -177,6 +202,37 @@ void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
     if (!failures.empty())
         Message(_("These files were not deleted and stay in the list:") + failures);
     UpdateResultButtons();
+}
+
+bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sError)
+{
+    wxString account;
+    if (!vdxFDUtils::FindAccountByPath(m_lstFTPAccountsList, f.sFilePath, account, true))
+        if (vd::RemoteBridge* bridge = vd::InstalledRemoteBridge())
+            account = bridge->AccountFor(wxString(), f.sFilePath);
+    if (account.empty()) {
+        sError = _("no remote account serves it");
+        return false;
+    }
+    const wxString path = vd::RemoteBridge::RemotePathOf(f.sFilePath);
+    const wxString name = vdxFDUtils::GetFileName(path);
+    korta::FileItem item;
+    item.name = name;
+    item.remotePath = path.Left(path.length() - name.length());
+    item.url = f.sFilePath;
+    item.type = korta::FileItemType::File;
+    item.bShowProgressDialog = false;
+    // The request waits for its answer, which only a thread other than the window's may do.
+    auto deleted = std::async(std::launch::async, [&] {
+        return vd::GetRemoteOperations().FileSave(0, account, item.remotePath, wxString(),
+                                                  vd::RemoteOperations::kDelete, FileItemList{item});
+    });
+    WaitKeepingWindowDrawn(
+        [&] { return deleted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    if (deleted.get())
+        return true;
+    sError = vd::FailedRequestReason();
+    return false;
 }
 
 // ---- renaming

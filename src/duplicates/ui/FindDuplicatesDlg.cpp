@@ -865,17 +865,23 @@ void vdxFindDuplicatesDlg::StopScan(bool bKeepHandlingEvents)
     if (!m_pScanFolderThread)
         return;
     m_pScanFolderThread->DoDelete();
-    // A worker inside a slow folder listing sees the cancel only when the listing returns; the window goes on
-    // painting and handling what the system sends it meanwhile, but takes no input.
-    while (bKeepHandlingEvents && m_pScanFolderThread && !m_pScanFolderThread->Finished()) {
+    // A worker inside a slow folder listing sees the cancel only when the listing returns.
+    if (bKeepHandlingEvents)
+        WaitKeepingWindowDrawn([this] { return !m_pScanFolderThread || m_pScanFolderThread->Finished(); });
+    m_pScanFolderThread.reset();
+}
+
+void vdxFindDuplicatesDlg::WaitKeepingWindowDrawn(const std::function<bool()>& done)
+{
+    // The window goes on painting and handling what the system sends it meanwhile, but takes no input.
+    while (!done()) {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
-        // A filtered yield leaves the program's own queued events alone; they are handled here.
+        // A filtered yield leaves the program's own queued events alone (the remote answers among them).
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
         wxMilliSleep(kCloseWaitStepMs);
     }
-    m_pScanFolderThread.reset();
 }
 
 void vdxFindDuplicatesDlg::EnableAllCtrl(bool enable)

@@ -2,6 +2,7 @@
 // their files (open, compare, rename, delete to the trash).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -172,7 +173,11 @@ private:
     void RefreshGroupLabel(const wxString& sKey);
 
     void OnDeleteFile(const std::vector<long>& rows);
-    bool ConfirmDelete(int nCount, bool bTrash, bool bLastCopies);
+    // Remote: files on a server are among the list's rows; local: local ones are.
+    bool ConfirmDelete(int nCount, bool bTrash, bool bLastCopies, bool bRemote, bool bLocal);
+    // Deletes one found remote file on its server, the window kept drawn until the server has answered.
+    bool DeleteRemoteFile(const stDupFileData& f, wxString& sError);
+    void WaitKeepingWindowDrawn(const std::function<bool()>& done);
     // The file of a row as the search saw it; false, after telling the user, when it changed or went since.
     bool StillAsFound(long row);
     void SetLocalTempPathFTP();

@@ -1,6 +1,6 @@
 // A remote search folder in the find-duplicates window against a loopback FTP server: typed in without the
-// password it held, searched by content beside nothing local, its files handed to a compare as addresses, and
-// never deleted from here.
+// password it held, searched by content, its files handed to a compare as addresses, deleted on the server when
+// asked and never renamed from here.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -123,7 +123,7 @@ protected:
     Dlg* dlg_ = nullptr;
 };
 
-TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndNeverDeletedHere)
+TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndItsFilesDeletedOnTheServer)
 {
     RecordingPrompt prompt(wxID_OK);
     Add(wxString::Format("ftp://someone:secret@127.0.0.1:%d/elsewhere/", server_->port));
@@ -159,16 +159,23 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndNeverDeletedHere)
     Menu(Dlg::ID_MENU_COMPARE_SELECTED);
     EXPECT_EQ(std::set<wxString>({host_.compared.first, host_.compared.second}), shown);
 
-    rows->SetItemState(1, 0, wxLIST_STATE_SELECTED);
+    // Renaming is refused with a reason; deleting asks about the server and removes the file there.
+    const long bRow = dlg_->CurrentGroup()[0].sFilePath.EndsWith("b.txt") ? 0 : 1;
+    prompt.messages.clear();
+    dlg_->RenameRow(bRow, "renamed.txt");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].find(L"is a remote file"), std::wstring::npos);
+    EXPECT_TRUE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
+
+    rows->SetItemState(1 - bRow, 0, wxLIST_STATE_SELECTED);
     prompt.messages.clear();
     Menu(Dlg::ID_MENU_DELETE);
-    bool told = false;
-    for (const std::wstring& m : prompt.messages)
-        told = told || m.find(L"is a remote file") != std::wstring::npos;
-    EXPECT_TRUE(told);
-    EXPECT_FALSE(dlg_->CurrentGroup()[0].bIsDeleted);
+    ASSERT_FALSE(prompt.messages.empty());
+    EXPECT_EQ(prompt.messages[0], L"Do you wish to delete this file from the server?");
+    EXPECT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(bRow)].bIsDeleted);
+    EXPECT_FALSE(dlg_->CurrentGroup()[static_cast<size_t>(1 - bRow)].bIsDeleted);
+    EXPECT_FALSE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
     EXPECT_TRUE(fs::exists(server_->root / "window-search" / "a.txt"));
-    EXPECT_TRUE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
 }
 
 } // namespace
