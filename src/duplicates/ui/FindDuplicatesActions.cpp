@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "config/Config.h"
@@ -204,12 +205,42 @@ void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
     UpdateResultButtons();
 }
 
-bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sError)
+wxString vdxFindDuplicatesDlg::AccountOfFound(const stDupFileData& f) const
 {
     wxString account;
     if (!vdxFDUtils::FindAccountByPath(m_lstFTPAccountsList, f.sFilePath, account, true))
         if (vd::RemoteBridge* bridge = vd::InstalledRemoteBridge())
             account = bridge->AccountFor(wxString(), f.sFilePath);
+    return account;
+}
+
+bool vdxFindDuplicatesDlg::FetchRemoteCopy(const stDupFileData& f, wxString& sCopy, wxString& sError)
+{
+    vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
+    const wxString account = AccountOfFound(f);
+    if (!bridge || account.empty()) {
+        sError = _("no remote account serves it");
+        return false;
+    }
+    const wxString path = vd::RemoteBridge::RemotePathOf(f.sFilePath);
+    const wxString name = vdxFDUtils::GetFileName(path);
+    sCopy = vdxRemoteSearch::LocalCopyOfFile(m_sTempFolderPath, account, vdxFDUtils::GetParentFolderPath(path), name);
+    if (!wxFileName::Mkdir(vdxFDUtils::GetParentFolderPath(sCopy), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
+        sError = _("the folder for its copy could not be made");
+        return false;
+    }
+    wxString copy = sCopy;
+    auto fetched = std::async(std::launch::async, [&] { return bridge->FetchFile(0, account, f.sFilePath, copy, sError); });
+    WaitKeepingWindowDrawn([&] { return fetched.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    if (!fetched.get())
+        return false;
+    sCopy = copy;
+    return true;
+}
+
+bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sError)
+{
+    const wxString account = AccountOfFound(f);
     if (account.empty()) {
         sError = _("no remote account serves it");
         return false;
@@ -365,10 +396,15 @@ void vdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
 void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
 {
     for (long row : SelectedRows()) {
-        const wxString& path = m_vecPath[static_cast<size_t>(row)].sFilePath;
+        wxString path = m_vecPath[static_cast<size_t>(row)].sFilePath;
         if (IsRemote(m_vecPath[static_cast<size_t>(row)])) {
-            Message(wxString::Format(_("%s is a remote file: it can be compared, but not opened here."), path));
-            continue;
+            // A copy is opened: the server's file is not changed by what an editor does to it.
+            wxString error;
+            if (!FetchRemoteCopy(m_vecPath[static_cast<size_t>(row)], path, error)) {
+                Message(wxString::Format(_("%s could not be fetched from its server: %s"),
+                                         m_vecPath[static_cast<size_t>(row)].sFilePath, error));
+                continue;
+            }
         }
         if (m_vecPath[static_cast<size_t>(row)].bIsArchive) {
             // An editor's changes would have no way back into the archive: members are compared, not opened.

@@ -98,6 +98,8 @@ public:
     // Renames the file of a locations row to the typed name (the text after its last "/"), in its own folder;
     // what the end of the row's edit does.
     void RenameRow(long row, const wxString& sTyped);
+    // A found remote file fetched into the window's folder of copies, there to be opened.
+    bool FetchRemoteCopy(const stDupFileData& f, wxString& sCopy, wxString& sError);
 
     // The common end of every close.
     void CloseFD();
@@ -177,6 +179,8 @@ private:
     bool ConfirmDelete(int nCount, bool bTrash, bool bLastCopies, bool bRemote, bool bLocal);
     // Deletes one found remote file on its server, the window kept drawn until the server has answered.
     bool DeleteRemoteFile(const stDupFileData& f, wxString& sError);
+    // The remote account of a found remote file: the remembered one for its path, else the one its server is.
+    wxString AccountOfFound(const stDupFileData& f) const;
     void WaitKeepingWindowDrawn(const std::function<bool()>& done);
     // The file of a row as the search saw it; false, after telling the user, when it changed or went since.
     bool StillAsFound(long row);

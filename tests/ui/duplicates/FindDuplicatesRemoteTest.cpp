@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
@@ -159,6 +160,13 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndItsFilesDeletedOn
     Menu(Dlg::ID_MENU_COMPARE_SELECTED);
     EXPECT_EQ(std::set<wxString>({host_.compared.first, host_.compared.second}), shown);
 
+    // Opening works on a copy fetched into the window's own folder, which goes with the window.
+    wxString copy, error;
+    ASSERT_TRUE(dlg_->FetchRemoteCopy(dlg_->CurrentGroup()[0], copy, error)) << error;
+    EXPECT_EQ(std::string(copy.fn_str()).rfind(wxFileName::GetTempDir().ToStdString() + "/FDFTP", 0), 0u) << copy;
+    std::ifstream in(std::string(copy.fn_str()));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "same bytes");
+
     // Renaming is refused with a reason; deleting asks about the server and removes the file there.
     const long bRow = dlg_->CurrentGroup()[0].sFilePath.EndsWith("b.txt") ? 0 : 1;
     prompt.messages.clear();
@@ -176,6 +184,11 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndItsFilesDeletedOn
     EXPECT_FALSE(dlg_->CurrentGroup()[static_cast<size_t>(1 - bRow)].bIsDeleted);
     EXPECT_FALSE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
     EXPECT_TRUE(fs::exists(server_->root / "window-search" / "a.txt"));
+
+    dlg_->Close(true);
+    ASSERT_TRUE(PumpUntil([&] { return host_.closed; }));
+    dlg_ = nullptr;
+    EXPECT_FALSE(fs::exists(std::string(copy.fn_str())));
 }
 
 } // namespace
