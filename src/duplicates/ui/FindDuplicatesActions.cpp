@@ -16,31 +16,15 @@
 #include "duplicates/ui/FDListCtrlEx.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
+#include "duplicates/ui/FoundFileLaunch.h"
 #include "duplicates/ui/FoundRowColours.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
 #include "net/RemoteBridge.h"
 #include "net/RemoteOperations.h"
 #include "foundation/services/Prompt.h"
-#include "foundation/system/ProcessLaunch.h"
 
 namespace {
-
-// Editors a found file opens in when the desktop knows no program for it, in the order tried.
-const char* const kEditors[] = {"hvx", "gedit", "kedit", "KWrite"};
-
-bool ProgramInstalled(const wxString& name)
-{
-    return wxFileExists("/usr/bin/" + name) || wxFileExists("/usr/local/bin/" + name);
-}
-
-// Starts the program with the path as its one argument, never through a shell.
-bool Launch(const wxString& program, const wxString& path)
-{
-    const wxString p = program, a = path;
-    const wchar_t* argv[] = {p.wc_str(), a.wc_str(), nullptr};
-    return korta_util::VDxExecute(argv, wxEXEC_ASYNC, nullptr, nullptr) > 0;
-}
 
 bool IsRemote(const stDupFileData& f) { return korta_util::IsFTPFile(f.sFilePath.wc_str(), nullptr); }
 
@@ -407,21 +391,20 @@ void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
             }
         }
         if (m_vecPath[static_cast<size_t>(row)].bIsArchive) {
-            // An editor's changes would have no way back into the archive: members are compared, not opened.
-            Message(wxString::Format(_("%s lies inside an archive: it is left as it is."), path));
+            OpenMember(m_vecPath[static_cast<size_t>(row)]);
             continue;
         }
         if (!wxFileExists(path))
             continue;
-        if (ProgramInstalled(kEditors[0])) {
-            Launch(kEditors[0], path);
+        if (FoundFileProgramInstalled(kFoundFileEditors[0])) {
+            LaunchOnFoundFile(kFoundFileEditors[0], path);
             continue;
         }
         // The desktop's own program for the file, started without a shell.
         if (wxLaunchDefaultApplication(path))
             continue;
-        for (const char* editor : kEditors)
-            if (ProgramInstalled(editor) && Launch(editor, path))
+        for (const char* editor : kFoundFileEditors)
+            if (FoundFileProgramInstalled(editor) && LaunchOnFoundFile(editor, path))
                 break;
     }
 }
@@ -436,6 +419,6 @@ void vdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
     wxString folder = vdxFDUtils::GetParentFolderPath(f.sFilePath), inside;
     if (f.bIsArchive)
         SplitTarMemberPath(f.sFilePath, folder, inside);
-    if (!Launch("gnome-open", folder))
-        Launch("xdg-open", folder);
+    if (!LaunchOnFoundFile("gnome-open", folder))
+        LaunchOnFoundFile("xdg-open", folder);
 }

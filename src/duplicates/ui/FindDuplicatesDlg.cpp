@@ -29,6 +29,7 @@
 #include "duplicates/ui/FDListCtrlEx.h"
 #include "duplicates/ui/FDScanThread.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
+#include "duplicates/ui/TarProcess.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
@@ -104,6 +105,9 @@ vdxFindDuplicatesDlg::vdxFindDuplicatesDlg(wxWindow* parent, FindDuplicatesHost*
 vdxFindDuplicatesDlg::~vdxFindDuplicatesDlg()
 {
     StopScan(false);
+    // Editors still open outlive the window: their end must not reach it.
+    for (TarProcess* editor : m_openMemberEditors)
+        editor->Detach();
     RemoveLocalTempFolder();
     if (m_pHost)
         m_pHost->OnFindDuplicatesClosed(this);
@@ -946,6 +950,7 @@ void vdxFindDuplicatesDlg::CloseFD()
 {
     m_bClosing = true;
     StopScan(true);
+    RestoreOpenTarFiles();
     if (m_bIsSearchStarted)
         SaveFDSettingsToConfig();
     ResetData();

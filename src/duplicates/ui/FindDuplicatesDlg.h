@@ -29,6 +29,9 @@ class vdxFDListCtrlEx;
 class vdxFDScanThread;
 class FindDuplicatesHost;
 
+class TarProcess;
+struct stTempTarFileData;
+
 class vdxFindDuplicatesDlg : public wxFrame {
 public:
     // Control ids the window's tests and menus use.
@@ -98,6 +101,10 @@ public:
     // Renames the file of a locations row to the typed name (the text after its last "/"), in its own folder;
     // what the end of the row's edit does.
     void RenameRow(long row, const wxString& sTyped);
+    // An archive member's editor has ended: its copy goes back into the archive when the editor changed it.
+    void OnMemberEditorEnded(TarProcess* editor);
+    // The editor archive members open in, for tests; empty: the first installed of the usual ones.
+    static void SetMemberEditorForTests(const wxString& program);
     // A found remote file fetched into the window's folder of copies, there to be opened.
     bool FetchRemoteCopy(const stDupFileData& f, wxString& sCopy, wxString& sError);
 
@@ -184,6 +191,14 @@ private:
     void WaitKeepingWindowDrawn(const std::function<bool()>& done);
     // The file of a row as the search saw it; false, after telling the user, when it changed or went since.
     bool StillAsFound(long row);
+    // Extracts the member and opens the copy in an editor whose end writes it back.
+    void OpenMember(const stDupFileData& f);
+    // Writes back every member still open in an editor (the window closes) and lets their editors go.
+    void RestoreOpenTarFiles();
+    // Writes the members' copies that changed back into their archive; true when nothing failed. Copies that
+    // could not go back are kept and named in sFailures.
+    bool WriteBackMembers(const wxString& sArchive, const std::vector<stTempTarFileData>& members,
+                          wxString& sFailures);
     void SetLocalTempPathFTP();
     void RemoveLocalTempFolder();
     int Message(const wxString& text, long style = 0);
@@ -252,6 +267,8 @@ private:
     // Remote search folders with the accounts that serve them (newest first); the account of the remote folder
     // last chosen to be added; the folder of the local copies of remote files (ending in "/", made by the
     // downloads, emptied at every start and removed with the window).
+    // The editors of archive members open now.
+    std::vector<TarProcess*> m_openMemberEditors;
     FTPAccountsList m_lstFTPAccountsList;
     VD_FTP_ACCOUNTS_LIST m_AccountList;
     wxString m_sTempFolderPath;
