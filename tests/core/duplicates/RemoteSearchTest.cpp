@@ -16,6 +16,7 @@
 #include "duplicates/FDRemoteSource.h"
 #include "net/NetManager.h"
 #include "net/RemoteBridge.h"
+#include "support/LoopbackAccount.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 
@@ -36,14 +37,7 @@ protected:
             [this](const wxString& id, korta::ConnectionSettings& s) {
                 if (id != "ACC")
                     return false;
-                s.accountId = id;
-                s.protocol = korta::ProtocolTypeFTP;
-                s.accountType = korta::AccountTypeFTP;
-                s.host = "127.0.0.1";
-                s.port = server_->port;
-                s.user = wxString::FromUTF8(server_->user);
-                s.password = wxString::FromUTF8(server_->password);
-                s.connectTimeout = s.responseTimeout = s.stallTimeout = 20;
+                s = vdtest::LoopbackFtpAccount(*server_, id);
                 return true;
             },
             [](const wxString&) { return wxString(); }); // only a remembered path names the account

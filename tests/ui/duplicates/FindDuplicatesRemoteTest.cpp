@@ -19,6 +19,7 @@
 #include "duplicates/ui/FindDuplicatesHost.h"
 #include "net/NetManager.h"
 #include "net/RemoteBridge.h"
+#include "support/LoopbackAccount.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
@@ -77,14 +78,7 @@ protected:
             [this](const wxString& id, korta::ConnectionSettings& s) {
                 if (id != "ACC")
                     return false;
-                s.accountId = id;
-                s.protocol = korta::ProtocolTypeFTP;
-                s.accountType = korta::AccountTypeFTP;
-                s.host = "127.0.0.1";
-                s.port = server_->port;
-                s.user = wxString::FromUTF8(server_->user);
-                s.password = wxString::FromUTF8(server_->password);
-                s.connectTimeout = s.responseTimeout = s.stallTimeout = 20;
+                s = vdtest::LoopbackFtpAccount(*server_, id);
                 return true;
             },
             [this](const wxString& url) { return url.StartsWith(address_) ? wxString("ACC") : wxString(); });

@@ -151,6 +151,19 @@ protected:
         dlg_->SelectGroup(0);
         ASSERT_EQ(Locations()->GetItemCount(), copies);
     }
+    // tree/pack.tar holding copy.txt and other.txt, and tree/a/copy.txt equal to its copy.txt.
+    fs::path PackWithACopy()
+    {
+        Write("src/copy.txt", "same bytes");
+        Write("src/other.txt", "other bytes");
+        Write("tree/a/copy.txt", "same bytes");
+        const fs::path pack = files_.path() / "tree/pack.tar";
+        EXPECT_EQ(std::system(("tar -cf '" + pack.string() + "' -C '" + (files_.path() / "src").string() +
+                               "' copy.txt other.txt")
+                                  .c_str()),
+                  0);
+        return pack;
+    }
     bool RowDeleted(long row) { return dlg_->CurrentGroup()[static_cast<size_t>(row)].bIsDeleted != 0; }
     std::string Trashed() { return CommandOutput("HOME='" + home_.home().path().string() + "' trash-list 2>&1"); }
 
@@ -548,14 +561,7 @@ TEST_F(FindDuplicatesWindow, AClickOnARowsCheckImageTogglesIt)
 TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsComparedRenamedAndDeletedInItsArchive)
 {
     RecordingPrompt prompt(wxID_OK);
-    Write("src/copy.txt", "same bytes");
-    Write("src/other.txt", "other bytes");
-    Write("tree/a/copy.txt", "same bytes");
-    const fs::path pack = files_.path() / "tree/pack.tar";
-    ASSERT_EQ(std::system(("tar -cf '" + pack.string() + "' -C '" + (files_.path() / "src").string() +
-                           "' copy.txt other.txt")
-                              .c_str()),
-              0);
+    const fs::path pack = PackWithACopy();
     const std::string archive = readBytes(pack);
     Open();
     AddFolder(files_.path() / "tree");
@@ -599,14 +605,7 @@ TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsComparedRenamedAndDeletedInIt
 TEST_F(FindDuplicatesWindow, AMemberOpenedInAnEditorGoesBackIntoItsArchiveOnlyWhenEdited)
 {
     RecordingPrompt prompt(wxID_OK);
-    Write("src/copy.txt", "same bytes");
-    Write("src/other.txt", "other bytes");
-    Write("tree/a/copy.txt", "same bytes");
-    const fs::path pack = files_.path() / "tree/pack.tar";
-    ASSERT_EQ(std::system(("tar -cf '" + pack.string() + "' -C '" + (files_.path() / "src").string() +
-                           "' copy.txt other.txt")
-                              .c_str()),
-              0);
+    const fs::path pack = PackWithACopy();
     const std::string archive = readBytes(pack);
     const fs::path looker = Write("editors/look", "#!/bin/sh\nexit 0\n");
     const fs::path editor = Write("editors/edit", "#!/bin/sh\nprintf ' edited' >> \"$1\"\n");
