@@ -33,12 +33,8 @@ bool IsRemote(const stDupFileData& f) { return korta_util::IsFTPFile(f.sFilePath
 bool vdxFindDuplicatesDlg::StillAsFound(long row)
 {
     const stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
-    if (IsRemote(f)) {
-        // Nothing here can tell whether the server's file is still as listed, nor change it.
-        Message(wxString::Format(_("%s is a remote file: it can be compared and deleted, but not renamed here."),
-                                 f.sFilePath));
-        return false;
-    }
+    if (IsRemote(f))
+        return true; // only the server's answer to the request can tell
     const std::int64_t modified = f.dtDateModificationTime.GetTicks();
     const FoundFileState state = f.bIsArchive ? CheckFoundMember(f.sFilePath, f.ullFileSize, modified)
                                               : CheckFoundFile(f.sFilePath, f.ullFileSize, modified);
@@ -198,6 +194,14 @@ wxString vdxFindDuplicatesDlg::AccountOfFound(const stDupFileData& f) const
     return account;
 }
 
+bool vdxFindDuplicatesDlg::RunRemoteRequest(const std::function<bool()>& request)
+{
+    // The request waits for its answer, which only a thread other than the window's may do.
+    auto result = std::async(std::launch::async, request);
+    WaitKeepingWindowDrawn([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return result.get();
+}
+
 bool vdxFindDuplicatesDlg::FetchRemoteCopy(const stDupFileData& f, wxString& sCopy, wxString& sError)
 {
     vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
@@ -214,12 +218,26 @@ bool vdxFindDuplicatesDlg::FetchRemoteCopy(const stDupFileData& f, wxString& sCo
         return false;
     }
     wxString copy = sCopy;
-    auto fetched = std::async(std::launch::async, [&] { return bridge->FetchFile(0, account, f.sFilePath, copy, sError); });
-    WaitKeepingWindowDrawn([&] { return fetched.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    if (!fetched.get())
+    if (!RunRemoteRequest([&] { return bridge->FetchFile(0, account, f.sFilePath, copy, sError); }))
         return false;
     sCopy = copy;
     return true;
+}
+
+bool vdxFindDuplicatesDlg::RemoteNameInUse(const stDupFileData& f, const wxString& sName)
+{
+    const wxString folder = vdxFDUtils::GetParentFolderPath(f.sFilePath) + "/";
+    const wxString account = AccountOfFound(f);
+    vd::RemoteFolderRequest request;
+    request.recursive = false;
+    FileItemList listed;
+    wxString error;
+    // A folder that cannot be listed counts as holding the name: nothing is renamed blind.
+    if (!RunRemoteRequest([&] {
+            return vd::GetRemoteOperations().FetchFolder(0, account, folder, request, listed, error);
+        }))
+        return true;
+    return std::any_of(listed.begin(), listed.end(), [&](const korta::FileItem& item) { return item.name == sName; });
 }
 
 bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sError)
@@ -237,14 +255,10 @@ bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sE
     item.url = f.sFilePath;
     item.type = korta::FileItemType::File;
     item.bShowProgressDialog = false;
-    // The request waits for its answer, which only a thread other than the window's may do.
-    auto deleted = std::async(std::launch::async, [&] {
-        return vd::GetRemoteOperations().FileSave(0, account, item.remotePath, wxString(),
-                                                  vd::RemoteOperations::kDelete, FileItemList{item});
-    });
-    WaitKeepingWindowDrawn(
-        [&] { return deleted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    if (deleted.get())
+    if (RunRemoteRequest([&] {
+            return vd::GetRemoteOperations().FileSave(0, account, item.remotePath, wxString(),
+                                                      vd::RemoteOperations::kDelete, FileItemList{item});
+        }))
         return true;
     sError = vd::FailedRequestReason();
     return false;
@@ -301,8 +315,12 @@ void vdxFindDuplicatesDlg::RenameRow(long row, const wxString& sTyped)
     wxString archive, inside;
     const bool member = f.bIsArchive && SplitTarMemberPath(oldPath, archive, inside);
     const wxString newInside = member ? newPath.Mid(archive.length() + 1) : wxString();
-    // A member's name is in use when its archive holds another member of it.
+    const bool remote = IsRemote(f);
+    // A member's name is in use when its archive holds another member of it; a remote file's when its folder's
+    // listing has it (a server may replace a file renamed onto).
     auto inUse = [&] {
+        if (remote)
+            return RemoteNameInUse(f, name);
         if (!member) {
             struct stat st;
             return lstat(newPath.fn_str(), &st) == 0;
@@ -317,9 +335,14 @@ void vdxFindDuplicatesDlg::RenameRow(long row, const wxString& sTyped)
     } else if (inUse()) {
         if (newPath.CmpNoCase(oldPath) != 0)
             Message("The name " + sTyped + " is already used in this folder. Please use a different name.");
-    } else if (StillAsFound(row)) {
+    } else if (remote || StillAsFound(row)) {
         wxString error;
-        if (member) {
+        if (remote) {
+            vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
+            const wxString account = AccountOfFound(f);
+            renamed = bridge && !account.empty() &&
+                      RunRemoteRequest([&] { return bridge->RenameFile(0, account, oldPath, name, error); });
+        } else if (member) {
             TarMemberEdits edits;
             edits.rename[inside] = newInside;
             renamed = RewriteTarMembers(archive, edits, error);

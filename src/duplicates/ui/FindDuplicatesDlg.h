@@ -186,6 +186,10 @@ private:
     bool ConfirmDelete(int nCount, bool bTrash, bool bLastCopies, bool bRemote, bool bLocal);
     // Deletes one found remote file on its server, the window kept drawn until the server has answered.
     bool DeleteRemoteFile(const stDupFileData& f, wxString& sError);
+    // Whether the remote file's folder already holds the name, asked of its server.
+    bool RemoteNameInUse(const stDupFileData& f, const wxString& sName);
+    // Runs a remote request that waits for its answer on a thread of its own, the window kept drawn meanwhile.
+    bool RunRemoteRequest(const std::function<bool()>& request);
     // The remote account of a found remote file: the remembered one for its path, else the one its server is.
     wxString AccountOfFound(const stDupFileData& f) const;
     void WaitKeepingWindowDrawn(const std::function<bool()>& done);

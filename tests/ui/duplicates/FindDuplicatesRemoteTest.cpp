@@ -1,6 +1,6 @@
 // A remote search folder in the find-duplicates window against a loopback FTP server: typed in without the
-// password it held, searched by content, its files handed to a compare as addresses, deleted on the server when
-// asked and never renamed from here.
+// password it held, searched by content, its files handed to a compare as addresses, renamed and deleted on the
+// server when asked.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,6 +24,7 @@
 #include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
 #include "support/TempHome.h"
 #include "themes/ThemeLibrary.h"
 
@@ -118,7 +119,7 @@ protected:
     Dlg* dlg_ = nullptr;
 };
 
-TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndItsFilesDeletedOnTheServer)
+TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedAndItsFilesComparedRenamedAndDeletedOnTheServer)
 {
     RecordingPrompt prompt(wxID_OK);
     Add(wxString::Format("ftp://someone:secret@127.0.0.1:%d/elsewhere/", server_->port));
@@ -161,14 +162,22 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndItsFilesDeletedOn
     std::ifstream in(std::string(copy.fn_str()));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "same bytes");
 
-    // Renaming is refused with a reason; deleting asks about the server and removes the file there.
+    // Renaming onto a name the folder has is refused; a free name renames the file on the server.
     const long bRow = dlg_->CurrentGroup()[0].sFilePath.EndsWith("b.txt") ? 0 : 1;
+    std::ofstream(server_->root / "window-search" / "sub" / "taken.txt") << "kept";
     prompt.messages.clear();
-    dlg_->RenameRow(bRow, "renamed.txt");
+    dlg_->RenameRow(bRow, "taken.txt");
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_NE(prompt.messages[0].find(L"is a remote file"), std::wstring::npos);
+    EXPECT_NE(prompt.messages[0].find(L"is already used"), std::wstring::npos);
     EXPECT_TRUE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
+    dlg_->RenameRow(bRow, "renamed.txt");
+    EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(bRow)].sFilePath, address_ + "/sub/renamed.txt");
+    EXPECT_FALSE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
+    EXPECT_EQ(readBytes(server_->root / "window-search" / "sub" / "taken.txt"), "kept");
+    std::ifstream renamed(server_->root / "window-search" / "sub" / "renamed.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(renamed), {}), "same bytes");
 
+    // Deleting asks about the server and removes the file there.
     rows->SetItemState(1 - bRow, 0, wxLIST_STATE_SELECTED);
     prompt.messages.clear();
     Menu(Dlg::ID_MENU_DELETE);
@@ -176,7 +185,7 @@ TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedComparedAndItsFilesDeletedOn
     EXPECT_EQ(prompt.messages[0], L"Do you wish to delete this file from the server?");
     EXPECT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(bRow)].bIsDeleted);
     EXPECT_FALSE(dlg_->CurrentGroup()[static_cast<size_t>(1 - bRow)].bIsDeleted);
-    EXPECT_FALSE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
+    EXPECT_FALSE(fs::exists(server_->root / "window-search" / "sub" / "renamed.txt"));
     EXPECT_TRUE(fs::exists(server_->root / "window-search" / "a.txt"));
 
     dlg_->Close(true);
