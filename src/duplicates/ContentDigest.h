@@ -47,6 +47,10 @@ public:
         return state == State::Head || state == State::ReadingFull || state == State::Full ? &m_head : nullptr;
     }
 
+    // The first block's digest of a file whose head has been read, also after a later whole read failed; no
+    // meaning before Head answered it.
+    const Digest& HeadAsRead() const { return m_head; }
+
     // True once reading this file has failed.
     bool Unreadable() const { return m_state.load(std::memory_order_acquire) == State::Unreadable; }
 

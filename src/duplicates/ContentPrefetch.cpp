@@ -44,12 +44,11 @@ void ContentPrefetch::ReadFullFiles()
 {
     for (std::size_t j = m_nextFull++; j < m_fullJobs.size() && !Stopping(); j = m_nextFull++) {
         const FullJob& job = m_fullJobs[j];
-        const Item& item = m_items[job.item];
         if (job.partner == kNoPartner)
-            m_digests[job.item].FullOfNative(item.path, item.size);
+            m_digests[job.item].FullOfNative(job.path, job.size);
         else
-            ContentDigest::SettlePair(m_digests[job.item], item.path, m_digests[job.partner],
-                                      m_items[job.partner].path, item.size);
+            ContentDigest::SettlePair(m_digests[job.item], job.path, m_digests[job.partner], job.partnerPath,
+                                      job.size);
     }
 }
 
@@ -92,16 +91,14 @@ bool ContentPrefetch::Start()
     }
     std::sort(m_fullJobs.begin(), m_fullJobs.end(),
               [](const FullJob& a, const FullJob& b) { return a.item < b.item; });
-    // Paths no reader will need again are let go: most files are told apart by their first block.
-    std::vector<bool> needed(m_items.size(), false);
-    for (const FullJob& job : m_fullJobs) {
-        needed[job.item] = true;
+    // The jobs take the paths they read; the items, most told apart by their first block, are let go.
+    for (FullJob& job : m_fullJobs) {
+        job.size = m_items[job.item].size;
+        job.path = std::move(m_items[job.item].path);
         if (job.partner != kNoPartner)
-            needed[job.partner] = true;
+            job.partnerPath = std::move(m_items[job.partner].path);
     }
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (!needed[i])
-            std::string().swap(m_items[i].path);
+    std::vector<Item>().swap(m_items);
     for (unsigned r = 0; r < m_uiReaders && !m_fullJobs.empty(); ++r)
         m_readers.emplace_back([this] { ReadFullFiles(); });
     return true;

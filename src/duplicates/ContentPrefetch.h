@@ -29,6 +29,8 @@ public:
     // compared with. Returns the digest the matching is to use for it, valid while this lives. Only a group whose
     // every file the matching may compare is added here (pairable) may have two of its files settled as a pair.
     ContentDigest* Add(std::string sNativePath, std::uint64_t ullSize, std::uint32_t group, bool pairable);
+    // Room for this many files before they are added: a vector grown by doubling holds up to half again.
+    void Reserve(std::size_t files) { m_items.reserve(files); }
 
     // Reads every first block, the calling thread helping; then starts reading in the background the whole files
     // whose first blocks equal another's of their group. False when the search was cancelled meanwhile.
@@ -45,6 +47,8 @@ private:
     struct FullJob {
         std::size_t item;
         std::size_t partner;
+        std::uint64_t size = 0;
+        std::string path, partnerPath; // the items' own, moved here when the job is made
     };
     static constexpr std::size_t kNoPartner = static_cast<std::size_t>(-1);
     // Each reader takes the next item not yet taken, so items are read about in the order they were added.

@@ -2,6 +2,7 @@
 #include "duplicates/DuplicateMatcher.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <wx/intl.h>
 
@@ -35,7 +36,8 @@ wxString AppendPart(const wxString& key, const wxString& part) { return key.empt
 
 wxString ContentGroup(int number) { return wxString::Format(_("<Content> Group%d"), number); }
 
-int NumberOf(std::map<wxString, int>& numbers, const wxString& text)
+template <typename Text>
+int NumberOf(std::map<Text, int>& numbers, const Text& text)
 {
     const auto it = numbers.find(text);
     if (it != numbers.end())
@@ -43,6 +45,13 @@ int NumberOf(std::map<wxString, int>& numbers, const wxString& text)
     const int number = static_cast<int>(numbers.size()) + 1;
     numbers.emplace(text, number);
     return number;
+}
+
+std::uint64_t HeadKey(const ContentDigest::Digest& d)
+{
+    std::uint64_t key = 0;
+    std::memcpy(&key, d.data(), sizeof key);
+    return key;
 }
 
 std::int64_t Seconds(const wxDateTime& when) { return when.IsValid() ? when.GetValue().GetValue() / 1000 : 0; }
@@ -136,7 +145,8 @@ DuplicateMatcher::Stored* DuplicateMatcher::FindByContent(Run& run, Stored& cand
             s.ownDigest = std::make_unique<ContentDigest>();
             s.digest = s.ownDigest.get();
         }
-        const ContentDigest::Digest* d = whole ? s.digest->Full(s.path, s.size) : s.digest->Head(s.path, s.size);
+        const wxString path = m_contentPath ? m_contentPath(s.path.Unpack()) : s.path.Unpack();
+        const ContentDigest::Digest* d = whole ? s.digest->Full(path, s.size) : s.digest->Head(path, s.size);
         // Counted when the matching first meets it, whoever tried to read it first.
         if (!d && !s.unreadableCounted) {
             s.unreadableCounted = true;
@@ -154,17 +164,16 @@ DuplicateMatcher::Stored* DuplicateMatcher::FindByContent(Run& run, Stored& cand
     const ContentDigest::Digest* own = head(candidate);
     for (; index.hashedUpTo < run.files.size(); ++index.hashedUpTo)
         if (const ContentDigest::Digest* d = head(*run.files[index.hashedUpTo]))
-            index.byHead[*d].push_back(run.files[index.hashedUpTo]);
+            index.byHead.emplace(HeadKey(*d), run.files[index.hashedUpTo]); // after its equals: found order
     if (!own)
-        return nullptr;
-    const auto alike = index.byHead.find(*own);
-    if (alike == index.byHead.end())
         return nullptr;
     const bool dates = m_criteria.m_bFileDate;
     const std::int64_t created = m_criteria.m_bCreationDate ? Seconds(file.dtDateCreationTime) : 0;
     const std::int64_t modified = m_criteria.m_bModifiedDate ? Seconds(file.dtDateModificationTime) : 0;
-    for (Stored* s : alike->second) {
-        if (s->size != candidate.size)
+    const auto [from, to] = index.byHead.equal_range(HeadKey(*own));
+    for (auto it = from; it != to; ++it) {
+        Stored* s = it->second;
+        if (s->size != candidate.size || s->digest->HeadAsRead() != *own)
             continue;
         const ContentDigest::Digest* theirs = full(*s);
         const ContentDigest::Digest* mine = full(candidate);
@@ -185,7 +194,7 @@ stDupFileData DuplicateMatcher::Record(const Stored& s) const
     if (s.whole)
         return *s.whole;
     stDupFileData f;
-    f.sFilePath = s.path;
+    f.sFilePath = s.path.Unpack();
     f.ullFileSize = s.size;
     f.dtDateCreationTime = wxDateTime(static_cast<time_t>(s.created));
     f.dtDateModificationTime = wxDateTime(static_cast<time_t>(s.modified));
@@ -226,7 +235,7 @@ wxString DuplicateMatcher::KeyFor(const Stored& match, const RunKey& runKey, con
     if (m_criteria.m_bFileSize)
         key = AppendPart(key, SizePart(candidate.ullFileSize));
     if (m_criteria.m_bFileContent)
-        key = AppendPart(key, ContentGroup(NumberOf(m_identicalPaths, match.path)));
+        key = AppendPart(key, ContentGroup(NumberOf(m_identicalPaths, match.path.Bytes())));
     if (m_criteria.m_bFileDate) {
         key = AppendPart(key, DatePart(candidate));
         // Without name and size the dates would make unreadable keys: number the combinations instead.
@@ -242,7 +251,7 @@ void DuplicateMatcher::StoreFile(stDupFileData file, ContentDigest* pDigest)
         return; // no file can ever equal another: nothing to keep
     const RunKey key = KeyOf(file);
     Stored& candidate = m_storage.emplace_back();
-    candidate.path = file.sFilePath;
+    candidate.path = PackedPath(file.sFilePath);
     candidate.size = file.ullFileSize;
     candidate.created = Seconds(file.dtDateCreationTime);
     candidate.modified = Seconds(file.dtDateModificationTime);

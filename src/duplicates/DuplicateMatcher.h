@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,7 @@
 
 #include "duplicates/ContentDigest.h"
 #include "duplicates/DupFileData.h"
+#include "duplicates/PackedPath.h"
 
 class vdxDuplicateCriteria;
 
@@ -39,6 +41,9 @@ public:
     // The per-file step: match the file against those found so far. A digest read ahead for the file may come
     // with it; it must outlive the matching.
     void StoreFile(stDupFileData file, ContentDigest* pDigest = nullptr);
+    // Where a file's content is read from when it is not its path (remote files: their local copies).
+    using ContentPathOf = std::function<wxString(const wxString& sPath)>;
+    void SetContentPath(ContentPathOf contentPath) { m_contentPath = std::move(contentPath); }
     // Frees the files kept for matching; the groups stay.
     void ReleaseSortedSet();
 
@@ -72,7 +77,7 @@ private:
     };
     // A kept file, in few bytes: most files found never join a group.
     struct Stored {
-        wxString path;
+        PackedPath path;
         std::uint64_t size = 0;
         std::int64_t created = 0, modified = 0; // whole seconds
         std::uint32_t permissions = 0;
@@ -83,8 +88,10 @@ private:
     };
     // With content: the files of a run by the digest of their first block, each list in the order found; files
     // from hashedUpTo on are not in it yet. Made for runs of two files or more: a file alone is never read.
+    // Keyed by the digest's first eight bytes, which a node holds in less than a third of the whole digest's
+    // room; files of a key in the order found, those whose whole first-block digest differs skipped on lookup.
     struct RunIndex {
-        std::map<ContentDigest::Digest, std::vector<Stored*>> byHead;
+        std::multimap<std::uint64_t, Stored*> byHead;
         std::size_t hashedUpTo = 0;
     };
     struct Run {
@@ -102,13 +109,14 @@ private:
 
     const vdxDuplicateCriteria& m_criteria;
     DuplicateMatchEvents* m_pEvents;
+    ContentPathOf m_contentPath;
     bool m_bDatesNeverEqual; // the date criterion with neither kind of date: nothing is ever a duplicate
     bool m_bDatesInOrder;    // dates order the kept files (dates chosen, content not)
 
     std::deque<Stored> m_storage;
     std::map<RunKey, Run> m_runs;
     // Content group numbers: the path of a group's first file -> its 1-based number, in order of first match.
-    std::map<wxString, int> m_identicalPaths;
+    std::map<std::string, int> m_identicalPaths;
     std::map<wxString, int> m_keyValues;
     std::uint64_t m_ullUnreadable = 0;
 

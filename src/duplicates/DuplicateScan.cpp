@@ -13,9 +13,12 @@
 #include "duplicates/ContentPrefetch.h"
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/FDUtils.h"
+#include "duplicates/FDRemotePaths.h"
 #include "duplicates/NamePatterns.h"
+#include "duplicates/RemoteFolderSource.h"
 #include "duplicates/TarMembers.h"
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/RemotePath.h"
 
 namespace {
 
@@ -101,7 +104,7 @@ bool DuplicateScan::Keep(const wxString& sFullPath, const struct stat& st)
         ++m_stats.sameFileAgain;
         return false;
     }
-    m_found.push_back(Found{sFullPath, static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
+    m_found.push_back(Found{PackedPath(sFullPath), static_cast<std::uint64_t>(st.st_size), st.st_ctime, st.st_mtime,
                             static_cast<std::uint32_t>(st.st_mode)});
     return true;
 }
@@ -123,8 +126,70 @@ void DuplicateScan::WalkTar(const wxString& sArchive, const struct stat& st)
         const wxString full = sArchive + "/" + m.sName;
         if (EnumerateDir(m_criteria, full, false) && EnumerateFile(m_criteria, name) &&
             vdxFDUtils::ApplyIgnoreOptions(m_criteria, full, m.ullSize))
-            m_found.push_back(Found{full, m.ullSize, 0, m.llModified, m.uiMode, true});
+            m_found.push_back(Found{PackedPath(full), m.ullSize, 0, m.llModified, m.uiMode, true});
     }
+}
+
+namespace {
+
+// Remote names are outside input: one that is no plain name would put its local copy elsewhere.
+bool IsPlainName(const wxString& sName) { return !sName.empty() && sName != "." && sName != ".." && !sName.Contains("/"); }
+
+} // namespace
+
+bool DuplicateScan::WalkRemote(const wxString& sFolder, bool bSubfolders)
+{
+    if (!m_pRemote)
+        return true;
+    const wxString top = sFolder.EndsWith("/") ? sFolder : sFolder + "/";
+    if (m_matcher.ComparesContent()) {
+        wxString local;
+        if (m_pRemote->Download(top, bSubfolders, local))
+            m_remoteCopies.push_back(RemoteCopy{top, local.EndsWith("/") ? local : local + "/"});
+        if (m_control.Cancelled())
+            return false;
+    }
+    std::deque<wxString> folders{top};
+    std::vector<RemoteFolderSource::Entry> entries;
+    for (bool first = true; !folders.empty(); first = false) {
+        const wxString folder = std::move(folders.front());
+        folders.pop_front();
+        wxString withoutSlash = folder;
+        withoutSlash.RemoveLast();
+        if (!first && !EnumerateDir(m_criteria, withoutSlash, true))
+            continue;
+        entries.clear();
+        if (!m_pRemote->List(folder, entries))
+            ++m_stats.unreadableFolders;
+        if (m_control.TestDestroy())
+            return false;
+        for (const RemoteFolderSource::Entry& e : entries) {
+            if (!IsPlainName(e.name))
+                continue;
+            if (e.folder) {
+                if (bSubfolders)
+                    folders.push_back(folder + e.name + "/");
+                continue;
+            }
+            const wxString full = folder + e.name;
+            if (!EnumerateDir(m_criteria, full, false) || !EnumerateFile(m_criteria, e.name) ||
+                !vdxFDUtils::ApplyIgnoreOptionsForFTP(m_criteria, e.name, e.size))
+                continue;
+            Found found{PackedPath(full), e.size, 0, e.modified.IsValid() ? e.modified.GetTicks() : 0,
+                        e.permissions};
+            found.remote = true;
+            m_found.push_back(std::move(found));
+        }
+    }
+    return true;
+}
+
+wxString DuplicateScan::ContentPath(const wxString& sPath) const
+{
+    for (const RemoteCopy& copy : m_remoteCopies)
+        if (sPath.StartsWith(copy.address))
+            return copy.localFolder + sPath.Mid(copy.address.length());
+    return sPath;
 }
 
 bool DuplicateScan::Walk(const wxString& sFolder, bool bSubfolders)
@@ -196,7 +261,7 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     if (m_criteria.m_bFileName) {
         names.reserve(count);
         for (const Found& f : m_found)
-            names.push_back(m_matcher.NameKey(f.path));
+            names.push_back(m_matcher.NameKey(f.path.Unpack()));
     }
     auto sameName = [&](std::uint32_t a, std::uint32_t b) { return names.empty() || names[a] == names[b]; };
     std::vector<std::uint32_t> order;
@@ -220,7 +285,7 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
             bool members = false;
             for (std::size_t j = k; j < end; ++j) {
                 groupOf[order[j]] = static_cast<std::uint32_t>(pairable.size());
-                members |= m_found[order[j]].member;
+                members |= m_found[order[j]].member || m_found[order[j]].remote;
             }
             pairable.push_back(!members);
         }
@@ -230,9 +295,10 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     // settled by pairs, as the matching hashes the member.
     std::vector<std::string> natives(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (groupOf[i] == kAlone || m_found[i].member)
+        if (groupOf[i] == kAlone || m_found[i].member || m_found[i].remote)
             continue;
-        const wxScopedCharBuffer native = m_found[i].path.fn_str();
+        const wxString path = m_found[i].path.Unpack(); // the buffer may point into it
+        const wxScopedCharBuffer native = path.fn_str();
         if (native.data())
             natives[i].assign(native.data(), native.length());
         else
@@ -242,8 +308,15 @@ void DuplicateScan::PlanReading(ContentPrefetch& prefetch, std::vector<ContentDi
     for (std::uint32_t i = 0; i < count; ++i)
         alone[i] = groupOf[i] == kAlone;
     digests.assign(count, nullptr);
+    auto read = [&](std::uint32_t i) {
+        return groupOf[i] != kAlone && !m_found[i].member && !m_found[i].remote && !natives[i].empty();
+    };
+    std::size_t reading = 0;
     for (std::uint32_t i = 0; i < count; ++i)
-        if (groupOf[i] != kAlone && !m_found[i].member && !natives[i].empty())
+        reading += read(i) ? 1 : 0;
+    prefetch.Reserve(reading);
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (read(i))
             digests[i] = prefetch.Add(std::move(natives[i]), m_found[i].size, groupOf[i], pairable[groupOf[i]]);
 }
 
@@ -253,9 +326,14 @@ bool DuplicateScan::Run()
     const bool subfolders = !m_criteria.m_bIgnoreSubFolders;
     // One walk serves as the counting pass: the files it keeps are then matched in the order it met them.
     for (const wxString& folder : folders) {
-        if (m_control.TestDestroy() || !Walk(folder, subfolders))
+        if (m_control.TestDestroy())
+            return false;
+        const bool remote = korta_util::IsFTPFile(folder.wc_str(), nullptr);
+        if (!(remote ? WalkRemote(folder, subfolders) : Walk(folder, subfolders)))
             return false;
     }
+    if (!m_remoteCopies.empty())
+        m_matcher.SetContentPath([this](const wxString& path) { return ContentPath(path); });
     m_stats.filesFound = m_found.size();
     // Only the walk asks whether a file was met before.
     std::set<std::pair<std::uint64_t, std::uint64_t>>().swap(m_seen);
@@ -293,7 +371,17 @@ bool DuplicateScan::Run()
             continue;
         }
         stDupFileData file;
-        file.sFilePath = std::move(found.path);
+        if (found.remote) {
+            const wxString path = found.path.Unpack();
+            const wxString name = vdxFDUtils::GetFileName(path);
+            file = vdxRemoteSearch::RemoteFoundFile(path.Left(path.length() - name.length()), name, found.size,
+                                                   WholeSeconds(static_cast<time_t>(found.modified)), found.mode);
+            m_matcher.StoreFile(std::move(file), nullptr);
+            if (m_pEvents && ++counter % step == 0)
+                m_pEvents->OnProgressStep();
+            continue;
+        }
+        file.sFilePath = found.path.Unpack();
         file.ullFileSize = found.size;
         // Creation as the platform reports it for a file's times: its status change time.
         // A member's header carries no creation time.

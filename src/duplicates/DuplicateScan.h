@@ -18,9 +18,11 @@
 
 #include "duplicates/DupFileData.h"
 #include "duplicates/DuplicateMatcher.h"
+#include "duplicates/PackedPath.h"
 
 class ContentDigest;
 class ContentPrefetch;
+class RemoteFolderSource;
 class vdxDuplicateCriteria;
 
 // Pause, continue and cancel of a running search, asked from another thread.
@@ -68,6 +70,9 @@ public:
     DuplicateScan(const vdxDuplicateCriteria& criteria, DuplicateScanControl& control,
                   DuplicateScanEvents* pEvents = nullptr);
 
+    // Where remote search folders are listed and downloaded; without one they give no files. Not owned.
+    void SetRemoteSource(RemoteFolderSource* pSource) { m_pRemote = pSource; }
+
     // Runs the whole search; false when it was cancelled.
     bool Run();
 
@@ -78,6 +83,9 @@ public:
 private:
     // Collects the files of one search folder that pass the filters; false when the search must end.
     bool Walk(const wxString& sFolder, bool bSubfolders);
+    // The files of a remote search folder, folder by folder, breadth first; downloaded first when contents are
+    // compared. False when the search must end.
+    bool WalkRemote(const wxString& sFolder, bool bSubfolders);
     // The archive's members as found files, the archive itself kept once like any file.
     void WalkTar(const wxString& sArchive, const struct stat& st);
     bool Keep(const wxString& sFullPath, const struct stat& st);
@@ -94,15 +102,25 @@ private:
     DuplicateScanStats m_stats;
     // What the walk keeps of each file until it is matched: few bytes, as a tree may hold millions.
     struct Found {
-        wxString path;
+        PackedPath path;
         std::uint64_t size;
         std::int64_t changed, modified;
         std::uint32_t mode;
         bool member = false; // of a tar archive: no creation time, its path holds the archive's
+        bool remote = false; // its path is an address; its content, when compared, is read from a local copy
     };
+    // A remote search folder's address (ending in "/") and where its copy was downloaded.
+    struct RemoteCopy {
+        wxString address;
+        wxString localFolder;
+    };
+    // The local copy a remote file's content is read from; the path itself for other files.
+    wxString ContentPath(const wxString& sPath) const;
     // A deque: it grows without copying, and the matching frees it from the front as it goes.
     std::deque<Found> m_found;
     // Device and inode of every file kept, so no file is ever its own duplicate.
     std::set<std::pair<std::uint64_t, std::uint64_t>> m_seen;
     unsigned m_uiRange = 0;
+    RemoteFolderSource* m_pRemote = nullptr;
+    std::vector<RemoteCopy> m_remoteCopies;
 };

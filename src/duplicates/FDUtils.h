@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
+
+#include "duplicates/FDRemotePaths.h"
 
 class vdxDuplicateCriteria;
 
@@ -37,6 +40,24 @@ public:
     // True when the file passes the ignore options that are on.
     static bool ApplyIgnoreOptions(const vdxDuplicateCriteria& criteria, const wxString& sFullPath,
                                    std::uint64_t ullSize);
+    // The remembered remote search paths. Loading empties the list and fills it from the stored setting (items
+    // "path<TAB>account id", head first; the first 50 only, those without a path or an id around their first tab
+    // skipped), so the list ends in the reverse of the stored order. Saving writes a list that is not empty and
+    // both settings files at once; an empty list leaves the setting as it was.
+    static void LoadFTPAccountsList(FTPAccountsList& list);
+    static void LoadFTPAccountsList(FTPAccountsList& list, const wxArrayString& items);
+    static void SaveFTPAccountsList(const FTPAccountsList& list);
+    // Adds the pair at the head (the path given a trailing "/"), replacing an entry of that path with another
+    // account; nothing for an empty path or id, or when the same pair is held already.
+    static void AddFTPAccontToList(FTPAccountsList& list, const wxString& sPath, const wxString& sAccountId);
+    // The entry of the path (given a trailing "/"): equal to it, or in prefix mode one the path begins with; of
+    // several, the one nearest the tail. Null when none; the account id is written only when one is found.
+    static const stFTPAccountsList* FindAccountByPath(const FTPAccountsList& list, const wxString& sPath,
+                                                      wxString& sAccountId, bool bPrefix);
+    // The zero-byte and hidden-name options for a listed remote file.
+    static bool ApplyIgnoreOptionsForFTP(const vdxDuplicateCriteria& criteria, const wxString& sName,
+                                         std::uint64_t ullSize);
+
     // The user's trash folder (the desktop's data folder + "/Trash").
     static wxString UserTrashPath();
     // True when the path lies in a trash folder: the user's own, or a mount's ".Trash" / ".Trash-<uid>". Whole

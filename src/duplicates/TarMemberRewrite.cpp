@@ -254,6 +254,32 @@ void Rename(Block& h, std::vector<Extension>& extensions, const std::string& nam
         extensions.push_back(MakeExtension(kPaxHeader, "PaxHeader", PaxRecord("path", name), h, true));
 }
 
+// The member's header given the size and time of the file that replaces its data; a pax extension's own size
+// and time records go, so the header's fields are what counts. False when the size does not fit the header.
+bool Resize(Block& h, std::vector<Extension>& extensions, std::uint64_t size, std::int64_t modified)
+{
+    char text[16];
+    if (size >= (std::uint64_t{1} << 33))
+        return false; // eleven octal digits
+    std::snprintf(text, sizeof text, "%011llo", static_cast<unsigned long long>(size));
+    PutField(h, kSize, text);
+    std::snprintf(text, sizeof text, "%011llo", static_cast<unsigned long long>(modified < 0 ? 0 : modified));
+    PutField(h, kTime, text);
+    SetChecksum(h);
+    for (Extension& e : extensions) {
+        if (e.header[kTypeAt] != kPaxHeader)
+            continue;
+        std::vector<std::pair<std::string, std::string>> records;
+        ParsePax(e.data.substr(0, e.size), records);
+        std::string bytes;
+        for (const auto& [key, value] : records)
+            if (key != "size" && key != "mtime")
+                bytes += PaxRecord(key, value);
+        e = MakeExtension(kPaxHeader, FieldText(e.header, kName), bytes, h, true);
+    }
+    return true;
+}
+
 class Copier {
 public:
     Copier(int in, korta_util::AtomicFile& out) : in_(in), out_(out) {}
@@ -276,6 +302,20 @@ public:
             n -= want;
         }
         return true;
+    }
+    // Copies a local file's bytes, padded to whole blocks; false when it cannot be read to its size.
+    bool File(int fd, std::uint64_t size)
+    {
+        buffer_.resize(kCopyChunk);
+        for (std::uint64_t left = size; left > 0;) {
+            const std::size_t want = left < kCopyChunk ? static_cast<std::size_t>(left) : kCopyChunk;
+            bool atEnd = false;
+            if (!ReadExactly(fd, buffer_.data(), want, atEnd) || !Write(buffer_.data(), want))
+                return false;
+            left -= want;
+        }
+        const std::string padding(Padded(size) - size, '\0');
+        return padding.empty() || Write(padding.data(), padding.size());
     }
     // Copies what is left of the archive.
     bool Rest()
@@ -338,6 +378,7 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
     };
     std::set<wxString> toRemove = edits.remove;
     std::map<wxString, wxString> toRename = edits.rename;
+    std::map<wxString, wxString> toReplace = edits.replace;
     std::vector<Extension> extensions;
     std::optional<std::string> paxPath, longName;
     std::optional<std::uint64_t> paxSize;
@@ -389,8 +430,23 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
             headerName = FieldText(h, kPrefix) + "/" + headerName;
         const wxString name = NameOf(paxPath ? *paxPath : longName ? *longName : headerName);
         bool keep = true;
+        FdCloser replacement{-1};
+        std::uint64_t replacementSize = 0;
         if (IsRegular(type) && toRemove.erase(name)) {
             keep = false;
+        } else if (const auto replaced = toReplace.find(name); IsRegular(type) && replaced != toReplace.end()) {
+            replacement.fd = ::open(korta_util::PathToNative(replaced->second).c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat file {};
+            if (replacement.fd < 0 || ::fstat(replacement.fd, &file) != 0 || !S_ISREG(file.st_mode)) {
+                sError = wxString::Format(_("%s could not be read."), replaced->second);
+                return false;
+            }
+            replacementSize = static_cast<std::uint64_t>(file.st_size);
+            if (!Resize(h, extensions, replacementSize, file.st_mtime)) {
+                sError = wxString::Format(_("%s is too large for its archive."), replaced->second);
+                return false;
+            }
+            toReplace.erase(replaced);
         } else if (const auto renamed = toRename.find(name); IsRegular(type) && renamed != toRename.end()) {
             const std::string newName = BytesOf(renamed->second);
             if (newName.empty())
@@ -405,15 +461,27 @@ bool RewriteTarMembers(const wxString& sArchive, const TarMemberEdits& edits, wx
             if (!copy.Write(h.data(), kBlock))
                 return damaged();
         }
-        if (!copy.Pass(data, keep))
+        if (replacement.fd >= 0) {
+            if (!copy.File(replacement.fd, replacementSize)) {
+                if (copy.WriteFailed())
+                    return unwritable();
+                sError = wxString::Format(_("%s changed while it was written into its archive."), name);
+                return false;
+            }
+            if (!copy.Pass(data, false))
+                return damaged();
+        } else if (!copy.Pass(data, keep)) {
             return damaged();
+        }
         extensions.clear();
         paxPath.reset();
         longName.reset();
         paxSize.reset();
     }
-    if (!toRemove.empty() || !toRename.empty()) {
-        const wxString missing = !toRemove.empty() ? *toRemove.begin() : toRename.begin()->first;
+    if (!toRemove.empty() || !toRename.empty() || !toReplace.empty()) {
+        const wxString missing = !toRemove.empty()   ? *toRemove.begin()
+                                 : !toRename.empty() ? toRename.begin()->first
+                                                     : toReplace.begin()->first;
         sError = wxString::Format(_("%s holds no member %s: it was left as it is."), sArchive, missing);
         return false;
     }

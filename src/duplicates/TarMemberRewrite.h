@@ -1,4 +1,4 @@
-// Deleting and renaming members of a plain tar archive found by a search. The archive is copied block by block,
+// Deleting, renaming and replacing members of a plain tar archive found by a search. The archive is copied block by block,
 // so every member not named keeps its header and bytes exactly, and the copy takes the archive's place in one
 // rename once whole on disk: a failure or a kill leaves the archive as it was.
 #pragma once
@@ -13,6 +13,9 @@
 struct TarMemberEdits {
     std::set<wxString> remove;           // regular members left out, by their exact names
     std::map<wxString, wxString> rename; // a regular member's exact name -> its new name, headers otherwise kept
+    // A regular member's exact name -> a local file whose bytes take its place, with the file's size and
+    // modification time; its name and other header fields are kept.
+    std::map<wxString, wxString> replace;
 };
 
 // False with the reason when the archive cannot be read, is damaged, names no member the edits name, or cannot

@@ -425,6 +425,27 @@ bool RemoteBridge::StartUpload(int session, const wxString& accountId, const wxS
         error);
 }
 
+bool RemoteBridge::RenameFile(int session, const wxString& accountId, const wxString& url, const wxString& newName,
+                              wxString& error)
+{
+    const wxString path = RemotePathOf(url);
+    wxString folder, name;
+    SplitRemote(path, folder, name);
+    if (name.empty() || newName.empty() || newName.Contains("/") || newName == "." || newName == "..") {
+        error = _("The address names no remote file, or the new name is no plain name.");
+        return false;
+    }
+    const wxString target = folder + newName;
+    Answer answer;
+    const bool ok = Wait(session, AccountFor(accountId, url), korta::RenameCmd,
+                         [&](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {
+                             return w.RenameStart(path, target, r, o);
+                         },
+                         answer);
+    error = answer.error;
+    return ok;
+}
+
 bool RemoteBridge::UploadFile(int session, const wxString& accountId, const wxString& url,
                               const wxString& localFile, wxString& error)
 {

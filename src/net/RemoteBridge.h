@@ -61,6 +61,11 @@ public:
     bool UploadFile(int session, const wxString& accountId, const wxString& url, const wxString& localFile,
                     wxString& error);
 
+    // The remote file at url given the new name in its folder; the name must not hold "/". A file of that name
+    // already there is the server's to refuse or replace: callers look first.
+    bool RenameFile(int session, const wxString& accountId, const wxString& url, const wxString& newName,
+                    wxString& error);
+
     // Main thread: the same upload, not waiting; done is called on the main thread. False when it could not be
     // started (then done is not called).
     bool StartUpload(int session, const wxString& accountId, const wxString& url, const wxString& localFile,

@@ -3,8 +3,9 @@
 
 wxDEFINE_EVENT(vdxEVTFD_SET_DATA_PTR, wxThreadEvent);
 
-vdxFDScanThread::vdxFDScanThread(wxEvtHandler* pWindow, const vdxDuplicateCriteria& criteria)
-    : m_pWindow(pWindow), m_criteria(criteria)
+vdxFDScanThread::vdxFDScanThread(wxEvtHandler* pWindow, const vdxDuplicateCriteria& criteria,
+                                 std::unique_ptr<RemoteFolderSource> remote)
+    : m_pWindow(pWindow), m_criteria(criteria), m_pRemote(std::move(remote))
 {
 }
 
@@ -23,6 +24,7 @@ void vdxFDScanThread::RunIt()
 void vdxFDScanThread::Entry()
 {
     DuplicateScan scan(m_criteria, m_control, this);
+    scan.SetRemoteSource(m_pRemote.get());
     const bool completed = scan.Run();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_batch.bFinished = true;

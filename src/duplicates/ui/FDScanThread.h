@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/DuplicateScan.h"
+#include "duplicates/RemoteFolderSource.h"
 
 // What the search found since the window last looked.
 struct FDScanBatch {
@@ -34,7 +36,9 @@ wxDECLARE_EVENT(vdxEVTFD_SET_DATA_PTR, wxThreadEvent);
 class vdxFDScanThread : private DuplicateScanEvents {
 public:
     // The criteria are copied: the window may change its own while the search runs.
-    vdxFDScanThread(wxEvtHandler* pWindow, const vdxDuplicateCriteria& criteria);
+    // Remote search folders are reached through remote, which may be null.
+    vdxFDScanThread(wxEvtHandler* pWindow, const vdxDuplicateCriteria& criteria,
+                    std::unique_ptr<RemoteFolderSource> remote = nullptr);
     // Cancels a search still running and waits for its thread.
     ~vdxFDScanThread() override;
     vdxFDScanThread(const vdxFDScanThread&) = delete;
@@ -60,6 +64,7 @@ private:
 
     wxEvtHandler* m_pWindow;
     vdxDuplicateCriteria m_criteria;
+    std::unique_ptr<RemoteFolderSource> m_pRemote;
     DuplicateScanControl m_control;
     std::mutex m_mutex;
     FDScanBatch m_batch;

@@ -1,8 +1,12 @@
 // The find-duplicates window's actions on found files: deleting to the trash, renaming, comparing and opening.
 #include <sys/stat.h>
 
+#include <chrono>
+#include <future>
+
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "config/Config.h"
@@ -12,34 +16,25 @@
 #include "duplicates/ui/FDListCtrlEx.h"
 #include "duplicates/ui/FindDuplicatesDlg.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
+#include "duplicates/ui/FoundFileLaunch.h"
 #include "duplicates/ui/FoundRowColours.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/RemotePath.h"
+#include "net/RemoteBridge.h"
+#include "net/RemoteOperations.h"
 #include "foundation/services/Prompt.h"
-#include "foundation/system/ProcessLaunch.h"
 
 namespace {
 
-// Editors a found file opens in when the desktop knows no program for it, in the order tried.
-const char* const kEditors[] = {"hvx", "gedit", "kedit", "KWrite"};
-
-bool ProgramInstalled(const wxString& name)
-{
-    return wxFileExists("/usr/bin/" + name) || wxFileExists("/usr/local/bin/" + name);
-}
-
-// Starts the program with the path as its one argument, never through a shell.
-bool Launch(const wxString& program, const wxString& path)
-{
-    const wxString p = program, a = path;
-    const wchar_t* argv[] = {p.wc_str(), a.wc_str(), nullptr};
-    return korta_util::VDxExecute(argv, wxEXEC_ASYNC, nullptr, nullptr) > 0;
-}
+bool IsRemote(const stDupFileData& f) { return korta_util::IsFTPFile(f.sFilePath.wc_str(), nullptr); }
 
 } // namespace
 
 bool vdxFindDuplicatesDlg::StillAsFound(long row)
 {
     const stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
+    if (IsRemote(f))
+        return true; // only the server's answer to the request can tell
     const std::int64_t modified = f.dtDateModificationTime.GetTicks();
     const FoundFileState state = f.bIsArchive ? CheckFoundMember(f.sFilePath, f.ullFileSize, modified)
                                               : CheckFoundFile(f.sFilePath, f.ullFileSize, modified);
@@ -81,12 +76,20 @@ void vdxFindDuplicatesDlg::OnDelete(wxCommandEvent&)
         OnDeleteFile(rows);
 }
 
-bool vdxFindDuplicatesDlg::ConfirmDelete(int nCount, bool bTrash, bool bLastCopies)
+bool vdxFindDuplicatesDlg::ConfirmDelete(int nCount, bool bTrash, bool bLastCopies, bool bRemote, bool bLocal)
 {
-    const wxString question =
-        nCount == 1 ? (bTrash ? _("Do you wish to move this file to the Trash?") : _("Do you wish to delete this file?"))
-                    : (bTrash ? _("Do you wish to move these ") : _("Do you wish to delete these ")) +
-                          wxString::Format("%d", nCount) + (bTrash ? _(" files to the Trash?") : _(" files?"));
+    const wxString count = wxString::Format("%d", nCount);
+    wxString question;
+    if (bRemote && bLocal)
+        question = _("Do you wish to delete these ") + count + _(" files?");
+    else if (bRemote)
+        question = nCount == 1 ? _("Do you wish to delete this file from the server?")
+                               : _("Do you wish to delete these ") + count + _(" files from the server?");
+    else if (nCount == 1)
+        question = bTrash ? _("Do you wish to move this file to the Trash?") : _("Do you wish to delete this file?");
+    else
+        question = (bTrash ? _("Do you wish to move these ") : _("Do you wish to delete these ")) + count +
+                   (bTrash ? _(" files to the Trash?") : _(" files?"));
     // The last copies of a group are always asked about, whatever the setting: nothing of the file would be
     // left outside the trash.
     if (bLastCopies) {
@@ -121,7 +124,11 @@ void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
     const bool hasTrash = vdxFDUtils::IsTrashPathExist(trash, &flat);
     const size_t remaining = static_cast<size_t>(
         std::count_if(m_vecPath.begin(), m_vecPath.end(), [](const stDupFileData& f) { return !f.bIsDeleted; }));
-    if (!ConfirmDelete(static_cast<int>(rows.size()), hasTrash && !anyMember, rows.size() >= remaining))
+    // The question speaks of the server when the list shows remote files, whichever rows go.
+    const bool remoteSeen = std::any_of(m_vecPath.begin(), m_vecPath.end(), IsRemote);
+    const bool localSeen = !std::all_of(m_vecPath.begin(), m_vecPath.end(), IsRemote);
+    if (!ConfirmDelete(static_cast<int>(rows.size()), hasTrash && !anyMember, rows.size() >= remaining, remoteSeen,
+                       localSeen))
         return;
     auto markDeleted = [this](long row) {
         m_vecPath[static_cast<size_t>(row)].bIsDeleted = 1;
@@ -134,6 +141,14 @@ void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
     std::map<wxString, std::vector<std::pair<long, wxString>>> members;
     for (long row : rows) {
         stDupFileData& f = m_vecPath[static_cast<size_t>(row)];
+        if (IsRemote(f)) {
+            wxString error;
+            if (DeleteRemoteFile(f, error))
+                markDeleted(row);
+            else
+                failures += "\n" + f.sFilePath + (error.empty() ? wxString() : ": " + error);
+            continue;
+        }
         if (!StillAsFound(row))
             continue;
         wxString archive, inside;
@@ -168,6 +183,85 @@ void vdxFindDuplicatesDlg::OnDeleteFile(const std::vector<long>& chosen)
     if (!failures.empty())
         Message(_("These files were not deleted and stay in the list:") + failures);
     UpdateResultButtons();
+}
+
+wxString vdxFindDuplicatesDlg::AccountOfFound(const stDupFileData& f) const
+{
+    wxString account;
+    if (!vdxFDUtils::FindAccountByPath(m_lstFTPAccountsList, f.sFilePath, account, true))
+        if (vd::RemoteBridge* bridge = vd::InstalledRemoteBridge())
+            account = bridge->AccountFor(wxString(), f.sFilePath);
+    return account;
+}
+
+bool vdxFindDuplicatesDlg::RunRemoteRequest(const std::function<bool()>& request)
+{
+    // The request waits for its answer, which only a thread other than the window's may do.
+    auto result = std::async(std::launch::async, request);
+    WaitKeepingWindowDrawn([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return result.get();
+}
+
+bool vdxFindDuplicatesDlg::FetchRemoteCopy(const stDupFileData& f, wxString& sCopy, wxString& sError)
+{
+    vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
+    const wxString account = AccountOfFound(f);
+    if (!bridge || account.empty()) {
+        sError = _("no remote account serves it");
+        return false;
+    }
+    const wxString path = vd::RemoteBridge::RemotePathOf(f.sFilePath);
+    const wxString name = vdxFDUtils::GetFileName(path);
+    sCopy = vdxRemoteSearch::LocalCopyOfFile(m_sTempFolderPath, account, vdxFDUtils::GetParentFolderPath(path), name);
+    if (!wxFileName::Mkdir(vdxFDUtils::GetParentFolderPath(sCopy), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
+        sError = _("the folder for its copy could not be made");
+        return false;
+    }
+    wxString copy = sCopy;
+    if (!RunRemoteRequest([&] { return bridge->FetchFile(0, account, f.sFilePath, copy, sError); }))
+        return false;
+    sCopy = copy;
+    return true;
+}
+
+bool vdxFindDuplicatesDlg::RemoteNameInUse(const stDupFileData& f, const wxString& sName)
+{
+    const wxString folder = vdxFDUtils::GetParentFolderPath(f.sFilePath) + "/";
+    const wxString account = AccountOfFound(f);
+    vd::RemoteFolderRequest request;
+    request.recursive = false;
+    FileItemList listed;
+    wxString error;
+    // A folder that cannot be listed counts as holding the name: nothing is renamed blind.
+    if (!RunRemoteRequest([&] {
+            return vd::GetRemoteOperations().FetchFolder(0, account, folder, request, listed, error);
+        }))
+        return true;
+    return std::any_of(listed.begin(), listed.end(), [&](const korta::FileItem& item) { return item.name == sName; });
+}
+
+bool vdxFindDuplicatesDlg::DeleteRemoteFile(const stDupFileData& f, wxString& sError)
+{
+    const wxString account = AccountOfFound(f);
+    if (account.empty()) {
+        sError = _("no remote account serves it");
+        return false;
+    }
+    const wxString path = vd::RemoteBridge::RemotePathOf(f.sFilePath);
+    const wxString name = vdxFDUtils::GetFileName(path);
+    korta::FileItem item;
+    item.name = name;
+    item.remotePath = path.Left(path.length() - name.length());
+    item.url = f.sFilePath;
+    item.type = korta::FileItemType::File;
+    item.bShowProgressDialog = false;
+    if (RunRemoteRequest([&] {
+            return vd::GetRemoteOperations().FileSave(0, account, item.remotePath, wxString(),
+                                                      vd::RemoteOperations::kDelete, FileItemList{item});
+        }))
+        return true;
+    sError = vd::FailedRequestReason();
+    return false;
 }
 
 // ---- renaming
@@ -221,8 +315,12 @@ void vdxFindDuplicatesDlg::RenameRow(long row, const wxString& sTyped)
     wxString archive, inside;
     const bool member = f.bIsArchive && SplitTarMemberPath(oldPath, archive, inside);
     const wxString newInside = member ? newPath.Mid(archive.length() + 1) : wxString();
-    // A member's name is in use when its archive holds another member of it.
+    const bool remote = IsRemote(f);
+    // A member's name is in use when its archive holds another member of it; a remote file's when its folder's
+    // listing has it (a server may replace a file renamed onto).
     auto inUse = [&] {
+        if (remote)
+            return RemoteNameInUse(f, name);
         if (!member) {
             struct stat st;
             return lstat(newPath.fn_str(), &st) == 0;
@@ -237,9 +335,14 @@ void vdxFindDuplicatesDlg::RenameRow(long row, const wxString& sTyped)
     } else if (inUse()) {
         if (newPath.CmpNoCase(oldPath) != 0)
             Message("The name " + sTyped + " is already used in this folder. Please use a different name.");
-    } else if (StillAsFound(row)) {
+    } else if (remote || StillAsFound(row)) {
         wxString error;
-        if (member) {
+        if (remote) {
+            vd::RemoteBridge* bridge = vd::InstalledRemoteBridge();
+            const wxString account = AccountOfFound(f);
+            renamed = bridge && !account.empty() &&
+                      RunRemoteRequest([&] { return bridge->RenameFile(0, account, oldPath, name, error); });
+        } else if (member) {
             TarMemberEdits edits;
             edits.rename[inside] = newInside;
             renamed = RewriteTarMembers(archive, edits, error);
@@ -272,6 +375,10 @@ void vdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
     wxString paths[3];
     for (size_t i = 0; i < rows.size(); ++i) {
         const stDupFileData& f = m_vecPath[static_cast<size_t>(rows[i])];
+        if (IsRemote(f)) {
+            paths[i] = f.sFilePath; // the compare fetches it
+            continue;
+        }
         if (!f.bIsArchive) {
             if (!StillAsFound(rows[i]))
                 return;
@@ -296,23 +403,31 @@ void vdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
 void vdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
 {
     for (long row : SelectedRows()) {
-        const wxString& path = m_vecPath[static_cast<size_t>(row)].sFilePath;
+        wxString path = m_vecPath[static_cast<size_t>(row)].sFilePath;
+        if (IsRemote(m_vecPath[static_cast<size_t>(row)])) {
+            // A copy is opened: the server's file is not changed by what an editor does to it.
+            wxString error;
+            if (!FetchRemoteCopy(m_vecPath[static_cast<size_t>(row)], path, error)) {
+                Message(wxString::Format(_("%s could not be fetched from its server: %s"),
+                                         m_vecPath[static_cast<size_t>(row)].sFilePath, error));
+                continue;
+            }
+        }
         if (m_vecPath[static_cast<size_t>(row)].bIsArchive) {
-            // An editor's changes would have no way back into the archive: members are compared, not opened.
-            Message(wxString::Format(_("%s lies inside an archive: it is left as it is."), path));
+            OpenMember(m_vecPath[static_cast<size_t>(row)]);
             continue;
         }
         if (!wxFileExists(path))
             continue;
-        if (ProgramInstalled(kEditors[0])) {
-            Launch(kEditors[0], path);
+        if (FoundFileProgramInstalled(kFoundFileEditors[0])) {
+            LaunchOnFoundFile(kFoundFileEditors[0], path);
             continue;
         }
         // The desktop's own program for the file, started without a shell.
         if (wxLaunchDefaultApplication(path))
             continue;
-        for (const char* editor : kEditors)
-            if (ProgramInstalled(editor) && Launch(editor, path))
+        for (const char* editor : kFoundFileEditors)
+            if (FoundFileProgramInstalled(editor) && LaunchOnFoundFile(editor, path))
                 break;
     }
 }
@@ -327,6 +442,6 @@ void vdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
     wxString folder = vdxFDUtils::GetParentFolderPath(f.sFilePath), inside;
     if (f.bIsArchive)
         SplitTarMemberPath(f.sFilePath, folder, inside);
-    if (!Launch("gnome-open", folder))
-        Launch("xdg-open", folder);
+    if (!LaunchOnFoundFile("gnome-open", folder))
+        LaunchOnFoundFile("xdg-open", folder);
 }

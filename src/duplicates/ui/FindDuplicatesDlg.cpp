@@ -1,6 +1,7 @@
 // The find-duplicates window: construction, layout, the search set-up and its settings, the search and closing.
 #include "duplicates/ui/FindDuplicatesDlg.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include <wx/button.h>
@@ -8,6 +9,8 @@
 #include <wx/choice.h>
 #include <wx/app.h>
 #include <wx/dirdlg.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
@@ -21,12 +24,15 @@
 #include "config/Config.h"
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/DuplicateGroupRows.h"
+#include "duplicates/FDRemoteSource.h"
 #include "duplicates/FDUtils.h"
 #include "duplicates/ui/FDListCtrlEx.h"
 #include "duplicates/ui/FDScanThread.h"
 #include "duplicates/ui/FindDuplicatesHost.h"
+#include "duplicates/ui/TarProcess.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/BuiltInImages.h"
 #include "themes/ui/KortaListCtrl.h"
@@ -85,6 +91,10 @@ vdxFindDuplicatesDlg::vdxFindDuplicatesDlg(wxWindow* parent, FindDuplicatesHost*
     InitSearchCriteriaList();
     InitIgnoreOptionsList();
     ReadFDSettingsFromConfig();
+    // Opened from a session, the window knows the remote paths it searched before.
+    if (m_pHost)
+        vdxFDUtils::LoadFTPAccountsList(m_lstFTPAccountsList);
+    SetLocalTempPathFTP();
     m_btnRemoveSearchPath->Enable(!m_sArrSelectedFolderPaths.empty());
     ShowProgressBar(false);
     kortaThemes::ThemedWindowTree::Attach(this);
@@ -95,6 +105,10 @@ vdxFindDuplicatesDlg::vdxFindDuplicatesDlg(wxWindow* parent, FindDuplicatesHost*
 vdxFindDuplicatesDlg::~vdxFindDuplicatesDlg()
 {
     StopScan(false);
+    // Editors still open outlive the window: their end must not reach it.
+    for (TarProcess* editor : m_openMemberEditors)
+        editor->Detach();
+    RemoveLocalTempFolder();
     if (m_pHost)
         m_pHost->OnFindDuplicatesClosed(this);
 }
@@ -544,10 +558,31 @@ void vdxFindDuplicatesDlg::FillSearchPaths()
     m_btnRemoveSearchPath->Enable(!m_sArrSelectedFolderPaths.empty());
 }
 
+void vdxFindDuplicatesDlg::SetLocalTempPathFTP()
+{
+    const wxString base = wxFileName::GetTempDir() + "/";
+    for (int n = 0;; ++n) {
+        const wxString candidate = base + wxString::Format("FDFTP%d", n);
+        if (!wxDirExists(candidate)) {
+            m_sTempFolderPath = candidate + "/";
+            return;
+        }
+    }
+}
+
+void vdxFindDuplicatesDlg::RemoveLocalTempFolder()
+{
+    if (!m_sTempFolderPath.empty() && wxDirExists(m_sTempFolderPath))
+        wxFileName::Rmdir(m_sTempFolderPath, wxPATH_RMDIR_RECURSIVE);
+}
+
 void vdxFindDuplicatesDlg::OnBtnAddClick(wxCommandEvent&)
 {
     wxString text = m_edFolderPath->GetValue();
-    const bool remote = text.StartsWith("ftp://") || text.StartsWith("sftp://") || text.StartsWith("ftps://");
+    const bool remote = korta_util::IsFTPFile(text.wc_str(), nullptr);
+    // A password typed into an address would be kept with the search folders: the account holds it.
+    if (remote)
+        text = korta_util::RemovePasswordFromRemotePath(text);
     const unsigned long kind = korta_util::IsArchiveOrFolderOrFile(text, 0);
     const bool archive = kind == korta_util::VD_ARCHIVE_TAR || kind == korta_util::VD_ARCHIVE_ZIP;
     bool valid = archive || vdxFDUtils::IsValidFolderPath(text) == 0;
@@ -558,10 +593,9 @@ void vdxFindDuplicatesDlg::OnBtnAddClick(wxCommandEvent&)
         korta_util::RemoveExtraSlases(text);
         if (text != "/" && text.EndsWith("/"))
             text.RemoveLast();
-        // Remote folders are not searched yet: only a local folder or archive is a valid entry.
         valid = valid && (archive || wxDirExists(text));
     }
-    if (!valid || remote) {
+    if (!valid && !remote) {
         Message(_("Please enter a valid folder path to be added"));
         return;
     }
@@ -570,6 +604,7 @@ void vdxFindDuplicatesDlg::OnBtnAddClick(wxCommandEvent&)
         return;
     }
     m_sArrSelectedFolderPaths.Insert(text, 0);
+    vdxFDUtils::AddFTPAccontToList(m_lstFTPAccountsList, m_AccountList.sFTPPath, m_AccountList.sFTPAccountId);
     FillSearchPaths();
     m_lstSearchPaths->DeselectAll();
     m_lstSearchPaths->SetSelection(0);
@@ -583,8 +618,17 @@ void vdxFindDuplicatesDlg::OnBtnRemoveClick(wxCommandEvent&)
         return;
     std::sort(selected.begin(), selected.end());
     const int lowest = selected[0];
-    for (size_t i = selected.size(); i-- > 0;)
-        m_sArrSelectedFolderPaths.RemoveAt(static_cast<size_t>(selected[i]));
+    for (size_t i = selected.size(); i-- > 0;) {
+        const size_t at = static_cast<size_t>(selected[i]);
+        wxString id;
+        if (const stFTPAccountsList* entry =
+                vdxFDUtils::FindAccountByPath(m_lstFTPAccountsList, m_sArrSelectedFolderPaths[at], id, false)) {
+            const auto it = std::find_if(m_lstFTPAccountsList.begin(), m_lstFTPAccountsList.end(),
+                                         [&](const stFTPAccountsList& e) { return &e == entry; });
+            m_lstFTPAccountsList.erase(it);
+        }
+        m_sArrSelectedFolderPaths.RemoveAt(at);
+    }
     FillSearchPaths();
     if (!m_sArrSelectedFolderPaths.empty())
         m_lstSearchPaths->SetSelection(std::min(lowest, static_cast<int>(m_sArrSelectedFolderPaths.size()) - 1));
@@ -663,6 +707,7 @@ void vdxFindDuplicatesDlg::SaveFDSettingsToConfig()
 {
     vdConfig* cfg = vdConfig::Instance();
     cfg->SetFDSearchFolderPath(m_sArrSelectedFolderPaths);
+    vdxFDUtils::SaveFTPAccountsList(m_lstFTPAccountsList);
     cfg->SetFDIsFileNameChecked(IsChecked(m_lstCriteriaCtrl, kCriterionName));
     cfg->SetFDIsFileSizeChecked(IsChecked(m_lstCriteriaCtrl, kCriterionSize));
     cfg->SetFDIsFileDateChecked(IsChecked(m_lstCriteriaCtrl, kCriterionDate));
@@ -801,7 +846,10 @@ void vdxFindDuplicatesDlg::DoStart()
     m_btnCancelSearch->Enable();
     ShowProgressBar(true);
     m_tbFDTabCtrl->SetSelection(1);
-    m_pScanFolderThread = std::make_unique<vdxFDScanThread>(this, *vdxDuplicateCriteria::GetInstance());
+    RemoveLocalTempFolder();
+    m_pScanFolderThread = std::make_unique<vdxFDScanThread>(
+        this, *vdxDuplicateCriteria::GetInstance(),
+        std::make_unique<FDRemoteSource>(m_lstFTPAccountsList, std::vector<RemoteAccountAddress>(), m_sTempFolderPath));
     m_pScanFolderThread->RunIt();
     Layout();
 }
@@ -821,17 +869,23 @@ void vdxFindDuplicatesDlg::StopScan(bool bKeepHandlingEvents)
     if (!m_pScanFolderThread)
         return;
     m_pScanFolderThread->DoDelete();
-    // A worker inside a slow folder listing sees the cancel only when the listing returns; the window goes on
-    // painting and handling what the system sends it meanwhile, but takes no input.
-    while (bKeepHandlingEvents && m_pScanFolderThread && !m_pScanFolderThread->Finished()) {
+    // A worker inside a slow folder listing sees the cancel only when the listing returns.
+    if (bKeepHandlingEvents)
+        WaitKeepingWindowDrawn([this] { return !m_pScanFolderThread || m_pScanFolderThread->Finished(); });
+    m_pScanFolderThread.reset();
+}
+
+void vdxFindDuplicatesDlg::WaitKeepingWindowDrawn(const std::function<bool()>& done)
+{
+    // The window goes on painting and handling what the system sends it meanwhile, but takes no input.
+    while (!done()) {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
-        // A filtered yield leaves the program's own queued events alone; they are handled here.
+        // A filtered yield leaves the program's own queued events alone (the remote answers among them).
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
         wxMilliSleep(kCloseWaitStepMs);
     }
-    m_pScanFolderThread.reset();
 }
 
 void vdxFindDuplicatesDlg::EnableAllCtrl(bool enable)
@@ -896,6 +950,7 @@ void vdxFindDuplicatesDlg::CloseFD()
 {
     m_bClosing = true;
     StopScan(true);
+    RestoreOpenTarFiles();
     if (m_bIsSearchStarted)
         SaveFDSettingsToConfig();
     ResetData();

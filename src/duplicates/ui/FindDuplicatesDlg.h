@@ -2,6 +2,7 @@
 // their files (open, compare, rename, delete to the trash).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <wx/imaglist.h>
 
 #include "duplicates/DupFileData.h"
+#include "duplicates/FDRemotePaths.h"
 
 class wxButton;
 class wxCheckBox;
@@ -26,6 +28,9 @@ class wxThreadEvent;
 class vdxFDListCtrlEx;
 class vdxFDScanThread;
 class FindDuplicatesHost;
+
+class TarProcess;
+struct stTempTarFileData;
 
 class vdxFindDuplicatesDlg : public wxFrame {
 public:
@@ -96,6 +101,12 @@ public:
     // Renames the file of a locations row to the typed name (the text after its last "/"), in its own folder;
     // what the end of the row's edit does.
     void RenameRow(long row, const wxString& sTyped);
+    // An archive member's editor has ended: its copy goes back into the archive when the editor changed it.
+    void OnMemberEditorEnded(TarProcess* editor);
+    // The editor archive members open in, for tests; empty: the first installed of the usual ones.
+    static void SetMemberEditorForTests(const wxString& program);
+    // A found remote file fetched into the window's folder of copies, there to be opened.
+    bool FetchRemoteCopy(const stDupFileData& f, wxString& sCopy, wxString& sError);
 
     // The common end of every close.
     void CloseFD();
@@ -171,9 +182,29 @@ private:
     void RefreshGroupLabel(const wxString& sKey);
 
     void OnDeleteFile(const std::vector<long>& rows);
-    bool ConfirmDelete(int nCount, bool bTrash, bool bLastCopies);
+    // Remote: files on a server are among the list's rows; local: local ones are.
+    bool ConfirmDelete(int nCount, bool bTrash, bool bLastCopies, bool bRemote, bool bLocal);
+    // Deletes one found remote file on its server, the window kept drawn until the server has answered.
+    bool DeleteRemoteFile(const stDupFileData& f, wxString& sError);
+    // Whether the remote file's folder already holds the name, asked of its server.
+    bool RemoteNameInUse(const stDupFileData& f, const wxString& sName);
+    // Runs a remote request that waits for its answer on a thread of its own, the window kept drawn meanwhile.
+    bool RunRemoteRequest(const std::function<bool()>& request);
+    // The remote account of a found remote file: the remembered one for its path, else the one its server is.
+    wxString AccountOfFound(const stDupFileData& f) const;
+    void WaitKeepingWindowDrawn(const std::function<bool()>& done);
     // The file of a row as the search saw it; false, after telling the user, when it changed or went since.
     bool StillAsFound(long row);
+    // Extracts the member and opens the copy in an editor whose end writes it back.
+    void OpenMember(const stDupFileData& f);
+    // Writes back every member still open in an editor (the window closes) and lets their editors go.
+    void RestoreOpenTarFiles();
+    // Writes the members' copies that changed back into their archive; true when nothing failed. Copies that
+    // could not go back are kept and named in sFailures.
+    bool WriteBackMembers(const wxString& sArchive, const std::vector<stTempTarFileData>& members,
+                          wxString& sFailures);
+    void SetLocalTempPathFTP();
+    void RemoveLocalTempFolder();
     int Message(const wxString& text, long style = 0);
 
     FindDuplicatesHost* m_pHost;
@@ -237,6 +268,14 @@ private:
 
     // the search
     std::unique_ptr<vdxFDScanThread> m_pScanFolderThread;
+    // Remote search folders with the accounts that serve them (newest first); the account of the remote folder
+    // last chosen to be added; the folder of the local copies of remote files (ending in "/", made by the
+    // downloads, emptied at every start and removed with the window).
+    // The editors of archive members open now.
+    std::vector<TarProcess*> m_openMemberEditors;
+    FTPAccountsList m_lstFTPAccountsList;
+    VD_FTP_ACCOUNTS_LIST m_AccountList;
+    wxString m_sTempFolderPath;
     bool m_bIsSearchStarted = false;
     bool m_bIsSearchRunning = false;
     bool m_bPaused = false;

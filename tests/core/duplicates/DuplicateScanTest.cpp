@@ -220,4 +220,40 @@ TEST(DuplicateScan, CancellingWhileFilesAreReadEndsTheSearch)
     EXPECT_FALSE(scan.Run());
 }
 
+TEST(DuplicateScan, OddNamesAreFoundAndReadUnderTheirOwnBytes)
+{
+    // Line breaks, tabs, non-ASCII and the bytes of a lone surrogate. Larger than a first block for the pair read
+    // whole; three of one size told apart by their first block.
+    const std::string big(9000, 'b');
+    std::string bigOther = big;
+    bigOther.back() = 'c';
+    vdtest::TempDir dir;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"odd/tab\t.bin", big},             {"odd/caf\xc3\xa9\nline.bin", big}, {"plain/x.bin", bigOther},
+        {"odd/\xed\xa0\x80.txt", "small"}, {"plain/\xe2\x82\xac.txt", "small"}, {"plain/y.txt", "other"},
+    };
+    for (const auto& [name, bytes] : files)
+        dir.write(name, bytes);
+    const vdxDuplicateCriteria criteria = ByContent(dir.path());
+    DuplicateScanControl control;
+    DuplicateScan scan(criteria, control);
+    ASSERT_TRUE(scan.Run());
+    // Each file as the bytes the file system knows it by, relative to the root.
+    GroupSet groups;
+    const std::string root = dir.path().string() + "/";
+    for (const auto& [key, members] : scan.Matcher().Groups()) {
+        std::vector<std::string> names;
+        for (const stDupFileData& f : members) {
+            const std::string native(f.sFilePath.fn_str());
+            ASSERT_EQ(native.rfind(root, 0), 0u) << native;
+            names.push_back(native.substr(root.size()));
+        }
+        std::sort(names.begin(), names.end());
+        groups.insert(names);
+    }
+    EXPECT_EQ(groups, GroupSet({{"odd/caf\xc3\xa9\nline.bin", "odd/tab\t.bin"},
+                                {"odd/\xed\xa0\x80.txt", "plain/\xe2\x82\xac.txt"}}));
+    EXPECT_EQ(scan.Stats().unreadableFiles, 0u);
+}
+
 } // namespace

@@ -102,6 +102,53 @@ TEST(TarMemberRewrite, DeletedMembersGoAndEveryOtherStaysByteForByte)
     }
 }
 
+TEST(TarMemberRewrite, AReplacedMemberTakesTheFilesBytesAndTimeInItsPlaceUnderItsName)
+{
+    // Longer than the old member and not a whole block, so the padding and every later offset move.
+    const std::string edited = "gamma, edited\n" + std::string(700, 'g');
+    for (const char* format : {"gnu", "posix", "ustar", "python-pax"}) {
+        SCOPED_TRACE(format);
+        vdtest::TempDir dir;
+        const fs::path archive = dir / "t.tar";
+        MakeArchive(dir, archive, format);
+        const std::vector<std::string> before = MemberLines(Members(archive));
+        const fs::path copy = dir.write("edited/c.txt", edited);
+        const auto when = fs::file_time_type::clock::now() - std::chrono::hours(50);
+        fs::last_write_time(copy, when);
+        TarMemberEdits edits;
+        edits.replace = {{"dir/c.txt", wxString::FromUTF8(copy.string())}};
+        wxString error;
+        ASSERT_TRUE(RewriteTarMembers(wxString::FromUTF8(archive.string()), edits, error)) << error;
+        const std::vector<std::string> after = MemberLines(Members(archive));
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (MemberNameOf(before[i]) != "dir/c.txt") {
+                // Same header and content; only its place in the archive may have moved.
+                EXPECT_EQ(before[i].substr(0, before[i].rfind('|')), after[i].substr(0, after[i].rfind('|')));
+                continue;
+            }
+            EXPECT_EQ(MemberNameOf(after[i]), "dir/c.txt");
+            EXPECT_NE(after[i].find("|" + std::to_string(edited.size()) + "|"), std::string::npos) << after[i];
+        }
+        EXPECT_EQ(vdtest::CommandOutput("tar -xOf " + Quoted(archive) + " dir/c.txt"), edited);
+        const std::string mtime = vdtest::CommandOutput("tar --full-time -tvf " + Quoted(archive) + " dir/c.txt");
+        EXPECT_EQ(vdtest::CommandOutput("date -r " + Quoted(copy) + " '+%Y-%m-%d %H:%M:%S'").substr(0, 19),
+                  mtime.substr(mtime.find(" 20") + 1, 19))
+            << mtime;
+    }
+    // A replacement that cannot be read leaves the archive as it was.
+    vdtest::TempDir dir;
+    const fs::path archive = dir / "t.tar";
+    MakeArchive(dir, archive, "gnu");
+    const std::string bytes = vdtest::readBytes(archive);
+    TarMemberEdits edits;
+    edits.replace = {{"dir/c.txt", wxString::FromUTF8((dir / "missing.txt").string())}};
+    wxString error;
+    EXPECT_FALSE(RewriteTarMembers(wxString::FromUTF8(archive.string()), edits, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(vdtest::readBytes(archive), bytes);
+}
+
 TEST(TarMemberRewrite, ARenamedMemberKeepsItsPlaceItsHeaderAndItsBytes)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +150,19 @@ protected:
         ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
         dlg_->SelectGroup(0);
         ASSERT_EQ(Locations()->GetItemCount(), copies);
+    }
+    // tree/pack.tar holding copy.txt and other.txt, and tree/a/copy.txt equal to its copy.txt.
+    fs::path PackWithACopy()
+    {
+        Write("src/copy.txt", "same bytes");
+        Write("src/other.txt", "other bytes");
+        Write("tree/a/copy.txt", "same bytes");
+        const fs::path pack = files_.path() / "tree/pack.tar";
+        EXPECT_EQ(std::system(("tar -cf '" + pack.string() + "' -C '" + (files_.path() / "src").string() +
+                               "' copy.txt other.txt")
+                                  .c_str()),
+                  0);
+        return pack;
     }
     bool RowDeleted(long row) { return dlg_->CurrentGroup()[static_cast<size_t>(row)].bIsDeleted != 0; }
     std::string Trashed() { return CommandOutput("HOME='" + home_.home().path().string() + "' trash-list 2>&1"); }
@@ -547,14 +561,7 @@ TEST_F(FindDuplicatesWindow, AClickOnARowsCheckImageTogglesIt)
 TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsComparedRenamedAndDeletedInItsArchive)
 {
     RecordingPrompt prompt(wxID_OK);
-    Write("src/copy.txt", "same bytes");
-    Write("src/other.txt", "other bytes");
-    Write("tree/a/copy.txt", "same bytes");
-    const fs::path pack = files_.path() / "tree/pack.tar";
-    ASSERT_EQ(std::system(("tar -cf '" + pack.string() + "' -C '" + (files_.path() / "src").string() +
-                           "' copy.txt other.txt")
-                              .c_str()),
-              0);
+    const fs::path pack = PackWithACopy();
     const std::string archive = readBytes(pack);
     Open();
     AddFolder(files_.path() / "tree");
@@ -593,6 +600,52 @@ TEST_F(FindDuplicatesWindow, AMemberOfATarArchiveIsComparedRenamedAndDeletedInIt
     EXPECT_EQ(prompt.message.find(L"Trash"), std::wstring::npos) << std::string(wxString(prompt.message).utf8_str());
     EXPECT_TRUE(RowDeleted(member));
     EXPECT_EQ(CommandOutput("tar -tf '" + pack.string() + "'"), "other.txt\n");
+}
+
+TEST_F(FindDuplicatesWindow, AMemberOpenedInAnEditorGoesBackIntoItsArchiveOnlyWhenEdited)
+{
+    RecordingPrompt prompt(wxID_OK);
+    const fs::path pack = PackWithACopy();
+    const std::string archive = readBytes(pack);
+    const fs::path looker = Write("editors/look", "#!/bin/sh\nexit 0\n");
+    const fs::path editor = Write("editors/edit", "#!/bin/sh\nprintf ' edited' >> \"$1\"\n");
+    fs::permissions(looker, fs::perms::owner_all);
+    fs::permissions(editor, fs::perms::owner_all);
+    struct EditorReset {
+        ~EditorReset() { Dlg::SetMemberEditorForTests(wxString()); }
+    } reset;
+    Open();
+    AddFolder(files_.path() / "tree");
+    Criteria({Dlg::kCriterionContent});
+    ASSERT_TRUE(Search());
+    dlg_->SelectGroup(0);
+    const long member = dlg_->CurrentGroup()[0].bIsArchive ? 0 : 1;
+    ASSERT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(member)].bIsArchive);
+
+    // An editor that changes nothing leaves the archive as it was, byte for byte.
+    Dlg::SetMemberEditorForTests(wxString(looker.c_str(), *wxConvFileName));
+    SelectRows({member});
+    Menu(Dlg::ID_MENU_OPEN);
+    // The copy is made before the editor starts, and goes once the editor has ended unchanged.
+    const fs::path opened = fs::path(home_.tmp().path()) / "VDXFDOpenTar";
+    auto copies = [&] {
+        int n = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(opened))
+            n += entry.is_regular_file() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(copies(), 1);
+    EXPECT_TRUE(PumpUntil([&] { return copies() == 0; }));
+    EXPECT_EQ(readBytes(pack), archive);
+
+    // One that edits it has the copy written back in the member's place when it ends.
+    Dlg::SetMemberEditorForTests(wxString(editor.c_str(), *wxConvFileName));
+    Menu(Dlg::ID_MENU_OPEN);
+    ASSERT_TRUE(PumpUntil([&] { return readBytes(pack) != archive; }));
+    EXPECT_EQ(CommandOutput("tar -tf '" + pack.string() + "'"), "copy.txt\nother.txt\n");
+    EXPECT_EQ(CommandOutput("tar -xOf '" + pack.string() + "' copy.txt"), "same bytes edited");
+    EXPECT_EQ(CommandOutput("tar -xOf '" + pack.string() + "' other.txt"), "other bytes");
+    EXPECT_EQ(prompt.asked, 0) << std::string(wxString(prompt.message).utf8_str());
 }
 
 TEST_F(FindDuplicatesWindow, TheHeaderMenuHidesColumnsAndTheirVisibilityIsKept)

@@ -1,0 +1,29 @@
+// Remote search folders as the scan reaches them: listed one folder at a time, and for a search by content
+// downloaded whole first, so that contents are compared on local copies. The window provides it over the
+// remote-file library; a scan without one finds nothing in remote folders.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+class RemoteFolderSource {
+public:
+    struct Entry {
+        wxString name;
+        bool folder = false;
+        std::uint64_t size = 0;
+        wxDateTime modified;
+        std::uint32_t permissions = 0;
+    };
+
+    virtual ~RemoteFolderSource() = default;
+    // The files and folders directly in the remote folder (an address ending in "/"); false when it could not
+    // be listed.
+    virtual bool List(const wxString& folderAddress, std::vector<Entry>& entries) = 0;
+    // Downloads the remote folder with everything below it (or only its own files) into a local folder of the
+    // source's choosing, whose tree mirrors the remote one; false when it could not be downloaded whole.
+    virtual bool Download(const wxString& folderAddress, bool subfolders, wxString& localFolder) = 0;
+};

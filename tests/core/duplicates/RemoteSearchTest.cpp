@@ -1,0 +1,156 @@
+// Remote search folders searched for real on a loopback FTP server: listed folder by folder with the filters of a
+// local search, compared by content on downloaded copies beside local files, and the account found from the
+// window's remembered paths.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <set>
+#include <thread>
+
+#include "duplicates/DuplicateCriteria.h"
+#include "duplicates/DuplicateScan.h"
+#include "duplicates/FDRemoteSource.h"
+#include "net/NetManager.h"
+#include "net/RemoteBridge.h"
+#include "support/LoopbackAccount.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GroupSet = std::set<std::set<std::string>>;
+
+class RemoteSearch : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        korta::NetManager::ClassInit(wxString());
+        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
+        server_ = &vdtest::SharedServer(vdtest::LoopbackServer::Kind::Ftp);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        bridge_ = std::make_unique<vd::RemoteBridge>(
+            [this](const wxString& id, korta::ConnectionSettings& s) {
+                if (id != "ACC")
+                    return false;
+                s = vdtest::LoopbackFtpAccount(*server_, id);
+                return true;
+            },
+            [](const wxString&) { return wxString(); }); // only a remembered path names the account
+        vd::InstallRemoteBridge(bridge_.get());
+        folder_ = std::string("dupes-") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        Put("a.txt", "same bytes");
+        Put("sub/b.txt", "same bytes");
+        Put("sub/deeper/c.txt", "same bytes");
+        Put("skip/d.txt", "same bytes");
+        Put("other.txt", "other bytes"); // the size of "same bytes" plus one
+        Put("other2.txt", "other bytez");
+        Put("e1", "");
+        Put("e2", "");
+        local_.write("local/l.txt", "same bytes");
+    }
+    void TearDown() override
+    {
+        vd::InstallRemoteBridge(nullptr);
+        bridge_.reset();
+    }
+    void Put(const std::string& name, const std::string& bytes)
+    {
+        const fs::path p = server_->root / folder_ / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    wxString Address() const { return wxString::Format("ftp://127.0.0.1:%d/%s", server_->port, folder_); }
+
+    // Runs the search on a worker, as the window does, while this thread hands the answers over.
+    GroupSet Search(vdxDuplicateCriteria& criteria, FTPAccountsList& remembered, DuplicateScanStats* stats = nullptr)
+    {
+        FDRemoteSource source(remembered, {}, (temp_.path().string() + "/").c_str());
+        DuplicateScanControl control;
+        DuplicateScan scan(criteria, control);
+        scan.SetRemoteSource(&source);
+        auto done = std::async(std::launch::async, [&] { return scan.Run(); });
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready &&
+               std::chrono::steady_clock::now() < limit)
+            bridge_->RunQueued();
+        if (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            control.Cancel();
+            ADD_FAILURE() << "the search did not end";
+            while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+                bridge_->RunQueued();
+        }
+        EXPECT_TRUE(done.get()) << source.LastError();
+        if (stats)
+            *stats = scan.Stats();
+        GroupSet groups;
+        const std::string local = local_.path().string() + "/", remote = Address().ToStdString() + "/";
+        for (const auto& [key, files] : scan.Matcher().Groups()) {
+            std::set<std::string> names;
+            for (const stDupFileData& f : files) {
+                std::string path = f.sFilePath.ToStdString();
+                if (path.rfind(remote, 0) == 0)
+                    path = "remote:" + path.substr(remote.size());
+                else if (path.rfind(local, 0) == 0)
+                    path = "local:" + path.substr(local.size());
+                names.insert(path);
+            }
+            groups.insert(names);
+        }
+        return groups;
+    }
+
+    vdtest::LoopbackServer* server_ = nullptr;
+    std::unique_ptr<vd::RemoteBridge> bridge_;
+    std::string folder_;
+    vdtest::TempDir local_, temp_;
+};
+
+TEST_F(RemoteSearch, ContentIsComparedOnDownloadedCopiesBesideLocalFiles)
+{
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileContent = 1;
+    criteria.m_bIgnoreZeroByte = 1;
+    criteria.m_vecAddExcludeFolder.Add("skip");
+    criteria.m_sSearchFolderPaths.Add(Address());
+    criteria.m_sSearchFolderPaths.Add((local_.path() / "local").string());
+    FTPAccountsList remembered{{Address() + "/", "ACC"}};
+    DuplicateScanStats stats;
+    EXPECT_EQ(Search(criteria, remembered, &stats),
+              GroupSet({{"remote:a.txt", "remote:sub/b.txt", "remote:sub/deeper/c.txt", "local:local/l.txt"}}));
+    EXPECT_EQ(stats.unreadableFiles, 0u);
+}
+
+TEST_F(RemoteSearch, ListingsKeepTheFiltersAndRecordsOfALocalSearch)
+{
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileSize = 1;
+    criteria.m_vecAddExcludeFolder.Add("skip");
+    criteria.m_sSearchFolderPaths.Add(Address());
+    FTPAccountsList remembered{{Address() + "/", "ACC"}};
+    // By size to the hundredth of a kilobyte: ten bytes round to what empty files have, eleven do not.
+    EXPECT_EQ(Search(criteria, remembered),
+              GroupSet({{"remote:a.txt", "remote:sub/b.txt", "remote:sub/deeper/c.txt", "remote:e1", "remote:e2"},
+                        {"remote:other.txt", "remote:other2.txt"}}));
+
+    criteria.m_bIgnoreSubFolders = 1;
+    criteria.m_bIgnoreZeroByte = 1;
+    EXPECT_EQ(Search(criteria, remembered), GroupSet({{"remote:other.txt", "remote:other2.txt"}}));
+}
+
+TEST_F(RemoteSearch, AFolderWithNoAccountGivesNothingAndIsCounted)
+{
+    vdxDuplicateCriteria criteria;
+    criteria.m_bFileSize = 1;
+    criteria.m_sSearchFolderPaths.Add(Address());
+    FTPAccountsList none;
+    DuplicateScanStats stats;
+    EXPECT_TRUE(Search(criteria, none, &stats).empty());
+    EXPECT_EQ(stats.unreadableFolders, 1u);
+}
+
+} // namespace

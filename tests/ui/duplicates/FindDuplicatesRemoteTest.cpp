@@ -1,0 +1,198 @@
+// A remote search folder in the find-duplicates window against a loopback FTP server: typed in without the
+// password it held, searched by content, its files handed to a compare as addresses, renamed and deleted on the
+// server when asked.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "config/Config.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
+#include "duplicates/ui/FindDuplicatesHost.h"
+#include "net/NetManager.h"
+#include "net/RemoteBridge.h"
+#include "support/LoopbackAccount.h"
+#include "support/LoopbackServer.h"
+#include "support/PumpUntil.h"
+#include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+#include "support/TempHome.h"
+#include "themes/ThemeLibrary.h"
+
+namespace fs = std::filesystem;
+
+namespace vdtest {
+namespace {
+
+using Dlg = vdxFindDuplicatesDlg;
+
+class ComparesKept : public FindDuplicatesHost {
+public:
+    bool LoadSessionOnCompareSelected(int, const wxString& a, const wxString& b, const wxString&) override
+    {
+        compared = {a, b};
+        return true;
+    }
+    void DisplayHelpTopic() override {}
+    void OnFindDuplicatesClosed(vdxFindDuplicatesDlg*) override { closed = true; }
+    std::pair<wxString, wxString> compared;
+    bool closed = false;
+};
+
+class FindDuplicatesRemote : public testing::Test {
+protected:
+    FindDuplicatesRemote()
+    {
+        vdConfig::SetupPaths("", "");
+        kortaThemes::ThemeLibrary::Done();
+        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+    }
+    ~FindDuplicatesRemote() override
+    {
+        if (dlg_) {
+            dlg_->Close(true);
+            PumpUntil([&] { return host_.closed; });
+        }
+        vd::InstallRemoteBridge(nullptr);
+        bridge_.reset();
+        kortaThemes::ThemeLibrary::Done();
+        vdConfig::Cleanup();
+    }
+    void SetUp() override
+    {
+        korta::NetManager::ClassInit(wxString());
+        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
+        server_ = &SharedServer(LoopbackServer::Kind::Ftp);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        address_ = wxString::Format("ftp://127.0.0.1:%d/window-search", server_->port);
+        bridge_ = std::make_unique<vd::RemoteBridge>(
+            [this](const wxString& id, korta::ConnectionSettings& s) {
+                if (id != "ACC")
+                    return false;
+                s = vdtest::LoopbackFtpAccount(*server_, id);
+                return true;
+            },
+            [this](const wxString& url) { return url.StartsWith(address_) ? wxString("ACC") : wxString(); });
+        vd::InstallRemoteBridge(bridge_.get());
+        for (const char* name : {"a.txt", "sub/b.txt"}) {
+            const fs::path p = server_->root / "window-search" / name;
+            fs::create_directories(p.parent_path());
+            std::ofstream(p) << "same bytes";
+        }
+        std::ofstream(server_->root / "window-search" / "other.txt") << "more bytes";
+        dlg_ = new Dlg(nullptr, &host_, {});
+        dlg_->Show();
+    }
+    template <class T> T* Find(int id) { return dynamic_cast<T*>(dlg_->FindWindow(id)); }
+    void Click(int id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(Find<wxButton>(id));
+        Find<wxButton>(id)->GetEventHandler()->ProcessEvent(event);
+    }
+    void Menu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        dlg_->GetEventHandler()->ProcessEvent(event);
+    }
+    void Add(const wxString& text)
+    {
+        Find<wxTextCtrl>(Dlg::ID_FOLDER_PATH)->SetValue(text);
+        Click(Dlg::ID_ADD_SEARCH_PATH);
+    }
+
+    TempHome home_;
+    LoopbackServer* server_ = nullptr;
+    std::unique_ptr<vd::RemoteBridge> bridge_;
+    wxString address_;
+    ComparesKept host_;
+    Dlg* dlg_ = nullptr;
+};
+
+TEST_F(FindDuplicatesRemote, ARemoteFolderIsSearchedAndItsFilesComparedRenamedAndDeletedOnTheServer)
+{
+    RecordingPrompt prompt(wxID_OK);
+    Add(wxString::Format("ftp://someone:secret@127.0.0.1:%d/elsewhere/", server_->port));
+    ASSERT_EQ(dlg_->SearchFolders().size(), 1u);
+    EXPECT_EQ(dlg_->SearchFolders()[0], wxString::Format("ftp://someone@127.0.0.1:%d/elsewhere", server_->port));
+    Find<wxListBox>(Dlg::ID_SEARCH_PATHS)->SetSelection(0);
+    Click(Dlg::ID_REMOVE_SEARCH_PATH);
+    Add(address_ + "/");
+    ASSERT_EQ(dlg_->SearchFolders().size(), 1u);
+    EXPECT_EQ(dlg_->SearchFolders()[0], address_);
+
+    auto* criteria = Find<wxListCtrl>(Dlg::ID_CRITERIA_LIST);
+    for (int row = 0; row < 4; ++row)
+        dlg_->SetChecked(criteria, row, row == Dlg::kCriterionContent);
+    Click(Dlg::ID_START);
+    ASSERT_TRUE(PumpUntil([&] { return !dlg_->IsSearchRunning(); }));
+    ASSERT_EQ(dlg_->GroupKeys().size(), 1u);
+    dlg_->SelectGroup(0);
+    ASSERT_EQ(dlg_->CurrentGroup().size(), 2u);
+    std::set<wxString> shown;
+    for (const stDupFileData& f : dlg_->CurrentGroup())
+        shown.insert(f.sFilePath);
+    EXPECT_EQ(shown, (std::set<wxString>{address_ + "/a.txt", address_ + "/sub/b.txt"}));
+    if (std::getenv("VD_SCREENSHOT_DIR")) {
+        const auto shown = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        PumpUntil([&] { return std::chrono::steady_clock::now() > shown; });
+        TakeScreenshot("find-duplicates-remote-results");
+    }
+
+    auto* rows = Find<wxListCtrl>(Dlg::ID_LOCATIONS);
+    for (long row : {0L, 1L})
+        rows->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Menu(Dlg::ID_MENU_COMPARE_SELECTED);
+    EXPECT_EQ(std::set<wxString>({host_.compared.first, host_.compared.second}), shown);
+
+    // Opening works on a copy fetched into the window's own folder, which goes with the window.
+    wxString copy, error;
+    ASSERT_TRUE(dlg_->FetchRemoteCopy(dlg_->CurrentGroup()[0], copy, error)) << error;
+    EXPECT_EQ(std::string(copy.fn_str()).rfind(wxFileName::GetTempDir().ToStdString() + "/FDFTP", 0), 0u) << copy;
+    std::ifstream in(std::string(copy.fn_str()));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "same bytes");
+
+    // Renaming onto a name the folder has is refused; a free name renames the file on the server.
+    const long bRow = dlg_->CurrentGroup()[0].sFilePath.EndsWith("b.txt") ? 0 : 1;
+    std::ofstream(server_->root / "window-search" / "sub" / "taken.txt") << "kept";
+    prompt.messages.clear();
+    dlg_->RenameRow(bRow, "taken.txt");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].find(L"is already used"), std::wstring::npos);
+    EXPECT_TRUE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
+    dlg_->RenameRow(bRow, "renamed.txt");
+    EXPECT_EQ(dlg_->CurrentGroup()[static_cast<size_t>(bRow)].sFilePath, address_ + "/sub/renamed.txt");
+    EXPECT_FALSE(fs::exists(server_->root / "window-search" / "sub" / "b.txt"));
+    EXPECT_EQ(readBytes(server_->root / "window-search" / "sub" / "taken.txt"), "kept");
+    std::ifstream renamed(server_->root / "window-search" / "sub" / "renamed.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(renamed), {}), "same bytes");
+
+    // Deleting asks about the server and removes the file there.
+    rows->SetItemState(1 - bRow, 0, wxLIST_STATE_SELECTED);
+    prompt.messages.clear();
+    Menu(Dlg::ID_MENU_DELETE);
+    ASSERT_FALSE(prompt.messages.empty());
+    EXPECT_EQ(prompt.messages[0], L"Do you wish to delete this file from the server?");
+    EXPECT_TRUE(dlg_->CurrentGroup()[static_cast<size_t>(bRow)].bIsDeleted);
+    EXPECT_FALSE(dlg_->CurrentGroup()[static_cast<size_t>(1 - bRow)].bIsDeleted);
+    EXPECT_FALSE(fs::exists(server_->root / "window-search" / "sub" / "renamed.txt"));
+    EXPECT_TRUE(fs::exists(server_->root / "window-search" / "a.txt"));
+
+    dlg_->Close(true);
+    ASSERT_TRUE(PumpUntil([&] { return host_.closed; }));
+    dlg_ = nullptr;
+    EXPECT_FALSE(fs::exists(std::string(copy.fn_str())));
+}
+
+} // namespace
+} // namespace vdtest
