@@ -5,12 +5,10 @@
 
 #include <wx/string.h>
 
+#include "net/RemotePathAccount.h"
+
 class vdConfig;
 
-struct stFTPAccountsList {
-    wxString sFTPPath;      // the remote folder, ending with '/', never with a password in it
-    wxString sFTPAccountId;
-};
 
 class CRemoteFolderAccounts {
 public:
@@ -25,7 +23,7 @@ public:
     // The position of the folder's pair (from the head), or -1; the id is written only when found.
     int FindAccountByPath(const wxString& sFTPPath, wxString& sFTPAccountId) const;
 
-    // Newest first.
+    // Newest first; each path ends with '/' and never holds a password.
     std::vector<stFTPAccountsList> m_lstFTPAccounts;
 
 private:

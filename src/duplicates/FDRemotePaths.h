@@ -11,14 +11,10 @@
 #include <wx/string.h>
 
 #include "duplicates/DupFileData.h"
+#include "net/RemotePathAccount.h"
 
 class vdxDuplicateCriteria;
 
-// One remembered remote path and the account that serves it.
-struct stFTPAccountsList {
-    wxString sFTPPath;
-    wxString sFTPAccountId;
-};
 using VD_FTP_ACCOUNTS_LIST = stFTPAccountsList;
 // Newest at the front; one path may be held more than once.
 using FTPAccountsList = std::deque<stFTPAccountsList>;
