@@ -1,6 +1,6 @@
 // Batches against real servers, over FTP and SFTP: a local tree goes up without its hidden entries (into a folder
-// that is there already too, its files replaced whole or not at all), comes back whole or one level deep, filtered, or only checksummed, and is deleted
-// depth first; an abort stops a batch at its next item.
+// that is there already too, its files replaced whole or not at all), comes back whole or one level deep, filtered,
+// or only checksummed, and is deleted depth first; an abort stops a batch at its next item.
 #include <gtest/gtest.h>
 
 #include <filesystem>

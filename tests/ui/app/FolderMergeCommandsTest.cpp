@@ -440,7 +440,8 @@ TEST_F(FolderMergeCommands, FoldersOpenBeforeADeleteAreOpenAfterIt)
         ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
         EXPECT_EQ(answers.shown, 1);
     }
-    // The folders reopen through compares of their own after the outcome is shown: the session is idle once they are in.
+    // The folders reopen through compares of their own after the outcome is shown: the session is idle once they
+    // are in.
     ASSERT_TRUE(PumpUntil([&] {
         return f->m_bComparisonCompleted.load() && !f->IsInProgress() && !Row(trees[0], "gone.txt").IsOk();
     }));
