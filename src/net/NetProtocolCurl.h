@@ -116,6 +116,9 @@ protected:
     void RememberHostKey(const unsigned char* key, size_t size) const;
     // Removes what a failed upload left on the server.
     void RemovePartialUpload(const wxString& fullRemoteFilePath);
+    // An upload that may overwrite: sent under a temporary name beside the target, which it takes once whole, so
+    // a failed transfer leaves the file that stood there as it was.
+    bool UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath);
     // A name in the current folder, joined with the account's separator; an absolute path unchanged.
     wxString InCurrentFolder(const wxString& name) const;
     // Sends commands that transfer nothing, each refused when it holds a line break; the success text is set.

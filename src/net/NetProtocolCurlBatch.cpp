@@ -7,6 +7,7 @@
 
 #include "net/BatchDownloadFlags.h"
 #include "net/NetProtocolCurl.h"
+#include "net/RemotePathHelpers.h"
 #include "net/ServerPath.h"
 #include "net/SingleDirTraverser.h"
 
@@ -72,12 +73,46 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remotePath, const wxStrin
         } else if (IsFile(item.type)) {
             const wxString remoteFile =
                 BuildPathFromParts(settings_.serverType, remotePath.ToStdWstring(), item.name.ToStdWstring(), false);
-            item.success = FileUploadStart(remoteFile, WithSlash(localPath) + item.name);
+            item.success = UploadReplacing(remoteFile, WithSlash(localPath) + item.name);
         }
     }
     // Each item says whether it reached the server.
     fileItemList_ = items;
     return true;
+}
+
+bool NetProtocolCurl::UploadReplacing(const wxString& fullRemoteFilePath, const wxString& fullLocalFilePath)
+{
+    // Only full paths in the slash syntax have a place beside them that every step names the same way.
+    if (!fullRemoteFilePath.StartsWith("/"))
+        return FileUploadStart(fullRemoteFilePath, fullLocalFilePath);
+    const wxString temporary = TemporaryUploadPath(fullRemoteFilePath);
+    // A delete takes a full path when it starts with two slashes.
+    const auto removeFile = [this](const wxString& path) {
+        const wxString told = errorString_;
+        const bool removed = FileDeleteStart("/" + path);
+        errorString_ = told;
+        return removed;
+    };
+    if (!FileUploadStart(temporary, fullLocalFilePath)) {
+        removeFile(temporary); // the server may hold an empty or cut-short file under the temporary name
+        return false;
+    }
+    if (RenameStart(temporary, fullRemoteFilePath))
+        return true;
+    // A server that will not rename over a file has the old one removed first, then the whole new one takes
+    // its name.
+    const wxString refused = errorString_;
+    if (!removeFile(fullRemoteFilePath)) {
+        removeFile(temporary);
+        errorString_ = refused;
+        return false;
+    }
+    if (RenameStart(temporary, fullRemoteFilePath))
+        return true;
+    // The old file is gone: the new one stays under its temporary name rather than lost.
+    errorString_ += "\n" + wxString::Format(_("The new file was kept as %s."), temporary);
+    return false;
 }
 
 bool NetProtocolCurl::BatchDeleteStart(const wxString& remotePath, const FileItemList& itemList, bool recursive)

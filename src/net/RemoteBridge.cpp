@@ -15,6 +15,7 @@
 #include "net/BatchDownloadFlags.h"
 #include "net/NetManager.h"
 #include "net/NetThreadFileBased.h"
+#include "net/RemotePathHelpers.h"
 
 namespace vd {
 
@@ -26,8 +27,6 @@ constexpr struct {
     int bit;
 } kChecksumWords[] = {{"XCRC", 1}, {"XMD5", 2}, {"XSHA1", 4}, {"XSHA256", 8}};
 
-constexpr std::size_t kTemporaryTagChars = 8;
-
 std::atomic<RemoteBridge*> g_bridge{nullptr};
 
 wxString NewOperationId() { return wxString(korta::GenerateUUID()); }
@@ -38,16 +37,6 @@ void SplitRemote(const wxString& path, wxString& folder, wxString& name)
     const int slash = path.Find('/', true);
     folder = slash == wxNOT_FOUND ? wxString("/") : path.Left(static_cast<size_t>(slash) + 1);
     name = slash == wxNOT_FOUND ? path : path.Mid(static_cast<size_t>(slash) + 1);
-}
-
-// A name beside the target that no listing shows and no other upload picks.
-wxString TemporaryBeside(const wxString& target)
-{
-    wxString folder, name;
-    SplitRemote(target, folder, name);
-    wxString tag = NewOperationId();
-    tag.Replace("-", "");
-    return folder + "." + name + "." + tag.Left(kTemporaryTagChars) + ".part";
 }
 
 // A file delete takes an absolute path when it starts with two slashes.
@@ -409,7 +398,7 @@ bool RemoteBridge::StartUpload(int session, const wxString& accountId, const wxS
         error = _("The address names no remote file.");
         return false;
     }
-    const wxString temporary = TemporaryBeside(target);
+    const wxString temporary = korta::TemporaryUploadPath(target);
     return Submit(
         session, account, korta::FileUploadCmd,
         [temporary, localFile](korta::NetThreadFileBased& w, const wxString& r, const wxString& o) {

@@ -4,6 +4,7 @@
 #include <wx/tokenzr.h>
 #include <wx/uri.h>
 
+#include "foundation/text/HexCodec.h"
 #include "net/accounts/Account.h"
 #include "net/accounts/AccountConnection.h"
 
@@ -221,6 +222,17 @@ wxString ParseRelativePath(const wxString& folder, const wxString& relativePath)
     for (std::size_t dot = result.find("/./"); dot != wxString::npos; dot = result.find("/./"))
         result.replace(dot, 3, "/");
     return result;
+}
+
+wxString TemporaryUploadPath(const wxString& target)
+{
+    constexpr std::size_t kTagChars = 8;
+    const int slash = target.Find('/', true);
+    const wxString folder = slash == wxNOT_FOUND ? wxString() : target.Left(static_cast<size_t>(slash) + 1);
+    const wxString name = slash == wxNOT_FOUND ? target : target.Mid(static_cast<size_t>(slash) + 1);
+    wxString tag(GenerateUUID());
+    tag.Replace("-", "");
+    return folder + "." + name + "." + tag.Left(kTagChars) + ".part";
 }
 
 wxString TrimCurlyBraces(const wxString& accountId)

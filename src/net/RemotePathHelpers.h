@@ -26,6 +26,9 @@ wxString BuildURL(const AccountFTP& account, const wxString& hostName, int port,
                   bool isFolder);
 // The typed relative path against the folder shown: each "../" takes one level off, "/./" folds to "/".
 wxString ParseRelativePath(const wxString& folder, const wxString& relativePath);
+// A name beside a remote file's path that no listing shows and no other upload picks: an overwriting upload goes
+// there first and takes the file's name once whole.
+wxString TemporaryUploadPath(const wxString& target);
 // A "{...}" account id without its braces.
 wxString TrimCurlyBraces(const wxString& accountId);
 // There are no system proxy settings to read here: ProxyTypeNone, the outputs untouched.

@@ -58,7 +58,7 @@ long CheckImageRowAt(wxListCtrl* list, const wxPoint& at)
 }
 
 vdxFDListCtrlEx::vdxFDListCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxListCtrl(parent, id, pos, size, style)
+    : kortaThemes::kortaListCtrl(parent, id, pos, size, style)
 {
     Bind(wxEVT_LIST_COL_CLICK, &vdxFDListCtrlEx::OnColumnClick, this);
     Bind(wxEVT_LIST_COL_BEGIN_DRAG, &vdxFDListCtrlEx::OnBeginDrag, this);

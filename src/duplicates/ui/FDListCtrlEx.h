@@ -6,6 +6,8 @@
 
 #include <wx/listctrl.h>
 
+#include "themes/ui/KortaListCtrl.h"
+
 class vdxFindDuplicatesDlg;
 
 // The window of a list that shows its rows and gets the mouse over them: the toolkit's list draws its rows in a
@@ -15,7 +17,8 @@ wxWindow* ListRowsWindow(wxListCtrl* list);
 // outside report view, so the image's place at the start of the first column is measured here.
 long CheckImageRowAt(wxListCtrl* list, const wxPoint& at);
 
-class vdxFDListCtrlEx : public wxListCtrl {
+// Themed like the window's other lists, so its header and rows follow the chosen theme.
+class vdxFDListCtrlEx : public kortaThemes::kortaListCtrl {
 public:
     enum Column { kPath, kSize, kDateCreated, kDateModified, kAttributes, kVersion, kColumnCount };
 

@@ -1,6 +1,6 @@
 // Batches against real servers, over FTP and SFTP: a local tree goes up without its hidden entries (into a folder
-// that is there already too), comes back whole or one level deep, filtered, or only checksummed, and is deleted
-// depth first; an abort stops a batch at its next item.
+// that is there already too, its files replaced whole or not at all), comes back whole or one level deep, filtered,
+// or only checksummed, and is deleted depth first; an abort stops a batch at its next item.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,6 +126,27 @@ TEST_P(RemoteBatch, SendsATreeAndFetchesItBack)
                                               true, include, {}, 0));
     EXPECT_TRUE(Tree(filtered).empty());
     EXPECT_TRUE(protocol_->GetFileItemList().empty());
+}
+
+TEST_P(RemoteBatch, AnOverwritingUploadTakesTheOldNameOnlyOnceWhole)
+{
+    const fs::path up = LocalTree();
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, up.string(), {Folder("top")}));
+    local_.write("up/top/a.txt", "alpha, second edition");
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_, up.string(), {Folder("top")}));
+    EXPECT_EQ(readBytes(serverFolder_ / "top/a.txt"), "alpha, second edition");
+    EXPECT_EQ(Tree(serverFolder_), kSentTree) << "no temporary name is left behind";
+
+    // A local file that cannot be read fails once the transfer has begun: the server's file stays as it was.
+    fs::create_directories(local_ / "unreadable" / "a.txt");
+    korta::FileItem file;
+    file.name = "a.txt";
+    file.type = korta::FileItemType::File;
+    ASSERT_TRUE(protocol_->BatchUploadStart(remote_ + "top/", (local_ / "unreadable").string(), {file}));
+    ASSERT_EQ(protocol_->GetFileItemList().size(), 1u);
+    EXPECT_FALSE(protocol_->GetFileItemList()[0].success);
+    EXPECT_EQ(readBytes(serverFolder_ / "top/a.txt"), "alpha, second edition");
+    EXPECT_EQ(Tree(serverFolder_), kSentTree);
 }
 
 TEST_P(RemoteBatch, DeletesDepthFirstOnlyWhenAskedTo)

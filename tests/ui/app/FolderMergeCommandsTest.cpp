@@ -440,7 +440,11 @@ TEST_F(FolderMergeCommands, FoldersOpenBeforeADeleteAreOpenAfterIt)
         ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
         EXPECT_EQ(answers.shown, 1);
     }
-    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load() && !Row(trees[0], "gone.txt").IsOk(); }));
+    // The folders reopen through compares of their own after the outcome is shown: the session is idle once they
+    // are in.
+    ASSERT_TRUE(PumpUntil([&] {
+        return f->m_bComparisonCompleted.load() && !f->IsInProgress() && !Row(trees[0], "gone.txt").IsOk();
+    }));
     EXPECT_FALSE(fs::exists(fs::path(a) / "top" / "gone.txt"));
     for (int pane : {1, 2}) {
         for (const char* name : {"top", "deep", "side"})
