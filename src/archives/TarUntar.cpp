@@ -22,6 +22,7 @@
 #include "archives/MergeOperations.h"
 #include "archives/MemberFiles.h"
 #include "archives/ReplacementFile.h"
+#include "archives/TarRecords.h"
 #include "foundation/paths/ArchiveKind.h"
 
 namespace {
@@ -504,7 +505,6 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
                 return Fail(szTarPath + ": a compressed file cannot lose its only file");
             }
         } else {
-            wxTarOutputStream tar(data, wxTAR_PAX, vd_archive::MemberNameBytes());
             auto replaced = [&](const wxString& name) {
                 const wxString path = vd_archive::SafeMemberPath(name).value_or(name);
                 const std::string bytes(path.mb_str(vd_archive::MemberNameBytes()));
@@ -513,20 +513,19 @@ int vdxTarUntar::UpdateTarArchive(const wxString& szUntarFolder, const wxString&
             ArchiveInput in(szTarPath, kind);
             if (!in.IsOk())
                 return Fail(szTarPath + ": the archive cannot be opened");
-            TarMembers members(in.Data());
-            wxString name;
-            while (wxTarEntry* entry = ok ? members.Next(name) : nullptr) {
-                // The archive's own top folder ("./") has no name of its own to write.
-                if (name.empty() || name == "/" || removed(name) || replaced(name))
+            // Kept members are copied record for record: names, owners and extended headers stay as they were.
+            vd_archive::TarRecordReader members(in.Data());
+            vd_archive::TarRecordMember member;
+            while (ok && members.Next(member)) {
+                if (!member.global && (removed(member.name) || replaced(member.name))) {
+                    ok = members.SkipData(member);
                     continue;
-                auto copy = std::make_unique<wxTarEntry>(*entry);
-                copy->SetName(name, wxPATH_UNIX);
-                ok = tar.PutNextEntry(copy.release());
-                if (ok && !entry->IsDir())
-                    ok = CopyAll(members.Data(), tar, buffer);
+                }
+                ok = data.WriteAll(member.header.data(), member.header.size()) && members.CopyData(member, data);
             }
             if (ok && (members.Damaged() || in.Damaged()))
                 return Fail(szTarPath + ": the archive is damaged or cut short");
+            wxTarOutputStream tar(data, wxTAR_PAX, vd_archive::MemberNameBytes());
             for (const std::string& rel : added) {
                 if (!ok)
                     break;

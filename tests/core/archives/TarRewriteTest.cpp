@@ -62,16 +62,43 @@ TEST(TarRewrite, EveryTarKindKeepsDeletesReplacesAndAddsMembers)
                                        {Deletion(archive, "b.txt"), Deletion(archive, "dir/sub")}),
                   1)
             << tar.LastError();
-        const std::string listed = CommandOutput("tar -tf " + Q(archive) + " | sed 's|^\\./||' | grep -v '/$' | sort");
+        // Kept members keep their "./"; the new ones are written without it.
+        const std::string listed = CommandOutput("tar -tf " + Q(archive) + " | grep -v '/$' | sed 's|^\\./||' | sort");
         EXPECT_EQ(listed, "a.txt\ndir/keep.txt\ndir/new.txt\n" + std::string(120, 'l') + ".txt\n");
         EXPECT_EQ(CommandOutput("tar -xOf " + Q(archive) + " a.txt"), "new a\n");
-        EXPECT_EQ(CommandOutput("tar -xOf " + Q(archive) + " dir/keep.txt"), "kept\n");
+        EXPECT_EQ(CommandOutput("tar -xOf " + Q(archive) + " ./dir/keep.txt"), "kept\n");
         EXPECT_FALSE(fs::exists(dir / "unpack/a.txt")) << "what was packed leaves the unpack folder";
         EXPECT_EQ(CommandOutput("ls -A " + Q(dir.path()) + " | grep -c vdx-"), "0\n") << "no file is left beside";
         // Nothing queued and nothing to add: the archive is not touched.
         const auto before = fs::last_write_time(archive);
         ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()), {}), 1);
         EXPECT_EQ(fs::last_write_time(archive), before);
+    }
+}
+
+// A deletion changes nothing of the members kept: their "./" names, owners, modes, times, long and pax names.
+TEST(TarRewrite, KeptMembersComeBackAsTheArchiveHadThem)
+{
+    const char* formats[] = {"gnu", "pax", "ustar"};
+    for (const char* format : formats) {
+        SCOPED_TRACE(format);
+        vdtest::TempDir dir;
+        dir.write("src/a.txt", "a\n");
+        dir.write("src/gone.txt", "gone\n");
+        dir.write("src/sub/caf\xc3\xa9 " + std::string(90, 'n') + ".txt", "long\n");
+        dir.write("src/" + std::string(60, 'd') + "/" + std::string(60, 'e') + ".txt", "prefixed\n");
+        const fs::path archive = dir / "a.tar";
+        ASSERT_EQ(RewriteShell("chmod 0640 " + Q(dir / "src/a.txt") + " && tar --format=" + format +
+                               " --owner=someone:1234 --group=staff:99 -C " + Q(dir / "src") + " -cf " +
+                               Q(archive) + " . 2>/dev/null"),
+                  0);
+        const std::string before = CommandOutput("tar -tvf " + Q(archive) + " | grep -v gone.txt");
+        vdxTarUntar tar(0, false);
+        ASSERT_EQ(tar.UpdateTarArchive(wxString((dir / "unpack").string()), wxString(archive.string()),
+                                       {Deletion(archive, "gone.txt")}),
+                  1)
+            << tar.LastError();
+        EXPECT_EQ(CommandOutput("tar -tvf " + Q(archive)), before);
     }
 }
 

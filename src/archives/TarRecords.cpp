@@ -1,0 +1,225 @@
+// Reading a tar stream record by record, with just enough of the header formats (ustar prefix, pax path and
+// size, GNU long names) to know each member's name and how much data follows it.
+#include "archives/TarRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "archives/MemberFiles.h"
+
+namespace vd_archive {
+
+namespace {
+
+constexpr std::size_t kRecord = 512;
+// Extended headers are names and attributes: one this large is damage, not something to hold in memory.
+constexpr std::uint64_t kMaxExtension = 1 << 20;
+constexpr std::size_t kCopyChunk = 64 * 1024;
+
+constexpr char kPaxMember = 'x';
+constexpr char kPaxGlobal = 'g';
+constexpr char kGnuLongName = 'L';
+constexpr char kGnuLongLink = 'K';
+
+std::uint64_t Padded(std::uint64_t size) { return (size + kRecord - 1) / kRecord * kRecord; }
+
+std::string Field(const char* record, std::size_t offset, std::size_t width)
+{
+    const char* start = record + offset;
+    return std::string(start, static_cast<std::size_t>(std::find(start, start + width, '\0') - start));
+}
+
+bool ChecksumHolds(const char* record)
+{
+    // The checksum is taken with its own field as spaces.
+    constexpr std::size_t kSumAt = 148, kSumWidth = 8;
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < kRecord; ++i)
+        sum += i >= kSumAt && i < kSumAt + kSumWidth ? ' ' : static_cast<unsigned char>(record[i]);
+    std::uint64_t stored = 0;
+    return ParseTarSize(record + kSumAt, kSumWidth, stored) && stored == sum;
+}
+
+// Types with no data records after the header, whatever their size field says.
+bool HasNoData(char type) { return std::strchr("123456", type) != nullptr && type != '\0'; }
+
+bool ParseDecimal(const std::string& text, std::uint64_t& value)
+{
+    if (text.empty() || text.size() > 19)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(field);
+    if (bytes[0] & 0x80) {
+        // Base-256, big-endian after the marker bit; a negative or over-long value is no size.
+        if (bytes[0] != 0x80)
+            return false;
+        std::uint64_t value = 0;
+        for (std::size_t i = 1; i < width; ++i) {
+            if (value >> 56)
+                return false;
+            value = value << 8 | bytes[i];
+        }
+        size = value;
+        return true;
+    }
+    std::size_t i = 0;
+    while (i < width && field[i] == ' ')
+        ++i;
+    std::uint64_t value = 0;
+    for (; i < width && field[i] >= '0' && field[i] <= '7'; ++i) {
+        if (value >> 60)
+            return false;
+        value = value * 8 + static_cast<std::uint64_t>(field[i] - '0');
+    }
+    for (; i < width; ++i)
+        if (field[i] != '\0' && field[i] != ' ')
+            return false;
+    size = value;
+    return true;
+}
+
+std::string PaxValue(const std::string& records, const std::string& key)
+{
+    std::string found;
+    std::size_t at = 0;
+    while (at < records.size()) {
+        const std::size_t space = records.find(' ', at);
+        std::uint64_t length = 0;
+        if (space == std::string::npos || !ParseDecimal(records.substr(at, space - at), length) ||
+            length <= space - at || at + length > records.size())
+            break;
+        const std::string record = records.substr(space + 1, at + length - space - 1);
+        const std::size_t equals = record.find('=');
+        if (equals != std::string::npos && record.compare(0, equals, key) == 0 && equals == key.size())
+            found = record.substr(equals + 1, record.size() - equals - 1 - (record.back() == '\n' ? 1 : 0));
+        at += length;
+    }
+    return found;
+}
+
+bool TarRecordReader::ReadExactly(char* into, std::size_t size)
+{
+    while (size > 0) {
+        m_data.Read(into, size);
+        const std::size_t got = m_data.LastRead();
+        if (got == 0)
+            return false;
+        into += got;
+        size -= got;
+    }
+    return true;
+}
+
+bool TarRecordReader::ReadRecord(char* record)
+{
+    m_data.Read(record, kRecord);
+    const std::size_t got = m_data.LastRead();
+    // An archive may end without its closing records; one that stops inside a record is cut short.
+    if (got == 0)
+        return false;
+    if (got < kRecord && !ReadExactly(record + got, kRecord - got)) {
+        m_damaged = true;
+        return false;
+    }
+    return true;
+}
+
+bool TarRecordReader::Next(TarRecordMember& member)
+{
+    member = TarRecordMember();
+    std::string longName, paxPath, paxSize;
+    char record[kRecord];
+    for (;;) {
+        if (!ReadRecord(record))
+            return false;
+        if (std::all_of(record, record + kRecord, [](char c) { return c == '\0'; }))
+            return false;
+        std::uint64_t size = 0;
+        if (!ChecksumHolds(record) || !ParseTarSize(record + 124, 12, size)) {
+            m_damaged = true;
+            return false;
+        }
+        member.header.append(record, kRecord);
+        const char type = record[156];
+        if (type == kPaxMember || type == kPaxGlobal || type == kGnuLongName || type == kGnuLongLink) {
+            if (size > kMaxExtension) {
+                m_damaged = true;
+                return false;
+            }
+            std::string body(Padded(size), '\0');
+            if (!ReadExactly(body.data(), body.size())) {
+                m_damaged = true;
+                return false;
+            }
+            member.header += body;
+            body.resize(size);
+            if (type == kPaxGlobal) {
+                member.global = true;
+                return true;
+            }
+            if (type == kGnuLongName)
+                longName = body.substr(0, body.find('\0'));
+            if (type == kPaxMember) {
+                const std::string path = PaxValue(body, "path"), bytes = PaxValue(body, "size");
+                if (!path.empty())
+                    paxPath = path;
+                if (!bytes.empty())
+                    paxSize = bytes;
+            }
+            continue;
+        }
+        std::string raw = !paxPath.empty() ? paxPath : longName;
+        if (raw.empty()) {
+            raw = Field(record, 0, 100);
+            // Only the POSIX form keeps a name prefix there; the older GNU form keeps other fields in its place.
+            const std::string prefix = std::memcmp(record + 257, "ustar\0", 6) == 0 ? Field(record, 345, 155) : "";
+            if (!prefix.empty())
+                raw = prefix + "/" + raw;
+        }
+        if (!paxSize.empty() && !ParseDecimal(paxSize, size)) {
+            m_damaged = true;
+            return false;
+        }
+        member.paddedSize = HasNoData(type) ? 0 : Padded(size);
+        member.name = wxString(raw.c_str(), MemberNameBytes());
+        if (type == '5' && !member.name.EndsWith("/"))
+            member.name += "/";
+        return true;
+    }
+}
+
+bool TarRecordReader::CopyData(const TarRecordMember& member, wxOutputStream& out)
+{
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(member.paddedSize, kCopyChunk)));
+    for (std::uint64_t left = member.paddedSize; left > 0;) {
+        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
+        if (!ReadExactly(chunk.data(), step)) {
+            m_damaged = true;
+            return false;
+        }
+        if (!out.WriteAll(chunk.data(), step))
+            return false;
+        left -= step;
+    }
+    return true;
+}
+
+bool TarRecordReader::SkipData(const TarRecordMember& member)
+{
+    wxCountingOutputStream nowhere;
+    return CopyData(member, nowhere);
+}
+
+} // namespace vd_archive

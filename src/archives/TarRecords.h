@@ -1,0 +1,48 @@
+// The members of a tar stream as the records they were written in: a rewrite copies a kept member's header
+// records and data unchanged, so its name, owner, times and extended attributes stay as the archive had them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <wx/stream.h>
+#include <wx/string.h>
+
+namespace vd_archive {
+
+struct TarRecordMember {
+    // Every record before the data: extended headers with their contents, then the member's own header.
+    std::string header;
+    // The name extraction gives the member ("./" and all), "/" added to a folder's.
+    wxString name;
+    // Data bytes after the header, rounded up to whole records.
+    std::uint64_t paddedSize = 0;
+    // A header for the whole archive, not a member of its own: kept wherever it stands.
+    bool global = false;
+};
+
+class TarRecordReader {
+public:
+    explicit TarRecordReader(wxInputStream& data) : m_data(data) {}
+    // The next member, or false at the archive's end or at a damaged record (then Damaged() tells).
+    bool Next(TarRecordMember& member);
+    // The member's data, as stored, to out; false when the stream ends early or out fails.
+    bool CopyData(const TarRecordMember& member, wxOutputStream& out);
+    bool SkipData(const TarRecordMember& member);
+    bool Damaged() const { return m_damaged; }
+
+private:
+    bool ReadRecord(char* record);
+    bool ReadExactly(char* into, std::size_t size);
+
+    wxInputStream& m_data;
+    bool m_damaged = false;
+};
+
+// The size field of a header: octal digits, or the base-256 form for large members; false when neither.
+bool ParseTarSize(const char* field, std::size_t width, std::uint64_t& size);
+// The value of one key among the "length key=value\n" records of an extended header; empty when absent.
+std::string PaxValue(const std::string& records, const std::string& key);
+
+} // namespace vd_archive
