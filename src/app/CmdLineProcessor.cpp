@@ -270,8 +270,35 @@ int CCmdLineProcessor::SwitchlessMode() const
     return VD_MODE_NONE;
 }
 
+void CCmdLineProcessor::JoinTarArchivesToFolderSides()
+{
+    const auto isTar = [](const wxString& path) {
+        const unsigned long kind = korta_util::IsArchiveOrFolderOrFile(path, 1);
+        return kind == korta_util::VD_ARCHIVE_TAR || kind == korta_util::VD_ARCHIVE_TARGZ ||
+               kind == korta_util::VD_ARCHIVE_TARBZ2;
+    };
+    std::vector<wxString>& folders = m_cmdLineOptions.mapPaths[FOLDER_PARAM];
+    std::vector<wxString>& others = m_cmdLineOptions.mapPaths[NO_PARAM];
+    if (std::none_of(others.begin(), others.end(), isTar))
+        return;
+    std::vector<wxString> sides, rest;
+    for (const wxString& path : m_vsPathsInOrder) {
+        if (std::find(folders.begin(), folders.end(), path) != folders.end() || (isTar(path) &&
+            std::find(others.begin(), others.end(), path) != others.end()))
+            sides.push_back(path);
+        else if (std::find(others.begin(), others.end(), path) != others.end())
+            rest.push_back(path);
+    }
+    folders = sides;
+    others = rest;
+}
+
 void CCmdLineProcessor::SwitchlessCompare()
 {
+    // Taken as a binary input, a tar archive beside a folder side would be left out of the folder compare
+    // without a word.
+    if (Paths(FILE_PARAM).empty() && !Paths(FOLDER_PARAM).empty())
+        JoinTarArchivesToFolderSides();
     if (const int mode = SwitchlessMode(); mode != VD_MODE_NONE)
         m_nCompareMode = mode;
 }

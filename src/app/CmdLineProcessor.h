@@ -45,6 +45,8 @@ public:
     // The mode a line without a mode switch takes from the kinds of its paths; VD_MODE_NONE for none.
     int SwitchlessMode() const;
     void SwitchlessCompare();
+    // Tar archives given beside folders or zip archives become folder sides, in the order given.
+    void JoinTarArchivesToFolderSides();
     void ProcessCompareMode();
 
     // Every path of the command line in its order, whatever its kind.

@@ -23,6 +23,8 @@ CmdLineTree::CmdLineTree()
     dir_.write("pack.zip", "PK\x03\x04");
     dir_.write("pack2.zip", "PK\x03\x04");
     dir_.write("bundle.tar", std::string(512, '\0'));
+    dir_.write("bundle.tar.gz", std::string("\x1f\x8b\x08\0", 4));
+    dir_.write("bundle2.tar.gz", std::string("\x1f\x8b\x08\0", 4));
     for (const char* f : {"folder", "folder2", "folder3"})
         std::filesystem::create_directory(dir_ / f);
 }
