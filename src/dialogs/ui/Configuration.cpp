@@ -326,6 +326,9 @@ bool Configuration::WriteSettings()
     ApplyFTPChanes();
     ApplyFileHandlingChanges();
     ApplyGitChanges();
+    // Placed at every write, changed or not, so the tabs always stand where the page says.
+    if (m_links.placeSessionTabs)
+        m_links.placeSessionTabs();
     if (m_bSessionDefaultsChanged && m_links.askApplyDefaults)
         m_links.askApplyDefaults(this);
     ApplyToolbarChanges();
