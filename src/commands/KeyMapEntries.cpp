@@ -61,23 +61,43 @@ bool NamesAreAscii(const xmlNode* node)
 // A field's "|" would end it early and shift every field after it, so fields carry "|" and "%" escaped.
 wxString EscapeField(const wxString& field)
 {
+    // Nearly every field holds neither character and is taken whole: the page walks all entries at each click.
+    if (field.find_first_of("%|") == wxString::npos)
+        return field;
     wxString out;
-    for (const wxUniChar c : field)
-        out += c == '%' ? wxString("%25") : c == '|' ? wxString("%7C") : wxString(c);
+    out.reserve(field.length() + 8);
+    for (const wxUniChar c : field) {
+        if (c == '%')
+            out += "%25";
+        else if (c == '|')
+            out += "%7C";
+        else
+            out += c;
+    }
     return out;
 }
 
 wxString UnescapeField(const wxString& field)
 {
+    if (field.find('%') == wxString::npos)
+        return field;
     wxString out;
-    for (size_t i = 0; i < field.length(); ++i) {
-        const wxString code = field.Mid(i, 3);
-        if (code == "%25" || code == "%7C") {
-            out += code == "%25" ? '%' : '|';
-            i += 2;
-        } else {
-            out += field[i];
+    out.reserve(field.length());
+    const size_t length = field.length();
+    for (size_t i = 0; i < length; ++i) {
+        if (field[i] == '%' && i + 3 <= length) {
+            if (field.compare(i, 3, "%25") == 0) {
+                out += '%';
+                i += 2;
+                continue;
+            }
+            if (field.compare(i, 3, "%7C") == 0) {
+                out += '|';
+                i += 2;
+                continue;
+            }
         }
+        out += field[i];
     }
     return out;
 }

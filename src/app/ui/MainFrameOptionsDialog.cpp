@@ -10,6 +10,7 @@
 #include "app/ui/FileExtensionsDialog.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameSessionNotebook.h"
 #include "app/ui/UpdateActiveSession.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
@@ -78,6 +79,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
             ask.ShowModal();
         };
+        links.placeSessionTabs = [this] { m_sessionNotebook->PlaceSessionTabs(); };
         links.programVersion = kVdxVersion;
         m_menus->LinkToolbarCustomization(links.customizeToolbars, links.applyToolbarChanges);
         links.customizeMenus = [this](wxWindow* parent) { return m_menus->CustomizeMenus(parent); };

@@ -584,10 +584,11 @@ int MainFrameSessionNotebook::PageIndexOf(const wxWindow* page) const
 void MainFrameSessionNotebook::PlaceSessionTabs()
 {
     wxAuiNotebook* sessions = m_frame.GetNotebook();
-    if (!sessions || vdConfig::Instance()->ShowSessionstabOnTheTop())
+    if (!sessions)
         return;
-    const long style = sessions->GetWindowStyleFlag() & ~static_cast<long>(wxAUI_NB_TOP);
-    sessions->SetWindowStyleFlag(style | wxAUI_NB_BOTTOM);
+    const long style = sessions->GetWindowStyleFlag() & ~static_cast<long>(wxAUI_NB_TOP | wxAUI_NB_BOTTOM);
+    sessions->SetWindowStyleFlag(style | (vdConfig::Instance()->ShowSessionstabOnTheTop() ? wxAUI_NB_TOP
+                                                                                          : wxAUI_NB_BOTTOM));
     sessions->Layout();
 }
 

@@ -2,6 +2,7 @@
 #include "dialogs/ui/Configuration.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -298,9 +299,13 @@ bool Configuration::ValidateAllPages()
     for (size_t page = 0; page < m_cNoteBook->GetPageCount(); ++page)
         if (m_cNoteBook->GetPage(page)->IsEnabled() && !m_cNoteBook->GetPage(page)->Validate())
             return false;
+    // Only a leading number below 1 (or none) earns this message: "2.5" is above 0, and is refused below as a
+    // number that is not whole.
     const wxString tabStop = itemTextCtrlTabStopVal->GetValue();
-    long value = 0;
-    if (!tabStop.empty() && (!tabStop.ToLong(&value) || value < 1)) {
+    if (!tabStop.empty() && std::wcstol(tabStop.wc_str(), nullptr, 10) < 1) {
+        ShowFieldPage(itemTextCtrlTabStopVal);
+        itemTextCtrlTabStopVal->SetFocus();
+        itemTextCtrlTabStopVal->SelectAll();
         vd::GetPrompt().MessageBox(_("Tab stop value should be greater than 0.").ToStdWstring(),
                                    _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
         return false;
@@ -326,6 +331,9 @@ bool Configuration::WriteSettings()
     ApplyFTPChanes();
     ApplyFileHandlingChanges();
     ApplyGitChanges();
+    // Placed at every write, changed or not, so the tabs always stand where the page says.
+    if (m_links.placeSessionTabs)
+        m_links.placeSessionTabs();
     if (m_bSessionDefaultsChanged && m_links.askApplyDefaults)
         m_links.askApplyDefaults(this);
     ApplyToolbarChanges();

@@ -64,6 +64,8 @@ public:
         std::function<bool(wxWindow* parent)> customizeMenus;
         // Asks, after a write that changed session defaults, whether open sessions take them too.
         std::function<void(wxWindow* parent)> askApplyDefaults;
+        // Puts the session tabs at the top or the bottom, as the settings now say.
+        std::function<void()> placeSessionTabs;
         // Switches the remote accounts to the store the settings name, when that is another; true when switched.
         std::function<int()> changeAccountStore;
         // The program's version, written into a commands file made anew.

@@ -53,5 +53,9 @@ bool Configuration::CheckActiveSession() const
            m_sIgnoreFolderFileTypes->GetValue() != c.IgnoreFoldersFileTypes() ||
            itemCheckIgnoreTimestampDiff->GetValue() != c.IgnoreTimestampDifferences() ||
            itemCheckShowPreviewFile->GetValue() != c.ShowPreviewFile() ||
-           itemCheckDisplayRootDir->GetValue() != c.DisplayRootDirectories();
+           itemCheckDisplayRootDir->GetValue() != c.DisplayRootDirectories() ||
+           // Table sessions carry their ignore options as their own too.
+           m_sIgnoreColumnsTxt->GetValue() != c.IgnoreColumns() || m_sIgnoreRowsTxt->GetValue() != c.IgnoreRows() ||
+           m_sIgnoreCellsContainingTxt->GetValue() != c.IgnoreCellsContaining() ||
+           m_sIgnoreCaseTableCheck->GetValue() != c.IgnoreCaseInTableCompare();
 }

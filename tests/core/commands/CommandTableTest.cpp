@@ -13,6 +13,7 @@
 #include <wx/translation.h>
 
 #include "commands/CommandTable.h"
+#include "support/InChildProcess.h"
 
 namespace {
 
@@ -110,12 +111,15 @@ TEST(CommandTable, IdsAreUniqueAndOnlyTheToolkitStandardIdsLieOutsideTheRange)
 
 TEST(CommandTable, BeforeTheSetUpDerivedFieldsAreEmpty)
 {
-    for (const Commands* row : Rows()) {
-        EXPECT_EQ(row->cmdID, 0);
-        EXPECT_EQ(row->bitmapImageIndex, 0u);
-        EXPECT_TRUE(row->strCmdNameDisplayString.empty());
-    }
-    EXPECT_TRUE(GetCommandIdToDataMap().empty());
+    // The table is one per process and the other cases complete it: only a fresh process shows it as at start.
+    EXPECT_IN_CHILD_PROCESS({
+        for (const Commands* row : Rows()) {
+            EXPECT_EQ(row->cmdID, 0) << Text(row->strIDString);
+            EXPECT_EQ(row->bitmapImageIndex, 0u) << Text(row->strIDString);
+            EXPECT_TRUE(row->strCmdNameDisplayString.empty()) << Text(row->strIDString);
+        }
+        EXPECT_TRUE(GetCommandIdToDataMap().empty());
+    });
 }
 
 TEST(CommandTable, SetUpFillsNumbersDisplayStringsImagesAndTheIdMap)

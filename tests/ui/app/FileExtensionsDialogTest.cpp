@@ -170,6 +170,19 @@ TEST_F(FileExtensionsWindow, ShowsEachKindAndHandsTheEditedCopyBackOnOk)
     again.Close();
     Pump();
     EXPECT_TRUE(Stored(1).empty());
+
+    // Escape too: with no Cancel button it presses OK.
+    OpenWindow();
+    ShowKind(w.m_pBinaryFileRadio);
+    Select(w, 1);
+    Press(w.m_pBtnRemove);
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(&w);
+    w.GetEventHandler()->ProcessEvent(escape);
+    Pump();
+    EXPECT_FALSE(w.IsShown());
+    EXPECT_EQ(Stored(2), (std::vector<wxString>{"*.cpp=C++"}));
 }
 
 TEST_F(FileExtensionsWindow, CancelAndUnchangedOkWriteNothing)

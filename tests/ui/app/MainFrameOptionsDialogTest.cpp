@@ -2,6 +2,7 @@
 // opens its page; OK and Apply write the settings and the open sessions take them, Cancel writes nothing.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
 #include <wx/listbook.h>
 #include <wx/textctrl.h>
@@ -154,6 +155,45 @@ TEST_F(MainFrameOptionsDialog, ATabStopBelowOneIsRefusedAndNothingIsWritten)
     EXPECT_EQ(none.asked, 0);
     EXPECT_FALSE(config_->ShowLineNumbers());
     EXPECT_EQ(config_->TabStopValue(), 4);
+}
+
+// Whether the row of session tabs stands above the pages (else below them).
+bool TabsAtTheTop(wxAuiNotebook* sessions)
+{
+    for (wxWindow* child : sessions->GetChildren())
+        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child); tabs && tabs->IsShown())
+            return tabs->GetPosition().y < sessions->GetClientSize().y / 2;
+    ADD_FAILURE() << "no row of tabs";
+    return false;
+}
+
+TEST_F(MainFrameOptionsDialog, TheSessionTabsMoveAtOnceToWhereTheLayoutPageSaysAtEveryWrite)
+{
+    wxAuiNotebook* sessions = frame_->GetNotebook();
+    ASSERT_TRUE(config_->ShowSessionstabOnTheTop());
+    ASSERT_TRUE(TabsAtTheTop(sessions));
+    Command(ID_EDIT_PREFERENCES);
+    Tick(_("Show session tabs at the top"), false);
+    Click(wxID_APPLY);
+    EXPECT_FALSE(config_->ShowSessionstabOnTheTop());
+    EXPECT_TRUE(sessions->HasFlag(wxAUI_NB_BOTTOM));
+    EXPECT_FALSE(TabsAtTheTop(sessions)) << "moved by the Apply itself";
+
+    Tick(_("Show session tabs at the top"), true);
+    Click(wxID_OK);
+    EXPECT_FALSE(sessions->HasFlag(wxAUI_NB_BOTTOM));
+    EXPECT_TRUE(TabsAtTheTop(sessions));
+
+    // A write that leaves the page alone places them too: tabs moved meanwhile go back where the page says.
+    sessions->SetWindowStyleFlag((sessions->GetWindowStyleFlag() & ~static_cast<long>(wxAUI_NB_TOP)) |
+                                 wxAUI_NB_BOTTOM);
+    Pump();
+    ASSERT_FALSE(TabsAtTheTop(sessions));
+    Command(ID_EDIT_PREFERENCES);
+    Tick(_("Show line &numbers"), false);
+    Click(wxID_OK);
+    EXPECT_TRUE(TabsAtTheTop(sessions));
+    TakeScreenshot("options-session-tabs");
 }
 
 } // namespace

@@ -64,6 +64,10 @@ TEST_F(OptionsDialogNumberFields, AValueNotWholeOrOutOfRangeIsRefusedNamingItsFi
         {kLast, "1e9", L"\"At the end of file\" must be a whole number from 0 to 100000000."},
         {kFirst, "12.5", L"\"At the beginning of file\" must be a whole number from 0 to 100000000."},
         {kTabStop, "1000", L"\"Tab stop value\" must be a whole number from 1 to 100."},
+        {kTabStop, "2.5", L"\"Tab stop value\" must be a whole number from 1 to 100."},
+        {kTabStop, "7e1", L"\"Tab stop value\" must be a whole number from 1 to 100."},
+        {kTabStop, "0", L"Tab stop value should be greater than 0."},
+        {kTabStop, "-", L"Tab stop value should be greater than 0."},
     };
     for (const int button : {wxID_APPLY, wxID_OK})
         for (const auto& c : cases) {

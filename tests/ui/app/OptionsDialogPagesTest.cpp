@@ -644,8 +644,11 @@ TEST_F(OptionsDialogPages, ASessionDefaultChangeIsToldApartAndOpenSessionsKeepTh
         {"decimal offset", [](Configuration& d) { SetChecked(d.itemCheckDecimalOffset, true); }, true},
         {"tab stop text", [](Configuration& d) { d.itemTextCtrlTabStopVal->SetValue("8"); }, true},
         {"double click", [](Configuration& d) { SetChecked(d.m_bTMSDblclkWord, true); }, true},
-        {"table ignore options alone ask nothing", [](Configuration& d) { d.m_sIgnoreColumnsTxt->SetValue("7"); },
-         false},
+        {"table ignored columns", [](Configuration& d) { d.m_sIgnoreColumnsTxt->SetValue("7"); }, true},
+        {"table ignore case", [](Configuration& d) {
+             SetChecked(d.m_sIgnoreCaseTableCheck, !d.m_sIgnoreCaseTableCheck->GetValue());
+         },
+         true},
         {"ignore case", [](Configuration& d) { SetChecked(d.itemCheckIgnoreCase, !d.itemCheckIgnoreCase->GetValue()); },
          true},
         {"root directories", [](Configuration& d) {

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/uiaction.h>
 
+#include "DefaultsOnlyAnswer.h"
 #include "SessionPageFixture.h"
 #include "app/EarlyTableStart.h"
 #include "config/Config.h"
@@ -231,6 +232,8 @@ TEST_F(TableSessionPath, TheTableIgnoreDefaultsOfTheOptionsReachANewTableSession
     Configuration* options = frame_->GetPreferencesDialog();
     ASSERT_NE(options, nullptr);
     options->m_sIgnoreColumnsTxt->SetValue("B");
+    // A changed table default asks whether open sessions take it: none is open yet.
+    DefaultsOnlyAnswer defaultsOnly;
     ClickButton(options, wxID_OK);
     Pump();
     EXPECT_EQ(vdConfig::Instance()->IgnoreColumns(), "B");
