@@ -383,12 +383,12 @@ private:
     using Reaches = typename Sweep<Sym>::Reaches;
 
     // The reaches to sweep with: the same while the sweep is full (`done`: all steps swept, and the top level
-    // lies within them), else longer ones. A kind read blind reaches all. One whose reach a step passed gets
-    // what the last step would need at the rate the distance from `low` grew over the last eighth of the
-    // reach (from a quarter to half of it, when the passing was foreseen), and a quarter more, but twice the
-    // reach at most: the distance climbs steeply over the first steps and then grows slowly. One whose reach
-    // fell short of the top level found gets the distance to it and some more, as the top level only rises
-    // with longer reaches. All once that nears the inputs' length.
+    // lies within them), else longer ones. One whose reach a step passed gets what the last step would need
+    // at the rate the distance from `low` grew over the last eighth of the reach (from a quarter to half of
+    // it, when the passing was foreseen), and a quarter more, but twice the reach at most: the distance climbs
+    // steeply over the first steps and then grows slowly. One whose reach fell short of the top level found
+    // gets the distance to it and some more, as the top level only rises with longer reaches. All once that
+    // nears the inputs' length.
     Reaches LongerReach(bool done) const
     {
         const auto& shortfall = m_sweep.Shortfall();
@@ -409,16 +409,12 @@ private:
         };
         const std::int64_t top = m_sweep.MaxK();
         const auto beyondTop = [](std::int64_t need) { return need + need / 32 + 256; };
-        if (shortfall.blindRow)
-            reach.row = Sweep<Sym>::kAll;
-        else if (shortfall.row)
+        if (shortfall.row)
             reach.row =
                 longer(reach.row, passed(reach.row, shortfall.nearRow, shortfall.quarterRow) + (m_n - m_m), m_n);
         else if (at == 0 && done && m_n - top + 1 > reach.row)
             reach.row = longer(reach.row, beyondTop(m_n - top + 1), m_n);
-        if (shortfall.blindCol)
-            reach.col = Sweep<Sym>::kAll;
-        else if (shortfall.col)
+        if (shortfall.col)
             reach.col = longer(reach.col, passed(reach.col, shortfall.nearCol, shortfall.quarterCol), m_m);
         else if (at == 0 && done && m_m - top + 1 > reach.col)
             reach.col = longer(reach.col, beyondTop(m_m - top + 1), m_m);
