@@ -42,8 +42,10 @@ using core::Sweep;
 // Stored spans decoded ahead of the read-back at once (see ReadAhead::Ask).
 constexpr std::size_t kDecodedAhead = 2;
 // Each span the read-back sweeps ahead on a thread holds its links twice over while swept (about 20 MB a
-// stretch): longer inputs keep that memory for their position lists and saved states.
-constexpr std::int32_t kReadAheadLength = std::int32_t{8} << 20;
+// stretch): longer inputs keep that memory for their position lists and saved states. At 16 MiB with an edit
+// every 800 bytes the read-back is a third of the compare, and sweeping ahead takes a quarter off its time
+// for no more peak memory (30 MB more with sparse edits).
+constexpr std::int32_t kReadAheadLength = std::int32_t{32} << 20;
 
 // A stretch packed into the store: the store's bytes before it, its steps and the step after it.
 struct Packed {
