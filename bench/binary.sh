@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Generates binary inputs and runs bench-binary beside peer tools on the same pairs: the fast compare
-# beside cmp (two 1 GB files equal but the last byte; throughput ratio), and the smart compare beside
-# `cmp -l | wc -l` (the differing positions) and bsdiff (a patch) on pairs with scattered edits: 64 KiB,
-# 1 MiB and 16 MiB with a few edits every few KiB, and 1 MiB with 1 % of its bytes edited.
+# beside cmp (two 1 GB files equal but the last byte; throughput ratio), and the smart compare beside GNU diff
+# on one byte a line (`xxd -p -c1`, its hunks and common bytes), `cmp -l | wc -l` (the differing positions)
+# and bsdiff (a patch) on pairs with scattered edits: 64 KiB, 1 MiB and 16 MiB with a few edits every few KiB,
+# 1 MiB and 16 MiB with one every 800 bytes, and 1 MiB with 1 % of its bytes edited.
 #   bench/binary.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3;
 #                                      SIZE_MB=n sets the fast-compare size, default 1024; SMART_PAIRS sets the
-#                                      smart-compare pairs as KIB:EDITS words, EDITS "sparse" or "1pct", default
-#                                      "64:sparse 1024:sparse 1024:1pct 16384:sparse"; SMART_TIMEOUT=s ends a
+#                                      smart-compare pairs as KIB:EDITS words, EDITS "sparse", "dense" (every
+#                                      800 bytes) or "1pct", default "64:sparse 1024:sparse 1024:dense
+#                                      1024:1pct 16384:sparse 16384:dense"; SMART_TIMEOUT=s ends a
 #                                      smart run after s seconds, default 900; WORKERS=n gives the smart
 #                                      compare's sweep n threads beside the main one, default the program's)
 set -euo pipefail
@@ -51,14 +53,14 @@ print(f"  throughput ratio vdx/cmp: {float(vd[4]) / max(float(cm[4]), 1e-9):.2f}
 PY
 echo "  blocks: $(head -n 1 "$work/vd.out")   cmp: $(cat "$work/cmp.out")"
 
-# Smart compare. "sparse": a byte changed, a few bytes inserted or deleted every few KiB; "1pct": one
-# edit of those kinds for about every hundred bytes.
+# Smart compare. "sparse": a byte changed, a few bytes inserted or deleted every few KiB; "dense": one
+# about every 800 bytes; "1pct": one for about every hundred bytes.
 edit() {
   python3 - "$1" "$2" "$3" <<'PY'
 import random, sys
 random.seed(7)
 data = bytearray(open(sys.argv[1], "rb").read())
-gap = (3000, 7000) if sys.argv[3] == "sparse" else (50, 150)
+gap = {"sparse": (3000, 7000), "dense": (400, 1200), "1pct": (50, 150)}[sys.argv[3]]
 at = 1000 if sys.argv[3] == "sparse" else 10
 while at + 10 < len(data):
     r = random.randrange(3)
@@ -78,8 +80,8 @@ peer_runs() {
     bench_once "$work/peer.out" "$work/time.txt" "$@" >>"$file" || true
   done
 }
-echo "smart compare beside cmp -l | wc -l and bsdiff (best_s spread_s cpu_s GB/s peak_kb):"
-for pair in ${SMART_PAIRS:-64:sparse 1024:sparse 1024:1pct 16384:sparse}; do
+echo "smart compare beside diff on xxd -p -c1, cmp -l | wc -l and bsdiff (best_s spread_s cpu_s GB/s peak_kb):"
+for pair in ${SMART_PAIRS:-64:sparse 1024:sparse 1024:dense 1024:1pct 16384:sparse 16384:dense}; do
   kib=${pair%%:*}; kind=${pair#*:}
   sa="$work/smart-$kib-a.bin"; sb="$work/smart-$kib-$kind-b.bin"
   [ -s "$sa" ] || head -c "$((kib * 1024))" /dev/urandom >"$sa"
@@ -100,10 +102,16 @@ for pair in ${SMART_PAIRS:-64:sparse 1024:sparse 1024:1pct 16384:sparse}; do
   echo "  pair ${kib} KiB, ${kind} edits:"
   if [ "$status" = ok ]; then
     echo "    $(bench_summary vdx-smart "$work/smart.runs" "$total")  blocks: $(grep -c '^[acd] ' "$work/smart.out")" \
-         "diff bytes: $(grep -m1 'diff' "$work/smart.out" | tr -s ' ')"
+         "diff bytes: $(grep -m1 'diff' "$work/smart.out" | tr -s ' ')," \
+         "$(grep -m1 'match' "$work/smart.out" | tr -s ' ')"
   else
     echo "    vdx-smart $status"
   fi
+  # diff on one byte a line: the time includes turning both files into lines; its hunks and the bytes it
+  # keeps common (file 1's bytes less those its hunks delete or change).
+  peer_runs "$work/diff.runs" bash -c "diff <(xxd -p -c1 '$sa') <(xxd -p -c1 '$sb') >'$work/diff.txt'"
+  echo "    $(bench_summary 'diff-xxd' "$work/diff.runs" "$total")  hunks: $(grep -c '^[0-9]' "$work/diff.txt")" \
+       "common bytes: $(( $(stat -c %s "$sa") - $(grep -c '^<' "$work/diff.txt") ))"
   peer_runs "$work/cmp.runs" sh -c "cmp -l '$sa' '$sb' 2>/dev/null | wc -l"
   echo "    $(bench_summary 'cmp-l|wc-l' "$work/cmp.runs" "$total")  differing positions: $(cat "$work/peer.out")"
   peer_runs "$work/bsdiff.runs" bsdiff "$sa" "$sb" "$work/patch.bin"

@@ -42,8 +42,10 @@ using core::Sweep;
 // Stored spans decoded ahead of the read-back at once (see ReadAhead::Ask).
 constexpr std::size_t kDecodedAhead = 2;
 // Each span the read-back sweeps ahead on a thread holds its links twice over while swept (about 20 MB a
-// stretch): longer inputs keep that memory for their position lists and saved states.
-constexpr std::int32_t kReadAheadLength = std::int32_t{8} << 20;
+// stretch): longer inputs keep that memory for their position lists and saved states. At 16 MiB with an edit
+// every 800 bytes the read-back is a third of the compare, and sweeping ahead takes a quarter off its time
+// for no more peak memory (30 MB more with sparse edits).
+constexpr std::int32_t kReadAheadLength = std::int32_t{32} << 20;
 
 // A stretch packed into the store: the store's bytes before it, its steps and the step after it.
 struct Packed {
@@ -383,12 +385,12 @@ private:
     using Reaches = typename Sweep<Sym>::Reaches;
 
     // The reaches to sweep with: the same while the sweep is full (`done`: all steps swept, and the top level
-    // lies within them), else longer ones. A kind read blind reaches all. One whose reach a step passed gets
-    // what the last step would need at the rate the distance from `low` grew over the last eighth of the
-    // reach (from a quarter to half of it, when the passing was foreseen), and a quarter more, but twice the
-    // reach at most: the distance climbs steeply over the first steps and then grows slowly. One whose reach
-    // fell short of the top level found gets the distance to it and some more, as the top level only rises
-    // with longer reaches. All once that nears the inputs' length.
+    // lies within them), else longer ones. One whose reach a step passed gets what the last step would need
+    // at the rate the distance from `low` grew over the last eighth of the reach (from a quarter to half of
+    // it, when the passing was foreseen), and a quarter more, but twice the reach at most: the distance climbs
+    // steeply over the first steps and then grows slowly. One whose reach fell short of the top level found
+    // gets the distance to it and some more, as the top level only rises with longer reaches. All once that
+    // nears the inputs' length.
     Reaches LongerReach(bool done) const
     {
         const auto& shortfall = m_sweep.Shortfall();
@@ -409,16 +411,12 @@ private:
         };
         const std::int64_t top = m_sweep.MaxK();
         const auto beyondTop = [](std::int64_t need) { return need + need / 32 + 256; };
-        if (shortfall.blindRow)
-            reach.row = Sweep<Sym>::kAll;
-        else if (shortfall.row)
+        if (shortfall.row)
             reach.row =
                 longer(reach.row, passed(reach.row, shortfall.nearRow, shortfall.quarterRow) + (m_n - m_m), m_n);
         else if (at == 0 && done && m_n - top + 1 > reach.row)
             reach.row = longer(reach.row, beyondTop(m_n - top + 1), m_n);
-        if (shortfall.blindCol)
-            reach.col = Sweep<Sym>::kAll;
-        else if (shortfall.col)
+        if (shortfall.col)
             reach.col = longer(reach.col, passed(reach.col, shortfall.nearCol, shortfall.quarterCol), m_m);
         else if (at == 0 && done && m_m - top + 1 > reach.col)
             reach.col = longer(reach.col, beyondTop(m_m - top + 1), m_m);

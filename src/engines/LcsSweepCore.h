@@ -477,14 +477,12 @@ public:
     }
     Reaches ReachLimit() const { return m_reach; }
     // Where the sweep stopped being the full one: the first step that began `reach` or more above `low` for a
-    // kind, or that started a strip past the other kind's threshold at `low` while that one was none (it may
-    // have been left). `at` is 0 while the sweep is full. A sweep that would pass a reach later is cut short
-    // where the distance from `low` first reaches half of it (`foreseen`): every step up to the one that
-    // passed it would be swept again.
+    // kind. `at` is 0 while the sweep is full. A sweep that would pass a reach later is cut short where the
+    // distance from `low` first reaches half of it (`foreseen`): every step up to the one that passed it would
+    // be swept again.
     struct Short {
         std::int32_t at = 0;
         bool row = false, col = false;             // the step lay beyond the reach (or will, when foreseen)
-        bool blindRow = false, blindCol = false;   // a none threshold was read where one may have been left
         bool foreseen = false;
         // The first steps that began within an eighth of the row and the column reach above `low`: how fast
         // the distance grew before it passed the reach.
@@ -572,11 +570,12 @@ public:
         // The two strips lower levels up to two above the top one, and `low` may pass one more.
         Reach(std::min(m_maxK + 3, top + 2));
         std::int32_t at;
+        // A level the column strips settle at this step may hold a row threshold left none, beyond the
+        // reach: every row level from there up then lies beyond it too (reached thresholds rise by one at least
+        // a level, and a level is lowered only above the one below it), so the row strip a full sweep starts
+        // past it lowers only thresholds the reach leaves. Starting none, as here, is the same. So for the
+        // column strip below.
         if (m_col[m_low] == i) {
-            if (m_reach.row != kAll && m_row[m_low] == m_n + 1 && m_short.at == 0) {
-                m_short.at = i;
-                m_short.blindRow = true;
-            }
             at = m_lists->b.StartBeyond(m_startB, aL, i, static_cast<std::int64_t>(m_row[m_low]) + 1);
             ++m_low;
         } else {
@@ -589,10 +588,6 @@ public:
             out.row.at = -1;
         }
         if (m_row[m_low] == i) {
-            if (m_reach.col != kAll && m_col[m_low] == m_m + 1 && m_short.at == 0) {
-                m_short.at = i;
-                m_short.blindCol = true;
-            }
             at = m_lists->a.StartBeyond(m_startA, bL, static_cast<std::int64_t>(i) + 1,
                                             static_cast<std::int64_t>(m_col[m_low]) + 1);
             ++m_low;

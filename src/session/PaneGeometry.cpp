@@ -63,7 +63,7 @@ stPaneShares TextPaneShares(const stPaneFrame& f, int frame, bool bRestore)
 
 double MinSplitShare(bool threeWay) { return threeWay ? kMinSplitThree : kMinSplitTwo; }
 
-stPaneLimits TextPaneLimits(int width, int height, bool threeWay)
+stPaneLimits SidePaneLimits(int width, int height, bool threeWay)
 {
     const double least = MinSplitShare(threeWay);
     return {{Cut(least * width), Cut(least * height)}, {Cut(kMaxSplit * width), Cut(kMaxSplit * height)}};

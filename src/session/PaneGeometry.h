@@ -45,12 +45,12 @@ stSplitMove MoveSplit(int aSize, int bSize, int delta, int frameSize, bool three
 // The least share of the frame a pane keeps when a split is dragged.
 double MinSplitShare(bool threeWay);
 
-// The size limits of every text pane in a frame of the given client size: the least share of it each way,
-// and at most 90 % of it.
+// The size limits of every side pane (the text panes, a table session's sides) in a frame of the given client
+// size: the least share of it each way, and at most 90 % of it.
 struct stPaneLimits {
     stFixedSize least;
     stFixedSize most;
 };
-stPaneLimits TextPaneLimits(int width, int height, bool threeWay);
+stPaneLimits SidePaneLimits(int width, int height, bool threeWay);
 
 } // namespace vd

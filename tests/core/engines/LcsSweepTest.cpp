@@ -618,7 +618,7 @@ TEST(LcsSweep, AStopEndsTheSweepOrTheReadBack)
 }
 
 // A sweep that follows thresholds only so far beyond their levels starts again with a longer reach when a
-// step passes it, when it reads a threshold it may have left, or when the top level lies beyond it: every
+// step passes it or when the top level lies beyond it: every
 // reach, down to one, must give the reference pairs, on threads, in stretches, stored or swept again.
 TEST(LcsSweep, ShortReachesGiveTheReferencePairs)
 {
@@ -661,6 +661,38 @@ TEST(LcsSweep, ShortReachesGiveTheReferencePairs)
                       Show(expected))
                 << c.alphabet << "/" << c.length << " reach " << reach << " stored on threads";
         }
+    }
+}
+
+// A level that a step settles in one kind of strip while the other kind's threshold there lies beyond the reach
+// (left none) happens early on pairs of edited random bytes. Every level from there up lies beyond the reach in
+// that kind, so the strip the step starts past it changes only thresholds a short reach leaves anyway: the sweep
+// keeps its reach, making far fewer links than one that follows every threshold, with the same pairs.
+// Many pairs of every alphabet size check the pairs against the reference at reaches down to one.
+TEST(LcsSweep, AThresholdLeftBeyondTheReachAtLowKeepsTheReach)
+{
+    std::mt19937 rng(41);
+    std::vector<std::uint8_t> a(40000);
+    for (auto& x : a)
+        x = static_cast<std::uint8_t>(rng() % 256);
+    const std::vector<std::uint8_t> b = Edited(a, 256, 400, rng);
+    std::int64_t all = 0, reached = 0;
+    const std::vector<Pair> full = Sweep(a, b, 256, 0, &all, 0, nullptr, vd::lcs::kStoredLinkBytes, 0);
+    EXPECT_EQ(Show(Sweep(a, b, 256, 0, &reached, 0, nullptr, vd::lcs::kStoredLinkBytes, 2048)), Show(full));
+    EXPECT_LT(reached * 2, all) << "the sweep gave up its reach";
+
+    for (int pair = 0; pair < 300; ++pair) {
+        const std::uint32_t alphabet = std::uint32_t{1} << (1 + pair % 8);
+        std::vector<std::uint8_t> x(20 + rng() % 700);
+        for (auto& v : x)
+            v = static_cast<std::uint8_t>(rng() % alphabet);
+        std::vector<std::uint8_t> y = Edited(x, alphabet, 1 + static_cast<int>(rng() % 40), rng);
+        if (x.size() > y.size())
+            std::swap(x, y);
+        const std::string expected = Show(ReferenceSweep().Run(x, y, 256));
+        for (const std::int64_t reach : {1, 2, 3, 5, 9, 17, 60})
+            ASSERT_EQ(Show(Sweep(x, y, 256, 0, nullptr, 0, nullptr, vd::lcs::kStoredLinkBytes, reach)), expected)
+                << "pair " << pair << " alphabet " << alphabet << " reach " << reach;
     }
 }
 

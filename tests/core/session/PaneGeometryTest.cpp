@@ -91,7 +91,7 @@ TEST(MoveSplit, PanesGrowAndShrinkWithinTheirShares)
     }
 }
 
-TEST(TextPaneLimits, EveryPaneKeepsASmallShareAndTakesAtMostNineTenths)
+TEST(SidePaneLimits, EveryPaneKeepsASmallShareAndTakesAtMostNineTenths)
 {
     struct Case {
         const char* name;
@@ -106,7 +106,7 @@ TEST(TextPaneLimits, EveryPaneKeepsASmallShareAndTakesAtMostNineTenths)
         {"a frame not laid out yet", 0, 0, true, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const vd::stPaneLimits l = vd::TextPaneLimits(c.width, c.height, c.threeWay);
+        const vd::stPaneLimits l = vd::SidePaneLimits(c.width, c.height, c.threeWay);
         EXPECT_EQ(l.least.width, c.leastW) << c.name;
         EXPECT_EQ(l.least.height, c.leastH) << c.name;
         EXPECT_EQ(l.most.width, c.mostW) << c.name;

@@ -317,10 +317,21 @@ TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths
         mouse.MouseClick();
         Pump();
     };
+    // The status bar's counts stand for the compare; once a file of it is closed they stand for nothing.
+    const auto counts = [this] {
+        wxStatusBar* bar = frame_->GetStatusBar();
+        std::string shown;
+        for (int field = 0; field < bar->GetFieldsCount(); ++field)
+            if (bar->GetStatusText(field).Contains("Byte(s)"))
+                shown += bar->GetStatusText(field).utf8_string() + "|";
+        return shown;
+    };
+    ASSERT_NE(counts(), "") << "the compare's counts";
     ASSERT_FALSE(Pane(1)->IsDropHereShown());
     click(Pane(1), vdxBinaryCompareFrm::kCloseTool);
     ASSERT_TRUE(PumpUntil([this] { return Pane(1)->GetFileName().empty(); }));
     EXPECT_NE(f->m_iGoButtonState, VD_GO_NOT_USABLE) << "the second file still stands";
+    EXPECT_EQ(counts(), "");
     EXPECT_TRUE(Pane(1)->IsDropHereShown()) << "the empty pane invites a drop";
     EXPECT_FALSE(Pane(1)->GetBinaryListCtrl()->IsShown());
     EXPECT_FALSE(Pane(2)->IsDropHereShown());
@@ -328,6 +339,7 @@ TEST_F(BinarySession, ClosingBothPanesResetsTheGoToolAndOpenStartsAtTheLastPaths
     ASSERT_TRUE(PumpUntil([this] { return Pane(2)->GetFileName().empty(); }));
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
     EXPECT_FALSE(f->m_bFirstCompareDone);
+    EXPECT_EQ(counts(), "");
     TakeScreenshot("binary-session-drop-here");
     // A file dropped on the invitation takes it away again.
     auto* target = dynamic_cast<vdxDropTarget*>(Pane(1)->FindWindow("DropHere")->GetDropTarget());

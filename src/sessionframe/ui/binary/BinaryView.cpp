@@ -531,6 +531,10 @@ void vdBinaryView::UnloadDropHere(int pane)
 void vdBinaryView::PaneClosed(int pane)
 {
     m_frame.SetGoStateOnClose();
+    // The counts told stand for the compare, which a closed file ends.
+    m_frame.TextState().m_sStatistics.clear();
+    if (vdSessionHost* host = GetSessionHost())
+        host->UpdateStatusBarOnResult(GetCompareMode());
     if (vdxBinaryCompareFrm* p = Pane(pane); p && m_frame.TextView().DropHere().GetDropHereEnabled())
         p->ShowDropHere(true);
 }

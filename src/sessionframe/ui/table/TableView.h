@@ -92,6 +92,9 @@ public:
     // The strip between the sides: as thick as it should be across the sides side by side (bVertical) or one
     // above the other.
     void SetTableRelPanesSizes(bool bVertical);
+    // Each side keeps a small share of the frame's client size and takes at most 90 % of it, so that neither a
+    // maximised side nor a long path pushes the other out; an address bar of a usual height keeps that height.
+    void LimitTableSideSizes();
     // The table sides and their files; null or empty outside table sessions.
     vdxTableCompareFrm* GetTableFrm1() const;
     vdxTableCompareFrm* GetTableFrm2() const;

@@ -22,6 +22,7 @@
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/Clipboard.h"
 #include "model/Result.h"
+#include "session/PaneGeometry.h"
 #include "session/SessionHost.h"
 #include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/GoButton.h"
@@ -42,6 +43,9 @@ namespace {
 constexpr int kTableBorder = 2;
 // The strip between the sides, before scaling.
 constexpr unsigned kTableStripThickness = 13;
+// An address bar at least this high (before scaling) keeps its height within the sides' widths; a lower one
+// keeps its own limits.
+constexpr unsigned kLimitedBarHeight = 24;
 
 } // namespace
 
@@ -159,6 +163,8 @@ void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool b
     if (bInitalUpdate) {
         top->SetEmptyCellSize(wxSize(0, 1));
         bottom->SetEmptyCellSize(wxSize(0, 1));
+    } else {
+        LimitTableSideSizes();
     }
     const int prop1 = iProp1 > 0 ? iProp1 : 1, prop2 = iProp2 > 0 ? iProp2 : 1;
     if (!bForbidCRChange) {
@@ -235,6 +241,24 @@ void vdTableView::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool b
             grid->UpdateCountPerPage();
             grid->UpdateHeaderPos(-1, true);
         }
+}
+
+void vdTableView::LimitTableSideSizes()
+{
+    const wxSize client = m_frame.GetClientSize();
+    const vd::stPaneLimits limits = vd::SidePaneLimits(client.x, client.y, false);
+    const wxSize least(limits.least.width, limits.least.height), most(limits.most.width, limits.most.height);
+    const int limitedBar = static_cast<int>(vd::VDScale(kLimitedBarHeight));
+    for (vdxTableCompareFrm* side : {m_pTableCompareFrm1, m_pTableCompareFrm2}) {
+        side->SetMinSize(least);
+        side->SetMaxSize(most);
+        wxWindow* bar = side->GetAddressBar();
+        const int height = bar ? bar->GetSize().GetHeight() : 0;
+        if (height >= limitedBar) {
+            bar->SetMinSize(wxSize(least.x, height));
+            bar->SetMaxSize(wxSize(most.x, height));
+        }
+    }
 }
 
 void vdTableView::SetTableRelPanesSizes(bool bVertical)

@@ -244,7 +244,7 @@ void vdTextPaneSizes::ReleasePaneSizes()
 void vdTextPaneSizes::LimitPaneSizes(bool b3Mode, bool bWithMost)
 {
     const wxSize client = m_frame.GetClientSize();
-    const vd::stPaneLimits limits = vd::TextPaneLimits(client.x, client.y, b3Mode);
+    const vd::stPaneLimits limits = vd::SidePaneLimits(client.x, client.y, b3Mode);
     const wxSize most = bWithMost ? wxSize(limits.most.width, limits.most.height) : wxDefaultSize;
     for (int n = 1; n <= 3; ++n) {
         vdxTextCompareFrm* pane = m_view.TextPane(n);
