@@ -154,7 +154,7 @@ void vdConfig::OpenFile(bool vol)
 
 void vdConfig::OpenText(bool vol, const std::string& text)
 {
-    std::unique_ptr<vdconfig::IniDocument> ini = vdconfig::IniFromText(text);
+    std::unique_ptr<vdconfig::IniDocument> ini = vdconfig::IniFromText(text, &m_readProblems);
     if (!ini) {
         // A file no reader can take whole is damaged like any other: kept aside, then rebuilt.
         UpgradeConfig(vol);

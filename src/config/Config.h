@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vdconfig {
 class IniDocument;
@@ -42,6 +43,8 @@ public:
     void Flush();
     // True when the main or the volatile file did not exist when the store was created.
     bool IsVDXRunningVeryFirstTime() const { return m_bVeryFirstTime; }
+    // What reading the two files passed by, as the messages the user is told: the store shows nothing itself.
+    const std::vector<wxString>& ReadProblems() const { return m_readProblems; }
 
     // Works out the files and folders; called once at start-up before the first Instance().
     static void SetupPaths(const wxString& argPath, const wxString& configPath);
@@ -120,6 +123,7 @@ private:
     static korta_util::CodePageSettings ProvideCodePageSettings();
 
     bool m_bVeryFirstTime = false;
+    std::vector<wxString> m_readProblems;
     // Made by FromTexts: touches no file and owns none of the program's folders.
     bool m_bTextsOnly = false;
 

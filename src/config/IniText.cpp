@@ -4,7 +4,6 @@
 #include "config/IniSyntax.h"
 
 #include <wx/convauto.h>
-#include <wx/log.h>
 #include <wx/translation.h>
 
 #include <cstdint>
@@ -71,13 +70,14 @@ bool IsPlainUtf8(const std::string& bytes)
 
 // The text as the toolkit's converter decodes a whole file (with its closing zero), kept as UTF-8; code
 // points UTF-8 cannot write are kept in the long forms.
-std::string DecodedText(const std::string& bytes)
+std::string DecodedText(const std::string& bytes, std::vector<wxString>* problems)
 {
     size_t length = 0;
     const wxWCharBuffer wide = wxConvAuto().cMB2WC(bytes.c_str(), bytes.size() + 1, &length);
     std::string text;
     if (!wide) {
-        wxLogError(_("Failed to read config options."));
+        if (problems)
+            problems->push_back(_("Failed to read config options."));
         return text;
     }
     text.reserve(length);
@@ -112,18 +112,18 @@ std::string BytesOf(const wxString& text)
     return bytes;
 }
 
-std::unique_ptr<IniDocument> IniFromText(const std::string& bytes)
+std::unique_ptr<IniDocument> IniFromText(const std::string& bytes, std::vector<wxString>* problems)
 {
-    std::vector<std::string> problems;
+    std::vector<std::string> passedBy;
     std::unique_ptr<IniDocument> doc;
     if (IsPlainUtf8(bytes)) {
-        doc = IniDocument::FromUtf8(bytes, &problems);
+        doc = IniDocument::FromUtf8(bytes, &passedBy);
     } else {
-        doc = IniDocument::FromUtf8(DecodedText(bytes), &problems);
+        doc = IniDocument::FromUtf8(DecodedText(bytes, problems), &passedBy);
     }
-    if (doc)
-        for (const std::string& problem : problems)
-            wxLogError("settings file, %s", wxString::FromUTF8(problem));
+    if (doc && problems)
+        for (const std::string& line : passedBy)
+            problems->push_back(wxString::Format("settings file, %s", wxString::FromUTF8(line)));
     return doc;
 }
 

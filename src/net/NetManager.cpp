@@ -8,7 +8,6 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/utils.h>
 
 #include "foundation/paths/NativePath.h"
@@ -91,9 +90,6 @@ bool NetManager::TransferReady()
         g_transferReady = g_transfer && g_transfer->setUp();
         if (g_transfer && !g_transferReady)
             g_transferProblem = _("the transfer library could not be set up");
-        // Told once: every later request fails for the same reason, and says it in its own message.
-        if (!g_transferReady)
-            wxLogError(_("No server can be reached: %s."), g_transferProblem);
     }
     return g_transferReady && !g_transferClosed;
 }

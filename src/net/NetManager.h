@@ -61,8 +61,8 @@ public:
     static bool ClassInit(const wxString& tempPath);
     // Sets the transfer library up for the process on the first call, loading it from its module; later calls
     // answer from that set-up. Any thread; callers wait while another sets it up. False when the module is
-    // missing or stale or the set-up failed (told once, through the log, and kept in TransferProblem): then no
-    // server can be reached. False after ClassCleanup.
+    // missing or stale or the set-up failed (kept in TransferProblem, which every failing request gives as its
+    // reason; nothing is shown here): then no server can be reached. False after ClassCleanup.
     static bool TransferReady();
     // Why the transfer library cannot be used, for the messages of the requests that fail: the loader's text, a
     // stale module's versions, or a failed set-up. Empty while it is usable or not yet tried.

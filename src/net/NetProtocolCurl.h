@@ -9,6 +9,7 @@
 #include <wx/file.h>
 
 #include "net/FtpListingParser.h"
+#include "net/ListingClock.h"
 #include "net/NetProtocol.h"
 #include "net/TransferModuleApi.h"
 
@@ -146,6 +147,8 @@ protected:
     bool getSIZE_ = false;
     bool getMDTM_ = false;
     wxString listRemnant_;
+    // The entries' local times; the zone is looked up at each listing's start.
+    ListingClock listClock_;
     wxString logRemnant_;
     wxString logExtra_;
     wxFile localFile_;

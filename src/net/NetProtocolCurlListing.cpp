@@ -49,6 +49,7 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     AddToLog(url_);
 
     listFirstPass_ = true;
+    listClock_.Start();
     listRemnant_.clear();
     savedLine_.clear();
     pending_ = false;
@@ -181,11 +182,8 @@ FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
 {
     FileItem item;
     item.accountId = settings_.accountId;
-    const wxDateTime::Month month =
-        entry.month >= 1 && entry.month <= 12 ? wxDateTime::Month(entry.month - 1) : wxDateTime::Jan;
-    if (entry.day >= 1 && entry.day <= wxDateTime::GetNumberOfDays(month, entry.year))
-        item.dateTime.Set(wxDateTime::wxDateTime_t(entry.day), month, entry.year, wxDateTime::wxDateTime_t(entry.hour),
-                          wxDateTime::wxDateTime_t(entry.minute), wxDateTime::wxDateTime_t(entry.second));
+    const int month = entry.month >= 1 && entry.month <= 12 ? entry.month : 1;
+    item.dateTime = listClock_.At(entry.year, month, entry.day, entry.hour, entry.minute, entry.second);
     if (item.dateTime.IsValid())
         item.date = item.dateTime.Format("%x");
     item.name = wxString::FromUTF8(entry.fileName);

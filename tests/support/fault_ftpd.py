@@ -33,17 +33,20 @@ class FaultHandler(FTPHandler):
             if conn is None:
                 return
             conn.socket.sendall(b"s" * 1024)
-            # Holds the whole server, which is what a stalled peer looks like from the client's side.
-            # The test lets it go on with a file beside it, which is taken away to say it was seen.
+            # Holds the whole server, which is what a stalled peer looks like from the client's side. A file
+            # beside it says so while it lasts; the test lets it go on with another, taken away when seen.
             release = file + ".release"
+            stalling = file + ".stalling"
             # A release left by a test whose stall had already run out would let this one go at once.
             if os.path.exists(release):
                 os.remove(release)
+            open(stalling, "w").close()
             deadline = time.time() + STALL_LIMIT_SECONDS
             while time.time() < deadline and not os.path.exists(release):
-                time.sleep(0.1)
+                time.sleep(0.05)
             if os.path.exists(release):
                 os.remove(release)
+            os.remove(stalling)
             conn.close()
             return
         return super().ftp_RETR(file)

@@ -100,6 +100,9 @@ bool VeldaneXApp::OnInit()
     wxHandleFatalExceptions(true);
     vdConfig::SetupPaths(wxString(), wxString());
     vdConfig::Instance()->SetShareFTPAccounts(false);
+    // The store only keeps what reading its files passed by; the user is told here, where a window may show it.
+    for (const wxString& problem : vdConfig::Instance()->ReadProblems())
+        wxLogError("%s", problem);
     m_cmdState.m_AddressBarFileNotExist = vdConfig::Instance()->AddressBarFileNotExist();
     m_extensions = ReadUserFileExtensions();
     m_cmdState.m_pExtensions = m_extensions.get();

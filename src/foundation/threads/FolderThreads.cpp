@@ -51,79 +51,72 @@ namespace vd {
 void SetFolderThreadBodies(const FolderThreadBodies& bodies) { g_bodies = bodies; }
 } // namespace vd
 
-vdxCompareFolderThread::vdxCompareFolderThread(VD_DIR_COMPARE_PARAMS_NEW block, wxCondition* condition,
-                                               wxMutex* mutex)
-    : wxThread(wxTHREAD_DETACHED), m_condition(condition), m_mutex(mutex), m_pDirCompareParamNew(block)
+namespace {
+
+// What a kind runs: its body; what frees its block when no body is set, and when the thread is deleted before
+// it ran (none where the starter keeps the block); the session whose cursor shows the run; whether the
+// starter's condition is signalled after it.
+template <class Block>
+struct BlockSteps {
+    void (*body)(Block*);
+    void (*freeBlock)(Block*);
+    vd::SessionContext* (*sessionOf)(Block*);
+    bool signals;
+};
+
+template <class Block, vd::FolderThreadKind Kind>
+BlockSteps<Block> StepsOf();
+
+template <>
+BlockSteps<stDirCompareParamsNew> StepsOf<stDirCompareParamsNew, vd::FolderThreadKind::CompareFolder>()
 {
+    return {g_bodies.compareFolder, g_bodies.freeCompareBlock, g_bodies.compareSession, true};
 }
 
-vdxCompareFolderThread::~vdxCompareFolderThread()
+template <>
+BlockSteps<stCompareParams> StepsOf<stCompareParams, vd::FolderThreadKind::NestedCompare>()
 {
-    FreeUnrun(m_pDirCompareParamNew, g_bodies.freeCompareBlock);
-    delete m_condition;
+    return {g_bodies.nestedCompare, nullptr, nullptr, true};
 }
 
-wxThread::ExitCode vdxCompareFolderThread::Entry()
-{
-    RunBlock(m_pDirCompareParamNew, g_bodies.compareFolder, g_bodies.freeCompareBlock, g_bodies.compareSession,
-             m_condition);
-    return nullptr;
-}
-
-vdxDirNestedCompareThread::vdxDirNestedCompareThread(VD_COMPARE_PARAMS block, wxCondition* condition,
-                                                     wxMutex* mutex)
-    : wxThread(wxTHREAD_DETACHED), m_condition(condition), m_mutex(mutex), m_stCompareParam(block)
-{
-}
-
-vdxDirNestedCompareThread::~vdxDirNestedCompareThread() { delete m_condition; }
-
-wxThread::ExitCode vdxDirNestedCompareThread::Entry()
-{
-    // The starter keeps the block: nothing frees it here.
-    RunBlock<stCompareParams>(m_stCompareParam, g_bodies.nestedCompare, nullptr, nullptr, m_condition);
-    return nullptr;
-}
-
-vdxStartCompareThread::vdxStartCompareThread(VD_COMPARE_PARAMS block, wxCondition* condition, wxMutex* mutex)
-    : wxThread(wxTHREAD_DETACHED), m_condition(condition), m_mutex(mutex), m_stCompareParam(block)
-{
-}
-
-vdxStartCompareThread::~vdxStartCompareThread()
-{
-    FreeUnrun(m_stCompareParam, g_bodies.freeCompareParams);
-    delete m_condition;
-}
-
-wxThread::ExitCode vdxStartCompareThread::Entry()
+template <>
+BlockSteps<stCompareParams> StepsOf<stCompareParams, vd::FolderThreadKind::StartCompare>()
 {
     // The body is told to free the block.
     void (*body)(stCompareParams*) = nullptr;
     if (g_bodies.compareStart)
         body = [](stCompareParams* block) { g_bodies.compareStart(block, true); };
-    RunBlock<stCompareParams>(m_stCompareParam, body, g_bodies.freeCompareParams, nullptr, nullptr);
-    return nullptr;
+    return {body, g_bodies.freeCompareParams, nullptr, false};
 }
 
-vdxSubFolderScanThread::vdxSubFolderScanThread(VD_DIR_SCAN_PARAMS block, wxCondition* condition, wxMutex* mutex)
-    : wxThread(wxTHREAD_DETACHED), m_Condition(condition), m_Mutex(mutex), m_pDirScanParam(block)
-{
-}
-
-vdxSubFolderScanThread::~vdxSubFolderScanThread()
-{
-    FreeUnrun(m_pDirScanParam, g_bodies.freeScanBlock);
-    delete m_Condition;
-}
-
-wxThread::ExitCode vdxSubFolderScanThread::Entry()
+template <>
+BlockSteps<stDirScanParams> StepsOf<stDirScanParams, vd::FolderThreadKind::SubFolderScan>()
 {
     // The scan's starter waits for no signal.
-    RunBlock<stDirScanParams>(m_pDirScanParam, g_bodies.subFolderScan, g_bodies.freeScanBlock, g_bodies.scanSession,
-                              nullptr);
+    return {g_bodies.subFolderScan, g_bodies.freeScanBlock, g_bodies.scanSession, false};
+}
+
+} // namespace
+
+template <class Block, vd::FolderThreadKind Kind>
+vdxFolderBlockThread<Block, Kind>::~vdxFolderBlockThread()
+{
+    FreeUnrun(m_block, StepsOf<Block, Kind>().freeBlock);
+    delete m_condition;
+}
+
+template <class Block, vd::FolderThreadKind Kind>
+wxThread::ExitCode vdxFolderBlockThread<Block, Kind>::Entry()
+{
+    const BlockSteps<Block> steps = StepsOf<Block, Kind>();
+    RunBlock(m_block, steps.body, steps.freeBlock, steps.sessionOf, steps.signals ? m_condition : nullptr);
     return nullptr;
 }
+
+template class vdxFolderBlockThread<stDirCompareParamsNew, vd::FolderThreadKind::CompareFolder>;
+template class vdxFolderBlockThread<stCompareParams, vd::FolderThreadKind::NestedCompare>;
+template class vdxFolderBlockThread<stCompareParams, vd::FolderThreadKind::StartCompare>;
+template class vdxFolderBlockThread<stDirScanParams, vd::FolderThreadKind::SubFolderScan>;
 
 vdxSyncFoldersThread::vdxSyncFoldersThread(VD_DIR_MERGE_PARAMS block, wxCondition* condition, wxMutex* mutex)
     : wxThread(wxTHREAD_DETACHED), m_Condition(condition), m_Mutex(mutex), m_pDirMergeParams(block)

@@ -46,13 +46,22 @@ void SetFolderThreadBodies(const FolderThreadBodies& bodies);
 
 } // namespace vd
 
-// Each takes its block, a condition and a mutex, and is detached. The mutex stays the starter's.
-// The first four own their condition and delete it with themselves.
+namespace vd {
+// Which body a folder block thread runs and the steps around it (FolderThreads.cpp).
+enum class FolderThreadKind { CompareFolder, NestedCompare, StartCompare, SubFolderScan };
+} // namespace vd
 
-class vdxCompareFolderThread : public wxThread {
+// A detached thread that hands its block to the body of its kind. It owns the condition it is given and deletes
+// it with itself, and the block until Entry hands it over (the nested compare's starter keeps its block); the
+// mutex stays the starter's.
+template <class Block, vd::FolderThreadKind Kind>
+class vdxFolderBlockThread : public wxThread {
 public:
-    vdxCompareFolderThread(VD_DIR_COMPARE_PARAMS_NEW block, wxCondition* condition, wxMutex* mutex);
-    ~vdxCompareFolderThread() override;
+    vdxFolderBlockThread(Block* block, wxCondition* condition, wxMutex* mutex)
+        : wxThread(wxTHREAD_DETACHED), m_condition(condition), m_mutex(mutex), m_block(block)
+    {
+    }
+    ~vdxFolderBlockThread() override;
     void SetMDIChildIndex(vd::SessionContext* child) { m_pChild = child; }
 
 protected:
@@ -62,58 +71,20 @@ protected:
 private:
     wxCondition* m_condition;
     wxMutex* m_mutex;
-    VD_DIR_COMPARE_PARAMS_NEW m_pDirCompareParamNew;
+    Block* m_block;
     vd::SessionContext* m_pChild = nullptr;
 };
 
-class vdxDirNestedCompareThread : public wxThread {
-public:
-    vdxDirNestedCompareThread(VD_COMPARE_PARAMS block, wxCondition* condition, wxMutex* mutex);
-    ~vdxDirNestedCompareThread() override;
+using vdxCompareFolderThread = vdxFolderBlockThread<stDirCompareParamsNew, vd::FolderThreadKind::CompareFolder>;
+using vdxDirNestedCompareThread = vdxFolderBlockThread<stCompareParams, vd::FolderThreadKind::NestedCompare>;
+using vdxStartCompareThread = vdxFolderBlockThread<stCompareParams, vd::FolderThreadKind::StartCompare>;
+using vdxSubFolderScanThread = vdxFolderBlockThread<stDirScanParams, vd::FolderThreadKind::SubFolderScan>;
+extern template class vdxFolderBlockThread<stDirCompareParamsNew, vd::FolderThreadKind::CompareFolder>;
+extern template class vdxFolderBlockThread<stCompareParams, vd::FolderThreadKind::NestedCompare>;
+extern template class vdxFolderBlockThread<stCompareParams, vd::FolderThreadKind::StartCompare>;
+extern template class vdxFolderBlockThread<stDirScanParams, vd::FolderThreadKind::SubFolderScan>;
 
-protected:
-    ExitCode Entry() override;
-    void OnExit() override {}
-
-private:
-    wxCondition* m_condition;
-    wxMutex* m_mutex;
-    VD_COMPARE_PARAMS m_stCompareParam;
-};
-
-class vdxStartCompareThread : public wxThread {
-public:
-    vdxStartCompareThread(VD_COMPARE_PARAMS block, wxCondition* condition, wxMutex* mutex);
-    ~vdxStartCompareThread() override;
-    void SetMDIChildIndex(vd::SessionContext* child) { m_pChild = child; }
-
-protected:
-    ExitCode Entry() override;
-    void OnExit() override {}
-
-private:
-    wxCondition* m_condition;
-    wxMutex* m_mutex;
-    VD_COMPARE_PARAMS m_stCompareParam;
-    vd::SessionContext* m_pChild = nullptr;
-};
-
-class vdxSubFolderScanThread : public wxThread {
-public:
-    vdxSubFolderScanThread(VD_DIR_SCAN_PARAMS block, wxCondition* condition, wxMutex* mutex);
-    ~vdxSubFolderScanThread() override;
-
-protected:
-    ExitCode Entry() override;
-    void OnExit() override {}
-
-private:
-    wxCondition* m_Condition;
-    wxMutex* m_Mutex;
-    VD_DIR_SCAN_PARAMS m_pDirScanParam;
-};
-
-// Neither frees its block nor deletes its condition.
+// The merge, synchronisation and delete thread frees neither its block nor its condition.
 class vdxSyncFoldersThread : public wxThread {
 public:
     vdxSyncFoldersThread(VD_DIR_MERGE_PARAMS block, wxCondition* condition, wxMutex* mutex);

@@ -1,12 +1,14 @@
 // What the store takes from a settings file's text: values exactly as written, and a file the toolkit cannot
 // parse whole kept aside and rebuilt like any other damaged file.
 #include "ConfigFixture.h"
+#include "support/LogCapture.h"
 
 #include <wx/confbase.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace vdtest {
 namespace {
@@ -125,6 +127,31 @@ TEST_F(ConfigStoreTest, AQuoteInsideAQuotedValueKeepsTheFileAndItsSettings)
     const std::string saved = readBytes(MainFile());
     EXPECT_NE(saved.find("TabStopValue=7\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("note=\"in\"side\"\n"), std::string::npos) << "an unchanged value keeps its line: " << saved;
+}
+
+// The store shows nothing: what reading a file passed by is kept, in the words the user is told, for the
+// program to show where a window may.
+TEST_F(ConfigStoreTest, LinesTheReaderPassesByAreKeptForTheUserAndLoggedNowhere)
+{
+    const LogCapture log;
+    const std::string head = "[Settings]\nConfig\\ Version=5\nTabStopValue=7\n";
+    const std::string volatileHead = "[Settings]\nConfig\\ Version=6\n";
+    const struct {
+        const char* name;
+        std::string main, volatileText;
+        std::vector<wxString> problems;
+    } cases[] = {
+        {"clean files", head, volatileHead, {}},
+        {"a line without '='", head + "junk\n", volatileHead, {"settings file, line 4: '=' expected"}},
+        {"an unclosed group header in the volatile file", head, volatileHead + "[Own\n",
+         {"settings file, line 3: unexpected end of a group header"}},
+    };
+    for (const auto& c : cases) {
+        const auto store = vdConfig::FromTexts(c.main, c.volatileText);
+        EXPECT_EQ(store->ReadProblems(), c.problems) << c.name;
+        EXPECT_EQ(store->TabStopValue(), 7) << c.name << ": the rest of the file is read";
+    }
+    EXPECT_TRUE(log.text.empty()) << log.text;
 }
 
 TEST_F(ConfigStoreTest, WhatTheStoreWritesFromAnyFileReadsBackTheSame)

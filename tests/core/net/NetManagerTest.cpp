@@ -141,7 +141,7 @@ TEST(TransferLibrary, LoadedAtTheFirstRequestReadyForEveryThreadClosedAtExit)
 }
 
 // A module that cannot be used is found at the first set-up of a process: each case runs in a child of its own.
-TEST(TransferLibrary, AMissingOrStaleModuleIsToldOnceAndGivenAsTheReason)
+TEST(TransferLibrary, AMissingOrStaleModuleIsGivenAsTheReasonAndLoggedNowhere)
 {
     TempDir dir;
     const struct {
@@ -168,9 +168,8 @@ TEST(TransferLibrary, AMissingOrStaleModuleIsToldOnceAndGivenAsTheReason)
             const wxString problem = korta::NetManager::TransferProblem();
             EXPECT_NE(problem.Find(c.why), wxNOT_FOUND) << problem;
             EXPECT_EQ(vd::FailedRequestReason(), problem);
-            EXPECT_EQ(log.errors.size(), 1u) << "told once, not at every request";
-            for (const wxString& error : log.errors)
-                EXPECT_NE(error.Find(problem), wxNOT_FOUND) << error;
+            // The library shows nothing: the reason reaches the user in the message of each request that fails.
+            EXPECT_TRUE(log.errors.empty()) << log.errors.front();
         });
     }
 }

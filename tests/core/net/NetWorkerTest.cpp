@@ -104,13 +104,15 @@ TEST_F(NetWorker, DropsQueuedCommandsAndStopsTheRunningOne)
 {
     LoopbackServer& server = SharedServer(Kind::Faults);
     ASSERT_TRUE(server.problem().empty()) << server.problem();
-    const StallRelease release(server);
     const RunningWorker running(SettingsFor(server, korta::ProtocolTypeFTP), &handler_);
+    // After the worker, so that it goes first: the held server answers nobody, the worker's farewell included.
+    const StallRelease release(server);
     const fs::path target = local_ / "stall.bin";
     ASSERT_TRUE(running.worker->FileDownloadStart("/", "stall.bin", target.string(), "WIN", "op-stall"));
-    // The stalled download is under way once its begin is told.
     SeenEvent started;
     ASSERT_TRUE(events_.WaitFor(korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, "op-stall", started));
+    // Its begin is told before the server is asked for the file: the abort below must meet a held download.
+    ASSERT_TRUE(release.WaitUntilStalled()) << "the download never reached the server";
     ASSERT_TRUE(running.worker->ListStart("/", wxString(), wxString(), "WIN", "op-first"));
     ASSERT_TRUE(running.worker->ListStart("/", wxString(), wxString(), "WIN", "op-second"));
     // Dropped while queued: told with one failed progress notice, the other queued command stays.

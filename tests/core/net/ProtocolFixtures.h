@@ -150,23 +150,39 @@ inline korta::ConnectionSettings SettingsFor(const LoopbackServer& server, korta
     return s;
 }
 
-// The scripted server holds everything while "stall.bin" stalls: this lets it go on at the end of a test, and
-// waits until it has.
+// The scripted server holds everything while "stall.bin" stalls, and says so with a file beside it: this tells
+// when a download is really held there, and at the end of a test lets a held one go on and waits until it has.
 class StallRelease {
 public:
-    explicit StallRelease(const LoopbackServer& server) : file_(server.root / "stall.bin.release") {}
+    explicit StallRelease(const LoopbackServer& server)
+        : release_(server.root / "stall.bin.release"), stalling_(server.root / "stall.bin.stalling")
+    {
+    }
     ~StallRelease()
     {
-        std::ofstream(file_.string()) << "go";
+        if (!Stalled())
+            return;
+        std::ofstream(release_.string()) << "go";
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::filesystem::exists(file_) && std::chrono::steady_clock::now() < limit)
+        while (Stalled() && std::chrono::steady_clock::now() < limit)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     StallRelease(const StallRelease&) = delete;
     StallRelease& operator=(const StallRelease&) = delete;
 
+    bool Stalled() const { return std::filesystem::exists(stalling_); }
+    // False when no download reached the stall within 30 s.
+    bool WaitUntilStalled() const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!Stalled() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Stalled();
+    }
+
 private:
-    std::filesystem::path file_;
+    std::filesystem::path release_;
+    std::filesystem::path stalling_;
 };
 
 // The transfer module set up once for the test program, as a first request does.

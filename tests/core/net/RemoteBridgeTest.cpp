@@ -293,7 +293,6 @@ TEST(RemoteBridge, ClosingASessionAbortsTheRequestItWaitsFor)
     NeedTransfer();
     LoopbackServer& server = SharedServer(Kind::Faults);
     ASSERT_TRUE(server.problem().empty()) << server.problem();
-    const StallRelease release(server);
     TempDir local;
     vd::RemoteBridge bridge(
         [&](const wxString& id, korta::ConnectionSettings& s) {
@@ -303,11 +302,15 @@ TEST(RemoteBridge, ClosingASessionAbortsTheRequestItWaitsFor)
         },
         [](const wxString&) { return wxString("ACC"); });
     MainThreadLoop loop(bridge);
+    // After the bridge, so that it goes first: the held server answers nobody, the workers' farewells included.
+    const StallRelease release(server);
     wxString target = (local / "stall.bin").string(), error;
     auto fetch = std::async(std::launch::async, [&] {
         return bridge.FetchFile(5, "", wxString::Format("ftp://127.0.0.1:%d/stall.bin", server.port), target, error);
     });
     ASSERT_TRUE(loop.RunUntil([&] { return bridge.InFlight(5) == 1; }));
+    // In flight before the server is asked for the file: the abort below must meet a held download.
+    ASSERT_TRUE(loop.RunUntil([&] { return release.Stalled(); })) << "the fetch never reached the server";
     EXPECT_FALSE(bridge.AbortSession(6)) << "another session has nothing in flight";
     const auto abortedAt = Clock::now();
     EXPECT_TRUE(bridge.AbortSession(5));

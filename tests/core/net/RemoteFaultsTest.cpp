@@ -187,22 +187,6 @@ TEST_F(RemoteFaults, HostKeysAreCheckedAskedAboutAndRemembered)
     korta::SetHostKeyQuestion(nullptr);
 }
 
-class StalledServer {
-public:
-    explicit StalledServer(const LoopbackServer& server) : release_(server.root / "stall.bin.release") {}
-    // The scripted server holds everything while it stalls: let it go on, and wait until it has.
-    ~StalledServer()
-    {
-        std::ofstream(release_.string()) << "go";
-        const auto limit = Clock::now() + std::chrono::seconds(30);
-        while (fs::exists(release_) && Clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-
-private:
-    fs::path release_;
-};
-
 TEST_F(RemoteFaults, BrokenTransfersFailInTimeAndLeaveTheTargetAlone)
 {
     LoopbackServer& server = Server(Kind::Faults);
@@ -218,7 +202,7 @@ TEST_F(RemoteFaults, BrokenTransfersFailInTimeAndLeaveTheTargetAlone)
     constexpr int kStallSeconds = 2;
     s.stallTimeout = kStallSeconds;
     {
-        const StalledServer stalled(server);
+        const StallRelease stalled(server);
         auto stalling = Make(s);
         const auto start = Clock::now();
         EXPECT_FALSE(stalling->FileDownloadStart(wxString("/"), wxString("stall.bin"), target.string(), nullptr));
@@ -232,14 +216,14 @@ TEST_F(RemoteFaults, BrokenTransfersFailInTimeAndLeaveTheTargetAlone)
 
     s.stallTimeout = 60;
     {
-        const StalledServer stalled(server);
+        const StallRelease stalled(server);
         auto aborted = Make(s);
         std::atomic<bool> started{false};
         Clock::time_point abortedAt;
         std::thread aborter([&] {
             while (!started)
                 std::this_thread::yield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            EXPECT_TRUE(stalled.WaitUntilStalled()) << "the download never reached the server";
             abortedAt = Clock::now();
             aborted->Abort();
         });
