@@ -1037,7 +1037,6 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     const bool lastLineApart = !m_bWordMode && !filter.columns && !filter.ignoreLineTerm;
     const bool plain = filter.Plain();
     const unsigned buckets = m_HashTableElements;
-    const std::uint64_t placeTag = m_bPlacedTexts ? PlaceTag(*side) : 0;
     const bool storedClasses = StoredClasses();
     m_btHashedFile = side->m_btFileNum;
 
@@ -1087,10 +1086,10 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         const bool isLast = hashed + 1 == toHash;
         const bool apart = lastLineApart && isLast && (line.len == 0 || line.text[line.len - 1] != '\n');
         const std::size_t bucket = apart ? 0 : 1 + (line.h % buckets);
-        const int cls = storedClasses ? FindOrAddStoredClass(bucket, line, filter, filtered, item->btLineDataNew,
-                                                             placeTag | item->dwVirtualLineNum)
-                                      : FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew,
-                                                       placeTag | item->dwVirtualLineNum);
+        const std::uint64_t place = m_bPlacedTexts ? PlaceOf(*side, item) : 0;
+        const int cls = storedClasses
+                            ? FindOrAddStoredClass(bucket, line, filter, filtered, item->btLineDataNew, place)
+                            : FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew, place);
         if (cls == -2) {
             progress.SetAborted();
             return kStopped;

@@ -282,9 +282,9 @@ protected:
     virtual LineTableItem* NextLine(const stFileData&, LineTableItem* item) { return item->pNext; }
     virtual bool LinesStayPut() const { return true; }
     // Where lines do not stay put and their bytes lie in working copies: a class keeps the place of its
-    // first line (PlaceTag of its side | the line's offset) and reads the text back, instead of a copy.
+    // first line (PlaceOf the line) and reads the text back, instead of a copy.
     virtual bool TextsArePlaced() const { return false; }
-    virtual std::uint64_t PlaceTag(const stFileData&) const { return 0; }
+    virtual std::uint64_t PlaceOf(const stFileData&, const LineTableItem*) const { return 0; }
     // The bytes of a class's first line from its place; null when they cannot be read.
     virtual const char* PlacedText(std::uint64_t, unsigned) { return nullptr; }
 
