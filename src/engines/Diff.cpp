@@ -247,6 +247,7 @@ void CDiff::ReleaseEqvTables()
     std::string().swap(mpDataArena);
     std::vector<std::pair<long long, int>>().swap(mpData);
     decltype(m_classPlaces)().swap(m_classPlaces);
+    decltype(m_classPrints)().swap(m_classPrints);
     m_keptBlocks.clear();
     m_keptUsed = m_keptSize = 0;
     m_HashTableElements = 0;
@@ -611,11 +612,14 @@ int CDiff::HashAllLines(stFileData* aFiledata)
         HashTableArray.assign(static_cast<std::size_t>(m_HashTableElements) + 1, 0);
         vsEqs.clear();
         m_classPlaces.clear();
+        m_classPrints.clear();
         if (!StoredClasses()) {
-            if (m_bPlacedTexts)
+            if (m_bPlacedTexts) {
                 ReserveOnHugePages(m_classPlaces, static_cast<std::size_t>(capacity));
-            else
+                ReserveOnHugePages(m_classPrints, static_cast<std::size_t>(capacity));
+            } else {
                 ReserveOnHugePages(vsEqs, static_cast<std::size_t>(capacity));
+            }
         }
         mpData.clear();
         mpDataArena.clear();
@@ -914,15 +918,14 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
 // new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
 // Inlined into the line loop like the pipeline.
 [[gnu::always_inline]] inline int CDiff::FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain,
-                                                       const std::string& filtered, unsigned char btLineData,
-                                                       std::uint64_t place)
+                                                       const std::string& filtered, std::uint64_t place)
 {
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
     const std::uint16_t print = m_bPlacedTexts ? PrintOf(cmp, cmpLen) : 0;
     for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
         const stEqvClassTxt& e = EqvStructArrayTxt[c];
-        if (e.uiHash != line.h || e.uiPrint != print)
+        if (e.uiHash != line.h || (m_bPlacedTexts && m_classPrints[ClassFirstLine(c)] != print))
             continue; // equal comparable forms always hash alike
         const char* ctext;
         int clen;
@@ -945,11 +948,10 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         e.pNext = HashTableArray[bucket];
         e.uiHash = line.h;
         e.uiLength = static_cast<unsigned>(line.len);
-        e.btLineData = btLineData;
-        e.uiPrint = print;
         EqvStructArrayTxt.push_back(e);
         if (m_bPlacedTexts) {
             m_classPlaces.push_back(place);
+            m_classPrints.push_back(print);
         } else
             vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
         if (!plain) {
@@ -1089,7 +1091,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         const std::uint64_t place = m_bPlacedTexts ? PlaceOf(*side, item) : 0;
         const int cls = storedClasses
                             ? FindOrAddStoredClass(bucket, line, filter, filtered, item->btLineDataNew, place)
-                            : FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew, place);
+                            : FindOrAddClass(bucket, line, plain, filtered, place);
         if (cls == -2) {
             progress.SetAborted();
             return kStopped;

@@ -42,14 +42,13 @@ struct stUpdateTextResult {
     bool bInited_ = false;
 };
 
-// One equivalence class of text lines.
+// One equivalence class of text lines: a million distinct lines make a million of them.
 struct stEqvClassTxt {
     int pNext = 0;              // next class in the same bucket, 0 at the end
     unsigned uiHash = 0;
     unsigned uiLength = 0;      // the length of the class's first line, terminator included
-    unsigned char btLineData = 0;
-    std::uint16_t uiPrint = 0;  // where class texts are read back: a second hash of the comparable form
 };
+static_assert(sizeof(stEqvClassTxt) == 12, "every byte of a class costs a megabyte at a million classes");
 
 // One change of the edit script; positions count from 0 among the hashed lines.
 struct stChange {
@@ -370,6 +369,9 @@ protected:
     // Or, where texts are placed, the place of each class's first line (in the line store's equivalence
     // file where there is one), indexed alike.
     WorkVector<std::uint64_t> m_classPlaces;
+    // With the places, a second hash of each class's comparable form, indexed alike: a class whose hash
+    // matches is read back only when this one matches too.
+    WorkVector<std::uint16_t> m_classPrints;
     static std::size_t ClassFirstLine(int cls) { return static_cast<std::size_t>(cls) - 1; }
     unsigned char m_btHashedFile = 0; // the session's number of the file being hashed
     bool m_bPlacedTexts = false;
@@ -466,7 +468,7 @@ private:
     // Gives the line the comparable form of its first m bytes, hashed to h.
     static void TakeWithoutTerminator(HashedLine& line, unsigned h, int m, std::string& filtered);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
-                       unsigned char btLineData, std::uint64_t place);
+                       std::uint64_t place);
     // The same where the line store keeps the class records: memory holds a link and a second 16-bit hash
     // per class, and a class's record and text are read back only when that hash matches too.
     int FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, const LineFilter& filter,
