@@ -229,10 +229,25 @@ CDiff::~CDiff()
 
 void CDiff::ResetIgnoredLists()
 {
-    delete[] m_pbtIgnoredLinesList_Left;
-    delete[] m_pbtIgnoredLinesList_Right;
+    vd::FreeWorkArray(m_pbtIgnoredLinesList_Left);
+    vd::FreeWorkArray(m_pbtIgnoredLinesList_Right);
     m_pbtIgnoredLinesList_Left = m_pbtIgnoredLinesList_Right = nullptr;
     m_nIgnoredListLeftSize = m_nIgnoredListRightSize = 0;
+}
+
+bool CDiff::MakeIgnoredLists(int left, int right)
+{
+    // Zero-filled work arrays: most lines are not ignored, and the pages of a large list that only ever
+    // held zeros never take memory.
+    ResetIgnoredLists();
+    m_nIgnoredListLeftSize = left;
+    m_nIgnoredListRightSize = right;
+    m_pbtIgnoredLinesList_Left = vd::NewWorkArray<unsigned char>(static_cast<std::size_t>(left) + 1);
+    m_pbtIgnoredLinesList_Right = vd::NewWorkArray<unsigned char>(static_cast<std::size_t>(right) + 1);
+    if (HasIgnoreLists())
+        return true;
+    ResetIgnoredLists();
+    return false;
 }
 
 void CDiff::ClearEqsVector() { decltype(vsEqs)().swap(vsEqs); }
@@ -629,13 +644,8 @@ int CDiff::HashAllLines(stFileData* aFiledata)
     }
     m_nIgnoredListLeftSize = std::max(aFiledata[0].m_NumAllocatedLines, 0);
     m_nIgnoredListRightSize = std::max(aFiledata[1].m_NumAllocatedLines, 0);
-    if (!m_pLineStore) {
-        m_pbtIgnoredLinesList_Left = new (std::nothrow) unsigned char[m_nIgnoredListLeftSize + 1]();
-        m_pbtIgnoredLinesList_Right = new (std::nothrow) unsigned char[m_nIgnoredListRightSize + 1]();
-    }
-    if (!HasIgnoreLists()) {
+    if (!m_pLineStore && !MakeIgnoredLists(m_nIgnoredListLeftSize, m_nIgnoredListRightSize)) {
         ReleaseEqvTables();
-        ResetIgnoredLists();
         return kOutOfMemory;
     }
 
@@ -1103,7 +1113,8 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             m_pLineStore->PutIgnore(sideIndex, hashed, IgnoreCode(line, filter));
         } else {
             side->EqvStructArray[hashed] = cls;
-            ignored[hashed] = IgnoreCode(line, filter);
+            if (const unsigned char code = IgnoreCode(line, filter))
+                ignored[hashed] = code;
         }
     }
     progress.SetComplete();

@@ -260,6 +260,8 @@ public:
     bool FillResultEx(stChange* script, CResult* pResult, int iTableMode);
 
     void ResetIgnoredLists();
+    // New zero-filled ignored lists of the two sides (a code per line); false when memory runs out.
+    bool MakeIgnoredLists(int left, int right);
     void ClearEqsVector();
     void freememory_final();
     CResult* GetResultRow() const { return m_pResultRow; }
