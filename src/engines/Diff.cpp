@@ -933,9 +933,10 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
     const std::uint16_t print = m_bPlacedTexts ? PrintOf(cmp, cmpLen) : 0;
+    const std::uint16_t top = stEqvClassTxt::HashTop(line.h);
     for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
         const stEqvClassTxt& e = EqvStructArrayTxt[c];
-        if (e.uiHash != line.h || (m_bPlacedTexts && m_classPrints[ClassFirstLine(c)] != print))
+        if (e.uiHashTop != top || (m_bPlacedTexts && m_classPrints[ClassFirstLine(c)] != print))
             continue; // equal comparable forms always hash alike
         const char* ctext;
         int clen;
@@ -956,7 +957,7 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         cls = m_FirstFreeEqvIndex++;
         stEqvClassTxt e;
         e.pNext = HashTableArray[bucket];
-        e.uiHash = line.h;
+        e.uiHashTop = top;
         e.uiLength = static_cast<unsigned>(line.len);
         EqvStructArrayTxt.push_back(e);
         if (m_bPlacedTexts) {

@@ -42,13 +42,17 @@ struct stUpdateTextResult {
     bool bInited_ = false;
 };
 
-// One equivalence class of text lines: a million distinct lines make a million of them.
-struct stEqvClassTxt {
+// One equivalence class of text lines: a million distinct lines make a million of them, so the record is
+// packed.
+struct [[gnu::packed]] stEqvClassTxt {
     int pNext = 0;              // next class in the same bucket, 0 at the end
-    unsigned uiHash = 0;
     unsigned uiLength = 0;      // the length of the class's first line, terminator included
+    // The top half of the hash of its comparable form: the classes of one bucket share the hash's remainder,
+    // so this tells nearly all of them apart before their texts are compared.
+    std::uint16_t uiHashTop = 0;
+    static std::uint16_t HashTop(unsigned hash) { return static_cast<std::uint16_t>(hash >> 16); }
 };
-static_assert(sizeof(stEqvClassTxt) == 12, "every byte of a class costs a megabyte at a million classes");
+static_assert(sizeof(stEqvClassTxt) == 10, "every byte of a class costs a megabyte at a million classes");
 
 // One change of the edit script; positions count from 0 among the hashed lines.
 struct stChange {
