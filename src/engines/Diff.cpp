@@ -303,7 +303,7 @@ void CDiff::freememory_final()
             if (!f)
                 continue;
             f->EqvStructArray = nullptr;
-            f->NonDiscardEqStArr = f->VirtToRealMapArray = nullptr;
+            f->NonDiscardEqStArr = nullptr;
             f->ChangedFlagArray = nullptr;
         }
     }
@@ -311,6 +311,8 @@ void CDiff::freememory_final()
         f = stFileData();
     vd::FreeWorkArray(m_pKeptLines);
     m_pKeptLines = nullptr;
+    for (SurvivorMap& m : m_survivors)
+        m.Clear();
     vd::FreeWorkArray(m_pChangedFlags);
     m_pChangedFlags = nullptr;
     ReleaseChanges();

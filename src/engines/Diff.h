@@ -12,6 +12,7 @@
 
 #include "engines/TableClassIndex.h"
 #include "foundation/compare/LineCompareOptions.h"
+#include "engines/SurvivorMap.h"
 #include "foundation/system/WorkArray.h"
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRulesBetween.h"
@@ -83,7 +84,6 @@ struct stFileData {
     int m_NumAllocatedLines = 0;
     int* EqvStructArray = nullptr;
     int* NonDiscardEqStArr = nullptr;
-    int* VirtToRealMapArray = nullptr;
     int m_NumNonDiscardLines = 0;
     char* ChangedFlagArray = nullptr;
     int m_bMissingNewlineAtEnd = 0;
@@ -310,9 +310,9 @@ protected:
         else
             (side ? m_pbtIgnoredLinesList_Right : m_pbtIgnoredLinesList_Left)[pos] = code;
     }
-    int SurvivorAt(const int* map, int side, int index) const
+    int SurvivorAt(int side, int index) const
     {
-        return m_pLineStore ? m_pLineStore->Survivor(side, index) : map[index];
+        return m_pLineStore ? m_pLineStore->Survivor(side, index) : m_survivors[side].At(index);
     }
     bool HasIgnoreLists() const
     {
@@ -496,6 +496,7 @@ private:
     std::size_t m_changeBlockUsed = 0;
     char* m_pChangedFlags = nullptr;
     int* m_pKeptLines = nullptr;
+    SurvivorMap m_survivors[2]; // the line of each kept line, side by side, where no line store keeps them
     vd::WorkArrayPtr<int> m_diagonals;
     bool m_bHasIgnoreCodes = false;
     bool m_bStoppedInBuild = false;
