@@ -229,10 +229,25 @@ CDiff::~CDiff()
 
 void CDiff::ResetIgnoredLists()
 {
-    delete[] m_pbtIgnoredLinesList_Left;
-    delete[] m_pbtIgnoredLinesList_Right;
+    vd::FreeWorkArray(m_pbtIgnoredLinesList_Left);
+    vd::FreeWorkArray(m_pbtIgnoredLinesList_Right);
     m_pbtIgnoredLinesList_Left = m_pbtIgnoredLinesList_Right = nullptr;
     m_nIgnoredListLeftSize = m_nIgnoredListRightSize = 0;
+}
+
+bool CDiff::MakeIgnoredLists(int left, int right)
+{
+    // Zero-filled work arrays: most lines are not ignored, and the pages of a large list that only ever
+    // held zeros never take memory.
+    ResetIgnoredLists();
+    m_nIgnoredListLeftSize = left;
+    m_nIgnoredListRightSize = right;
+    m_pbtIgnoredLinesList_Left = vd::NewWorkArray<unsigned char>(static_cast<std::size_t>(left) + 1);
+    m_pbtIgnoredLinesList_Right = vd::NewWorkArray<unsigned char>(static_cast<std::size_t>(right) + 1);
+    if (HasIgnoreLists())
+        return true;
+    ResetIgnoredLists();
+    return false;
 }
 
 void CDiff::ClearEqsVector() { decltype(vsEqs)().swap(vsEqs); }
@@ -247,6 +262,7 @@ void CDiff::ReleaseEqvTables()
     std::string().swap(mpDataArena);
     std::vector<std::pair<long long, int>>().swap(mpData);
     decltype(m_classPlaces)().swap(m_classPlaces);
+    decltype(m_classPrints)().swap(m_classPrints);
     m_keptBlocks.clear();
     m_keptUsed = m_keptSize = 0;
     m_HashTableElements = 0;
@@ -287,7 +303,7 @@ void CDiff::freememory_final()
             if (!f)
                 continue;
             f->EqvStructArray = nullptr;
-            f->NonDiscardEqStArr = f->VirtToRealMapArray = nullptr;
+            f->NonDiscardEqStArr = nullptr;
             f->ChangedFlagArray = nullptr;
         }
     }
@@ -295,6 +311,8 @@ void CDiff::freememory_final()
         f = stFileData();
     vd::FreeWorkArray(m_pKeptLines);
     m_pKeptLines = nullptr;
+    for (SurvivorMap& m : m_survivors)
+        m.Clear();
     vd::FreeWorkArray(m_pChangedFlags);
     m_pChangedFlags = nullptr;
     ReleaseChanges();
@@ -611,11 +629,14 @@ int CDiff::HashAllLines(stFileData* aFiledata)
         HashTableArray.assign(static_cast<std::size_t>(m_HashTableElements) + 1, 0);
         vsEqs.clear();
         m_classPlaces.clear();
+        m_classPrints.clear();
         if (!StoredClasses()) {
-            if (m_bPlacedTexts)
+            if (m_bPlacedTexts) {
                 ReserveOnHugePages(m_classPlaces, static_cast<std::size_t>(capacity));
-            else
+                ReserveOnHugePages(m_classPrints, static_cast<std::size_t>(capacity));
+            } else {
                 ReserveOnHugePages(vsEqs, static_cast<std::size_t>(capacity));
+            }
         }
         mpData.clear();
         mpDataArena.clear();
@@ -625,13 +646,8 @@ int CDiff::HashAllLines(stFileData* aFiledata)
     }
     m_nIgnoredListLeftSize = std::max(aFiledata[0].m_NumAllocatedLines, 0);
     m_nIgnoredListRightSize = std::max(aFiledata[1].m_NumAllocatedLines, 0);
-    if (!m_pLineStore) {
-        m_pbtIgnoredLinesList_Left = new (std::nothrow) unsigned char[m_nIgnoredListLeftSize + 1]();
-        m_pbtIgnoredLinesList_Right = new (std::nothrow) unsigned char[m_nIgnoredListRightSize + 1]();
-    }
-    if (!HasIgnoreLists()) {
+    if (!m_pLineStore && !MakeIgnoredLists(m_nIgnoredListLeftSize, m_nIgnoredListRightSize)) {
         ReleaseEqvTables();
-        ResetIgnoredLists();
         return kOutOfMemory;
     }
 
@@ -914,15 +930,15 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
 // new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
 // Inlined into the line loop like the pipeline.
 [[gnu::always_inline]] inline int CDiff::FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain,
-                                                       const std::string& filtered, unsigned char btLineData,
-                                                       std::uint64_t place)
+                                                       const std::string& filtered, std::uint64_t place)
 {
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
     const std::uint16_t print = m_bPlacedTexts ? PrintOf(cmp, cmpLen) : 0;
+    const std::uint16_t top = stEqvClassTxt::HashTop(line.h);
     for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
         const stEqvClassTxt& e = EqvStructArrayTxt[c];
-        if (e.uiHash != line.h || e.uiPrint != print)
+        if (e.uiHashTop != top || (m_bPlacedTexts && m_classPrints[ClassFirstLine(c)] != print))
             continue; // equal comparable forms always hash alike
         const char* ctext;
         int clen;
@@ -943,13 +959,12 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         cls = m_FirstFreeEqvIndex++;
         stEqvClassTxt e;
         e.pNext = HashTableArray[bucket];
-        e.uiHash = line.h;
+        e.uiHashTop = top;
         e.uiLength = static_cast<unsigned>(line.len);
-        e.btLineData = btLineData;
-        e.uiPrint = print;
         EqvStructArrayTxt.push_back(e);
         if (m_bPlacedTexts) {
             m_classPlaces.push_back(place);
+            m_classPrints.push_back(print);
         } else
             vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
         if (!plain) {
@@ -1037,7 +1052,6 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     const bool lastLineApart = !m_bWordMode && !filter.columns && !filter.ignoreLineTerm;
     const bool plain = filter.Plain();
     const unsigned buckets = m_HashTableElements;
-    const std::uint64_t placeTag = m_bPlacedTexts ? PlaceTag(*side) : 0;
     const bool storedClasses = StoredClasses();
     m_btHashedFile = side->m_btFileNum;
 
@@ -1087,10 +1101,10 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         const bool isLast = hashed + 1 == toHash;
         const bool apart = lastLineApart && isLast && (line.len == 0 || line.text[line.len - 1] != '\n');
         const std::size_t bucket = apart ? 0 : 1 + (line.h % buckets);
-        const int cls = storedClasses ? FindOrAddStoredClass(bucket, line, filter, filtered, item->btLineDataNew,
-                                                             placeTag | item->dwVirtualLineNum)
-                                      : FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew,
-                                                       placeTag | item->dwVirtualLineNum);
+        const std::uint64_t place = m_bPlacedTexts ? PlaceOf(*side, item) : 0;
+        const int cls = storedClasses
+                            ? FindOrAddStoredClass(bucket, line, filter, filtered, item->btLineDataNew, place)
+                            : FindOrAddClass(bucket, line, plain, filtered, place);
         if (cls == -2) {
             progress.SetAborted();
             return kStopped;
@@ -1102,7 +1116,8 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             m_pLineStore->PutIgnore(sideIndex, hashed, IgnoreCode(line, filter));
         } else {
             side->EqvStructArray[hashed] = cls;
-            ignored[hashed] = IgnoreCode(line, filter);
+            if (const unsigned char code = IgnoreCode(line, filter))
+                ignored[hashed] = code;
         }
     }
     progress.SetComplete();

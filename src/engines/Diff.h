@@ -12,6 +12,7 @@
 
 #include "engines/TableClassIndex.h"
 #include "foundation/compare/LineCompareOptions.h"
+#include "engines/SurvivorMap.h"
 #include "foundation/system/WorkArray.h"
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRulesBetween.h"
@@ -42,14 +43,17 @@ struct stUpdateTextResult {
     bool bInited_ = false;
 };
 
-// One equivalence class of text lines.
-struct stEqvClassTxt {
+// One equivalence class of text lines: a million distinct lines make a million of them, so the record is
+// packed.
+struct [[gnu::packed]] stEqvClassTxt {
     int pNext = 0;              // next class in the same bucket, 0 at the end
-    unsigned uiHash = 0;
     unsigned uiLength = 0;      // the length of the class's first line, terminator included
-    unsigned char btLineData = 0;
-    std::uint16_t uiPrint = 0;  // where class texts are read back: a second hash of the comparable form
+    // The top half of the hash of its comparable form: the classes of one bucket share the hash's remainder,
+    // so this tells nearly all of them apart before their texts are compared.
+    std::uint16_t uiHashTop = 0;
+    static std::uint16_t HashTop(unsigned hash) { return static_cast<std::uint16_t>(hash >> 16); }
 };
+static_assert(sizeof(stEqvClassTxt) == 10, "every byte of a class costs a megabyte at a million classes");
 
 // One change of the edit script; positions count from 0 among the hashed lines.
 struct stChange {
@@ -80,7 +84,6 @@ struct stFileData {
     int m_NumAllocatedLines = 0;
     int* EqvStructArray = nullptr;
     int* NonDiscardEqStArr = nullptr;
-    int* VirtToRealMapArray = nullptr;
     int m_NumNonDiscardLines = 0;
     char* ChangedFlagArray = nullptr;
     int m_bMissingNewlineAtEnd = 0;
@@ -261,6 +264,8 @@ public:
     bool FillResultEx(stChange* script, CResult* pResult, int iTableMode);
 
     void ResetIgnoredLists();
+    // New zero-filled ignored lists of the two sides (a code per line); false when memory runs out.
+    bool MakeIgnoredLists(int left, int right);
     void ClearEqsVector();
     void freememory_final();
     CResult* GetResultRow() const { return m_pResultRow; }
@@ -282,9 +287,9 @@ protected:
     virtual LineTableItem* NextLine(const stFileData&, LineTableItem* item) { return item->pNext; }
     virtual bool LinesStayPut() const { return true; }
     // Where lines do not stay put and their bytes lie in working copies: a class keeps the place of its
-    // first line (PlaceTag of its side | the line's offset) and reads the text back, instead of a copy.
+    // first line (PlaceOf the line) and reads the text back, instead of a copy.
     virtual bool TextsArePlaced() const { return false; }
-    virtual std::uint64_t PlaceTag(const stFileData&) const { return 0; }
+    virtual std::uint64_t PlaceOf(const stFileData&, const LineTableItem*) const { return 0; }
     // The bytes of a class's first line from its place; null when they cannot be read.
     virtual const char* PlacedText(std::uint64_t, unsigned) { return nullptr; }
 
@@ -305,9 +310,9 @@ protected:
         else
             (side ? m_pbtIgnoredLinesList_Right : m_pbtIgnoredLinesList_Left)[pos] = code;
     }
-    int SurvivorAt(const int* map, int side, int index) const
+    int SurvivorAt(int side, int index) const
     {
-        return m_pLineStore ? m_pLineStore->Survivor(side, index) : map[index];
+        return m_pLineStore ? m_pLineStore->Survivor(side, index) : m_survivors[side].At(index);
     }
     bool HasIgnoreLists() const
     {
@@ -370,6 +375,9 @@ protected:
     // Or, where texts are placed, the place of each class's first line (in the line store's equivalence
     // file where there is one), indexed alike.
     WorkVector<std::uint64_t> m_classPlaces;
+    // With the places, a second hash of each class's comparable form, indexed alike: a class whose hash
+    // matches is read back only when this one matches too.
+    WorkVector<std::uint16_t> m_classPrints;
     static std::size_t ClassFirstLine(int cls) { return static_cast<std::size_t>(cls) - 1; }
     unsigned char m_btHashedFile = 0; // the session's number of the file being hashed
     bool m_bPlacedTexts = false;
@@ -466,7 +474,7 @@ private:
     // Gives the line the comparable form of its first m bytes, hashed to h.
     static void TakeWithoutTerminator(HashedLine& line, unsigned h, int m, std::string& filtered);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
-                       unsigned char btLineData, std::uint64_t place);
+                       std::uint64_t place);
     // The same where the line store keeps the class records: memory holds a link and a second 16-bit hash
     // per class, and a class's record and text are read back only when that hash matches too.
     int FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, const LineFilter& filter,
@@ -488,6 +496,7 @@ private:
     std::size_t m_changeBlockUsed = 0;
     char* m_pChangedFlags = nullptr;
     int* m_pKeptLines = nullptr;
+    SurvivorMap m_survivors[2]; // the line of each kept line, side by side, where no line store keeps them
     vd::WorkArrayPtr<int> m_diagonals;
     bool m_bHasIgnoreCodes = false;
     bool m_bStoppedInBuild = false;

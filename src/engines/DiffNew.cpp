@@ -18,7 +18,10 @@ constexpr unsigned char kPlaceholderState = 2;
 
 } // namespace
 
-CDiffNew::CDiffNew(vd::SessionContext* pParentSession) : CDiff(pParentSession), m_reader(Tables()) {}
+CDiffNew::CDiffNew(vd::SessionContext* pParentSession)
+    : CDiff(pParentSession), m_tables(Tables()), m_reader(m_tables)
+{
+}
 
 CTextResultWrapperNew* CDiffNew::Tables() const
 {
@@ -36,10 +39,11 @@ bool CDiffNew::TextsArePlaced() const
     return true;
 }
 
-std::uint64_t CDiffNew::PlaceTag(const stFileData& f) const
+std::uint64_t CDiffNew::PlaceOf(const stFileData& f, const LineTableItem* item) const
 {
     const auto pane = static_cast<std::uint64_t>(korta_util::GetFrameFromNum(f.m_btFileNum, true, false));
-    return pane << kPaneShift;
+    const std::uint64_t offset = m_tables ? m_tables->LineOffset(f.m_btFileNum, item) : 0;
+    return pane << kPaneShift | offset;
 }
 
 const char* CDiffNew::PlacedText(std::uint64_t place, unsigned length)

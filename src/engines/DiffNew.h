@@ -26,7 +26,8 @@ protected:
     // A class's first line is read back from its working copy rather than copied, unless the tables
     // hold edits that are not in the working copies yet.
     bool TextsArePlaced() const override;
-    std::uint64_t PlaceTag(const stFileData& f) const override;
+    // The line's offset in its working copy with its pane.
+    std::uint64_t PlaceOf(const stFileData& f, const LineTableItem* item) const override;
     const char* PlacedText(std::uint64_t place, unsigned length) override;
 
 private:
@@ -35,6 +36,7 @@ private:
     bool WindowsFailed(unsigned char btFile) const;
     CTextResultWrapperNew* Tables() const;
 
+    CTextResultWrapperNew* m_tables = nullptr;
     CWorkingCopyReader m_reader{nullptr};
     bool m_bTextUnread = false; // a class text could not be read back from its working copy
 };

@@ -168,11 +168,11 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     PruneDiscardRuns(sideMarks[1], end1);
     counts.reset();
 
-    // One allocation for the kept lines of both sides: classes and indexes of side 0, then of side 1. With a
-    // line store both go there.
+    // One allocation for the classes of the kept lines of both sides, side 0 first, and a map of which lines
+    // they are per side. With a line store both go there.
     if (!m_pLineStore) {
-        m_pKeptLines = vd::NewWorkArray<int>(2 * (static_cast<std::size_t>(end0) + end1) + 1);
-        if (!m_pKeptLines)
+        m_pKeptLines = vd::NewWorkArray<int>(static_cast<std::size_t>(end0) + end1 + 1);
+        if (!m_pKeptLines || !m_survivors[0].Reset(end0) || !m_survivors[1].Reset(end1))
             return kOutOfMemory;
     }
     int* base = m_pKeptLines;
@@ -180,9 +180,8 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
         stFileData& f = aFiledata[s];
         const int end = f.m_NumBufferedLines;
         f.NonDiscardEqStArr = m_pLineStore ? nullptr : base;
-        f.VirtToRealMapArray = m_pLineStore ? nullptr : base + end;
         if (!m_pLineStore)
-            base += 2 * static_cast<std::size_t>(end);
+            base += end;
         int kept = 0;
         for (int i = 0; i < end; ++i) {
             if (m_bNoDiscards || sideMarks[s][i] == 0) {
@@ -193,7 +192,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
                     m_pLineStore->PutSurvivor(s, kept, i);
                 } else {
                     f.NonDiscardEqStArr[kept] = cls;
-                    f.VirtToRealMapArray[kept] = i;
+                    m_survivors[s].Add(i);
                 }
                 ++kept;
             } else {
@@ -266,16 +265,14 @@ bool CDiff::CompareRange(Seq& seq, int xoff, int xlim, int yoff, int ylim, int m
     }
     if (xoff == xlim) {
         char* changed = FilesData[1].ChangedFlagArray;
-        const int* map = FilesData[1].VirtToRealMapArray;
         while (yoff < ylim)
-            changed[SurvivorAt(map, 1, yoff++)] = 1;
+            changed[SurvivorAt(1, yoff++)] = 1;
         return true;
     }
     if (yoff == ylim) {
         char* changed = FilesData[0].ChangedFlagArray;
-        const int* map = FilesData[0].VirtToRealMapArray;
         while (xoff < xlim)
-            changed[SurvivorAt(map, 0, xoff++)] = 1;
+            changed[SurvivorAt(0, xoff++)] = 1;
         return true;
     }
     stPart part;

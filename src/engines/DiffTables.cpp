@@ -140,14 +140,8 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
         f.m_LinBufBaseIndex = 0;
         f.m_NumAllocatedLines = static_cast<int>(f.m_nTotalCount);
     }
-    m_nIgnoredListLeftSize = aFiledata[0].m_NumAllocatedLines;
-    m_nIgnoredListRightSize = aFiledata[1].m_NumAllocatedLines;
-    m_pbtIgnoredLinesList_Left = new (std::nothrow) unsigned char[m_nIgnoredListLeftSize + 1]();
-    m_pbtIgnoredLinesList_Right = new (std::nothrow) unsigned char[m_nIgnoredListRightSize + 1]();
-    if (!m_pbtIgnoredLinesList_Left || !m_pbtIgnoredLinesList_Right) {
-        ResetIgnoredLists();
+    if (!MakeIgnoredLists(aFiledata[0].m_NumAllocatedLines, aFiledata[1].m_NumAllocatedLines))
         return kOutOfMemory;
-    }
     // Reading and hashing the items is the long part and each side's stands alone: a second thread takes side
     // 1 unless this one, done with side 0, finds it not taken yet (a thread started on a busy machine may wait
     // long for its first turn).
@@ -283,7 +277,8 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
         }
         side->EqvStructArray[hashed] = cls;
         const bool whole = m_pTableItems->IsItemIgnored(side->m_btFileNum, columns, item);
-        ignored[hashed] = whole ? VD_LINE_IGNORED : VD_LINE_NOT_IGNORED;
+        if (whole)
+            ignored[hashed] = VD_LINE_IGNORED;
         codes = codes || whole;
     }
     progress.SetComplete();

@@ -30,7 +30,7 @@ constexpr int kLocalPasses = 4;
 // What a walk writes into a line record and the next walk reads back.
 std::uint64_t RecordMark(const LineTableItem& item)
 {
-    return (item.dwVirtualLineNum << 24) ^ (static_cast<std::uint64_t>(static_cast<unsigned char>(item.cSymb)) << 16) ^
+    return (static_cast<std::uint64_t>(item.dwVirtualLineNum) << 24) ^ (static_cast<std::uint64_t>(static_cast<unsigned char>(item.cSymb)) << 16) ^
            (static_cast<std::uint64_t>(item.btDiffNew) << 8) ^ item.btLineDataNew;
 }
 

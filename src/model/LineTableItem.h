@@ -39,10 +39,10 @@ enum GitMarkBits : unsigned char {
 // One item per line of every compared file: a million-line pair holds two million of them, so the item stays
 // small. A line's tab count is read from its text when asked; table cells live with the table rows.
 struct LineTableItem {
-    std::uint64_t dwLineLength = 0;   // bytes of psLine, terminator included
-    // The row in memory; in large-file mode the line's start offset in its working copy, which passes
-    // 4 GiB in big files.
-    std::uint64_t dwVirtualLineNum = 0;
+    std::uint32_t dwLineLength = 0;   // bytes of psLine, terminator included
+    // The row in memory. Large-file windows keep a line's 64-bit working-copy offset beside the item (its
+    // texts pass 4 GiB); there an edited line's item holds its real line here.
+    std::uint32_t dwVirtualLineNum = 0;
     std::uint32_t dwResultNumber = 0;
     unsigned char btDiffNew = 0;
     char cSymb = 0;
@@ -59,7 +59,7 @@ struct LineTableItem {
     void SetConflict(bool b) { btDiffNew = b ? (btDiffNew | kDiffConflict) : (btDiffNew & ~kDiffConflict); }
     bool GetConflict() const { return (btDiffNew & kDiffConflict) != 0; }
 };
-static_assert(sizeof(LineTableItem) <= 48, "every byte of the item costs two megabytes at a million-line pair");
+static_assert(sizeof(LineTableItem) <= 40, "every byte of the item costs two megabytes at a million-line pair");
 using PVD_TMS_LINE_TABLE = LineTableItem*;
 
 namespace korta_util {

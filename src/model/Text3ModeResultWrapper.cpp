@@ -390,14 +390,13 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
                 // The last line of the file gets a terminator of the file's latest kind first.
                 const unsigned char latest = GetLatestLEType(t, static_cast<int>(m_aRealLineCount[t]));
                 destType = korta_util::LineEndingKindOf(latest);
-                UpdateLineEndings(before->psLine, before->dwLineLength, before->btLineDataNew, destType, true, true);
+                UpdateLineEndings(*before, destType, true, true);
             }
             if (item->psLine && item->dwLineLength > 0) {
                 const int newType = korta_util::GetLineEndingType(item->psLine, static_cast<int>(item->dwLineLength),
                                                                   korta_util::IsCROnly(item->btLineDataNew));
                 if (TakesDestinationTerminator(newType, destType))
-                    UpdateLineEndings(item->psLine, item->dwLineLength, item->btLineDataNew, destType,
-                                      before->pNext != nullptr, true);
+                    UpdateLineEndings(*item, destType, before->pNext != nullptr, true);
             }
         }
         item->pNext = after->pNext;

@@ -100,7 +100,6 @@ public:
     int CreateMainTable(unsigned char, unsigned int) override { return 1; }
     int CreateConvertedFile(unsigned char, const wxString&) override { return 0; }
     void FlushWindowBlock(unsigned char, int, int, int) override {}
-    void AddItemToLineTableNew(unsigned char, LineTableItem&, unsigned int&, unsigned int&) override {}
     void AddItemToLineTable(unsigned char table, LineTableItem* item, LineTableItem*& last) override;
     int SaveAndValidateChanges(unsigned char table) override;
     LineTableItem* GetLineTableNew(unsigned char table, unsigned char) override;

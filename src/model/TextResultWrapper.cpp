@@ -544,6 +544,14 @@ bool CTextResultWrapper::TakesDestinationTerminator(int lineType, int destType) 
     return text && text->ConvertMergedLineEndings() > 0;
 }
 
+void CTextResultWrapper::UpdateLineEndings(LineTableItem& item, int iEndingTypeToSet, bool bForceToAddLE,
+                                           bool bClearLine)
+{
+    std::uint64_t length = item.dwLineLength;
+    UpdateLineEndings(item.psLine, length, item.btLineDataNew, iEndingTypeToSet, bForceToAddLE, bClearLine);
+    item.dwLineLength = static_cast<std::uint32_t>(length);
+}
+
 void CTextResultWrapper::UpdateLineEndings(char*& psLine, std::uint64_t& dwLineLength, unsigned char& btLineData,
                                            int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine)
 {

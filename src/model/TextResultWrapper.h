@@ -136,7 +136,6 @@ public:
     virtual int CreateMainTable(unsigned char table, unsigned int lines) = 0;
     virtual int CreateConvertedFile(unsigned char table, const wxString& path) = 0;
     virtual void FlushWindowBlock(unsigned char table, int, int, int) = 0;
-    virtual void AddItemToLineTableNew(unsigned char table, LineTableItem& item, unsigned int&, unsigned int&) = 0;
     virtual void AddItemToLineTable(unsigned char table, LineTableItem* item, LineTableItem*& last) = 0;
     virtual int SaveAndValidateChanges(unsigned char table) = 0;
     virtual LineTableItem* GetLineTableNew(unsigned char table, unsigned char btGetNext) = 0;
@@ -244,6 +243,8 @@ public:
     // Replaces the terminator of one line; see the normalisation modes (0 CR LF, 1 CR, 2 LF, other: none).
     void UpdateLineEndings(char*& psLineToUpdate, std::uint64_t& dwLineLength, unsigned char& btLineData,
                            int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine);
+    // The same for a line item's own text.
+    void UpdateLineEndings(LineTableItem& item, int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine);
 
 protected:
     // Whether a line merged or inserted with terminator type `lineType` (-1 none) takes the destination's

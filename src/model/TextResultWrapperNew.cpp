@@ -57,7 +57,7 @@ std::uint64_t Get64(const unsigned char* p)
 
 } // namespace
 
-void CTextResultWrapperNew::EncodeRecord(const LineTableItem& item, unsigned char* r)
+void CTextResultWrapperNew::EncodeRecord(const LineTableItem& item, std::uint64_t offset, unsigned char* r)
 {
     std::memset(r, 0, CTextResultWrapperNew::kRecordBytes);
     r[0] = item.btDiffNew;
@@ -67,19 +67,19 @@ void CTextResultWrapperNew::EncodeRecord(const LineTableItem& item, unsigned cha
     // Bytes 4 to 7 are not used.
     Put64(r + 8, item.dwLineLength);
     Put32(r + 16, static_cast<std::uint32_t>(item.dwResultNumber));
-    Put64(r + 24, item.dwVirtualLineNum); // the line's start offset in the working copy
+    Put64(r + 24, offset); // the line's start offset in the working copy
 }
 
-void CTextResultWrapperNew::DecodeRecord(const unsigned char* r, LineTableItem& item)
+void CTextResultWrapperNew::DecodeRecord(const unsigned char* r, LineTableItem& item, std::uint64_t& offset)
 {
     item = LineTableItem();
     item.btDiffNew = r[0];
     item.cSymb = static_cast<char>(r[1]);
     item.btLineDataNew = static_cast<unsigned char>(r[2] | kInWindow);
     item.ucGitFlags = r[3];
-    item.dwLineLength = Get64(r + 8);
+    item.dwLineLength = static_cast<std::uint32_t>(Get64(r + 8));
     item.dwResultNumber = Get32(r + 16);
-    item.dwVirtualLineNum = Get64(r + 24);
+    offset = Get64(r + 24);
 }
 
 
@@ -98,6 +98,22 @@ CTextResultWrapperNew::CTextResultWrapperNew(vd::SessionContext* pParentSession,
 {
     for (auto& w : m_pWindowBlock)
         w = std::make_unique<LineTableItem[]>(kWindowLines);
+    for (auto& o : m_pWindowOffsets)
+        o = std::make_unique<std::uint64_t[]>(kWindowLines);
+}
+
+void CTextResultWrapperNew::ClearWindow(unsigned char table)
+{
+    std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());
+    std::fill_n(m_pWindowOffsets[table].get(), kWindowLines, 0);
+}
+
+std::uint64_t CTextResultWrapperNew::LineOffset(unsigned char table, const LineTableItem* item) const
+{
+    if (table > 3 || !item)
+        return 0;
+    const LineTableItem* window = m_pWindowBlock[table].get();
+    return item >= window && item < window + kWindowLines ? m_pWindowOffsets[table][item - window] : 0;
 }
 
 CTextResultWrapperNew::~CTextResultWrapperNew() { DeleteWrapper(); }
@@ -147,7 +163,7 @@ void CTextResultWrapperNew::DeleteWrapper()
         ClearMaps(t, 0);
         ClearVirtToReal(t);
         ClearLineTable(t, 0);
-        std::fill_n(m_pWindowBlock[t].get(), kWindowLines, LineTableItem());
+        ClearWindow(t);
         m_WndBlockData[t] = stWindowBlockData();
         m_bIOFailed[t] = false;
         m_bLinesEdited[t] = false;
@@ -186,7 +202,7 @@ void CTextResultWrapperNew::CloseFileData(unsigned char table, bool)
     m_aVirtualLineCount[table] = 0;
     m_aConvertToUTF8[pane] = 1;
     CloseAndRemove(m_text[pane].fd, m_text[pane].name);
-    std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());
+    ClearWindow(table);
     m_WndBlockData[table] = stWindowBlockData();
     m_bIOFailed[table] = false;
     m_bLinesEdited[table] = false;
@@ -199,7 +215,7 @@ int CTextResultWrapperNew::CreateMainTable(unsigned char table, unsigned int lin
         return 0;
     ClearLineTable(table, 1);
     m_aRealLineCount[Pane(table)] = lines;
-    std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());
+    ClearWindow(table);
     m_WndBlockData[table].iCounter = 0;
     return m_swap[table].fd >= 0 ? 1 : 0;
 }
@@ -217,12 +233,13 @@ int CTextResultWrapperNew::CreateConvertedFile(unsigned char table, const wxStri
     return copy.fd >= 0 ? 1 : 0;
 }
 
-bool CTextResultWrapperNew::WriteBlock(unsigned char table, const LineTableItem* items, unsigned count,
-                                       std::uint64_t block)
+bool CTextResultWrapperNew::WriteBlock(unsigned char table, unsigned count, std::uint64_t block)
 {
     unsigned char bytes[kBlockBytes] = {};
+    const LineTableItem* items = m_pWindowBlock[table].get();
+    const std::uint64_t* offsets = m_pWindowOffsets[table].get();
     for (unsigned s = 0; s < count; ++s)
-        EncodeRecord(items[s], bytes + s * kRecordBytes);
+        EncodeRecord(items[s], offsets[s], bytes + s * kRecordBytes);
     SwapFile& swap = m_swap[table];
     const std::uint64_t at = block * kBlockBytes;
     if (!korta_util::PWriteAllToFd(swap.fd, bytes, kBlockBytes, at)) {
@@ -233,12 +250,13 @@ bool CTextResultWrapperNew::WriteBlock(unsigned char table, const LineTableItem*
     return true;
 }
 
-void CTextResultWrapperNew::AddItemToLineTableNew(unsigned char table, LineTableItem& item, unsigned int& nLine,
-                                                  unsigned int& nTotalLines)
+void CTextResultWrapperNew::AddItemToLineTableNew(unsigned char table, const LineTableItem& item,
+                                                  std::uint64_t offset, unsigned int& nLine, unsigned int& nTotalLines)
 {
     if (table > 3 || !IsValidParent(false, true))
         return;
     LineTableItem* window = m_pWindowBlock[table].get();
+    std::uint64_t* offsets = m_pWindowOffsets[table].get();
     if (nLine >= kWindowLines) {
         FlushWindowBlock(table, 0, 1, 1);
         nLine = 0;
@@ -247,11 +265,13 @@ void CTextResultWrapperNew::AddItemToLineTableNew(unsigned char table, LineTable
         window[nLine] = LineTableItem();
         window[nLine].btDiffNew = kDummyLineState;
         window[nLine].btLineDataNew = kInWindow;
+        offsets[nLine] = 0;
         ++nLine;
         ++nTotalLines;
     }
     window[nLine] = item;
     window[nLine].btLineDataNew |= kInWindow;
+    offsets[nLine] = offset;
     ++nLine;
     ++nTotalLines;
 }
@@ -269,7 +289,7 @@ void CTextResultWrapperNew::FlushWindowBlock(unsigned char table, int bResetCoun
     }
     const std::uint64_t first = static_cast<std::uint64_t>(w.iCounter) * kWindowLines;
     if (count > 0 && !m_bLinesEdited[table]) {
-        if (!WriteBlock(table, window, count, static_cast<std::uint64_t>(w.iCounter)))
+        if (!WriteBlock(table, count, static_cast<std::uint64_t>(w.iCounter)))
             return;
     } else if (count > 0) {
         // Edited lines go back to their list entries (text kept), the others to the records they came from.
@@ -294,7 +314,7 @@ void CTextResultWrapperNew::FlushWindowBlock(unsigned char table, int bResetCoun
                     break;
                 ++run;
             }
-            if (!WriteRecords(table, src.record, run, window + s))
+            if (!WriteRecords(table, src.record, run, window + s, m_pWindowOffsets[table].get() + s))
                 return;
             s += run;
         }
@@ -328,6 +348,7 @@ void CTextResultWrapperNew::ReadWindowTexts(unsigned char table, unsigned filled
     // Lines from the swap file take their texts from the working copy, one read per run of lines that
     // lie back to back there; edited lines already point at their own texts.
     LineTableItem* window = m_pWindowBlock[table].get();
+    const std::uint64_t* offsets = m_pWindowOffsets[table].get();
     std::vector<char>& buffer = m_WndBlockData[table].buffer;
     auto fromFile = [&](unsigned s) { return !(window[s].btLineDataNew & kFromEditedList); };
     std::uint64_t total = 0;
@@ -349,11 +370,10 @@ void CTextResultWrapperNew::ReadWindowTexts(unsigned char table, unsigned filled
             ++s;
             continue;
         }
-        const std::uint64_t start = window[s].dwVirtualLineNum;
+        const std::uint64_t start = offsets[s];
         std::uint64_t length = 0;
         unsigned end = s;
-        while (end < filled && fromFile(end) && window[end].dwLineLength != 0 &&
-               window[end].dwVirtualLineNum == start + length) {
+        while (end < filled && fromFile(end) && window[end].dwLineLength != 0 && offsets[end] == start + length) {
             length += window[end].dwLineLength;
             ++end;
         }
@@ -365,12 +385,13 @@ void CTextResultWrapperNew::ReadWindowTexts(unsigned char table, unsigned filled
             return;
         }
         for (; s < end; ++s)
-            window[s].psLine = buffer.data() + at + (window[s].dwVirtualLineNum - start);
+            window[s].psLine = buffer.data() + at + (offsets[s] - start);
         at += length;
     }
 }
 
-bool CTextResultWrapperNew::ReadRecords(unsigned char table, std::uint64_t first, unsigned count, LineTableItem* out)
+bool CTextResultWrapperNew::ReadRecords(unsigned char table, std::uint64_t first, unsigned count, LineTableItem* out,
+                                        std::uint64_t* offsets)
 {
     const SwapFile& swap = m_swap[table];
     const std::uint64_t at = first * kRecordBytes;
@@ -383,18 +404,18 @@ bool CTextResultWrapperNew::ReadRecords(unsigned char table, std::uint64_t first
         return false;
     }
     for (unsigned i = 0; i < count; ++i)
-        DecodeRecord(buffer.data() + static_cast<std::size_t>(i) * kRecordBytes, out[i]);
+        DecodeRecord(buffer.data() + static_cast<std::size_t>(i) * kRecordBytes, out[i], offsets[i]);
     return true;
 }
 
 bool CTextResultWrapperNew::WriteRecords(unsigned char table, std::uint64_t first, unsigned count,
-                                         const LineTableItem* items)
+                                         const LineTableItem* items, const std::uint64_t* offsets)
 {
     SwapFile& swap = m_swap[table];
     const std::uint64_t at = first * kRecordBytes;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * kRecordBytes);
     for (unsigned i = 0; i < count; ++i)
-        EncodeRecord(items[i], bytes.data() + static_cast<std::size_t>(i) * kRecordBytes);
+        EncodeRecord(items[i], offsets[i], bytes.data() + static_cast<std::size_t>(i) * kRecordBytes);
     if (swap.fd < 0 || at > swap.length || !korta_util::PWriteAllToFd(swap.fd, bytes.data(), bytes.size(), at)) {
         m_bIOFailed[table] = true;
         return false;
@@ -408,8 +429,8 @@ void CTextResultWrapperNew::FillFromEntry(LineTableItem& slot, CLargeEditedLines
 {
     slot = entry.item;
     slot.psLine = entry.text.data();
-    slot.dwLineLength = entry.text.size();
-    slot.dwVirtualLineNum = real;
+    slot.dwLineLength = static_cast<std::uint32_t>(entry.text.size());
+    slot.dwVirtualLineNum = static_cast<std::uint32_t>(real);
     slot.pNext = nullptr;
     slot.btLineDataNew |= inserted ? kInsertedInWindow : kEditedInWindow;
 }
@@ -439,14 +460,16 @@ bool CTextResultWrapperNew::LoadBlock(unsigned char table)
         return false;
     const unsigned filled = static_cast<unsigned>(std::min<std::uint64_t>(kWindowLines, realCount - first + 1));
     LineTableItem* window = m_pWindowBlock[table].get();
+    std::uint64_t* offsets = m_pWindowOffsets[table].get();
     if (!m_bLinesEdited[table]) {
         // As built: the block's records lie back to back.
-        if (swap.length <= first * kRecordBytes || !ReadRecords(table, first, kWindowLines, window)) {
+        if (swap.length <= first * kRecordBytes || !ReadRecords(table, first, kWindowLines, window, offsets)) {
             m_bIOFailed[table] = m_bIOFailed[table] || swap.length > first * kRecordBytes;
-            std::fill_n(window, kWindowLines, LineTableItem());
+            ClearWindow(table);
             return false;
         }
         std::fill(window + filled, window + kWindowLines, LineTableItem());
+        std::fill(offsets + filled, offsets + kWindowLines, 0);
     } else {
         CLargeEditedLines& list = m_lstEdited[Pane(table)];
         unsigned s = 0;
@@ -458,6 +481,7 @@ bool CTextResultWrapperNew::LoadBlock(unsigned char table)
                     return false;
                 const unsigned char type = m_aTypesMap[table][m_realToVirt[table][first + s]];
                 FillFromEntry(window[s], *e, first + s, (type & kRowInserted) != 0);
+                offsets[s] = 0;
                 ++s;
                 continue;
             }
@@ -468,7 +492,7 @@ bool CTextResultWrapperNew::LoadBlock(unsigned char table)
                     break;
                 ++run;
             }
-            if (!ReadRecords(table, src.record, run, window + s))
+            if (!ReadRecords(table, src.record, run, window + s, offsets + s))
                 return false;
             s += run;
         }
@@ -497,7 +521,7 @@ int CTextResultWrapperNew::GetWindowBlock(unsigned char table, unsigned char btG
     }
     if (w.iCounter == 0)
         w.iLastLineGet = 0;
-    std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());
+    ClearWindow(table);
     return LoadBlock(table) ? 1 : 0;
 }
 
@@ -563,8 +587,7 @@ public:
         LineTableItem item = line;
         item.psLine = nullptr;
         item.pNext = nullptr;
-        item.dwVirtualLineNum = m_offset;
-        m_w.AddItemToLineTableNew(m_table, item, m_nLine, m_nTotal);
+        m_w.AddItemToLineTableNew(m_table, item, m_offset, m_nLine, m_nTotal);
         Write(line.psLine, static_cast<std::size_t>(line.dwLineLength));
         if (line.dwLineLength > m_maxLength || m_lines == 0) {
             m_maxLength = line.dwLineLength;

@@ -68,8 +68,12 @@ public:
     // ---- building and windows ----
     int CreateMainTable(unsigned char table, unsigned int lines) override;
     int CreateConvertedFile(unsigned char table, const wxString& path) override;
-    void AddItemToLineTableNew(unsigned char table, LineTableItem& item, unsigned int& nLine,
-                               unsigned int& nTotalLines) override;
+    // Appends a line's record to the table being built: its fields and the offset of its text in the
+    // pane's working copy.
+    void AddItemToLineTableNew(unsigned char table, const LineTableItem& item, std::uint64_t offset,
+                               unsigned int& nLine, unsigned int& nTotalLines);
+    // The working-copy offset of a line of the table's window; 0 for an item outside it.
+    std::uint64_t LineOffset(unsigned char table, const LineTableItem* item) const;
     void FlushWindowBlock(unsigned char table, int bResetCounter, int bTestFilled, int bIgnoreTop) override;
     LineTableItem* GetLineTableNew(unsigned char table, unsigned char btGetNext) override;
     // Loads the window as GetLineTableNew does; 1 loaded, 0 failed.
@@ -182,8 +186,11 @@ private:
         std::uint64_t record = 0;
     };
     LineSource SourceOf(unsigned char table, std::uint64_t real) const;
-    bool ReadRecords(unsigned char table, std::uint64_t first, unsigned count, LineTableItem* out);
-    bool WriteRecords(unsigned char table, std::uint64_t first, unsigned count, const LineTableItem* items);
+    // Records to and from window items and the offsets beside them.
+    bool ReadRecords(unsigned char table, std::uint64_t first, unsigned count, LineTableItem* out,
+                     std::uint64_t* offsets);
+    bool WriteRecords(unsigned char table, std::uint64_t first, unsigned count, const LineTableItem* items,
+                      const std::uint64_t* offsets);
     void FillFromEntry(LineTableItem& slot, CLargeEditedLines::Entry& entry, std::uint64_t real,
                        bool inserted);
     // The middle table that mirrors the table's row edits in a three-way compare, or 4 for none.
@@ -196,12 +203,17 @@ private:
     // from + 1 to last removed; later real lines renumbered.
     void InsertRows(unsigned char table, std::uint64_t after, unsigned count);
     void RemoveRows(unsigned char table, std::uint64_t from, std::uint64_t last);
+    // Where a line's text lies in a working copy.
+    struct LineSpan {
+        std::uint64_t offset = 0;
+        std::uint64_t length = 0;
+    };
     // Writes the table's current lines in order: their records, with offsets running as in a working copy
     // of just these lines, into a new swap file and, with a text file, their texts; row fields (type,
-    // letter, block, Git marks) only when asked. The longest line's record when asked. False when a read
+    // letter, block, Git marks) only when asked. The longest line's place when asked. False when a read
     // or write fails.
     bool WriteTableCopy(unsigned char table, int textFd, bool keepRowFields, SwapFile& newSwap,
-                        std::uint64_t& textBytes, LineTableItem* pLongest);
+                        std::uint64_t& textBytes, LineSpan* pLongest);
     // Makes a table copy's swap file the table's own; every line is its own record again.
     void InstallTableCopy(unsigned char table, SwapFile& newSwap);
     // Moves a written text file into the place of the pane's working copy and reopens it.
@@ -209,8 +221,8 @@ private:
     // Writes the table's current lines over its pane's working copy and rebuilds its records (and those of
     // the mirror table) to match; 0 done, -1 failed with everything as it was.
     int CommitEdits(unsigned char table, bool withMirror);
-    static void EncodeRecord(const LineTableItem& item, unsigned char* record);
-    static void DecodeRecord(const unsigned char* record, LineTableItem& item);
+    static void EncodeRecord(const LineTableItem& item, std::uint64_t offset, unsigned char* record);
+    static void DecodeRecord(const unsigned char* record, LineTableItem& item, std::uint64_t& offset);
     bool CreateAuxTable(unsigned char table, unsigned rows);
     unsigned int ReadMapValue(unsigned char table, int map, std::uint64_t index);
 
@@ -218,11 +230,16 @@ private:
     static void CloseAndRemove(int& fd, std::wstring& name);
     bool LoadBlock(unsigned char table);
     void ReadWindowTexts(unsigned char table, unsigned filled);
-    bool WriteBlock(unsigned char table, const LineTableItem* items, unsigned count, std::uint64_t block);
+    bool WriteBlock(unsigned char table, unsigned count, std::uint64_t block);
+    // Empties the table's window: its items and their offsets.
+    void ClearWindow(unsigned char table);
 
     SwapFile m_swap[4];
     WorkingCopy m_text[3];
     std::unique_ptr<LineTableItem[]> m_pWindowBlock[4];
+    // The working-copy offset of each window item's text, slot by slot: kept apart so that the item, of
+    // which an in-memory table holds one per line, needs no 64-bit field for it.
+    std::unique_ptr<std::uint64_t[]> m_pWindowOffsets[4];
     stWindowBlockData m_WndBlockData[4];
     bool m_bIOFailed[4] = {};
     std::vector<unsigned char> m_aTypesMap[4];               // a type byte per row, row 0 first

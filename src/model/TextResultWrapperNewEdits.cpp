@@ -291,7 +291,7 @@ int CTextResultWrapperNew::E_DeleteItemFromTable(unsigned char table, unsigned i
 }
 
 bool CTextResultWrapperNew::WriteTableCopy(unsigned char table, int textFd, bool keepRowFields, SwapFile& newSwap,
-                                           std::uint64_t& textBytes, LineTableItem* pLongest)
+                                           std::uint64_t& textBytes, LineSpan* pLongest)
 {
     if (!MakeTempFile(newSwap.name, newSwap.fd))
         return false;
@@ -307,6 +307,7 @@ bool CTextResultWrapperNew::WriteTableCopy(unsigned char table, int textFd, bool
     };
     for (std::uint64_t r = 0; r <= realCount; ++r) {
         LineTableItem record;
+        std::uint64_t start = 0; // the line's offset in the new text
         if (r == 0) {
             record.btDiffNew = kDummyLineState;
         } else {
@@ -319,9 +320,9 @@ bool CTextResultWrapperNew::WriteTableCopy(unsigned char table, int textFd, bool
                 record.dwLineLength = item->dwLineLength;
             }
             record.btLineDataNew = item->btLineDataNew & kLineTermMask;
-            record.dwVirtualLineNum = offset;
-            if (pLongest && (r == 1 || item->dwLineLength > pLongest->dwLineLength))
-                *pLongest = record;
+            start = offset;
+            if (pLongest && (r == 1 || item->dwLineLength > pLongest->length))
+                *pLongest = LineSpan{offset, item->dwLineLength};
             if (textFd >= 0) {
                 if (text.size() + item->dwLineLength > kTextBuffer && !flushText())
                     return false;
@@ -330,7 +331,7 @@ bool CTextResultWrapperNew::WriteTableCopy(unsigned char table, int textFd, bool
             offset += item->dwLineLength;
         }
         const unsigned slot = static_cast<unsigned>(r % kWindowLines);
-        EncodeRecord(record, block.data() + static_cast<std::size_t>(slot) * kRecordBytes);
+        EncodeRecord(record, start, block.data() + static_cast<std::size_t>(slot) * kRecordBytes);
         if (slot == kWindowLines - 1 || r == realCount) {
             const std::uint64_t at = (r / kWindowLines) * block.size();
             if (!korta_util::PWriteAllToFd(newSwap.fd, block.data(), block.size(), at))
@@ -455,7 +456,7 @@ void CTextResultWrapperNew::CloneData(unsigned char btSrcFile, unsigned char btD
         return;
     SwapFile swap;
     std::uint64_t bytes = 0;
-    LineTableItem longest;
+    LineSpan longest;
     bool ok = WriteTableCopy(btSrcFile, textFd, false, swap, bytes, &longest);
     ok = ::close(textFd) == 0 && ok;
     textFd = -1;
@@ -483,11 +484,11 @@ void CTextResultWrapperNew::CloneData(unsigned char btSrcFile, unsigned char btD
     m_aRealLineCount[dstPane] = m_aRealLineCount[srcPane];
     m_aConvertToUTF8[dstPane] = 0;
     m_btUTF8StartByte[dstPane] = 0;
-    m_aMaxLineLength[dstPane] = longest.dwLineLength;
+    m_aMaxLineLength[dstPane] = longest.length;
     m_aMaxLineLengthFromUNICODE[dstPane] = 0;
-    if (longest.dwLineLength) {
-        std::string text(static_cast<std::size_t>(longest.dwLineLength), '\0');
-        if (ReadWorkingCopy(dstPane, longest.dwVirtualLineNum, text.data(), text.size()))
+    if (longest.length) {
+        std::string text(static_cast<std::size_t>(longest.length), '\0');
+        if (ReadWorkingCopy(dstPane, longest.offset, text.data(), text.size()))
             m_aMaxLineLengthFromUNICODE[dstPane] = Utf8Chars(text.data(), text.size());
     }
     GetWindowBlock(btSrcFile, 0);

@@ -377,6 +377,9 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         return run.EndFailed();
     }
 
+    // The loaders' buffers are freed by now but stay in their threads' heaps, which the engine does not
+    // take from: handed back, they do not add to the compare's peak.
+    malloc_trim(0);
     auto r12 = std::make_unique<CResult>(&s);
     auto r23 = std::make_unique<CResult>(&s);
     const bool loadOnly = run.params->bNoCompareOnLoad != 0;

@@ -73,20 +73,19 @@ void MoveWorkingCopy(CTextResultWrapperNew& w, unsigned char table, std::uint64_
     ::close(fd);
     ASSERT_TRUE(written);
     const unsigned count = w.GetRealCount(table);
-    std::vector<LineTableItem> records;
+    std::vector<std::pair<LineTableItem, std::uint64_t>> records;
     for (unsigned r = 1; r <= count; ++r) {
         const LineTableItem* item = w.GetLineDataUsingIndex(table, r, 0);
         ASSERT_NE(item, nullptr) << r;
         LineTableItem record = *item;
         record.psLine = nullptr;
         record.pNext = nullptr;
-        record.dwVirtualLineNum += by;
-        records.push_back(record);
+        records.emplace_back(record, w.LineOffset(table, item) + by);
     }
     ASSERT_EQ(w.CreateMainTable(table, count), 1);
     unsigned nLine = 0, nTotal = 0;
-    for (LineTableItem& record : records)
-        w.AddItemToLineTableNew(table, record, nLine, nTotal);
+    for (const auto& [record, offset] : records)
+        w.AddItemToLineTableNew(table, record, offset, nLine, nTotal);
     w.FlushWindowBlock(table, 1, 1, 1);
     ASSERT_FALSE(w.IOFailed(table));
 }
