@@ -33,6 +33,15 @@ public:
     SideBySideWalk(const vdSessionDetails& d, CMainTextWrapper& mtw)
         : m_d(d), m_mtw(mtw), m_threeWay(d.GetCompareMode() == VD_MODE_TEXT_3WAY), m_relation(d.m_bRelationLinesMode)
     {
+        for (int t = 0; t < 4; ++t) {
+            int n = static_cast<int>(m_mtw.GetVirtCount(static_cast<unsigned char>(t)));
+            // Three-way tables are padded to the longest pair's rows; with related lines a pair's rows are its
+            // own, so the padding after its last line would only add rows of nothing once one side has waited.
+            if (m_threeWay && m_relation)
+                while (n > 0 && State(t, n) == 0 && m_mtw.GetRealLineNum(static_cast<unsigned char>(t), n, false, false) <= 0)
+                    --n;
+            m_count[t] = n;
+        }
     }
 
     void Run(const std::function<bool(const stSideBySideRow&)>& visit)
@@ -67,20 +76,22 @@ public:
             if (!has23)
                 r.line[2].given = r.line[3].given = false;
             const SbsKind k12 = Pair12(r.line);
-            const SbsKind k23 = Pair23(r.line, k12.holds, r.line[0].given || r.line[1].given);
+            const SbsKind k23 = Pair23(r.line, k12.holds);
             r.row = row;
             r.kind12 = k12.kind;
             r.kind23 = k23.kind;
+            int rowHolds = k23.holds;
+            KeepTheMiddleTogether(r, rowHolds);
             for (int t = 0; t < 4; ++t)
-                r.line[t].held = (k23.holds & (1 << t)) != 0;
+                r.line[t].held = (rowHolds & (1 << t)) != 0;
             if (!visit(r))
                 break;
-            holds = m_relation ? k23.holds : 0;
+            holds = m_relation ? rowHolds : 0;
         }
     }
 
 private:
-    int Count(int table) const { return static_cast<int>(m_mtw.GetVirtCount(static_cast<unsigned char>(table))); }
+    int Count(int table) const { return m_count[table]; }
     unsigned char State(int table, int index) const
     {
         return index > 0 ? m_mtw.GetDiff(static_cast<unsigned char>(table), index, 0, 0) & kSbsStateMask : 0;
@@ -114,7 +125,7 @@ private:
     }
 
     // Pair 2-3 knows no one-sided rows outside related lines; its holds join those of pair 1-2.
-    SbsKind Pair23(const stSideBySideLine* l, int holds, bool shown12) const
+    SbsKind Pair23(const stSideBySideLine* l, int holds) const
     {
         if (!m_threeWay || !l[2].given || !l[3].given)
             return {-1, holds};
@@ -130,13 +141,31 @@ private:
         if (m_relation && dL == 1 && dR == 0 && (sL == 'c' || sL == 'd') && (sR == 0 || sR == 'e'))
             return {6, holds | kHoldR23};
         if (m_relation && dL == 0 && dR == 1 && (sL == 0 || sL == 'b') && (sR == 'a' || sR == 'c'))
-            return {5, holds | (shown12 ? kHoldL23 : kHoldL12 | kHoldR12 | kHoldL23)};
+            return {5, holds | kHoldL23};
         return {-1, holds};
+    }
+
+    // Tables 1 and 2 are both the middle file, shown in one pane: when one pair's middle line waits (a line
+    // only the outer file of the other pair has), the other pair waits with it, whole, so that the middle file's
+    // line meets its partners on both sides in the same row.
+    void KeepTheMiddleTogether(stSideBySideRow& r, int& holds) const
+    {
+        if (!m_threeWay || !r.line[1].given || !r.line[2].given)
+            return;
+        const bool wait12 = (holds & kHoldR12) != 0, wait23 = (holds & kHoldL23) != 0;
+        if (wait23 && !wait12) {
+            holds |= kHoldL12 | kHoldR12;
+            r.kind12 = -1;
+        } else if (wait12 && !wait23) {
+            holds |= kHoldL23 | kHoldR23;
+            r.kind23 = -1;
+        }
     }
 
     const vdSessionDetails& m_d;
     CMainTextWrapper& m_mtw;
     bool m_threeWay, m_relation;
+    int m_count[4] = {0, 0, 0, 0}; // rows of each table the walk goes through
 };
 
 const char* SbsMarker(int kind)
