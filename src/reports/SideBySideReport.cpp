@@ -33,21 +33,16 @@ public:
     SideBySideWalk(const vdSessionDetails& d, CMainTextWrapper& mtw)
         : m_d(d), m_mtw(mtw), m_threeWay(d.GetCompareMode() == VD_MODE_TEXT_3WAY), m_relation(d.m_bRelationLinesMode)
     {
-        for (int t = 0; t < 4; ++t) {
-            int n = static_cast<int>(m_mtw.GetVirtCount(static_cast<unsigned char>(t)));
-            // Three-way tables are padded to the longest pair's rows; with related lines a pair's rows are its
-            // own, so the padding after its last line would only add rows of nothing once one side has waited.
-            if (m_threeWay && m_relation)
-                while (n > 0 && State(t, n) == 0 && m_mtw.GetRealLineNum(static_cast<unsigned char>(t), n, false, false) <= 0)
-                    --n;
-            m_count[t] = n;
-        }
     }
 
     void Run(const std::function<bool(const stSideBySideRow&)>& visit)
     {
         const bool f1 = m_d.IsFileNameSet(1), f2 = m_d.IsFileNameSet(2), f3 = m_d.IsFileNameSet(3);
         const bool has12 = f1 && f2, has23 = m_threeWay && f2 && f3;
+        if (m_relation && has12 && has23) {
+            RunRelatedThreeWay(visit);
+            return;
+        }
         bool on12 = has12, on23 = has23;
         int pos[4] = {0, 0, 0, 0};
         int holds = 0;
@@ -80,18 +75,50 @@ public:
             r.row = row;
             r.kind12 = k12.kind;
             r.kind23 = k23.kind;
-            int rowHolds = k23.holds;
-            KeepTheMiddleTogether(r, rowHolds);
             for (int t = 0; t < 4; ++t)
-                r.line[t].held = (rowHolds & (1 << t)) != 0;
+                r.line[t].held = (k23.holds & (1 << t)) != 0;
             if (!visit(r))
                 break;
-            holds = m_relation ? rowHolds : 0;
+            holds = m_relation ? k23.holds : 0;
+        }
+    }
+
+    // Related lines of three files. The line tables of each pair also carry the fillers that line up the three
+    // panes, which a pair's own related rows do without, and tables 1 and 2 (both the middle file, in one pane)
+    // have them in different places: so each pair walks its own lines as a two-file compare would, and the two
+    // walks meet at the middle file's lines. A row of one pair alone (a line only an outer file has) leaves the
+    // other pair waiting; one-sided rows of both pairs share a row.
+    void RunRelatedThreeWay(const std::function<bool(const stSideBySideRow&)>& visit)
+    {
+        PairWalk pairs[2] = {PairWalk(*this, 0), PairWalk(*this, 2)};
+        stSideBySideRow r;
+        for (int row = 1;; ++row) {
+            const PairRow* a = pairs[0].Peek();
+            const PairRow* b = pairs[1].Peek();
+            if (!a && !b)
+                return;
+            const int middleA = a ? a->middle : -1, middleB = b ? b->middle : -1;
+            bool takeA = a != nullptr, takeB = b != nullptr;
+            if (a && b && middleA != middleB) {
+                // The pair whose row has no middle line, or the earlier middle line, goes first.
+                const bool aFirst = middleA == 0 || (middleB != 0 && middleA < middleB);
+                takeA = aFirst;
+                takeB = !aFirst;
+            }
+            r.row = row;
+            pairs[0].Fill(r, takeA, r.kind12);
+            pairs[1].Fill(r, takeB, r.kind23);
+            if (!visit(r))
+                return;
+            if (takeA)
+                pairs[0].Take();
+            if (takeB)
+                pairs[1].Take();
         }
     }
 
 private:
-    int Count(int table) const { return m_count[table]; }
+    int Count(int table) const { return static_cast<int>(m_mtw.GetVirtCount(static_cast<unsigned char>(table))); }
     unsigned char State(int table, int index) const
     {
         return index > 0 ? m_mtw.GetDiff(static_cast<unsigned char>(table), index, 0, 0) & kSbsStateMask : 0;
@@ -141,31 +168,95 @@ private:
         if (m_relation && dL == 1 && dR == 0 && (sL == 'c' || sL == 'd') && (sR == 0 || sR == 'e'))
             return {6, holds | kHoldR23};
         if (m_relation && dL == 0 && dR == 1 && (sL == 0 || sL == 'b') && (sR == 'a' || sR == 'c'))
-            return {5, holds | kHoldL23};
+            return {5, holds | (FirstPairShown(l) ? kHoldL23 : kHoldL12 | kHoldR12 | kHoldL23)};
         return {-1, holds};
     }
+    static bool FirstPairShown(const stSideBySideLine* l) { return l[0].given || l[1].given; }
 
-    // Tables 1 and 2 are both the middle file, shown in one pane: when one pair's middle line waits (a line
-    // only the outer file of the other pair has), the other pair waits with it, whole, so that the middle file's
-    // line meets its partners on both sides in the same row.
-    void KeepTheMiddleTogether(stSideBySideRow& r, int& holds) const
+    // Whether a row of a table holds a line of its file (fillers and the padding after the last line hold none).
+    bool HasLine(int table, int index) const
     {
-        if (!m_threeWay || !r.line[1].given || !r.line[2].given)
-            return;
-        const bool wait12 = (holds & kHoldR12) != 0, wait23 = (holds & kHoldL23) != 0;
-        if (wait23 && !wait12) {
-            holds |= kHoldL12 | kHoldR12;
-            r.kind12 = -1;
-        } else if (wait12 && !wait23) {
-            holds |= kHoldL23 | kHoldR23;
-            r.kind23 = -1;
-        }
+        return m_mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false) > 0;
     }
+
+    // The next row of one pair's own related walk: its two lines, kind and holds, and the middle file's line
+    // it shows (0 for none).
+    struct PairRow {
+        stSideBySideLine line[2];
+        int kind = -1;
+        int middle = 0;
+    };
+    // One pair's related rows over its tables' lines, fillers left out; the row is kept until it is taken.
+    class PairWalk {
+    public:
+        PairWalk(const SideBySideWalk& walk, int left) : m_walk(walk), m_left(left) {}
+
+        const PairRow* Peek()
+        {
+            if (!m_ready && !m_ended)
+                Advance();
+            return m_ended ? nullptr : &m_row;
+        }
+        void Take() { m_ready = false; }
+        // Puts the pair's columns into the row: its lines when taken, else its waiting lines, held.
+        void Fill(stSideBySideRow& r, bool taken, int& kind) const
+        {
+            for (int side = 0; side < 2; ++side) {
+                stSideBySideLine& l = r.line[m_left + side];
+                l = {true, m_ended ? 0 : m_row.line[side].index, m_ended ? false : !taken || m_row.line[side].held};
+            }
+            kind = taken ? m_row.kind : -1;
+        }
+
+    private:
+        void Advance()
+        {
+            for (int side = 0; side < 2; ++side) {
+                const int table = m_left + side;
+                if (m_holds & (1 << side) && m_pos[side] > 0)
+                    continue;
+                do
+                    ++m_pos[side];
+                while (m_pos[side] <= m_walk.Count(table) && !m_walk.HasLine(table, m_pos[side]));
+            }
+            const int countL = m_walk.Count(m_left), countR = m_walk.Count(m_left + 1);
+            if (m_pos[0] > countL && m_pos[1] > countR) {
+                m_ended = true;
+                return;
+            }
+            stSideBySideLine l[4];
+            for (int side = 0; side < 2; ++side)
+                l[m_left + side] = {true, m_pos[side] <= (side ? countR : countL) ? m_pos[side] : 0, false};
+            // Each pair's own holds only: the walks meet at the middle file's lines instead.
+            const SbsKind k = m_left == 0 ? m_walk.Pair12(l) : m_walk.Pair23(l, 0);
+            const int own = m_left == 0 ? k.holds : k.holds >> 2;
+            m_holds = own & 3;
+            m_row.kind = k.kind;
+            for (int side = 0; side < 2; ++side) {
+                m_row.line[side] = l[m_left + side];
+                m_row.line[side].held = (m_holds & (1 << side)) != 0;
+            }
+            const int middleSide = m_left == 0 ? 1 : 0;
+            const stSideBySideLine& middle = m_row.line[middleSide];
+            m_row.middle = middle.index > 0 && !middle.held
+                               ? m_walk.m_mtw.GetRealLineNum(static_cast<unsigned char>(m_left + middleSide),
+                                                             middle.index, false, false)
+                               : 0;
+            m_row.middle = std::max(0, m_row.middle);
+            m_ready = true;
+        }
+
+        const SideBySideWalk& m_walk;
+        int m_left;
+        int m_pos[2] = {0, 0};
+        int m_holds = 0;
+        bool m_ready = false, m_ended = false;
+        PairRow m_row;
+    };
 
     const vdSessionDetails& m_d;
     CMainTextWrapper& m_mtw;
     bool m_threeWay, m_relation;
-    int m_count[4] = {0, 0, 0, 0}; // rows of each table the walk goes through
 };
 
 const char* SbsMarker(int kind)

@@ -328,19 +328,36 @@ TEST_F(SideBySideBody, ThreeWayRelatedRowsKeepTheMiddleFileInOneRow)
     EXPECT_EQ(Body(0, w), SbsRow("1", same, "a", "a", w, same, "a") + SbsRow("2", "", "", "", w, right, "x") +
                               SbsRow("2", same, "b", "b", w, same, "b") + SbsRow("3", same, "", "", w, same, ""));
     ASSERT_TRUE(Compare({"a\nx\nb\n", "a\nb\n", "a\nb\n"}));
-    EXPECT_EQ(Body(0, w), SbsRow("1", same, "a", "a", w, same, "a") + SbsRow("2", left, "x", "", w, same, "") +
+    // The waiting pair writes no marker, so its columns are blank up to the end of the row.
+    EXPECT_EQ(Body(0, w), SbsRow("1", same, "a", "a", w, same, "a") + SbsRow("2", left, "x", std::string(w, ' '), w) +
                               SbsRow("3", same, "b", "b", w, same, "b") + SbsRow("4", same, "", "", w, same, ""));
 }
 
-// The same over other three-way results: each pane writes each of its file's lines once and in order, the middle
+// The same over many three-way results: each pane writes each of its file's lines once and in order, the middle
 // pane's line is the same for both pairs, and a pair's matching row shows one text on both of its sides.
 TEST_F(SideBySideBody, ThreeWayRelatedRowsShowEachFileOnceInOrder)
 {
-    const std::vector<std::vector<std::string>> sets = {
+    std::vector<std::vector<std::string>> sets = {
         {"a\nb\n", "a\nb\n", "a\nx\nb\n"},       {"a\nb\n", "a\nc\n", "a\nx\nc\n"},
         {"a\nb\n", "a\nx\nb\n", "a\ny\nx\nb\n"}, {"a\nx\nb\n", "a\nb\n", "a\ny\nb\n"},
         {"a\nx\nb\n", "a\nb\n", "a\nb\n"},       {"a\nb\n", "a\nx\nb\n", "a\nb\n"},
     };
+    // Three files drawn from one run of lines, each dropping, changing or adding lines of its own: their pair
+    // tables carry the fillers that line the three panes up in different places.
+    std::mt19937 random(94);
+    for (int n = 0; n < 40; ++n) {
+        std::vector<std::string> texts(3);
+        for (std::string& text : texts)
+            for (int line = 0; line < 12; ++line) {
+                const unsigned roll = random() % 6;
+                if (roll == 0)
+                    continue;
+                if (roll == 1)
+                    text += "n" + std::to_string(random() % 10) + "\n";
+                text += (roll == 2 ? "c" : "l") + std::to_string(line) + "\n";
+            }
+        sets.push_back(texts);
+    }
     for (const std::vector<std::string>& texts : sets) {
         SCOPED_TRACE(texts[0] + "|" + texts[1] + "|" + texts[2]);
         ASSERT_TRUE(Compare(texts));
