@@ -9,14 +9,17 @@
 #include <ctime>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/event.h>
 #include <wx/window.h>
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/system/HeapThresholds.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/SessionPage.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdbench {
 
@@ -156,5 +159,33 @@ private:
     wxWindow* m_watched = nullptr;
     double m_compareEndCpu = -1;
 };
+
+// A first-paint tool of a text session: it watches the first pane's list.
+class TextSessionBenchApp : public FirstPaintBenchApp {
+protected:
+    wxWindow* FindWatchedView() override
+    {
+        m_session = Session();
+        m_list = m_session ? m_session->TextView().GetPaneList(1) : nullptr;
+        return m_list;
+    }
+
+    bool ShowsComparedRows() const override
+    {
+        return m_list->GetItemCount(false) > 0 && m_session->TextView().GetPaneState();
+    }
+
+    vdMDIChildFrame* m_session = nullptr;
+    CListCtrlText3Ex* m_list = nullptr;
+};
+
+// A tool's main: its application runs as the program's own does.
+template <class App>
+int RunBenchApp(int argc, char** argv)
+{
+    vd::FixHeapThresholds();
+    wxApp::SetInstance(new App());
+    return wxEntry(argc, argv);
+}
 
 } // namespace vdbench

@@ -15,9 +15,7 @@
 
 #include "BenchApp.h"
 
-#include "foundation/system/HeapThresholds.h"
 #include "textview/VScrollStep.h"
-#include "textview/ui/ListCtrlText3Ex.h"
 
 namespace {
 
@@ -26,17 +24,8 @@ using vdbench::MedianMs;
 
 constexpr int kSamples = 50;
 
-class SessionBenchApp : public vdbench::FirstPaintBenchApp {
+class SessionBenchApp : public vdbench::TextSessionBenchApp {
 private:
-    wxWindow* FindWatchedView() override
-    {
-        m_session = Session();
-        m_list = m_session ? m_session->TextView().GetPaneList(1) : nullptr;
-        return m_list;
-    }
-
-    bool ShowsComparedRows() const override { return m_list->GetItemCount(false) > 0 && m_session->TextView().GetPaneState(); }
-
     void Measure() override
     {
         std::vector<double> repaint, scroll;
@@ -58,9 +47,6 @@ private:
                     m_list->GetItemCount(false));
         vdbench::ExitSettled();
     }
-
-    vdMDIChildFrame* m_session = nullptr;
-    CListCtrlText3Ex* m_list = nullptr;
 };
 
 } // namespace
@@ -71,9 +57,4 @@ VeldaneXApp& wxGetApp()
     return *static_cast<VeldaneXApp*>(wxApp::GetInstance());
 }
 
-int main(int argc, char** argv)
-{
-    vd::FixHeapThresholds();
-    wxApp::SetInstance(new SessionBenchApp());
-    return wxEntry(argc, argv);
-}
+int main(int argc, char** argv) { return vdbench::RunBenchApp<SessionBenchApp>(argc, argv); }

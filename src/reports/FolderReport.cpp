@@ -231,6 +231,7 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
     const vdSessionDetails& d = *r.session->Details();
     const int mode = r.modes->GetCompareMode();
     const int panes = PaneCount(r);
+    const std::vector<ReportColumn> columns = ShownColumns(r);
     std::string head = "    <table class=\"vd\" cellspacing=0 cellpadding=0>\r\n      <tr>\r\n";
     int names = 0;
     for (int slot = 1; slot <= panes; ++slot) {
@@ -239,13 +240,16 @@ bool CreateDirResult(const stFolderReport& r, vdReportFile& file)
         const std::string name = Utf8Text(d.SelectFileName(static_cast<unsigned char>(slot), 0));
         if (name.empty())
             continue;
+        // The name stands over all of its pane's shown columns, however many the layout shows.
+        const auto span = std::count_if(columns.begin(), columns.end(),
+                                        [slot](const ReportColumn& c) { return c.pane == slot; });
         head += std::string(names++ ? "</th>\r\n        <th class=\"separator\"></th>\r\n" : "") +
-                "        <th colspan=\"3\" class=\"filename\">" + HtmlEscapeUtf8(name);
+                "        <th colspan=\"" + std::to_string(std::max<std::ptrdiff_t>(span, 1)) + "\" class=\"filename\">" +
+                HtmlEscapeUtf8(name);
     }
     if (names)
         head += "</th>\r\n";
     head += "      </tr>\r\n      <tr class=\"col_header\">\r\n";
-    const std::vector<ReportColumn> columns = ShownColumns(r);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0 && columns[i].pane != columns[i - 1].pane)
             head += "        <td></td>\r\n";

@@ -39,6 +39,10 @@ public:
     {
         const bool f1 = m_d.IsFileNameSet(1), f2 = m_d.IsFileNameSet(2), f3 = m_d.IsFileNameSet(3);
         const bool has12 = f1 && f2, has23 = m_threeWay && f2 && f3;
+        if (m_relation && has12 && has23) {
+            RunRelatedThreeWay(visit);
+            return;
+        }
         bool on12 = has12, on23 = has23;
         int pos[4] = {0, 0, 0, 0};
         int holds = 0;
@@ -67,7 +71,7 @@ public:
             if (!has23)
                 r.line[2].given = r.line[3].given = false;
             const SbsKind k12 = Pair12(r.line);
-            const SbsKind k23 = Pair23(r.line, k12.holds, r.line[0].given || r.line[1].given);
+            const SbsKind k23 = Pair23(r.line, k12.holds);
             r.row = row;
             r.kind12 = k12.kind;
             r.kind23 = k23.kind;
@@ -76,6 +80,40 @@ public:
             if (!visit(r))
                 break;
             holds = m_relation ? k23.holds : 0;
+        }
+    }
+
+    // Related lines of three files. The line tables of each pair also carry the fillers that line up the three
+    // panes, which a pair's own related rows do without, and tables 1 and 2 (both the middle file, in one pane)
+    // have them in different places: so each pair walks its own lines as a two-file compare would, and the two
+    // walks meet at the middle file's lines. A row of one pair alone (a line only an outer file has) leaves the
+    // other pair waiting; one-sided rows of both pairs share a row.
+    void RunRelatedThreeWay(const std::function<bool(const stSideBySideRow&)>& visit)
+    {
+        PairWalk pairs[2] = {PairWalk(*this, 0), PairWalk(*this, 2)};
+        stSideBySideRow r;
+        for (int row = 1;; ++row) {
+            const PairRow* a = pairs[0].Peek();
+            const PairRow* b = pairs[1].Peek();
+            if (!a && !b)
+                return;
+            const int middleA = a ? a->middle : -1, middleB = b ? b->middle : -1;
+            bool takeA = a != nullptr, takeB = b != nullptr;
+            if (a && b && middleA != middleB) {
+                // The pair whose row has no middle line, or the earlier middle line, goes first.
+                const bool aFirst = middleA == 0 || (middleB != 0 && middleA < middleB);
+                takeA = aFirst;
+                takeB = !aFirst;
+            }
+            r.row = row;
+            pairs[0].Fill(r, takeA, r.kind12);
+            pairs[1].Fill(r, takeB, r.kind23);
+            if (!visit(r))
+                return;
+            if (takeA)
+                pairs[0].Take();
+            if (takeB)
+                pairs[1].Take();
         }
     }
 
@@ -114,7 +152,7 @@ private:
     }
 
     // Pair 2-3 knows no one-sided rows outside related lines; its holds join those of pair 1-2.
-    SbsKind Pair23(const stSideBySideLine* l, int holds, bool shown12) const
+    SbsKind Pair23(const stSideBySideLine* l, int holds) const
     {
         if (!m_threeWay || !l[2].given || !l[3].given)
             return {-1, holds};
@@ -130,9 +168,91 @@ private:
         if (m_relation && dL == 1 && dR == 0 && (sL == 'c' || sL == 'd') && (sR == 0 || sR == 'e'))
             return {6, holds | kHoldR23};
         if (m_relation && dL == 0 && dR == 1 && (sL == 0 || sL == 'b') && (sR == 'a' || sR == 'c'))
-            return {5, holds | (shown12 ? kHoldL23 : kHoldL12 | kHoldR12 | kHoldL23)};
+            return {5, holds | (FirstPairShown(l) ? kHoldL23 : kHoldL12 | kHoldR12 | kHoldL23)};
         return {-1, holds};
     }
+    static bool FirstPairShown(const stSideBySideLine* l) { return l[0].given || l[1].given; }
+
+    // Whether a row of a table holds a line of its file (fillers and the padding after the last line hold none).
+    bool HasLine(int table, int index) const
+    {
+        return m_mtw.GetRealLineNum(static_cast<unsigned char>(table), index, false, false) > 0;
+    }
+
+    // The next row of one pair's own related walk: its two lines, kind and holds, and the middle file's line
+    // it shows (0 for none).
+    struct PairRow {
+        stSideBySideLine line[2];
+        int kind = -1;
+        int middle = 0;
+    };
+    // One pair's related rows over its tables' lines, fillers left out; the row is kept until it is taken.
+    class PairWalk {
+    public:
+        PairWalk(const SideBySideWalk& walk, int left) : m_walk(walk), m_left(left) {}
+
+        const PairRow* Peek()
+        {
+            if (!m_ready && !m_ended)
+                Advance();
+            return m_ended ? nullptr : &m_row;
+        }
+        void Take() { m_ready = false; }
+        // Puts the pair's columns into the row: its lines when taken, else its waiting lines, held.
+        void Fill(stSideBySideRow& r, bool taken, int& kind) const
+        {
+            for (int side = 0; side < 2; ++side) {
+                stSideBySideLine& l = r.line[m_left + side];
+                l = {true, m_ended ? 0 : m_row.line[side].index, m_ended ? false : !taken || m_row.line[side].held};
+            }
+            kind = taken ? m_row.kind : -1;
+        }
+
+    private:
+        void Advance()
+        {
+            for (int side = 0; side < 2; ++side) {
+                const int table = m_left + side;
+                if (m_holds & (1 << side) && m_pos[side] > 0)
+                    continue;
+                do
+                    ++m_pos[side];
+                while (m_pos[side] <= m_walk.Count(table) && !m_walk.HasLine(table, m_pos[side]));
+            }
+            const int countL = m_walk.Count(m_left), countR = m_walk.Count(m_left + 1);
+            if (m_pos[0] > countL && m_pos[1] > countR) {
+                m_ended = true;
+                return;
+            }
+            stSideBySideLine l[4];
+            for (int side = 0; side < 2; ++side)
+                l[m_left + side] = {true, m_pos[side] <= (side ? countR : countL) ? m_pos[side] : 0, false};
+            // Each pair's own holds only: the walks meet at the middle file's lines instead.
+            const SbsKind k = m_left == 0 ? m_walk.Pair12(l) : m_walk.Pair23(l, 0);
+            const int own = m_left == 0 ? k.holds : k.holds >> 2;
+            m_holds = own & 3;
+            m_row.kind = k.kind;
+            for (int side = 0; side < 2; ++side) {
+                m_row.line[side] = l[m_left + side];
+                m_row.line[side].held = (m_holds & (1 << side)) != 0;
+            }
+            const int middleSide = m_left == 0 ? 1 : 0;
+            const stSideBySideLine& middle = m_row.line[middleSide];
+            m_row.middle = middle.index > 0 && !middle.held
+                               ? m_walk.m_mtw.GetRealLineNum(static_cast<unsigned char>(m_left + middleSide),
+                                                             middle.index, false, false)
+                               : 0;
+            m_row.middle = std::max(0, m_row.middle);
+            m_ready = true;
+        }
+
+        const SideBySideWalk& m_walk;
+        int m_left;
+        int m_pos[2] = {0, 0};
+        int m_holds = 0;
+        bool m_ready = false, m_ended = false;
+        PairRow m_row;
+    };
 
     const vdSessionDetails& m_d;
     CMainTextWrapper& m_mtw;

@@ -19,7 +19,8 @@ struct stSideBySideLine {
     bool held = false;
 };
 // Kinds of a row's pair: 0 matching, 1 changed, 2 only on the right, 3 only on the left, 4 fillers on both
-// sides, 5 and 6 as 2 and 3 with the other side waiting (related lines), -1 none.
+// sides, 5 and 6 as 2 and 3 with the other side waiting (related lines), -1 none (also a three-way pair that
+// waits whole while the other pair writes a line only its outer file has).
 struct stSideBySideRow {
     int row = 0;
     stSideBySideLine line[4]; // tables 0 and 1 (pair 1-2), 2 and 3 (pair 2-3)

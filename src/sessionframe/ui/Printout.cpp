@@ -40,6 +40,8 @@ constexpr int kMinTopMM = 15;  // room for the header lines
 constexpr int kHeaderGap = 20; // between the header's rule and the first row
 // The result list gives up three rows of each page.
 constexpr int kResultListSpareRows = 3;
+// The page selection of a print runs to this page, whatever the page count.
+constexpr int kMostPrintedPages = 32000;
 
 // The row painters take the printing theme while a page is drawn, the screen's again afterwards.
 class PaintingPages {
@@ -168,6 +170,7 @@ int vdxPrintout::ContentTop()
 void vdxPrintout::OnPreparePrinting()
 {
     m_nPageCount = 0;
+    m_bPagesCounted = true;
     if (!m_pParentSession || !m_pParentSession->GetSessionDetails() || !GetDC())
         return;
     SetLogicalMargin();
@@ -225,9 +228,12 @@ void vdxPrintout::OnPreparePrinting()
 void vdxPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo)
 {
     *minPage = 1;
-    *maxPage = m_nPageCount;
+    // Asked before the pages are counted (the toolkit's printer does so when it prints without its dialog, and
+    // takes the answer as the last page to print), the most pages a print may have; a last page of 0 there
+    // would print nothing.
+    *maxPage = m_bPagesCounted ? m_nPageCount : kMostPrintedPages;
     *selPageFrom = 1;
-    *selPageTo = 32000;
+    *selPageTo = kMostPrintedPages;
 }
 
 bool vdxPrintout::HasPage(int page) { return page >= 1 && page <= m_nPageCount; }

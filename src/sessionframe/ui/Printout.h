@@ -133,6 +133,7 @@ private:
     int m_nPrintCountLineOnPage = 0;
     long long m_nPrintCountAllLine = 0;
     int m_nPageCount = 0;
+    bool m_bPagesCounted = false; // OnPreparePrinting has run: m_nPageCount is the document's
     bool m_bPrinting = false;
     std::vector<wxString> m_textLines;
     Layout m_layout = Layout::None;

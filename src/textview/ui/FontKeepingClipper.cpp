@@ -6,14 +6,18 @@
 
 namespace {
 
-// Another font first: a DC that skips a font equal to its own still writes this one with its next text. A DC
-// drawing through a graphics context keeps its font apart from its clips and is left as it is.
+// Another font first: a DC that skips a font equal to its own still writes this one with its next text. The other
+// font is the same one a size larger, which its size tells apart at once: fonts of one size are told apart by
+// their measures on the screen, which cost far more than the row they are set for. A DC drawing through a
+// graphics context keeps its font apart from its clips and is left as it is.
 void SetFontAgain(wxDC& dc)
 {
     const wxFont font = dc.GetFont();
     if (!font.IsOk() || dc.GetGraphicsContext())
         return;
-    dc.SetFont(*wxNORMAL_FONT == font ? *wxSMALL_FONT : *wxNORMAL_FONT);
+    wxFont larger(font);
+    larger.SetFractionalPointSize(font.GetFractionalPointSize() + 2);
+    dc.SetFont(larger);
     dc.SetFont(font);
 }
 

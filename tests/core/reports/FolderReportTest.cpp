@@ -9,6 +9,7 @@
 #include "ComparedFiles.h"
 #include "app/FolderRowTextMaker.h"
 #include "folders/DirModes.h"
+#include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderResultList.h"
@@ -121,6 +122,27 @@ std::vector<std::string> Table(const std::string& report)
     return lines;
 }
 
+// How many columns each row of the page's result table spans: a cell counts its colspan, else one.
+std::vector<int> RowWidths(const std::string& page)
+{
+    std::vector<int> widths;
+    const std::size_t table = page.find("<table class=\"vd\"");
+    const std::size_t end = page.find("</table>", table);
+    for (std::size_t row = page.find("<tr", table); row < end; row = page.find("<tr", row + 1)) {
+        const std::size_t close = page.find("</tr>", row);
+        int width = 0;
+        for (std::size_t cell = page.find("<t", row + 1); cell < close; cell = page.find("<t", cell + 1)) {
+            if (page.compare(cell, 3, "<td") && page.compare(cell, 3, "<th"))
+                continue;
+            const std::size_t tagEnd = page.find('>', cell);
+            const std::size_t span = page.find("colspan=\"", cell);
+            width += span < tagEnd ? std::stoi(page.substr(span + 9)) : 1;
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
+
 std::string Joined(const std::vector<std::string>& lines)
 {
     std::string out;
@@ -194,7 +216,7 @@ TEST_F(FolderReport, ThePageClassesEachPanesCellsByTheRowsStateThere)
                         Side(1) + "</td>"),
               std::string::npos);
     EXPECT_EQ(page.find("spacestabs"), std::string::npos);
-    const std::string name = "        <th colspan=\"3\" class=\"filename\">";
+    const std::string name = "        <th colspan=\"4\" class=\"filename\">";
     const std::string between = "</th>\r\n        <th class=\"separator\"></th>\r\n";
     EXPECT_NE(page.find(name + Side(1) + between + name + Side(2) + "</th>\r\n"),
               std::string::npos);
@@ -257,6 +279,36 @@ TEST_F(FolderReport, AThreeWayPageHasThreePanes)
     for (std::size_t at = cells.find("separator"); at != std::string::npos; at = cells.find("separator", at + 1))
         ++separators;
     EXPECT_EQ(separators, 2u) << cells;
+}
+
+// Each folder name stands over its own pane: the name row is as wide as every other row, whatever columns the
+// panes show.
+TEST_F(FolderReport, TheNameRowSpansEachPanesShownColumns)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<std::map<std::string, std::string>> trees;
+        std::uint32_t hiddenOnPane2; // a column the second pane does not show, 0 for none
+    };
+    const Case cases[] = {
+        {"two panes", VD_MODE_FOLDER, {kLeft, kRight}, 0},
+        {"two panes, the second without its date", VD_MODE_FOLDER, {kLeft, kRight}, kColDate},
+        {"three panes", VD_MODE_FOLDER_3WAY, {{{"f", "1"}}, {{"f", "1"}}, {{"f", "2"}}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompareFolders(c.mode, c.trees);
+        if (c.hiddenOnPane2) {
+            CFolderColumns columns(c.mode, 2);
+            ASSERT_TRUE(columns.SetShown(c.hiddenOnPane2, false));
+            session_->m_sColumnsData2 = columns.SaveColumnsData();
+        }
+        const std::vector<int> widths = RowWidths(Page());
+        ASSERT_GE(widths.size(), 3u);
+        for (std::size_t row = 1; row < widths.size(); ++row)
+            EXPECT_EQ(widths[row], widths[0]) << "row " << row;
+    }
 }
 
 // The walks of a compare that compares contents as text show their progress when a window saves them, and the

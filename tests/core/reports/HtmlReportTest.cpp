@@ -146,6 +146,17 @@ TEST_F(HtmlReportPage, TextCellsShowEachLineByItsKind)
           "        <td class=\"ln\">3</td>\r\n        <td class=\"symbol\"></td>\r\n        <td class=\"data\">b</td>\r\n"
           "        <td class=\"separ\"></td>\r\n        <td class=\"ln\">2</td>\r\n        <td class=\"data\">b</td>\r\n"},
          {}},
+        // Three-way: the first pair waits with the middle file while the third file's own line is written.
+        {"a line only in the third file, related", {"a\nb\n", "a\nb\n", "a\nx\nb\n"}, true, 0,
+         {"        <td class=\"ln\"></td>\r\n        <td class=\"symbol\"></td>\r\n        <td class=\"data\"></td>\r\n"
+          "        <td class=\"separ\"></td>\r\n        <td class=\"ln\"></td>\r\n        <td class=\"data\"></td>\r\n"
+          "        <td class=\"separ\"></td>\r\n        <td class=\"ln\">2</td>\r\n        <td class=\"symbol\">!&gt;</td>\r\n"
+          "        <td class=\"data diff\"><span class=\"text_diff\">x</span></td>\r\n      </tr>\r\n      <tr>\r\n"
+          "        <td class=\"ln\">2</td>\r\n        <td class=\"symbol\"></td>\r\n        <td class=\"data\">b</td>\r\n"
+          "        <td class=\"separ\"></td>\r\n        <td class=\"ln\">2</td>\r\n        <td class=\"data\">b</td>\r\n"
+          "        <td class=\"separ\"></td>\r\n        <td class=\"ln\">3</td>\r\n        <td class=\"symbol\"></td>\r\n"
+          "        <td class=\"data\">b</td>\r\n"},
+         {}},
         // The related row is left out, and the waiting side still meets its partner.
         {"matching only, related", {"a\nx\nb\n", "a\nb\n"}, true, 2,
          {"        <td class=\"ln\">3</td>\r\n        <td class=\"symbol\"></td>\r\n        <td class=\"data\">b</td>\r\n"

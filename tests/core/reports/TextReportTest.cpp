@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -314,6 +315,86 @@ TEST_F(SideBySideBody, ThreeWayRowsHoldThreeTextsAndTwoMarkers)
     std::wstring error;
     ASSERT_TRUE(SaveResToFile(*session_, wxString::FromUTF8(report), 0, 1, &error)) << wxString(error).ToStdString();
     EXPECT_EQ(readBytes(report).rfind(Body(0, kSideBySideWidth3), 0), 0u) << readBytes(report);
+}
+
+// Three-way related lines: the middle pane is one file, so a line only the third file has makes the first pair
+// wait with the middle (and a line only the first file has, the second pair), and each middle line is written in
+// the row of its partners.
+TEST_F(SideBySideBody, ThreeWayRelatedRowsKeepTheMiddleFileInOneRow)
+{
+    const std::size_t w = kSideBySideWidth3;
+    const std::string same = "\t  \t", right = "\t!>\t", left = "\t<!\t";
+    ASSERT_TRUE(Compare({"a\nb\n", "a\nb\n", "a\nx\nb\n"}));
+    EXPECT_EQ(Body(0, w), SbsRow("1", same, "a", "a", w, same, "a") + SbsRow("2", "", "", "", w, right, "x") +
+                              SbsRow("2", same, "b", "b", w, same, "b") + SbsRow("3", same, "", "", w, same, ""));
+    ASSERT_TRUE(Compare({"a\nx\nb\n", "a\nb\n", "a\nb\n"}));
+    // The waiting pair writes no marker, so its columns are blank up to the end of the row.
+    EXPECT_EQ(Body(0, w), SbsRow("1", same, "a", "a", w, same, "a") + SbsRow("2", left, "x", std::string(w, ' '), w) +
+                              SbsRow("3", same, "b", "b", w, same, "b") + SbsRow("4", same, "", "", w, same, ""));
+}
+
+// The same over many three-way results: each pane writes each of its file's lines once and in order, the middle
+// pane's line is the same for both pairs, and a pair's matching row shows one text on both of its sides.
+TEST_F(SideBySideBody, ThreeWayRelatedRowsShowEachFileOnceInOrder)
+{
+    std::vector<std::vector<std::string>> sets = {
+        {"a\nb\n", "a\nb\n", "a\nx\nb\n"},       {"a\nb\n", "a\nc\n", "a\nx\nc\n"},
+        {"a\nb\n", "a\nx\nb\n", "a\ny\nx\nb\n"}, {"a\nx\nb\n", "a\nb\n", "a\ny\nb\n"},
+        {"a\nx\nb\n", "a\nb\n", "a\nb\n"},       {"a\nb\n", "a\nx\nb\n", "a\nb\n"},
+    };
+    // Three files drawn from one run of lines, each dropping, changing or adding lines of its own: their pair
+    // tables carry the fillers that line the three panes up in different places.
+    std::mt19937 random(94);
+    for (int n = 0; n < 40; ++n) {
+        std::vector<std::string> texts(3);
+        for (std::string& text : texts)
+            for (int line = 0; line < 12; ++line) {
+                const unsigned roll = random() % 6;
+                if (roll == 0)
+                    continue;
+                if (roll == 1)
+                    text += "n" + std::to_string(random() % 10) + "\n";
+                text += (roll == 2 ? "c" : "l") + std::to_string(line) + "\n";
+            }
+        sets.push_back(texts);
+    }
+    for (const std::vector<std::string>& texts : sets) {
+        SCOPED_TRACE(texts[0] + "|" + texts[1] + "|" + texts[2]);
+        ASSERT_TRUE(Compare(texts));
+        CMainTextWrapper& mtw = *session_->GetTextMode()->GetMTW();
+        const auto real = [&mtw](int table, const stSideBySideLine& l) {
+            // Fillers have no real line (theirs are negative).
+            return l.index > 0 && !l.held
+                       ? std::max(0, mtw.GetRealLineNum(static_cast<unsigned char>(table), l.index, false, false))
+                       : 0;
+        };
+        std::vector<int> shown[4];
+        bool together = true, matching = true;
+        WalkSideBySideRows(*session_->Details(), mtw, [&](const stSideBySideRow& r) {
+            for (int t = 0; t < 4; ++t)
+                if (real(t, r.line[t]) > 0)
+                    shown[t].push_back(real(t, r.line[t]));
+            together = together && real(1, r.line[1]) == real(2, r.line[2]);
+            for (int pair = 0; pair < 2; ++pair) {
+                const int t = 2 * pair;
+                if ((pair ? r.kind23 : r.kind12) == 0 && real(t, r.line[t]) > 0 && real(t + 1, r.line[t + 1]) > 0) {
+                    std::string a, b;
+                    TextReportLineUtf8(mtw, static_cast<unsigned char>(t), r.line[t].index, 4, a);
+                    TextReportLineUtf8(mtw, static_cast<unsigned char>(t + 1), r.line[t + 1].index, 4, b);
+                    matching = matching && a == b;
+                }
+            }
+            return true;
+        });
+        EXPECT_TRUE(together) << "a middle line stands in two rows";
+        EXPECT_TRUE(matching) << "a matching row of two texts";
+        for (int t = 0; t < 4; ++t) {
+            const std::string& text = texts[static_cast<std::size_t>((t + 1) / 2)];
+            std::vector<int> want(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+            std::iota(want.begin(), want.end(), 1);
+            EXPECT_EQ(shown[t], want) << "table " << t;
+        }
+    }
 }
 
 } // namespace

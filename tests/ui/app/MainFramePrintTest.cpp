@@ -504,6 +504,32 @@ TEST_F(PrintedPages, EveryLayoutPrintedToAFileDrawsItsTextsInAFont)
     }
 }
 
+// Printed without the dialog and without a range, every page comes out, as the dialog's "All" gives them, and no
+// range is questioned.
+TEST_F(PrintedPages, APrintWithoutItsDialogPrintsEveryPage)
+{
+    ASSERT_NE(Open({Numbered(1, 300), Numbered(1, 300, "CHANGED 150", 150)}), nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    const auto pages = [](const std::string& ps) {
+        int n = 0;
+        for (std::size_t at = ps.find("\n%%Page: "); at != std::string::npos; at = ps.find("\n%%Page: ", at + 1))
+            ++n;
+        return n;
+    };
+    const int all = pages(PrintToFile("with-dialog.ps").first);
+    ASSERT_GT(all, 1);
+    const std::string out = Write("without-dialog.ps", "");
+    std::filesystem::remove(out);
+    frame_->Print().GetPrintData()->SetFilename(out);
+    AnswerPrintDialogs ok(wxID_OK);
+    EXPECT_TRUE(frame_->Print().PrintFile(0, false));
+    EXPECT_EQ(ok.shown, 0);
+    EXPECT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.empty() ? L"" : yes_.messages[0]).ToStdString();
+    const std::string ps = ReadAll(out);
+    EXPECT_EQ(pages(ps), all);
+    EXPECT_NE(ps.find("(line 300)"), std::string::npos) << "the last page";
+}
+
 TEST_F(PrintedPages, ACancelledPrintSaysNothingAndAPrinterThatFailsIsTold)
 {
     ASSERT_NE(Open({"a\nb\n", "a\nc\n"}), nullptr);
