@@ -3,6 +3,7 @@
 
 #include "app/ProgramNetManagerParams.h"
 #include "app/RemoteAccountsLocation.h"
+#include "app/ui/MainFrameRemote.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "net/NetEventIds.h"
@@ -44,6 +45,9 @@ bool MainFrameNetManager::ChangeAccountStore()
 
 void MainFrameNetManager::OnManagerEvent(wxCommandEvent& event)
 {
+    if (event.GetEventType() == kortaEVT_NET_PROTOCOL_EVENT && event.GetId() == korta::kortaID_NET_PROTOCOL_RETRIEVE_URL)
+        if (const auto* data = dynamic_cast<const korta::NetEventData*>(event.GetClientObject()))
+            m_frame.Remote().OnRetrieveURL(*data);
     // The manager's copies are the receiver's to free; whoever waits for one of them has bound ahead of this.
     delete event.GetClientObject();
     event.SetClientObject(nullptr);

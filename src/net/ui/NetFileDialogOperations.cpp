@@ -23,11 +23,10 @@
 
 using korta::FileItem;
 using korta::FileItemType;
+using korta::IsTypeDir;
 using korta::NetEventData;
 
 namespace {
-
-bool IsTypeDir(FileItemType type) { return type == FileItemType::Directory || type == FileItemType::LinkDirectory; }
 
 korta::FileItem* RowEntry(wxListCtrl* list, long row)
 {

@@ -339,6 +339,56 @@ TEST_P(NetFileDialogServer, OpenDownloadsTheChosenFilesAndAFolderNameModeHandsBa
     EXPECT_EQ(Received(korta::kortaID_NET_PROTOCOL_RETRIEVE_URL)->data.url_, Url("/sub/"));
 }
 
+TEST_P(NetFileDialogServer, RowsAreFilteredSortedAndFollowTheTypedName)
+{
+    Dlg* dlg = Open({});
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(Connect(dlg, Folder()));
+    const auto filter = [&](const char* text) {
+        dlg->comboboxRemoteFilter_->ChangeValue(text);
+        Enter(dlg->comboboxRemoteFilter_);
+    };
+    // The account filters locally: the expression applies to the whole name, folders stay.
+    filter("*.txt");
+    EXPECT_EQ(Rows(dlg), (std::vector<wxString>{"sub", "a.txt"})) << "x.txt.bak is no whole match";
+    EXPECT_EQ(dlg->comboboxRemoteFilter_->GetCount(), 1u);
+    ASSERT_TRUE(PumpUntil([&] {
+        const korta::AccountList list = manager_->GetAccountList();
+        const korta::AccountData* data = list.GetAccountDataPtr("LOOP");
+        return data && data->count(korta::keys::kRemoteLastFilter) && data->at(korta::keys::kRemoteLastFilter) == "*.txt";
+    })) << "the account remembers the filter";
+    filter("[");
+    EXPECT_EQ(Rows(dlg).size(), 6u) << "a filter that does not compile filters nothing";
+    EXPECT_EQ(dlg->comboboxRemoteFilter_->GetCount(), 1u) << "and is not remembered";
+    filter("*");
+    EXPECT_EQ(Rows(dlg).size(), 6u);
+
+    // Size, twice: reversed; a third time: forward again. Folders keep their place before the files.
+    ListEvent(dlg, wxEVT_LIST_COL_CLICK, -1, 1);
+    EXPECT_EQ(Rows(dlg), (std::vector<wxString>{"sub", "x.txt.bak", "a.txt", "notes.md", "small.bin", "big.bin"}));
+    ListEvent(dlg, wxEVT_LIST_COL_CLICK, -1, 1);
+    EXPECT_EQ(dlg->GetSortType(), korta::SORT_SIZE_REVERSE);
+    EXPECT_EQ(Rows(dlg), (std::vector<wxString>{"sub", "big.bin", "small.bin", "notes.md", "a.txt", "x.txt.bak"}));
+    ListEvent(dlg, wxEVT_LIST_COL_CLICK, -1, 1);
+    EXPECT_EQ(dlg->GetSortType(), korta::SORT_SIZE);
+
+    dlg->checkboxHideDirectories_->SetValue(true);
+    wxCommandEvent hide(wxEVT_CHECKBOX, Dlg::ID_CHECKBOX_HIDE_DIRECTORIES);
+    hide.SetEventObject(dlg->checkboxHideDirectories_);
+    dlg->checkboxHideDirectories_->GetEventHandler()->ProcessEvent(hide);
+    EXPECT_LT(Row(dlg, "sub"), 0);
+    EXPECT_TRUE(dlg->GetHideFolders());
+
+    // Typing a listed name selects its row and leaves the bare name.
+    dlg->textFile_->SetValue("notes.md");
+    const long row = Row(dlg, "notes.md");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(dlg->listRemoteFiles_->GetItemState(row, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+    EXPECT_EQ(dlg->textFile_->GetValue(), "notes.md");
+    dlg->textFile_->SetValue("nothing-like-it");
+    EXPECT_EQ(dlg->listRemoteFiles_->GetSelectedItemCount(), 0);
+}
+
 TEST_P(NetFileDialogServer, ItemsAreMadeRenamedAndDeletedOnTheServer)
 {
     Dlg* dlg = Open({});
