@@ -387,10 +387,11 @@ private:
     // The reaches to sweep with: the same while the sweep is full (`done`: all steps swept, and the top level
     // lies within them), else longer ones. One whose reach a step passed gets what the last step would need
     // at the rate the distance from `low` grew over the last eighth of the reach (from a quarter to half of
-    // it, when the passing was foreseen), and a quarter more, but twice the reach at most: the distance climbs
-    // steeply over the first steps and then grows slowly. One whose reach fell short of the top level found
-    // gets the distance to it and some more, as the top level only rises with longer reaches. All once that
-    // nears the inputs' length.
+    // it, when the passing was foreseen), and a quarter more, but four times the reach at most: the distance
+    // climbs steeply over the first steps and then grows slowly. (Twice at most started a 16 MiB pair with an
+    // edit every 800 bytes again three times, sweeping 13 M steps anew; four times, once.) One whose reach fell
+    // short of the top level found gets the distance to it and some more, as the top level only rises with
+    // longer reaches. All once that nears the inputs' length.
     Reaches LongerReach(bool done) const
     {
         const auto& shortfall = m_sweep.Shortfall();
@@ -407,7 +408,7 @@ private:
             const std::int64_t grew = foreseen ? now / 4 : now / 8;
             const std::int64_t since = foreseen ? quarter : near;
             const std::int64_t rise = grew * (m_m - at) / std::max<std::int64_t>(at - since, 1);
-            return std::min((foreseen ? now / 2 : now) + rise * 5 / 4, 2 * now);
+            return std::min((foreseen ? now / 2 : now) + rise * 5 / 4, 4 * now);
         };
         const std::int64_t top = m_sweep.MaxK();
         const auto beyondTop = [](std::int64_t need) { return need + need / 32 + 256; };

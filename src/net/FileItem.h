@@ -49,6 +49,12 @@ struct FileItem {
 
 using FileItemList = std::vector<FileItem>;
 
+// A folder, or a link that leads to one.
+inline bool IsTypeDir(FileItemType type)
+{
+    return type == FileItemType::Directory || type == FileItemType::LinkDirectory;
+}
+
 } // namespace korta
 
 using FileItemList = korta::FileItemList;

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include "net/NetUserData.h"
+
 namespace korta {
 
 // buttonStyles: an enable flag counts only with its show flag.
@@ -38,6 +40,7 @@ struct NET_SHOW_FILEDLG_PARAMS {
     wxString altButton1Text; // the alternate buttons' labels (Open mode)
     wxString altButton2Text;
     wxString altButton3Text;
+    NET_USER_DATA userData; // handed back with the dialog's results
 };
 
 inline const NET_SHOW_FILEDLG_PARAMS NET_SHOW_FILEDLG_DEFAULT{};
@@ -59,10 +62,12 @@ struct FileDialogSetup {
     bool progressHidden = false;
 };
 
-// Open mode: every button hidden unless asked for, with the caller's labels.
+// Open mode: a request without button flags gets one enabled "Open" button and the progress; otherwise the
+// buttons asked for with the caller's labels, the main one hidden as soon as any alternate is asked for, and the
+// alternates disabled until a file is chosen when only file names are handed back.
 FileDialogSetup OpenDialogSetup(const NET_SHOW_FILEDLG_PARAMS& params);
-// Save As mode: one "Save" button, or the three "Save First/Second/Third" alternates the flags ask for; the
-// record's labels are not used and the progress is always shown.
+// Save As mode: one "Save" button, or all three "Save First/Second/Third" alternates once any alternate flag is
+// set, enabled where asked; the record's labels are not used and the progress is always shown.
 FileDialogSetup SaveAsDialogSetup(const NET_SHOW_FILEDLG_PARAMS& params);
 
 } // namespace korta

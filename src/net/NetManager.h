@@ -21,6 +21,7 @@
 #include "net/RemotePathFormats.h"
 
 class wxWindow;
+class NetFileDialog;
 
 namespace vd {
 struct TransferModuleApi;
@@ -236,6 +237,8 @@ public:
 
 private:
     friend class NetStupidLegacyHack;
+    // The remote file dialog holds a worker of its own for the account it shows.
+    friend class ::NetFileDialog;
     using ThreadMap = std::map<wxString, NetThreadFileBased*>;
     using RegisteredEventHandlerMap = std::map<RegistrantUID, std::pair<wxEvtHandler*, EventIdList>>;
 

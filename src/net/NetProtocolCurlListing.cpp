@@ -81,19 +81,28 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     }
 
     if (settings_.useMdtmAndSize || forceMDTMandSIZE_) {
+        // A query the server refuses may cost the connection, whose new login starts in another folder: the
+        // listing stays the folder's, and a refused query is no failure of it.
+        const wxString listed = remotePath_;
+        const wxString listedText = errorString_;
         bool sizeUnsupported = false, dateUnsupported = false;
         for (FileItem& item : fileItemList_) {
             if (item.type != FileItemType::File && item.type != FileItemType::Directory)
                 continue;
+            // By full path: after a lost connection the relative name would be another folder's file.
+            const wxString path =
+                BuildPathFromParts(settings_.serverType, listed.ToStdWstring(), item.name.ToStdWstring(), false);
             wxInt64 size = 0;
-            if (item.type == FileItemType::File && !sizeUnsupported && GetSize(item.name, size, sizeUnsupported))
+            if (item.type == FileItemType::File && !sizeUnsupported && GetSize(path, size, sizeUnsupported))
                 item.size = size;
             wxDateTime when;
-            if (!dateUnsupported && GetDateTime(item.name, when, dateUnsupported)) {
+            if (!dateUnsupported && GetDateTime(path, when, dateUnsupported)) {
                 item.dateTime = when;
                 item.date = when.Format("%x");
             }
         }
+        remotePath_ = listed;
+        errorString_ = listedText;
     }
     retCode_ = vd::kTransferOk;
     return true;

@@ -248,8 +248,8 @@ int TablePath(JobRun& run, bool bOutputMode)
                 s.m_sCompareError = OutOfMemoryError();
                 return run.EndFailed(VD_COMPARE_OUT_OF_MEMORY);
             }
-            if (!s.IsStopRequested() && !bothFiles)
-                SetCannotLoad(s);
+            if (!bothFiles)
+                d.m_bCompareNothing = true; // a side read alone: nothing to compare, nothing unreadable
             else if (!s.IsStopRequested())
                 s.m_sCompareError =
                     wxString::Format(_("The files could not be compared (error %d)."), error).ToStdWstring();
@@ -273,7 +273,7 @@ int TablePath(JobRun& run, bool bOutputMode)
     columns.reset();
 
     if (!bothFiles) {
-        SetCannotLoad(s);
+        d.m_bCompareNothing = true;
         return run.EndFailed();
     }
     // The early compare hands its grid tables over built.

@@ -3,6 +3,7 @@
 
 #include "app/ProgramNetManagerParams.h"
 #include "app/RemoteAccountsLocation.h"
+#include "app/ui/MainFrameRemote.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "net/NetEventIds.h"
@@ -10,12 +11,16 @@
 #include "net/NetManager.h"
 #include "net/ProgramNetManager.h"
 #include "net/ui/NetManagerEventBinding.h"
+#include "net/ui/NetWindowsUi.h"
+#include "themes/ui/ThemedWindowTree.h"
 
 MainFrameNetManager::MainFrameNetManager(VeldaneXFrame& frame) : MainFrameComponent(frame)
 {
     manager_ = std::make_unique<korta::NetManager>(
         ProgramNetManagerParams(*vdConfig::Instance(), frame.GetEventHandler(), &frame));
     korta::BindNetManagerEvents(*manager_);
+    windows_ = std::make_unique<korta::NetWindowsUi>(*manager_);
+    windows_->SetWindowMade([](wxWindow* window) { kortaThemes::ThemedWindowTree::Attach(window); });
     started_ = manager_->StartUp();
     for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT})
         frame.Bind(wxEventTypeTag<wxCommandEvent>(type), &MainFrameNetManager::OnManagerEvent, this);
@@ -27,6 +32,8 @@ MainFrameNetManager::~MainFrameNetManager()
     vd::SetProgramNetManager(nullptr);
     for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT})
         m_frame.Unbind(wxEventTypeTag<wxCommandEvent>(type), &MainFrameNetManager::OnManagerEvent, this);
+    // The windows go first: they hold workers of the manager's.
+    windows_.reset();
     manager_->ShutDown();
     manager_.reset();
 }
@@ -38,6 +45,9 @@ bool MainFrameNetManager::ChangeAccountStore()
 
 void MainFrameNetManager::OnManagerEvent(wxCommandEvent& event)
 {
+    if (event.GetEventType() == kortaEVT_NET_PROTOCOL_EVENT && event.GetId() == korta::kortaID_NET_PROTOCOL_RETRIEVE_URL)
+        if (const auto* data = dynamic_cast<const korta::NetEventData*>(event.GetClientObject()))
+            m_frame.Remote().OnRetrieveURL(*data);
     // The manager's copies are the receiver's to free; whoever waits for one of them has bound ahead of this.
     delete event.GetClientObject();
     event.SetClientObject(nullptr);

@@ -9,7 +9,8 @@
 
 namespace korta {
 class NetManager;
-}
+class NetWindowsUi;
+} // namespace korta
 
 class MainFrameNetManager : public MainFrameComponent {
 public:
@@ -19,6 +20,8 @@ public:
     ~MainFrameNetManager() override;
 
     korta::NetManager* Manager() const { return manager_.get(); }
+    // The manager's windows (the remote Open and Save As dialog), made on their first request.
+    korta::NetWindowsUi& Windows() const { return *windows_; }
     // The accounts were loaded.
     bool Started() const { return started_; }
     // Hands the location the options now name to the manager; false, changing nothing, when it is the same.
@@ -29,5 +32,6 @@ private:
     void OnManagerEvent(wxCommandEvent& event);
 
     std::unique_ptr<korta::NetManager> manager_;
+    std::unique_ptr<korta::NetWindowsUi> windows_;
     bool started_ = false;
 };

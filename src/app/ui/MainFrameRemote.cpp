@@ -3,17 +3,25 @@
 
 #include <memory>
 
+#include "app/ui/MainFrameNetManager.h"
+#include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/RemoteAnswer.h"
+#include "net/NetEvents.h"
+#include "net/NetFileDialogParams.h"
+#include "net/NetManager.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrameRemote, wxEvtHandler)
+    EVT_MENU(KORTA_FTP_OPEN, MainFrameRemote::OnFTPOpen)
+    EVT_UPDATE_UI(KORTA_FTP_OPEN, MainFrameRemote::OnUpdateFTPOpen)
     EVT_MENU(KORTA_FTP_BROWSE, MainFrameRemote::OnFTPBrowse)
     EVT_MENU(KORTA_FTP_SAVE, MainFrameRemote::OnFTPSave)
     EVT_MENU(KORTA_FTP_ACCOUNT, MainFrameRemote::OnFTPAccount)
@@ -22,6 +30,100 @@ wxBEGIN_EVENT_TABLE(MainFrameRemote, wxEvtHandler)
     EVT_UPDATE_UI(KORTA_FTP_ACCOUNT, MainFrameRemote::OnUpdateFTPCommand)
 wxEND_EVENT_TABLE()
 // clang-format on
+
+wxString MainFrameRemote::VD_FTPOpenFunc(long VDX_Window, unsigned char btFrame, int iSessionMode,
+                                         unsigned int /*uiFlags*/, bool bForceModal)
+{
+    korta::NetManager* manager = m_frame.NetManagerHost().Manager();
+    bool activeSession = VDX_Window == 0 || btFrame == 0 || iSessionMode < 0;
+    long window = VDX_Window;
+    int pane = btFrame;
+    int mode = iSessionMode;
+    if (!activeSession) {
+        if (!manager)
+            return {};
+    } else if (vdMDIChildFrame* session = m_frame.GetActiveSessionFrame()) {
+        window = session->GetId();
+        mode = session->GetCompareMode();
+        pane = session->GetActiveFrame();
+    } else {
+        activeSession = false;
+    }
+    if (mode < 0 || !manager || (pane == 0 && !activeSession))
+        return {};
+
+    korta::NET_SHOW_FILEDLG_PARAMS params;
+    using namespace korta;
+    if (pane == 1 || activeSession)
+        params.buttonStyles = NET_BTN_STYLE_SHOW_FIRST_ALT_BUTTON | NET_BTN_STYLE_ENABLE_FIRST_ALT_BUTTON |
+                              NET_BTN_STYLE_SHOW_SECOND_ALT_BUTTON | NET_BTN_STYLE_SHOW_THIRD_ALT_BUTTON;
+    else
+        params.buttonStyles = NET_BTN_STYLE_SHOW_FIRST_ALT_BUTTON | NET_BTN_STYLE_SHOW_SECOND_ALT_BUTTON |
+                              NET_BTN_STYLE_SHOW_THIRD_ALT_BUTTON;
+    if (pane == 2 || activeSession)
+        params.buttonStyles |= NET_BTN_STYLE_SHOW_SECOND_ALT_BUTTON | NET_BTN_STYLE_ENABLE_SECOND_ALT_BUTTON;
+    const bool threeWay = mode == VD_MODE_FOLDER_3WAY || mode == VD_MODE_TEXT_3WAY;
+    if ((threeWay || pane == 3) && (activeSession || pane == 3))
+        params.buttonStyles |= NET_BTN_STYLE_SHOW_THIRD_ALT_BUTTON | NET_BTN_STYLE_ENABLE_THIRD_ALT_BUTTON;
+    if (bForceModal)
+        params.styles |= NET_STYLE_MODAL;
+    if (korta_util::IsDSModes(mode))
+        params.styles |= NET_STYLE_RETURN_FOLDER_NAME;
+    else if (mode >= VD_MODE_TEXT && mode <= VD_MODE_TABLE)
+        params.styles |= NET_STYLE_RETURN_FILE_NAME;
+    params.altButton1Text = _("Open First");
+    params.altButton2Text = _("Open Second");
+    params.altButton3Text = _("Open Third");
+    params.userData.Id = static_cast<wxUint64>(window);
+    params.userData.Int = static_cast<wxUint64>(pane);
+    manager->ShowNetOpenDialog(&m_frame, params);
+    if (!bForceModal)
+        return {};
+    const wxString chosen = manager->GetModalRemotePath();
+    const wxString account = manager->GetModalAccountID();
+    if (!chosen.empty() && !account.empty())
+        VeldaneXApp::AddFTPAccontToList(chosen, account);
+    return chosen;
+}
+
+void MainFrameRemote::OnFTPOpen(wxCommandEvent&) { VD_FTPOpenFunc(0, 0, -1, 0, false); }
+
+void MainFrameRemote::OnUpdateFTPOpen(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+    event.Enable(!vdConfig::Instance()->LockFTP() && session && session->GetSessionDetails());
+}
+
+void MainFrameRemote::OnRetrieveURL(const korta::NetEventData& data)
+{
+    if (data.url_.empty())
+        return;
+    if (!data.accountId_.empty())
+        VeldaneXApp::AddFTPAccontToList(data.url_, data.accountId_);
+    const int pane = static_cast<int>(data.userData_.Int);
+    wxWindow* asker = wxWindow::FindWindowById(static_cast<long>(data.userData_.Id));
+    vdMDIChildFrame* session = m_frame.GetActiveSessionFrame();
+    if (asker && session && asker == session) {
+        if (!session->GetSessionDetails())
+            return;
+        const int mode = session->GetCompareMode();
+        const bool threeWay = mode == VD_MODE_FOLDER_3WAY || mode == VD_MODE_TEXT_3WAY;
+        if (pane < 1 || pane > 3 || (pane == 3 && !threeWay))
+            return;
+        m_frame.LoadFileToFrame(pane, data.url_, data.accountId_, korta::IsTypeDir(data.fileItemType_) ? 1 : 0);
+        return;
+    }
+    if (!asker)
+        return;
+    // A pane or a dialog that asked for itself takes the answer as its own event.
+    auto* answer = new stFTPResponse;
+    answer->sRemotePath = data.url_;
+    answer->sAccountID = data.accountId_;
+    answer->btFrameNum = static_cast<unsigned char>(pane);
+    wxCommandEvent event(vdxEVT_SET_FTP_NAME);
+    event.SetClientData(answer);
+    wxQueueEvent(asker->GetEventHandler(), event.Clone());
+}
 
 void MainFrameRemote::OnFTPBrowse(wxCommandEvent&)
 {

@@ -2,14 +2,31 @@
 // remote operations. The remote browser and account manager attach here once the program has them.
 #pragma once
 
+#include <wx/string.h>
+
 #include "app/ui/MainFrameComponent.h"
 
 class wxUpdateUIEvent;
+
+namespace korta {
+class NetEventData;
+}
 
 class MainFrameRemote : public MainFrameComponent {
 public:
     using MainFrameComponent::MainFrameComponent;
 
+    // Shows the remote Open dialog for pane `btFrame` of the window `VDX_Window` in compare mode `iSessionMode`,
+    // or with no window, pane or mode for the active session's active pane; its alternate buttons choose the
+    // pane. Modal, the chosen address comes back (remembered with its account); else it comes later through
+    // OnRetrieveURL, and the result is empty. uiFlags is not used.
+    wxString VD_FTPOpenFunc(long VDX_Window, unsigned char btFrame, int iSessionMode, unsigned int uiFlags,
+                            bool bForceModal);
+    void OnFTPOpen(wxCommandEvent& event);
+    void OnUpdateFTPOpen(wxUpdateUIEvent& event);
+    // An address the modeless Open dialog chose: remembered with its account and loaded into the pane the
+    // dialog was opened for, in the session or pane window that asked.
+    void OnRetrieveURL(const korta::NetEventData& data);
     void OnFTPBrowse(wxCommandEvent& event);
     void OnFTPAccount(wxCommandEvent& event);
     // A text or table session saves its changed files to a remote place.

@@ -4,7 +4,6 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "net/CredentialCache.h"
 #include "net/ProgramNetManager.h"
 #include "net/RemoteBridge.h"
 #include "net/ui/PasswordPrompt.h"
@@ -21,18 +20,7 @@ RemoteService::RemoteService()
 {
     bridge_ = std::make_unique<RemoteBridge>(&ProgramAccountSettings, &ProgramAccountFor);
     bridge_->SetPasswordAsker([](const korta::PasswordEventData& request) {
-        const std::wstring id = request.accountId.ToStdWstring();
-        std::wstring known = request.passphrase ? korta::GetFTPCachedKeyPhrase(id) : korta::GetFTPCachedPassword(id);
-        if (!known.empty())
-            return wxString(known);
-        const wxString typed = korta::PasswordOrPassphrasePrompt(wxTheApp->GetTopWindow(), request.passphrase);
-        if (!typed.empty()) {
-            if (request.passphrase)
-                korta::SetFTPCachedKeyPhrase(id, typed.ToStdWstring());
-            else
-                korta::SetFTPCachedPassword(id, typed.ToStdWstring());
-        }
-        return typed;
+        return korta::CachedOrPromptedSecret(wxTheApp->GetTopWindow(), request);
     });
     bridge_->SetWindowWait(&WaitInWindowLoop);
     InstallRemoteBridge(bridge_.get());

@@ -406,3 +406,10 @@ int VeldaneXApp::OnExit()
     m_instanceMark.reset();
     return wxApp::OnExit();
 }
+
+void VeldaneXApp::AddFTPAccontToList(const wxString& sFTPPath, const wxString& sFTPAccountId)
+{
+    auto* app = dynamic_cast<VeldaneXApp*>(wxApp::GetInstance());
+    if (app && app->m_remoteAccounts)
+        app->m_remoteAccounts->AddFTPAccontToList(sFTPPath, sFTPAccountId);
+}

@@ -113,6 +113,9 @@ public:
     // Asks the main frame to refresh its active session, by the refresh command queued to it; nothing without
     // the application object or the main frame.
     static void SendRefreshMessage();
+    // Remembers the account a remote address was chosen with, for the fetch that follows; nothing without the
+    // application object.
+    static void AddFTPAccontToList(const wxString& sFTPPath, const wxString& sFTPAccountId);
     // An error message box with the product's name as its caption; the box's answer.
     static int ErrorMsg(const wxString& text);
 

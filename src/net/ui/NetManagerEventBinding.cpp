@@ -25,9 +25,8 @@ void BindNetManagerEvents(NetManager& manager)
     for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT,
                                    kortaEVT_NET_PASSWORD_EVENT, kortaEVT_THREAD_EVENT})
         bind(type);
-    manager.SetPasswordPrompt([](wxWindow* parent, const PasswordEventData& request) {
-        return PasswordOrPassphrasePrompt(parent, request.passphrase);
-    });
+    // A password typed for one road to a server serves the others too, for this run.
+    manager.SetPasswordPrompt(&CachedOrPromptedSecret);
 }
 
 } // namespace korta

@@ -696,6 +696,41 @@ TEST(LcsSweep, AThresholdLeftBeyondTheReachAtLowKeepsTheReach)
     }
 }
 
+// Where the distance between the inputs grows steadily (an edit every few hundred bytes, each shifting the rest),
+// the sweep foresees that its reach will fall short and starts again with what the rest of the steps will need:
+// every start again sweeps all the steps before it anew, so a reach grown by too little at a time costs them
+// again and again (with twice the reach at most a start, 322,259 steps beside the 400,000 were swept again here).
+TEST(LcsSweep, ASteadilyGrowingDistanceSweepsFewStepsAgain)
+{
+    std::mt19937 rng(17);
+    std::vector<std::uint8_t> a(400000);
+    for (auto& x : a)
+        x = static_cast<std::uint8_t>(rng() % 256);
+    std::vector<std::uint8_t> b;
+    for (std::size_t p = 0; p < a.size();) {
+        const std::size_t keep = std::min<std::size_t>(400 + rng() % 800, a.size() - p);
+        const auto from = a.begin() + static_cast<std::ptrdiff_t>(p);
+        b.insert(b.end(), from, from + static_cast<std::ptrdiff_t>(keep));
+        p += keep;
+        switch (rng() % 3) {
+        case 0: b.push_back(static_cast<std::uint8_t>(rng() % 256)), ++p; break; // changed
+        case 1: b.insert(b.end(), 8, static_cast<std::uint8_t>(rng() % 256)); break; // inserted
+        default: p += 5; // deleted
+        }
+    }
+    std::int64_t steps = 0;
+    const vd::lcs::StepFn count = [&steps](std::int64_t) { return ++steps, true; };
+    std::vector<vd::lcs::Run> runs;
+    ASSERT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
+                                   static_cast<std::int32_t>(b.size()), 256, runs, count, nullptr, nullptr,
+                                   vd::lcs::kStretchLinks, nullptr, vd::lcs::kSavedStateBytes, nullptr,
+                                   vd::lcs::kStoredLinkBytes, 256),
+              vd::lcs::Outcome::Done);
+    const auto m = static_cast<std::int64_t>(a.size());
+    EXPECT_GT(steps, m) << "the reach of 256 falls short";
+    EXPECT_LT(steps - m, m / 2) << "steps swept again";
+}
+
 TEST(LcsSweep, ASweepStartedAgainNeverCallsAnEarlierStep)
 {
     // Unrelated inputs: the top level lies far below the longer input's length, so a reach of one falls

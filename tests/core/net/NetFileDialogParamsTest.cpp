@@ -24,22 +24,36 @@ TEST(NetFileDialogParams, OpenModeShowsWhatTheCallerAsksFor)
     params.altButton1Text = "Left";
     params.altButton2Text = "Right";
     params.altButton3Text = "Both";
-    struct Row {
+    struct StyledRow {
         std::uint32_t buttons;
+        std::uint32_t styles;
         const char* shape;
     };
-    for (const Row& row : {Row{NET_BTN_STYLE_DEFAULT, "- - - - "},
-                           Row{NET_BTN_STYLE_SHOW_BUTTON, "sOpen - - - "},
-                           Row{NET_BTN_STYLE_ENABLE_BUTTON, "- - - - "},
-                           Row{NET_BTN_STYLE_SHOW_BUTTON | NET_BTN_STYLE_ENABLE_BUTTON | NET_BTN_STYLE_ALL_ALT,
-                               "eOpen eLeft eRight eBoth "},
-                           Row{NET_BTN_STYLE_SHOW_SECOND_ALT_BUTTON | NET_BTN_STYLE_ENABLE_THIRD_ALT_BUTTON,
-                               "- - sRight - "}}) {
+    for (const StyledRow& row :
+         {StyledRow{NET_BTN_STYLE_DEFAULT, 0, "eOpen - - - "},
+          StyledRow{NET_BTN_STYLE_SHOW_BUTTON, 0, "sOpen - - - "},
+          StyledRow{NET_BTN_STYLE_ENABLE_BUTTON, 0, "- - - - "},
+          // Any alternate hides the main button.
+          StyledRow{NET_BTN_STYLE_SHOW_BUTTON | NET_BTN_STYLE_ENABLE_BUTTON | NET_BTN_STYLE_ALL_ALT, 0,
+                    "- eLeft eRight eBoth "},
+          StyledRow{NET_BTN_STYLE_SHOW_FIRST_ALT_BUTTON | NET_BTN_STYLE_ENABLE_FIRST_ALT_BUTTON |
+                        NET_BTN_STYLE_SHOW_BUTTON,
+                    0, "- eLeft - - "},
+          StyledRow{NET_BTN_STYLE_SHOW_SECOND_ALT_BUTTON | NET_BTN_STYLE_ENABLE_THIRD_ALT_BUTTON, 0,
+                    "- - sRight - "},
+          // Handing back file names only, the alternates wait for a file; with folders too they do not.
+          StyledRow{NET_BTN_STYLE_ALL_ALT, NET_STYLE_RETURN_FILE_NAME, "- sLeft sRight sBoth "},
+          StyledRow{NET_BTN_STYLE_ALL_ALT, NET_STYLE_RETURN_FILE_OR_FOLDER_NAME, "- eLeft eRight eBoth "}}) {
         params.buttonStyles = row.buttons;
+        params.styles = row.styles;
         const FileDialogSetup setup = OpenDialogSetup(params);
         EXPECT_EQ(Shape(setup), row.shape) << row.buttons;
         EXPECT_EQ(setup.title, "FTP Open");
     }
+    params.buttonStyles = NET_BTN_STYLE_DEFAULT;
+    params.styles = NET_STYLE_HIDE_PROGRESS;
+    EXPECT_FALSE(OpenDialogSetup(params).progressHidden) << "the lone Open button comes with its progress";
+    params.buttonStyles = NET_BTN_STYLE_SHOW_BUTTON;
     for (const std::uint32_t style : {NET_STYLE_RETURN_FILE_NAME, NET_STYLE_RETURN_FOLDER_NAME,
                                       NET_STYLE_RETURN_FILE_OR_FOLDER_NAME}) {
         params.styles = style;
@@ -66,9 +80,11 @@ TEST(NetFileDialogParams, SaveAsModeUsesItsOwnLabels)
     for (const Row& row : {Row{NET_BTN_STYLE_DEFAULT, "eSave - - - "},
                            Row{NET_BTN_STYLE_SHOW_BUTTON | NET_BTN_STYLE_ENABLE_BUTTON, "eSave - - - "},
                            Row{NET_BTN_STYLE_SHOW_BUTTON | NET_BTN_STYLE_ALL_ALT, "- eSave First eSave Second eSave Third "},
+                           // Any alternate shows all three, enabled where asked.
                            Row{NET_BTN_STYLE_SHOW_FIRST_ALT_BUTTON | NET_BTN_STYLE_SHOW_THIRD_ALT_BUTTON |
                                    NET_BTN_STYLE_ENABLE_THIRD_ALT_BUTTON,
-                               "- sSave First - eSave Third "}}) {
+                               "- sSave First sSave Second eSave Third "},
+                           Row{NET_BTN_STYLE_ENABLE_SECOND_ALT_BUTTON, "- sSave First eSave Second sSave Third "}}) {
         params.buttonStyles = row.buttons;
         const FileDialogSetup setup = SaveAsDialogSetup(params);
         EXPECT_EQ(Shape(setup), row.shape) << row.buttons;

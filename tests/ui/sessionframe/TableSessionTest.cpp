@@ -111,6 +111,17 @@ TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInpu
     EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 2);
 }
 
+// One file given alone is read and is nothing to compare yet: it is not said to be unreadable.
+TEST_F(TableSession, AFileGivenAloneIsNotToldUnreadable)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), L""});
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    EXPECT_FALSE(f->GetSessionDetails()->m_bCannotOpen);
+    EXPECT_TRUE(f->GetSessionDetails()->m_bCompareNothing);
+}
+
 // A finished compare moves the focus to the side to load.
 TEST_F(TableSession, AFinishedCompareMovesToTheSideToLoad)
 {

@@ -1,0 +1,470 @@
+// NetFileDialog: opening (downloads, or a name and address handed back), saving the caller's file, the context
+// menu's make folder, create file, rename and delete, their answers, and the progress shown.
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include "foundation/services/Prompt.h"
+#include "net/NetEvents.h"
+#include "net/NetManager.h"
+#include "net/NetThreadFileBased.h"
+#include "net/ServerPath.h"
+#include "net/ui/NetFileDialog.h"
+#include "net/ui/NetImages.h"
+#include "net/ui/RemoteListHelpers.h"
+
+using korta::FileItem;
+using korta::FileItemType;
+using korta::IsTypeDir;
+using korta::NetEventData;
+
+namespace {
+
+korta::FileItem* RowEntry(wxListCtrl* list, long row)
+{
+    return reinterpret_cast<korta::FileItem*>(list->GetItemData(row));
+}
+
+wxString HumanSize(double bytes)
+{
+    return wxFileName::GetHumanReadableSize(wxULongLong(static_cast<wxULongLong_t>(bytes)), _("Not available"), 1,
+                                            wxSIZE_CONV_TRADITIONAL);
+}
+
+} // namespace
+
+void NetFileDialog::OnButtonOpenClick(wxCommandEvent& event)
+{
+    if (!btnOpen_->IsEnabled() && !btnOpenFirst_->IsEnabled() && !btnOpenSecond_->IsEnabled() &&
+        !btnOpenThird_->IsEnabled())
+        return;
+    if (entered_) {
+        entered_ = false;
+        // The Enter that listed or filtered also pressed the default button: that press is not an open.
+        const wxWindow* focus = FindFocus();
+        const wxWindow* parent = focus ? focus->GetParent() : nullptr;
+        if (focus == comboboxRemoteDirectory_ || focus == comboboxRemoteFilter_ || parent == comboboxRemoteDirectory_ ||
+            parent == comboboxRemoteFilter_)
+            return;
+    }
+    if (!GetThread())
+        return;
+    if (textFile_->GetValue().empty())
+        OnRemoteListDirectory();
+    if (saveAs_)
+        OnRemoteFileSave();
+    else
+        OnRemoteFileOpen(0);
+    event.Skip();
+}
+
+void NetFileDialog::OnTextctrlFileEnter(wxCommandEvent& event) { OnButtonOpenClick(event); }
+
+void NetFileDialog::OnRetrieveURL1(wxCommandEvent&)
+{
+    if (saveAs_)
+        OnRemoteFileSave();
+    else
+        OnRemoteFileOpen(1);
+}
+
+void NetFileDialog::OnRetrieveURL2(wxCommandEvent&)
+{
+    if (saveAs_)
+        OnRemoteFileSave();
+    else
+        OnRemoteFileOpen(2);
+}
+
+void NetFileDialog::OnRetrieveURL3(wxCommandEvent&)
+{
+    if (saveAs_)
+        OnRemoteFileSave();
+    else
+        OnRemoteFileOpen(3);
+}
+
+void NetFileDialog::OnListctrlDirectoryItemActivated(wxListEvent& event)
+{
+    const FileItem* entry = RowEntry(listRemoteFiles_, event.GetIndex());
+    if (!entry) {
+        event.Skip();
+        return;
+    }
+    const FileItem item = *entry; // the rows may be rebuilt below
+    if (saveAs_) {
+        if (item.type == FileItemType::File)
+            OnRemoteFileSave();
+        else
+            OnRemoteListDirectory(item);
+    } else if (item.type == FileItemType::File) {
+        if (!returnNameOnly_)
+            OnRemoteFileOpen(0);
+    } else if (item.type == FileItemType::Link) {
+        OnRemoteLinkOpen(item);
+    } else if (item.type == FileItemType::Directory) {
+        OnRemoteListDirectory(item);
+    }
+    event.Skip();
+}
+
+void NetFileDialog::HandBackName(FileItem item, unsigned char button)
+{
+    korta::AccountFTP* account = GetAccount();
+    if (!account)
+        return;
+    if (item.name == ".") {
+        item.name.clear();
+        item.type = FileItemType::Directory;
+        item.remotePath = remotePath_;
+    }
+    const bool isDir = IsTypeDir(item.type);
+    const wxString path = korta::BuildPathFromParts(account->GetServerType(), item.remotePath.ToStdWstring(),
+                                                    item.name.ToStdWstring(), isDir);
+    const wxString url = netManager_->BuildURL(currentAccountId_, path, isDir);
+    if (IsModalShown()) {
+        m_ModalAccountID = currentAccountId_;
+        m_ModalRemotePath = url;
+        return;
+    }
+    auto* data = new NetEventData;
+    data->registrantId_ = registrantId_;
+    data->success_ = true;
+    data->remotePath_ = item.remotePath;
+    data->name_ = item.name;
+    data->accountId_ = currentAccountId_;
+    data->fileItemList_.push_back(item);
+    data->url_ = url;
+    data->fileItemType_ = item.type;
+    data->remoteFilePath_ = path;
+    if (button >= 1 && button <= 3)
+        userData_.Int = button;
+    data->userData_ = userData_;
+    PostToManager(korta::kortaID_NET_PROTOCOL_RETRIEVE_URL, data);
+}
+
+void NetFileDialog::OnRemoteFileOpen(unsigned char button)
+{
+    openFilesPending_.clear();
+    const wxString typed = textFile_->GetValue();
+    korta::FileItemList entries;
+    korta::AccountFTP* account = GetAccount();
+    if (nameModified_ && !typed.empty()) {
+        if (typed == ".." || typed == "../") {
+            OnRemoteDirectoryUp();
+            return;
+        }
+        if (account)
+            korta::ParseFTPFileList(account->GetServerType(), currentAccountId_, remotePath_, typed, listRemoteFiles_,
+                                    entries);
+    } else {
+        korta::GetSelectedFileItems(listRemoteFiles_, entries);
+    }
+
+    if (returnNameOnly_) {
+        if (entries.empty()) {
+            if (!typed.empty())
+                return;
+            FileItem folder;
+            folder.type = FileItemType::Directory;
+            folder.accountId = currentAccountId_;
+            folder.remotePath = remotePath_;
+            entries.push_back(folder);
+        }
+        // Several names cannot be handed back as one path.
+        if (entries.size() == 1)
+            HandBackName(entries.front(), button);
+        if (checkboxClose_->GetValue())
+            OnClose();
+        return;
+    }
+
+    if (entries.empty())
+        return;
+    if (entries.size() == 1) {
+        const FileItem& only = entries.front();
+        if (IsTypeDir(only.type)) {
+            OnRemoteListDirectory(only);
+            return;
+        }
+        if (only.type == FileItemType::Link || nameModified_) {
+            OnRemoteLinkOpen(only);
+            return;
+        }
+    }
+    std::erase_if(entries, [](const FileItem& e) { return IsTypeDir(e.type); });
+    korta::NetThreadFileBased* thread = GetThread();
+    if (!thread || entries.empty())
+        return;
+    CloseToAbort();
+    for (FileItem& entry : entries)
+        entry.uid = NewOperationId();
+    if (entries.size() > 1)
+        openFilesPending_ = entries;
+    for (const FileItem& entry : entries)
+        thread->FileDownloadStart(entry.remotePath, entry.name, wxEmptyString, registrantId_, entry.uid,
+                                  korta::NET_USER_DATA_DEFAULT);
+}
+
+void NetFileDialog::OnRemoteLinkOpen(const FileItem& item)
+{
+    if (korta::NetThreadFileBased* thread = GetThread()) {
+        CloseToAbort();
+        thread->LinkOpenStart(item.remotePath, item.name, wxEmptyString, returnNameOnly_, registrantId_,
+                              NewOperationId());
+    }
+}
+
+void NetFileDialog::OnLinkOpenResponse(NetEventData* data)
+{
+    if (data && data->success_ && data->fileItemType_ == FileItemType::LinkDirectory) {
+        OnListResponse(data);
+        return;
+    }
+    if (data && data->success_ && data->fileItemType_ == FileItemType::LinkFile && !returnNameOnly_) {
+        OnFileDownloadResponse(data, korta::kortaID_NET_PROTOCOL_FILE_DOWNLOAD);
+        return;
+    }
+    AbortToClose();
+    if (data && data->success_ && data->fileItemType_ == FileItemType::LinkFile)
+        gaugeProgress_->SetValue(0);
+    if (data)
+        SetStatus(data->error_);
+}
+
+void NetFileDialog::OnFileDownloadResponse(NetEventData* data, int resultId)
+{
+    AbortToClose();
+    if (!data)
+        return;
+    const auto pending = std::find_if(openFilesPending_.begin(), openFilesPending_.end(),
+                                      [&](const FileItem& e) { return e.uid == data->operationId_; });
+    if (pending != openFilesPending_.end())
+        openFilesPending_.erase(pending);
+    if (data->success_) {
+        auto* copy = new NetEventData(*data);
+        copy->registrantId_ = registrantId_;
+        copy->success_ = true;
+        copy->userData_ = userData_;
+        PostToManager(resultId == korta::kortaID_NET_PROTOCOL_REMOTE_CRC ? korta::kortaID_NET_PROTOCOL_REMOTE_CRC_OPEN
+                                                                         : korta::kortaID_NET_PROTOCOL_FILE_OPEN,
+                      copy);
+        korta::NetThreadFileBased* thread = GetThread();
+        if (openFilesPending_.empty() && checkboxClose_->GetValue() && thread && thread->GetCommandQueueLength() == 0)
+            OnClose();
+    }
+    gaugeProgress_->SetValue(0);
+    SetStatus(data->error_);
+}
+
+void NetFileDialog::OnRemoteFileSave()
+{
+    korta::FileItemList selected;
+    korta::GetSelectedFileItems(listRemoteFiles_, selected);
+    const wxString typed = textFile_->GetValue();
+    const wxString folder = connected_ ? remotePath_ : comboboxRemoteDirectory_->GetValue();
+    korta::AccountFTP* account = GetAccount();
+    if (!account)
+        return;
+    korta::FileItemList entries;
+    if (nameModified_ || selected.empty()) {
+        korta::ParseFTPFileList(account->GetServerType(), currentAccountId_, folder, typed, listRemoteFiles_, entries);
+    } else {
+        for (FileItem& entry : selected)
+            entry.remotePath = folder;
+        std::erase_if(selected, [](const FileItem& e) { return e.type == FileItemType::Directory; });
+        entries = selected;
+    }
+    if (entries.empty())
+        return;
+    const FileItem& entry = entries.front();
+    const long existing = korta::FindItemByName(listRemoteFiles_, entry.name);
+    const FileItem* shown = existing >= 0 ? RowEntry(listRemoteFiles_, existing) : nullptr;
+    if (shown && shown->remotePath == folder) {
+        const wxString question =
+            wxString::Format(_("The file, %s, already exists on the server.\nDo you want to replace it?"), entry.name);
+        if (Ask(question, _("File Already Exists"), wxYES_NO) != wxID_YES)
+            return;
+    }
+    korta::NetThreadFileBased* thread = GetThread();
+    if (!thread)
+        return;
+    CloseToAbort();
+    const wxString path = korta::BuildPathFromParts(account->GetServerType(), entry.remotePath.ToStdWstring(),
+                                                    entry.name.ToStdWstring(), false);
+    thread->FileUploadStart(path, saveAsLocalPath_, registrantId_, NewOperationId(), korta::NET_USER_DATA_DEFAULT);
+}
+
+void NetFileDialog::OnFileUploadResponse(NetEventData* data)
+{
+    AbortToClose();
+    if (!data)
+        return;
+    if (data->success_) {
+        auto* copy = new NetEventData(*data);
+        copy->registrantId_ = registrantId_;
+        copy->saveAs_ = true;
+        copy->success_ = true;
+        copy->url_ = netManager_->BuildURL(currentAccountId_, data->remoteFilePath_, false);
+        copy->userData_ = userData_;
+        PostToManager(korta::kortaID_NET_PROTOCOL_FILE_SAVE, copy);
+        korta::NetThreadFileBased* thread = GetThread();
+        if (!thread || thread->GetCommandQueueLength() > 0 || !checkboxClose_->GetValue())
+            OnRemoteListDirectory();
+        else
+            OnClose();
+    }
+    gaugeProgress_->SetValue(0);
+    SetStatus(data->error_);
+}
+
+void NetFileDialog::OnListctrlDirectoryRightClick(wxListEvent&)
+{
+    wxMenu menu;
+    menu.Append(ID_NET_CMD_MAKE_DIRECTORY, _("&Make Directory"));
+    menu.Append(ID_NET_CMD_CREATE_FILE, _("&Create New File"));
+    const int selected = listRemoteFiles_->GetSelectedItemCount();
+    if (selected > 0) {
+        menu.AppendSeparator();
+        menu.Append(ID_NET_CMD_DELETE, _("D&elete"));
+        if (selected == 1)
+            menu.Append(ID_NET_CMD_RENAME, _("&Rename"));
+    }
+    PopupMenu(&menu);
+}
+
+void NetFileDialog::MakeNewRow(bool folder)
+{
+    const wxString base = folder ? _("New Folder") : _("newfile");
+    wxString name = base;
+    for (int n = 1; korta::FindItemByName(listRemoteFiles_, name) >= 0; ++n)
+        name = folder ? wxString::Format(_("New Folder %d"), n) : wxString::Format(_("newfile%d"), n);
+    FileItem entry;
+    entry.name = name;
+    entry.type = folder ? FileItemType::Directory : FileItemType::File;
+    entry.typeDescription = folder ? _("Folder") : _("File");
+    entry.remotePath = remotePath_;
+    entry.newDir = folder;
+    entry.newFile = !folder;
+    fileItemList_.push_front(entry);
+    const long row = listRemoteFiles_->InsertItem(0, name, folder ? korta::ICON_FOLDER : korta::ICON_FILE);
+    if (!folder)
+        listRemoteFiles_->SetItem(row, 1, wxString::Format("%lld", 0LL));
+    listRemoteFiles_->SetItem(row, 2, wxDateTime::Today().Format("%x"));
+    listRemoteFiles_->SetItem(row, 3, entry.typeDescription);
+    listRemoteFiles_->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(&fileItemList_.front()));
+    listRemoteFiles_->EditLabel(row);
+}
+
+void NetFileDialog::OnMakeRemoteDirectory(wxCommandEvent&) { MakeNewRow(true); }
+
+void NetFileDialog::OnCreateRemoteFile(wxCommandEvent&) { MakeNewRow(false); }
+
+void NetFileDialog::OnRemoteRename(wxCommandEvent&)
+{
+    const long row = listRemoteFiles_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row >= 0)
+        listRemoteFiles_->EditLabel(row);
+}
+
+void NetFileDialog::OnRemotePermissions(wxCommandEvent&) {}
+
+void NetFileDialog::OnListctrlDirectoryEndLabelEdit(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    const FileItem* entry = row >= 0 ? RowEntry(listRemoteFiles_, row) : nullptr;
+    if (!entry)
+        return;
+    const wxString label = event.GetLabel();
+    const bool cancelled = event.IsEditCancelled();
+    if (entry->newDir || entry->newFile) {
+        const bool folder = entry->newDir;
+        if (cancelled || label == entry->name) {
+            event.Veto();
+            CallAfter([this, row] { listRemoteFiles_->DeleteItem(row); });
+            return;
+        }
+        const long clash = korta::FindItemByName(listRemoteFiles_, label);
+        if (clash >= 0 && clash != row) {
+            SetStatus(wxString::Format(_("%s already exists on server."), label));
+            event.Veto();
+            CallAfter([this, row] { listRemoteFiles_->DeleteItem(row); });
+            return;
+        }
+        if (korta::NetThreadFileBased* thread = GetThread()) {
+            CloseToAbort();
+            if (folder)
+                thread->FolderCreateStart(label, registrantId_, NewOperationId());
+            else
+                thread->FileCreateStart(label, registrantId_, NewOperationId());
+        }
+        return;
+    }
+    if (cancelled || label == entry->name)
+        return;
+    if (korta::NetThreadFileBased* thread = GetThread()) {
+        CloseToAbort();
+        thread->RenameStart(entry->name, label, registrantId_, NewOperationId(), korta::NET_USER_DATA_DEFAULT);
+    }
+}
+
+void NetFileDialog::OnRemoteDelete(wxCommandEvent&)
+{
+    korta::FileItemList selected;
+    korta::GetSelectedFileItems(listRemoteFiles_, selected);
+    if (selected.empty())
+        return;
+    wxString names;
+    for (const FileItem& entry : selected)
+        names += "    " + entry.name + "\n";
+    const wxString question = (selected.size() == 1 ? _("Are you sure you want to delete this item:\n\n")
+                                                     : _("Are you sure you want to delete these items:\n\n")) +
+                              names;
+    if (Ask(question, _("Confirm Deletion"), wxYES_NO | wxCENTRE) != wxID_YES)
+        return;
+    if (korta::NetThreadFileBased* thread = GetThread())
+        thread->BatchDeleteStart(remotePath_, selected, false, registrantId_, NewOperationId(),
+                                 korta::NET_USER_DATA_DEFAULT);
+}
+
+void NetFileDialog::OnItemResponse(NetEventData* data, bool touchesCloseButton)
+{
+    if (touchesCloseButton)
+        AbortToClose();
+    if (!data)
+        return;
+    if (data->success_)
+        OnRemoteListDirectory();
+    gaugeProgress_->SetValue(0);
+    SetStatus(data->error_);
+}
+
+void NetFileDialog::OnProgressResponse(int id, NetEventData* data)
+{
+    if (id == korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN) {
+        SetStatus(_("Waiting on server..."));
+        gaugeProgress_->SetValue(1);
+    } else if (id == korta::kortaID_NET_PROTOCOL_PROGRESS && data) {
+        const double total = data->totalBytes_;
+        const double done = data->currentBytes_;
+        if (total > 0 && done >= 0) {
+            const int percent = static_cast<int>(done * 100 / total);
+            gaugeProgress_->SetValue(std::min(percent, gaugeProgress_->GetRange()));
+            const wxString format = saveAs_ ? _("Uploading %d%%  -  ") : _("Downloading %d%%  -  ");
+            SetStatus(wxString::Format(format, percent) + HumanSize(done) + " / " + HumanSize(total));
+        } else {
+            gaugeProgress_->Pulse();
+        }
+    } else if (id == korta::kortaID_NET_PROTOCOL_PROGRESS_END) {
+        gaugeProgress_->SetValue(0);
+        SetStatus((saveAs_ ? _("Upload complete - ") : _("Download complete - ")) + wxDateTime::Now().Format("%X"));
+    }
+}

@@ -1,0 +1,137 @@
+// The main window's remote Open command against a loopback FTP server: the remote file dialog opens for the active
+// session, lists the stored account's folder, and the file chosen with a pane's button becomes that pane's input,
+// compared through the remote road; the dialog in the dark default theme and a light one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+
+#include "SessionPageFixture.h"
+#include "app/RemoteAccountsLocation.h"
+#include "app/ui/MainFrameNetManager.h"
+#include "app/ui/RemoteService.h"
+#include "commands/CommandIds.h"
+#include "net/CredentialCache.h"
+#include "net/NetAccounts.h"
+#include "net/NetManager.h"
+#include "net/ui/NetFileDialog.h"
+#include "net/ui/NetWindowsUi.h"
+#include "support/LoopbackServer.h"
+#include "support/ModalAnswers.h"
+#include "support/Screenshot.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RemoteOpenCommand : public SessionPageTest {
+protected:
+    void SetUp() override
+    {
+        korta::NetManager::ClassInit(wxString());
+        ASSERT_TRUE(korta::NetManager::TransferReady()) << korta::NetManager::TransferProblem();
+        server_ = std::make_unique<LoopbackServer>(LoopbackServer::Kind::Ftp);
+        ASSERT_TRUE(server_->problem().empty()) << server_->problem();
+        fs::create_directories(server_->root / "open" / "sub");
+        std::ofstream(server_->root / "open" / "left.txt") << "one\ntwo\n";
+        std::ofstream(server_->root / "open" / "right.txt") << "one\nTWO\n";
+        korta::NetAccounts store(CreateAccountStoreDescriptor(*vdConfig::Instance()));
+        ASSERT_TRUE(store.LoadAccounts());
+        korta::AccountList list;
+        list.Insert(korta::AccountData{{korta::keys::kAccountId, "LOOP"},
+                                       {korta::keys::kAccountName, "loopback"},
+                                       {korta::keys::kAccountType, "AccountTypeFTP"},
+                                       {korta::keys::kProtocol, "FTP"},
+                                       {korta::keys::kServerAddress, "127.0.0.1"},
+                                       {korta::keys::kPort, wxString::Format("%d", server_->port)},
+                                       {korta::keys::kUserName, wxString::FromUTF8(server_->user)},
+                                       {korta::keys::kNoPassword, "false"},
+                                       {korta::keys::kPassiveMode, "true"},
+                                       {korta::keys::kInitialDirectory, "/open"}});
+        store.SetAccountList(list);
+        ASSERT_TRUE(store.SaveAccounts());
+        // The store keeps no password: the one typed at the first login serves the run.
+        korta::SetFTPCachedPassword(L"LOOP", wxString::FromUTF8(server_->password).ToStdWstring());
+    }
+    void TearDown() override
+    {
+        DestroyFrame();
+        korta::ClearFTPCachedPassword();
+        server_.reset();
+    }
+    static void Click(wxButton* button)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    static long Row(NetFileDialog* dlg, const wxString& name)
+    {
+        for (long row = 0; row < dlg->listRemoteFiles_->GetItemCount(); ++row)
+            if (dlg->listRemoteFiles_->GetItemText(row, 0) == name)
+                return row;
+        return -1;
+    }
+    wxString Url(const std::string& name) const
+    {
+        return wxString::Format("ftp://127.0.0.1:%d//open/", server_->port) + wxString::FromUTF8(name);
+    }
+
+    std::unique_ptr<LoopbackServer> server_;
+};
+
+TEST_F(RemoteOpenCommand, TheChosenFileBecomesThePanesInputAndIsComparedFromTheServer)
+{
+    vd::RemoteService service;
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(Enabled(KORTA_FTP_OPEN));
+    ModalAnswers noDialog(wxID_CANCEL, [](wxDialog* d) { ADD_FAILURE() << "a modal dialog: " << d->GetTitle(); });
+    Command(KORTA_FTP_OPEN);
+    NetFileDialog* dlg = frame_->NetManagerHost().Windows().FileDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->IsShown());
+    EXPECT_EQ(dlg->comboboxRemoteDirectory_->GetValue(), "/open") << "the account's initial folder";
+    EXPECT_TRUE(dlg->btnOpenFirst_->IsShown());
+    EXPECT_TRUE(dlg->btnOpenSecond_->IsShown());
+    EXPECT_FALSE(dlg->btnOpenFirst_->IsEnabled()) << "no file chosen yet";
+
+    Click(dlg->btnConnectDisconnect_);
+    ASSERT_TRUE(PumpUntil([&] { return Row(dlg, "left.txt") >= 0 && Row(dlg, "right.txt") >= 0; }));
+    EXPECT_GE(Row(dlg, "sub"), 0);
+    const auto shot = [&](const char* name) {
+        dlg->Raise();
+        dlg->Refresh();
+        dlg->Update();
+        Pump();
+        TakeScreenshot(name);
+    };
+    shot("remote-open-dialog-dark");
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    shot("remote-open-dialog-light");
+
+    dlg->listRemoteFiles_->SetItemState(Row(dlg, "left.txt"), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    ASSERT_TRUE(dlg->btnOpenFirst_->IsEnabled());
+    Click(dlg->btnOpenFirst_);
+    ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetFileName(1) == Url("left.txt").ToStdWstring(); }));
+    EXPECT_FALSE(dlg->IsShown()) << "closed after the choice";
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(2), L"") << "the other pane is left alone";
+
+    // The second pane through the same command, then the pair is compared from the server.
+    Command(KORTA_FTP_OPEN);
+    ASSERT_TRUE(dlg->IsShown());
+    Click(dlg->btnConnectDisconnect_);
+    ASSERT_TRUE(PumpUntil([&] { return Row(dlg, "right.txt") >= 0; }));
+    dlg->listRemoteFiles_->SetItemState(Row(dlg, "right.txt"), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Click(dlg->btnOpenSecond_);
+    ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetFileName(2) == Url("right.txt").ToStdWstring(); }));
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(1), Url("left.txt").ToStdWstring());
+}
+
+} // namespace
+} // namespace vdtest
