@@ -2,6 +2,7 @@
 #include "themes/ui/EnabledStateWatch.h"
 
 #include <gtk/gtk.h>
+#include <wx/event.h>
 
 namespace kortaThemes {
 
@@ -23,8 +24,16 @@ void FreeCallback(gpointer data, GClosure*)
 
 void WatchEnabledState(wxWindow* window, std::function<void()> changed)
 {
-    g_signal_connect_data(window->GetHandle(), "state-flags-changed", G_CALLBACK(OnStateFlags),
-                          new std::function<void()>(std::move(changed)), FreeCallback, GConnectFlags(0));
+    GtkWidget* widget = window->GetHandle();
+    const gulong handler = g_signal_connect_data(widget, "state-flags-changed", G_CALLBACK(OnStateFlags),
+                                                 new std::function<void()>(std::move(changed)), FreeCallback,
+                                                 GConnectFlags(0));
+    // The native widget outlives the window's own parts while the window is destroyed: no word after that.
+    window->Bind(wxEVT_DESTROY, [window, widget, handler](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == window)
+            g_signal_handler_disconnect(widget, handler);
+    });
 }
 
 } // namespace kortaThemes

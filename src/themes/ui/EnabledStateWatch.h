@@ -9,7 +9,7 @@ namespace kortaThemes {
 
 // Calls `changed` whenever the window's native widget becomes sensitive or insensitive: when the window itself is
 // enabled or disabled, and when one of its parents is, which the toolkit passes down without telling the window.
-// The watch lasts as long as the native widget.
+// The watch ends when the window is destroyed.
 void WatchEnabledState(wxWindow* window, std::function<void()> changed);
 
 } // namespace kortaThemes
