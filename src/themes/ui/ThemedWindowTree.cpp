@@ -1,4 +1,4 @@
-// Colours the plain toolkit windows of a dialog from the theme's dialog colours.
+// Colours the plain toolkit windows of a dialog: panels and labels in the dialog colours, fields in the input colours.
 #include "themes/ui/ThemedWindowTree.h"
 
 #include <wx/listbox.h>
