@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include "themes/DisabledColours.h"
+#include "themes/ui/EnabledStateWatch.h"
 #include "themes/ui/OutlineContainer.h"
 #include "themes/ui/ThemedPaintHook.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -60,12 +61,12 @@ void kortaComboBox::EnableThemes()
 {
     HookThemedPaint(this, PaintStage::before, [this](wxDC& dc) { ThemedPaint(dc); });
     HookThemedPaint(this, PaintStage::after, [this](wxDC& dc) { ThemedPaintLate(dc); });
+    WatchEnabledState(this, [this] { ApplyTheme(); });
 }
 
 void kortaComboBox::ApplyThemeLocal()
 {
-    SetBackgroundColour(wxCol(theme_.color.background));
-    SetForegroundColour(wxCol(theme_.color.text));
+    SetFieldColours(this, theme_.color.background, theme_.color.text);
 }
 
 void kortaComboBox::ApplyTheme()
@@ -97,19 +98,23 @@ void kortaComboBox::ThemedPaintLate(wxDC& dc)
     dc.DrawRectangle(cwidth - 30, 0, 2, cheight);
     dc.DrawRectangle(cwidth - 35, 0, 5, cheight);
 
-    const wxPen border(wxCol(theme_.color.border), 1);
+    // Disabled, the program's border and button dim with the entry, as a disabled choice does.
+    const bool enabled = IsEnabled();
+    const wxPen border(wxCol(enabled ? theme_.color.border : GetDisabledColor(this, theme_.color.border)), 1);
     dc.SetPen(border);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRoundedRectangle(textRect, 3.0);
 
     const wxRect buttonRect(cwidth - kButtonWidth, 0, kButtonWidth, cheight);
-    const Gradient& gradient = theme_.gradient.button.background;
+    const Gradient gradient = enabled ? theme_.gradient.button.background
+                                      : GetDisabledGradient(this, theme_.gradient.button.background);
     dc.GradientFillLinear(buttonRect, wxCol(gradient.from_), wxCol(gradient.to_), wxUP);
     dc.SetPen(border);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(buttonRect);
 
-    const wxColour icon = wxCol(theme_.color.button.icon);
+    const wxColour icon =
+        wxCol(enabled ? theme_.color.button.icon : GetDisabledColor(this, theme_.color.button.icon));
     dc.SetPen(wxPen(icon, 1));
     dc.SetBrush(wxBrush(icon));
     const int w3 = kButtonWidth / 3;

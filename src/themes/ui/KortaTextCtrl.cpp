@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "themes/DisabledColours.h"
+#include "themes/ui/EnabledStateWatch.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace kortaThemes {
@@ -37,13 +38,13 @@ kortaTextCtrl::kortaTextCtrl(int theme_index, wxWindow* parent, wxWindowID id, c
     : wxTextCtrl(parent, id, value, pos, size, style | wxBORDER_NONE, validator, name),
       ThemableControl(theme_index), theme_(theme_index)
 {
+    WatchEnabledState(this, [this] { ApplyTheme(); });
     ApplyThemeLocal();
 }
 
 void kortaTextCtrl::ApplyThemeLocal()
 {
-    SetBackgroundColour(wxCol(theme_.color.background));
-    SetForegroundColour(wxCol(theme_.color.text));
+    SetFieldColours(this, theme_.color.background, theme_.color.text);
 }
 
 void kortaTextCtrl::ApplyTheme()

@@ -1,6 +1,10 @@
-// Colours the plain toolkit windows of a dialog from the theme's dialog colours.
+// Colours the plain toolkit windows of a dialog: panels and labels in the dialog colours, fields in the input colours.
 #include "themes/ui/ThemedWindowTree.h"
 
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+#include "themes/ui/EnabledStateWatch.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -21,7 +25,10 @@ ThemedWindowTree* ThemedWindowTree::Attach(wxWindow* top)
 
 void ThemedWindowTree::ApplyTheme()
 {
+    // The registry reloads only the dialog's own set.
+    field_->Load(ThemePropertyTextCtrl::DEFAULT);
     ColourPlainWindows(top_);
+    watching_ = true;
     top_->Refresh();
 }
 
@@ -32,6 +39,10 @@ void ThemedWindowTree::ColourPlainWindows(wxWindow* window)
     const bool themed = window != top_ && dynamic_cast<ThemableControl*>(window);
     if (themed && !dynamic_cast<kortaPanel*>(window))
         return;
+    if (!themed && (dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxListBox*>(window))) {
+        ColourField(window);
+        return;
+    }
     if (!themed) {
         window->SetBackgroundColour(wxCol(theme_.color.background));
         window->SetForegroundColour(wxCol(theme_.color.text));
@@ -39,6 +50,15 @@ void ThemedWindowTree::ColourPlainWindows(wxWindow* window)
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
             ColourPlainWindows(child);
+}
+
+void ThemedWindowTree::ColourField(wxWindow* field)
+{
+    if (!watching_)
+        WatchEnabledState(field, [colours = field_, field] {
+            SetFieldColours(field, colours->color.background, colours->color.text);
+        });
+    SetFieldColours(field, field_->color.background, field_->color.text);
 }
 
 void ThemedWindowTree::OnTopDestroy(wxWindowDestroyEvent& event)

@@ -1,6 +1,9 @@
 // Theme colours for the toolkit windows of a dialog that have no themed class of their own (radio boxes,
-// group boxes made by sizers, notebooks and their tabs, links): registered once for the whole dialog.
+// group boxes made by sizers, notebooks and their tabs, links, plain entry fields and lists): registered once
+// for the whole dialog.
 #pragma once
+
+#include <memory>
 
 #include <wx/sizer.h>
 #include <wx/window.h>
@@ -22,10 +25,17 @@ public:
 private:
     explicit ThemedWindowTree(wxWindow* top);
     void ColourPlainWindows(wxWindow* window);
+    void ColourField(wxWindow* field);
     void OnTopDestroy(wxWindowDestroyEvent& event);
 
     wxWindow* top_;
     ThemePropertyPanel theme_{ThemePropertyPanel::PF_NONDOCKABLE};
+    // Entry fields and lists take the input-field colours, as the themed text control and list do.
+    // Shared with the fields' watches, which may outlast the tree while the dialog is destroyed.
+    std::shared_ptr<ThemePropertyTextCtrl> field_ =
+        std::make_shared<ThemePropertyTextCtrl>(ThemePropertyTextCtrl::DEFAULT);
+    // Fields are watched for their enabled state once, on the first colouring.
+    bool watching_ = false;
 };
 
 // A group-box sizer whose box is a themed group box with the dialog's text colour.

@@ -83,6 +83,13 @@ Gradient GetDisabledGradient(wxWindow* window, const Gradient& gradient)
     return GetDisabledGradient(GetParentPanelBgColor(window), gradient);
 }
 
+void SetFieldColours(wxWindow* field, const Color& background, const Color& text)
+{
+    const bool enabled = field->IsEnabled();
+    field->SetBackgroundColour(wxCol(enabled ? background : GetDisabledColor(field, background)));
+    field->SetForegroundColour(wxCol(enabled ? text : GetDisabledColor(field, text)));
+}
+
 wxPen SolidPen(const Color& colour, int width)
 {
     return wxPen(wxCol(colour), width, wxPENSTYLE_SOLID);

@@ -25,6 +25,9 @@ wxColour wxGetParentPanelBgColor(wxWindow* window);
 Color GetParentPanelBgColor(wxWindow* window);
 Color GetDisabledColor(wxWindow* window, const Color& color);
 Gradient GetDisabledGradient(wxWindow* window, const Gradient& gradient);
+// An entry field's background and text: the theme's own while the field is enabled, moved toward the panel
+// around it while disabled, so that a field the user cannot type in does not look like one he can.
+void SetFieldColours(wxWindow* field, const Color& background, const Color& text);
 
 // A solid pen of the theme colour.
 wxPen SolidPen(const Color& colour, int width = 1);

@@ -411,8 +411,12 @@ TEST_F(FolderSyncControls, TheSyncRowTakesTheThemeColoursWhenTheThemeChanges)
         EXPECT_EQ(strip->GetBackgroundColour(), ground) << "the row's strip";
         // Fresh colour sets read from the theme now current, not the controls' own copies.
         const kortaThemes::ThemePropertyComboBox comboColours(0);
-        EXPECT_EQ(combo->GetBackgroundColour(), kortaThemes::wxCol(comboColours.color.background));
-        EXPECT_EQ(combo->GetForegroundColour(), kortaThemes::wxCol(comboColours.color.text));
+        // Sync is off: the rules combo shows dimmed against the ground.
+        const auto asShown = [&](const kortaThemes::Color& colour) {
+            return kortaThemes::wxCol(combo->IsEnabled() ? colour : kortaThemes::GetDisabledColor(combo, colour));
+        };
+        EXPECT_EQ(combo->GetBackgroundColour(), asShown(comboColours.color.background));
+        EXPECT_EQ(combo->GetForegroundColour(), asShown(comboColours.color.text));
         const kortaThemes::ThemePropertyStaticText labelColours(0);
         const kortaThemes::Color text = f->View<vdFolderView>().m_pProgresStatic->IsEnabled()
                                             ? labelColours.color.text

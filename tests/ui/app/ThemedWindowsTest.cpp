@@ -14,6 +14,8 @@
 #include <vector>
 
 #include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
 
 #include "PropertiesDriver.h"
 #include "app/ui/MainFrameGitPanes.h"
@@ -40,6 +42,7 @@
 #include "themes/ui/KortaTextCtrl.h"
 #include "themes/ui/KortaToolBarArt.h"
 #include "themes/ui/KortaTreeCtrl.h"
+#include "themes/DisabledColours.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace vdtest {
@@ -98,6 +101,15 @@ std::string Differs(const char* what, const Color& held, const Color& wanted)
     return held == wanted ? std::string() : std::string(what) + " " + Text(held) + " not " + Text(wanted);
 }
 
+// An entry field shows its theme colours while enabled and them dimmed toward the panel while disabled.
+std::string DiffersAsField(wxWindow* field, const Color& background, const Color& text)
+{
+    const bool enabled = field->IsEnabled();
+    return Differs("background", field->GetBackgroundColour(),
+                   enabled ? background : GetDisabledColor(field, background)) +
+           Differs("text", field->GetForegroundColour(), enabled ? text : GetDisabledColor(field, text));
+}
+
 Verdict Check(ThemableControl& object)
 {
     if (auto* w = dynamic_cast<kortaPanel*>(&object))
@@ -113,13 +125,11 @@ Verdict Check(ThemableControl& object)
     }
     if (auto* w = dynamic_cast<kortaTextCtrl*>(&object)) {
         const ThemePropertyTextCtrl fresh = Fresh<ThemePropertyTextCtrl>(object);
-        return {"text control", Differs("background", w->GetBackgroundColour(), fresh.color.background) +
-                                    Differs("text", w->GetForegroundColour(), fresh.color.text)};
+        return {"text control", DiffersAsField(w, fresh.color.background, fresh.color.text)};
     }
     if (auto* w = dynamic_cast<kortaComboBox*>(&object)) {
         const ThemePropertyComboBox fresh = Fresh<ThemePropertyComboBox>(object);
-        return {"combo box", Differs("background", w->GetBackgroundColour(), fresh.color.background) +
-                                 Differs("text", w->GetForegroundColour(), fresh.color.text)};
+        return {"combo box", DiffersAsField(w, fresh.color.background, fresh.color.text)};
     }
     if (auto* w = dynamic_cast<kortaListCtrl*>(&object)) {
         const ThemePropertyListCtrl fresh = Fresh<ThemePropertyListCtrl>(object);
@@ -229,14 +239,19 @@ protected:
         }
         return kinds;
     }
-    // A dialog's plain windows take the theme's dialog colours too.
+    // A dialog's plain windows take the theme's dialog colours too, its plain entry fields and lists the
+    // input-field colours.
     static void CheckPlainWindows(wxWindow* top, const std::string& theme)
     {
         const Color background = ThemePropertyPanel(ThemePropertyPanel::PF_NONDOCKABLE).color.background;
+        const ThemePropertyTextCtrl field(ThemePropertyTextCtrl::DEFAULT);
         ForEachWindow(top, [&](wxWindow* w) {
             if (dynamic_cast<ThemableControl*>(w) || InsideThemedControl(w, top))
                 return;
-            EXPECT_EQ(FromWxCol(w->GetBackgroundColour()), background)
+            const bool isField = dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxListBox*>(w);
+            EXPECT_EQ(isField ? DiffersAsField(w, field.color.background, field.color.text)
+                              : Differs("background", w->GetBackgroundColour(), background),
+                      "")
                 << theme << ": " << w->GetClassInfo()->GetClassName() << " \"" << w->GetName() << "\"";
         });
     }

@@ -1,6 +1,7 @@
 // The themed choice, combo box and text control: the choice's own painting, the outline containers'
 // colours through theme changes, and the text control's colours by theme index.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include "PaintProbe.h"
 #include "TestThemeFrame.h"
@@ -9,6 +10,7 @@
 #include "themes/ui/KortaComboBox.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/KortaTextCtrl.h"
+#include "themes/DisabledColours.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 using namespace kortaThemes;
@@ -187,12 +189,54 @@ TEST_F(ThemedFields, TheTextControlTakesItsColoursByIndexAndItsContainerOutlines
     EXPECT_EQ(text->GetRect(), wxRect(1, 1, 198, 78)) << "exactly one pixel all round";
 
     text->Disable();
-    EXPECT_EQ(text->GetBackgroundColour(), wxColour(250, 250, 250)) << "disabled keeps its colours";
+    EXPECT_EQ(container->GetBackgroundColour(), wxColour(64, 22, 30)) << "the outline dims with the field";
     ThemableControl::ApplyThemes();
-    EXPECT_EQ(container->GetBackgroundColour(), wxColour(64, 22, 30)) << "dimmed outline after a change";
+    EXPECT_EQ(container->GetBackgroundColour(), wxColour(64, 22, 30)) << "and stays dimmed after a change";
 
     container->SetSizer(nullptr);
     container->MakeExpanded(); // without a sizer: nothing to do, and no crash
+}
+
+TEST_F(ThemedFields, DisabledEntryFieldsShowDimmedAndComeBackWhenEnabled)
+{
+    // A disabled page (Git support off) disables its fields through their parent; they must not look enabled.
+    const wxColour dimmedBackground(76, 84, 91); // (250 x 63 + 20 x 192) / 255 and so on
+    const wxColour dimmedText(16, 23, 31);       // (5 x 63 + 20 x 192) / 255 and so on
+    auto* panel = new kortaPanel(frame_, wxID_ANY, wxPoint(0, 0), frame_->GetClientSize());
+    auto* text = new kortaTextCtrl(0, panel, wxID_ANY, "", wxPoint(10, 10), wxSize(200, -1));
+    auto* combo = new kortaComboBox(panel, wxID_ANY, "", wxPoint(10, 60), wxSize(200, -1));
+    struct Field {
+        const char* name;
+        wxWindow* window;
+    };
+    const Field fields[] = {{"text", text}, {"combo", combo}};
+    const auto html = [](const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string(); };
+
+    panel->Disable();
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(html(f.window->GetBackgroundColour()), html(dimmedBackground));
+        EXPECT_EQ(html(f.window->GetForegroundColour()), html(dimmedText));
+    }
+    const ThemePropertyComboBox& comboTheme = combo->GetThemePropertyLocal();
+    const wxSize size = combo->GetClientSize();
+    // The late paint measures the native widget: wait for the toolkit to allocate it.
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return gtk_widget_get_allocated_width(combo->GetHandle()) == size.x; }));
+    const vdtest::PaintProbe late(size, *wxBLACK, [&](wxDC& dc) { combo->ThemedPaintLate(dc); });
+    // The button's green (0, 90, 0) dims to (15, 44, 30) as a disabled choice's does.
+    EXPECT_EQ(late.At(size.x - 5, size.y / 2), GetDisabledColor(Color(20, 30, 40), comboTheme.gradient.button.background.from_));
+
+    panel->Enable();
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(html(f.window->GetBackgroundColour()), "#FAFAFA");
+        EXPECT_EQ(html(f.window->GetForegroundColour()), "#050505");
+    }
+
+    text->Disable();
+    EXPECT_EQ(html(text->GetBackgroundColour()), html(dimmedBackground)) << "disabled on its own";
+    ThemableControl::ApplyThemes();
+    EXPECT_EQ(html(text->GetForegroundColour()), html(dimmedText)) << "a theme change keeps the disabled look";
 }
 
 } // namespace
