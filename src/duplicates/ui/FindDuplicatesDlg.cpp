@@ -22,6 +22,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/DuplicateGroupRows.h"
@@ -45,7 +46,6 @@
 namespace {
 
 constexpr int kWindowId = 10243;
-constexpr int kOpenRemoteFileCommand = 30194;
 // The check images are drawn at the program's normal scale.
 constexpr unsigned kImageScale = 100;
 constexpr int kCheckImageSize = 16;
@@ -231,7 +231,7 @@ wxPanel* vdxFindDuplicatesDlg::CreateSearchPage()
     m_btnBrowse = new wxButton(page, ID_BROWSE, "...", wxDefaultPosition, wxSize(52, -1));
     folderRow->Add(m_btnBrowse, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_btnBrowseFTP = new wxBitmapButton(
-        page, ID_BROWSE_REMOTE, vdBmpProvider::GetScaledBmp(kOpenRemoteFileCommand, korta_util::GetScale(), imagesNormal));
+        page, ID_BROWSE_REMOTE, vdBmpProvider::GetScaledBmp(KORTA_FTP_OPEN, korta_util::GetScale(), imagesNormal));
     folderRow->Add(m_btnBrowseFTP, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);

@@ -65,6 +65,8 @@ public:
     void OnBtnAddClick(wxCommandEvent& event);
     void OnBtnRemoveClick(wxCommandEvent& event);
     const wxArrayString& SearchFolders() const { return m_sArrSelectedFolderPaths; }
+    // The remote search folders with the accounts that serve them, newest first.
+    const FTPAccountsList& RemoteSearchAccounts() const { return m_lstFTPAccountsList; }
     // A folder dropped on the window: an existing folder goes into the folder field (not yet into the list);
     // anything else is told. False when the field did not take it.
     bool LoadDroppedFolderFD(const wxString& sPath);

@@ -181,7 +181,7 @@ wxTextCtrl* vdxSessionProperties::InputField(int slot) const
 void vdxSessionProperties::OnFTPOpen(int pane, int mode)
 {
     if (vdSessionHost* host = GetSessionHost())
-        TryToSetFTPNames(pane, host->AskRemoteFileName(pane, mode));
+        TryToSetFTPNames(pane, host->AskRemoteFileName(GetId(), pane, mode));
 }
 
 void vdxSessionProperties::TryToSetFTPNames(int pane, const wxString& name)

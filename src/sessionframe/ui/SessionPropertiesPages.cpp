@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/services/UiScale.h"
 #include "session/SessionHost.h"
@@ -32,9 +33,6 @@
 #include "widgets/ui/BmpProvider.h"
 
 namespace {
-
-// The open-remote-file command, whose picture the remote-open buttons show.
-constexpr int kOpenRemoteFileCommand = 30194;
 
 // A mode's page of the dialog, named for those who look it up.
 wxPanel* NewModePage(wxWindow* book, long style, const char* name)
@@ -137,7 +135,7 @@ wxTextCtrl* vdxSessionProperties::AddInputRow(wxWindow* page, wxSizer* rows, con
     });
     row->Add(browse, 0, wxALL, kGap);
     auto* remote = new wxBitmapButton(page, wxID_ANY,
-                                      vdBmpProvider::GetScaledBmp(kOpenRemoteFileCommand, korta_util::GetScale(),
+                                      vdBmpProvider::GetScaledBmp(KORTA_FTP_OPEN, korta_util::GetScale(),
                                                                   imagesNormal));
     remote->Bind(wxEVT_BUTTON, [this, pane, remoteMode](wxCommandEvent& event) {
         event.Skip();
