@@ -49,6 +49,10 @@ public:
     // The branch the program's branch browser shows, which a review compares the working version with; empty
     // without one.
     virtual std::wstring ActiveBranchName() const { return {}; }
+    // The main frame's remote Open dialog, shown modally for the window of the id, for an input of the given pane
+    // (1 to 3) of a session of the mode: the chosen file's remote name as sessions store it, empty when nothing
+    // was chosen.
+    virtual std::wstring AskRemoteFileName(long /*windowId*/, int /*pane*/, int /*mode*/) { return {}; }
     // From any thread: the request is handled later on the main thread, for its session if that is still open.
     virtual void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> /*request*/) {}
 };

@@ -10,6 +10,7 @@
 #include "app/ui/MainFrameGitPanes.h"
 #include "app/ui/MainFrameToolCommands.h"
 #include "app/ui/MainFrameMenus.h"
+#include "app/ui/MainFrameRemote.h"
 #include "app/ui/MainFrameStatusBar.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -73,6 +74,13 @@ bool MainFrameSessionHost::LoadDroppedFolderFD(const std::wstring& path)
 }
 
 bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops(); }
+
+std::wstring MainFrameSessionHost::AskRemoteFileName(long windowId, int pane, int mode)
+{
+    return m_frame->Remote()
+        .VD_FTPOpenFunc(windowId, static_cast<unsigned char>(pane), mode, 0, true)
+        .ToStdWstring();
+}
 
 std::wstring MainFrameSessionHost::ActiveBranchName() const
 {

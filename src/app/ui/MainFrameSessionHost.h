@@ -39,6 +39,8 @@ public:
                                            std::uint64_t lf) override;
     // Queued to the frame; a request of a session closed meanwhile is dropped.
     void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> request) override;
+    // The remote Open dialog of the main frame, modal.
+    std::wstring AskRemoteFileName(long windowId, int pane, int mode) override;
     // The branch browser pane's.
     std::wstring ActiveBranchName() const override;
     // The branch browser takes reviews again.

@@ -10,6 +10,7 @@
 
 #include "app/SiblingHandOff.h"
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameNetManager.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/SessionContextMenu.h"
 #include "commands/CommandIds.h"
@@ -21,6 +22,8 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/GitWrapper.h"
+#include "net/NetFileDialogParams.h"
+#include "net/NetManager.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -125,6 +128,20 @@ void MainFrameToolCommands::CloseFindDuplicates()
 {
     if (m_pFindDuplicates)
         m_pFindDuplicates->Close(true);
+}
+
+bool MainFrameToolCommands::ChooseRemoteFolder(wxWindow* parent, wxString& address, wxString& accountId)
+{
+    korta::NetManager* manager = m_frame.NetManagerHost().Manager();
+    if (!manager || vdConfig::Instance()->LockFTP())
+        return false;
+    korta::NET_SHOW_FILEDLG_PARAMS params;
+    params.styles = korta::NET_STYLE_RETURN_FOLDER_NAME | korta::NET_STYLE_MODAL;
+    params.userData.Id = static_cast<wxUint64>(parent->GetId());
+    manager->ShowNetOpenDialog(parent, params);
+    address = manager->GetModalRemotePath();
+    accountId = manager->GetModalAccountID();
+    return !address.empty();
 }
 
 bool MainFrameToolCommands::LoadSessionOnCompareSelected(int eCompareMode, const wxString& sPath1,

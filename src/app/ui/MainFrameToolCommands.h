@@ -34,6 +34,8 @@ public:
     bool LoadSessionOnCompareSelected(int eCompareMode, const wxString& sPath1, const wxString& sPath2,
                                       const wxString& sPath3) override;
     void OnFindDuplicatesClosed(vdxFindDuplicatesDlg* pWindow) override;
+    // The main window's remote Open dialog, modal, handing back a folder's address and its account.
+    bool ChooseRemoteFolder(wxWindow* parent, wxString& address, wxString& accountId) override;
     // A popup of the three panes' browser commands at the mouse.
     void OnOpenFileInBrowser(wxCommandEvent& event);
     // The pane's file, when its input is set, in the desktop's web browser.

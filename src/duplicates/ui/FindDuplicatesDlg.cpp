@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -21,6 +22,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "duplicates/DuplicateCriteria.h"
 #include "duplicates/DuplicateGroupRows.h"
@@ -34,9 +36,11 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/services/UiScale.h"
 #include "foundation/ui/BuiltInImages.h"
 #include "themes/ui/KortaListCtrl.h"
 #include "themes/ui/ThemedWindowTree.h"
+#include "widgets/ui/BmpProvider.h"
 #include "widgets/ui/DropTarget.h"
 
 namespace {
@@ -132,6 +136,11 @@ void vdxFindDuplicatesDlg::CreateControls()
     m_edFolderPath->Bind(wxEVT_KEY_DOWN, &vdxFindDuplicatesDlg::OnKeyDownSearchFolder, this);
     m_edFolderPath->Bind(wxEVT_TEXT_ENTER, &vdxFindDuplicatesDlg::OnBtnAddClick, this);
     m_btnBrowse->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnBrowseClick, this);
+    m_btnBrowseFTP->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnBrowseFTPPathClick, this);
+    m_btnBrowseFTP->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
+        if (vdConfig::Instance()->LockFTP())
+            event.Enable(false);
+    });
     m_btnAddSearchPath->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnAddClick, this);
     m_btnRemoveSearchPath->Bind(wxEVT_BUTTON, &vdxFindDuplicatesDlg::OnBtnRemoveClick, this);
     m_edFolderPath->Bind(wxEVT_TEXT, &vdxFindDuplicatesDlg::OnTextUpdatedSearchFolder, this);
@@ -221,6 +230,9 @@ wxPanel* vdxFindDuplicatesDlg::CreateSearchPage()
     folderRow->Add(m_edFolderPath, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
     m_btnBrowse = new wxButton(page, ID_BROWSE, "...", wxDefaultPosition, wxSize(52, -1));
     folderRow->Add(m_btnBrowse, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_btnBrowseFTP = new wxBitmapButton(
+        page, ID_BROWSE_REMOTE, vdBmpProvider::GetScaledBmp(KORTA_FTP_OPEN, korta_util::GetScale(), imagesNormal));
+    folderRow->Add(m_btnBrowseFTP, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(listRow, 1, wxEXPAND | wxALL, 1);
@@ -639,6 +651,17 @@ void vdxFindDuplicatesDlg::OnBtnBrowseClick(wxCommandEvent&)
     wxDirDialog dialog(this, wxDirSelectorPromptStr, m_edFolderPath->GetValue(), wxDD_DEFAULT_STYLE);
     if (dialog.ShowModal() == wxID_OK)
         m_edFolderPath->SetValue(dialog.GetPath());
+}
+
+void vdxFindDuplicatesDlg::OnBtnBrowseFTPPathClick(wxCommandEvent& event)
+{
+    event.Skip();
+    wxString address, accountId;
+    if (!m_pHost || !m_pHost->ChooseRemoteFolder(this, address, accountId) || address.empty())
+        return;
+    m_edFolderPath->SetValue(address);
+    m_AccountList.sFTPPath = address;
+    m_AccountList.sFTPAccountId = accountId;
 }
 
 void vdxFindDuplicatesDlg::OnKeyDownSearchFolder(wxKeyEvent& event)

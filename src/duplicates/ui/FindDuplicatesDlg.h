@@ -36,7 +36,7 @@ class vdxFindDuplicatesDlg : public wxFrame {
 public:
     // Control ids the window's tests and menus use.
     enum {
-        ID_FOLDER_PATH = 10247, ID_BROWSE = 10248, ID_SEARCH_PATHS = 10250, ID_ADD_SEARCH_PATH = 10251,
+        ID_FOLDER_PATH = 10247, ID_BROWSE = 10248, ID_BROWSE_REMOTE = 10249, ID_SEARCH_PATHS = 10250, ID_ADD_SEARCH_PATH = 10251,
         ID_REMOVE_SEARCH_PATH = 10252, ID_MIN_SIZE = 10262, ID_MIN_UNIT = 10263, ID_MAX_SIZE = 10265,
         ID_MAX_UNIT = 10266,
         ID_CRITERIA_LIST = 10255, ID_IGNORE_LIST = 10271, ID_IGNORE_FILTER = 10281, ID_IGNORE_ADD = 10282,
@@ -65,6 +65,8 @@ public:
     void OnBtnAddClick(wxCommandEvent& event);
     void OnBtnRemoveClick(wxCommandEvent& event);
     const wxArrayString& SearchFolders() const { return m_sArrSelectedFolderPaths; }
+    // The remote search folders with the accounts that serve them, newest first.
+    const FTPAccountsList& RemoteSearchAccounts() const { return m_lstFTPAccountsList; }
     // A folder dropped on the window: an existing folder goes into the folder field (not yet into the list);
     // anything else is told. False when the field did not take it.
     bool LoadDroppedFolderFD(const wxString& sPath);
@@ -143,6 +145,9 @@ private:
     void OnBtnIgnoreRemoveClick(wxCommandEvent& event);
     wxArrayString* FilterArray(int mode);
     void OnBtnBrowseClick(wxCommandEvent& event);
+    // A remote folder chosen in the remote Open dialog goes to the folder field; its account goes with the next
+    // Add.
+    void OnBtnBrowseFTPPathClick(wxCommandEvent& event);
     void OnKeyDownSearchFolder(wxKeyEvent& event);
     void OnBtnClearAllClick(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
@@ -213,6 +218,7 @@ private:
     wxNotebook* m_tbFDTabCtrl = nullptr;
     wxTextCtrl* m_edFolderPath = nullptr;
     wxButton* m_btnBrowse = nullptr;
+    wxButton* m_btnBrowseFTP = nullptr;
     wxListBox* m_lstSearchPaths = nullptr;
     wxButton* m_btnAddSearchPath = nullptr;
     wxButton* m_btnRemoveSearchPath = nullptr;

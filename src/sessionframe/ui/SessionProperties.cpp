@@ -12,6 +12,7 @@
 
 #include "binary/BinModes.h"
 #include "config/Config.h"
+#include "session/SessionHost.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
@@ -177,6 +178,20 @@ wxTextCtrl* vdxSessionProperties::InputField(int slot) const
     }
 }
 
+void vdxSessionProperties::OnFTPOpen(int pane, int mode)
+{
+    if (vdSessionHost* host = GetSessionHost())
+        TryToSetFTPNames(pane, host->AskRemoteFileName(GetId(), pane, mode));
+}
+
+void vdxSessionProperties::TryToSetFTPNames(int pane, const wxString& name)
+{
+    if (name.empty() || pane < 1 || pane > 3 || !korta_util::IsCompareMode(m_nSessionModeType))
+        return;
+    if (wxTextCtrl* field = InputField(pane))
+        field->SetValue(name);
+}
+
 wxString vdxSessionProperties::GetSessionName() const
 {
     return SessionNameField()->GetValue();
@@ -225,8 +240,14 @@ void vdxSessionProperties::LoadPage()
             field->ChangeValue(slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject());
         if (m_nSessionModePage == kBinaryPage && slot <= 2)
             m_binaryNamesShown[slot - 1] = field->GetValue().ToStdWstring();
-        if (git)
+        if (git) {
             field->Disable();
+            // Nor can another file be browsed for, here or on a server.
+            if (wxSizer* row = field->GetContainingSizer())
+                for (wxSizerItem* item : row->GetChildren())
+                    if (auto* button = wxDynamicCast(item->GetWindow(), wxAnyButton))
+                        button->Disable();
+        }
     }
     if (m_nSessionModePage == kTextPage) {
         m_chkRelationalLineMode->SetValue(d.m_bRelationLinesMode);

@@ -45,6 +45,9 @@ public:
     wxString GetSessionName() const;
     // Sets the name field as typing would.
     void SetSessionName(const wxString& sName);
+    // A remote name into the path field of the pane on the session type's page (with a text event); nothing for
+    // an empty name, a pane the page has no field for, or a session of no compare type.
+    void TryToSetFTPNames(int pane, const wxString& name);
     // The group-name field of the page of a compare mode; null for a mode without a page.
     wxTextCtrl* GroupNameField(int iMode) const;
     static int PageOfMode(int iMode);
@@ -140,11 +143,17 @@ private:
     wxPanel* CreateTablePage();
     // The name and group row and the input rows every page starts with.
     wxTextCtrl* AddNameRow(wxWindow* page, wxSizer* column, wxTextCtrl** pGroup);
-    wxTextCtrl* AddInputRow(wxWindow* page, wxSizer* rows, const wxString& label, bool bFolder);
+    // An input of the given pane: its field, browse button and remote-open button, which asks for a file of the
+    // given session mode; a lockable one is disabled while remote access is locked.
+    wxTextCtrl* AddInputRow(wxWindow* page, wxSizer* rows, const wxString& label, bool bFolder, int pane,
+                            int remoteMode, bool lockable);
     // The label, field and browse button of an input's row disabled.
     static void DisableInputRow(wxTextCtrl* field);
     void AddHead(wxWindow* page, wxSizer* column, wxTextCtrl** pName, wxTextCtrl** pGroup, const wxString& title,
-                 const wxString& labelFormat, wxTextCtrl** inputs, int count, bool bFolder);
+                 const wxString& labelFormat, wxTextCtrl** inputs, int count, bool bFolder,
+                 const std::array<int, 3>& remoteModes, bool lockable);
+    // Asks the main frame for a remote file of the pane and writes its name into the pane's field.
+    void OnFTPOpen(int pane, int mode);
     wxTextCtrl* SessionNameField() const;
     wxTextCtrl* InputField(int slot) const;
 

@@ -3,6 +3,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "sessionframe/ui/SessionProperties.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dirdlg.h>
@@ -17,6 +18,10 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "foundation/services/UiScale.h"
+#include "session/SessionHost.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
 #include "themes/ui/KortaButton.h"
 #include "themes/ui/KortaCheckBox.h"
@@ -25,6 +30,7 @@
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaTextCtrl.h"
 #include "themes/ui/ThemedWindowTree.h"
+#include "widgets/ui/BmpProvider.h"
 
 namespace {
 
@@ -108,7 +114,8 @@ wxTextCtrl* vdxSessionProperties::AddNameRow(wxWindow* page, wxSizer* column, wx
     return name;
 }
 
-wxTextCtrl* vdxSessionProperties::AddInputRow(wxWindow* page, wxSizer* rows, const wxString& label, bool bFolder)
+wxTextCtrl* vdxSessionProperties::AddInputRow(wxWindow* page, wxSizer* rows, const wxString& label, bool bFolder,
+                                              int pane, int remoteMode, bool lockable)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page, wxID_ANY,
@@ -127,6 +134,19 @@ wxTextCtrl* vdxSessionProperties::AddInputRow(wxWindow* page, wxSizer* rows, con
             field->SetValue(chosen);
     });
     row->Add(browse, 0, wxALL, kGap);
+    auto* remote = new wxBitmapButton(page, wxID_ANY,
+                                      vdBmpProvider::GetScaledBmp(KORTA_FTP_OPEN, korta_util::GetScale(),
+                                                                  imagesNormal));
+    remote->Bind(wxEVT_BUTTON, [this, pane, remoteMode](wxCommandEvent& event) {
+        event.Skip();
+        OnFTPOpen(pane, remoteMode);
+    });
+    if (lockable)
+        remote->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
+            if (vdConfig::Instance()->LockFTP())
+                event.Enable(false);
+        });
+    row->Add(remote, 0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
     rows->Add(row, 0, wxEXPAND);
     return field;
 }
@@ -145,12 +165,13 @@ void vdxSessionProperties::DisableInputRow(wxTextCtrl* field)
 
 void vdxSessionProperties::AddHead(wxWindow* page, wxSizer* column, wxTextCtrl** pName, wxTextCtrl** pGroup,
                                    const wxString& title, const wxString& labelFormat, wxTextCtrl** inputs, int count,
-                                   bool bFolder)
+                                   bool bFolder, const std::array<int, 3>& remoteModes, bool lockable)
 {
     *pName = AddNameRow(page, column, pGroup);
     auto* box = Group(page, title);
     for (int i = 0; i < count; ++i)
-        inputs[i] = AddInputRow(box->GetStaticBox(), box, wxString::Format(labelFormat, i + 1), bFolder);
+        inputs[i] = AddInputRow(box->GetStaticBox(), box, wxString::Format(labelFormat, i + 1), bFolder, i + 1,
+                                remoteModes[static_cast<size_t>(i)], lockable);
     column->Add(box, 0, wxEXPAND | wxALL, kGap);
 }
 
@@ -220,7 +241,7 @@ wxPanel* vdxSessionProperties::CreateTextPage()
     auto* settings = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, tabs, wxID_ANY);
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddHead(settings, column, &m_txtSessionNameTMode, &m_txtGroupNameTMode, _("Files:"), _("File &%d:"),
-            m_txtFileTMode.data(), 3, false);
+            m_txtFileTMode.data(), 3, false, {VD_MODE_TEXT, VD_MODE_TEXT, VD_MODE_TEXT_3WAY}, true);
 
     auto* options = new wxBoxSizer(wxHORIZONTAL);
     auto* compare = Group(settings, _("Compare Options:"));
@@ -308,7 +329,7 @@ wxPanel* vdxSessionProperties::CreateBinaryPage()
     wxPanel* page = NewModePage(m_nbSessionProperties, wxTAB_TRAVERSAL, "Binary Mode Panel");
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddHead(page, column, &m_txtSessionNameBMode, &m_txtGroupNameBMode, _("Files:"), _("File %d:"),
-            m_txtFileBMode.data(), 2, false);
+            m_txtFileBMode.data(), 2, false, {VD_MODE_BINARY_FAST, VD_MODE_BINARY_FAST, VD_MODE_BINARY_FAST}, false);
     auto* options = Group(page, _("Compare options:"));
     wxWindow* box = options->GetStaticBox();
     m_radioFastBinCompare =
@@ -329,7 +350,7 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
     wxPanel* page = NewModePage(m_nbSessionProperties, wxTAB_TRAVERSAL | wxBORDER_SUNKEN, "Folder Mode Panel");
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddHead(page, column, &m_txtSessionNameFMode, &m_txtGroupNameFMode, _("Folders:"), _("Folder %d:"),
-            m_txtFolderFMode.data(), 3, true);
+            m_txtFolderFMode.data(), 3, true, {VD_MODE_FOLDER, VD_MODE_FOLDER, VD_MODE_FOLDER_3WAY}, false);
 
     auto* optionsRow = new wxBoxSizer(wxHORIZONTAL);
     auto* compare = Group(page, _("Compare options:"));
@@ -414,7 +435,7 @@ wxPanel* vdxSessionProperties::CreateTablePage()
     wxWindow* fbox = files->GetStaticBox();
     for (size_t i = 0; i < 2; ++i) {
         m_txtFileTableMode[i] = AddInputRow(fbox, files, wxString::Format(_("File %d:"), static_cast<int>(i) + 1),
-                                            false);
+                                            false, static_cast<int>(i) + 1, VD_MODE_TABLE, true);
         auto* sideRow = new wxBoxSizer(wxHORIZONTAL);
         sideRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, fbox,
                                                       wxID_ANY, _("Sheet (Excel only)")),

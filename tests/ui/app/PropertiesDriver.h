@@ -9,6 +9,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include "net/ui/NetFileDialog.h"
 #include "sessionframe/ui/SessionProperties.h"
 #include "sessionframe/ui/TextIgnoreOptions.h"
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
@@ -38,6 +39,8 @@ public:
     std::function<void(CAddModifyIgnoreRuleDlg&)> ruleScript;
     // Works the text ignore-options dialog of a folder session's page.
     std::function<void(TextIgnoreOptions&)> optionsScript;
+    // Works the remote Open dialog an input's remote-open button shows.
+    std::function<void(NetFileDialog&)> remoteScript;
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -52,6 +55,15 @@ protected:
                     optionsScript(*options);
                 if (options->IsModal())
                     options->EndModal(wxID_CANCEL);
+            });
+            return wxID_NONE;
+        }
+        if (auto* remote = dynamic_cast<NetFileDialog*>(dialog)) {
+            remote->CallAfter([this, remote] {
+                if (remoteScript)
+                    remoteScript(*remote);
+                if (remote->IsModal())
+                    remote->EndModal(wxID_CANCEL);
             });
             return wxID_NONE;
         }

@@ -1,16 +1,22 @@
 // The main window's remote Open command against a loopback FTP server: the remote file dialog opens for the active
 // session, lists the stored account's folder, and the file chosen with a pane's button becomes that pane's input,
-// compared through the remote road; the dialog in the dark default theme and a light one.
+// compared through the remote road; the dialog in the dark default theme and a light one. The remote-open buttons
+// of the session properties and of find duplicates show the same dialog modally and take what is chosen there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 
+#include "PropertiesDriver.h"
 #include "SessionPageFixture.h"
+#include "app/ui/MainFrameToolCommands.h"
+#include "duplicates/ui/FindDuplicatesDlg.h"
 #include "app/RemoteAccountsLocation.h"
 #include "app/ui/MainFrameNetManager.h"
 #include "app/ui/RemoteService.h"
@@ -77,6 +83,23 @@ protected:
                 return row;
         return -1;
     }
+    // Connects the modal dialog, picks the named entry and presses the button.
+    static void Choose(NetFileDialog& dlg, const wxString& name, wxButton* NetFileDialog::*button)
+    {
+        Click(dlg.btnConnectDisconnect_);
+        ASSERT_TRUE(PumpUntil([&] { return Row(&dlg, name) >= 0; }));
+        dlg.listRemoteFiles_->SetItemState(Row(&dlg, name), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        ASSERT_TRUE((dlg.*button)->IsShown() && (dlg.*button)->IsEnabled());
+        Click(dlg.*button);
+    }
+    // The remote-open button on an input's row.
+    static wxBitmapButton* RemoteButton(wxTextCtrl* field)
+    {
+        for (wxSizerItem* item : field->GetContainingSizer()->GetChildren())
+            if (auto* button = dynamic_cast<wxBitmapButton*>(item->GetWindow()))
+                return button;
+        return nullptr;
+    }
     wxString Url(const std::string& name) const
     {
         return wxString::Format("ftp://127.0.0.1:%d//open/", server_->port) + wxString::FromUTF8(name);
@@ -131,6 +154,72 @@ TEST_F(RemoteOpenCommand, TheChosenFileBecomesThePanesInputAndIsComparedFromTheS
     Click(dlg->btnOpenSecond_);
     ASSERT_TRUE(PumpUntil([&] { return s->GetSessionDetails()->GetFileName(2) == Url("right.txt").ToStdWstring(); }));
     EXPECT_EQ(s->GetSessionDetails()->GetFileName(1), Url("left.txt").ToStdWstring());
+}
+
+TEST_F(RemoteOpenCommand, ASessionInputsRemoteButtonWritesTheChosenFileIntoItsField)
+{
+    vd::RemoteService service;
+    vdMDIChildFrame* s = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(s, nullptr);
+    wxString shown, otherShown;
+    bool locked = true;
+    PropertiesDriver driver([&](Props& dlg) {
+        wxBitmapButton* second = RemoteButton(dlg.m_txtFileTMode[1]);
+        ASSERT_NE(second, nullptr);
+        dlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        locked = !second->IsEnabled();
+        Click(second);
+        shown = dlg.m_txtFileTMode[1]->GetValue();
+        otherShown = dlg.m_txtFileTMode[0]->GetValue();
+    });
+    int remoteDialogs = 0;
+    driver.remoteScript = [&](NetFileDialog& dlg) {
+        ++remoteDialogs;
+        Choose(dlg, "right.txt", &NetFileDialog::btnOpenSecond_);
+    };
+    Command(ID_SESSION_PROPERTIES);
+    ASSERT_EQ(driver.dialogs, 1);
+    EXPECT_EQ(remoteDialogs, 1);
+    EXPECT_FALSE(locked);
+    EXPECT_EQ(shown, Url("right.txt"));
+    EXPECT_EQ(otherShown, "") << "the other input is left alone";
+}
+
+TEST_F(RemoteOpenCommand, FindDuplicatesTakesAChosenRemoteFolderWithItsAccount)
+{
+    vd::RemoteService service;
+    ASSERT_NE(NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE), nullptr);
+    Command(ID_FILE_FIND_DUPLICATES);
+    vdxFindDuplicatesDlg* fd = frame_->ToolCommands().FindDuplicatesWindow();
+    ASSERT_NE(fd, nullptr);
+    auto* browse = dynamic_cast<wxButton*>(fd->FindWindow(vdxFindDuplicatesDlg::ID_BROWSE_REMOTE));
+    ASSERT_NE(browse, nullptr);
+    int remoteDialogs = 0;
+    ModalAnswers answers(wxID_NONE, [&](wxDialog* d) {
+        auto* dlg = dynamic_cast<NetFileDialog*>(d);
+        ASSERT_NE(dlg, nullptr) << d->GetTitle();
+        ++remoteDialogs;
+        dlg->CallAfter([dlg] {
+            Choose(*dlg, "sub", &NetFileDialog::btnOpen_);
+            if (dlg->IsModal())
+                dlg->EndModal(wxID_CANCEL);
+        });
+    });
+    Click(browse);
+    EXPECT_EQ(remoteDialogs, 1);
+    auto* field = dynamic_cast<wxTextCtrl*>(fd->FindWindow(vdxFindDuplicatesDlg::ID_FOLDER_PATH));
+    ASSERT_TRUE(field->GetValue().StartsWith(wxString::Format("ftp://127.0.0.1:%d/", server_->port)))
+        << field->GetValue();
+    EXPECT_TRUE(field->GetValue().Contains("open/sub")) << field->GetValue();
+    Click(dynamic_cast<wxButton*>(fd->FindWindow(vdxFindDuplicatesDlg::ID_ADD_SEARCH_PATH)));
+    ASSERT_FALSE(fd->RemoteSearchAccounts().empty());
+    EXPECT_EQ(fd->RemoteSearchAccounts().front().sFTPAccountId, "LOOP");
+
+    // Locked remote access keeps the button disabled.
+    vdConfig::Instance()->SetLockFTP(true);
+    fd->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(browse->IsEnabled());
+    vdConfig::Instance()->SetLockFTP(false);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(SessionPropertiesFolders, StoredEditsReachTheOpenCompareAndAskForANewScan
                 thirdRowEnabled += w->IsEnabled() ? 1 : 0;
             }
     });
-    EXPECT_EQ(thirdRowWindows, 3) << "label, field and browse button";
+    EXPECT_EQ(thirdRowWindows, 4) << "label, field, browse and remote-open button";
     EXPECT_EQ(thirdRowEnabled, 0) << "a two-way session has no third folder";
     EXPECT_EQ(shownFolders[0], wxString::FromUTF8(a));
     EXPECT_EQ(shownFolders[1], wxString::FromUTF8(b));
