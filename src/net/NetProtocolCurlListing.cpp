@@ -80,19 +80,25 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
     }
 
     if (settings_.useMdtmAndSize || forceMDTMandSIZE_) {
+        // A refused query can cost the connection, and a new one starts in the login folder: each entry is
+        // asked for by its full path, and the folder listed stays the current one.
+        const wxString listed = remotePath_;
         bool sizeUnsupported = false, dateUnsupported = false;
         for (FileItem& item : fileItemList_) {
             if (item.type != FileItemType::File && item.type != FileItemType::Directory)
                 continue;
+            const wxString path =
+                BuildPathFromParts(settings_.serverType, listed.ToStdWstring(), item.name.ToStdWstring(), false);
             wxInt64 size = 0;
-            if (item.type == FileItemType::File && !sizeUnsupported && GetSize(item.name, size, sizeUnsupported))
+            if (item.type == FileItemType::File && !sizeUnsupported && GetSize(path, size, sizeUnsupported))
                 item.size = size;
             wxDateTime when;
-            if (!dateUnsupported && GetDateTime(item.name, when, dateUnsupported)) {
+            if (!dateUnsupported && GetDateTime(path, when, dateUnsupported)) {
                 item.dateTime = when;
                 item.date = when.Format("%x");
             }
         }
+        remotePath_ = listed;
     }
     retCode_ = vd::kTransferOk;
     return true;
