@@ -24,10 +24,9 @@ NetControlsHost::NetControlsHost(NetManager& manager, ControlsObjectFactory* fac
 
 NetControlsHost::~NetControlsHost()
 {
-    // The controls may outlive the host inside their parents: they no longer reach it.
+    // The controls may outlive the host inside their parents: they no longer reach the manager.
     if (treeControl_) {
         treeControl_->Unbind(wxEVT_DESTROY, &NetControlsHost::OnTreeDestroyed, this);
-        treeControl_->UseImages(nullptr);
         treeControl_->ForgetManager();
         manager_.UnregisterForEvents(treeControl_->GetUUID(), treeControl_);
     }
@@ -51,7 +50,7 @@ NetTreeControl* NetControlsHost::GetNetTreeControl(wxWindow* parent, unsigned fl
             NetTreeControl);
         if (!treeControl_)
             return nullptr;
-        treeControl_->UseImages(&images_);
+        treeControl_->UseImages(&SharedNetImages());
         manager_.RegisterForEvents(treeControl_->GetUUID(), treeControl_, manager_.GetInternalIdList());
         treeControl_->Bind(wxEVT_DESTROY, &NetControlsHost::OnTreeDestroyed, this);
     }

@@ -1,12 +1,12 @@
 // The manager's window-side controls, one each per manager, made on first request and kept: the remote tree,
-// the transfer queue (which every transfer's progress reaches, whoever started it), the queue's own window for
-// hosts that want it, and the shared images. A control its parent destroys is forgotten and unregistered.
+// the transfer queue (which every transfer's progress reaches, whoever started it) and the queue's own window
+// for hosts that want it. A control its parent destroys is forgotten and unregistered.
 // Main thread.
 #pragma once
 
 #include <memory>
 
-#include "net/ui/NetImageList.h"
+#include "net/ui/NetImages.h"
 #include "net/ui/NetTreeControl.h"
 
 class NetQueueControl;
@@ -37,9 +37,6 @@ public:
     void CloseProgressDialog();
     NetRemoteQueueDialog* GetQueueDialog() const { return queueDialog_; }
 
-    wxImageList* GetImageList() const { return images_.GetImageList(); }
-    int GetImageId(const wxString& extension) { return images_.GetImageId(extension); }
-    NetImageList& Images() { return images_; }
 
 private:
     void OnTreeDestroyed(wxWindowDestroyEvent& event);
@@ -49,7 +46,6 @@ private:
     NetManager& manager_;
     std::unique_ptr<ControlsObjectFactory> plainFactory_;
     ControlsObjectFactory* factory_;
-    NetImageList images_;
     NetTreeControl* treeControl_ = nullptr;
     NetQueueControl* queueControl_ = nullptr;
     NetRemoteQueueDialog* queueDialog_ = nullptr;

@@ -15,7 +15,7 @@
 #include "net/NetThreadFileBased.h"
 #include "net/ServerPath.h"
 #include "net/accounts/AccountEventData.h"
-#include "net/ui/NetImageList.h"
+#include "net/ui/NetImages.h"
 #include "net/ui/RemoteListHelpers.h"
 
 const wxEventType kortaEVT_TREE = wxNewEventType();
@@ -132,7 +132,7 @@ bool NetTreeControl::Create(korta::NetManager* netManager, wxWindow* parent, wxW
     return true;
 }
 
-void NetTreeControl::UseImages(korta::NetImageList* images)
+void NetTreeControl::UseImages(korta::NetImages* images)
 {
     images_ = images;
     SetImageList(images ? images->GetImageList() : nullptr);

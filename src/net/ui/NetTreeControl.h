@@ -16,7 +16,7 @@
 #include "net/accounts/AccountList.h"
 
 namespace korta {
-class NetImageList;
+class NetImages;
 class NetThreadFileBased;
 } // namespace korta
 
@@ -81,7 +81,7 @@ public:
     void SetFlags(unsigned flags) { returnNameOnly_ = (flags & 2) != 0 || (flags & 4) != 0; }
     korta::RegistrantUID GetUUID() const { return registrantId_; }
     // The shared images (the manager's, not owned); without them every item shows no image.
-    void UseImages(korta::NetImageList* images);
+    void UseImages(korta::NetImages* images);
     // Opens an ftp:// or sftp:// file through the first account of that exact server; false when none fits.
     bool LookupAndOpenRemotePath(const wxString& fullRemotePath);
     // What a drag of the selection carries, one path a selected entry; false, and no drag, when an entry
@@ -162,7 +162,7 @@ private:
     // A new folder or file row under the account, waiting for its name.
     void AddNewItem(bool folder);
 
-    korta::NetImageList* images_ = nullptr;
+    korta::NetImages* images_ = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetTreeControl);
     wxDECLARE_EVENT_TABLE();

@@ -9,7 +9,7 @@
 #include "foundation/text/HexCodec.h"
 #include "net/NetThreadFileBased.h"
 #include "net/accounts/AccountEventData.h"
-#include "net/ui/NetImageList.h"
+#include "net/ui/NetImages.h"
 #include "net/ui/NetTreeControl.h"
 #include "net/ui/RemoteListHelpers.h"
 
