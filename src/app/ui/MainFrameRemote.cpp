@@ -3,12 +3,14 @@
 
 #include <memory>
 
+#include "app/ui/MainFrameNetManager.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "net/ui/NetControlsHost.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -25,7 +27,8 @@ wxEND_EVENT_TABLE()
 
 void MainFrameRemote::OnFTPBrowse(wxCommandEvent&)
 {
-    // The remote browser belongs to the remote-file manager, which this frame does not hold yet: nothing opens.
+    if (korta::NetControlsHost* controls = m_frame.NetManagerHost().Controls())
+        controls->ShowNetBrowserDialog(&m_frame);
 }
 
 void MainFrameRemote::OnFTPAccount(wxCommandEvent&)

@@ -2,6 +2,7 @@
 #include "net/ui/NetControlsHost.h"
 
 #include "net/NetManager.h"
+#include "net/ui/NetBrowserDialog.h"
 #include "net/ui/NetControls.h"
 #include "net/ui/NetRemoteQueueDialog.h"
 
@@ -38,6 +39,12 @@ NetControlsHost::~NetControlsHost()
     if (queueDialog_) {
         queueDialog_->Unbind(wxEVT_DESTROY, &NetControlsHost::OnQueueDialogDestroyed, this);
         queueDialog_->Destroy();
+    }
+    if (browser_) {
+        browser_->Unbind(wxEVT_DESTROY, &NetControlsHost::OnBrowserDestroyed, this);
+        manager_.UnregisterForEvents(browser_->GetUUID(), browser_);
+        browser_->ForgetManager();
+        browser_->Destroy();
     }
 }
 
@@ -112,6 +119,37 @@ void NetControlsHost::OnQueueDialogDestroyed(wxWindowDestroyEvent& event)
     event.Skip();
     if (event.GetEventObject() == queueDialog_)
         queueDialog_ = nullptr;
+}
+
+bool NetControlsHost::ShowNetBrowserDialog(wxWindow* parent)
+{
+    if (!browser_) {
+        browser_ = new NetBrowserDialog(&manager_, parent, ID_NET_BROWSER_DIALOG, _("Browser"), wxDefaultPosition,
+                                        wxSize(600, 300),
+                                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        const NET_MANAGER_PARAMS remembered = manager_.GetDefaultParams();
+        browser_->SetSortType(static_cast<FileItemSortType>(remembered.dialogs.browserRemoteSortType));
+        browser_->SetCurrentAccountId(remembered.dialogs.browserLastAccount);
+        browser_->HideFolders()->SetValue(remembered.dialogs.browserHideDirectories);
+        manager_.RegisterForEvents(browser_->GetUUID(), browser_, manager_.GetInternalIdList());
+        if (remembered.dialogs.browserCollapseTree) {
+            browser_->LocalTree()->Hide();
+            browser_->Layout();
+        }
+        browser_->Bind(wxEVT_DESTROY, &NetControlsHost::OnBrowserDestroyed, this);
+    }
+    browser_->Show(true);
+    browser_->Raise();
+    return true;
+}
+
+void NetControlsHost::OnBrowserDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != browser_)
+        return;
+    manager_.UnregisterForEvents(browser_->GetUUID(), browser_);
+    browser_ = nullptr;
 }
 
 void NetControlsHost::CloseProgressDialog()

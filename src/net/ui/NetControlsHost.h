@@ -9,6 +9,7 @@
 #include "net/ui/NetImages.h"
 #include "net/ui/NetTreeControl.h"
 
+class NetBrowserDialog;
 class NetQueueControl;
 class NetRemoteQueueDialog;
 
@@ -36,12 +37,16 @@ public:
     // Hides the queue window when there is one.
     void CloseProgressDialog();
     NetRemoteQueueDialog* GetQueueDialog() const { return queueDialog_; }
+    // Shows (making once) the two-pane browser, which opens on its remembered account; true.
+    bool ShowNetBrowserDialog(wxWindow* parent);
+    NetBrowserDialog* GetBrowser() const { return browser_; }
 
 
 private:
     void OnTreeDestroyed(wxWindowDestroyEvent& event);
     void OnQueueDestroyed(wxWindowDestroyEvent& event);
     void OnQueueDialogDestroyed(wxWindowDestroyEvent& event);
+    void OnBrowserDestroyed(wxWindowDestroyEvent& event);
 
     NetManager& manager_;
     std::unique_ptr<ControlsObjectFactory> plainFactory_;
@@ -49,6 +54,7 @@ private:
     NetTreeControl* treeControl_ = nullptr;
     NetQueueControl* queueControl_ = nullptr;
     NetRemoteQueueDialog* queueDialog_ = nullptr;
+    NetBrowserDialog* browser_ = nullptr;
 };
 
 } // namespace korta

@@ -12,6 +12,7 @@
 #include "foundation/text/HexCodec.h"
 #include "net/FileItemText.h"
 #include "net/NetEvents.h"
+#include "net/ui/EventPayload.h"
 #include "net/NetThreadFileBased.h"
 #include "net/ServerPath.h"
 #include "net/accounts/AccountEventData.h"
@@ -30,16 +31,6 @@ namespace {
 bool IsFolderKind(FileItemType type)
 {
     return type == FileItemType::Directory || type == FileItemType::LinkDirectory;
-}
-
-// Takes the event's payload over, so it is freed on every path.
-template <typename Data>
-std::unique_ptr<wxClientData> TakePayload(wxCommandEvent& event, const Data*& data)
-{
-    std::unique_ptr<wxClientData> payload(event.GetClientObject());
-    event.SetClientObject(nullptr);
-    data = dynamic_cast<const Data*>(payload.get());
-    return payload;
 }
 
 wxString NewOperationId() { return korta::GenerateUUID(); }
@@ -278,7 +269,7 @@ void NetTreeControl::OnRemoteListDirectory(const wxTreeItemId& item)
 void NetTreeControl::OnListResponse(wxCommandEvent& event)
 {
     const NetEventData* data = nullptr;
-    const auto payload = TakePayload(event, data);
+    const auto payload = korta::TakePayload(event, data);
     if (data)
         MergeListing(*data);
 }
@@ -381,7 +372,7 @@ void NetTreeControl::OnItemActivated(wxTreeEvent& event)
 void NetTreeControl::OnConnectResponse(wxCommandEvent& event)
 {
     const NetEventData* data = nullptr;
-    const auto payload = TakePayload(event, data);
+    const auto payload = korta::TakePayload(event, data);
     if (!data || data->success_)
         return;
     if (const wxTreeItemId account = GetAccountItem(data->accountId_); account.IsOk())
@@ -391,7 +382,7 @@ void NetTreeControl::OnConnectResponse(wxCommandEvent& event)
 void NetTreeControl::OnDefaultResponse(wxCommandEvent& event)
 {
     const NetEventData* data = nullptr;
-    const auto payload = TakePayload(event, data);
+    const auto payload = korta::TakePayload(event, data);
 }
 
 void NetTreeControl::OpenDownloaded(const NetEventData& data)
@@ -408,7 +399,7 @@ void NetTreeControl::OpenDownloaded(const NetEventData& data)
 void NetTreeControl::OnFileDownloadResponse(wxCommandEvent& event)
 {
     const NetEventData* data = nullptr;
-    const auto payload = TakePayload(event, data);
+    const auto payload = korta::TakePayload(event, data);
     if (data && data->success_)
         OpenDownloaded(*data);
 }
@@ -416,7 +407,7 @@ void NetTreeControl::OnFileDownloadResponse(wxCommandEvent& event)
 void NetTreeControl::OnRelistResponse(wxCommandEvent& event)
 {
     const NetEventData* data = nullptr;
-    const auto payload = TakePayload(event, data);
+    const auto payload = korta::TakePayload(event, data);
     if (!data)
         return;
     // Whatever the outcome, the server's own state is shown.
@@ -427,7 +418,7 @@ void NetTreeControl::OnRelistResponse(wxCommandEvent& event)
 void NetTreeControl::OnLinkOpenResponse(wxCommandEvent& event)
 {
     const NetEventData* data = nullptr;
-    const auto payload = TakePayload(event, data);
+    const auto payload = korta::TakePayload(event, data);
     if (!data || !data->success_)
         return;
     if (data->fileItemType_ == FileItemType::LinkDirectory)
@@ -439,13 +430,13 @@ void NetTreeControl::OnLinkOpenResponse(wxCommandEvent& event)
 void NetTreeControl::OnLoggingEvent(wxCommandEvent& event)
 {
     const korta::LoggingEventData* data = nullptr;
-    const auto payload = TakePayload(event, data);
+    const auto payload = korta::TakePayload(event, data);
 }
 
 void NetTreeControl::OnAccountEvent(wxCommandEvent& event)
 {
     const korta::AccountEventData* data = nullptr;
-    const auto payload = TakePayload(event, data);
+    const auto payload = korta::TakePayload(event, data);
     if (!data || data->GetEventId() != korta::kortaID_NET_ACCOUNTS_CHANGED)
         return;
     if (netManager_)
