@@ -99,6 +99,8 @@ bool NetProtocolCurl::ListStart(const wxString& fullPath, const wxString& filter
             }
         }
         remotePath_ = listed;
+        // A refused query leaves its own text; the listing itself succeeded.
+        errorString_ = _("Directory listing completed successfully.");
     }
     retCode_ = vd::kTransferOk;
     return true;

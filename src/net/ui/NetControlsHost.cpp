@@ -1,6 +1,8 @@
 // Making, registering and forgetting the manager's tree, queue and queue window.
 #include "net/ui/NetControlsHost.h"
 
+#include <wx/artprov.h>
+
 #include "net/NetManager.h"
 #include "net/ui/NetBrowserDialog.h"
 #include "net/ui/NetControls.h"
@@ -132,10 +134,14 @@ bool NetControlsHost::ShowNetBrowserDialog(wxWindow* parent)
         browser_->SetCurrentAccountId(remembered.dialogs.browserLastAccount);
         browser_->HideFolders()->SetValue(remembered.dialogs.browserHideDirectories);
         manager_.RegisterForEvents(browser_->GetUUID(), browser_, manager_.GetInternalIdList());
-        if (remembered.dialogs.browserCollapseTree) {
-            browser_->LocalTree()->Hide();
-            browser_->Layout();
-        }
+        const wxBitmap show = wxArtProvider::GetBitmap(wxART_PLUS, wxART_BUTTON, wxSize(16, 16));
+        const wxBitmap hide = wxArtProvider::GetBitmap(wxART_MINUS, wxART_BUTTON, wxSize(16, 16));
+        browser_->SetBitmap(ID_BTN_COLLAPSE_TREE, hide, false);
+        browser_->SetBitmap(ID_BTN_COLLAPSE_TREE, show, true);
+        const bool collapsed = remembered.dialogs.browserCollapseTree;
+        browser_->LocalTree()->Show(!collapsed);
+        browser_->CollapseTreeButton()->SetBitmap(collapsed ? show : hide);
+        browser_->Layout();
         browser_->Bind(wxEVT_DESTROY, &NetControlsHost::OnBrowserDestroyed, this);
     }
     browser_->Show(true);

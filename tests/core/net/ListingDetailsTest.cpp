@@ -1,6 +1,7 @@
 // A listing that asks the FTP server for each file's exact size and time: the answers are for the files of the
-// folder listed, not for same-named files where a fresh connection starts, and the folder listed stays the
-// protocol's current one, which the remote tree names its rows by.
+// folder listed, not for same-named files where a fresh connection starts, the folder listed stays the
+// protocol's current one, which the remote tree names its rows by, and a refused query does not make the
+// listing read as failed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +36,8 @@ TEST(ListingDetails, SizesAndTimesAreTheListedFoldersOwnAndItStaysCurrent)
     ASSERT_TRUE(protocol->ListStart("/", wxString(), false)) << protocol->GetErrorString();
     ASSERT_TRUE(protocol->ListStart("/details/sub/", wxString(), false)) << protocol->GetErrorString();
     EXPECT_EQ(protocol->GetRemotePath(), wxString("/details/sub"));
+    EXPECT_EQ(protocol->GetErrorString(), _("Directory listing completed successfully."))
+        << "told as the listing it was, not as the last refused query";
     const FileItemList listed = protocol->GetFileItemList();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].size, 5);
