@@ -7,6 +7,7 @@
 // NetBrowserTransfers.cpp.
 #pragma once
 
+#include <list>
 #include <memory>
 
 #include <wx/bmpbuttn.h>
@@ -174,6 +175,24 @@ protected:
     // Queues one setting change of the current account on the manager, the dialog as its origin.
     void StoreSetting(const wxString& key, const wxString& value);
 
+    // File operations and context menus.
+    void OnListctrlLocalFilesRightClick(wxListEvent& event);
+    void OnListctrlRemoteFilesRightClick(wxListEvent& event);
+    void OnListctrlLocalFilesEndLabelEdit(wxListEvent& event);
+    void OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event);
+    void OnMakeLocalDirectory(wxCommandEvent& event);
+    void OnCreateLocalFile(wxCommandEvent& event);
+    void OnMakeRemoteDirectory(wxCommandEvent& event);
+    void OnCreateRemoteFile(wxCommandEvent& event);
+    void OnLocalRename(wxCommandEvent& event);
+    void OnRemoteRename(wxCommandEvent& event);
+    void OnLocalDelete(wxCommandEvent& event);
+    void OnRemoteDelete(wxCommandEvent& event);
+    void OnIgnoredCommand(wxCommandEvent&) {}
+    // A row at the top of the pane with a proposed name, in label editing; the entry is made when it ends.
+    void AddNewRow(bool remote, bool folder);
+    void DropRowLater(wxListCtrl* list, const korta::FileItem* item);
+
     // Transfers, results and progress.
     void OnRemoteUpload(wxCommandEvent& event);
     void OnRemoteDownload(wxCommandEvent& event);
@@ -230,6 +249,9 @@ protected:
     wxBitmap bmpHide_;
     bool created_ = false;
     korta::FileItemSortType sortType_ = korta::SORT_NAME;
+    // The entries of new rows waiting for their names, until the pane is filled again.
+    std::list<korta::FileItem> newLocalRows_;
+    std::list<korta::FileItem> newRemoteRows_;
     // The account ids of the chooser's entries, in entry order.
     std::vector<wxString> chooserIds_;
 

@@ -27,8 +27,9 @@ int LocalRowImage(const FileItem& item)
 
 void NetBrowserDialog::UpdateLocalFileList()
 {
-    localFileItemList_.clear();
     listLocalFiles_->DeleteAllItems();
+    localFileItemList_.clear();
+    newLocalRows_.clear();
     if (localPath_.empty())
         localPath_ = "/";
     wxLogNull quiet; // a folder that cannot be read lists nothing, without a message

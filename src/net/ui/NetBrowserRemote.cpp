@@ -59,6 +59,7 @@ void NetBrowserDialog::OnRemoteListDirectory()
 void NetBrowserDialog::UpdateRemoteFileList()
 {
     listRemoteFiles_->DeleteAllItems();
+    newRemoteRows_.clear();
     std::stable_sort(fileItemList_.begin(), fileItemList_.end(), FileItemSorter(sortType_));
     AccountFTP* account = GetAccount();
     const RemoteNameFilter filter(account && account->GetFilterType() == FilterTypeLocal

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/msgdlg.h>
 
 #include "RemoteWindowFixture.h"
 #include "net/accounts/Account.h"
 #include "net/ui/NetBrowserDialog.h"
+#include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 
 namespace vdtest {
@@ -84,6 +86,20 @@ protected:
         while (path.EndsWith("/"))
             path.RemoveLast();
         return path;
+    }
+    void Menu(NetBrowserDialog& browser, int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        browser.GetEventHandler()->ProcessEvent(command);
+    }
+    // Ends the label edit the list has open with the text typed (or cancelled).
+    void Name(wxListCtrl* list, const wxString& text, bool cancel = false)
+    {
+        ASSERT_NE(list->GetEditControl(), nullptr);
+        list->GetEditControl()->SetValue(text);
+        list->EndEditLabel(cancel);
+        PumpUntil([] { return false; }, std::chrono::seconds(0));
+        wxTheApp->ProcessPendingEvents();
     }
     void Select(wxListCtrl* list, std::initializer_list<wxString> names)
     {
@@ -226,6 +242,87 @@ TEST_P(RemoteBrowser, ClosingHidesTheWindowAndTheNextShowingIsTheSame)
     EXPECT_FALSE(browser->ConnectButton()->IsEnabled());
     browser->Close();
     EXPECT_FALSE(browser->IsShown());
+}
+
+TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayInTheirFolder)
+{
+    OnServer({{"ops/New Folder/", ""}, {"ops/old.txt", "o"}, {"ops/gone.txt", "g"}});
+    const fs::path here = local_.path() / "ops-here";
+    fs::create_directories(here / "full");
+    std::ofstream(here / "full/inside.txt") << "kept";
+    std::ofstream(here / "a.txt") << "a";
+    std::ofstream(here / "b.txt") << "b";
+    std::ofstream(here / ".newfile") << "hidden";
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/ops"));
+    wxListCtrl* remote = browser->RemoteList();
+    wxListCtrl* local = browser->LocalList();
+
+    // Remote: the proposal skips the name taken; a name with a separator is refused, a plain one made.
+    Menu(*browser, korta::kortaID_NET_CMD_MKDIR);
+    ASSERT_EQ(remote->GetItemText(0), "New Folder 1");
+    Name(remote, "../escaped");
+    EXPECT_TRUE(PumpUntil([&] { return RowOf(*remote, "New Folder 1") < 0; }));
+    EXPECT_FALSE(fs::exists(server_->root / "escaped"));
+    Menu(*browser, korta::kortaID_NET_CMD_MKDIR);
+    Name(remote, "made");
+    ASSERT_TRUE(PumpUntil([&] { return fs::is_directory(server_->root / "ops/made"); }));
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*remote, "made") >= 0 && RowOf(*remote, "New Folder 1") < 0; }));
+    // Left at its proposal, a new file is not made.
+    Menu(*browser, korta::kortaID_NET_CMD_NEW_FILE);
+    Name(remote, "newfile");
+    EXPECT_TRUE(PumpUntil([&] { return RowOf(*remote, "newfile") < 0; }));
+    EXPECT_FALSE(fs::exists(server_->root / "ops/newfile"));
+
+    Select(remote, {"old.txt"});
+    Menu(*browser, korta::kortaID_NET_CMD_RENAME);
+    Name(remote, "renamed.txt");
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / "ops/renamed.txt"); }));
+    ASSERT_TRUE(Idle(*browser));
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*remote, "renamed.txt") >= 0 && RowOf(*remote, "old.txt") < 0; }));
+    Select(remote, {"gone.txt", "renamed.txt"});
+    wxString asked;
+    {
+        ModalAnswers yes(wxID_YES, [&](wxDialog* d) { asked = static_cast<wxMessageDialog*>(d)->GetMessage(); });
+        Menu(*browser, korta::kortaID_NET_CMD_DELETE);
+    }
+    EXPECT_EQ(asked.ToStdString(),
+              (_("Are you sure you want to delete these items:\n\n") + "    gone.txt\n    renamed.txt\n").ToStdString());
+    EXPECT_TRUE(PumpUntil([&] {
+        return !fs::exists(server_->root / "ops/gone.txt") && !fs::exists(server_->root / "ops/renamed.txt");
+    }));
+    // The listing that follows the deletion is the last thing the server sends.
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*remote, "gone.txt") < 0 && RowOf(*remote, "renamed.txt") < 0; }));
+
+    // Local: a new file never overwrites an entry the list does not show; a taken name is refused.
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_CREATE_FILE);
+    ASSERT_EQ(local->GetItemText(0), "newfile");
+    Name(local, ".newfile");
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*local, "newfile") < 0; }));
+    std::ifstream hidden(here / ".newfile");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(hidden), {}), "hidden");
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_MAKE_DIRECTORY);
+    Name(local, "made-here");
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*local, "made-here") >= 0; }));
+    EXPECT_TRUE(fs::is_directory(here / "made-here"));
+    Select(local, {"a.txt"});
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_RENAME);
+    Name(local, "b.txt");
+    EXPECT_EQ(browser->Status()->GetStatusText(0), wxString::Format(_("%s already exists."), "b.txt"));
+    EXPECT_TRUE(fs::exists(here / "a.txt"));
+    Select(local, {"a.txt"});
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_RENAME);
+    Name(local, "../outside.txt");
+    EXPECT_FALSE(fs::exists(local_.path() / "outside.txt"));
+    EXPECT_TRUE(fs::exists(here / "a.txt"));
+
+    Select(local, {"a.txt", "full"});
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_DELETE);
+    EXPECT_FALSE(fs::exists(here / "a.txt"));
+    EXPECT_TRUE(fs::exists(here / "full/inside.txt")) << "a folder with contents stays";
+    EXPECT_EQ(RowOf(*local, "a.txt"), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteBrowser, testing::ValuesIn(kRemoteCases), CaseName);
