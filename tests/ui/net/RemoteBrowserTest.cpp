@@ -25,12 +25,22 @@ std::vector<wxString> Rows(const wxListCtrl& list)
     return rows;
 }
 
+// A row the server listed, not a new one still waiting for its name or showing a typed name.
+bool Listed(const wxListCtrl& list, const wxString& name, const wxString& entryName = wxString());
+
 long RowOf(const wxListCtrl& list, const wxString& name)
 {
     for (long i = 0; i < list.GetItemCount(); ++i)
         if (list.GetItemText(i) == name)
             return i;
     return -1;
+}
+
+bool Listed(const wxListCtrl& list, const wxString& name, const wxString& entryName)
+{
+    const long row = RowOf(list, name);
+    const auto* item = row < 0 ? nullptr : reinterpret_cast<const korta::FileItem*>(list.GetItemData(row));
+    return item && !item->newDir && !item->newFile && item->name == (entryName.empty() ? name : entryName);
 }
 
 class RemoteBrowser : public RemoteWindowFixture {
@@ -269,7 +279,9 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
     Menu(*browser, korta::kortaID_NET_CMD_MKDIR);
     Name(remote, "made");
     ASSERT_TRUE(PumpUntil([&] { return fs::is_directory(server_->root / "ops/made"); }));
-    ASSERT_TRUE(PumpUntil([&] { return RowOf(*remote, "made") >= 0 && RowOf(*remote, "New Folder 1") < 0; }));
+    // The typed name shows at once; the listing that follows the creation is awaited before the next edit.
+    ASSERT_TRUE(PumpUntil([&] { return Listed(*remote, "made") && RowOf(*remote, "New Folder 1") < 0; }));
+    ASSERT_TRUE(Idle(*browser));
     // Left at its proposal, a new file is not made.
     Menu(*browser, korta::kortaID_NET_CMD_NEW_FILE);
     Name(remote, "newfile");
@@ -281,7 +293,8 @@ TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayI
     Name(remote, "renamed.txt");
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / "ops/renamed.txt"); }));
     ASSERT_TRUE(Idle(*browser));
-    ASSERT_TRUE(PumpUntil([&] { return RowOf(*remote, "renamed.txt") >= 0 && RowOf(*remote, "old.txt") < 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return Listed(*remote, "renamed.txt") && RowOf(*remote, "old.txt") < 0; }));
+    ASSERT_TRUE(Idle(*browser));
     Select(remote, {"gone.txt", "renamed.txt"});
     wxString asked;
     {
