@@ -10,9 +10,12 @@
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
 #include "net/ProgramNetManager.h"
+#include "net/ui/NetControlsHost.h"
 #include "net/ui/NetManagerEventBinding.h"
+#include "net/ui/NetQueueControl.h"
 #include "net/ui/NetWindowsUi.h"
 #include "themes/ui/ThemedWindowTree.h"
+#include "widgets/ui/ThemedControlsObjectFactory.h"
 
 MainFrameNetManager::MainFrameNetManager(VeldaneXFrame& frame) : MainFrameComponent(frame)
 {
@@ -25,6 +28,8 @@ MainFrameNetManager::MainFrameNetManager(VeldaneXFrame& frame) : MainFrameCompon
     for (const wxEventType type : {kortaEVT_NET_PROTOCOL_EVENT, kortaEVT_NET_ACCOUNT_EVENT, kortaEVT_NET_LOGGING_EVENT})
         frame.Bind(wxEventTypeTag<wxCommandEvent>(type), &MainFrameNetManager::OnManagerEvent, this);
     vd::SetProgramNetManager(manager_.get());
+    factory_ = std::make_unique<vdxThemedControlsObjectFactory>();
+    controls_ = std::make_unique<korta::NetControlsHost>(*manager_, factory_.get());
 }
 
 MainFrameNetManager::~MainFrameNetManager()
@@ -34,9 +39,20 @@ MainFrameNetManager::~MainFrameNetManager()
         m_frame.Unbind(wxEventTypeTag<wxCommandEvent>(type), &MainFrameNetManager::OnManagerEvent, this);
     // The windows go first: they hold workers of the manager's.
     windows_.reset();
+    // The tree and the queue go with their panes, after this: they are let go of the manager first.
+    controls_.reset();
     manager_->ShutDown();
     manager_.reset();
 }
+
+wxWindow* MainFrameNetManager::RemoteTreePage(wxWindow* book)
+{
+    if (vdConfig::Instance()->LockFTP())
+        return nullptr;
+    return controls_->GetNetTreeControl(book, 0, nullptr, nullptr);
+}
+
+wxWindow* MainFrameNetManager::TransferQueuePage(wxWindow* book) { return controls_->GetNetQueueControl(book); }
 
 bool MainFrameNetManager::ChangeAccountStore()
 {

@@ -7,7 +7,11 @@
 
 #include "app/ui/MainFrameComponent.h"
 
+class wxWindow;
+
 namespace korta {
+class ControlsObjectFactory;
+class NetControlsHost;
 class NetManager;
 class NetWindowsUi;
 } // namespace korta
@@ -26,6 +30,12 @@ public:
     bool Started() const { return started_; }
     // Hands the location the options now name to the manager; false, changing nothing, when it is the same.
     bool ChangeAccountStore();
+    // The manager's tree of accounts and folders, for the side panel's "Remote" page (made in book once);
+    // null while the remote features are locked.
+    wxWindow* RemoteTreePage(wxWindow* book);
+    // The manager's transfer queue, for the output pane's "Remote Transfers" page (made in book once).
+    wxWindow* TransferQueuePage(wxWindow* book);
+    korta::NetControlsHost* Controls() const { return controls_.get(); }
 
 private:
     // The events the window asked the manager for: what no window of its own takes is freed here.
@@ -33,5 +43,7 @@ private:
 
     std::unique_ptr<korta::NetManager> manager_;
     std::unique_ptr<korta::NetWindowsUi> windows_;
+    std::unique_ptr<korta::ControlsObjectFactory> factory_;
+    std::unique_ptr<korta::NetControlsHost> controls_;
     bool started_ = false;
 };

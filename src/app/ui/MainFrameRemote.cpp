@@ -15,6 +15,7 @@
 #include "net/NetEvents.h"
 #include "net/NetFileDialogParams.h"
 #include "net/NetManager.h"
+#include "net/ui/NetControlsHost.h"
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/MDIChildFrame.h"
 
@@ -127,7 +128,8 @@ void MainFrameRemote::OnRetrieveURL(const korta::NetEventData& data)
 
 void MainFrameRemote::OnFTPBrowse(wxCommandEvent&)
 {
-    // The remote browser belongs to the remote-file manager, which this frame does not hold yet: nothing opens.
+    if (korta::NetControlsHost* controls = m_frame.NetManagerHost().Controls())
+        controls->ShowNetBrowserDialog(&m_frame);
 }
 
 void MainFrameRemote::OnFTPAccount(wxCommandEvent&)

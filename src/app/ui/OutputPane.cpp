@@ -94,6 +94,9 @@ wxWindow* vdxOutputPane::MakeBook(wxWindow* parent)
     m_pSecond = new vdxListBox(m_pBook, kSecondListId);
     m_pBook->AddPage(m_pFirst, wxString::Format("%d", kFirstListId - 20004), true);
     m_pBook->AddPage(m_pSecond, wxString::Format("%d", kSecondListId - 20004), false);
+    if (m_makeExtraPage)
+        if (wxWindow* page = m_makeExtraPage(m_pBook))
+            m_pBook->AddPage(page, m_extraPageTitle, false);
     for (vdxListBox* list : {m_pFirst, m_pSecond})
         list->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
             if (m_showMenu)
@@ -105,6 +108,12 @@ wxWindow* vdxOutputPane::MakeBook(wxWindow* parent)
     m_pending.clear();
     m_pending.shrink_to_fit();
     return m_pBook;
+}
+
+void vdxOutputPane::SetExtraPage(const wxString& title, std::function<wxWindow*(wxWindow* book)> make)
+{
+    m_extraPageTitle = title;
+    m_makeExtraPage = std::move(make);
 }
 
 kortaThemes::kortaAuiNotebook* vdxOutputPane::GetBook()

@@ -57,6 +57,8 @@ public:
     vdxListBox* GetOutputList();
     vdxListBox* GetSecondList();
     bool IsMade() const { return m_pFirst != nullptr; }
+    // A page after the lists, made with the notebook (make gives null for none): the remote transfers.
+    void SetExtraPage(const wxString& title, std::function<wxWindow*(wxWindow* book)> make);
     // What a context menu request on either list calls, whether the lists are made yet or not.
     void SetListMenu(std::function<void()> showMenu);
     // Writes the text to the first list, each of its lines led by two blanks, then shows its newest row
@@ -82,5 +84,7 @@ private:
     vdxListBox* m_pFirst = nullptr;
     vdxListBox* m_pSecond = nullptr;
     std::function<void()> m_showMenu;
+    wxString m_extraPageTitle;
+    std::function<wxWindow*(wxWindow* book)> m_makeExtraPage;
     std::vector<Pending> m_pending;
 };

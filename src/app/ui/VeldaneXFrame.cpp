@@ -266,6 +266,8 @@ wxWindow* VeldaneXFrame::MakeWorkspaceNotebook(wxWindow* parent)
     m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
     m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
     m_noteBook->AddPage(m_pSessionTree, _("Session"), false);
+    if (wxWindow* remote = NetManagerHost().RemoteTreePage(m_noteBook))
+        m_noteBook->AddPage(remote, _("Remote"), false);
     KeepPageEventsInside(m_noteBook);
     const int page = config->ActiveWorkPanel();
     if (page >= 0 && static_cast<size_t>(page) < m_noteBook->GetPageCount())
@@ -300,6 +302,8 @@ vdPlacesPanel* VeldaneXFrame::GetPlacesPanel() const
 void VeldaneXFrame::CreateOutputPane()
 {
     m_pOutputPane = new vdxOutputPane(this);
+    m_pOutputPane->SetExtraPage(_("Remote Transfers"),
+                                [this](wxWindow* book) { return NetManagerHost().TransferQueuePage(book); });
     // The start's first layout shows the pane before its side bar takes it.
     m_pOutputPane->Hold();
     KeepPageEventsInside(m_pOutputPane);

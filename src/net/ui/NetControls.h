@@ -5,12 +5,10 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
-#include <wx/panel.h>
-#include <wx/scrolwin.h>
 #include <wx/stattext.h>
-#include <wx/treectrl.h>
 
-class NetQueueControl;
+#include "net/ui/NetQueueControl.h"
+#include "net/ui/NetTreeControl.h"
 
 namespace korta {
 
@@ -37,66 +35,3 @@ public:
 };
 
 } // namespace korta
-
-// The tree of accounts and remote folders.
-class NetTreeControl : public wxTreeCtrl {
-public:
-    NetTreeControl() = default;
-    NetTreeControl(korta::NetManager* netManager, wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                   const wxSize& size, long style, const wxValidator& validator, const wxString& name);
-
-    korta::NetManager* GetNetManager() const { return netManager_; }
-
-protected:
-    korta::NetManager* netManager_ = nullptr;
-
-private:
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetTreeControl);
-};
-
-// The transfer queue: a scrolled panel holding one row per transfer, newest on top.
-class NetQueueControl : public wxScrolledWindow {
-public:
-    NetQueueControl() = default;
-    NetQueueControl(korta::ControlsObjectFactory* objectFactory, korta::NetManager* netManager, wxWindow* parent,
-                    wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name);
-    bool Create(korta::ControlsObjectFactory* objectFactory, korta::NetManager* netManager, wxWindow* parent,
-                wxWindowID id, const wxPoint& pos, const wxSize& size, long style, const wxString& name);
-
-    korta::ControlsObjectFactory* GetObjectFactory() const { return objectFactory_; }
-
-protected:
-    korta::ControlsObjectFactory* objectFactory_ = nullptr;
-    korta::NetManager* netManager_ = nullptr;
-
-private:
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueControl);
-};
-
-// One row of the queue: the file name and its state on the top line, the bar and its cancel button below,
-// the byte counts or the result at the bottom.
-class NetQueueItem : public wxPanel {
-public:
-    NetQueueItem() = default;
-    NetQueueItem(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                 const wxString& name);
-    bool Create(NetQueueControl* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                const wxString& name);
-
-    wxStaticText* GetItemText() const { return itemText_; }
-    wxStaticText* GetStatusText() const { return statusText_; }
-    wxStaticText* GetProgressText() const { return progressText_; }
-    wxGauge* GetGauge() const { return gaugeProgress_; }
-    wxBitmapButton* GetCancelButton() const { return btnCancel_; }
-
-protected:
-    NetQueueControl* parent_ = nullptr;
-    wxStaticText* itemText_ = nullptr;
-    wxStaticText* statusText_ = nullptr;
-    wxStaticText* progressText_ = nullptr;
-    wxGauge* gaugeProgress_ = nullptr;
-    wxBitmapButton* btnCancel_ = nullptr;
-
-private:
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(NetQueueItem);
-};

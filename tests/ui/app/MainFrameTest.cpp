@@ -42,9 +42,10 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
     }
     EXPECT_TRUE(aui->GetPane("Main").IsToolbar());
     wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
-    ASSERT_EQ(workspace->GetPageCount(), 2u);
+    ASSERT_EQ(workspace->GetPageCount(), 3u);
     EXPECT_EQ(workspace->GetPageText(0), "Places");
     EXPECT_EQ(workspace->GetPageText(1), "Session");
+    EXPECT_EQ(workspace->GetPageText(2), "Remote");
     EXPECT_EQ(frame_->GetClientWindow()->GetId(), 7000);
     ASSERT_NE(frame_->GetMenuBar(), nullptr);
     EXPECT_NE(frame_->GetMenuBar()->FindMenu("File"), wxNOT_FOUND);

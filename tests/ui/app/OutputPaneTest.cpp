@@ -13,6 +13,7 @@
 
 #include "MainFrameFixture.h"
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "net/ui/NetQueueControl.h"
 #include "app/ui/MainFrameMenus.h"
 #include "app/CommandLineRun.h"
 #include "app/ui/AboutBox.h"
@@ -327,7 +328,9 @@ TEST_F(HiddenOutputPane, WritesMadeBeforeThePaneFirstShowsAreItsRowsInOrderUnder
     ASSERT_TRUE(PumpUntil([&] { return list->IsShownOnScreen(); }));
     EXPECT_EQ(Rows(*list), (std::vector<std::string>{"  first", "  second", kSeparatorRow, "  third", "  fourth"}));
     EXPECT_EQ(pane->GetBook()->GetSize(), pane->GetClientSize()) << "the notebook fills its pane";
-    EXPECT_EQ(pane->GetBook()->GetPageCount(), 2u);
+    ASSERT_EQ(pane->GetBook()->GetPageCount(), 3u);
+    EXPECT_EQ(pane->GetBook()->GetPageText(2), "Remote Transfers");
+    EXPECT_NE(dynamic_cast<NetQueueControl*>(pane->GetBook()->GetPage(2)), nullptr);
 
     // Written once made, straight to the list; the menu set before reaches both lists.
     frame_->WriteToOutput("fifth", nullptr, false);

@@ -5,6 +5,7 @@
 #include "MainFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "folders/ui/PlacesPanel.h"
+#include "net/ui/NetTreeControl.h"
 #include "sessionframe/ui/SessionTreeCtrl.h"
 #include "widgets/ui/DeferredPane.h"
 
@@ -28,14 +29,16 @@ protected:
     {
         return dynamic_cast<vdDeferredPane*>(frame_->GetAuiManager()->GetPane("Places & Sessions").window);
     }
-    // What the notebook shows once made: its page, the stored sessions and the places folder.
+    // What the notebook shows once made: its page, the stored sessions, the places folder and the remote tree.
     void ExpectStoredContents()
     {
         wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
         ASSERT_NE(workspace, nullptr);
-        ASSERT_EQ(workspace->GetPageCount(), 2u);
+        ASSERT_EQ(workspace->GetPageCount(), 3u);
         EXPECT_EQ(workspace->GetPageText(0), "Places");
         EXPECT_EQ(workspace->GetPageText(1), "Session");
+        EXPECT_EQ(workspace->GetPageText(2), "Remote");
+        EXPECT_NE(dynamic_cast<NetTreeControl*>(workspace->GetPage(2)), nullptr);
         EXPECT_EQ(workspace->GetSelection(), 1);
         EXPECT_EQ(workspace->GetPage(1), frame_->GetSessionTree());
         EXPECT_EQ(frame_->GetSessionTree()->GetSessionListStringArray(), wxArrayString(1, &kStoredGroup));
@@ -51,6 +54,17 @@ TEST_F(WorkspacePaneTest, AskedForFromItsSideBarItHoldsTheStoredPageSessionsAndP
     ExpectStoredContents();
     EXPECT_TRUE(StandIn()->HasContents());
     EXPECT_EQ(frame_->GetWorkspaceNotebook()->GetParent(), StandIn());
+}
+
+TEST_F(WorkspacePaneTest, WithTheRemoteFeaturesLockedThereIsNoRemotePage)
+{
+    vdConfig::Instance()->SetLockFTP(true);
+    StartFrame();
+    wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
+    vdConfig::Instance()->SetLockFTP(false);
+    ASSERT_NE(workspace, nullptr);
+    ASSERT_EQ(workspace->GetPageCount(), 2u);
+    EXPECT_EQ(workspace->GetPageText(1), "Session");
 }
 
 TEST_F(WorkspacePaneTest, ThePlacesTreesTimeLeavesAnUnopenedPaneAloneAndItsMakingBringsTheTree)

@@ -1,0 +1,135 @@
+// The browser's transfers between its panes, the results that come back and the progress it shows.
+#include <wx/filename.h>
+
+#include "foundation/services/MessageSink.h"
+#include "foundation/text/HexCodec.h"
+#include "net/NetEvents.h"
+#include "net/ui/EventPayload.h"
+#include "net/NetThreadFileBased.h"
+#include "net/ui/NetBrowserDialog.h"
+#include "net/ui/RemoteListHelpers.h"
+
+using namespace korta;
+
+namespace {
+
+wxString ProgressSizeText(double bytes)
+{
+    return wxFileName::GetHumanReadableSize(wxULongLong(static_cast<wxULongLong_t>(bytes)), _("Not available"), 1,
+                                            wxSIZE_CONV_TRADITIONAL);
+}
+
+} // namespace
+
+void NetBrowserDialog::OnRemoteUpload(wxCommandEvent&)
+{
+    FileItemList items;
+    GetSelectedFileItems(listLocalFiles_, items);
+    if (items.empty())
+        return;
+    if (NetThreadFileBased* thread = GetThread()) {
+        CloseToAbort();
+        thread->BatchUploadStart(remotePath_, localPath_, items, registrantId_, GenerateUUID(), NET_USER_DATA_DEFAULT);
+    }
+}
+
+void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
+{
+    FileItemList items;
+    GetSelectedFileItems(listRemoteFiles_, items);
+    if (items.empty())
+        return;
+    if (NetThreadFileBased* thread = GetThread()) {
+        CloseToAbort();
+        thread->BatchDownloadStart(remotePath_, localPath_, items, true, registrantId_, GenerateUUID(),
+                                   NET_USER_DATA_DEFAULT);
+    }
+}
+
+void NetBrowserDialog::OnBitmapbuttonDownloadClick(wxCommandEvent& event)
+{
+    OnRemoteDownload(event);
+    event.Skip();
+}
+
+void NetBrowserDialog::OnBitmapbuttonUploadClick(wxCommandEvent& event)
+{
+    OnRemoteUpload(event);
+    event.Skip();
+}
+
+void NetBrowserDialog::OnRemoteChangeResponse(wxCommandEvent& event)
+{
+    AbortToClose();
+    const NetEventData* data = nullptr;
+    const auto payload = TakePayload(event, data);
+    if (!data)
+        return;
+    if (data->success_)
+        OnRemoteListDirectory();
+    gaugeProgress_->SetValue(0);
+    SetStatus(data->error_);
+}
+
+void NetBrowserDialog::OnBatchDownloadResponse(wxCommandEvent& event)
+{
+    AbortToClose();
+    const NetEventData* data = nullptr;
+    const auto payload = TakePayload(event, data);
+    if (data)
+        UpdateLocalFileList();
+}
+
+void NetBrowserDialog::OnButtonOnlyResponse(wxCommandEvent& event)
+{
+    AbortToClose();
+    const NetEventData* data = nullptr;
+    const auto payload = TakePayload(event, data);
+}
+
+void NetBrowserDialog::OnFileResponse(wxCommandEvent& event)
+{
+    AbortToClose();
+    const NetEventData* data = nullptr;
+    const auto payload = TakePayload(event, data);
+    if (!data)
+        return;
+    if (data->success_ && netManager_) {
+        auto* told = new NetEventData(*data);
+        told->registrantId_ = registrantId_;
+        told->success_ = true;
+        const int id = event.GetId() == kortaID_NET_PROTOCOL_FILE_DOWNLOAD ? kortaID_NET_PROTOCOL_FILE_OPEN
+                                                                           : kortaID_NET_PROTOCOL_FILE_SAVE_AS;
+        vd::PostToHandler(netManager_, kortaEVT_NET_PROTOCOL_EVENT, id, vd::PostedRecord::Object(told));
+    }
+    gaugeProgress_->SetValue(0);
+    SetStatus(data->error_);
+}
+
+void NetBrowserDialog::OnProgressResponse(wxCommandEvent& event)
+{
+    const NetEventData* data = nullptr;
+    const auto payload = TakePayload(event, data);
+    if (!data)
+        return;
+    if (event.GetId() == kortaID_NET_PROTOCOL_PROGRESS_BEGIN) {
+        SetStatus(_("Waiting on server..."));
+        gaugeProgress_->SetValue(1);
+    } else if (event.GetId() == kortaID_NET_PROTOCOL_PROGRESS) {
+        const double total = data->totalBytes_;
+        const double count = data->currentBytes_;
+        if (total > 0 && count >= 0) {
+            const int percent = static_cast<int>(count * 100.0 / total);
+            gaugeProgress_->SetValue(std::min(percent, 100));
+            const wxString format =
+                data->command_ == FileUploadCmd ? _("Uploading %d%%  -  ") : _("Downloading %d%%  -  ");
+            SetStatus(wxString::Format(format, percent) + ProgressSizeText(count) + " / " + ProgressSizeText(total));
+        } else {
+            gaugeProgress_->Pulse();
+        }
+    } else if (event.GetId() == kortaID_NET_PROTOCOL_PROGRESS_END) {
+        gaugeProgress_->SetValue(0);
+        SetStatus((data->command_ == FileDownloadCmd ? _("Download complete - ") : _("Upload complete - ")) +
+                  wxDateTime::Now().FormatTime());
+    }
+}

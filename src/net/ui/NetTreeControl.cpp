@@ -1,0 +1,532 @@
+// The remote tree's items: loading the accounts, listing folders on expansion and merging the listings that come
+// back, opening entries, dragging them out, the URL look-up, and the results the manager routes to the tree.
+#include "net/ui/NetTreeControl.h"
+
+#include <algorithm>
+
+#include <wx/dataobj.h>
+#include <wx/dnd.h>
+#include <wx/filename.h>
+
+#include "foundation/services/MessageSink.h"
+#include "foundation/text/HexCodec.h"
+#include "net/FileItemText.h"
+#include "net/NetEvents.h"
+#include "net/ui/EventPayload.h"
+#include "net/NetThreadFileBased.h"
+#include "net/ServerPath.h"
+#include "net/accounts/AccountEventData.h"
+#include "net/ui/NetImages.h"
+#include "net/ui/RemoteListHelpers.h"
+
+const wxEventType kortaEVT_TREE = wxNewEventType();
+const wxEventType kortaEVT_NET_TREE_MENU_EVENT = wxNewEventType();
+
+using korta::FileItem;
+using korta::FileItemType;
+using korta::NetEventData;
+
+namespace {
+
+bool IsFolderKind(FileItemType type)
+{
+    return type == FileItemType::Directory || type == FileItemType::LinkDirectory;
+}
+
+wxString NewOperationId() { return korta::GenerateUUID(); }
+
+} // namespace
+
+#define NET_PROTOCOL_EVT(id, handler)                                                                                  \
+    wx__DECLARE_EVT1(kortaEVT_NET_PROTOCOL_EVENT, id, wxCommandEventHandler(handler))
+
+wxIMPLEMENT_DYNAMIC_CLASS(NetTreeControl, wxTreeCtrl);
+
+wxBEGIN_EVENT_TABLE(NetTreeControl, wxTreeCtrl)
+    EVT_TREE_BEGIN_DRAG(wxID_ANY, NetTreeControl::OnBeginDrag)
+    EVT_TREE_END_DRAG(wxID_ANY, NetTreeControl::OnPassedOn)
+    EVT_TREE_BEGIN_LABEL_EDIT(wxID_ANY, NetTreeControl::OnPassedOn)
+    EVT_TREE_END_LABEL_EDIT(wxID_ANY, NetTreeControl::OnEndLabelEdit)
+    EVT_TREE_DELETE_ITEM(wxID_ANY, NetTreeControl::OnPassedOn)
+    EVT_TREE_ITEM_ACTIVATED(wxID_ANY, NetTreeControl::OnItemActivated)
+    EVT_TREE_ITEM_COLLAPSED(wxID_ANY, NetTreeControl::OnPassedOn)
+    EVT_TREE_ITEM_COLLAPSING(wxID_ANY, NetTreeControl::OnPassedOn)
+    EVT_TREE_ITEM_EXPANDED(wxID_ANY, NetTreeControl::OnPassedOn)
+    EVT_TREE_ITEM_EXPANDING(wxID_ANY, NetTreeControl::OnItemExpanding)
+    EVT_TREE_ITEM_RIGHT_CLICK(wxID_ANY, NetTreeControl::OnItemRightClick)
+    EVT_TREE_SEL_CHANGED(wxID_ANY, NetTreeControl::OnPassedOn)
+    EVT_TREE_SEL_CHANGING(wxID_ANY, NetTreeControl::OnPassedOn)
+    EVT_TREE_KEY_DOWN(wxID_ANY, NetTreeControl::OnKeyDown)
+    EVT_RIGHT_DOWN(NetTreeControl::OnRightDown)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_CONNECT, NetTreeControl::OnConnectResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_FILE_DOWNLOAD, NetTreeControl::OnFileDownloadResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_FILE_UPLOAD, NetTreeControl::OnRelistResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_FILE_DELETE, NetTreeControl::OnRelistResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_FILE_CREATE, NetTreeControl::OnRelistResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_FOLDER_CREATE, NetTreeControl::OnRelistResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_FOLDER_DELETE, NetTreeControl::OnRelistResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_RENAME, NetTreeControl::OnRelistResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_BATCH_DELETE, NetTreeControl::OnRelistResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_LIST, NetTreeControl::OnListResponse)
+    NET_PROTOCOL_EVT(korta::kortaID_NET_PROTOCOL_LINK_OPEN, NetTreeControl::OnLinkOpenResponse)
+    // Close, status, folder transfers, permissions, progress, batch transfers and the host's notices.
+    NET_PROTOCOL_EVT(wxID_ANY, NetTreeControl::OnDefaultResponse)
+    wx__DECLARE_EVT1(kortaEVT_NET_LOGGING_EVENT, wxID_ANY, wxCommandEventHandler(NetTreeControl::OnLoggingEvent))
+    EVT_MENU(korta::kortaID_NET_CMD_MKDIR, NetTreeControl::OnMakeRemoteDirectory)
+    EVT_MENU(korta::kortaID_NET_CMD_NEW_FILE, NetTreeControl::OnCreateRemoteFile)
+    EVT_MENU(korta::kortaID_NET_CMD_DELETE, NetTreeControl::OnRemoteDelete)
+    EVT_MENU(korta::kortaID_NET_CMD_RENAME, NetTreeControl::OnRemoteRename)
+    EVT_MENU(korta::kortaID_NET_CMD_REFRESH, NetTreeControl::OnRemoteRefresh)
+    EVT_MENU(korta::kortaID_NET_CMD_ACCOUNTS, NetTreeControl::OnRemoteModifyAccount)
+    EVT_MENU(korta::kortaID_NET_CMD_DISCONNECT, NetTreeControl::OnRemoteDisconnect)
+    EVT_MENU(korta::kortaID_NET_CMD_DISPLAY_TYPE, NetTreeControl::OnChangeDisplayType)
+    EVT_MENU(korta::kortaID_NET_CMD_GO_HOME, NetTreeControl::OnGoHome)
+    EVT_MENU(korta::kortaID_NET_CMD_PERMISSIONS, NetTreeControl::OnIgnoredMenu)
+    EVT_MENU(korta::kortaID_NET_CMD_CHANGE_DIR, NetTreeControl::OnIgnoredMenu)
+    EVT_MENU(korta::kortaID_NET_CMD_OPEN, NetTreeControl::OnIgnoredMenu)
+    wx__DECLARE_EVT1(kortaEVT_NET_ACCOUNT_EVENT, wxID_ANY, wxCommandEventHandler(NetTreeControl::OnAccountEvent))
+    wx__DECLARE_EVT1(kortaEVT_TREE, korta::kNetTreeDeleteItem, wxCommandEventHandler(NetTreeControl::OnCustomTreeEvent))
+    wx__DECLARE_EVT1(kortaEVT_TREE, korta::kNetTreeEditItem, wxCommandEventHandler(NetTreeControl::OnCustomTreeEvent))
+    EVT_MENU_RANGE(korta::NET_TREE_CUSTOM_MENU_CMD_START, korta::NET_TREE_CUSTOM_MENU_CMD_END,
+                   NetTreeControl::OnCustomMenuEvent)
+wxEND_EVENT_TABLE()
+
+NetTreeControl::NetTreeControl() { Init(); }
+
+NetTreeControl::NetTreeControl(korta::NetManager* netManager, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+{
+    Init();
+    Create(netManager, parent, id, pos, size, style, validator, name);
+}
+
+void NetTreeControl::Init()
+{
+    accountList_ = std::make_unique<korta::AccountList>();
+    netManager_ = nullptr;
+    registrantId_ = korta::GenerateUUID();
+    menuCallback_ = nullptr;
+    returnNameOnly_ = doNotExpand_ = false;
+}
+
+bool NetTreeControl::Create(korta::NetManager* netManager, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                            const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+{
+    netManager_ = netManager;
+    if (netManager_)
+        accountList_ = std::make_unique<korta::AccountList>(GetAccountList(netManager_));
+    if (!wxTreeCtrl::Create(parent, id, pos, size, style, validator, name))
+        return false;
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    AddRoot("Remote");
+    LoadAccountsToTree();
+    return true;
+}
+
+void NetTreeControl::UseImages(korta::NetImages* images)
+{
+    images_ = images;
+    SetImageList(images ? images->GetImageList() : nullptr);
+}
+
+NetTreeItemData* NetTreeControl::DataOf(const wxTreeItemId& item) const
+{
+    return item.IsOk() ? dynamic_cast<NetTreeItemData*>(GetItemData(item)) : nullptr;
+}
+
+int NetTreeControl::DisplayTypeOf(const wxString& accountId) const
+{
+    const std::unique_ptr<korta::Account> account(accountList_->GetAccount(accountId));
+    const auto* ftp = dynamic_cast<const korta::AccountFTP*>(account.get());
+    return ftp ? ftp->GetTreeDisplayType() : 0;
+}
+
+wxTreeItemId NetTreeControl::FirstSelected() const
+{
+    wxArrayTreeItemIds selected;
+    return GetSelections(selected) > 0 ? selected[0] : wxTreeItemId();
+}
+
+void NetTreeControl::LoadAccountsToTree()
+{
+    korta::AccountNameMap names;
+    accountList_->GetAccountNameMap(names);
+    const wxTreeItemId root = GetRootItem();
+    for (const auto& [id, name] : korta::AccountList::GetSortedVector(names)) {
+        if (!root.IsOk() || name.empty())
+            continue;
+        FileItem item;
+        item.accountId = id;
+        item.type = FileItemType::Account;
+        const wxTreeItemId added =
+            AppendItem(root, name, korta::ICON_ACCOUNT, -1, new NetTreeItemData(item, DisplayTypeOf(id)));
+        SetItemHasChildren(added, true);
+    }
+}
+
+wxTreeItemId NetTreeControl::GetAccountItem(const wxString& accountId) const
+{
+    const wxTreeItemId root = GetRootItem();
+    if (!root.IsOk())
+        return {};
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie))
+        if (const NetTreeItemData* data = DataOf(child); data && data->fileItem_.accountId == accountId)
+            return child;
+    return {};
+}
+
+korta::NetThreadFileBased* NetTreeControl::GetThread(const wxString& accountId)
+{
+    if (!netManager_)
+        return nullptr;
+    wxString& recorded = activeThreads_[accountId];
+    wxString threadId = recorded;
+    korta::NetThreadFileBased* thread =
+        GetRegisteredThread(netManager_, accountId, registrantId_, threadId, recorded.empty());
+    if (threadId != recorded && !recorded.empty())
+        UnregisterThread(netManager_, accountId, registrantId_, recorded);
+    if (thread)
+        recorded = threadId;
+    return thread;
+}
+
+int NetTreeControl::GetItemImageIndex(FileItemType type, const wxString& name)
+{
+    switch (type) {
+    case FileItemType::Account: return korta::ICON_ACCOUNT;
+    case FileItemType::UpDir: return korta::ICON_UPDIR;
+    case FileItemType::Status: return korta::ICON_STATUS;
+    case FileItemType::Directory: return korta::ICON_FOLDER;
+    case FileItemType::Link: return korta::ICON_LINK;
+    case FileItemType::LinkFile: return korta::ICON_LINK_FILE;
+    case FileItemType::LinkDirectory: return korta::ICON_LINK_FOLDER;
+    case FileItemType::File: {
+        wxString extension;
+        wxFileName::SplitPath(name, nullptr, nullptr, &extension, wxPATH_UNIX);
+        if (!extension.empty() && images_)
+            return images_->GetImageId(extension);
+        return korta::ICON_FILE;
+    }
+    }
+    return korta::ICON_FILE;
+}
+
+void NetTreeControl::ShowStatus(const wxTreeItemId& parent, const wxString& accountId, const wxString& label,
+                                int image)
+{
+    FileItem status;
+    status.type = FileItemType::Status;
+    status.accountId = accountId;
+    DeleteChildren(parent);
+    AppendItem(parent, label, image, -1, new NetTreeItemData(status, DisplayTypeOf(accountId)));
+}
+
+bool NetTreeControl::QueueList(const wxString& accountId, const wxString& remotePath, const wxString& name,
+                               bool home)
+{
+    korta::NetThreadFileBased* thread = GetThread(accountId);
+    return thread && thread->ListStart(remotePath, name, wxEmptyString, registrantId_, NewOperationId(), home, 0, -1,
+                                       korta::NET_USER_DATA_DEFAULT);
+}
+
+bool NetTreeControl::ListItem(const wxTreeItemId& item, const FileItem& entry, bool expandAccount)
+{
+    if (!GetThread(entry.accountId))
+        return false;
+    if (const wxTreeItemId account = GetAccountItem(entry.accountId); account.IsOk()) {
+        if (expandAccount && !IsExpanded(account))
+            Expand(account);
+        const wxTreeItemId under = DisplayTypeOf(entry.accountId) == 0 ? account : item;
+        ShowStatus(under, entry.accountId, _("Retrieving directory listing..."), korta::ICON_STATUS);
+    }
+    return QueueList(entry.accountId, entry.remotePath, entry.name, false);
+}
+
+void NetTreeControl::OnItemExpanding(wxTreeEvent& event)
+{
+    const wxTreeItemId item = event.GetItem();
+    const NetTreeItemData* data = DataOf(item);
+    event.Skip();
+    if (doNotExpand_ || !data)
+        return;
+    const FileItem entry = data->fileItem_;
+    if (entry.type != FileItemType::Account && !IsFolderKind(entry.type))
+        return;
+    const wxTreeItemId account = GetAccountItem(entry.accountId);
+    // Showing the current folder only, the folder itself goes with the account's children: its expansion must
+    // not go on.
+    if (ListItem(item, entry, false) && account.IsOk() && item != account && DisplayTypeOf(entry.accountId) == 0)
+        event.Veto();
+}
+
+void NetTreeControl::OnRemoteListDirectory(const wxTreeItemId& item)
+{
+    if (const NetTreeItemData* data = DataOf(item))
+        ListItem(item, FileItem(data->fileItem_), true);
+}
+
+void NetTreeControl::OnListResponse(wxCommandEvent& event)
+{
+    const NetEventData* data = nullptr;
+    const auto payload = korta::TakePayload(event, data);
+    if (data)
+        MergeListing(*data);
+}
+
+void NetTreeControl::MergeListing(const NetEventData& data)
+{
+    const wxTreeItemId account = GetAccountItem(data.accountId_);
+    if (!account.IsOk() || !netManager_)
+        return;
+    if (!data.success_) {
+        ShowStatus(account, data.accountId_, data.canceled_ ? _("Canceled") : _("Error connecting"), -1);
+        return;
+    }
+    wxTreeItemIdValue cookie;
+    if (const wxTreeItemId first = GetFirstChild(account, cookie);
+        first.IsOk() && DataOf(first) && DataOf(first)->fileItem_.type == FileItemType::Status)
+        Delete(first);
+    const int displayType = DisplayTypeOf(data.accountId_);
+    wxTreeItemId parent = account;
+    if (displayType == 1) {
+        wxArrayString dirs;
+        netManager_->ParsePathToDirs(data.accountId_, data.remotePath_ + "/", dirs);
+        const std::unique_ptr<korta::Account> settings(accountList_->GetAccount(data.accountId_));
+        const auto* ftp = dynamic_cast<const korta::AccountFTP*>(settings.get());
+        const korta::ServerType serverType = ftp ? ftp->GetServerType() : korta::ServerTypeAuto;
+        wxString path = "/";
+        for (const wxString& name : dirs) {
+            if (name.empty())
+                continue;
+            wxTreeItemId next = korta::FindItemByName(parent, this, name);
+            if (!next.IsOk()) {
+                FileItem folder;
+                folder.type = FileItemType::Directory;
+                folder.name = name;
+                folder.remotePath = path;
+                folder.accountId = data.accountId_;
+                next = AppendItem(parent, name, korta::ICON_FOLDER, -1, new NetTreeItemData(folder, displayType));
+                SetItemHasChildren(next, true);
+            }
+            parent = next;
+            if (!IsExpanded(parent)) {
+                doNotExpand_ = true;
+                Expand(parent);
+                doNotExpand_ = false;
+            }
+            path = korta::BuildPathFromParts(serverType, path.ToStdWstring(), name.ToStdWstring(), true);
+        }
+        DataOf(account)->fileItem_.remotePath = "/";
+    } else {
+        DataOf(account)->fileItem_.remotePath = data.remotePath_;
+    }
+    if (!IsExpanded(parent))
+        Expand(parent);
+    DeleteChildren(parent);
+    if (displayType != 1) {
+        FileItem up;
+        up.name = "..";
+        up.remotePath = data.remotePath_;
+        up.type = FileItemType::UpDir;
+        up.accountId = data.accountId_;
+        AppendItem(parent, data.remotePath_ + " -> ..", korta::ICON_UPDIR, -1, new NetTreeItemData(up, displayType));
+    }
+    FileItemList entries = data.fileItemList_;
+    std::stable_sort(entries.begin(), entries.end(), korta::FileItemSorter(korta::SORT_NAME));
+    for (FileItem& entry : entries) {
+        entry.remotePath = data.remotePath_;
+        const wxTreeItemId added = AppendItem(parent, entry.name, GetItemImageIndex(entry.type, entry.name), -1,
+                                              new NetTreeItemData(entry, displayType));
+        if (added.IsOk() && IsFolderKind(entry.type))
+            SetItemHasChildren(added, true);
+    }
+}
+
+void NetTreeControl::OnItemActivated(wxTreeEvent& event)
+{
+    const NetTreeItemData* data = DataOf(event.GetItem());
+    if (!data || !GetAccountItem(data->fileItem_.accountId).IsOk())
+        return;
+    const FileItem entry = data->fileItem_;
+    korta::NetThreadFileBased* thread = GetThread(entry.accountId);
+    if (!thread)
+        return;
+    switch (entry.type) {
+    case FileItemType::Account:
+    case FileItemType::UpDir:
+    case FileItemType::Directory:
+    case FileItemType::LinkDirectory: QueueList(entry.accountId, entry.remotePath, entry.name, false); break;
+    case FileItemType::Link:
+        thread->LinkOpenStart(entry.remotePath, entry.name, wxEmptyString, false, registrantId_, NewOperationId());
+        break;
+    case FileItemType::LinkFile:
+    case FileItemType::File:
+        thread->FileDownloadStart(entry.remotePath, entry.name, wxEmptyString, registrantId_, NewOperationId(),
+                                  korta::NET_USER_DATA_DEFAULT);
+        break;
+    case FileItemType::Status: break;
+    }
+}
+
+void NetTreeControl::OnConnectResponse(wxCommandEvent& event)
+{
+    const NetEventData* data = nullptr;
+    const auto payload = korta::TakePayload(event, data);
+    if (!data || data->success_)
+        return;
+    if (const wxTreeItemId account = GetAccountItem(data->accountId_); account.IsOk())
+        ShowStatus(account, data->accountId_, data->canceled_ ? _("Canceled") : _("Error connecting"), -1);
+}
+
+void NetTreeControl::OnDefaultResponse(wxCommandEvent& event)
+{
+    const NetEventData* data = nullptr;
+    const auto payload = korta::TakePayload(event, data);
+}
+
+void NetTreeControl::OpenDownloaded(const NetEventData& data)
+{
+    if (!netManager_)
+        return;
+    auto* opened = new NetEventData(data);
+    opened->registrantId_ = registrantId_;
+    opened->success_ = true;
+    vd::PostToHandler(netManager_, kortaEVT_NET_PROTOCOL_EVENT, korta::kortaID_NET_PROTOCOL_FILE_OPEN,
+                      vd::PostedRecord::Object(opened));
+}
+
+void NetTreeControl::OnFileDownloadResponse(wxCommandEvent& event)
+{
+    const NetEventData* data = nullptr;
+    const auto payload = korta::TakePayload(event, data);
+    if (data && data->success_)
+        OpenDownloaded(*data);
+}
+
+void NetTreeControl::OnRelistResponse(wxCommandEvent& event)
+{
+    const NetEventData* data = nullptr;
+    const auto payload = korta::TakePayload(event, data);
+    if (!data)
+        return;
+    // Whatever the outcome, the server's own state is shown.
+    if (const wxTreeItemId account = GetAccountItem(data->accountId_); account.IsOk())
+        OnRemoteListDirectory(account);
+}
+
+void NetTreeControl::OnLinkOpenResponse(wxCommandEvent& event)
+{
+    const NetEventData* data = nullptr;
+    const auto payload = korta::TakePayload(event, data);
+    if (!data || !data->success_)
+        return;
+    if (data->fileItemType_ == FileItemType::LinkDirectory)
+        MergeListing(*data);
+    else if (data->fileItemType_ == FileItemType::LinkFile)
+        OpenDownloaded(*data);
+}
+
+void NetTreeControl::OnLoggingEvent(wxCommandEvent& event)
+{
+    const korta::LoggingEventData* data = nullptr;
+    const auto payload = korta::TakePayload(event, data);
+}
+
+void NetTreeControl::OnAccountEvent(wxCommandEvent& event)
+{
+    const korta::AccountEventData* data = nullptr;
+    const auto payload = korta::TakePayload(event, data);
+    if (!data || data->GetEventId() != korta::kortaID_NET_ACCOUNTS_CHANGED)
+        return;
+    if (netManager_)
+        netManager_->RequestSaveAccounts();
+    accountList_ = std::make_unique<korta::AccountList>(data->GetAccountList());
+    DeleteAllItems();
+    AddRoot("Remote");
+    LoadAccountsToTree();
+}
+
+bool NetTreeControl::SelectionDragPaths(wxArrayString& paths) const
+{
+    wxArrayTreeItemIds selected;
+    GetSelections(selected);
+    for (const wxTreeItemId item : selected) {
+        if (!item.IsOk())
+            continue;
+        const NetTreeItemData* data = DataOf(item);
+        if (!data)
+            return false;
+        const FileItem& entry = data->fileItem_;
+        if (entry.type == FileItemType::UpDir || entry.type == FileItemType::Status ||
+            (entry.type == FileItemType::Account && entry.remotePath.empty()))
+            return false;
+        const bool isDir = IsFolderKind(entry.type);
+        const std::unique_ptr<korta::Account> account(accountList_->GetAccount(entry.accountId));
+        const auto* ftp = dynamic_cast<const korta::AccountFTP*>(account.get());
+        if (!ftp || !netManager_)
+            return false;
+        const wxString path =
+            korta::BuildPathFromParts(ftp->GetServerType(), entry.remotePath.ToStdWstring(),
+                                      entry.name.ToStdWstring(), isDir);
+        const wxString url =
+            netManager_->BuildURL(entry.accountId, path, isDir || entry.type == FileItemType::Account);
+        paths.Add(netManager_->BuildRIZOREvoPath(entry.accountId, url));
+    }
+    return true;
+}
+
+void NetTreeControl::OnBeginDrag(wxTreeEvent& event)
+{
+    wxArrayString paths;
+    if (!SelectionDragPaths(paths))
+        return;
+    wxFileDataObject files;
+    for (const wxString& path : paths)
+        files.AddFile(path);
+    wxDropSource source(files, this);
+    source.DoDragDrop(wxDrag_CopyOnly);
+    event.Skip();
+}
+
+bool NetTreeControl::LookupAndOpenRemotePath(const wxString& fullRemotePath)
+{
+    const bool sftp = fullRemotePath.StartsWith("sftp://");
+    if (!sftp && !fullRemotePath.StartsWith("ftp://"))
+        return false;
+    const size_t start = sftp ? 7 : 6;
+    const size_t stop = fullRemotePath.find_first_of(":/\\", start);
+    if (stop == wxString::npos)
+        return false;
+    const wxString host = fullRemotePath.Mid(start, stop - start);
+    wxString port;
+    size_t pathStart = stop;
+    if (fullRemotePath[stop] == ':') {
+        pathStart = fullRemotePath.find_first_of("/\\", stop + 1);
+        if (pathStart == wxString::npos)
+            return false;
+        port = fullRemotePath.Mid(stop + 1, pathStart - stop - 1);
+    }
+    const wxString path = fullRemotePath.Mid(pathStart);
+    const size_t lastSeparator = path.find_last_of("/\\");
+    const wxString folder = lastSeparator == wxString::npos ? wxString() : path.Left(lastSeparator + 1);
+    const wxString fileName = lastSeparator == wxString::npos ? path : path.Mid(lastSeparator + 1);
+    const auto setting = [](const korta::AccountData& settings, const wchar_t* key) {
+        const auto found = settings.find(key);
+        return found == settings.end() ? wxString() : found->second;
+    };
+    for (auto entry = accountList_->Begin(); entry != accountList_->End(); ++entry) {
+        const korta::AccountData& settings = entry->second;
+        if (setting(settings, korta::keys::kServerAddress) != host)
+            continue;
+        if (!port.empty() && setting(settings, korta::keys::kPort) != port)
+            continue;
+        if (sftp && setting(settings, korta::keys::kProtocol) != "SFTP")
+            continue;
+        if (korta::NetThreadFileBased* thread = GetThread(entry->first))
+            thread->FileDownloadStart(folder, fileName, wxEmptyString, registrantId_, NewOperationId(),
+                                      korta::NET_USER_DATA_DEFAULT);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,344 @@
+// The two-pane remote browser against a real FTP or SFTP server: the account chosen and connected, folders
+// listed and opened, folders hidden, the name filter matched here and remembered, files moved both ways between
+// the panes, a failed listing told, and closing that hides the window.
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+
+#include "RemoteWindowFixture.h"
+#include "net/accounts/Account.h"
+#include "net/ui/NetBrowserDialog.h"
+#include "support/ModalAnswers.h"
+#include "support/Screenshot.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<wxString> Rows(const wxListCtrl& list)
+{
+    std::vector<wxString> rows;
+    for (long i = 0; i < list.GetItemCount(); ++i)
+        rows.push_back(list.GetItemText(i));
+    return rows;
+}
+
+// A row the server listed, not a new one still waiting for its name or showing a typed name.
+bool Listed(const wxListCtrl& list, const wxString& name, const wxString& entryName = wxString());
+
+long RowOf(const wxListCtrl& list, const wxString& name)
+{
+    for (long i = 0; i < list.GetItemCount(); ++i)
+        if (list.GetItemText(i) == name)
+            return i;
+    return -1;
+}
+
+bool Listed(const wxListCtrl& list, const wxString& name, const wxString& entryName)
+{
+    const long row = RowOf(list, name);
+    const auto* item = row < 0 ? nullptr : reinterpret_cast<const korta::FileItem*>(list.GetItemData(row));
+    return item && !item->newDir && !item->newFile && item->name == (entryName.empty() ? name : entryName);
+}
+
+class RemoteBrowser : public RemoteWindowFixture {
+protected:
+    void SetUp() override
+    {
+        RemoteWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        frame_->Show();
+    }
+    NetBrowserDialog* Open()
+    {
+        controls_->ShowNetBrowserDialog(frame_);
+        NetBrowserDialog* browser = controls_->GetBrowser();
+        EXPECT_TRUE(browser && PumpUntil([&] { return browser->IsShown(); }));
+        return browser;
+    }
+    void Click(NetBrowserDialog& browser, int id)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(browser.FindWindow(id));
+        browser.GetEventHandler()->ProcessEvent(click);
+    }
+    void Enter(NetBrowserDialog& browser, wxComboBox* box, const wxString& text)
+    {
+        box->SetValue(text);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+        enter.SetEventObject(box);
+        browser.GetEventHandler()->ProcessEvent(enter);
+    }
+    void Activate(NetBrowserDialog& browser, wxListCtrl* list, long row)
+    {
+        wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+        event.m_itemIndex = row;
+        event.SetEventObject(list);
+        browser.GetEventHandler()->ProcessEvent(event);
+    }
+    bool Idle(NetBrowserDialog& browser)
+    {
+        return PumpUntil([&] { return browser.AbortCloseButton()->GetLabel() == _("Close"); });
+    }
+    // Goes to the folder through the folder box and waits for its listing's result, which writes the status
+    // line (a first connection's own result comes before it and sets the button back already).
+    bool ListRemote(NetBrowserDialog& browser, const wxString& folder)
+    {
+        browser.Status()->SetStatusText(wxEmptyString, 0);
+        Enter(browser, browser.RemoteFolderBox(), folder);
+        return PumpUntil([&] { return !browser.Status()->GetStatusText(0).empty(); }) && Idle(browser);
+    }
+    static wxString NoTrailingSlash(wxString path)
+    {
+        while (path.EndsWith("/"))
+            path.RemoveLast();
+        return path;
+    }
+    void Menu(NetBrowserDialog& browser, int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        browser.GetEventHandler()->ProcessEvent(command);
+    }
+    // Ends the label edit the list has open with the text typed (or cancelled).
+    void Name(wxListCtrl* list, const wxString& text, bool cancel = false)
+    {
+        ASSERT_NE(list->GetEditControl(), nullptr);
+        list->GetEditControl()->SetValue(text);
+        list->EndEditLabel(cancel);
+        PumpUntil([] { return false; }, std::chrono::seconds(0));
+        wxTheApp->ProcessPendingEvents();
+    }
+    void Select(wxListCtrl* list, std::initializer_list<wxString> names)
+    {
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            list->SetItemState(i, 0, wxLIST_STATE_SELECTED);
+        for (const wxString& name : names)
+            list->SetItemState(RowOf(*list, name), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+};
+
+TEST_P(RemoteBrowser, TheAccountConnectsListsOpensFoldersAndHidesThem)
+{
+    OnServer({{"br/sub/inner.txt", "i"}, {"br/b.txt", "b"}, {"br/C.txt", "c"}, {"br/A-dir/", ""}});
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_EQ(browser->Accounts()->GetCount(), 1u);
+    EXPECT_EQ(browser->Accounts()->GetString(0), "Loopback");
+    EXPECT_TRUE(browser->ConnectButton()->IsEnabled());
+    EXPECT_EQ(browser->ConnectButton()->GetLabel(), _("Connect"));
+
+    // With no folder typed, Connect only connects.
+    Click(*browser, korta::ID_BUTTON_CONNECT_DISCONNECT);
+    EXPECT_EQ(browser->AbortCloseButton()->GetLabel(), _("Abort"));
+    ASSERT_TRUE(PumpUntil([&] { return browser->IsConnected(); }));
+    EXPECT_EQ(browser->ConnectButton()->GetLabel(), _("Disconnect"));
+    EXPECT_EQ(browser->AbortCloseButton()->GetLabel(), _("Close"));
+
+    ASSERT_TRUE(ListRemote(*browser, "/br"));
+    EXPECT_EQ(Rows(*browser->RemoteList()), (std::vector<wxString>{"A-dir", "sub", "b.txt", "C.txt"}));
+    EXPECT_TRUE(NoTrailingSlash(browser->GetRemotePath()).EndsWith("/br")) << browser->GetRemotePath();
+    EXPECT_EQ(browser->RemoteList()->GetItemText(RowOf(*browser->RemoteList(), "b.txt"), 1), "1 bytes");
+    EXPECT_TRUE(browser->RemoteList()->GetItemText(RowOf(*browser->RemoteList(), "sub"), 1).empty());
+    TakeScreenshot(std::string("remote-browser-") + GetParam().name);
+
+    Activate(*browser, browser->RemoteList(), RowOf(*browser->RemoteList(), "sub"));
+    ASSERT_TRUE(Idle(*browser));
+    ASSERT_TRUE(PumpUntil([&] { return Rows(*browser->RemoteList()) == std::vector<wxString>{"inner.txt"}; }));
+    EXPECT_TRUE(NoTrailingSlash(browser->RemoteFolderBox()->GetValue()).EndsWith("/br/sub"))
+        << browser->RemoteFolderBox()->GetValue();
+    Click(*browser, korta::ID_BITMAPBUTTON_REMOTE_PARENT);
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->RemoteList(), "b.txt") >= 0; }));
+
+    browser->HideFolders()->SetValue(true);
+    wxCommandEvent hide(wxEVT_CHECKBOX, korta::ID_CHECKBOX_HIDE_DIRECTORIES);
+    browser->GetEventHandler()->ProcessEvent(hide);
+    EXPECT_EQ(Rows(*browser->RemoteList()), (std::vector<wxString>{"b.txt", "C.txt"})) << "no new listing needed";
+    browser->HideFolders()->SetValue(false);
+    browser->GetEventHandler()->ProcessEvent(hide);
+    EXPECT_EQ(browser->RemoteList()->GetItemCount(), 4);
+
+    // A failed listing keeps the rows and says why; the folder typed stays in the history.
+    ASSERT_TRUE(ListRemote(*browser, "/no-such-folder"));
+    EXPECT_EQ(browser->RemoteList()->GetItemCount(), 4);
+    EXPECT_FALSE(browser->Status()->GetStatusText(0).empty());
+    EXPECT_NE(browser->RemoteFolderBox()->FindString("/no-such-folder", true), wxNOT_FOUND);
+
+    Click(*browser, korta::ID_BUTTON_CONNECT_DISCONNECT);
+    ASSERT_TRUE(PumpUntil([&] { return !browser->IsConnected(); }));
+    EXPECT_EQ(browser->ConnectButton()->GetLabel(), _("Connect"));
+}
+
+TEST_P(RemoteBrowser, FilesMoveBothWaysBetweenThePanes)
+{
+    OnServer({{"moves/down.txt", "from the server"}, {"moves/deeper/d.txt", "deep"}});
+    const fs::path here = local_.path() / "here";
+    fs::create_directories(here);
+    std::ofstream(here / "up.txt") << "from here";
+    std::ofstream(here / ".hidden") << "never listed";
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_EQ(Rows(*browser->LocalList()), std::vector<wxString>{"up.txt"}) << "hidden entries never show";
+    ASSERT_TRUE(ListRemote(*browser, "/moves"));
+
+    Select(browser->LocalList(), {"up.txt"});
+    Click(*browser, korta::ID_BITMAPBUTTON_UPLOAD);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / "moves/up.txt"); }));
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->RemoteList(), "up.txt") >= 0; })) << "listed again after";
+
+    Select(browser->RemoteList(), {"down.txt", "deeper"});
+    Click(*browser, korta::ID_BITMAPBUTTON_DOWNLOAD);
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*browser->LocalList(), "down.txt") >= 0; }));
+    std::ifstream fetched(here / "down.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fetched), {}), "from the server");
+    EXPECT_TRUE(PumpUntil([&] { return fs::exists(here / "deeper/d.txt"); })) << "a folder comes with its files";
+    std::ifstream sent(server_->root / "moves/up.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sent), {}), "from here");
+}
+
+TEST_P(RemoteBrowser, TheNameFilterIsMatchedHereAndRemembered)
+{
+    OnServer({{"flt/a.txt", "a"}, {"flt/atxt", "b"}, {"flt/notes.TXT", "c"}, {"flt/dir.txt.d/", ""}});
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(ListRemote(*browser, "/flt"));
+    ASSERT_EQ(browser->RemoteList()->GetItemCount(), 4);
+    struct Case {
+        const char* filter;
+        std::vector<wxString> shown;
+    };
+    const Case cases[] = {
+        {"*.txt", {"dir.txt.d", "a.txt", "atxt"}},
+        {"*", {"dir.txt.d", "a.txt", "atxt", "notes.TXT"}},
+        {"atxt", {"dir.txt.d", "atxt"}},
+        {"(", {"dir.txt.d", "a.txt", "atxt", "notes.TXT"}},
+        {"", {"dir.txt.d", "a.txt", "atxt", "notes.TXT"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        Enter(*browser, browser->RemoteFilterBox(), c.filter);
+        EXPECT_EQ(Rows(*browser->RemoteList()), c.shown);
+    }
+    Enter(*browser, browser->RemoteFilterBox(), "*.txt");
+    std::vector<wxString> entries;
+    for (unsigned i = 0; i < browser->RemoteFilterBox()->GetCount(); ++i)
+        entries.push_back(browser->RemoteFilterBox()->GetString(i));
+    EXPECT_EQ(entries, (std::vector<wxString>{"*.txt", "*", "atxt"})) << "new texts once each, none that fails";
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::unique_ptr<korta::Account> account(manager_->GetAccountList().GetAccount(kAccount));
+        const auto* ftp = dynamic_cast<const korta::AccountFTP*>(account.get());
+        return ftp && ftp->GetRemoteLastFilter().empty() && ftp->GetRemoteFilterHistory().size() == 3;
+    })) << "the last new or empty text, and the history, stored with the account";
+}
+
+TEST_P(RemoteBrowser, ClosingHidesTheWindowAndTheNextShowingIsTheSame)
+{
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Click(*browser, korta::ID_BUTTON_ABORT_CLOSE);
+    EXPECT_FALSE(browser->IsShown());
+    EXPECT_EQ(Open(), browser);
+    browser->Close();
+    EXPECT_FALSE(browser->IsShown());
+
+    // Without accounts the chooser and the connect button are off, and the window still closes.
+    manager_->SetAccountList(korta::AccountList());
+    Open();
+    ASSERT_TRUE(PumpUntil([&] { return browser->Accounts()->GetCount() == 0; }));
+    EXPECT_FALSE(browser->Accounts()->IsEnabled());
+    EXPECT_FALSE(browser->ConnectButton()->IsEnabled());
+    browser->Close();
+    EXPECT_FALSE(browser->IsShown());
+}
+
+TEST_P(RemoteBrowser, NewFoldersFilesRenamesAndDeletionsOnBothSidesAndNamesStayInTheirFolder)
+{
+    OnServer({{"ops/New Folder/", ""}, {"ops/old.txt", "o"}, {"ops/gone.txt", "g"}});
+    const fs::path here = local_.path() / "ops-here";
+    fs::create_directories(here / "full");
+    std::ofstream(here / "full/inside.txt") << "kept";
+    std::ofstream(here / "a.txt") << "a";
+    std::ofstream(here / "b.txt") << "b";
+    std::ofstream(here / ".newfile") << "hidden";
+    NetBrowserDialog* browser = Open();
+    ASSERT_NE(browser, nullptr);
+    Enter(*browser, browser->LocalFolderBox(), wxString(here.string()));
+    ASSERT_TRUE(ListRemote(*browser, "/ops"));
+    wxListCtrl* remote = browser->RemoteList();
+    wxListCtrl* local = browser->LocalList();
+
+    // Remote: the proposal skips the name taken; a name with a separator is refused, a plain one made.
+    Menu(*browser, korta::kortaID_NET_CMD_MKDIR);
+    ASSERT_EQ(remote->GetItemText(0), "New Folder 1");
+    Name(remote, "../escaped");
+    EXPECT_TRUE(PumpUntil([&] { return RowOf(*remote, "New Folder 1") < 0; }));
+    EXPECT_FALSE(fs::exists(server_->root / "escaped"));
+    Menu(*browser, korta::kortaID_NET_CMD_MKDIR);
+    Name(remote, "made");
+    ASSERT_TRUE(PumpUntil([&] { return fs::is_directory(server_->root / "ops/made"); }));
+    // The typed name shows at once; the listing that follows the creation is awaited before the next edit.
+    ASSERT_TRUE(PumpUntil([&] { return Listed(*remote, "made") && RowOf(*remote, "New Folder 1") < 0; }));
+    ASSERT_TRUE(Idle(*browser));
+    // Left at its proposal, a new file is not made.
+    Menu(*browser, korta::kortaID_NET_CMD_NEW_FILE);
+    Name(remote, "newfile");
+    EXPECT_TRUE(PumpUntil([&] { return RowOf(*remote, "newfile") < 0; }));
+    EXPECT_FALSE(fs::exists(server_->root / "ops/newfile"));
+
+    Select(remote, {"old.txt"});
+    Menu(*browser, korta::kortaID_NET_CMD_RENAME);
+    Name(remote, "renamed.txt");
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / "ops/renamed.txt"); }));
+    ASSERT_TRUE(Idle(*browser));
+    ASSERT_TRUE(PumpUntil([&] { return Listed(*remote, "renamed.txt") && RowOf(*remote, "old.txt") < 0; }));
+    ASSERT_TRUE(Idle(*browser));
+    Select(remote, {"gone.txt", "renamed.txt"});
+    wxString asked;
+    {
+        ModalAnswers yes(wxID_YES, [&](wxDialog* d) { asked = static_cast<wxMessageDialog*>(d)->GetMessage(); });
+        Menu(*browser, korta::kortaID_NET_CMD_DELETE);
+    }
+    EXPECT_EQ(asked.ToStdString(),
+              (_("Are you sure you want to delete these items:\n\n") + "    gone.txt\n    renamed.txt\n").ToStdString());
+    EXPECT_TRUE(PumpUntil([&] {
+        return !fs::exists(server_->root / "ops/gone.txt") && !fs::exists(server_->root / "ops/renamed.txt");
+    }));
+    // The listing that follows the deletion is the last thing the server sends.
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*remote, "gone.txt") < 0 && RowOf(*remote, "renamed.txt") < 0; }));
+
+    // Local: a new file never overwrites an entry the list does not show; a taken name is refused.
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_CREATE_FILE);
+    ASSERT_EQ(local->GetItemText(0), "newfile");
+    Name(local, ".newfile");
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*local, "newfile") < 0; }));
+    std::ifstream hidden(here / ".newfile");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(hidden), {}), "hidden");
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_MAKE_DIRECTORY);
+    Name(local, "made-here");
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(*local, "made-here") >= 0; }));
+    EXPECT_TRUE(fs::is_directory(here / "made-here"));
+    Select(local, {"a.txt"});
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_RENAME);
+    Name(local, "b.txt");
+    EXPECT_EQ(browser->Status()->GetStatusText(0), wxString::Format(_("%s already exists."), "b.txt"));
+    EXPECT_TRUE(fs::exists(here / "a.txt"));
+    Select(local, {"a.txt"});
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_RENAME);
+    Name(local, "../outside.txt");
+    EXPECT_FALSE(fs::exists(local_.path() / "outside.txt"));
+    EXPECT_TRUE(fs::exists(here / "a.txt"));
+
+    Select(local, {"a.txt", "full"});
+    Menu(*browser, korta::kortaID_NET_CMD_LOCAL_DELETE);
+    EXPECT_FALSE(fs::exists(here / "a.txt"));
+    EXPECT_TRUE(fs::exists(here / "full/inside.txt")) << "a folder with contents stays";
+    EXPECT_EQ(RowOf(*local, "a.txt"), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteBrowser, testing::ValuesIn(kRemoteCases), CaseName);
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,339 @@
+// The remote tree against a real FTP or SFTP server: accounts listed and opened, folders merged by display
+// type, files opened through a download, new folders and files, renames and deletions reaching the server, the
+// display-type switch stored through the manager, a server that cannot be reached told in the tree, dragging
+// and the URL look-up.
+#include <gtest/gtest.h>
+
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include "RemoteWindowFixture.h"
+#include "net/ui/NetTreeControl.h"
+#include "support/ModalAnswers.h"
+#include "support/Screenshot.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<wxString> Labels(wxTreeCtrl& tree, const wxTreeItemId& parent)
+{
+    std::vector<wxString> labels;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(parent, cookie); child.IsOk();
+         child = tree.GetNextChild(parent, cookie))
+        labels.push_back(tree.GetItemText(child));
+    return labels;
+}
+
+std::string Joined(const std::vector<wxString>& labels)
+{
+    std::string all;
+    for (const wxString& label : labels)
+        all += "[" + label.ToStdString() + "]";
+    return all;
+}
+
+wxTreeItemId FirstChild(wxTreeCtrl& tree, const wxTreeItemId& parent)
+{
+    wxTreeItemIdValue cookie;
+    return tree.GetFirstChild(parent, cookie);
+}
+
+wxTreeItemId Child(wxTreeCtrl& tree, const wxTreeItemId& parent, const wxString& label)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(parent, cookie); child.IsOk();
+         child = tree.GetNextChild(parent, cookie))
+        if (tree.GetItemText(child) == label)
+            return child;
+    return {};
+}
+
+class RemoteTree : public RemoteWindowFixture {
+protected:
+    void SetUp() override
+    {
+        RemoteWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        tree_ = controls_->GetNetTreeControl(frame_, 0, nullptr, nullptr);
+        ASSERT_NE(tree_, nullptr);
+        Place(tree_);
+    }
+    wxTreeItemId AccountItem() { return tree_->GetAccountItem(kAccount); }
+    bool Shows(const wxTreeItemId& parent, const wxString& label)
+    {
+        return PumpUntil([&] { return Child(*tree_, parent, label).IsOk(); });
+    }
+    // Shown as the server listed it, not as a row still waiting for its name.
+    bool Listed(const wxTreeItemId& parent, const wxString& label)
+    {
+        return PumpUntil([&] {
+            const wxTreeItemId item = Child(*tree_, parent, label);
+            const auto* data = item.IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(item)) : nullptr;
+            return data && !data->fileItem_.newDir && !data->fileItem_.newFile;
+        });
+    }
+    bool Gone(const wxTreeItemId& parent, const wxString& label)
+    {
+        return PumpUntil([&] { return !Child(*tree_, parent, label).IsOk() && !Busy(parent); });
+    }
+    bool Busy(const wxTreeItemId& parent)
+    {
+        const std::vector<wxString> labels = Labels(*tree_, parent);
+        return !labels.empty() && labels.front() == _("Retrieving directory listing...");
+    }
+    // Opens the account and waits for its listing.
+    void ListAccount()
+    {
+        tree_->Expand(AccountItem());
+        ASSERT_TRUE(PumpUntil([&] {
+            const std::vector<wxString> labels = Labels(*tree_, AccountItem());
+            return labels.size() > 1;
+        })) << Joined(Labels(*tree_, AccountItem()));
+    }
+    void Activate(const wxTreeItemId& item)
+    {
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree_, item);
+        tree_->GetEventHandler()->ProcessEvent(event);
+    }
+    void Command(int id, std::initializer_list<wxTreeItemId> selection)
+    {
+        tree_->UnselectAll();
+        for (const wxTreeItemId& item : selection)
+            tree_->SelectItem(item);
+        wxCommandEvent event(wxEVT_MENU, id);
+        tree_->GetEventHandler()->ProcessEvent(event);
+    }
+    // Types the name into the label editor the tree opened (later, by its own event) and ends the edit.
+    bool TypeLabel(const wxString& text, bool cancel = false)
+    {
+        if (!PumpUntil([&] { return tree_->GetEditControl() != nullptr; }, std::chrono::seconds(10))) {
+            ADD_FAILURE() << "no label editor; the account shows " << Joined(Labels(*tree_, AccountItem()));
+            return false;
+        }
+        wxTextCtrl* edit = tree_->GetEditControl();
+        edit->SetValue(text);
+        tree_->EndEditLabel(wxTreeItemId(), cancel);
+        return true;
+    }
+
+    NetTreeControl* tree_ = nullptr;
+};
+
+TEST_P(RemoteTree, TheAccountListsFoldersFirstAndAFolderOpensInItsPlace)
+{
+    OnServer({{"sub/inner.txt", "i"}, {"b.txt", "b"}, {"C.txt", "c"}, {"a-dir/", ""}});
+    ASSERT_EQ(Labels(*tree_, tree_->GetRootItem()), std::vector<wxString>{"Loopback"});
+    EXPECT_TRUE(tree_->ItemHasChildren(AccountItem())) << "an expand button before any listing";
+    tree_->Expand(AccountItem());
+    EXPECT_EQ(Labels(*tree_, AccountItem()), std::vector<wxString>{_("Retrieving directory listing...")});
+    ASSERT_TRUE(Shows(AccountItem(), "sub"));
+    const std::vector<wxString> top = Labels(*tree_, AccountItem());
+    ASSERT_EQ(top.size(), 5u);
+    EXPECT_TRUE(top[0].EndsWith(" -> ..")) << top[0];
+    EXPECT_EQ(std::vector<wxString>(top.begin() + 1, top.end()),
+              (std::vector<wxString>{"a-dir", "sub", "b.txt", "C.txt"}))
+        << "folders first, then files by name without regard to case";
+    EXPECT_TRUE(tree_->ItemHasChildren(Child(*tree_, AccountItem(), "sub")));
+    TakeScreenshot(std::string("remote-tree-") + GetParam().name);
+
+    Activate(Child(*tree_, AccountItem(), "sub"));
+    ASSERT_TRUE(Shows(AccountItem(), "inner.txt"));
+    const std::vector<wxString> inside = Labels(*tree_, AccountItem());
+    ASSERT_EQ(inside.size(), 2u) << "the folder's listing replaces the account's children";
+    EXPECT_TRUE(inside[0].Contains("sub")) << inside[0];
+
+    // The up-folder row lists the parent again.
+    Activate(FirstChild(*tree_, AccountItem()));
+    ASSERT_TRUE(Shows(AccountItem(), "b.txt"));
+    EXPECT_FALSE(Child(*tree_, AccountItem(), "inner.txt").IsOk());
+}
+
+TEST_P(RemoteTree, AFileOpenedFromTheTreeIsDownloadedAndAnnouncedOnce)
+{
+    OnServer({{"open.txt", "remote bytes"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "open.txt"));
+    Activate(Child(*tree_, AccountItem(), "open.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return !opened_.empty(); }));
+    // Nothing else is on its way: a second notice would have come with the first.
+    PumpUntil([] { return false; }, std::chrono::seconds(1));
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_TRUE(opened_[0].success_);
+    EXPECT_EQ(opened_[0].registrantId_, tree_->GetUUID());
+    std::ifstream in(opened_[0].localFilePath_.ToStdString(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "remote bytes") << opened_[0].localFilePath_;
+}
+
+TEST_P(RemoteTree, AFolderTreeNestsListingsUnderTheirFolders)
+{
+    korta::AccountList list;
+    list.Insert(Account(kAccount, "Loopback", server_->port, "1"));
+    manager_->SetAccountList(list);
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* data = AccountItem().IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(AccountItem()))
+                                                : nullptr;
+        return data && data->displayType_ == 1;
+    }));
+    OnServer({{"a/b/deep.txt", "d"}, {"a/A-not-a.txt", "x"}, {"top.txt", "t"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "a"));
+    for (const wxString& label : Labels(*tree_, AccountItem()))
+        EXPECT_FALSE(label.EndsWith(" -> ..")) << "no up-folder row in a folder tree";
+    const wxTreeItemId a = Child(*tree_, AccountItem(), "a");
+    tree_->Expand(a);
+    ASSERT_TRUE(Shows(a, "b"));
+    EXPECT_TRUE(Child(*tree_, AccountItem(), "top.txt").IsOk()) << "the account's own entries stay";
+    const wxTreeItemId b = Child(*tree_, a, "b");
+    tree_->Expand(b);
+    ASSERT_TRUE(Shows(b, "deep.txt"));
+    EXPECT_EQ(Child(*tree_, AccountItem(), "a"), a) << "the folder node on the way is reused";
+}
+
+TEST_P(RemoteTree, NewFoldersAndFilesRenamesAndDeletionsReachTheServer)
+{
+    OnServer({{"keep.txt", "k"}, {"old.txt", "o"}, {"New Folder/", ""}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "old.txt"));
+
+    // A folder: the proposed name skips the one taken; the typed name is created.
+    Command(korta::kortaID_NET_CMD_MKDIR, {AccountItem()});
+    ASSERT_TRUE(Shows(AccountItem(), "New Folder 1"));
+    ASSERT_TRUE(TypeLabel("made"));
+    ASSERT_TRUE(PumpUntil([&] { return fs::is_directory(server_->root / "made"); }));
+    ASSERT_TRUE(Listed(AccountItem(), "made"));
+    EXPECT_TRUE(Gone(AccountItem(), "New Folder 1"));
+
+    // A file whose edit is cancelled, or left at its proposed name, creates nothing.
+    for (const bool cancel : {true, false}) {
+        Command(korta::kortaID_NET_CMD_NEW_FILE, {AccountItem()});
+        ASSERT_TRUE(Shows(AccountItem(), "newfile"));
+        ASSERT_TRUE(TypeLabel("newfile-typed", cancel));
+        if (!cancel)
+            continue;
+        EXPECT_TRUE(Gone(AccountItem(), "newfile"));
+        EXPECT_FALSE(Child(*tree_, AccountItem(), "newfile-typed").IsOk());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / "newfile-typed"); }));
+    ASSERT_TRUE(Listed(AccountItem(), "newfile-typed"));
+    Command(korta::kortaID_NET_CMD_NEW_FILE, {AccountItem()});
+    ASSERT_TRUE(Shows(AccountItem(), "newfile"));
+    ASSERT_TRUE(TypeLabel("newfile"));
+    EXPECT_TRUE(Gone(AccountItem(), "newfile"));
+    EXPECT_FALSE(fs::exists(server_->root / "newfile"));
+
+    Command(korta::kortaID_NET_CMD_RENAME, {Child(*tree_, AccountItem(), "old.txt")});
+    ASSERT_TRUE(TypeLabel("renamed.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(server_->root / "renamed.txt"); }));
+    EXPECT_FALSE(fs::exists(server_->root / "old.txt"));
+    // The label showed the new name at once; the relisting that follows the rename is awaited: its row's entry
+    // then carries the new name too.
+    ASSERT_TRUE(PumpUntil([&] {
+        const wxTreeItemId item = Child(*tree_, AccountItem(), "renamed.txt");
+        const auto* data = item.IsOk() ? dynamic_cast<NetTreeItemData*>(tree_->GetItemData(item)) : nullptr;
+        return data && data->fileItem_.name == "renamed.txt";
+    }));
+
+    // Declined, then confirmed: the question names both entries, each on its own line.
+    const auto deleteBoth = [&] {
+        Command(korta::kortaID_NET_CMD_DELETE, {AccountItem(), Child(*tree_, AccountItem(), "keep.txt"),
+                                                Child(*tree_, AccountItem(), "renamed.txt")});
+    };
+    wxString asked;
+    {
+        ModalAnswers no(wxID_NO, [&](wxDialog* dialog) { asked = static_cast<wxMessageDialog*>(dialog)->GetMessage(); });
+        deleteBoth();
+        EXPECT_EQ(no.shown, 1);
+    }
+    EXPECT_EQ(asked.ToStdString(),
+              (_("Are you sure you want to delete these items:\n\n") + "    keep.txt\n    renamed.txt\n").ToStdString());
+    PumpUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_TRUE(fs::exists(server_->root / "keep.txt"));
+    {
+        ModalAnswers yes(wxID_YES);
+        deleteBoth();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !fs::exists(server_->root / "keep.txt") && !fs::exists(server_->root / "renamed.txt"); }));
+    EXPECT_TRUE(Gone(AccountItem(), "keep.txt"));
+    EXPECT_TRUE(fs::exists(server_->root / "made"));
+}
+
+TEST_P(RemoteTree, TheDisplayTypeSwitchIsStoredAndRelistsAndDisconnectEmptiesTheAccount)
+{
+    OnServer({{"f.txt", "f"}});
+    ListAccount();
+    Command(korta::kortaID_NET_CMD_DISPLAY_TYPE, {AccountItem()});
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::unique_ptr<korta::Account> account(manager_->GetAccountList().GetAccount(kAccount));
+        const auto* ftp = dynamic_cast<const korta::AccountFTP*>(account.get());
+        return ftp && ftp->GetTreeDisplayType() == 1;
+    }));
+    ASSERT_TRUE(PumpUntil([&] { return Labels(*tree_, AccountItem()) == std::vector<wxString>{"f.txt"}; }))
+        << "relisted as a folder tree, without an up-folder row: " << Joined(Labels(*tree_, AccountItem()));
+
+    Command(korta::kortaID_NET_CMD_DISCONNECT, {AccountItem()});
+    EXPECT_TRUE(Labels(*tree_, AccountItem()).empty());
+    EXPECT_FALSE(tree_->IsExpanded(AccountItem()));
+    EXPECT_TRUE(tree_->ItemHasChildren(AccountItem()));
+    // Opened again, it lists again.
+    tree_->Expand(AccountItem());
+    EXPECT_TRUE(Shows(AccountItem(), "f.txt"));
+}
+
+TEST_P(RemoteTree, AServerThatCannotBeReachedIsToldInTheTree)
+{
+    korta::AccountList list;
+    list.Insert(Account(kAccount, "Gone", 1));
+    manager_->SetAccountList(list);
+    ASSERT_TRUE(PumpUntil([&] { return Child(*tree_, tree_->GetRootItem(), "Gone").IsOk(); }));
+    tree_->Expand(AccountItem());
+    ASSERT_TRUE(PumpUntil([&] { return Labels(*tree_, AccountItem()) == std::vector<wxString>{_("Error connecting")}; }));
+}
+
+TEST_P(RemoteTree, DragsCarryTheEntriesAndTheUrlLookUpNeedsTheExactServer)
+{
+    OnServer({{"drag.txt", "d"}, {"lookup.txt", "found"}});
+    ListAccount();
+    ASSERT_TRUE(Shows(AccountItem(), "drag.txt"));
+    const wxString scheme = GetParam().sftp ? "sftp://" : "ftp://";
+    const wxString server = wxString::Format("127.0.0.1:%d", server_->port);
+    tree_->UnselectAll();
+    tree_->SelectItem(Child(*tree_, AccountItem(), "drag.txt"));
+    wxArrayString paths;
+    ASSERT_TRUE(tree_->SelectionDragPaths(paths));
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_TRUE(paths[0].StartsWith("RIZOREVO::ACC::" + scheme + wxString::FromUTF8(server_->user) + "@" + server))
+        << paths[0];
+    EXPECT_TRUE(paths[0].EndsWith("drag.txt")) << paths[0];
+    tree_->SelectItem(FirstChild(*tree_, AccountItem())); // the up-folder row
+    paths.clear();
+    EXPECT_FALSE(tree_->SelectionDragPaths(paths)) << "no drag with an up-folder row in it";
+
+    const wxString otherScheme = GetParam().sftp ? "ftp://" : "sftp://";
+    struct Case {
+        wxString url;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1/lookup.txt", false},
+        {scheme + "127.0.0.1", false},
+        {scheme + "127.0.0.2/lookup.txt", false},
+        {scheme + "127.0.0.1:1/lookup.txt", false},
+        // An ftp address takes an account of any protocol; an sftp one only an SFTP account.
+        {otherScheme + server + "/lookup.txt", GetParam().sftp},
+        {scheme + server + "/lookup.txt", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tree_->LookupAndOpenRemotePath(c.url), c.matches) << c.url;
+    ASSERT_TRUE(PumpUntil([&] { return opened_.size() == (GetParam().sftp ? 2u : 1u); }));
+    std::ifstream in(opened_.back().localFilePath_.ToStdString(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "found");
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteTree, testing::ValuesIn(kRemoteCases), CaseName);
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,282 @@
+// The transfer queue: rows made, updated, finished and cleared by the library's progress notices (made up here
+// where the texts are the point, from real transfers to a loopback server otherwise); a row's cancel stops its
+// transfer; the queue's own window.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include "RemoteWindowFixture.h"
+#include "net/ui/NetQueueControl.h"
+#include "net/ui/NetRemoteQueueDialog.h"
+#include "support/Screenshot.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+korta::NetEventData Notice(const wxString& operation, korta::NetCommand command, const wxString& name = "file.bin")
+{
+    korta::NetEventData data;
+    data.operationId_ = operation;
+    data.command_ = command;
+    data.name_ = name;
+    data.url_ = "ftp://127.0.0.1:21/" + name;
+    data.success_ = true;
+    return data;
+}
+
+void Send(NetQueueControl& queue, int id, const korta::NetEventData& data)
+{
+    wxCommandEvent event(kortaEVT_NET_PROTOCOL_EVENT, id);
+    event.SetClientObject(new korta::NetEventData(data));
+    queue.GetEventHandler()->ProcessEvent(event);
+}
+
+void Progress(NetQueueControl& queue, korta::NetEventData data, double current, double total, bool going = true)
+{
+    data.currentBytes_ = current;
+    data.totalBytes_ = total;
+    data.success_ = going;
+    Send(queue, korta::kortaID_NET_PROTOCOL_PROGRESS, data);
+}
+
+std::vector<wxString> Order(const NetQueueControl& queue)
+{
+    std::vector<wxString> names;
+    for (const NetQueueItem* row : queue.Rows())
+        names.push_back(row->GetItemText()->GetLabel());
+    return names;
+}
+
+NetQueueItem* RowNamed(const NetQueueControl& queue, const wxString& name)
+{
+    for (NetQueueItem* row : queue.Rows())
+        if (row->GetItemText()->GetLabel() == name)
+            return row;
+    return nullptr;
+}
+
+// A queue of a manager with no accounts, for the notices a test makes up; every update is shown.
+class QueueTexts : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        manager_ = std::make_unique<korta::NetManager>(korta::NET_MANAGER_PARAMS{});
+        controls_ = std::make_unique<korta::NetControlsHost>(*manager_, nullptr);
+        frame_ = new wxFrame(nullptr, wxID_ANY, "queue", wxDefaultPosition, wxSize(520, 360));
+        queue_ = controls_->GetNetQueueControl(frame_);
+        frame_->Show();
+        NetQueueControl::ProgressBudget() = korta::ProgressThrottle(-1);
+    }
+    void TearDown() override
+    {
+        NetQueueControl::ProgressBudget() = korta::ProgressThrottle(500);
+        frame_->Destroy();
+        PumpUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(5));
+        controls_.reset();
+        manager_.reset();
+    }
+
+    std::unique_ptr<korta::NetManager> manager_;
+    std::unique_ptr<korta::NetControlsHost> controls_;
+    wxFrame* frame_ = nullptr;
+    NetQueueControl* queue_ = nullptr;
+};
+
+TEST_F(QueueTexts, RowsStartOnTopAndFinishedOnesGatherBelowUntilCleared)
+{
+    ASSERT_NE(queue_, nullptr);
+    EXPECT_EQ(controls_->GetNetQueueControl(nullptr), queue_) << "one control whatever parent is named later";
+    const korta::NetEventData a = Notice("op-a", korta::FileDownloadCmd, "a.bin");
+    const korta::NetEventData b = Notice("op-b", korta::FileUploadCmd, "b.bin");
+    const korta::NetEventData c = Notice("op-c", korta::FileDownloadCmd, "c.bin");
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, a);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, b);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, a);
+    ASSERT_EQ(Order(*queue_), (std::vector<wxString>{"b.bin", "a.bin"})) << "newest on top, one row an operation";
+    EXPECT_EQ(RowNamed(*queue_, "b.bin")->GetStatusText()->GetLabel(), _("Queued"));
+    EXPECT_EQ(RowNamed(*queue_, "b.bin")->GetProgressText()->GetLabel(), _("Waiting on server..."));
+
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, a);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, c);
+    korta::NetEventData failed = b;
+    failed.success_ = false;
+    failed.error_ = "550 Permission denied";
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, failed);
+    ASSERT_EQ(Order(*queue_), (std::vector<wxString>{"c.bin", "a.bin", "b.bin"}));
+    const NetQueueItem* done = RowNamed(*queue_, "a.bin");
+    EXPECT_TRUE(done->GetStatusText()->GetLabel().StartsWith(_("Download Complete "))) << done->GetStatusText()->GetLabel();
+    EXPECT_EQ(done->GetProgressText()->GetLabel(), "0 bytes - " + a.url_) << "a total never reported";
+    EXPECT_FALSE(done->GetGauge()->IsShown());
+    EXPECT_FALSE(done->GetCancelButton()->IsShown());
+    const NetQueueItem* refused = RowNamed(*queue_, "b.bin");
+    EXPECT_EQ(refused->GetStatusText()->GetLabel(), _("Upload Failed"));
+    EXPECT_EQ(refused->GetProgressText()->GetLabel(), "550 Permission denied");
+    TakeScreenshot("transfer-queue-rows");
+
+    queue_->ClearList();
+    EXPECT_EQ(Order(*queue_), std::vector<wxString>{"c.bin"}) << "running rows stay";
+    // The menu's entry clears later, once the menu has closed; with nothing finished nothing changes.
+    wxCommandEvent clear(wxEVT_MENU, ID_QUEUE_CLEAR_LIST);
+    queue_->GetEventHandler()->ProcessEvent(clear);
+    PumpUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_EQ(Order(*queue_), std::vector<wxString>{"c.bin"});
+    // Notices for operations without a row change nothing.
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, Notice("op-none", korta::FileDownloadCmd));
+    EXPECT_EQ(Order(*queue_), std::vector<wxString>{"c.bin"});
+}
+
+TEST_F(QueueTexts, ProgressShowsCountsSharesAndAStop)
+{
+    const korta::NetEventData down = Notice("op-d", korta::FileDownloadCmd, "down.bin");
+    const korta::NetEventData sum = Notice("op-s", korta::RemoteCRCCmd, "sum.bin");
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, down);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, sum);
+    NetQueueItem* row = RowNamed(*queue_, "down.bin");
+    struct Case {
+        double current, total;
+        const char* status; // after "Downloading "
+        int bar;
+        const char* bottom;
+    };
+    const Case cases[] = {
+        {0, 1023, "0%", 0, "0 bytes / 1023 bytes"},
+        {512, 1024, "50%", 50, "512 bytes / 1.0 KB"},
+        {1, 3, "33%", 33, "1 bytes / 3 bytes"},
+        {1536, 3 << 20, "0%", 0, "1.5 KB / 3.0 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bottom);
+        Progress(*queue_, down, c.current, c.total);
+        EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Downloading ") + c.status);
+        EXPECT_EQ(row->GetGauge()->GetValue(), c.bar);
+        EXPECT_EQ(row->GetProgressText()->GetLabel(), c.bottom);
+    }
+    // Bytes without a total only set the bar pulsing.
+    Progress(*queue_, down, 5, 0);
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), "1.5 KB / 3.0 MB");
+
+    // A checksum transfer has a bar and counts, but no state text of its own.
+    NetQueueItem* sumRow = RowNamed(*queue_, "sum.bin");
+    Progress(*queue_, sum, 10, 20);
+    EXPECT_EQ(sumRow->GetStatusText()->GetLabel(), _("Queued"));
+    EXPECT_EQ(sumRow->GetProgressText()->GetLabel(), "10 bytes / 20 bytes");
+
+    Progress(*queue_, down, 2048, 4096, false);
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), _("Canceled")) << "shown even when the bar moved in the same step";
+    EXPECT_EQ(row->GetGauge()->GetValue(), 0);
+    EXPECT_FALSE(row->GetGauge()->IsEnabled());
+    EXPECT_FALSE(row->GetCancelButton()->IsEnabled());
+    korta::NetEventData end = down;
+    end.success_ = false;
+    end.error_ = "Operation was aborted";
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, end);
+    EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Download Failed"));
+    EXPECT_EQ(row->GetProgressText()->GetLabel(), "Operation was aborted");
+    EXPECT_TRUE(row->IsDone());
+}
+
+TEST_F(QueueTexts, TheQueueWindowHoldsTheControlAndEscapeNeverCancelsATransfer)
+{
+    const korta::NetEventData running = Notice("op-r", korta::FileDownloadCmd, "running.bin");
+    const korta::NetEventData finished = Notice("op-f", korta::FileDownloadCmd, "finished.bin");
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, running);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_BEGIN, finished);
+    Send(*queue_, korta::kortaID_NET_PROTOCOL_PROGRESS_END, finished);
+    ASSERT_TRUE(controls_->ShowNetRemoteQueueDialog(frame_));
+    NetRemoteQueueDialog* window = controls_->GetQueueDialog();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetQueueControl(), queue_);
+    EXPECT_EQ(queue_->GetParent(), window);
+    EXPECT_EQ(window->GetTitle(), _("Uploads/Downloads"));
+    ASSERT_TRUE(PumpUntil([&] { return window->IsShown(); }));
+    TakeScreenshot("transfer-queue-window");
+
+    int cancels = 0;
+    RowNamed(*queue_, "running.bin")->GetCancelButton()->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+        ++cancels;
+        event.Skip();
+    });
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(escape);
+    EXPECT_EQ(cancels, 0) << "the row's cancel shares the cancel id";
+    EXPECT_FALSE(window->IsShown()) << "closed means hidden";
+
+    controls_->ShowNetRemoteQueueDialog(frame_);
+    EXPECT_EQ(controls_->GetQueueDialog(), window) << "the same window again";
+    wxCommandEvent press(wxEVT_BUTTON, ID_QUEUE_DIALOG_CLEAR_LIST);
+    window->GetEventHandler()->ProcessEvent(press);
+    EXPECT_EQ(Order(*queue_), std::vector<wxString>{"running.bin"});
+    window->Close();
+    EXPECT_EQ(cancels, 0);
+    EXPECT_FALSE(window->IsShown());
+}
+
+// Real transfers to a loopback server: every transfer's progress reaches the one queue.
+class QueueTransfers : public RemoteWindowFixture {
+protected:
+    void SetUp() override
+    {
+        RemoteWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        queue_ = controls_->GetNetQueueControl(frame_);
+        ASSERT_NE(queue_, nullptr);
+        Place(queue_);
+    }
+    bool Finished(const wxString& name)
+    {
+        return PumpUntil([&] {
+            const NetQueueItem* row = RowNamed(*queue_, name);
+            return row && row->IsDone();
+        });
+    }
+    NetQueueControl* queue_ = nullptr;
+};
+
+TEST_P(QueueTransfers, DownloadsAndUploadsShowTheirRowsToTheEnd)
+{
+    OnServer({{"q/three.bin", std::string(3 << 20, 'x')}});
+    const fs::path up = local_.write("up.txt", "sent up");
+    ASSERT_TRUE(manager_->DownloadFile(local_.path().string(), "/q/three.bin", kAccount, "op-down"));
+    ASSERT_TRUE(manager_->SaveFile(up.string(), "/q/up.txt", kAccount, "op-up"));
+    ASSERT_TRUE(Finished("three.bin"));
+    ASSERT_TRUE(Finished("up.txt"));
+    const NetQueueItem* down = RowNamed(*queue_, "three.bin");
+    EXPECT_TRUE(down->GetStatusText()->GetLabel().StartsWith(_("Download Complete ")))
+        << down->GetStatusText()->GetLabel() << " / " << down->GetProgressText()->GetLabel();
+    EXPECT_TRUE(down->GetProgressText()->GetLabel().StartsWith("3.0 MB - ")) << down->GetProgressText()->GetLabel();
+    EXPECT_TRUE(down->GetProgressText()->GetLabel().EndsWith("three.bin")) << down->GetProgressText()->GetLabel();
+    const NetQueueItem* sent = RowNamed(*queue_, "up.txt");
+    EXPECT_TRUE(sent->GetStatusText()->GetLabel().StartsWith(_("Upload Complete ")))
+        << sent->GetStatusText()->GetLabel() << " / " << sent->GetProgressText()->GetLabel();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(server_->root / "q/up.txt").rdbuf()), {}),
+              "sent up");
+    TakeScreenshot(std::string("transfer-queue-") + GetParam().name);
+}
+
+TEST_P(QueueTransfers, ARowsCancelStopsItsTransfer)
+{
+    OnServer({{"q/", ""}});
+    {
+        std::ofstream(server_->root / "q/big.bin").close();
+        fs::resize_file(server_->root / "q/big.bin", std::uintmax_t(1) << 30);
+    }
+    ASSERT_TRUE(manager_->DownloadFile(local_.path().string(), "/q/big.bin", kAccount, "op-big"));
+    ASSERT_TRUE(PumpUntil([&] { return RowNamed(*queue_, "big.bin") != nullptr; }));
+    NetQueueItem* row = RowNamed(*queue_, "big.bin");
+    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+    click.SetEventObject(row->GetCancelButton());
+    row->GetCancelButton()->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(Finished("big.bin"));
+    EXPECT_EQ(row->GetStatusText()->GetLabel(), _("Download Failed")) << row->GetProgressText()->GetLabel();
+    EXPECT_FALSE(row->GetProgressText()->GetLabel().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, QueueTransfers, testing::ValuesIn(kRemoteCases), CaseName);
+
+} // namespace
+} // namespace vdtest
