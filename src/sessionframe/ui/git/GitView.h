@@ -67,6 +67,14 @@ public:
     void OnUpdatePrevGitConflict(wxUpdateUIEvent& event);
     bool GetUpdateGoNextEnabledConflict();
     bool GetUpdateGoPrevEnabledConflict();
+    // Take all from local (bLeftToRight) or remote: every conflict of a Git conflict session ends holding that
+    // side alone in the merged text. The conflicts are taken one after another, each once the merged text has
+    // caught up with the one before; false when none needed taking or the session cannot take now.
+    bool AcceptAll(bool bLeftToRight) override;
+    // The take-all commands are offered: an open Git conflict session with its local, remote and merged texts.
+    bool CanTakeAll() const;
+    // A compare's end: a take-all in course takes its next conflict.
+    void DisplayResult() override;
 
 private:
     vdTextView& Text() const;
@@ -76,4 +84,6 @@ private:
     vdMDIChildFrame& m_frame;
     std::unique_ptr<vdGitVersionSession> m_pGitVersions;
     int m_iGitSessionIcon = -1;
+    // The side a take-all is taking: 1 local, 2 remote, 0 none in course.
+    int m_iTakingAllSide = 0;
 };
