@@ -307,6 +307,7 @@ void VeldaneXFrame::CreateOutputPane()
     InstallGitBlameWorker();
     InstallGitVersionWorkers();
     InstallGitReviewLoadWorker();
+    InstallGitAfterMergeWorker();
     m_auiManager->AddPane(m_pOutputPane, wxAuiPaneInfo()
                                              .Name(_("Output Window"))
                                              .Caption(_("Output Window"))
