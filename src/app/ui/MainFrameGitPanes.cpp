@@ -182,5 +182,5 @@ bool MainFrameGitPanes::GitPanesScanning() const
     // A keep-side worker may still tell the conflicts pane about its file: the pane must outlive it.
     return (m_pGitRepositoriesPane && m_pGitRepositoriesPane->IsScanningRunning()) ||
            (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning()) || IsTakeSrcKeepTargetRunning() ||
-           IsGitAfterMergeUpdateRunning();
+           IsGitAfterMergeUpdateRunning() || IsConflictsRescanRunning();
 }

@@ -22,6 +22,12 @@ class wxUpdateUIEvent;
 void InstallGitReviewLoadWorker();
 // Whether a click worker still runs (the quit waits for none, its work is short; tests wait for it).
 bool IsGitReviewLoadRunning();
+// The cancel worker's request that stops the conflicts pane's scan and starts one of the folder; its body
+// (MainFrameGitPaneCancel.cpp), run on that worker.
+inline constexpr int kRescanConflicts = 32778;
+void RescanConflictsOnCancelWorker(const std::wstring& sPath);
+// Whether such a request still runs; the quit waits for it, since it waits on the pane.
+bool IsConflictsRescanRunning();
 // Gives the worker that reads a repository's state after a resolve or a merge commit (thread kind 22) its body.
 void InstallGitAfterMergeWorker();
 // Whether such a worker still runs; the quit waits for it, since it ends in the panes.
@@ -69,8 +75,11 @@ public:
     // options switched Git (bFirstRun false: the repositories and conflicts panes come back when both hid).
     void SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser);
     // Runs a stop request of a Git search on the cancel worker (thread type 19), which owns the request; a
-    // worker that cannot start is reported and the request freed.
-    void StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
+    // worker that cannot start is reported and the request freed (false).
+    bool StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
+    // The conflicts pane's scan of a folder, stopping the one running first (MainFrameGitPaneCancel.cpp): the
+    // stop waits for the pane's worker on the cancel worker, and the new scan starts on the window thread.
+    void StartConflictsRescan(const std::wstring& sPath);
     // vdxWM_GIT_FIRSTRUN: asks the first-run question while it is due, then starts the first repository scan
     // when the answer asked for one and the repositories pane exists.
     void OnRunInitialScanning(wxCommandEvent& event);

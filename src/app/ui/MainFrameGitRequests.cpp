@@ -106,7 +106,7 @@ void MainFrameGitPanes::OnGitResolveConflictsBtn(wxCommandEvent& event)
     auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane);
     if (!path || path->empty() || !pane || !vdConfig::Instance()->Git())
         return;
-    pane->StartSearchConflictsThread(path->ToStdWstring(), 0);
+    pane->StartGitConflictsScan(*path, true, true);
     if (posted->wParam == 1 && !m_frame.IsVDDockWndVisible(_("Conflicts")))
         ShowGitPane(_("Conflicts"));
 }
