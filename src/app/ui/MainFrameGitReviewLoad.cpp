@@ -216,6 +216,8 @@ void MainFrameGitPanes::OnGitLoadReviewMode(wxCommandEvent& event)
         return;
     }
     record.iSessionIdToUse_ = session->GetSessionId();
+    if (record.iStatusIcon_ >= 0)
+        session->View<vdGitView>().ShowReviewFileStatus(record.iStatusIcon_);
     HandReviewToSession(*session, record, type);
     SetGitSessionIcon(*session, record.wsFilePath_, true);
 }

@@ -55,6 +55,10 @@ public:
     void SetGitSessionIcon(int iIcon, bool bUpdateHere);
     int GetGitSessionIcon() const { return m_iGitSessionIcon; }
 
+    // The state of the file a review session now compares (7 changed, 8 conflicted, 6 clean): the picture of the
+    // review bar of every mode the session has shown, and of the bar a later mode makes.
+    void ShowReviewFileStatus(int iStatusIcon);
+
     // A single-file Git session tells the conflicts pane that its file is open for merging, or no longer.
     void MarkConflictFileOpened(bool bOpened);
 
