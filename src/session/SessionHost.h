@@ -49,6 +49,9 @@ public:
     // The branch the program's branch browser shows, which a review compares the working version with; empty
     // without one.
     virtual std::wstring ActiveBranchName() const { return {}; }
+    // Asks Git for the state of the file (or repository) a Git session compares; the answer puts its overlay on
+    // the session's tab.
+    virtual void SetGitSessionIcon(int /*iSessionId*/, const std::wstring& /*path*/) {}
     // From any thread: the request is handled later on the main thread, for its session if that is still open.
     virtual void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> /*request*/) {}
 };

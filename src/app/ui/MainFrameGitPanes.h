@@ -118,7 +118,7 @@ public:
     vdMDIChildFrame* FindGitReviewSession(bool bGitOnlySession) const;
     // Asks the Git core for the state of the session's file (MainFrameGitSessionIcon.cpp); the answer
     // (vdxWM_GIT_CONTROLLED_RESPONSE) puts the file's overlay on the session's tab.
-    void SetGitSessionIcon(const vdMDIChildFrame& session, const std::wstring& sPath, bool bUpdateHere);
+    void SetGitSessionIcon(int iSessionId, const std::wstring& sPath, bool bUpdateHere);
     void OnGitControlledResponse(wxCommandEvent& event);
     // vdxWM_GIT_UPDATE_REP_REPOSITORY_ICON: a refreshed branch tells its repository's state (a heap
     // stGitListItem, freed here); the repositories pane adds or updates its row.

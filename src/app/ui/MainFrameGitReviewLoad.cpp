@@ -219,7 +219,7 @@ void MainFrameGitPanes::OnGitLoadReviewMode(wxCommandEvent& event)
     if (record.iStatusIcon_ >= 0)
         session->View<vdGitView>().ShowReviewFileStatus(record.iStatusIcon_);
     HandReviewToSession(*session, record, type);
-    SetGitSessionIcon(*session, record.wsFilePath_, true);
+    SetGitSessionIcon(session->GetSessionId(), record.wsFilePath_, true);
 }
 
 bool MainFrameGitPanes::SwitchReviewSession(vdMDIChildFrame& session, int iMode)
@@ -264,5 +264,5 @@ void MainFrameGitPanes::StartGitReviewCompare(const stGitSearchData& gitSearchDa
     review.SetInt(btFileType);
     review.SetClientData(request);
     m_frame.GetEventHandler()->AddPendingEvent(review);
-    SetGitSessionIcon(*session, gitSearchData.wsFilePath_, true);
+    SetGitSessionIcon(session->GetSessionId(), gitSearchData.wsFilePath_, true);
 }

@@ -41,6 +41,7 @@ public:
     void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> request) override;
     // The branch browser pane's.
     std::wstring ActiveBranchName() const override;
+    void SetGitSessionIcon(int iSessionId, const std::wstring& path) override;
     // The branch browser takes reviews again.
     void ResetLoaingSession() override;
     CPathHistory& PathHistory() { return m_history; }
