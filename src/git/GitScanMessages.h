@@ -51,6 +51,8 @@ struct stGitControlledThread {
     int iResponseId_ = 0;
     int bIgnoreCache_ = 1;
     bool bFullScan_ = true;
+    // The repository is looked for above the path when no search has read it yet (a session's file).
+    bool bScanBack_ = false;
     tagStatusCode sc_;
     int iSessionId_ = 0;
     int iResult_ = 0;

@@ -85,7 +85,7 @@ void CGitScanRepositories::GitControlledThread(stGitControlledThread* pRequest)
         return;
     auto answer = std::make_unique<stGitControlledThread>(*request);
     answer->iResult_ = request->pGit_->GitControlled(nullptr, request->wsPath_, &answer->sc_, nullptr, nullptr,
-                                                     nullptr, false, false, request->bIgnoreCache_ != 0,
+                                                     nullptr, request->bScanBack_, false, request->bIgnoreCache_ != 0,
                                                      request->bFullScan_, false)
                            ? 1
                            : 0;

@@ -53,6 +53,9 @@ public:
     // (1 to 3) of a session of the mode: the chosen file's remote name as sessions store it, empty when nothing
     // was chosen.
     virtual std::wstring AskRemoteFileName(long /*windowId*/, int /*pane*/, int /*mode*/) { return {}; }
+    // Asks Git for the state of the file (or repository) a Git session compares; the answer puts its overlay on
+    // the session's tab.
+    virtual void SetGitSessionIcon(int /*iSessionId*/, const std::wstring& /*path*/) {}
     // From any thread: the request is handled later on the main thread, for its session if that is still open.
     virtual void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> /*request*/) {}
 };

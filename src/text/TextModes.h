@@ -462,6 +462,11 @@ public:
     void MergeRightToLeftGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode);
     // Whether side A (pane 1) or B (pane 2) of the Git block is in the merged text.
     bool IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const;
+    // One step of taking side A (pane 1) or B (pane 2) of every conflict of a Git conflict session: the first
+    // conflict that does not hold exactly that side gives the other side back, or takes that side in. Each step
+    // brings the merged text up to date on the session's worker, so the next step waits for its end. False when
+    // no step started: every conflict holds the side, or the session cannot take one now.
+    bool TakeGitSideForAllStep(bool bSideA);
     // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
     // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
     bool SaveGitResult(bool bAsk);

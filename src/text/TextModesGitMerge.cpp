@@ -95,6 +95,34 @@ bool CTextModes::IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const
     return git && (git->uiFlags_ & (bSideA ? kGitSideAInResult : kGitSideBInResult)) != 0;
 }
 
+bool CTextModes::TakeGitSideForAllStep(bool bSideA)
+{
+    const vdSessionDetails* d = Details();
+    if (!d || !m_pResult12 || !m_pParentSession->IsGitMode(1) || d->GetGitVersionMode() || d->GetGitReviewMode() ||
+        m_pParentSession->IsInProgress())
+        return false;
+    const bool singleFile = d->GetGitSingleFileMode();
+    for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next()) {
+        const stGitChange* git = b->GitChange();
+        // Blocks git merged by itself are not conflicts: they keep what git made of them.
+        if (!git || !(singleFile || (git->uiFlags_ & kGitConflictBlock)))
+            continue;
+        const bool wanted = (git->uiFlags_ & (bSideA ? kGitSideAInResult : kGitSideBInResult)) != 0;
+        const bool other = (git->uiFlags_ & (bSideA ? kGitSideBInResult : kGitSideAInResult)) != 0;
+        if (wanted && !other)
+            continue;
+        stGitCheckBoxData box;
+        box.uiResultNum_ = static_cast<unsigned>(b->ResultNumber());
+        box.ullTimeId_ = git->ullTimeId_;
+        // The other side goes first, so the merged text never holds both.
+        const bool sideA = other ? !bSideA : bSideA;
+        box.bMerged_ = other;
+        MergeGitSide(sideA, box, 0);
+        return m_pParentSession->IsInProgress();
+    }
+    return false;
+}
+
 void CTextModes::MergeLeftToRightGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode)
 {
     MergeGitSide(true, gitCheckBoxData, merge_mode);

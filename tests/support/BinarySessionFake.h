@@ -62,6 +62,7 @@ struct ReviewBar : vdBinaryReviewBar {
     void SetIndexVsWorkingPath(const std::wstring& t) override { indexVsWorking = t; }
     void SetReviewFile(const std::wstring& t) override { reviewFile = t; }
     void RefreshBar() override {}
+    void SetGitStatus(int) override {}
 };
 
 // A session frame that keeps what it was asked to do.

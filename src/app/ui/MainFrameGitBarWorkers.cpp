@@ -155,6 +155,10 @@ void StartListing(BarTarget& target, const wxString& repository, const wxString&
 int CancelSearchRepositoriesThread(void* pParams)
 {
     std::unique_ptr<stSendMessageParams> request(static_cast<stSendMessageParams*>(pParams));
+    if (request && request->iAux1 == kRescanConflicts) {
+        RescanConflictsOnCancelWorker(request->sAux1.ToStdWstring());
+        return 0;
+    }
     if (!request || VeldaneXFrame::IsVDxClosed())
         return 0;
     const std::shared_ptr<BarTarget> target = FindBar(request->iAux2);
@@ -278,13 +282,15 @@ std::unique_ptr<vd::GitBarWorkers> MakeGitBarWorkers(vd::GitBarReceiver& receive
     return std::make_unique<BarWorkers>(receiver);
 }
 
-void MainFrameGitPanes::StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams)
+bool MainFrameGitPanes::StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams)
 {
     if (!pThreadParams)
-        return;
+        return false;
     static std::once_flag once;
     std::call_once(once, [] { vd::SetThreadBody(kCancelRepositoriesThread, &CancelSearchRepositoriesThread); });
-    if (!StartReportedThread(pThreadParams, kCancelRepositoriesThread, L"Error in creating main compare thread",
-                             L"Unable to Run thread"))
-        delete pThreadParams;
+    if (StartReportedThread(pThreadParams, kCancelRepositoriesThread, L"Error in creating main compare thread",
+                            L"Unable to Run thread"))
+        return true;
+    delete pThreadParams;
+    return false;
 }

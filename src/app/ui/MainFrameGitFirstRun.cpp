@@ -112,8 +112,11 @@ void MainFrameGitPanes::ConnectProgramGit()
         pane->SetRefreshActiveHandler([this] { RefreshActiveRepository(); });
         pane->SetBranchBrowser(m_pGitBranchBrowserPane);
     }
-    if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane))
+    if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane)) {
         pane->SetGitCore(&git);
+        pane->SetFolderHistory(&history.m_lstMainHistoryGit);
+        pane->SetScanRequestHandler([this](const std::wstring& sPath) { StartConflictsRescan(sPath); });
+    }
     if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane)) {
         pane->SetGitCore(&git);
         // The tree's conflicted files open as the conflicts pane's do.
@@ -142,6 +145,10 @@ void MainFrameGitPanes::DisconnectProgramGit()
     if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane)) {
         pane->SetBranchBrowser(nullptr);
         pane->SetGitCore(nullptr);
+    }
+    if (auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane)) {
+        pane->SetScanRequestHandler(nullptr);
+        pane->SetFolderHistory(nullptr);
     }
     // A temporary repository the branch browser shows goes now, while the temporary folder is still the run's.
     if (auto* pane = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane)) {

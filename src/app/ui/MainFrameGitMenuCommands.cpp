@@ -96,6 +96,7 @@ void RunGitFileCommand(VeldaneXFrame& frame, const GitFileCommand& command)
 
 void BindGitMenuCommands(VeldaneXFrame& frame)
 {
+    BindGitConflictCommands(frame);
     VeldaneXFrame* main = &frame;
     main->Bind(wxEVT_MENU, [main](wxCommandEvent&) { AddRepository(*main); }, ID_GIT_REPOSITORY_ADD);
     // The same refresh as the repositories pane's own Refresh, which asks nothing of the Git switch either.

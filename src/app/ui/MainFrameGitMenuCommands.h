@@ -4,5 +4,8 @@
 
 class VeldaneXFrame;
 
-// Binds the commands and their enabled states to the main frame.
+// Binds the commands and their enabled states to the main frame, the conflict commands too.
 void BindGitMenuCommands(VeldaneXFrame& frame);
+// Next and previous conflict and take all from local or remote, for the active Git session
+// (MainFrameGitConflictCommands.cpp).
+void BindGitConflictCommands(VeldaneXFrame& frame);

@@ -39,6 +39,7 @@ wxBEGIN_EVENT_TABLE(MainFrameGitPanes, wxEvtHandler)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_LOAD_REVIEW_MODE, MainFrameGitPanes::OnGitLoadReviewMode)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_CONTROLLED_RESPONSE, MainFrameGitPanes::OnGitControlledResponse)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REP_REPOSITORY_ICON, MainFrameGitPanes::OnUpdateRepPaneRepositoryIcon)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REP_AFTER_MERGE, MainFrameGitPanes::OnGitUpdateRepositoryAfterMerge)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_ON_RP_COMPARE_VERSIONS_BTN, MainFrameGitPanes::OnGitRPCompareVersionsBtn)
     EVT_COMMAND(wxID_ANY, vdxWM_GIT_INVOKE_GIT, MainFrameGitPanes::OnInvokeGit)
     EVT_TIMER(kGitTimerId, MainFrameGitPanes::OnGitTimer)
@@ -180,5 +181,6 @@ bool MainFrameGitPanes::GitPanesScanning() const
 {
     // A keep-side worker may still tell the conflicts pane about its file: the pane must outlive it.
     return (m_pGitRepositoriesPane && m_pGitRepositoriesPane->IsScanningRunning()) ||
-           (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning()) || IsTakeSrcKeepTargetRunning();
+           (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning()) || IsTakeSrcKeepTargetRunning() ||
+           IsGitAfterMergeUpdateRunning() || IsConflictsRescanRunning();
 }

@@ -22,6 +22,16 @@ class wxUpdateUIEvent;
 void InstallGitReviewLoadWorker();
 // Whether a click worker still runs (the quit waits for none, its work is short; tests wait for it).
 bool IsGitReviewLoadRunning();
+// The cancel worker's request that stops the conflicts pane's scan and starts one of the folder; its body
+// (MainFrameGitPaneCancel.cpp), run on that worker.
+inline constexpr int kRescanConflicts = 32778;
+void RescanConflictsOnCancelWorker(const std::wstring& sPath);
+// Whether such a request still runs; the quit waits for it, since it waits on the pane.
+bool IsConflictsRescanRunning();
+// Gives the worker that reads a repository's state after a resolve or a merge commit (thread kind 22) its body.
+void InstallGitAfterMergeWorker();
+// Whether such a worker still runs; the quit waits for it, since it ends in the panes.
+bool IsGitAfterMergeUpdateRunning();
 
 class MainFrameGitPanes : public MainFrameComponent {
 public:
@@ -44,6 +54,8 @@ public:
     void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
     // The branch the branch browser shows when it shows the repository of the path, else none (the working tree).
     std::wstring BranchShownFor(const std::wstring& sPath) const;
+    // Whether the branch browser shows the repository (or a branch of it not checked out).
+    bool BranchBrowserShows(const std::wstring& sRepository) const;
     // Each Git pane, when it or a window in it takes the focus, becomes the last focused Git pane.
     void TrackGitPaneFocus();
     // The window id of the Git pane that had the focus last, -1 before any.
@@ -63,8 +75,11 @@ public:
     // options switched Git (bFirstRun false: the repositories and conflicts panes come back when both hid).
     void SetupGitLayoutOnFirstRun(bool bFirstRun, bool bExistingUser);
     // Runs a stop request of a Git search on the cancel worker (thread type 19), which owns the request; a
-    // worker that cannot start is reported and the request freed.
-    void StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
+    // worker that cannot start is reported and the request freed (false).
+    bool StartCancelSearchRepositoriesThread(stSendMessageParams* pThreadParams);
+    // The conflicts pane's scan of a folder, stopping the one running first (MainFrameGitPaneCancel.cpp): the
+    // stop waits for the pane's worker on the cancel worker, and the new scan starts on the window thread.
+    void StartConflictsRescan(const std::wstring& sPath);
     // vdxWM_GIT_FIRSTRUN: asks the first-run question while it is due, then starts the first repository scan
     // when the answer asked for one and the repositories pane exists.
     void OnRunInitialScanning(wxCommandEvent& event);
@@ -103,11 +118,19 @@ public:
     vdMDIChildFrame* FindGitReviewSession(bool bGitOnlySession) const;
     // Asks the Git core for the state of the session's file (MainFrameGitSessionIcon.cpp); the answer
     // (vdxWM_GIT_CONTROLLED_RESPONSE) puts the file's overlay on the session's tab.
-    void SetGitSessionIcon(const vdMDIChildFrame& session, const std::wstring& sPath, bool bUpdateHere);
+    void SetGitSessionIcon(int iSessionId, const std::wstring& sPath, bool bUpdateHere);
     void OnGitControlledResponse(wxCommandEvent& event);
     // vdxWM_GIT_UPDATE_REP_REPOSITORY_ICON: a refreshed branch tells its repository's state (a heap
     // stGitListItem, freed here); the repositories pane adds or updates its row.
     void OnUpdateRepPaneRepositoryIcon(wxCommandEvent& event);
+    // vdxWM_GIT_UPDATE_REP_AFTER_MERGE (lParam: the path of the file resolved, or of the repository committed;
+    // MainFrameGitAfterMerge.cpp): the worker reads the repository's state.
+    void OnGitUpdateRepositoryAfterMerge(wxCommandEvent& event);
+    // Nothing with Git off or for an empty path; a worker that cannot start is told.
+    void StartGitUpdateRepositoryAfterMergeThread(const std::wstring& sInitialPath);
+    // The worker's answer: the repositories pane's row of the repository takes its state (-1: git could not
+    // tell), and the branch browser reads its tree again when it shows that repository.
+    void ShowRepositoryAfterMerge(const std::wstring& sRepository, int iRepositoryIcon);
     // The branch browser takes no review while a session loads one; null when loading has ended.
     void SetLoadingSession(const vdMDIChildFrame* session);
     // The repositories pane refreshed its active repository: the branch browser shows its branch again and the

@@ -74,17 +74,26 @@ void MainFrameGitPanes::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
         [this](const std::wstring& sPath) { StartGitBlameLogThread(sPath, BranchShownFor(sPath)); });
 }
 
-std::wstring MainFrameGitPanes::BranchShownFor(const std::wstring& sPath) const
+bool MainFrameGitPanes::BranchBrowserShows(const std::wstring& sRepository) const
 {
     auto* browser = dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane);
-    wxString repository, inside;
-    if (!browser || !korta_util::GetGitFileRepositoryPathAndFilePath(sPath, repository, inside))
-        return {};
-    // A branch of another repository names nothing in this one.
+    if (!browser)
+        return false;
+    // A temporary tree of a branch not checked out stands for the repository it was made from.
     const std::wstring& shown =
         browser->GetRecentRepositoryName().empty() ? browser->GetRecentPath() : browser->GetRecentRepositoryName();
-    return korta_util::TestPaths(shown.c_str(), repository.wc_str(), false) == 0 ? browser->GetActiveBranchName()
-                                                                                 : std::wstring();
+    return !shown.empty() && korta_util::TestPaths(shown.c_str(), sRepository.c_str(), false) == 0;
+}
+
+std::wstring MainFrameGitPanes::BranchShownFor(const std::wstring& sPath) const
+{
+    wxString repository, inside;
+    if (!korta_util::GetGitFileRepositoryPathAndFilePath(sPath, repository, inside))
+        return {};
+    // A branch of another repository names nothing in this one.
+    return BranchBrowserShows(repository.ToStdWstring())
+               ? dynamic_cast<CVD_BranchBrowserPane*>(m_pGitBranchBrowserPane)->GetActiveBranchName()
+               : std::wstring();
 }
 
 void MainFrameGitPanes::OnGitResolveConflictsBtn(wxCommandEvent& event)
@@ -97,7 +106,7 @@ void MainFrameGitPanes::OnGitResolveConflictsBtn(wxCommandEvent& event)
     auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(m_pGitConflictsPane);
     if (!path || path->empty() || !pane || !vdConfig::Instance()->Git())
         return;
-    pane->StartSearchConflictsThread(path->ToStdWstring(), 0);
+    pane->StartGitConflictsScan(*path, true, true);
     if (posted->wParam == 1 && !m_frame.IsVDDockWndVisible(_("Conflicts")))
         ShowGitPane(_("Conflicts"));
 }

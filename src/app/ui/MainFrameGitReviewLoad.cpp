@@ -216,8 +216,10 @@ void MainFrameGitPanes::OnGitLoadReviewMode(wxCommandEvent& event)
         return;
     }
     record.iSessionIdToUse_ = session->GetSessionId();
+    if (record.iStatusIcon_ >= 0)
+        session->View<vdGitView>().ShowReviewFileStatus(record.iStatusIcon_);
     HandReviewToSession(*session, record, type);
-    SetGitSessionIcon(*session, record.wsFilePath_, true);
+    SetGitSessionIcon(session->GetSessionId(), record.wsFilePath_, true);
 }
 
 bool MainFrameGitPanes::SwitchReviewSession(vdMDIChildFrame& session, int iMode)
@@ -262,5 +264,5 @@ void MainFrameGitPanes::StartGitReviewCompare(const stGitSearchData& gitSearchDa
     review.SetInt(btFileType);
     review.SetClientData(request);
     m_frame.GetEventHandler()->AddPendingEvent(review);
-    SetGitSessionIcon(*session, gitSearchData.wsFilePath_, true);
+    SetGitSessionIcon(session->GetSessionId(), gitSearchData.wsFilePath_, true);
 }

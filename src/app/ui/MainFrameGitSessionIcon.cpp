@@ -29,7 +29,7 @@ constexpr int kLastRepositoryState = 8;
 
 } // namespace
 
-void MainFrameGitPanes::SetGitSessionIcon(const vdMDIChildFrame& session, const std::wstring& sPath, bool bUpdateHere)
+void MainFrameGitPanes::SetGitSessionIcon(int iSessionId, const std::wstring& sPath, bool bUpdateHere)
 {
     if (sPath.empty())
         return;
@@ -39,7 +39,9 @@ void MainFrameGitPanes::SetGitSessionIcon(const vdMDIChildFrame& session, const 
     request.iResponseId_ = kSessionIconResponse;
     request.bIgnoreCache_ = 1;
     request.bFullScan_ = true;
-    request.iSessionId_ = session.GetSessionId();
+    // A session may compare a file of a repository no pane has read (opened from the command line).
+    request.bScanBack_ = true;
+    request.iSessionId_ = iSessionId;
     request.bAux1_ = bUpdateHere;
     request.pGit_ = &ProgramGit();
     tagStatusCode status{};
@@ -82,5 +84,5 @@ void MainFrameGitPanes::OnUpdateRepPaneRepositoryIcon(wxCommandEvent& event)
     const std::wstring& path =
         d->GetGitFilePath(session->IsGitReviewMode() ? vd::GitPathKind::Review : vd::GitPathKind::Version);
     if (!path.empty() && path == item->wsFullPath_)
-        SetGitSessionIcon(*session, path, true);
+        SetGitSessionIcon(session->GetSessionId(), path, true);
 }

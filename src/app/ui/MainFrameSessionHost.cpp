@@ -88,6 +88,11 @@ std::wstring MainFrameSessionHost::ActiveBranchName() const
     return pane ? pane->GetActiveBranchName() : std::wstring();
 }
 
+void MainFrameSessionHost::SetGitSessionIcon(int iSessionId, const std::wstring& path)
+{
+    m_frame->GitPanes().SetGitSessionIcon(iSessionId, path, true);
+}
+
 void MainFrameSessionHost::ResetLoaingSession()
 {
     // Compares end on workers too; the branch browser hears it on the main thread.

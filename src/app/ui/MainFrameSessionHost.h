@@ -43,6 +43,7 @@ public:
     std::wstring AskRemoteFileName(long windowId, int pane, int mode) override;
     // The branch browser pane's.
     std::wstring ActiveBranchName() const override;
+    void SetGitSessionIcon(int iSessionId, const std::wstring& path) override;
     // The branch browser takes reviews again.
     void ResetLoaingSession() override;
     CPathHistory& PathHistory() { return m_history; }

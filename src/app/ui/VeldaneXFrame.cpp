@@ -311,6 +311,7 @@ void VeldaneXFrame::CreateOutputPane()
     InstallGitBlameWorker();
     InstallGitVersionWorkers();
     InstallGitReviewLoadWorker();
+    InstallGitAfterMergeWorker();
     m_auiManager->AddPane(m_pOutputPane, wxAuiPaneInfo()
                                              .Name(_("Output Window"))
                                              .Caption(_("Output Window"))

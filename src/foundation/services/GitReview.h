@@ -15,6 +15,8 @@ public:
     virtual void SetReviewFile(const std::wstring& text) = 0;
     // Repaints the bar (the session's Git state may have changed).
     virtual void RefreshBar() = 0;
+    // The picture of the reviewed file's state: 7 uncommitted changes, 8 conflicts, else no changes.
+    virtual void SetGitStatus(int iStatusIcon) = 0;
 };
 
 // "(branch vs. working version)", translated; the branch is put in once for each placeholder, as it is.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "commands/CommandIds.h"
 #include "git/ui/GitListCtrl.h"
 
 class CVDGitConflictFilesListCtrl : public CVDGitListCtrl {
@@ -19,8 +20,8 @@ public:
     static constexpr int kKeepAllLocal = 2;
     static constexpr int kDiff = 4;
     // The take-all menu's commands (ids of the program's command table).
-    static constexpr int ID_TAKE_ALL_FROM_REMOTE = 30852;
-    static constexpr int ID_TAKE_ALL_FROM_LOCAL = 30853;
+    static constexpr int ID_TAKE_ALL_FROM_REMOTE = ::ID_TAKE_ALL_FROM_REMOTE;
+    static constexpr int ID_TAKE_ALL_FROM_LOCAL = ::ID_TAKE_ALL_FROM_LOCAL;
 
     void CreateSelectedButtons() override;
     // The range follows the rows held, also when they shrank.

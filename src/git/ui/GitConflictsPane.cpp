@@ -125,6 +125,7 @@ CVD_WS_GitConflictsPane::CVD_WS_GitConflictsPane(wxWindow* parent, int id, const
 void CVD_WS_GitConflictsPane::CreateControls()
 {
     wxSizer* sizer = GetSizer();
+    CreateFolderRow(sizer);
     m_pSttcFoundConflicts = new CVDStatic(this, kFoundConflictsId, wxEmptyString);
     SetFoundConflictsLabelText(0, false);
     sizer->Add(m_pSttcFoundConflicts, 0, wxEXPAND | wxALL, 5);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/compare/GitVersionRecords.h"
+#include "foundation/text/StringList.h"
 #include "git/ui/GitManagerPane.h"
 
 class CGitScanTarget;
@@ -15,7 +16,12 @@ class CGitWrapper;
 
 class CVDGitConflictFilesListCtrl;
 class CVDStatic;
+class gitCombobox;
 class wxButton;
+class wxUpdateUIEvent;
+namespace kortaThemes {
+class kortaBitmapButton;
+}
 
 // The conflicted files of the repositories; a file the user resolves leaves the list when it really was resolved.
 // The scan of a folder runs on a worker; its reports change the rows on the window thread.
@@ -31,6 +37,27 @@ public:
     // Scans the folder (with vdgit::kConflictScanFileGiven the path may name a conflicted file, which is opened)
     // at once, beside a scan still running. False, and nothing started, with Git off or an empty path.
     bool StartSearchConflictsThread(const std::wstring& sPath, int iScanFlags);
+    // The way the pane's folder row (and the repositories pane's Resolve conflicts) starts a scan: the folder
+    // joins the combo box (a duplicate is refused with a word, or with bSelectIfExist selected), then the scan
+    // running is stopped and the folder scanned. False when nothing started.
+    bool StartGitConflictsScan(const wxString& sPath, bool bAddToCombobox, bool bSelectIfExist);
+    // The folder put at the top of the combo and the history; true when the scan may go on. Without
+    // bAddToCombobox only whether the path is not empty.
+    bool AddCFPathToCombobox(const wxString& sPath, bool bAddToCombobox, bool bSelectIfExist);
+    // The folders the combo box offers, oldest first, kept by the program with its other path histories; the
+    // combo lists them above "<clear history>". None: the combo remembers only this run's folders.
+    void SetFolderHistory(vdxStringList* pHistory);
+    const vdxStringList* GetFolderHistory() const { return m_pHistory; }
+    // Who stops the running scan and starts the next one off the window thread (the main frame's cancel
+    // worker); without one the scan starts at once beside the running one.
+    using ScanRequest = std::function<void(const std::wstring& sPath)>;
+    void SetScanRequestHandler(ScanRequest handler) { m_scanRequest = std::move(handler); }
+    gitCombobox* GetFolderCombo() const { return m_pCmbbxFolder; }
+    kortaThemes::kortaBitmapButton* GetOpenButton() const { return m_pOpenBtn; }
+    static constexpr int kFolderLabelId = 26105;
+    static constexpr int kFolderComboId = 26106;
+    static constexpr int kOpenButtonId = 26107;
+    static constexpr int kFolderComboContainerId = 26129;
     // The last folder scanned again.
     void RefreshConflictsPane();
     std::wstring GetLastScannedPath() const;
@@ -97,6 +124,13 @@ private:
     void ClearConflictFiles();
     void AddConflictItem(const stGitListItem& item);
     void CreateControls();
+    // The row above the count: "Folder:", the folder combo box and the browse button (GitConflictsFolderRow.cpp).
+    void CreateFolderRow(wxSizer* sizer);
+    // A folder chosen in the combo box: "<clear history>" empties it and the history, another is scanned.
+    void OnGitMngComboBtn(wxCommandEvent& event);
+    // The browse button: the folder chosen in the dialog is scanned, and the dialog opens there next time.
+    void OnGitMngOpenBtn(wxCommandEvent& event);
+    void OnUpdateGitMngOpenBtn(wxUpdateUIEvent& event);
     // Which controls show: 1 the list, 2 the all-resolved message, -1 none while changing.
     void ShowControls(int iState);
     CVDGitListCtrl* GitList() const override;
@@ -115,6 +149,12 @@ private:
 
     FileRequest m_fileRequest;
     BlameRequest m_blameRequest;
+    ScanRequest m_scanRequest;
+    CVDStatic* m_pSttcFolfer = nullptr;
+    gitCombobox* m_pCmbbxFolder = nullptr;
+    kortaThemes::kortaBitmapButton* m_pOpenBtn = nullptr;
+    vdxStringList* m_pHistory = nullptr;
+    wxString m_sClearHistory;
     CVDStatic* m_pSttcFoundConflicts = nullptr;
     CVDStatic* m_pSttcAllResolved = nullptr;
     wxButton* m_pBtnCommit = nullptr;

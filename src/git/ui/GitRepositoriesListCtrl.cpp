@@ -200,6 +200,16 @@ int CVDGitRepositoriesListCtrl::FindRepository(const wchar_t* pwsFullPath) const
     return -1;
 }
 
+bool CVDGitRepositoriesListCtrl::SetRepositoryIcon(const wchar_t* pwsFullPath, int iRepositoryIcon)
+{
+    const int row = FindRepository(pwsFullPath);
+    if (row < 0)
+        return false;
+    m_vGitListItems[static_cast<std::size_t>(row)].iRepositoryIconNum_ = iRepositoryIcon;
+    RedrawWindow(nullptr, nullptr, 0);
+    return true;
+}
+
 void CVDGitRepositoriesListCtrl::DeleteFromList(const wchar_t* pwsFullPath, bool bClearSubfolders)
 {
     if (!pwsFullPath || !*pwsFullPath)

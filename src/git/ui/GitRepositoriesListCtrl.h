@@ -46,6 +46,8 @@ public:
     // The repository, or with bClearSubfolders every repository at or below the folder.
     void DeleteFromList(const wchar_t* pwsFullPath, bool bClearSubfolders);
     int FindRepository(const wchar_t* pwsFullPath) const;
+    // The listed repository's row shows the state git gave (a repository icon); false when it is not listed.
+    bool SetRepositoryIcon(const wchar_t* pwsFullPath, int iRepositoryIcon);
     bool IsFileInOpenedList(const wchar_t* pwcszFullPath) const;
     void SetGitConflictItemMergeOpened(const wchar_t* pwsFullPath, bool bSet);
     void HideGitRepository();

@@ -72,9 +72,12 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
     const bool startup = bOnStartUp && version;
     const bool compareNow = bResolveGitConflictMode && !IsGitReviewMode() && !version && !bNonGitReviewDiffMode;
     InitInstance(7, 0, compareNow ? 1 : 0, 1, startup, false);
-    // A version session's selectors start on the file it was opened for.
-    if (version)
+    // A version session's selectors start on the file it was opened for, and its tab shows the file's state.
+    if (version) {
         m_pGitView->InitGitVersionSession(d.GetGitFilePath(vd::GitPathKind::Version));
+        if (vdSessionHost* host = GetSessionHost())
+            host->SetGitSessionIcon(GetSessionId(), d.GetGitFilePath(vd::GitPathKind::Version));
+    }
 }
 
 void vdMDIChildFrame::SetAllCtrlsInited(bool /*bSet*/, bool bTestDelayedInit)

@@ -250,4 +250,6 @@ void vdSessionFrameEvents::DisplayResult(wxCommandEvent& event)
     }
     // Only now has the worker let go of the session, so keys typed during the compare can act.
     f.TextView().ReplayHeldKeys();
+    if (mode == VD_MODE_GIT)
+        f.View<vdGitView>().DisplayResult();
 }

@@ -37,6 +37,9 @@ CVDStatic::CVDStatic(wxWindow* parent, wxWindowID id, const wxString& label, con
     // The native label sends no paint events: its drawing is replaced by the label's own.
     kortaThemes::HookThemedPaint(this, kortaThemes::PaintStage::replace, [this](wxDC& dc) { PaintBuffered(dc); });
     ApplyThemeLocal();
+    // Measured in the font it is painted in, so that a short label is not cut.
+    SetFont(PaintFont());
+    SetInitialSize(size);
 }
 
 int CVDStatic::SetLabelTextEx(const wxString& wsText, bool /*bWrapWords*/, int iParentLength)
@@ -59,8 +62,14 @@ int CVDStatic::SetLabelTextEx(const wxString& wsText, bool /*bWrapWords*/, int i
 
 wxSize CVDStatic::DoGetBestSize() const
 {
-    if (m_vBorders.empty())
-        return kortaThemes::kortaStaticText::DoGetBestSize();
+    if (m_vBorders.empty()) {
+        // The native label measures in its own font; the label is painted in the paint font.
+        wxSize size = kortaThemes::kortaStaticText::DoGetBestSize();
+        wxClientDC dc(const_cast<CVDStatic*>(this));
+        dc.SetFont(PaintFont());
+        const wxSize text = dc.GetMultiLineTextExtent(GetLabelText());
+        return wxSize(std::max(size.x, text.x), std::max(size.y, text.y));
+    }
     int width = 0;
     const std::vector<wxString> rows = GetRowTexts();
     for (const wxString& row : rows)
@@ -71,6 +80,9 @@ wxSize CVDStatic::DoGetBestSize() const
 void CVDStatic::ApplyTheme()
 {
     kortaThemes::kortaStaticText::ApplyTheme();
+    SetFont(PaintFont());
+    if (m_iParentLength == 0 && m_vBorders.empty())
+        SetInitialSize(wxDefaultSize);
     if (m_iParentLength > 0)
         SetLabelTextEx(GetLabelText(), true, m_iParentLength);
 }

@@ -23,7 +23,9 @@
 #include "model/CompareModes.h"
 #include "session/GitPathKind.h"
 #include "sessionframe/ui/binary/BinaryView.h"
+#include "sessionframe/ui/git/GitReviewBar.h"
 #include "sessionframe/ui/git/GitView.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "widgets/ui/BmpProvider.h"
 #include "support/DocumentFixtures.h"
 #include "support/GitRepo.h"
@@ -45,7 +47,7 @@ const std::string kBinaryWork("\x89PNG\0\0\x01\xFF\x03\x04", 10);
 class GitBranchReview : public TableSessionFixture {
 protected:
     // A repository on branch main with a text file, a workbook and a binary file each changed in the working tree, a
-    // file only added to the index and an untracked one; the branch browser shows it.
+    // text file left as committed, a file only added to the index and an untracked one; the branch browser shows it.
     void ShowRepository()
     {
         services_.m_bHasMainWindow = true;
@@ -57,6 +59,7 @@ protected:
         ASSERT_TRUE(
             MakeXlsx(repo_ / "data.xlsx", {{"Fruit", {{"'fruit'", "'count'"}, {"'pear'", "1"}, {"'fig'", "2"}}}}));
         repo_.write("logo.bin", kBinaryBase);
+        repo_.write("same.txt", "unchanged\n");
         ASSERT_EQ(Git(repo_, {"add", "-A"}), 0);
         ASSERT_EQ(Git(repo_, {"commit", "-qm", "files"}), 0);
         repo_.write("notes.txt", "one\nTWO\nthree\nfour\n");
@@ -223,6 +226,32 @@ TEST_F(GitBranchReview, EachClickedFileIsReviewedInTheOneSessionInTheModeItAsksF
     ASSERT_EQ(Git(repo_, {"status", "--porcelain"}, &status), 0);
     EXPECT_EQ(status, " M data.xlsx\n M logo.bin\n M notes.txt\nA  staged.txt\n?? loose.txt\n")
         << "the reviews wrote nothing into the repository";
+}
+
+// The review bar's picture is the state of the file the session compares now, also after the session was reused
+// for a file in another state, and in each mode's bar.
+TEST_F(GitBranchReview, TheReusedSessionsReviewBarShowsTheStateOfTheFileItComparesNow)
+{
+    constexpr int kUncommittedImage = 30867, kNoChangesImage = 30868;
+    ShowRepository();
+    const auto picture = [](vd::GitReviewBar* bar) {
+        const auto* shown = dynamic_cast<vdGitReviewBar*>(bar);
+        return shown ? shown->GetStatusImage() : -1;
+    };
+    Click("same.txt");
+    vdMDIChildFrame* s = Reviewing("same.txt", VD_MODE_GIT);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(picture(s->TextView().GetReviewBar()), kNoChangesImage);
+    Click("notes.txt");
+    ASSERT_EQ(Reviewing("notes.txt", VD_MODE_GIT), s);
+    EXPECT_EQ(picture(s->TextView().GetReviewBar()), kUncommittedImage) << "reused for a changed file";
+    Click("data.xlsx");
+    ASSERT_EQ(Reviewing("data.xlsx", VD_MODE_TABLE), s);
+    EXPECT_EQ(picture(s->View<vdTableView>().GetReviewBar()), kUncommittedImage);
+    Click("same.txt");
+    ASSERT_EQ(Reviewing("same.txt", VD_MODE_GIT), s);
+    EXPECT_EQ(picture(s->TextView().GetReviewBar()), kNoChangesImage);
+    EXPECT_EQ(picture(s->View<vdTableView>().GetReviewBar()), kNoChangesImage) << "the hidden table bar follows too";
 }
 
 TEST_F(GitBranchReview, AFileNeverCommittedIsRefusedAndAnUntrackedOneOrReviewModeOffOpensNothing)

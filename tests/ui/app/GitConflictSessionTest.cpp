@@ -10,6 +10,7 @@
 
 #include "SessionPageFixture.h"
 #include "app/ui/MainFrameSessionNotebook.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/ChangeInfo.h"
@@ -85,6 +86,9 @@ protected:
         stGitCheckBoxData box;
         box.uiResultNum_ = block;
         box.bMerged_ = tm.IsGitSideMerged(block, sideA);
+        // The box of a painted block carries the block's time id, which a side taken is known by.
+        const ChangeInfoInterface* found = tm.GetResult12() ? tm.GetResult12()->GetResultByNum(int(block)) : nullptr;
+        box.ullTimeId_ = found && found->GitChange() ? found->GitChange()->ullTimeId_ : 0;
         if (sideA)
             tm.MergeLeftToRightGit(box, 0);
         else
@@ -185,6 +189,23 @@ protected:
                        static_cast<int>(box.rctBorders_.top + box.rctBorders_.bottom) / 2);
     }
 
+    // A command given to a window, as its tool, menu or key gives it; whether the window offers it.
+    static void RunCommand(wxWindow* target, int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(target);
+        target->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    }
+    static bool Offered(wxWindow* target, int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(target);
+        target->GetEventHandler()->ProcessEvent(event);
+        return event.GetSetEnabled() && event.GetEnabled();
+    }
+    void StepAndTakeAllThroughTheFrame(int takeAll, bool sideA, const char* gitSide);
+
     TempDir repo_;
 };
 
@@ -254,18 +275,8 @@ TEST_F(GitConflictSession, TheConflictCommandsStepFromConflictToConflictAndAreOf
     ASSERT_NE(page, nullptr);
     vdMDIChildFrame* s = page->GetSessionFrame();
     constexpr int kNext = 11036, kPrev = 11037;
-    const auto command = [&](int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(s);
-        s->GetEventHandler()->ProcessEvent(event);
-        Pump();
-    };
-    const auto offered = [&](int id) {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(s);
-        s->GetEventHandler()->ProcessEvent(event);
-        return event.GetEnabled();
-    };
+    const auto command = [&](int id) { RunCommand(s, id); };
+    const auto offered = [&](int id) { return Offered(s, id); };
     const auto row = [&] { return s->TextView().GetPaneList(1)->GetLastSelectedItem(); };
     // The compare leaves the first pane clicked on its top row, above the first conflict: nothing lies before it.
     ASSERT_EQ(row(), 0);
@@ -324,6 +335,64 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
             TakeScreenshot("git-conflict-taken");
         DestroyFrame();
     }
+}
+
+// The main frame's conflict commands (a menu, a key or a toolbar the user set up) act on the active Git session:
+// next and previous step over the conflicts, and take all (command `takeAll`) leaves every conflict with that side
+// alone, also the one that held the other side; the save then writes what git gives for that side everywhere.
+void GitConflictSession::StepAndTakeAllThroughTheFrame(int takeAll, bool sideA, const char* gitSide)
+{
+    const GitConflict conflict = Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CTextModes& tm = *s->GetTextModes();
+    const std::vector<unsigned> blocks = BlockNumbers(tm);
+    ASSERT_EQ(blocks.size(), 2u);
+    const auto command = [&](int id) { RunCommand(frame_, id); };
+    const auto offered = [&](int id) { return Offered(frame_, id); };
+    const auto row = [&] { return s->TextView().GetPaneList(1)->GetLastSelectedItem(); };
+    ASSERT_EQ(row(), 0);
+    EXPECT_FALSE(offered(ID_GO_PREV_CONFLICT));
+    ASSERT_TRUE(offered(ID_GO_NEXT_CONFLICT));
+    command(ID_GO_NEXT_CONFLICT);
+    EXPECT_EQ(row(), 1) << "the first conflict";
+    command(ID_GO_NEXT_CONFLICT);
+    EXPECT_EQ(row(), 6) << "the second conflict";
+    EXPECT_FALSE(offered(ID_GO_NEXT_CONFLICT));
+    command(ID_GO_PREV_CONFLICT);
+    EXPECT_EQ(row(), 1);
+
+    // The second conflict holds the other side first: the take-all gives it back.
+    ASSERT_TRUE(Take(page, blocks[1], !sideA));
+    EXPECT_TRUE(offered(ID_TAKE_ALL_FROM));
+    ASSERT_TRUE(offered(takeAll));
+    command(takeAll);
+    const auto holdsOnly = [&](unsigned block) {
+        return tm.IsGitSideMerged(block, sideA) && !tm.IsGitSideMerged(block, !sideA);
+    };
+    ASSERT_TRUE(PumpUntil([&] { return holdsOnly(blocks[0]) && holdsOnly(blocks[1]) && !s->IsInProgress(); }));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_EQ(tm.GetGitConflitsCount(), 0);
+    // Nothing is left to take: the command starts nothing.
+    command(takeAll);
+    EXPECT_FALSE(s->IsInProgress());
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), conflict.file) << "nothing is written before the save";
+    {
+        RecordingPrompt yes(wxID_YES);
+        tm.OnMSave(0);
+    }
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), GitMergeFile(repo_, conflict.ours, conflict.base, conflict.theirs, gitSide));
+}
+
+TEST_F(GitConflictSession, TheMainFramesCommandsStepAndTakeAllFromLocal)
+{
+    StepAndTakeAllThroughTheFrame(ID_TAKE_ALL_FROM_LOCAL, true, "--ours");
+}
+
+TEST_F(GitConflictSession, TheMainFramesCommandsStepAndTakeAllFromRemote)
+{
+    StepAndTakeAllThroughTheFrame(ID_TAKE_ALL_FROM_REMOTE, false, "--theirs");
 }
 
 // The statistics line ends with the conflicts still open: a side taken closes its conflict, taken back it is open

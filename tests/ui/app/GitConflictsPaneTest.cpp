@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
+#include <wx/dirdlg.h>
 #include <wx/listctrl.h>
 #include <wx/treectrl.h>
 
@@ -25,6 +28,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "git/ResolvedGitFile.h"
 #include "git/ui/GitBlameLogDlg.h"
+#include "git/ui/GitCombobox.h"
 #include "git/ui/GitConflictFilesListCtrl.h"
 #include "git/ui/GitHeaderCtrl.h"
 #include "git/ui/GitListSelectedItem.h"
@@ -38,6 +42,7 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "support/ScopedEnv.h"
+#include "themes/ui/KortaButton.h"
 
 namespace vdtest {
 namespace {
@@ -50,6 +55,11 @@ bool Listed(const CVD_WS_GitConflictsPane& pane, const wxString& path)
 
 class GitConflictsPane : public SessionPageTest {
 protected:
+    // Git integration on while it lives.
+    struct GitOn {
+        GitOn() { vdConfig::Instance()->SetGit(true); }
+        ~GitOn() { vdConfig::Instance()->SetGit(false); }
+    };
     CVD_WS_GitConflictsPane* StartPane()
     {
         StartFrame();
@@ -84,10 +94,7 @@ TEST_F(GitConflictsPane, AHiddenPaneMakesItsTreeOrListWhenShownOrGivenRows)
     CVD_WS_GitConflictsPane* conflicts = StartPane();
     // The Git panes show only with the integration on; turned on after the start, which would have the
     // repositories pane search at once.
-    vdConfig::Instance()->SetGit(true);
-    struct GitOff {
-        ~GitOff() { vdConfig::Instance()->SetGit(false); }
-    } gitOff;
+    const GitOn gitOn;
     auto* repositories = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GitPanes().GetGitRepositoriesPane());
     ASSERT_NE(conflicts, nullptr);
     ASSERT_NE(repositories, nullptr);
@@ -224,10 +231,7 @@ TEST_F(GitConflictsPane, ARepositorysResolveConflictsScansItAndBringsThePaneInto
 {
     CVD_WS_GitConflictsPane* pane = StartPane();
     ASSERT_NE(pane, nullptr);
-    vdConfig::Instance()->SetGit(true);
-    struct GitOff {
-        ~GitOff() { vdConfig::Instance()->SetGit(false); }
-    } gitOff;
+    const GitOn gitOn;
     CGitWrapper& git = ProgramGit();
     git.m_bGit = true;
     TempDir repo;
@@ -249,6 +253,101 @@ TEST_F(GitConflictsPane, ARepositorysResolveConflictsScansItAndBringsThePaneInto
         EXPECT_EQ(pane->GetLastScannedPath(), root.ToStdWstring());
         EXPECT_EQ(pane->IsShownOnScreen(), c.shown) << c.wParam;
     }
+}
+
+// The folder row: a folder chosen with the browse button or handed over by the repositories pane is scanned and
+// joins the combo box and the program's history; one chosen in the combo is scanned again; the same folder browsed
+// twice is refused with a word; "<clear history>" in any letter case empties the combo and the history.
+TEST_F(GitConflictsPane, TheFolderRowScansWhatItIsGivenAndKeepsTheFoldersInItsHistory)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    const GitOn gitOn;
+    ProgramGit().m_bGit = true;
+    TempDir first, second;
+    MakeGitConflict(first, "1\n2\n", "1\nL\n", "1\nR\n");
+    MakeGitConflict(second, "a\nb\n", "a\nL\n", "a\nR\n");
+    const auto rootOf = [](const TempDir& repo) {
+        return wxString(CGitWrapper::gitpath(wxString::FromUTF8(repo.path().string()).ToStdWstring()));
+    };
+    const wxString a = rootOf(first), b = rootOf(second);
+    gitCombobox* combo = pane->GetFolderCombo();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->GetCount(), 1u);
+    EXPECT_EQ(combo->GetString(0), "<clear history>");
+    // The program's history of Git folders, which it stores with its other path histories.
+    ASSERT_NE(pane->GetFolderHistory(), nullptr);
+    const vdxStringList& history = *pane->GetFolderHistory();
+    const auto scanned = [&](const wxString& root) {
+        return PumpUntil([&] {
+            const std::vector<wxString> files = pane->GetConflictFiles();
+            return !pane->IsScanningRunning() && !IsConflictsRescanRunning() && files.size() == 1 &&
+                   files[0] == root + "/f.txt";
+        });
+    };
+    // The folder picked in the desktop's chooser, through its own widget, and Open pressed there.
+    const auto browse = [&](const wxString& folder) {
+        ModalScript pick([&](wxDialog* dialog) {
+            auto* chooser = wxDynamicCast(dialog, wxDirDialog);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->GetMessage(), "Open folder with conflict files");
+            GtkFileChooser* widget = GTK_FILE_CHOOSER(dialog->GetHandle());
+            gtk_file_chooser_select_filename(widget, folder.utf8_str());
+            PumpUntil([&] {
+                gchar* picked = gtk_file_chooser_get_filename(widget);
+                const bool done = picked && wxString::FromUTF8(picked) == folder;
+                g_free(picked);
+                return done;
+            });
+            gtk_dialog_response(GTK_DIALOG(dialog->GetHandle()), GTK_RESPONSE_ACCEPT);
+        });
+        wxCommandEvent click(wxEVT_BUTTON, CVD_WS_GitConflictsPane::kOpenButtonId);
+        click.SetEventObject(pane->GetOpenButton());
+        pane->GetOpenButton()->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(pick.shown, 1);
+    };
+    const auto choose = [&](const wxString& text) {
+        combo->SetValue(text);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, CVD_WS_GitConflictsPane::kFolderComboId);
+        chosen.SetEventObject(combo);
+        combo->GetEventHandler()->ProcessEvent(chosen);
+        Pump();
+    };
+
+    browse(a);
+    ASSERT_TRUE(scanned(a));
+    EXPECT_EQ(vdConfig::Instance()->InitPathGitManager(), a) << "the dialog opens there next time";
+    EXPECT_EQ(combo->GetString(0), a);
+    EXPECT_EQ(history, vdxStringList({a}));
+
+    // The repositories pane's Resolve conflicts: the newest folder on top, the history growing at its end.
+    ASSERT_TRUE(korta_util::PostMessage(frame_, vdxWM_GIT_ON_RP_RESOLVE_CONFLICTS_BTN, 0,
+                                        reinterpret_cast<std::uintptr_t>(new wxString(b))));
+    ASSERT_TRUE(scanned(b));
+    EXPECT_EQ(combo->GetString(0), b);
+    EXPECT_EQ(combo->GetString(1), a);
+    EXPECT_EQ(history, vdxStringList({a, b}));
+
+    choose(a);
+    ASSERT_TRUE(scanned(a)) << "a folder of the list is scanned again";
+    EXPECT_EQ(combo->GetCount(), 3u);
+    {
+        RecordingPrompt told;
+        browse(a);
+        EXPECT_EQ(told.asked, 1);
+        EXPECT_EQ(told.message, L"The path " + a.ToStdWstring() + L" is already added. Please enter a different path.");
+    }
+    Pump();
+    EXPECT_FALSE(IsConflictsRescanRunning() || pane->IsScanningRunning()) << "a refused folder starts no scan";
+    EXPECT_EQ(combo->GetCount(), 3u);
+
+    choose("<CLEAR History>");
+    EXPECT_FALSE(IsConflictsRescanRunning() || pane->IsScanningRunning());
+    ASSERT_EQ(combo->GetCount(), 1u);
+    EXPECT_EQ(combo->GetString(0), "<clear history>");
+    EXPECT_TRUE(combo->GetValue().empty());
+    EXPECT_TRUE(history.empty());
+    EXPECT_TRUE(Listed(*pane, a + "/f.txt")) << "the rows stay";
 }
 
 TEST_F(GitConflictsPane, ARepositorysOpenFolderHandsTheFolderToTheDesktopOpenerWhole)
@@ -391,10 +490,7 @@ TEST_F(GitConflictsPane, TheGitMenusFileCommandsActOnTheFileOfTheLastFocusedGitP
     services_.m_bHasMainWindow = true;
     CVD_WS_GitConflictsPane* pane = StartPane();
     ASSERT_NE(pane, nullptr);
-    vdConfig::Instance()->SetGit(true);
-    struct GitOff {
-        ~GitOff() { vdConfig::Instance()->SetGit(false); }
-    } gitOff;
+    const GitOn gitOn;
     TempDir repo;
     MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
     const wxString file = wxString::FromUTF8((repo / "f.txt").string());

@@ -273,6 +273,11 @@ TEST_F(GitVersionSession, APanesVersionsRequestOpensTheSessionOnTheFile)
 // without a path opens nothing.
 TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWhatTheyName)
 {
+    // With Git integration on, as the Git panes are.
+    struct GitOn {
+        GitOn() { ProgramGit().m_bGit = true; }
+        ~GitOn() { ProgramGit().m_bGit = false; }
+    } gitOn;
     StartFrame();
     const std::wstring root = wxString::FromUTF8(repo_.path().string()).ToStdWstring();
     const std::wstring file = wxString::FromUTF8((repo_ / "f.txt").string()).ToStdWstring();
@@ -296,6 +301,10 @@ TEST_F(GitVersionSession, TheGitPanesDiffVersionsRequestsOpenAVersionSessionOnWh
     // The tab names the file and its repository, never the temporary version file.
     const std::wstring caption = L"f.txt : " + repo_.path().filename().wstring();
     EXPECT_TRUE(PumpUntil([&] { return page_->GetTitle().ToStdWstring() == caption; })) << page_->GetTitle();
+    // Its tab shows the file's Git state: changed in the working tree.
+    constexpr int kOverlayChanged = 3;
+    EXPECT_TRUE(PumpUntil([&] { return s->View<vdGitView>().GetGitSessionIcon() == kOverlayChanged; }))
+        << s->View<vdGitView>().GetGitSessionIcon();
 
     request({root});
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);

@@ -20,6 +20,7 @@
 #include "support/PumpUntil.h"
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/KortaButton.h"
 #include "themes/ui/ThemableControl.h"
 #include "widgets/ui/VDStatic.h"
 
@@ -60,6 +61,13 @@ TEST(GitConflictsLook, TheAllResolvedMessageWrapsToANarrowPaneInBothThemes)
         frame->Layout();
         ASSERT_TRUE(vdtest::PumpUntil([&] { return pane->GetCommitButton()->IsShownOnScreen(); }));
         EXPECT_GE(message->GetRowTexts().size(), 3u) << name << ": the message wraps in a narrow pane";
+        // The folder row's label is wide enough for its text in the font it is painted in.
+        auto* folder = dynamic_cast<CVDStatic*>(pane->FindWindow(CVD_WS_GitConflictsPane::kFolderLabelId));
+        ASSERT_NE(folder, nullptr);
+        wxMemoryDC measure;
+        measure.SetFont(folder->GetFont());
+        EXPECT_GE(folder->GetSize().x, measure.GetTextExtent(folder->GetLabelText()).x) << name;
+        EXPECT_LE(pane->GetOpenButton()->GetRect().GetRight(), pane->GetClientSize().x) << name;
         EXPECT_LE(message->GetRect().GetRight(), pane->GetClientSize().x) << name;
         EXPECT_GT(pane->GetCommitButton()->GetPosition().y, message->GetRect().GetBottom() - 1)
             << name << ": the button below the message";

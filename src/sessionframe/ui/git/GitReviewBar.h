@@ -17,7 +17,7 @@ public:
     void SetReviewFile(const std::wstring& text) override;
     void RefreshBar() override;
     // The session's Git state: 7 uncommitted changes, 8 conflicts, anything else none.
-    void SetGitStatus(int iStatusIcon);
+    void SetGitStatus(int iStatusIcon) override;
 
     std::wstring GetReviewFile() const;
     std::wstring GetIndexVsWorkingPath() const;

@@ -14,7 +14,10 @@
 #include "sessionframe/ui/MDIChildFrame.h"
 #include "sessionframe/ui/git/GitRepositoryBar.h"
 #include "sessionframe/ui/git/GitVersionSession.h"
+#include "sessionframe/ui/binary/BinaryView.h"
+#include "sessionframe/ui/table/TableView.h"
 #include "sessionframe/ui/text/TextView.h"
+#include "foundation/services/GitReview.h"
 #include "table/TableMode.h"
 #include "text/TextModes.h"
 
@@ -67,6 +70,19 @@ void vdGitView::SetGitSessionIcon(int iIcon, bool bUpdateHere)
         table->UpdateGitStatic();
     if (CTextModes* text = m_frame.GetTextModes())
         text->UpdateGitStatic();
+}
+
+void vdGitView::ShowReviewFileStatus(int iStatusIcon)
+{
+    m_frame.m_iGitStatusIcon = iStatusIcon;
+    std::vector<vd::GitReviewBar*> bars = {Text().GetReviewBar()};
+    if (vdBinaryView* binary = m_frame.GetView<vdBinaryView>())
+        bars.push_back(binary->GetReviewBar());
+    if (vdTableView* table = m_frame.GetView<vdTableView>())
+        bars.push_back(table->GetReviewBar());
+    for (vd::GitReviewBar* bar : bars)
+        if (bar)
+            bar->SetGitStatus(iStatusIcon);
 }
 
 bool vdGitView::GitVersionSelection(std::wstring& file, std::wstring& repository) const

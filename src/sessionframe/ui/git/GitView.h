@@ -55,6 +55,10 @@ public:
     void SetGitSessionIcon(int iIcon, bool bUpdateHere);
     int GetGitSessionIcon() const { return m_iGitSessionIcon; }
 
+    // The state of the file a review session now compares (7 changed, 8 conflicted, 6 clean): the picture of the
+    // review bar of every mode the session has shown, and of the bar a later mode makes.
+    void ShowReviewFileStatus(int iStatusIcon);
+
     // A single-file Git session tells the conflicts pane that its file is open for merging, or no longer.
     void MarkConflictFileOpened(bool bOpened);
 
@@ -67,6 +71,14 @@ public:
     void OnUpdatePrevGitConflict(wxUpdateUIEvent& event);
     bool GetUpdateGoNextEnabledConflict();
     bool GetUpdateGoPrevEnabledConflict();
+    // Take all from local (bLeftToRight) or remote: every conflict of a Git conflict session ends holding that
+    // side alone in the merged text. The conflicts are taken one after another, each once the merged text has
+    // caught up with the one before; false when none needed taking or the session cannot take now.
+    bool AcceptAll(bool bLeftToRight) override;
+    // The take-all commands are offered: an open Git conflict session with its local, remote and merged texts.
+    bool CanTakeAll() const;
+    // A compare's end: a take-all in course takes its next conflict.
+    void DisplayResult() override;
 
 private:
     vdTextView& Text() const;
@@ -76,4 +88,6 @@ private:
     vdMDIChildFrame& m_frame;
     std::unique_ptr<vdGitVersionSession> m_pGitVersions;
     int m_iGitSessionIcon = -1;
+    // The side a take-all is taking: 1 local, 2 remote, 0 none in course.
+    int m_iTakingAllSide = 0;
 };

@@ -1,4 +1,5 @@
-// vdGitView: the next and previous conflict commands of a Git conflicts session and when they are offered.
+// vdGitView: the next and previous conflict and take-all commands of a Git conflicts session and when they are
+// offered.
 #include "sessionframe/ui/git/GitView.h"
 
 #include <wx/event.h>
@@ -53,4 +54,37 @@ bool vdGitView::GetUpdateGoPrevEnabledConflict()
     if (!d || !m_frame.TextState().m_bGoToPreviousConflict || d->m_bCompareNothing || !m_frame.IsToolbarEnabledOnCompare())
         return false;
     return m_frame.GetCompareMode() == VD_MODE_GIT && d->GetTextShowMode() == 0;
+}
+
+bool vdGitView::CanTakeAll() const
+{
+    const vdSessionDetails* d = m_frame.GetSessionDetails();
+    return d && !m_frame.m_bSessionClosed && m_frame.IsGitConflictMode() && d->IsFileNameSet(1) &&
+           d->IsFileNameSet(2) && d->IsFileNameSet(3);
+}
+
+bool vdGitView::AcceptAll(bool bLeftToRight)
+{
+    CTextModes* tm = m_frame.GetTextModes();
+    // One in course goes on by itself; one whose update never reported its end is over.
+    if (!CanTakeAll() || !tm || (m_iTakingAllSide != 0 && m_frame.IsInProgress()))
+        return false;
+    if (!tm->TakeGitSideForAllStep(bLeftToRight))
+        return false;
+    m_iTakingAllSide = bLeftToRight ? 1 : 2;
+    return true;
+}
+
+void vdGitView::DisplayResult()
+{
+    if (m_iTakingAllSide == 0)
+        return;
+    const bool sideA = m_iTakingAllSide == 1;
+    m_iTakingAllSide = 0;
+    // A stopped update, or one the session refused, ends the take-all where it stands.
+    CTextModes* tm = m_frame.GetTextModes();
+    if (m_frame.m_bCompareAborted || !CanTakeAll() || !tm)
+        return;
+    if (tm->TakeGitSideForAllStep(sideA))
+        m_iTakingAllSide = sideA ? 1 : 2;
 }

@@ -34,7 +34,9 @@ void vdTableReviewSide::CompareReview()
     m_frame.Compare(0);
 }
 
-vd::GitReviewBar* vdTableReviewSide::GetReviewBar() { return m_view.m_pAddressBarReviewTable; }
+vd::GitReviewBar* vdTableReviewSide::GetReviewBar() { return m_view.GetReviewBar(); }
+
+vd::GitReviewBar* vdTableView::GetReviewBar() const { return m_pAddressBarReviewTable; }
 
 void vdTableReviewSide::KeepReviewPath(const std::wstring& path)
 {

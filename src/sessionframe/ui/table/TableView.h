@@ -16,6 +16,9 @@ class vdMDIChildFrame;
 class vdSessionDetails;
 class vdxTableCompareFrm;
 class vdGitReviewBar;
+namespace vd {
+class GitReviewBar;
+}
 class vdTableReviewSide;
 class vdTableReviewFrame;
 class CTableCtrl;
@@ -137,6 +140,8 @@ public:
     vdTableReviewFrame* TableReviewFrame();
     // The review bar in a review session, the path boxes otherwise.
     void ShowTableReviewBar();
+    // The review bar, null until a review made it.
+    vd::GitReviewBar* GetReviewBar() const;
 
     // ---- inputs, focus and the show filter (TableView.cpp) ----
     // Tab in pane's path box: pane 2's path box, then the go tool.
