@@ -9,6 +9,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
 
+#include "foundation/services/AppServices.h"
 #include "foundation/services/UiScale.h"
 #include "foundation/ui/SurfacePixels.h"
 #include "table/TableMapBands.h"
@@ -23,11 +24,22 @@
 #include "themes/ui/ToolkitThemeValues.h"
 
 CTableMapCtrl::CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent)
-    : wxWindow(parent, kTableMapId, wxDefaultPosition, wxSize(kWidth, -1), wxBORDER_NONE), m_pParentSession(pSession)
+    : wxWindow(parent, kTableMapId, wxDefaultPosition, wxSize(static_cast<int>(vd::VDScale(kWidth)), -1),
+               wxBORDER_NONE | wxVSCROLL),
+      m_pParentSession(pSession)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetMinSize(wxSize(kWidth, -1));
+    SetMinSize(wxSize(MapWidth(), -1));
+    SetScrollbar(wxVERTICAL, 0, 1, 1);
     Bind(wxEVT_PAINT, &CTableMapCtrl::OnPaint, this);
+    Bind(wxEVT_SCROLLWIN_TOP, &CTableMapCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_BOTTOM, &CTableMapCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEUP, &CTableMapCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEDOWN, &CTableMapCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_PAGEUP, &CTableMapCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_PAGEDOWN, &CTableMapCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CTableMapCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CTableMapCtrl::OnScroll, this);
     Bind(wxEVT_LEFT_DOWN, &CTableMapCtrl::OnLeftDown, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         Refresh(false);
@@ -88,7 +100,9 @@ bool FillInMemory(wxDC& dc, const wxColour& colour, const std::vector<wxRect>& b
 void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
 {
     const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
-    const wxSize size = GetClientSize();
+    // A bar laid over the map takes none of the map's own width.
+    const wxSize size(std::min(GetClientSize().GetWidth(), static_cast<int>(vd::VDScale(kWidth))),
+                      GetClientSize().GetHeight());
     if (!theme) {
         dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(GetBackgroundColour()));
         dc.Clear();
@@ -100,8 +114,10 @@ void CTableMapCtrl::PaintMap(wxDC& dc, bool bandByBand)
     dc.Clear();
     m_bPaintedWithoutRows = !ShowsRows();
     m_paintedPage = {};
-    if (m_bPaintedWithoutRows)
+    if (m_bPaintedWithoutRows) {
+        m_bScrolledOffPage = false; // the next rows start at their page
         return;
+    }
     // Equal rows and a side's missing rows are the map's ground already: only differences are drawn.
     FollowWithGridTop();
     const CTableWrapper& w = *m_pParentSession->GetTableGrid(1)->Wrapper();
@@ -151,7 +167,7 @@ int CTableMapCtrl::GridRowHeight() { return static_cast<int>(vd::VDScale(kGridRo
 bool CTableMapCtrl::FollowWithGridTop()
 {
     int rows = 0, first = 0, last = 0;
-    if (Scaled() || !PageRows(rows, first, last))
+    if (Scaled() || !PageRows(rows, first, last) || m_bScrolledOffPage)
         return false;
     const int top = vd::TableMapGridTop(rows, GetClientSize().GetHeight() / GridRowHeight(), m_gridTop, first, last);
     const bool moved = top != m_gridTop;
@@ -173,6 +189,8 @@ vd::stTableMapPage CTableMapCtrl::Page() const
 
 void CTableMapCtrl::FollowPage()
 {
+    // The grids' page moved: the map grid goes back to showing it.
+    m_bScrolledOffPage = false;
     const bool moved = FollowWithGridTop();
     const vd::stTableMapPage page = Page();
     if (moved || page.top != m_paintedPage.top || page.bottom != m_paintedPage.bottom)
@@ -190,6 +208,72 @@ void CTableMapCtrl::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     // Painted in a picture of its own, whose pixels the boxes can be written into.
     m_paintBuffer.Paint(*this, dc, [this](wxDC& picture) { PaintMap(picture); });
+    // The bar changes the map's size: not inside the paint.
+    CallAfter([this] { UpdateScrollBar(); });
+}
+
+bool CTableMapCtrl::GridRows(int& rows, int& visible) const
+{
+    int first = 0, last = 0;
+    if (Scaled() || !PageRows(rows, first, last))
+        return false;
+    visible = std::max(1, GetClientSize().GetHeight() / GridRowHeight());
+    return true;
+}
+
+int CTableMapCtrl::MapWidth() const
+{
+    int rows = 0, visible = 0;
+    const int own = static_cast<int>(vd::VDScale(kWidth));
+    return GridRows(rows, visible) && rows > visible ? own + vd::TextViewSettings().m_nVSrollWidth : own;
+}
+
+void CTableMapCtrl::UpdateScrollBar()
+{
+    int rows = 0, visible = 0;
+    if (GridRows(rows, visible) && rows > visible) {
+        if (GetScrollPos(wxVERTICAL) != m_gridTop || GetScrollRange(wxVERTICAL) != rows ||
+            GetScrollThumb(wxVERTICAL) != visible)
+            SetScrollbar(wxVERTICAL, m_gridTop, visible, rows);
+    } else if (GetScrollRange(wxVERTICAL) > GetScrollThumb(wxVERTICAL)) {
+        SetScrollbar(wxVERTICAL, 0, 1, 1);
+    }
+    const int width = MapWidth();
+    if (GetMinSize().GetWidth() != width) {
+        SetMinSize(wxSize(width, -1));
+        if (GetParent())
+            GetParent()->Layout();
+    }
+}
+
+void CTableMapCtrl::OnScroll(wxScrollWinEvent& event)
+{
+    int rows = 0, visible = 0;
+    if (event.GetOrientation() != wxVERTICAL || !GridRows(rows, visible))
+        return;
+    const wxEventType type = event.GetEventType();
+    int top = m_gridTop;
+    if (type == wxEVT_SCROLLWIN_TOP)
+        top = 0;
+    else if (type == wxEVT_SCROLLWIN_BOTTOM)
+        top = rows;
+    else if (type == wxEVT_SCROLLWIN_LINEUP)
+        top -= 1;
+    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
+        top += 1;
+    else if (type == wxEVT_SCROLLWIN_PAGEUP)
+        top -= visible;
+    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+        top += visible;
+    else
+        top = event.GetPosition();
+    top = std::clamp(top, 0, std::max(0, rows - visible));
+    if (top == m_gridTop)
+        return;
+    m_gridTop = top;
+    m_bScrolledOffPage = true;
+    SetScrollPos(wxVERTICAL, m_gridTop);
+    Refresh(false);
 }
 
 void CTableMapCtrl::OnLeftDown(wxMouseEvent& event)

@@ -30,15 +30,17 @@ public:
     vd::stTableMapPage Page() const;
     // What the map shows: its last paint.
     const wxBitmap& ShownPicture() const { return m_paintBuffer.Picture(); }
-    // The strip's width.
-    static constexpr int kWidth = 16;
+    // The map's own width, before scaling; the map grid's scroll bar adds to it.
+    static constexpr unsigned kWidth = 28;
+    // The map's width: its own, and the scroll bar's while the map grid has more rows than it shows.
+    int MapWidth() const;
     // The map grid's first row on its first pixel row.
     int GridTop() const { return m_gridTop; }
     // The height of a row of the map grid.
     static int GridRowHeight();
 
 protected:
-    wxSize DoGetBestSize() const override { return wxSize(kWidth, kWidth); }
+    wxSize DoGetBestSize() const override { return wxSize(MapWidth(), MapWidth()); }
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -49,8 +51,16 @@ private:
     bool Scaled() const;
     // The aligned rows of the active side's page and of the table; false while the map shows none.
     bool PageRows(int& rows, int& first, int& last) const;
-    // The map grid's top row moves to keep the page in view; true when it moved.
+    // The map grid's top row moves to keep the page in view, unless its scroll bar moved it off the page;
+    // true when it moved.
     bool FollowWithGridTop();
+    // The scroll bar shows the map grid's rows while it has more than it shows, and the map widens by it.
+    void UpdateScrollBar();
+    // The scroll bar moved the map grid alone; the grids stay where they are.
+    void OnScroll(wxScrollWinEvent& event);
+    // The map grid's rows and how many of them it shows; false for the scaled map or without rows.
+    bool GridRows(int& rows, int& visible) const;
+    bool m_bScrolledOffPage = false;
     // A map grid row's height before scaling.
     static constexpr unsigned kGridRowHeight = 4;
     int m_gridTop = 0;

@@ -571,7 +571,7 @@ TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
     wxImage image = painted();
     const int changedY = (249 - map.GridTop()) * h + h / 2;
     EXPECT_EQ(At(image, 2, changedY), diff) << "the changed row, left half";
-    EXPECT_EQ(At(image, map.GetClientSize().GetWidth() - 3, changedY), diff) << "and right half";
+    EXPECT_EQ(At(image, static_cast<int>(vd::VDScale(CTableMapCtrl::kWidth)) - 3, changedY), diff) << "and right half";
     EXPECT_EQ(At(image, 2, changedY - 2 * h), match) << "an equal row above it";
     Screenshot("table-grid-map-grid");
 
@@ -594,6 +594,55 @@ TEST_F(TableGrid, TheMapGridGivesEachRowItsPixelsAndKeepsThePageInView)
     view.ToggleTableMap();
     EXPECT_FALSE(view.IsTableMapScaled());
     EXPECT_TRUE(vdConfig::Instance()->ScrollMap());
+}
+
+// The map is 28 pixels of its own; the map grid with more rows than it shows adds a scroll bar, which moves the
+// map grid alone, so a difference far from the page can be found on it; the grids' next move brings it back.
+TEST_F(TableGrid, TheMapGridsScrollBarMovesTheMapAloneBesideItsOwnWidth)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(300, 250, "");
+    vdTableView& view = f->View<vdTableView>();
+    CTableMapCtrl& map = *view.m_pTableMap;
+    CTableCtrl& grid1 = *view.m_pTable1;
+    Pump(std::chrono::milliseconds(50));
+    ASSERT_FALSE(view.IsTableMapScaled());
+    const int own = static_cast<int>(vd::VDScale(CTableMapCtrl::kWidth));
+    const int h = CTableMapCtrl::GridRowHeight();
+    const int mapRows = map.GetClientSize().GetHeight() / h;
+    ASSERT_LT(mapRows, 300);
+    EXPECT_GE(map.GetClientSize().GetWidth(), own) << "the map's own width beside or under its bar";
+    EXPECT_EQ(map.GetScrollRange(wxVERTICAL), 300);
+    EXPECT_EQ(map.GetScrollThumb(wxVERTICAL), mapRows);
+    EXPECT_GT(map.GetSize().GetWidth(), own) << "the bar widens the map";
+
+    wxScrollWinEvent track(wxEVT_SCROLLWIN_THUMBTRACK, 300 - mapRows, wxVERTICAL);
+    track.SetEventObject(&map);
+    map.GetEventHandler()->ProcessEvent(track);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(map.GridTop(), 300 - mapRows);
+    EXPECT_EQ(map.GetScrollPos(wxVERTICAL), 300 - mapRows);
+    EXPECT_EQ(grid1.GetTopIndex(), 0) << "the grids stay";
+    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxImage image = PaintedBy(map, [&](wxDC& dc) { map.PaintMap(dc); });
+    EXPECT_EQ(At(image, 2, (249 - map.GridTop()) * h + h / 2), diff) << "the far difference is on the map";
+    Screenshot("table-map-grid-scrolled");
+
+    wxScrollWinEvent up(wxEVT_SCROLLWIN_LINEUP, 0, wxVERTICAL);
+    up.SetEventObject(&map);
+    map.GetEventHandler()->ProcessEvent(up);
+    EXPECT_EQ(map.GridTop(), 300 - mapRows - 1);
+
+    // The grids' page moves: the map grid shows it again.
+    ASSERT_TRUE(grid1.GoToDifference(true));
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_LE(map.GridTop(), grid1.GetTopIndex());
+    EXPECT_GE(map.GridTop() + mapRows, grid1.GetTopIndex() + grid1.GetCountPerPage());
+
+    // The scaled map has every row in its height: no bar, its own width.
+    UseScaledMap(f);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_LE(map.GetScrollRange(wxVERTICAL), map.GetScrollThumb(wxVERTICAL)) << "no bar";
+    EXPECT_EQ(map.GetSize().GetWidth(), own);
 }
 
 TEST_F(TableGrid, TheMapsJoinedBoxesPaintAsItsBandsDo)

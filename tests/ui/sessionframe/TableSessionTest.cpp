@@ -21,6 +21,8 @@
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
+#include "table/ui/TableHeaderCtrl.h"
+#include "table/TableShownItems.h"
 #include "table/ui/TableMapCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "sessionframe/ui/table/TableView.h"
@@ -244,6 +246,50 @@ TEST_F(TableSession, TheSidesToolsCloseAndOpenItsFile)
     EXPECT_EQ(f->View<vdTableView>().m_pTable1->RowCount(), 0);
     EXPECT_EQ(f->View<vdTableView>().m_pTable2->RowCount(), 0);
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
+}
+
+// A header shows only while it holds a column: none before the first compare, none over a filter that leaves
+// no column, none once both files are closed; the number header stays while the grids count rows.
+TEST_F(TableSession, AHeaderWithoutColumnsIsHidden)
+{
+    using namespace vd::addressbar;
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id,name\n1,apple\n"), File("b.csv", "id,name\n1,apple\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    Pump(std::chrono::milliseconds(50));
+    vdTableView& view = f->View<vdTableView>();
+    CTableCtrl* grids[2] = {view.m_pTable1, view.m_pTable2};
+    for (CTableCtrl* g : grids) {
+        EXPECT_FALSE(g->GetHeaderT()->IsShown()) << "no table read yet";
+        EXPECT_FALSE(g->GetHeaderND()->IsShown()) << "no table read yet";
+    }
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    for (CTableCtrl* g : grids) {
+        EXPECT_TRUE(g->GetHeaderT()->IsShownOnScreen());
+        EXPECT_TRUE(g->GetHeaderND()->IsShownOnScreen());
+    }
+    // The tables match: showing only the columns that differ leaves none.
+    view.ShowTableItems(vd::kTableShowDiffColumns);
+    Pump(std::chrono::milliseconds(50));
+    Screenshot("table-headers-no-columns");
+    for (CTableCtrl* g : grids) {
+        ASSERT_EQ(g->GetHeaderT()->GetColumnCount(), 0u);
+        EXPECT_FALSE(g->GetHeaderT()->IsShown());
+        EXPECT_TRUE(g->GetHeaderND()->IsShown());
+    }
+    view.ShowTableItems(0);
+    Pump(std::chrono::milliseconds(50));
+    for (CTableCtrl* g : grids)
+        EXPECT_TRUE(g->GetHeaderT()->IsShownOnScreen()) << "the columns are back";
+
+    f->m_bComparisonCompleted = false;
+    ClickSideTool(view.GetTableFrm2(), kCloseTool);
+    ASSERT_TRUE(WaitForResult(*f));
+    ClickSideTool(view.GetTableFrm1(), kCloseTool);
+    Pump(std::chrono::milliseconds(50));
+    for (CTableCtrl* g : grids)
+        EXPECT_FALSE(g->GetHeaderT()->IsShown()) << "both files closed";
 }
 
 // An entry picked from a side's path history becomes the side's file, and the sides are compared with it.

@@ -193,6 +193,7 @@ void vdTableView::ShowTableItems(int iTableShowMode)
         return;
     CTableCtrl::ApplyShowFilter(m_pTable1, m_pTable2, Record()->GetTableShowMode(-1),
                                 Record()->m_bTableAutoResize);
+    ShowHideHeaders(true);
     ShowHideMaps();
 }
 

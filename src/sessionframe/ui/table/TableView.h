@@ -127,6 +127,9 @@ public:
     // The map shows while every row is shown and both sides hold a table: under a filter the grid rows are not
     // the map's rows, and one table alone has nothing to map.
     void ShowHideMaps();
+    // The column and number headers of both grids show (bShow) where they hold a column: a header without one
+    // is an empty bar over a grid without columns.
+    void ShowHideHeaders(bool bShow);
     // The path boxes show the record's table names; the go tool is usable once both sides are named.
     void ShowTableNames();
     // A file dropped on table side 1 or 2 becomes its input, as if typed into its path box; the sides are

@@ -103,6 +103,7 @@ void vdTableView::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iProp2
     m_pTableBT = m_pTableALFrm->GetBottomTable(1);
     m_pTableBB = m_pTableALFrm->GetBottomTable(2);
     column->Add(m_pTableALFrm, 0, wxEXPAND);
+    ShowHideHeaders(true);
     ShowTableReviewBar();
     // The notice line is the session's one; a table session's frame is built for tables from the start.
     if (!m_frame.m_pErrorNotice) {
@@ -332,8 +333,19 @@ void vdTableView::ShowTableResult()
     m_pTableCompareFrm2->ShowSheets(tm->GetSheetNames(2), tm->GetSelectedSheet(2));
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
+    ShowHideHeaders(true);
     ShowHideMaps();
     m_frame.Layout();
+}
+
+void vdTableView::ShowHideHeaders(bool bShow)
+{
+    if (!m_pTable1 || !m_pTable2)
+        return;
+    for (CTableCtrl* grid : {m_pTable1, m_pTable2})
+        for (CTableHeaderCtrl* header : {grid->GetHeaderT(), grid->GetHeaderND()})
+            if (header)
+                header->Show(bShow && header->GetColumnCount() > 0);
 }
 
 CTableMode* vdTableView::GetTableGridMode() const

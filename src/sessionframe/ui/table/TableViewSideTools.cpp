@@ -77,6 +77,7 @@ void vdTableView::OnTableSideTool(int side, int toolId)
         tm->m_shown = vd::TableShownItems();
         tm->ResetActiveCells();
         CTableCtrl::TakeResult(m_pTable1, m_pTable2, Record()->m_bTableAutoResize);
+        ShowHideHeaders(true);
         m_frame.SetGoBtnState(VD_GO_NOT_USABLE, false);
     }
     m_frame.Layout();
