@@ -53,6 +53,8 @@ std::vector<bool> DifferingBytes(const stBinaryReport& r, std::int64_t row, int 
 std::string Marked(const std::wstring& text, const std::vector<bool>& differs, bool characters)
 {
     std::string out;
+    out.reserve(text.size() + 16);
+    const HtmlPlainBytes& plain = PlainHtmlBytes();
     bool open = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool changed = i < differs.size() && differs[i];
@@ -63,6 +65,9 @@ std::string Marked(const std::wstring& text, const std::vector<bool>& differs, b
         const wchar_t c = text[i];
         if (characters && (c == 0 || c == L'\t' || c == L'\n' || c == L'\r' || c == L' '))
             out += "&nbsp;";
+        else if (c > 0 && c < 0x80 && plain[static_cast<std::size_t>(c)])
+            // Hex digits and most characters: as they are, with no string of their own per byte.
+            out += static_cast<char>(c);
         else
             out += HtmlEscapeUtf8(ReportUtf8(wxString(c)));
     }

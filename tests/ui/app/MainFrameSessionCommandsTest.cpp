@@ -9,6 +9,7 @@
 #include "session/SessionDetails.h"
 #include "sessionframe/ui/text/TextView.h"
 #include "support/HoldingSink.h"
+#include "support/TempDir.h"
 #include "support/TypeIntoFileChooser.h"
 #include "widgets/ui/AddressBarTools.h"
 
@@ -18,8 +19,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace vdtest {
@@ -89,8 +88,7 @@ TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChos
     ASSERT_TRUE(WaitForReport());
     ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
     ASSERT_TRUE(std::filesystem::exists(report)) << report;
-    std::ifstream in(report, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = readBytes(report);
     EXPECT_NE(text.find("left only"), std::string::npos) << text;
     EXPECT_NE(text.find("right only"), std::string::npos) << text;
 }
@@ -156,8 +154,7 @@ TEST_F(MainFrameSessionCommands, TheStopToolEndsALongReportAfterTheRowsWrittenSo
         EXPECT_TRUE(yes_.messages.empty());
         EXPECT_FALSE(s->IsInProgress());
         EXPECT_TRUE(PumpUntil([&] { return (s->m_iGoButtonState & VD_GO_ABORT) == 0; }));
-        std::ifstream in(report, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string text = readBytes(report);
         ASSERT_GT(text.size(), c.end.size());
         EXPECT_EQ(text.substr(text.size() - c.end.size()), c.end);
         // Rows up to the quarter are in, and none of the later ones.
@@ -199,8 +196,7 @@ TEST_F(MainFrameSessionCommands, ClosingTheSessionEndsItsLongTextReport)
         ASSERT_TRUE(gone);
     }
     EXPECT_TRUE(yes_.messages.empty());
-    std::ifstream in(report, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = readBytes(report);
     const std::string end = "\n" + std::string(kReportLineWidth, '-') + "\n";
     ASSERT_GT(text.size(), end.size());
     EXPECT_EQ(text.substr(text.size() - end.size()), end);
