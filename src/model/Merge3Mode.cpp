@@ -205,7 +205,8 @@ void CMerge3Mode::ConvertItem(merge_item& item, bool leftToRight, CTextResultWra
             while (hi > 1 && RowState(w, T, hi) > 1)
                 --hi;
             hi = Real(w, T, hi);
-            if (lo <= 0 && hi != 0)
+            // No line from here to the end (an empty file has none at all): the range stands after the last.
+            if (lo <= 0)
                 lo = static_cast<int>(w.GetDiffCount(T) + w.GetMatchCount(T)) + 1;
         };
         shrink(F, countF, item.from, item.to);

@@ -86,6 +86,10 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         m_aTotalLength[table] = 0;
         m_aMaxLineLength[table] = 0;
         m_aMaxLineLengthFromUNICODE[table] = 0;
+        // The table keeps its head all the same, and counts as holding its file: lines merged or typed into
+        // the empty file go after the head and are not read over by the next compare.
+        m_aLineTable[table] = NewItem(table);
+        m_aConvertToUTF8[table] = 0;
         ResetAuxTable(table, false);
         if (pCounts)
             *pCounts = stLineEndCounts();

@@ -87,6 +87,41 @@ TEST_F(TextModesSave, APaneMergedDownToNoLinesIsSavedEmpty)
     EXPECT_EQ(Bytes(s.paths[1]), "") << "not the old content";
 }
 
+TEST_F(TextModesSave, AnEmptyFileTakesAMergedBlockAndKeepsItThroughTheCompare)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        bool leftToRight;
+        std::string saved; // the merged pane's file after the save
+    };
+    const Case cases[] = {
+        {"into an empty right file", "a\nb\n", "", true, "a\nb\n"},
+        {"into an empty left file", "", "one\ntwo", false, "one\ntwo"},
+        {"an empty file over a full one", "", "a\nb\n", true, ""},
+    };
+    for (const Case& c : cases) {
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open(c.left, c.right)) << c.name;
+        s.tm.SwitchPanes(c.leftToRight ? 1 : 2);
+        s.tm.OnGoNext(false, false, false);
+        if (c.leftToRight)
+            s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.RunUntilCompared()) << c.name << ": the merge wrote and compared again";
+        const int pane = c.leftToRight ? 2 : 1;
+        EXPECT_EQ(vdtest::Table(s.tm, static_cast<unsigned char>(pane - 1)), c.saved)
+            << c.name << ": the compare after the merge kept the merged lines";
+        std::wstring name = s.paths[pane - 1];
+        int answer = 0, result = 0;
+        ASSERT_EQ(s.tm.SaveFileAs(name, name, static_cast<unsigned char>(pane), answer, &result, true, false, false),
+                  1)
+            << c.name;
+        EXPECT_EQ(Bytes(s.paths[pane - 1]), c.saved) << c.name;
+    }
+}
+
 TEST_F(TextModesSave, AFailedWriteKeepsTheMergesAndTheFile)
 {
     vdtest::TextSession s;
