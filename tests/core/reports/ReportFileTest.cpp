@@ -3,6 +3,9 @@
 #include <ctime>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "foundation/compare/CompareMode.h"
@@ -219,6 +222,32 @@ TEST_F(ReportHeader, AFooterWrittenToAFileDropsItsPageNumber)
     EXPECT_STREQ(r[0].wcszStringRight, L"");
     GetStrHeaderOrFooter(d, kReportFooter, 3, 9, r, false);
     EXPECT_STREQ(r[0].wcszStringRight, L"Page: 3") << "a printed page keeps it";
+}
+
+TEST_F(ReportHeader, AComparedFolderGivesItsOwnDate)
+{
+    // A folder session records no times of its own: the dates come from the folders on disk.
+    TempDir dir;
+    std::filesystem::create_directories(dir / "left");
+    std::filesystem::create_directories(dir / "right");
+    std::tm day{};
+    day.tm_year = 2025 - 1900;
+    day.tm_mon = 2;
+    day.tm_mday = 4;
+    day.tm_hour = 12;
+    day.tm_isdst = -1;
+    const std::time_t when = std::mktime(&day);
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    for (const char* side : {"left", "right"})
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / side).c_str(), times, 0), 0);
+    vdSessionDetails d(VD_MODE_FOLDER, nullptr);
+    d.SetFileName(1, (dir / "left").wstring());
+    d.SetFileName(2, (dir / "right").wstring() + L"/");
+    Config().SetPageHeader(L"&f %Y-%m-%d");
+    ReportHeaderRecords r;
+    GetStrHeaderOrFooter(d, kReportHeader, -1, -1, r, true);
+    EXPECT_EQ(std::wstring(r[1].wcszStringLeft), L"[ 1 ] " + (dir / "left").wstring() + L" 2025-03-04");
+    EXPECT_EQ(std::wstring(r[2].wcszStringLeft), L"[ 2 ] " + (dir / "right").wstring() + L"/ 2025-03-04");
 }
 
 } // namespace
