@@ -169,18 +169,24 @@ TEST(ReportFile, AFullDiskKeepsTheOldReportByteForByte)
 
 using ReportHeader = vdtest::ConfigHome;
 
+// Noon of a day in local time (month 1 to 12).
+std::time_t LocalNoon(int year, int month, int day)
+{
+    std::tm noon{};
+    noon.tm_year = year - 1900;
+    noon.tm_mon = month - 1;
+    noon.tm_mday = day;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    return std::mktime(&noon);
+}
+
 TEST_F(ReportHeader, TemplatesExpandIntoAPublicPartAndOnePerFile)
 {
     vdSessionDetails d(VD_MODE_TEXT, nullptr);
     d.SetFileName(1, L"/w/left.txt");
     d.SetFileName(2, L"/w/right.cpp");
-    std::tm noon{};
-    noon.tm_year = 2026 - 1900;
-    noon.tm_mon = 11;
-    noon.tm_mday = 18;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    d.m_tFileDate[0] = d.m_tFileDate[1] = std::mktime(&noon);
+    d.m_tFileDate[0] = d.m_tFileDate[1] = LocalNoon(2026, 12, 18);
     struct Case {
         const char* name;
         const wchar_t* header;
@@ -230,13 +236,7 @@ TEST_F(ReportHeader, AComparedFolderGivesItsOwnDate)
     TempDir dir;
     std::filesystem::create_directories(dir / "left");
     std::filesystem::create_directories(dir / "right");
-    std::tm day{};
-    day.tm_year = 2025 - 1900;
-    day.tm_mon = 2;
-    day.tm_mday = 4;
-    day.tm_hour = 12;
-    day.tm_isdst = -1;
-    const std::time_t when = std::mktime(&day);
+    const std::time_t when = LocalNoon(2025, 3, 4);
     const struct timespec times[2] = {{when, 0}, {when, 0}};
     for (const char* side : {"left", "right"})
         ASSERT_EQ(::utimensat(AT_FDCWD, (dir / side).c_str(), times, 0), 0);
